@@ -1,0 +1,41 @@
+#pragma once
+// The Engine aggregate: every block of the calculation lives in one object, one state
+// struct per subsystem. Routines that need state take Engine& as their first argument.
+
+#include <memory>
+#include <new>
+
+#include "platform/pandro.h"
+#include "report/results.h"
+#include "run/run_state.h"
+
+namespace kalvo {
+
+struct Engine {
+    Engine() = default;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The host's services: handed over by the host, kept across runs.
+    Pandro host;
+
+    RunState run;
+    ResultsState results;
+
+    // Brings every block back to its state at load, so that no run sees anything of the
+    // run before it. The host services are the host's and stay.
+    void beginRun();
+};
+
+// Every member of Engine is rebuilt, so a block added later is cleared without anyone
+// remembering to list it here. Engine is always a complete object of its own (made with
+// std::make_unique), so the new object takes the old one's place transparently.
+inline void Engine::beginRun() {
+    const Pandro keep = host;
+    Engine* self = this;
+    std::destroy_at(self);
+    std::construct_at(self);
+    self->host = keep;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,70 @@
+/* KALVO engine: the C interface of libkalvo.so.
+ *
+ * A host loads the library, hands over its services once with kalvo_set_host and then
+ * calls RUVOZ (or VIDIVED) once per run. Every callback is optional: a null pointer gets
+ * the engine's silent default (log lines dropped, no data folder, edition 1998, ...).
+ * All calls happen on the host's thread, inside the entry call.
+ */
+#ifndef KALVO_H
+#define KALVO_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define KALVO_HOST_ABI 1
+
+typedef struct kalvo_host {
+    /* KALVO_HOST_ABI; a table of another version is refused and the defaults stay. */
+    int abi_version;
+    /* Passed back as the first argument of every callback. */
+    void* user;
+
+    /* One line of the run's status log (level 1, some steps 2 or 3). The text is not
+     * NUL-terminated; len is its length. */
+    void (*status_log)(void* user, int64_t level, const char* text, size_t len);
+    /* The host's one-line text display (at most 80 characters, NUL-terminated). */
+    void (*text_line)(void* user, const char* text);
+    /* The input phase ended on a fatal message; the engine goes on to the end step. */
+    void (*input_fatal)(void* user);
+    /* Called once after the output section. */
+    void (*output_done)(void* user);
+    /* A file could not be opened; path is its full path (NUL-terminated, len characters). */
+    void (*file_open_failed)(void* user, const char* path, size_t len);
+    /* Writes the host's data folder into buf (at most size characters, no terminator
+     * needed) and returns the number of characters written; 0 for none. */
+    int64_t (*data_path)(void* user, char* buf, int64_t size);
+    /* Writes an alternative work folder into buf and returns its length (0: none). */
+    int64_t (*work_folder)(void* user, char* buf, int64_t size);
+    /* Design-code edition year (1998 or later); non-zero also allows the ASME
+     * material library. */
+    int64_t (*edition)(void* user);
+    /* Host word stored by the calculation driver. */
+    int64_t (*host_word)(void* user);
+    /* Trace level 1 to 9 requested by a "TRACE=" option line of the job. */
+    void (*trace_level)(void* user, int64_t level);
+    /* Progress messages of the run (message bridge). */
+    void (*write_message)(void* user, const char* text);
+} kalvo_host;
+
+/* Hands over the host's services (copied). A null pointer restores the defaults. */
+void kalvo_set_host(const kalvo_host* host);
+
+/* Runs one job. hwnd: host window handle; install: installation folder ending with a
+ * separator; job: path of the job input file; mode: run-mode text ("batch", "/BR", ...);
+ * run_id: up to six characters naming scratch files; results: results file path. */
+void RUVOZ(int32_t hwnd, const char* install, const char* job, const char* mode,
+           const char* run_id, const char* results);
+
+/* As RUVOZ, with a pointer to the 64-bit tube layout handle of the host. */
+void VIDIVED(int32_t hwnd, const char* install, const char* job, const char* mode,
+             const char* run_id, const char* results, const int64_t* layout_handle);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

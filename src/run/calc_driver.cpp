@@ -1,0 +1,9 @@
+#include "engine.h"
+#include "run/phases.h"
+
+namespace kalvo {
+
+// Calculation section: set-up, then the component loop.
+void V_vmain1(Engine&) {}
+
+}  // namespace kalvo

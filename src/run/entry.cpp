@@ -1,0 +1,244 @@
+#include "run/entry.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <memory>
+
+#include "engine.h"
+#include "kalvo.h"
+#include "platform/tessarine.h"
+#include "report/results.h"
+#include "run/phases.h"
+
+namespace kalvo {
+
+Engine& libraryEngine() {
+    static const std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    return *engine;
+}
+
+void SetHostWindow(Engine& e, std::int64_t hwnd) { e.run.hostWindow = hwnd; }
+
+namespace {
+
+std::string_view orEmpty(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+bool isDirectory(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A programming error inside a phase ends the run cleanly: the host learns of it through
+// the status log and the text line, and the entry point still closes the run.
+void reportInternalError(Engine& e, const char* what) {
+    std::string line = "KALVO - Internal error: ";
+    line += what ? what : "unknown";
+    e.host.log(1, line);
+    e.host.textLine(line);
+}
+
+}  // namespace
+
+std::string SystemTempPath() {
+    const char* env = std::getenv("TMPDIR");
+    std::string t = (env && *env) ? env : "/tmp";
+    if (t.back() != '/' && t.back() != '\\') t += '/';
+    if (t.size() > RunPaths::kMaxPath) return {};
+    return t;
+}
+
+bool SetRunPaths(Engine& e, std::string_view install, std::string_view jobPath,
+                 std::string_view modeDigits, std::string_view modeText, std::string_view runId) {
+    if (install.size() > RunPaths::kMaxPath || jobPath.size() > RunPaths::kMaxPath) return false;
+
+    RunPaths& p = e.run.support;
+    p.installDir = std::string(install);
+
+    // The job folder ends at the last folder separator ("\" or "/"), else at a drive colon.
+    std::size_t cut = jobPath.find_last_of("\\/");
+    if (cut == std::string_view::npos) cut = jobPath.rfind(':');
+    std::string_view fileName = jobPath;
+    if (cut != std::string_view::npos) {
+        const char sep = jobPath[cut] == ':' ? '\\' : jobPath[cut];
+        p.jobDir = std::string(jobPath.substr(0, cut)) + sep;
+        fileName = jobPath.substr(cut + 1);
+    } else {
+        p.jobDir.clear();
+    }
+    // The job name is the file name before its last "."; dots in folders play no part.
+    const std::size_t dot = fileName.rfind('.');
+    p.jobName = std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
+
+    // Scratch files go to the system temporary folder, in its VMORTEMP sub-folder when
+    // that exists; with no usable temporary folder, to the job folder.
+    const std::string sysTemp = SystemTempPath();
+    if (sysTemp.empty()) {
+        p.tempDir = p.jobDir;
+    } else {
+        const std::string sub = sysTemp + "VMORTEMP/";
+        p.tempDir = (sub.size() <= RunPaths::kMaxPath && isDirectory(sub)) ? sub : sysTemp;
+    }
+
+    p.runId = std::string(runId.substr(0, RunPaths::kMaxRunId));
+
+    SETFPT(e, p.installDir, p.tempDir, p.jobDir, modeDigits, p.jobName,
+           modeText.substr(0, RunPaths::kMaxPath), p.runId);
+    return true;
+}
+
+void SETFPT(Engine& e, std::string_view install, std::string_view temp, std::string_view jobDir,
+            std::string_view modeDigits, std::string_view jobName, std::string_view modeText,
+            std::string_view runId) {
+    PathBlock& b = e.run.paths;
+    b.installDir.assign(install);
+    b.tempDir.assign(temp);
+    b.jobDir.assign(jobDir);
+    b.runModeDigits.assign(modeDigits);
+    b.jobName.assign(jobName);
+    b.runModeText.assign(modeText);
+    b.runId.assign(runId);
+
+    // The host writes its data folder into the field; everything after what it wrote is
+    // blank (a host without a data folder writes nothing).
+    b.hostDataPath.blank();
+    const std::int64_t n = e.host.dataPath(b.hostDataPath.data(), 256);
+    std::fill(b.hostDataPath.c.begin() + n, b.hostDataPath.c.end(), ' ');
+}
+
+const char* GetInstallDir(const Engine& e) { return e.run.support.installDir.c_str(); }
+const char* GetTempDir(const Engine& e) { return e.run.support.tempDir.c_str(); }
+const char* GetJobDir(const Engine& e) { return e.run.support.jobDir.c_str(); }
+const char* GetJobName(const Engine& e) { return e.run.support.jobName.c_str(); }
+const char* GetRunId(const Engine& e) { return e.run.support.runId.c_str(); }
+
+void ENGRUN(Engine& e) {
+    KMAIN(e);
+    V_vmain1(e);
+    V_vmain2(e);
+    e.host.outputDone();
+    RESFIN(e);
+}
+
+void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job,
+              const char* mode, const char* runId, const char* results,
+              const std::int64_t* layoutHandle) {
+    e.beginRun();
+    try {
+        if (layoutHandle != nullptr) {
+            e.run.layoutHandle = *layoutHandle;
+            e.run.layoutInstallDir = std::string(orEmpty(install));
+        }
+        // The 32-bit handle is widened by sign extension.
+        SetHostWindow(e, static_cast<std::int64_t>(hwnd));
+        OpenResultsFile(e, results);
+        WriteMessage(e, "KALVO -> Starting the RUVOZ calculation...");
+        if (SetRunPaths(e, orEmpty(install), orEmpty(job), "2", orEmpty(mode), orEmpty(runId))) {
+            ENGRUN(e);
+        } else {
+            const std::string line =
+                "KALVO - Path longer than 255 characters refused; the job did not run";
+            e.host.log(1, line);
+            e.host.textLine(line);
+        }
+    } catch (const std::exception& x) {
+        reportInternalError(e, x.what());
+    } catch (...) {
+        reportInternalError(e, nullptr);
+    }
+    WriteMessage(e, "KALVO -> RUVOZ calculation is done.");
+    CloseResultsFile(e);
+}
+
+std::int64_t GetClockSeconds(std::int64_t* out) {
+    const auto t = static_cast<std::int64_t>(std::time(nullptr));
+    if (out) *out = t;
+    return t;
+}
+
+std::string MakeHexRunId() {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%6.6X",
+                  static_cast<unsigned>(GetClockSeconds(nullptr) & 0xFFFFFF));
+    return buf;
+}
+
+std::string GetEnvText(const char* name) {
+    const char* v = name ? std::getenv(name) : nullptr;
+    return v ? std::string(v) : std::string();
+}
+
+int SetSavedWord(Engine& e, int value) { return e.run.savedWord = value; }
+int GetSavedWord(const Engine& e) { return e.run.savedWord; }
+
+int FindInstallDir(std::string_view modulePath, std::string& out) {
+    if (!modulePath.empty() && modulePath.size() <= RunPaths::kMaxPath) {
+        // Folder names are compared without case (installations copied between systems
+        // change it), but the path is kept as it is: Linux names are case-sensitive.
+        std::string upper(modulePath);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const char* tag : {"XEQ\\", "XEQ/"}) {
+            const std::size_t at = upper.find(tag);
+            if (at != std::string::npos) {
+                out = std::string(modulePath.substr(0, at));
+                return 0;
+            }
+        }
+    }
+    if (const char* v = std::getenv("VMOR")) {
+        out = v;
+        return 0;
+    }
+    return -1;
+}
+
+int FindInstallDir(std::string& out) {
+    Dl_info info{};
+    const void* self = reinterpret_cast<const void*>(&libraryEngine);
+    if (::dladdr(self, &info) != 0 && info.dli_fname != nullptr)
+        return FindInstallDir(info.dli_fname, out);
+    return FindInstallDir(std::string_view(), out);
+}
+
+}  // namespace kalvo
+
+// ---- the exported C entry points ----
+
+extern "C" {
+
+// Nothing may unwind into a C caller: an engine that cannot even be made (out of memory)
+// leaves the call without a run.
+__attribute__((visibility("default"))) void kalvo_set_host(const kalvo_host* host) {
+    try {
+        kalvo::libraryEngine().host.install(host);
+    } catch (...) {
+    }
+}
+
+__attribute__((visibility("default"))) void RUVOZ(int32_t hwnd, const char* install,
+                                                  const char* job, const char* mode,
+                                                  const char* run_id, const char* results) {
+    try {
+        kalvo::runEntry(kalvo::libraryEngine(), hwnd, install, job, mode, run_id, results, nullptr);
+    } catch (...) {
+    }
+}
+
+__attribute__((visibility("default"))) void VIDIVED(int32_t hwnd, const char* install,
+                                                    const char* job, const char* mode,
+                                                    const char* run_id, const char* results,
+                                                    const int64_t* layout_handle) {
+    static const std::int64_t kNoHandle = 0;
+    try {
+        kalvo::runEntry(kalvo::libraryEngine(), hwnd, install, job, mode, run_id, results,
+                        layout_handle ? layout_handle : &kNoHandle);
+    } catch (...) {
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,144 @@
+// The command-line host and the shared library as a host sees them.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "kalvo.h"
+#include "support/run_binary.h"
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runProgram;
+using test::TempDir;
+
+const std::string kExample = std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT";
+
+TEST(Host, HelpAndVersion) {
+    auto help = runProgram(KALVO_BIN, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: kalvo run JOB.VMT"), std::string::npos);
+    auto version = runProgram(KALVO_BIN, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("kalvo ") + KALVO_VERSION + "\n");
+}
+
+TEST(Host, UsageErrorsExitOne) {
+    TempDir dir;
+    const std::string missing = dir.str() + "NOPE.VMT";
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"run"}, "no job file given"},
+        {{"frobnicate", "x"}, "unknown command"},
+        {{"run", missing}, "job file not found"},
+        {{"run", kExample, "--bogus"}, "unknown option --bogus"},
+        {{"run", kExample, "--run-id", "../x"}, "run identifier"},
+        {{"run", kExample, "--install", dir.str()}, "no installation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto r = runProgram(KALVO_BIN, c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    // The missing job is named on one line, and nothing was written for it.
+    auto r = runProgram(KALVO_BIN, {"run", missing});
+    EXPECT_EQ(r.err, "kalvo: job file not found: " + missing + "\n");
+    EXPECT_FALSE(fs::exists(dir.str() + "NOPE.RES"));
+}
+
+TEST(Host, RunsTheExampleJob) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--temp", temp.str()});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("KALVO -> Starting the RUVOZ calculation...\n"), std::string::npos);
+    EXPECT_NE(r.out.find("KALVO -> RUVOZ calculation is done.\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Results: " + dir.str() + "E101.RES"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.path() / "E101.RES"));
+    const std::string log = test::readFile(dir.path() / "E101.LOG");
+    EXPECT_LT(log.find("Starting the RUVOZ"), log.find("calculation is done"));
+    EXPECT_TRUE(fs::is_directory(temp.path())) << "a temporary folder given is never deleted";
+}
+
+TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
+    TempDir dir, base;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--quiet"},
+                        {{"TMPDIR", base.path().string()}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_TRUE(fs::is_empty(base.path()));
+
+    r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp"},
+                   {{"TMPDIR", base.path().string()}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(fs::is_empty(base.path()));
+    EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos);
+}
+
+TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
+    TempDir dir;
+    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("cannot open results file"), std::string::npos);
+}
+
+// The library exports the two entry points and the host hand-over, nothing else.
+TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
+    auto r = runProgram("/usr/bin/nm", {"-D", "--defined-only", KALVO_LIB});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::set<std::string> functions;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string addr, kind, name;
+        f >> addr >> kind >> name;
+        if (!name.empty()) functions.insert(name);
+    }
+    EXPECT_EQ(functions, (std::set<std::string>{"RUVOZ", "VIDIVED", "kalvo_set_host"}));
+}
+
+struct Seen {
+    std::vector<std::string> messages;
+};
+
+TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
+    void* lib = dlopen(KALVO_LIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    using SetHost = void (*)(const kalvo_host*);
+    using Ruvoz = void (*)(int32_t, const char*, const char*, const char*, const char*, const char*);
+    auto setHost = reinterpret_cast<SetHost>(dlsym(lib, "kalvo_set_host"));
+    auto ruvoz = reinterpret_cast<Ruvoz>(dlsym(lib, "RUVOZ"));
+    ASSERT_TRUE(setHost && ruvoz);
+
+    Seen seen;
+    kalvo_host h{};
+    h.abi_version = KALVO_HOST_ABI;
+    h.user = &seen;
+    h.write_message = [](void* u, const char* t) { static_cast<Seen*>(u)->messages.push_back(t); };
+    setHost(&h);
+    TempDir dir;
+    ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", (dir.str() + "E.RES").c_str());
+    setHost(nullptr);
+    // A bare call with no host set works too, silently.
+    ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", (dir.str() + "E.RES").c_str());
+    dlclose(lib);
+
+    EXPECT_EQ(seen.messages, (std::vector<std::string>{"KALVO -> Starting the RUVOZ calculation...",
+                                                       "KALVO -> RUVOZ calculation is done."}));
+}
+
+}  // namespace
+}  // namespace kalvo

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a program with its arguments (no shell) and captures its output and exit code.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kalvo::test {
+
+struct ProcessResult {
+    int exitCode = -1;  // -1: did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// extraEnv entries are set in the child only.
+ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& extraEnv = {});
+
+}  // namespace kalvo::test
