@@ -5,8 +5,15 @@
 #include <memory>
 #include <new>
 
+#include "materials/materials_state.h"
 #include "platform/pandro.h"
+#include "report/report_state.h"
 #include "report/results.h"
+#include "run/compstore.h"
+#include "run/filelayer.h"
+#include "run/input_stores.h"
+#include "run/mawp.h"
+#include "run/messages.h"
 #include "run/run_state.h"
 
 namespace kalvo {
@@ -19,8 +26,15 @@ struct Engine {
     // The host's services: handed over by the host, kept across runs.
     Pandro host;
 
-    RunState run;
-    ResultsState results;
+    RunState run;              // run control block, paths, trace control
+    FileState files;           // file layer: unit table, open files, language code
+    InputState input;          // input cells and texts of the job file, curve sets
+    StoreState store;          // component store (scratch unit 53)
+    MessageState messages;     // message poster
+    MawpState mawp;            // pressure results store
+    ResultsState results;      // results file
+    ReportState report;        // report composition
+    MaterialsState materials;  // material property dispatcher
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The host services are the host's and stay.

@@ -1,0 +1,8 @@
+#pragma once
+// Materials: the property dispatcher's run state.
+
+namespace kalvo {
+
+struct MaterialsState {};
+
+}  // namespace kalvo
