@@ -1,0 +1,3 @@
+#include "platform/ini.h"
+
+namespace kalvo {}  // namespace kalvo

@@ -1,0 +1,427 @@
+#include "platform/recfile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace kalvo {
+
+namespace {
+
+// A formatted line longer than this is cut when read (the rest of the line is passed
+// over): a binary file read as text must not eat the memory.
+constexpr std::size_t kMaxLine = 1u << 20;
+
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+// pread until n bytes or end of file; returns bytes read, or -1 with errno.
+ssize_t readAt(int fd, void* buf, std::size_t n, std::int64_t at) {
+    std::size_t got = 0;
+    auto* p = static_cast<char*>(buf);
+    while (got < n) {
+        const ssize_t r = ::pread(fd, p + got, n - got, static_cast<off_t>(at) + got);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// pwrite all n bytes; 0 or an error code.
+int writeAt(int fd, const void* buf, std::size_t n, std::int64_t at) {
+    std::size_t done = 0;
+    const auto* p = static_cast<const char*>(buf);
+    while (done < n) {
+        const ssize_t r = ::pwrite(fd, p + done, n - done, static_cast<off_t>(at) + done);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (r == 0) return EIO;
+        done += static_cast<std::size_t>(r);
+    }
+    return 0;
+}
+
+std::int64_t fileSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+void putLe32(unsigned char* p, std::uint32_t v) {
+    p[0] = static_cast<unsigned char>(v & 0xFFu);
+    p[1] = static_cast<unsigned char>((v >> 8) & 0xFFu);
+    p[2] = static_cast<unsigned char>((v >> 16) & 0xFFu);
+    p[3] = static_cast<unsigned char>((v >> 24) & 0xFFu);
+}
+
+std::uint32_t getLe32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+bool isRegularOrOther(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+struct RecordFiles::Unit {
+    int fd = -1;
+    RecUnitInfo info;
+    std::int64_t pos = 0;  // sequential position in bytes
+    bool atEnd = false;    // the file ends at pos (after a write or when appending)
+
+    ~Unit() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool sequential() const { return info.access != RecAccess::Direct; }
+    bool unformattedSequential() const { return sequential() && info.form == RecForm::Unformatted; }
+    bool formattedSequential() const { return sequential() && info.form == RecForm::Formatted; }
+
+    // Before a sequential write: the record written becomes the last of the file.
+    int prepareWrite() {
+        if (info.readOnly) return recstat::ReadOnly;
+        if (!atEnd) {
+            if (::ftruncate(fd, static_cast<off_t>(pos)) != 0) return lastError();
+            atEnd = true;
+        }
+        return 0;
+    }
+};
+
+std::string nativePath(std::string_view path) {
+    std::size_t n = path.size();
+    while (n > 0 && (path[n - 1] == ' ' || path[n - 1] == '\0')) --n;
+    std::string p(path.substr(0, n));
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+std::optional<std::string> findExistingFile(std::string_view path) {
+    const std::string exact = nativePath(path);
+    if (exact.empty()) return std::nullopt;
+    if (isRegularOrOther(exact)) return exact;
+
+    // One file of the same folder whose name differs only in case.
+    const std::size_t cut = exact.rfind('/');
+    const std::string folder = cut == std::string::npos ? std::string() : exact.substr(0, cut + 1);
+    const std::string name = cut == std::string::npos ? exact : exact.substr(cut + 1);
+    if (name.empty()) return std::nullopt;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (d == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    int matches = 0;
+    while (const dirent* ent = ::readdir(d)) {
+        if (::strcasecmp(ent->d_name, name.c_str()) != 0) continue;
+        std::string candidate = folder + ent->d_name;
+        if (!isRegularOrOther(candidate)) continue;
+        ++matches;
+        found = std::move(candidate);
+    }
+    ::closedir(d);
+    if (matches != 1) return std::nullopt;
+    return found;
+}
+
+bool fileExists(std::string_view path) {
+    return findExistingFile(path).has_value();
+}
+
+RecordFiles::RecordFiles() = default;
+
+RecordFiles::~RecordFiles() {
+    releaseAll();
+}
+
+RecordFiles::Unit* RecordFiles::find(std::int64_t unit) const {
+    const auto it = units_.find(unit);
+    return it == units_.end() ? nullptr : it->second.get();
+}
+
+bool RecordFiles::connected(std::int64_t unit) const {
+    return find(unit) != nullptr;
+}
+
+std::optional<RecUnitInfo> RecordFiles::inquire(std::int64_t unit) const {
+    const Unit* u = find(unit);
+    if (u == nullptr) return std::nullopt;
+    return u->info;
+}
+
+int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
+    release(unit);
+
+    std::string path = nativePath(spec.path);
+    if (path.empty()) return recstat::BadArgument;
+    if (spec.access == RecAccess::Direct && spec.recordLength < 1) return recstat::BadArgument;
+    if (spec.status == RecOpenStatus::Scratch && spec.readOnly) return recstat::BadArgument;
+
+    // A file that is only read may be found under its name in another case.
+    const bool mustExist = spec.status == RecOpenStatus::Old || spec.readOnly;
+    if (mustExist) {
+        auto existing = findExistingFile(path);
+        if (!existing) {
+            struct stat st {};
+            return (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? recstat::NotAFile
+                                                                           : ENOENT;
+        }
+        path = std::move(*existing);
+    }
+
+    int flags = O_CLOEXEC | O_NONBLOCK;  // no wait on a pipe at open
+    flags |= spec.readOnly ? O_RDONLY : O_RDWR;
+    if (spec.status == RecOpenStatus::Unknown && !spec.readOnly) flags |= O_CREAT;
+    if (spec.status == RecOpenStatus::Scratch) flags |= O_CREAT | O_TRUNC;
+
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return lastError();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? recstat::NotAFile : lastError();
+        ::close(fd);
+        return err;
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+
+    auto u = std::make_unique<Unit>();
+    u->fd = fd;
+    u->info.path = path;
+    static_cast<RecOptions&>(u->info) = spec;
+    u->info.recordLength = std::max<std::int64_t>(spec.recordLength, 0);
+    if (spec.access == RecAccess::Append) {
+        u->pos = static_cast<std::int64_t>(st.st_size);
+        u->atEnd = true;
+    }
+    units_[unit] = std::move(u);
+    return recstat::Ok;
+}
+
+int RecordFiles::release(std::int64_t unit, RecDisposition disposition) {
+    const auto it = units_.find(unit);
+    if (it == units_.end()) return recstat::Ok;
+    const std::unique_ptr<Unit> u = std::move(it->second);
+    units_.erase(it);
+    const std::string path = u->info.path;
+    const bool scratch = u->info.status == RecOpenStatus::Scratch;
+    const bool readOnly = u->info.readOnly;
+    ::close(u->fd);
+    u->fd = -1;
+    if (disposition == RecDisposition::Delete && readOnly) return recstat::ReadOnly;
+    if (scratch || disposition == RecDisposition::Delete) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+    }
+    return recstat::Ok;
+}
+
+void RecordFiles::releaseAll() {
+    while (!units_.empty()) release(units_.begin()->first);
+}
+
+// ---- direct access ----
+
+int RecordFiles::readDirect(std::int64_t unit, std::int64_t record, std::span<std::byte> out) {
+    Unit* u = find(unit);
+    if (u == nullptr) return recstat::NotConnected;
+    if (u->sequential()) return recstat::WrongMode;
+    const std::int64_t recl = u->info.recordLength;
+    if (record < 1 || record > std::numeric_limits<std::int64_t>::max() / recl)
+        return recstat::BadArgument;
+    if (static_cast<std::int64_t>(out.size()) > recl) return recstat::TooLong;
+    const std::int64_t at = (record - 1) * recl;
+    const ssize_t got = readAt(u->fd, out.data(), out.size(), at);
+    if (got < 0) return lastError();
+    if (static_cast<std::size_t>(got) < out.size()) return recstat::EndOfFile;
+    return recstat::Ok;
+}
+
+int RecordFiles::writeDirect(std::int64_t unit, std::int64_t record,
+                             std::span<const std::byte> data) {
+    Unit* u = find(unit);
+    if (u == nullptr) return recstat::NotConnected;
+    if (u->sequential()) return recstat::WrongMode;
+    if (u->info.readOnly) return recstat::ReadOnly;
+    const std::int64_t recl = u->info.recordLength;
+    if (record < 1 || record > std::numeric_limits<std::int64_t>::max() / recl)
+        return recstat::BadArgument;
+    if (static_cast<std::int64_t>(data.size()) > recl) return recstat::TooLong;
+    std::vector<std::byte> rec(static_cast<std::size_t>(recl), std::byte{0});
+    if (!data.empty()) std::memcpy(rec.data(), data.data(), data.size());
+    return writeAt(u->fd, rec.data(), rec.size(), (record - 1) * recl);
+}
+
+// ---- unformatted sequential ----
+
+int RecordFiles::writeRecord(std::int64_t unit, std::span<const std::byte> data) {
+    const std::span<const std::byte> one[] = {data};
+    return writeRecord(unit, std::span<const std::span<const std::byte>>(one));
+}
+
+int RecordFiles::writeRecord(std::int64_t unit,
+                             std::initializer_list<std::span<const std::byte>> pieces) {
+    return writeRecord(unit,
+                       std::span<const std::span<const std::byte>>(pieces.begin(), pieces.size()));
+}
+
+int RecordFiles::writeRecord(std::int64_t unit,
+                             std::span<const std::span<const std::byte>> pieces) {
+    Unit* u = find(unit);
+    if (u == nullptr) return recstat::NotConnected;
+    if (!u->unformattedSequential()) return recstat::WrongMode;
+    std::size_t total = 0;
+    for (const auto& p : pieces) total += p.size();
+    if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return recstat::TooLong;
+    if (u->info.recordLength > 0 && static_cast<std::int64_t>(total) > u->info.recordLength)
+        return recstat::TooLong;
+    if (const int s = u->prepareWrite(); s != 0) return s;
+
+    std::vector<unsigned char> rec(total + 8);
+    putLe32(rec.data(), static_cast<std::uint32_t>(total));
+    std::size_t at = 4;
+    for (const auto& p : pieces) {
+        if (!p.empty()) std::memcpy(rec.data() + at, p.data(), p.size());
+        at += p.size();
+    }
+    putLe32(rec.data() + at, static_cast<std::uint32_t>(total));
+    if (const int s = writeAt(u->fd, rec.data(), rec.size(), u->pos); s != 0) return s;
+    u->pos += static_cast<std::int64_t>(rec.size());
+    return recstat::Ok;
+}
+
+namespace {
+
+// Reads the frame of the next record at pos: its data length, or a status.
+struct Frame {
+    int status = recstat::Ok;
+    std::uint32_t length = 0;
+};
+
+Frame readFrame(int fd, std::int64_t pos) {
+    unsigned char head[4];
+    const ssize_t got = readAt(fd, head, 4, pos);
+    if (got < 0) return {lastError(), 0};
+    if (got == 0) return {recstat::EndOfFile, 0};
+    if (got < 4) return {recstat::BadRecord, 0};
+    const std::uint32_t len = getLe32(head);
+    if (len > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+        return {recstat::BadRecord, 0};
+    const std::int64_t size = fileSize(fd);
+    if (size < 0) return {lastError(), 0};
+    if (pos + 8 + static_cast<std::int64_t>(len) > size) return {recstat::BadRecord, 0};
+    unsigned char tail[4];
+    if (readAt(fd, tail, 4, pos + 4 + len) != 4 || getLe32(tail) != len)
+        return {recstat::BadRecord, 0};
+    return {recstat::Ok, len};
+}
+
+}  // namespace
+
+RecRead RecordFiles::readRecord(std::int64_t unit, std::span<std::byte> out) {
+    const std::span<std::byte> one[] = {out};
+    return readRecord(unit, std::span<const std::span<std::byte>>(one));
+}
+
+RecRead RecordFiles::readRecord(std::int64_t unit, std::span<const std::span<std::byte>> pieces) {
+    Unit* u = find(unit);
+    if (u == nullptr) return {recstat::NotConnected, 0};
+    if (!u->unformattedSequential()) return {recstat::WrongMode, 0};
+    const Frame f = readFrame(u->fd, u->pos);
+    if (f.status != recstat::Ok) return {f.status, 0};
+
+    std::int64_t at = u->pos + 4;
+    std::size_t left = f.length;
+    bool shortRecord = false;
+    for (const auto& p : pieces) {
+        const std::size_t n = std::min(left, p.size());
+        if (n > 0 && readAt(u->fd, p.data(), n, at) != static_cast<ssize_t>(n))
+            return {recstat::BadRecord, f.length};
+        at += static_cast<std::int64_t>(n);
+        left -= n;
+        if (n < p.size()) shortRecord = true;
+    }
+    u->pos += 8 + static_cast<std::int64_t>(f.length);
+    return {shortRecord ? recstat::ShortRecord : recstat::Ok, f.length};
+}
+
+RecRead RecordFiles::readRecord(std::int64_t unit, std::vector<std::byte>& whole) {
+    Unit* u = find(unit);
+    if (u == nullptr) return {recstat::NotConnected, 0};
+    if (!u->unformattedSequential()) return {recstat::WrongMode, 0};
+    const Frame f = readFrame(u->fd, u->pos);
+    if (f.status != recstat::Ok) return {f.status, 0};
+    whole.resize(f.length);
+    return readRecord(unit, std::span<std::byte>(whole));
+}
+
+// ---- formatted sequential ----
+
+LineRead RecordFiles::readLine(std::int64_t unit) {
+    Unit* u = find(unit);
+    if (u == nullptr) return {recstat::NotConnected, {}};
+    if (!u->formattedSequential()) return {recstat::WrongMode, {}};
+
+    LineRead r;
+    std::array<char, 4096> chunk;
+    std::int64_t at = u->pos;
+    bool any = false;
+    for (;;) {
+        const ssize_t got = readAt(u->fd, chunk.data(), chunk.size(), at);
+        if (got < 0) return {lastError(), {}};
+        if (got == 0) break;
+        any = true;
+        const auto n = static_cast<std::size_t>(got);
+        const char* nl = static_cast<const char*>(std::memchr(chunk.data(), '\n', n));
+        const std::size_t take = nl ? static_cast<std::size_t>(nl - chunk.data()) : n;
+        if (r.text.size() < kMaxLine)
+            r.text.append(chunk.data(), std::min(take, kMaxLine - r.text.size()));
+        at += static_cast<std::int64_t>(take);
+        if (nl) {
+            at += 1;
+            break;
+        }
+    }
+    if (!any) return {recstat::EndOfFile, {}};
+    if (!r.text.empty() && r.text.back() == '\r') r.text.pop_back();
+    u->pos = at;
+    return r;
+}
+
+int RecordFiles::writeLine(std::int64_t unit, std::string_view text) {
+    Unit* u = find(unit);
+    if (u == nullptr) return recstat::NotConnected;
+    if (!u->formattedSequential()) return recstat::WrongMode;
+    if (u->info.recordLength > 0 && static_cast<std::int64_t>(text.size()) > u->info.recordLength)
+        return recstat::TooLong;
+    if (const int s = u->prepareWrite(); s != 0) return s;
+    std::string line(text);
+    line += '\n';
+    if (const int s = writeAt(u->fd, line.data(), line.size(), u->pos); s != 0) return s;
+    u->pos += static_cast<std::int64_t>(line.size());
+    return recstat::Ok;
+}
+
+int RecordFiles::rewind(std::int64_t unit) {
+    Unit* u = find(unit);
+    if (u == nullptr) return recstat::NotConnected;
+    u->pos = 0;
+    u->atEnd = false;
+    return recstat::Ok;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,5 @@
+#include "report/language.h"
+
+#include "engine.h"
+
+namespace kalvo {}  // namespace kalvo

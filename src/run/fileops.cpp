@@ -1,0 +1,5 @@
+#include "run/fileops.h"
+
+#include "engine.h"
+
+namespace kalvo {}  // namespace kalvo
