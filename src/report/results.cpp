@@ -1,8 +1,132 @@
 #include "report/results.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
 #include "engine.h"
 
 namespace kalvo {
+
+namespace {
+
+// printf-style formatting into a string of whatever length the value needs.
+__attribute__((format(printf, 1, 2))) std::string format(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    std::va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), fmt, again);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return out;
+}
+
+// A line end or NUL inside a field would split or cut the line the host reads: such a
+// character becomes a blank.
+char lineSafe(char c) {
+    return (c == '\n' || c == '\r' || c == '\0') ? ' ' : c;
+}
+
+std::string lineSafe(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lineSafe(c);
+    return out;
+}
+
+// A key is taken up to its first NUL, as the callers hand literal keys with a length.
+std::string keyText(std::string_view key) {
+    const std::size_t nul = key.find('\0');
+    return lineSafe(nul == std::string_view::npos ? key : key.substr(0, nul));
+}
+
+// A text value as the host reads it: inch marks for quotes (the line's own quotes stay
+// unambiguous), line-safe. Bytes pass unchanged otherwise: the engine's texts are already
+// in the character set the host reads.
+std::string valueText(std::string_view text) {
+    std::string out = lineSafe(text);
+    ReplaceQuoteByInch(out);
+    return out;
+}
+
+std::FILE* stream(Engine& e) {
+    return e.results.file.get();
+}
+
+// Write errors of the stream are ignored: the run goes on.
+void put(std::FILE* f, std::string_view text) {
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), f);
+}
+void putLine(std::FILE* f, std::string_view text) {
+    put(f, text);
+    std::fputc('\n', f);
+}
+
+void header(std::FILE* f, std::string_view key, long n) {
+    putLine(f, format("%s,0,%ld", keyText(key).c_str(), n));
+}
+
+// Reals widened to double for printing, six decimals.
+std::string realElement(float v) {
+    return format("%f, ", static_cast<double>(v));
+}
+std::string flagElement(float v, char flag) {
+    return format("%f,%c", static_cast<double>(v), lineSafe(flag));
+}
+char flagAt(std::string_view flags, std::size_t i) {
+    return i < flags.size() ? flags[i] : ' ';
+}
+
+constexpr std::string_view kEmptyElement = " , ";
+
+// Position (1-based) of the last non-zero element; a NaN compares unequal to 0 and counts.
+template <typename T>
+std::size_t lastNonZero(std::span<const T> values) {
+    for (std::size_t k = values.size(); k > 0; --k)
+        if (values[k - 1] != T{}) return k;
+    return 0;
+}
+
+// A trimmed list: header with L, the position of the last non-zero element, then
+// elements 1 to L, a zero one as the empty element. Nothing when L is 0.
+template <typename T, typename Element>
+void writeTrimmed(Engine& e, std::string_view key, std::span<const T> values, Element element) {
+    std::FILE* f = stream(e);
+    const std::size_t last = lastNonZero(values);
+    if (!f || last == 0) return;
+    header(f, key, static_cast<long>(last));
+    for (std::size_t k = 0; k < last; ++k)
+        putLine(f, values[k] == T{} ? std::string(kEmptyElement) : element(k));
+}
+
+// An array: header with the count, then every element. Nothing when the count is 0.
+template <typename Element>
+void writeAll(Engine& e, std::string_view key, std::size_t count, Element element) {
+    std::FILE* f = stream(e);
+    if (!f || count == 0) return;
+    header(f, key, static_cast<long>(count));
+    for (std::size_t k = 0; k < count; ++k) putLine(f, element(k));
+}
+
+// The kind word of a message line, kinds 1 to 5; null for any other kind.
+const char* kindWord(std::int32_t kind) {
+    static constexpr const char* kWords[] = {"Warning", "Limit", "Error", "Suggestion", "Note"};
+    return (kind >= 1 && kind <= 5) ? kWords[kind - 1] : nullptr;
+}
+
+std::string messageLine(const char* word, std::int32_t number, float real1, std::int32_t int1,
+                        float real2, std::int32_t int2, std::int32_t component) {
+    return format("Message,%s;%4d;%2d;%f;%2d;%f;%2d,0", word, number, component,
+                  static_cast<double>(real1), int1, static_cast<double>(real2), int2);
+}
+
+}  // namespace
 
 void OpenResultsFile(Engine& e, const char* path) {
     e.results.file.reset();
@@ -11,6 +135,131 @@ void OpenResultsFile(Engine& e, const char* path) {
     e.results.file.reset(std::fopen(e.results.path.c_str(), "a"));
 }
 
-void CloseResultsFile(Engine& e) { e.results.file.reset(); }
+void CloseResultsFile(Engine& e) {
+    e.results.file.reset();
+}
+
+void WriteResultRealAlways(Engine& e, std::string_view key, float value) {
+    std::FILE* f = stream(e);
+    if (!f) return;
+    putLine(f, format("%s,%f,0", keyText(key).c_str(), static_cast<double>(value)));
+}
+
+void WriteResultReal(Engine& e, std::string_view key, float value) {
+    if (value == 0.f) return;
+    WriteResultRealAlways(e, key, value);
+}
+
+void WriteResultIntAlways(Engine& e, std::string_view key, std::int32_t value) {
+    std::FILE* f = stream(e);
+    if (!f) return;
+    putLine(f, format("%s,%ld,0", keyText(key).c_str(), static_cast<long>(value)));
+}
+
+void WriteResultInt(Engine& e, std::string_view key, std::int32_t value) {
+    if (value == 0) return;
+    WriteResultIntAlways(e, key, value);
+}
+
+void WriteResultText(Engine& e, std::string_view key, std::string_view text) {
+    std::FILE* f = stream(e);
+    if (!f || text.empty() || text.front() == ' ') return;
+    putLine(f, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
+}
+
+void WriteResultMessage(Engine& e, std::int32_t number, std::int32_t kind, float real1,
+                        std::int32_t int1, float real2, std::int32_t int2, std::int32_t component) {
+    std::FILE* f = stream(e);
+    const char* word = kindWord(kind);
+    if (!f || !word) return;
+    putLine(f, messageLine(word, number, real1, int1, real2, int2, component));
+}
+
+void WriteResultRaw(Engine& e, std::string_view text) {
+    if (std::FILE* f = stream(e)) put(f, text);
+}
+
+void WriteResultRealList(Engine& e, std::string_view key, std::span<const float> values) {
+    writeTrimmed(e, key, values, [&](std::size_t k) { return realElement(values[k]); });
+}
+
+void WriteResultRealFlagList(Engine& e, std::string_view key, std::span<const float> values,
+                             std::string_view flags) {
+    writeTrimmed(e, key, values,
+                 [&](std::size_t k) { return flagElement(values[k], flagAt(flags, k)); });
+}
+
+void WriteResultIntList(Engine& e, std::string_view key, std::span<const std::int64_t> values) {
+    writeTrimmed(e, key, values, [&](std::size_t k) {
+        return format("%lld, ", static_cast<long long>(values[k]));
+    });
+}
+
+void WriteResultRealArray(Engine& e, std::string_view key, std::span<const float> values) {
+    writeAll(e, key, values.size(), [&](std::size_t k) { return realElement(values[k]); });
+}
+
+void WriteResultRealFlagArray(Engine& e, std::string_view key, std::span<const float> values,
+                              std::string_view flags) {
+    writeAll(e, key, values.size(),
+             [&](std::size_t k) { return flagElement(values[k], flagAt(flags, k)); });
+}
+
+void WriteResultIntArray(Engine& e, std::string_view key, std::span<const std::int32_t> values) {
+    writeAll(e, key, values.size(),
+             [&](std::size_t k) { return format("%ld, ", static_cast<long>(values[k])); });
+}
+
+void WriteResultTextList(Engine& e, std::string_view key, std::string_view texts, std::size_t width,
+                         std::int32_t count) {
+    std::FILE* f = stream(e);
+    if (!f || width == 0 || count <= 0) return;
+    // Element k (0-based), padded with blanks where the text array runs short.
+    auto element = [&](std::size_t k) {
+        std::string el(width, ' ');
+        const std::size_t from = k * width;
+        if (from < texts.size()) {
+            const std::string_view part = texts.substr(from, width);
+            std::copy(part.begin(), part.end(), el.begin());
+        }
+        return el;
+    };
+    std::size_t last = 0;
+    for (std::size_t k = static_cast<std::size_t>(count); k > 0; --k) {
+        const char first = element(k - 1).front();
+        if (first != ' ' && first != '\0') {
+            last = k;
+            break;
+        }
+    }
+    if (last == 0) return;
+    header(f, key, static_cast<long>(last));
+    for (std::size_t k = 0; k < last; ++k)
+        putLine(f, format("\"%s\", ", valueText(element(k)).c_str()));
+}
+
+void ReplaceQuoteByInch(std::string& text) {
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 2))
+        text.replace(at, 1, "in");
+}
+
+bool FormatResultMessage(std::string& out, std::int32_t number, std::int32_t kind, float real1,
+                         std::int32_t int1, float real2, std::int32_t int2,
+                         std::int32_t component) {
+    const char* word = kindWord(kind);
+    if (!word) return false;
+    out = messageLine(word, number, real1, int1, real2, int2, component) + "\n";
+    return true;
+}
+
+std::size_t CopyToDoubleBlank(std::span<char> dest, std::string_view src, std::int32_t maxCount) {
+    if (maxCount <= 0) return 0;
+    const std::string_view field = src.substr(0, static_cast<std::size_t>(maxCount));
+    std::size_t n = field.find("  ");
+    if (n == std::string_view::npos) n = field.size();
+    n = std::min(n, dest.size());
+    std::copy_n(field.begin(), n, dest.begin());
+    return n;
+}
 
 }  // namespace kalvo

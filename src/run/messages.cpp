@@ -1,0 +1,54 @@
+#include "run/messages.h"
+
+#include <cmath>
+
+#include "engine.h"
+#include "report/results.h"
+
+namespace kalvo {
+
+namespace {
+
+// The slot number of a component cell: truncated toward zero; a cell that holds no
+// finite slot number counts as no component.
+std::int64_t slotOf(float cell) {
+    if (!std::isfinite(cell) || std::fabs(cell) >= 2147483647.f) return 0;
+    return static_cast<std::int64_t>(std::trunc(cell));
+}
+
+// The message line carries 4-byte integers; a number outside their range cannot come
+// from the calculation's message tables.
+std::int32_t narrow(std::int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std::int64_t,
+            std::int64_t, float value1, float value2, float, float) {
+    MessageState& m = e.messages;
+    const std::int64_t c = slotOf(e.run.rc(rc::CurrentComponent));
+
+    bool found = false;
+    for (std::size_t i = 0; i < m.used; ++i) {
+        if (m.component[i] == c && m.number[i] == number) {
+            found = true;
+            break;
+        }
+    }
+    if (!found && m.used < MessageState::kPairs) {
+        m.component[m.used] = c;
+        m.number[m.used] = number;
+        ++m.used;
+    }
+    if (number <= 0 || found) return;
+
+    // Kinds Warning..Note are 1..5 on the message line; any other kind writes nothing.
+    if (kind < msg::Warning || kind > msg::Note) return;
+    WriteResultMessage(e, narrow(number), static_cast<std::int32_t>(kind + 1), value1, 0, value2, 0,
+                       narrow(c));
+}
+
+}  // namespace kalvo

@@ -1,0 +1,132 @@
+// Message poster: one line per pair of component and message number in a run.
+
+#include "run/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "report/results.h"
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+using test::TempDir;
+
+class Poster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        path_ = dir_.str() + "E101.RES";
+        OpenResultsFile(*e_, path_.c_str());
+        ASSERT_NE(e_->results.file, nullptr);
+    }
+    void post(float component, std::int64_t number, std::int64_t kind = msg::Warning,
+              float v1 = 0.f, float v2 = 0.f) {
+        e_->run.rc(rc::CurrentComponent) = component;
+        PUTMSG(*e_, number, kind, 0, 0, 0, v1, v2, 0.f, 0.f);
+    }
+    std::vector<std::string> lines() {
+        CloseResultsFile(*e_);
+        std::vector<std::string> out;
+        std::istringstream in(test::readFile(path_));
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+
+    TempDir dir_;
+    std::string path_;
+    std::unique_ptr<Engine> e_ = test::makeEngine();
+};
+
+TEST_F(Poster, TheLineNamesKindNumberComponentAndValues) {
+    post(61.7f, 7, msg::Limit, 1.5f, 0.f);  // the component is truncated to its slot
+    post(12.f, 104, msg::Error, 2.f, -3.25f);
+    post(1.f, 125, msg::Warning, 3.5f);
+    post(2.f, 8, msg::Suggestion);
+    post(3.f, 9, msg::Note, 0.f, 1998.f);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Message,Limit;   7;61;1.500000; 0;0.000000; 0,0",
+                           "Message,Error; 104;12;2.000000; 0;-3.250000; 0,0",
+                           "Message,Warning; 125; 1;3.500000; 0;0.000000; 0,0",
+                           "Message,Suggestion;   8; 2;0.000000; 0;0.000000; 0,0",
+                           "Message,Note;   9; 3;0.000000; 0;1998.000000; 0,0",
+                       }));
+}
+
+TEST_F(Poster, EachPairIsPostedOnce) {
+    post(12.f, 104);
+    post(12.f, 104, msg::Warning, 9.f);  // a re-run raising it again: not repeated
+    post(12.9f, 104);                    // still slot 12
+    post(13.f, 104);                     // another component: its own line
+    post(12.f, 105);                     // another number: its own line
+    post(13.f, 104);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Message,Warning; 104;12;0.000000; 0;0.000000; 0,0",
+                           "Message,Warning; 104;13;0.000000; 0;0.000000; 0,0",
+                           "Message,Warning; 105;12;0.000000; 0;0.000000; 0,0",
+                       }));
+}
+
+TEST_F(Poster, MessagesBeforeAnyComponentArePostedOnceToo) {
+    // Set-up messages are raised with no component in hand; a restarted set-up raises
+    // them again.
+    post(0.f, 773, msg::Note, 1998.f);
+    post(0.f, 773, msg::Note, 1998.f);
+    post(0.f, 471);
+    post(0.f, 471);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Message,Note; 773; 0;1998.000000; 0;0.000000; 0,0",
+                           "Message,Warning; 471; 0;0.000000; 0;0.000000; 0,0",
+                       }));
+}
+
+TEST_F(Poster, KindOutsideTheFiveAndNumbersBelowOneTakeAnEntryButPostNothing) {
+    post(5.f, 300, 5);           // no such kind: no line, remembered
+    post(5.f, 300, msg::Error);  // found: no line either
+    post(5.f, 301, -1);
+    post(5.f, 0);
+    post(5.f, -4);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(e_->messages.used, 4u);
+}
+
+TEST_F(Poster, TheMemoryHoldsFiftyPairsAndPostsLaterOnesEveryTime) {
+    post(1.f, -1);  // entry 1: remembered, not posted
+    for (int k = 2; k <= 50; ++k) post(static_cast<float>(k), 10);  // entries 2..50
+    post(51.f, 10);                                                 // the 51st pair: not remembered
+    post(51.f, 10);                                                 // ... so posted again
+    post(2.f, 10);                                                  // among the first 50: nothing
+    post(50.f, 10);
+    const auto got = lines();
+    ASSERT_EQ(got.size(), 49u + 2u);
+    EXPECT_EQ(got.front(), "Message,Warning;  10; 2;0.000000; 0;0.000000; 0,0");
+    EXPECT_EQ(got[48], "Message,Warning;  10;50;0.000000; 0;0.000000; 0,0");
+    EXPECT_EQ(got[49], "Message,Warning;  10;51;0.000000; 0;0.000000; 0,0");
+    EXPECT_EQ(got[50], got[49]);
+}
+
+TEST_F(Poster, NoResultsFileStillRemembers) {
+    CloseResultsFile(*e_);
+    post(12.f, 104);
+    OpenResultsFile(*e_, path_.c_str());
+    post(12.f, 104);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(Poster, ANewRunPostsAgain) {
+    post(12.f, 104);
+    CloseResultsFile(*e_);
+    e_->beginRun();  // what every entry call does first
+    EXPECT_EQ(e_->messages.used, 0u);
+    OpenResultsFile(*e_, path_.c_str());
+    post(12.f, 104);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>(2, "Message,Warning; 104;12;0.000000; 0;0.000000; 0,0")));
+}
+
+}  // namespace
+}  // namespace kalvo
