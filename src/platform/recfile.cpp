@@ -104,10 +104,14 @@ struct RecordFiles::Unit {
     }
 };
 
+std::string_view trimTrailingBlanks(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+    return s.substr(0, n);
+}
+
 std::string nativePath(std::string_view path) {
-    std::size_t n = path.size();
-    while (n > 0 && (path[n - 1] == ' ' || path[n - 1] == '\0')) --n;
-    std::string p(path.substr(0, n));
+    std::string p(trimTrailingBlanks(path));
     std::replace(p.begin(), p.end(), '\\', '/');
     return p;
 }

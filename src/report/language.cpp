@@ -1,5 +1,94 @@
 #include "report/language.h"
 
-#include "engine.h"
+#include <cctype>
 
-namespace kalvo {}  // namespace kalvo
+#include "engine.h"
+#include "platform/ini.h"
+#include "platform/recfile.h"
+#include "run/fileops.h"
+
+namespace kalvo {
+
+const std::array<LanguageRow, 6> kLanguages = {{
+    {'E', "ENGLISH", "ENG", 1, "G_ENGLIS.PDA"},
+    {'F', "FRENCH", "FRE", 2, "G_FRENCH.PDA"},
+    {'G', "GERMAN", "GER", 3, "G_GERMAN.PDA"},
+    {'S', "SPANISH", "SPA", 4, "G_SPANIS.PDA"},
+    {'I', "ITALIAN", "ITA", 5, "G_ITALIA.PDA"},
+    {'C', "CHINESE", "CHI", 6, "G_CHINES.PDA"},
+}};
+
+namespace {
+
+constexpr std::string_view kSettingsFile = "VMORSCRN.INI";
+constexpr std::string_view kSection = "Setting";
+constexpr std::string_view kKey = "Language";
+constexpr std::string_view kDefault = "Default";
+
+// The install folder as a prefix: blank stays blank (nothing is looked for in the
+// process's current folder), otherwise it ends with a separator.
+std::string installPrefix(const Engine& e) {
+    std::string dir(e.run.paths.installDir.trimmed());
+    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+const LanguageRow* languageByLetter(char letter) {
+    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (const auto& row : kLanguages)
+        if (row.letter == up) return &row;
+    return nullptr;
+}
+
+std::string settingsFilePath(const Engine& e) {
+    const std::string dir = installPrefix(e);
+    return dir.empty() ? std::string() : dir + std::string(kSettingsFile);
+}
+
+LanguageChoice GetLanguage(const Engine& e) {
+    const std::string file = settingsFilePath(e);
+    std::string value =
+        file.empty() ? std::string(kDefault) : iniGet(file, kSection, kKey, kDefault, 80);
+    if (value == kDefault) value = "ENGLISH";
+
+    LanguageChoice c;
+    if (const LanguageRow* row = value.empty() ? nullptr : languageByLetter(value[0])) {
+        c.number = row->number;
+        std::copy_n(row->code, 3, c.code.begin());
+    } else {
+        // A value that names no language: its own first three characters, number 0.
+        for (std::size_t i = 0; i < 3; ++i) c.code[i] = i < value.size() ? value[i] : ' ';
+    }
+    return c;
+}
+
+int SetLanguage(Engine& e, std::string_view text) {
+    const LanguageRow* row = text.empty() ? nullptr : languageByLetter(text[0]);
+    const std::string dir = installPrefix(e);
+    if (row == nullptr || dir.empty()) return 0;
+    if (!fileExists(dir + "DAT/PDA/" + row->dataFile)) return 0;
+
+    iniSet(settingsFilePath(e), kSection, kKey, row->name);
+    e.files.pageLanguageCode.assign(row->code);
+    e.files.screenLanguageCode.assign(row->code);
+    SETLNG(e);
+    return 1;
+}
+
+int FileExists(std::string_view path) {
+    return fileExists(path) ? 1 : 0;
+}
+
+int IsIncludeFile(std::string_view fileName) {
+    const std::size_t dot = fileName.find('.');
+    if (dot == std::string_view::npos) return 0;
+    const std::string_view ext = fileName.substr(dot + 1);
+    if (ext.size() < 3) return 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (std::toupper(static_cast<unsigned char>(ext[i])) != "VMI"[i]) return 0;
+    return 1;
+}
+
+}  // namespace kalvo

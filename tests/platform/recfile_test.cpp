@@ -1,0 +1,434 @@
+// Record files: direct, unformatted sequential, formatted and append units on POSIX files.
+
+#include "platform/recfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+std::vector<std::byte> bytes(std::string_view s) {
+    std::vector<std::byte> v(s.size());
+    std::memcpy(v.data(), s.data(), s.size());
+    return v;
+}
+std::string text(std::span<const std::byte> b) {
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+// A record as it lies in an unformatted sequential file: length, data, length (LE 32-bit).
+std::string framed(std::string_view data) {
+    const auto n = static_cast<std::uint32_t>(data.size());
+    std::string len{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                    static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    return len + std::string(data) + len;
+}
+
+RecConnect spec(const std::string& path, RecForm form, RecAccess access,
+                RecOpenStatus status = RecOpenStatus::Unknown, std::int64_t recl = 0,
+                bool readOnly = false) {
+    RecConnect c;
+    c.path = path;
+    c.form = form;
+    c.access = access;
+    c.status = status;
+    c.recordLength = recl;
+    c.readOnly = readOnly;
+    return c;
+}
+
+TEST(RecordFiles, DirectRecordsSitAtTheirByteOffsets) {
+    TempDir d;
+    const std::string path = d.str() + "AB12CD53.TMP";
+    RecordFiles f;
+    ASSERT_EQ(f.connect(53, spec(path, RecForm::Unformatted, RecAccess::Direct,
+                                 RecOpenStatus::Unknown, 8)),
+              0);
+    EXPECT_EQ(f.writeDirect(53, 3, bytes("CCCCCCCC")), 0);
+    EXPECT_EQ(f.writeDirect(53, 1, bytes("AAAAAAAA")), 0);
+    EXPECT_EQ(f.writeDirect(53, 4, bytes("DD")), 0);  // short: padded with zeros
+    // Record n at byte (n - 1) * 8; the gap of record 2 reads as zeros.
+    EXPECT_EQ(readFile(path), std::string("AAAAAAAA") + std::string(8, '\0') + "CCCCCCCC" + "DD" +
+                                  std::string(6, '\0'));
+
+    std::array<std::byte, 8> rec{};
+    EXPECT_EQ(f.readDirect(53, 3, rec), 0);
+    EXPECT_EQ(text(rec), "CCCCCCCC");
+    EXPECT_EQ(f.readDirect(53, 2, rec), 0);
+    EXPECT_EQ(text(rec), std::string(8, '\0'));
+    std::array<std::byte, 3> head{};
+    EXPECT_EQ(f.readDirect(53, 1, head), 0);  // the start of a record
+    EXPECT_EQ(text(head), "AAA");
+    EXPECT_EQ(f.readDirect(53, 5, rec), recstat::EndOfFile);
+
+    std::array<std::byte, 9> tooLong{};
+    EXPECT_EQ(f.readDirect(53, 1, tooLong), recstat::TooLong);
+    EXPECT_EQ(f.writeDirect(53, 1, bytes("123456789")), recstat::TooLong);
+    EXPECT_EQ(f.writeDirect(53, 0, bytes("x")), recstat::BadArgument);
+    EXPECT_EQ(f.readDirect(53, -1, rec), recstat::BadArgument);
+    EXPECT_EQ(readFile(path).size(), 32u);  // refused writes changed nothing
+}
+
+TEST(RecordFiles, DirectAccessNeedsARecordLength) {
+    TempDir d;
+    RecordFiles f;
+    EXPECT_EQ(f.connect(1, spec(d.str() + "X", RecForm::Unformatted, RecAccess::Direct)),
+              recstat::BadArgument);
+    EXPECT_FALSE(f.connected(1));
+}
+
+TEST(RecordFiles, UnformattedSequentialFramesEachRecord) {
+    TempDir d;
+    const std::string path = d.str() + "AB12CD61.TMP";
+    RecordFiles f;
+    ASSERT_EQ(f.connect(61, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    const auto a = bytes("CELLS");
+    const auto b = bytes("-CODES-");
+    EXPECT_EQ(f.writeRecord(61, {std::span<const std::byte>(a), std::span<const std::byte>(b)}), 0);
+    const float w[3] = {1.0f, -2.5f, 0.0f};
+    EXPECT_EQ(f.writeRecord(61, bytesOf(w)), 0);
+    EXPECT_EQ(f.writeRecord(61, std::span<const std::byte>()), 0);  // an empty record
+
+    // 1.0f = 00 00 80 3F, -2.5f = 00 00 20 C0 (IEEE single, little-endian).
+    const std::string floats("\x00\x00\x80\x3F\x00\x00\x20\xC0\x00\x00\x00\x00", 12);
+    EXPECT_EQ(readFile(path), framed("CELLS-CODES-") + framed(floats) + framed(""));
+
+    ASSERT_EQ(f.rewind(61), 0);
+    // Read into two pieces; the first record is longer than both together: the rest of it is
+    // passed over.
+    std::array<std::byte, 4> p1{};
+    std::array<std::byte, 3> p2{};
+    const std::span<std::byte> pieces[] = {p1, p2};
+    RecRead r = f.readRecord(61, std::span<const std::span<std::byte>>(pieces));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.length, 12u);
+    EXPECT_EQ(text(p1) + text(p2), "CELLS-C");
+
+    float back[3] = {};
+    r = f.readRecord(61, writableBytesOf(back));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(back[1], -2.5f);
+
+    std::vector<std::byte> whole{std::byte{1}};
+    r = f.readRecord(61, whole);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(whole.empty());
+    EXPECT_EQ(f.readRecord(61, whole).status, recstat::EndOfFile);
+}
+
+TEST(RecordFiles, UnformattedReadShorterRecordThanBuffer) {
+    TempDir d;
+    const std::string path = d.str() + "S.TMP";
+    writeFile(path, framed("ab") + framed("next"));
+    RecordFiles f;
+    ASSERT_EQ(
+        f.connect(9, spec(path, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Old)),
+        0);
+    std::array<std::byte, 4> buf;
+    buf.fill(std::byte{'#'});
+    const RecRead r = f.readRecord(9, buf);
+    EXPECT_EQ(r.status, recstat::ShortRecord);
+    EXPECT_EQ(r.length, 2u);
+    EXPECT_EQ(text(buf), "ab##");
+    // The unit is positioned after the short record all the same.
+    EXPECT_EQ(f.readRecord(9, buf).status, 0);
+    EXPECT_EQ(text(buf), "next");
+}
+
+TEST(RecordFiles, BrokenFramingIsAnErrorNotEndOfFile) {
+    struct Case {
+        std::string content;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::string("\x05\x00", 2), "a length cut short"},
+        {framed("hello").substr(0, 7), "data cut short"},
+        {std::string("\x05\x00\x00\x00hello\x06\x00\x00\x00", 13), "trailer differs"},
+        {std::string("\xFF\xFF\xFF\x7F", 4), "a length larger than the file"},
+        {std::string("\xFF\xFF\xFF\xFF", 4), "a negative length"},
+    };
+    TempDir d;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string path = d.str() + "B.TMP";
+        writeFile(path, c.content);
+        RecordFiles f;
+        ASSERT_EQ(f.connect(1, spec(path, RecForm::Unformatted, RecAccess::Sequential,
+                                    RecOpenStatus::Old)),
+                  0);
+        std::vector<std::byte> whole;
+        EXPECT_EQ(f.readRecord(1, whole).status, recstat::BadRecord);
+    }
+}
+
+TEST(RecordFiles, FormattedLinesReadCrLfAndLfAlike) {
+    TempDir d;
+    const std::string path = d.str() + "E101.VMT";
+    writeFile(path, "first\r\nsecond\n\n  fourth  \r\nlast without end");
+    RecordFiles f;
+    ASSERT_EQ(f.connect(54, spec(path, RecForm::Formatted, RecAccess::Sequential,
+                                 RecOpenStatus::Old, 80, true)),
+              0);
+    const char* expected[] = {"first", "second", "", "  fourth  ", "last without end"};
+    for (const char* line : expected) {
+        const LineRead r = f.readLine(54);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.text, line);
+    }
+    EXPECT_EQ(f.readLine(54).status, recstat::EndOfFile);
+    EXPECT_EQ(f.readLine(54).status, recstat::EndOfFile);
+}
+
+TEST(RecordFiles, FormattedWriteUsesLfAndHonoursTheRecordLength) {
+    TempDir d;
+    const std::string path = d.str() + "R.TXT";
+    RecordFiles f;
+    ASSERT_EQ(f.connect(7, spec(path, RecForm::Formatted, RecAccess::Sequential,
+                                RecOpenStatus::Unknown, 5)),
+              0);
+    EXPECT_EQ(f.writeLine(7, "abc"), 0);
+    EXPECT_EQ(f.writeLine(7, ""), 0);
+    EXPECT_EQ(f.writeLine(7, "abcdef"), recstat::TooLong);  // not cut into another record
+    EXPECT_EQ(f.writeLine(7, "12345"), 0);
+    EXPECT_EQ(readFile(path), "abc\n\n12345\n");
+}
+
+TEST(RecordFiles, SequentialWriteMakesItTheLastRecord) {
+    TempDir d;
+    const std::string path = d.str() + "H.TMP";
+    RecordFiles f;
+    ASSERT_EQ(f.connect(69, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    for (const char* r : {"one", "two", "three"}) ASSERT_EQ(f.writeRecord(69, bytes(r)), 0);
+    ASSERT_EQ(f.release(69), 0);
+
+    // Connected again (status unknown): the file is kept, and writing from the start
+    // replaces what was there.
+    ASSERT_EQ(f.connect(69, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    std::vector<std::byte> rec;
+    ASSERT_EQ(f.readRecord(69, rec).status, 0);
+    EXPECT_EQ(text(rec), "one");
+    ASSERT_EQ(f.writeRecord(69, bytes("TWO")), 0);
+    EXPECT_EQ(readFile(path), framed("one") + framed("TWO"));
+    EXPECT_EQ(f.readRecord(69, rec).status, recstat::EndOfFile);
+}
+
+TEST(RecordFiles, AppendWritesAfterTheLastRecord) {
+    TempDir d;
+    const std::string bin = d.str() + "A.BIN";
+    const std::string txt = d.str() + "A.TXT";
+    writeFile(bin, framed("old"));
+    writeFile(txt, "old line\n");
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, spec(bin, RecForm::Unformatted, RecAccess::Append)), 0);
+    ASSERT_EQ(f.connect(2, spec(txt, RecForm::Formatted, RecAccess::Append)), 0);
+    std::vector<std::byte> rec;
+    EXPECT_EQ(f.readRecord(1, rec).status, recstat::EndOfFile);  // positioned at the end
+    EXPECT_EQ(f.writeRecord(1, bytes("new")), 0);
+    EXPECT_EQ(f.writeLine(2, "new line"), 0);
+    f.releaseAll();
+    EXPECT_EQ(readFile(bin), framed("old") + framed("new"));
+    EXPECT_EQ(readFile(txt), "old line\nnew line\n");
+}
+
+TEST(RecordFiles, StatusOldScratchAndUnknown) {
+    TempDir d;
+    const std::string missing = d.str() + "MISSING.DAT";
+    const std::string scratch = d.str() + "SCR.TMP";
+    const std::string kept = d.str() + "KEPT.TMP";
+    RecordFiles f;
+    EXPECT_EQ(
+        f.connect(1, spec(missing, RecForm::Formatted, RecAccess::Sequential, RecOpenStatus::Old)),
+        ENOENT);
+    EXPECT_FALSE(f.connected(1));
+    EXPECT_FALSE(fs::exists(missing));
+
+    writeFile(scratch, "old content");
+    ASSERT_EQ(f.connect(2, spec(scratch, RecForm::Formatted, RecAccess::Sequential,
+                                RecOpenStatus::Scratch)),
+              0);
+    EXPECT_EQ(readFile(scratch), "");  // a scratch file starts empty
+    ASSERT_EQ(f.connect(3, spec(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
+    EXPECT_TRUE(fs::exists(kept));  // unknown: created
+
+    // Connecting an already connected unit releases it first: the scratch file goes.
+    ASSERT_EQ(f.connect(2, spec(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
+    EXPECT_FALSE(fs::exists(scratch));
+    EXPECT_EQ(f.inquire(2)->path, kept);
+}
+
+TEST(RecordFiles, ReleaseKeepsOrDeletes) {
+    TempDir d;
+    const std::string a = d.str() + "A.TMP", b = d.str() + "B.TMP", c = d.str() + "C.TMP";
+    {
+        RecordFiles f;
+        ASSERT_EQ(f.connect(1, spec(a, RecForm::Unformatted, RecAccess::Sequential)), 0);
+        ASSERT_EQ(f.connect(2, spec(b, RecForm::Unformatted, RecAccess::Sequential)), 0);
+        ASSERT_EQ(f.connect(3, spec(c, RecForm::Unformatted, RecAccess::Sequential,
+                                    RecOpenStatus::Scratch)),
+                  0);
+        EXPECT_EQ(f.release(1, RecDisposition::Keep), 0);
+        EXPECT_EQ(f.release(2, RecDisposition::Delete), 0);
+        EXPECT_EQ(f.release(4, RecDisposition::Delete), 0);  // not connected: nothing
+        EXPECT_FALSE(f.connected(1));
+        EXPECT_TRUE(fs::exists(a));
+        EXPECT_FALSE(fs::exists(b));
+        EXPECT_TRUE(fs::exists(c));
+    }
+    // The facility going away releases its units: the scratch file with them.
+    EXPECT_FALSE(fs::exists(c));
+}
+
+TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
+    TempDir d;
+    const std::string path = d.str() + "N_STDOPR.PDA";
+    writeFile(path, std::string(16, 'x'));
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, spec(path, RecForm::Unformatted, RecAccess::Direct,
+                                RecOpenStatus::Unknown, 16, true)),
+              0);
+    EXPECT_EQ(f.writeDirect(1, 1, bytes("y")), recstat::ReadOnly);
+    EXPECT_EQ(f.release(1, RecDisposition::Delete), recstat::ReadOnly);
+    EXPECT_FALSE(f.connected(1));
+    EXPECT_EQ(readFile(path), std::string(16, 'x'));
+    // Read-only means the file must be there: it is never created.
+    EXPECT_EQ(f.connect(1, spec(d.str() + "NONE.PDA", RecForm::Unformatted, RecAccess::Direct,
+                                RecOpenStatus::Unknown, 16, true)),
+              ENOENT);
+    EXPECT_FALSE(fs::exists(d.str() + "NONE.PDA"));
+}
+
+TEST(RecordFiles, OperationsThatDoNotFitTheUnit) {
+    TempDir d;
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, spec(d.str() + "D", RecForm::Unformatted, RecAccess::Direct,
+                                RecOpenStatus::Unknown, 4)),
+              0);
+    ASSERT_EQ(f.connect(2, spec(d.str() + "U", RecForm::Unformatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(3, spec(d.str() + "F", RecForm::Formatted, RecAccess::Sequential)), 0);
+    std::array<std::byte, 4> buf{};
+    EXPECT_EQ(f.readLine(1).status, recstat::WrongMode);
+    EXPECT_EQ(f.writeRecord(1, buf), recstat::WrongMode);
+    EXPECT_EQ(f.readDirect(2, 1, buf), recstat::WrongMode);
+    EXPECT_EQ(f.writeLine(2, "x"), recstat::WrongMode);
+    EXPECT_EQ(f.readRecord(3, buf).status, recstat::WrongMode);
+    EXPECT_EQ(f.writeDirect(3, 1, buf), recstat::WrongMode);
+}
+
+TEST(RecordFiles, UnconnectedUnitsNeverReachADefaultFile) {
+    TempDir d;
+    const fs::path before = fs::current_path();
+    fs::current_path(d.path());
+    RecordFiles f;
+    std::array<std::byte, 4> buf{};
+    EXPECT_EQ(f.writeLine(55, "x"), recstat::NotConnected);
+    EXPECT_EQ(f.writeRecord(61, buf), recstat::NotConnected);
+    EXPECT_EQ(f.writeDirect(53, 1, buf), recstat::NotConnected);
+    EXPECT_EQ(f.readLine(54).status, recstat::NotConnected);
+    EXPECT_EQ(f.readRecord(61, buf).status, recstat::NotConnected);
+    EXPECT_EQ(f.readDirect(53, 1, buf), recstat::NotConnected);
+    EXPECT_EQ(f.rewind(54), recstat::NotConnected);
+    // A blank path is no file name either.
+    EXPECT_EQ(f.connect(54, spec("   ", RecForm::Formatted, RecAccess::Sequential)),
+              recstat::BadArgument);
+    EXPECT_FALSE(f.connected(54));
+    EXPECT_TRUE(fs::is_empty(d.path()));
+    fs::current_path(before);
+}
+
+TEST(RecordFiles, BackslashesAndTrailingBlanksOfPaths) {
+    TempDir d;
+    fs::create_directories(d.path() / "DAT" / "PDA");
+    writeFile(d.path() / "DAT" / "PDA" / "G_ENGLIS.PDA", "E");
+    const std::string windowsStyle = d.str() + "DAT\\PDA\\G_ENGLIS.PDA   ";
+    EXPECT_EQ(nativePath(windowsStyle), d.str() + "DAT/PDA/G_ENGLIS.PDA");
+    EXPECT_TRUE(fileExists(windowsStyle));
+    RecordFiles f;
+    EXPECT_EQ(f.connect(1, spec(windowsStyle, RecForm::Formatted, RecAccess::Sequential,
+                                RecOpenStatus::Old, 0, true)),
+              0);
+    EXPECT_EQ(f.readLine(1).text, "E");
+}
+
+TEST(RecordFiles, FilesToBeReadMayDifferInCase) {
+    TempDir d;
+    writeFile(d.path() / "n_stdlab.pda", "lower");
+    writeFile(d.path() / "Twice.Dat", "1");
+    writeFile(d.path() / "TWICE.DAT", "2");
+    fs::create_directory(d.path() / "FOLDER.VMT");
+
+    EXPECT_EQ(findExistingFile(d.str() + "N_STDLAB.PDA"), d.str() + "n_stdlab.pda");
+    EXPECT_EQ(findExistingFile(d.str() + "TWICE.DAT"), d.str() + "TWICE.DAT");  // exact wins
+    EXPECT_FALSE(findExistingFile(d.str() + "twice.dat"));  // two matches: neither taken
+    EXPECT_FALSE(fileExists(d.str() + "FOLDER.VMT"));       // a folder is not a file
+    EXPECT_FALSE(fileExists(d.str() + "NOPE.PDA"));
+    EXPECT_FALSE(fileExists(d.str() + "NOFOLDER/N_STDLAB.PDA"));
+
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, spec(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential,
+                                RecOpenStatus::Old)),
+              0);
+    EXPECT_EQ(f.readLine(1).text, "lower");
+    EXPECT_EQ(f.inquire(1)->path, d.str() + "n_stdlab.pda");
+    // A file that is written is made under its exact name.
+    ASSERT_EQ(
+        f.connect(2, spec(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential)), 0);
+    EXPECT_EQ(f.inquire(2)->path, d.str() + "N_STDLAB.PDA");
+}
+
+TEST(RecordFiles, PathsThatAreNoFiles) {
+    TempDir d;
+    fs::create_directory(d.path() / "JOB.VMT");
+    writeFile(d.path() / "PLAIN", "a file where a folder should be");
+    RecordFiles f;
+    struct Case {
+        std::string path;
+        RecOpenStatus status;
+        bool readOnly;
+        int expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {d.str() + "JOB.VMT", RecOpenStatus::Old, true, recstat::NotAFile, "a folder, read"},
+        {d.str() + "JOB.VMT", RecOpenStatus::Unknown, false, recstat::NotAFile,
+         "a folder, written"},
+        {d.str() + "NO/SUCH/X.TMP", RecOpenStatus::Unknown, false, ENOENT, "missing folder"},
+        {d.str() + "NO/SUCH/X.TMP", RecOpenStatus::Old, false, ENOENT, "missing folder, old"},
+        {d.str() + "PLAIN/X.TMP", RecOpenStatus::Unknown, false, ENOTDIR, "a file as folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(f.connect(1, spec(c.path, RecForm::Formatted, RecAccess::Sequential, c.status, 0,
+                                    c.readOnly)),
+                  c.expected);
+        EXPECT_FALSE(f.connected(1));
+    }
+}
+
+TEST(RecordFiles, ReadOnlyFolderRefusesNewFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    TempDir d;
+    fs::create_directory(d.path() / "ro");
+    ::chmod((d.path() / "ro").c_str(), 0555);
+    RecordFiles f;
+    EXPECT_EQ(f.connect(1, spec(d.str() + "ro/X.TMP", RecForm::Formatted, RecAccess::Sequential)),
+              EACCES);
+    EXPECT_FALSE(f.connected(1));
+    ::chmod((d.path() / "ro").c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace kalvo

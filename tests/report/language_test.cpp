@@ -1,0 +1,172 @@
+// Report language settings: the Language key of VMORSCRN.INI in the installation.
+
+#include "report/language.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine.h"
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+class Language : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(root.path() / "inst" / "DAT" / "PDA");
+        e = test::makeEngine();
+        e->run.paths.installDir.assign(inst);
+    }
+    std::string ini() const { return inst + "VMORSCRN.INI"; }
+    std::string code(const LanguageChoice& c) const { return {c.code.data(), 3}; }
+
+    TempDir root;
+    std::unique_ptr<Engine> e;
+    const std::string inst = root.str() + "inst/";
+};
+
+TEST_F(Language, SettingsFileLivesInTheInstallation) {
+    EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
+    e->run.paths.installDir.assign(root.str() + "inst");  // no trailing separator
+    EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
+    e->run.paths.installDir.blank();
+    EXPECT_EQ(settingsFilePath(*e), "");
+}
+
+struct GetCase {
+    const char* value;  // null: no settings file
+    int number;
+    const char* code;
+};
+constexpr GetCase kGet[] = {
+    {nullptr, 1, "ENG"},
+    {"Default", 1, "ENG"},
+    {"ENGLISH", 1, "ENG"},
+    {"FRENCH", 2, "FRE"},
+    {"GERMAN", 3, "GER"},
+    {"german", 3, "GER"},
+    {"Gxyz", 3, "GER"},
+    {"SPANISH", 4, "SPA"},
+    {"italian", 5, "ITA"},
+    {"CHINESE", 6, "CHI"},
+    {"c", 6, "CHI"},
+    // Values that name no language: their own first three characters, number 0.
+    {"DEFAULT", 0, "DEF"},
+    {"", 0, "   "},
+    {"Xy", 0, "Xy "},
+};
+
+TEST_F(Language, GetLanguageReadsTheSetting) {
+    for (const auto& c : kGet) {
+        SCOPED_TRACE(c.value ? c.value : "no settings file");
+        if (c.value)
+            writeFile(ini(), std::string("[Setting]\nLanguage=") + c.value + "\n");
+        else
+            fs::remove(ini());
+        const LanguageChoice got = GetLanguage(*e);
+        EXPECT_EQ(got.number, c.number);
+        EXPECT_EQ(code(got), c.code);
+    }
+}
+
+TEST_F(Language, NoInstallFolderMeansEnglishNotTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root.path());
+    writeFile("VMORSCRN.INI", "[Setting]\nLanguage=FRENCH\n");
+    e->run.paths.installDir.blank();
+    const LanguageChoice got = GetLanguage(*e);
+    fs::current_path(before);
+    EXPECT_EQ(got.number, 1);
+    EXPECT_EQ(code(got), "ENG");
+}
+
+TEST_F(Language, SetLanguageNeedsTheDataFile) {
+    writeFile(inst + "DAT/PDA/G_SPANIS.PDA", "S");
+    writeFile(inst + "DAT/PDA/G_GERMAN.PDA", "G");
+    const std::string before = "[Setting]\nLanguage=FRENCH\n";
+    writeFile(ini(), before);
+
+    EXPECT_EQ(SetLanguage(*e, "SPA"), 1);
+    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=SPANISH\n");
+    EXPECT_EQ(std::string(e->files.pageLanguageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->files.screenLanguageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "SPA");
+
+    EXPECT_EQ(SetLanguage(*e, "ger"), 1);  // lower case selects German
+    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
+    EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
+
+    // No data file, no letter of a language, or nothing at all: nothing changes.
+    for (const char* text : {"ITA", "FRENCH", "X", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SetLanguage(*e, text), 0);
+        EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
+        EXPECT_EQ(std::string(e->files.pageLanguageCode.view()), "GER");
+        EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
+    }
+}
+
+TEST_F(Language, SetLanguageMakesTheSettingsFile) {
+    writeFile(inst + "DAT/PDA/G_CHINES.PDA", "C");
+    ASSERT_FALSE(fs::exists(ini()));
+    EXPECT_EQ(SetLanguage(*e, "CHINESE"), 1);
+    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=CHINESE\n");
+    EXPECT_EQ(GetLanguage(*e).number, 6);
+}
+
+TEST(LanguageFiles, FileExistsAndIncludeNames) {
+    TempDir d;
+    writeFile(d.path() / "G_ENGLIS.PDA", "E");
+    EXPECT_EQ(FileExists(d.str() + "G_ENGLIS.PDA"), 1);
+    EXPECT_EQ(FileExists(d.str() + "G_FRENCH.PDA"), 0);
+    EXPECT_EQ(FileExists(d.str()), 0);
+    EXPECT_EQ(FileExists(""), 0);
+
+    struct Case {
+        const char* name;
+        int expected;
+    };
+    const Case cases[] = {{"E101.VMI", 1}, {"e101.vmi", 1}, {"E101.VmIx", 1}, {"E101.VMT", 0},
+                          {"E101", 0},     {"E101.VM", 0},  {"A.B.VMI", 0},   {".VMI", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsIncludeFile(c.name), c.expected);
+    }
+}
+
+TEST(LanguageTable, LettersCodesNumbersAndDataFiles) {
+    struct Case {
+        char letter;
+        const char* name;
+        const char* code;
+        int number;
+        const char* file;
+    };
+    const Case cases[] = {
+        {'e', "ENGLISH", "ENG", 1, "G_ENGLIS.PDA"}, {'F', "FRENCH", "FRE", 2, "G_FRENCH.PDA"},
+        {'g', "GERMAN", "GER", 3, "G_GERMAN.PDA"},  {'S', "SPANISH", "SPA", 4, "G_SPANIS.PDA"},
+        {'i', "ITALIAN", "ITA", 5, "G_ITALIA.PDA"}, {'C', "CHINESE", "CHI", 6, "G_CHINES.PDA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        const LanguageRow* row = languageByLetter(c.letter);
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->name, c.name);
+        EXPECT_STREQ(row->code, c.code);
+        EXPECT_EQ(row->number, c.number);
+        EXPECT_STREQ(row->dataFile, c.file);
+    }
+    EXPECT_EQ(languageByLetter('J'), nullptr);
+    EXPECT_EQ(languageByLetter(' '), nullptr);
+}
+
+}  // namespace
+}  // namespace kalvo
