@@ -1,0 +1,23 @@
+// kalvo_databuild: builds one installation data file from its text source.
+//
+//   kalvo_databuild SOURCE OUTPUT
+//
+// Exit code 0 when the file is written, 1 when the source has faults (each reported on the
+// standard error as "source:line: message"), 2 on a usage error or a file that cannot be
+// read or written.
+
+#include <cstdio>
+#include <string>
+
+#include "databuild.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n", stderr);
+        return 2;
+    }
+    std::string err;
+    const int rc = kalvo::databuild::buildFile(argv[1], argv[2], err);
+    std::fputs(err.c_str(), stderr);
+    return rc;
+}
