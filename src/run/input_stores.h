@@ -1,8 +1,131 @@
 #pragma once
-// Input stores filled by the job input file: input cells, given flags, input texts, lists and curve sets.
+// Input stores filled by the job input file: input cells, given flags, input texts, lists
+// and curve sets.
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "run/blocks.h"
+#include "run/curves.h"
 
 namespace kalvo {
 
-struct InputState {};
+// Numeric input by interface id: 25000 cells. The calculation reads ids up to 5000; the
+// job file may also fill ids 5001 to 12999, and numeric arrays run on up to cell 25000.
+using InputCells = Block<float, 25000>;
+// Given flag of ids 1 to 5000: 1.0 given, 0.0 not given.
+using InputGiven = Block<float, 5000>;
+
+// N blank-padded texts of W characters, entries 1..N.
+template <std::size_t N, std::size_t W>
+using TextList = Block<FixedText<W>, N>;
+
+using OptionLines = TextList<5, 80>;       // option lines; line 1 may carry "TRACE=n"
+using TitleLines = TextList<3, 80>;        // job title lines
+using ChangeCodeLines = TextList<18, 80>;  // keyword=number change-code lines
+using ItemTexts = TextList<50, 40>;        // 1-10: nozzles A-J (first three = nozzle mark)
+using ShortTexts = TextList<15, 20>;
+using WideTexts = TextList<3, 64>;
+using TagFields = TextList<6, 8>;
+using ListTexts = TextList<20, 40>;
+
+// The text fields of the job input, in the order (and with the byte layout) that the
+// hand-over files carry them.
+struct InputTexts {
+    OptionLines optionLines;
+    TitleLines titleLines;
+    ChangeCodeLines changeCodeLines;
+    ItemTexts itemTexts;
+    ShortTexts shortTexts;
+    WideTexts wideTexts;
+    TagFields tagFields;
+    ListTexts listTexts;
+};
+static_assert(std::is_trivially_copyable_v<InputTexts>);
+static_assert(std::is_standard_layout_v<InputTexts>);
+static_assert(offsetof(InputTexts, titleLines) == 400);
+static_assert(offsetof(InputTexts, changeCodeLines) == 640);
+static_assert(offsetof(InputTexts, itemTexts) == 2080);
+static_assert(offsetof(InputTexts, shortTexts) == 4080);
+static_assert(offsetof(InputTexts, wideTexts) == 4380);
+static_assert(offsetof(InputTexts, tagFields) == 4572);
+static_assert(offsetof(InputTexts, listTexts) == 4620);
+static_assert(sizeof(InputTexts) == 5420);
+
+// Three lists of 50 named entries (input arrays 15200, 15100 and 15300): first the three
+// ordinal lists (entry k holds k), then the three text lists.
+struct NamedLists {
+    static constexpr long kLists = 3;
+    static constexpr long kEntries = 50;
+    Block<Block<float, kEntries>, kLists> ordinals;
+    Block<TextList<kEntries, 40>, kLists> texts;
+};
+static_assert(sizeof(NamedLists) == 3 * 50 * 4 + 3 * 50 * 40);
+
+using PathTexts = TextList<2, 256>;
+using CodeText4 = FixedText<4>;
+using OutputTexts = TextList<50, 40>;  // input array 15081; handed back at the end of the run
+using CaseNames = TextList<10, 40>;    // operating case names of the fixed-tubesheet reports
+
+// Texts the results exports and some reports print, four lists of ten.
+struct ExportTexts {
+    TextList<10, 40> nozzleDesc;       // "Nozzle_Desc"
+    CaseNames caseNames;               // operating case names
+    TextList<10, 40> weightItems;      // "ArWeightAccDes"
+    TextList<10, 40> designLoadNames;  // "DesignLoadNames"
+};
+static_assert(sizeof(ExportTexts) == 4 * 10 * 40);
+
+// The parts of the tube layout block that a layout stored with the job fills: the switch
+// that says the stored layout is used, the tube map (one 400-character row per tube row)
+// and the tie-rod and sealing-strip lists of the stored layout.
+struct TubeLayoutInput {
+    static constexpr long kRows = 400;
+    static constexpr long kListRoom = 24;
+    std::int64_t useStoredLayout = 0;  // 1: the layout stored with the job is used
+    TextList<kRows, 400> tubeMap;
+    Block<float, kListRoom> tieRodLocX;       // "TieRodLocX"
+    Block<float, kListRoom> tieRodLocY;       // "TieRodLocY"
+    Block<float, kListRoom> sealStripTks;     // "SealStripTks"
+    Block<float, kListRoom> sealStripHeight;  // "SealStripHeight"
+    Block<float, kListRoom> sealStripAngle;   // "SealStripAngle"
+    Block<float, kListRoom> sealStripOrient;  // "SealStripOrient"
+};
+
+// The working record of the job file reader: one six-value record, kept from one record
+// to the next so that a null value repeats the field of the record before.
+struct ReaderRecord {
+    FixedText<80> tag;
+    FixedText<256> text;
+    FixedText<80> units;
+    FixedText<80> flag;
+    std::int64_t id = 0;
+    float value = 0.0f;
+};
+
+struct ReaderState {
+    ReaderRecord rec;
+    std::int64_t elementCounter = 0;  // element of the array in hand
+    std::int64_t traceLevel = 0;      // trace level of the first option line
+};
+
+struct InputState {
+    InputCells cells{};
+    InputGiven given{};
+    InputTexts texts;
+    NamedLists named{};
+    PathTexts pathTexts;
+    CodeText4 codeText4;
+    OutputTexts outputTexts;
+    ExportTexts exportTexts;
+    TubeLayoutInput layout{};
+    CurveStore curves;
+    ReaderState reader;
+
+    // Input cell of interface id 1..25000.
+    float& cell(long id) { return cells(id); }
+    float cell(long id) const { return cells(id); }
+};
 
 }  // namespace kalvo

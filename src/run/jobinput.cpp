@@ -1,0 +1,411 @@
+#include "run/jobinput.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine.h"
+#include "run/curves.h"
+#include "run/listread.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr std::string_view kHeader = "Brelvanic/V-MOR";
+constexpr std::string_view kBeginApplication = "[BeginApplication]";
+constexpr std::string_view kInputScalar = "[Input-Scalar]";
+constexpr std::string_view kInputArray = "[Input-Array]";
+constexpr std::string_view kResultsScalar = "[Results-Scalar]";
+// The program whose application value goes to cell 1; any other program's goes to cell 6.
+constexpr char kProgramLetter = 'K';
+
+constexpr long kLastScalarCell = 12999;
+constexpr long kLastGivenFlag = 5000;
+constexpr long kLastCell = 25000;
+// Far more records than the largest job file holds; reaching it ends the read.
+constexpr std::int64_t kMaxRecords = 4'000'000;
+
+// A marker compares equal when the field holds exactly its characters followed by blanks.
+template <std::size_t N>
+bool isMarker(const FixedText<N>& f, std::string_view marker) {
+    const std::string_view v = f.view();
+    if (v.substr(0, marker.size()) != marker) return false;
+    return v.find_first_not_of(' ', marker.size()) == std::string_view::npos;
+}
+
+// The whole-number part of a real, toward zero; values beyond the 64-bit range saturate.
+std::int64_t truncated(float v) {
+    constexpr float lim = 9.2e18f;
+    if (v >= lim) return std::numeric_limits<std::int64_t>::max();
+    if (v <= -lim) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
+}
+
+// Where the elements of one input array go.
+struct ArrayTarget {
+    enum Kind { Unknown, Cells, Text, Curve, CurveParam, Reals };
+    Kind kind = Unknown;
+    std::int64_t room = 0;
+    // Text arrays: entry k is text(k), of the given width.
+    char* (*text)(InputState&, std::int64_t) = nullptr;
+    std::size_t width = 0;
+    // Curve arrays: quantity and set; layout lists: the list.
+    long quantity = 0, set = 0;
+    Block<float, TubeLayoutInput::kListRoom>* list = nullptr;
+    long cellId = 0;  // Cells: first cell; named lists: the count cell
+    long named = 0;   // named lists: 1, 2 or 3
+};
+
+template <auto Member, std::int64_t Offset = 0>
+char* entryOf(InputState& in, std::int64_t k) {
+    return (in.*Member)(static_cast<long>(k + Offset)).data();
+}
+template <auto Member, std::int64_t Offset = 0>
+char* textEntryOf(InputState& in, std::int64_t k) {
+    return (in.texts.*Member)(static_cast<long>(k + Offset)).data();
+}
+template <auto Member>
+char* exportEntryOf(InputState& in, std::int64_t k) {
+    return (in.exportTexts.*Member)(static_cast<long>(k)).data();
+}
+template <long List>
+char* namedEntryOf(InputState& in, std::int64_t k) {
+    return in.named.texts(List)(static_cast<long>(k)).data();
+}
+char* tubeRowOf(InputState& in, std::int64_t k) {
+    return in.layout.tubeMap(static_cast<long>(k)).data();
+}
+
+// The text arrays: header id, entry k of the target, room and width; named lists 1-3.
+struct TextArray {
+    std::int64_t id;
+    char* (*entry)(InputState&, std::int64_t);
+    std::int64_t room;
+    std::size_t width;
+    long named;
+};
+constexpr TextArray kTextArrays[] = {
+    {13001, textEntryOf<&InputTexts::optionLines>, 5, 80, 0},
+    {14001, textEntryOf<&InputTexts::titleLines>, 3, 80, 0},
+    {18001, textEntryOf<&InputTexts::changeCodeLines>, 18, 80, 0},
+    {15001, textEntryOf<&InputTexts::itemTexts>, 50, 40, 0},
+    {15031, textEntryOf<&InputTexts::itemTexts, 30>, 20, 40, 0},
+    {15021, exportEntryOf<&ExportTexts::nozzleDesc>, 10, 40, 0},
+    {15041, exportEntryOf<&ExportTexts::caseNames>, 10, 40, 0},
+    {15051, exportEntryOf<&ExportTexts::weightItems>, 10, 40, 0},
+    {15061, exportEntryOf<&ExportTexts::designLoadNames>, 10, 40, 0},
+    {15081, entryOf<&InputState::outputTexts>, 50, 40, 0},
+    {16001, textEntryOf<&InputTexts::listTexts>, 20, 40, 0},
+    {21001, tubeRowOf, TubeLayoutInput::kRows, 400, 0},
+    {15200, namedEntryOf<1>, NamedLists::kEntries, 40, 1},
+    {15100, namedEntryOf<2>, NamedLists::kEntries, 40, 2},
+    {15300, namedEntryOf<3>, NamedLists::kEntries, 40, 3},
+};
+
+ArrayTarget curveTarget(long quantity, long set) {
+    ArrayTarget t;
+    t.kind = ArrayTarget::Curve;
+    t.room = CurveStore::kPoints * CurveStore::kCurves;
+    t.quantity = quantity;
+    t.set = set;
+    return t;
+}
+
+ArrayTarget targetOf(InputState& in, std::int64_t id) {
+    ArrayTarget t;
+    if (id >= 1 && id <= kLastScalarCell) {
+        t.kind = ArrayTarget::Cells;
+        t.cellId = static_cast<long>(id);
+        t.room = kLastCell - id + 1;
+        return t;
+    }
+    if (id >= 20004 && id <= 20041) return curveTarget((id - 20004) / 2 + 1, id % 2 == 0 ? 1 : 2);
+    if (id >= 20104 && id <= 20141) return curveTarget((id - 20104) / 2 + 1, 3);
+    if (id >= 21002 && id <= 21007) {
+        t.kind = ArrayTarget::Reals;
+        t.room = TubeLayoutInput::kListRoom;
+        TubeLayoutInput& l = in.layout;
+        Block<float, TubeLayoutInput::kListRoom>* lists[] = {&l.tieRodLocX,     &l.tieRodLocY,
+                                                             &l.sealStripTks,   &l.sealStripHeight,
+                                                             &l.sealStripAngle, &l.sealStripOrient};
+        t.list = lists[id - 21002];
+        return t;
+    }
+    for (const TextArray& a : kTextArrays) {
+        if (a.id != id) continue;
+        t.kind = ArrayTarget::Text;
+        t.text = a.entry;
+        t.room = a.room;
+        t.width = a.width;
+        t.named = a.named;
+        if (a.named != 0) t.cellId = 18 + a.named;  // counts of named lists: cells 19-21
+        return t;
+    }
+    switch (id) {
+        case 20000:
+            return curveTarget(CurveStore::kAbscissaQty, 1);
+        case 20001:
+            return curveTarget(CurveStore::kAbscissaQty, 2);
+        case 20100:
+            return curveTarget(CurveStore::kAbscissaQty, 3);
+        case 20042:
+            return curveTarget(21, 2);
+        case 20002:
+        case 20003:
+            t.kind = ArrayTarget::CurveParam;
+            t.room = CurveStore::kCurves;
+            t.set = id == 20002 ? 1 : 2;
+            return t;
+        default:
+            return t;
+    }
+}
+
+class JobReader {
+  public:
+    JobReader(Engine& e, std::string_view program, LineSource& src)
+        : e_(e), in_(e.input), rec_(e.input.reader.rec), program_(program), lr_(src) {}
+
+    std::int64_t run();
+
+  private:
+    ListStatus read(std::initializer_list<ListItem> items) {
+        if (++records_ > kMaxRecords) {
+            if (!capLogged_)
+                e_.host.log(1, " RDINTF - Job input file too long: read ended after " +
+                                   std::to_string(kMaxRecords) + " records");
+            capLogged_ = true;
+            return ListStatus::Fail;
+        }
+        return lr_.read(items);
+    }
+    ListStatus readRecord() {
+        return read({ListItem::text(rec_.tag), ListItem::text(rec_.text),
+                     ListItem::text(rec_.units), ListItem::text(rec_.flag),
+                     ListItem::integer(rec_.id), ListItem::real(rec_.value)});
+    }
+    void storeScalar();
+    // Reads the elements of the array of the header in rec_; false when the read ends.
+    bool readArray(std::int64_t id, std::int64_t count);
+
+    Engine& e_;
+    InputState& in_;
+    ReaderRecord& rec_;
+    std::string_view program_;
+    ListReader lr_;
+    std::int64_t records_ = 0;
+    bool capLogged_ = false;
+    std::int64_t status_ = 0;
+};
+
+void JobReader::storeScalar() {
+    const std::int64_t id = rec_.id;
+    if (id >= 1 && id <= kLastScalarCell) {
+        in_.cell(static_cast<long>(id)) = rec_.value;
+        // Given flags exist for ids 1 to 5000 only.
+        if (id <= kLastGivenFlag) {
+            const std::string_view flag = rec_.flag.trimmed();
+            if (flag == "0")
+                in_.given(static_cast<long>(id)) = 0.0f;
+            else if (flag == "1" || flag == "2")
+                in_.given(static_cast<long>(id)) = 1.0f;
+        }
+        return;
+    }
+    const std::string_view text = rec_.text.view();
+    if (id == 15071)
+        in_.codeText4.assign(text);
+    else if (id >= 16001 && id <= 16003)
+        in_.texts.shortTexts(static_cast<long>(id - 16000)).assign(text);
+    else if (id == 17001 || id == 17002)
+        in_.pathTexts(static_cast<long>(id - 17000)).assign(text);
+    else if (id >= 17005 && id <= 17010)
+        in_.texts.tagFields(static_cast<long>(id - 17004)).assign(text);
+    else if (id == 21000)
+        in_.layout.useStoredLayout = truncated(rec_.value);
+}
+
+bool JobReader::readArray(std::int64_t id, std::int64_t count) {
+    const ArrayTarget t = targetOf(in_, id);
+    if (t.kind == ArrayTarget::Text && t.named != 0)
+        in_.cell(t.cellId) = static_cast<float>(std::min(count, t.room));
+
+    FixedText<400> scratchText;
+    float scratchValue = 0.0f;
+    std::int64_t dropped = 0;
+    std::int64_t& k = in_.reader.elementCounter;
+    for (k = 1; k <= count; ++k) {
+        const bool fits = k <= t.room;
+        if (t.kind != ArrayTarget::Unknown && !fits) ++dropped;
+        ListStatus st;
+        float* slot = &scratchValue;
+        if (t.kind == ArrayTarget::Unknown) {
+            st = read(
+                {ListItem::text(rec_.tag), ListItem::text(rec_.text), ListItem::real(rec_.value)});
+        } else if (t.kind == ArrayTarget::Text) {
+            char* field = fits ? t.text(in_, k) : scratchText.data();
+            st = read({ListItem::text(field, t.width), ListItem::text(rec_.text),
+                       ListItem::real(rec_.value)});
+            if (st != ListStatus::End && fits && t.named != 0)
+                in_.named.ordinals(t.named)(static_cast<long>(k)) = static_cast<float>(k);
+        } else {
+            // Numeric elements are read straight into their target, so that a null value
+            // leaves it as it was.
+            if (fits) {
+                const long kk = static_cast<long>(k);
+                switch (t.kind) {
+                    case ArrayTarget::Cells:
+                        slot = &in_.cell(t.cellId + kk - 1);
+                        break;
+                    case ArrayTarget::Curve:
+                        slot = &in_.curves.quantity((kk - 1) % CurveStore::kPoints + 1,
+                                                    (kk - 1) / CurveStore::kPoints + 1, t.set,
+                                                    t.quantity);
+                        break;
+                    case ArrayTarget::CurveParam:
+                        slot = &in_.curves.parameter(kk, t.set);
+                        break;
+                    case ArrayTarget::Reals:
+                        slot = &(*t.list)(kk);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            st = read({ListItem::text(rec_.tag), ListItem::text(rec_.text), ListItem::real(*slot)});
+            if (fits && t.kind == ArrayTarget::Cells && *slot == kCurveUndefined) *slot = 0.0f;
+            if (fits && t.kind == ArrayTarget::Curve && t.quantity == CurveStore::kSecondQty)
+                *slot = std::fabs(*slot);
+        }
+        if (st == ListStatus::End) break;
+        if (st == ListStatus::Fail) {
+            status_ = 1;
+            break;
+        }
+    }
+    const bool complete = k > count;
+    if (dropped > 0)
+        e_.host.log(1, " RDINTF - Input array " + std::to_string(id) + ": " +
+                           std::to_string(dropped) + " element(s) beyond its room of " +
+                           std::to_string(t.room) + " dropped");
+    return complete;
+}
+
+std::int64_t JobReader::run() {
+    // Header lines: line 1 is any text, line 2 the file's kind.
+    FixedText<80> header;
+    if (read({ListItem::text(header)}) != ListStatus::Ok) return 1;
+    header.blank();
+    if (read({ListItem::text(header)}) != ListStatus::Ok) return 1;
+    if (header.view().substr(0, kHeader.size()) != kHeader) return 1;
+
+    // The application record of this program; records before it, readable or not, are
+    // passed over.
+    const char letter = program_.empty() ? ' ' : program_.front();
+    for (;;) {
+        const ListStatus st = readRecord();
+        if (st == ListStatus::End) return 1;
+        if (st == ListStatus::Fail) {
+            if (capLogged_) return 1;
+            continue;
+        }
+        if (isMarker(rec_.tag, kBeginApplication) && rec_.text.at(1) == letter) break;
+    }
+    in_.cell(letter == kProgramLetter ? 1 : 6) = rec_.value;
+
+    ListStatus st = readRecord();
+    if (st == ListStatus::End) return 0;
+    if (st == ListStatus::Fail) return 1;
+    if (!isMarker(rec_.tag, kInputScalar)) return 0;
+
+    // Scalar section, up to the "[Input-Array]" marker on a record of no scalar id.
+    for (;;) {
+        st = readRecord();
+        if (st == ListStatus::End) return 0;
+        if (st == ListStatus::Fail) return 1;
+        const std::int64_t id = rec_.id;
+        const bool scalarId = (id >= 1 && id <= kLastScalarCell) || id == 15071 ||
+                              (id >= 16001 && id <= 16003) || id == 17001 || id == 17002 ||
+                              (id >= 17005 && id <= 17010) || id == 21000;
+        if (scalarId)
+            storeScalar();
+        else if (isMarker(rec_.tag, kInputArray))
+            break;
+    }
+
+    // Array section: headers, each followed by its elements.
+    for (;;) {
+        st = readRecord();
+        if (st == ListStatus::End) return status_;
+        if (st == ListStatus::Fail) return 1;
+        const std::int64_t count = truncated(rec_.value);
+        if (isMarker(rec_.tag, kResultsScalar)) return status_;
+        if (count < 1) continue;
+        const std::int64_t id = rec_.id;
+        if (!readArray(id, count)) return status_;
+        if (id == 13001) TRCOPT(e_);
+    }
+}
+
+// The job input unit as a source of lines.
+class UnitLineSource : public LineSource {
+  public:
+    UnitLineSource(RecordFiles& files, std::int64_t unit) : files_(files), unit_(unit) {}
+    Result next(std::string& line) override {
+        LineRead r = files_.readLine(unit_);
+        if (r.status == recstat::Ok) {
+            line = std::move(r.text);
+            return Result::Line;
+        }
+        return r.status < 0 ? Result::End : Result::Error;
+    }
+
+  private:
+    RecordFiles& files_;
+    std::int64_t unit_;
+};
+
+}  // namespace
+
+std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src) {
+    CRVCLR(e);
+
+    // The stores this file fills afresh; the cells, given flags, list texts, export texts,
+    // ordinal lists and layout lists keep what the file does not name.
+    InputState& in = e.input;
+    in.layout.useStoredLayout = 0;
+    for (auto& row : in.layout.tubeMap.w) row.blank();
+    for (auto& t : in.texts.optionLines.w) t.blank();
+    for (auto& t : in.texts.titleLines.w) t.blank();
+    for (auto& t : in.texts.shortTexts.w) t.blank();
+    for (auto& t : in.texts.changeCodeLines.w) t.blank();
+    for (auto& t : in.texts.wideTexts.w) t.blank();
+    for (auto& t : in.texts.itemTexts.w) t.blank();
+    for (auto& list : in.named.texts.w)
+        for (auto& t : list.w) t.blank();
+    for (auto& t : in.outputTexts.w) t.blank();
+    for (auto& t : in.texts.tagFields.w) t.blank();
+    for (auto& t : in.pathTexts.w) t.blank();
+
+    JobReader reader(e, programName, src);
+    const std::int64_t status = reader.run();
+    CRVFIX(e);
+    return status;
+}
+
+std::int64_t RDINTF(Engine& e, std::string_view programName) {
+    UnitLineSource src(e.files.units, kJobInputUnit);
+    return RDINTF(e, programName, src);
+}
+
+void TRCOPT(Engine& e) {
+    std::int64_t& level = e.input.reader.traceLevel;
+    level = 0;
+    const std::string_view line = e.input.texts.optionLines(1).view();
+    if (line.substr(0, 6) != "TRACE=") return;
+    level = line[6] - '0';
+    if (level >= 1 && level <= 9) e.host.traceLevel(level);
+}
+
+}  // namespace kalvo
