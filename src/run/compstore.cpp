@@ -230,7 +230,7 @@ bool dumpMasterRows(Engine& e, int& prompts) {
         bool present = false;
         for (long col = 1; col <= 15; ++col) present = present || cell(col, slot) > 0.f;
         if (!present) continue;
-        char head[8];
+        char head[24];
         std::snprintf(head, sizeof head, " %3ld", slot);
         std::string line = head;
         for (long col = 1; col <= 15; ++col) {
