@@ -1,0 +1,31 @@
+#pragma once
+// Material property requests: one property of one material at one temperature.
+
+#include <cstdint>
+
+namespace kalvo {
+
+struct Engine;
+
+// Material property codes the calculation asks for.
+namespace propcode {
+inline constexpr std::int64_t GeneralData = 1;  // words 1-30: general data block
+inline constexpr std::int64_t Name = 3;         // material name into the text field
+}  // namespace propcode
+
+// Words of the general data block (property code 1) that the shared helpers read.
+namespace matprop {
+inline constexpr long GroupCode = 4;  // 101: plate thickness rounds to the general step
+inline constexpr long TypeIndex = 5;  // 1 to 20: material type (thickness groups, walls)
+}  // namespace matprop
+
+// Asks for property `code` of material `materialNumber` at `temperature` (which a few
+// requests overwrite), `thickness` and `secondDim`. The answer is left in
+// e.materials.matProp: word 1 the value for a numeric property, 0 or less when there is
+// none; for code 1 the material's general data block. Before the request the result
+// words are cleared (and the text field blanked for the name requests 3, 4 and 13), so
+// a request nobody can answer leaves word 1 = 0, the way a missing property reads.
+void PROP(Engine& e, std::int64_t code, float materialNumber, float& temperature, float thickness,
+          float secondDim);
+
+}  // namespace kalvo
