@@ -1,0 +1,50 @@
+#include "report/pagegateway.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine.h"
+
+namespace kalvo {
+
+namespace {
+// Copies text into the first n characters of area, blank-padded.
+void placeText(std::string_view text, char* area, std::size_t n) {
+    std::fill(area, area + n, ' ');
+    std::copy_n(text.begin(), std::min(text.size(), n), area);
+}
+}  // namespace
+
+void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_view valueLine,
+            std::string_view secondLine, std::span<char> reply) {
+    std::array<char, 4> codeArea{};
+    std::array<char, 9> keyArea{};
+    std::array<char, 6> replyArea{};
+    placeText(code, codeArea.data(), 3);
+    placeText(key, keyArea.data(), 8);
+    placeText({}, replyArea.data(), 5);
+    // The areas end in a NUL for the page layer (value-initialised above).
+
+    if (e.report.pages)
+        e.report.pages->showPage(e, codeArea, keyArea, valueLine, secondLine, replyArea);
+
+    // A reply is a blank-padded text: a NUL that the page layer leaves in its area (a
+    // C string shorter than the area) reads as a blank.
+    const std::size_t n = std::min<std::size_t>(reply.size(), 5);
+    std::fill(reply.begin(), reply.end(), ' ');
+    for (std::size_t i = 0; i < n; ++i) reply[i] = replyArea[i] == '\0' ? ' ' : replyArea[i];
+}
+
+void NEWPAG(Engine& e, std::int64_t /*item*/, std::int64_t /*option*/) {
+    if (e.report.pages) e.report.pages->reportPageBreak(e);
+}
+
+void PAGNOP(Engine& e) {
+    if (e.report.pages) e.report.pages->pageHook(e);
+}
+
+void RTFQRY(Engine& e, std::int64_t& flag) {
+    flag = (e.report.pages && e.report.pages->rtfEnabled(e) != 0) ? 1 : 0;
+}
+
+}  // namespace kalvo

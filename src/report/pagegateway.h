@@ -1,0 +1,48 @@
+#pragma once
+// Page gateway: the report writers hand a finished page (code, key, value line, second
+// line) to the page layer through PAGEIO, start the pages of a component with NEWPAG,
+// and ask whether the rich-text report is on with RTFQRY.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kalvo {
+
+struct Engine;
+
+// What the gateway needs of the page layer. The page layer fills it; tests record.
+class PageLayer {
+  public:
+    virtual ~PageLayer() = default;
+    // ShowPage: code (3 characters and a NUL), key (8 characters and a NUL; the page layer
+    // may upper-case it in place), the 2000-character value line, the 80-character second
+    // line, and the reply area (5 characters, blank, and a NUL).
+    virtual void showPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
+                          std::string_view valueLine, std::string_view secondLine,
+                          std::span<char, 6> reply) = 0;
+    // ReportPageBreak: one page break in the report (rich text or the report file).
+    virtual void reportPageBreak(Engine& e) = 0;
+    // PageHook: called before a new screen page; does nothing in this system.
+    virtual void pageHook(Engine& e) = 0;
+    // IsRTFEnabled: non-zero when the report goes to the rich-text document.
+    virtual std::int32_t rtfEnabled(Engine& e) = 0;
+};
+
+// PAGEIO: hands one page to the page layer. The code is blank-padded to 3 characters
+// ("SN" arrives as "SN "), the key cut or padded to 8; the reply receives the first
+// characters of the page layer's reply, as many as it holds (at most 5), blank-padded.
+void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_view valueLine,
+            std::string_view secondLine, std::span<char> reply);
+
+// NEWPAG: a page break before the pages of a component or item; the arguments do not change
+// what is written.
+void NEWPAG(Engine& e, std::int64_t item, std::int64_t option);
+
+// PAGNOP: the page hook before a new screen page.
+void PAGNOP(Engine& e);
+
+// RTFQRY: 1 when the rich-text report library says rich text is on, else 0.
+void RTFQRY(Engine& e, std::int64_t& flag);
+
+}  // namespace kalvo

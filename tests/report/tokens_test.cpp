@@ -1,0 +1,314 @@
+// Report tokens: number formatting, unit conversion, unit names and the field kinds.
+// Every expected text is worked by hand from the token rules and the published unit
+// factors (in = 25.4 mm, psi = 6.894757 kPa, lbf = 4.4482216 N, F difference = 5/9 K).
+
+#include "report/tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine.h"
+#include "report/linewriters.h"
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+std::string trimRight(std::string_view s) {
+    const std::size_t n = s.find_last_not_of(' ');
+    return n == std::string_view::npos ? std::string() : std::string(s.substr(0, n + 1));
+}
+
+// One numeric field composed alone on a plain line (unit 0) in the given unit system.
+template <typename V>
+std::string numberField(Engine& e, int system, const char* token, V value) {
+    SETUNS(e, system);
+    std::array<char, 80> buf;
+    buf.fill('#');
+    WRTOK3(e, 0, "5", 0, buf, 0, token, value);
+    return trimRight(std::string_view(buf.data(), buf.size()));
+}
+
+constexpr int US = kUnitsUS, SI = kUnitsSI, MET = kUnitsMetric;
+
+struct NumberCase {
+    const char* token;
+    float value;
+    int system;
+    const char* expected;
+    const char* why;
+};
+
+constexpr NumberCase kNumbers[] = {
+    // Decimals: E drops trailing zeros, F keeps them; rounding adds 5 in the next place.
+    {"E00L2200", 12.345f, US, "12.35", "12.345 (float 12.34500027) rounds up at 2"},
+    {"F00L2200", 12.345f, US, "12.35", "same digits, fixed"},
+    {"E00L2200", 12.0f, US, "12", "E: no decimal left, no point"},
+    {"F00L2200", 12.0f, US, "12.00", "F: exactly two decimals"},
+    {"E00L2200", 12.5f, US, "12.5", "E: one trailing zero dropped"},
+    {"E00L8800", 12.0f, US, "12.0", "8: one zero kept"},
+    {"E00L9900", 12.0f, US, "12", "9: the point dropped"},
+    {"E00L8800", 12.34567f, US, "12.3457", "8: four decimals, rounded"},
+    {"E00L9900", 12.34567f, US, "12.3457", "9: four decimals, rounded"},
+    {"F00L8800", 0.5f, US, "0.5", "8 on F also drops zeros after four decimals"},
+    {"E00L8800", 0.00003f, US, "0.0", "3e-5 rounds to nothing at four decimals"},
+    {"F00L2200", -0.25f, US, "-0.25", "negative below one keeps -0"},
+    {"F00L2200", 0.999f, US, "1.00", "rounding carries into the whole part"},
+    {"E00L2200", 0.999f, US, "1", "E after the carry"},
+    {"F00L2200", -0.999f, US, "-1.00", "carry away from zero"},
+    {"E00L0000", 2.5f, US, "3", "no decimals: halves away from zero"},
+    {"E00L0000", -2.5f, US, "-3", "negative half away from zero"},
+    {"E00L0000", -0.4f, US, "-0", "a negative value whose whole part is 0"},
+    {"F00L7700", 1.25f, US, "1.2500000", "7 decimals: no rounding addend"},
+    {"F00L3300", 1234567.0f, US, "1234567.000", "large but below 1e8: fixed form"},
+    // Exponent form: E and F from 1e8, 11 columns with a leading blank or "-".
+    {"E00L2200", 150000000.0f, US, " 0.1500E+09", "E at 1.5e8"},
+    {"F00L2200", 150000000.0f, US, " 0.1500E+09", "F at 1.5e8"},
+    {"E00L2200", 123456789.0f, US, " 0.1235E+09", "four significant digits, rounded"},
+    {"E00L2200", -2.5e9f, US, "-0.2500E+10", "negative exponent form"},
+    {"G00L2200", 150000000.0f, US, "150000000", "G never switches below 2^31"},
+    {"H00L2200", 150000000.0f, US, "150000000.00", "H: fixed decimals"},
+    {"G00L2200", 3.0e9f, US, " 0.3000E+10", "beyond a 32-bit whole part: exponent form"},
+    {"H00L2200", -2147483648.0f, US, "-0.2147E+10", "exactly -2^31"},
+    // Conversion by unit code.
+    {"E00L0011", 212.0f, SI, "100", "code 11: (212 - 32) x 5/9"},
+    {"E00L0110", 212.0f, SI, "117.8", "code 10 difference: 212 x 5/9 = 117.78"},
+    {"E00L0011", 212.0f, US, "212", "US prints as held"},
+    {"E00L2201", 1.0f, SI, "25.4", "1 in = 25.4 mm"},
+    {"F00L4401", 1000.0f, SI, "25400.0000", "the exact 25.4, not its float 25.3999996"},
+    {"F00L0123", 100.0f, SI, "689.5", "100 psi = 689.4757 kPa"},
+    {"F00L0355", 1000.0f, SI, "4448.222", "1000 lbf = 4448.2216 N"},
+    {"F00L0023", 100.0f, MET, "6.895", "metric bar always with 3 decimals"},
+    {"F00L5523", 100.0f, MET, "6.895", "whatever the token's digits"},
+    {"F00L0020", 1.0f, MET, "14593.9", "metric dynes/cm always with 1 decimal"},
+    {"F00L0228", 10000.0f, MET, "7.03", "10000 psi = 7.030696 kgf/mm2, SI digit"},
+    {"F00L3012", 1000.0f, MET, "453.592", "1000 lb/h = 453.59237 kg/h, US digit"},
+    {"F00L1200", 3.14159f, MET, "3.14", "no unit code: metric takes the SI digit"},
+    {"F00L1233", 1000.0f, MET, "453.59", "1000 lbf = 453.59237 kgf"},
+};
+
+TEST(TokenNumbers, WorkedCases) {
+    auto e = test::makeEngine();
+    for (const auto& c : kNumbers) {
+        SCOPED_TRACE(std::string(c.token) + " " + c.why);
+        EXPECT_EQ(numberField(*e, c.system, c.token, c.value), c.expected);
+    }
+}
+
+TEST(TokenNumbers, EightByteRealsAndValuesThatAreNotNumbers) {
+    auto e = test::makeEngine();
+    // P takes the 8-byte value as it is: 0.1 + 0.2 is 0.30000000000000004.
+    EXPECT_EQ(numberField(*e, US, "P00L4400", 0.1 + 0.2), "0.3000");
+    EXPECT_EQ(numberField(*e, US, "P00L2200", 1.0e12), " 0.1000E+13");
+    EXPECT_EQ(numberField(*e, US, "E00L2200", std::numeric_limits<float>::infinity()), " Inf");
+    EXPECT_EQ(numberField(*e, US, "F00L2200", -std::numeric_limits<float>::infinity()), "-Inf");
+    EXPECT_EQ(numberField(*e, US, "G00L2200", std::nanf("")), " NaN");
+    // A double handed to a 4-byte kind is held as a float first, as the calculation does.
+    EXPECT_EQ(numberField(*e, US, "E00L2200", 12.345), "12.35");
+}
+
+struct FractionCase {
+    const char* token;
+    float value;
+    const char* expected;
+    const char* why;
+};
+
+constexpr FractionCase kFractions[] = {
+    {"Y00L4000", 12.25f, "12-1/4", "whole inches and a quarter"},
+    {"Y00L4000", -12.25f, "-12-1/4", "negative"},
+    {"Y00L4000", 0.25f, "1/4", "no whole inches: the fraction alone"},
+    {"Y00L4000", -0.25f, "-1/4", "negative fraction alone"},
+    {"Y00L4000", 12.5f, "12-1/2", "16/32 in lowest terms"},
+    {"Y00L4000", 12.0625f, "12-1/16", "(0.0625 + 1/64) x 32 = 2.5 -> 2/32"},
+    {"Y00L4000", 12.1875f, "12-3/16", "(0.1875 + 1/64) x 32 = 6.5 -> 6/32"},
+    {"Y00L4000", 12.02f, "12-1/32", "(0.02 + 1/64) x 32 = 1.14"},
+    {"Y00L4000", 12.01f, "12", "(0.01 + 1/64) x 32 = 0.82: no fraction"},
+    {"Y00L4000", 12.98f, "12-31/32", "(0.98 + 1/64) x 32 = 31.86"},
+    {"Y00L4000", 12.99f, "13", "63/64 or more is the next whole inch"},
+    {"Y00L4000", -0.99f, "-1", "the carry keeps the sign"},
+    {"Y00L4000", 0.0f, "0", "exactly zero"},
+    {"Y00L0000", 12.6f, "13", "a 0 in position 5: the value rounded to whole inches"},
+    {"Y00L2000", 3.0e9f, " 0.3000E+10", "beyond a 32-bit whole part: exponent form"},
+};
+
+TEST(TokenNumbers, InchFractions) {
+    auto e = test::makeEngine();
+    WRTCTL(*e, 2, "Y");
+    for (const auto& c : kFractions) {
+        SCOPED_TRACE(std::string(c.token) + " " + c.why);
+        EXPECT_EQ(numberField(*e, US, c.token, c.value), c.expected);
+    }
+}
+
+TEST(TokenNumbers, InchFractionsOnlyInUsUnitsWithTheFractionMode) {
+    auto e = test::makeEngine();
+    EXPECT_EQ(numberField(*e, US, "Y00L2200", 12.25f), "12.25") << "fraction mode off: as F";
+    WRTCTL(*e, 2, "Y");
+    EXPECT_EQ(numberField(*e, SI, "Y00L2101", 1.0f), "25.4") << "SI: as F, converted";
+    EXPECT_EQ(numberField(*e, US, "Y00L2101", 1.25f), "1-1/4");
+    WRTCTL(*e, 1, "Y");
+    EXPECT_EQ(numberField(*e, US, "Y00L2101", 1.25f), "1.25");
+}
+
+struct IntegerCase {
+    const char* token;
+    std::int32_t value;
+    const char* expected;
+    const char* why;
+};
+
+constexpr IntegerCase kIntegers[] = {
+    {"I00L", 0, "0", "zero"},
+    {"I00L", -17, "-17", "as few characters as it takes"},
+    {"I00L", -2147483647 - 1, "-2147483648", "the most negative 4-byte integer"},
+    {"N00L05", 42, "00042", "zero-padded to 5"},
+    {"N00L05", -42, "-00042", "the sign before the padding"},
+    {"N00L05", 123456, "23456", "the last 5 digits"},
+    {"N00L01", 0, "0", "one digit"},
+    {"N00L10", -2147483647 - 1, "-2147483648", "no overflow of the absolute value"},
+    {"M00L", 123456, "1,234.56", "hundredths with a thousands comma"},
+    {"M00L", 123456789, "1,234,567.89", "two commas"},
+    {"M00L", 5, ".05", "no zero before the point"},
+    {"M00L", 50, ".50", "two decimals kept"},
+    {"M00L", 0, ".00", "zero"},
+    {"M00L", 100000, "1,000.00", "exactly four whole digits"},
+    {"M00L", 99999, "999.99", "three whole digits, no comma"},
+    {"M00L", -5, "-.05", "negative below one"},
+    {"M00L", -10000, "-100.00", "negative with three whole digits: no stray comma"},
+    {"M00L", -123456, "-1,234.56", "negative with a comma"},
+};
+
+TEST(TokenIntegers, WorkedCases) {
+    auto e = test::makeEngine();
+    for (const auto& c : kIntegers) {
+        SCOPED_TRACE(std::string(c.token) + " " + c.why);
+        EXPECT_EQ(numberField(*e, US, c.token, c.value), c.expected);
+    }
+}
+
+// A plain line of several fields (unit 0, "5") with the given pairs.
+template <typename... A>
+std::string plainLine(Engine& e, A&&... pairs) {
+    std::array<char, 80> buf;
+    buf.fill('#');
+    WRTOK(e, 0, "5", 0, buf, 0, std::forward<A>(pairs)...);
+    return std::string(buf.data(), buf.size());
+}
+
+TEST(TokenUnitNames, LabelsInTheThreeSystems) {
+    struct Case {
+        int code, system;
+        const char* expected;  // with its printed length, then "|"
+    };
+    constexpr Case kCases[] = {
+        {28, US, "psi|"},      {28, SI, "N/mm2|"},    {28, MET, "Kg/mm2|"},
+        {48, MET, "kg/mm2 |"}, {37, SI, "N/mm  |"},   {1, MET, "mm|"},
+        {11, SI, "C|"},        {55, MET, "kgf|"},     {51, US, "(Btu/ft3)**0.5|"},
+        {42, US, "|"},         {26, SI, "kPa|"},      {26, MET, "mm Hg|"},
+        {18, SI, "mPa*s|"},    {13, MET, "kcal/kg|"},
+    };
+    auto e = test::makeEngine();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " system " + std::to_string(c.system));
+        SETUNS(*e, c.system);
+        const std::string code = std::to_string(100 + c.code).substr(1);
+        const std::string token = "D00L" + code;
+        EXPECT_EQ(trimRight(plainLine(*e, token, 0, "C00L01", 0, "|", 0)), c.expected);
+        EXPECT_EQ(std::string(UnitLabel(c.code, c.system)) + "|", c.expected);
+    }
+    EXPECT_TRUE(UnitLabel(0, US).empty());
+    EXPECT_TRUE(UnitLabel(57, SI).empty());
+    EXPECT_TRUE(UnitLabel(1, 4).empty());
+}
+
+TEST(TokenUnitNames, FactorsAreThePublishedOnes) {
+    // Worked from the definitions: in = 0.0254 m, ft = 0.3048 m, lb = 0.45359237 kg,
+    // lbf = 4.4482216152605 N, Btu(IT) = 1055.05585262 J, F difference = 5/9 K. The table
+    // holds at least seven significant digits.
+    constexpr double in = 0.0254, ft = 0.3048, lb = 0.45359237, lbf = 4.4482216152605;
+    constexpr double btu = 1055.05585262, psi = lbf / (in * in);
+    struct Case {
+        int code, system;
+        double factor;
+        const char* what;
+    };
+    const Case kCases[] = {
+        {1, SI, 25.4, "in -> mm"},
+        {2, SI, 304.8, "ft -> mm"},
+        {5, SI, lb, "lb -> kg"},
+        {7, SI, ft * ft * ft, "ft3 -> m3"},
+        {8, SI, 1.0 / in, "/in -> /m"},
+        {10, SI, 5.0 / 9.0, "F difference -> K"},
+        {17, SI, lb / (ft * ft * ft), "lb/ft3 -> kg/m3"},
+        {19, SI, btu / 3600.0 / ft / (5.0 / 9.0), "Btu/(ft*h*F) -> W/(m*K)"},
+        {23, SI, psi / 1000.0, "psi -> kPa"},
+        {23, MET, psi / 1.0e5, "psi -> bar"},
+        {28, SI, psi / 1.0e6, "psi -> N/mm2"},
+        {28, MET, lb / (25.4 * 25.4), "psi -> kgf/mm2"},
+        {33, SI, lbf, "lbf -> N"},
+        {33, MET, lb, "lbf -> kgf"},
+        {39, SI, lbf * 25.4, "lbf*in -> N*mm"},
+        {50, SI, lb / (in * in * in), "lb/in3 -> kg/m3"},
+        {55, SI, lbf, "lbf -> N"},
+        {55, MET, lb, "lbf -> kgf"},
+        {56, SI, 25.4 * 25.4 * 25.4 * 25.4, "in4 -> mm4"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.what));
+        EXPECT_NEAR(UnitFactor(c.code, c.system), c.factor, c.factor * 5e-7);
+    }
+    EXPECT_EQ(UnitFactor(23, US), 1.0);
+    EXPECT_EQ(UnitFactor(57, SI), 1.0);
+    EXPECT_NEAR(ConvertForReport(212.0, 11, SI), 100.0, 1e-12) << "(212 - 32) x 5/9";
+    EXPECT_NEAR(ConvertForReport(212.0, 11, MET), 100.0, 1e-12);
+    EXPECT_EQ(ConvertForReport(212.0, 11, US), 212.0);
+    EXPECT_EQ(ConvertForReport(212.0, 0, SI), 212.0);
+}
+
+TEST(TokenFields, TextsFillsAndColumns) {
+    auto e = test::makeEngine();
+    // C: the count of characters, or up to the first double blank.
+    EXPECT_EQ(trimRight(plainLine(*e, "C10L03", 0, "ABCDEF", 0)), "         ABC");
+    EXPECT_EQ(trimRight(plainLine(*e, "C01L00", 0, "ABC  DEF", 0)), "ABC");
+    EXPECT_EQ(trimRight(plainLine(*e, "C01L00", 0, "ABC D", 0)), "ABC D") << "short text: "
+                                                                             "blanks after it";
+    // W: the text within the width without trailing blanks; a short text reads as blanks.
+    EXPECT_EQ(trimRight(plainLine(*e, "W01L24", 0, "HELLO WORLD   ", 0, "C00L01", 0, "|", 0)),
+              "HELLO WORLD|");
+    EXPECT_EQ(trimRight(plainLine(*e, "W01L03", 0, "ABCDEF", 0)), "ABC");
+    // S: count copies of position 7.
+    EXPECT_EQ(trimRight(plainLine(*e, "S54R01*", 0)), std::string(53, ' ') + "*");
+    EXPECT_EQ(trimRight(plainLine(*e, "S01L03-", 0)), "---");
+    // B: blanks between fields.
+    EXPECT_EQ(trimRight(plainLine(*e, "C01L02", 0, "AB", 0, "B03", 0, "C00L02", 0, "CD", 0)),
+              "AB   CD");
+    // Alignment: right ends at the column, centre straddles it.
+    EXPECT_EQ(trimRight(plainLine(*e, "E20R2200", 1.5f)), std::string(17, ' ') + "1.5");
+    EXPECT_EQ(trimRight(plainLine(*e, "E20C2200", 12.5f)), std::string(17, ' ') + "12.5");
+    // A right-aligned field that would start before column 1 loses its leading part.
+    EXPECT_EQ(trimRight(plainLine(*e, "C03R05", 0, "ABCDE", 0)), "CDE");
+    // Column 00 follows the last column written, also after a field further left.
+    EXPECT_EQ(
+        trimRight(plainLine(*e, "C10L02", 0, "XY", 0, "C01L02", 0, "AB", 0, "C00L02", 0, "CD", 0)),
+        "AB       XYCD");
+}
+
+TEST(TokenFields, SupportRoutines) {
+    EXPECT_EQ(DIGNUM("0042"), 42);
+    EXPECT_EQ(DIGNUM("12345"), 1234) << "at most 4 characters";
+    EXPECT_EQ(DIGNUM("7A"), 7);
+    EXPECT_EQ(DIGNUM("A7"), 0);
+    EXPECT_EQ(DIGNUM(""), 0);
+    EXPECT_EQ(TRIMW(8, "AB  "), 2) << "positions past the text count as blanks";
+    EXPECT_EQ(TRIMW(3, "ABCDEF"), 3);
+    EXPECT_EQ(TRIMW(5, "     "), 0);
+    EXPECT_EQ(TRIMW(0, "ABC"), 0);
+}
+
+}  // namespace
+}  // namespace kalvo
