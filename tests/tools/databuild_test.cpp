@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine.h"
 #include "platform/recfile.h"
+#include "run/filelayer.h"
 #include "support/run_binary.h"
 #include "support/test_support.h"
 
@@ -291,6 +293,50 @@ TEST(InstallationTree, StandardWordsReadBackAtTheirPositions) {
         const auto rec = readRecord(kTree / "DAT" / "PDA" / c.file, c.recordLength, 1);
         EXPECT_EQ(realAt(rec, c.word), c.value);
     }
+}
+
+// The input phase's own reads: each standard data file opened by name through the file
+// layer (logical extension "PDA", location mode 4, open code "DUDFORZZ"), found in the
+// installation's DAT\PDA\ because neither the host's data folder nor the job folder holds
+// it, and record 1 read whole.
+struct StandardFileCase {
+    const char* name;
+    std::int64_t recordLength;
+    long word;
+    float value;
+};
+constexpr StandardFileCase kStandardFiles[] = {
+    {"N_STDLAB", 800, 1, 1.f},       // US customary label data
+    {"N_STDMTL", 8000, 201, 240.f},  // carbon steel plate length
+    {"N_STDOPR", 4000, 305, 0.f},    // turning efficiency: none given
+};
+
+TEST(InstallationTree, InputPhaseOpensStandardFilesThroughTheFileLayer) {
+    TempDir run;
+    for (const char* sub : {"tmp", "job", "hostdata"}) fs::create_directories(run.path() / sub);
+    test::FakeHost host;
+    auto e = test::makeEngine(&host);
+    PathBlock& p = e->run.paths;
+    p.installDir.assign(std::string(KALVO_BUILD_DIR) + "/");
+    p.tempDir.assign(run.str() + "tmp/");
+    p.jobDir.assign(run.str() + "job/");
+    p.hostDataPath.assign(run.str() + "hostdata/");
+    p.runId.assign("DATA01");
+    p.jobName.assign("E101");
+
+    for (const auto& c : kStandardFiles) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(FILOPN(*e, 1, 64, c.name, "PDA", 4, c.recordLength, 1, "DUDFORZZ"), 0)
+            << e->files.lastPath;
+        EXPECT_EQ(e->files.lastPath,
+                  std::string(KALVO_BUILD_DIR) + "/DAT\\PDA\\" + c.name + ".PDA");
+        std::vector<std::byte> rec(static_cast<std::size_t>(c.recordLength));
+        EXPECT_EQ(e->files.units.readDirect(64, 1, rec), recstat::Ok);
+        EXPECT_EQ(realAt(rec, c.word), c.value);
+        EXPECT_EQ(FILOPN(*e, 2, 64, c.name, "PDA", 4, c.recordLength, 1, "DUDFORZZ"), 0);
+        EXPECT_TRUE(fs::exists(kTree / "DAT" / "PDA" / (std::string(c.name) + ".PDA")));
+    }
+    EXPECT_TRUE(host.failedOpens.empty());
 }
 
 TEST(InstallationTree, EnglishLanguageFileNamesItsLanguage) {
