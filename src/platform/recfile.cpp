@@ -192,8 +192,19 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
     if (spec.status == RecOpenStatus::Unknown && !spec.readOnly) flags |= O_CREAT;
     if (spec.status == RecOpenStatus::Scratch) flags |= O_CREAT | O_TRUNC;
 
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) return lastError();
+    int fd = ::open(path.c_str(), flags, 0666);
+    int err = fd < 0 ? lastError() : 0;
+    bool readOnly = spec.readOnly;
+    // An existing file that may not be written (its permissions, a read-only file
+    // system) is still connected for reading, as a connection without a declared action
+    // is; writes to it are then refused.
+    if (fd < 0 && (err == EACCES || err == EROFS) && !readOnly &&
+        spec.status != RecOpenStatus::Scratch && fileExists(path)) {
+        fd = ::open(path.c_str(), (flags & ~(O_RDWR | O_CREAT)) | O_RDONLY, 0666);
+        if (fd < 0) err = lastError();
+        readOnly = fd >= 0;
+    }
+    if (fd < 0) return err;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? recstat::NotAFile : lastError();
@@ -208,6 +219,7 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
     u->info.path = path;
     static_cast<RecOptions&>(u->info) = spec;
     u->info.recordLength = std::max<std::int64_t>(spec.recordLength, 0);
+    u->info.readOnly = readOnly;
     if (spec.access == RecAccess::Append) {
         u->pos = static_cast<std::int64_t>(st.st_size);
         u->atEnd = true;

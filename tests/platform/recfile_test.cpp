@@ -430,5 +430,21 @@ TEST(RecordFiles, ReadOnlyFolderRefusesNewFiles) {
     ::chmod((d.path() / "ro").c_str(), 0755);
 }
 
+TEST(RecordFiles, FileWithoutWritePermissionIsStillRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    TempDir d;
+    const std::string path = d.str() + "E101.VMT";
+    writeFile(path, "line\n");
+    ::chmod(path.c_str(), 0444);
+    RecordFiles f;
+    ASSERT_EQ(f.connect(54, spec(path, RecForm::Formatted, RecAccess::Sequential,
+                                 RecOpenStatus::Old, 80)),
+              0);
+    EXPECT_TRUE(f.inquire(54)->readOnly);
+    EXPECT_EQ(f.readLine(54).text, "line");
+    EXPECT_EQ(f.writeLine(54, "x"), recstat::ReadOnly);
+    EXPECT_EQ(readFile(path), "line\n");
+}
+
 }  // namespace
 }  // namespace kalvo
