@@ -14,6 +14,7 @@
 #include "run/input_stores.h"
 #include "run/mawp.h"
 #include "run/messages.h"
+#include "run/rdfree.h"
 #include "run/run_state.h"
 
 namespace kalvo {
@@ -35,6 +36,7 @@ struct Engine {
     ResultsState results;      // results file
     ReportState report;        // report composition
     MaterialsState materials;  // material property dispatcher
+    FreeReaderState freeReader;  // free-format field reader: unit slots and repeats
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The host services are the host's and stay.

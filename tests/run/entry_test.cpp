@@ -19,17 +19,19 @@ using test::TempDir;
 
 // Sets TMPDIR for one test and puts the old value back.
 class TmpdirScope {
-public:
+  public:
     explicit TmpdirScope(const std::string& value) {
         if (const char* v = std::getenv("TMPDIR")) old_ = v, had_ = true;
         ::setenv("TMPDIR", value.c_str(), 1);
     }
     ~TmpdirScope() {
-        if (had_) ::setenv("TMPDIR", old_.c_str(), 1);
-        else ::unsetenv("TMPDIR");
+        if (had_)
+            ::setenv("TMPDIR", old_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
     }
 
-private:
+  private:
     std::string old_;
     bool had_ = false;
 };
@@ -45,8 +47,8 @@ constexpr PathCase kPaths[] = {
     {"E101.rev.VMT", "", "E101.rev"},                // no folder: only the last dot cuts
     {"/home/eng/jobs/E101.VMT", "/home/eng/jobs/", "E101"},
     {"/home/eng/my.jobs/E101", "/home/eng/my.jobs/", "E101"},
-    {"C:E101.VMT", "C\\", "E101"},                   // a drive colon ends the folder
-    {"/srv/a:b/E101.VMT", "/srv/a:b/", "E101"},      // a colon inside a POSIX folder is a name
+    {"C:E101.VMT", "C\\", "E101"},               // a drive colon ends the folder
+    {"/srv/a:b/E101.VMT", "/srv/a:b/", "E101"},  // a colon inside a POSIX folder is a name
 };
 
 TEST(RunPaths, JobFolderAndName) {
@@ -102,7 +104,8 @@ TEST(RunPaths, OverlongPathsAreRefusedNotCut) {
     auto e = test::makeEngine();
     const std::string longJob = "/" + std::string(260, 'd') + "/E101.VMT";
     EXPECT_FALSE(SetRunPaths(*e, "/opt/kalvo/", longJob, "2", "batch", "E101"));
-    EXPECT_FALSE(SetRunPaths(*e, "/" + std::string(256, 'i') + "/", "/j/E101.VMT", "2", "batch", "E"));
+    EXPECT_FALSE(
+        SetRunPaths(*e, "/" + std::string(256, 'i') + "/", "/j/E101.VMT", "2", "batch", "E"));
     // 255 characters still fit.
     const std::string job255 = "/" + std::string(245, 'd') + "/E101.VMT";
     ASSERT_EQ(job255.size(), 255u);
@@ -140,7 +143,7 @@ TEST(RunDriver, PhasesAndMessagesReachTheHostInOrder) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(e->run.hostWindow, -1);  // widened by sign extension
     EXPECT_EQ(e->results.file, nullptr) << "the results file is closed after the run";
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(results.c_str(), &st), 0) << "the results file is opened for appending";
 }
 
@@ -198,8 +201,10 @@ TEST(SupportRoutines, FindInstallDirAboveXeq) {
     ::setenv("VMOR", "/srv/vmor/", 1);
     EXPECT_EQ(FindInstallDir("/usr/lib/libkalvo.so", out), 0);
     EXPECT_EQ(out, "/srv/vmor/");
-    if (old) ::setenv("VMOR", saved.c_str(), 1);
-    else ::unsetenv("VMOR");
+    if (old)
+        ::setenv("VMOR", saved.c_str(), 1);
+    else
+        ::unsetenv("VMOR");
 }
 
 TEST(SupportRoutines, HexRunIdIsSixUpperHexDigits) {
