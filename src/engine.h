@@ -28,6 +28,7 @@ struct Engine {
     Pandro host;
 
     RunState run;              // run control block, paths, trace control
+    MasterArray master;        // per-component calculation variables, M(col, slot)
     FileState files;           // file layer: unit table, open files, language code
     InputState input;          // input cells and texts of the job file, curve sets
     StoreState store;          // component store (scratch unit 53)

@@ -119,8 +119,13 @@ const char* GetRunId(const Engine& e) { return e.run.support.runId.c_str(); }
 
 void ENGRUN(Engine& e) {
     KMAIN(e);
-    V_vmain1(e);
-    V_vmain2(e);
+    // An input phase that ended on a fatal message (insufficient data, standard data that
+    // cannot be read, hand-over files that cannot be written) leaves nothing sound to
+    // calculate or report: the run goes straight to its end step.
+    if (!e.run.inputFatal) {
+        V_vmain1(e);
+        V_vmain2(e);
+    }
     e.host.outputDone();
     RESFIN(e);
 }

@@ -41,9 +41,10 @@ char codeLetter(std::string_view code, std::size_t pos) {
     return pos <= code.size() ? code[pos - 1] : ' ';
 }
 
-// The host learns of every file the layer could not connect, by its full path.
+// The host learns of every file the layer could not connect, by its full path in the
+// form the system names it.
 int refuse(Engine& e, std::string_view path, int status) {
-    e.host.fileOpenFailed(trimTrailingBlanks(path));
+    e.host.fileOpenFailed(nativePath(path));
     return status;
 }
 

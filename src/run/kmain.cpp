@@ -1,9 +1,204 @@
+// Input phase: the job input file becomes the input cells; the input is judged sufficient
+// or not; the standard data land in the run control block; the hand-over files for the
+// host are written to the temporary folder.
+
+#include "run/kmain.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <span>
+#include <string>
+
 #include "engine.h"
+#include "run/console.h"
+#include "run/estgeo.h"
+#include "run/filelayer.h"
+#include "run/fileops.h"
+#include "run/jobinput.h"
 #include "run/phases.h"
 
 namespace kalvo {
 
-// Input phase: reads the job into the input cells and writes the hand-over files.
-void KMAIN(Engine&) {}
+namespace {
+
+constexpr std::int64_t kJobUnit = 54;
+constexpr std::int64_t kStdUnit = 64;
+
+constexpr std::string_view kInsufficient = "KALVO - Does not contain sufficient data to execute";
+constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAIN";
+constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
+
+template <typename T>
+std::span<const std::byte> bytes(const T& x, std::size_t from = 0, std::size_t count = sizeof(T)) {
+    return std::as_bytes(std::span<const T, 1>(&x, 1)).subspan(from, count);
+}
+
+// The fatal end of the input phase: the message on the host text line, the host
+// notified; nothing after it runs on this input.
+void fatal(Engine& e, std::string_view message) {
+    SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
+    e.host.inputFatal();
+    e.run.inputFatal = true;
+}
+
+// Record 1 of a standard data file, read whole into `out`. False when the read reports an
+// error (a missing file shows up here: its open was reported by the file layer). An end
+// of file is no error; the words then keep what they held.
+bool readStandardRecord(Engine& e, std::string_view name, std::span<std::byte> out) {
+    FILOPN(e, 1, kStdUnit, name, "PDA", 4, static_cast<std::int64_t>(out.size()), 1, "DUDFORZZ");
+    std::vector<std::byte> work(out.size());
+    const int status = e.files.units.readDirect(kStdUnit, 1, work);
+    FILOPN(e, 2, kStdUnit, name, "PDA", 4, 0, 0, "DUDFORZZ");
+    if (status > 0) return false;
+    if (status == 0) std::memcpy(out.data(), work.data(), out.size());
+    return true;
+}
+
+// N_STDMTL groups copied into RunControl 301-600: the first word of each 20-word group.
+constexpr std::array<long, 15> kMaterialGroups = {1,   81,  501, 521, 541, 561, 581, 601,
+                                                  621, 641, 661, 721, 741, 21,  41};
+
+// One hand-over file of the temporary folder, written from its start and closed; false
+// when the file could not be opened or a record could not be written.
+bool writeHandover(
+    Engine& e, std::int64_t unit, std::int64_t recordLength,
+    std::initializer_list<std::initializer_list<std::span<const std::byte>>> records) {
+    const std::string label = "FORT" + std::to_string(unit);
+    bool ok = FILOPN(e, 1, unit, label, "TMP", 3, recordLength, 0, "DUSVNWZZ") == 0;
+    for (const auto& pieces : records) {
+        if (!ok) break;
+        ok = e.files.units.writeRecord(unit, pieces) == 0;
+    }
+    FILOPN(e, 2, unit, label, "TMP", 3, 0, 0, "DUSVNWZZ");
+    return ok;
+}
+
+}  // namespace
+
+void NOTGIV(Engine& e, std::int64_t mode) {
+    auto& c = e.input.cells;
+    if (mode == 0) {
+        for (long id : kNotGivenIds) c(id) = -32000.0f;
+    } else if (mode == 1) {
+        for (long id : kNotGivenIds) {
+            if (c(id) == -32000.0f)
+                c(id) = 0.0f;  // the file did not give it
+            else if (c(id) == 0.0f)
+                c(id) = -1.0f;  // given as zero
+        }
+    }
+}
+
+void KMAIN(Engine& e) {
+    RunState& run = e.run;
+    auto& cell = e.input.cells;
+
+    // 1-3. Start of run, job name, hand-over mode.
+    const std::int64_t runMode = fileOpsStartOfRun(e);
+    std::array<char, 255> jobName;
+    std::array<char, 1> none;
+    fileOpsJobName(e, jobName, none, none);
+    run.handoverMode = runMode == 2 ? 3 : runMode == 4 ? 1 : 0;
+    run.missingValuePromptFlag = 0.0f;
+    run.inputReadFlag = 'R';
+
+    // 4-7. The job input file.
+    const std::string_view job(jobName.data(), jobName.size());
+    FILOPN(e, 3, kJobUnit, job, "VMT", 2, 80, 0, "DFSEORZZ");
+    NOTGIV(e, 0);
+    RDINTF(e, "KALVO");
+    NOTGIV(e, 1);
+
+    // Input adjustments, in this order.
+    if (cell(23) == 2.0f) cell(201) = cell(202) = cell(203) = 0.0f;
+    for (long id : {1007L, 1008L})
+        if (cell(id) == 0.0f && e.input.given(id) == 1.0f) cell(id) = 1e-7f;
+    for (long id = 1; id <= 5000; ++id)
+        if (cell(id) == 0.0f) e.input.given(id) = 0.0f;
+    if ((cell(202) == 5.0f || cell(202) == 6.0f) && e.input.given(157) == 0.0f) cell(157) = 0.0f;
+    if ((cell(203) == 6.0f || cell(203) == 7.0f) && (cell(1227) == 4.0f || cell(1227) == 8.0f)) {
+        cell(1227) = 4.0f;
+        if (cell(1225) > 0.0f) cell(1228) = cell(1225);
+    }
+    // Division flag: 2 for divisions 2 to 4 (nearest integer, halves away from zero).
+    const float division = std::round(cell(1998));
+    cell(1109) = (division == 2.0f || division == 3.0f || division == 4.0f) ? 2.0f : 1.0f;
+
+    FILOPN(e, 2, kJobUnit, job, "VMT", 2, 0, 0, "DFSEORZZ");
+
+    // 8. Sufficiency.
+    const bool insufficient = (runMode == 2 && cell(4982) == 0.0f && cell(4983) == 0.0f) ||
+                              (runMode == 4 && cell(4984) == 0.0f);
+    if (insufficient) {
+        fatal(e, kInsufficient);
+        return;
+    }
+
+    // 9. Program code.
+    run.programCode = 1;
+    if (run.handoverMode == 1) e.master.cell(134) = static_cast<float>(run.programCode);
+    if (run.handoverMode != 1 && run.handoverMode != 3) return;
+
+    // 10-11. Standard data: operating data, labels straight into RunControl 101-300, and
+    // the material data groups and plate tables.
+    Block<float, 1000> opr{};
+    Block<float, 2000> mtl{};
+    const bool read =
+        readStandardRecord(e, "N_STDOPR", std::as_writable_bytes(std::span(opr.w))) &&
+        readStandardRecord(e, "N_STDLAB",
+                           std::as_writable_bytes(std::span(&run.rc(rc::StdLabFirst), 200))) &&
+        readStandardRecord(e, "N_STDMTL", std::as_writable_bytes(std::span(mtl.w)));
+    if (!read) {
+        fatal(e, run.inputReadFlag == 'W' ? kWriteFailed : kReadFailed);
+        return;
+    }
+    for (std::size_t g = 0; g < kMaterialGroups.size(); ++g)
+        for (long w = 0; w < 20; ++w)
+            run.rc(rc::StdMtlFirst + 20 * static_cast<long>(g) + w) = mtl(kMaterialGroups[g] + w);
+    for (long w = 1; w <= 10; ++w) {
+        run.plateSizes(w) = mtl(180 + w);
+        run.plateSizes(10 + w) = mtl(200 + w);
+    }
+    run.rc(rc::StdOpr305) = opr(305);
+    run.rc(rc::StdOpr255) = opr(255);
+
+    // 12-13. The input hand-over file (unit 61, or 63 for the other hand-over mode).
+    run.inputReadFlag = 'W';
+    if (run.handoverMode == 3 && cell(21) == 9.0f) ESTGEO(e);
+    const std::int64_t unit = run.handoverMode == 3 ? 61 : 63;
+    const InputTexts& t = e.input.texts;
+    const auto cells = std::as_bytes(std::span(cell.w).first(5000));
+    const std::size_t changeAt = offsetof(InputTexts, changeCodeLines);
+    const std::size_t itemsAt = offsetof(InputTexts, itemTexts);
+    const std::size_t shortAt = offsetof(InputTexts, shortTexts);
+    const std::size_t listAt = offsetof(InputTexts, listTexts);
+    const bool written = writeHandover(
+        e, unit, 0,
+        {{cells, bytes(t, changeAt, sizeof(ChangeCodeLines))},
+         // option and title lines, the item texts, then the next 300 and 200 characters
+         {bytes(t, 0, changeAt), bytes(t, itemsAt, shortAt - itemsAt), bytes(t, shortAt, 500)},
+         {bytes(t, listAt, sizeof(ListTexts))}});
+    if (!written) {
+        fatal(e, kWriteFailed);
+        return;
+    }
+
+    // 14. The option values for the host, by design code.
+    const int code = static_cast<int>(cell(2));
+    bool optionsWritten = true;
+    if (code == 2)
+        optionsWritten = writeHandover(e, 67, 160, {{bytes(run.optionValues.options)}});
+    else if (code == 3)
+        optionsWritten = writeHandover(e, 68, 120, {{bytes(run.optionValues.data)}});
+    if (!optionsWritten) {
+        fatal(e, kWriteFailed);
+        return;
+    }
+
+    // 15. The run control block.
+    run.rc(rc::HandbackClear) = 0.0f;
+    if (!writeHandover(e, 69, 2416, {{bytes(run.rc)}})) fatal(e, kWriteFailed);
+}
 
 }  // namespace kalvo

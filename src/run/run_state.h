@@ -100,6 +100,32 @@ private:
     FixedText<4> saved_;
 };
 
+// MasterArray: 31 quantities of each of the 200 component slots; cell = 200 x (col - 1)
+// + slot. Column 1 type code, 2 material number, 3 outside diameter, 4 thickness, 12
+// elevation, 13 inside diameter.
+struct MasterArray {
+    static constexpr long kSlots = 200;
+    static constexpr long kColumns = 31;
+    Block<float, kSlots * kColumns> cells{};
+
+    float& M(long col, long slot) {
+        if (col < 1 || col > kColumns || slot < 1 || slot > kSlots)
+            blockIndexFault("MasterArray", 200 * (col - 1) + slot);
+        return cells(kSlots * (col - 1) + slot);
+    }
+    float M(long col, long slot) const { return const_cast<MasterArray*>(this)->M(col, slot); }
+    float& cell(long n) { return cells(n); }
+};
+static_assert(sizeof(MasterArray) == 24800);
+
+// The run's 40 option values (the hand-back block of unit 67), then the 30 data values
+// that follow them (the hand-over block of unit 68).
+struct OptionBlock {
+    Block<float, 40> options{};
+    Block<float, 30> data{};
+};
+static_assert(sizeof(OptionBlock) == 280);
+
 struct RunState {
     RunControl rc{};
     PathBlock paths;
@@ -109,6 +135,17 @@ struct RunState {
     std::int64_t layoutHandle = 0;   // tube layout handle handed to VIDIVED
     std::string layoutInstallDir;    // install folder as VIDIVED received it
     int savedWord = 0;               // the host utilities' saved integer
+    OptionBlock optionValues;        // OptionValues and DataValues
+    // Standard plate sizes for the shell cylinder routines (two 10-word tables of the
+    // standard material data).
+    Block<float, 20> plateSizes{};
+
+    // Items the input phase sets.
+    int handoverMode = 0;            // 3: hand-over through unit 61; 1: through unit 63
+    int programCode = 0;             // 1 once the input is found sufficient
+    float missingValuePromptFlag = 0.0f;
+    char inputReadFlag = 'R';        // "R" reading, "W" writing the hand-over files
+    bool inputFatal = false;         // the input phase ended on a fatal message
 };
 
 }  // namespace kalvo

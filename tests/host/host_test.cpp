@@ -88,6 +88,18 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos);
 }
 
+TEST(Host, MissingStandardDataExitsThree) {
+    TempDir install, dir;
+    fs::create_directories(install.path() / "DAT" / "PDA");
+    auto r = runProgram(KALVO_BIN, {"run", kExample, "--install", install.str(), "--results",
+                                    dir.str() + "E.RES", "--log", dir.str() + "E.LOG"});
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_NE(r.err.find("KALVO - Problem reading a file in KMAIN"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("file could not be opened: " + install.str() + "DAT/PDA/N_STDOPR.PDA"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
     TempDir dir;
     auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES"});

@@ -286,7 +286,7 @@ TEST_F(FileLayer, BlankLanguageBecomesEnglishBeforeTheFirstVocabulary) {
 TEST_F(FileLayer, MissingVocabularyIsReportedWithItsEnglishPath) {
     e->files.reportLanguageCode.assign("GER");
     EXPECT_NE(FILOPN(*e, 1, 20, "V_VVOS", "LAN", 0, 80, 85, "DFSEORZZ"), 0);
-    EXPECT_EQ(host.failedOpens, std::vector<std::string>{inst + "DAT\\LAN\\V_VVOS.ENG"});
+    EXPECT_EQ(host.failedOpens, std::vector<std::string>{inst + "DAT/LAN/V_VVOS.ENG"});
 }
 
 TEST_F(FileLayer, StandardDataByLocationMode) {

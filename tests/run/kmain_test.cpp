@@ -1,0 +1,257 @@
+// The input phase: job file to input cells, sufficiency, standard data into the run
+// control block, and the hand-over files of the temporary folder.
+
+#include "run/kmain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "platform/recfile.h"
+#include "run/entry.h"
+#include "support/test_support.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeHost;
+using test::TempDir;
+
+struct Scalar {
+    long id;
+    double value;
+    const char* flag;
+};
+
+// A job input file as the host writes it, with these scalar records.
+std::string jobFile(const std::vector<Scalar>& scalars, const std::string& arrays = "") {
+    std::ostringstream s;
+    s << "\"test job\"\n\"Brelvanic/V-MOR\"\n";
+    s << "\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,1\n";
+    s << "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
+    for (const auto& c : scalars)
+        s << "\"x\",\"\",\"\",\"" << c.flag << "\"," << c.id << "," << c.value << "\n";
+    s << "\"[Input-Array]\",\"\",\"\",\"\",0,0\n" << arrays;
+    s << "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+    return s.str();
+}
+
+// Runs jobs through the entry point with a private temporary folder and a fake host.
+class InputPhase : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* v = std::getenv("TMPDIR")) oldTmp_ = v, hadTmp_ = true;
+        ::setenv("TMPDIR", temp_.path().c_str(), 1);
+        e_ = test::makeEngine(&host_);
+    }
+    void TearDown() override {
+        if (hadTmp_)
+            ::setenv("TMPDIR", oldTmp_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    void run(const std::string& job, const std::string& install = KALVO_BUILD_DIR "/") {
+        test::writeFile(jobs_.path() / "JOB1.VMT", job);
+        runEntry(*e_, 0, install.c_str(), (jobs_.str() + "JOB1.VMT").c_str(), "batch", "AB12CD",
+                 (jobs_.str() + "JOB1.RES").c_str(), nullptr);
+    }
+    fs::path tempFile(int unit) const {
+        return temp_.path() / ("AB12CD" + std::to_string(unit) + ".TMP");
+    }
+    // The records of an unformatted sequential hand-over file.
+    std::vector<std::vector<std::byte>> records(int unit) {
+        RecordFiles f;
+        RecConnect c;
+        const std::string path = tempFile(unit).string();
+        c.path = path;
+        c.status = RecOpenStatus::Old;
+        c.readOnly = true;
+        std::vector<std::vector<std::byte>> out;
+        if (f.connect(1, c) != 0) return out;
+        for (int i = 0; i < 10; ++i) {
+            std::vector<std::byte> r;
+            if (f.readRecord(1, r).status != 0) break;
+            out.push_back(r);
+        }
+        return out;
+    }
+    float cell(long id) const { return e_->input.cells(id); }
+
+    TempDir temp_, jobs_;
+    FakeHost host_;
+    std::unique_ptr<Engine> e_;
+    std::string oldTmp_;
+    bool hadTmp_ = false;
+};
+
+const Scalar kReady{4982, 1, "1"};
+
+TEST_F(InputPhase, NotGivenCellsAndAdjustments) {
+    run(jobFile({kReady,
+                 {13, 0, "1"},      // given as 0 -> -1
+                 {195, 5.5, "1"},   // a value stays
+                 {1007, 0, "1"},    // zero with given flag 1 -> 1e-7
+                 {1008, 0, "0"},    // zero with flag 0 stays 0, flag 0
+                 {1998, 2.5, "1"},  // nearest integer 3: division flag 2
+                 {23, 2, "1"},
+                 {201, 4, "1"},
+                 {202, 6, "1"},  // cleared by id 23 = 2 before the flags are recomputed
+                 {203, 7, "1"}}));
+    EXPECT_EQ(cell(13), -1.0f);
+    EXPECT_EQ(cell(14), 0.0f) << "omitted: 0";
+    EXPECT_EQ(cell(195), 5.5f);
+    EXPECT_EQ(cell(1007), 1e-7f);
+    EXPECT_EQ(cell(1008), 0.0f);
+    EXPECT_EQ(e_->input.given(1008), 0.0f);
+    EXPECT_EQ(cell(1109), 2.0f);
+    for (long id : {201L, 202L, 203L}) {
+        EXPECT_EQ(cell(id), 0.0f) << id;
+        EXPECT_EQ(e_->input.given(id), 0.0f) << id;
+    }
+    EXPECT_EQ(e_->input.given(4982), 1.0f);
+}
+
+TEST_F(InputPhase, DivisionFlagAndBaffleCodes) {
+    struct Case {
+        double division;
+        float flag;
+    } cases[] = {{2.5, 2}, {4.6, 1}, {1.49, 1}, {4.4, 2}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.division);
+        run(jobFile({kReady, {1998, c.division, "1"}}));
+        EXPECT_EQ(cell(1109), c.flag);
+    }
+    run(jobFile(
+        {kReady, {203, 6, "1"}, {1227, 8, "1"}, {1225, 3.5, "1"}, {202, 5, "1"}, {157, 9, "0"}}));
+    EXPECT_EQ(cell(1227), 4.0f);
+    EXPECT_EQ(cell(1228), 3.5f);
+    EXPECT_EQ(cell(157), 0.0f) << "rear head 5 with id 157 not given";
+}
+
+TEST_F(InputPhase, InsufficientInputStopsBeforeTheHandoverFiles) {
+    run(jobFile({{4983, 0, "1"}, {2, 1, "1"}}));
+    ASSERT_EQ(host_.texts.size(), 1u);
+    EXPECT_EQ(host_.texts[0], "KALVO - Does not contain sufficient data to execute");
+    EXPECT_EQ(host_.count("input_fatal"), 1);
+    EXPECT_FALSE(fs::exists(tempFile(69)));
+    EXPECT_FALSE(fs::exists(tempFile(61)));
+    EXPECT_EQ(e_->run.rc(101), 0.0f) << "no standard data read";
+    // The run still ends properly.
+    EXPECT_EQ(host_.messages.back(), "KALVO -> RUVOZ calculation is done.");
+}
+
+TEST_F(InputPhase, StandardDataAndHandoverFiles) {
+    run(jobFile({kReady, {2, 2, "1"}, {3000, 7, "1"}, {4999, 3, "1"}},
+                "\"t\",\"\",\"\",\"\",14001,1\n\"TITLE LINE\",\"\",0\n"));
+    ASSERT_TRUE(host_.texts.empty()) << host_.texts[0];
+    // Label data straight into RunControl 101-300 (label word 1: the unit system of the
+    // standard data, word 29: the 144 in standard pipe length).
+    EXPECT_EQ(e_->run.rc(101), 1.0f);
+    EXPECT_EQ(e_->run.rc(129), 144.0f);
+    EXPECT_EQ(e_->run.rc(22), 0.0f);
+
+    // Unit 61: 5000 cells and 18 change-code lines; the texts; the list texts.
+    const auto r61 = records(61);
+    ASSERT_EQ(r61.size(), 3u);
+    EXPECT_EQ(r61[0].size(), 5000u * 4 + 18 * 80);
+    EXPECT_EQ(r61[1].size(), 5u * 80 + 3 * 80 + 50 * 40 + 300 + 200);
+    EXPECT_EQ(r61[2].size(), 800u);
+    float saved = 0;
+    std::memcpy(&saved, r61[0].data() + 4 * (3000 - 1), 4);
+    EXPECT_EQ(saved, 7.0f);
+    const std::string texts(reinterpret_cast<const char*>(r61[1].data()), r61[1].size());
+    EXPECT_EQ(texts.substr(400, 10), "TITLE LINE");
+
+    // Unit 69: RunControl whole, 604 reals.
+    const auto r69 = records(69);
+    ASSERT_EQ(r69.size(), 1u);
+    ASSERT_EQ(r69[0].size(), 604u * 4);
+    EXPECT_EQ(std::memcmp(r69[0].data(), e_->run.rc.data(), 2416), 0);
+
+    // Design code 2: the option values for the host on unit 67, nothing on unit 68.
+    const auto r67 = records(67);
+    ASSERT_EQ(r67.size(), 1u);
+    EXPECT_EQ(r67[0].size(), 160u);
+    EXPECT_FALSE(fs::exists(tempFile(68)));
+    EXPECT_FALSE(fs::exists(tempFile(63)));
+}
+
+TEST_F(InputPhase, DesignCodeSelectsTheOptionFile) {
+    run(jobFile({kReady, {2, 3, "1"}}));
+    EXPECT_TRUE(fs::exists(tempFile(68)));
+    EXPECT_EQ(records(68)[0].size(), 120u);
+    EXPECT_FALSE(fs::exists(tempFile(67)));
+
+    fs::remove(tempFile(68));
+    run(jobFile({kReady, {2, 4, "1"}}));
+    EXPECT_FALSE(fs::exists(tempFile(67)));
+    EXPECT_FALSE(fs::exists(tempFile(68)));
+}
+
+TEST_F(InputPhase, EstimatingRunSavesTheEstimate) {
+    run(jobFile({kReady, {1, 1, "1"}, {21, 9, "1"}, {115, 100, "1"}}));
+    EXPECT_EQ(cell(1134), 31.0f);
+    const auto r61 = records(61);
+    ASSERT_EQ(r61.size(), 3u);
+    float saved = 0;
+    std::memcpy(&saved, r61[0].data() + 4 * (1134 - 1), 4);
+    EXPECT_EQ(saved, 31.0f) << "the saved cells hold the estimated values";
+}
+
+TEST_F(InputPhase, MissingStandardDataFile) {
+    // An installation with no standard data: the read fails, the host hears the path.
+    TempDir install;
+    fs::create_directories(install.path() / "DAT" / "PDA");
+    run(jobFile({kReady}), install.str());
+    ASSERT_EQ(host_.texts.size(), 1u);
+    EXPECT_EQ(host_.texts[0], "KALVO - Problem reading a file in KMAIN");
+    EXPECT_EQ(host_.count("input_fatal"), 1);
+    ASSERT_FALSE(host_.failedOpens.empty());
+    EXPECT_NE(host_.failedOpens[0].find("N_STDOPR.PDA"), std::string::npos);
+    EXPECT_FALSE(fs::exists(tempFile(69)));
+    EXPECT_EQ(host_.count("output_done"), 1) << "the run goes on to its end step";
+}
+
+TEST_F(InputPhase, UnwritableTemporaryFolder) {
+    ::setenv("TMPDIR", "/proc/kalvo-no-such-folder", 1);
+    run(jobFile({kReady}));
+    ASSERT_EQ(host_.texts.size(), 1u);
+    EXPECT_EQ(host_.texts[0], "KALVO - Problem writing a file in KMAIN");
+    EXPECT_EQ(host_.count("input_fatal"), 1);
+}
+
+TEST_F(InputPhase, TwoJobsInOneProcessDoNotMix) {
+    run(jobFile({kReady, {3000, 7, "1"}, {13, 4, "1"}}));
+    EXPECT_EQ(cell(3000), 7.0f);
+    run(jobFile({kReady}));
+    EXPECT_EQ(cell(3000), 0.0f);
+    EXPECT_EQ(cell(13), 0.0f);
+    EXPECT_EQ(host_.count("input_fatal"), 0);
+}
+
+TEST(Notgiv, MarksAndResolves) {
+    auto e = test::makeEngine();
+    e->input.cells(13) = 2.0f;
+    e->input.cells(100) = 5.0f;  // not one of the marked cells
+    NOTGIV(*e, 0);
+    for (long id : kNotGivenIds) EXPECT_EQ(e->input.cells(id), -32000.0f) << id;
+    EXPECT_EQ(e->input.cells(100), 5.0f);
+    e->input.cells(14) = 0.0f;
+    e->input.cells(195) = 3.0f;
+    NOTGIV(*e, 7);  // other modes do nothing
+    EXPECT_EQ(e->input.cells(13), -32000.0f);
+    NOTGIV(*e, 1);
+    EXPECT_EQ(e->input.cells(13), 0.0f);
+    EXPECT_EQ(e->input.cells(14), -1.0f);
+    EXPECT_EQ(e->input.cells(195), 3.0f);
+}
+
+}  // namespace
+}  // namespace kalvo
