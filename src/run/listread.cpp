@@ -217,7 +217,9 @@ ListReader::Got ListReader::scanValue(Token& t, std::int64_t& count) {
     while (i < line_.size() && isDigit(line_[i])) ++i;
     if (i > start && i < line_.size() && line_[i] == '*') {
         std::int64_t r = 0;
-        for (std::size_t k = start; k < i; ++k) r = std::min(r * 10 + (line_[k] - '0'), kRepeatCap);
+        // Any count beyond the items of a read acts alike: stop counting at a cap.
+        for (std::size_t k = start; k < i; ++k)
+            if (r < kRepeatCap) r = r * 10 + (line_[k] - '0');
         if (r == 0) return Got::Fail;
         count = r;
         pos_ = i + 1;

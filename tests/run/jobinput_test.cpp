@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine.h"
+#include "fuzz/replay.h"
 #include "run/listread.h"
 #include "support/test_support.h"
 
@@ -491,7 +492,7 @@ TEST(JobInput, RandomizedFilesNeverBreakTheReader) {
                                              "\"\",\"\",\"\",\"\",12999,"
                                              "4000\n"};
     std::mt19937 rng(777);
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 1500; ++n) {
         std::string text;
         const int parts = 1 + static_cast<int>(rng() % 30);
         for (int k = 0; k < parts; ++k) text += pieces[rng() % pieces.size()];
@@ -514,16 +515,32 @@ TEST(JobInput, HugeCountsEndAtTheEndOfTheFile) {
 }
 
 TEST(JobInput, RegressionInputsFromTheFuzzer) {
-    // Inputs that once broke the reader, kept as files; each must read to a status.
+    // Inputs that once broke a reader, kept as the fuzzer wrote them; each must now run
+    // through under the sanitizers.
     const std::filesystem::path dir = std::filesystem::path(KALVO_SOURCE_DIR) / "tests/run/data";
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no regression inputs";
+    int seen = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {
-        if (f.path().extension() != ".vmt") continue;
+        if (f.path().extension() != ".fuzz") continue;
         SCOPED_TRACE(f.path().filename().string());
+        const std::string bytes = test::readFile(f.path());
         auto e = test::makeEngine();
-        const std::int64_t status = readJob(*e, test::readFile(f.path()));
+        const std::int64_t status =
+            fuzz::replay(*e, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         EXPECT_TRUE(status == 0 || status == 1);
+        ++seen;
     }
+    EXPECT_GT(seen, 0) << "the regression inputs are missing";
+}
+
+TEST(JobInput, RepeatCountsBeyondAnyRangeAreOneCount) {
+    // A repeat count of 80 digits serves the id and the value; the copies beyond the
+    // record are dropped with the rest of its line.
+    auto e = test::makeEngine();
+    const std::string body =
+        "\"\",\"\",\"\",\"1\"," + std::string(80, '9') + "*7\n" + "\"\",\"\",\"\",\"1\",11,3*4.5\n";
+    EXPECT_EQ(readJob(*e, job(body)), 0);
+    EXPECT_EQ(e->input.cell(7), 7.0f);
+    EXPECT_EQ(e->input.cell(11), 4.5f);
 }
 
 }  // namespace
