@@ -416,11 +416,15 @@ void putNumber(Field& out, const Token& t, const TokenState& ts, double v) {
     putDecimal(out, v, decimalsOf(t, ts.unitSystem), dropZeros);
 }
 
+// |v| without overflow for the most negative value.
+std::uint64_t magnitude(std::int64_t v) {
+    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+}
+
 // Kind M: an amount in hundredths with two decimals and thousands commas (1,234.56, .05,
 // -1,234.56); no zero before the point.
 void putAmount(Field& out, std::int64_t v) {
-    const std::uint64_t a =
-        v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+    const std::uint64_t a = magnitude(v);
     const std::uint64_t whole = a / 100;
     const unsigned cents = static_cast<unsigned>(a % 100);
     if (v < 0) out.put('-');
@@ -442,10 +446,9 @@ void putAmount(Field& out, std::int64_t v) {
 // Kind N: the last w digits of the absolute value, zero-filled, "-" before a negative.
 void putZeroPadded(Field& out, std::int64_t v, int w) {
     w = std::min(w, Field::kSize - 1);
-    const std::uint64_t a =
-        v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(a));
+    const int n =
+        std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(magnitude(v)));
     if (v < 0) out.put('-');
     for (int i = w; i > 0; --i) out.put(i > n ? '0' : digits[n - i]);
 }

@@ -12,6 +12,7 @@
 #include "engine.h"
 #include "platform/recfile.h"
 #include "report/tokens.h"
+#include "run/console.h"
 #include "support/test_support.h"
 #include "unit_files.h"
 
@@ -194,6 +195,32 @@ TEST_F(LineIo, WithoutFilesTheConsoleIsTheStatusLog) {
     std::int64_t length = 5;
     EXPECT_EQ(LINEIO(*e_, kScreen, kLineRead, length, l, ' '), -1);
     EXPECT_EQ(length, 0);
+}
+
+TEST(HostTextLine, ScrlinShowsAtMostEightyCharacters) {
+    struct Case {
+        std::string text;
+        std::int64_t length;
+        std::string shown;
+        const char* why;
+    };
+    const std::string long120(120, 'L');
+    const Case kCases[] = {
+        {"ABCDEF", 3, "ABC", "the first length characters"},
+        {"AB", 5, "AB   ", "past the text: blanks"},
+        {long120, 100, std::string(80, 'L'), "at most 80"},
+        {"ABC", 0, "", "nothing to show"},
+        {"ABC", -4, "", "a negative length shows nothing"},
+    };
+    test::FakeHost host;
+    auto e = test::makeEngine(&host);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        host.texts.clear();
+        SCRLIN(*e, c.text, c.length);
+        ASSERT_EQ(host.texts.size(), 1u);
+        EXPECT_EQ(host.texts[0], c.shown);
+    }
 }
 
 }  // namespace
