@@ -451,13 +451,13 @@ TEST(JobInput, ReadsTheJobInputUnit) {
     const auto path = dir.path() / "E7.VMT";
     test::writeFile(path, job("\"\",\"\",\"\",\"1\",10,3.5\r\n\"\",\"\",\"\",\"1\",11,4.5\r\n"));
     auto e = test::makeEngine();
-    RecConnect spec;
-    spec.form = RecForm::Formatted;
-    spec.status = RecOpenStatus::Old;
-    spec.readOnly = true;
+    RecConnect conn;
+    conn.form = RecForm::Formatted;
+    conn.status = RecOpenStatus::Old;
+    conn.readOnly = true;
     const std::string p = path.string();
-    spec.path = p;
-    ASSERT_EQ(e->files.units.connect(kJobInputUnit, spec), 0);
+    conn.path = p;
+    ASSERT_EQ(e->files.units.connect(kJobInputUnit, conn), 0);
     EXPECT_EQ(RDINTF(*e, "KALVO"), 0);
     EXPECT_EQ(e->input.cell(10), 3.5f);
     EXPECT_EQ(e->input.cell(11), 4.5f);
@@ -470,32 +470,32 @@ TEST(JobInput, ReadsTheJobInputUnit) {
 
 TEST(JobInput, RandomizedFilesNeverBreakTheReader) {
     // Job files built from fragments of real records, mutated at random.
-    const std::vector<std::string> pieces = {kHead,
-                                             kApp,
-                                             kScalar,
-                                             kArrays,
-                                             "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n",
-                                             "\"\",\"\",\"\",\"1\",10,3.5\n",
-                                             "\"\",\"\",\"\",\"\",100,99999999\n",
-                                             "\"\",\"\",\"\",\"\",21001,1e30\n",
-                                             "\"\",\"\",\"\",\"\",20000,69\n",
-                                             "\"\",\"\",\"\",\"\",13001,3\n\"TRACE=4\",\"\",0\n",
-                                             "99999999*1\n",
-                                             "'unterminated\n",
-                                             "\"\",\"\",\"\",\"1\",24999,-1\n",
-                                             ",,,,,,\n",
-                                             "/\n",
-                                             "\"\",\"\",7\n",
-                                             "3*\"x\",1,2\n",
-                                             "\"\",\"\",\"\",\"\",15200,-5\n",
-                                             std::string(3000, 'q') + "\n",
-                                             "\"\",\"\",\"\",\"\",12999,"
-                                             "4000\n"};
+    const std::vector<std::string> fragments = {kHead,
+                                                kApp,
+                                                kScalar,
+                                                kArrays,
+                                                "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n",
+                                                "\"\",\"\",\"\",\"1\",10,3.5\n",
+                                                "\"\",\"\",\"\",\"\",100,99999999\n",
+                                                "\"\",\"\",\"\",\"\",21001,1e30\n",
+                                                "\"\",\"\",\"\",\"\",20000,69\n",
+                                                "\"\",\"\",\"\",\"\",13001,3\n\"TRACE=4\",\"\",0\n",
+                                                "99999999*1\n",
+                                                "'unterminated\n",
+                                                "\"\",\"\",\"\",\"1\",24999,-1\n",
+                                                ",,,,,,\n",
+                                                "/\n",
+                                                "\"\",\"\",7\n",
+                                                "3*\"x\",1,2\n",
+                                                "\"\",\"\",\"\",\"\",15200,-5\n",
+                                                std::string(3000, 'q') + "\n",
+                                                "\"\",\"\",\"\",\"\",12999,"
+                                                "4000\n"};
     std::mt19937 rng(777);
     for (int n = 0; n < 1500; ++n) {
         std::string text;
         const int parts = 1 + static_cast<int>(rng() % 30);
-        for (int k = 0; k < parts; ++k) text += pieces[rng() % pieces.size()];
+        for (int k = 0; k < parts; ++k) text += fragments[rng() % fragments.size()];
         const int flips = static_cast<int>(rng() % 6);
         for (int k = 0; k < flips && !text.empty(); ++k)
             text[rng() % text.size()] = static_cast<char>(rng() % 128);
