@@ -18,7 +18,8 @@ extern "C" {
 #define KALVO_HOST_ABI 1
 
 typedef struct kalvo_host {
-    /* KALVO_HOST_ABI; a table of another version is refused and the defaults stay. */
+    /* KALVO_HOST_ABI, or 0 (a zero-initialised table is taken as the current version);
+     * a table of any other version is refused and the defaults stay. */
     int abi_version;
     /* Passed back as the first argument of every callback. */
     void* user;

@@ -8,8 +8,9 @@ namespace kalvo {
 bool Pandro::install(const kalvo_host* table) {
     reset();
     if (table == nullptr) return true;
-    if (table->abi_version != KALVO_HOST_ABI) return false;
+    if (table->abi_version != KALVO_HOST_ABI && table->abi_version != 0) return false;
     t_ = *table;
+    t_.abi_version = KALVO_HOST_ABI;
     return true;
 }
 

@@ -136,8 +136,7 @@ TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
     ASSERT_TRUE(setHost && ruvoz);
 
     Seen seen;
-    kalvo_host h{};
-    h.abi_version = KALVO_HOST_ABI;
+    kalvo_host h{};  // a zero-initialised table is taken as the current version
     h.user = &seen;
     h.write_message = [](void* u, const char* t) { static_cast<Seen*>(u)->messages.push_back(t); };
     setHost(&h);

@@ -1,0 +1,66 @@
+// Host services: the table a host hands over, and the defaults without one.
+
+#include "platform/pandro.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kalvo {
+namespace {
+
+TEST(Pandro, DefaultsWithoutAHost) {
+    Pandro p;
+    char buf[8] = {};
+    EXPECT_EQ(p.edition(), 1998);
+    EXPECT_EQ(p.dataPath(buf, sizeof buf), 0);
+    EXPECT_EQ(p.hostWord(), 0);
+    p.log(1, "dropped");  // nothing to call: no crash
+    p.textLine("dropped");
+    p.inputFatal();
+}
+
+TEST(Pandro, TableVersions) {
+    struct Case {
+        int version;
+        bool accepted;
+    } cases[] = {{KALVO_HOST_ABI, true}, {0, true}, {KALVO_HOST_ABI + 1, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        kalvo_host t{};
+        t.abi_version = c.version;
+        t.edition = [](void*) -> int64_t { return 2021; };
+        Pandro p;
+        EXPECT_EQ(p.install(&t), c.accepted);
+        EXPECT_EQ(p.edition(), c.accepted ? 2021 : 1998);
+    }
+}
+
+// A host that claims to have written more than the buffer holds is not believed.
+TEST(Pandro, DataPathLengthStaysWithinTheBuffer) {
+    kalvo_host t{};
+    t.data_path = [](void*, char* buf, int64_t size) -> int64_t {
+        for (int64_t i = 0; i < size; ++i) buf[i] = 'x';
+        return size + 100;
+    };
+    t.work_folder = [](void*, char*, int64_t) -> int64_t { return -5; };
+    Pandro p;
+    ASSERT_TRUE(p.install(&t));
+    char buf[16];
+    EXPECT_EQ(p.dataPath(buf, sizeof buf), 16);
+    EXPECT_EQ(p.workFolder(buf, sizeof buf), -5) << "0 or less: the caller uses the job folder";
+}
+
+TEST(Pandro, TextLineShowsAtMostEightyCharacters) {
+    std::string shown;
+    kalvo_host t{};
+    t.user = &shown;
+    t.text_line = [](void* u, const char* s) { *static_cast<std::string*>(u) = s; };
+    Pandro p;
+    ASSERT_TRUE(p.install(&t));
+    p.textLine(std::string(100, 'a'));
+    EXPECT_EQ(shown, std::string(80, 'a'));
+}
+
+}  // namespace
+}  // namespace kalvo
