@@ -167,16 +167,16 @@ std::optional<RecUnitInfo> RecordFiles::inquire(std::int64_t unit) const {
     return u->info;
 }
 
-int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
+int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     release(unit);
 
-    std::string path = nativePath(spec.path);
+    std::string path = nativePath(conn.path);
     if (path.empty()) return recstat::BadArgument;
-    if (spec.access == RecAccess::Direct && spec.recordLength < 1) return recstat::BadArgument;
-    if (spec.status == RecOpenStatus::Scratch && spec.readOnly) return recstat::BadArgument;
+    if (conn.access == RecAccess::Direct && conn.recordLength < 1) return recstat::BadArgument;
+    if (conn.status == RecOpenStatus::Scratch && conn.readOnly) return recstat::BadArgument;
 
     // A file that is only read may be found under its name in another case.
-    const bool mustExist = spec.status == RecOpenStatus::Old || spec.readOnly;
+    const bool mustExist = conn.status == RecOpenStatus::Old || conn.readOnly;
     if (mustExist) {
         auto existing = findExistingFile(path);
         if (!existing) {
@@ -188,18 +188,18 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
     }
 
     int flags = O_CLOEXEC | O_NONBLOCK;  // no wait on a pipe at open
-    flags |= spec.readOnly ? O_RDONLY : O_RDWR;
-    if (spec.status == RecOpenStatus::Unknown && !spec.readOnly) flags |= O_CREAT;
-    if (spec.status == RecOpenStatus::Scratch) flags |= O_CREAT | O_TRUNC;
+    flags |= conn.readOnly ? O_RDONLY : O_RDWR;
+    if (conn.status == RecOpenStatus::Unknown && !conn.readOnly) flags |= O_CREAT;
+    if (conn.status == RecOpenStatus::Scratch) flags |= O_CREAT | O_TRUNC;
 
     int fd = ::open(path.c_str(), flags, 0666);
     int err = fd < 0 ? lastError() : 0;
-    bool readOnly = spec.readOnly;
+    bool readOnly = conn.readOnly;
     // An existing file that may not be written (its permissions, a read-only file
     // system) is still connected for reading, as a connection without a declared action
     // is; writes to it are then refused.
     if (fd < 0 && (err == EACCES || err == EROFS) && !readOnly &&
-        spec.status != RecOpenStatus::Scratch && fileExists(path)) {
+        conn.status != RecOpenStatus::Scratch && fileExists(path)) {
         fd = ::open(path.c_str(), (flags & ~(O_RDWR | O_CREAT)) | O_RDONLY, 0666);
         if (fd < 0) err = lastError();
         readOnly = fd >= 0;
@@ -217,10 +217,10 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& spec) {
     auto u = std::make_unique<Unit>();
     u->fd = fd;
     u->info.path = path;
-    static_cast<RecOptions&>(u->info) = spec;
-    u->info.recordLength = std::max<std::int64_t>(spec.recordLength, 0);
+    static_cast<RecOptions&>(u->info) = conn;
+    u->info.recordLength = std::max<std::int64_t>(conn.recordLength, 0);
     u->info.readOnly = readOnly;
-    if (spec.access == RecAccess::Append) {
+    if (conn.access == RecAccess::Append) {
         u->pos = static_cast<std::int64_t>(st.st_size);
         u->atEnd = true;
     }

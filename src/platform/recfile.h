@@ -106,7 +106,7 @@ class RecordFiles {
 
     // Connects a unit; a unit already connected is released first. On failure the unit
     // stays unconnected and the status is the error code.
-    int connect(std::int64_t unit, const RecConnect& spec);
+    int connect(std::int64_t unit, const RecConnect& conn);
     // Releases a unit. Releasing a unit that is not connected does nothing and returns 0.
     // Delete on a read-only unit keeps the file and returns recstat::ReadOnly.
     int release(std::int64_t unit, RecDisposition disposition = RecDisposition::Keep);

@@ -136,29 +136,29 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     if (path.size() > files::kMaxPath) return refuse(e, path, ENAMETOOLONG);
     if (path.empty() || path.front() == ' ') return refuse(e, path, recstat::BadArgument);
 
-    RecConnect spec;
-    spec.path = path;
-    spec.form = codeLetter(openCode, 2) == 'F' ? RecForm::Formatted : RecForm::Unformatted;
-    spec.access = codeLetter(openCode, 3) == 'D' ? RecAccess::Direct : RecAccess::Sequential;
-    if (codeLetter(openCode, 7) == 'A') spec.access = RecAccess::Append;
+    RecConnect conn;
+    conn.path = path;
+    conn.form = codeLetter(openCode, 2) == 'F' ? RecForm::Formatted : RecForm::Unformatted;
+    conn.access = codeLetter(openCode, 3) == 'D' ? RecAccess::Direct : RecAccess::Sequential;
+    if (codeLetter(openCode, 7) == 'A') conn.access = RecAccess::Append;
     switch (codeLetter(openCode, 5)) {
         case 'O':
-            spec.status = RecOpenStatus::Old;
+            conn.status = RecOpenStatus::Old;
             break;
         case 'S':
-            spec.status = RecOpenStatus::Scratch;
+            conn.status = RecOpenStatus::Scratch;
             break;
         default:
-            spec.status = RecOpenStatus::Unknown;
+            conn.status = RecOpenStatus::Unknown;
             break;
     }
     // Unformatted record lengths count in 4-byte words: a direct record is the caller's
     // byte count rounded down to a whole word.
     if (recordLength >= 1)
-        spec.recordLength = spec.form == RecForm::Formatted ? recordLength : (recordLength / 4) * 4;
-    spec.readOnly = isReadOnlyExtension(extension);
+        conn.recordLength = conn.form == RecForm::Formatted ? recordLength : (recordLength / 4) * 4;
+    conn.readOnly = isReadOnlyExtension(extension);
 
-    const int status = f.units.connect(unit, spec);
+    const int status = f.units.connect(unit, conn);
     if (status != recstat::Ok) return refuse(e, path, status);
     return recstat::Ok;
 }

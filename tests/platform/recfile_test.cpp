@@ -38,7 +38,7 @@ std::string framed(std::string_view data) {
     return len + std::string(data) + len;
 }
 
-RecConnect spec(const std::string& path, RecForm form, RecAccess access,
+RecConnect connection(const std::string& path, RecForm form, RecAccess access,
                 RecOpenStatus status = RecOpenStatus::Unknown, std::int64_t recl = 0,
                 bool readOnly = false) {
     RecConnect c;
@@ -55,7 +55,7 @@ TEST(RecordFiles, DirectRecordsSitAtTheirByteOffsets) {
     TempDir d;
     const std::string path = d.str() + "AB12CD53.TMP";
     RecordFiles f;
-    ASSERT_EQ(f.connect(53, spec(path, RecForm::Unformatted, RecAccess::Direct,
+    ASSERT_EQ(f.connect(53, connection(path, RecForm::Unformatted, RecAccess::Direct,
                                  RecOpenStatus::Unknown, 8)),
               0);
     EXPECT_EQ(f.writeDirect(53, 3, bytes("CCCCCCCC")), 0);
@@ -86,7 +86,7 @@ TEST(RecordFiles, DirectRecordsSitAtTheirByteOffsets) {
 TEST(RecordFiles, DirectAccessNeedsARecordLength) {
     TempDir d;
     RecordFiles f;
-    EXPECT_EQ(f.connect(1, spec(d.str() + "X", RecForm::Unformatted, RecAccess::Direct)),
+    EXPECT_EQ(f.connect(1, connection(d.str() + "X", RecForm::Unformatted, RecAccess::Direct)),
               recstat::BadArgument);
     EXPECT_FALSE(f.connected(1));
 }
@@ -95,7 +95,7 @@ TEST(RecordFiles, UnformattedSequentialFramesEachRecord) {
     TempDir d;
     const std::string path = d.str() + "AB12CD61.TMP";
     RecordFiles f;
-    ASSERT_EQ(f.connect(61, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(61, connection(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
     const auto a = bytes("CELLS");
     const auto b = bytes("-CODES-");
     EXPECT_EQ(f.writeRecord(61, {std::span<const std::byte>(a), std::span<const std::byte>(b)}), 0);
@@ -136,7 +136,7 @@ TEST(RecordFiles, UnformattedReadShorterRecordThanBuffer) {
     writeFile(path, framed("ab") + framed("next"));
     RecordFiles f;
     ASSERT_EQ(
-        f.connect(9, spec(path, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Old)),
+        f.connect(9, connection(path, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Old)),
         0);
     std::array<std::byte, 4> buf;
     buf.fill(std::byte{'#'});
@@ -167,7 +167,7 @@ TEST(RecordFiles, BrokenFramingIsAnErrorNotEndOfFile) {
         const std::string path = d.str() + "B.TMP";
         writeFile(path, c.content);
         RecordFiles f;
-        ASSERT_EQ(f.connect(1, spec(path, RecForm::Unformatted, RecAccess::Sequential,
+        ASSERT_EQ(f.connect(1, connection(path, RecForm::Unformatted, RecAccess::Sequential,
                                     RecOpenStatus::Old)),
                   0);
         std::vector<std::byte> whole;
@@ -180,7 +180,7 @@ TEST(RecordFiles, FormattedLinesReadCrLfAndLfAlike) {
     const std::string path = d.str() + "E101.VMT";
     writeFile(path, "first\r\nsecond\n\n  fourth  \r\nlast without end");
     RecordFiles f;
-    ASSERT_EQ(f.connect(54, spec(path, RecForm::Formatted, RecAccess::Sequential,
+    ASSERT_EQ(f.connect(54, connection(path, RecForm::Formatted, RecAccess::Sequential,
                                  RecOpenStatus::Old, 80, true)),
               0);
     const char* expected[] = {"first", "second", "", "  fourth  ", "last without end"};
@@ -197,7 +197,7 @@ TEST(RecordFiles, FormattedWriteUsesLfAndHonoursTheRecordLength) {
     TempDir d;
     const std::string path = d.str() + "R.TXT";
     RecordFiles f;
-    ASSERT_EQ(f.connect(7, spec(path, RecForm::Formatted, RecAccess::Sequential,
+    ASSERT_EQ(f.connect(7, connection(path, RecForm::Formatted, RecAccess::Sequential,
                                 RecOpenStatus::Unknown, 5)),
               0);
     EXPECT_EQ(f.writeLine(7, "abc"), 0);
@@ -211,13 +211,13 @@ TEST(RecordFiles, SequentialWriteMakesItTheLastRecord) {
     TempDir d;
     const std::string path = d.str() + "H.TMP";
     RecordFiles f;
-    ASSERT_EQ(f.connect(69, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(69, connection(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
     for (const char* r : {"one", "two", "three"}) ASSERT_EQ(f.writeRecord(69, bytes(r)), 0);
     ASSERT_EQ(f.release(69), 0);
 
     // Connected again (status unknown): the file is kept, and writing from the start
     // replaces what was there.
-    ASSERT_EQ(f.connect(69, spec(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(69, connection(path, RecForm::Unformatted, RecAccess::Sequential)), 0);
     std::vector<std::byte> rec;
     ASSERT_EQ(f.readRecord(69, rec).status, 0);
     EXPECT_EQ(text(rec), "one");
@@ -233,8 +233,8 @@ TEST(RecordFiles, AppendWritesAfterTheLastRecord) {
     writeFile(bin, framed("old"));
     writeFile(txt, "old line\n");
     RecordFiles f;
-    ASSERT_EQ(f.connect(1, spec(bin, RecForm::Unformatted, RecAccess::Append)), 0);
-    ASSERT_EQ(f.connect(2, spec(txt, RecForm::Formatted, RecAccess::Append)), 0);
+    ASSERT_EQ(f.connect(1, connection(bin, RecForm::Unformatted, RecAccess::Append)), 0);
+    ASSERT_EQ(f.connect(2, connection(txt, RecForm::Formatted, RecAccess::Append)), 0);
     std::vector<std::byte> rec;
     EXPECT_EQ(f.readRecord(1, rec).status, recstat::EndOfFile);  // positioned at the end
     EXPECT_EQ(f.writeRecord(1, bytes("new")), 0);
@@ -251,21 +251,21 @@ TEST(RecordFiles, StatusOldScratchAndUnknown) {
     const std::string kept = d.str() + "KEPT.TMP";
     RecordFiles f;
     EXPECT_EQ(
-        f.connect(1, spec(missing, RecForm::Formatted, RecAccess::Sequential, RecOpenStatus::Old)),
+        f.connect(1, connection(missing, RecForm::Formatted, RecAccess::Sequential, RecOpenStatus::Old)),
         ENOENT);
     EXPECT_FALSE(f.connected(1));
     EXPECT_FALSE(fs::exists(missing));
 
     writeFile(scratch, "old content");
-    ASSERT_EQ(f.connect(2, spec(scratch, RecForm::Formatted, RecAccess::Sequential,
+    ASSERT_EQ(f.connect(2, connection(scratch, RecForm::Formatted, RecAccess::Sequential,
                                 RecOpenStatus::Scratch)),
               0);
     EXPECT_EQ(readFile(scratch), "");  // a scratch file starts empty
-    ASSERT_EQ(f.connect(3, spec(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(3, connection(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
     EXPECT_TRUE(fs::exists(kept));  // unknown: created
 
     // Connecting an already connected unit releases it first: the scratch file goes.
-    ASSERT_EQ(f.connect(2, spec(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(2, connection(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
     EXPECT_FALSE(fs::exists(scratch));
     EXPECT_EQ(f.inquire(2)->path, kept);
 }
@@ -275,9 +275,9 @@ TEST(RecordFiles, ReleaseKeepsOrDeletes) {
     const std::string a = d.str() + "A.TMP", b = d.str() + "B.TMP", c = d.str() + "C.TMP";
     {
         RecordFiles f;
-        ASSERT_EQ(f.connect(1, spec(a, RecForm::Unformatted, RecAccess::Sequential)), 0);
-        ASSERT_EQ(f.connect(2, spec(b, RecForm::Unformatted, RecAccess::Sequential)), 0);
-        ASSERT_EQ(f.connect(3, spec(c, RecForm::Unformatted, RecAccess::Sequential,
+        ASSERT_EQ(f.connect(1, connection(a, RecForm::Unformatted, RecAccess::Sequential)), 0);
+        ASSERT_EQ(f.connect(2, connection(b, RecForm::Unformatted, RecAccess::Sequential)), 0);
+        ASSERT_EQ(f.connect(3, connection(c, RecForm::Unformatted, RecAccess::Sequential,
                                     RecOpenStatus::Scratch)),
                   0);
         EXPECT_EQ(f.release(1, RecDisposition::Keep), 0);
@@ -297,7 +297,7 @@ TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
     const std::string path = d.str() + "N_STDOPR.PDA";
     writeFile(path, std::string(16, 'x'));
     RecordFiles f;
-    ASSERT_EQ(f.connect(1, spec(path, RecForm::Unformatted, RecAccess::Direct,
+    ASSERT_EQ(f.connect(1, connection(path, RecForm::Unformatted, RecAccess::Direct,
                                 RecOpenStatus::Unknown, 16, true)),
               0);
     EXPECT_EQ(f.writeDirect(1, 1, bytes("y")), recstat::ReadOnly);
@@ -305,7 +305,7 @@ TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
     EXPECT_FALSE(f.connected(1));
     EXPECT_EQ(readFile(path), std::string(16, 'x'));
     // Read-only means the file must be there: it is never created.
-    EXPECT_EQ(f.connect(1, spec(d.str() + "NONE.PDA", RecForm::Unformatted, RecAccess::Direct,
+    EXPECT_EQ(f.connect(1, connection(d.str() + "NONE.PDA", RecForm::Unformatted, RecAccess::Direct,
                                 RecOpenStatus::Unknown, 16, true)),
               ENOENT);
     EXPECT_FALSE(fs::exists(d.str() + "NONE.PDA"));
@@ -314,11 +314,11 @@ TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
 TEST(RecordFiles, OperationsThatDoNotFitTheUnit) {
     TempDir d;
     RecordFiles f;
-    ASSERT_EQ(f.connect(1, spec(d.str() + "D", RecForm::Unformatted, RecAccess::Direct,
+    ASSERT_EQ(f.connect(1, connection(d.str() + "D", RecForm::Unformatted, RecAccess::Direct,
                                 RecOpenStatus::Unknown, 4)),
               0);
-    ASSERT_EQ(f.connect(2, spec(d.str() + "U", RecForm::Unformatted, RecAccess::Sequential)), 0);
-    ASSERT_EQ(f.connect(3, spec(d.str() + "F", RecForm::Formatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(2, connection(d.str() + "U", RecForm::Unformatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(3, connection(d.str() + "F", RecForm::Formatted, RecAccess::Sequential)), 0);
     std::array<std::byte, 4> buf{};
     EXPECT_EQ(f.readLine(1).status, recstat::WrongMode);
     EXPECT_EQ(f.writeRecord(1, buf), recstat::WrongMode);
@@ -342,7 +342,7 @@ TEST(RecordFiles, UnconnectedUnitsNeverReachADefaultFile) {
     EXPECT_EQ(f.readDirect(53, 1, buf), recstat::NotConnected);
     EXPECT_EQ(f.rewind(54), recstat::NotConnected);
     // A blank path is no file name either.
-    EXPECT_EQ(f.connect(54, spec("   ", RecForm::Formatted, RecAccess::Sequential)),
+    EXPECT_EQ(f.connect(54, connection("   ", RecForm::Formatted, RecAccess::Sequential)),
               recstat::BadArgument);
     EXPECT_FALSE(f.connected(54));
     EXPECT_TRUE(fs::is_empty(d.path()));
@@ -357,7 +357,7 @@ TEST(RecordFiles, BackslashesAndTrailingBlanksOfPaths) {
     EXPECT_EQ(nativePath(windowsStyle), d.str() + "DAT/PDA/G_ENGLIS.PDA");
     EXPECT_TRUE(fileExists(windowsStyle));
     RecordFiles f;
-    EXPECT_EQ(f.connect(1, spec(windowsStyle, RecForm::Formatted, RecAccess::Sequential,
+    EXPECT_EQ(f.connect(1, connection(windowsStyle, RecForm::Formatted, RecAccess::Sequential,
                                 RecOpenStatus::Old, 0, true)),
               0);
     EXPECT_EQ(f.readLine(1).text, "E");
@@ -378,14 +378,14 @@ TEST(RecordFiles, FilesToBeReadMayDifferInCase) {
     EXPECT_FALSE(fileExists(d.str() + "NOFOLDER/N_STDLAB.PDA"));
 
     RecordFiles f;
-    ASSERT_EQ(f.connect(1, spec(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential,
+    ASSERT_EQ(f.connect(1, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential,
                                 RecOpenStatus::Old)),
               0);
     EXPECT_EQ(f.readLine(1).text, "lower");
     EXPECT_EQ(f.inquire(1)->path, d.str() + "n_stdlab.pda");
     // A file that is written is made under its exact name.
     ASSERT_EQ(
-        f.connect(2, spec(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential)), 0);
+        f.connect(2, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential)), 0);
     EXPECT_EQ(f.inquire(2)->path, d.str() + "N_STDLAB.PDA");
 }
 
@@ -411,7 +411,7 @@ TEST(RecordFiles, PathsThatAreNoFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(f.connect(1, spec(c.path, RecForm::Formatted, RecAccess::Sequential, c.status, 0,
+        EXPECT_EQ(f.connect(1, connection(c.path, RecForm::Formatted, RecAccess::Sequential, c.status, 0,
                                     c.readOnly)),
                   c.expected);
         EXPECT_FALSE(f.connected(1));
@@ -424,7 +424,7 @@ TEST(RecordFiles, ReadOnlyFolderRefusesNewFiles) {
     fs::create_directory(d.path() / "ro");
     ::chmod((d.path() / "ro").c_str(), 0555);
     RecordFiles f;
-    EXPECT_EQ(f.connect(1, spec(d.str() + "ro/X.TMP", RecForm::Formatted, RecAccess::Sequential)),
+    EXPECT_EQ(f.connect(1, connection(d.str() + "ro/X.TMP", RecForm::Formatted, RecAccess::Sequential)),
               EACCES);
     EXPECT_FALSE(f.connected(1));
     ::chmod((d.path() / "ro").c_str(), 0755);
@@ -437,7 +437,7 @@ TEST(RecordFiles, FileWithoutWritePermissionIsStillRead) {
     writeFile(path, "line\n");
     ::chmod(path.c_str(), 0444);
     RecordFiles f;
-    ASSERT_EQ(f.connect(54, spec(path, RecForm::Formatted, RecAccess::Sequential,
+    ASSERT_EQ(f.connect(54, connection(path, RecForm::Formatted, RecAccess::Sequential,
                                  RecOpenStatus::Old, 80)),
               0);
     EXPECT_TRUE(f.inquire(54)->readOnly);

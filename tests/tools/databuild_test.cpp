@@ -28,14 +28,14 @@ const fs::path kTree = fs::path(KALVO_BUILD_DIR);
 std::vector<std::byte> readRecord(const fs::path& file, std::int64_t recordLength,
                                   std::int64_t record) {
     RecordFiles units;
-    RecConnect spec;
+    RecConnect connection;
     const std::string path = file.string();
-    spec.path = path;
-    spec.access = RecAccess::Direct;
-    spec.status = RecOpenStatus::Old;
-    spec.recordLength = recordLength;
-    spec.readOnly = true;
-    EXPECT_EQ(units.connect(64, spec), recstat::Ok) << path;
+    connection.path = path;
+    connection.access = RecAccess::Direct;
+    connection.status = RecOpenStatus::Old;
+    connection.recordLength = recordLength;
+    connection.readOnly = true;
+    EXPECT_EQ(units.connect(64, connection), recstat::Ok) << path;
     std::vector<std::byte> out(static_cast<std::size_t>(recordLength));
     EXPECT_EQ(units.readDirect(64, record, out), recstat::Ok) << path << " record " << record;
     units.release(64);
