@@ -39,8 +39,8 @@ std::string framed(std::string_view data) {
 }
 
 RecConnect connection(const std::string& path, RecForm form, RecAccess access,
-                RecOpenStatus status = RecOpenStatus::Unknown, std::int64_t recl = 0,
-                bool readOnly = false) {
+                      RecOpenStatus status = RecOpenStatus::Unknown, std::int64_t recl = 0,
+                      bool readOnly = false) {
     RecConnect c;
     c.path = path;
     c.form = form;
@@ -56,7 +56,7 @@ TEST(RecordFiles, DirectRecordsSitAtTheirByteOffsets) {
     const std::string path = d.str() + "AB12CD53.TMP";
     RecordFiles f;
     ASSERT_EQ(f.connect(53, connection(path, RecForm::Unformatted, RecAccess::Direct,
-                                 RecOpenStatus::Unknown, 8)),
+                                       RecOpenStatus::Unknown, 8)),
               0);
     EXPECT_EQ(f.writeDirect(53, 3, bytes("CCCCCCCC")), 0);
     EXPECT_EQ(f.writeDirect(53, 1, bytes("AAAAAAAA")), 0);
@@ -135,9 +135,9 @@ TEST(RecordFiles, UnformattedReadShorterRecordThanBuffer) {
     const std::string path = d.str() + "S.TMP";
     writeFile(path, framed("ab") + framed("next"));
     RecordFiles f;
-    ASSERT_EQ(
-        f.connect(9, connection(path, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Old)),
-        0);
+    ASSERT_EQ(f.connect(9, connection(path, RecForm::Unformatted, RecAccess::Sequential,
+                                      RecOpenStatus::Old)),
+              0);
     std::array<std::byte, 4> buf;
     buf.fill(std::byte{'#'});
     const RecRead r = f.readRecord(9, buf);
@@ -168,7 +168,7 @@ TEST(RecordFiles, BrokenFramingIsAnErrorNotEndOfFile) {
         writeFile(path, c.content);
         RecordFiles f;
         ASSERT_EQ(f.connect(1, connection(path, RecForm::Unformatted, RecAccess::Sequential,
-                                    RecOpenStatus::Old)),
+                                          RecOpenStatus::Old)),
                   0);
         std::vector<std::byte> whole;
         EXPECT_EQ(f.readRecord(1, whole).status, recstat::BadRecord);
@@ -181,7 +181,7 @@ TEST(RecordFiles, FormattedLinesReadCrLfAndLfAlike) {
     writeFile(path, "first\r\nsecond\n\n  fourth  \r\nlast without end");
     RecordFiles f;
     ASSERT_EQ(f.connect(54, connection(path, RecForm::Formatted, RecAccess::Sequential,
-                                 RecOpenStatus::Old, 80, true)),
+                                       RecOpenStatus::Old, 80, true)),
               0);
     const char* expected[] = {"first", "second", "", "  fourth  ", "last without end"};
     for (const char* line : expected) {
@@ -198,7 +198,7 @@ TEST(RecordFiles, FormattedWriteUsesLfAndHonoursTheRecordLength) {
     const std::string path = d.str() + "R.TXT";
     RecordFiles f;
     ASSERT_EQ(f.connect(7, connection(path, RecForm::Formatted, RecAccess::Sequential,
-                                RecOpenStatus::Unknown, 5)),
+                                      RecOpenStatus::Unknown, 5)),
               0);
     EXPECT_EQ(f.writeLine(7, "abc"), 0);
     EXPECT_EQ(f.writeLine(7, ""), 0);
@@ -250,15 +250,15 @@ TEST(RecordFiles, StatusOldScratchAndUnknown) {
     const std::string scratch = d.str() + "SCR.TMP";
     const std::string kept = d.str() + "KEPT.TMP";
     RecordFiles f;
-    EXPECT_EQ(
-        f.connect(1, connection(missing, RecForm::Formatted, RecAccess::Sequential, RecOpenStatus::Old)),
-        ENOENT);
+    EXPECT_EQ(f.connect(1, connection(missing, RecForm::Formatted, RecAccess::Sequential,
+                                      RecOpenStatus::Old)),
+              ENOENT);
     EXPECT_FALSE(f.connected(1));
     EXPECT_FALSE(fs::exists(missing));
 
     writeFile(scratch, "old content");
     ASSERT_EQ(f.connect(2, connection(scratch, RecForm::Formatted, RecAccess::Sequential,
-                                RecOpenStatus::Scratch)),
+                                      RecOpenStatus::Scratch)),
               0);
     EXPECT_EQ(readFile(scratch), "");  // a scratch file starts empty
     ASSERT_EQ(f.connect(3, connection(kept, RecForm::Formatted, RecAccess::Sequential)), 0);
@@ -278,7 +278,7 @@ TEST(RecordFiles, ReleaseKeepsOrDeletes) {
         ASSERT_EQ(f.connect(1, connection(a, RecForm::Unformatted, RecAccess::Sequential)), 0);
         ASSERT_EQ(f.connect(2, connection(b, RecForm::Unformatted, RecAccess::Sequential)), 0);
         ASSERT_EQ(f.connect(3, connection(c, RecForm::Unformatted, RecAccess::Sequential,
-                                    RecOpenStatus::Scratch)),
+                                          RecOpenStatus::Scratch)),
                   0);
         EXPECT_EQ(f.release(1, RecDisposition::Keep), 0);
         EXPECT_EQ(f.release(2, RecDisposition::Delete), 0);
@@ -298,7 +298,7 @@ TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
     writeFile(path, std::string(16, 'x'));
     RecordFiles f;
     ASSERT_EQ(f.connect(1, connection(path, RecForm::Unformatted, RecAccess::Direct,
-                                RecOpenStatus::Unknown, 16, true)),
+                                      RecOpenStatus::Unknown, 16, true)),
               0);
     EXPECT_EQ(f.writeDirect(1, 1, bytes("y")), recstat::ReadOnly);
     EXPECT_EQ(f.release(1, RecDisposition::Delete), recstat::ReadOnly);
@@ -306,7 +306,7 @@ TEST(RecordFiles, ReadOnlyUnitsAreNeitherWrittenNorDeleted) {
     EXPECT_EQ(readFile(path), std::string(16, 'x'));
     // Read-only means the file must be there: it is never created.
     EXPECT_EQ(f.connect(1, connection(d.str() + "NONE.PDA", RecForm::Unformatted, RecAccess::Direct,
-                                RecOpenStatus::Unknown, 16, true)),
+                                      RecOpenStatus::Unknown, 16, true)),
               ENOENT);
     EXPECT_FALSE(fs::exists(d.str() + "NONE.PDA"));
 }
@@ -315,10 +315,12 @@ TEST(RecordFiles, OperationsThatDoNotFitTheUnit) {
     TempDir d;
     RecordFiles f;
     ASSERT_EQ(f.connect(1, connection(d.str() + "D", RecForm::Unformatted, RecAccess::Direct,
-                                RecOpenStatus::Unknown, 4)),
+                                      RecOpenStatus::Unknown, 4)),
               0);
-    ASSERT_EQ(f.connect(2, connection(d.str() + "U", RecForm::Unformatted, RecAccess::Sequential)), 0);
-    ASSERT_EQ(f.connect(3, connection(d.str() + "F", RecForm::Formatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(2, connection(d.str() + "U", RecForm::Unformatted, RecAccess::Sequential)),
+              0);
+    ASSERT_EQ(f.connect(3, connection(d.str() + "F", RecForm::Formatted, RecAccess::Sequential)),
+              0);
     std::array<std::byte, 4> buf{};
     EXPECT_EQ(f.readLine(1).status, recstat::WrongMode);
     EXPECT_EQ(f.writeRecord(1, buf), recstat::WrongMode);
@@ -358,7 +360,7 @@ TEST(RecordFiles, BackslashesAndTrailingBlanksOfPaths) {
     EXPECT_TRUE(fileExists(windowsStyle));
     RecordFiles f;
     EXPECT_EQ(f.connect(1, connection(windowsStyle, RecForm::Formatted, RecAccess::Sequential,
-                                RecOpenStatus::Old, 0, true)),
+                                      RecOpenStatus::Old, 0, true)),
               0);
     EXPECT_EQ(f.readLine(1).text, "E");
 }
@@ -378,14 +380,15 @@ TEST(RecordFiles, FilesToBeReadMayDifferInCase) {
     EXPECT_FALSE(fileExists(d.str() + "NOFOLDER/N_STDLAB.PDA"));
 
     RecordFiles f;
-    ASSERT_EQ(f.connect(1, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential,
-                                RecOpenStatus::Old)),
+    ASSERT_EQ(f.connect(1, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted,
+                                      RecAccess::Sequential, RecOpenStatus::Old)),
               0);
     EXPECT_EQ(f.readLine(1).text, "lower");
     EXPECT_EQ(f.inquire(1)->path, d.str() + "n_stdlab.pda");
     // A file that is written is made under its exact name.
-    ASSERT_EQ(
-        f.connect(2, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted, RecAccess::Sequential)), 0);
+    ASSERT_EQ(f.connect(2, connection(d.str() + "N_STDLAB.PDA", RecForm::Formatted,
+                                      RecAccess::Sequential)),
+              0);
     EXPECT_EQ(f.inquire(2)->path, d.str() + "N_STDLAB.PDA");
 }
 
@@ -411,8 +414,8 @@ TEST(RecordFiles, PathsThatAreNoFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(f.connect(1, connection(c.path, RecForm::Formatted, RecAccess::Sequential, c.status, 0,
-                                    c.readOnly)),
+        EXPECT_EQ(f.connect(1, connection(c.path, RecForm::Formatted, RecAccess::Sequential,
+                                          c.status, 0, c.readOnly)),
                   c.expected);
         EXPECT_FALSE(f.connected(1));
     }
@@ -424,8 +427,9 @@ TEST(RecordFiles, ReadOnlyFolderRefusesNewFiles) {
     fs::create_directory(d.path() / "ro");
     ::chmod((d.path() / "ro").c_str(), 0555);
     RecordFiles f;
-    EXPECT_EQ(f.connect(1, connection(d.str() + "ro/X.TMP", RecForm::Formatted, RecAccess::Sequential)),
-              EACCES);
+    EXPECT_EQ(
+        f.connect(1, connection(d.str() + "ro/X.TMP", RecForm::Formatted, RecAccess::Sequential)),
+        EACCES);
     EXPECT_FALSE(f.connected(1));
     ::chmod((d.path() / "ro").c_str(), 0755);
 }
@@ -438,7 +442,7 @@ TEST(RecordFiles, FileWithoutWritePermissionIsStillRead) {
     ::chmod(path.c_str(), 0444);
     RecordFiles f;
     ASSERT_EQ(f.connect(54, connection(path, RecForm::Formatted, RecAccess::Sequential,
-                                 RecOpenStatus::Old, 80)),
+                                       RecOpenStatus::Old, 80)),
               0);
     EXPECT_TRUE(f.inquire(54)->readOnly);
     EXPECT_EQ(f.readLine(54).text, "line");
