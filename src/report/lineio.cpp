@@ -123,6 +123,10 @@ void writeReportLine(Engine& e, std::int64_t unit, std::span<char> line, char cc
 
 }  // namespace
 
+void consoleRecord(Engine& e, std::string_view text) {
+    putRecord(e, ScreenUnit(e), text);
+}
+
 int LINEIO(Engine& e, std::int64_t unit, std::int64_t mode, std::int64_t& length,
            std::span<char> line, char cc) {
     if (mode < kLinePlain) return readLine(e, unit, length, line);

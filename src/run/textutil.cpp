@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine.h"
+#include "report/lineio.h"
 
 namespace kalvo {
 
@@ -69,7 +70,7 @@ void moveWords(std::int64_t count, std::span<const W> source, std::int64_t p, st
 }  // namespace
 
 void consoleLine(Engine& e, std::string_view line) {
-    e.host.log(1, line);
+    consoleRecord(e, line);
 }
 
 char CHRCOD(std::int32_t code) {
