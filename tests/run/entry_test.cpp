@@ -17,25 +17,6 @@ namespace {
 using test::FakeHost;
 using test::TempDir;
 
-// Sets TMPDIR for one test and puts the old value back.
-class TmpdirScope {
-  public:
-    explicit TmpdirScope(const std::string& value) {
-        if (const char* v = std::getenv("TMPDIR")) old_ = v, had_ = true;
-        ::setenv("TMPDIR", value.c_str(), 1);
-    }
-    ~TmpdirScope() {
-        if (had_)
-            ::setenv("TMPDIR", old_.c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-
-  private:
-    std::string old_;
-    bool had_ = false;
-};
-
 struct PathCase {
     const char* job;
     const char* jobDir;
@@ -68,7 +49,7 @@ TEST(RunPaths, JobFolderAndName) {
 
 TEST(RunPaths, TemporaryFolderPrefersVmortemp) {
     TempDir sys;
-    TmpdirScope env(sys.path().string());  // no trailing slash: one is added
+    test::EnvScope env("TMPDIR", sys.path().c_str());  // no trailing slash: one is added
     auto e = test::makeEngine();
     ASSERT_TRUE(SetRunPaths(*e, "/opt/kalvo/", "/j/E101.VMT", "2", "batch", "E101"));
     EXPECT_EQ(std::string(GetTempDir(*e)), sys.str());
@@ -80,7 +61,7 @@ TEST(RunPaths, TemporaryFolderPrefersVmortemp) {
 }
 
 TEST(RunPaths, NoUsableTemporaryFolderFallsBackToJobFolder) {
-    TmpdirScope env("/" + std::string(300, 'x'));
+    test::EnvScope env("TMPDIR", ("/" + std::string(300, 'x')).c_str());
     auto e = test::makeEngine();
     ASSERT_TRUE(SetRunPaths(*e, "/opt/kalvo/", "/j/E101.VMT", "2", "batch", "E101"));
     EXPECT_EQ(std::string(GetTempDir(*e)), "/j/");
@@ -194,17 +175,11 @@ TEST(SupportRoutines, FindInstallDirAboveXeq) {
     EXPECT_EQ(FindInstallDir("C:\\V-MOR\\XEQ\\KALVO.DLL", out), 0);
     EXPECT_EQ(out, "C:\\V-MOR\\");
 
-    const char* old = std::getenv("VMOR");
-    const std::string saved = old ? old : "";
-    ::unsetenv("VMOR");
+    test::EnvScope vmor("VMOR", nullptr);
     EXPECT_EQ(FindInstallDir("/usr/lib/libkalvo.so", out), -1);
-    ::setenv("VMOR", "/srv/vmor/", 1);
+    vmor.set("/srv/vmor/");
     EXPECT_EQ(FindInstallDir("/usr/lib/libkalvo.so", out), 0);
     EXPECT_EQ(out, "/srv/vmor/");
-    if (old)
-        ::setenv("VMOR", saved.c_str(), 1);
-    else
-        ::unsetenv("VMOR");
 }
 
 TEST(SupportRoutines, HexRunIdIsSixUpperHexDigits) {

@@ -46,17 +46,7 @@ std::string jobFile(const std::vector<Scalar>& scalars, const std::string& array
 // Runs jobs through the entry point with a private temporary folder and a fake host.
 class InputPhase : public testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* v = std::getenv("TMPDIR")) oldTmp_ = v, hadTmp_ = true;
-        ::setenv("TMPDIR", temp_.path().c_str(), 1);
-        e_ = test::makeEngine(&host_);
-    }
-    void TearDown() override {
-        if (hadTmp_)
-            ::setenv("TMPDIR", oldTmp_.c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
+    void SetUp() override { e_ = test::makeEngine(&host_); }
     void run(const std::string& job, const std::string& install = KALVO_BUILD_DIR "/") {
         test::writeFile(jobs_.path() / "JOB1.VMT", job);
         runEntry(*e_, 0, install.c_str(), (jobs_.str() + "JOB1.VMT").c_str(), "batch", "AB12CD",
@@ -85,10 +75,9 @@ class InputPhase : public testing::Test {
     float cell(long id) const { return e_->input.cells(id); }
 
     TempDir temp_, jobs_;
+    test::EnvScope tmpdir_{"TMPDIR", temp_.path().c_str()};
     FakeHost host_;
     std::unique_ptr<Engine> e_;
-    std::string oldTmp_;
-    bool hadTmp_ = false;
 };
 
 const Scalar kReady{4982, 1, "1"};
@@ -220,7 +209,7 @@ TEST_F(InputPhase, MissingStandardDataFile) {
 }
 
 TEST_F(InputPhase, UnwritableTemporaryFolder) {
-    ::setenv("TMPDIR", "/proc/kalvo-no-such-folder", 1);
+    tmpdir_.set("/proc/kalvo-no-such-folder");
     run(jobFile({kReady}));
     ASSERT_EQ(host_.texts.size(), 1u);
     EXPECT_EQ(host_.texts[0], "KALVO - Problem writing a file in KMAIN");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,8 +23,26 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
+EnvScope::EnvScope(std::string name, const char* value) : name_(std::move(name)) {
+    if (const char* v = std::getenv(name_.c_str())) old_ = v, had_ = true;
+    set(value);
+}
+
+EnvScope::~EnvScope() {
+    set(had_ ? old_.c_str() : nullptr);
+}
+
+void EnvScope::set(const char* value) {
+    if (value)
+        ::setenv(name_.c_str(), value, 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
 namespace {
-FakeHost& self(void* u) { return *static_cast<FakeHost*>(u); }
+FakeHost& self(void* u) {
+    return *static_cast<FakeHost*>(u);
+}
 }  // namespace
 
 kalvo_host FakeHost::table() {

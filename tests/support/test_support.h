@@ -14,7 +14,7 @@ namespace kalvo::test {
 
 // A fresh, private folder, removed with everything in it when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -23,8 +23,23 @@ public:
     // The folder as a text ending with "/".
     std::string str() const { return path_.string() + "/"; }
 
-private:
+  private:
     std::filesystem::path path_;
+};
+
+// Sets (or, with no value, removes) an environment variable for the life of the object
+// and puts the old state back afterwards.
+class EnvScope {
+  public:
+    EnvScope(std::string name, const char* value);
+    ~EnvScope();
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+    void set(const char* value);
+
+  private:
+    std::string name_, old_;
+    bool had_ = false;
 };
 
 // Records every host service call in order ("log:...", "text:...", "message:...",
@@ -32,7 +47,7 @@ private:
 struct FakeHost {
     std::vector<std::string> events;
     std::vector<std::string> logs, texts, messages, failedOpens;
-    std::string dataPath;        // answered to the data-path request
+    std::string dataPath;  // answered to the data-path request
     int64_t edition = 2019;
     int64_t hostWord = 0;
 
