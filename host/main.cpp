@@ -58,8 +58,7 @@ struct Options {
 struct HostRecord {
     std::FILE* log = nullptr;
     bool quiet = false;
-    bool inputFatal = false;
-    bool internalError = false;
+    int reason = -1;  // how the run ended (KALVO_RUN_...); -1 until the engine says
     std::vector<std::string> failedOpens;
 };
 
@@ -71,14 +70,11 @@ void onStatusLog(void* user, int64_t, const char* text, size_t len) {
 }
 
 void onTextLine(void* user, const char* text) {
-    auto* r = static_cast<HostRecord*>(user);
-    if (std::strncmp(text, "KALVO - Internal error", 22) == 0 ||
-        std::strncmp(text, "KALVO - Path longer", 19) == 0)
-        r->internalError = true;
+    (void)user;
     std::fprintf(stderr, "%s\n", text);
 }
 
-void onInputFatal(void* user) { static_cast<HostRecord*>(user)->inputFatal = true; }
+void onRunEnded(void* user, int reason) { static_cast<HostRecord*>(user)->reason = reason; }
 
 void onFileOpenFailed(void* user, const char* path, size_t len) {
     auto* r = static_cast<HostRecord*>(user);
@@ -259,7 +255,7 @@ int main(int argc, char** argv) {
     host.user = &rec;
     host.status_log = onStatusLog;
     host.text_line = onTextLine;
-    host.input_fatal = onInputFatal;
+    host.run_ended = onRunEnded;
     host.file_open_failed = onFileOpenFailed;
     host.write_message = onWriteMessage;
     kalvo_set_host(&host);
@@ -285,7 +281,9 @@ int main(int argc, char** argv) {
     for (const auto& p : rec.failedOpens)
         std::fprintf(stderr, "kalvo: file could not be opened: %s\n", p.c_str());
 
-    if (rec.inputFatal) return rec.failedOpens.empty() ? kNotRun : kFileFailed;
-    if (rec.internalError) return kNotRun;
-    return kDone;
+    switch (rec.reason) {
+        case KALVO_RUN_DONE: return kDone;
+        case KALVO_RUN_FILE_NOT_OPENED: return kFileFailed;
+        default: return kNotRun;  // input refused, internal error, or no word from the engine
+    }
 }

@@ -1,31 +1,32 @@
 #pragma once
 // The Engine aggregate: every block of the calculation lives in one object, one state
-// struct per subsystem. Routines that need state take Engine& as their first argument.
+// struct per area. Routines that need state take Engine& as their first argument. This
+// header includes the areas' state headers only.
 
 #include <memory>
 #include <new>
 
-#include "materials/materials_state.h"
-#include "platform/pandro.h"
-#include "report/report_state.h"
-#include "report/results.h"
-#include "run/compstore.h"
-#include "run/filelayer.h"
-#include "run/input_stores.h"
-#include "run/mawp.h"
-#include "run/messages.h"
-#include "run/rdfree.h"
-#include "run/run_state.h"
+#include "core/master.h"
+#include "materials/state.h"
+#include "platform/state.h"
+#include "report/state.h"
+#include "run/state.h"
 
 namespace kalvo {
 
 struct Engine {
-    Engine() = default;
+    explicit Engine(std::unique_ptr<PlatformState> p = std::make_unique<PlatformState>())
+        : platformOwner_(std::move(p)), platform(*platformOwner_) {}
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The host's services: handed over by the host, kept across runs.
-    Pandro host;
+  private:
+    std::unique_ptr<PlatformState> platformOwner_;
+
+  public:
+    // The platform stand-ins (host services, message bridge, page layer, material library,
+    // console answers): the process's, kept across runs.
+    PlatformState& platform;
 
     RunState run;              // run control block, paths, trace control
     MasterArray master;        // per-component calculation variables, M(col, slot)
@@ -35,12 +36,13 @@ struct Engine {
     MessageState messages;     // message poster
     MawpState mawp;            // pressure results store
     ResultsState results;      // results file
+    LineIoState lineio;        // carriage controls of the console line output
+    FreeReaderState freeReader;  // free-format field reader: unit slots and repeats
     ReportState report;        // report composition
     MaterialsState materials;  // material property dispatcher
-    FreeReaderState freeReader;  // free-format field reader: unit slots and repeats
 
     // Brings every block back to its state at load, so that no run sees anything of the
-    // run before it. The host services are the host's and stay.
+    // run before it. The platform stand-ins are the process's and stay.
     void beginRun();
 };
 
@@ -48,11 +50,10 @@ struct Engine {
 // remembering to list it here. Engine is always a complete object of its own (made with
 // std::make_unique), so the new object takes the old one's place transparently.
 inline void Engine::beginRun() {
-    const Pandro keep = host;
+    std::unique_ptr<PlatformState> keep = std::move(platformOwner_);
     Engine* self = this;
     std::destroy_at(self);
-    std::construct_at(self);
-    self->host = keep;
+    std::construct_at(self, std::move(keep));
 }
 
 }  // namespace kalvo

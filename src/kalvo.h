@@ -3,7 +3,8 @@
  * A host loads the library, hands over its services once with kalvo_set_host and then
  * calls RUVOZ (or VIDIVED) once per run. Every callback is optional: a null pointer gets
  * the engine's silent default (log lines dropped, no data folder, edition 1998, ...).
- * All calls happen on the host's thread, inside the entry call.
+ * All calls happen on the host's thread, inside the entry call. How a run ended reaches
+ * the host through run_ended (a reason code), never through the text of a message.
  */
 #ifndef KALVO_H
 #define KALVO_H
@@ -15,11 +16,18 @@
 extern "C" {
 #endif
 
-#define KALVO_HOST_ABI 1
+#define KALVO_HOST_ABI 2
+
+/* How a run ended, as run_ended reports it. */
+#define KALVO_RUN_DONE 0            /* the run went through to its end */
+#define KALVO_RUN_INPUT_REFUSED 1   /* the job could not run: input refused or insufficient */
+#define KALVO_RUN_FILE_NOT_OPENED 2 /* the job could not run: a file could not be opened */
+#define KALVO_RUN_INTERNAL_ERROR 3  /* a fault inside the engine ended the run early */
 
 typedef struct kalvo_host {
-    /* KALVO_HOST_ABI, or 0 (a zero-initialised table is taken as the current version);
-     * a table of any other version is refused and the defaults stay. */
+    /* KALVO_HOST_ABI (2). A table of version 1, or 0 (a zero-initialised table), is
+     * read as version 1: every service up to write_message, without run_ended. A table
+     * of any other version is refused and the defaults stay. */
     int abi_version;
     /* Passed back as the first argument of every callback. */
     void* user;
@@ -49,6 +57,9 @@ typedef struct kalvo_host {
     void (*trace_level)(void* user, int64_t level);
     /* Progress messages of the run (message bridge). */
     void (*write_message)(void* user, const char* text);
+
+    /* Version 2: called once at the end of every run, with a KALVO_RUN_ reason code. */
+    void (*run_ended)(void* user, int reason);
 } kalvo_host;
 
 /* Hands over the host's services (copied). A null pointer restores the defaults. */

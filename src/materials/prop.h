@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "materials/state.h"
+
 namespace kalvo {
 
 struct Engine;
@@ -12,12 +14,6 @@ namespace propcode {
 inline constexpr std::int64_t GeneralData = 1;  // words 1-30: general data block
 inline constexpr std::int64_t Name = 3;         // material name into the text field
 }  // namespace propcode
-
-// Words of the general data block (property code 1) that the shared helpers read.
-namespace matprop {
-inline constexpr long GroupCode = 4;  // 101: plate thickness rounds to the general step
-inline constexpr long TypeIndex = 5;  // 1 to 20: material type (thickness groups, walls)
-}  // namespace matprop
 
 // Asks for property `code` of material `materialNumber` at `temperature` (which a few
 // requests overwrite), `thickness` and `secondDim`. The answer is left in

@@ -1,9 +1,9 @@
+#include "report/exports.h"
+
 #include "engine.h"
-#include "run/phases.h"
 
 namespace kalvo {
 
-// End-of-run exports: per-flange result arrays and drawing geometry keys.
 void RESFIN(Engine&) {}
 
 }  // namespace kalvo

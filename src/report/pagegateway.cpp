@@ -25,8 +25,7 @@ void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_
     placeText({}, replyArea.data(), 5);
     // The areas end in a NUL for the page layer (value-initialised above).
 
-    if (e.report.pages)
-        e.report.pages->showPage(e, codeArea, keyArea, valueLine, secondLine, replyArea);
+    e.platform.pages().showPage(codeArea, keyArea, valueLine, secondLine, replyArea);
 
     // A reply is a blank-padded text: a NUL that the page layer leaves in its area (a
     // C string shorter than the area) reads as a blank.
@@ -36,15 +35,15 @@ void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_
 }
 
 void NEWPAG(Engine& e, std::int64_t /*item*/, std::int64_t /*option*/) {
-    if (e.report.pages) e.report.pages->reportPageBreak(e);
+    e.platform.pages().reportPageBreak();
 }
 
 void PAGNOP(Engine& e) {
-    if (e.report.pages) e.report.pages->pageHook(e);
+    e.platform.pages().pageHook();
 }
 
 void RTFQRY(Engine& e, std::int64_t& flag) {
-    flag = (e.report.pages && e.report.pages->rtfEnabled(e) != 0) ? 1 : 0;
+    flag = e.platform.pages().rtfEnabled() != 0 ? 1 : 0;
 }
 
 }  // namespace kalvo

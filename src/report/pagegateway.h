@@ -11,23 +11,6 @@ namespace kalvo {
 
 struct Engine;
 
-// What the gateway needs of the page layer. The page layer fills it; tests record.
-class PageLayer {
-  public:
-    virtual ~PageLayer() = default;
-    // ShowPage: code (3 characters and a NUL), key (8 characters and a NUL; the page layer
-    // may upper-case it in place), the 2000-character value line, the 80-character second
-    // line, and the reply area (5 characters, blank, and a NUL).
-    virtual void showPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
-                          std::string_view valueLine, std::string_view secondLine,
-                          std::span<char, 6> reply) = 0;
-    // ReportPageBreak: one page break in the report (rich text or the report file).
-    virtual void reportPageBreak(Engine& e) = 0;
-    // PageHook: called before a new screen page; does nothing in this system.
-    virtual void pageHook(Engine& e) = 0;
-    // IsRTFEnabled: non-zero when the report goes to the rich-text document.
-    virtual std::int32_t rtfEnabled(Engine& e) = 0;
-};
 
 // PAGEIO: hands one page to the page layer. The code is blank-padded to 3 characters
 // ("SN" arrives as "SN "), the key cut or padded to 8; the reply receives the first

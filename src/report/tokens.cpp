@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine.h"
-#include "report/lineio.h"
+#include "run/lineio.h"
 
 namespace kalvo {
 

@@ -17,7 +17,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "run/blocks.h"
+#include "core/block.h"
+#include "run/lineio.h"
 
 namespace kalvo {
 
@@ -33,7 +34,6 @@ inline constexpr int kControlPair = 0;
 inline constexpr int kEndPair = 99;
 
 inline constexpr char kFieldDelimiter = '\x03';  // after each field of a page value line
-inline constexpr char kLineEndMark = '\x19';     // after the last field (code 25)
 
 // ---- unit names and factors -------------------------------------------------------------
 

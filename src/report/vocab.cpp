@@ -100,7 +100,7 @@ void VOCLOD(Engine& e, std::string_view name, std::string_view extension, std::s
     const std::string setName(trimRight(name.substr(0, std::min(name.size(), kNameWidth))));
     const VocabSetLayout* set = FindVocabularySet(setName);
     if (set == nullptr) {
-        e.host.log(1, " VOCLOD - unknown vocabulary set " + setName + "; nothing loaded");
+        e.platform.host.log(1, " VOCLOD - unknown vocabulary set " + setName + "; nothing loaded");
         return;
     }
     // Every text of the set starts blank, so that a missing or short file (or a language
@@ -113,7 +113,7 @@ void VOCLOD(Engine& e, std::string_view name, std::string_view extension, std::s
         FILOPN(e, 1, unit, setName, extension.substr(0, std::min<std::size_t>(extension.size(), 3)),
                1, kRecordWidth, 0, "DFSEORZZ");
     if (status != 0) {
-        e.host.log(
+        e.platform.host.log(
             1, " VOCLOD - vocabulary set " + setName + " could not be opened; its texts are blank");
         return;
     }
@@ -146,7 +146,7 @@ void VOCLOD(Engine& e, std::string_view name, std::string_view extension, std::s
     FILOPN(e, 2, unit, setName, extension, 1, kRecordWidth, 0, "DFSEORZZ");
 
     if (read < set->records)
-        e.host.log(1, " VOCLOD - vocabulary set " + setName + " holds " + std::to_string(read) +
+        e.platform.host.log(1, " VOCLOD - vocabulary set " + setName + " holds " + std::to_string(read) +
                           " of its " + std::to_string(set->records) +
                           " records; the rest are blank");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "run/console.h"
 #include "run/filelayer.h"
 
 namespace kalvo {
@@ -18,8 +19,9 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
+// Status lines of the store go to the host's status log.
 void logLine(Engine& e, const std::string& line) {
-    e.host.log(1, line);
+    e.platform.host.log(1, line);
 }
 
 std::string keyText(std::int64_t key) {
@@ -136,17 +138,15 @@ void DSKIO(Engine& e, std::int64_t mode, std::int64_t source, std::int64_t count
 
 namespace {
 
-constexpr long kMasterSlots = 200;
 constexpr int kMaxPrompts = 1000;  // answers a dump takes at most
 
 // The next answer line, or none when there is no console or no more answers.
 std::optional<std::string> reply(Engine& e) {
-    if (!e.store.debug.answer) return std::nullopt;
-    return e.store.debug.answer();
+    return e.platform.answers().next();
 }
 
 std::optional<std::string> ask(Engine& e, const std::string& prompt) {
-    logLine(e, prompt);
+    consoleLine(e, prompt);
     return reply(e);
 }
 
@@ -185,14 +185,14 @@ void dumpComponent(Engine& e) {
     std::int64_t status = compstore::NotStored;
     if (key) DSKIO(e, compstore::Read, 0, 0, (*key)[0], status);
     if (status != compstore::Done) {
-        logLine(e, " Component information not stored on disk ");
+        consoleLine(e, " Component information not stored on disk ");
         return;
     }
     std::string line;
     for (long w = 1; w <= compstore::kRecordWords; ++w) {
         line += fixed("%9.3f", e.store.in(w));
         if (w % 8 == 0 || w == compstore::kRecordWords) {
-            logLine(e, line);
+            consoleLine(e, line);
             line.clear();
         }
     }
@@ -203,7 +203,7 @@ bool dumpMasterRows(Engine& e, int& prompts) {
     std::vector<long> range;
     for (;;) {
         if (++prompts > kMaxPrompts) return false;
-        logLine(e, "Enter Range - ");
+        consoleLine(e, "Enter Range - ");
         if (e.files.interactiveUnit() < 1) return false;
         const auto answer = reply(e);
         if (!answer) return false;
@@ -216,17 +216,13 @@ bool dumpMasterRows(Engine& e, int& prompts) {
     if (lastRow < 1 || firstRow < 1) return false;
     if (lastRow < firstRow) lastRow = firstRow;
 
-    if (!e.store.debug.masterCell) {
-        logLine(e, " Master array not available");
-        return true;
-    }
-    logLine(e, std::string("   J      ZTYP         ZMAT        ZOD         ZTKS") +
+    consoleLine(e, std::string("   J      ZTYP         ZMAT        ZOD         ZTKS") +
                    "        ZNO         ZDIMA    ");
-    logLine(e, std::string("          ZDIMB        ZDIMC       ZDIMD       ZDIME") +
+    consoleLine(e, std::string("          ZDIMB        ZDIMC       ZDIMD       ZDIME") +
                    "       ZDIMF       ZDIMG");
-    logLine(e, "          ZDIMH        ZDIMI       ZDIMJ");
-    const auto& cell = e.store.debug.masterCell;
-    for (long slot = firstRow; slot <= std::min(lastRow, kMasterSlots); ++slot) {
+    consoleLine(e, "          ZDIMH        ZDIMI       ZDIMJ");
+    auto cell = [&](long col, long slot) { return e.master.M(col, slot); };
+    for (long slot = firstRow; slot <= std::min(lastRow, MasterArray::kSlots); ++slot) {
         bool present = false;
         for (long col = 1; col <= 15; ++col) present = present || cell(col, slot) > 0.f;
         if (!present) continue;
@@ -236,7 +232,7 @@ bool dumpMasterRows(Engine& e, int& prompts) {
         for (long col = 1; col <= 15; ++col) {
             line += fixed("%12.4f", cell(col, slot));
             if (col == 6 || col == 12 || col == 15) {
-                logLine(e, line);
+                consoleLine(e, line);
                 line = "    ";
             }
         }

@@ -19,7 +19,13 @@ void SCRLIN(Engine& e, std::string_view text, std::int64_t length) {
 
 void ShowHostLine(Engine& e, const char* text) {
     if (text == nullptr) return;
-    e.host.textLine(text);
+    e.platform.host.textLine(text);
+}
+
+int WriteMessage(Engine& e, std::string_view text) {
+    if (MessageBridge* b = e.platform.bridge()) return b->writeMessage(text);
+    e.platform.host.writeMessage(text);
+    return 0;
 }
 
 }  // namespace kalvo

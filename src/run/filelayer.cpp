@@ -44,7 +44,8 @@ char codeLetter(std::string_view code, std::size_t pos) {
 // The host learns of every file the layer could not connect, by its full path in the
 // form the system names it.
 int refuse(Engine& e, std::string_view path, int status) {
-    e.host.fileOpenFailed(nativePath(path));
+    e.run.fileOpenFailed = true;
+    e.platform.host.fileOpenFailed(nativePath(path));
     return status;
 }
 

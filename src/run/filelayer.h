@@ -12,43 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/recfile.h"
-#include "run/blocks.h"
+#include "platform/recfile/recfile.h"
+#include "core/block.h"
 
 namespace kalvo {
 
 struct Engine;
 
-namespace files {
-// Entries of the unit table UnitNos (entry k holds unit 50 + k after the start of run).
-inline constexpr long InteractiveUnitEntry = 5;  // unit 55, or 0 when prompts are off
-inline constexpr long ConsoleOutputEntry = 6;    // unit 56
-inline constexpr long DeleteUnitEntry = 49;      // unit 99, used to delete a file
-inline constexpr long kUnitTableSize = 50;
-// Longest full path a file may have (the path fields hold 255 characters).
-inline constexpr std::size_t kMaxPath = 255;
-// Record length given as 0.
-inline constexpr std::int64_t kDefaultRecordLength = 32000;
-}  // namespace files
-
-using UnitTable = Block<std::int64_t, files::kUnitTableSize>;
-
-struct FileState {
-    FileState();
-
-    RecordFiles units;                // the run's connected units; released when the run ends
-    UnitTable unitNos;                // UnitNos: entry k = unit 50 + k
-    FixedText<3> reportLanguageCode;  // ReportLanguageCode: "ENG", "FRE", ... (blank at load)
-    std::string lastPath;             // full path resolved by the last FILOPN connect
-
-    // The page layer's current language code and its copy for the text screen, set by
-    // SetLanguage (blank until set).
-    FixedText<3> pageLanguageCode;
-    FixedText<3> screenLanguageCode;
-
-    std::int64_t interactiveUnit() const { return unitNos(files::InteractiveUnitEntry); }
-    std::int64_t consoleOutputUnit() const { return unitNos(files::ConsoleOutputEntry); }
-};
 
 // FILOPN: operation 2 releases the unit (letter 2 of the open code "D": delete the file);
 // any other operation connects it. Returns the status: 0 connected or released, else the

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine.h"
-#include "report/language.h"
+#include "run/language.h"
 #include "run/filelayer.h"
 
 namespace kalvo {
@@ -167,7 +167,7 @@ std::string INSDIR(const Engine& e) {
 
 std::string WRKDIR(const Engine& e) {
     char buf[256];
-    const std::int64_t n = e.host.workFolder(buf, sizeof buf);
+    const std::int64_t n = e.platform.host.workFolder(buf, sizeof buf);
     if (n > 0)
         return std::string(trimTrailingBlanks(std::string_view(buf, static_cast<std::size_t>(n))));
     return e.run.paths.jobDir.str();

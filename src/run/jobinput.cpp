@@ -173,7 +173,7 @@ class JobReader {
     ListStatus read(std::initializer_list<ListItem> items) {
         if (++records_ > kMaxRecords) {
             if (!capLogged_)
-                e_.host.log(1, " RDINTF - Job input file too long: read ended after " +
+                e_.platform.host.log(1, " RDINTF - Job input file too long: read ended after " +
                                    std::to_string(kMaxRecords) + " records");
             capLogged_ = true;
             return ListStatus::Fail;
@@ -286,7 +286,7 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
     }
     const bool complete = k > count;
     if (dropped > 0)
-        e_.host.log(1, " RDINTF - Input array " + std::to_string(id) + ": " +
+        e_.platform.host.log(1, " RDINTF - Input array " + std::to_string(id) + ": " +
                            std::to_string(dropped) + " element(s) beyond its room of " +
                            std::to_string(t.room) + " dropped");
     return complete;
@@ -405,7 +405,7 @@ void TRCOPT(Engine& e) {
     const std::string_view line = e.input.texts.optionLines(1).view();
     if (line.substr(0, 6) != "TRACE=") return;
     level = line[6] - '0';
-    if (level >= 1 && level <= 9) e.host.traceLevel(level);
+    if (level >= 1 && level <= 9) e.platform.host.traceLevel(level);
 }
 
 }  // namespace kalvo

@@ -16,7 +16,6 @@
 #include "run/filelayer.h"
 #include "run/fileops.h"
 #include "run/jobinput.h"
-#include "run/phases.h"
 
 namespace kalvo {
 
@@ -38,7 +37,7 @@ std::span<const std::byte> bytes(const T& x, std::size_t from = 0, std::size_t c
 // notified; nothing after it runs on this input.
 void fatal(Engine& e, std::string_view message) {
     SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
-    e.host.inputFatal();
+    e.platform.host.inputFatal();
     e.run.inputFatal = true;
 }
 
@@ -137,7 +136,7 @@ void KMAIN(Engine& e) {
 
     // 9. Program code.
     run.programCode = 1;
-    if (run.handoverMode == 1) e.master.cell(134) = static_cast<float>(run.programCode);
+    if (run.handoverMode == 1) e.master.M(mcell::ProgramCode) = static_cast<float>(run.programCode);
     if (run.handoverMode != 1 && run.handoverMode != 3) return;
 
     // 10-11. Standard data: operating data, labels straight into RunControl 101-300, and

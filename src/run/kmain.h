@@ -8,6 +8,9 @@ namespace kalvo {
 
 struct Engine;
 
+// KMAIN: the input phase of a run.
+void KMAIN(Engine& e);
+
 // The input cells that the input phase marks as not given before reading the job file,
 // so that a cell the file did not give and a cell given as zero can be told apart.
 inline constexpr std::array<long, 37> kNotGivenIds = {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/blocks.h"
+#include "core/block.h"
 
 namespace kalvo {
 

@@ -5,24 +5,13 @@
 #include <string>
 
 #include "engine.h"
+#include "core/words.h"
+#include "run/console.h"
 
 namespace kalvo {
 
 namespace {
 
-// Trace lines of the store go to the host's status log.
-void traceLine(Engine& e, const std::string& line) {
-    e.host.log(1, line);
-}
-
-// Tracing asked for in the saved copy of the trace words (words 21 to 40): the saved
-// trace word is "TRAC" and "MAWP" is among the saved words.
-bool traced(const TraceCtl& t) {
-    if (t.word(21) != "TRAC") return false;
-    for (long i = 21; i <= 40; ++i)
-        if (t.word(i) == "MAWP") return true;
-    return false;
-}
 
 }  // namespace
 
@@ -35,21 +24,22 @@ void MAWP(Engine& e, float component, float designTemp, float designStress, floa
         std::snprintf(line, sizeof line,
                       "MAWP - component %.0f outside slots 1 to %ld; values not stored",
                       static_cast<double>(std::trunc(component)), MawpState::kSlots);
-        e.host.log(1, line);
+        e.platform.host.log(1, line);
         return;
     }
-    const long n = static_cast<long>(component);
+    const long n = toInt(component);
 
     const float values[MawpState::kArrays] = {designTemp,  designStress,  design,
                                               ambientTemp, ambientStress, ambient};
     for (int k = 1; k <= MawpState::kArrays; ++k)
         if (values[k - 1] != 0.f) e.mawp.at(k, n) = values[k - 1];
 
-    if (!traced(e.run.trace)) return;
+    // The store reads the saved copy of the trace words.
+    if (!e.run.trace.traced("MAWP", TraceCtl::Words::Saved)) return;
     char head[64];
     std::snprintf(head, sizeof head, "     EXIT  MAWP - COMPONENT %4.0f",
                   static_cast<double>(e.run.rc(rc::CurrentComponent)));
-    traceLine(e, head);
+    consoleLine(e, head);
     char buf[64];
     std::snprintf(buf, sizeof buf, " MAWP %4ld  ", n);
     std::string line = buf;
@@ -57,7 +47,7 @@ void MAWP(Engine& e, float component, float designTemp, float designStress, floa
         std::snprintf(buf, sizeof buf, "%10.2f", static_cast<double>(e.mawp.at(k, n)));
         line += buf;
     }
-    traceLine(e, line);
+    consoleLine(e, line);
 }
 
 }  // namespace kalvo

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine.h"
-#include "report/results.h"
+#include "run/results.h"
 
 namespace kalvo {
 

@@ -9,23 +9,6 @@ namespace kalvo {
 
 struct Engine;
 
-// Kinds of a design message as the calculation raises them.
-namespace msg {
-inline constexpr std::int64_t Warning = 0;
-inline constexpr std::int64_t Limit = 1;
-inline constexpr std::int64_t Error = 2;
-inline constexpr std::int64_t Suggestion = 3;
-inline constexpr std::int64_t Note = 4;
-}  // namespace msg
-
-// Memory of the pairs of component and message number already posted in this run: the
-// first kPairs distinct pairs are remembered; a pair beyond them is posted every time.
-struct MessageState {
-    static constexpr std::size_t kPairs = 50;
-    std::array<std::int64_t, kPairs> component{};
-    std::array<std::int64_t, kPairs> number{};
-    std::size_t used = 0;  // entries 1..used are taken
-};
 
 // Posts message `number` of `kind` for the current component (run control word 10,
 // truncated) with the two values shown beside it (the computed value and its limit,

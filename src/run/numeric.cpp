@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/words.h"
 #include "engine.h"
-#include "materials/prop.h"
+#include "run/console.h"
 #include "run/messages.h"
 #include "run/textutil.h"
 
@@ -84,8 +85,7 @@ constexpr int S10S = 2, S20 = 4, STD = 6, S40 = 7;
 // A word of a real block read as an integer code (truncated toward zero); a word that holds
 // no usable integer reads as 0.
 long truncWord(float v) {
-    if (!std::isfinite(v) || std::fabs(v) >= 2147483647.f) return 0;
-    return static_cast<long>(v);
+    return toInt(v);
 }
 
 // The run's unit system: US customary unless run control word 95 says SI (2) or metric (3).
@@ -98,25 +98,6 @@ float lengthPerInch(const Engine& e) {
     return e.run.rc(rc::LengthUnitsPerInch);
 }
 
-// Material data of `materialNumber` from its general data block: group code and type index.
-struct MaterialClass {
-    long group;
-    long type;
-};
-MaterialClass lookUpMaterial(Engine& e, float materialNumber) {
-    float temperature = 0.f;
-    PROP(e, propcode::GeneralData, materialNumber, temperature, 0.f, 0.f);
-    return {truncWord(e.materials.matProp(matprop::GroupCode)),
-            truncWord(e.materials.matProp(matprop::TypeIndex))};
-}
-
-// Run control words of the material thickness groups: group g (1 to 11) of type index i
-// (1 to 20).
-constexpr long kThicknessGroupBase = 300;
-constexpr int kMaterialTypes = 20;
-float thicknessGroup(const Engine& e, int g, long type) {
-    return e.run.rc(kThicknessGroupBase + 20 * (g - 1) + type);
-}
 
 template <typename... Args>
 std::string format(const char* fmt, Args... args) {
@@ -145,40 +126,6 @@ float RNDINC(float value, float direction, float step) {
     return m < a ? m + add : a;
 }
 
-float ROUG(Engine& e, float thickness, float direction, float materialNumber) {
-    TraceScope scope(e.run.trace, "ROUG");
-    const MaterialClass mat = lookUpMaterial(e, materialNumber);
-    float t = thickness - 1.0e-7f * direction;
-
-    // Thickness bands of the material type: limits and minimum in the units of the standard
-    // material data (scaled by run control word 31), steps in the run's units.
-    float s = 0.f;
-    if (mat.type > 0 && mat.type <= kMaterialTypes) {
-        const float f = e.run.rc(31);
-        const int stepGroup = usCustomary(e) ? 5 : 8;
-        const float minimum = thicknessGroup(e, 11, mat.type) * f;
-        if (t < minimum) t = minimum;
-        s = thicknessGroup(e, stepGroup, mat.type);
-        if (t > thicknessGroup(e, 3, mat.type) * f) s = thicknessGroup(e, stepGroup + 1, mat.type);
-        if (t > thicknessGroup(e, 4, mat.type) * f) s = thicknessGroup(e, stepGroup + 2, mat.type);
-    }
-    if (s <= 0.f || mat.group == 101) s = e.run.rc(rc::LengthStep);
-    if (s == 0.f) return t;
-
-    const float m = std::trunc(t / s) * s;
-    const float add = direction < 0.f ? 0.f : s;
-    return m < t ? m + add : t;
-}
-
-void CORO(Engine& e, float temaClass, float materialNumber, float& allowance) {
-    TraceScope scope(e.run.trace, "CORO");
-    if (!(materialNumber > 0.f)) return;
-    const MaterialClass mat = lookUpMaterial(e, materialNumber);
-    constexpr long kClassR = 3;
-    float inches = truncWord(temaClass) == kClassR ? 0.125f : 0.0625f;
-    if (mat.type > 2) inches = 0.f;  // no default allowance for alloy materials
-    allowance = inches * lengthPerInch(e);
-}
 
 float TMPCNV(float temperature, float direction) {
     if (direction > 1.f) return temperature * 1.8f + 32.f;
@@ -227,7 +174,7 @@ void PIPSIZ(Engine& e, float diameter, std::int64_t mode, float& od, std::int64_
 }
 
 void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int64_t scheduleIndex,
-             float requiredWall, float& wall, std::span<const float> master) {
+             float requiredWall, float& wall) {
     constexpr float kNone = 9999.f;
     const float perInch = lengthPerInch(e);
     const float r = requiredWall / perInch;
@@ -237,8 +184,8 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
     // Carbon steels (type 1 and 2, and the default materials of type 0) have no schedule 5S
     // and take the lowest schedule the run's option admits; alloys take any schedule.
     const bool allSchedules = typeIndex > 2;
-    const long carbonOption = truncWord(e.run.rc(180));
-    const long alloyOption = truncWord(e.run.rc(169));
+    const long carbonOption = truncWord(e.run.rc(rc::CarbonPipeMinSchedule));
+    const long alloyOption = truncWord(e.run.rc(rc::StainlessPipeMinSchedule));
     for (int j = 1; j <= kPipeSchedules; ++j) {
         int k = j;
         if (!allSchedules) {
@@ -264,8 +211,10 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
         const bool pad = (c >= 91 && c <= 100) || (c >= 161 && c <= 170);
         long padOption = 0;
         if (pad) {
-            auto cell = [&](std::size_t n) { return n <= master.size() ? master[n - 1] : 0.f; };
-            const float option = cell(3430) > 0.f ? cell(3430) : std::max(cell(3428), cell(3429));
+            const MasterArray& m = e.master;
+            const float option = m.M(mcell::PadOption3) > 0.f
+                                      ? m.M(mcell::PadOption3)
+                                      : std::max(m.M(mcell::PadOption1), m.M(mcell::PadOption2));
             padOption = truncWord(option);
             if (padOption == 2) PUTMSG(e, 54, msg::Warning);
         } else {
@@ -277,7 +226,7 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
     }
 
     TraceScope scope(e.run.trace, "PIPS");
-    if (e.run.trace.requested("PIPS")) {
+    if (e.run.trace.traced("PIPS")) {
         consoleLine(e, format(" --- Exit V_PIPSC --- Component %4.0f",
                               static_cast<double>(e.run.rc(rc::CurrentComponent))));
         consoleLine(e, format(" INDX= %5lld  ISY= %5lld  ISCH= %5lld  THK= %10.4f  ATK= %10.4f",

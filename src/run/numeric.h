@@ -16,16 +16,6 @@ struct Engine;
 // rounded (they come back shifted by the tolerance). A zero step leaves the value as it is.
 float RNDINC(float value, float direction, float step);
 
-// Rounds a plate thickness up (direction > 0) or down (direction < 0) to the standard step
-// of its material's thickness band; the general length step (run control word 1) for
-// materials without a band table or of group code 101.
-float ROUG(Engine& e, float thickness, float direction, float materialNumber);
-
-// Default corrosion allowance: 1/16 in, 1/8 in for TEMA class R (selector 3), none for
-// material types above 2, in the run's length unit. A material number of 0 or less leaves
-// `allowance` as it was.
-void CORO(Engine& e, float temaClass, float materialNumber, float& allowance);
-
 // Temperature: direction above 1 converts Celsius to Fahrenheit, otherwise Fahrenheit to
 // Celsius.
 float TMPCNV(float temperature, float direction);
@@ -53,11 +43,10 @@ void PIPSIZ(Engine& e, float diameter, std::int64_t mode, float& od, std::int64_
 
 // Standard pipe wall for a required wall: the thinnest admissible schedule wall of the
 // size not below `requiredWall`, or the wall of schedule `scheduleIndex` when it is above 0.
-// `master` is the calculation's master array (cell n at index n - 1); a nozzle pad reads
-// its option from cells 3428 to 3430. Warnings 54 (pad) and 201 report a size without an
+// A nozzle pad reads its option from master cells 3428 to 3430. Warnings 54 (pad) and 201 report a size without an
 // admissible wall; the result then is the required wall (9999 for a pad with option 2).
 void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int64_t scheduleIndex,
-             float requiredWall, float& wall, std::span<const float> master);
+             float requiredWall, float& wall);
 
 // The straight line through (x1, y1) and (x2, y2) at x; y1 when x1 = x2.
 float LININT(float x, float x1, float x2, float y1, float y2);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine.h"
-#include "report/lineio.h"
+#include "run/console.h"
+#include "run/lineio.h"
 #include "run/textutil.h"
 
 namespace kalvo {

@@ -12,52 +12,6 @@ namespace kalvo {
 
 struct Engine;
 
-// Field types RDFREE returns (errors are negative).
-namespace rdfree {
-inline constexpr std::int64_t Nothing = 0;  // the line or the unit has nothing more
-inline constexpr std::int64_t Number = 1;
-inline constexpr std::int64_t Integer = 2;
-inline constexpr std::int64_t Word = 3;
-inline constexpr std::int64_t Continuation = 4;
-inline constexpr std::int64_t Line = 5;
-inline constexpr std::int64_t SpreadLine = 6;
-inline constexpr std::int64_t Hundredths = 7;
-inline constexpr std::int64_t BadRepeat = -1;  // misplaced repeat marker
-inline constexpr std::int64_t NoContinuation = -2;
-inline constexpr std::int64_t BadCharacter = -3;  // wrong character for the request
-inline constexpr std::int64_t SecondPoint = -4;
-inline constexpr std::int64_t EmptyField = -5;
-inline constexpr float NoValue = -10000.0f;  // a field given only as "*"
-}  // namespace rdfree
-
-struct FreeReaderSlot {
-    std::int64_t unit = -1;  // -1: free
-    std::array<char, 80> line;
-    std::int64_t pos = 81;         // last column used; 81: the line is used up
-    std::int64_t fieldStart = 81;  // where the last field read began
-    // Repeat record of "r*v": what the next requests return without reading.
-    std::int64_t repeatLeft = 0;
-    std::int64_t repeatType = 0;
-    float repeatValue = 0.0f;
-    std::int32_t repeatInteger = 0;
-    std::array<char, 4> repeatText;
-
-    FreeReaderSlot() {
-        line.fill(' ');
-        repeatText.fill(' ');
-    }
-};
-
-struct FreeReaderState {
-    std::array<FreeReaderSlot, 5> slots;
-    std::int64_t lastUnit = -1;
-    std::int64_t continuationLines = 0;  // lines collected by continuation requests this run
-
-    FreeReaderState() {
-        slots[0].unit = 5;
-        slots[1].unit = 0;
-    }
-};
 
 // What one request returns besides its type: a real for numbers, a 32-bit integer for the
 // integer, hundredths and count requests.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine.h"
-#include "report/lineio.h"
+#include "run/console.h"
 
 namespace kalvo {
 
@@ -69,9 +69,6 @@ void moveWords(std::int64_t count, std::span<const W> source, std::int64_t p, st
 
 }  // namespace
 
-void consoleLine(Engine& e, std::string_view line) {
-    consoleRecord(e, line);
-}
 
 char CHRCOD(std::int32_t code) {
     return static_cast<char>(static_cast<unsigned char>(static_cast<std::uint32_t>(code) & 0xFFu));

@@ -17,9 +17,6 @@ namespace kalvo {
 
 struct Engine;
 
-// One line to the console output unit of the calculation (its error and trace lines). In
-// a batch run the console is the host's status log.
-void consoleLine(Engine& e, std::string_view line);
 
 // The character whose code is the low byte of `code`.
 char CHRCOD(std::int32_t code);

@@ -1,4 +1,4 @@
-#include "report/results.h"
+#include "run/results.h"
 
 #include <algorithm>
 #include <cstdarg>

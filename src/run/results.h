@@ -23,15 +23,6 @@ namespace kalvo {
 
 struct Engine;
 
-struct ResultsState {
-    struct Closer {
-        void operator()(std::FILE* f) const {
-            if (f) std::fclose(f);
-        }
-    };
-    std::unique_ptr<std::FILE, Closer> file;  // open for appending for the whole run
-    std::string path;
-};
 
 // Opens the results file for appending (what it holds stays, new lines go to its end); a
 // file that cannot be opened leaves the writers silent for the run.

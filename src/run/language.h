@@ -19,6 +19,7 @@ struct LanguageRow {
     int number;            // language number
     const char* dataFile;  // language data file in DAT/PDA/
 };
+
 extern const std::array<LanguageRow, 6> kLanguages;
 
 // The row of a language letter (any case), or null.

@@ -1,12 +1,10 @@
-#include "report/lineio.h"
+#include "run/lineio.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine.h"
-#include "report/pagegateway.h"
-#include "report/tokens.h"
 #include "run/console.h"
 
 namespace kalvo {
@@ -39,7 +37,7 @@ void putRecord(Engine& e, std::int64_t unit, std::string_view text) {
         return;
     }
     if (unit == ReportUnit(e) || unit == ScreenUnit(e)) {
-        e.host.log(1, text.substr(0, static_cast<std::size_t>(lastNonBlank(text))));
+        e.platform.host.log(1, text.substr(0, static_cast<std::size_t>(lastNonBlank(text))));
     }
 }
 
@@ -57,7 +55,7 @@ int readLine(Engine& e, std::int64_t unit, std::int64_t& length, std::span<char>
     const std::int64_t readUnit = unit == ScreenUnit(e) ? console : unit;
     length = 0;
     if (unit == console)
-        putRecord(e, ScreenUnit(e), e.report.lineio.lastControl == '=' ? ">" : "->");
+        putRecord(e, ScreenUnit(e), e.lineio.lastControl == '=' ? ">" : "->");
     if (readUnit == 0) return -1;  // prompts are off: there is no console to read
 
     // End of file, and a unit that cannot be read, give an empty line.
@@ -75,14 +73,14 @@ int readLine(Engine& e, std::int64_t unit, std::int64_t& length, std::span<char>
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         }
     }
-    const LineIoState& s = e.report.lineio;
+    const LineIoState& s = e.lineio;
     if (!s.screenOnly && readUnit == console && s.effectiveControl != '?')
         putRecord(e, ReportUnit(e), text.substr(0, static_cast<std::size_t>(length)));
     return 0;
 }
 
 void writeReportLine(Engine& e, std::int64_t unit, std::span<char> line, char cc) {
-    LineIoState& s = e.report.lineio;
+    LineIoState& s = e.lineio;
     s.lastControl = cc;
     char eff = cc;
     const std::array<char, kWidth> entry = widen(line);
@@ -92,7 +90,7 @@ void writeReportLine(Engine& e, std::int64_t unit, std::span<char> line, char cc
     const std::int64_t n = lastNonBlank(text);
     if (target < 0) target = ReportUnit(e);
     if (target == ScreenUnit(e)) {
-        if (cc == '1' || cc == '-') PAGNOP(e);
+        if (cc == '1' || cc == '-') e.platform.pages().pageHook();  // the page hook before a new screen page
         if (eff == '-') eff = '0';
         if (n == 0)
             SCRLIN(e, " ", 1);
@@ -123,7 +121,7 @@ void writeReportLine(Engine& e, std::int64_t unit, std::span<char> line, char cc
 
 }  // namespace
 
-void consoleRecord(Engine& e, std::string_view text) {
+void consoleLine(Engine& e, std::string_view text) {
     putRecord(e, ScreenUnit(e), text);
 }
 

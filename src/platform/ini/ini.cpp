@@ -1,4 +1,4 @@
-#include "platform/ini.h"
+#include "platform/ini/ini.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/recfile.h"
+#include "platform/recfile/recfile.h"
 
 namespace kalvo {
 

@@ -20,9 +20,8 @@ std::int64_t ConsoleInputUnit(const Engine& e);
 std::int64_t ScreenUnit(const Engine& e);
 std::int64_t ReportUnit(const Engine& e);
 
-// One record to the console output unit: to the file connected to it, else (a batch run)
-// to the host's status log.
-void consoleRecord(Engine& e, std::string_view text);
+// The mark a report line carries after its last field (code 25).
+inline constexpr char kLineEndMark = '\x19';
 
 // LINEIO modes.
 inline constexpr std::int64_t kLineRead = 1;    // below 2: read a line

@@ -28,6 +28,8 @@ public:
     void inputFatal() const;
     // Ordinal 29: notification after the output section.
     void outputDone() const;
+    // How the run ended (a KALVO_RUN_ reason code), once at the end of every run.
+    void runEnded(int reason) const;
     // Ordinal 25: a file failed to open; its full path.
     void fileOpenFailed(std::string_view path) const;
     // Ordinal 33: the host's data folder written into buf; number of characters (0: none).

@@ -1,5 +1,5 @@
 #include "engine.h"
-#include "run/phases.h"
+#include "driver/phases.h"
 
 namespace kalvo {
 

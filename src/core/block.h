@@ -1,6 +1,7 @@
 #pragma once
 // Storage shapes of the calculation's shared blocks: word-numbered arrays with 1-based,
-// bounds-checked access, and blank-padded fixed-width texts.
+// bounds-checked access that names the block in a fault, and blank-padded fixed-width
+// texts.
 
 #include <algorithm>
 #include <array>
@@ -18,25 +19,34 @@ struct BlockIndexError : std::out_of_range {
     using std::out_of_range::out_of_range;
 };
 
-[[noreturn]] inline void blockIndexFault(const char* block, long index) {
-    throw BlockIndexError(std::string("word ") + std::to_string(index) + " outside block " +
-                          block);
+[[noreturn]] inline void blockIndexFault(std::string_view block, long index) {
+    throw BlockIndexError("word " + std::to_string(index) + " outside block " +
+                          std::string(block));
 }
+
+// The name a block carries into its faults, given as a string literal template argument.
+template <std::size_t N>
+struct BlockName {
+    char text[N]{};
+    constexpr BlockName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
 
 // N words of type T, numbered 1..N as the calculation numbers them. Every access is
 // checked, in every build: a word written past its block would corrupt a neighbour.
-template <typename T, std::size_t N>
+template <typename T, std::size_t N, BlockName Name = "Block">
 struct Block {
     std::array<T, N> w{};
 
     static constexpr std::size_t size() { return N; }
+    static constexpr std::string_view name() { return Name.view(); }
 
     T& operator()(long i) {
-        if (i < 1 || static_cast<std::size_t>(i) > N) blockIndexFault("Block", i);
+        if (i < 1 || static_cast<std::size_t>(i) > N) blockIndexFault(name(), i);
         return w[static_cast<std::size_t>(i - 1)];
     }
     const T& operator()(long i) const {
-        if (i < 1 || static_cast<std::size_t>(i) > N) blockIndexFault("Block", i);
+        if (i < 1 || static_cast<std::size_t>(i) > N) blockIndexFault(name(), i);
         return w[static_cast<std::size_t>(i - 1)];
     }
     T* data() { return w.data(); }
@@ -64,7 +74,7 @@ struct FixedText {
 
     // The whole field, trailing blanks included.
     std::string_view view() const { return {c.data(), N}; }
-    // The field without its trailing blanks.
+    // The field without its trailing blanks (and NULs).
     std::string_view trimmed() const {
         std::size_t n = N;
         while (n > 0 && (c[n - 1] == ' ' || c[n - 1] == '\0')) --n;

@@ -1,4 +1,4 @@
-#include "run/entry.h"
+#include "driver/entry.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -12,9 +12,11 @@
 
 #include "engine.h"
 #include "kalvo.h"
-#include "platform/tessarine.h"
-#include "report/results.h"
-#include "run/phases.h"
+#include "run/console.h"
+#include "run/results.h"
+#include "driver/phases.h"
+#include "report/exports.h"
+#include "run/kmain.h"
 
 namespace kalvo {
 
@@ -37,10 +39,11 @@ bool isDirectory(const std::string& path) {
 // A programming error inside a phase ends the run cleanly: the host learns of it through
 // the status log and the text line, and the entry point still closes the run.
 void reportInternalError(Engine& e, const char* what) {
+    e.run.internalError = true;
     std::string line = "KALVO - Internal error: ";
     line += what ? what : "unknown";
-    e.host.log(1, line);
-    e.host.textLine(line);
+    e.platform.host.log(1, line);
+    e.platform.host.textLine(line);
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void SETFPT(Engine& e, std::string_view install, std::string_view temp, std::str
     // The host writes its data folder into the field; everything after what it wrote is
     // blank (a host without a data folder writes nothing).
     b.hostDataPath.blank();
-    const std::int64_t n = e.host.dataPath(b.hostDataPath.data(), 256);
+    const std::int64_t n = e.platform.host.dataPath(b.hostDataPath.data(), 256);
     std::fill(b.hostDataPath.c.begin() + n, b.hostDataPath.c.end(), ' ');
 }
 
@@ -126,15 +129,23 @@ void ENGRUN(Engine& e) {
         V_vmain1(e);
         V_vmain2(e);
     }
-    e.host.outputDone();
+    e.platform.host.outputDone();
     RESFIN(e);
+}
+
+int RunEndReason(const Engine& e) {
+    const RunState& r = e.run;
+    if (r.internalError) return KALVO_RUN_INTERNAL_ERROR;
+    if (r.inputFatal || r.notStarted)
+        return r.fileOpenFailed ? KALVO_RUN_FILE_NOT_OPENED : KALVO_RUN_INPUT_REFUSED;
+    return KALVO_RUN_DONE;
 }
 
 void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job,
               const char* mode, const char* runId, const char* results,
               const std::int64_t* layoutHandle) {
-    e.beginRun();
     try {
+        e.beginRun();
         if (layoutHandle != nullptr) {
             e.run.layoutHandle = *layoutHandle;
             e.run.layoutInstallDir = std::string(orEmpty(install));
@@ -146,18 +157,24 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
         if (SetRunPaths(e, orEmpty(install), orEmpty(job), "2", orEmpty(mode), orEmpty(runId))) {
             ENGRUN(e);
         } else {
+            e.run.notStarted = true;
             const std::string line =
                 "KALVO - Path longer than 255 characters refused; the job did not run";
-            e.host.log(1, line);
-            e.host.textLine(line);
+            e.platform.host.log(1, line);
+            e.platform.host.textLine(line);
         }
     } catch (const std::exception& x) {
         reportInternalError(e, x.what());
     } catch (...) {
         reportInternalError(e, nullptr);
     }
-    WriteMessage(e, "KALVO -> RUVOZ calculation is done.");
-    CloseResultsFile(e);
+    try {
+        WriteMessage(e, "KALVO -> RUVOZ calculation is done.");
+        CloseResultsFile(e);
+        e.platform.host.runEnded(RunEndReason(e));
+    } catch (...) {
+        e.platform.host.runEnded(KALVO_RUN_INTERNAL_ERROR);
+    }
 }
 
 std::int64_t GetClockSeconds(std::int64_t* out) {
@@ -220,7 +237,7 @@ extern "C" {
 // leaves the call without a run.
 __attribute__((visibility("default"))) void kalvo_set_host(const kalvo_host* host) {
     try {
-        kalvo::libraryEngine().host.install(host);
+        kalvo::libraryEngine().platform.host.install(host);
     } catch (...) {
     }
 }

@@ -1,6 +1,8 @@
-#include "platform/pandro.h"
+#include "platform/host/pandro.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace kalvo {
@@ -8,8 +10,14 @@ namespace kalvo {
 bool Pandro::install(const kalvo_host* table) {
     reset();
     if (table == nullptr) return true;
-    if (table->abi_version != KALVO_HOST_ABI && table->abi_version != 0) return false;
-    t_ = *table;
+    if (table->abi_version == KALVO_HOST_ABI) {
+        t_ = *table;
+    } else if (table->abi_version == 0 || table->abi_version == 1) {
+        // A version 1 table ends after write_message: read no further.
+        std::memcpy(&t_, table, offsetof(kalvo_host, run_ended));
+    } else {
+        return false;
+    }
     t_.abi_version = KALVO_HOST_ABI;
     return true;
 }
@@ -31,6 +39,10 @@ void Pandro::textLine(std::string_view text) const {
 
 void Pandro::inputFatal() const {
     if (t_.input_fatal) t_.input_fatal(t_.user);
+}
+
+void Pandro::runEnded(int reason) const {
+    if (t_.run_ended) t_.run_ended(t_.user, reason);
 }
 
 void Pandro::outputDone() const {

@@ -20,6 +20,9 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
 
 void SetHostWindow(Engine& e, std::int64_t hwnd);
 
+// How the run in hand ended, as a KALVO_RUN_ reason code for the host.
+int RunEndReason(const Engine& e);
+
 // Derives the run paths from the entry arguments and stores both their forms. Returns
 // false (and stores nothing) when the install folder or the job path is longer than the
 // 255 characters a path field holds: a cut path would name another file.

@@ -1,10 +1,10 @@
-#include "report/language.h"
+#include "run/language.h"
 
 #include <cctype>
 
 #include "engine.h"
-#include "platform/ini.h"
-#include "platform/recfile.h"
+#include "platform/ini/ini.h"
+#include "platform/recfile/recfile.h"
 #include "run/fileops.h"
 
 namespace kalvo {

@@ -1,4 +1,4 @@
-#include "platform/recfile.h"
+#include "platform/recfile/recfile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,16 +6,105 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "run/blocks.h"
-#include "run/curves.h"
+#include "core/block.h"
 
 namespace kalvo {
 
+// The undefined marker of the curve tables: a value is undefined when it equals this
+// single-precision number exactly.
+inline constexpr float kCurveUndefined = -1.0e35f;
+inline bool curveDefined(float v) {
+    return v != kCurveUndefined;
+}
+
+struct CurveStore {
+    static constexpr long kPoints = 23;
+    static constexpr long kCurves = 3;
+    static constexpr long kSets = 3;
+    static constexpr long kQuantities = 21;
+    static constexpr long kDerived = 50;
+    static constexpr long kAbscissaQty = 20;  // quantity 20: the abscissa
+    static constexpr long kSecondQty = 17;    // quantity 17: the second abscissa
+    static constexpr long kPerCurveFirst = 101;
+    static constexpr long kPerCurveLast = 104;
+
+    // Tables of one value per point, curve and set; the 23 points of a curve lie together.
+    using PointTable = std::array<float, kPoints * kCurves * kSets>;
+    using OrderTable = std::array<std::int64_t, kPoints * kCurves * kSets>;
+    using CurveTable = std::array<float, kCurves * kSets>;
+
+    PointTable firstAbsc{};   // copy of quantity 20
+    CurveTable param{};       // curve parameters (curve, set)
+    PointTable secondAbsc{};  // copy of quantity 17 where the point has an abscissa
+    std::array<float, kPoints * kCurves * kSets * kQuantities> qty{};
+    OrderTable firstOrder{};  // points in rising first abscissa, 0 after the last
+    std::array<std::int64_t, kCurves * kSets> curveOrder{};  // curves in rising parameter
+    OrderTable secondOrder{};              // points in rising second abscissa, 0 after the last
+    std::array<CurveTable, 4> perCurve{};  // values 101 to 104 per (curve, set)
+    std::array<float, kPoints * kCurves * kSets * kDerived> derived{};  // quantities 201-250
+
+    // Set while a derived quantity is looked up: interpolation then clips as quantity 1.
+    std::int64_t derivedLookup = 0;
+
+    // 1-based access, checked.
+    float& first(long p, long c, long s) { return firstAbsc[pointIndex(p, c, s)]; }
+    float& second(long p, long c, long s) { return secondAbsc[pointIndex(p, c, s)]; }
+    float& parameter(long c, long s) { return param[curveIndex(c, s)]; }
+    float& quantity(long p, long c, long s, long q) {
+        if (q < 1 || q > kQuantities) blockIndexFault("CurveStore quantity", q);
+        return qty[static_cast<std::size_t>((q - 1) * kPoints * kCurves * kSets) +
+                   pointIndex(p, c, s)];
+    }
+    float& derivedQty(long p, long c, long s, long n) {
+        if (n < 1 || n > kDerived) blockIndexFault("CurveStore derived", n);
+        return derived[static_cast<std::size_t>((n - 1) * kPoints * kCurves * kSets) +
+                       pointIndex(p, c, s)];
+    }
+    std::int64_t& firstOrd(long k, long c, long s) { return firstOrder[pointIndex(k, c, s)]; }
+    std::int64_t& secondOrd(long k, long c, long s) { return secondOrder[pointIndex(k, c, s)]; }
+    std::int64_t& curveOrd(long k, long s) { return curveOrder[curveIndex(k, s)]; }
+    float& perCurveValue(long which, long c, long s) {
+        if (which < kPerCurveFirst || which > kPerCurveLast)
+            blockIndexFault("CurveStore per-curve", which);
+        return perCurve[static_cast<std::size_t>(which - kPerCurveFirst)][curveIndex(c, s)];
+    }
+
+    // The 23 values of one curve of a point table, point 1 first.
+    static std::span<float> curveOf(PointTable& t, long c, long s) {
+        return std::span<float>(t).subspan(pointIndex(1, c, s), kPoints);
+    }
+    static std::span<std::int64_t> curveOf(OrderTable& t, long c, long s) {
+        return std::span<std::int64_t>(t).subspan(pointIndex(1, c, s), kPoints);
+    }
+    std::span<float> quantityCurve(long c, long s, long q) {
+        return std::span<float>(&quantity(1, c, s, q), kPoints);
+    }
+    std::span<float> derivedCurve(long c, long s, long n) {
+        return std::span<float>(&derivedQty(1, c, s, n), kPoints);
+    }
+    // The three curve parameters of one set, and its curve order.
+    std::span<float> paramsOf(long s) { return std::span<float>(&parameter(1, s), kCurves); }
+    std::span<std::int64_t> curveOrderOf(long s) {
+        return std::span<std::int64_t>(&curveOrd(1, s), kCurves);
+    }
+
+    static std::size_t pointIndex(long p, long c, long s) {
+        if (p < 1 || p > kPoints) blockIndexFault("CurveStore point", p);
+        return static_cast<std::size_t>(curveIndex(c, s) * kPoints + (p - 1));
+    }
+    static std::size_t curveIndex(long c, long s) {
+        if (c < 1 || c > kCurves) blockIndexFault("CurveStore curve", c);
+        if (s < 1 || s > kSets) blockIndexFault("CurveStore set", s);
+        return static_cast<std::size_t>((s - 1) * kCurves + (c - 1));
+    }
+};
+
+
 // Numeric input by interface id: 25000 cells. The calculation reads ids up to 5000; the
 // job file may also fill ids 5001 to 12999, and numeric arrays run on up to cell 25000.
-using InputCells = Block<float, 25000>;
+using InputCells = Block<float, 25000, "InputCells">;
 // Given flag of ids 1 to 5000: 1.0 given, 0.0 not given.
-using InputGiven = Block<float, 5000>;
+using InputGiven = Block<float, 5000, "InputGiven">;
 
 // N blank-padded texts of W characters, entries 1..N.
 template <std::size_t N, std::size_t W>

@@ -1,0 +1,82 @@
+#include "materials/matdefaults.h"
+
+#include "core/words.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+long truncWord(float v) {
+    return toInt(v);
+}
+
+// The run's unit system: US customary unless run control word 95 says SI (2) or metric (3).
+bool usCustomary(const Engine& e) {
+    const long u = truncWord(e.run.rc(rc::UnitSystem));
+    return u != 2 && u != 3;
+}
+
+float lengthPerInch(const Engine& e) {
+    return e.run.rc(rc::LengthUnitsPerInch);
+}
+
+// Material data of `materialNumber` from its general data block: group code and type index.
+struct MaterialClass {
+    long group;
+    long type;
+};
+MaterialClass lookUpMaterial(Engine& e, float materialNumber) {
+    float temperature = 0.f;
+    PROP(e, propcode::GeneralData, materialNumber, temperature, 0.f, 0.f);
+    return {truncWord(e.materials.matProp(matprop::GroupCode)),
+            truncWord(e.materials.matProp(matprop::TypeIndex))};
+}
+
+// Run control words of the material thickness groups: group g (1 to 11) of type index i
+// (1 to 20).
+constexpr int kMaterialTypes = 20;
+float thicknessGroup(const Engine& e, int g, long type) {
+    return e.run.rc(rc::ThicknessGroup(g, type));
+}
+
+}  // namespace
+
+float ROUG(Engine& e, float thickness, float direction, float materialNumber) {
+    TraceScope scope(e.run.trace, "ROUG");
+    const MaterialClass mat = lookUpMaterial(e, materialNumber);
+    float t = thickness - 1.0e-7f * direction;
+
+    // Thickness bands of the material type: limits and minimum in the units of the standard
+    // material data (scaled by run control word 31), steps in the run's units.
+    float s = 0.f;
+    if (mat.type > 0 && mat.type <= kMaterialTypes) {
+        const float f = e.run.rc(31);
+        const int stepGroup = usCustomary(e) ? 5 : 8;
+        const float minimum = thicknessGroup(e, 11, mat.type) * f;
+        if (t < minimum) t = minimum;
+        s = thicknessGroup(e, stepGroup, mat.type);
+        if (t > thicknessGroup(e, 3, mat.type) * f) s = thicknessGroup(e, stepGroup + 1, mat.type);
+        if (t > thicknessGroup(e, 4, mat.type) * f) s = thicknessGroup(e, stepGroup + 2, mat.type);
+    }
+    if (s <= 0.f || mat.group == 101) s = e.run.rc(rc::LengthStep);
+    if (s == 0.f) return t;
+
+    const float m = std::trunc(t / s) * s;
+    const float add = direction < 0.f ? 0.f : s;
+    return m < t ? m + add : t;
+}
+
+void CORO(Engine& e, float temaClass, float materialNumber, float& allowance) {
+    TraceScope scope(e.run.trace, "CORO");
+    if (!(materialNumber > 0.f)) return;
+    const MaterialClass mat = lookUpMaterial(e, materialNumber);
+    constexpr long kClassR = 3;
+    float inches = truncWord(temaClass) == kClassR ? 0.125f : 0.0625f;
+    if (mat.type > 2) inches = 0.f;  // no default allowance for alloy materials
+    allowance = inches * lengthPerInch(e);
+}
+
+}  // namespace kalvo

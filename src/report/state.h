@@ -1,0 +1,118 @@
+#pragma once
+// Report composition: tokens, line buffers, page gateway and vocabulary sets.
+
+#include <array>
+#include <cstdint>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "core/block.h"
+
+namespace kalvo {
+
+// One section of a set: its record count and the characters kept of each 80-character
+// record.
+struct VocabSection {
+    int records = 0;
+    int width = 0;
+};
+
+// A row of VocabularySetTable.
+struct VocabSetLayout {
+    std::string_view name;  // set name without trailing blanks
+    std::array<VocabSection, 6> sections{};
+    int records = 0;     // records read from the file
+    int characters = 0;  // characters kept in the buffer
+
+    int sectionCount() const;
+    // Buffer offset (from 0) of record `number` of `section` (both from 1); -1 when the
+    // section or the number lies outside the set.
+    long offsetOf(int section, int number) const;
+    // Buffer offset and width of record n of the file (from 1), counted over the whole set;
+    // width 0 when n lies outside the set.
+    struct Place {
+        long offset = -1;
+        int width = 0;
+    };
+    Place lineAt(int n) const;
+};
+
+// The rows of the sets this engine knows; nullptr for any other name. The name is compared
+// in all its 8 characters (trailing blanks ignored, same case).
+const VocabSetLayout* FindVocabularySet(std::string_view name);
+
+// A loaded set: its characters, blank until loaded.
+template <std::size_t N>
+struct VocabBuffer {
+    static constexpr std::size_t kSize = N;
+    VocabBuffer() { c.fill(' '); }
+    std::array<char, N> c;
+
+    std::span<char> span() { return c; }
+    // `length` characters from offset (from 0), cut at the end of the buffer.
+    std::string_view bytes(long offset, long length) const {
+        if (offset < 0 || length <= 0 || static_cast<std::size_t>(offset) >= N) return {};
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(length),
+                                                    N - static_cast<std::size_t>(offset));
+        return {c.data() + offset, n};
+    }
+};
+
+inline constexpr int kVocabC = 13020;  // V_VVOC, the common set
+inline constexpr int kVocabD = 33400;  // V_VVOD, the detail set
+inline constexpr int kVocabS = 24360;  // V_VVOS, the summary set
+
+struct VocabSets {
+    VocabBuffer<kVocabC> setC;  // VocabSetC
+    VocabBuffer<kVocabS> setS;  // VocabSetS
+    VocabBuffer<kVocabD> setD;  // VocabSetD
+};
+
+// The composer's state (TokenState): the line being composed and how values print.
+struct TokenState {
+    static constexpr int kLineSize = 2000;  // a page value line at its longest
+    static constexpr int kPlainColumns = 80;
+
+    TokenState() { line.fill(' '); }
+
+    std::int64_t unitWord = 0;         // 99 page value line, 0 plain line, else a print unit
+    std::int64_t fractionMode = 0;     // 2: kind Y prints inch fractions (US only)
+    int unitSystem = 1;                // 1 US customary, 2 SI, 3 metric (kgf)
+    char controlCode = ' ';            // first character of the last control token
+    std::array<char, kLineSize> line;  // TokenLine, columns 1..2000
+    int lastColumn = 0;                // highest column written (0: none)
+    bool strayKind = false;            // the last field ended the line by an unknown kind
+};
+
+// RptLineBuf: the page value line (25 lines of 80 characters, one 2000-character line)
+// and the second line handed with every page.
+struct RptLineBuf {
+    static constexpr int kLines = 25;
+    static constexpr int kWidth = 80;
+    RptLineBuf() {
+        valueLine.fill(' ');
+        secondLine.fill(' ');
+    }
+    std::array<char, kLines * kWidth> valueLine;
+    std::array<char, kWidth> secondLine;
+};
+
+// RptNav: the paging reply of the page gateway, the page key field and the name line
+// that report writers compose with unit 0.
+struct RptNav {
+    FixedText<1> reply;
+    FixedText<8> pageKey;
+    FixedText<80> nameLine;
+};
+
+
+struct ReportState {
+    TokenState tokens;
+    RptLineBuf lines;
+    RptNav nav;
+    std::int64_t rtfFlag = 0;  // RtfFlag: 1 when the rich-text report is on
+    VocabSets vocab;
+};
+
+}  // namespace kalvo
