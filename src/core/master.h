@@ -17,7 +17,7 @@ inline constexpr long Material = 2;   // material number
 inline constexpr long OD = 3;         // outside diameter
 inline constexpr long Thickness = 4;  // thickness
 inline constexpr long Elevation = 12;
-inline constexpr long ID = 13;        // inside diameter
+inline constexpr long ID = 13;  // inside diameter
 }  // namespace col
 
 // A single master cell named by its column and slot.
@@ -28,10 +28,11 @@ struct MasterCell {
 namespace mcell {
 // Pad option of a nozzle pad without a standard wall (cells 3428, 3429 and 3430): the
 // larger of the first two, or the third when it is above 0.
-inline constexpr MasterCell PadOption1{18, 28};  // cell 3428
-inline constexpr MasterCell PadOption2{18, 29};  // cell 3429
-inline constexpr MasterCell PadOption3{18, 30};  // cell 3430
-inline constexpr MasterCell ProgramCode{1, 134};  // cell 134: program code, hand-over mode 1
+inline constexpr MasterCell PadOption1{18, 28};                 // cell 3428
+inline constexpr MasterCell PadOption2{18, 29};                 // cell 3429
+inline constexpr MasterCell PadOption3{18, 30};                 // cell 3430
+inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
+                                                                //   hand-over mode 1
 }  // namespace mcell
 
 class MasterArray {

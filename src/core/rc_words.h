@@ -1,29 +1,64 @@
 #pragma once
 // Words of the run control block RunControl (604 single-precision words, saved whole to
-// the unit 69 hand-over file), by the numbers the calculation gives them.
+// the unit 69 hand-over file), by the numbers the calculation gives them, and the words of
+// the standard data records that the input phase copies into it.
+
+#include <array>
 
 namespace kalvo::rc {
 
-inline constexpr long LengthStep = 1;         // basic rounding step of lengths
-inline constexpr long UnitsSetUp = 4;         // 1 once the unit set-up has run
-inline constexpr long CurrentComponent = 10;  // component slot every message is posted for
-inline constexpr long UnitSystemCopy = 11;    // unit system as set by the calculation driver
-inline constexpr long HandbackClear = 22;     // cleared by the input phase before the save
-inline constexpr long DesignCodeCopy = 24;    // working copy of the design-code selector
-inline constexpr long UnitSystem = 95;        // 1 US customary, 2 SI, 3 metric
+inline constexpr long LengthStep = 1;            // basic rounding step of lengths
+inline constexpr long UnitsSetUp = 4;            // 1 once the unit set-up has run
+inline constexpr long CurrentComponent = 10;     // component slot every message is posted for
+inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
+inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
+inline constexpr long DesignCodeCopy = 24;       // working copy of the design-code selector
+inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
+                                                 //   to the run's unit
+inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
 inline constexpr long LengthUnitsPerInch = 100;  // 1 in US runs, 25.4 in SI and metric runs
-inline constexpr long StdLabFirst = 101;      // record 1 of N_STDLAB lands in words 101-300
+inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands in words 101-300
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.
 constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
-inline constexpr long StdMtlFirst = 301;      // fifteen 20-word groups of N_STDMTL, 301-600
+inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
 inline constexpr long StdMtlLast = 600;
+inline constexpr long StdMtlGroupWords = 20;
 // Thickness group g (1 to 11) of material type index i (1 to 20) is run control word
 // 300 + 20 (g - 1) + i.
 constexpr long ThicknessGroup(long g, long type) { return StdMtlFirst - 1 + 20 * (g - 1) + type; }
-inline constexpr long StdOpr305 = 601;        // word 305 of N_STDOPR record 1
-inline constexpr long StdOpr255 = 602;        // word 255 of N_STDOPR record 1
+inline constexpr long TurningEfficiency = 601;   // shop turning efficiency (N_STDOPR)
+inline constexpr long DrillingEfficiency = 602;  // shop drilling efficiency (N_STDOPR)
 
 }  // namespace kalvo::rc
+
+// Thickness groups g of rc::ThicknessGroup that plate rounding (ROUG) reads. Band limits
+// and the minimum are in the standard data's unit (scaled by word StdLengthFactor), steps
+// in the run's unit.
+namespace kalvo::thkgroup {
+inline constexpr long BandLimit1 = 3;   // upper thickness of band 1
+inline constexpr long BandLimit2 = 4;   // upper thickness of band 2
+inline constexpr long UsStepBand1 = 5;  // steps of bands 1 to 3 in US customary runs: 5-7
+inline constexpr long SiStepBand1 = 8;  // steps of bands 1 to 3 in SI and metric runs: 8-10
+inline constexpr long Minimum = 11;     // minimum thickness
+}  // namespace kalvo::thkgroup
+
+// Words of record 1 of the standard operating data N_STDOPR.
+namespace kalvo::stdopr {
+inline constexpr long TurningEfficiency = 305;   // into rc::TurningEfficiency
+inline constexpr long DrillingEfficiency = 255;  // into rc::DrillingEfficiency
+}  // namespace kalvo::stdopr
+
+// Words of record 1 of the standard material data N_STDMTL.
+namespace kalvo::stdmtl {
+// First words of the fifteen 20-word groups that fill run control words 301-600, in the
+// order of those words.
+inline constexpr std::array<long, 15> kRunControlGroups = {1,   81,  501, 521, 541, 561, 581, 601,
+                                                           621, 641, 661, 721, 741, 21,  41};
+// Stock plate width and length of material type index i (1 to 10).
+constexpr long PlateWidth(long i) { return 180 + i; }  // words 181-190
+constexpr long PlateLength(long i) { return 200 + i; }  // words 201-210
+inline constexpr long kPlateTypes = 10;
+}  // namespace kalvo::stdmtl

@@ -6,14 +6,14 @@ namespace kalvo::slot {
 
 inline constexpr long kCount = 200;  // slots of the master array and the results stores
 
-inline constexpr long Shell = 1;      // 1 to 7: shell, head cylinders, shell cover cylinder
+inline constexpr long Shell = 1;  // 1 to 7: shell, head cylinders, shell cover cylinder
 inline constexpr long LastCylinderOrCover = 7;  //   and covers
 inline constexpr long FirstLiftingLug = 8;      // 8 to 10
 inline constexpr long FrontTubesheet = 11;
 inline constexpr long RearTubesheet = 12;
-inline constexpr long FrontSecondPlate = 13;    // second plates of double tubesheets
+inline constexpr long FrontSecondPlate = 13;  // second plates of double tubesheets
 inline constexpr long RearSecondPlate = 14;
-inline constexpr long FirstBodyFlange = 17;     // 17 to 23
+inline constexpr long FirstBodyFlange = 17;  // 17 to 23
 inline constexpr long LastBodyFlange = 23;
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
@@ -26,14 +26,20 @@ inline constexpr long ShellSide = 124;
 inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
-inline constexpr long MasterCell134 = 134;      // program code in hand-over mode 1
+inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
 
 // Nozzle n (1 to 10 are nozzles A to J): its neck, dome part, flange, pad and dome pad.
+inline constexpr long kNozzles = 10;
 constexpr long NozzleNeck(long n) { return 60 + n; }
 constexpr long NozzleDome(long n) { return 70 + n; }
 constexpr long NozzleFlange(long n) { return 80 + n; }
 constexpr long NozzlePad(long n) { return 90 + n; }
 constexpr long NozzleDomeSecond(long n) { return 150 + n; }
 constexpr long NozzleDomePad(long n) { return 160 + n; }
+// The slot is the pad of a nozzle or of its dome part.
+constexpr bool isNozzlePad(long s) {
+    return (s >= NozzlePad(1) && s <= NozzlePad(kNozzles)) ||
+           (s >= NozzleDomePad(1) && s <= NozzleDomePad(kNozzles));
+}
 
 }  // namespace kalvo::slot

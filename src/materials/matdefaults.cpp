@@ -1,5 +1,6 @@
 #include "materials/matdefaults.h"
 
+#include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -13,10 +14,10 @@ long truncWord(float v) {
     return toInt(v);
 }
 
-// The run's unit system: US customary unless run control word 95 says SI (2) or metric (3).
+// The run's unit system: US customary unless run control word 95 says SI or metric.
 bool usCustomary(const Engine& e) {
     const long u = truncWord(e.run.rc(rc::UnitSystem));
-    return u != 2 && u != 3;
+    return u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
 }
 
 float lengthPerInch(const Engine& e) {
@@ -38,7 +39,7 @@ MaterialClass lookUpMaterial(Engine& e, float materialNumber) {
 // Run control words of the material thickness groups: group g (1 to 11) of type index i
 // (1 to 20).
 constexpr int kMaterialTypes = 20;
-float thicknessGroup(const Engine& e, int g, long type) {
+float thicknessGroup(const Engine& e, long g, long type) {
     return e.run.rc(rc::ThicknessGroup(g, type));
 }
 
@@ -53,15 +54,18 @@ float ROUG(Engine& e, float thickness, float direction, float materialNumber) {
     // material data (scaled by run control word 31), steps in the run's units.
     float s = 0.f;
     if (mat.type > 0 && mat.type <= kMaterialTypes) {
-        const float f = e.run.rc(31);
-        const int stepGroup = usCustomary(e) ? 5 : 8;
-        const float minimum = thicknessGroup(e, 11, mat.type) * f;
+        const float f = e.run.rc(rc::StdLengthFactor);
+        // Steps of bands 1 to 3 lie in three consecutive groups.
+        const long band1 = usCustomary(e) ? thkgroup::UsStepBand1 : thkgroup::SiStepBand1;
+        const float minimum = thicknessGroup(e, thkgroup::Minimum, mat.type) * f;
         if (t < minimum) t = minimum;
-        s = thicknessGroup(e, stepGroup, mat.type);
-        if (t > thicknessGroup(e, 3, mat.type) * f) s = thicknessGroup(e, stepGroup + 1, mat.type);
-        if (t > thicknessGroup(e, 4, mat.type) * f) s = thicknessGroup(e, stepGroup + 2, mat.type);
+        s = thicknessGroup(e, band1, mat.type);
+        if (t > thicknessGroup(e, thkgroup::BandLimit1, mat.type) * f)
+            s = thicknessGroup(e, band1 + 1, mat.type);
+        if (t > thicknessGroup(e, thkgroup::BandLimit2, mat.type) * f)
+            s = thicknessGroup(e, band1 + 2, mat.type);
     }
-    if (s <= 0.f || mat.group == 101) s = e.run.rc(rc::LengthStep);
+    if (s <= 0.f || mat.group == code::kUnbandedGroup) s = e.run.rc(rc::LengthStep);
     if (s == 0.f) return t;
 
     const float m = std::trunc(t / s) * s;
@@ -73,9 +77,8 @@ void CORO(Engine& e, float temaClass, float materialNumber, float& allowance) {
     TraceScope scope(e.run.trace, "CORO");
     if (!(materialNumber > 0.f)) return;
     const MaterialClass mat = lookUpMaterial(e, materialNumber);
-    constexpr long kClassR = 3;
-    float inches = truncWord(temaClass) == kClassR ? 0.125f : 0.0625f;
-    if (mat.type > 2) inches = 0.f;  // no default allowance for alloy materials
+    float inches = truncWord(temaClass) == code::value(code::TemaClass::R) ? 0.125f : 0.0625f;
+    if (mat.type > code::kLastCarbonTypeIndex) inches = 0.f;  // no default allowance for alloys
     allowance = inches * lengthPerInch(e);
 }
 

@@ -140,11 +140,11 @@ double UnitFactor(int code, int system) {
     return 1.0;
 }
 
-double ConvertForReport(double value, int code, int system) {
-    if (code == 0 || unitRow(code) == nullptr) return value;
+double ConvertForReport(double value, int unitCode, int system) {
+    if (unitCode == 0 || unitRow(unitCode) == nullptr) return value;
     if (system != kUnitsSI && system != kUnitsMetric) return value;
-    if (code == 11) value -= 32.0;
-    return value * UnitFactor(code, system);
+    if (unitCode == code::kUnitTemperature) value -= 32.0;  // from its zero point
+    return value * UnitFactor(unitCode, system);
 }
 
 int MetricDecimals(int code) {

@@ -18,15 +18,17 @@
 #include <type_traits>
 
 #include "core/block.h"
+#include "core/codes.h"
 #include "run/lineio.h"
 
 namespace kalvo {
 
 struct Engine;
 
-inline constexpr int kUnitsUS = 1;
-inline constexpr int kUnitsSI = 2;
-inline constexpr int kUnitsMetric = 3;
+// The report's unit systems, numbered as code::UnitSystem.
+inline constexpr int kUnitsUS = static_cast<int>(code::UnitSystem::UsCustomary);
+inline constexpr int kUnitsSI = static_cast<int>(code::UnitSystem::SI);
+inline constexpr int kUnitsMetric = static_cast<int>(code::UnitSystem::Metric);
 inline constexpr int kUnitCodes = 56;
 
 // Special pair indexes of TOKPUT.

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/words.h"
 #include "engine.h"
 #include "run/numeric.h"
 
@@ -11,22 +14,33 @@ namespace kalvo {
 
 namespace {
 
+using code::Baffle;
+using code::NozzleFlow;
+using code::NozzleLocation;
+using code::RearHead;
+using code::Shell;
+
 constexpr std::array<float, 22> kNozzleInches = {
     1, 1.25f, 1.5f, 2, 2.5f, 3, 3.5f, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
 constexpr std::array<float, 22> kNozzleMillimetres = {25,  32,  38,  51,  64,  76,  89,  102,
                                                       127, 152, 203, 254, 305, 356, 406, 457,
                                                       508, 559, 610, 660, 711, 762};
 
+// A process nozzle of the estimate: nozzle number, flow, location and angle in degrees.
 struct NozzleRow {
-    int k;
-    float flow, location, angle;
+    long k;
+    NozzleFlow flow;
+    NozzleLocation location;
+    float angle;
 };
 
 }  // namespace
 
 float STDNOZ(std::int64_t unitSystem, float d1, float d2) {
     const float x = std::trunc(0.333f * std::max(d1, d2));
-    const auto& sizes = unitSystem == 1 ? kNozzleInches : kNozzleMillimetres;
+    const auto& sizes = unitSystem == code::value(code::UnitSystem::UsCustomary)
+                            ? kNozzleInches
+                            : kNozzleMillimetres;
     for (float s : sizes)
         if (s >= x) return s;
     return x;
@@ -34,7 +48,7 @@ float STDNOZ(std::int64_t unitSystem, float d1, float d2) {
 
 void ESTGEO(Engine& e) {
     auto& c = e.input.cells;
-    const bool us = c(1) == 1.0f;
+    const bool us = code::is(c(in::UnitSystem), code::UnitSystem::UsCustomary);
     const float u = us ? 1.0f : 25.4f;     // length units in one inch
     const float step = us ? 0.25f : 1.0f;  // rounding step of diameters
     auto defaultIfZero = [&](long id, float v) {
@@ -42,48 +56,49 @@ void ESTGEO(Engine& e) {
     };
 
     // 1. Defaults, in this order (the pitch uses the tube diameter after its default).
-    if (c(202) <= 0.0f) c(202) = 2;  // rear-head type
-    if (c(203) <= 0.0f) c(203) = 1;  // shell type
-    defaultIfZero(1227, 1);          // baffle type
-    const int baffle = static_cast<int>(c(1227));
-    if (c(1229) <= 0.0f) {  // baffle cut, percent
-        if (baffle == 1)
-            c(1229) = 25;
-        else if (baffle == 2)
-            c(1229) = 35;
-        else if (baffle == 3 || baffle == 5)
-            c(1229) = 15;
+    if (c(in::RearHeadType) <= 0.0f) c(in::RearHeadType) = code::real(RearHead::M);
+    if (c(in::ShellType) <= 0.0f) c(in::ShellType) = code::real(Shell::E);
+    defaultIfZero(in::BaffleType, code::real(Baffle::SingleSegmental));
+    const auto baffle = code::of<Baffle>(c(in::BaffleType));
+    if (c(in::BaffleCut) <= 0.0f) {  // percent
+        if (baffle == Baffle::SingleSegmental)
+            c(in::BaffleCut) = 25;
+        else if (baffle == Baffle::DoubleSegmental)
+            c(in::BaffleCut) = 35;
+        else if (baffle == Baffle::TripleSegmental || baffle == Baffle::NoTubesInWindow)
+            c(in::BaffleCut) = 15;
     }
-    defaultIfZero(1230, 1);
-    defaultIfZero(1152, 4);                // tube passes
-    defaultIfZero(1128, 0.75f * u);        // tube OD
-    defaultIfZero(1129, 0.065f * u);       // tube wall
-    defaultIfZero(1139, 192.0f * u);       // tube length
-    defaultIfZero(1154, 1.25f * c(1128));  // tube pitch
-    defaultIfZero(1151, 30);               // layout angle, degrees
-    defaultIfZero(1127, 1);                // tube type
+    defaultIfZero(in::BaffleOrientation, code::real(code::BaffleOrientation::Horizontal));
+    defaultIfZero(in::TubePasses, 4);
+    defaultIfZero(in::TubeOD, 0.75f * u);
+    defaultIfZero(in::TubeWall, 0.065f * u);
+    defaultIfZero(in::TubeLength, 192.0f * u);
+    defaultIfZero(in::TubePitch, 1.25f * c(in::TubeOD));
+    defaultIfZero(in::LayoutAngle, 30);  // degrees
+    defaultIfZero(in::TubeKind, code::real(code::TubeKind::Plain));
 
-    const int p = static_cast<int>(c(202));
-    const int q = static_cast<int>(c(203));
-    const float n = c(1152);
-    const int passes = static_cast<int>(n);
-    const float d = c(1128), L = c(1139), t = c(1154), angle = c(1151);
+    const auto p = code::of<RearHead>(c(in::RearHeadType));
+    const auto q = code::of<Shell>(c(in::ShellType));
+    const float n = c(in::TubePasses);
+    const long passes = toInt(n);
+    const float d = c(in::TubeOD), L = c(in::TubeLength), t = c(in::TubePitch);
+    const float angle = c(in::LayoutAngle);
 
     // 2. Tube count from the required area (ft2 or m2 into length units squared); a
     // U-tube bundle has an even count.
-    const float area = c(115) * (us ? 144.0f : 1.0e6f);
-    if (c(1134) == 0.0f && area > 0.0f) {
+    const float area = c(in::RequiredArea) * (us ? 144.0f : 1.0e6f);
+    if (c(in::TubeCount) == 0.0f && area > 0.0f) {
         float count = std::trunc(area / (L * 3.1416f * d));
-        if (p == 7) count = std::trunc(count / 2.0f) * 2.0f;
-        c(1134) = count;
+        if (p == RearHead::U) count = std::trunc(count / 2.0f) * 2.0f;
+        c(in::TubeCount) = count;
     }
 
     // 3. Bundle and shell diameters from the tube count.
-    if (c(1134) > 0.0f) {
-        float tubes = c(1134);
+    if (c(in::TubeCount) > 0.0f) {
+        float tubes = c(in::TubeCount);
         const float f = (angle == 30.0f || angle == 60.0f) ? 1.0819f : 1.1625f;
         float lane = n <= 1.0f ? 0.0f : (n + 2.0f) * 0.25f;  // pass-lane allowance
-        if (p == 7) lane += 2.0f;
+        if (p == RearHead::U) lane += 2.0f;
         float bundle = RNDINC(t * f * std::sqrt(tubes), 1.0f, step);
         if (lane != 0.0f) {
             // The lanes cost tube places: add them once and size the bundle again.
@@ -94,119 +109,125 @@ void ESTGEO(Engine& e) {
         // Shell-to-bundle gap by rear-head type.
         const float k = std::max(0.004f * (bundle / u - 12.0f) + 0.1f, 0.1f);
         float gap = (k + 0.25f) * u;
-        if (p == 4)
+        if (p == RearHead::P)
             gap = 2.25f * u;
-        else if (p == 5)
+        else if (p == RearHead::S)
             gap = 0.1f * bundle;
-        else if (p == 6)
+        else if (p == RearHead::T)
             gap = 0.2f * bundle;
-        else if (p == 8)
+        else if (p == RearHead::W)
             gap = 1.25f * u;
-        if (p == 5 && n >= 4.0f) gap *= 2.0f;
-        if (p == 6 && n >= 4.0f) gap *= 1.25f;
+        if (p == RearHead::S && n >= 4.0f) gap *= 2.0f;
+        if (p == RearHead::T && n >= 4.0f) gap *= 1.25f;
 
-        if (!(c(454) > 0.0f) && !(c(455) > 0.0f)) {
+        if (!(c(in::ShellOD) > 0.0f) && !(c(in::ShellID) > 0.0f)) {
             float D = bundle + gap;
-            if (p >= 4) {
+            if (p >= RearHead::P) {
                 if (D < 24.0f * u)
                     D -= 0.5f * u;
                 else if (D >= 48.0f * u)
                     D += 0.5f * u;
             }
-            if (baffle == 5) {
+            if (baffle == Baffle::NoTubesInWindow) {
                 // No tubes in the windows: enlarge the shell by the area of its two
                 // baffle windows (each a circular segment of the cut height).
-                float h = c(1229);
+                float h = c(in::BaffleCut);
                 if (h < 1.0f) h *= 100.0f;
                 const float theta = std::acos(1.0f - h / 50.0f);
                 const float windows =
                     (D / 2.0f) * (D / 2.0f) * (2.0f * theta - std::sin(2.0f * theta));
                 D = std::sqrt((0.7854f * D * D + windows) / 0.7854f);
             }
-            c(455) = RNDINC(D, 1.0f, step);
+            c(in::ShellID) = RNDINC(D, 1.0f, step);
         }
     }
 
     // 4. Kettle: its large shell follows the port diameter, given or not.
-    if (q == 6) c(554) = 1.25f * std::max(c(454), c(455));
+    if (q == Shell::K) c(in::KettleOD) = 1.25f * std::max(c(in::ShellOD), c(in::ShellID));
 
-    // 5. Baffle dimension, default codes and material numbers, and their copies.
-    if (c(1231) <= 0.0f) c(1231) = 0.8f * std::max(c(454), c(455));
+    // 5. Baffle spacing, default material numbers, and their copies.
+    if (c(in::BaffleSpacing) <= 0.0f)
+        c(in::BaffleSpacing) = 0.8f * std::max(c(in::ShellOD), c(in::ShellID));
     const bool oddPasses = passes % 2 != 0;
     const struct {
         long id;
         bool when;
-    } ones[] = {
-        {252, true},
-        {302, p != 7},
-        {352, p == 5 || p == 6 || p == 7},
-        {402, q == 6},
-        {451, true},
-        {476, true},
-        {501, p != 7 && oddPasses},
-        {526, p == 5},
-        {551, q == 6},
-        {576, p >= 4},
-        {588, true},
-        {1126, true},
-        {1002, true},
-        {1226, baffle != 9},
+    } materials[] = {
+        {in::FrontCoverMaterial, true},
+        {in::RearCoverMaterial, p != RearHead::U},
+        {in::ShellCoverMaterial, p == RearHead::S || p == RearHead::T || p == RearHead::U},
+        {in::KettleReducerMaterial, q == Shell::K},
+        {in::ShellMaterial, true},
+        {in::FrontCylinderMaterial, true},
+        {in::RearCylinderMaterial, p != RearHead::U && oddPasses},
+        {in::ShellCoverCylinderMaterial, p == RearHead::S},
+        {in::KettleCylinderMaterial, q == Shell::K},
+        {in::ShellSideFlangeMaterial, p >= RearHead::P},
+        {in::HeadSideFlangeMaterial, true},
+        {in::TubeMaterial, true},
+        {in::TubesheetMaterial, true},
+        {in::BaffleMaterial, baffle != Baffle::NoMaterial},
     };
-    for (const auto& o : ones)
-        if (o.when) defaultIfZero(o.id, 1);
-    defaultIfZero(1801, c(451));
-    defaultIfZero(1802, c(451));
-    defaultIfZero(1821, c(252));
-    defaultIfZero(1822, c(252));
-    if (p != 7) defaultIfZero(1077, c(1002));
+    for (const auto& m : materials)
+        if (m.when) defaultIfZero(m.id, code::kDefaultMaterial);
+    defaultIfZero(in::ShellNozzleNeckMaterial, c(in::ShellMaterial));
+    defaultIfZero(in::ShellNozzleFlangeMaterial, c(in::ShellMaterial));
+    defaultIfZero(in::TubeNozzleNeckMaterial, c(in::FrontCoverMaterial));
+    defaultIfZero(in::TubeNozzleFlangeMaterial, c(in::FrontCoverMaterial));
+    if (p != RearHead::U) defaultIfZero(in::RearTshMaterial, c(in::TubesheetMaterial));
 
     // 6. Process nozzles: flow code, location code and angle are always written; a size
     // not given takes the standard size for the shell.
     std::array<NozzleRow, 6> rows{};
     std::size_t count = 0;
     auto add = [&](NozzleRow r) { rows[count++] = r; };
+    using Loc = NozzleLocation;
+    constexpr NozzleFlow In = NozzleFlow::Inlet, Out = NozzleFlow::Outlet;
     switch (q) {
-        case 1:
-            add({1, 1, 7, 180});
-            add({2, 2, 3, 0});
+        case Shell::E:
+            add({1, In, Loc::ShellRearEnd, 180});
+            add({2, Out, Loc::ShellFrontEnd, 0});
             break;
-        case 2:
-            add({1, 1, 3, 180});
-            add({2, 2, 3, 0});
+        case Shell::F:
+            add({1, In, Loc::ShellFrontEnd, 180});
+            add({2, Out, Loc::ShellFrontEnd, 0});
             break;
-        case 3:
-        case 7:
-            add({1, 1, 5, 0});
-            add({2, 2, 5, 180});
+        case Shell::G:
+        case Shell::X:
+            add({1, In, Loc::ShellMiddle, 0});
+            add({2, Out, Loc::ShellMiddle, 180});
             break;
-        case 4:
-            add({1, 1, 4, 0});
-            add({2, 2, 4, 180});
-            add({5, 1, 6, 0});
-            add({6, 2, 6, 180});
+        case Shell::H:
+            add({1, In, Loc::ShellFrontQuarter, 0});
+            add({2, Out, Loc::ShellFrontQuarter, 180});
+            add({5, In, Loc::ShellRearQuarter, 0});
+            add({6, Out, Loc::ShellRearQuarter, 180});
             break;
-        case 5:
-        case 8:
-            add({1, 1, 5, 0});
-            add({2, 2, 3, 180});
-            add({5, 2, 8, 180});
+        case Shell::J:
+        case Shell::V:
+            add({1, In, Loc::ShellMiddle, 0});
+            add({2, Out, Loc::ShellFrontEnd, 180});
+            add({5, Out, Loc::RearHead, 180});
             break;
-        case 6:
-            add({1, 1, 3, 180});
-            add({2, 2, 5, 0});
+        case Shell::K:
+            add({1, In, Loc::ShellFrontEnd, 180});
+            add({2, Out, Loc::ShellMiddle, 0});
             break;
         default:
             break;
     }
-    add({3, 1, 2, 0});
-    add({4, 2, oddPasses ? 8.0f : 2.0f, 180});
+    // The tube side: in at the front head, out at the rear head (at the front head again
+    // with an even number of passes).
+    add({3, In, Loc::FrontHead, 0});
+    add({4, Out, oddPasses ? Loc::RearHead : Loc::FrontHead, 180});
     for (std::size_t i = 0; i < count; ++i) {
         const NozzleRow& r = rows[i];
-        if (c(1855 + r.k) <= 0.0f)
-            c(1855 + r.k) = STDNOZ(static_cast<std::int64_t>(c(1)), c(454), c(455));
-        c(1840 + r.k) = r.flow;
-        c(1870 + r.k) = r.location;
-        c(1885 + r.k) = r.angle;
+        if (c(in::NozzleSize(r.k)) <= 0.0f)
+            c(in::NozzleSize(r.k)) =
+                STDNOZ(toInt(c(in::UnitSystem)), c(in::ShellOD), c(in::ShellID));
+        c(in::NozzleFlow(r.k)) = code::real(r.flow);
+        c(in::NozzleLocation(r.k)) = code::real(r.location);
+        c(in::NozzleAngle(r.k)) = r.angle;
     }
 }
 

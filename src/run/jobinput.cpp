@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/input_ids.h"
 #include "engine.h"
 #include "run/curves.h"
 #include "run/listread.h"
@@ -12,17 +13,20 @@ namespace kalvo {
 
 namespace {
 
+namespace jf = in::file;  // ids of the job file beyond the numeric cells
+
 constexpr std::string_view kHeader = "Brelvanic/V-MOR";
 constexpr std::string_view kBeginApplication = "[BeginApplication]";
 constexpr std::string_view kInputScalar = "[Input-Scalar]";
 constexpr std::string_view kInputArray = "[Input-Array]";
 constexpr std::string_view kResultsScalar = "[Results-Scalar]";
-// The program whose application value goes to cell 1; any other program's goes to cell 6.
+// The program whose application value goes to cell 1 (the unit system); any other
+// program's goes to cell 6.
 constexpr char kProgramLetter = 'K';
 
-constexpr long kLastScalarCell = 12999;
-constexpr long kLastGivenFlag = 5000;
-constexpr long kLastCell = 25000;
+constexpr long kLastScalarCell = in::LastScalarId;
+constexpr long kLastGivenFlag = in::LastGivenId;
+constexpr long kLastCell = in::LastCellId;
 // Far more records than the largest job file holds; reaching it ends the read.
 constexpr std::int64_t kMaxRecords = 4'000'000;
 
@@ -86,21 +90,21 @@ struct TextArray {
     long named;
 };
 constexpr TextArray kTextArrays[] = {
-    {13001, textEntryOf<&InputTexts::optionLines>, 5, 80, 0},
-    {14001, textEntryOf<&InputTexts::titleLines>, 3, 80, 0},
-    {18001, textEntryOf<&InputTexts::changeCodeLines>, 18, 80, 0},
-    {15001, textEntryOf<&InputTexts::itemTexts>, 50, 40, 0},
-    {15031, textEntryOf<&InputTexts::itemTexts, 30>, 20, 40, 0},
-    {15021, exportEntryOf<&ExportTexts::nozzleDesc>, 10, 40, 0},
-    {15041, exportEntryOf<&ExportTexts::caseNames>, 10, 40, 0},
-    {15051, exportEntryOf<&ExportTexts::weightItems>, 10, 40, 0},
-    {15061, exportEntryOf<&ExportTexts::designLoadNames>, 10, 40, 0},
-    {15081, entryOf<&InputState::outputTexts>, 50, 40, 0},
-    {16001, textEntryOf<&InputTexts::listTexts>, 20, 40, 0},
-    {21001, tubeRowOf, TubeLayoutInput::kRows, 400, 0},
-    {15200, namedEntryOf<1>, NamedLists::kEntries, 40, 1},
-    {15100, namedEntryOf<2>, NamedLists::kEntries, 40, 2},
-    {15300, namedEntryOf<3>, NamedLists::kEntries, 40, 3},
+    {jf::OptionLines, textEntryOf<&InputTexts::optionLines>, 5, 80, 0},
+    {jf::TitleLines, textEntryOf<&InputTexts::titleLines>, 3, 80, 0},
+    {jf::ChangeCodeLines, textEntryOf<&InputTexts::changeCodeLines>, 18, 80, 0},
+    {jf::ItemTexts, textEntryOf<&InputTexts::itemTexts>, 50, 40, 0},
+    {jf::ItemTextsFrom31, textEntryOf<&InputTexts::itemTexts, 30>, 20, 40, 0},
+    {jf::NozzleDescriptions, exportEntryOf<&ExportTexts::nozzleDesc>, 10, 40, 0},
+    {jf::CaseNames, exportEntryOf<&ExportTexts::caseNames>, 10, 40, 0},
+    {jf::WeightItems, exportEntryOf<&ExportTexts::weightItems>, 10, 40, 0},
+    {jf::DesignLoadNames, exportEntryOf<&ExportTexts::designLoadNames>, 10, 40, 0},
+    {jf::OutputTexts, entryOf<&InputState::outputTexts>, 50, 40, 0},
+    {jf::ListTexts, textEntryOf<&InputTexts::listTexts>, 20, 40, 0},
+    {jf::TubeMap, tubeRowOf, TubeLayoutInput::kRows, 400, 0},
+    {jf::NamedList1, namedEntryOf<1>, NamedLists::kEntries, 40, 1},
+    {jf::NamedList2, namedEntryOf<2>, NamedLists::kEntries, 40, 2},
+    {jf::NamedList3, namedEntryOf<3>, NamedLists::kEntries, 40, 3},
 };
 
 ArrayTarget curveTarget(long quantity, long set) {
@@ -120,16 +124,18 @@ ArrayTarget targetOf(InputState& in, std::int64_t id) {
         t.room = kLastCell - id + 1;
         return t;
     }
-    if (id >= 20004 && id <= 20041) return curveTarget((id - 20004) / 2 + 1, id % 2 == 0 ? 1 : 2);
-    if (id >= 20104 && id <= 20141) return curveTarget((id - 20104) / 2 + 1, 3);
-    if (id >= 21002 && id <= 21007) {
+    if (id >= jf::FirstCurveQuantity12 && id <= jf::LastCurveQuantity12)
+        return curveTarget((id - jf::FirstCurveQuantity12) / 2 + 1, id % 2 == 0 ? 1 : 2);
+    if (id >= jf::FirstCurveQuantity3 && id <= jf::LastCurveQuantity3)
+        return curveTarget((id - jf::FirstCurveQuantity3) / 2 + 1, 3);
+    if (id >= jf::FirstLayoutList && id <= jf::LastLayoutList) {
         t.kind = ArrayTarget::Reals;
         t.room = TubeLayoutInput::kListRoom;
         TubeLayoutInput& l = in.layout;
         Block<float, TubeLayoutInput::kListRoom>* lists[] = {&l.tieRodLocX,     &l.tieRodLocY,
                                                              &l.sealStripTks,   &l.sealStripHeight,
                                                              &l.sealStripAngle, &l.sealStripOrient};
-        t.list = lists[id - 21002];
+        t.list = lists[id - jf::FirstLayoutList];
         return t;
     }
     for (const TextArray& a : kTextArrays) {
@@ -139,23 +145,23 @@ ArrayTarget targetOf(InputState& in, std::int64_t id) {
         t.room = a.room;
         t.width = a.width;
         t.named = a.named;
-        if (a.named != 0) t.cellId = 18 + a.named;  // counts of named lists: cells 19-21
+        if (a.named != 0) t.cellId = in::NamedListCount(a.named);
         return t;
     }
     switch (id) {
-        case 20000:
+        case jf::CurveAbscissa1:
             return curveTarget(CurveStore::kAbscissaQty, 1);
-        case 20001:
+        case jf::CurveAbscissa2:
             return curveTarget(CurveStore::kAbscissaQty, 2);
-        case 20100:
+        case jf::CurveAbscissa3:
             return curveTarget(CurveStore::kAbscissaQty, 3);
-        case 20042:
-            return curveTarget(21, 2);
-        case 20002:
-        case 20003:
+        case jf::CurveQuantity21Set2:
+            return curveTarget(CurveStore::kQuantities, 2);
+        case jf::CurveParameters1:
+        case jf::CurveParameters2:
             t.kind = ArrayTarget::CurveParam;
             t.room = CurveStore::kCurves;
-            t.set = id == 20002 ? 1 : 2;
+            t.set = id == jf::CurveParameters1 ? 1 : 2;
             return t;
         default:
             return t;
@@ -174,7 +180,7 @@ class JobReader {
         if (++records_ > kMaxRecords) {
             if (!capLogged_)
                 e_.platform.host.log(1, " RDINTF - Job input file too long: read ended after " +
-                                   std::to_string(kMaxRecords) + " records");
+                                            std::to_string(kMaxRecords) + " records");
             capLogged_ = true;
             return ListStatus::Fail;
         }
@@ -214,15 +220,15 @@ void JobReader::storeScalar() {
         return;
     }
     const std::string_view text = rec_.text.view();
-    if (id == 15071)
+    if (id == jf::CodeText)
         in_.codeText4.assign(text);
-    else if (id >= 16001 && id <= 16003)
-        in_.texts.shortTexts(static_cast<long>(id - 16000)).assign(text);
-    else if (id == 17001 || id == 17002)
-        in_.pathTexts(static_cast<long>(id - 17000)).assign(text);
-    else if (id >= 17005 && id <= 17010)
-        in_.texts.tagFields(static_cast<long>(id - 17004)).assign(text);
-    else if (id == 21000)
+    else if (id >= jf::FirstShortText && id <= jf::LastShortText)
+        in_.texts.shortTexts(static_cast<long>(id - jf::ShortText(0))).assign(text);
+    else if (id >= jf::FirstPathText && id <= jf::LastPathText)
+        in_.pathTexts(static_cast<long>(id - jf::PathText(0))).assign(text);
+    else if (id >= jf::FirstTagField && id <= jf::LastTagField)
+        in_.texts.tagFields(static_cast<long>(id - jf::TagField(0))).assign(text);
+    else if (id == jf::StoredLayoutSwitch)
         in_.layout.useStoredLayout = truncated(rec_.value);
 }
 
@@ -287,8 +293,8 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
     const bool complete = k > count;
     if (dropped > 0)
         e_.platform.host.log(1, " RDINTF - Input array " + std::to_string(id) + ": " +
-                           std::to_string(dropped) + " element(s) beyond its room of " +
-                           std::to_string(t.room) + " dropped");
+                                    std::to_string(dropped) + " element(s) beyond its room of " +
+                                    std::to_string(t.room) + " dropped");
     return complete;
 }
 
@@ -312,7 +318,7 @@ std::int64_t JobReader::run() {
         }
         if (isMarker(rec_.tag, kBeginApplication) && rec_.text.at(1) == letter) break;
     }
-    in_.cell(letter == kProgramLetter ? 1 : 6) = rec_.value;
+    in_.cell(letter == kProgramLetter ? in::UnitSystem : in::TubeSideDesignTemp) = rec_.value;
 
     ListStatus st = readRecord();
     if (st == ListStatus::End) return 0;
@@ -325,9 +331,11 @@ std::int64_t JobReader::run() {
         if (st == ListStatus::End) return 0;
         if (st == ListStatus::Fail) return 1;
         const std::int64_t id = rec_.id;
-        const bool scalarId = (id >= 1 && id <= kLastScalarCell) || id == 15071 ||
-                              (id >= 16001 && id <= 16003) || id == 17001 || id == 17002 ||
-                              (id >= 17005 && id <= 17010) || id == 21000;
+        const bool scalarId = (id >= 1 && id <= kLastScalarCell) || id == jf::CodeText ||
+                              (id >= jf::FirstShortText && id <= jf::LastShortText) ||
+                              (id >= jf::FirstPathText && id <= jf::LastPathText) ||
+                              (id >= jf::FirstTagField && id <= jf::LastTagField) ||
+                              id == jf::StoredLayoutSwitch;
         if (scalarId)
             storeScalar();
         else if (isMarker(rec_.tag, kInputArray))
@@ -344,7 +352,7 @@ std::int64_t JobReader::run() {
         if (count < 1) continue;
         const std::int64_t id = rec_.id;
         if (!readArray(id, count)) return status_;
-        if (id == 13001) TRCOPT(e_);
+        if (id == jf::OptionLines) TRCOPT(e_);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <span>
 #include <string>
 
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/words.h"
 #include "engine.h"
 #include "run/console.h"
 #include "run/estgeo.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr std::int64_t kJobUnit = 54;
 constexpr std::int64_t kStdUnit = 64;
+
+// The value of a key cell before the read, so that the read shows whether it gave one.
+constexpr float kNotGivenMarker = -32000.0f;
 
 constexpr std::string_view kInsufficient = "KALVO - Does not contain sufficient data to execute";
 constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAIN";
@@ -54,10 +60,6 @@ bool readStandardRecord(Engine& e, std::string_view name, std::span<std::byte> o
     return true;
 }
 
-// N_STDMTL groups copied into RunControl 301-600: the first word of each 20-word group.
-constexpr std::array<long, 15> kMaterialGroups = {1,   81,  501, 521, 541, 561, 581, 601,
-                                                  621, 641, 661, 721, 741, 21,  41};
-
 // One hand-over file of the temporary folder, written from its start and closed; false
 // when the file could not be opened or a record could not be written.
 bool writeHandover(
@@ -78,10 +80,10 @@ bool writeHandover(
 void NOTGIV(Engine& e, std::int64_t mode) {
     auto& c = e.input.cells;
     if (mode == 0) {
-        for (long id : kNotGivenIds) c(id) = -32000.0f;
+        for (long id : kNotGivenIds) c(id) = kNotGivenMarker;
     } else if (mode == 1) {
         for (long id : kNotGivenIds) {
-            if (c(id) == -32000.0f)
+            if (c(id) == kNotGivenMarker)
                 c(id) = 0.0f;  // the file did not give it
             else if (c(id) == 0.0f)
                 c(id) = -1.0f;  // given as zero
@@ -98,7 +100,9 @@ void KMAIN(Engine& e) {
     std::array<char, 255> jobName;
     std::array<char, 1> none;
     fileOpsJobName(e, jobName, none, none);
-    run.handoverMode = runMode == 2 ? 3 : runMode == 4 ? 1 : 0;
+    run.handoverMode = runMode == code::kRunModeStandard ? code::kHandoverInput
+                       : runMode == code::kRunModeMaster ? code::kHandoverMaster
+                                                         : code::kHandoverNone;
     run.missingValuePromptFlag = 0.0f;
     run.inputReadFlag = 'R';
 
@@ -110,25 +114,42 @@ void KMAIN(Engine& e) {
     NOTGIV(e, 1);
 
     // Input adjustments, in this order.
-    if (cell(23) == 2.0f) cell(201) = cell(202) = cell(203) = 0.0f;
-    for (long id : {1007L, 1008L})
+    // A unit without a tube bundle has no head or shell letters.
+    if (code::is(cell(in::TubeBundleSwitch), code::TubeBundle::None))
+        cell(in::FrontHeadType) = cell(in::RearHeadType) = cell(in::ShellType) = 0.0f;
+    // A mean metal temperature given as zero is kept apart from one not given.
+    for (long id : {in::TubeSideMeanMetalTemp, in::ShellSideMeanMetalTemp})
         if (cell(id) == 0.0f && e.input.given(id) == 1.0f) cell(id) = 1e-7f;
-    for (long id = 1; id <= 5000; ++id)
+    for (long id = 1; id <= in::LastGivenId; ++id)
         if (cell(id) == 0.0f) e.input.given(id) = 0.0f;
-    if ((cell(202) == 5.0f || cell(202) == 6.0f) && e.input.given(157) == 0.0f) cell(157) = 0.0f;
-    if ((cell(203) == 6.0f || cell(203) == 7.0f) && (cell(1227) == 4.0f || cell(1227) == 8.0f)) {
-        cell(1227) = 4.0f;
-        if (cell(1225) > 0.0f) cell(1228) = cell(1225);
+    // Floating rear heads S and T: a minimum bolt size not given by the user is dropped.
+    const float rear = cell(in::RearHeadType);
+    if ((code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T)) &&
+        e.input.given(in::MinBoltSize) == 0.0f)
+        cell(in::MinBoltSize) = 0.0f;
+    // Kettle and X shells: baffles without cut lines or no baffles become baffles without
+    // cut lines, as many as the support plates when their number is given.
+    const float shell = cell(in::ShellType);
+    const float baffle = cell(in::BaffleType);
+    if ((code::is(shell, code::Shell::K) || code::is(shell, code::Shell::X)) &&
+        (code::is(baffle, code::Baffle::NoCutLines) || code::is(baffle, code::Baffle::None))) {
+        cell(in::BaffleType) = code::real(code::Baffle::NoCutLines);
+        if (cell(in::SupportPlateCount) > 0.0f) cell(in::BaffleCount) = cell(in::SupportPlateCount);
     }
-    // Division flag: 2 for divisions 2 to 4 (nearest integer, halves away from zero).
-    const float division = std::round(cell(1998));
-    cell(1109) = (division == 2.0f || division == 3.0f || division == 4.0f) ? 2.0f : 1.0f;
+    // Division flag: 2 for the Division 2 forms (nearest integer, halves away from zero).
+    const float division = std::round(cell(in::AsmeDivClass));
+    cell(in::DivisionFlag) = (division >= static_cast<float>(code::kFirstDivision2Form) &&
+                              division <= static_cast<float>(code::kLastDivision2Form))
+                                 ? code::real(code::DivisionFlag::Division2)
+                                 : code::real(code::DivisionFlag::Division1);
 
     FILOPN(e, 2, kJobUnit, job, "VMT", 2, 0, 0, "DFSEORZZ");
 
     // 8. Sufficiency.
-    const bool insufficient = (runMode == 2 && cell(4982) == 0.0f && cell(4983) == 0.0f) ||
-                              (runMode == 4 && cell(4984) == 0.0f);
+    const bool insufficient =
+        (runMode == code::kRunModeStandard && cell(in::SufficientDataA) == 0.0f &&
+         cell(in::SufficientDataB) == 0.0f) ||
+        (runMode == code::kRunModeMaster && cell(in::SufficientDataMode4) == 0.0f);
     if (insufficient) {
         fatal(e, kInsufficient);
         return;
@@ -136,8 +157,10 @@ void KMAIN(Engine& e) {
 
     // 9. Program code.
     run.programCode = 1;
-    if (run.handoverMode == 1) e.master.M(mcell::ProgramCode) = static_cast<float>(run.programCode);
-    if (run.handoverMode != 1 && run.handoverMode != 3) return;
+    if (run.handoverMode == code::kHandoverMaster)
+        e.master.M(mcell::ProgramCode) = static_cast<float>(run.programCode);
+    if (run.handoverMode != code::kHandoverMaster && run.handoverMode != code::kHandoverInput)
+        return;
 
     // 10-11. Standard data: operating data, labels straight into RunControl 101-300, and
     // the material data groups and plate tables.
@@ -152,22 +175,25 @@ void KMAIN(Engine& e) {
         fatal(e, run.inputReadFlag == 'W' ? kWriteFailed : kReadFailed);
         return;
     }
-    for (std::size_t g = 0; g < kMaterialGroups.size(); ++g)
-        for (long w = 0; w < 20; ++w)
-            run.rc(rc::StdMtlFirst + 20 * static_cast<long>(g) + w) = mtl(kMaterialGroups[g] + w);
-    for (long w = 1; w <= 10; ++w) {
-        run.plateSizes(w) = mtl(180 + w);
-        run.plateSizes(10 + w) = mtl(200 + w);
+    for (std::size_t g = 0; g < stdmtl::kRunControlGroups.size(); ++g)
+        for (long w = 0; w < rc::StdMtlGroupWords; ++w)
+            run.rc(rc::StdMtlFirst + rc::StdMtlGroupWords * static_cast<long>(g) + w) =
+                mtl(stdmtl::kRunControlGroups[g] + w);
+    for (long i = 1; i <= stdmtl::kPlateTypes; ++i) {
+        run.plateSizes(i) = mtl(stdmtl::PlateWidth(i));
+        run.plateSizes(stdmtl::kPlateTypes + i) = mtl(stdmtl::PlateLength(i));
     }
-    run.rc(rc::StdOpr305) = opr(305);
-    run.rc(rc::StdOpr255) = opr(255);
+    run.rc(rc::TurningEfficiency) = opr(stdopr::TurningEfficiency);
+    run.rc(rc::DrillingEfficiency) = opr(stdopr::DrillingEfficiency);
 
     // 12-13. The input hand-over file (unit 61, or 63 for the other hand-over mode).
     run.inputReadFlag = 'W';
-    if (run.handoverMode == 3 && cell(21) == 9.0f) ESTGEO(e);
-    const std::int64_t unit = run.handoverMode == 3 ? 61 : 63;
+    if (run.handoverMode == code::kHandoverInput &&
+        cell(in::EstimatingFlag) == static_cast<float>(code::kEstimatingRun))
+        ESTGEO(e);
+    const std::int64_t unit = run.handoverMode == code::kHandoverInput ? 61 : 63;
     const InputTexts& t = e.input.texts;
-    const auto cells = std::as_bytes(std::span(cell.w).first(5000));
+    const auto cells = std::as_bytes(std::span(cell.w).first(in::LastGivenId));
     const std::size_t changeAt = offsetof(InputTexts, changeCodeLines);
     const std::size_t itemsAt = offsetof(InputTexts, itemTexts);
     const std::size_t shortAt = offsetof(InputTexts, shortTexts);
@@ -184,11 +210,11 @@ void KMAIN(Engine& e) {
     }
 
     // 14. The option values for the host, by design code.
-    const int code = static_cast<int>(cell(2));
+    const auto designCode = code::of<code::DesignCode>(cell(in::DesignCode));
     bool optionsWritten = true;
-    if (code == 2)
+    if (designCode == code::DesignCode::Ruvoz)
         optionsWritten = writeHandover(e, 67, 160, {{bytes(run.optionValues.options)}});
-    else if (code == 3)
+    else if (designCode == code::DesignCode::RuvozSecond)
         optionsWritten = writeHandover(e, 68, 120, {{bytes(run.optionValues.data)}});
     if (!optionsWritten) {
         fatal(e, kWriteFailed);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"
 #include "run/console.h"
@@ -88,16 +89,15 @@ long truncWord(float v) {
     return toInt(v);
 }
 
-// The run's unit system: US customary unless run control word 95 says SI (2) or metric (3).
+// The run's unit system: US customary unless run control word 95 says SI or metric.
 bool usCustomary(const Engine& e) {
     const long u = truncWord(e.run.rc(rc::UnitSystem));
-    return u != 2 && u != 3;
+    return u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
 }
 
 float lengthPerInch(const Engine& e) {
     return e.run.rc(rc::LengthUnitsPerInch);
 }
-
 
 template <typename... Args>
 std::string format(const char* fmt, Args... args) {
@@ -125,7 +125,6 @@ float RNDINC(float value, float direction, float step) {
     const float add = direction < 0.f ? 0.f : step;
     return m < a ? m + add : a;
 }
-
 
 float TMPCNV(float temperature, float direction) {
     if (direction > 1.f) return temperature * 1.8f + 32.f;
@@ -170,7 +169,8 @@ void PIPSIZ(Engine& e, float diameter, std::int64_t mode, float& od, std::int64_
     sizeIndex = nextLarger;
     od = diameter;
     const long group = truncWord(e.materials.matProp(matprop::GroupCode));
-    if (group == 1 || group == 25) PUTMSG(e, 278, msg::Warning, 0, 0, 0, diameter);
+    if (group == code::kPipeGroupA || group == code::kPipeGroupB)
+        PUTMSG(e, 278, msg::Warning, 0, 0, 0, diameter);
 }
 
 void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int64_t scheduleIndex,
@@ -183,17 +183,18 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
 
     // Carbon steels (type 1 and 2, and the default materials of type 0) have no schedule 5S
     // and take the lowest schedule the run's option admits; alloys take any schedule.
-    const bool allSchedules = typeIndex > 2;
+    const bool allSchedules = typeIndex > code::kLastCarbonTypeIndex;
     const long carbonOption = truncWord(e.run.rc(rc::CarbonPipeMinSchedule));
     const long alloyOption = truncWord(e.run.rc(rc::StainlessPipeMinSchedule));
     for (int j = 1; j <= kPipeSchedules; ++j) {
         int k = j;
         if (!allSchedules) {
             if (j == 1) continue;
-            if (carbonOption == 0) k = std::max(k, sched::S20);
-            if (carbonOption == 2) k = std::max(k, sched::STD);
-            if (carbonOption == 3) k = std::max(k, sched::S40);
-        } else if (alloyOption == 1) {
+            using code::CarbonPipeMin;
+            if (carbonOption == code::value(CarbonPipeMin::Schedule20)) k = std::max(k, sched::S20);
+            if (carbonOption == code::value(CarbonPipeMin::Std)) k = std::max(k, sched::STD);
+            if (carbonOption == code::value(CarbonPipeMin::Schedule40)) k = std::max(k, sched::S40);
+        } else if (alloyOption == code::value(code::AlloyPipeMin::Schedule10S)) {
             k = std::max(k, sched::S10S);
         }
         const float w = pipeWall(sizeIndex, k);
@@ -208,19 +209,19 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
 
     if (chosen == kNone) {
         const long c = truncWord(e.run.rc(rc::CurrentComponent));
-        const bool pad = (c >= 91 && c <= 100) || (c >= 161 && c <= 170);
+        const bool pad = slot::isNozzlePad(c);
         long padOption = 0;
         if (pad) {
             const MasterArray& m = e.master;
             const float option = m.M(mcell::PadOption3) > 0.f
-                                      ? m.M(mcell::PadOption3)
-                                      : std::max(m.M(mcell::PadOption1), m.M(mcell::PadOption2));
+                                     ? m.M(mcell::PadOption3)
+                                     : std::max(m.M(mcell::PadOption1), m.M(mcell::PadOption2));
             padOption = truncWord(option);
-            if (padOption == 2) PUTMSG(e, 54, msg::Warning);
+            if (padOption == code::kPadOptionFlagged) PUTMSG(e, 54, msg::Warning);
         } else {
             PUTMSG(e, 201, msg::Warning);
         }
-        wall = (pad && padOption == 2) ? kNone : requiredWall;
+        wall = (pad && padOption == code::kPadOptionFlagged) ? kNone : requiredWall;
     } else {
         wall = std::min(chosen * perInch, kNone);
     }

@@ -1,0 +1,134 @@
+#pragma once
+// Codes that cells of the calculation hold: type codes, selectors and switches, each with
+// the number it has in its cell. A cell holds a code as a real; `is` compares exactly and
+// `of` reads the code truncated toward zero (a value no integer holds reads as 0, which no
+// code is).
+
+#include <cstdint>
+
+#include "core/words.h"
+
+namespace kalvo::code {
+
+template <typename E>
+constexpr long value(E c) { return static_cast<long>(c); }
+// The code as a real cell holds it.
+template <typename E>
+constexpr float real(E c) {
+    return static_cast<float>(value(c));
+}
+// The cell holds exactly this code.
+template <typename E>
+constexpr bool is(float cell, E c) { return cell == real(c); }
+// The code of a cell, truncated toward zero.
+template <typename E>
+E of(float cell) {
+    return static_cast<E>(toInt(cell));
+}
+
+// Unit system of the input and of the run (input UnitSystem, RunControl word 95).
+enum class UnitSystem : long { UsCustomary = 1, SI = 2, Metric = 3 };
+
+// Design-code selector DesignCodeSpec.
+enum class DesignCode : long {
+    Asme = 1,         // ASME Section VIII
+    Ruvoz = 2,        // RUVOZ rules
+    RuvozSecond = 3,  // the second RUVOZ-rule path (SI units)
+    En13445 = 4,      // EN 13445
+};
+
+// ASME division and class selector (input AsmeDivClass, 1998): 1 Division 1, 2 to 4 the
+// Division 2 forms; and the division flag the input phase derives from it.
+inline constexpr long kDivision1 = 1;
+inline constexpr long kFirstDivision2Form = 2;
+inline constexpr long kLastDivision2Form = 4;
+enum class DivisionFlag : long { Division1 = 1, Division2 = 2 };
+
+// TEMA class selector TshMethodSel (master cell (123, 2)).
+enum class TemaClass : long { B = 1, C = 2, R = 3, None = 4 };
+
+// TEMA letters by the index the input gives them.
+enum class FrontHead : long { A = 1, B = 2, C = 3, N = 4, D = 5 };
+enum class RearHead : long { L = 1, M = 2, N = 3, P = 4, S = 5, T = 6, U = 7, W = 8 };
+enum class Shell : long {
+    E = 1,
+    F = 2,
+    G = 3,
+    H = 4,
+    J = 5,
+    K = 6,  // kettle
+    X = 7,
+    V = 8,     // vapor belt
+    J2 = 9,    // J, second form
+    AsE = 10,  // treated as E
+};
+
+// Input TubeBundleSwitch.
+enum class TubeBundle : long { None = 2 };  // a unit without a tube bundle
+
+// Input EstimatingFlag: the value that asks for the estimating-run geometry.
+inline constexpr long kEstimatingRun = 9;
+
+// Tube kind (input TubeKind): 1 plain tube; 2 to 10 finned tubes of the fin density table.
+enum class TubeKind : long { Plain = 1 };
+
+// Baffle type (input BaffleType, master cell (39, 1)).
+enum class Baffle : long {
+    SingleSegmental = 1,
+    DoubleSegmental = 2,
+    TripleSegmental = 3,
+    NoCutLines = 4,       // a baffle or support plate without cut lines
+    NoTubesInWindow = 5,  // single segmental with no tubes in the window
+    None = 8,             // no baffles
+    NoMaterial = 9,       // takes no default baffle material
+};
+// Baffle orientation (input BaffleOrientation): the direction of the cut lines.
+enum class BaffleOrientation : long { Horizontal = 1, Vertical = 2, At45Degrees = 3 };
+
+// Nozzles: flow and location codes (inputs NozzleFlow, NozzleLocation). Locations 3 to 7
+// lie along the shell, from the front end to the rear end.
+enum class NozzleFlow : long { Inlet = 1, Outlet = 2 };
+enum class NozzleLocation : long {
+    FrontCover = 1,  // axial, on the front cover
+    FrontHead = 2,
+    ShellFrontEnd = 3,
+    ShellFrontQuarter = 4,
+    ShellMiddle = 5,
+    ShellRearQuarter = 6,
+    ShellRearEnd = 7,
+    RearHead = 8,
+    RearCover = 9,  // axial, on the rear cover
+};
+
+// Material numbers: 1 is the default material of every component.
+inline constexpr float kDefaultMaterial = 1.0f;
+
+// Material data (MatProp) of property code 1: group codes and type indices the shared
+// helpers test.
+inline constexpr long kPipeGroupA = 1;           // pipe material groups: a diameter without
+inline constexpr long kPipeGroupB = 25;          //   a standard pipe size is reported
+inline constexpr long kUnbandedGroup = 101;      // plates round to the general length step
+inline constexpr long kLastCarbonTypeIndex = 2;  // 1 and 2 carbon and low-alloy steels;
+                                                 //   above, the alloys
+
+// Pipe schedule options of the standard label data (RunControl words 180 and 169).
+enum class CarbonPipeMin : long { Schedule20 = 0, Std = 2, Schedule40 = 3 };
+enum class AlloyPipeMin : long { Schedule10S = 1 };
+
+// Pad option of a nozzle pad (master cells 3428 to 3430): with option 2 a pad without an
+// admissible pipe wall is flagged (message 54) and gets the wall 9999.
+inline constexpr long kPadOptionFlagged = 2;
+
+// Run-mode number of the run-mode digits, and the hand-over mode the input phase takes
+// from it.
+inline constexpr std::int64_t kRunModeStandard = 2;  // both entry points: hand-over mode 3
+inline constexpr std::int64_t kRunModeMaster = 4;    // hand-over mode 1
+inline constexpr int kHandoverNone = 0;
+inline constexpr int kHandoverMaster = 1;  // the input to unit 63, the program code to the
+                                           //   master array
+inline constexpr int kHandoverInput = 3;   // the input to unit 61
+
+// Unit codes of the report's unit-name table.
+inline constexpr int kUnitTemperature = 11;  // a temperature (converted with its zero point)
+
+}  // namespace kalvo::code

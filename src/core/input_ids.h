@@ -1,0 +1,213 @@
+#pragma once
+// Interface ids of the job input: the numbers under which the job input file carries each
+// value, and the cell of InputCells (and flag of InputGiven) that holds it. Lengths are in
+// the job's length unit (in or mm), temperatures in its temperature unit, pressures in its
+// pressure unit. A key cell of the not-given marking (NotGivenIds) reads -1 when the job
+// gives it as zero and 0 when the job leaves it out; any other cell the job leaves out
+// keeps its value (0 in a freshly loaded engine).
+//
+// One line per id, grouped by component, sorted by number within a group. Ids that run in
+// blocks (per nozzle, per tubesheet) are functions of their position.
+
+namespace kalvo::in {
+
+// Ranges of the numeric ids.
+inline constexpr long LastGivenId = 5000;    // ids 1-5000: given flags, hand-over copy
+inline constexpr long LastScalarId = 12999;  // scalar records set cells 1-12999
+inline constexpr long LastCellId = 25000;    // numeric arrays run on up to cell 25000
+
+// General design data and run selectors.
+inline constexpr long UnitSystem = 1;  // unit system of the input (code::UnitSystem); the
+                                       //   application record of this program sets it
+inline constexpr long DesignCode = 2;  // design-code selector DesignCodeSpec (code::DesignCode)
+inline constexpr long TubeSideDesignTemp = 6;   // design temperature, tube side; the
+                                                //   application record of another program
+inline constexpr long ShellSideCorrosion = 13;  // corrosion allowance, shell side (length)
+inline constexpr long TubeSideCorrosion = 14;   // corrosion allowance, tube side (length)
+// Element counts of the three named lists (job file arrays 15200, 15100, 15300), stored
+// as reals: cells 19, 20 and 21.
+constexpr long NamedListCount(long list) { return 18 + list; }
+inline constexpr long EstimatingFlag = 21;    // 9: an estimating run (code::kEstimatingRun);
+                                              //   the cell of the third named list's count
+inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
+// Per-side option pair of the test data block (inputs 51-74) that goes to master slot 189,
+// columns 14 (shell side) and 15 (tube side); what it selects is set where slot 189 is read.
+inline constexpr long SideOption189Shell = 67;
+inline constexpr long SideOption189Tube = 68;
+inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
+inline constexpr long MinBoltSize = 157;    // minimum bolt size of the body flanges (length)
+inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
+inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4
+                                            //   the Division 2 forms
+
+// Head and shell types (TEMA letters by index).
+inline constexpr long FrontHeadType = 201;  // code::FrontHead
+inline constexpr long RearHeadType = 202;   // code::RearHead
+inline constexpr long ShellType = 203;      // code::Shell
+
+// Covers: blocks of 30 ids from 251 (front head cover), 301 (rear head or floating-head
+// cover), 351 (shell cover) and 401 (kettle reducer).
+inline constexpr long FrontCoverMaterial = 252;     // material number
+inline constexpr long RearCoverMaterial = 302;      // material number
+inline constexpr long ShellCoverMaterial = 352;     // material number
+inline constexpr long KettleReducerMaterial = 402;  // material number
+
+// Cylinders: blocks of 25 ids from 451 (shell), 476 (front head cylinder), 501 (rear head
+// cylinder), 526 (shell cover cylinder) and 551 (kettle shell cylinder).
+inline constexpr long ShellMaterial = 451;               // material number
+inline constexpr long ShellOD = 454;                     // outside diameter (length)
+inline constexpr long ShellID = 455;                     // inside diameter (length)
+inline constexpr long FrontCylinderMaterial = 476;       // material number
+inline constexpr long RearCylinderMaterial = 501;        // material number
+inline constexpr long ShellCoverCylinderMaterial = 526;  // material number
+inline constexpr long KettleCylinderMaterial = 551;      // material number
+inline constexpr long KettleOD = 554;                    // kettle shell outside diameter
+
+// Default materials of the body flanges of each group.
+inline constexpr long ShellSideFlangeMaterial = 576;  // shell-side group
+inline constexpr long HeadSideFlangeMaterial = 588;   // head-side group
+
+// Tubesheets: common inputs, then blocks of 25 ids from 1026 (front) and 1076 (rear).
+inline constexpr long TubesheetMaterial = 1002;       // material number
+inline constexpr long TubeSideMeanMetalTemp = 1007;   // mean metal temperature, tube side
+inline constexpr long ShellSideMeanMetalTemp = 1008;  // mean metal temperature, shell side
+inline constexpr long ShellSideTshCorrosion = 1010;   // tubesheet corrosion allowance, shell side
+inline constexpr long TubeSideTshCorrosion = 1011;    // tubesheet corrosion allowance, tube side
+inline constexpr long FrontTshShellRecess = 1033;     // shell-side recess or stub (length)
+inline constexpr long FrontTshWeldLand = 1035;        // face weld land (length)
+inline constexpr long FrontTshGrooveDepth = 1037;     // pass-partition groove depth (length)
+inline constexpr long FrontTshChannelRecess = 1039;   // channel-side recess or stub (length)
+inline constexpr long RearTshMaterial = 1077;         // material number
+inline constexpr long RearTshShellRecess = 1083;      // shell-side recess or stub (length)
+inline constexpr long RearTshWeldLand = 1085;         // face weld land (length)
+inline constexpr long RearTshGrooveDepth = 1087;      // pass-partition groove depth (length)
+
+// Tubes and bundle.
+inline constexpr long RearTubeProjection = 282;    // tube projection at the rear tubesheet
+inline constexpr long TubeMaterial = 1126;         // material number
+inline constexpr long TubeKind = 1127;             // code::TubeKind (fin density by kind)
+inline constexpr long TubeOD = 1128;               // tube outside diameter (length)
+inline constexpr long TubeWall = 1129;             // tube wall thickness (length)
+inline constexpr long TubeCount = 1134;            // number of tubes
+inline constexpr long FrontTubeProjection = 1136;  // tube projection at the front tubesheet
+inline constexpr long TubeLength = 1139;           // tube length (length)
+inline constexpr long LayoutAngle = 1151;          // tube layout angle: 30, 45, 60 or 90 degrees
+inline constexpr long TubePasses = 1152;           // number of tube passes
+inline constexpr long TubePitch = 1154;            // tube pitch (length)
+
+// Baffles.
+inline constexpr long SupportPlateCount = 1225;  // number of tube support plates of a
+                                                 //   kettle or X shell
+inline constexpr long BaffleMaterial = 1226;     // material number
+inline constexpr long BaffleType = 1227;         // code::Baffle
+inline constexpr long BaffleCount = 1228;        // number of baffles
+inline constexpr long BaffleCut = 1229;          // baffle cut, percent of the shell diameter
+inline constexpr long BaffleOrientation = 1230;  // code::BaffleOrientation
+inline constexpr long BaffleSpacing = 1231;      // centre-to-centre baffle spacing (length)
+
+// Pass-partition plates.
+inline constexpr long FrontPartitionPressure = 1256;  // design pressure of the front plates
+
+// Supports.
+inline constexpr long SupportBoltHoleDia = 1338;  // base plate bolt hole diameter (length)
+inline constexpr long SaddleWearPlateThk = 1346;  // wear plate thickness, saddles (length)
+inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, vertical supports
+
+// Expansion joint.
+inline constexpr long BellowsEndTangent = 195;      // end tangent length of a bellows
+inline constexpr long ExpJointCorrosion = 1384;     // corrosion allowance (EJCA)
+inline constexpr long ExpJointInnerFlange = 1388;   // inner straight-flange length (EJFA)
+inline constexpr long ExpJointOuterFlange = 1389;   // outer straight-flange length (EJFB)
+inline constexpr long ExpJointOuterCylThk = 1391;   // outer cylinder thickness (OCTH)
+inline constexpr long ExpJointInnerKnuckle = 1392;  // inner knuckle radius (EJRA)
+inline constexpr long ExpJointOuterKnuckle = 1393;  // outer knuckle radius (EJRB)
+
+// Lifting lugs.
+inline constexpr long LugPadThickness = 1594;  // reinforcing pad thickness (length)
+
+// Nozzles: side defaults, then runs over the nozzle number n (1 to 10 are nozzles A to J).
+inline constexpr long ShellNozzleNeckMaterial = 1801;    // neck material, shell side
+inline constexpr long ShellNozzleFlangeMaterial = 1802;  // flange material, shell side
+inline constexpr long TubeNozzleNeckMaterial = 1821;     // neck material, tube side
+inline constexpr long TubeNozzleFlangeMaterial = 1822;   // flange material, tube side
+constexpr long NozzleFlow(long n) { return 1840 + n; }  // code::NozzleFlow
+constexpr long NozzleSize(long n) { return 1855 + n; }  // size, the outside diameter
+constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocation
+constexpr long NozzleAngle(long n) { return 1885 + n; }  // orientation angle, degrees
+
+// Inside floating head.
+inline constexpr long FloatingHeadFlangeCorrosion = 3442;  // corrosion allowance of its flange
+inline constexpr long BackingRingCorrosion = 3448;         // of its backing ring (both faces)
+
+// Further key cells of the not-given marking, whose meaning lies with the steps that read
+// them: the supports block (1358) and the floating-head block (3440-3447).
+inline constexpr long NotGivenKey1358 = 1358;
+inline constexpr long NotGivenKey3440 = 3440;
+inline constexpr long NotGivenKey3441 = 3441;
+inline constexpr long NotGivenKey3443 = 3443;
+inline constexpr long NotGivenKey3444 = 3444;
+inline constexpr long NotGivenKey3445 = 3445;
+inline constexpr long NotGivenKey3446 = 3446;
+inline constexpr long NotGivenKey3447 = 3447;
+
+// Sufficiency marks: the design application sets them when the job holds enough data to
+// run. With run mode 2 one of the first two must be set; with run mode 4 the third.
+inline constexpr long SufficientDataA = 4982;
+inline constexpr long SufficientDataB = 4983;
+inline constexpr long SufficientDataMode4 = 4984;
+
+}  // namespace kalvo::in
+
+// Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and
+// the stored tube layout. Scalar records and array headers are separate id spaces (16001
+// is a scalar text and an array).
+namespace kalvo::in::file {
+
+// Scalar records.
+inline constexpr long CodeText = 15071;  // four-character code text
+constexpr long ShortText(long k) { return 16000 + k; }  // k = 1 to 3
+constexpr long PathText(long k) { return 17000 + k; }  // k = 1, 2
+constexpr long TagField(long k) { return 17004 + k; }  // k = 1 to 6
+inline constexpr long FirstShortText = ShortText(1);
+inline constexpr long LastShortText = ShortText(3);
+inline constexpr long FirstPathText = PathText(1);
+inline constexpr long LastPathText = PathText(2);
+inline constexpr long FirstTagField = TagField(1);
+inline constexpr long LastTagField = TagField(6);
+inline constexpr long StoredLayoutSwitch = 21000;  // 1: the layout stored with the job is used
+
+// Array headers.
+inline constexpr long OptionLines = 13001;         // 5 lines of 80; line 1 may carry "TRACE=n"
+inline constexpr long TitleLines = 14001;          // 3 lines of 80
+inline constexpr long ItemTexts = 15001;           // 50 texts of 40 (1-10: nozzles A to J)
+inline constexpr long NozzleDescriptions = 15021;  // "Nozzle_Desc"
+inline constexpr long ItemTextsFrom31 = 15031;     // item texts from entry 31 on
+inline constexpr long CaseNames = 15041;           // operating case names
+inline constexpr long WeightItems = 15051;         // "ArWeightAccDes"
+inline constexpr long DesignLoadNames = 15061;     // "DesignLoadNames"
+inline constexpr long OutputTexts = 15081;         // texts handed back at the end of the run
+inline constexpr long NamedList2 = 15100;          // second named list (count: cell 20)
+inline constexpr long NamedList1 = 15200;          // first named list (count: cell 19)
+inline constexpr long NamedList3 = 15300;          // third named list (count: cell 21)
+inline constexpr long ListTexts = 16001;           // 20 texts of 40
+inline constexpr long ChangeCodeLines = 18001;     // 18 keyword=number lines of 80
+// Curve sets: the abscissa of sets 1 and 2, their curve parameters, then quantity
+// (id - 20004) / 2 + 1 of set 1 (even ids) or set 2 (odd ids); quantity 21 of set 2 has
+// an id of its own. Set 3: its abscissa, then quantity id - 20103.
+inline constexpr long CurveAbscissa1 = 20000;
+inline constexpr long CurveAbscissa2 = 20001;
+inline constexpr long CurveParameters1 = 20002;
+inline constexpr long CurveParameters2 = 20003;
+inline constexpr long FirstCurveQuantity12 = 20004;
+inline constexpr long LastCurveQuantity12 = 20041;
+inline constexpr long CurveQuantity21Set2 = 20042;
+inline constexpr long CurveAbscissa3 = 20100;
+inline constexpr long FirstCurveQuantity3 = 20104;
+inline constexpr long LastCurveQuantity3 = 20141;
+// Stored tube layout: the tube map, then six lists ("TieRodLocX", "TieRodLocY",
+// "SealStripTks", "SealStripHeight", "SealStripAngle", "SealStripOrient").
+inline constexpr long TubeMap = 21001;
+inline constexpr long FirstLayoutList = 21002;
+inline constexpr long LastLayoutList = 21007;
+
+}  // namespace kalvo::in::file
