@@ -10,20 +10,6 @@ namespace kalvo {
 
 namespace {
 
-long truncWord(float v) {
-    return toInt(v);
-}
-
-// The run's unit system: US customary unless run control word 95 says SI or metric.
-bool usCustomary(const Engine& e) {
-    const long u = truncWord(e.run.rc(rc::UnitSystem));
-    return u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
-}
-
-float lengthPerInch(const Engine& e) {
-    return e.run.rc(rc::LengthUnitsPerInch);
-}
-
 // Material data of `materialNumber` from its general data block: group code and type index.
 struct MaterialClass {
     long group;
@@ -32,8 +18,8 @@ struct MaterialClass {
 MaterialClass lookUpMaterial(Engine& e, float materialNumber) {
     float temperature = 0.f;
     PROP(e, propcode::GeneralData, materialNumber, temperature, 0.f, 0.f);
-    return {truncWord(e.materials.matProp(matprop::GroupCode)),
-            truncWord(e.materials.matProp(matprop::TypeIndex))};
+    return {toInt(e.materials.matProp(matprop::GroupCode)),
+            toInt(e.materials.matProp(matprop::TypeIndex))};
 }
 
 // Run control words of the material thickness groups: group g (1 to 11) of type index i
@@ -77,7 +63,7 @@ void CORO(Engine& e, float temaClass, float materialNumber, float& allowance) {
     TraceScope scope(e.run.trace, "CORO");
     if (!(materialNumber > 0.f)) return;
     const MaterialClass mat = lookUpMaterial(e, materialNumber);
-    float inches = truncWord(temaClass) == code::value(code::TemaClass::R) ? 0.125f : 0.0625f;
+    float inches = toInt(temaClass) == code::value(code::TemaClass::R) ? 0.125f : 0.0625f;
     if (mat.type > code::kLastCarbonTypeIndex) inches = 0.f;  // no default allowance for alloys
     allowance = inches * lengthPerInch(e);
 }

@@ -83,21 +83,6 @@ namespace sched {
 constexpr int S10S = 2, S20 = 4, STD = 6, S40 = 7;
 }
 
-// A word of a real block read as an integer code (truncated toward zero); a word that holds
-// no usable integer reads as 0.
-long truncWord(float v) {
-    return toInt(v);
-}
-
-// The run's unit system: US customary unless run control word 95 says SI or metric.
-bool usCustomary(const Engine& e) {
-    const long u = truncWord(e.run.rc(rc::UnitSystem));
-    return u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
-}
-
-float lengthPerInch(const Engine& e) {
-    return e.run.rc(rc::LengthUnitsPerInch);
-}
 
 template <typename... Args>
 std::string format(const char* fmt, Args... args) {
@@ -107,6 +92,15 @@ std::string format(const char* fmt, Args... args) {
 }
 
 }  // namespace
+
+bool usCustomary(const Engine& e) {
+    const long u = toInt(e.run.rc(rc::UnitSystem));
+    return u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
+}
+
+float lengthPerInch(const Engine& e) {
+    return e.run.rc(rc::LengthUnitsPerInch);
+}
 
 const PipeSize& pipeSize(int k) {
     if (k < 1 || k > kPipeSizes) blockIndexFault("pipe size table", k);
@@ -168,7 +162,7 @@ void PIPSIZ(Engine& e, float diameter, std::int64_t mode, float& od, std::int64_
     }
     sizeIndex = nextLarger;
     od = diameter;
-    const long group = truncWord(e.materials.matProp(matprop::GroupCode));
+    const long group = toInt(e.materials.matProp(matprop::GroupCode));
     if (group == code::kPipeGroupA || group == code::kPipeGroupB)
         PUTMSG(e, 278, msg::Warning, 0, 0, 0, diameter);
 }
@@ -184,8 +178,8 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
     // Carbon steels (type 1 and 2, and the default materials of type 0) have no schedule 5S
     // and take the lowest schedule the run's option admits; alloys take any schedule.
     const bool allSchedules = typeIndex > code::kLastCarbonTypeIndex;
-    const long carbonOption = truncWord(e.run.rc(rc::CarbonPipeMinSchedule));
-    const long alloyOption = truncWord(e.run.rc(rc::StainlessPipeMinSchedule));
+    const long carbonOption = toInt(e.run.rc(rc::CarbonPipeMinSchedule));
+    const long alloyOption = toInt(e.run.rc(rc::StainlessPipeMinSchedule));
     for (int j = 1; j <= kPipeSchedules; ++j) {
         int k = j;
         if (!allSchedules) {
@@ -208,7 +202,7 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
     if (scheduleIndex > 0) chosen = pipeWall(sizeIndex, scheduleIndex);
 
     if (chosen == kNone) {
-        const long c = truncWord(e.run.rc(rc::CurrentComponent));
+        const long c = toInt(e.run.rc(rc::CurrentComponent));
         const bool pad = slot::isNozzlePad(c);
         long padOption = 0;
         if (pad) {
@@ -216,7 +210,7 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
             const float option = m.M(mcell::PadOption3) > 0.f
                                      ? m.M(mcell::PadOption3)
                                      : std::max(m.M(mcell::PadOption1), m.M(mcell::PadOption2));
-            padOption = truncWord(option);
+            padOption = toInt(option);
             if (padOption == code::kPadOptionFlagged) PUTMSG(e, 54, msg::Warning);
         } else {
             PUTMSG(e, 201, msg::Warning);

@@ -11,6 +11,12 @@ namespace kalvo {
 
 struct Engine;
 
+// The run's unit system is US customary: run control word 95 is neither SI (2) nor
+// metric (3).
+bool usCustomary(const Engine& e);
+// The run's length units in one inch (run control word 100): 1 in US runs, 25.4 otherwise.
+float lengthPerInch(const Engine& e);
+
 // Rounds `value` to a multiple of `step`: direction 1 up (a value within 1e-5 above a
 // multiple stays on it), 0 up without that tolerance, -1 down. Negative values are not
 // rounded (they come back shifted by the tolerance). A zero step leaves the value as it is.
