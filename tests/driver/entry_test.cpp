@@ -1,19 +1,23 @@
 // Entry points, run paths and the run driver.
 
-#include "run/entry.h"
+#include "driver/entry.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
+namespace fs = std::filesystem;
 using test::FakeHost;
 using test::TempDir;
 
@@ -106,66 +110,125 @@ TEST(RunPaths, HostDataPathIsBlankPaddedAfterWhatTheHostWrote) {
     EXPECT_EQ(bare->run.paths.hostDataPath.view(), std::string(256, ' '));
 }
 
-TEST(RunDriver, PhasesAndMessagesReachTheHostInOrder) {
-    TempDir dir;
-    FakeHost host;
-    auto e = test::makeEngine(&host);
-    const std::string results = dir.str() + "E101.RES";
-    runEntry(*e, -1, "/opt/kalvo/", (dir.str() + "E101.VMT").c_str(), "batch", "E101",
-             results.c_str(), nullptr);
-    const std::vector<std::string> expected = {
-        "message:KALVO -> Starting the RUVOZ calculation...",
-        "output_done",
-        "message:KALVO -> RUVOZ calculation is done.",
-    };
+// Runs a job of a run tree through the entry point, as RUVOZ does (VIDIVED with a layout
+// handle).
+void runJob(test::RunTree& tree, const std::string& jobFile,
+            const std::int64_t* layoutHandle = nullptr, std::int32_t hwnd = 0) {
+    runEntry(*tree.e, hwnd, tree.inst.c_str(), (tree.job + jobFile).c_str(), "batch", "E101",
+             (tree.job + "E101.RES").c_str(), layoutHandle);
+}
+
+// The host's events of the run's course: progress messages, the output notification, the
+// input-phase notification and the end of the run.
+std::vector<std::string> course(const test::FakeHost& host) {
     std::vector<std::string> seen;
     for (const auto& ev : host.events)
-        if (ev.rfind("message:", 0) == 0 || ev == "output_done") seen.push_back(ev);
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(e->run.hostWindow, -1);  // widened by sign extension
-    EXPECT_EQ(e->results.file, nullptr) << "the results file is closed after the run";
-    struct stat st {};
-    EXPECT_EQ(::stat(results.c_str(), &st), 0) << "the results file is opened for appending";
+        if (ev.rfind("message:", 0) == 0 || ev == "output_done" || ev == "input_fatal" ||
+            ev.rfind("run_ended:", 0) == 0)
+            seen.push_back(ev);
+    return seen;
+}
+
+const std::string kStart = "message:KALVO -> Starting the RUVOZ calculation...";
+const std::string kDone = "message:KALVO -> RUVOZ calculation is done.";
+
+TEST(RunDriver, EveryEndReachesTheHostAfterTheDoneMessage) {
+    struct Case {
+        const char* why;
+        std::function<std::string(test::RunTree&)> prepare;  // returns the job file name
+        std::vector<std::string> course;
+    };
+    const auto ended = [](int reason) { return "run_ended:" + std::to_string(reason); };
+    const Case kCases[] = {
+        {"the sample job runs through",
+         [](test::RunTree& t) {
+             fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E101.VMT",
+                           t.job + "E101.VMT");
+             return std::string("E101.VMT");
+         },
+         {kStart, "output_done", kDone, ended(KALVO_RUN_DONE)}},
+        {"a job without the sufficiency cells is refused",
+         [](test::RunTree& t) {
+             fs::copy_file(
+                 fs::path(KALVO_SOURCE_DIR) / "tests" / "jobs" / "insufficient" / "JOB2.VMT",
+                 t.job + "JOB2.VMT");
+             return std::string("JOB2.VMT");
+         },
+         {kStart, "input_fatal", "output_done", kDone, ended(KALVO_RUN_INPUT_REFUSED)}},
+        {"standard data that cannot be opened",
+         [](test::RunTree& t) {
+             for (const auto& f : fs::directory_iterator(t.inst + "DAT/PDA")) fs::remove(f.path());
+             fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E101.VMT",
+                           t.job + "E101.VMT");
+             return std::string("E101.VMT");
+         },
+         {kStart, "input_fatal", "output_done", kDone, ended(KALVO_RUN_FILE_NOT_OPENED)}},
+        {"a job file that does not exist",
+         [](test::RunTree&) { return std::string("NOPE.VMT"); },
+         {kStart, "input_fatal", "output_done", kDone, ended(KALVO_RUN_FILE_NOT_OPENED)}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        test::RunTree tree;
+        runJob(tree, c.prepare(tree));
+        EXPECT_EQ(course(tree.host), c.course);
+        EXPECT_EQ(tree.e->results.file, nullptr) << "the results file is closed after the run";
+        EXPECT_TRUE(fs::exists(tree.job + "E101.RES"))
+            << "the results file is opened for appending";
+    }
+}
+
+TEST(RunDriver, TheHostWindowIsWidenedBySignExtension) {
+    test::RunTree tree;
+    runJob(tree, "E101.VMT", nullptr, -1);
+    EXPECT_EQ(tree.e->run.hostWindow, -1);
 }
 
 TEST(RunDriver, VididedKeepsTheLayoutHandle) {
-    TempDir dir;
-    auto e = test::makeEngine();
+    test::RunTree tree;
     const std::int64_t handle = 12345;
-    runEntry(*e, 0, "/opt/kalvo/", (dir.str() + "E101.VMT").c_str(), "batch", "E101",
-             (dir.str() + "E101.RES").c_str(), &handle);
-    EXPECT_EQ(e->run.layoutHandle, 12345);
-    EXPECT_EQ(e->run.layoutInstallDir, "/opt/kalvo/");
-}
-
-TEST(RunDriver, EachRunStartsClean) {
-    TempDir dir;
-    FakeHost host;
-    auto e = test::makeEngine(&host);
-    e->run.rc(rc::CurrentComponent) = 61.f;
-    e->run.trace.setWord(1, "TRAC");
-    e->run.savedWord = 7;
-    runEntry(*e, 0, "/opt/kalvo/", (dir.str() + "E101.VMT").c_str(), "batch", "E101",
-             (dir.str() + "E101.RES").c_str(), nullptr);
-    EXPECT_EQ(e->run.rc(rc::CurrentComponent), 0.f);
-    EXPECT_FALSE(e->run.trace.tracing());
-    EXPECT_EQ(e->run.savedWord, 0);
-    // The host's services are the host's: they survive the reset.
-    EXPECT_EQ(host.count("output_done"), 1);
+    runJob(tree, "E101.VMT", &handle);
+    EXPECT_EQ(tree.e->run.layoutHandle, 12345);
+    EXPECT_EQ(tree.e->run.layoutInstallDir, tree.inst);
 }
 
 TEST(RunDriver, OverlongJobPathEndsTheRunCleanly) {
-    TempDir dir;
-    FakeHost host;
-    auto e = test::makeEngine(&host);
-    const std::string job = dir.str() + std::string(300, 'j') + ".VMT";
-    runEntry(*e, 0, "/opt/kalvo/", job.c_str(), "batch", "E101", (dir.str() + "E.RES").c_str(),
-             nullptr);
-    EXPECT_EQ(host.count("output_done"), 0) << "the phases do not run on a refused path";
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1], "KALVO -> RUVOZ calculation is done.");
-    ASSERT_FALSE(host.texts.empty());
-    EXPECT_NE(host.texts[0].find("longer than 255"), std::string::npos);
+    test::RunTree tree;
+    runJob(tree, std::string(300, 'j') + ".VMT");
+    EXPECT_EQ(course(tree.host),
+              (std::vector<std::string>{kStart, kDone,
+                                        "run_ended:" + std::to_string(KALVO_RUN_INPUT_REFUSED)}))
+        << "the phases do not run on a refused path";
+    ASSERT_FALSE(tree.host.texts.empty());
+    EXPECT_NE(tree.host.texts[0].find("longer than 255"), std::string::npos);
+}
+
+// How a run ended, as the host learns it: an internal error above all, then a refusal
+// (a file that could not be opened, or the input), else done.
+TEST(RunDriver, EndReasonFromTheRunsFlags) {
+    struct Case {
+        bool internalError, inputFatal, notStarted, fileOpenFailed;
+        int reason;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {false, false, false, false, KALVO_RUN_DONE, "nothing went wrong"},
+        {false, false, false, true, KALVO_RUN_DONE, "a failed open the run survived"},
+        {false, true, false, false, KALVO_RUN_INPUT_REFUSED, "input refused"},
+        {false, false, true, false, KALVO_RUN_INPUT_REFUSED, "arguments refused"},
+        {false, true, false, true, KALVO_RUN_FILE_NOT_OPENED, "the input phase lacked a file"},
+        {true, true, false, true, KALVO_RUN_INTERNAL_ERROR, "an internal error above all"},
+        {true, false, false, false, KALVO_RUN_INTERNAL_ERROR, "an internal error"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        auto e = test::makeEngine();
+        e->run.internalError = c.internalError;
+        e->run.inputFatal = c.inputFatal;
+        e->run.notStarted = c.notStarted;
+        e->run.fileOpenFailed = c.fileOpenFailed;
+        EXPECT_EQ(RunEndReason(*e), c.reason);
+    }
 }
 
 TEST(SupportRoutines, FindInstallDirAboveXeq) {

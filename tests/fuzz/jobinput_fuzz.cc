@@ -1,5 +1,5 @@
 // libFuzzer target for the job input file reader and the list-directed reader under it.
-// Built and run by run_fuzz.sh with clang; not part of the normal build.
+// Built by CMake with -DKALVO_FUZZ=ON (clang) and run by run_fuzz.sh.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // One fuzz input run through the job input reader or the list-directed reader: shared by
-// the libFuzzer target and the regression test that replays the inputs kept in
-// tests/run/data. The first byte chooses what is exercised:
+// the libFuzzer target and the test that replays the inputs kept in tests/fuzz/regressions.
+// The first byte chooses what is exercised:
 //   even: the rest is a job input file, read with RDINTF;
 //   odd:  the rest is read as lists of items until its end, the item kinds taken from the
 //         first byte.

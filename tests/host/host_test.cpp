@@ -10,8 +10,8 @@
 #include <string>
 
 #include "kalvo.h"
+#include "support/files.h"
 #include "support/run_binary.h"
-#include "support/test_support.h"
 
 namespace kalvo {
 namespace {
@@ -91,8 +91,9 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
 TEST(Host, MissingStandardDataExitsThree) {
     TempDir install, dir;
     fs::create_directories(install.path() / "DAT" / "PDA");
-    auto r = runProgram(KALVO_BIN, {"run", kExample, "--install", install.str(), "--results",
-                                    dir.str() + "E.RES", "--log", dir.str() + "E.LOG"});
+    auto r = runProgram(
+        KALVO_BIN, {"run", kExample, "--install", install.str(), "--results", dir.str() + "E.RES",
+                    "--log", dir.str() + "E.LOG", "--temp", dir.str()});
     EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
     EXPECT_NE(r.err.find("KALVO - Problem reading a file in KMAIN"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("file could not be opened: " + install.str() + "DAT/PDA/N_STDOPR.PDA"),
@@ -102,7 +103,8 @@ TEST(Host, MissingStandardDataExitsThree) {
 
 TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
     TempDir dir;
-    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES"});
+    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES",
+                                    "--temp", dir.str()});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("cannot open results file"), std::string::npos);
 }
@@ -124,31 +126,53 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
 
 struct Seen {
     std::vector<std::string> messages;
+    std::vector<int> ends;
 };
 
+// The library as a host loads it. Its runs write their scratch files into the system
+// temporary folder, here a private one.
 TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
+    TempDir dir, scratch;
+    test::EnvScope tmpdir("TMPDIR", scratch.path().c_str());
     void* lib = dlopen(KALVO_LIB, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     using SetHost = void (*)(const kalvo_host*);
-    using Ruvoz = void (*)(int32_t, const char*, const char*, const char*, const char*, const char*);
+    using Ruvoz =
+        void (*)(int32_t, const char*, const char*, const char*, const char*, const char*);
     auto setHost = reinterpret_cast<SetHost>(dlsym(lib, "kalvo_set_host"));
     auto ruvoz = reinterpret_cast<Ruvoz>(dlsym(lib, "RUVOZ"));
     ASSERT_TRUE(setHost && ruvoz);
+    const std::string results = dir.str() + "E.RES";
+    auto run = [&] {
+        ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", results.c_str());
+    };
 
+    // A table of the current version hears how the run ended.
     Seen seen;
-    kalvo_host h{};  // a zero-initialised table is taken as the current version
+    kalvo_host h{};
+    h.abi_version = KALVO_HOST_ABI;
     h.user = &seen;
     h.write_message = [](void* u, const char* t) { static_cast<Seen*>(u)->messages.push_back(t); };
+    h.run_ended = [](void* u, int reason) { static_cast<Seen*>(u)->ends.push_back(reason); };
     setHost(&h);
-    TempDir dir;
-    ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", (dir.str() + "E.RES").c_str());
-    setHost(nullptr);
-    // A bare call with no host set works too, silently.
-    ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", "E101", (dir.str() + "E.RES").c_str());
-    dlclose(lib);
-
+    run();
     EXPECT_EQ(seen.messages, (std::vector<std::string>{"KALVO -> Starting the RUVOZ calculation...",
                                                        "KALVO -> RUVOZ calculation is done."}));
+    EXPECT_EQ(seen.ends, std::vector<int>{KALVO_RUN_DONE});
+
+    // A zero-initialised table is read as version 1: up to write_message, no run_ended.
+    h.abi_version = 0;
+    setHost(&h);
+    run();
+    EXPECT_EQ(seen.messages.size(), 4u);
+    EXPECT_EQ(seen.ends.size(), 1u);
+
+    // A bare call with no host set works too, silently.
+    setHost(nullptr);
+    run();
+    dlclose(lib);
+    EXPECT_EQ(seen.messages.size(), 4u);
+    EXPECT_TRUE(fs::exists(results));
 }
 
 }  // namespace

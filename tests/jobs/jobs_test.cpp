@@ -1,10 +1,17 @@
 // End-to-end cases: every folder under tests/jobs holds an expect.txt and, usually, a job
-// file; each is run through the real kalvo binary in a fresh folder.
+// file; each folder is its own test (job.NAME), run through the real kalvo binary in a fresh
+// folder:
+//
+//   test_jobs CASE_FOLDER
+//
+// A failing case keeps its work folder (job, results file, log) under
+// <build>/jobs-failed/NAME/ and says where.
 //
 // expect.txt, one directive per line ('#' starts a comment line):
 //   job FILE                 job file in the case folder; "@path" is relative to the sources
 //   args ARG...              further command-line arguments
 //   exit N                   expected exit code
+//   source TEXT              where the expected values of the checks that follow come from
 //   stdout-has TEXT          the standard output contains TEXT
 //   stderr-has TEXT          the standard error contains TEXT
 //   log-has TEXT             the status log contains TEXT
@@ -14,21 +21,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/files.h"
 #include "support/run_binary.h"
-#include "support/test_support.h"
 
 namespace kalvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCases = fs::path(KALVO_SOURCE_DIR) / "tests" / "jobs";
+fs::path gCase;  // the case folder named on the command line
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -40,84 +49,118 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-void runCase(const fs::path& dir) {
-    SCOPED_TRACE("case " + dir.filename().string());
-    test::TempDir work;
-    std::vector<std::string> args{"run"};
-    std::vector<std::string> extra;
-    std::vector<std::pair<std::string, std::string>> checks;
-    int exitExpected = 0;
-    std::string jobName;
+struct Check {
+    std::string verb, arg, source;
+};
 
+struct Expectations {
+    std::string jobName;
+    std::vector<std::string> extraArgs;
+    int exit = 0;
+    std::vector<Check> checks;
+};
+
+Expectations readExpectations(const fs::path& dir, const fs::path& work) {
+    Expectations x;
+    std::string source = "(none given)";
     for (const std::string& l : lines(test::readFile(dir / "expect.txt"))) {
         if (l.empty() || l[0] == '#') continue;
         const auto sp = l.find(' ');
         const std::string verb = l.substr(0, sp);
         const std::string arg = sp == std::string::npos ? "" : l.substr(sp + 1);
         if (verb == "job") {
-            const fs::path src = arg[0] == '@' ? fs::path(KALVO_SOURCE_DIR) / arg.substr(1) : dir / arg;
-            jobName = src.filename().string();
-            if (fs::exists(src)) fs::copy_file(src, work.path() / jobName);
+            const fs::path src =
+                arg[0] == '@' ? fs::path(KALVO_SOURCE_DIR) / arg.substr(1) : dir / arg;
+            x.jobName = src.filename().string();
+            if (fs::exists(src)) fs::copy_file(src, work / x.jobName);
         } else if (verb == "args") {
             std::istringstream a(arg);
-            for (std::string w; a >> w;) extra.push_back(w);
+            for (std::string w; a >> w;) x.extraArgs.push_back(w);
         } else if (verb == "exit") {
-            exitExpected = std::stoi(arg);
+            x.exit = std::stoi(arg);
+        } else if (verb == "source") {
+            source = arg;
         } else {
-            checks.emplace_back(verb, arg);
+            x.checks.push_back({verb, arg, source});
         }
     }
-    ASSERT_FALSE(jobName.empty()) << "expect.txt names no job";
-    args.push_back(work.str() + jobName);
-    args.insert(args.end(), extra.begin(), extra.end());
+    return x;
+}
 
+void checkResults(const Check& c, const std::vector<std::string>& resultLines,
+                  const std::string& results) {
+    std::istringstream a(c.arg);
+    std::string key;
+    double want = 0, tol = 0;
+    a >> key >> want >> tol;
+    bool found = false;
+    for (const auto& rl : resultLines) {
+        if (rl.rfind(key + ",", 0) != 0) continue;
+        found = true;
+        if (c.verb == "results-real") {
+            EXPECT_LE(std::fabs(std::stod(rl.substr(key.size() + 1)) - want), tol)
+                << rl << " (expected " << want << " within " << tol << ")";
+        }
+    }
+    EXPECT_EQ(found, c.verb == "results-real") << results;
+}
+
+TEST(Job, ProducesWhatItsCaseExpects) {
+    ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
+    const std::string name = gCase.filename().string();
+    test::TempDir work;
+    const Expectations x = readExpectations(gCase, work.path());
+    ASSERT_FALSE(x.jobName.empty()) << "expect.txt names no job";
+
+    std::vector<std::string> args{"run", work.str() + x.jobName};
+    args.insert(args.end(), x.extraArgs.begin(), x.extraArgs.end());
     const auto r = test::runProgram(KALVO_BIN, args, {{"TMPDIR", work.path().string()}});
-    EXPECT_EQ(r.exitCode, exitExpected) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, x.exit) << r.out << r.err;
 
-    const fs::path stem = work.path() / fs::path(jobName).stem();
+    const fs::path stem = work.path() / fs::path(x.jobName).stem();
     const std::string results = test::readFile(stem.string() + ".RES");
     const std::string log = test::readFile(stem.string() + ".LOG");
     const auto resultLines = lines(results);
-    for (const auto& [verb, arg] : checks) {
-        SCOPED_TRACE(verb + " " + arg);
-        if (verb == "stdout-has") {
-            EXPECT_NE(r.out.find(arg), std::string::npos) << r.out;
-        } else if (verb == "stderr-has") {
-            EXPECT_NE(r.err.find(arg), std::string::npos) << r.err;
-        } else if (verb == "log-has") {
-            EXPECT_NE(log.find(arg), std::string::npos) << log;
-        } else if (verb == "results-line") {
-            EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), arg), resultLines.end())
+    for (const auto& c : x.checks) {
+        SCOPED_TRACE(c.verb + " " + c.arg + " [source: " + c.source + "]");
+        if (c.verb == "stdout-has") {
+            EXPECT_NE(r.out.find(c.arg), std::string::npos) << r.out;
+        } else if (c.verb == "stderr-has") {
+            EXPECT_NE(r.err.find(c.arg), std::string::npos) << r.err;
+        } else if (c.verb == "log-has") {
+            EXPECT_NE(log.find(c.arg), std::string::npos) << log;
+        } else if (c.verb == "results-line") {
+            EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), c.arg), resultLines.end())
                 << results;
-        } else if (verb == "results-real" || verb == "no-results-key") {
-            std::istringstream a(arg);
-            std::string key;
-            double want = 0, tol = 0;
-            a >> key >> want >> tol;
-            bool found = false;
-            for (const auto& rl : resultLines) {
-                if (rl.rfind(key + ",", 0) != 0) continue;
-                found = true;
-                if (verb == "results-real") {
-                    EXPECT_LE(std::fabs(std::stod(rl.substr(key.size() + 1)) - want), tol) << rl;
-                }
-            }
-            EXPECT_EQ(found, verb == "results-real") << results;
+        } else if (c.verb == "results-real" || c.verb == "no-results-key") {
+            checkResults(c, resultLines, results);
         } else {
-            ADD_FAILURE() << "unknown directive " << verb;
+            ADD_FAILURE() << "unknown directive " << c.verb;
         }
     }
-}
 
-TEST(Jobs, EveryCaseFolder) {
-    int n = 0;
-    for (const auto& entry : fs::directory_iterator(kCases)) {
-        if (!entry.is_directory() || !fs::exists(entry.path() / "expect.txt")) continue;
-        runCase(entry.path());
-        ++n;
+    // A failing case keeps what it made for reading; a passing one leaves nothing behind.
+    const fs::path kept = fs::path(KALVO_BUILD_DIR) / "jobs-failed" / name;
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+    if (::testing::Test::HasFailure()) {
+        fs::create_directories(kept);
+        fs::copy(work.path(), kept, fs::copy_options::recursive);
+        std::printf("job %s failed: its job, results file and log are kept in %s\n", name.c_str(),
+                    kept.c_str());
+        std::fputs((r.out + r.err).c_str(), stdout);
     }
-    EXPECT_GT(n, 0);
 }
 
 }  // namespace
 }  // namespace kalvo
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: test_jobs CASE_FOLDER\n");
+        return 1;
+    }
+    kalvo::gCase = std::filesystem::absolute(argv[1]);
+    return RUN_ALL_TESTS();
+}

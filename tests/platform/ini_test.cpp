@@ -1,13 +1,13 @@
 // Settings files: reading a key with the profile rules, and setting one in place.
 
-#include "platform/ini.h"
+#include "platform/ini/ini.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "support/test_support.h"
+#include "support/files.h"
 
 namespace kalvo {
 namespace {

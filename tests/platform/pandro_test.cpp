@@ -1,10 +1,13 @@
 // Host services: the table a host hands over, and the defaults without one.
 
-#include "platform/pandro.h"
+#include "platform/host/pandro.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "support/fakes/fake_host.h"
 
 namespace kalvo {
 namespace {
@@ -18,13 +21,15 @@ TEST(Pandro, DefaultsWithoutAHost) {
     p.log(1, "dropped");  // nothing to call: no crash
     p.textLine("dropped");
     p.inputFatal();
+    p.runEnded(KALVO_RUN_DONE);
 }
 
 TEST(Pandro, TableVersions) {
     struct Case {
         int version;
         bool accepted;
-    } cases[] = {{KALVO_HOST_ABI, true}, {0, true}, {KALVO_HOST_ABI + 1, false}, {-1, false}};
+    } cases[] = {
+        {KALVO_HOST_ABI, true}, {1, true}, {0, true}, {KALVO_HOST_ABI + 1, false}, {-1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         kalvo_host t{};
@@ -34,6 +39,43 @@ TEST(Pandro, TableVersions) {
         EXPECT_EQ(p.install(&t), c.accepted);
         EXPECT_EQ(p.edition(), c.accepted ? 2021 : 1998);
     }
+}
+
+// The end of a run reaches a host of the current table version; a version 1 (or 0) table
+// ends after write_message, so nothing past it is read, whatever lies there.
+TEST(Pandro, RunEndedOnlyForTheCurrentTableVersion) {
+    struct Case {
+        int version;
+        std::vector<std::string> events;
+    } cases[] = {
+        {KALVO_HOST_ABI, {"message:start", "run_ended:3"}},
+        {1, {"message:start"}},
+        {0, {"message:start"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        test::FakeHost host;
+        kalvo_host t = host.table();
+        t.abi_version = c.version;
+        Pandro p;
+        ASSERT_TRUE(p.install(&t));
+        p.writeMessage("start");
+        p.runEnded(KALVO_RUN_INTERNAL_ERROR);
+        EXPECT_EQ(host.events, c.events);
+    }
+}
+
+TEST(Pandro, ANullTableRestoresTheDefaults) {
+    test::FakeHost host;
+    host.edition = 2021;
+    const kalvo_host t = host.table();
+    Pandro p;
+    ASSERT_TRUE(p.install(&t));
+    EXPECT_EQ(p.edition(), 2021);
+    EXPECT_TRUE(p.install(nullptr));
+    EXPECT_EQ(p.edition(), Pandro::kDefaultEdition);
+    p.log(1, "dropped");
+    EXPECT_TRUE(host.events.empty());
 }
 
 // A host that claims to have written more than the buffer holds is not believed.

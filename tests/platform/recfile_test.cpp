@@ -1,6 +1,6 @@
 // Record files: direct, unformatted sequential, formatted and append units on POSIX files.
 
-#include "platform/recfile.h"
+#include "platform/recfile/recfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
+#include "support/files.h"
 
 namespace kalvo {
 namespace {

@@ -9,14 +9,10 @@
 #include <string>
 
 #include "engine.h"
-#include "platform/recfile.h"
-#include "support/test_support.h"
-#include "unit_files.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
-
-using test::TempDir;
 
 constexpr char D = kFieldDelimiter;  // code 3
 constexpr char Z = kLineEndMark;     // code 25
@@ -153,23 +149,18 @@ TEST(UnitSystem, SetunsChoosesHowValuesPrint) {
     EXPECT_EQ(e->report.tokens.unitSystem, 1);
 }
 
-// A print unit connected to a text file in a fresh folder.
+// A print unit connected to a text file of a run tree.
 class PrintedLines : public ::testing::Test {
   protected:
-    void SetUp() override {
-        e_ = test::makeEngine(&host_);
-        path_ = dir_.str() + "lines.txt";
-        ASSERT_EQ(test::connectTextFile(*e_, kUnit, path_), 0);
-    }
+    void SetUp() override { ASSERT_EQ(tree_.connectText(kUnit, path_), 0); }
     std::string records() {
         e_->files.units.release(kUnit);
         return test::readFile(path_);
     }
     static constexpr std::int64_t kUnit = 60;
-    TempDir dir_;
-    test::FakeHost host_;
-    std::unique_ptr<Engine> e_;
-    std::string path_;
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    std::unique_ptr<Engine>& e_ = tree_.e;
+    const std::string path_ = tree_.tmp + "lines.txt";
 };
 
 std::string padded(std::string s) {

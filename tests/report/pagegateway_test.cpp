@@ -11,45 +11,19 @@
 
 #include "engine.h"
 #include "report/linewriters.h"
-#include "support/test_support.h"
+#include "support/fakes/page_recorder.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
-// Records every call of the gateway into the page layer.
-struct PageRecorder : PageLayer {
-    struct Page {
-        std::string code, key;  // the areas as handed over, NUL included
-        std::string valueLine, secondLine;
-    };
-    std::vector<Page> pages;
-    int breaks = 0;
-    int hooks = 0;
-    std::int32_t rtf = 0;
-    std::string reply;  // written into the reply area when not empty
-
-    void showPage(Engine&, std::span<const char, 4> code, std::span<char, 9> key,
-                  std::string_view valueLine, std::string_view secondLine,
-                  std::span<char, 6> replyArea) override {
-        pages.push_back({std::string(code.data(), code.size()), std::string(key.data(), key.size()),
-                         std::string(valueLine), std::string(secondLine)});
-        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        std::copy_n(reply.begin(), std::min<std::size_t>(reply.size(), 6), replyArea.begin());
-    }
-    void reportPageBreak(Engine&) override { ++breaks; }
-    void pageHook(Engine&) override { ++hooks; }
-    std::int32_t rtfEnabled(Engine&) override { return rtf; }
-};
-
+// An engine whose page layer records every call the gateway makes of it.
 class PageGateway : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto r = std::make_unique<PageRecorder>();
-        rec_ = r.get();
-        e_->report.pages = std::move(r);
-    }
+    void SetUp() override { e_->platform.setPages(&pages_); }
+    test::PageRecorder pages_;  // outlives the engine that holds it
+    test::PageRecorder* rec_ = &pages_;
     std::unique_ptr<Engine> e_ = test::makeEngine();
-    PageRecorder* rec_ = nullptr;
 };
 
 TEST_F(PageGateway, CodeAndKeyReachThePageLayerPaddedAndTerminated) {

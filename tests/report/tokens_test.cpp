@@ -13,10 +13,14 @@
 
 #include "engine.h"
 #include "report/linewriters.h"
-#include "support/test_support.h"
+#include "support/case_trace.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
+
+using test::caseTrace;
+using test::show;
 
 std::string trimRight(std::string_view s) {
     const std::size_t n = s.find_last_not_of(' ');
@@ -35,66 +39,74 @@ std::string numberField(Engine& e, int system, const char* token, V value) {
 
 constexpr int US = kUnitsUS, SI = kUnitsSI, MET = kUnitsMetric;
 
+constexpr const char* kRules = "worked by hand from the token rules";
+constexpr const char* kFactors =
+    "worked by hand with the published factors: in = 25.4 mm, psi = 6.894757 kPa, "
+    "lbf = 4.4482216 N, lb = 0.45359237 kg, F difference = 5/9 K";
+
 struct NumberCase {
     const char* token;
     float value;
     int system;
     const char* expected;
     const char* why;
+    const char* source;
 };
 
 constexpr NumberCase kNumbers[] = {
     // Decimals: E drops trailing zeros, F keeps them; rounding adds 5 in the next place.
-    {"E00L2200", 12.345f, US, "12.35", "12.345 (float 12.34500027) rounds up at 2"},
-    {"F00L2200", 12.345f, US, "12.35", "same digits, fixed"},
-    {"E00L2200", 12.0f, US, "12", "E: no decimal left, no point"},
-    {"F00L2200", 12.0f, US, "12.00", "F: exactly two decimals"},
-    {"E00L2200", 12.5f, US, "12.5", "E: one trailing zero dropped"},
-    {"E00L8800", 12.0f, US, "12.0", "8: one zero kept"},
-    {"E00L9900", 12.0f, US, "12", "9: the point dropped"},
-    {"E00L8800", 12.34567f, US, "12.3457", "8: four decimals, rounded"},
-    {"E00L9900", 12.34567f, US, "12.3457", "9: four decimals, rounded"},
-    {"F00L8800", 0.5f, US, "0.5", "8 on F also drops zeros after four decimals"},
-    {"E00L8800", 0.00003f, US, "0.0", "3e-5 rounds to nothing at four decimals"},
-    {"F00L2200", -0.25f, US, "-0.25", "negative below one keeps -0"},
-    {"F00L2200", 0.999f, US, "1.00", "rounding carries into the whole part"},
-    {"E00L2200", 0.999f, US, "1", "E after the carry"},
-    {"F00L2200", -0.999f, US, "-1.00", "carry away from zero"},
-    {"E00L0000", 2.5f, US, "3", "no decimals: halves away from zero"},
-    {"E00L0000", -2.5f, US, "-3", "negative half away from zero"},
-    {"E00L0000", -0.4f, US, "-0", "a negative value whose whole part is 0"},
-    {"F00L7700", 1.25f, US, "1.2500000", "7 decimals: no rounding addend"},
-    {"F00L3300", 1234567.0f, US, "1234567.000", "large but below 1e8: fixed form"},
+    {"E00L2200", 12.345f, US, "12.35", "12.345 (float 12.34500027) rounds up at 2", kRules},
+    {"F00L2200", 12.345f, US, "12.35", "same digits, fixed", kRules},
+    {"E00L2200", 12.0f, US, "12", "E: no decimal left, no point", kRules},
+    {"F00L2200", 12.0f, US, "12.00", "F: exactly two decimals", kRules},
+    {"E00L2200", 12.5f, US, "12.5", "E: one trailing zero dropped", kRules},
+    {"E00L8800", 12.0f, US, "12.0", "8: one zero kept", kRules},
+    {"E00L9900", 12.0f, US, "12", "9: the point dropped", kRules},
+    {"E00L8800", 12.34567f, US, "12.3457", "8: four decimals, rounded", kRules},
+    {"E00L9900", 12.34567f, US, "12.3457", "9: four decimals, rounded", kRules},
+    {"F00L8800", 0.5f, US, "0.5", "8 on F also drops zeros after four decimals", kRules},
+    {"E00L8800", 0.00003f, US, "0.0", "3e-5 rounds to nothing at four decimals", kRules},
+    {"F00L2200", -0.25f, US, "-0.25", "negative below one keeps -0", kRules},
+    {"F00L2200", 0.999f, US, "1.00", "rounding carries into the whole part", kRules},
+    {"E00L2200", 0.999f, US, "1", "E after the carry", kRules},
+    {"F00L2200", -0.999f, US, "-1.00", "carry away from zero", kRules},
+    {"E00L0000", 2.5f, US, "3", "no decimals: halves away from zero", kRules},
+    {"E00L0000", -2.5f, US, "-3", "negative half away from zero", kRules},
+    {"E00L0000", -0.4f, US, "-0", "a negative value whose whole part is 0", kRules},
+    {"F00L7700", 1.25f, US, "1.2500000", "7 decimals: no rounding addend", kRules},
+    {"F00L3300", 1234567.0f, US, "1234567.000", "large but below 1e8: fixed form", kRules},
     // Exponent form: E and F from 1e8, 11 columns with a leading blank or "-".
-    {"E00L2200", 150000000.0f, US, " 0.1500E+09", "E at 1.5e8"},
-    {"F00L2200", 150000000.0f, US, " 0.1500E+09", "F at 1.5e8"},
-    {"E00L2200", 123456789.0f, US, " 0.1235E+09", "four significant digits, rounded"},
-    {"E00L2200", -2.5e9f, US, "-0.2500E+10", "negative exponent form"},
-    {"G00L2200", 150000000.0f, US, "150000000", "G never switches below 2^31"},
-    {"H00L2200", 150000000.0f, US, "150000000.00", "H: fixed decimals"},
-    {"G00L2200", 3.0e9f, US, " 0.3000E+10", "beyond a 32-bit whole part: exponent form"},
-    {"H00L2200", -2147483648.0f, US, "-0.2147E+10", "exactly -2^31"},
+    {"E00L2200", 150000000.0f, US, " 0.1500E+09", "E at 1.5e8", kRules},
+    {"F00L2200", 150000000.0f, US, " 0.1500E+09", "F at 1.5e8", kRules},
+    {"E00L2200", 123456789.0f, US, " 0.1235E+09", "four significant digits, rounded", kRules},
+    {"E00L2200", -2.5e9f, US, "-0.2500E+10", "negative exponent form", kRules},
+    {"G00L2200", 150000000.0f, US, "150000000", "G never switches below 2^31", kRules},
+    {"H00L2200", 150000000.0f, US, "150000000.00", "H: fixed decimals", kRules},
+    {"G00L2200", 3.0e9f, US, " 0.3000E+10", "beyond a 32-bit whole part: exponent form", kRules},
+    {"H00L2200", -2147483648.0f, US, "-0.2147E+10", "exactly -2^31", kRules},
     // Conversion by unit code.
-    {"E00L0011", 212.0f, SI, "100", "code 11: (212 - 32) x 5/9"},
-    {"E00L0110", 212.0f, SI, "117.8", "code 10 difference: 212 x 5/9 = 117.78"},
-    {"E00L0011", 212.0f, US, "212", "US prints as held"},
-    {"E00L2201", 1.0f, SI, "25.4", "1 in = 25.4 mm"},
-    {"F00L4401", 1000.0f, SI, "25400.0000", "the exact 25.4, not its float 25.3999996"},
-    {"F00L0123", 100.0f, SI, "689.5", "100 psi = 689.4757 kPa"},
-    {"F00L0355", 1000.0f, SI, "4448.222", "1000 lbf = 4448.2216 N"},
-    {"F00L0023", 100.0f, MET, "6.895", "metric bar always with 3 decimals"},
-    {"F00L5523", 100.0f, MET, "6.895", "whatever the token's digits"},
-    {"F00L0020", 1.0f, MET, "14593.9", "metric dynes/cm always with 1 decimal"},
-    {"F00L0228", 10000.0f, MET, "7.03", "10000 psi = 7.030696 kgf/mm2, SI digit"},
-    {"F00L3012", 1000.0f, MET, "453.592", "1000 lb/h = 453.59237 kg/h, US digit"},
-    {"F00L1200", 3.14159f, MET, "3.14", "no unit code: metric takes the SI digit"},
-    {"F00L1233", 1000.0f, MET, "453.59", "1000 lbf = 453.59237 kgf"},
+    {"E00L0011", 212.0f, SI, "100", "code 11: (212 - 32) x 5/9", kFactors},
+    {"E00L0110", 212.0f, SI, "117.8", "code 10 difference: 212 x 5/9 = 117.78", kFactors},
+    {"E00L0011", 212.0f, US, "212", "US prints as held", kRules},
+    {"E00L2201", 1.0f, SI, "25.4", "1 in = 25.4 mm", kFactors},
+    {"F00L4401", 1000.0f, SI, "25400.0000", "the exact 25.4, not its float 25.3999996", kFactors},
+    {"F00L0123", 100.0f, SI, "689.5", "100 psi = 689.4757 kPa", kFactors},
+    {"F00L0355", 1000.0f, SI, "4448.222", "1000 lbf = 4448.2216 N", kFactors},
+    {"F00L0023", 100.0f, MET, "6.895", "metric bar always with 3 decimals", kFactors},
+    {"F00L5523", 100.0f, MET, "6.895", "whatever the token's digits", kFactors},
+    {"F00L0020", 1.0f, MET, "14593.9", "metric dynes/cm always with 1 decimal", kFactors},
+    {"F00L0228", 10000.0f, MET, "7.03", "10000 psi = 7.030696 kgf/mm2, SI digit", kFactors},
+    {"F00L3012", 1000.0f, MET, "453.592", "1000 lb/h = 453.59237 kg/h, US digit", kFactors},
+    {"F00L1200", 3.14159f, MET, "3.14", "no unit code: metric takes the SI digit", kRules},
+    {"F00L1233", 1000.0f, MET, "453.59", "1000 lbf = 453.59237 kgf", kFactors},
 };
 
 TEST(TokenNumbers, WorkedCases) {
     auto e = test::makeEngine();
     for (const auto& c : kNumbers) {
-        SCOPED_TRACE(std::string(c.token) + " " + c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("token", c.token), show("value", c.value),
+                                show("system", c.system), show("expected", c.expected)}));
         EXPECT_EQ(numberField(*e, c.system, c.token, c.value), c.expected);
     }
 }
@@ -116,31 +128,34 @@ struct FractionCase {
     float value;
     const char* expected;
     const char* why;
+    const char* source;
 };
 
 constexpr FractionCase kFractions[] = {
-    {"Y00L4000", 12.25f, "12-1/4", "whole inches and a quarter"},
-    {"Y00L4000", -12.25f, "-12-1/4", "negative"},
-    {"Y00L4000", 0.25f, "1/4", "no whole inches: the fraction alone"},
-    {"Y00L4000", -0.25f, "-1/4", "negative fraction alone"},
-    {"Y00L4000", 12.5f, "12-1/2", "16/32 in lowest terms"},
-    {"Y00L4000", 12.0625f, "12-1/16", "(0.0625 + 1/64) x 32 = 2.5 -> 2/32"},
-    {"Y00L4000", 12.1875f, "12-3/16", "(0.1875 + 1/64) x 32 = 6.5 -> 6/32"},
-    {"Y00L4000", 12.02f, "12-1/32", "(0.02 + 1/64) x 32 = 1.14"},
-    {"Y00L4000", 12.01f, "12", "(0.01 + 1/64) x 32 = 0.82: no fraction"},
-    {"Y00L4000", 12.98f, "12-31/32", "(0.98 + 1/64) x 32 = 31.86"},
-    {"Y00L4000", 12.99f, "13", "63/64 or more is the next whole inch"},
-    {"Y00L4000", -0.99f, "-1", "the carry keeps the sign"},
-    {"Y00L4000", 0.0f, "0", "exactly zero"},
-    {"Y00L0000", 12.6f, "13", "a 0 in position 5: the value rounded to whole inches"},
-    {"Y00L2000", 3.0e9f, " 0.3000E+10", "beyond a 32-bit whole part: exponent form"},
+    {"Y00L4000", 12.25f, "12-1/4", "whole inches and a quarter", kRules},
+    {"Y00L4000", -12.25f, "-12-1/4", "negative", kRules},
+    {"Y00L4000", 0.25f, "1/4", "no whole inches: the fraction alone", kRules},
+    {"Y00L4000", -0.25f, "-1/4", "negative fraction alone", kRules},
+    {"Y00L4000", 12.5f, "12-1/2", "16/32 in lowest terms", kRules},
+    {"Y00L4000", 12.0625f, "12-1/16", "(0.0625 + 1/64) x 32 = 2.5 -> 2/32", kRules},
+    {"Y00L4000", 12.1875f, "12-3/16", "(0.1875 + 1/64) x 32 = 6.5 -> 6/32", kRules},
+    {"Y00L4000", 12.02f, "12-1/32", "(0.02 + 1/64) x 32 = 1.14", kRules},
+    {"Y00L4000", 12.01f, "12", "(0.01 + 1/64) x 32 = 0.82: no fraction", kRules},
+    {"Y00L4000", 12.98f, "12-31/32", "(0.98 + 1/64) x 32 = 31.86", kRules},
+    {"Y00L4000", 12.99f, "13", "63/64 or more is the next whole inch", kRules},
+    {"Y00L4000", -0.99f, "-1", "the carry keeps the sign", kRules},
+    {"Y00L4000", 0.0f, "0", "exactly zero", kRules},
+    {"Y00L0000", 12.6f, "13", "a 0 in position 5: the value rounded to whole inches", kRules},
+    {"Y00L2000", 3.0e9f, " 0.3000E+10", "beyond a 32-bit whole part: exponent form", kRules},
 };
 
 TEST(TokenNumbers, InchFractions) {
     auto e = test::makeEngine();
     WRTCTL(*e, 2, "Y");
     for (const auto& c : kFractions) {
-        SCOPED_TRACE(std::string(c.token) + " " + c.why);
+        SCOPED_TRACE(caseTrace(
+            c.why, c.source,
+            {show("token", c.token), show("value", c.value), show("expected", c.expected)}));
         EXPECT_EQ(numberField(*e, US, c.token, c.value), c.expected);
     }
 }
@@ -259,8 +274,11 @@ TEST(TokenUnitNames, FactorsAreThePublishedOnes) {
         {56, SI, 25.4 * 25.4 * 25.4 * 25.4, "in4 -> mm4"},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(std::string(c.what));
-        EXPECT_NEAR(UnitFactor(c.code, c.system), c.factor, c.factor * 5e-7);
+        const double tolerance = c.factor * 5e-7;
+        SCOPED_TRACE(caseTrace(c.what, "the definitions of the units, worked by hand",
+                               {show("code", c.code), show("system", c.system),
+                                show("expected", c.factor), show("tolerance", tolerance)}));
+        EXPECT_NEAR(UnitFactor(c.code, c.system), c.factor, tolerance);
     }
     EXPECT_EQ(UnitFactor(23, US), 1.0);
     EXPECT_EQ(UnitFactor(57, SI), 1.0);

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
-
-using test::TempDir;
 
 // Record i of a made-up set: "R0001" and then letters, 80 characters, so that every
 // position of every record is known.
@@ -31,22 +29,15 @@ std::string setFile(int records) {
     return s;
 }
 
-// An installation with a DAT/LAN folder in a fresh directory.
+// A run tree with an empty installation: each test installs the sets it needs.
 class Vocabulary : public ::testing::Test {
   protected:
-    void SetUp() override {
-        e_ = test::makeEngine(&host_);
-        lan_ = dir_.path() / "DAT" / "LAN";
-        std::filesystem::create_directories(lan_);
-        e_->run.paths.installDir.assign(dir_.str());
-    }
     void install(const std::string& name, const std::string& content) {
-        test::writeFile(lan_ / name, content);
+        test::writeFile(tree_.inst + "DAT/LAN/" + name, content);
     }
-    TempDir dir_;
-    test::FakeHost host_;
-    std::unique_ptr<Engine> e_;
-    std::filesystem::path lan_;
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    test::FakeHost& host_ = tree_.host;
+    std::unique_ptr<Engine>& e_ = tree_.e;
 };
 
 TEST_F(Vocabulary, CommonSetPacksItsSections) {
@@ -184,10 +175,9 @@ TEST(VocabularyTable, SetLayouts) {
 
 // The English sets of the installation tree built with the engine.
 TEST(InstalledVocabulary, EnglishSetsAreCompleteAndInPlace) {
-    test::FakeHost host;
-    auto e = test::makeEngine(&host);
-    const std::string install = std::string(KALVO_BUILD_DIR) + "/";
-    e->run.paths.installDir.assign(install);
+    test::RunTree tree;
+    test::FakeHost& host = tree.host;
+    Engine* e = tree.e.get();
     auto& v = e->report.vocab;
     VOCLOD(*e, "V_VVOC", "LAN", v.setC.span());
     VOCLOD(*e, "V_VVOS", "LAN", v.setS.span());

@@ -13,25 +13,19 @@
 #include <vector>
 
 #include "engine.h"
-#include "run/entry.h"
-#include "support/test_support.h"
+#include "support/fakes/scripted_answers.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
-using test::FakeHost;
-using test::TempDir;
 namespace cs = compstore;
 
-// An engine whose temporary folder is a fresh folder and whose run identifier is AB12CD,
-// so the store's file is <temp>/AB12CD53.TMP.
+// An engine of a run tree: the run identifier is AB12CD, so the store's file is
+// <temp>/AB12CD53.TMP.
 class Store : public ::testing::Test {
   protected:
-    void SetUp() override { paths(*e_, dir_.str()); }
-    static void paths(Engine& e, const std::string& temp) {
-        SETFPT(e, "/opt/kalvo/", temp, "/j/", "2", "E101", "batch", "AB12CD");
-    }
-    std::filesystem::path storeFile() const { return dir_.path() / "AB12CD53.TMP"; }
+    std::filesystem::path storeFile() const { return tree_.tempFile(cs::Unit); }
 
     // Fills a buffer with a pattern that tells every word apart: base + word number.
     static void fill(CompRecord& buf, float base) {
@@ -52,9 +46,9 @@ class Store : public ::testing::Test {
         return words;
     }
 
-    TempDir dir_;
-    FakeHost host_;
-    std::unique_ptr<Engine> e_ = test::makeEngine(&host_);
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    test::FakeHost& host_ = tree_.host;
+    std::unique_ptr<Engine>& e_ = tree_.e;
 };
 
 TEST_F(Store, MissingKeyZeroesWordsOneToFiveHundred) {
@@ -197,7 +191,7 @@ TEST_F(Store, TheSectionMarkerReopensTheFileWithItsRecords) {
 }
 
 TEST_F(Store, AFileThatCannotBeOpenedIsReportedThroughTheStatus) {
-    paths(*e_, dir_.str() + "no-such-folder/");
+    e_->run.paths.tempDir.assign(tree_.tmp + "no-such-folder/");
     e_->store.in.fill(7.f);
     EXPECT_EQ(io(cs::Write, cs::FromOut, 2, 1), cs::FileFailed);
     EXPECT_EQ(io(cs::Read, 0, 0, 1), cs::FileFailed);
@@ -205,7 +199,7 @@ TEST_F(Store, AFileThatCannotBeOpenedIsReportedThroughTheStatus) {
     EXPECT_EQ(host_.failedOpens.size(), 1u) << "told once, not at every call";
     EXPECT_EQ(e_->store.index.first(1), 0);
 
-    paths(*e_, dir_.str());
+    e_->run.paths.tempDir.assign(tree_.tmp);
     e_->store.sectionMarker = 0.f;  // the next section tries again
     EXPECT_EQ(io(cs::Write, cs::FromOut, 2, 1), cs::Done);
 }
@@ -220,34 +214,17 @@ TEST_F(Store, AFailedWriteLeavesTheKeyNotStored) {
     EXPECT_EQ(io(cs::Read, 0, 0, 18), cs::NotStored);
 }
 
-TEST_F(Store, ANewRunStartsWithAnEmptyStore) {
-    fill(e_->store.out, 0.f);
-    ASSERT_EQ(io(cs::Write, cs::FromOut, 3, 1), cs::Done);
-    e_->beginRun();
-    paths(*e_, dir_.str());
-    EXPECT_EQ(e_->store.lastRecord, 0);
-    EXPECT_EQ(e_->store.index.first(1), 0);
-    EXPECT_EQ(io(cs::Read, 0, 0, 1), cs::NotStored);
-    ASSERT_EQ(io(cs::Write, cs::FromOut, 2, 2), cs::Done);
-    EXPECT_EQ(e_->store.index.first(2), 1) << "the new run's first key starts at record 1";
-}
-
 // ---- the debug dump ----
 
+// The dump's prompts and lines are console lines: with no file on the console output unit
+// they reach the status log, without their trailing blanks.
 class Dump : public Store {
   protected:
-    void answers(std::deque<std::string> lines) {
-        script_ = std::move(lines);
-        e_->store.debug.answer = [this]() -> std::optional<std::string> {
-            if (script_.empty()) return std::nullopt;
-            std::string l = script_.front();
-            script_.pop_front();
-            return l;
-        };
-    }
+    void SetUp() override { e_->platform.setAnswers(&answers_); }
+    void answers(std::deque<std::string> lines) { answers_.left = std::move(lines); }
     static constexpr const char* kPrompt =
-        "KALVO Debug - M,C (Master Array/Component for DSKIO) or RETURN ";
-    std::deque<std::string> script_;
+        "KALVO Debug - M,C (Master Array/Component for DSKIO) or RETURN";
+    test::ScriptedAnswers answers_;
 };
 
 TEST_F(Dump, ABatchRunHasNoConsoleAndReturnsAtOnce) {
@@ -262,7 +239,7 @@ TEST_F(Dump, ComponentRecord) {
     DBGDMP(*e_);
     ASSERT_EQ(host_.logs.size(), 2u + 13u + 1u);
     EXPECT_EQ(host_.logs[0], kPrompt);
-    EXPECT_EQ(host_.logs[1], "Enter Component number - ");
+    EXPECT_EQ(host_.logs[1], "Enter Component number -");
     EXPECT_EQ(host_.logs[2],
               "    1.000    2.000    3.000    4.000    5.000    6.000    7.000    8.000");
     EXPECT_EQ(host_.logs[14], "   97.000   98.000   99.000  100.000");
@@ -273,22 +250,22 @@ TEST_F(Dump, ComponentNotStored) {
     answers({"C", "12"});
     DBGDMP(*e_);
     EXPECT_EQ(host_.logs,
-              (std::vector<std::string>{kPrompt, "Enter Component number - ",
-                                        " Component information not stored on disk ", kPrompt}));
+              (std::vector<std::string>{kPrompt, "Enter Component number -",
+                                        " Component information not stored on disk", kPrompt}));
 }
 
 TEST_F(Dump, MasterArrayRows) {
-    // Slot 5 holds columns c = 1.5 c; slots 3 and 4 are empty and skipped.
-    e_->store.debug.masterCell = [](long col, long slot) {
-        return slot == 5 ? 1.5f * static_cast<float>(col) : 0.f;
-    };
+    // Slot 5 holds columns c = 1.5 c (and column 16 on, which the dump does not show);
+    // slots 3 and 4 are empty and skipped.
+    for (long col = 1; col <= MasterArray::kColumns; ++col)
+        e_->master.M(col, 5) = 1.5f * static_cast<float>(col);
     struct Case {
         std::deque<std::string> answers;
         std::vector<std::string> logs;
         const char* why;
     };
     const std::vector<std::string> rows = {
-        "   J      ZTYP         ZMAT        ZOD         ZTKS        ZNO         ZDIMA    ",
+        "   J      ZTYP         ZMAT        ZOD         ZTKS        ZNO         ZDIMA",
         "          ZDIMB        ZDIMC       ZDIMD       ZDIME       ZDIMF       ZDIMG",
         "          ZDIMH        ZDIMI       ZDIMJ",
         "   5      1.5000      3.0000      4.5000      6.0000      7.5000      9.0000",
@@ -301,13 +278,13 @@ TEST_F(Dump, MasterArrayRows) {
         return head;
     };
     const Case kCases[] = {
-        {{"M", "3,5"}, with({kPrompt, "Enter Range - "}, true, {kPrompt}), "rows 3 to 5"},
+        {{"M", "3,5"}, with({kPrompt, "Enter Range -"}, true, {kPrompt}), "rows 3 to 5"},
         {{"M", "5 3"},
-         with({kPrompt, "Enter Range - "}, true, {kPrompt}),
+         with({kPrompt, "Enter Range -"}, true, {kPrompt}),
          "last below first: row 5 only"},
-        {{"M", "0,4", "C"}, {kPrompt, "Enter Range - "}, "row 0 ends the dump"},
+        {{"M", "0,4", "C"}, {kPrompt, "Enter Range -"}, "row 0 ends the dump"},
         {{"M", "x", "5.0 5", "5 5"},
-         with({kPrompt, "Enter Range - ", "Enter Range - ", "Enter Range - "}, true, {kPrompt}),
+         with({kPrompt, "Enter Range -", "Enter Range -", "Enter Range -"}, true, {kPrompt}),
          "a read error asks again"},
         {{"", "M"}, {kPrompt}, "a blank answer returns"},
     };
@@ -320,12 +297,24 @@ TEST_F(Dump, MasterArrayRows) {
     }
 }
 
+TEST_F(Dump, LinesGoToTheConsoleFileWhenOneIsConnected) {
+    const std::string console = tree_.tmp + "console.txt";
+    ASSERT_EQ(tree_.connectText(e_->files.consoleOutputUnit(), console), 0);
+    answers({"C", "12"});
+    DBGDMP(*e_);
+    e_->files.units.release(e_->files.consoleOutputUnit());
+    const std::string prompt = std::string(kPrompt) + " \n";  // a file line keeps its blanks
+    EXPECT_EQ(test::readFile(console), prompt + "Enter Component number - \n" +
+                                           " Component information not stored on disk \n" + prompt);
+    EXPECT_TRUE(host_.logs.empty());
+}
+
 TEST_F(Dump, NoInteractiveUnitEndsTheRangePrompt) {
     e_->files.unitNos(files::InteractiveUnitEntry) = 0;
     answers({"M", "1 5"});
     DBGDMP(*e_);
-    EXPECT_EQ(host_.logs, (std::vector<std::string>{kPrompt, "Enter Range - "}));
-    EXPECT_EQ(script_.size(), 1u) << "the range is not read";
+    EXPECT_EQ(host_.logs, (std::vector<std::string>{kPrompt, "Enter Range -"}));
+    EXPECT_EQ(answers_.left.size(), 1u) << "the range is not read";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {

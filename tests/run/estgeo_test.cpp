@@ -8,24 +8,34 @@
 #include <cmath>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/case_trace.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
+
+using test::caseTrace;
+using test::show;
+
+constexpr const char* kRule = "worked by hand from the estimating rules";
 
 TEST(Stdnoz, StandardNozzleSizes) {
     struct Case {
         std::int64_t units;
         float d1, d2, size;
+        const char* why;
+        const char* source;
     } cases[] = {
-        {1, 24, 20, 8},    // x = 7 -> 8 in
-        {2, 600, 0, 203},  // x = 199 -> 203 mm
-        {1, 120, 0, 39},   // x = 39, beyond the 30 in of the table
-        {1, 3, 0, 1},      // x = 0 -> the smallest size
-        {3, 0, 179, 64},   // metric uses the millimetre table: x = 59
+        {1, 24, 20, 8, "x = int(0.333 x 24) = 7 -> 8 in", kRule},
+        {2, 600, 0, 203, "x = int(0.333 x 600) = 199 -> 203 mm", kRule},
+        {1, 120, 0, 39, "x = 39, beyond the 30 in of the table", kRule},
+        {1, 3, 0, 1, "x = 0 -> the smallest size", kRule},
+        {3, 0, 179, 64, "metric uses the millimetre table: x = 59 -> 64 mm", kRule},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.units << " " << c.d1 << " " << c.d2);
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("units", c.units), show("d1", c.d1), show("d2", c.d2),
+                                show("expected", c.size)}));
         EXPECT_EQ(STDNOZ(c.units, c.d1, c.d2), c.size);
     }
 }
@@ -35,10 +45,15 @@ struct Expected {
     float value;
 };
 
+// Each cell a row: its expected value, worked by hand in the comment of its test from the
+// estimating rules, and the tolerance it is held to.
 void expectCells(const Engine& e, std::initializer_list<Expected> cells) {
     for (const auto& c : cells) {
-        SCOPED_TRACE(testing::Message() << "cell " << c.id);
-        EXPECT_NEAR(e.input.cells(c.id), c.value, 1e-3f * std::max(1.0f, std::fabs(c.value)));
+        const float tolerance = 1e-3f * std::max(1.0f, std::fabs(c.value));
+        SCOPED_TRACE(caseTrace(
+            "input cell", kRule,
+            {show("cell", c.id), show("expected", c.value), show("tolerance", tolerance)}));
+        EXPECT_NEAR(e.input.cells(c.id), c.value, tolerance);
     }
 }
 

@@ -13,44 +13,20 @@
 #include <vector>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeHost;
 using test::readFile;
-using test::TempDir;
 using test::writeFile;
 
-// A run laid out in a fresh folder: installation (with DAT/PDA, DAT/LAN, XEQ), temporary
-// folder, job folder and the host's data folder.
-class FileLayer : public ::testing::Test {
+// A run tree with an empty installation (DAT/PDA, DAT/LAN, XEQ), a temporary folder, a job
+// folder and a folder for the host's data; each test writes the files it needs.
+class FileLayer : public ::testing::Test, protected test::RunTree {
   protected:
-    void SetUp() override {
-        for (const char* sub : {"inst/DAT/PDA", "inst/DAT/LAN", "inst/XEQ", "tmp", "job", "hd"})
-            fs::create_directories(root.path() / sub);
-        e = test::makeEngine(&host);
-        setPaths("AB12CD", "");
-    }
-    void setPaths(std::string_view runId, std::string_view hostData) {
-        PathBlock& p = e->run.paths;
-        p.installDir.assign(inst);
-        p.tempDir.assign(tmp);
-        p.jobDir.assign(job);
-        p.hostDataPath.assign(hostData);
-        p.runId.assign(runId);
-        p.jobName.assign("E101");
-    }
-
-    TempDir root;
-    FakeHost host;
-    std::unique_ptr<Engine> e;
-    const std::string inst = root.str() + "inst/";
-    const std::string tmp = root.str() + "tmp/";
-    const std::string job = root.str() + "job/";
-    const std::string hd = root.str() + "hd/";
+    FileLayer() : RunTree(Install::Empty) {}
 };
 
 struct WorkCase {
@@ -109,7 +85,7 @@ constexpr PathCase kPathCases[] = {
 };
 
 TEST_F(FileLayer, PathResolution) {
-    setPaths("AB12CD", hd);
+    setPaths("AB12CD", "E101", hd);
     writeFile(root.path() / "hd" / "N_STDLAB.PDA", "");
     writeFile(root.path() / "hd" / "V_ANSIRT.PDA", "");
     for (const auto& c : kPathCases) {
@@ -124,7 +100,7 @@ TEST_F(FileLayer, BlankHostDataPathNeverLooksInTheCurrentFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(root.path() / "hd");
     writeFile("N_STDLAB.PDA", "here");
-    setPaths("AB12CD", "");
+    setPaths("AB12CD", "E101", "");
     EXPECT_EQ(PATHNM(*e, "N_STDLAB", "PDA", 1), inst + "DAT\\PDA\\N_STDLAB.PDA");
     EXPECT_EQ(PATHNM(*e, "N_STDLAB", "PDA", 2), job + "N_STDLAB.PDA");
     fs::current_path(before);
@@ -213,7 +189,7 @@ TEST_F(FileLayer, WorkFileNameArgumentDoesNotMatter) {
 }
 
 TEST_F(FileLayer, ShortRunIdentifierKeepsItsBlanks) {
-    setPaths("AB", "");
+    setPaths("AB", "E101", "");
     ASSERT_EQ(FILOPN(*e, 1, 61, "FORT61", "TMP", 3, 0, 0, "DUSVNWZZ"), 0);
     EXPECT_TRUE(fs::exists(tmp + "AB    61.TMP"));
     EXPECT_EQ(e->files.lastPath, tmp + "AB    61.TMP");
@@ -329,7 +305,7 @@ TEST_F(FileLayer, StandardDataByLocationMode) {
 }
 
 TEST_F(FileLayer, HostDataFolderFirstForListedNames) {
-    setPaths("AB12CD", hd);
+    setPaths("AB12CD", "E101", hd);
     writeFile(hd + "N_STDLAB.PDA", std::string(800, 'h'));
     writeFile(inst + "DAT/PDA/N_STDLAB.PDA", std::string(800, 'i'));
     ASSERT_EQ(FILOPN(*e, 1, 52, "N_STDLAB", "PDA", 4, 800, 1, "DUDFORZZ"), 0);
@@ -353,7 +329,7 @@ TEST_F(FileLayer, FailureReportsTheWholePathAndItsLength) {
         s.length = n;
         ++s.calls;
     };
-    e->host.install(&t);
+    e->platform.host.install(&t);
     e->run.paths.jobDir.assign("/nope/");
     EXPECT_NE(FILOPN(*e, 1, 54, "ABCDE   ", "VMT", 0, 80, 0, "DFSEORZZ"), 0);
     EXPECT_EQ(seen.calls, 1);
@@ -454,17 +430,6 @@ TEST_F(FileLayer, RoundTripOfEachRecordForm) {
     ASSERT_EQ(u.writeLine(51, "line 2"), 0);
     ASSERT_EQ(FILOPN(*e, 2, 51, "FORT51", "TMP", 3, 0, 0, "DFSVUWZZ"), 0);
     EXPECT_EQ(readFile(tmp + "AB12CD51.TMP"), "line 1\nline 2\n");
-}
-
-TEST_F(FileLayer, NewRunReleasesTheFiles) {
-    ASSERT_EQ(FILOPN(*e, 1, 53, "FORT53", "TMP", 3, 400, 300, "DUDFSWZZ"), 0);  // scratch
-    ASSERT_EQ(FILOPN(*e, 1, 61, "FORT61", "TMP", 3, 0, 0, "DUSVNWZZ"), 0);
-    e->beginRun();
-    EXPECT_FALSE(e->files.units.connected(61));
-    EXPECT_FALSE(fs::exists(tmp + "AB12CD53.TMP"));
-    EXPECT_TRUE(fs::exists(tmp + "AB12CD61.TMP"));
-    EXPECT_TRUE(e->files.reportLanguageCode.isBlank());
-    EXPECT_EQ(e->files.unitNos(5), 55);
 }
 
 }  // namespace

@@ -11,42 +11,22 @@
 
 #include "engine.h"
 #include "run/filelayer.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeHost;
-using test::TempDir;
 using test::writeFile;
 
-class FileOps : public ::testing::Test {
+// A run tree with an empty installation; each test writes the files it needs.
+class FileOps : public ::testing::Test, protected test::RunTree {
   protected:
-    void SetUp() override {
-        for (const char* sub : {"inst/DAT/PDA", "inst/DAT/LAN", "tmp", "job"})
-            fs::create_directories(root.path() / sub);
-        e = test::makeEngine(&host);
-        PathBlock& p = e->run.paths;
-        p.installDir.assign(inst);
-        p.tempDir.assign(tmp);
-        p.jobDir.assign(job);
-        p.runId.assign("AB12CD");
-        p.jobName.assign("E101");
-        p.runModeDigits.assign("2");
-        p.runModeText.assign("batch");
-    }
+    FileOps() : RunTree(Install::Empty) {}
     std::int64_t op(std::int64_t operation) {
         std::int64_t number = 0;
         return FILOPS(*e, operation, {}, {}, {}, number);
     }
-
-    TempDir root;
-    FakeHost host;
-    std::unique_ptr<Engine> e;
-    const std::string inst = root.str() + "inst/";
-    const std::string tmp = root.str() + "tmp/";
-    const std::string job = root.str() + "job/";
 };
 
 struct ModeCase {
@@ -303,7 +283,7 @@ TEST_F(FileOps, FolderServices) {
                         buf);
             return *static_cast<std::int64_t*>(u);
         };
-        e->host.install(&t);
+        e->platform.host.install(&t);
         EXPECT_EQ(WRKDIR(*e), c.expected);
     }
     FILNOP();

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "engine.h"
-#include "fuzz/replay.h"
 #include "run/listread.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -447,17 +446,11 @@ TEST(JobInput, TheSampleJobReadsCleanly) {
 }
 
 TEST(JobInput, ReadsTheJobInputUnit) {
-    test::TempDir dir;
-    const auto path = dir.path() / "E7.VMT";
+    test::RunTree tree(test::RunTree::Install::Empty);
+    Engine* e = tree.e.get();
+    const std::string path = tree.job + "E7.VMT";
     test::writeFile(path, job("\"\",\"\",\"\",\"1\",10,3.5\r\n\"\",\"\",\"\",\"1\",11,4.5\r\n"));
-    auto e = test::makeEngine();
-    RecConnect conn;
-    conn.form = RecForm::Formatted;
-    conn.status = RecOpenStatus::Old;
-    conn.readOnly = true;
-    const std::string p = path.string();
-    conn.path = p;
-    ASSERT_EQ(e->files.units.connect(kJobInputUnit, conn), 0);
+    ASSERT_EQ(tree.connectText(kJobInputUnit, path), 0);
     EXPECT_EQ(RDINTF(*e, "KALVO"), 0);
     EXPECT_EQ(e->input.cell(10), 3.5f);
     EXPECT_EQ(e->input.cell(11), 4.5f);
@@ -512,24 +505,6 @@ TEST(JobInput, HugeCountsEndAtTheEndOfTheFile) {
         std::string(kArrays) + "\"\",\"\",\"\",\"\",100,1e30\n\"\",\"\",1\n\"\",\"\",2\n";
     EXPECT_EQ(readJob(*e, job(body)), 0);
     EXPECT_EQ(e->input.cell(101), 2.0f);
-}
-
-TEST(JobInput, RegressionInputsFromTheFuzzer) {
-    // Inputs that once broke a reader, kept as the fuzzer wrote them; each must now run
-    // through under the sanitizers.
-    const std::filesystem::path dir = std::filesystem::path(KALVO_SOURCE_DIR) / "tests/run/data";
-    int seen = 0;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) {
-        if (f.path().extension() != ".fuzz") continue;
-        SCOPED_TRACE(f.path().filename().string());
-        const std::string bytes = test::readFile(f.path());
-        auto e = test::makeEngine();
-        const std::int64_t status =
-            fuzz::replay(*e, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        EXPECT_TRUE(status == 0 || status == 1);
-        ++seen;
-    }
-    EXPECT_GT(seen, 0) << "the regression inputs are missing";
 }
 
 TEST(JobInput, RepeatCountsBeyondAnyRangeAreOneCount) {

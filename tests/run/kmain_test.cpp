@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "engine.h"
-#include "platform/recfile.h"
-#include "run/entry.h"
-#include "support/test_support.h"
+#include "platform/recfile/recfile.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeHost;
-using test::TempDir;
 
 struct Scalar {
     long id;
@@ -43,17 +40,16 @@ std::string jobFile(const std::vector<Scalar>& scalars, const std::string& array
     return s.str();
 }
 
-// Runs jobs through the entry point with a private temporary folder and a fake host.
-class InputPhase : public testing::Test {
+// Runs the input phase on a job file JOB1.VMT of a run tree whose installation holds the
+// standard data built with the engine; each run starts clean, as every entry call does.
+class InputPhase : public testing::Test, protected test::RunTree {
   protected:
-    void SetUp() override { e_ = test::makeEngine(&host_); }
-    void run(const std::string& job, const std::string& install = KALVO_BUILD_DIR "/") {
-        test::writeFile(jobs_.path() / "JOB1.VMT", job);
-        runEntry(*e_, 0, install.c_str(), (jobs_.str() + "JOB1.VMT").c_str(), "batch", "AB12CD",
-                 (jobs_.str() + "JOB1.RES").c_str(), nullptr);
-    }
-    fs::path tempFile(int unit) const {
-        return temp_.path() / ("AB12CD" + std::to_string(unit) + ".TMP");
+    void run(const std::string& jobText, const std::string& tempDir = "") {
+        test::writeFile(job + "JOB1.VMT", jobText);
+        e->beginRun();
+        setPaths("AB12CD", "JOB1");
+        if (!tempDir.empty()) e->run.paths.tempDir.assign(tempDir);
+        KMAIN(*e);
     }
     // The records of an unformatted sequential hand-over file.
     std::vector<std::vector<std::byte>> records(int unit) {
@@ -72,12 +68,7 @@ class InputPhase : public testing::Test {
         }
         return out;
     }
-    float cell(long id) const { return e_->input.cells(id); }
-
-    TempDir temp_, jobs_;
-    test::EnvScope tmpdir_{"TMPDIR", temp_.path().c_str()};
-    FakeHost host_;
-    std::unique_ptr<Engine> e_;
+    float cell(long id) const { return e->input.cells(id); }
 };
 
 const Scalar kReady{4982, 1, "1"};
@@ -98,13 +89,13 @@ TEST_F(InputPhase, NotGivenCellsAndAdjustments) {
     EXPECT_EQ(cell(195), 5.5f);
     EXPECT_EQ(cell(1007), 1e-7f);
     EXPECT_EQ(cell(1008), 0.0f);
-    EXPECT_EQ(e_->input.given(1008), 0.0f);
+    EXPECT_EQ(e->input.given(1008), 0.0f);
     EXPECT_EQ(cell(1109), 2.0f);
     for (long id : {201L, 202L, 203L}) {
         EXPECT_EQ(cell(id), 0.0f) << id;
-        EXPECT_EQ(e_->input.given(id), 0.0f) << id;
+        EXPECT_EQ(e->input.given(id), 0.0f) << id;
     }
-    EXPECT_EQ(e_->input.given(4982), 1.0f);
+    EXPECT_EQ(e->input.given(4982), 1.0f);
 }
 
 TEST_F(InputPhase, DivisionFlagAndBaffleCodes) {
@@ -126,25 +117,24 @@ TEST_F(InputPhase, DivisionFlagAndBaffleCodes) {
 
 TEST_F(InputPhase, InsufficientInputStopsBeforeTheHandoverFiles) {
     run(jobFile({{4983, 0, "1"}, {2, 1, "1"}}));
-    ASSERT_EQ(host_.texts.size(), 1u);
-    EXPECT_EQ(host_.texts[0], "KALVO - Does not contain sufficient data to execute");
-    EXPECT_EQ(host_.count("input_fatal"), 1);
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_EQ(host.texts[0], "KALVO - Does not contain sufficient data to execute");
+    EXPECT_EQ(host.count("input_fatal"), 1);
     EXPECT_FALSE(fs::exists(tempFile(69)));
     EXPECT_FALSE(fs::exists(tempFile(61)));
-    EXPECT_EQ(e_->run.rc(101), 0.0f) << "no standard data read";
-    // The run still ends properly.
-    EXPECT_EQ(host_.messages.back(), "KALVO -> RUVOZ calculation is done.");
+    EXPECT_EQ(e->run.rc(rc::StdLabFirst), 0.0f) << "no standard data read";
+    EXPECT_TRUE(e->run.inputFatal);
 }
 
 TEST_F(InputPhase, StandardDataAndHandoverFiles) {
     run(jobFile({kReady, {2, 2, "1"}, {3000, 7, "1"}, {4999, 3, "1"}},
                 "\"t\",\"\",\"\",\"\",14001,1\n\"TITLE LINE\",\"\",0\n"));
-    ASSERT_TRUE(host_.texts.empty()) << host_.texts[0];
+    ASSERT_TRUE(host.texts.empty()) << host.texts[0];
     // Label data straight into RunControl 101-300 (label word 1: the unit system of the
     // standard data, word 29: the 144 in standard pipe length).
-    EXPECT_EQ(e_->run.rc(101), 1.0f);
-    EXPECT_EQ(e_->run.rc(129), 144.0f);
-    EXPECT_EQ(e_->run.rc(22), 0.0f);
+    EXPECT_EQ(e->run.rc(101), 1.0f);
+    EXPECT_EQ(e->run.rc(129), 144.0f);
+    EXPECT_EQ(e->run.rc(22), 0.0f);
 
     // Unit 61: 5000 cells and 18 change-code lines; the texts; the list texts.
     const auto r61 = records(61);
@@ -162,7 +152,7 @@ TEST_F(InputPhase, StandardDataAndHandoverFiles) {
     const auto r69 = records(69);
     ASSERT_EQ(r69.size(), 1u);
     ASSERT_EQ(r69[0].size(), 604u * 4);
-    EXPECT_EQ(std::memcmp(r69[0].data(), e_->run.rc.data(), 2416), 0);
+    EXPECT_EQ(std::memcmp(r69[0].data(), e->run.rc.data(), 2416), 0);
 
     // Design code 2: the option values for the host on unit 67, nothing on unit 68.
     const auto r67 = records(67);
@@ -196,24 +186,22 @@ TEST_F(InputPhase, EstimatingRunSavesTheEstimate) {
 
 TEST_F(InputPhase, MissingStandardDataFile) {
     // An installation with no standard data: the read fails, the host hears the path.
-    TempDir install;
-    fs::create_directories(install.path() / "DAT" / "PDA");
-    run(jobFile({kReady}), install.str());
-    ASSERT_EQ(host_.texts.size(), 1u);
-    EXPECT_EQ(host_.texts[0], "KALVO - Problem reading a file in KMAIN");
-    EXPECT_EQ(host_.count("input_fatal"), 1);
-    ASSERT_FALSE(host_.failedOpens.empty());
-    EXPECT_NE(host_.failedOpens[0].find("N_STDOPR.PDA"), std::string::npos);
+    for (const auto& f : fs::directory_iterator(inst + "DAT/PDA")) fs::remove(f.path());
+    run(jobFile({kReady}));
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_EQ(host.texts[0], "KALVO - Problem reading a file in KMAIN");
+    EXPECT_EQ(host.count("input_fatal"), 1);
+    ASSERT_FALSE(host.failedOpens.empty());
+    EXPECT_NE(host.failedOpens[0].find("N_STDOPR.PDA"), std::string::npos);
     EXPECT_FALSE(fs::exists(tempFile(69)));
-    EXPECT_EQ(host_.count("output_done"), 1) << "the run goes on to its end step";
+    EXPECT_TRUE(e->run.inputFatal) << "the run goes straight to its end step";
 }
 
 TEST_F(InputPhase, UnwritableTemporaryFolder) {
-    tmpdir_.set("/proc/kalvo-no-such-folder");
-    run(jobFile({kReady}));
-    ASSERT_EQ(host_.texts.size(), 1u);
-    EXPECT_EQ(host_.texts[0], "KALVO - Problem writing a file in KMAIN");
-    EXPECT_EQ(host_.count("input_fatal"), 1);
+    run(jobFile({kReady}), "/proc/kalvo-no-such-folder/");
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_EQ(host.texts[0], "KALVO - Problem writing a file in KMAIN");
+    EXPECT_EQ(host.count("input_fatal"), 1);
 }
 
 TEST_F(InputPhase, TwoJobsInOneProcessDoNotMix) {
@@ -222,7 +210,7 @@ TEST_F(InputPhase, TwoJobsInOneProcessDoNotMix) {
     run(jobFile({kReady}));
     EXPECT_EQ(cell(3000), 0.0f);
     EXPECT_EQ(cell(13), 0.0f);
-    EXPECT_EQ(host_.count("input_fatal"), 0);
+    EXPECT_EQ(host.count("input_fatal"), 0);
 }
 
 TEST(Notgiv, MarksAndResolves) {

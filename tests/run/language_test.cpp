@@ -1,6 +1,6 @@
 // Report language settings: the Language key of VMORSCRN.INI in the installation.
 
-#include "report/language.h"
+#include "run/language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -18,19 +18,12 @@ using test::readFile;
 using test::TempDir;
 using test::writeFile;
 
-class Language : public ::testing::Test {
+// A run tree with an empty installation: a test adds the language data files it needs.
+class Language : public ::testing::Test, protected test::RunTree {
   protected:
-    void SetUp() override {
-        fs::create_directories(root.path() / "inst" / "DAT" / "PDA");
-        e = test::makeEngine();
-        e->run.paths.installDir.assign(inst);
-    }
+    Language() : RunTree(Install::Empty) {}
     std::string ini() const { return inst + "VMORSCRN.INI"; }
     std::string code(const LanguageChoice& c) const { return {c.code.data(), 3}; }
-
-    TempDir root;
-    std::unique_ptr<Engine> e;
-    const std::string inst = root.str() + "inst/";
 };
 
 TEST_F(Language, SettingsFileLivesInTheInstallation) {

@@ -1,7 +1,7 @@
 // Line input and output: reads from a unit or the console, plain lines, report lines with
 // carriage control on the screen and the report unit.
 
-#include "report/lineio.h"
+#include "run/lineio.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,12 @@
 #include <string>
 
 #include "engine.h"
-#include "platform/recfile.h"
-#include "report/tokens.h"
 #include "run/console.h"
-#include "support/test_support.h"
-#include "unit_files.h"
+#include "support/fakes/page_recorder.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
-
-using test::TempDir;
 
 std::string padded(std::string s) {
     s.resize(80, ' ');
@@ -33,34 +29,19 @@ std::array<char, 80> line80(std::string_view s) {
     return a;
 }
 
-// Counts the page hook.
-class HookCounter : public PageLayer {
-  public:
-    explicit HookCounter(int& hooks) : hooks_(hooks) {}
-    void showPage(Engine&, std::span<const char, 4>, std::span<char, 9>, std::string_view,
-                  std::string_view, std::span<char, 6>) override {}
-    void reportPageBreak(Engine&) override {}
-    void pageHook(Engine&) override { ++hooks_; }
-    std::int32_t rtfEnabled(Engine&) override { return 0; }
-
-  private:
-    int& hooks_;
-};
-
 // The console units (55 input, 56 screen and report) and a file unit, each on a file of
-// a fresh folder.
+// the run tree's temporary folder; a page layer that counts the page hook.
 class LineIo : public ::testing::Test {
   protected:
     void SetUp() override {
-        e_ = test::makeEngine(&host_);
-        e_->report.pages = std::make_unique<HookCounter>(hooks_);
+        e_->platform.setPages(&pages_);
         connect(kScreen, "screen.txt", "");
         connect(kFile, "file.txt", "");
     }
     void connect(std::int64_t unit, const std::string& name, const std::string& content) {
-        const std::string path = dir_.str() + name;
+        const std::string path = tree_.tmp + name;
         if (!content.empty()) test::writeFile(path, content);
-        ASSERT_EQ(test::connectTextFile(*e_, unit, path), 0);
+        ASSERT_EQ(tree_.connectText(unit, path), 0);
         paths_[unit] = path;
     }
     std::string records(std::int64_t unit) {
@@ -74,10 +55,11 @@ class LineIo : public ::testing::Test {
     }
 
     static constexpr std::int64_t kConsole = 55, kScreen = 56, kFile = 60;
-    TempDir dir_;
-    test::FakeHost host_;
-    std::unique_ptr<Engine> e_;
-    int hooks_ = 0;
+    test::PageRecorder pages_;  // outlives the engine that holds it
+    const int& hooks_ = pages_.hooks;
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    test::FakeHost& host_ = tree_.host;
+    std::unique_ptr<Engine>& e_ = tree_.e;
     std::map<std::int64_t, std::string> paths_;
 };
 

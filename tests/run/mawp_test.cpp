@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -72,6 +75,8 @@ TEST(MawpStore, ComponentsOutsideTheSlotsStoreNothing) {
     }
 }
 
+// Trace lines are console lines: to the console output unit's file when one is connected,
+// else (a batch run) to the host's status log.
 TEST(MawpStore, TraceLinesShowTheEntriesAfterTheUpdate) {
     FakeHost host;
     auto e = test::makeEngine(&host);
@@ -97,11 +102,20 @@ TEST(MawpStore, TraceLinesShowTheEntriesAfterTheUpdate) {
               " MAWP   12      300.00     15.00    250.00     70.00     20.00    320.00");
 }
 
-TEST(MawpStore, ANewRunStartsEmpty) {
-    auto e = test::makeEngine();
-    MAWP(*e, 12.f, 300, 15, 180, 70, 20, 320);
-    e->beginRun();
-    EXPECT_EQ(entries(*e, 12), Six{});
+TEST(MawpStore, TraceLinesGoToTheConsoleFileWhenOneIsConnected) {
+    test::RunTree tree(test::RunTree::Install::Empty);
+    Engine& e = *tree.e;
+    const std::string console = tree.tmp + "console.txt";
+    ASSERT_EQ(tree.connectText(e.files.consoleOutputUnit(), console), 0);
+    e.run.rc(rc::CurrentComponent) = 61.f;
+    e.run.trace.setWord(21, "TRAC");
+    e.run.trace.setWord(40, "MAWP");
+    MAWP(e, 61.f, 650, 17100, 285, 0, 0, 0);
+    e.files.units.release(e.files.consoleOutputUnit());
+    EXPECT_EQ(test::readFile(console),
+              "     EXIT  MAWP - COMPONENT   61\n"
+              " MAWP   61      650.00  17100.00    285.00      0.00      0.00      0.00\n");
+    EXPECT_TRUE(tree.host.logs.empty());
 }
 
 }  // namespace

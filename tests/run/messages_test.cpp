@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "engine.h"
-#include "report/results.h"
-#include "support/test_support.h"
+#include "run/results.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
-using test::TempDir;
-
 class Poster : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = dir_.str() + "E101.RES";
         OpenResultsFile(*e_, path_.c_str());
         ASSERT_NE(e_->results.file, nullptr);
     }
@@ -37,9 +34,9 @@ class Poster : public ::testing::Test {
         return out;
     }
 
-    TempDir dir_;
-    std::string path_;
-    std::unique_ptr<Engine> e_ = test::makeEngine();
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    std::unique_ptr<Engine>& e_ = tree_.e;
+    const std::string path_ = tree_.job + "E101.RES";
 };
 
 TEST_F(Poster, TheLineNamesKindNumberComponentAndValues) {
@@ -115,17 +112,6 @@ TEST_F(Poster, NoResultsFileStillRemembers) {
     OpenResultsFile(*e_, path_.c_str());
     post(12.f, 104);
     EXPECT_TRUE(lines().empty());
-}
-
-TEST_F(Poster, ANewRunPostsAgain) {
-    post(12.f, 104);
-    CloseResultsFile(*e_);
-    e_->beginRun();  // what every entry call does first
-    EXPECT_EQ(e_->messages.used, 0u);
-    OpenResultsFile(*e_, path_.c_str());
-    post(12.f, 104);
-    EXPECT_EQ(lines(),
-              (std::vector<std::string>(2, "Message,Warning; 104;12;0.000000; 0;0.000000; 0,0")));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine.h"
-#include "platform/recfile.h"
+#include "platform/recfile/recfile.h"
 #include "run/filelayer.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -157,15 +157,10 @@ TEST(Rdfree, RereadStopsARepeatAndReadsTheFieldAsAWord) {
 }
 
 TEST(Rdfree, LinesFromAFileUnit) {
-    test::TempDir dir;
-    test::writeFile(dir.path() / "in.txt", ",1,2\nNAME\n\nlater\n");
-    auto e = test::makeEngine();
-    const std::string path = dir.str() + "in.txt";
-    RecConnect o;
-    o.path = path;
-    o.form = RecForm::Formatted;
-    o.status = RecOpenStatus::Old;
-    ASSERT_EQ(e->files.units.connect(31, o), 0);
+    test::RunTree tree(test::RunTree::Install::Empty);
+    Engine* e = tree.e.get();
+    test::writeFile(tree.job + "in.txt", ",1,2\nNAME\n\nlater\n");
+    ASSERT_EQ(tree.connectText(31, tree.job + "in.txt"), 0);
     std::int64_t type = 0;
     FreeValue v;
     std::string text(80, ' ');

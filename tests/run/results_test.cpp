@@ -1,6 +1,6 @@
 // Results file: line forms byte for byte, what is left out, appending, no open file.
 
-#include "report/results.h"
+#include "run/results.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -20,11 +20,11 @@ using test::TempDir;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// An engine with its results file open in a fresh folder; text() closes it and reads it.
+// An engine with its results file open in the job folder of a run tree; text() closes it
+// and reads it.
 class ResultsFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = dir_.str() + "E101.RES";
         OpenResultsFile(*e_, path_.c_str());
         ASSERT_NE(e_->results.file, nullptr);
     }
@@ -33,26 +33,25 @@ class ResultsFile : public ::testing::Test {
         return test::readFile(path_);
     }
 
-    TempDir dir_;
-    std::string path_;
-    std::unique_ptr<Engine> e_ = test::makeEngine();
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    std::unique_ptr<Engine>& e_ = tree_.e;
+    const std::string path_ = tree_.job + "E101.RES";
 };
 
 struct LineCase {
     const char* why;
     std::function<void(Engine&)> write;
-    const char* expected;
+    std::string expected;
 };
 
 void runCases(const std::vector<LineCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        TempDir dir;
-        const std::string path = dir.str() + "R.RES";
-        auto e = test::makeEngine();
-        OpenResultsFile(*e, path.c_str());
-        c.write(*e);
-        CloseResultsFile(*e);
+        test::RunTree tree(test::RunTree::Install::Empty);
+        const std::string path = tree.job + "R.RES";
+        OpenResultsFile(*tree.e, path.c_str());
+        c.write(*tree.e);
+        CloseResultsFile(*tree.e);
         EXPECT_EQ(test::readFile(path), c.expected);
     }
 }
@@ -104,17 +103,10 @@ TEST(ResultsLines, TextValues) {
          "K,\"A B C\",0\n"},
         {"UTF-8 bytes pass unchanged", [](Engine& e) { WriteResultText(e, "K", "\xC3\x98 25"); },
          "K,\"\xC3\x98 25\",0\n"},
+        {"a long text is written whole",
+         [](Engine& e) { WriteResultText(e, "K", std::string(400, 'x')); },
+         "K,\"" + std::string(400, 'x') + "\",0\n"},
     });
-}
-
-TEST(ResultsLines, LongTextIsWrittenWhole) {
-    TempDir dir;
-    const std::string path = dir.str() + "R.RES";
-    auto e = test::makeEngine();
-    OpenResultsFile(*e, path.c_str());
-    WriteResultText(*e, "K", std::string(400, 'x'));
-    CloseResultsFile(*e);
-    EXPECT_EQ(test::readFile(path), "K,\"" + std::string(400, 'x') + "\",0\n");
 }
 
 TEST(ResultsLines, MessageLines) {

@@ -1,14 +1,10 @@
 #pragma once
-// Shared test fixtures: a fresh folder per test, a host that records what the engine
-// tells it, and small file helpers.
+// Folders and files of a test: a fresh private folder, an environment variable set for the
+// life of a scope, and whole-file reads and writes. Nothing of the engine: the tests of
+// core/ and platform/ use these too.
 
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
-
-#include "engine.h"
-#include "kalvo.h"
 
 namespace kalvo::test {
 
@@ -41,22 +37,6 @@ class EnvScope {
     std::string name_, old_;
     bool had_ = false;
 };
-
-// Records every host service call in order ("log:...", "text:...", "message:...",
-// "input_fatal", "output_done", "open_failed:...", "trace:N").
-struct FakeHost {
-    std::vector<std::string> events;
-    std::vector<std::string> logs, texts, messages, failedOpens;
-    std::string dataPath;  // answered to the data-path request
-    int64_t edition = 2019;
-    int64_t hostWord = 0;
-
-    kalvo_host table();
-    int count(const std::string& event) const;
-};
-
-// An engine wired to a fake host.
-std::unique_ptr<Engine> makeEngine(FakeHost* host = nullptr);
 
 void writeFile(const std::filesystem::path& p, const std::string& content);
 std::string readFile(const std::filesystem::path& p);

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "support/test_support.h"
+#include "support/files.h"
 
 extern char** environ;
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine.h"
-#include "platform/recfile.h"
+#include "platform/recfile/recfile.h"
 #include "run/filelayer.h"
 #include "support/run_binary.h"
-#include "support/test_support.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -312,29 +312,20 @@ constexpr StandardFileCase kStandardFiles[] = {
 };
 
 TEST(InstallationTree, InputPhaseOpensStandardFilesThroughTheFileLayer) {
-    TempDir run;
-    for (const char* sub : {"tmp", "job", "hostdata"}) fs::create_directories(run.path() / sub);
-    test::FakeHost host;
-    auto e = test::makeEngine(&host);
-    PathBlock& p = e->run.paths;
-    p.installDir.assign(std::string(KALVO_BUILD_DIR) + "/");
-    p.tempDir.assign(run.str() + "tmp/");
-    p.jobDir.assign(run.str() + "job/");
-    p.hostDataPath.assign(run.str() + "hostdata/");
-    p.runId.assign("DATA01");
-    p.jobName.assign("E101");
+    test::RunTree tree;  // the installation copied from the build tree
+    tree.setPaths("DATA01", "E101", tree.hd);
+    auto& e = tree.e;
+    auto& host = tree.host;
 
     for (const auto& c : kStandardFiles) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(FILOPN(*e, 1, 64, c.name, "PDA", 4, c.recordLength, 1, "DUDFORZZ"), 0)
             << e->files.lastPath;
-        EXPECT_EQ(e->files.lastPath,
-                  std::string(KALVO_BUILD_DIR) + "/DAT\\PDA\\" + c.name + ".PDA");
+        EXPECT_EQ(e->files.lastPath, tree.inst + "DAT\\PDA\\" + c.name + ".PDA");
         std::vector<std::byte> rec(static_cast<std::size_t>(c.recordLength));
         EXPECT_EQ(e->files.units.readDirect(64, 1, rec), recstat::Ok);
         EXPECT_EQ(realAt(rec, c.word), c.value);
         EXPECT_EQ(FILOPN(*e, 2, 64, c.name, "PDA", 4, c.recordLength, 1, "DUDFORZZ"), 0);
-        EXPECT_TRUE(fs::exists(kTree / "DAT" / "PDA" / (std::string(c.name) + ".PDA")));
     }
     EXPECT_TRUE(host.failedOpens.empty());
 }

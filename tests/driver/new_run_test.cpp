@@ -1,0 +1,412 @@
+// A new run starts clean: every block of every area is back at its state at load when a
+// run begins, so nothing of one run reaches the next; only the process's own things (the
+// host's services and the platform stand-ins it installed) stay.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "driver/entry.h"
+#include "engine.h"
+#include "run/compstore.h"
+#include "run/filelayer.h"
+#include "run/mawp.h"
+#include "run/messages.h"
+#include "run/results.h"
+#include "support/fakes/fake_material_library.h"
+#include "support/fakes/page_recorder.h"
+#include "support/fakes/recording_bridge.h"
+#include "support/fakes/scripted_answers.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run tree and a set of platform stand-ins a row may install.
+struct Bench {
+    test::PageRecorder pages;
+    test::FakeMaterialLibrary matlib;
+    test::ScriptedAnswers answers;
+    test::RecordingBridge bridge;
+    test::RunTree tree{test::RunTree::Install::Empty};
+    Engine& e = *tree.e;
+};
+
+struct CleanCase {
+    const char* block;
+    void (*dirty)(Bench&);
+    void (*expectClean)(Bench&);
+};
+
+const CleanCase kBlocks[] = {
+    {"run control",
+     [](Bench& r) {
+         r.e.run.rc(rc::CurrentComponent) = 61.f;
+         r.e.run.rc(rc::StdLabFirst) = 1.f;
+         r.e.run.rc(604) = 2.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.run.rc(rc::CurrentComponent), 0.f);
+         EXPECT_EQ(r.e.run.rc(rc::StdLabFirst), 0.f);
+         EXPECT_EQ(r.e.run.rc(604), 0.f);
+     }},
+    {"run paths",
+     [](Bench& r) {
+         // The tree has set the path block; the support copies get a run's values too.
+         r.e.run.support.installDir = r.tree.inst;
+         r.e.run.support.runId = "AB12CD";
+     },
+     [](Bench& r) {
+         const PathBlock& p = r.e.run.paths;
+         for (const auto* f :
+              {&p.installDir, &p.tempDir, &p.jobDir, &p.hostDataPath, &p.jobName, &p.runModeText})
+             EXPECT_TRUE(f->isBlank()) << f->str();
+         EXPECT_TRUE(p.runId.isBlank());
+         EXPECT_TRUE(p.runModeDigits.isBlank());
+         EXPECT_TRUE(r.e.run.support.installDir.empty());
+         EXPECT_TRUE(r.e.run.support.runId.empty());
+     }},
+    {"run items",
+     [](Bench& r) {
+         RunState& s = r.e.run;
+         s.hostWindow = -1;
+         s.layoutHandle = 5;
+         s.layoutInstallDir = "x";
+         s.savedWord = 7;
+         s.optionValues.options(1) = 3.f;
+         s.optionValues.data(30) = 4.f;
+         s.plateSizes(20) = 96.f;
+         s.handoverMode = 3;
+         s.programCode = 1;
+         s.inputReadFlag = 'W';
+         s.inputFatal = s.fileOpenFailed = s.notStarted = s.internalError = true;
+     },
+     [](Bench& r) {
+         const RunState& s = r.e.run;
+         EXPECT_EQ(s.hostWindow, 0);
+         EXPECT_EQ(s.layoutHandle, 0);
+         EXPECT_TRUE(s.layoutInstallDir.empty());
+         EXPECT_EQ(s.savedWord, 0);
+         EXPECT_EQ(s.optionValues.options(1), 0.f);
+         EXPECT_EQ(s.optionValues.data(30), 0.f);
+         EXPECT_EQ(s.plateSizes(20), 0.f);
+         EXPECT_EQ(s.handoverMode, 0);
+         EXPECT_EQ(s.programCode, 0);
+         EXPECT_EQ(s.inputReadFlag, 'R');
+         EXPECT_FALSE(s.inputFatal || s.fileOpenFailed || s.notStarted || s.internalError);
+         EXPECT_EQ(RunEndReason(r.e), KALVO_RUN_DONE);
+     }},
+    {"trace control",
+     [](Bench& r) {
+         TraceCtl& t = r.e.run.trace;
+         t.setWord(1, "TRAC");
+         t.setWord(2, "MAWP");
+         t.setWord(21, "TRAC");
+         t.setWord(22, "MAWP");
+         t.setWord(TraceCtl::kCurrentTag, "ROUG");
+     },
+     [](Bench& r) {
+         const TraceCtl& t = r.e.run.trace;
+         EXPECT_FALSE(t.tracing());
+         EXPECT_FALSE(t.traced("MAWP", TraceCtl::Words::Live));
+         EXPECT_FALSE(t.traced("MAWP", TraceCtl::Words::Saved));
+         EXPECT_TRUE(t.text.isBlank());
+     }},
+    {"master array",
+     [](Bench& r) {
+         r.e.master.M(col::TypeCode, slot::Shell) = 1.f;
+         r.e.master.M(mcell::PadOption3) = 2.f;
+         r.e.master.M(MasterArray::kColumns, MasterArray::kSlots) = 3.f;
+     },
+     [](Bench& r) {
+         for (long n = 0; n < MasterArray::kCells; ++n)
+             ASSERT_EQ(r.e.master.data()[n], 0.f) << "cell " << n + 1;
+     }},
+    {"file units",
+     [](Bench& r) {
+         ASSERT_EQ(FILOPN(r.e, 1, 53, "FORT53", "TMP", 3, 400, 300, "DUDFSWZZ"), 0);  // scratch
+         ASSERT_EQ(FILOPN(r.e, 1, 61, "FORT61", "TMP", 3, 0, 0, "DUSVNWZZ"), 0);
+         r.e.files.unitNos(files::InteractiveUnitEntry) = 0;
+         r.e.files.reportLanguageCode.assign("GER");
+         r.e.files.pageLanguageCode.assign("GER");
+         r.e.files.screenLanguageCode.assign("GER");
+     },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.files.units.connected(53));
+         EXPECT_FALSE(r.e.files.units.connected(61));
+         EXPECT_FALSE(fs::exists(r.tree.tmp + "AB12CD53.TMP")) << "a scratch file goes";
+         EXPECT_TRUE(fs::exists(r.tree.tmp + "AB12CD61.TMP")) << "a kept file stays";
+         for (long k = 1; k <= files::kUnitTableSize; ++k)
+             EXPECT_EQ(r.e.files.unitNos(k), 50 + k) << "entry " << k;
+         EXPECT_TRUE(r.e.files.reportLanguageCode.isBlank());
+         EXPECT_TRUE(r.e.files.pageLanguageCode.isBlank());
+         EXPECT_TRUE(r.e.files.screenLanguageCode.isBlank());
+         EXPECT_TRUE(r.e.files.lastPath.empty());
+     }},
+    {"input cells",
+     [](Bench& r) {
+         r.e.input.cell(1) = 1.f;
+         r.e.input.cell(25000) = 2.f;
+         r.e.input.given(5000) = 1.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.input.cell(1), 0.f);
+         EXPECT_EQ(r.e.input.cell(25000), 0.f);
+         EXPECT_EQ(r.e.input.given(5000), 0.f);
+     }},
+    {"input texts",
+     [](Bench& r) {
+         InputState& in = r.e.input;
+         in.texts.optionLines(1).assign("TRACE=4");
+         in.texts.listTexts(20).assign("LIST");
+         in.named.ordinals(3)(50) = 50.f;
+         in.named.texts(3)(50).assign("NAMED");
+         in.pathTexts(2).assign("/x");
+         in.codeText4.assign("CODE");
+         in.outputTexts(50).assign("OUT");
+         in.exportTexts.caseNames(10).assign("CASE");
+         in.layout.useStoredLayout = 1;
+         in.layout.tubeMap(400).assign("X");
+         in.layout.sealStripAngle(24) = 45.f;
+         in.reader.rec.id = 5;
+         in.reader.rec.tag.assign("TAG");
+         in.reader.elementCounter = 3;
+         in.reader.traceLevel = 4;
+     },
+     [](Bench& r) {
+         const InputState& in = r.e.input;
+         EXPECT_TRUE(in.texts.optionLines(1).isBlank());
+         EXPECT_TRUE(in.texts.listTexts(20).isBlank());
+         EXPECT_EQ(in.named.ordinals(3)(50), 0.f);
+         EXPECT_TRUE(in.named.texts(3)(50).isBlank());
+         EXPECT_TRUE(in.pathTexts(2).isBlank());
+         EXPECT_TRUE(in.codeText4.isBlank());
+         EXPECT_TRUE(in.outputTexts(50).isBlank());
+         EXPECT_TRUE(in.exportTexts.caseNames(10).isBlank());
+         EXPECT_EQ(in.layout.useStoredLayout, 0);
+         EXPECT_TRUE(in.layout.tubeMap(400).isBlank());
+         EXPECT_EQ(in.layout.sealStripAngle(24), 0.f);
+         EXPECT_EQ(in.reader.rec.id, 0);
+         EXPECT_TRUE(in.reader.rec.tag.isBlank());
+         EXPECT_EQ(in.reader.elementCounter, 0);
+         EXPECT_EQ(in.reader.traceLevel, 0);
+     }},
+    {"input curves",
+     [](Bench& r) {
+         CurveStore& c = r.e.input.curves;
+         c.quantity(23, 3, 3, CurveStore::kQuantities) = 5.f;
+         c.derivedQty(1, 1, 1, CurveStore::kDerived) = 6.f;
+         c.parameter(3, 3) = 7.f;
+         c.firstOrd(1, 1, 1) = 3;
+         c.curveOrd(3, 3) = 2;
+         c.perCurveValue(CurveStore::kPerCurveLast, 1, 1) = 8.f;
+         c.derivedLookup = 1;
+     },
+     [](Bench& r) {
+         CurveStore& c = r.e.input.curves;
+         EXPECT_EQ(c.quantity(23, 3, 3, CurveStore::kQuantities), 0.f);
+         EXPECT_EQ(c.derivedQty(1, 1, 1, CurveStore::kDerived), 0.f);
+         EXPECT_EQ(c.parameter(3, 3), 0.f);
+         EXPECT_EQ(c.firstOrd(1, 1, 1), 0);
+         EXPECT_EQ(c.curveOrd(3, 3), 0);
+         EXPECT_EQ(c.perCurveValue(CurveStore::kPerCurveLast, 1, 1), 0.f);
+         EXPECT_EQ(c.derivedLookup, 0);
+     }},
+    {"component store",
+     [](Bench& r) {
+         r.e.store.out.fill(3.f);
+         r.e.store.in.fill(4.f);
+         std::int64_t status = -1;
+         DSKIO(r.e, compstore::Write, compstore::FromOut, 3, 5, status);
+         ASSERT_EQ(status, compstore::Done);
+     },
+     [](Bench& r) {
+         const StoreState& s = r.e.store;
+         EXPECT_EQ(s.index.first(5), 0);
+         EXPECT_EQ(s.index.count(5), 0);
+         EXPECT_EQ(s.lastRecord, 0);
+         EXPECT_FALSE(s.written(5));
+         EXPECT_EQ(s.out(1), 0.f);
+         EXPECT_EQ(s.in(600), 0.f);
+         EXPECT_EQ(s.sectionMarker, 0.f);
+         EXPECT_EQ(s.file, StoreState::FileMode::Closed);
+         EXPECT_FALSE(r.e.files.units.connected(compstore::Unit));
+     }},
+    {"messages",
+     [](Bench& r) {
+         r.e.run.rc(rc::CurrentComponent) = 12.f;
+         PUTMSG(r.e, 104, msg::Warning);
+         ASSERT_EQ(r.e.messages.used, 1u);
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.messages.used, 0u);
+         EXPECT_EQ(r.e.messages.component[0], 0);
+         EXPECT_EQ(r.e.messages.number[0], 0);
+     }},
+    {"MAWP store", [](Bench& r) { MAWP(r.e, 12.f, 300, 15, 180, 70, 20, 320); },
+     [](Bench& r) {
+         for (int k = 1; k <= MawpState::kArrays; ++k) EXPECT_EQ(r.e.mawp.at(k, 12), 0.f) << k;
+     }},
+    {"results file",
+     [](Bench& r) {
+         OpenResultsFile(r.e, (r.tree.job + "E101.RES").c_str());
+         WriteResultInt(r.e, "Key", 1);
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.results.file, nullptr);
+         EXPECT_TRUE(r.e.results.path.empty());
+         EXPECT_EQ(test::readFile(r.tree.job + "E101.RES"), "Key,1,0\n")
+             << "the old run's file is closed with its lines";
+     }},
+    {"line I/O controls",
+     [](Bench& r) {
+         r.e.lineio.lastControl = '=';
+         r.e.lineio.effectiveControl = '?';
+         r.e.lineio.screenOnly = true;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.lineio.lastControl, ' ');
+         EXPECT_EQ(r.e.lineio.effectiveControl, ' ');
+         EXPECT_FALSE(r.e.lineio.screenOnly);
+     }},
+    {"free reader",
+     [](Bench& r) {
+         FreeReaderState& f = r.e.freeReader;
+         f.slots[0].line.fill('X');
+         f.slots[0].pos = 3;
+         f.slots[0].repeatLeft = 2;
+         f.slots[0].repeatText.fill('R');
+         f.slots[2].unit = 61;
+         f.lastUnit = 61;
+         f.continuationLines = 4;
+     },
+     [](Bench& r) {
+         const FreeReaderState& f = r.e.freeReader;
+         EXPECT_EQ(f.slots[0].unit, 5);
+         EXPECT_EQ(f.slots[1].unit, 0);
+         EXPECT_EQ(f.slots[2].unit, -1);
+         EXPECT_EQ(std::string(f.slots[0].line.data(), 80), std::string(80, ' '));
+         EXPECT_EQ(f.slots[0].pos, 81);
+         EXPECT_EQ(f.slots[0].repeatLeft, 0);
+         EXPECT_EQ(std::string(f.slots[0].repeatText.data(), 4), "    ");
+         EXPECT_EQ(f.lastUnit, -1);
+         EXPECT_EQ(f.continuationLines, 0);
+     }},
+    {"report tokens",
+     [](Bench& r) {
+         TokenState& t = r.e.report.tokens;
+         t.unitWord = 99;
+         t.fractionMode = 2;
+         t.unitSystem = 2;
+         t.controlCode = '5';
+         t.line[0] = 'X';
+         t.line[TokenState::kLineSize - 1] = 'Y';
+         t.lastColumn = 5;
+         t.strayKind = true;
+     },
+     [](Bench& r) {
+         const TokenState& t = r.e.report.tokens;
+         EXPECT_EQ(t.unitWord, 0);
+         EXPECT_EQ(t.fractionMode, 0);
+         EXPECT_EQ(t.unitSystem, 1);
+         EXPECT_EQ(t.controlCode, ' ');
+         EXPECT_EQ(std::string(t.line.data(), t.line.size()), std::string(t.line.size(), ' '));
+         EXPECT_EQ(t.lastColumn, 0);
+         EXPECT_FALSE(t.strayKind);
+     }},
+    {"report lines",
+     [](Bench& r) {
+         r.e.report.lines.valueLine.fill('X');
+         r.e.report.lines.secondLine.fill('Y');
+     },
+     [](Bench& r) {
+         const RptLineBuf& l = r.e.report.lines;
+         EXPECT_EQ(std::string(l.valueLine.data(), l.valueLine.size()),
+                   std::string(l.valueLine.size(), ' '));
+         EXPECT_EQ(std::string(l.secondLine.data(), l.secondLine.size()),
+                   std::string(l.secondLine.size(), ' '));
+     }},
+    {"report navigation",
+     [](Bench& r) {
+         r.e.report.nav.reply.assign("S");
+         r.e.report.nav.pageKey.assign("V_MA0104");
+         r.e.report.nav.nameLine.assign("SHELL");
+         r.e.report.rtfFlag = 1;
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.report.nav.reply.isBlank());
+         EXPECT_TRUE(r.e.report.nav.pageKey.isBlank());
+         EXPECT_TRUE(r.e.report.nav.nameLine.isBlank());
+         EXPECT_EQ(r.e.report.rtfFlag, 0);
+     }},
+    {"report vocabulary",
+     [](Bench& r) {
+         r.e.report.vocab.setC.c.fill('C');
+         r.e.report.vocab.setS.c.fill('S');
+         r.e.report.vocab.setD.c.fill('D');
+     },
+     [](Bench& r) {
+         const VocabSets& v = r.e.report.vocab;
+         EXPECT_EQ(v.setC.bytes(0, kVocabC), std::string(kVocabC, ' '));
+         EXPECT_EQ(v.setS.bytes(0, kVocabS), std::string(kVocabS, ' '));
+         EXPECT_EQ(v.setD.bytes(0, kVocabD), std::string(kVocabD, ' '));
+     }},
+    {"materials MatProp",
+     [](Bench& r) {
+         r.e.materials.matProp.word.fill(5.f);
+         r.e.materials.matProp.text.assign("SA-516 70");
+     },
+     [](Bench& r) {
+         for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.e.materials.matProp(i), 0.f) << i;
+         EXPECT_TRUE(r.e.materials.matProp.text.isBlank());
+     }},
+    {"platform stand-ins stay",
+     [](Bench& r) {
+         r.e.platform.setPages(&r.pages);
+         r.e.platform.setMatlib(&r.matlib);
+         r.e.platform.setAnswers(&r.answers);
+         r.e.platform.setBridge(&r.bridge);
+     },
+     [](Bench& r) {
+         EXPECT_EQ(&r.e.platform.pages(), &r.pages);
+         EXPECT_EQ(&r.e.platform.matlib(), &r.matlib);
+         EXPECT_EQ(&r.e.platform.answers(), &r.answers);
+         EXPECT_EQ(r.e.platform.bridge(), &r.bridge);
+         r.e.platform.host.log(1, "still the host's");
+         EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
+             << "the host table stays";
+     }},
+};
+
+TEST(NewRun, StartsClean) {
+    for (const auto& c : kBlocks) {
+        SCOPED_TRACE(c.block);
+        Bench r;
+        c.dirty(r);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        r.e.beginRun();
+        c.expectClean(r);
+    }
+}
+
+// The entry point begins every run with the reset: a run refused at once (its job path is
+// too long for a path field) leaves the blocks of the run before it clean.
+TEST(NewRun, TheEntryPointBeginsEveryRunClean) {
+    Bench r;
+    r.e.master.M(mcell::PadOption1) = 2.f;
+    r.e.input.cell(1) = 1.f;
+    r.e.run.trace.setWord(1, "TRAC");
+    const std::string job = r.tree.job + std::string(300, 'j') + ".VMT";
+    runEntry(r.e, 0, r.tree.inst.c_str(), job.c_str(), "batch", "E101",
+             (r.tree.job + "E101.RES").c_str(), nullptr);
+    EXPECT_EQ(r.e.master.M(mcell::PadOption1), 0.f);
+    EXPECT_EQ(r.e.input.cell(1), 0.f);
+    EXPECT_FALSE(r.e.run.trace.tracing());
+    EXPECT_EQ(r.tree.host.runEnds, std::vector<int>{KALVO_RUN_INPUT_REFUSED});
+}
+
+}  // namespace
+}  // namespace kalvo

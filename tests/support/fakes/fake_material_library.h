@@ -1,0 +1,50 @@
+#pragma once
+// A material library of a few made-up materials: the general data words (property code 1)
+// and the name (code 3) of each; every request is recorded.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/trace.h"
+#include "core/words.h"
+#include "platform/matlib/matlib.h"
+
+namespace kalvo::test {
+
+struct FakeMaterialLibrary final : MaterialLibrary {
+    struct Material {
+        std::map<long, float> generalData;  // word number (1 to 30) -> value
+        std::string name;
+    };
+    struct Call {
+        std::int64_t code;
+        float material;
+        std::string tag;  // the routine in hand at the call (when `trace` is set)
+    };
+
+    std::map<long, Material> materials;  // by material number
+    std::vector<Call> calls;
+    const TraceCtl* trace = nullptr;
+
+    void prop(std::int64_t code, float materialNumber, float&, float, float,
+              std::span<float, 30> words, std::span<char, 80> text) override {
+        calls.push_back({code, materialNumber,
+                         trace ? std::string(trace->word(TraceCtl::kCurrentTag)) : std::string()});
+        const auto it = materials.find(toInt(materialNumber));
+        if (it == materials.end()) return;
+        if (code == 1) {
+            for (const auto& [word, value] : it->second.generalData)
+                if (word >= 1 && word <= 30) words[static_cast<std::size_t>(word - 1)] = value;
+        } else if (code == 3) {
+            const std::string& n = it->second.name;
+            std::fill(text.begin(), text.end(), ' ');
+            std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+        }
+    }
+};
+
+}  // namespace kalvo::test
