@@ -1,19 +1,20 @@
 #!/bin/sh
-# Builds the job input fuzz target with clang and runs it.
-#   tests/fuzz/run_fuzz.sh BUILD_DIR [SECONDS]
-# BUILD_DIR receives the binary, a working corpus (seeded from tests/fuzz/corpus) and any
-# crashing inputs (crash-*); a crashing input belongs in tests/run/data/ as a regression
-# case (extension .fuzz) once it is mended.
+# Configures and builds the fuzz targets with clang (-DKALVO_FUZZ=ON) and runs one.
+#   tests/fuzz/run_fuzz.sh BUILD_DIR [SECONDS] [TARGET]
+# BUILD_DIR/fuzz receives the binary, a working corpus (seeded from tests/fuzz/corpus) and
+# any crashing or hanging inputs (crash-*, timeout-*). Every such input goes into
+# tests/fuzz/regressions/ (extension .fuzz) once it is mended; the normal test suite replays
+# each file there.
 set -eu
-build=${1:?usage: run_fuzz.sh BUILD_DIR [SECONDS]}
+build=${1:?usage: run_fuzz.sh BUILD_DIR [SECONDS] [TARGET]}
 seconds=${2:-120}
+target=${3:-jobinput_fuzz}
 src=$(cd "$(dirname "$0")/../.." && pwd)
+cmake -S "$src" -B "$build" -DKALVO_FUZZ=ON -DKALVO_TESTS=OFF \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target "$target" -j"$(nproc)"
 mkdir -p "$build/fuzz/corpus"
 cp -n "$src"/tests/fuzz/corpus/* "$build/fuzz/corpus/" 2>/dev/null || true
 cd "$build/fuzz"
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -ffp-contract=off -I"$src/src" -I"$src/tests" -DKALVO_VERSION='"fuzz"' \
-    "$src/tests/fuzz/jobinput_fuzz.cc" $(find "$src/src" -name '*.cpp' | sort) \
-    -ldl -o jobinput_fuzz
-./jobinput_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+"./$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
     -print_final_stats=1 corpus
