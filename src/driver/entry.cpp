@@ -168,13 +168,21 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
     } catch (...) {
         reportInternalError(e, nullptr);
     }
+    // The closing steps each stand on their own: a fault in the done message must not keep
+    // the results file open, and the host always hears how the run ended.
     try {
         WriteMessage(e, "KALVO -> RUVOZ calculation is done.");
-        CloseResultsFile(e);
-        e.platform.host.runEnded(RunEndReason(e));
+    } catch (const std::exception& x) {
+        reportInternalError(e, x.what());
     } catch (...) {
-        e.platform.host.runEnded(KALVO_RUN_INTERNAL_ERROR);
+        reportInternalError(e, nullptr);
     }
+    try {
+        CloseResultsFile(e);
+    } catch (...) {
+        reportInternalError(e, nullptr);
+    }
+    e.platform.host.runEnded(RunEndReason(e));
 }
 
 std::int64_t GetClockSeconds(std::int64_t* out) {

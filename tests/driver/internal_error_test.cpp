@@ -60,5 +60,25 @@ TEST(InternalError, ABoundsFaultEndsTheRunCleanlyAndTheHostIsTold) {
     EXPECT_FALSE(e.run.internalError);
 }
 
+TEST(InternalError, AFaultInTheDoneMessageStillClosesTheResultsFile) {
+    test::RecordingBridge bridge;
+    test::RunTree tree;
+    Engine& e = *tree.e;
+    bridge.onMessage = [&e](std::string_view text) {
+        if (text == kDone) (void)e.input.cell(0);
+    };
+    e.platform.setBridge(&bridge);
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E101.VMT", tree.job + "E101.VMT");
+    const std::string results = tree.job + "E101.RES";
+
+    runEntry(e, 0, tree.inst.c_str(), (tree.job + "E101.VMT").c_str(), "batch", "E101",
+             results.c_str(), nullptr);
+
+    EXPECT_EQ(e.results.file, nullptr) << "the results file is closed";
+    EXPECT_EQ(tree.host.logs,
+              std::vector<std::string>{"KALVO - Internal error: word 0 outside block InputCells"});
+    EXPECT_EQ(tree.host.runEnds, std::vector<int>{KALVO_RUN_INTERNAL_ERROR});
+}
+
 }  // namespace
 }  // namespace kalvo
