@@ -1,12 +1,19 @@
 // kalvo: the command-line host of the KALVO engine. It lays out a run (installation,
 // private temporary folder, run identifier, results file), hands the engine its host
 // services, calls RUVOZ and turns what happened into files, a summary and an exit code.
+//
+// Nothing is created, emptied or removed before every option and path has been checked:
+// a refused command line leaves every file as it was.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,32 +31,18 @@ namespace {
 
 enum Exit { kDone = 0, kUsage = 1, kNotRun = 2, kFileFailed = 3 };
 
-constexpr const char* kUsageText =
+constexpr const char* kDescription =
     "Usage: kalvo run JOB.VMT [options]\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
     "\n"
-    "Options:\n"
-    "  --install DIR   installation folder holding DAT/ and XEQ/\n"
-    "                  (default: the folder of this program)\n"
-    "  --results FILE  results file (default: the job's folder and name with .RES)\n"
-    "  --run-id ID     run identifier, 1 to 6 letters, digits, '_' or '-'\n"
-    "                  (default: the first six characters of the job name)\n"
-    "  --temp DIR      temporary folder for the run's scratch files; kept afterwards\n"
-    "                  (default: a private folder, removed after the run)\n"
-    "  --keep-temp     keep the private temporary folder and print where it is\n"
-    "  --log FILE      status log (default: the results file with .LOG)\n"
-    "  --quiet         print nothing but errors\n"
-    "  --help          show this text\n"
-    "  --version       show the version\n"
-    "\n"
-    "Exit codes: 0 run done, 1 usage error, 2 the job could not run,\n"
-    "3 a file could not be opened.\n";
+    "Exit codes: 0 run done, 1 usage error (or standard output could not be written),\n"
+    "2 the job could not run, 3 a file could not be opened.";
 
 struct Options {
     std::string job;
-    std::optional<std::string> install, results, runId, temp, log;
+    std::string install, results, runId, temp, log;
     bool keepTemp = false;
     bool quiet = false;
 };
@@ -57,8 +50,8 @@ struct Options {
 // What the engine told the host during the run.
 struct HostRecord {
     std::FILE* log = nullptr;
-    bool quiet = false;
     int reason = -1;  // how the run ended (KALVO_RUN_...); -1 until the engine says
+    std::vector<std::string> messages;  // progress messages, shown when the run has ended
     std::vector<std::string> failedOpens;
 };
 
@@ -69,10 +62,7 @@ void onStatusLog(void* user, int64_t, const char* text, size_t len) {
     std::fputc('\n', r->log);
 }
 
-void onTextLine(void* user, const char* text) {
-    (void)user;
-    std::fprintf(stderr, "%s\n", text);
-}
+void onTextLine(void*, const char* text) { std::fprintf(stderr, "%s\n", text); }
 
 void onRunEnded(void* user, int reason) { static_cast<HostRecord*>(user)->reason = reason; }
 
@@ -83,72 +73,14 @@ void onFileOpenFailed(void* user, const char* path, size_t len) {
 }
 
 void onWriteMessage(void* user, const char* text) {
-    auto* r = static_cast<HostRecord*>(user);
-    if (!r->quiet) std::printf("%s\n", text);
-    if (r->log) std::fprintf(r->log, "%s\n", text);
+    static_cast<HostRecord*>(user)->messages.emplace_back(text ? text : "");
 }
 
-int usageError(const std::string& what) {
+// An error of the command line or of a path: one line on standard error.
+int refuse(int code, const std::string& what) {
     std::fprintf(stderr, "kalvo: %s\n", what.c_str());
-    std::fprintf(stderr, "Try 'kalvo --help'.\n");
-    return kUsage;
-}
-
-// Parses "run JOB [options]"; returns an exit code when the command line is refused.
-std::optional<int> parse(int argc, char** argv, Options& o) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    bool sawRun = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view a = args[i];
-        auto value = [&](std::optional<std::string>& slot) -> bool {
-            if (const auto eq = a.find('='); eq != std::string_view::npos) {
-                slot = std::string(a.substr(eq + 1));
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            slot = std::string(args[++i]);
-            return true;
-        };
-        auto is = [&](std::string_view name) {
-            return a == name || (a.size() > name.size() && a.substr(0, name.size()) == name &&
-                                 a[name.size()] == '=');
-        };
-        if (a == "--help" || a == "-h") {
-            std::fputs(kUsageText, stdout);
-            return kDone;
-        }
-        if (a == "--version") {
-            std::printf("kalvo %s\n", KALVO_VERSION);
-            return kDone;
-        }
-        if (a == "--keep-temp") {
-            o.keepTemp = true;
-        } else if (a == "--quiet" || a == "-q") {
-            o.quiet = true;
-        } else if (is("--install") || is("--results") || is("--run-id") || is("--temp") ||
-                   is("--log")) {
-            const std::string_view name = a.substr(0, a.find('='));
-            std::optional<std::string>& slot = name == "--install"   ? o.install
-                                               : name == "--results" ? o.results
-                                               : name == "--run-id"  ? o.runId
-                                               : name == "--temp"    ? o.temp
-                                                                     : o.log;
-            if (!value(slot) || slot->empty())
-                return usageError("option " + std::string(name) + " needs a value");
-        } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return usageError("unknown option " + std::string(a));
-        } else if (!sawRun) {
-            if (a != "run") return usageError("unknown command '" + std::string(a) + "'");
-            sawRun = true;
-        } else if (o.job.empty()) {
-            o.job = std::string(a);
-        } else {
-            return usageError("only one job file can be run at a time");
-        }
-    }
-    if (!sawRun) return usageError("no command given");
-    if (o.job.empty()) return usageError("no job file given");
-    return std::nullopt;
+    if (code == kUsage) std::fprintf(stderr, "Try 'kalvo --help'.\n");
+    return code;
 }
 
 bool validRunId(std::string_view id) {
@@ -158,13 +90,24 @@ bool validRunId(std::string_view id) {
     return true;
 }
 
-// The run identifier names the run's scratch files, so it keeps to letters, digits, '_'
-// and '-': a job name with other characters has them replaced.
+// The default run identifier. It names the run's scratch files and its report, so jobs
+// with different names must get different identifiers: a job name that fits (1 to 6
+// letters, digits, '_' or '-') is its own identifier; any other name gives its first two
+// characters and four characters of a hash of the whole name.
 std::string runIdFromJob(const fs::path& job) {
-    std::string id = job.stem().string().substr(0, 6);
-    for (char& c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) c = '_';
-    return id.empty() ? std::string("KALVO") : id;
+    const std::string stem = job.stem().string();
+    if (validRunId(stem)) return stem;
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : stem) h = (h ^ c) * 16777619u;
+    constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string id;
+    for (char c : stem.substr(0, 2))
+        id += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
+    while (id.size() < 6) {
+        id += kDigits[h % 36];
+        h /= 36;
+    }
+    return id;
 }
 
 fs::path programFolder() {
@@ -173,81 +116,169 @@ fs::path programFolder() {
     return ec ? fs::current_path() : self.parent_path();
 }
 
+// The installation tree: beside the program (a build folder), else in the share folder of
+// an installed prefix.
+fs::path defaultInstall() {
+    const fs::path here = programFolder();
+    std::error_code ec;
+    if (fs::is_directory(here / "DAT", ec)) return here;
+    const fs::path shared = here.parent_path() / "share" / "kalvo";
+    if (fs::is_directory(shared / "DAT", ec)) return shared;
+    return here;
+}
+
 std::string withSlash(std::string s) {
     if (s.empty() || s.back() != '/') s += '/';
     return s;
 }
 
-}  // namespace
+// Paths given in the engine's own form use "\" as separator; the engine turns it into "/"
+// when it opens a file, and the host does the same before it checks a path, so a job it
+// accepts is one the engine opens.
+std::string nativePath(std::string s) {
+    for (char& c : s)
+        if (c == '\\') c = '/';
+    return s;
+}
 
-int main(int argc, char** argv) {
-    Options o;
-    if (argc < 2) return usageError("no command given");
-    if (auto code = parse(argc, argv, o)) return *code;
+// A file held by this run for the time it writes it. Opening takes an advisory lock; a
+// second run on the same file is refused instead of interleaving with the first.
+class HeldFile {
+  public:
+    HeldFile() = default;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() { release(); }
 
-    std::error_code ec;
-    const fs::path job = fs::absolute(o.job, ec);
-    if (ec || !fs::is_regular_file(job, ec)) {
-        std::fprintf(stderr, "kalvo: job file not found: %s\n", o.job.c_str());
-        return kUsage;
-    }
-
-    const fs::path install = o.install ? fs::absolute(*o.install) : programFolder();
-    if (!fs::is_directory(install / "DAT", ec)) {
-        std::fprintf(stderr, "kalvo: no installation at %s (DAT/ missing); use --install DIR\n",
-                     install.c_str());
-        return kUsage;
-    }
-
-    std::string runId = o.runId ? *o.runId : runIdFromJob(job);
-    if (!validRunId(runId))
-        return usageError("run identifier must be 1 to 6 letters, digits, '_' or '-'");
-
-    const fs::path results =
-        o.results ? fs::absolute(*o.results) : job.parent_path() / (job.stem().string() + ".RES");
-    const fs::path logPath = o.log ? fs::absolute(*o.log) : fs::path(results).replace_extension(".LOG");
-
-    // The engine appends to the results file; make sure it can before the run starts.
-    if (std::FILE* f = std::fopen(results.c_str(), "a")) {
-        std::fclose(f);
-    } else {
-        std::fprintf(stderr, "kalvo: cannot open results file %s: %s\n", results.c_str(),
-                     std::strerror(errno));
-        return kFileFailed;
-    }
-
-    HostRecord rec;
-    rec.quiet = o.quiet;
-    rec.log = std::fopen(logPath.c_str(), "w");
-    if (!rec.log) {
-        std::fprintf(stderr, "kalvo: cannot open log file %s: %s\n", logPath.c_str(),
-                     std::strerror(errno));
-        return kFileFailed;
-    }
-
-    // Scratch files of the run go to a folder of its own, so two runs never share them.
-    fs::path temp;
-    bool ownTemp = false;
-    if (o.temp) {
-        temp = fs::absolute(*o.temp);
-        if (!fs::is_directory(temp, ec)) {
-            std::fclose(rec.log);
-            return usageError("temporary folder not found: " + *o.temp);
+    // 0 held; EWOULDBLOCK another run holds it; else the errno of the open.
+    int hold(const fs::path& p) {
+        fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return errno;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd_);
+            fd_ = -1;
+            return err == EWOULDBLOCK ? EWOULDBLOCK : err;
         }
-    } else {
+        path_ = p;
+        return 0;
+    }
+    bool empty() const { return fd_ >= 0 && ::ftruncate(fd_, 0) == 0; }
+    void release(bool remove = false) {
+        if (fd_ < 0) return;
+        if (remove) ::unlink(path_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+    fs::path path_;
+};
+
+// Standard output that could not be written (a full disk, a closed pipe) is an error.
+bool stdoutWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+const char* endText(int reason) {
+    switch (reason) {
+        case KALVO_RUN_DONE: return "calculation is done";
+        case KALVO_RUN_INPUT_REFUSED: return "the job could not run: its input was refused";
+        case KALVO_RUN_FILE_NOT_OPENED: return "the job could not run: a file could not be opened";
+        case KALVO_RUN_INTERNAL_ERROR: return "the run ended early on an internal error";
+        default: return "the engine did not say how the run ended";
+    }
+}
+
+int exitFor(int reason) {
+    switch (reason) {
+        case KALVO_RUN_DONE: return kDone;
+        case KALVO_RUN_FILE_NOT_OPENED: return kFileFailed;
+        default: return kNotRun;
+    }
+}
+
+int runJob(const Options& o) {
+    std::error_code ec;
+    const std::string jobText = nativePath(o.job);
+    const fs::path job = fs::absolute(jobText, ec);
+    if (ec || !fs::is_regular_file(job, ec)) return refuse(kUsage, "job file not found: " + o.job);
+    const std::string jobName = job.filename().string();
+
+    const fs::path install = o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install));
+    if (!fs::is_directory(install / "DAT", ec))
+        return refuse(kUsage, jobName + ": no installation at " + install.string() +
+                                  " (DAT/ missing); use --install DIR");
+
+    const std::string runId = o.runId.empty() ? runIdFromJob(job) : o.runId;
+    if (!validRunId(runId))
+        return refuse(kUsage, jobName + ": run identifier must be 1 to 6 letters, digits, '_' or '-'");
+
+    const fs::path results = o.results.empty() ? job.parent_path() / (job.stem().string() + ".RES")
+                                               : fs::absolute(nativePath(o.results));
+    const fs::path logPath =
+        o.log.empty() ? fs::path(results).replace_extension(".LOG") : fs::absolute(nativePath(o.log));
+    for (const fs::path& p : {results, logPath}) {
+        if (!fs::is_directory(p.parent_path(), ec))
+            return refuse(kFileFailed, jobName + ": folder not found for " + p.string());
+        if (fs::is_directory(p, ec))
+            return refuse(kFileFailed, jobName + ": " + p.string() + " is a folder");
+    }
+    if (results == logPath)
+        return refuse(kUsage, jobName + ": the results file and the log must differ");
+
+    fs::path temp;
+    const bool ownTemp = o.temp.empty();
+    if (!ownTemp) {
+        temp = fs::absolute(nativePath(o.temp));
+        if (!fs::is_directory(temp, ec)) return refuse(kUsage, jobName + ": temporary folder not found: " + o.temp);
+    }
+
+    // Every check passed: from here on files are made. The results file and the log are
+    // held for the run, and emptied only once held: the engine appends to the results file,
+    // which then holds this run's results alone.
+    HeldFile resultsHeld, logHeld, tempHeld;
+    for (auto [held, path] : {std::pair{&resultsHeld, results}, std::pair{&logHeld, logPath}}) {
+        const int err = held->hold(path);
+        if (err == EWOULDBLOCK)
+            return refuse(kNotRun, jobName + ": " + path.string() + " is in use by another run");
+        if (err != 0)
+            return refuse(kFileFailed, jobName + ": cannot open " + path.string() + ": " + std::strerror(err));
+    }
+
+    // Scratch files of the run go to a folder of its own, so two runs never share them; in
+    // a folder given with --temp, a lock on the run identifier keeps two runs with the same
+    // identifier apart.
+    if (ownTemp) {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = withSlash(base && *base ? base : "/tmp") + "kalvo-XXXXXX";
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
-        if (::mkdtemp(buf.data()) == nullptr) {
-            std::fprintf(stderr, "kalvo: cannot make a temporary folder %s: %s\n", pattern.c_str(),
-                         std::strerror(errno));
-            std::fclose(rec.log);
-            return kFileFailed;
-        }
+        if (::mkdtemp(buf.data()) == nullptr)
+            return refuse(kFileFailed, jobName + ": cannot make a temporary folder " + pattern + ": " +
+                                           std::strerror(errno));
         temp = buf.data();
-        ownTemp = true;
+    } else {
+        const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
+        if (err == EWOULDBLOCK)
+            return refuse(kNotRun, jobName + ": another run with run identifier " + runId +
+                                       " is using the temporary folder " + temp.string());
+        if (err != 0)
+            return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " + temp.string() +
+                                           ": " + std::strerror(err));
     }
+
+    if (!resultsHeld.empty() || !logHeld.empty()) {
+        if (ownTemp) fs::remove_all(temp, ec);
+        return refuse(kFileFailed, jobName + ": cannot empty the results file or the log");
+    }
+    // The report and the drawing collection of an earlier run of this identifier would
+    // have this run's pages appended to them.
+    const fs::path report = job.parent_path() / (runId + ".VMO");
+    fs::remove(report, ec);
+    fs::remove(job.parent_path() / (runId + ".VFD"), ec);
+
+    HostRecord rec;
+    rec.log = std::fopen(logPath.c_str(), "w");
     ::setenv("TMPDIR", temp.c_str(), 1);
 
     kalvo_host host{};
@@ -255,35 +286,95 @@ int main(int argc, char** argv) {
     host.user = &rec;
     host.status_log = onStatusLog;
     host.text_line = onTextLine;
-    host.run_ended = onRunEnded;
     host.file_open_failed = onFileOpenFailed;
     host.write_message = onWriteMessage;
+    host.run_ended = onRunEnded;
     kalvo_set_host(&host);
-
     RUVOZ(0, withSlash(install.string()).c_str(), job.c_str(), "batch", runId.c_str(),
           results.c_str());
     kalvo_set_host(nullptr);
-    std::fclose(rec.log);
 
-    if (ownTemp && !o.keepTemp) {
-        fs::remove_all(temp, ec);
-    } else if (!o.quiet) {
-        std::printf("Temporary files: %s\n", temp.c_str());
+    // The engine's progress messages; its closing message says the calculation is done,
+    // which only a run that went through may show.
+    std::vector<std::string> shown = rec.messages;
+    if (rec.reason != KALVO_RUN_DONE && !shown.empty()) shown.pop_back();
+    for (const auto& m : shown) {
+        if (!o.quiet) std::printf("%s\n", m.c_str());
+        if (rec.log) std::fprintf(rec.log, "%s\n", m.c_str());
     }
+    const std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
+    if (rec.log) std::fprintf(rec.log, "%s\n", ending.c_str());
+    if (rec.log) std::fclose(rec.log);
+    if (rec.reason != KALVO_RUN_DONE) std::fprintf(stderr, "%s\n", ending.c_str());
+    for (const auto& p : rec.failedOpens)
+        std::fprintf(stderr, "kalvo: %s: file could not be opened: %s\n", jobName.c_str(), p.c_str());
 
-    const fs::path report = job.parent_path() / (runId + ".VMO");
+    if (ownTemp && !o.keepTemp) fs::remove_all(temp, ec);
+    tempHeld.release(true);
+    if (!ownTemp || o.keepTemp) std::printf("Temporary files: %s\n", temp.c_str());
     if (!o.quiet) {
         std::printf("Results: %s\n", results.c_str());
         if (fs::exists(report, ec)) std::printf("Report:  %s\n", report.c_str());
         else std::printf("Report:  none written\n");
         std::printf("Log:     %s\n", logPath.c_str());
     }
-    for (const auto& p : rec.failedOpens)
-        std::fprintf(stderr, "kalvo: file could not be opened: %s\n", p.c_str());
-
-    switch (rec.reason) {
-        case KALVO_RUN_DONE: return kDone;
-        case KALVO_RUN_FILE_NOT_OPENED: return kFileFailed;
-        default: return kNotRun;  // input refused, internal error, or no word from the engine
+    int code = exitFor(rec.reason);
+    if (!stdoutWritten()) {
+        std::fprintf(stderr, "kalvo: %s: standard output could not be written\n", jobName.c_str());
+        if (code == kDone) code = kUsage;
     }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{kDescription, "kalvo"};
+    app.set_help_flag("-h,--help", "Show this text and exit");
+    app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION, "Show the version and exit");
+    app.require_subcommand(1);
+
+    Options o;
+    CLI::App* run = app.add_subcommand("run", "Run a job input file (JOB.VMT)");
+    run->add_option("job", o.job, "Job input file")->required();
+    run->add_option("-i,--install", o.install,
+                    "Installation folder holding DAT/ and XEQ/ (default: beside this program, "
+                    "or PREFIX/share/kalvo)");
+    run->add_option("-r,--results", o.results, "Results file (default: the job's folder and name with .RES)");
+    run->add_option("--run-id", o.runId,
+                    "Run identifier, 1 to 6 letters, digits, '_' or '-' (default: from the job name)");
+    run->add_option("-t,--temp", o.temp,
+                    "Temporary folder for the run's scratch files; kept afterwards "
+                    "(default: a private folder, removed after the run)");
+    run->add_flag("-k,--keep-temp", o.keepTemp, "Keep the private temporary folder and print where it is");
+    run->add_option("-l,--log", o.log, "Status log (default: the results file with .LOG)");
+    run->add_flag("-q,--quiet", o.quiet, "Print nothing but errors and a kept temporary folder");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help("", CLI::AppFormatMode::All).c_str(), stdout);
+        return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+    } catch (const CLI::CallForVersion&) {
+        std::printf("kalvo %s\n", KALVO_VERSION);
+        return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+    } catch (const CLI::ParseError& e) {
+        std::string what = e.what();
+        if (argc < 2 || app.get_subcommands().empty()) {
+            const std::string first = argc < 2 ? "" : argv[1];
+            what = first.empty()      ? "no command given"
+                   : first[0] == '-' ? "unknown option " + first
+                                     : "unknown command '" + first + "'";
+        } else if (o.job.empty() && dynamic_cast<const CLI::RequiredError*>(&e)) {
+            what = "no job file given";
+        } else if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+            // "The following argument was not expected: X"
+            const std::string extra = what.substr(what.rfind(": ") + 2);
+            what = extra.rfind('-', 0) == 0 ? "unknown option " + extra
+                                            : "only one job file can be run at a time";
+        }
+        if (!o.job.empty()) what = fs::path(o.job).filename().string() + ": " + what;
+        return refuse(kUsage, what);
+    }
+    return runJob(o);
 }
