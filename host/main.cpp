@@ -62,24 +62,30 @@ void onStatusLog(void* user, int64_t, const char* text, size_t len) {
     std::fputc('\n', r->log);
 }
 
-void onTextLine(void*, const char* text) { std::fprintf(stderr, "%s\n", text); }
+void onTextLine(void*, const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+}
 
-void onRunEnded(void* user, int reason) { static_cast<HostRecord*>(user)->reason = reason; }
+void onRunEnded(void* user, int reason) {
+    static_cast<HostRecord*>(user)->reason = reason;
+}
 
 void onFileOpenFailed(void* user, const char* path, size_t len) {
     auto* r = static_cast<HostRecord*>(user);
     r->failedOpens.emplace_back(path, len);
-    if (r->log) std::fprintf(r->log, "File could not be opened: %.*s\n", static_cast<int>(len), path);
+    if (r->log)
+        std::fprintf(r->log, "File could not be opened: %.*s\n", static_cast<int>(len), path);
 }
 
 void onWriteMessage(void* user, const char* text) {
     static_cast<HostRecord*>(user)->messages.emplace_back(text ? text : "");
 }
 
-// An error of the command line or of a path: one line on standard error.
-int refuse(int code, const std::string& what) {
+// An error of the command line or of a path: one line on standard error (and, for a
+// command line that could not be read, where the help is).
+int refuse(int code, const std::string& what, bool hint = false) {
     std::fprintf(stderr, "kalvo: %s\n", what.c_str());
-    if (code == kUsage) std::fprintf(stderr, "Try 'kalvo --help'.\n");
+    if (hint) std::fprintf(stderr, "Try 'kalvo --help'.\n");
     return code;
 }
 
@@ -177,23 +183,33 @@ class HeldFile {
 };
 
 // Standard output that could not be written (a full disk, a closed pipe) is an error.
-bool stdoutWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+bool stdoutWritten() {
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
 
 const char* endText(int reason) {
     switch (reason) {
-        case KALVO_RUN_DONE: return "calculation is done";
-        case KALVO_RUN_INPUT_REFUSED: return "the job could not run: its input was refused";
-        case KALVO_RUN_FILE_NOT_OPENED: return "the job could not run: a file could not be opened";
-        case KALVO_RUN_INTERNAL_ERROR: return "the run ended early on an internal error";
-        default: return "the engine did not say how the run ended";
+        case KALVO_RUN_DONE:
+            return "calculation is done";
+        case KALVO_RUN_INPUT_REFUSED:
+            return "the job could not run: its input was refused";
+        case KALVO_RUN_FILE_NOT_OPENED:
+            return "the job could not run: a file could not be opened";
+        case KALVO_RUN_INTERNAL_ERROR:
+            return "the run ended early on an internal error";
+        default:
+            return "the engine did not say how the run ended";
     }
 }
 
 int exitFor(int reason) {
     switch (reason) {
-        case KALVO_RUN_DONE: return kDone;
-        case KALVO_RUN_FILE_NOT_OPENED: return kFileFailed;
-        default: return kNotRun;
+        case KALVO_RUN_DONE:
+            return kDone;
+        case KALVO_RUN_FILE_NOT_OPENED:
+            return kFileFailed;
+        default:
+            return kNotRun;
     }
 }
 
@@ -204,19 +220,21 @@ int runJob(const Options& o) {
     if (ec || !fs::is_regular_file(job, ec)) return refuse(kUsage, "job file not found: " + o.job);
     const std::string jobName = job.filename().string();
 
-    const fs::path install = o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install));
+    const fs::path install =
+        o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install));
     if (!fs::is_directory(install / "DAT", ec))
         return refuse(kUsage, jobName + ": no installation at " + install.string() +
                                   " (DAT/ missing); use --install DIR");
 
     const std::string runId = o.runId.empty() ? runIdFromJob(job) : o.runId;
     if (!validRunId(runId))
-        return refuse(kUsage, jobName + ": run identifier must be 1 to 6 letters, digits, '_' or '-'");
+        return refuse(kUsage,
+                      jobName + ": run identifier must be 1 to 6 letters, digits, '_' or '-'");
 
     const fs::path results = o.results.empty() ? job.parent_path() / (job.stem().string() + ".RES")
                                                : fs::absolute(nativePath(o.results));
-    const fs::path logPath =
-        o.log.empty() ? fs::path(results).replace_extension(".LOG") : fs::absolute(nativePath(o.log));
+    const fs::path logPath = o.log.empty() ? fs::path(results).replace_extension(".LOG")
+                                           : fs::absolute(nativePath(o.log));
     for (const fs::path& p : {results, logPath}) {
         if (!fs::is_directory(p.parent_path(), ec))
             return refuse(kFileFailed, jobName + ": folder not found for " + p.string());
@@ -230,7 +248,8 @@ int runJob(const Options& o) {
     const bool ownTemp = o.temp.empty();
     if (!ownTemp) {
         temp = fs::absolute(nativePath(o.temp));
-        if (!fs::is_directory(temp, ec)) return refuse(kUsage, jobName + ": temporary folder not found: " + o.temp);
+        if (!fs::is_directory(temp, ec))
+            return refuse(kUsage, jobName + ": temporary folder not found: " + o.temp);
     }
 
     // Every check passed: from here on files are made. The results file and the log are
@@ -242,7 +261,8 @@ int runJob(const Options& o) {
         if (err == EWOULDBLOCK)
             return refuse(kNotRun, jobName + ": " + path.string() + " is in use by another run");
         if (err != 0)
-            return refuse(kFileFailed, jobName + ": cannot open " + path.string() + ": " + std::strerror(err));
+            return refuse(kFileFailed,
+                          jobName + ": cannot open " + path.string() + ": " + std::strerror(err));
     }
 
     // Scratch files of the run go to a folder of its own, so two runs never share them; in
@@ -254,8 +274,8 @@ int runJob(const Options& o) {
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
         if (::mkdtemp(buf.data()) == nullptr)
-            return refuse(kFileFailed, jobName + ": cannot make a temporary folder " + pattern + ": " +
-                                           std::strerror(errno));
+            return refuse(kFileFailed, jobName + ": cannot make a temporary folder " + pattern +
+                                           ": " + std::strerror(errno));
         temp = buf.data();
     } else {
         const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
@@ -263,8 +283,8 @@ int runJob(const Options& o) {
             return refuse(kNotRun, jobName + ": another run with run identifier " + runId +
                                        " is using the temporary folder " + temp.string());
         if (err != 0)
-            return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " + temp.string() +
-                                           ": " + std::strerror(err));
+            return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " +
+                                           temp.string() + ": " + std::strerror(err));
     }
 
     if (!resultsHeld.empty() || !logHeld.empty()) {
@@ -307,15 +327,18 @@ int runJob(const Options& o) {
     if (rec.log) std::fclose(rec.log);
     if (rec.reason != KALVO_RUN_DONE) std::fprintf(stderr, "%s\n", ending.c_str());
     for (const auto& p : rec.failedOpens)
-        std::fprintf(stderr, "kalvo: %s: file could not be opened: %s\n", jobName.c_str(), p.c_str());
+        std::fprintf(stderr, "kalvo: %s: file could not be opened: %s\n", jobName.c_str(),
+                     p.c_str());
 
     if (ownTemp && !o.keepTemp) fs::remove_all(temp, ec);
     tempHeld.release(true);
     if (!ownTemp || o.keepTemp) std::printf("Temporary files: %s\n", temp.c_str());
     if (!o.quiet) {
         std::printf("Results: %s\n", results.c_str());
-        if (fs::exists(report, ec)) std::printf("Report:  %s\n", report.c_str());
-        else std::printf("Report:  none written\n");
+        if (fs::exists(report, ec))
+            std::printf("Report:  %s\n", report.c_str());
+        else
+            std::printf("Report:  none written\n");
         std::printf("Log:     %s\n", logPath.c_str());
     }
     int code = exitFor(rec.reason);
@@ -331,7 +354,8 @@ int runJob(const Options& o) {
 int main(int argc, char** argv) {
     CLI::App app{kDescription, "kalvo"};
     app.set_help_flag("-h,--help", "Show this text and exit");
-    app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION, "Show the version and exit");
+    app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION,
+                         "Show the version and exit");
     app.require_subcommand(1);
 
     Options o;
@@ -340,13 +364,16 @@ int main(int argc, char** argv) {
     run->add_option("-i,--install", o.install,
                     "Installation folder holding DAT/ and XEQ/ (default: beside this program, "
                     "or PREFIX/share/kalvo)");
-    run->add_option("-r,--results", o.results, "Results file (default: the job's folder and name with .RES)");
-    run->add_option("--run-id", o.runId,
-                    "Run identifier, 1 to 6 letters, digits, '_' or '-' (default: from the job name)");
+    run->add_option("-r,--results", o.results,
+                    "Results file (default: the job's folder and name with .RES)");
+    run->add_option(
+        "--run-id", o.runId,
+        "Run identifier, 1 to 6 letters, digits, '_' or '-' (default: from the job name)");
     run->add_option("-t,--temp", o.temp,
                     "Temporary folder for the run's scratch files; kept afterwards "
                     "(default: a private folder, removed after the run)");
-    run->add_flag("-k,--keep-temp", o.keepTemp, "Keep the private temporary folder and print where it is");
+    run->add_flag("-k,--keep-temp", o.keepTemp,
+                  "Keep the private temporary folder and print where it is");
     run->add_option("-l,--log", o.log, "Status log (default: the results file with .LOG)");
     run->add_flag("-q,--quiet", o.quiet, "Print nothing but errors and a kept temporary folder");
 
@@ -362,7 +389,7 @@ int main(int argc, char** argv) {
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
-            what = first.empty()      ? "no command given"
+            what = first.empty()     ? "no command given"
                    : first[0] == '-' ? "unknown option " + first
                                      : "unknown command '" + first + "'";
         } else if (o.job.empty() && dynamic_cast<const CLI::RequiredError*>(&e)) {
@@ -374,7 +401,7 @@ int main(int argc, char** argv) {
                                             : "only one job file can be run at a time";
         }
         if (!o.job.empty()) what = fs::path(o.job).filename().string() + ": " + what;
-        return refuse(kUsage, what);
+        return refuse(kUsage, what, true);
     }
     return runJob(o);
 }

@@ -1,9 +1,13 @@
 // The command-line host and the shared library as a host sees them.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -55,6 +59,7 @@ TEST(Host, UsageErrorsExitOne) {
     // The missing job is named on one line, and nothing was written for it.
     auto r = runProgram(KALVO_BIN, {"run", missing});
     EXPECT_EQ(r.err, "kalvo: job file not found: " + missing + "\n");
+    EXPECT_EQ(runProgram(KALVO_BIN, {"run", "--", missing}).err, r.err) << "'--' ends the options";
     EXPECT_FALSE(fs::exists(dir.str() + "NOPE.RES"));
 }
 
@@ -86,6 +91,12 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_FALSE(fs::is_empty(base.path()));
     EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos);
+
+    // Quiet, the kept folder is still named: it would otherwise be lost.
+    r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp", "--quiet"},
+                   {{"TMPDIR", base.path().string()}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Temporary files: " + base.str() + "kalvo-", 0), 0u) << r.out;
 }
 
 TEST(Host, MissingStandardDataExitsThree) {
@@ -106,7 +117,138 @@ TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
     auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES",
                                     "--temp", dir.str()});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_NE(r.err.find("cannot open results file"), std::string::npos);
+    EXPECT_NE(r.err.find("folder not found for " + dir.str() + "no/such/E.RES"), std::string::npos)
+        << r.err;
+}
+
+// A command line that is refused leaves every file as it was: the log and the results of
+// an earlier run, and no temporary folder is made.
+TEST(Host, UsageErrorsChangeNoFile) {
+    TempDir dir, base;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    test::writeFile(dir.path() / "E101.LOG", "old log\n");
+    test::writeFile(dir.path() / "E101.RES", "OldKey,1.000000,0\n");
+    const std::string job = dir.str() + "E101.VMT";
+    const std::vector<std::vector<std::string>> refused = {
+        {"run", job, "--bogus"},
+        {"run", job, "--run-id", "TOOLONGID"},
+        {"run", job, "--install", dir.str()},
+        {"run", job, "--temp", dir.str() + "nowhere"},
+        {"run", job, "--log"},
+        {"run", job, job},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args.back());
+        auto r = runProgram(KALVO_BIN, args, {{"TMPDIR", base.path().string()}});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err.rfind("kalvo: ", 0), 0u) << r.err;
+        EXPECT_EQ(test::readFile(dir.path() / "E101.LOG"), "old log\n");
+        EXPECT_EQ(test::readFile(dir.path() / "E101.RES"), "OldKey,1.000000,0\n");
+        EXPECT_TRUE(fs::is_empty(base.path()));
+    }
+}
+
+// Each run's results file holds that run's lines alone, and GNU forms of options work.
+TEST(Host, ASecondRunReplacesTheResultsOfTheFirst) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    test::writeFile(dir.path() / "E101.RES", "OldKey,1.000000,0\n");
+    test::writeFile(dir.path() / "E101.VMO", "a report of an earlier run\n");
+    auto once = [&] {
+        auto r = runProgram(KALVO_BIN,
+                            {"run", "--temp=" + temp.str(), "-q", "--", dir.str() + "E101.VMT"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return test::readFile(dir.path() / "E101.RES");
+    };
+    const std::string first = once();
+    EXPECT_EQ(first.find("OldKey"), std::string::npos) << first;
+    EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO")) << "no report stacked on an earlier one";
+    EXPECT_EQ(once(), first);
+}
+
+// A job that cannot run says why, on standard error and in the log, and never that the
+// calculation is done.
+TEST(Host, AFailedJobSaysWhyAndNotDone) {
+    TempDir dir, temp;
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "tests/jobs/insufficient/JOB2.VMT",
+                  dir.path() / "JOB2.VMT");
+    auto r = runProgram(KALVO_BIN, {"run", dir.str() + "JOB2.VMT", "--temp", temp.str()});
+    EXPECT_EQ(r.exitCode, 2);
+    const std::string why = "kalvo: JOB2.VMT: the job could not run: its input was refused";
+    EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+    const std::string log = test::readFile(dir.path() / "JOB2.LOG");
+    EXPECT_NE(log.find(why), std::string::npos) << log;
+    EXPECT_EQ(r.out.find("is done"), std::string::npos) << r.out;
+    EXPECT_EQ(log.find("is done"), std::string::npos) << log;
+}
+
+// Two runs that would share scratch files or output files cannot interleave: while one
+// holds them, a second is refused with a message saying so.
+TEST(Host, ARunHoldsItsFilesAgainstASecondRun) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    const std::string job = dir.str() + "E101.VMT";
+    struct Held {
+        fs::path file;
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {temp.path() / ".kalvo-E101.lock",
+         {"run", job, "--temp", temp.str(), "--results", dir.str() + "X.RES"},
+         "another run with run identifier E101 is using the temporary folder"},
+        {dir.path() / "E101.RES", {"run", job, "--temp", temp.str()}, "is in use by another run"},
+        {dir.path() / "E101.LOG", {"run", job, "--temp", temp.str()}, "is in use by another run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        test::writeFile(c.file, "");
+        const int fd = ::open(c.file.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        auto r = runProgram(KALVO_BIN, c.args);
+        ::close(fd);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    // Released, the same run goes through.
+    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, 0);
+}
+
+// Default run identifiers: a short job name is its own; longer names that share their first
+// six characters still get different identifiers.
+TEST(Host, JobsInOneFolderGetDifferentRunIdentifiers) {
+    TempDir dir, temp;
+    for (const char* name : {"PROJECT_A", "PROJECT_B"})
+        fs::copy_file(kExample, dir.path() / (std::string(name) + ".VMT"));
+    auto idOf = [&](const std::string& name) {
+        auto r = runProgram(
+            KALVO_BIN, {"run", dir.str() + name + ".VMT", "--temp", temp.str(), "--keep-temp"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        for (const auto& f : fs::directory_iterator(temp.path())) {
+            const std::string n = f.path().filename().string();
+            if (n.size() > 6 && n.substr(n.size() - 6) == "61.TMP") {
+                fs::remove(f.path());
+                return n.substr(0, n.size() - 6);
+            }
+        }
+        return std::string();
+    };
+    const std::string a = idOf("PROJECT_A"), b = idOf("PROJECT_B");
+    EXPECT_EQ(a.size(), 6u);
+    EXPECT_EQ(a.substr(0, 2), "PR");
+    EXPECT_NE(a, b);
+}
+
+// Paths in the engine's own form ("\" separators) are read as the engine reads them, and a
+// write error on standard output is an error.
+TEST(Host, BackslashPathsAndAFullStandardOutput) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    std::string job = dir.str() + "E101.VMT";
+    for (char& ch : job)
+        if (ch == '/') ch = '\\';
+    EXPECT_EQ(runProgram(KALVO_BIN, {"run", job, "--temp", temp.str(), "-q"}).exitCode, 0);
+    EXPECT_NE(std::system((std::string(KALVO_BIN) + " --help >/dev/full 2>/dev/null").c_str()), 0);
 }
 
 // The library exports the two entry points and the host hand-over, nothing else.

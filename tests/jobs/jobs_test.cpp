@@ -13,6 +13,7 @@
 //   exit N                   expected exit code
 //   source TEXT              where the expected values of the checks that follow come from
 //   stdout-has TEXT          the standard output contains TEXT
+//   stdout-lacks TEXT        the standard output does not contain TEXT
 //   stderr-has TEXT          the standard error contains TEXT
 //   log-has TEXT             the status log contains TEXT
 //   results-line TEXT        the results file has this exact line
@@ -123,7 +124,9 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     const auto resultLines = lines(results);
     for (const auto& c : x.checks) {
         SCOPED_TRACE(c.verb + " " + c.arg + " [source: " + c.source + "]");
-        if (c.verb == "stdout-has") {
+        if (c.verb == "stdout-lacks") {
+            EXPECT_EQ(r.out.find(c.arg), std::string::npos) << r.out;
+        } else if (c.verb == "stdout-has") {
             EXPECT_NE(r.out.find(c.arg), std::string::npos) << r.out;
         } else if (c.verb == "stderr-has") {
             EXPECT_NE(r.err.find(c.arg), std::string::npos) << r.err;
