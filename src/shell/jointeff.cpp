@@ -37,8 +37,8 @@ float doubleWelded(long L) {
 // lengths in inches while their unit system (label data word 1) is US customary.
 float standardDataLength(const Engine& e, float value) {
     const long u = toInt(e.run.rc(rc::StdLabUnitSystem));
-    const bool inches = u != code::value(code::UnitSystem::SI) &&
-                        u != code::value(code::UnitSystem::Metric);
+    const bool inches =
+        u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
     return inches ? value * lengthPerInch(e) : value;
 }
 
@@ -60,7 +60,8 @@ Side sideOf(const Engine& e, long c) {
         case slot::ShellCoverCylinder:
         case slot::ShellCover:
         case slot::KettleReducer:
-        case slot::KettleCylinder: return Side::Shell;
+        case slot::KettleCylinder:
+            return Side::Shell;
         case slot::FrontCylinder:
         case slot::RearCylinder:
         case slot::FrontCover:
@@ -69,7 +70,8 @@ Side sideOf(const Engine& e, long c) {
             return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoTubeBundle)
                        ? Side::Shell
                        : Side::Tube;
-        default: return Side::None;
+        default:
+            return Side::None;
     }
 }
 
@@ -116,27 +118,31 @@ struct MandatoryRule {
     bool evenAtFull;         // E <= 1 instead of E < 1
 };
 constexpr MandatoryRule kMandatory[] = {
-    {Covers::Any, 0, 0, 0, 0, 1.5f, 38.f, true},            // any material
-    {Covers::PNumber, 5, 5, 1, 2, 0.f, 0.f, false},         // P-No. 5, groups 1 and 2
-    {Covers::PNumber, 1, 1, 1, 3, 1.25f, 32.f, false},      // P-No. 1
-    {Covers::PNumber, 3, 3, 1, 3, 0.75f, 19.f, false},      // P-No. 3
-    {Covers::PNumber, 4, 4, 1, 2, 0.625f, 16.f, false},     // P-No. 4
-    {Covers::PCode, 901, 902, 1, 1, 0.625f, 16.f, false},   // P-No. 9A and 9B, group 1
-    {Covers::PCode, 1001, 1001, 1, 1, 0.75f, 19.f, false},  // P-No. 10A, group 1
+    {Covers::Any, 0, 0, 0, 0, 1.5f, 38.f, true},             // any material
+    {Covers::PNumber, 5, 5, 1, 2, 0.f, 0.f, false},          // P-No. 5, groups 1 and 2
+    {Covers::PNumber, 1, 1, 1, 3, 1.25f, 32.f, false},       // P-No. 1
+    {Covers::PNumber, 3, 3, 1, 3, 0.75f, 19.f, false},       // P-No. 3
+    {Covers::PNumber, 4, 4, 1, 2, 0.625f, 16.f, false},      // P-No. 4
+    {Covers::PCode, 901, 902, 1, 1, 0.625f, 16.f, false},    // P-No. 9A and 9B, group 1
+    {Covers::PCode, 1001, 1001, 1, 1, 0.75f, 19.f, false},   // P-No. 10A, group 1
     {Covers::PCode, 1002, 1002, 2, 2, 0.625f, 16.f, false},  // P-No. 10B, group 2
     {Covers::PCode, 1003, 1003, 1, 1, 0.625f, 16.f, false},  // P-No. 10C, group 1
     {Covers::PCode, 1006, 1006, 6, 6, 0.75f, 19.f, false},   // P-No. 10F, group 6
-    {Covers::TypeIndexNotFlat, code::kFullRadiographyType5, code::kFullRadiographyType8, 0, 0,
-     0.f, 0.f, false},
+    {Covers::TypeIndexNotFlat, code::kFullRadiographyType5, code::kFullRadiographyType8, 0, 0, 0.f,
+     0.f, false},
 };
 
 bool covered(const MandatoryRule& r, const MaterialData& m, bool flat) {
     const bool inGroup = m.group >= r.groupLo && m.group <= r.groupHi;
     switch (r.covers) {
-        case Covers::Any: return true;
-        case Covers::PNumber: return m.p == r.a && inGroup;
-        case Covers::PCode: return (m.pCode == r.a || m.pCode == r.b) && inGroup;
-        case Covers::TypeIndexNotFlat: return (m.type == r.a || m.type == r.b) && !flat;
+        case Covers::Any:
+            return true;
+        case Covers::PNumber:
+            return m.p == r.a && inGroup;
+        case Covers::PCode:
+            return (m.pCode == r.a || m.pCode == r.b) && inGroup;
+        case Covers::TypeIndexNotFlat:
+            return (m.type == r.a || m.type == r.b) && !flat;
     }
     return false;
 }
@@ -163,8 +169,8 @@ void headSideJoints(const Engine& e, long c, long L, bool coverAsCylinder, float
         if (L == kSpot)
             circumferential = circumferential || m.M(col::Material, h.cover) > 0.f;
         else
-            circumferential = circumferential ||
-                              (exists && toInt(m.M(col::TypeCode, h.cylinder)) == code::kHeadCode21);
+            circumferential = circumferential || (exists && toInt(m.M(col::TypeCode, h.cylinder)) ==
+                                                                code::kHeadCode21);
         if (circumferential) Ec = joint;
         if (code::is(m.M(col::TypeCode, h.cover), code::Shape::Flat)) E = Ec = kDoubleFull;
     }
@@ -193,9 +199,11 @@ bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
         seam = standardDataLength(e, e.run.rc(rc::StandardPipeLength)) < shellLength;
     } else if (materialClass == code::kPlateClass51) {
         // Mean circumference of the shell, from the outside or else the inside diameter.
-        float circumference = 3.1416f * (m.M(col::OD, slot::Shell) - m.M(col::Thickness, slot::Shell));
+        float circumference =
+            3.1416f * (m.M(col::OD, slot::Shell) - m.M(col::Thickness, slot::Shell));
         if (!(circumference > 0.f))
-            circumference = 3.1416f * (m.M(col::ID, slot::Shell) + m.M(col::Thickness, slot::Shell));
+            circumference =
+                3.1416f * (m.M(col::ID, slot::Shell) + m.M(col::Thickness, slot::Shell));
         float width = 0.f, length = 0.f;
         if (typeIndex >= 1 && typeIndex <= stdmtl::kPlateTypes) {
             width = standardDataLength(e, e.run.plateSizes(typeIndex));
@@ -212,25 +220,28 @@ bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
 JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointType, float seamFlag,
                      float givenE, long c, float t) {
     MasterArray& m = e.master;
-    const InputState& in = e.input;
+    const InputState& cells = e.input;
     const float kind = m.M(mcell::ExchangerKind);
     const bool fixedUnit = code::is(kind, code::ExchangerKind::FixedTubesheets);
-    const float shellJoint = in.cell(in::ShellJointType);
+    const float shellJoint = cells.cell(in::ShellJointType);
 
     // A. Radiography type of the component's side.
     const Side side = sideOf(e, c);
     long shellType = 0, tubeType = 0;
     const float defaultType = e.run.rc(rc::DefaultRadiography);
     if (defaultType >= 1.f) shellType = tubeType = toInt(defaultType);
-    if (in.cell(in::ShellSideRadiography) > 0.f) shellType = toInt(in.cell(in::ShellSideRadiography));
-    if (in.cell(in::TubeSideRadiography) > 0.f) tubeType = toInt(in.cell(in::TubeSideRadiography));
+    if (cells.cell(in::ShellSideRadiography) > 0.f)
+        shellType = toInt(cells.cell(in::ShellSideRadiography));
+    if (cells.cell(in::TubeSideRadiography) > 0.f)
+        tubeType = toInt(cells.cell(in::TubeSideRadiography));
     const long R = side == Side::Shell ? shellType : side == Side::Tube ? tubeType : 0;
     const bool recorded = c >= slot::Shell && c <= slot::LastCylinderOrCover;
     if (R > 0 && recorded)
         m.M(col::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(R);
     // A shell with an expansion joint of type 1.
-    const bool X = c == slot::Shell && in.cell(in::ExpJointSwitch) == code::kExpJointInShell &&
-                   in.cell(in::ExpJointType) == code::kExpJointType1;
+    const bool expJointShell = c == slot::Shell &&
+                               cells.cell(in::ExpJointSwitch) == code::kExpJointInShell &&
+                               cells.cell(in::ExpJointType) == code::kExpJointType1;
     TraceScope scope(e.run.trace, "JNTE");
 
     long L = toInt(radiography);
@@ -270,8 +281,10 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
             toInt(m.M(mcell::CladdingKind)) != code::kCladdingKind2 && E < kDoubleSpot) {
             E = kDoubleSpot;
             raise(kSpot);
-            if (side == Side::Shell) m.M(mcell::ShellSideRadiographyClass) = static_cast<float>(kSpot);
-            if (side == Side::Tube) m.M(mcell::TubeSideRadiographyClass) = static_cast<float>(kSpot);
+            if (side == Side::Shell)
+                m.M(mcell::ShellSideRadiographyClass) = static_cast<float>(kSpot);
+            if (side == Side::Tube)
+                m.M(mcell::TubeSideRadiographyClass) = static_cast<float>(kSpot);
             PUTMSG(e, 683, msg::Note);
         }
     } else if (jointType == 0) {
@@ -280,7 +293,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         const bool flatShellCover =
             code::is(m.M(col::TypeCode, slot::ShellCover), code::Shape::Flat);
         const bool alternative =
-            c == slot::Shell && (code::is(in.cell(in::RearHeadType), code::RearHead::U) ||
+            c == slot::Shell && (code::is(cells.cell(in::RearHeadType), code::RearHead::U) ||
                                  code::is(kind, code::ExchangerKind::NoTubeBundle));
         if (alternative) {
             if (L == kNone) {
@@ -297,7 +310,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         } else {
             if (L >= kSpot) {
                 E = kDoubleFull;
-                if (c == slot::Shell && (shellJoint == code::kShellJoint2 || X)) {
+                if (c == slot::Shell && (shellJoint == code::kShellJoint2 || expJointShell)) {
                     if (R == kTypeSpot) E = kDoubleSpot;
                     Ec = L >= kFull ? kDoubleFull : kDoubleSpot;
                 }
@@ -340,9 +353,9 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     if (R > 0 && formedHead && seamFlag == 0.f) E = R == kTypeSpot ? kDoubleSpot : kDoubleFull;
     // D3. The shell joints of a fixed-tubesheet unit.
     if (c == slot::Shell && fixedUnit) {
-        if (shellJoint <= code::kShellJoint2 || X) {
+        if (shellJoint <= code::kShellJoint2 || expJointShell) {
             Ec = doubleWelded(L);
-            if (shellJoint <= code::kShellJoint1 && !X && !SEAMCK(e, mat.type, mat.cls))
+            if (shellJoint <= code::kShellJoint1 && !expJointShell && !SEAMCK(e, mat.type, mat.cls))
                 Ec = kDoubleFull;
         }
         if (shellJoint == code::kShellJointBackingStrip) {
@@ -359,6 +372,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     // E. Mandatory full radiography, under the ASME rules.
     bool seamlessNozzle = false;
     if (m.M(mcell::DesignCodeSpec) <= 1.f) {
+        // A seamless nozzle neck of class 101 without radiography has no butt joint.
         seamlessNozzle = isNozzle(c) && mat.cls == code::kUnbandedGroup && L == kNone && seamless;
         if (seamlessNozzle) {
             E = kDoubleFull;
@@ -395,8 +409,8 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         }
         E = givenE;
     }
-    const bool givenCirc = (c >= slot::Shell && c <= slot::ShellCoverCylinder) ||
-                           c == slot::KettleCylinder;
+    const bool givenCirc =
+        (c >= slot::Shell && c <= slot::ShellCoverCylinder) || c == slot::KettleCylinder;
     if (givenCirc && cellOf(e, col::GivenCircEfficiency, c) > 0.f)
         Ec = cellOf(e, col::GivenCircEfficiency, c);
     if (!(Ec > 0.f)) Ec = E;

@@ -148,11 +148,16 @@ constexpr MinimumRow kMinimumRows[] = {
 
 bool holds(Test test, long d, long bound) {
     switch (test) {
-        case Test::AtMost: return d <= bound;
-        case Test::Below: return d < bound;
-        case Test::AtLeast: return d >= bound;
-        case Test::Above: return d > bound;
-        case Test::Between12And30: return d > 12 && d < 30;
+        case Test::AtMost:
+            return d <= bound;
+        case Test::Below:
+            return d < bound;
+        case Test::AtLeast:
+            return d >= bound;
+        case Test::Above:
+            return d > bound;
+        case Test::Between12And30:
+            return d > 12 && d < 30;
     }
     return false;
 }
@@ -184,20 +189,44 @@ struct NeckRow {
 };
 constexpr std::size_t kNeckRows = 18;
 constexpr std::array<NeckRow, kNeckRows> kNeckInch = {{
-    {0.125f, 0.405f, 0.060f}, {0.25f, 0.540f, 0.077f}, {0.375f, 0.675f, 0.080f},
-    {0.5f, 0.840f, 0.095f},   {0.75f, 1.050f, 0.099f}, {1.f, 1.315f, 0.116f},
-    {1.25f, 1.660f, 0.123f},  {1.5f, 1.900f, 0.127f},  {2.f, 2.375f, 0.135f},
-    {2.5f, 2.875f, 0.178f},   {3.f, 3.500f, 0.189f},   {3.5f, 4.000f, 0.198f},
-    {4.f, 4.500f, 0.207f},    {5.f, 5.563f, 0.226f},   {6.f, 6.625f, 0.245f},
-    {8.f, 8.625f, 0.282f},    {10.f, 10.750f, 0.319f}, {12.f, 12.750f, 0.328f},
+    {0.125f, 0.405f, 0.060f},
+    {0.25f, 0.540f, 0.077f},
+    {0.375f, 0.675f, 0.080f},
+    {0.5f, 0.840f, 0.095f},
+    {0.75f, 1.050f, 0.099f},
+    {1.f, 1.315f, 0.116f},
+    {1.25f, 1.660f, 0.123f},
+    {1.5f, 1.900f, 0.127f},
+    {2.f, 2.375f, 0.135f},
+    {2.5f, 2.875f, 0.178f},
+    {3.f, 3.500f, 0.189f},
+    {3.5f, 4.000f, 0.198f},
+    {4.f, 4.500f, 0.207f},
+    {5.f, 5.563f, 0.226f},
+    {6.f, 6.625f, 0.245f},
+    {8.f, 8.625f, 0.282f},
+    {10.f, 10.750f, 0.319f},
+    {12.f, 12.750f, 0.328f},
 }};
 constexpr std::array<NeckRow, kNeckRows> kNeckMm = {{
-    {6.f, 10.3f, 1.51f},    {8.f, 13.7f, 1.96f},    {10.f, 17.2f, 2.02f},
-    {15.f, 21.3f, 2.42f},   {20.f, 26.7f, 2.51f},   {25.f, 33.4f, 2.96f},
-    {32.f, 42.2f, 3.12f},   {40.f, 48.3f, 3.22f},   {50.f, 60.3f, 3.42f},
-    {65.f, 73.0f, 4.52f},   {80.f, 88.9f, 4.80f},   {90.f, 101.6f, 5.02f},
-    {100.f, 114.3f, 5.27f}, {125.f, 141.3f, 5.73f}, {150.f, 168.3f, 6.22f},
-    {200.f, 219.1f, 7.16f}, {250.f, 273.1f, 8.11f}, {300.f, 323.9f, 8.34f},
+    {6.f, 10.3f, 1.51f},
+    {8.f, 13.7f, 1.96f},
+    {10.f, 17.2f, 2.02f},
+    {15.f, 21.3f, 2.42f},
+    {20.f, 26.7f, 2.51f},
+    {25.f, 33.4f, 2.96f},
+    {32.f, 42.2f, 3.12f},
+    {40.f, 48.3f, 3.22f},
+    {50.f, 60.3f, 3.42f},
+    {65.f, 73.0f, 4.52f},
+    {80.f, 88.9f, 4.80f},
+    {90.f, 101.6f, 5.02f},
+    {100.f, 114.3f, 5.27f},
+    {125.f, 141.3f, 5.73f},
+    {150.f, 168.3f, 6.22f},
+    {200.f, 219.1f, 7.16f},
+    {250.f, 273.1f, 8.11f},
+    {300.f, 323.9f, 8.34f},
 }};
 
 }  // namespace
@@ -224,7 +253,7 @@ float UG45TB(float unitSystem, float D, bool derived) {
 
 namespace {
 
-constexpr float kRadian = 57.29578f;  // degrees per radian
+constexpr float kRadian = 57.29578f;                 // degrees per radian
 constexpr float kEllipsoidalExponent = 1.666667f;    // 1 / 0.6
 constexpr float kTorisphericalExponent = 1.492537f;  // 1 / 0.67
 constexpr std::int64_t kLogLog = 4;
@@ -348,10 +377,10 @@ FormedEndLimits torisphericalLimits(Engine& e, float S, float E, float t, float 
     l.crown = pressure(2.f * S * E * t, R + t / 2.f);
     // Knuckle buckling; a knuckle radius of 0 gives the formula's own limit 0.
     const float knuckle = std::pow(std::max(r, 0.f) / D, 0.53f);
-    l.knuckle = S * std::pow(t * knuckle / (0.044f * D * std::pow(R / D, 0.73f)),
-                             kTorisphericalExponent);
-    if (const auto y = chartValue(e, kTorisphericalX, kTorisphericalY, kTorisphericalRatio,
-                                  t / R, r / R))
+    l.knuckle =
+        S * std::pow(t * knuckle / (0.044f * D * std::pow(R / D, 0.73f)), kTorisphericalExponent);
+    if (const auto y =
+            chartValue(e, kTorisphericalX, kTorisphericalY, kTorisphericalRatio, t / R, r / R))
         l.chart = S * *y;
     return l;
 }
@@ -371,16 +400,26 @@ void MAWPCO(Engine& e, float shape, float S, float E, float t, float a5, float D
         P = 0.f;  // no wall holds no pressure
     } else if (known) {
         switch (static_cast<Shape>(s)) {
-            case Shape::Cylinder: P = cylinder(S, E, t, Do, Di, 1.f); break;
-            case Shape::Hemispherical: P = cylinder(S, E, t, Do, Di, 2.f); break;
+            case Shape::Cylinder:
+                P = cylinder(S, E, t, Do, Di, 1.f);
+                break;
+            case Shape::Hemispherical:
+                P = cylinder(S, E, t, Do, Di, 2.f);
+                break;
             case Shape::Flat: {
                 const float ratio = Do > 0.f ? t / (Do / 2.f) : 0.f;
                 P = S * ratio * ratio;
                 break;
             }
-            case Shape::SphericallyDished: P = pressure(6.f * S * t, 5.f * R); break;
-            case Shape::Conical: P = cone(S, E, t, Do, Di, K); break;
-            case Shape::Ellipsoidal: P = least(ellipsoidalLimits(e, S, E, t, Do, Di, K)); break;
+            case Shape::SphericallyDished:
+                P = pressure(6.f * S * t, 5.f * R);
+                break;
+            case Shape::Conical:
+                P = cone(S, E, t, Do, Di, K);
+                break;
+            case Shape::Ellipsoidal:
+                P = least(ellipsoidalLimits(e, S, E, t, Do, Di, K));
+                break;
             case Shape::Torispherical:
                 P = least(torisphericalLimits(e, S, E, t, Do, Di, R, r));
                 break;

@@ -59,12 +59,24 @@ class Joints : public ::testing::Test {
 };
 
 using Setup = void (*)(Engine&);
-void si(Engine& e) { test::setUnits(e, 2); }
-void designCode2(Engine& e) { e.master.M(mcell::DesignCodeSpec) = 2.f; }
-void en(Engine& e) { e.master.M(mcell::DesignCodeSpec) = 4.f; }
-void noEdition(Engine& e) { e.master.M(mcell::Edition) = 0.f; }
-void shortShell(Engine& e) { e.master.M(mcell::ShellBandLength) = 100.f; }
-void flatFrontCover(Engine& e) { e.master.M(col::TypeCode, slot::FrontCover) = 4.f; }
+void si(Engine& e) {
+    test::setUnits(e, 2);
+}
+void designCode2(Engine& e) {
+    e.master.M(mcell::DesignCodeSpec) = 2.f;
+}
+void en(Engine& e) {
+    e.master.M(mcell::DesignCodeSpec) = 4.f;
+}
+void noEdition(Engine& e) {
+    e.master.M(mcell::Edition) = 0.f;
+}
+void shortShell(Engine& e) {
+    e.master.M(mcell::ShellBandLength) = 100.f;
+}
+void flatFrontCover(Engine& e) {
+    e.master.M(col::TypeCode, slot::FrontCover) = 4.f;
+}
 void fixedBackingStripType1(Engine& e) {
     e.master.M(mcell::ExchangerKind) = 1.f;
     e.input.cell(in::ShellJointType) = 3.f;
@@ -79,7 +91,9 @@ void cladKind2(Engine& e) {
     clad(e);
     e.master.M(mcell::CladdingKind) = 2.f;
 }
-void uTube(Engine& e) { e.input.cell(in::RearHeadType) = 7.f; }
+void uTube(Engine& e) {
+    e.input.cell(in::RearHeadType) = 7.f;
+}
 void uTubeSpotType(Engine& e) {
     uTube(e);
     e.input.cell(in::ShellSideRadiography) = 2.f;
@@ -101,9 +115,15 @@ void frontHeadCode21(Engine& e) {
     e.master.M(col::Material, slot::FrontCylinder) = static_cast<float>(kPipeP1);
     e.master.M(col::TypeCode, slot::FrontCylinder) = 21.f;
 }
-void tubeSideSpot(Engine& e) { e.input.cell(in::TubeSideRadiography) = 2.f; }
-void tubeSideType1(Engine& e) { e.input.cell(in::TubeSideRadiography) = 1.f; }
-void givenCirc(Engine& e) { e.master.M(col::GivenCircEfficiency, slot::Shell) = 0.9f; }
+void tubeSideSpot(Engine& e) {
+    e.input.cell(in::TubeSideRadiography) = 2.f;
+}
+void tubeSideType1(Engine& e) {
+    e.input.cell(in::TubeSideRadiography) = 1.f;
+}
+void givenCirc(Engine& e) {
+    e.master.M(col::GivenCircEfficiency, slot::Shell) = 0.9f;
+}
 void rearCoverAsCylinder(Engine& e) {
     e.master.M(col::CoverAsCylinder, slot::CoverCylinderFlag(slot::RearCover)) = 1.f;
 }
@@ -162,8 +182,8 @@ const JointCase kJoint[] = {
      "U-tube shell, no radiography, flat shell cover, seamless",
      "alternative rule at L = 1: 0.85 / 0.70; flat shell cover and 100 in below the 144 in "
      "pipe: E = Ec = 1"},
-    {kPipeP1, 1, 0, 0, 0, 1, 0.5f, uTube, 0.85f, 0.7f, 1, false,
-     "U-tube shell, no radiography", "alternative rule at L = 1: E = 0.85, Ec = 0.70"},
+    {kPipeP1, 1, 0, 0, 0, 1, 0.5f, uTube, 0.85f, 0.7f, 1, false, "U-tube shell, no radiography",
+     "alternative rule at L = 1: E = 0.85, Ec = 0.70"},
     {kPipeP1, 2, 0, 0, 0, 2, 0.5f, frontHubbed, 1, 0.85f, 2, false,
      "front head cylinder with a type 41 cover flange, spot", "pipe at L = 2: E = 1; Ec = 0.85"},
     {kPipeP1, 2, 0, 0, 0, 2, 0.5f, frontHubbedFlatCover, 1, 1, 2, false,
@@ -208,8 +228,8 @@ const JointCase kJoint[] = {
     {kClass101, 1, 0, 1, 0, 61, 2.0f, nullptr, 1, 0.7f, 1, false,
      "seamless class 101 nozzle: E = 1 and no thickness rule",
      "E = Ec = 0.70; nozzle of class 101 at L = 1 with seam flag 1: E = 1, rules skipped"},
-    {kClass101, 1, 0, 1, 0, 1, 2.0f, nullptr, 1, 1, 3, true,
-     "the same material as a shell of 2 in", "2.0 > 1.5 in: forced"},
+    {kClass101, 1, 0, 1, 0, 1, 2.0f, nullptr, 1, 1, 3, true, "the same material as a shell of 2 in",
+     "2.0 > 1.5 in: forced"},
     {kEnPipe26, 2, 0, 0, 0, 1, 0.5f, en, 1, 1, 2, false,
      "EN data's class 26 under EN rules counts as welded pipe",
      "class 25: pipe at L = 2: E = 1; Ec = E"},
@@ -226,14 +246,15 @@ TEST_F(Joints, WorkedCases) {
         SCOPED_TRACE(caseTrace(
             c.why, c.source,
             {show("material", c.material), show("L", c.l), show("joint", c.joint),
-             show("seam", c.seam), show("component", c.component), show("t", c.t),
-             show("E", c.e), show("Ec", c.ec), show("L after", c.lAfter), show("forced", c.forced)}));
+             show("seam", c.seam), show("component", c.component), show("t", c.t), show("E", c.e),
+             show("Ec", c.ec), show("L after", c.lAfter), show("forced", c.forced)}));
         auto e = test::makeEngine();
         e->platform.setMatlib(&lib_);
         reset(*e);
         if (c.setup) c.setup(*e);
         float L = c.l;
-        const JointEfficiency j = JNTE(*e, c.material, L, c.joint, c.seam, c.givenE, c.component, c.t);
+        const JointEfficiency j =
+            JNTE(*e, c.material, L, c.joint, c.seam, c.givenE, c.component, c.t);
         EXPECT_FLOAT_EQ(j.e, c.e);
         EXPECT_FLOAT_EQ(j.ec, c.ec);
         EXPECT_EQ(L, c.lAfter);

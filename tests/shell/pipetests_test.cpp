@@ -49,13 +49,12 @@ constexpr PipeCase kPipe[] = {
 TEST(PipeTests, WorkedCases) {
     for (const auto& c : kPipe) {
         SCOPED_TRACE(caseTrace(c.why, "the product-form rules",
-                               {show("class", c.cls), show("name", c.name),
-                                show("size A", c.sizeA), show("size B", c.sizeB)}));
+                               {show("class", c.cls), show("name", c.name), show("size A", c.sizeA),
+                                show("size B", c.sizeB)}));
         test::FakeMaterialLibrary lib;
-        lib.materials[7] = {{{matprop::GroupCode, c.cls},
-                             {matprop::SizeA, c.sizeA},
-                             {matprop::SizeB, c.sizeB}},
-                            c.name};
+        lib.materials[7] = {
+            {{matprop::GroupCode, c.cls}, {matprop::SizeA, c.sizeA}, {matprop::SizeB, c.sizeB}},
+            c.name};
         auto e = test::makeEngine();
         e->platform.setMatlib(&lib);
         test::setUnits(*e, c.units);

@@ -35,8 +35,7 @@ constexpr ThkcyCase kThkcy[] = {
      "neither radius, right after a call with radii: the allowances alone", "0.125 + 0.0625"},
     {1, 150, 12, 0, 20000, 0.85f, 0.125f, 0, 0.2304f, "outside radius",
      "150*12/(17000+75) = 0.105417; +0.125 = 0.230417"},
-    {1, 0, 0, 12.125f, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f, "no pressure",
-     "0 + 0.125 + 0.0625"},
+    {1, 0, 0, 12.125f, 20000, 0.85f, 0.125f, 0.0625f, 0.1875f, "no pressure", "0 + 0.125 + 0.0625"},
     {1, -150, 0, 12.125f, 20000, 0.85f, 0.125f, 0, 0.125f,
      "a negative pressure needs no wall, never a negative one", "the allowance 0.125"},
     {1, 40000, 0, 10, 17500, 1, 0, 0, 9999.f, "P above 2 S E from the inside: no wall",
@@ -56,10 +55,10 @@ TEST(Thkcy, WorkedCases) {
     auto e = test::makeEngine();
     for (const auto& c : kThkcy) {
         const float tol = 5e-4f * std::max(1.f, c.expected);
-        SCOPED_TRACE(caseTrace(c.why, c.source,
-                               {show("P", c.p), show("Ro", c.ro), show("Ri", c.ri), show("S", c.s),
-                                show("E", c.e), show("expected", c.expected),
-                                show("tolerance", tol)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, c.source,
+                      {show("P", c.p), show("Ro", c.ro), show("Ri", c.ri), show("S", c.s),
+                       show("E", c.e), show("expected", c.expected), show("tolerance", tol)}));
         test::setUnits(*e, c.units);
         const float t = THKCY(*e, c.p, c.ro, c.ri, c.s, c.e, c.c, c.a);
         EXPECT_TRUE(std::isfinite(t));
@@ -244,12 +243,9 @@ constexpr MawpcoCase kMawpco[] = {
      "P1 = 179.03; P2 = 95.96; x = 0.005128: 0.1 curve between (0.0044, 0.004) and "
      "(0.00945, 0.01): y = 0.0048060; 0.06 curve: 0.0037502; log y linear in r/R, halfway: "
      "y = sqrt(0.0048060*0.0037502) = 0.0042454, P3 = 74.29"},
-    {1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf",
-     "Do/2 - t/2 = 0"},
-    {5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius",
-     "5 R = 0"},
-    {4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument",
-     "Do = 0"},
+    {1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf", "Do/2 - t/2 = 0"},
+    {5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius", "5 R = 0"},
+    {4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument", "Do = 0"},
     {6, 17500, 1, 0.5f, 1, 0, 80, 0, 0, 0.f, "cone with Dk below t cos a: 0, not negative",
      "l = sqrt(0.5*0.5/cos 80) = 1.1999; Dk = 1 - 2.3634 = -1.363; Dk - t cos a < 0"},
     {1, 20000, 1, 0, 40, 0, 0, 0, 0, 0.f, "no thickness", "t = 0"},
@@ -263,11 +259,11 @@ TEST(Mawpco, WorkedCases) {
     auto e = test::makeEngine();
     for (const auto& c : kMawpco) {
         const float tol = std::max(0.01f, 2e-4f * c.expected);
-        SCOPED_TRACE(caseTrace(c.why, c.source,
-                               {show("shape", c.shape), show("S", c.s), show("E", c.e),
-                                show("t", c.t), show("Do", c.od), show("Di", c.id),
-                                show("K", c.k), show("R", c.r), show("r", c.knuckle),
-                                show("expected", c.expected), show("tolerance", tol)}));
+        SCOPED_TRACE(caseTrace(
+            c.why, c.source,
+            {show("shape", c.shape), show("S", c.s), show("E", c.e), show("t", c.t),
+             show("Do", c.od), show("Di", c.id), show("K", c.k), show("R", c.r),
+             show("r", c.knuckle), show("expected", c.expected), show("tolerance", tol)}));
         float p = -1.f;
         MAWPCO(*e, c.shape, c.s, c.e, c.t, 0, c.od, c.id, c.k, 0, c.r, 0, c.knuckle, p);
         EXPECT_NEAR(p, c.expected, tol);
@@ -331,7 +327,8 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
     }
     p = 7.f;
     MAWPCO(*e, 1, 20000, 1, 0.5f, 0, 40, 0, 0, 0, 0, 0, 0, p);
-    const std::string args1 = "      1.0000 20000.0000     1.0000     0.5000     0.0000    40.0000     0.0000";
+    const std::string args1 =
+        "      1.0000 20000.0000     1.0000     0.5000     0.0000    40.0000     0.0000";
     const std::vector<std::string> expected = {
         "0*** ENTER MAWPCO - COMPONENT    3",
         args1,
