@@ -243,6 +243,14 @@ constexpr MawpcoCase kMawpco[] = {
      "P1 = 179.03; P2 = 95.96; x = 0.005128: 0.1 curve between (0.0044, 0.004) and "
      "(0.00945, 0.01): y = 0.0048060; 0.06 curve: 0.0037502; log y linear in r/R, halfway: "
      "y = sqrt(0.0048060*0.0037502) = 0.0042454, P3 = 74.29"},
+    {3, 17500, 1, 3.f, 48.75f, 0, 0, 48.75f, 2.925f, 1417.5f,
+     "torispherical beyond the chart's last point: held to it",
+     "x = 3/48.75 = 0.0615 > 0.05: y = 0.081, P3 = 1417.5; P1 = 105000/50.25 = 2089.6; "
+     "P2 = 17500*(3*0.06^0.53/2.145)^1.492537 = 3118.6"},
+    {3, 17500, 1, 0.05f, 48.75f, 0, 0, 48.75f, 2.925f, 6.9183f,
+     "torispherical below the chart's first point: the knuckle limit governs",
+     "x = 0.001026 < 0.00176: y = 0.001, P3 = 17.5; P1 = 1750/48.775 = 35.88; "
+     "P2 = 17500*(0.05*0.06^0.53/2.145)^1.492537 = 6.918"},
     {1, 20000, 1, 0.5f, 0.5f, 0, 0, 0, 0, 0.f, "Do = t: no pressure, not Inf", "Do/2 - t/2 = 0"},
     {5, 17500, 1, 0.5f, 0, 0, 0, 0, 0, 0.f, "dished cover without a dish radius", "5 R = 0"},
     {4, 17500, 1, 0.5f, 0, 24, 0, 0, 0, 0.f, "flat plate reads only the OD argument", "Do = 0"},
