@@ -111,6 +111,58 @@ inline constexpr long kUnbandedGroup = 101;      // plates round to the general 
 inline constexpr long kLastCarbonTypeIndex = 2;  // 1 and 2 carbon and low-alloy steels;
                                                  //   above, the alloys
 
+// Material classes of the material data (MatProp word 4) that the shell rules test; a
+// class above 50 is a plate product.
+inline constexpr long kEnPipeGroupA = 2;    // the EN data's codes for classes 1 and 25
+inline constexpr long kEnPipeGroupB = 26;
+inline constexpr long kPlateClass51 = 51;   // plate: the seam check uses the stock plate sizes
+inline constexpr long kLastPipeClass = 50;  // a class above this is plate
+// Material type indices whose butt joints always need full radiography.
+inline constexpr long kFullRadiographyType5 = 5;
+inline constexpr long kFullRadiographyType8 = 8;
+
+// Shape codes: the type code of a head or cover slot (column 1; 2 to 7) and the shape of
+// the maximum allowable pressure formulas (1 to 7).
+enum class Shape : long {
+    Cylinder = 1,
+    Ellipsoidal = 2,
+    Torispherical = 3,
+    Flat = 4,
+    SphericallyDished = 5,
+    Conical = 6,
+    Hemispherical = 7,  // a sphere
+};
+// Head type code 21 of a head slot (column 1 of slots 2 and 3), which the joint
+// efficiency of its cylinder tests.
+inline constexpr long kHeadCode21 = 21;
+// Body flange type code 41 (a hubbed flange with the standard hub length and slope).
+inline constexpr long kFlangeType41 = 41;
+
+// Exchanger kind (master cell (4, 125)).
+enum class ExchangerKind : long { FixedTubesheets = 1, NoTubeBundle = 5 };
+
+// Radiography class of a component (1 none, 2 spot, 3 full) and radiography type of a
+// side (input ShellSideRadiography, TubeSideRadiography).
+enum class Radiography : long { None = 1, Spot = 2, Full = 3 };
+enum class RadiographyType : long {
+    FullLongSpotCirc = 1,  // longitudinal joints full, circumferential joints spot
+    Spot = 2,              // spot radiography of both
+};
+// Shell joint of a fixed-tubesheet unit (input ShellJointType): up to 2 double-welded
+// butt joints (2 with rules of its own), 3 single-welded with a backing strip.
+inline constexpr long kShellJoint1 = 1;
+inline constexpr long kShellJoint2 = 2;
+inline constexpr long kShellJointBackingStrip = 3;
+// Cladding switch (master cell (25, 9)): 1 to 3 cladding in use; cladding kind 2 (master
+// cell (25, 8)) is left out of the joint raise of a clad component.
+inline constexpr long kFirstCladdingSwitch = 1;
+inline constexpr long kLastCladdingSwitch = 3;
+inline constexpr long kCladdingKind2 = 2;
+
+// Expansion joint in the shell (inputs ExpJointSwitch, ExpJointType).
+inline constexpr long kExpJointInShell = 2;
+inline constexpr long kExpJointType1 = 1;
+
 // Pipe schedule options of the standard label data (RunControl words 180 and 169).
 enum class CarbonPipeMin : long { Schedule20 = 0, Std = 2, Schedule40 = 3 };
 enum class AlloyPipeMin : long { Schedule10S = 1 };

@@ -45,6 +45,10 @@ inline constexpr long FrontHeadType = 201;  // code::FrontHead
 inline constexpr long RearHeadType = 202;   // code::RearHead
 inline constexpr long ShellType = 203;      // code::Shell
 
+// Radiography of the welded joints, by side.
+inline constexpr long ShellSideRadiography = 299;  // radiography type, shell side (0: default)
+inline constexpr long TubeSideRadiography = 300;   // radiography type, tube side (0: default)
+
 // Covers: blocks of 30 ids from 251 (front head cover), 301 (rear head or floating-head
 // cover), 351 (shell cover) and 401 (kettle reducer).
 inline constexpr long FrontCoverMaterial = 252;     // material number
@@ -57,6 +61,7 @@ inline constexpr long KettleReducerMaterial = 402;  // material number
 inline constexpr long ShellMaterial = 451;               // material number
 inline constexpr long ShellOD = 454;                     // outside diameter (length)
 inline constexpr long ShellID = 455;                     // inside diameter (length)
+inline constexpr long ShellCylinderLength = 457;         // shell cylinder length (length)
 inline constexpr long FrontCylinderMaterial = 476;       // material number
 inline constexpr long RearCylinderMaterial = 501;        // material number
 inline constexpr long ShellCoverCylinderMaterial = 526;  // material number
@@ -69,6 +74,9 @@ inline constexpr long HeadSideFlangeMaterial = 588;   // head-side group
 
 // Tubesheets: common inputs, then blocks of 25 ids from 1026 (front) and 1076 (rear).
 inline constexpr long TubesheetMaterial = 1002;       // material number
+inline constexpr long ShellJointType = 1016;          // shell joint of a fixed-tubesheet unit:
+                                                      //   up to 2 double-welded, 3 with a
+                                                      //   backing strip (code::ShellJoint)
 inline constexpr long TubeSideMeanMetalTemp = 1007;   // mean metal temperature, tube side
 inline constexpr long ShellSideMeanMetalTemp = 1008;  // mean metal temperature, shell side
 inline constexpr long ShellSideTshCorrosion = 1010;   // tubesheet corrosion allowance, shell side
@@ -115,6 +123,9 @@ inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, verti
 
 // Expansion joint.
 inline constexpr long BellowsEndTangent = 195;      // end tangent length of a bellows
+inline constexpr long ExpJointSwitch = 1376;        // 2: the shell has an expansion joint
+inline constexpr long ExpJointType = 1377;          // expansion joint type (1 with switch 2:
+                                                    //   the shell joint rules of type 1)
 inline constexpr long ExpJointCorrosion = 1384;     // corrosion allowance (EJCA)
 inline constexpr long ExpJointInnerFlange = 1388;   // inner straight-flange length (EJFA)
 inline constexpr long ExpJointOuterFlange = 1389;   // outer straight-flange length (EJFB)

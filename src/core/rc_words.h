@@ -21,8 +21,14 @@ inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands i
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.
 constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
+inline constexpr long StdLabUnitSystem = StdLab(1);  // unit system of the standard data files
+                                                     //   (1 US customary: lengths in inches)
+inline constexpr long StandardPipeLength = StdLab(29);  // 129: stock pipe length (standard
+                                                        //   data length unit)
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
+inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
+                                                         //   when 1 or more
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
 inline constexpr long StdMtlLast = 600;
 inline constexpr long StdMtlGroupWords = 20;

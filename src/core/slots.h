@@ -15,6 +15,11 @@ inline constexpr long FrontSecondPlate = 13;  // second plates of double tubeshe
 inline constexpr long RearSecondPlate = 14;
 inline constexpr long FirstBodyFlange = 17;  // 17 to 23
 inline constexpr long LastBodyFlange = 23;
+inline constexpr long FrontCoverFlange = 17;  // front head cylinder, at its cover
+inline constexpr long RearCoverFlange = 18;   // rear head cylinder, at its cover (the
+                                              //   floating-head flange of such units)
+inline constexpr long FrontHeadFlange = 19;   // front head cylinder, at the shell end
+inline constexpr long RearHeadFlange = 20;    // rear head cylinder, at the shell end
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
@@ -27,6 +32,18 @@ inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
 inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
+
+// Components 1 to 7 by role (the shell is slot Shell).
+inline constexpr long FrontCylinder = 2;
+inline constexpr long RearCylinder = 3;
+inline constexpr long ShellCoverCylinder = 4;
+inline constexpr long FrontCover = 5;
+inline constexpr long RearCover = 6;
+inline constexpr long ShellCover = 7;
+// Slots that hold a value per component 1 to 7: the radiography record (column 22) and,
+// for covers 5 to 7, the flag that the cover is designed as a cylinder (column 19).
+constexpr long RadiographyRecord(long component) { return component + 39; }
+constexpr long CoverCylinderFlag(long cover) { return cover + 43; }
 
 // Nozzle n (1 to 10 are nozzles A to J): its neck, dome part, flange, pad and dome pad.
 inline constexpr long kNozzles = 10;

@@ -1,0 +1,19 @@
+#pragma once
+// The host services the design steps call: the status log line and the switch that says
+// whether the ASME material library is asked for the external-pressure chart factors.
+
+#include <cstdint>
+#include <string_view>
+
+namespace kalvo {
+
+struct Engine;
+
+// One line to the host's status log at `level`; nothing comes back.
+void hostStatusLine(Engine& e, std::int64_t level, std::string_view text);
+
+// Non-zero: the external-pressure chart factors come from the ASME material library; 0:
+// from the engine's own chart data. The one place that decides it.
+std::int64_t hostLibrarySwitch(const Engine& e);
+
+}  // namespace kalvo

@@ -1,0 +1,45 @@
+#pragma once
+// What the shell tests set up: an engine on a recording host with the run's units, the
+// installation's standard pipe length and stock plate sizes, and the design messages
+// posted in the run.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine.h"
+#include "support/fakes/fake_host.h"
+#include "support/run_tree.h"
+
+namespace kalvo::test {
+
+// Unit system 1 (US customary: inches) or 2 (SI: millimetres), as the unit set-up leaves
+// the run control words and the master cell of the unit system.
+inline void setUnits(Engine& e, int system) {
+    e.run.rc(rc::UnitSystem) = static_cast<float>(system);
+    e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
+    e.master.M(mcell::UnitSystem) = static_cast<float>(system);
+}
+
+// The standard data of the installation (data/pda/N_STDLAB.PDA.txt word 1 and 29,
+// N_STDMTL.PDA.txt words 181-183 and 201-203), in inches: pipe length 144 in; stock plate
+// 96 x 240 in of type indices 1 and 2, 48 x 120 in of type index 3; none of the others.
+inline void setStandardData(Engine& e) {
+    e.run.rc(rc::StdLabUnitSystem) = 1.f;
+    e.run.rc(rc::StandardPipeLength) = 144.f;
+    const float widths[] = {96.f, 96.f, 48.f};
+    const float lengths[] = {240.f, 240.f, 120.f};
+    for (long i = 1; i <= 3; ++i) {
+        e.run.plateSizes(i) = widths[i - 1];
+        e.run.plateSizes(stdmtl::kPlateTypes + i) = lengths[i - 1];
+    }
+}
+
+// The message `number` was posted for `component` in this run.
+inline bool posted(const Engine& e, long component, std::int64_t number) {
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == component && m.number[i] == number) return true;
+    return false;
+}
+
+}  // namespace kalvo::test
