@@ -33,6 +33,12 @@ inline constexpr MasterCell PadOption2{18, 29};                 // cell 3429
 inline constexpr MasterCell PadOption3{18, 30};                 // cell 3430
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
                                                                 //   hand-over mode 1
+inline constexpr MasterCell DesignCodeSpec{12, slot::GeneralData};  // cell 2323: design-code
+                                                                    //   selector (code::DesignCode)
+inline constexpr MasterCell UnitSystem{4, slot::ShellSide};  // cell 724: unit system of the run
+                                                             //   (code::UnitSystem)
+inline constexpr MasterCell BoltingStandard{13, slot::FirstBodyBolting};  // cell 2501: bolting
+                                                                          //   standard selector
 }  // namespace mcell
 
 class MasterArray {
