@@ -102,18 +102,23 @@ class DinLookup {
     float diameterMm(float diameter) const { return us_ ? diameter * kMmPerInch : diameter; }
     float length(float mm) const { return us_ ? mm / kMmPerInch : mm; }
 
-    // The flange material's allowable stress at the design temperature; false when it has
-    // none (the flange cannot be rated).
-    bool rateMaterial() {
+    // The allowable stresses of the reference material at 120 deg C and of the flange
+    // material at the design temperature, in that order; false when the flange material
+    // has none (it cannot be rated).
+    bool rate(float reference) {
+        s0_ = allowable(reference, referenceTemperature());
         s_ = allowable(material_, temperature_);
         return s_ > 0.f;
     }
-    // The design pressure scaled by the strength ratio against `reference`.
-    float scaledPressure(float reference) {
-        const float s0 = allowable(reference, us_ ? kReferenceTempF : kReferenceTempC);
+    // The reference material's allowable again, for the stages from PN 25 on.
+    void rerate(float reference) { s0_ = allowable(reference, referenceTemperature()); }
+
+    // The design pressure scaled by the strength ratio S / S0, at most 1; 1 (and a status
+    // line) when the reference material has no allowable stress.
+    float scaledPressure(float reference) const {
         float ratio = 1.f;
-        if (s0 > 0.f) {
-            ratio = std::min(s_ / s0, 1.f);
+        if (s0_ > 0.f) {
+            ratio = std::min(s_ / s0_, 1.f);
         } else {
             e_.platform.host.log(1, " " + std::string(file_.routine) +
                                         " - no allowable stress of reference material " +
@@ -156,6 +161,7 @@ class DinLookup {
     }
 
   private:
+    float referenceTemperature() const { return us_ ? kReferenceTempF : kReferenceTempC; }
     // Copies of the temperatures go to the property lookup, which may overwrite the
     // temperature it is given.
     float allowable(float material, float temperature) {
@@ -170,7 +176,8 @@ class DinLookup {
     float unitSystem_ = 1.f;
     bool us_ = true;
     float p_ = 0.f;  // design pressure, MPa
-    float s_ = 0.f;  // allowable stress of the flange material
+    float s_ = 0.f;   // allowable stress of the flange material
+    float s0_ = 0.f;  // allowable stress of the reference material
 };
 
 // The requested stage: a value within the file's stages is a request; 1 and 2 mean PN 6.
@@ -188,7 +195,7 @@ void DINFSO(Engine& e, float requestedStage, float diameter, DinFlange& f, float
     if (look.aboveGate()) return look.refuse(f);
     const float d = look.diameterMm(diameter);
     const float r = requested(requestedStage, requestedStage <= 10.f);
-    if (!look.rateMaterial()) return look.refuse(f);
+    if (!look.rate(code::kDinReferenceMaterialLow)) return look.refuse(f);
     const float q = look.scaledPressure(code::kDinReferenceMaterialLow);
 
     // PN 6 when requested or enough; else PN 10 when requested or enough.
@@ -231,7 +238,7 @@ void DINFDM(Engine& e, float requestedStage, float diameter, DinFlange& f, float
     if (look.aboveGate()) return look.refuse(f);
     const float d = look.diameterMm(diameter);
     const float r = requested(requestedStage, requestedStage <= 160.f && requestedStage != 150.f);
-    if (!look.rateMaterial()) return look.refuse(f);
+    if (!look.rate(code::kDinReferenceMaterialLow)) return look.refuse(f);
     float q = look.scaledPressure(code::kDinReferenceMaterialLow);
 
     // The stages in ascending order: a stage is enough once the scaled pressure has fallen
@@ -240,7 +247,10 @@ void DINFDM(Engine& e, float requestedStage, float diameter, DinFlange& f, float
     bool enough = false;
     std::size_t stage = kStages.size();
     for (std::size_t i = 0; i < kStages.size(); ++i) {
-        if (i == kFirstHighReferenceStage) q = look.scaledPressure(code::kDinReferenceMaterialHigh);
+        if (i == kFirstHighReferenceStage) {
+            look.rerate(code::kDinReferenceMaterialHigh);
+            q = look.scaledPressure(code::kDinReferenceMaterialHigh);
+        }
         const bool inBand =
             i == 0 ? q <= kStages[0].limit : q > kStages[i - 1].limit && q <= kStages[i].limit;
         enough = enough || inBand;

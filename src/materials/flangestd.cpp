@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -353,7 +354,10 @@ void ANSFTB(Engine& e, float classNumber, std::int64_t sizePosition, float& bore
 
 std::int64_t ANSDRD(Engine& e, char series, float classNumber, float nominalSize,
                     std::array<float, kDimensionRecordValues>& values) {
-    if (!(nominalSize > 0.f) || !(classNumber > 0.f)) return 1;
+    // A size or class of 0 or less, or no finite number, names no flange.
+    if (!(nominalSize > 0.f) || !(classNumber > 0.f) || !std::isfinite(nominalSize) ||
+        !std::isfinite(classNumber))
+        return 1;
 
     StandardDataFile file(e, kDimensionFile, kDimensionRecordBytes);
     if (!file.isOpen()) return 1;
