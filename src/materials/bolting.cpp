@@ -25,7 +25,9 @@ struct BoltRow {
     float size, rootArea, spacing, radial, edge;
 };
 // A size of the standard whose dimensions the standard data do not give.
-constexpr BoltRow sizeOnly(float size) { return {size, 0.f, 0.f, 0.f, 0.f}; }
+constexpr BoltRow sizeOnly(float size) {
+    return {size, 0.f, 0.f, 0.f, 0.f};
+}
 
 // Standard 1: inch bolts 1/2 to 6 in (in, in2). Root areas of the coarse thread (UNC) up
 // to 1 in and of the 8-thread series above; spacing B, radial distance R and edge distance
@@ -73,7 +75,9 @@ constexpr std::array<BoltRow, 29> kInchBolts = {{
 struct MetricBoltRow {
     float size, rootArea, stressArea, spacing, radial, edge;
 };
-constexpr MetricBoltRow metricSizeOnly(float size) { return {size, 0.f, 0.f, 0.f, 0.f, 0.f}; }
+constexpr MetricBoltRow metricSizeOnly(float size) {
+    return {size, 0.f, 0.f, 0.f, 0.f, 0.f};
+}
 constexpr std::array<MetricBoltRow, 36> kMetricBolts = {{
     {16.f, 144.f, 157.f, 38.f, 24.f, 19.f},
     {16.f, 144.f, 157.f, 38.f, 24.f, 19.f},
@@ -197,10 +201,9 @@ struct WideRow {
     float spacing, radial;
 };
 constexpr std::array<WideRow, 21> kWideSpacing = {{
-    {2.0625f, 1.375f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
-    {0.f, 0.f},        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
-    {0.f, 0.f},        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
-    {0.f, 0.f},        {0.f, 0.f}, {8.125f, 4.625f},
+    {2.0625f, 1.375f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
+    {0.f, 0.f},        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f},
+    {0.f, 0.f},        {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {8.125f, 4.625f},
 }};
 
 constexpr long kWideRows = static_cast<long>(kWideSpacing.size());
@@ -236,9 +239,10 @@ void fill(BoltTable& t, std::span<const BoltRow> rows, bool metric, long count, 
 void BOLTAB(Engine& e, BoltTable& table, std::span<const float> label, float selector,
             float designCode) {
     std::int64_t& last = e.materials.flangeTables.lastBoltStandard;
-    const float labelDefault = label.size() >= static_cast<std::size_t>(stdlab::DefaultBoltingStandard)
-                                   ? label[stdlab::DefaultBoltingStandard - 1]
-                                   : 0.f;
+    const float labelDefault =
+        label.size() >= static_cast<std::size_t>(stdlab::DefaultBoltingStandard)
+            ? label[stdlab::DefaultBoltingStandard - 1]
+            : 0.f;
     std::int64_t s = last;
     if (selector > 0.f)
         s = toInt(selector, kNoStandard);

@@ -34,7 +34,7 @@ constexpr float kMpaPerKgfcm2 = 0.09807f;
 constexpr float kMmPerInch = 25.4f;
 // The reference temperature of the stage ratings, 120 deg C, in the job's temperature unit.
 constexpr float kReferenceTempC = 120.f;
-constexpr float kReferenceTempF = 248.f;  // 120 x 1.8 + 32
+constexpr float kReferenceTempF = 248.f;     // 120 x 1.8 + 32
 constexpr float kDiameterTolerance = 0.05f;  // a pipe or nominal diameter within 5 %
 
 struct Stage {
@@ -87,8 +87,7 @@ class DinLookup {
         us_ = unitSystem_ <= 1.f;
         float factor = 1.f;
         if (us_) factor = kMpaPerPsi;
-        if (unitSystem_ == 2.f &&
-            !code::is(e.run.rc(rc::DesignCodeCopy), code::DesignCode::Asme))
+        if (unitSystem_ == 2.f && !code::is(e.run.rc(rc::DesignCodeCopy), code::DesignCode::Asme))
             factor = kMpaPerBar;
         if (unitSystem_ == 3.f) factor = kMpaPerKgfcm2;
         p_ = designPressure * factor;
@@ -175,7 +174,7 @@ class DinLookup {
     float material_, temperature_;
     float unitSystem_ = 1.f;
     bool us_ = true;
-    float p_ = 0.f;  // design pressure, MPa
+    float p_ = 0.f;   // design pressure, MPa
     float s_ = 0.f;   // allowable stress of the flange material
     float s0_ = 0.f;  // allowable stress of the reference material
 };

@@ -23,8 +23,8 @@ struct DinFlange {
     float bore = 0.f;
     float gasketOD = 0.f;
     float gasketWidth = 0.f;
-    std::int64_t found = 0;  // 1 when a flange was found
-    float stage = 0.f;       // PN taken (6 to 160), 0 when none
+    std::int64_t found = 0;      // 1 when a flange was found
+    float stage = 0.f;           // PN taken (6 to 160), 0 when none
     std::int64_t completed = 0;  // slip-on lookup only: 1 when it returned a flange
 };
 

@@ -35,7 +35,7 @@ constexpr long kNoClassIndex = 8;  // a class argument that is none of the seven
 
 // Rating temperatures, deg F; the first stands for every temperature up to 100 deg F.
 constexpr std::array<float, kRatingTemperatures> kRatingTemps = {
-    100.f,  200.f,  300.f,  400.f,  500.f,  600.f,  650.f,  700.f,  750.f,  800.f,  850.f,  900.f,
+    100.f, 200.f,  300.f,  400.f,  500.f,  600.f,  650.f,  700.f,  750.f,  800.f,  850.f,  900.f,
     950.f, 1000.f, 1050.f, 1100.f, 1150.f, 1200.f, 1250.f, 1300.f, 1350.f, 1400.f, 1450.f, 1500.f};
 
 constexpr std::string_view kRatingFile = "V_ANSIRT";
@@ -69,11 +69,11 @@ constexpr int kSizes = 39;
 // Nominal pipe sizes (in) by size index, and the pipe outside diameters (in) a flange is
 // matched on: NPS 1/2 to 12 their own diameters, NPS 14 and up the nominal size.
 constexpr std::array<float, kSizes> kNominalSizes = {
-    0.5f, 0.75f, 1.f,   1.25f, 1.5f, 2.f,  2.5f, 3.f,  3.5f, 4.f,  5.f,  6.f,  8.f,
-    10.f, 12.f,  14.f,  16.f,  18.f, 20.f, 22.f, 24.f, 26.f, 28.f, 30.f, 32.f, 34.f,
-    36.f, 38.f,  40.f,  42.f,  44.f, 46.f, 48.f, 50.f, 52.f, 54.f, 56.f, 58.f, 60.f};
-constexpr std::array<float, 15> kSmallPipeODs = {0.84f,  1.05f, 1.315f, 1.66f, 1.9f,
-                                                 2.375f, 2.875f, 3.5f,  4.f,   4.5f,
+    0.5f, 0.75f, 1.f,  1.25f, 1.5f, 2.f,  2.5f, 3.f,  3.5f, 4.f,  5.f,  6.f,  8.f,
+    10.f, 12.f,  14.f, 16.f,  18.f, 20.f, 22.f, 24.f, 26.f, 28.f, 30.f, 32.f, 34.f,
+    36.f, 38.f,  40.f, 42.f,  44.f, 46.f, 48.f, 50.f, 52.f, 54.f, 56.f, 58.f, 60.f};
+constexpr std::array<float, 15> kSmallPipeODs = {0.84f,  1.05f,  1.315f, 1.66f,  1.9f,
+                                                 2.375f, 2.875f, 3.5f,   4.f,    4.5f,
                                                  5.563f, 6.625f, 8.625f, 10.75f, 12.75f};
 float pipeOD(int k) {
     return k <= static_cast<int>(kSmallPipeODs.size())
@@ -94,10 +94,10 @@ constexpr std::int64_t kDimensionRecordBytes = 92;
 // Flange type codes and the type groups of the dimension lookup.
 enum TypeGroup : long {
     kNoGroup = 0,
-    kSlipOn = 11,       // 50, 51, 52: slip-on, threaded, socket-weld
-    kLapJoint = 12,     // 53
-    kWeldNeck = 13,     // 54
-    kLongNeck = 14,     // 55: long weld neck
+    kSlipOn = 11,         // 50, 51, 52: slip-on, threaded, socket-weld
+    kLapJoint = 12,       // 53
+    kWeldNeck = 13,       // 54
+    kLongNeck = 14,       // 55: long weld neck
     kLongNeckTable = 15,  // 56: long weld neck, neck from the table of nozzle necks
     kLongNeckOD = 16,     // 57: long weld neck, neck outside diameter = flange outside diameter
 };
@@ -124,12 +124,11 @@ TypeGroup typeGroup(float typeCode) {
 
 // Record values (1-based) of a dimension record.
 namespace dim {
-constexpr long OutsideDiameter = 1, BoltCircle = 2, BoltHole = 3, BoltCount = 4,
-               BoltDiameter = 5, HubLengthWeldNeck = 6, HubLengthSlipOn = 7,
-               HubLengthLapJoint = 8, HubLengthLongNeck = 9, Thickness = 10, HubDiameter = 11,
-               HubDiameterLongNeck = 12, GasketOD = 13, FirstFurther = 14,
-               FirstGasketWidth = 17, BoreSlipOn = 20, BoreLapJoint = 21, BoreWeldNeck = 22,
-               BoreLongNeck = 23;
+constexpr long OutsideDiameter = 1, BoltCircle = 2, BoltHole = 3, BoltCount = 4, BoltDiameter = 5,
+               HubLengthWeldNeck = 6, HubLengthSlipOn = 7, HubLengthLapJoint = 8,
+               HubLengthLongNeck = 9, Thickness = 10, HubDiameter = 11, HubDiameterLongNeck = 12,
+               GasketOD = 13, FirstFurther = 14, FirstGasketWidth = 17, BoreSlipOn = 20,
+               BoreLapJoint = 21, BoreWeldNeck = 22, BoreLongNeck = 23;
 }  // namespace dim
 
 // Long weld-neck flanges of NPS 1/2 and 3/4 (type group 14): hub diameter by class 150,
@@ -216,8 +215,9 @@ bool readDimensionIndex(Engine& e, StandardDataFile& file) {
     std::array<std::byte, 4 * kDimensionRecordValues> rec{};
     for (int r = 1; r <= 2 * kDimensionIndexRecords; ++r) {
         if (!file.read(r, rec)) return false;
-        auto& row = r <= kDimensionIndexRecords ? a[static_cast<std::size_t>(r - 1)]
-                                                : b[static_cast<std::size_t>(r - 1 - kDimensionIndexRecords)];
+        auto& row = r <= kDimensionIndexRecords
+                        ? a[static_cast<std::size_t>(r - 1)]
+                        : b[static_cast<std::size_t>(r - 1 - kDimensionIndexRecords)];
         for (long v = 1; v <= kDimensionRecordValues; ++v)
             row[static_cast<std::size_t>(v - 1)] = recordInt32(rec, v);
     }
@@ -276,8 +276,7 @@ void V_ANSIRT(Engine& e, float temperature, float& pressure, std::int64_t group,
     }
 }
 
-void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber,
-            float& classArg) {
+void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber, float& classArg) {
     // Class in: a class number (above 7) or a class index, as the first equal entry.
     float index = 0.f;
     if (classArg > 0.f) {
@@ -377,7 +376,8 @@ std::int64_t ANSDRD(Engine& e, char series, float classNumber, float nominalSize
     const std::int32_t record =
         i <= kSizesPerOddIndex
             ? set[static_cast<std::size_t>(2 * j - 2)][static_cast<std::size_t>(i - 1)]
-            : set[static_cast<std::size_t>(2 * j - 1)][static_cast<std::size_t>(i - 1 - kSizesPerOddIndex)];
+            : set[static_cast<std::size_t>(2 * j - 1)]
+                 [static_cast<std::size_t>(i - 1 - kSizesPerOddIndex)];
     if (record <= 0) return 1;
 
     std::array<std::byte, 4 * kDimensionRecordValues> rec{};

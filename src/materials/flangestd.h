@@ -24,8 +24,7 @@ struct Engine;
 // The material's B16.5 group is word 28 of its general data (group 1 when it has none under
 // design codes 3 and 4, or with JIS materials); without a group nothing is looked up.
 // Posts note 905 for material 7866 of group 5 under ASME rules.
-void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber,
-            float& classArg);
+void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber, float& classArg);
 
 // Rating lookup of B16.5 material group `group` (record number of V_ANSIRT) at
 // `temperature` (deg F; below 100 counts as 100, above 1500 changes nothing).
@@ -36,8 +35,7 @@ void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber,
 //     `pressure` (classes not rated at the upper temperature skipped), 0 when none does.
 // The record is read only when the group differs from the last one read in the run; a
 // missing file or record rates every class 0.
-void V_ANSIRT(Engine& e, float temperature, float& pressure, std::int64_t group,
-              float& classIndex);
+void V_ANSIRT(Engine& e, float temperature, float& pressure, std::int64_t group, float& classIndex);
 
 // Neck of a long weld-neck nozzle flange by class and size position (1 to 19 NPS 1/2 to
 // 20, 21 NPS 24; NPS 22 and above have none), in the run's length unit: kind 15 sets the

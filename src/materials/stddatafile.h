@@ -52,8 +52,8 @@ inline std::int32_t recordInt32(std::span<const std::byte> rec, long word) {
 }
 inline std::int16_t recordInt16(std::span<const std::byte> rec, long halfword) {
     const std::size_t at = 2 * static_cast<std::size_t>(halfword - 1);
-    const unsigned bits = std::to_integer<unsigned>(rec[at]) |
-                          (std::to_integer<unsigned>(rec[at + 1]) << 8);
+    const unsigned bits =
+        std::to_integer<unsigned>(rec[at]) | (std::to_integer<unsigned>(rec[at + 1]) << 8);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
 }
 

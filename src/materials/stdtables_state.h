@@ -15,11 +15,11 @@ namespace kalvo {
 // holds a size whose values the standard data do not give: it is not a usable bolt.
 struct BoltTable {
     static constexpr long kRows = 40;
-    std::int64_t count = 0;                           // valid rows (0: no table loaded)
-    Block<float, kRows, "BoltTable edge"> edge;       // edge distance, in
-    Block<float, kRows, "BoltTable radial"> radial;   // radial distance, in
-    Block<float, kRows, "BoltTable size"> size;       // nominal bolt diameter, in
-    Block<float, kRows, "BoltTable root"> rootArea;   // root area of the thread, in2
+    std::int64_t count = 0;                            // valid rows (0: no table loaded)
+    Block<float, kRows, "BoltTable edge"> edge;        // edge distance, in
+    Block<float, kRows, "BoltTable radial"> radial;    // radial distance, in
+    Block<float, kRows, "BoltTable size"> size;        // nominal bolt diameter, in
+    Block<float, kRows, "BoltTable root"> rootArea;    // root area of the thread, in2
     Block<float, kRows, "BoltTable spacing"> spacing;  // minimum bolt spacing, in
 };
 static_assert(sizeof(BoltTable) == 8 + 5 * 4 * BoltTable::kRows);

@@ -116,15 +116,13 @@ const StageCase kSlipOn[] = {
     {2, 4.f, 0.8f, 0.f, 100.f, 10.f, 1, "", "SI under EN 13445: MPa as given", "p = 0.8"},
     {2, 2.f, 8.f, 0.f, 100.f, 10.f, 1, "", "SI under RUVOZ rules: bar", "8 x 0.1 = 0.8"},
     {3, 1.f, 6.f, 0.f, 100.f, 6.f, 1, "", "metric: kgf/cm2", "6 x 0.09807 = 0.588 <= 0.6"},
-    {2, 1.f, 0.4f, 0.f, 50.f, 10.f, 1, "", "half the reference strength: q = 0.8",
-     "0.4 / 0.5"},
+    {2, 1.f, 0.4f, 0.f, 50.f, 10.f, 1, "", "half the reference strength: q = 0.8", "0.4 / 0.5"},
     {2, 1.f, 0.8f, 0.f, 200.f, 10.f, 1, "", "a stronger material still has R = 1",
      "min(200 / 100, 1)"},
     {2, 1.f, 0.9f, 6.f, 100.f, 6.f, 1, message("Warning", 56),
      "request 6 with q = 0.9: PN 6 and warning 56", "0.9 > 0.6"},
     {2, 1.f, 0.3f, 10.f, 100.f, 6.f, 1, "", "request 10 with q = 0.3: PN 6", "q <= 0.6"},
-    {2, 1.f, 0.7f, 2.f, 100.f, 6.f, 1, message("Warning", 56), "request 2 means PN 6",
-     "0.7 > 0.6"},
+    {2, 1.f, 0.7f, 2.f, 100.f, 6.f, 1, message("Warning", 56), "request 2 means PN 6", "0.7 > 0.6"},
     {2, 1.f, 0.3f, 150.f, 100.f, 6.f, 1, "", "150 is no request here", "q <= 0.6"},
     {2, 1.f, 0.6f, 0.f, 50.f, 0.f, 0, message("Limit", 682),
      "half strength at 0.6: q = 1.2, no stage", "0.6 / 0.5 = 1.2 > 1.0"},
@@ -139,15 +137,15 @@ const StageCase kSlipOn[] = {
 TEST(Dinfso, StageFromTheScaledPressure) {
     Bench b;
     for (const auto& c : kSlipOn) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("units", c.units), show("p", c.pressure),
-                                                 show("request", c.request)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, c.source,
+                      {show("units", c.units), show("p", c.pressure), show("request", c.request)}));
         b.fresh(c.units, c.code, c.flangeS);
         DinFlange f;
         f.completed = 1;
         const float d = c.units == 1 ? 4.5f : 114.3f;
-        const std::string lines = test::messagesOf(b.tree, [&] {
-            DINFSO(b.e, c.request, d, f, c.pressure, 100.f, kFlangeMaterial);
-        });
+        const std::string lines = test::messagesOf(
+            b.tree, [&] { DINFSO(b.e, c.request, d, f, c.pressure, 100.f, kFlangeMaterial); });
         EXPECT_EQ(lines, c.messages);
         EXPECT_EQ(f.stage, c.found ? c.stage : 0.f);
         EXPECT_EQ(f.found, c.found);
@@ -175,14 +173,14 @@ const StageCase kWeldNeck[] = {
 TEST(Dinfdm, StageFromTheScaledPressure) {
     Bench b;
     for (const auto& c : kWeldNeck) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("units", c.units), show("p", c.pressure),
-                                                 show("request", c.request)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, c.source,
+                      {show("units", c.units), show("p", c.pressure), show("request", c.request)}));
         b.fresh(c.units, c.code, c.flangeS);
         DinFlange f;
         const float d = c.units == 1 ? 4.5f : 114.3f;
-        const std::string lines = test::messagesOf(b.tree, [&] {
-            DINFDM(b.e, c.request, d, f, c.pressure, 100.f, kFlangeMaterial);
-        });
+        const std::string lines = test::messagesOf(
+            b.tree, [&] { DINFDM(b.e, c.request, d, f, c.pressure, 100.f, kFlangeMaterial); });
         EXPECT_EQ(lines, c.messages);
         EXPECT_EQ(f.stage, c.found ? c.stage : 0.f);
         EXPECT_EQ(f.found, c.found);
@@ -283,18 +281,16 @@ TEST(DinSearch, ADiameterWithoutAFlangeIsWarnedWithItsMillimetres) {
     b.fresh(1);
     DinFlange f;
     f.outsideDiameter = f.bore = 5.f;
-    std::string lines = test::messagesOf(b.tree, [&] {
-        DINFSO(b.e, 0.f, 12.f, f, 50.f, 100.f, kFlangeMaterial);
-    });
+    std::string lines =
+        test::messagesOf(b.tree, [&] { DINFSO(b.e, 0.f, 12.f, f, 50.f, 100.f, kFlangeMaterial); });
     EXPECT_EQ(lines, message("Warning", 680, 304.8f));
     EXPECT_EQ(f.found, 0);
     EXPECT_EQ(f.stage, 0.f);
     EXPECT_EQ(f.outsideDiameter, 5.f) << "the slip-on lookup leaves the dimensions";
 
     b.fresh(2);
-    lines = test::messagesOf(b.tree, [&] {
-        DINFDM(b.e, 0.f, 300.f, f, 0.5f, 100.f, kFlangeMaterial);
-    });
+    lines =
+        test::messagesOf(b.tree, [&] { DINFDM(b.e, 0.f, 300.f, f, 0.5f, 100.f, kFlangeMaterial); });
     EXPECT_EQ(lines, message("Warning", 680, 300.f));
     EXPECT_EQ(f.found, 0);
     EXPECT_EQ(f.stage, 0.f);

@@ -95,8 +95,9 @@ constexpr RatingCase kRatings[] = {
 TEST(Ansirt, RatingModeInterpolatesTheGroupsRecord) {
     Bench b;
     for (const auto& c : kRatings) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("T", c.temperature), show("group", c.group),
-                                                 show("class", c.classIndex)}));
+        SCOPED_TRACE(caseTrace(
+            c.why, c.source,
+            {show("T", c.temperature), show("group", c.group), show("class", c.classIndex)}));
         b.fresh();
         float p = -1.f, index = c.classIndex;
         V_ANSIRT(b.e, c.temperature, p, c.group, index);
@@ -142,7 +143,8 @@ constexpr SearchCase kSearches[] = {
 TEST(Ansirt, SearchModeFindsTheLowestClassRatedAtTheUpperTemperature) {
     Bench b;
     for (const auto& c : kSearches) {
-        SCOPED_TRACE(caseTrace(c.why, kConverted, {show("T", c.temperature), show("p", c.pressure)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, kConverted, {show("T", c.temperature), show("p", c.pressure)}));
         float p = c.pressure, index = 0.f;
         V_ANSIRT(b.e, c.temperature, p, 1, index);
         EXPECT_EQ(index, c.expected);
@@ -234,10 +236,10 @@ constexpr ClassCase kClasses[] = {
 TEST(Anscls, ClassesAndRatingsInTheJobsUnits) {
     Bench b;
     for (const auto& c : kClasses) {
-        SCOPED_TRACE(caseTrace(c.why, c.source,
-                               {show("units", c.units), show("code", c.designCode),
-                                show("T", c.temperature), show("p", c.pressure),
-                                show("class", c.classIn)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, c.source,
+                      {show("units", c.units), show("code", c.designCode), show("T", c.temperature),
+                       show("p", c.pressure), show("class", c.classIn)}));
         b.fresh(c.units, c.designCode);
         float p = c.pressure, cls = c.classIn;
         ANSCLS(b.e, c.temperature, p, c.material, cls);
@@ -315,8 +317,8 @@ constexpr NeckCase kNecks[] = {
 TEST(Ansftb, NeckDiametersByClassAndSize) {
     Bench b;
     for (const auto& c : kNecks) {
-        SCOPED_TRACE(caseTrace(c.why, "the neck tables", {show("class", c.cls),
-                                                          show("position", c.position)}));
+        SCOPED_TRACE(caseTrace(c.why, "the neck tables",
+                               {show("class", c.cls), show("position", c.position)}));
         b.fresh(c.units);
         float bore = 7.7f, hub = -1.f;
         ANSFTB(b.e, c.cls, c.position, bore, hub, c.kind);
@@ -335,7 +337,9 @@ struct FlangeCase {
     const char* why;
     const char* source;
 };
-constexpr float in(float mm) { return mm / 25.4f; }
+constexpr float in(float mm) {
+    return mm / 25.4f;
+}
 constexpr FlangeCase kFlanges[] = {
     {1, 150.f, 6.625f, 54.f, in(280), in(241.3f), 0.875f, 8, 0.75f, in(87), in(23.9f), in(192),
      in(154.1f), 1e-4f, "class 150 NPS 6 weld neck",
@@ -364,8 +368,8 @@ constexpr FlangeCase kFlanges[] = {
     {1, 150.f, 22.f, 56.f, in(750), in(692.2f), 1.375f, 20, 1.25f, 0.f, in(44.5f), in(610), 22.f,
      1e-4f, "type 56 NPS 22: no neck column; the bore takes the nominal size",
      "B16.5 class 150 NPS 22"},
-    {1, 600.f, 6.625f, 57.f, in(355), in(292.1f), 1.125f, 12, 1.f, 0.f, in(47.7f), 14.f, 6.f,
-     1e-4f, "type 57: the neck as wide as the flange (table 57)", "neck table 57"},
+    {1, 600.f, 6.625f, 57.f, in(355), in(292.1f), 1.125f, 12, 1.f, 0.f, in(47.7f), 14.f, 6.f, 1e-4f,
+     "type 57: the neck as wide as the flange (table 57)", "neck table 57"},
     {1, 400.f, 0.84f, 55.f, in(95), in(66.7f), 0.625f, 4, 0.5f, 9.f, in(14.3f), 0.f, 0.5f, 1e-4f,
      "type 55 NPS 1/2 class 400: no long hub of class 400", "long-hub table"},
     {1, 300.f, 0.84f, 55.f, in(95), in(66.7f), 0.625f, 4, 0.5f, 9.f, in(12.7f), 1.5f, 0.5f, 1e-4f,
@@ -375,8 +379,8 @@ constexpr FlangeCase kFlanges[] = {
 TEST(Ansf, StandardFlangesInTheRunsLengthUnit) {
     Bench b;
     for (const auto& c : kFlanges) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("class", c.cls), show("d", c.diameter),
-                                                 show("type", c.type)}));
+        SCOPED_TRACE(caseTrace(
+            c.why, c.source, {show("class", c.cls), show("d", c.diameter), show("type", c.type)}));
         b.fresh(c.units);
         AnsiFlange f;
         ANSF(b.e, c.cls, c.diameter, c.type, f);
@@ -497,8 +501,13 @@ TEST(Ansdrd, AMissingRecordOrFileIsStatus1) {
     fs::remove(b.pda("V_ANSIDM.PDA"));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (auto [cls, size] : {std::pair{600.f, 0.f}, {600.f, -6.f}, {0.f, 6.f}, {nan, 6.f},
-                             {600.f, nan}, {inf, 6.f}, {600.f, inf}})
+    for (auto [cls, size] : {std::pair{600.f, 0.f},
+                             {600.f, -6.f},
+                             {0.f, 6.f},
+                             {nan, 6.f},
+                             {600.f, nan},
+                             {inf, 6.f},
+                             {600.f, inf}})
         EXPECT_EQ(ANSDRD(b.e, 'A', cls, size, v), 1);
     EXPECT_TRUE(b.tree.host.failedOpens.empty());
 

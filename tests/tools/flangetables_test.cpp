@@ -80,7 +80,8 @@ TEST(TableSource, OneRowPerRecord) {
 }
 
 TEST(TableSource, AnEmptyTableIsAllZero) {
-    const Built b = build("form table\nrecord-length 8\nrecords 2\nsource none yet\ncolumns w1:r4\n");
+    const Built b =
+        build("form table\nrecord-length 8\nrecords 2\nsource none yet\ncolumns w1:r4\n");
     ASSERT_EQ(b.exitCode, 0) << b.err;
     EXPECT_EQ(b.bytes, std::string(16, '\0'));
 }
@@ -105,8 +106,8 @@ const FaultCase kFaults[] = {
      "not a whole number", "a fraction in an integer column"},
     {"form table\nrecord-length 8\nrecords 2\nsource s\ncolumns h1:i2\n1 | 40000\n",
      "does not fit its integer", "a 16-bit overflow"},
-    {"form table\nrecord-length 8\nrecords 2\nsource s\ncolumns w2:r4 w3:r4\n",
-     "runs past the end", "a column outside the record"},
+    {"form table\nrecord-length 8\nrecords 2\nsource s\ncolumns w2:r4 w3:r4\n", "runs past the end",
+     "a column outside the record"},
     {"form table\nrecord-length 8\nrecords 2\nsource s\ncolumns w1:r4 h2:i2\n",
      "two columns share byte 3", "overlapping columns"},
     {"form table\nrecord-length 8\nrecords 2\nsource s\ncolumns w1:i4/2\n",

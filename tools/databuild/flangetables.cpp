@@ -27,7 +27,8 @@ std::vector<std::string_view> fieldsOf(std::string_view s, char sep) {
     std::vector<std::string_view> out;
     for (std::size_t start = 0;;) {
         const auto at = s.find(sep, start);
-        out.push_back(stripped(s.substr(start, at == std::string_view::npos ? s.npos : at - start)));
+        out.push_back(
+            stripped(s.substr(start, at == std::string_view::npos ? s.npos : at - start)));
         if (at == std::string_view::npos) return out;
         start = at + 1;
     }
@@ -155,7 +156,9 @@ std::optional<std::string> encode(std::string_view text, const Column& c, std::b
     return std::nullopt;
 }
 
-bool notGiven(std::string_view field) { return field.empty() || field == "-"; }
+bool notGiven(std::string_view field) {
+    return field.empty() || field == "-";
+}
 
 struct Row {
     std::size_t line;
@@ -214,8 +217,9 @@ class TableBuilder {
             if (!n || *n < 1 || *n > kMaxFileBytes)
                 return error(lineNo, "'" + verb + "' needs a whole number from 1 to " +
                                          std::to_string(kMaxFileBytes));
-            (verb == "record-length" ? recordLength_ : verb == "records" ? records_ : indexRecords_) =
-                *n;
+            (verb == "record-length" ? recordLength_
+             : verb == "records"     ? records_
+                                     : indexRecords_) = *n;
         } else if (verb == "columns") {
             for (const auto a : args) {
                 std::string why;
@@ -229,7 +233,8 @@ class TableBuilder {
             auto& list = lists_[verb];
             for (const auto a : args) {
                 const auto v = verb == "sizes" ? nominalSize(a) : number(a);
-                if (!v) return error(lineNo, "'" + verb + "': " + std::string(a) + " is not a number");
+                if (!v)
+                    return error(lineNo, "'" + verb + "': " + std::string(a) + " is not a number");
                 if (!list.empty() && *v <= list.back() && verb != "bar-to-psi")
                     return error(lineNo, "'" + verb + "' must be ascending");
                 list.push_back(*v);
@@ -295,7 +300,8 @@ class TableBuilder {
 
     void build() {
         if (form_.empty()) return error(0, "the source names no 'form'");
-        if (!sources_) error(0, "the source names no 'source' (the public reference of its values)");
+        if (!sources_)
+            error(0, "the source names no 'source' (the public reference of its values)");
         if (!require({"record-length"})) return;
         if (form_ == "table") return buildTable();
         if (form_ == "ansi-dimensions") return buildDimensions();
@@ -307,8 +313,9 @@ class TableBuilder {
         std::set<long long> done;
         for (const Row& row : rows_) {
             if (row.fields.size() != columns_.size() + 1) {
-                error(row.line, "a row has the record number and " + std::to_string(columns_.size()) +
-                                    " values, not " + std::to_string(row.fields.size()) + " fields");
+                error(row.line, "a row has the record number and " +
+                                    std::to_string(columns_.size()) + " values, not " +
+                                    std::to_string(row.fields.size()) + " fields");
                 continue;
             }
             const auto rec = whole(row.fields[0]);
@@ -340,8 +347,9 @@ class TableBuilder {
         const auto classes = static_cast<std::int64_t>(lists_["classes"].size());
         const auto sizes = static_cast<std::int64_t>(lists_["sizes"].size());
         if (indexRecords_ % 2 != 0 || 2 * classes > perSet || sizes > 2 * perRecord)
-            return error(0, "the index records do not hold two sets of two records per class "
-                            "with every size");
+            return error(0,
+                         "the index records do not hold two sets of two records per class "
+                         "with every size");
 
         // Keys and data records: a row of values gets the next data record, a "same" row
         // the record of the row it names.
@@ -357,7 +365,8 @@ class TableBuilder {
         for (const Row& row : rows_) {
             const bool same = row.fields.size() == 4 && row.fields[3].substr(0, 5) == "same ";
             if (!same && row.fields.size() != columns_.size() + 3) {
-                error(row.line, "a row has series, class, size and " + std::to_string(columns_.size()) +
+                error(row.line, "a row has series, class, size and " +
+                                    std::to_string(columns_.size()) +
                                     " values (or 'same <class>'), not " +
                                     std::to_string(row.fields.size()) + " fields");
                 continue;
@@ -368,8 +377,10 @@ class TableBuilder {
             Entry en{&row, series == "B" ? 1 : 0, cls ? position("classes", *cls) : 0,
                      size ? position("sizes", *size) : 0, std::nullopt};
             if (series != "A" && series != "B") error(row.line, "the series is A or B");
-            if (en.cls == 0) error(row.line, "class " + std::string(row.fields[1]) + " is not in 'classes'");
-            if (en.size == 0) error(row.line, "size " + std::string(row.fields[2]) + " is not in 'sizes'");
+            if (en.cls == 0)
+                error(row.line, "class " + std::string(row.fields[1]) + " is not in 'classes'");
+            if (en.size == 0)
+                error(row.line, "size " + std::string(row.fields[2]) + " is not in 'sizes'");
             if (en.cls == 0 || en.size == 0 || (series != "A" && series != "B")) continue;
             if (same) {
                 en.sameAs = number(stripped(row.fields[3].substr(5)));
@@ -466,7 +477,8 @@ class TableBuilder {
             }
             if (bar.size() != gridC.size()) continue;
             for (std::size_t t = 0; t < tempsF.size(); ++t) {
-                const long psig = ratingPsig(tempsF[t], gridC.data(), bar.data(), bar.size(), barToPsi);
+                const long psig =
+                    ratingPsig(tempsF[t], gridC.data(), bar.data(), bar.size(), barToPsi);
                 if (psig > std::numeric_limits<std::int16_t>::max()) {
                     error(row.line, "a rating does not fit a 16-bit integer");
                     break;
@@ -502,7 +514,8 @@ long ratingPsig(double tempF, const double* gridC, const double* bar, std::size_
         for (std::size_t k = 1; k < n; ++k) {
             if (c > gridC[k]) continue;
             if (bar[k - 1] >= 0 && bar[k] >= 0)
-                v = bar[k - 1] + (bar[k] - bar[k - 1]) * (c - gridC[k - 1]) / (gridC[k] - gridC[k - 1]);
+                v = bar[k - 1] +
+                    (bar[k] - bar[k - 1]) * (c - gridC[k - 1]) / (gridC[k] - gridC[k - 1]);
             break;
         }
     }
