@@ -1,5 +1,5 @@
 #pragma once
-// The message lines ("Message,...") a piece of a run writes to the results file.
+// The message lines ("Message,...") that a step of a run writes to the results file.
 
 #include <filesystem>
 #include <string>
