@@ -102,6 +102,11 @@ enum class NozzleLocation : long {
 
 // Material numbers: 1 is the default material of every component.
 inline constexpr float kDefaultMaterial = 1.0f;
+// Reference materials of the DIN flange pressure stages: up to PN 16, and from PN 25 on.
+inline constexpr float kDinReferenceMaterialLow = 3003.0f;
+inline constexpr float kDinReferenceMaterialHigh = 3670.0f;
+// The material whose B16.5 group 5 rating is posted with a note under ASME rules.
+inline constexpr float kRatingNoteMaterial = 7866.0f;
 
 // Material data (MatProp) of property code 1: group codes and type indices the shared
 // helpers test.

@@ -27,6 +27,8 @@ inline constexpr long TubeSideCorrosion = 14;   // corrosion allowance, tube sid
 // Element counts of the three named lists (job file arrays 15200, 15100, 15300), stored
 // as reals: cells 19, 20 and 21.
 constexpr long NamedListCount(long list) { return 18 + list; }
+inline constexpr long MaterialStandard = 20;  // 4: JIS materials (the cell of the second
+                                              //   named list's count)
 inline constexpr long EstimatingFlag = 21;    // 9: an estimating run (code::kEstimatingRun);
                                               //   the cell of the third named list's count
 inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
@@ -112,6 +114,12 @@ inline constexpr long BaffleCount = 1228;        // number of baffles
 inline constexpr long BaffleCut = 1229;          // baffle cut, percent of the shell diameter
 inline constexpr long BaffleOrientation = 1230;  // code::BaffleOrientation
 inline constexpr long BaffleSpacing = 1231;      // centre-to-centre baffle spacing (length)
+
+// Bolting.
+inline constexpr long BoltWideSpacing = 1245;  // 2: wide bolt spacing (spacing and radial
+                                               //   distance of the wide-spacing table)
+inline constexpr long BoltingStandard = 1768;  // bolting standard 1 to 6 (change keyword
+                                               //   "BOLT"); copied to mcell::BoltingStandard
 
 // Pass-partition plates.
 inline constexpr long FrontPartitionPressure = 1256;  // design pressure of the front plates

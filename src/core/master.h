@@ -53,6 +53,8 @@ inline constexpr MasterCell CladdingKind{25, 8};    // cell 4808: kind 2 is left
                                                     //   joint raise of a clad component
 inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 cladding in use
 inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code edition year
+inline constexpr MasterCell BoltingStandard{13, slot::FirstBodyBolting};  // cell 2501: bolting
+                                                                          //   standard selector
 }  // namespace mcell
 
 class MasterArray {

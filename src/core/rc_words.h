@@ -25,8 +25,14 @@ inline constexpr long StdLabUnitSystem = StdLab(1);  // unit system of the stand
                                                      //   (1 US customary: lengths in inches)
 inline constexpr long StandardPipeLength = StdLab(29);  // 129: stock pipe length (standard
                                                         //   data length unit)
+inline constexpr long Class400Allowed = StdLab(42);  // 0: the automatic B16.5 class choice
+                                                    //   skips class 400 (takes 600)
+inline constexpr long DefaultBoltingStandard = StdLab(67);  // bolting standard when the job
+                                                            //   names none
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
+inline constexpr long FlangeSeriesOption = StdLab(139);       // 2: B16.47 series B flanges
+                                                              //   for NPS 26 to 60
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
@@ -39,6 +45,13 @@ inline constexpr long TurningEfficiency = 601;   // shop turning efficiency (N_S
 inline constexpr long DrillingEfficiency = 602;  // shop drilling efficiency (N_STDOPR)
 
 }  // namespace kalvo::rc
+
+// Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for
+// the routines that take the record as an argument; word n lies in run control word 100 + n.
+namespace kalvo::stdlab {
+inline constexpr long kWords = 200;
+inline constexpr long DefaultBoltingStandard = 67;  // rc::DefaultBoltingStandard
+}  // namespace kalvo::stdlab
 
 // Thickness groups g of rc::ThicknessGroup that plate rounding (ROUG) reads. Band limits
 // and the minimum are in the standard data's unit (scaled by word StdLengthFactor), steps

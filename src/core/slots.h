@@ -25,6 +25,7 @@ inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
 inline constexpr long FirstSupport = 47;        // 47 to 50
+inline constexpr long FirstBodyBolting = 101;  // 101 to 105: bolting of the body flange joints
 inline constexpr long ExpansionJoint = 117;     // expansion joint or jacket type
 inline constexpr long GeneralData = 123;
 inline constexpr long ShellSide = 124;

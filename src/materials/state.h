@@ -2,6 +2,7 @@
 // Materials: the property dispatcher's run state.
 
 #include "core/block.h"
+#include "materials/stdtables_state.h"
 
 namespace kalvo {
 
@@ -32,6 +33,8 @@ struct MatPropBlock {
 
 struct MaterialsState {
     MatPropBlock matProp;
+    BoltTable boltTable;              // bolting standard of the run (BOLTAB)
+    FlangeTablesState flangeTables;   // B16.5 rating and dimension lookups
 };
 
 }  // namespace kalvo

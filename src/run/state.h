@@ -90,6 +90,7 @@ namespace files {
 // Entries of the unit table UnitNos (entry k holds unit 50 + k after the start of run).
 inline constexpr long InteractiveUnitEntry = 5;  // unit 55, or 0 when prompts are off
 inline constexpr long ConsoleOutputEntry = 6;    // unit 56
+inline constexpr long StandardDataEntry = 15;    // unit 65: flange rating and dimension files
 inline constexpr long DeleteUnitEntry = 49;      // unit 99, used to delete a file
 inline constexpr long kUnitTableSize = 50;
 // Longest full path a file may have (the path fields hold 255 characters).

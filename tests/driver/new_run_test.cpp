@@ -363,6 +363,35 @@ const CleanCase kBlocks[] = {
          for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.e.materials.matProp(i), 0.f) << i;
          EXPECT_TRUE(r.e.materials.matProp.text.isBlank());
      }},
+    {"bolting and flange tables",
+     [](Bench& r) {
+         BoltTable& t = r.e.materials.boltTable;
+         t.count = 29;
+         t.size(1) = 0.5f;
+         t.spacing(40) = 13.f;
+         FlangeTablesState& s = r.e.materials.flangeTables;
+         s.lastBoltStandard = 5;
+         s.ratings[0] = 284;
+         s.ratings[167] = 718;
+         s.ratingRecord = 1;
+         s.dimensionIndexLoaded = true;
+         s.indexA[2][11] = 52;
+         s.indexB[19][22] = 7;
+     },
+     [](Bench& r) {
+         const BoltTable& t = r.e.materials.boltTable;
+         EXPECT_EQ(t.count, 0);
+         EXPECT_EQ(t.size(1), 0.f);
+         EXPECT_EQ(t.spacing(40), 0.f);
+         const FlangeTablesState& s = r.e.materials.flangeTables;
+         EXPECT_EQ(s.lastBoltStandard, 0);
+         EXPECT_EQ(s.ratings[0], 0);
+         EXPECT_EQ(s.ratings[167], 0);
+         EXPECT_EQ(s.ratingRecord, 0);
+         EXPECT_FALSE(s.dimensionIndexLoaded);
+         EXPECT_EQ(s.indexA[2][11], 0);
+         EXPECT_EQ(s.indexB[19][22], 0);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

@@ -13,6 +13,7 @@
 #include "engine.h"
 #include "run/results.h"
 #include "support/case_trace.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -140,23 +141,7 @@ TEST(Pipsiz, ByNominalSizeAndByOutsideDiameter) {
     }
 }
 
-// The message lines of the results file (in the tree's job folder) after `run`.
-template <typename F>
-std::string messagesOf(test::RunTree& tree, F run) {
-    Engine& e = *tree.e;
-    const std::string path = tree.job + "job.RES";
-    OpenResultsFile(e, path.c_str());
-    run();
-    CloseResultsFile(e);
-    std::string lines;
-    for (std::string s = test::readFile(path), line; !s.empty();) {
-        const auto eol = s.find('\n');
-        line = s.substr(0, eol);
-        s = eol == std::string::npos ? "" : s.substr(eol + 1);
-        if (line.rfind("Message,", 0) == 0) lines += line + "\n";
-    }
-    return lines;
-}
+using test::messagesOf;
 
 TEST(Pipsiz, NonStandardPipeOfAPipeMaterialIsWarned) {
     struct Case {

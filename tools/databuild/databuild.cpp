@@ -1,4 +1,5 @@
 #include "databuild.h"
+#include "flangetables.h"
 
 #include <bit>
 #include <charconv>
@@ -349,7 +350,8 @@ int buildFile(const std::string& sourcePath, const std::string& outputPath, std:
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const BuildResult r = buildDirectFile(text.str());
+    const BuildResult r =
+        isTableSource(text.str()) ? buildTableFile(text.str()) : buildDirectFile(text.str());
     if (!r.ok()) {
         for (const auto& d : r.errors)
             err += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " +

@@ -1,4 +1,5 @@
 // kalvo_databuild: builds one installation data file from its text source.
+// (A value-per-line source or one of the table-shaped sources: data/README.md.)
 //
 //   kalvo_databuild SOURCE OUTPUT
 //

@@ -1,12 +1,15 @@
 #pragma once
 // A material library of a few made-up materials: the general data words (property code 1)
-// and the name (code 3) of each; every request is recorded.
+// and the name (code 3) of each, and single values (word 1) of other property codes; every
+// request is recorded.
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/trace.h"
@@ -24,16 +27,26 @@ struct FakeMaterialLibrary final : MaterialLibrary {
         std::int64_t code;
         float material;
         std::string tag;  // the routine in hand at the call (when `trace` is set)
+        float temperature = 0.f;  // as the request passed it
     };
 
     std::map<long, Material> materials;  // by material number
+    // Word 1 of other property codes, by material number and property code.
+    std::map<std::pair<long, std::int64_t>, float> values;
+    // When set, written into the temperature of every request (as a rule of the library
+    // that overwrites the temperature it is given would).
+    std::optional<float> overwriteTemperature;
     std::vector<Call> calls;
     const TraceCtl* trace = nullptr;
 
-    void prop(std::int64_t code, float materialNumber, float&, float, float,
+    void prop(std::int64_t code, float materialNumber, float& temperature, float, float,
               std::span<float, 30> words, std::span<char, 80> text) override {
         calls.push_back({code, materialNumber,
-                         trace ? std::string(trace->word(TraceCtl::kCurrentTag)) : std::string()});
+                         trace ? std::string(trace->word(TraceCtl::kCurrentTag)) : std::string(),
+                         temperature});
+        if (overwriteTemperature) temperature = *overwriteTemperature;
+        const auto single = values.find({toInt(materialNumber), code});
+        if (single != values.end()) words[0] = single->second;
         const auto it = materials.find(toInt(materialNumber));
         if (it == materials.end()) return;
         if (code == 1) {
