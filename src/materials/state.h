@@ -27,6 +27,9 @@ struct MatPropBlock {
 
 struct MaterialsState {
     MatPropBlock matProp;
+    // ASME division class handed to the ASME material library at every set-up of the
+    // calculation section.
+    float vesselDivClass = 0.f;
 };
 
 }  // namespace kalvo
