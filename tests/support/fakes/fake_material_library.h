@@ -28,6 +28,7 @@ struct FakeMaterialLibrary final : MaterialLibrary {
 
     std::map<long, Material> materials;  // by material number
     std::vector<Call> calls;
+    std::vector<float> divisionClasses;  // every ASME division class handed over
     const TraceCtl* trace = nullptr;
 
     void prop(std::int64_t code, float materialNumber, float&, float, float,
@@ -44,6 +45,9 @@ struct FakeMaterialLibrary final : MaterialLibrary {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
         }
+    }
+    void setVesselDivClassAsme(float divisionClass) override {
+        divisionClasses.push_back(divisionClass);
     }
 };
 
