@@ -93,9 +93,9 @@ inline constexpr long kCombinedLoads = 2;
 inline constexpr long kNoLiftingLugs = -1;
 
 // Nozzle load methods (input NozzleLoadMethod, LoadMethodOption, RunControl word 242).
-inline constexpr long kLoadTables = 1;        // allowable-load tables
-inline constexpr long kLoadWrc107 = 2;        // WRC 107 local stresses
-inline constexpr long kLoadCurveFit = 3;      // curve-fitted stress factors
+inline constexpr long kLoadTables = 1;    // allowable-load tables
+inline constexpr long kLoadWrc107 = 2;    // WRC 107 local stresses
+inline constexpr long kLoadCurveFit = 3;  // curve-fitted stress factors
 inline constexpr long kLoadTablesAndFit = 4;
 inline constexpr long kLoadWrcAndFit = 5;
 inline constexpr long kLoadWrcSpherical = 6;  // WRC 107 with the spherical-shell factors
@@ -196,13 +196,13 @@ inline constexpr int kHandoverInput = 3;   // the input to unit 61
 
 // Numbers of the messages the calculation section driver posts itself.
 namespace msgno {
-inline constexpr std::int64_t Edition1998 = 773;        // Note: the 1998 edition is in use
-inline constexpr std::int64_t UnitsForCode3 = 471;      // Warning: design code 3, not SI units
-inline constexpr std::int64_t TubesheetExceeds = 524;   // Note: a tubesheet value above its limit
-inline constexpr std::int64_t HeadCylinder = 509;       // Note: a head cylinder value above its
-                                                        //   limit
-inline constexpr std::int64_t SaddleFlagged = 46;       // Warning: the saddle step flagged the
-                                                        //   saddles (no Division 2 checks)
+inline constexpr std::int64_t Edition1998 = 773;       // Note: the 1998 edition is in use
+inline constexpr std::int64_t UnitsForCode3 = 471;     // Warning: design code 3, not SI units
+inline constexpr std::int64_t TubesheetExceeds = 524;  // Note: a tubesheet value above its limit
+inline constexpr std::int64_t HeadCylinder = 509;      // Note: a head cylinder value above its
+                                                       //   limit
+inline constexpr std::int64_t SaddleFlagged = 46;      // Warning: the saddle step flagged the
+                                                       //   saddles (no Division 2 checks)
 }  // namespace msgno
 
 // Unit codes of the report's unit-name table.

@@ -36,8 +36,8 @@ inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
 inline constexpr long ShellBandThickness = 86;  // shell band thickness (length)
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
-inline constexpr long ShellSideRadiography = 131;  // 2: radiography settings asked for
-inline constexpr long TubeSideRadiography = 132;   // 2: radiography settings asked for
+inline constexpr long ShellSideRadiography = 131;    // 2: radiography settings asked for
+inline constexpr long TubeSideRadiography = 132;     // 2: radiography settings asked for
 inline constexpr long TubesheetShellFeedback = 147;  // 2 or 3: tubesheet results may raise
                                                      //   the shell and send the design back
                                                      //   to the heads

@@ -63,8 +63,8 @@ constexpr std::string_view kFeedbackStopped =
 struct NameSwap {
     int to, from;
 };
-constexpr std::array<NameSwap, 8> kNoBundleNames = {{
-    {17, 203}, {18, 204}, {31, 205}, {32, 206}, {101, 207}, {102, 208}, {107, 209}, {108, 210}}};
+constexpr std::array<NameSwap, 8> kNoBundleNames = {
+    {{17, 203}, {18, 204}, {31, 205}, {32, 206}, {101, 207}, {102, 208}, {107, 209}, {108, 210}}};
 
 // The labels of the section that loop-backs return to.
 enum class Label {
@@ -85,27 +85,27 @@ enum class Label {
 // Section state: cleared when the section starts, kept through the expansion-joint
 // restart, so that its counters count over the whole section.
 struct SectionState {
-    bool jointRestart = false;              // JointRestartFlag
-    std::array<int, 2> saddleRetries{};     // SaddleRetryCounts, one per saddle criterion
-    bool windFreeze = false;                // WindFreezeFlag
-    bool frontHeadRepass = false;           // FrontHeadRepassFlag
-    bool rearHeadRepass = false;            // RearHeadRepassFlag
-    int windPassCount = 0;                  // WindPassCount
-    float shellDemandHigh = 0.f;            // ShellDemandHigh
-    bool zickRepeat = false;                // Zick repeat flag
-    std::int64_t tubesheetFeedback = 0;     // set by V_TUBSHT
-    bool frontEndFlag = false;              // no-bundle head flags and their extra lengths
+    bool jointRestart = false;           // JointRestartFlag
+    std::array<int, 2> saddleRetries{};  // SaddleRetryCounts, one per saddle criterion
+    bool windFreeze = false;             // WindFreezeFlag
+    bool frontHeadRepass = false;        // FrontHeadRepassFlag
+    bool rearHeadRepass = false;         // RearHeadRepassFlag
+    int windPassCount = 0;               // WindPassCount
+    float shellDemandHigh = 0.f;         // ShellDemandHigh
+    bool zickRepeat = false;             // Zick repeat flag
+    std::int64_t tubesheetFeedback = 0;  // set by V_TUBSHT
+    bool frontEndFlag = false;           // no-bundle head flags and their extra lengths
     bool rearEndFlag = false;
     float frontExtra = 0.f;
     float rearExtra = 0.f;
-    long saddleDivision = 0;                // Division 2 saddle selector k
-    int tubesheetReturns = 0;               // returns to H1 from tubesheet checks 3 and 4
+    long saddleDivision = 0;   // Division 2 saddle selector k
+    int tubesheetReturns = 0;  // returns to H1 from tubesheet checks 3 and 4
     bool tubesheetStopLogged = false;
     // Values the steps hand back through their arguments.
-    float windLoad = 0.f;       // A of V_WINDQU
-    float windChange = 0.f;     // B of V_WINDQU
-    float supportValue = 0.f;   // C of V_VERSUP
-    float saddleValue = 0.f;    // D of SADSIZ
+    float windLoad = 0.f;      // A of V_WINDQU
+    float windChange = 0.f;    // B of V_WINDQU
+    float supportValue = 0.f;  // C of V_VERSUP
+    float saddleValue = 0.f;   // D of SADSIZ
 };
 
 class CalcSection {
@@ -125,18 +125,30 @@ class CalcSection {
   private:
     Label step(Label at) {
         switch (at) {
-            case Label::SetUp: return setUp();
-            case Label::LoopStart: return loopStart();
-            case Label::FrontHead: return frontHead();
-            case Label::RearHead: return rearHead();
-            case Label::Tubesheets: return tubesheets();
-            case Label::NoBundle: return noBundle();
-            case Label::Nozzles: return nozzles();
-            case Label::AfterLoop: return afterLoop();
-            case Label::Wind: return wind();
-            case Label::Zick: return zick();
-            case Label::Closing: return closing();
-            case Label::Done: break;
+            case Label::SetUp:
+                return setUp();
+            case Label::LoopStart:
+                return loopStart();
+            case Label::FrontHead:
+                return frontHead();
+            case Label::RearHead:
+                return rearHead();
+            case Label::Tubesheets:
+                return tubesheets();
+            case Label::NoBundle:
+                return noBundle();
+            case Label::Nozzles:
+                return nozzles();
+            case Label::AfterLoop:
+                return afterLoop();
+            case Label::Wind:
+                return wind();
+            case Label::Zick:
+                return zick();
+            case Label::Closing:
+                return closing();
+            case Label::Done:
+                break;
         }
         return Label::Done;
     }
@@ -147,9 +159,7 @@ class CalcSection {
     void log(std::string_view line) { e_.platform.host.log(1, line); }
 
     bool kindIs(code::ExchangerKind k) { return code::is(M(mcell::ExchangerKind), k); }
-    bool horizontal() {
-        return M(mcell::Orientation) <= code::real(code::Orientation::Horizontal);
-    }
+    bool horizontal() { return M(mcell::Orientation) <= code::real(code::Orientation::Horizontal); }
     bool vertical() { return code::is(M(mcell::Orientation), code::Orientation::Vertical); }
     bool supportPresent() { return M(mcell::SupportMaterial) > 0.f; }
     bool asmeCode() { return designCode_ <= code::value(code::DesignCode::Asme); }
@@ -459,9 +469,9 @@ class CalcSection {
         const float type = M(c.coverType);
         if (std::any_of(code::kDishedCoverTypes.begin(), code::kDishedCoverTypes.end(),
                         [type](long t) { return type == static_cast<float>(t); }))
-            M(mcell::ShellLength) += M(c.coverCol5) + (M(c.coverCol7) - M(c.coverCol5) -
-                                                      M(c.coverThickness) + M(c.coverCol17)) /
-                                                         3.f;
+            M(mcell::ShellLength) +=
+                M(c.coverCol5) +
+                (M(c.coverCol7) - M(c.coverCol5) - M(c.coverThickness) + M(c.coverCol17)) / 3.f;
         if (type == static_cast<float>(code::kLengtheningCoverB) &&
             M(c.headKeep) != static_cast<float>(code::kCoverKeptApart)) {
             extra = M(c.coverCol7);
@@ -545,8 +555,8 @@ class CalcSection {
     }
 
     Label zick() {  // Z1, Z2
-        if ((horizontal() && M(mcell::HorizontalSupport) ==
-                                 static_cast<float>(code::kNoSaddleAnalysis)) ||
+        if ((horizontal() &&
+             M(mcell::HorizontalSupport) == static_cast<float>(code::kNoSaddleAnalysis)) ||
             vertical())
             return Label::Closing;
         s_.V_ZICANA(e_);

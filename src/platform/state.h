@@ -1,8 +1,8 @@
 #pragma once
 // The platform stand-ins the engine calls: host services, message bridge, page layer,
-// material property library, console answers and the tube layout component. They belong to the process, not to a
-// run: the Engine keeps them across runs. A host or a test installs its own; installing
-// none (a null pointer) puts the silent default back.
+// material property library, console answers and the tube layout component. They belong to the
+// process, not to a run: the Engine keeps them across runs. A host or a test installs its own;
+// installing none (a null pointer) puts the silent default back.
 
 #include "platform/answers/answers.h"
 #include "platform/bridge/bridge.h"

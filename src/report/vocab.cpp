@@ -23,7 +23,7 @@ constexpr VocabSetLayout kSets[] = {
 constexpr std::size_t kNameWidth = 8;
 constexpr int kRecordWidth = 80;
 constexpr long kVocabularyUnitEntry = 1;  // unit 51
-constexpr int kCompNameSection = 6;        // the component names of V_VVOC and V_VVOS
+constexpr int kCompNameSection = 6;       // the component names of V_VVOC and V_VVOS
 
 std::string_view trimRight(std::string_view s) {
     const std::size_t n = s.find_last_not_of(' ');

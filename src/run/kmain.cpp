@@ -210,8 +210,7 @@ void KMAIN(Engine& e) {
 
     // 15. The run control block.
     run.rc(rc::HandbackClear) = 0.0f;
-    if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}}))
-        fatal(e, kWriteFailed);
+    if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}})) fatal(e, kWriteFailed);
 }
 
 }  // namespace kalvo

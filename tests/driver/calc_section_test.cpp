@@ -152,18 +152,19 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     Section s;
     s.run();
     const std::vector<std::string> expected = {
-        "V_CHANGE", "V_ASSIGN", "V_PLSET",  "V_SETMEA", "V_WARN",   "V_PROPDM", "V_GENSET",
-        "V_NZSET",  "V_FLSET",  "V_ANSI",   "BKMATL",   "V_SHELL",  "TUBES",    "V_FRHEAD",
-        "V_REHEAD", "V_BUNDLE", "V_FLGS",   "V_TUBSHT", "V_OVRDIM", "V_NOZZLS", "V_FITLOC",
-        "V_NOZELV", "BAFHOL",   "V_MSCDIM", "V_MASS2",  "V_WINDQU", "V_ZICANA", "PWHTCK",
-        "V_MNDTMP", "TESTPR",   "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",
-        "SUMCHK"};
+        "V_CHANGE", "V_ASSIGN", "V_PLSET",  "V_SETMEA", "V_WARN",   "V_PROPDM",
+        "V_GENSET", "V_NZSET",  "V_FLSET",  "V_ANSI",   "BKMATL",   "V_SHELL",
+        "TUBES",    "V_FRHEAD", "V_REHEAD", "V_BUNDLE", "V_FLGS",   "V_TUBSHT",
+        "V_OVRDIM", "V_NOZZLS", "V_FITLOC", "V_NOZELV", "BAFHOL",   "V_MSCDIM",
+        "V_MASS2",  "V_WINDQU", "V_ZICANA", "PWHTCK",   "V_MNDTMP", "TESTPR",
+        "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
     // The status lines: date and time, entering, exiting; nothing else.
     const auto& logs = s.tree.host.logs;
     ASSERT_EQ(logs.size(), 3u) << ::testing::PrintToString(logs);
-    EXPECT_TRUE(std::regex_match(logs[0], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(
+        std::regex_match(logs[0], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
         << logs[0];
     EXPECT_EQ(logs[1], kEntering);
     EXPECT_EQ(logs[2], kExiting);
@@ -205,7 +206,8 @@ const LoopCase kLoops[] = {
          windNeverAgrees(s);
      },
      {{"V_WINDQU", 6}, {"V_VERSUP", 6}, {"V_ZICANA", 0}}},
-    {"support ring (support kind 3): one pass whatever the difference", "no repeat for 3 or 4",
+    {"support ring (support kind 3): one pass whatever the difference",
+     "no repeat for 3 or 4",
      [](Section& s) {
          s.assign([](Engine& e) {
              vertical(e);
@@ -214,7 +216,8 @@ const LoopCase kLoops[] = {
          windNeverAgrees(s);
      },
      {{"V_WINDQU", 1}, {"V_VERSUP", 1}}},
-    {"skirt (support kind 4): one pass", "no repeat for 3 or 4",
+    {"skirt (support kind 4): one pass",
+     "no repeat for 3 or 4",
      [](Section& s) {
          s.assign([](Engine& e) {
              vertical(e);
@@ -223,7 +226,8 @@ const LoopCase kLoops[] = {
          windNeverAgrees(s);
      },
      {{"V_WINDQU", 1}, {"V_VERSUP", 1}}},
-    {"values within 0.01: one pass", "|10 - 10.005| <= 0.01",
+    {"values within 0.01: one pass",
+     "|10 - 10.005| <= 0.01",
      [](Section& s) {
          s.assign(vertical);
          s.steps.V_WINDQU = [](Engine&, float& a, float&) { a = 10.f; };
@@ -242,7 +246,8 @@ const LoopCase kLoops[] = {
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
      {{"V_ZICANA", 7}, {"SADSIZ", 7}, {"V_WINDQU", 1}}},
-    {"saddle sizing that settles: no re-run", "D equals M(5,121); M(18,47) below M(21,47)",
+    {"saddle sizing that settles: no re-run",
+     "D equals M(5,121); M(18,47) below M(21,47)",
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
@@ -253,7 +258,8 @@ const LoopCase kLoops[] = {
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
      {{"V_ZICANA", 1}, {"SADSIZ", 1}}},
-    {"saddle sizing only for design code 1 or less", "design code 2: no SADSIZ",
+    {"saddle sizing only for design code 1 or less",
+     "design code 2: no SADSIZ",
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
@@ -262,7 +268,8 @@ const LoopCase kLoops[] = {
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
      {{"V_ZICANA", 1}, {"SADSIZ", 0}}},
-    {"horizontal unit without saddle analysis (support type -1)", "Z1 skips to E1",
+    {"horizontal unit without saddle analysis (support type -1)",
+     "Z1 skips to E1",
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
@@ -278,9 +285,7 @@ const LoopCase kLoops[] = {
      {{"V_WINDQU", 2}, {"V_ZICANA", 2}}},
     {"the wind step asks for a second loop pass: once, from the flanges on",
      "WindFreezeFlag: L0 goes to F1, W1 skips V_WINDQU",
-     [](Section& s) {
-         s.steps.V_WINDQU = [](Engine&, float&, float& b) { b = 1.f; };
-     },
+     [](Section& s) { s.steps.V_WINDQU = [](Engine&, float&, float& b) { b = 1.f; }; },
      {{"V_WINDQU", 1}, {"V_SHELL", 1}, {"V_FLGS", 2}, {"V_TUBSHT", 2}, {"V_MASS2", 2}}},
     {"a tubesheet step that sets its flag on every call: 20 returns, then on",
      "1 pass + 20 returns to H1",
@@ -297,7 +302,8 @@ const LoopCase kLoops[] = {
          s.steps.V_TUBSHT = [](Engine&, std::int64_t& flag) { flag = 1; };
      },
      {{"V_FRHEAD", 2}, {"V_TUBSHT", 2}}},
-    {"a shell demand that rises three times, then stays", "1 pass + 3 returns",
+    {"a shell demand that rises three times, then stays",
+     "1 pass + 3 returns",
      [](Section& s) {
          s.in(in::TubesheetShellFeedback) = static_cast<float>(code::kTubesheetFeedbackAll);
          s.steps.V_TUBSHT = [n = 0](Engine& e, std::int64_t&) mutable {
@@ -305,7 +311,8 @@ const LoopCase kLoops[] = {
          };
      },
      {{"V_FRHEAD", 4}, {"V_TUBSHT", 4}}},
-    {"a tubesheet diameter demand above the tubesheet's: one return", "M(3,11) = M(20,1) after",
+    {"a tubesheet diameter demand above the tubesheet's: one return",
+     "M(3,11) = M(20,1) after",
      [](Section& s) {
          s.in(in::TubesheetExtension) = 1.f;
          s.assign([](Engine& e) { e.master.M(mcell::FrontTshOD) = 25.f; });
@@ -314,7 +321,8 @@ const LoopCase kLoops[] = {
          };
      },
      {{"V_FRHEAD", 2}, {"V_TUBSHT", 2}}},
-    {"a given tubesheet diameter is kept", "input 1031 given: no return",
+    {"a given tubesheet diameter is kept",
+     "input 1031 given: no return",
      [](Section& s) {
          s.in(in::TubesheetExtension) = 1.f;
          s.in(in::FrontTshOD) = 25.f;
@@ -323,21 +331,24 @@ const LoopCase kLoops[] = {
          };
      },
      {{"V_FRHEAD", 1}}},
-    {"the nozzle step asks for a final front head pass", "H1 again, then C1",
+    {"the nozzle step asks for a final front head pass",
+     "H1 again, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
              e.master.M(mcell::FinalFrontPassA) = e.master.M(mcell::FinalFrontPassB) = 1.f;
          };
      },
      {{"V_FRHEAD", 2}, {"V_REHEAD", 1}, {"V_BUNDLE", 1}, {"V_NOZELV", 1}, {"BAFHOL", 1}}},
-    {"the nozzle step asks for a final rear head pass", "H2 again, then C1",
+    {"the nozzle step asks for a final rear head pass",
+     "H2 again, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
              e.master.M(mcell::FinalRearPassA) = e.master.M(mcell::FinalRearPassB) = 1.f;
          };
      },
      {{"V_FRHEAD", 1}, {"V_REHEAD", 2}, {"V_BUNDLE", 1}, {"BAFHOL", 1}}},
-    {"both final passes", "H1, H2, then C1",
+    {"both final passes",
+     "H1, H2, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
              e.master.M(mcell::FinalFrontPassA) = e.master.M(mcell::FinalFrontPassB) = 1.f;
@@ -669,25 +680,27 @@ TEST(CalcSection, MessagesOfTheSection) {
         std::vector<std::string> lines;
     };
     const Case kCases[] = {
-        {"edition 1998 with design code 1: Note 773 with the edition", 1998,
-         [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 1.f; });
-         },
+        {"edition 1998 with design code 1: Note 773 with the edition",
+         1998,
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 1.f; }); },
          {"Message,Note; 773; 0;1998.000000; 0;0.000000; 0,0"}},
         {"edition 2019: no note", 2019, [](Section&) {}, {}},
-        {"design code 3 with US customary units: Warning 471", 2019,
+        {"design code 3 with US customary units: Warning 471",
+         2019,
          [](Section& s) {
              s.in(in::UnitSystem) = 1.f;
              s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 3.f; });
          },
          {"Message,Warning; 471; 0;0.000000; 0;0.000000; 0,0"}},
-        {"design code 3 with SI units: no warning", 2019,
+        {"design code 3 with SI units: no warning",
+         2019,
          [](Section& s) {
              s.in(in::UnitSystem) = 2.f;
              s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 3.f; });
          },
          {}},
-        {"tubesheet band demands above the band: Note 524 for 11 and 12", 2019,
+        {"tubesheet band demands above the band: Note 524 for 11 and 12",
+         2019,
          [](Section& s) {
              s.in(in::ShellBandThickness) = 1.f;
              s.assign([](Engine& e) {
@@ -697,7 +710,8 @@ TEST(CalcSection, MessagesOfTheSection) {
          },
          {"Message,Note; 524;11;2.000000; 0;0.000000; 0,0",
           "Message,Note; 524;12;1.500000; 0;0.000000; 0,0"}},
-        {"head cylinder values: Note 509 without a limit or above it", 2019,
+        {"head cylinder values: Note 509 without a limit or above it",
+         2019,
          [](Section& s) {
              s.assign([](Engine& e) {
                  e.master.M(mcell::FrontCylValue) = 0.5f;  // no limit
@@ -707,7 +721,8 @@ TEST(CalcSection, MessagesOfTheSection) {
          },
          {"Message,Note; 509; 2;0.500000; 0;0.000000; 0,0",
           "Message,Note; 509; 3;0.750000; 0;0.000000; 0,0"}},
-        {"flagged saddles without the Division 2 checks: Warning 46", 2019,
+        {"flagged saddles without the Division 2 checks: Warning 46",
+         2019,
          [](Section& s) {
              s.assign([](Engine& e) {
                  horizontalAsmeWithSaddles(e);
@@ -715,7 +730,8 @@ TEST(CalcSection, MessagesOfTheSection) {
              });
          },
          {"Message,Warning;  46; 0;0.000000; 0;0.000000; 0,0"}},
-        {"Division 2 saddles: SADDV2, no warning", 2019,
+        {"Division 2 saddles: SADDV2, no warning",
+         2019,
          [](Section& s) {
              s.in(in::SaddleDivision2) = 2.f;
              s.assign([](Engine& e) {
@@ -751,46 +767,60 @@ TEST(CalcSection, ConditionalSteps) {
         };
     };
     const Case kCases[] = {
-        {"design code 2: joint efficiencies, no ASME steps", code(2.f),
+        {"design code 2: joint efficiencies, no ASME steps",
+         code(2.f),
          {{"V_JESET", 1}, {"PWHTCK", 0}, {"V_MNDTMP", 0}, {"SUMCHK", 0}, {"ENCHK", 0}}},
         {"design code 3: joint efficiencies", code(3.f), {{"V_JESET", 1}}},
         {"design code 4: EN checks", code(4.f), {{"V_JESET", 0}, {"ENCHK", 1}, {"SUMCHK", 0}}},
-        {"design code 1.9: integer part 1, the ASME steps", code(1.9f),
+        {"design code 1.9: integer part 1, the ASME steps",
+         code(1.9f),
          {{"PWHTCK", 0}, {"V_MNDTMP", 1}, {"SUMCHK", 1}}},
-        {"a design code no integer holds: integer part 0", code(std::numeric_limits<float>::quiet_NaN()),
+        {"a design code no integer holds: integer part 0",
+         code(std::numeric_limits<float>::quiet_NaN()),
          {{"V_MNDTMP", 1}, {"SUMCHK", 1}, {"V_JESET", 0}}},
-        {"radiography option 2", [](Section& s) {
+        {"radiography option 2",
+         [](Section& s) {
              s.assign([](Engine& e) { e.master.M(mcell::RadiographyOption) = 2.f; });
-         }, {{"V_RTSET", 1}}},
-        {"tube-side radiography 2", [](Section& s) { s.in(in::TubeSideRadiography) = 2.f; },
+         },
          {{"V_RTSET", 1}}},
-        {"shell-side service 1", [](Section& s) { s.in(in::ShellSideService) = 1.f; },
+        {"tube-side radiography 2",
+         [](Section& s) { s.in(in::TubeSideRadiography) = 2.f; },
          {{"V_RTSET", 1}}},
-        {"no lifting lugs (-1)", [](Section& s) { s.in(in::LugThickness) = -1.f; },
+        {"shell-side service 1",
+         [](Section& s) { s.in(in::ShellSideService) = 1.f; },
+         {{"V_RTSET", 1}}},
+        {"no lifting lugs (-1)",
+         [](Section& s) { s.in(in::LugThickness) = -1.f; },
          {{"V_LIFTGE", 0}}},
-        {"high-pressure closure (front head type 34)", [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::FrontHeadType) = 34.f; });
-         }, {{"V_DCLOSE", 1}}},
-        {"combined loads (option 2)", [](Section& s) { s.in(in::DesignLoadOption) = 2.f; },
+        {"high-pressure closure (front head type 34)",
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::FrontHeadType) = 34.f; }); },
+         {{"V_DCLOSE", 1}}},
+        {"combined loads (option 2)",
+         [](Section& s) { s.in(in::DesignLoadOption) = 2.f; },
          {{"V_CMBLOD", 1}}},
-        {"shell type 61: conical transitions", [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 61.f; });
-         }, {{"V_CONES", 1}}},
-        {"kettle cylinder material: conical transitions", [](Section& s) {
+        {"shell type 61: conical transitions",
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 61.f; }); },
+         {{"V_CONES", 1}}},
+        {"kettle cylinder material: conical transitions",
+         [](Section& s) {
              s.assign([](Engine& e) { e.master.M(mcell::KettleCylMaterial) = 5.f; });
-         }, {{"V_CONES", 1}}},
-        {"shell type 16: no cones", [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 16.f; });
-         }, {{"V_CONES", 0}}},
-        {"horizontal with supports: support dimensions", [](Section& s) {
-             s.assign(horizontalAsmeWithSaddles);
-         }, {{"V_SUPDIM", 1}, {"SADSIZ", 1}}},
-        {"vertical with supports: no saddles", [](Section& s) { s.assign(vertical); },
+         },
+         {{"V_CONES", 1}}},
+        {"shell type 16: no cones",
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 16.f; }); },
+         {{"V_CONES", 0}}},
+        {"horizontal with supports: support dimensions",
+         [](Section& s) { s.assign(horizontalAsmeWithSaddles); },
+         {{"V_SUPDIM", 1}, {"SADSIZ", 1}}},
+        {"vertical with supports: no saddles",
+         [](Section& s) { s.assign(vertical); },
          {{"V_SUPDIM", 0}, {"V_ZICANA", 0}, {"V_VERSUP", 1}}},
-        {"a unit-conversion request: the input converted", [](Section& s) {
+        {"a unit-conversion request: the input converted",
+         [](Section& s) {
              s.steps.V_CHANGE = [](Engine&, std::int64_t, std::int64_t& change, std::int64_t,
                                    std::int64_t& value) { change = value = 2; };
-         }, {{"MEAS", 1}}},
+         },
+         {{"MEAS", 1}}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -870,8 +900,14 @@ TEST(CalcSection, UnitSystemOutOfRangeIsTakenAsUsCustomary) {
         bool logged;
     };
     const Case kCases[] = {
-        {1.f, 1.f, false},  {2.f, 2.f, false},  {3.f, 3.f, false}, {2.7f, 2.f, false},
-        {0.f, 1.f, false},  {-4.f, 1.f, false}, {5.f, 1.f, true},  {0.5f, 1.f, true},
+        {1.f, 1.f, false},
+        {2.f, 2.f, false},
+        {3.f, 3.f, false},
+        {2.7f, 2.f, false},
+        {0.f, 1.f, false},
+        {-4.f, 1.f, false},
+        {5.f, 1.f, true},
+        {0.5f, 1.f, true},
         {std::numeric_limits<float>::quiet_NaN(), 1.f, true},
         {std::numeric_limits<float>::infinity(), 1.f, true},
     };

@@ -79,7 +79,9 @@ TEST(InternalError, AFaultInTheDoneMessageStillClosesTheResultsFile) {
     ASSERT_FALSE(tree.host.logs.empty());
     EXPECT_EQ(tree.host.logs.back(), "KALVO - Internal error: word 0 outside block InputCells");
     EXPECT_EQ(std::count_if(tree.host.logs.begin(), tree.host.logs.end(),
-                            [](const std::string& l) { return l.find("Internal error") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("Internal error") != std::string::npos;
+                            }),
               1);
     EXPECT_EQ(tree.host.runEnds, std::vector<int>{KALVO_RUN_INTERNAL_ERROR});
 }

@@ -90,9 +90,9 @@ TEST(Host, RunsTheExampleJob) {
 TEST(Host, CalculationSectionOfTheExampleJob) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
-    auto r = runProgram(KALVO_BIN,
-                        {"run", dir.str() + "E101.VMT", "--run-id", "RUN001", "--keep-temp"},
-                        {{"TMPDIR", base.path().string()}});
+    auto r =
+        runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--run-id", "RUN001", "--keep-temp"},
+                   {{"TMPDIR", base.path().string()}});
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 
     std::vector<std::string> log;
@@ -106,12 +106,10 @@ TEST(Host, CalculationSectionOfTheExampleJob) {
     const auto date = at([](const std::string& l) {
         return std::regex_match(l, std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)"));
     });
-    const auto entering = at([](const std::string& l) {
-        return l == " V_vmain1 - Entering Kalvo calculation section";
-    });
-    const auto exiting = at([](const std::string& l) {
-        return l == " V_vmain1 - Exiting Kalvo calculation section";
-    });
+    const auto entering = at(
+        [](const std::string& l) { return l == " V_vmain1 - Entering Kalvo calculation section"; });
+    const auto exiting = at(
+        [](const std::string& l) { return l == " V_vmain1 - Exiting Kalvo calculation section"; });
     const auto end = static_cast<std::ptrdiff_t>(log.size());
     EXPECT_LT(date, entering);
     EXPECT_LT(entering, exiting);

@@ -75,8 +75,7 @@ TEST(TubeLayoutLoader, AMissingEntryPointGivesMinusOneAndTheComponentIsReleased)
     EXPECT_EQ(l.component.handles, std::vector<std::int64_t>{123456789});
     EXPECT_EQ(l.component.releases, 2) << "loaded and released around every call";
     for (const auto& b : l.packed) EXPECT_EQ(b[0], 42.f) << "the results come back in the buffers";
-    EXPECT_EQ(l.component.loads,
-              (std::vector<std::string>(2, l.tree.inst + "XEQ/vandrel.DLL")));
+    EXPECT_EQ(l.component.loads, (std::vector<std::string>(2, l.tree.inst + "XEQ/vandrel.DLL")));
     l.e.platform.setTubeLayout(nullptr);
 }
 

@@ -25,7 +25,8 @@ class TubeLayoutComponent {
     virtual bool hasCreateTubeLayout() const = 0;
     virtual bool hasGetExistingTubeLayout() const = 0;
     // CreateTubeLayout(handle, buffer 1, ..., buffer 8).
-    virtual std::int32_t createTubeLayout(std::int64_t handle, const TubeLayoutBuffers& buffers) = 0;
+    virtual std::int32_t createTubeLayout(std::int64_t handle,
+                                          const TubeLayoutBuffers& buffers) = 0;
     // GetExistingTubeLayout(handle, buffer): the layout kept under the host's handle.
     virtual std::int32_t getExistingTubeLayout(std::int64_t handle, std::span<float> buffer) = 0;
 };

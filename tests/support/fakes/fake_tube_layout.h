@@ -17,8 +17,8 @@ struct FakeTubeLayout final : TubeLayoutLocator, TubeLayoutComponent {
     bool hasCreate = true;
     bool hasGetExisting = true;
     bool releaseFails = false;
-    std::int32_t result = 7;     // answered by both entry points
-    float written = 42.f;        // written into the first word of every buffer a call gets
+    std::int32_t result = 7;  // answered by both entry points
+    float written = 42.f;     // written into the first word of every buffer a call gets
 
     std::vector<std::string> loads;  // every path asked for
     int releases = 0;
