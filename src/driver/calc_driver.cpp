@@ -614,12 +614,15 @@ class CalcSection {
     // E2. Unit 63: the trace control words 1 to 100 and the master array in one record;
     // then unit 69 (the input phase's file): the run control block. A failed save skips
     // the rest and is logged: the host must not take a run without them for a clean one.
+    static constexpr std::int64_t kUnit63Record = 4 * TraceCtl::kSavedWords + sizeof(MasterArray);
+    static_assert(kUnit63Record == 25200);
+    static_assert(sizeof(RunControl) == 2416);
+
     void saveHandover() {
         const auto trace = std::as_bytes(std::span(e_.run.trace.text.c))
                                .first(static_cast<std::size_t>(4 * TraceCtl::kSavedWords));
         const auto master = std::as_bytes(std::span(e_.master.data(), MasterArray::kCells));
-        if (!writeHandover(e_, 63, static_cast<std::int64_t>(trace.size() + master.size()),
-                           "DUSVUWZZ", {{trace, master}})) {
+        if (!writeHandover(e_, 63, kUnit63Record, "DUSVUWZZ", {{trace, master}})) {
             log(" V_vmain1 - hand-over file of unit 63 could not be written");
             return;
         }
