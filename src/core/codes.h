@@ -4,6 +4,7 @@
 // `of` reads the code truncated toward zero (a value no integer holds reads as 0, which no
 // code is).
 
+#include <array>
 #include <cstdint>
 
 #include "core/words.h"
@@ -36,6 +37,71 @@ enum class DesignCode : long {
     RuvozSecond = 3,  // the second RUVOZ-rule path (SI units)
     En13445 = 4,      // EN 13445
 };
+
+// Exchanger kind (master cell (4, 125)).
+enum class ExchangerKind : long {
+    FixedTubesheets = 1,
+    UTube = 2,
+    FloatingHead = 3,
+    FloatingHeadOther = 4,
+    NoBundle = 5,  // no tube bundle: the shell and heads alone
+};
+
+// Orientation of the vessel (master cell (8, 123), input VesselOrientation).
+enum class Orientation : long { Horizontal = 1, Vertical = 2 };
+
+// Support kind of a vertical unit (master cell (17, 130)); other values are legs or lugs.
+enum class VerticalSupport : long { Ring = 3, Skirt = 4 };
+// Support type of a horizontal unit (master cell (16, 130)): -1 leaves out the saddle
+// analysis.
+inline constexpr long kNoSaddleAnalysis = -1;
+
+// Shell type codes whose tens digit is 6: shells with a conical transition.
+inline constexpr long kConicalShellTens = 6;
+// Front head type code of a high-pressure closure.
+inline constexpr long kHighPressureClosure = 34;
+// Rear head cylinder type codes 41 to 49: the tube count and outer tube limit follow the
+// tubesheet.
+inline constexpr long kFirstTubeFollowingRearType = 41;
+inline constexpr long kLastTubeFollowingRearType = 49;
+// Cover type codes of a unit without a tube bundle: dished covers whose depth adds to the
+// shell length, and the two types that lengthen the shell (6 also by its own length).
+inline constexpr std::array<long, 3> kDishedCoverTypes = {2, 3, 7};
+inline constexpr long kLengtheningCoverA = 4;
+inline constexpr long kLengtheningCoverB = 6;
+// Column (24, 8) / (24, 9) value that keeps a type-6 cover off the shell length.
+inline constexpr long kCoverKeptApart = 2;
+// Backing ring form (master cell (5, 25)) whose thickness follows the rear tubesheet.
+inline constexpr long kBackingRingFollowsTubesheet = 4;
+// Input TubesheetShellFeedback: the values that let tubesheet results change the design.
+inline constexpr long kTubesheetFeedbackShell = 2;
+inline constexpr long kTubesheetFeedbackAll = 3;
+inline constexpr long kTubesheetFeedbackOff = 1;
+// Input ExpJointOption: the unit has an expansion joint; ExpJointType: the type put into
+// the input when a tubesheet calls for a joint.
+inline constexpr long kExpJointPresent = 2;
+inline constexpr long kExpJointRestartType = 3;
+
+// Radiography option (master cell (13, 123), inputs ShellSideRadiography and
+// TubeSideRadiography) and side service (ShellSideService, TubeSideService) that ask for
+// the radiography settings.
+inline constexpr long kRadiographyAsked = 2;
+inline constexpr long kUnfiredSteamBoiler = 1;
+// Input DesignLoadOption: combined-load buckling checks.
+inline constexpr long kCombinedLoads = 2;
+// Input LugThickness: the unit has no lifting lugs.
+inline constexpr long kNoLiftingLugs = -1;
+
+// Nozzle load methods (input NozzleLoadMethod, LoadMethodOption, RunControl word 242).
+inline constexpr long kLoadTables = 1;    // allowable-load tables
+inline constexpr long kLoadWrc107 = 2;    // WRC 107 local stresses
+inline constexpr long kLoadCurveFit = 3;  // curve-fitted stress factors
+inline constexpr long kLoadTablesAndFit = 4;
+inline constexpr long kLoadWrcAndFit = 5;
+inline constexpr long kLoadWrcSpherical = 6;  // WRC 107 with the spherical-shell factors
+
+// Design-code edition of the Note that the 1998 edition is in use.
+inline constexpr std::int64_t kEdition1998 = 1998;
 
 // ASME division and class selector (input AsmeDivClass, 1998): 1 Division 1, 2 to 4 the
 // Division 2 forms; and the division flag the input phase derives from it.
@@ -144,8 +210,6 @@ inline constexpr long kHeadCode21 = 21;
 inline constexpr long kFlangeType41 = 41;
 
 // Exchanger kind (master cell (4, 125)).
-enum class ExchangerKind : long { FixedTubesheets = 1, NoTubeBundle = 5 };
-
 // Radiography class of a component (1 none, 2 spot, 3 full) and radiography type of a
 // side (input ShellSideRadiography, TubeSideRadiography).
 enum class Radiography : long { None = 1, Spot = 2, Full = 3 };
@@ -164,7 +228,7 @@ inline constexpr long kFirstCladdingSwitch = 1;
 inline constexpr long kLastCladdingSwitch = 3;
 inline constexpr long kCladdingKind2 = 2;
 
-// Expansion joint in the shell (inputs ExpJointSwitch, ExpJointType).
+// Expansion joint in the shell (inputs ExpJointOption, ExpJointType).
 inline constexpr long kExpJointInShell = 2;
 inline constexpr long kExpJointType1 = 1;
 
@@ -184,6 +248,17 @@ inline constexpr int kHandoverNone = 0;
 inline constexpr int kHandoverMaster = 1;  // the input to unit 63, the program code to the
                                            //   master array
 inline constexpr int kHandoverInput = 3;   // the input to unit 61
+
+// Numbers of the messages the calculation section driver posts itself.
+namespace msgno {
+inline constexpr std::int64_t Edition1998 = 773;       // Note: the 1998 edition is in use
+inline constexpr std::int64_t UnitsForCode3 = 471;     // Warning: design code 3, not SI units
+inline constexpr std::int64_t TubesheetExceeds = 524;  // Note: a tubesheet value above its limit
+inline constexpr std::int64_t HeadCylinder = 509;      // Note: a head cylinder value above its
+                                                       //   limit
+inline constexpr std::int64_t SaddleFlagged = 46;      // Warning: the saddle step flagged the
+                                                       //   saddles (no Division 2 checks)
+}  // namespace msgno
 
 // Unit codes of the report's unit-name table.
 inline constexpr int kUnitTemperature = 11;  // a temperature (converted with its zero point)

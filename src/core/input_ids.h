@@ -36,9 +36,23 @@ inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
 // columns 14 (shell side) and 15 (tube side); what it selects is set where slot 189 is read.
 inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
+inline constexpr long ShellBandThickness = 86;  // shell band thickness (length)
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
+inline constexpr long ShellSideFullRadiography = 131;  // 2: full radiography asked for, shell side
+inline constexpr long TubeSideFullRadiography = 132;   // 2: full radiography asked for, tube side
+inline constexpr long TubesheetShellFeedback = 147;  // 2 or 3: tubesheet results may raise
+                                                     //   the shell and send the design back
+                                                     //   to the heads
 inline constexpr long MinBoltSize = 157;    // minimum bolt size of the body flanges (length)
+inline constexpr long VesselOrientation = 209;  // 1 horizontal, 2 vertical (code::Orientation)
+inline constexpr long NozzleLoadMethod = 224;   // nozzle load method; above 0 it decides
+inline constexpr long SaddleDivision2 = 243;    // 2: ASME Division 2 saddle checks
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
+inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
+                                                //   boiler (radiography settings asked for)
+inline constexpr long TubeSideService = 1205;   // the same for the tube side
+inline constexpr long LoadMethodOption = 1798;  // nozzle load method option, when given
+inline constexpr long DesignLoadOption = 1799;  // 2: combined-load buckling checks
 inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4
                                             //   the Division 2 forms
 
@@ -76,6 +90,7 @@ inline constexpr long HeadSideFlangeMaterial = 588;   // head-side group
 
 // Tubesheets: common inputs, then blocks of 25 ids from 1026 (front) and 1076 (rear).
 inline constexpr long TubesheetMaterial = 1002;       // material number
+inline constexpr long TubesheetExtension = 1003;      // 1: the tubesheet extends as a flange
 inline constexpr long ShellJointType = 1016;          // shell joint of a fixed-tubesheet unit:
                                                       //   up to 2 double-welded, 3 with a
                                                       //   backing strip (code::ShellJoint)
@@ -83,6 +98,8 @@ inline constexpr long TubeSideMeanMetalTemp = 1007;   // mean metal temperature,
 inline constexpr long ShellSideMeanMetalTemp = 1008;  // mean metal temperature, shell side
 inline constexpr long ShellSideTshCorrosion = 1010;   // tubesheet corrosion allowance, shell side
 inline constexpr long TubeSideTshCorrosion = 1011;    // tubesheet corrosion allowance, tube side
+inline constexpr long FrontTshOD = 1031;              // front tubesheet outside diameter; when
+                                                      //   given, the tubesheet step keeps it
 inline constexpr long FrontTshShellRecess = 1033;     // shell-side recess or stub (length)
 inline constexpr long FrontTshWeldLand = 1035;        // face weld land (length)
 inline constexpr long FrontTshGrooveDepth = 1037;     // pass-partition groove depth (length)
@@ -104,6 +121,7 @@ inline constexpr long TubeLength = 1139;           // tube length (length)
 inline constexpr long LayoutAngle = 1151;          // tube layout angle: 30, 45, 60 or 90 degrees
 inline constexpr long TubePasses = 1152;           // number of tube passes
 inline constexpr long TubePitch = 1154;            // tube pitch (length)
+inline constexpr long OuterTubeLimit = 1159;       // outer tube limit diameter (length)
 
 // Baffles.
 inline constexpr long SupportPlateCount = 1225;  // number of tube support plates of a
@@ -131,17 +149,22 @@ inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, verti
 
 // Expansion joint.
 inline constexpr long BellowsEndTangent = 195;      // end tangent length of a bellows
-inline constexpr long ExpJointSwitch = 1376;        // 2: the shell has an expansion joint
-inline constexpr long ExpJointType = 1377;          // expansion joint type (1 with switch 2:
-                                                    //   the shell joint rules of type 1)
+inline constexpr long ExpJointOption = 1376;        // 1 none, 2 the unit has a joint
+inline constexpr long ExpJointType = 1377;          // joint type as entered (change code EJTP;
+                                                    //   1 with option 2: the shell joint rules
+                                                    //   of type 1)
 inline constexpr long ExpJointCorrosion = 1384;     // corrosion allowance (EJCA)
+inline constexpr long ExpJointOD = 1385;            // outside diameter (EJOD)
 inline constexpr long ExpJointInnerFlange = 1388;   // inner straight-flange length (EJFA)
 inline constexpr long ExpJointOuterFlange = 1389;   // outer straight-flange length (EJFB)
 inline constexpr long ExpJointOuterCylThk = 1391;   // outer cylinder thickness (OCTH)
 inline constexpr long ExpJointInnerKnuckle = 1392;  // inner knuckle radius (EJRA)
 inline constexpr long ExpJointOuterKnuckle = 1393;  // outer knuckle radius (EJRB)
+inline constexpr long ExpJointValue1399 = 1399;     // copied to master cell (14, 119)
+inline constexpr long ExpJointValue1400 = 1400;     // copied to master cell (14, 120)
 
 // Lifting lugs.
+inline constexpr long LugThickness = 1587;     // lug thickness (length); -1: no lifting lugs
 inline constexpr long LugPadThickness = 1594;  // reinforcing pad thickness (length)
 
 // Nozzles: side defaults, then runs over the nozzle number n (1 to 10 are nozzles A to J).
@@ -155,6 +178,7 @@ constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocat
 constexpr long NozzleAngle(long n) { return 1885 + n; }  // orientation angle, degrees
 
 // Inside floating head.
+inline constexpr long BackingRingThickness = 3437;         // backing ring thickness (length)
 inline constexpr long FloatingHeadFlangeCorrosion = 3442;  // corrosion allowance of its flange
 inline constexpr long BackingRingCorrosion = 3448;         // of its backing ring (both faces)
 

@@ -55,6 +55,86 @@ inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 claddin
 inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code edition year
 inline constexpr MasterCell BoltingStandard{13, slot::FirstBodyBolting};  // cell 2501: bolting
                                                                           //   standard selector
+
+// General settings.
+inline constexpr MasterCell HostWord{30, 9};             // the host's word (standard variant)
+inline constexpr MasterCell Orientation{8, 123};         // code::Orientation
+inline constexpr MasterCell RadiographyOption{13, 123};  // 2: radiography settings asked for
+
+// Shell, heads and their loop-back cells.
+inline constexpr MasterCell ShellType{1, 1};  // shell type code
+inline constexpr MasterCell ShellThickness{4, 1};
+inline constexpr MasterCell ShellLengthA{8, 1};  // the two lengths whose larger one is the
+inline constexpr MasterCell ShellLengthB{9, 1};  //   shell length of a unit without bundle
+inline constexpr MasterCell ShellLength{12, 1};
+inline constexpr MasterCell ShellDemand{19, 1};        // shell demand of the tubesheet analyses
+inline constexpr MasterCell TshDiameterDemand{20, 1};  // tubesheet diameter they call for
+inline constexpr MasterCell ShellLengthFixed{23, 1};   // above 0: the shell length is kept
+inline constexpr MasterCell FrontHeadType{1, 2};       // front head type code
+inline constexpr MasterCell FrontCylValue{16, 2};      // front head cylinder value and its limit
+inline constexpr MasterCell FrontCylLimit{19, 2};      //   (Note 509)
+inline constexpr MasterCell RearCylType{1, 3};         // rear head cylinder type code
+inline constexpr MasterCell RearCylValue{16, 3};       // rear head cylinder value and its limit
+inline constexpr MasterCell RearCylLimit{19, 3};       //   (Note 509)
+inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
+
+// Tubesheets, tubes, body flanges, backing ring and expansion joint.
+inline constexpr MasterCell FrontTshOD{3, 11};
+inline constexpr MasterCell FrontTshThickness{4, 11};
+inline constexpr MasterCell RearTshThickness{4, 12};
+inline constexpr MasterCell RearTshCol8{8, 12};          // taken off the backing ring thickness
+inline constexpr MasterCell FrontTshBandDemand{30, 11};  // band thickness the tubesheets call
+inline constexpr MasterCell RearTshBandDemand{30, 12};   //   for (Note 524)
+inline constexpr MasterCell FrontTshThkFixed{31, 11};    // above 0: the thickness is the
+inline constexpr MasterCell RearTshThkFixed{31, 12};     //   user's and stays
+inline constexpr MasterCell TubeCount{5, 38};
+inline constexpr MasterCell OuterTubeLimit{14, 38};
+inline constexpr MasterCell BodyFlange22Material{2, 22};
+inline constexpr MasterCell BackingRingThickness{4, 25};
+inline constexpr MasterCell BackingRingForm{5, 25};  // code::kBackingRingFollowsTubesheet
+inline constexpr MasterCell BackingRingThkInput{16, 25};
+inline constexpr MasterCell ExpJointRequest{16, 46};  // 1: a tubesheet calls for a joint
+inline constexpr MasterCell ExpJointOD{3, 117};
+inline constexpr MasterCell ExpJointCell119{14, 119};  // from input ExpJointValue1399
+inline constexpr MasterCell ExpJointCell120{14, 120};  // from input ExpJointValue1400
+
+// Supports, wind and nozzle loads.
+inline constexpr MasterCell SupportMaterial{2, 47};        // above 0: the unit has supports
+inline constexpr MasterCell SaddleCheckValue{18, 47};      // saddle value and its limit: the
+inline constexpr MasterCell SaddleCheckLimit{21, 47};      //   Zick analysis re-runs while above
+inline constexpr MasterCell SaddleFlag{20, 47};            // 1: Warning 46 without Division 2
+inline constexpr MasterCell FinalFrontPassA{16, 49};       // both above 0: the nozzle step asks
+inline constexpr MasterCell FinalFrontPassB{17, 49};       //   for a final front head pass
+inline constexpr MasterCell FinalRearPassA{16, 50};        // both above 0: a final rear head
+inline constexpr MasterCell FinalRearPassB{17, 50};        //   pass
+inline constexpr MasterCell BasePlateDepth{5, 121};        // the saddle sizing re-runs until
+                                                           //   it returns this value
+inline constexpr MasterCell WindSecondPass{16, 128};       // 1: the wind step asked for a pass
+inline constexpr MasterCell SkirtWindRepeat{25, 129};      // 1: the skirt design asks for the
+                                                           //   wind iteration once more
+inline constexpr MasterCell HorizontalSupport{16, 130};    // code::kNoSaddleAnalysis
+inline constexpr MasterCell VerticalSupport{17, 130};      // code::VerticalSupport
+inline constexpr MasterCell SphericalWrcFactors{20, 130};  // 1: nozzle load method 6
+
+// One end (front or rear) of a unit without a tube bundle: its cover, its body flange and
+// its head settings.
+struct EndCells {
+    MasterCell coverType;  // cover type code
+    MasterCell coverThickness;
+    MasterCell coverCol5;  // the cover's straight part and depth, which add to the shell
+    MasterCell coverCol7;  //   length with the thickness and column 17
+    MasterCell coverCol17;
+    MasterCell flangeMaterial;  // body flange material; 0: no body flange
+    MasterCell headCol19;       // above 0: the cover keeps its own value of column 26
+    MasterCell headKeep;        // code::kCoverKeptApart keeps a type-6 cover off the length
+    MasterCell headCol26;       // set from the shell thickness
+    MasterCell headCol27;       // set from headKeep
+    MasterCell headCol31;       // above 0: the shell thickness is kept
+};
+inline constexpr EndCells FrontEnd{{1, 5},  {4, 5},  {5, 5},  {7, 5},  {17, 5}, {2, 17},
+                                   {19, 8}, {24, 8}, {26, 8}, {27, 8}, {31, 8}};
+inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {2, 18},
+                                  {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
 }  // namespace mcell
 
 class MasterArray {

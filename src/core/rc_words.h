@@ -11,10 +11,17 @@ inline constexpr long LengthStep = 1;            // basic rounding step of lengt
 inline constexpr long UnitsSetUp = 4;            // 1 once the unit set-up has run
 inline constexpr long CurrentComponent = 10;     // component slot every message is posted for
 inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
+inline constexpr long StopFlag = 12;             // 1: the calculation of a joint was stopped
 inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
+inline constexpr long FlangeRatingPasses = 23;   // 1: body flanges get their rating passes and
+                                                 //   MAWP entries
 inline constexpr long DesignCodeCopy = 24;       // working copy of the design-code selector
+inline constexpr long SetUpCleared29 = 29;       // cleared by every set-up of the calculation
+                                                 //   section; read by its steps
 inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
                                                  //   to the run's unit
+inline constexpr long Unit51Lines = 40;          // line counter of the local-load report lines
+                                                 //   (unit 51)
 inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
 inline constexpr long LengthUnitsPerInch = 100;  // 1 in US runs, 25.4 in SI and metric runs
 inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands in words 101-300
@@ -35,6 +42,8 @@ inline constexpr long FlangeSeriesOption = StdLab(139);       // 2: B16.47 serie
                                                               //   for NPS 26 to 60
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
+inline constexpr long DefaultLoadMethod = StdLab(142);        // word 242: the shop's nozzle
+                                                              //   load method
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
 inline constexpr long StdMtlLast = 600;
 inline constexpr long StdMtlGroupWords = 20;

@@ -7,6 +7,8 @@ namespace kalvo::slot {
 inline constexpr long kCount = 200;  // slots of the master array and the results stores
 
 inline constexpr long Shell = 1;  // 1 to 7: shell, head cylinders, shell cover cylinder
+inline constexpr long FrontHeadCylinder = 2;
+inline constexpr long RearHeadCylinder = 3;
 inline constexpr long LastCylinderOrCover = 7;  //   and covers
 inline constexpr long FirstLiftingLug = 8;      // 8 to 10
 inline constexpr long FrontTubesheet = 11;

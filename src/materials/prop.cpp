@@ -15,4 +15,9 @@ void PROP(Engine& e, std::int64_t code, float materialNumber, float& temperature
                              std::span<float, 30>(m.word.w), std::span<char, 80>(m.text.c));
 }
 
+void KORLIND_SETVESSELDIVCLASSASME(Engine& e, float divisionClass) {
+    e.materials.vesselDivClass = divisionClass;
+    e.platform.matlib().setVesselDivClassAsme(divisionClass);
+}
+
 }  // namespace kalvo

@@ -24,4 +24,8 @@ inline constexpr std::int64_t Name = 3;         // material name into the text f
 void PROP(Engine& e, std::int64_t code, float materialNumber, float& temperature, float thickness,
           float secondDim);
 
+// KORLIND_SETVESSELDIVCLASSASME: hands the ASME division class of the vessel to the ASME
+// material library and keeps it for the run (e.materials.vesselDivClass).
+void KORLIND_SETVESSELDIVCLASSASME(Engine& e, float divisionClass);
+
 }  // namespace kalvo

@@ -35,6 +35,9 @@ struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
     FlangeTablesState flangeTables;   // B16.5 rating and dimension lookups
+    // ASME division class handed to the ASME material library at every set-up of the
+    // calculation section.
+    float vesselDivClass = 0.f;
 };
 
 }  // namespace kalvo

@@ -23,6 +23,7 @@ constexpr VocabSetLayout kSets[] = {
 constexpr std::size_t kNameWidth = 8;
 constexpr int kRecordWidth = 80;
 constexpr long kVocabularyUnitEntry = 1;  // unit 51
+constexpr int kCompNameSection = 6;       // the component names of V_VVOC and V_VVOS
 
 std::string_view trimRight(std::string_view s) {
     const std::size_t n = s.find_last_not_of(' ');
@@ -89,11 +90,23 @@ std::string_view VocabLine(std::string_view setName, std::span<const char> buffe
 }
 
 std::string_view CompName(const Engine& e, int slot) {
-    return VocabText("V_VVOS", e.report.vocab.setS.c, 6, slot);
+    return VocabText("V_VVOS", e.report.vocab.setS.c, kCompNameSection, slot);
 }
 
 std::string_view CommonCompName(const Engine& e, int slot) {
-    return VocabText("V_VVOC", e.report.vocab.setC.c, 6, slot);
+    return VocabText("V_VVOC", e.report.vocab.setC.c, kCompNameSection, slot);
+}
+
+void SetCommonCompName(Engine& e, int slot, std::string_view name) {
+    const VocabSetLayout* set = FindVocabularySet("V_VVOC");
+    const long offset = set->offsetOf(kCompNameSection, slot);
+    if (offset < 0) return;
+    const auto width = static_cast<std::size_t>(
+        set->sections[static_cast<std::size_t>(kCompNameSection - 1)].width);
+    auto field = e.report.vocab.setC.span().subspan(static_cast<std::size_t>(offset), width);
+    const std::size_t n = std::min(width, name.size());
+    std::copy_n(name.begin(), n, field.begin());
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
 }
 
 void VOCLOD(Engine& e, std::string_view name, std::string_view extension, std::span<char> buffer) {

@@ -18,6 +18,7 @@
 #include "run/estgeo.h"
 #include "run/filelayer.h"
 #include "run/fileops.h"
+#include "run/handover.h"
 #include "run/jobinput.h"
 
 namespace kalvo {
@@ -33,11 +34,6 @@ constexpr float kNotGivenMarker = -32000.0f;
 constexpr std::string_view kInsufficient = "KALVO - Does not contain sufficient data to execute";
 constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAIN";
 constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
-
-template <typename T>
-std::span<const std::byte> bytes(const T& x, std::size_t from = 0, std::size_t count = sizeof(T)) {
-    return std::as_bytes(std::span<const T, 1>(&x, 1)).subspan(from, count);
-}
 
 // The fatal end of the input phase: the message on the host text line, the host
 // notified; nothing after it runs on this input.
@@ -60,20 +56,8 @@ bool readStandardRecord(Engine& e, std::string_view name, std::span<std::byte> o
     return true;
 }
 
-// One hand-over file of the temporary folder, written from its start and closed; false
-// when the file could not be opened or a record could not be written.
-bool writeHandover(
-    Engine& e, std::int64_t unit, std::int64_t recordLength,
-    std::initializer_list<std::initializer_list<std::span<const std::byte>>> records) {
-    const std::string label = "FORT" + std::to_string(unit);
-    bool ok = FILOPN(e, 1, unit, label, "TMP", 3, recordLength, 0, "DUSVNWZZ") == 0;
-    for (const auto& pieces : records) {
-        if (!ok) break;
-        ok = e.files.units.writeRecord(unit, pieces) == 0;
-    }
-    FILOPN(e, 2, unit, label, "TMP", 3, 0, 0, "DUSVNWZZ");
-    return ok;
-}
+// The input phase's hand-over files are made new (or written over).
+constexpr std::string_view kHandoverCode = "DUSVNWZZ";
 
 }  // namespace
 
@@ -199,11 +183,12 @@ void KMAIN(Engine& e) {
     const std::size_t shortAt = offsetof(InputTexts, shortTexts);
     const std::size_t listAt = offsetof(InputTexts, listTexts);
     const bool written = writeHandover(
-        e, unit, 0,
-        {{cells, bytes(t, changeAt, sizeof(ChangeCodeLines))},
+        e, unit, 0, kHandoverCode,
+        {{cells, blockBytes(t, changeAt, sizeof(ChangeCodeLines))},
          // option and title lines, the item texts, then the next 300 and 200 characters
-         {bytes(t, 0, changeAt), bytes(t, itemsAt, shortAt - itemsAt), bytes(t, shortAt, 500)},
-         {bytes(t, listAt, sizeof(ListTexts))}});
+         {blockBytes(t, 0, changeAt), blockBytes(t, itemsAt, shortAt - itemsAt),
+          blockBytes(t, shortAt, 500)},
+         {blockBytes(t, listAt, sizeof(ListTexts))}});
     if (!written) {
         fatal(e, kWriteFailed);
         return;
@@ -213,9 +198,11 @@ void KMAIN(Engine& e) {
     const auto designCode = code::of<code::DesignCode>(cell(in::DesignCode));
     bool optionsWritten = true;
     if (designCode == code::DesignCode::Ruvoz)
-        optionsWritten = writeHandover(e, 67, 160, {{bytes(run.optionValues.options)}});
+        optionsWritten =
+            writeHandover(e, 67, 160, kHandoverCode, {{blockBytes(run.optionValues.options)}});
     else if (designCode == code::DesignCode::RuvozSecond)
-        optionsWritten = writeHandover(e, 68, 120, {{bytes(run.optionValues.data)}});
+        optionsWritten =
+            writeHandover(e, 68, 120, kHandoverCode, {{blockBytes(run.optionValues.data)}});
     if (!optionsWritten) {
         fatal(e, kWriteFailed);
         return;
@@ -223,7 +210,7 @@ void KMAIN(Engine& e) {
 
     // 15. The run control block.
     run.rc(rc::HandbackClear) = 0.0f;
-    if (!writeHandover(e, 69, 2416, {{bytes(run.rc)}})) fatal(e, kWriteFailed);
+    if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}})) fatal(e, kWriteFailed);
 }
 
 }  // namespace kalvo

@@ -69,6 +69,9 @@ struct RunState {
     std::int64_t hostWindow = 0;     // only the text screen of the host utilities reads it
     std::int64_t layoutHandle = 0;   // tube layout handle handed to VIDIVED
     std::string layoutInstallDir;    // install folder as VIDIVED received it
+    // Unit value of the change codes: the unit system of the last applied unit-conversion
+    // entry, kept for the output section.
+    std::int64_t changeUnitValue = 0;
     int savedWord = 0;               // the host utilities' saved integer
     OptionBlock optionValues;        // OptionValues and DataValues
     // Standard plate sizes for the shell cylinder routines (two 10-word tables of the

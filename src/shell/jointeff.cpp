@@ -67,7 +67,7 @@ Side sideOf(const Engine& e, long c) {
         case slot::FrontCover:
         case slot::RearCover:
             // A unit without a tube bundle has only the shell side.
-            return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoTubeBundle)
+            return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)
                        ? Side::Shell
                        : Side::Tube;
         default:
@@ -240,7 +240,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         m.M(col::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(R);
     // A shell with an expansion joint of type 1.
     const bool expJointShell = c == slot::Shell &&
-                               cells.cell(in::ExpJointSwitch) == code::kExpJointInShell &&
+                               cells.cell(in::ExpJointOption) == code::kExpJointInShell &&
                                cells.cell(in::ExpJointType) == code::kExpJointType1;
     TraceScope scope(e.run.trace, "JNTE");
 
@@ -294,7 +294,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
             code::is(m.M(col::TypeCode, slot::ShellCover), code::Shape::Flat);
         const bool alternative =
             c == slot::Shell && (code::is(cells.cell(in::RearHeadType), code::RearHead::U) ||
-                                 code::is(kind, code::ExchangerKind::NoTubeBundle));
+                                 code::is(kind, code::ExchangerKind::NoBundle));
         if (alternative) {
             if (L == kNone) {
                 E = kDoubleSpot;

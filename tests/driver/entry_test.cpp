@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "engine.h"
+#include "run/layoutloader.h"
+#include "support/fakes/fake_tube_layout.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -190,6 +193,34 @@ TEST(RunDriver, VididedKeepsTheLayoutHandle) {
     runJob(tree, "E101.VMT", &handle);
     EXPECT_EQ(tree.e->run.layoutHandle, 12345);
     EXPECT_EQ(tree.e->run.layoutInstallDir, tree.inst);
+}
+
+// The tube layout component gets the handle that VIDIVED received; a RUVOZ run after it
+// has neither that handle nor that install folder, and finds no component.
+TEST(RunDriver, TheLayoutComponentGetsTheHandleOfVididedOnlyInItsRun) {
+    test::FakeTubeLayout component;  // outlives the engine that holds it
+    component.hasGetExisting = false;
+    test::RunTree tree;
+    tree.e->platform.setTubeLayout(&component);
+    std::array<float, 3> stored{1.f, 1.f, 1.f};
+    std::array<std::array<float, 2>, kTubeLayoutBuffers> packed{};
+    TubeLayoutBuffers buffers;
+    for (std::size_t k = 0; k < buffers.size(); ++k) buffers[k] = packed[k];
+
+    const std::int64_t handle = 123456789;
+    runJob(tree, "E101.VMT", &handle);
+    EXPECT_EQ(CallGetExistingTubeLayout(*tree.e, stored), kNoTubeLayout);
+    EXPECT_EQ(stored, (std::array<float, 3>{1.f, 1.f, 1.f}));
+    EXPECT_EQ(CallCreateTubeLayout(*tree.e, buffers), component.result);
+    EXPECT_EQ(component.handles, std::vector<std::int64_t>{handle});
+    EXPECT_EQ(component.loads, (std::vector<std::string>(2, tree.inst + "XEQ/vandrel.DLL")));
+
+    runJob(tree, "E101.VMT");  // RUVOZ
+    EXPECT_EQ(tree.e->run.layoutHandle, 0);
+    EXPECT_TRUE(tree.e->run.layoutInstallDir.empty());
+    EXPECT_EQ(CallCreateTubeLayout(*tree.e, buffers), kNoTubeLayout);
+    EXPECT_EQ(component.loads.size(), 2u) << "no library asked for without an install folder";
+    tree.e->platform.setTubeLayout(nullptr);
 }
 
 TEST(RunDriver, OverlongJobPathEndsTheRunCleanly) {

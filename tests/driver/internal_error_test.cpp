@@ -75,8 +75,14 @@ TEST(InternalError, AFaultInTheDoneMessageStillClosesTheResultsFile) {
              results.c_str(), nullptr);
 
     EXPECT_EQ(e.results.file, nullptr) << "the results file is closed";
-    EXPECT_EQ(tree.host.logs,
-              std::vector<std::string>{"KALVO - Internal error: word 0 outside block InputCells"});
+    // The calculation section's status lines come first; the fault is the last line.
+    ASSERT_FALSE(tree.host.logs.empty());
+    EXPECT_EQ(tree.host.logs.back(), "KALVO - Internal error: word 0 outside block InputCells");
+    EXPECT_EQ(std::count_if(tree.host.logs.begin(), tree.host.logs.end(),
+                            [](const std::string& l) {
+                                return l.find("Internal error") != std::string::npos;
+                            }),
+              1);
     EXPECT_EQ(tree.host.runEnds, std::vector<int>{KALVO_RUN_INTERNAL_ERROR});
 }
 

@@ -15,6 +15,7 @@
 #include "run/messages.h"
 #include "run/results.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/fakes/fake_tube_layout.h"
 #include "support/fakes/page_recorder.h"
 #include "support/fakes/recording_bridge.h"
 #include "support/fakes/scripted_answers.h"
@@ -31,6 +32,7 @@ struct Bench {
     test::FakeMaterialLibrary matlib;
     test::ScriptedAnswers answers;
     test::RecordingBridge bridge;
+    test::FakeTubeLayout layout;
     test::RunTree tree{test::RunTree::Install::Empty};
     Engine& e = *tree.e;
 };
@@ -75,6 +77,7 @@ const CleanCase kBlocks[] = {
          s.hostWindow = -1;
          s.layoutHandle = 5;
          s.layoutInstallDir = "x";
+         s.changeUnitValue = 2;
          s.savedWord = 7;
          s.optionValues.options(1) = 3.f;
          s.optionValues.data(30) = 4.f;
@@ -89,6 +92,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(s.hostWindow, 0);
          EXPECT_EQ(s.layoutHandle, 0);
          EXPECT_TRUE(s.layoutInstallDir.empty());
+         EXPECT_EQ(s.changeUnitValue, 0);
          EXPECT_EQ(s.savedWord, 0);
          EXPECT_EQ(s.optionValues.options(1), 0.f);
          EXPECT_EQ(s.optionValues.data(30), 0.f);
@@ -358,10 +362,12 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          r.e.materials.matProp.word.fill(5.f);
          r.e.materials.matProp.text.assign("SA-516 70");
+         r.e.materials.vesselDivClass = 3.f;
      },
      [](Bench& r) {
          for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.e.materials.matProp(i), 0.f) << i;
          EXPECT_TRUE(r.e.materials.matProp.text.isBlank());
+         EXPECT_EQ(r.e.materials.vesselDivClass, 0.f);
      }},
     {"bolting and flange tables",
      [](Bench& r) {
@@ -398,12 +404,14 @@ const CleanCase kBlocks[] = {
          r.e.platform.setMatlib(&r.matlib);
          r.e.platform.setAnswers(&r.answers);
          r.e.platform.setBridge(&r.bridge);
+         r.e.platform.setTubeLayout(&r.layout);
      },
      [](Bench& r) {
          EXPECT_EQ(&r.e.platform.pages(), &r.pages);
          EXPECT_EQ(&r.e.platform.matlib(), &r.matlib);
          EXPECT_EQ(&r.e.platform.answers(), &r.answers);
          EXPECT_EQ(r.e.platform.bridge(), &r.bridge);
+         EXPECT_EQ(&r.e.platform.tubeLayout(), &r.layout);
          r.e.platform.host.log(1, "still the host's");
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";

@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kalvo.h"
 #include "support/files.h"
@@ -75,6 +79,76 @@ TEST(Host, RunsTheExampleJob) {
     const std::string log = test::readFile(dir.path() / "E101.LOG");
     EXPECT_LT(log.find("Starting the RUVOZ"), log.find("calculation is done"));
     EXPECT_TRUE(fs::is_directory(temp.path())) << "a temporary folder given is never deleted";
+}
+
+// The calculation section of the sample job: its status lines in order, the edition note
+// once, and the hand-over files of units 63 and 69 with the values the set-up stores.
+// Unit 63 is one record of 400 + 24800 bytes framed by two 4-byte lengths (25208 bytes);
+// master cell n lies at byte 4 + 400 + 4 (n - 1): M(30,8) is cell 200 x 29 + 8 = 5808 at
+// 23632, M(4,124) cell 724 at 3296; trace words 99-100 at 4 + 4 x 98 = 396. Unit 69 is
+// 2416 + 8 = 2424 bytes, run control word w at 4 + 4 (w - 1): 11 at 44, 23 at 92, 95 at 380.
+TEST(Host, CalculationSectionOfTheExampleJob) {
+    TempDir dir, base;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    auto r =
+        runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--run-id", "RUN001", "--keep-temp"},
+                   {{"TMPDIR", base.path().string()}});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+    std::vector<std::string> log;
+    {
+        std::istringstream in(test::readFile(dir.path() / "E101.LOG"));
+        for (std::string l; std::getline(in, l);) log.push_back(l);
+    }
+    const auto at = [&log](const std::function<bool(const std::string&)>& is) {
+        return std::find_if(log.begin(), log.end(), is) - log.begin();
+    };
+    const auto date = at([](const std::string& l) {
+        return std::regex_match(l, std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)"));
+    });
+    const auto entering = at(
+        [](const std::string& l) { return l == " V_vmain1 - Entering Kalvo calculation section"; });
+    const auto exiting = at(
+        [](const std::string& l) { return l == " V_vmain1 - Exiting Kalvo calculation section"; });
+    const auto end = static_cast<std::ptrdiff_t>(log.size());
+    EXPECT_LT(date, entering);
+    EXPECT_LT(entering, exiting);
+    EXPECT_LT(exiting, end) << test::readFile(dir.path() / "E101.LOG");
+
+    // Default edition 1998, design code 0 (no assignment yet): the note, once.
+    const std::string results = test::readFile(dir.path() / "E101.RES");
+    std::istringstream in(results);
+    int notes = 0;
+    for (std::string l; std::getline(in, l);)
+        notes += l == "Message,Note; 773; 0;1998.000000; 0;0.000000; 0,0";
+    EXPECT_EQ(notes, 1) << results;
+
+    const std::string kept = "Temporary files: ";
+    const auto k = r.out.find(kept);
+    ASSERT_NE(k, std::string::npos) << r.out;
+    const fs::path temp = r.out.substr(k + kept.size(), r.out.find('\n', k) - k - kept.size());
+    const std::string u63 = test::readFile(temp / "RUN00163.TMP");
+    const std::string u69 = test::readFile(temp / "RUN00169.TMP");
+    const auto i32 = [](const std::string& b, std::size_t at) {
+        std::int32_t v = 0;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    const auto f32 = [](const std::string& b, std::size_t at) {
+        float v = 0;
+        std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    ASSERT_EQ(u63.size(), 25208u);
+    EXPECT_EQ(i32(u63, 0), 25200);
+    EXPECT_EQ(i32(u63, 25204), 25200);
+    EXPECT_EQ(f32(u63, 23632), 1998.f) << "M(30,8), the edition";
+    EXPECT_EQ(f32(u63, 3296), 1.f) << "M(4,124), the unit system";
+    EXPECT_EQ(u63.substr(396, 8), "E101    ") << "the job name, trace words 99-100";
+    ASSERT_EQ(u69.size(), 2424u);
+    EXPECT_EQ(f32(u69, 44), 1.f) << "word 11";
+    EXPECT_EQ(f32(u69, 92), 1.f) << "word 23";
+    EXPECT_EQ(f32(u69, 380), 1.f) << "word 95";
 }
 
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {

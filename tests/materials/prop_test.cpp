@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
@@ -48,6 +50,18 @@ TEST(Prop, TheInstalledLibraryAnswersIntoTheBlock) {
     ASSERT_EQ(lib.calls.size(), 4u);
     EXPECT_EQ(lib.calls[0].code, propcode::GeneralData);
     EXPECT_EQ(lib.calls[0].material, 1012.f);
+}
+
+// The ASME division class reaches the library and is kept with the run (the library
+// outlives the run).
+TEST(Prop, TheDivisionClassGoesToTheLibraryAndIsKeptWithTheRun) {
+    test::FakeMaterialLibrary lib;
+    auto e = test::makeEngine();
+    e->platform.setMatlib(&lib);
+    KORLIND_SETVESSELDIVCLASSASME(*e, 3.f);
+    EXPECT_EQ(e->materials.vesselDivClass, 3.f);
+    EXPECT_EQ(lib.divisionClasses, std::vector<float>{3.f});
+    e->platform.setMatlib(nullptr);
 }
 
 }  // namespace

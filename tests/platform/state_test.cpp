@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/fakes/fake_material_library.h"
+#include "support/fakes/fake_tube_layout.h"
 #include "support/fakes/page_recorder.h"
 #include "support/fakes/recording_bridge.h"
 #include "support/fakes/scripted_answers.h"
@@ -32,6 +33,10 @@ TEST(PlatformState, DefaultsAreSilent) {
     EXPECT_EQ(words, (std::array<float, 30>{}));
     EXPECT_EQ(std::string(text.data(), text.size()), std::string(80, ' '));
     EXPECT_EQ(temperature, 100.f);
+    p.matlib().setVesselDivClassAsme(2.f);  // taken and ignored
+
+    // No tube layout component is found, whatever the path.
+    EXPECT_EQ(p.tubeLayout().load("/opt/kalvo/XEQ/vandrel.DLL"), nullptr);
 }
 
 TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) {
@@ -40,6 +45,11 @@ TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) 
     test::FakeMaterialLibrary matlib;
     test::ScriptedAnswers answers({"M"});
     test::RecordingBridge bridge;
+    test::FakeTubeLayout layout;
+    p.setTubeLayout(&layout);
+    EXPECT_EQ(&p.tubeLayout(), &layout);
+    p.setTubeLayout(nullptr);
+    EXPECT_NE(&p.tubeLayout(), &layout);
     p.setPages(&pages);
     p.setMatlib(&matlib);
     p.setAnswers(&answers);

@@ -16,6 +16,10 @@ class MaterialLibrary {
     virtual void prop(std::int64_t code, float materialNumber, float& temperature,
                       float thickness, float secondDim, std::span<float, 30> words,
                       std::span<char, 80> text) = 0;
+    // KORLIND_SETVESSELDIVCLASSASME: the ASME division class of the vessel, handed over at
+    // every set-up of the calculation section. A library that does not tell the classes
+    // apart ignores it.
+    virtual void setVesselDivClassAsme(float /*divisionClass*/) {}
 };
 
 class NoMaterialLibrary final : public MaterialLibrary {

@@ -37,6 +37,7 @@ struct FakeMaterialLibrary final : MaterialLibrary {
     // that overwrites the temperature it is given would).
     std::optional<float> overwriteTemperature;
     std::vector<Call> calls;
+    std::vector<float> divisionClasses;  // every ASME division class handed over
     const TraceCtl* trace = nullptr;
 
     void prop(std::int64_t code, float materialNumber, float& temperature, float, float,
@@ -57,6 +58,9 @@ struct FakeMaterialLibrary final : MaterialLibrary {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
         }
+    }
+    void setVesselDivClassAsme(float divisionClass) override {
+        divisionClasses.push_back(divisionClass);
     }
 };
 

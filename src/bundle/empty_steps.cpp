@@ -1,0 +1,15 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "bundle/steps.h"
+
+namespace kalvo {
+
+void TUBES(Engine&) {}
+void V_BUNDLE(Engine&) {}
+void V_OVRDIM(Engine&) {}
+void BAFHOL(Engine&) {}
+void V_MSCDIM(Engine&) {}
+void LAYSAV(Engine&) {}
+
+}  // namespace kalvo

@@ -1,0 +1,27 @@
+#pragma once
+// Weights, MDMT, PWHT and pressure tests: the steps of the calculation section.
+//
+// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
+
+namespace kalvo {
+
+struct Engine;
+
+// V_MASS2: weights, volumes and centre of gravity.
+void V_MASS2(Engine& e);
+// PWHTCK: post-weld heat treatment requirement per component.
+void PWHTCK(Engine& e);
+// V_MNDTMP: minimum design metal temperature and impact-test exemptions.
+void V_MNDTMP(Engine& e);
+// TESTPR: test pressures.
+void TESTPR(Engine& e);
+// ENDCHK: end-of-design checks and warnings.
+void ENDCHK(Engine& e);
+// USRCHK: check of two stored values over the component slots.
+void USRCHK(Engine& e);
+// SUMCHK: end-of-run stress summary.
+void SUMCHK(Engine& e);
+// ENCHK: end-of-run checks of the EN 13445 path.
+void ENCHK(Engine& e);
+
+}  // namespace kalvo

@@ -1,0 +1,47 @@
+#pragma once
+// The design steps the calculation section calls, one entry each, in the order the section
+// first calls them. defaultSteps() holds the real routines of the areas; a test runs the
+// same section with some entries replaced.
+
+#include <cstdint>
+#include <functional>
+
+namespace kalvo {
+
+struct Engine;
+
+struct CalcSteps {
+    using Step = std::function<void(Engine&)>;
+
+    // Set-up.
+    std::function<void(Engine&, std::int64_t mode, std::int64_t& unitChange, std::int64_t group,
+                       std::int64_t& unitValue)>
+        V_CHANGE;
+    Step V_ASSIGN, MEAS, V_PLSET, V_SETMEA, V_JESET, V_WARN;
+    std::function<void(Engine&, std::int64_t code, float value1, float value2, float unitSystem)>
+        V_PROPDM;
+    Step V_GENSET, V_RTSET, V_NZSET, V_FLSET, V_ANSI, BKMATL;
+
+    // Component loop.
+    Step V_SHELL, V_CONES, TUBES, V_FRHEAD, V_REHEAD, V_BUNDLE, V_FLGS;
+    std::function<void(Engine&, std::int64_t& feedback)> V_TUBSHT;
+    Step V_OVRDIM, V_SUPDIM, V_NOZZLS, V_FITLOC, V_NZLDET, V_WRCGEN, NZLFIT, V_NOZELV;
+
+    // After the loop.
+    Step BAFHOL, V_MSCDIM, V_MASS2;
+    std::function<void(Engine&, float& load, float& change)> V_WINDQU;
+    std::function<void(Engine&, float load, float& value)> V_VERSUP;
+    Step V_CMBLOD, V_ZICANA;
+    std::function<void(Engine&, float& value)> SADSIZ;
+    Step SADDV2, PWHTCK, V_MNDTMP, TESTPR, V_LIFTGE, V_DCLOSE, ENDCHK, USRCHK;
+    Step LAYSAV, FLGATT, SUMCHK, ENCHK;
+};
+
+// Every entry the routine of its area.
+CalcSteps defaultSteps();
+
+// The calculation section with these steps: set-up, the component loop with its
+// loop-backs, the closing steps and the hand-over files of units 63 and 69.
+void runCalculationSection(Engine& e, const CalcSteps& steps);
+
+}  // namespace kalvo

@@ -1,0 +1,11 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "extpress/steps.h"
+
+namespace kalvo {
+
+void BKMATL(Engine&) {}
+void V_CMBLOD(Engine&) {}
+
+}  // namespace kalvo

@@ -1,0 +1,15 @@
+#pragma once
+// Flanges and floating heads: the steps of the calculation section.
+//
+// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
+
+namespace kalvo {
+
+struct Engine;
+
+// V_ANSI: standard nozzle flanges; once in every set-up.
+void V_ANSI(Engine& e);
+// V_FLGS: body flanges (slots 17 to 23) with their gaskets and bolting.
+void V_FLGS(Engine& e);
+
+}  // namespace kalvo

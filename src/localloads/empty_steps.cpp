@@ -1,0 +1,12 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "localloads/steps.h"
+
+namespace kalvo {
+
+void V_NZLDET(Engine&) {}
+void V_WRCGEN(Engine&) {}
+void NZLFIT(Engine&) {}
+
+}  // namespace kalvo

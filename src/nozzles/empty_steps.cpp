@@ -1,0 +1,12 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "nozzles/steps.h"
+
+namespace kalvo {
+
+void V_NOZZLS(Engine&) {}
+void V_FITLOC(Engine&) {}
+void V_NOZELV(Engine&) {}
+
+}  // namespace kalvo

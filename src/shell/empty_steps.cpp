@@ -1,0 +1,15 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "shell/steps.h"
+
+namespace kalvo {
+
+void V_SHELL(Engine&) {}
+void V_FRHEAD(Engine&) {}
+void V_REHEAD(Engine&) {}
+void V_CONES(Engine&) {}
+void V_DCLOSE(Engine&) {}
+void FLGATT(Engine&) {}
+
+}  // namespace kalvo

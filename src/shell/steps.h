@@ -1,0 +1,23 @@
+#pragma once
+// Shells, heads and covers: the steps of the calculation section.
+//
+// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
+
+namespace kalvo {
+
+struct Engine;
+
+// V_SHELL: the shell cylinders (slot 1 and the cylinders related to it).
+void V_SHELL(Engine& e);
+// V_FRHEAD: the front head cylinder and cover, on the current cells at every pass.
+void V_FRHEAD(Engine& e);
+// V_REHEAD: the rear head cylinder and cover.
+void V_REHEAD(Engine& e);
+// V_CONES: conical transitions and the kettle reducer.
+void V_CONES(Engine& e);
+// V_DCLOSE: the high-pressure closure (front head type 34).
+void V_DCLOSE(Engine& e);
+// FLGATT: thickness of the cylinders attached to the body flanges; once at the end.
+void FLGATT(Engine& e);
+
+}  // namespace kalvo

@@ -1,0 +1,16 @@
+// Steps that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "supports/steps.h"
+
+namespace kalvo {
+
+void V_SUPDIM(Engine&) {}
+void V_WINDQU(Engine&, float&, float&) {}
+void V_VERSUP(Engine&, float, float&) {}
+void V_ZICANA(Engine&) {}
+void SADSIZ(Engine&, float&) {}
+void SADDV2(Engine&) {}
+void V_LIFTGE(Engine&) {}
+
+}  // namespace kalvo

@@ -1,0 +1,27 @@
+#pragma once
+// Supports, wind and seismic loads: the steps of the calculation section.
+//
+// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
+
+namespace kalvo {
+
+struct Engine;
+
+// V_SUPDIM: support dimensions of a horizontal vessel with supports.
+void V_SUPDIM(Engine& e);
+// V_WINDQU: wind and seismic loads; `load` is the value the driver compares with that of
+// V_VERSUP, `change` is 1 when the step asks for one more pass of the component loop.
+void V_WINDQU(Engine& e, float& load, float& change);
+// V_VERSUP: vertical supports for the load of V_WINDQU; `value` is compared with it.
+void V_VERSUP(Engine& e, float load, float& value);
+// V_ZICANA: Zick analysis of a horizontal vessel on saddles.
+void V_ZICANA(Engine& e);
+// SADSIZ: saddle and wear-plate sizing; the driver re-runs the Zick analysis while
+// `value` differs from the base plate depth cell.
+void SADSIZ(Engine& e, float& value);
+// SADDV2: ASME Division 2 saddle checks.
+void SADDV2(Engine& e);
+// V_LIFTGE: lifting lugs.
+void V_LIFTGE(Engine& e);
+
+}  // namespace kalvo
