@@ -26,12 +26,16 @@ class Language : public ::testing::Test, protected test::RunTree {
     std::string code(const LanguageChoice& c) const { return {c.code.data(), 3}; }
 };
 
-TEST_F(Language, SettingsFileLivesInTheInstallation) {
+TEST_F(Language, SettingsFileAndFoldersLiveInTheInstallation) {
     EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
     e->run.paths.installDir.assign(root.str() + "inst");  // no trailing separator
     EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
+    EXPECT_EQ(LanguageFolderPath(*e), inst + "DAT/LAN/");
+    EXPECT_EQ(DataFolderPath(*e), inst + "DAT/PDA/");
     e->run.paths.installDir.blank();
     EXPECT_EQ(settingsFilePath(*e), "");
+    EXPECT_EQ(LanguageFolderPath(*e), "");
+    EXPECT_EQ(DataFolderPath(*e), "");
 }
 
 struct GetCase {
