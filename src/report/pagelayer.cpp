@@ -102,8 +102,10 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
     fieldLayout.fill(' ');
     std::copy_n(assembled.body.begin(), page::kLayoutRows * page::kColumns, fieldLayout.begin());
     FilledPage filled = FillPage(assembled.body, valueLine);
-    if (kind == 'F') std::replace_if(filled.markers.begin(), filled.markers.end(),
-                                     [](char c) { return c == '#' || c == '@'; }, ' ');
+    if (kind == 'F')
+        std::replace_if(
+            filled.markers.begin(), filled.markers.end(),
+            [](char c) { return c == '#' || c == '@'; }, ' ');
     AppendPageToReport(e, filled.text, filled.markers, pictureList, fieldLayout);
     ClearPictures(e);
 }

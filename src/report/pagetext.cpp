@@ -40,10 +40,9 @@ std::int64_t readAt(std::FILE* f, std::int64_t offset, std::span<char> out) {
 }
 
 std::int32_t le32(const unsigned char* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                     (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 // Reads the index file at path into a cache entry; NoIndexFile or ShortIndex when it
@@ -56,13 +55,17 @@ int loadIndex(const std::string& path, PageIndexCache& into) {
     if (!f) return page::NoIndexFile;
     const std::int64_t size = sizeOf(f.get());
     if (size < 4) return page::ShortIndex;
-    const int count = static_cast<int>(std::min<std::int64_t>(size / 4, PageIndexCache::kMaxEntries));
+    const int count =
+        static_cast<int>(std::min<std::int64_t>(size / 4, PageIndexCache::kMaxEntries));
     std::array<unsigned char, 4 * PageIndexCache::kMaxEntries> raw{};
-    const std::span<char> want(reinterpret_cast<char*>(raw.data()), static_cast<std::size_t>(4 * count));
-    if (readAt(f.get(), 0, want) != static_cast<std::int64_t>(want.size())) return page::NoIndexFile;
+    const std::span<char> want(reinterpret_cast<char*>(raw.data()),
+                               static_cast<std::size_t>(4 * count));
+    if (readAt(f.get(), 0, want) != static_cast<std::int64_t>(want.size()))
+        return page::NoIndexFile;
     into.path = path;
     into.count = count;
-    for (int i = 0; i < count; ++i) into.entries[static_cast<std::size_t>(i)] = le32(&raw[4 * static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i)
+        into.entries[static_cast<std::size_t>(i)] = le32(&raw[4 * static_cast<std::size_t>(i)]);
     return page::Read;
 }
 
@@ -75,7 +78,9 @@ struct Span {
 // not name a record: a negative offset, entries that decrease, or a length beyond the
 // longest record.
 std::optional<Span> pageSpan(const PageIndexCache& index, int n) {
-    const auto entry = [&](int i) { return static_cast<std::int64_t>(index.entries[static_cast<std::size_t>(i)]); };
+    const auto entry = [&](int i) {
+        return static_cast<std::int64_t>(index.entries[static_cast<std::size_t>(i)]);
+    };
     const std::int64_t before = entry(n - 1);  // E[n-1]
     if (before < 0) return std::nullopt;
     Span s;
@@ -99,8 +104,8 @@ int ReadLanguagePage(Engine& e, std::string_view fileName, std::span<char> buffe
     if (folder.empty() || dot == std::string_view::npos) return page::NoIndexFile;
 
     PageIndexCache& index = e.report.pageLayer.index;
-    const std::string indexPath = folder + std::string(fileName.substr(0, dot)) + "INDX" +
-                                  std::string(fileName.substr(dot));
+    const std::string indexPath =
+        folder + std::string(fileName.substr(0, dot)) + "INDX" + std::string(fileName.substr(dot));
     if (index.path != indexPath) {
         PageIndexCache loaded;
         if (const int rc = loadIndex(indexPath, loaded); rc != page::Read) return rc;
@@ -113,7 +118,8 @@ int ReadLanguagePage(Engine& e, std::string_view fileName, std::span<char> buffe
     if (!f) return page::NoPageFile;
     const auto span = pageSpan(index, n);
     if (!span) return page::NoSuchPage;
-    const std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(span->length), buffer.size());
+    const std::size_t want =
+        std::min<std::size_t>(static_cast<std::size_t>(span->length), buffer.size());
     const std::int64_t got = readAt(f.get(), span->offset, buffer.first(want));
     if (got < 0) return page::NoPageFile;
 
@@ -126,8 +132,16 @@ int ReadLanguagePage(Engine& e, std::string_view fileName, std::span<char> buffe
 void FoldBoxCharacters(std::span<char> text) {
     for (char& c : text) {
         switch (static_cast<unsigned char>(c)) {
-            case 0xB3: case 0xB4: case 0xBF: case 0xC0: case 0xC1:
-            case 0xC2: case 0xC3: case 0xC5: case 0xD9: case 0xDA:
+            case 0xB3:
+            case 0xB4:
+            case 0xBF:
+            case 0xC0:
+            case 0xC1:
+            case 0xC2:
+            case 0xC3:
+            case 0xC5:
+            case 0xD9:
+            case 0xDA:
                 c = '|';  // verticals, corners and junctions
                 break;
             case 0xC4:
@@ -149,13 +163,26 @@ int GetLanguageIndex(const Engine& e) {
 void SetLanguageIndex(Engine& e, char letter) {
     int& number = e.report.pageLayer.languageNumber;
     switch (letter) {
-        case 'E': number = 1; break;
-        case 'F': number = 2; break;
-        case 'G': number = 3; break;
-        case 'S': number = 4; break;
-        case 'I': number = 5; break;
-        case 'C': number = 6; break;
-        default: break;
+        case 'E':
+            number = 1;
+            break;
+        case 'F':
+            number = 2;
+            break;
+        case 'G':
+            number = 3;
+            break;
+        case 'S':
+            number = 4;
+            break;
+        case 'I':
+            number = 5;
+            break;
+        case 'C':
+            number = 6;
+            break;
+        default:
+            break;
     }
 }
 
@@ -251,12 +278,17 @@ char markerCell(const PageCells& tmpl, int k) {
         return c == '\0' ? ' ' : c;
     };
     switch (tmpl[static_cast<std::size_t>(k)]) {
-        case '{': return at(k + 1);
-        case '}': return at(k - 1);
-        case '`': return '#';
+        case '{':
+            return at(k + 1);
+        case '}':
+            return at(k - 1);
+        case '`':
+            return '#';
         case '~':
-        case '\0': return ' ';
-        default: return tmpl[static_cast<std::size_t>(k)];
+        case '\0':
+            return ' ';
+        default:
+            return tmpl[static_cast<std::size_t>(k)];
     }
 }
 
@@ -310,7 +342,8 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
         const int first = t == '{' ? k : t == '}' ? k - length + 1 : k - length / 2;
         for (int j = 0; j < length; ++j) {
             const int cell = first + j;
-            if (cell >= 0 && cell < kCells) f.text[static_cast<std::size_t>(cell)] = line[start + static_cast<std::size_t>(j)];
+            if (cell >= 0 && cell < kCells)
+                f.text[static_cast<std::size_t>(cell)] = line[start + static_cast<std::size_t>(j)];
         }
         f.valueStart[static_cast<std::size_t>(k)] = static_cast<int>(start);
     }
@@ -337,7 +370,9 @@ PageLink FindPageLink(int k, std::span<const char> text) {
     if (k < 0 || k >= size) return {};
     const int first = kColumns * (k / kColumns);
     const int last = std::min(first + kColumns - 1, size - 1);
-    const auto at = [&](int i) { return i >= first && i <= last ? text[static_cast<std::size_t>(i)] : '\0'; };
+    const auto at = [&](int i) {
+        return i >= first && i <= last ? text[static_cast<std::size_t>(i)] : '\0';
+    };
     // A pair of c in cells i and i + 1.
     const auto pair = [&](int i, char c) { return at(i) == c && at(i + 1) == c; };
 

@@ -27,8 +27,8 @@ inline constexpr int kHeaderBytes = 164;         // the header is read from thes
 inline constexpr int kRecordBytes = 2050;        // longest page record
 inline constexpr int kWorkBytes = 2052;          // the buffer a record is read into
 inline constexpr int kValueLineBytes = 2000;
-inline constexpr int kLayoutCells = 2000;        // the field layout copy
-inline constexpr int kLayoutRows = 23;           // template rows copied into it
+inline constexpr int kLayoutCells = 2000;  // the field layout copy
+inline constexpr int kLayoutRows = 23;     // template rows copied into it
 inline constexpr int kHeaderFlags = 13;
 inline constexpr int kHeaderFields = 12;
 inline constexpr int kHeaderFieldWidth = 8;
@@ -66,7 +66,7 @@ void SetLanguageIndex(Engine& e, char letter);
 
 // A page record split into its parts.
 struct AssembledPage {
-    PageCells body;                                   // 24 rows of 80 cells
+    PageCells body;                                    // 24 rows of 80 cells
     std::array<char, page::kHeaderFlags> headerFlags;  // header line 2, columns 1-13
     std::array<char, page::kHeaderFields * page::kHeaderFieldWidth> headerFields;
     int cursor = -1;  // cell of the input-cursor mark (from 0); -1 when none
@@ -86,7 +86,7 @@ struct FilledPage {
     PageCells text;     // what the report shows: template, markers blanked, values placed
     PageCells markers;  // marker layer; column 80 carries the row flags after the fill
     std::array<int, page::kCells> valueStart;  // per marker cell the value's start, or -1
-    std::string valueLine;  // the value line up to its end byte
+    std::string valueLine;                     // the value line up to its end byte
 };
 
 // FillPage: places the fields of the value line at the markers of the body, in cell
@@ -96,8 +96,8 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine);
 
 // A link of the interactive screen around a cell: "[[" letter target "]]" within a row.
 struct PageLink {
-    int open = -1;  // cell of the first '['
-    int cells = 0;  // cells from the first '[' to the last ']'; 0 when there is no link
+    int open = -1;   // cell of the first '['
+    int cells = 0;   // cells from the first '[' to the last ']'; 0 when there is no link
     int letter = 0;  // the first non-blank character inside, as A = 1
     std::string target;
 };

@@ -62,13 +62,19 @@ RowAction rowAction(const PageCells& text, const PageCells& markers, int row) {
     const auto* first = text.data() + row * kColumns;
     const bool blank = std::all_of(first, first + kColumns - 1, isBlankCell);
     switch (markers[static_cast<std::size_t>(row * kColumns + page::kFlagColumn - 1)]) {
-        case 'X': return RowAction::Stop;
-        case '*': return blank ? RowAction::Stop : RowAction::Write;
-        case 'x': return RowAction::Skip;
+        case 'X':
+            return RowAction::Stop;
+        case '*':
+            return blank ? RowAction::Stop : RowAction::Write;
+        case 'x':
+            return RowAction::Skip;
         case 'U':
-        case '-': return blank ? RowAction::Skip : RowAction::Write;
-        case '0': return RowAction::BlankLineFirst;
-        default: return RowAction::Write;
+        case '-':
+            return blank ? RowAction::Skip : RowAction::Write;
+        case '0':
+            return RowAction::BlankLineFirst;
+        default:
+            return RowAction::Write;
     }
 }
 
@@ -82,7 +88,8 @@ struct PictureRef {
 std::optional<PictureRef> parsePictureRef(std::string_view s) {
     constexpr std::size_t kMaxName = 255;
     const auto skipBlanks = [&] {
-        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+        while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+            s.remove_prefix(1);
     };
     skipBlanks();
     std::size_t n = 0;

@@ -88,7 +88,8 @@ TEST(PageKeys, EveryKeyOfTheSourcesHasItsEnglishPage) {
         for (const std::string& key : pageKeys(test::readFile(f.path()))) {
             SCOPED_TRACE(f.path().string() + ": " + key);
             const std::string family = key.substr(0, 4);
-            if (!families.count(family)) families[family] = sourcePages(pagesDir / (family + ".txt"));
+            if (!families.count(family))
+                families[family] = sourcePages(pagesDir / (family + ".txt"));
             EXPECT_TRUE(families[family].count(std::stoi(key.substr(4))))
                 << "no page " << key << " in data/pages/ENG/" << family << ".txt";
         }

@@ -11,8 +11,8 @@
 
 #include "report/page_files.h"
 #include "report/pagetext.h"
-#include "support/files.h"
 #include "support/fakes/recording_rich_text.h"
+#include "support/files.h"
 
 namespace kalvo {
 namespace {
@@ -32,7 +32,8 @@ std::string row(std::string_view text, char flag = ' ', std::string_view overlay
 // Text placed at 1-based columns of a 79-column row.
 std::string placed(std::initializer_list<std::pair<int, std::string_view>> at) {
     std::string r(79, ' ');
-    for (const auto& [column, text] : at) r.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    for (const auto& [column, text] : at)
+        r.replace(static_cast<std::size_t>(column - 1), text.size(), text);
     return r;
 }
 
@@ -43,13 +44,17 @@ class PageLayerTest : public ::testing::Test, protected test::PageTree {};
 // "ABC" fills 40-1 = 39 to 41, "X" at '{' 50 fills 50. The overlay keeps '{' and '}'
 // (not the grave accent), cut after column 50.
 TEST_F(PageLayerTest, ValuesLandAtTheirMarkersAndTheOverlayShowsWhere) {
-    const std::string markers = std::string(29, ' ') + "}" + std::string(9, ' ') + "`" +
-                                std::string(9, ' ') + "{";
+    const std::string markers =
+        std::string(29, ' ') + "}" + std::string(9, ' ') + "`" + std::string(9, ' ') + "{";
     pages("V_MA", "page 1\nr |\nr |\nr |\nr |\nr |" + markers + "\n");
     const std::string overlay = std::string(29, ' ') + "}" + std::string(19, ' ') + "{";
 
-    show("DO ", "V_MA0001", "1234\x03" "ABCD\x03X\x19");
-    show("DO ", "V_MA0001", "1234\x03" "ABC\x03X\x19");
+    show("DO ", "V_MA0001",
+         "1234\x03"
+         "ABCD\x03X\x19");
+    show("DO ", "V_MA0001",
+         "1234\x03"
+         "ABC\x03X\x19");
     const auto l = lines();
     ASSERT_EQ(l.size(), 48u) << "two pages of 24 rows";
     EXPECT_EQ(l[4], row(placed({{27, "1234"}, {38, "ABCD"}, {50, "X"}}), ' ', overlay));
@@ -62,9 +67,9 @@ TEST_F(PageLayerTest, RowFlagsLeaveRowsOut) {
           "page 1\nr |row 1\nr |row 2\nrU|\nrU|\nr |row 5\nr |row 6\nr |row 7\nr |row 8\n"
           "r |row 9\nrX|row 10\nr |row 11\n");
     show("DO ", "V_MA0001");
-    EXPECT_EQ(lines(), (std::vector<std::string>{row("row 1"), row("row 2"), row("row 5"),
-                                                 row("row 6"), row("row 7"), row("row 8"),
-                                                 row("row 9")}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{row("row 1"), row("row 2"), row("row 5"), row("row 6"),
+                                        row("row 7"), row("row 8"), row("row 9")}));
 }
 
 // Rows 2 and 3 are left out (+2) and row 5 gets a blank line before it (-1): the
@@ -87,8 +92,8 @@ TEST_F(PageLayerTest, PictureLineComesFirstWithItsRowsAsWritten) {
 TEST_F(PageLayerTest, TheSecondLineAddsItsPictureReference) {
     pages("V_MA", "page 1\nh1|<HEAD.EMF 1 1 10 2>\nrX|\n");
     show("DO ", "V_MA0001", "\x19", "  <CALL.EMF 3 4 5 6>  ");
-    EXPECT_EQ(lines(), (std::vector<std::string>{"$$$CALL.EMF  3  4  5  6",
-                                                 "$$$HEAD.EMF  1  1 10  2"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"$$$CALL.EMF  3  4  5  6", "$$$HEAD.EMF  1  1 10  2"}));
 }
 
 TEST_F(PageLayerTest, CodesThatWriteNoPage) {
@@ -178,15 +183,21 @@ TEST_F(PageLayerTest, RichTextTakesThePageInsteadOfTheReportFile) {
     writeFile(inst + "DAT/PDA/G_GERMAN.PDA", "G");
     show("SN ", "GER");
     writeFile(lan + "V_RL.RENG", "rich English");
-    show("DO ", "v_rl0001", "1.5\x03" "ABC\x03\x19 after the end");
+    show("DO ", "v_rl0001",
+         "1.5\x03"
+         "ABC\x03\x19 after the end");
     EXPECT_TRUE(rich.calls.empty()) << "no German rich page file: nothing is handed over";
 
     writeFile(lan + "V_RL.RGER", "rich German");
-    show("DO ", "v_rl0001", std::string("1.5\x03" "A\0C\x03\x19 after the end", 20));
+    show("DO ", "v_rl0001",
+         std::string("1.5\x03"
+                     "A\0C\x03\x19 after the end",
+                     20));
     show("DO ", "V_RL0002", std::string(1999, 'x') + "\x19");
-    EXPECT_EQ(rich.calls, (std::vector<std::string>{
-                              "page:" + lan + "V_RL.RGER|V_RL0001|1.5\x03" "A C\x03",
-                              "page:" + lan + "V_RL.RGER|V_RL0002|\x19"}))
+    EXPECT_EQ(rich.calls, (std::vector<std::string>{"page:" + lan +
+                                                        "V_RL.RGER|V_RL0001|1.5\x03"
+                                                        "A C\x03",
+                                                    "page:" + lan + "V_RL.RGER|V_RL0002|\x19"}))
         << "a NUL is a blank; an end byte at index 1999 leaves no field";
     EXPECT_FALSE(fs::exists(reportPath()));
 

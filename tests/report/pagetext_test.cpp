@@ -246,20 +246,29 @@ std::string at(int column, std::string_view text, std::string row = std::string(
 
 struct FillCase {
     const char* why;
-    std::string row1;       // template row 1
+    std::string row1;  // template row 1
     std::string valueLine;
-    std::string text1;      // expected text layer, row 1
+    std::string text1;  // expected text layer, row 1
 };
 
 TEST(FillPage, FieldsInMarkerOrder) {
     const std::string three = at(21, "{", at(11, "{", at(1, "{")));
     const FillCase cases[] = {
-        {"an empty field keeps its marker's place", three, "12.5\x03\x03" "ABC\x19",
+        {"an empty field keeps its marker's place", three,
+         "12.5\x03\x03"
+         "ABC\x19",
          at(21, "ABC", at(1, "12.5"))},
         {"fewer fields than markers", three, "A\x19", at(1, "A")},
-        {"more fields than markers", at(11, "{", at(1, "{")), "A\x03" "B\x03" "C\x03" "D\x19",
+        {"more fields than markers", at(11, "{", at(1, "{")),
+         "A\x03"
+         "B\x03"
+         "C\x03"
+         "D\x19",
          at(11, "B", at(1, "A"))},
-        {"the last field may end at the end byte", three, "A\x03" "B\x03" "C\x19",
+        {"the last field may end at the end byte", three,
+         "A\x03"
+         "B\x03"
+         "C\x19",
          at(21, "C", at(11, "B", at(1, "A")))},
         {"no end byte: no field", three, std::string(2000, 'x'), std::string(80, ' ')},
         {"end byte at index 1999: no field", three, std::string(1999, 'x') + "\x19",
@@ -307,8 +316,12 @@ TEST(FillPage, MarkerLayer) {
 }
 
 TEST(FillPage, TheValueLineIsKeptForTheScreen) {
-    const FilledPage f = FillPage(pageOf({{1, "{ {"}}), "AB\x03" "CD\x19 rest");
-    EXPECT_EQ(f.valueLine, "AB\x03" "CD");
+    const FilledPage f = FillPage(pageOf({{1, "{ {"}}),
+                                  "AB\x03"
+                                  "CD\x19 rest");
+    EXPECT_EQ(f.valueLine,
+              "AB\x03"
+              "CD");
     EXPECT_EQ(f.valueStart[0], 0);
     EXPECT_EQ(f.valueStart[2], 3);
     EXPECT_EQ(f.valueStart[1], -1);
@@ -323,14 +336,14 @@ struct LinkCase {
 
 TEST(FindPageLink, AroundTheCell) {
     const LinkCase cases[] = {
-        {"xx[[Bhelp]]yy", 2, 2, 9, 2, "help"},    // on the first '['
-        {"xx[[Bhelp]]yy", 3, 2, 9, 2, "help"},    // on the second
-        {"xx[[Bhelp]]yy", 6, 2, 9, 2, "help"},    // inside
-        {"xx[[Bhelp]]yy", 10, 2, 9, 2, "help"},   // on the last ']'
+        {"xx[[Bhelp]]yy", 2, 2, 9, 2, "help"},         // on the first '['
+        {"xx[[Bhelp]]yy", 3, 2, 9, 2, "help"},         // on the second
+        {"xx[[Bhelp]]yy", 6, 2, 9, 2, "help"},         // inside
+        {"xx[[Bhelp]]yy", 10, 2, 9, 2, "help"},        // on the last ']'
         {"[[ Ctarget more]]", 5, 0, 17, 3, "target"},  // the letter after blanks
-        {"[[C target]]", 5, 0, 12, 3, ""},              // the target ends at a blank
-        {"xx[[Bhelp yy", 6, -1, 0, 0, ""},        // no closing pair
-        {"[[A]] x [[B]]", 6, -1, 0, 0, ""},       // between two links
+        {"[[C target]]", 5, 0, 12, 3, ""},             // the target ends at a blank
+        {"xx[[Bhelp yy", 6, -1, 0, 0, ""},             // no closing pair
+        {"[[A]] x [[B]]", 6, -1, 0, 0, ""},            // between two links
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " at " + std::to_string(c.k));

@@ -61,8 +61,8 @@ TEST_F(ReportFile, MarkersOfAnEmptyRunIdentifierGoToOutputVmo) {
     ReportSectionEnd(*e);
     EXPECT_EQ(read("OUTPUT.VMO"), "[Section Start] DetMainComp\r\n" + std::string(25, '-') +
                                       " Component Break " + std::string(26, '-') + "\r\n" +
-                                      std::string(30, '-') + " Page Break " +
-                                      std::string(30, '-') + "\r\n[Section End]\r\n");
+                                      std::string(30, '-') + " Page Break " + std::string(30, '-') +
+                                      "\r\n[Section End]\r\n");
 }
 
 TEST_F(ReportFile, SectionNamesAreCutToTheirLength) {
@@ -86,9 +86,9 @@ TEST_F(ReportFile, RichTextTakesTheMarkersAndTheFileIsNotTouched) {
     ReportComponentBreak(*e);
     ReportTocBreak(*e);
     ReportSectionEnd(*e);
-    EXPECT_EQ(rich.calls, (std::vector<std::string>{"section_start:DetNozzles", "page_break",
-                                                    "component_break", "toc_break",
-                                                    "section_end"}));
+    EXPECT_EQ(rich.calls,
+              (std::vector<std::string>{"section_start:DetNozzles", "page_break", "component_break",
+                                        "toc_break", "section_end"}));
     EXPECT_EQ(read("AB12CD.VMO"), "<none>");
 }
 
@@ -142,9 +142,9 @@ TEST_F(ReportFile, FieldOverlay) {
     std::copy(nul.begin(), nul.end(), layout.begin());
     setRow(1, "", ' ');
     EXPECT_EQ(append(), 0);
-    EXPECT_EQ(test::reportLines(read("AB12CD.VMO")),
-              (std::vector<std::string>{rowLine("", ' ', "  {   }       ~"),
-                                        rowLine("", ' ', "  {  ")}));
+    EXPECT_EQ(
+        test::reportLines(read("AB12CD.VMO")),
+        (std::vector<std::string>{rowLine("", ' ', "  {   }       ~"), rowLine("", ' ', "  {  ")}));
 }
 
 struct PictureCase {
@@ -164,7 +164,8 @@ TEST_F(ReportFile, PictureLines) {
          {"$$$A.EMF  1  2  3  4", "$$$B.EMF  5  6  7  8", "$$$C.EMF  9  9  9  9"},
          "angle brackets first, then braces"},
         {"<PIC.EMF 1 2>", {}, "a reference without four numbers"},
-        {"<PIC.EMF 1 x 3 4><B.EMF 5 6 7 8>", {"$$$B.EMF  5  6  7  8"},
+        {"<PIC.EMF 1 x 3 4><B.EMF 5 6 7 8>",
+         {"$$$B.EMF  5  6  7  8"},
          "a faulty reference is passed over"},
         {"<PIC.EMF 1 2 3 99999999999>", {}, "a number beyond an integer"},
         {"<" + name255 + " 1 2 3 4>", {"$$$" + name255 + "  1  2  3  4"}, "a name of 255"},

@@ -33,7 +33,8 @@ Built build(const std::string& source) {
     const fs::path pages = dir.path() / "FAM.ENG";
     const fs::path index = dir.path() / "FAMINDX.ENG";
     test::writeFile(src, source);
-    const auto r = test::runProgram(kBuilder, {"pages", src.string(), pages.string(), index.string()});
+    const auto r =
+        test::runProgram(kBuilder, {"pages", src.string(), pages.string(), index.string()});
     Built b;
     b.exitCode = r.exitCode;
     // The messages without the temporary folder: "FAM.txt:line: message".
@@ -141,9 +142,9 @@ TEST(PageBuilder, StopsOnAFaultySourceNamingTheLine) {
 
 TEST(PageBuilder, UsageOfThePageMode) {
     TempDir dir;
-    const auto r = test::runProgram(kBuilder, {"pages", (dir.path() / "none.txt").string(),
-                                               (dir.path() / "A.ENG").string(),
-                                               (dir.path() / "AINDX.ENG").string()});
+    const auto r = test::runProgram(
+        kBuilder, {"pages", (dir.path() / "none.txt").string(), (dir.path() / "A.ENG").string(),
+                   (dir.path() / "AINDX.ENG").string()});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("none.txt: cannot be read"), std::string::npos) << r.err;
     EXPECT_EQ(test::runProgram(kBuilder, {"pages", "only-a-source"}).exitCode, 2);

@@ -83,7 +83,8 @@ class PageBuilder {
         const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
         if (!spaced || ec != std::errc() || end != rest.data() + rest.size() || n < 1 ||
             n > kMaxPage)
-            return error(lineNo, "'page' needs a page number from 1 to " + std::to_string(kMaxPage));
+            return error(lineNo,
+                         "'page' needs a page number from 1 to " + std::to_string(kMaxPage));
         const auto [at, added] = pages_.try_emplace(n);
         if (!added)
             return error(lineNo, "page " + std::to_string(n) + " is given twice (first on line " +
@@ -104,8 +105,9 @@ class PageBuilder {
             return error(lineNo, "a header line holds at most 80 characters, not " +
                                      std::to_string(text.size()));
         auto& slot = current_->header[static_cast<std::size_t>(which)];
-        if (slot) return error(lineNo, "more than 2 header lines: h" + std::to_string(which + 1) +
-                                           " is given twice");
+        if (slot)
+            return error(lineNo, "more than 2 header lines: h" + std::to_string(which + 1) +
+                                     " is given twice");
         slot = withoutTrailingBlanks(text);
     }
 
@@ -145,8 +147,8 @@ class PageBuilder {
             const std::string rec = record(p);
             if (rec.size() > kMaxRecord)
                 error(p.line, "page " + std::to_string(n) + " makes a record of " +
-                                           std::to_string(rec.size()) + " bytes; at most " +
-                                           std::to_string(kMaxRecord) + " fit");
+                                  std::to_string(rec.size()) + " bytes; at most " +
+                                  std::to_string(kMaxRecord) + " fit");
             file += rec;
             if (n < highest) entries.push_back(static_cast<std::int32_t>(file.size() - 1));
         }
@@ -154,7 +156,8 @@ class PageBuilder {
         for (const char c : file) r.pages.push_back(static_cast<std::byte>(c));
         for (const std::int32_t v : entries)
             for (int b = 0; b < 4; ++b)
-                r.index.push_back(static_cast<std::byte>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFFu));
+                r.index.push_back(
+                    static_cast<std::byte>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFFu));
     }
 
     std::map<int, Page> pages_;

@@ -26,7 +26,7 @@ struct PageBuildResult {
     bool ok() const { return errors.empty(); }
 };
 
-inline constexpr int kMaxPage = 200;         // highest page number of a family
+inline constexpr int kMaxPage = 200;             // highest page number of a family
 inline constexpr std::size_t kMaxRecord = 2048;  // bytes of one page record
 
 // Builds the page file and its index from a source. On any fault the result carries every
