@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "report/page_files.h"
 #include "report/pagetext.h"
 #include "support/fakes/recording_rich_text.h"
 #include "support/files.h"
+#include "support/page_tree.h"
 
 namespace kalvo {
 namespace {

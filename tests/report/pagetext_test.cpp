@@ -7,13 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine.h"
-#include "report/page_files.h"
 #include "support/files.h"
+#include "support/page_tree.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -358,6 +359,29 @@ TEST(FindPageLink, AroundTheCell) {
     // A link never runs over into the next row.
     const PageCells split = pageOf({{1, std::string(77, ' ') + "[[B"}, {2, "x]]"}});
     EXPECT_EQ(FindPageLink(78, split).cells, 0);
+}
+
+// Records and value lines of any bytes (long lines, many line feeds, brackets, markers at
+// the page's edges) stay inside the page: the sanitizer build sees any stray access.
+TEST(PageAssembly, AnyBytesStayInsideThePage) {
+    auto e = test::makeEngine();
+    std::mt19937 random(16);
+    const std::string alphabet = "\n\r {}`~#@[]<>_FP0123456789 ABCxX\x03\x19";
+    for (int round = 0; round < 300; ++round) {
+        std::string record(random() % (page::kWorkBytes + 1), ' ');
+        for (char& c : record)
+            c = random() % 4 == 0 ? static_cast<char>(random() % 256)
+                                  : alphabet[random() % alphabet.size()];
+        std::string valueLine(random() % 2001, ' ');
+        for (char& c : valueLine) c = alphabet[random() % alphabet.size()];
+        std::string pictures;
+        const AssembledPage p = AssemblePage(*e, round % 2 ? "DO " : "PPU", record, pictures);
+        ASSERT_LT(p.cursor, page::kCells);
+        const FilledPage f = FillPage(p.body, valueLine);
+        ASSERT_LE(f.valueLine.size(), static_cast<std::size_t>(page::kValueLineBytes - 1));
+        for (int k = 0; k < page::kCells; ++k)
+            ASSERT_LT(f.valueStart[static_cast<std::size_t>(k)], page::kValueLineBytes);
+    }
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine.h"
-#include "report/page_files.h"
 #include "support/fakes/recording_rich_text.h"
 #include "support/files.h"
+#include "support/page_tree.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
