@@ -16,13 +16,26 @@
 #include "run/results.h"
 #include "driver/phases.h"
 #include "report/exports.h"
+#include "report/pagelayer.h"
 #include "run/kmain.h"
 
 namespace kalvo {
 
+namespace {
+
+// The engine of the loaded library with its own page layer, which keeps the reference to
+// its engine for the library's life (the engine is renewed in place at each run).
+struct LibraryEngine {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    ReportPageLayer pages{*engine};
+    LibraryEngine() { engine->platform.setPages(&pages); }
+};
+
+}  // namespace
+
 Engine& libraryEngine() {
-    static const std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    return *engine;
+    static const std::unique_ptr<LibraryEngine> library = std::make_unique<LibraryEngine>();
+    return *library->engine;
 }
 
 void SetHostWindow(Engine& e, std::int64_t hwnd) { e.run.hostWindow = hwnd; }

@@ -9,7 +9,8 @@ namespace kalvo {
 
 struct Engine;
 
-// The engine of the loaded library, made on first use and kept for the library's life.
+// The engine of the loaded library, made on first use and kept for the library's life,
+// with the page layer that writes its report installed.
 Engine& libraryEngine();
 
 // One entry call on a given engine: what RUVOZ and VIDIVED do (VIDIVED first keeps the

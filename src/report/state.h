@@ -1,10 +1,12 @@
 #pragma once
-// Report composition: tokens, line buffers, page gateway and vocabulary sets.
+// Report composition: tokens, line buffers, page gateway, vocabulary sets and the page
+// layer.
 
 #include <array>
 #include <cstdint>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/block.h"
@@ -106,6 +108,24 @@ struct RptNav {
     FixedText<80> nameLine;
 };
 
+// The index of the page file read last: per page n the byte offset of the last byte of
+// page n (entry 0 is the start), at most 200 entries.
+struct PageIndexCache {
+    static constexpr int kMaxEntries = 200;
+    std::string path;  // full path of the index file held; empty while none is held
+    int count = 0;     // entries held
+    std::array<std::int32_t, kMaxEntries> entries{};
+};
+
+// The page layer's state for the run.
+struct PageLayerState {
+    // The current language code of the pages and its copy for the text screen ("ENG",
+    // "GER", ...), blank until the first page or a language switch fills them.
+    FixedText<3> languageCode;
+    FixedText<3> screenLanguageCode;
+    int languageNumber = 0;  // 1 English ... 6 Chinese; 0 until set (never in a run)
+    PageIndexCache index;
+};
 
 struct ReportState {
     TokenState tokens;
@@ -113,6 +133,7 @@ struct ReportState {
     RptNav nav;
     std::int64_t rtfFlag = 0;  // RtfFlag: 1 when the rich-text report is on
     VocabSets vocab;
+    PageLayerState pageLayer;
 };
 
 }  // namespace kalvo

@@ -47,6 +47,16 @@ std::string settingsFilePath(const Engine& e) {
     return dir.empty() ? std::string() : dir + std::string(kSettingsFile);
 }
 
+std::string LanguageFolderPath(const Engine& e) {
+    const std::string dir = installPrefix(e);
+    return dir.empty() ? std::string() : dir + "DAT/LAN/";
+}
+
+std::string DataFolderPath(const Engine& e) {
+    const std::string dir = installPrefix(e);
+    return dir.empty() ? std::string() : dir + "DAT/PDA/";
+}
+
 LanguageChoice GetLanguage(const Engine& e) {
     const std::string file = settingsFilePath(e);
     std::string value =
@@ -66,13 +76,13 @@ LanguageChoice GetLanguage(const Engine& e) {
 
 int SetLanguage(Engine& e, std::string_view text) {
     const LanguageRow* row = text.empty() ? nullptr : languageByLetter(text[0]);
-    const std::string dir = installPrefix(e);
-    if (row == nullptr || dir.empty()) return 0;
-    if (!fileExists(dir + "DAT/PDA/" + row->dataFile)) return 0;
+    const std::string dataFolder = DataFolderPath(e);
+    if (row == nullptr || dataFolder.empty()) return 0;
+    if (!fileExists(dataFolder + row->dataFile)) return 0;
 
     iniSet(settingsFilePath(e), kSection, kKey, row->name);
-    e.files.pageLanguageCode.assign(row->code);
-    e.files.screenLanguageCode.assign(row->code);
+    e.report.pageLayer.languageCode.assign(row->code);
+    e.report.pageLayer.screenLanguageCode.assign(row->code);
     SETLNG(e);
     return 1;
 }

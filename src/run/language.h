@@ -32,6 +32,11 @@ struct LanguageChoice {
 
 // The settings file of the run's installation (empty when the install folder is blank).
 std::string settingsFilePath(const Engine& e);
+// LanguageFolderPath, DataFolderPath: the install folder followed by DAT/LAN/ (language
+// page files and vocabularies) or DAT/PDA/ (standard and language data files). Empty when
+// the install folder is blank: nothing is looked for in the process's current folder.
+std::string LanguageFolderPath(const Engine& e);
+std::string DataFolderPath(const Engine& e);
 
 // GetLanguage: reads the setting ("Default" or no file: English).
 LanguageChoice GetLanguage(const Engine& e);

@@ -112,11 +112,6 @@ struct FileState {
     FixedText<3> reportLanguageCode;  // ReportLanguageCode: "ENG", "FRE", ... (blank at load)
     std::string lastPath;             // full path resolved by the last FILOPN connect
 
-    // The page layer's current language code and its copy for the text screen, set by
-    // SetLanguage (blank until set).
-    FixedText<3> pageLanguageCode;
-    FixedText<3> screenLanguageCode;
-
     std::int64_t interactiveUnit() const { return unitNos(files::InteractiveUnitEntry); }
     std::int64_t consoleOutputUnit() const { return unitNos(files::ConsoleOutputEntry); }
 };

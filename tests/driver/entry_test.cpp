@@ -15,6 +15,7 @@
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "support/fakes/fake_tube_layout.h"
+#include "report/pagegateway.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -260,6 +261,24 @@ TEST(RunDriver, EndReasonFromTheRunsFlags) {
         e->run.fileOpenFailed = c.fileOpenFailed;
         EXPECT_EQ(RunEndReason(*e), c.reason);
     }
+}
+
+// The engine of the loaded library has the engine's own page layer, kept across runs: a
+// page break of each run reaches the report file in the job folder.
+TEST(RunDriver, TheLibraryEngineWritesItsReport) {
+    TempDir dir;
+    Engine& e = libraryEngine();
+    for (int run = 0; run < 2; ++run) {
+        e.beginRun();
+        EXPECT_FALSE(e.platform.pages().dropsPages());
+        e.run.paths.jobDir.assign(dir.str());
+        e.run.paths.runId.assign("LIB1");
+        NEWPAG(e, 1, 0);
+    }
+    e.beginRun();
+    const std::string pageBreak = std::string(30, '-') + " Page Break " + std::string(30, '-');
+    EXPECT_EQ(test::readFile(dir.path() / "LIB1.VMO"),
+              pageBreak + "\r\n" + pageBreak + "\r\n");
 }
 
 TEST(SupportRoutines, FindInstallDirAboveXeq) {

@@ -18,6 +18,7 @@
 #include "support/fakes/fake_tube_layout.h"
 #include "support/fakes/page_recorder.h"
 #include "support/fakes/recording_bridge.h"
+#include "support/fakes/recording_rich_text.h"
 #include "support/fakes/scripted_answers.h"
 #include "support/run_tree.h"
 
@@ -33,6 +34,7 @@ struct Bench {
     test::ScriptedAnswers answers;
     test::RecordingBridge bridge;
     test::FakeTubeLayout layout;
+    test::RecordingRichText rich;
     test::RunTree tree{test::RunTree::Install::Empty};
     Engine& e = *tree.e;
 };
@@ -135,8 +137,6 @@ const CleanCase kBlocks[] = {
          ASSERT_EQ(FILOPN(r.e, 1, 61, "FORT61", "TMP", 3, 0, 0, "DUSVNWZZ"), 0);
          r.e.files.unitNos(files::InteractiveUnitEntry) = 0;
          r.e.files.reportLanguageCode.assign("GER");
-         r.e.files.pageLanguageCode.assign("GER");
-         r.e.files.screenLanguageCode.assign("GER");
      },
      [](Bench& r) {
          EXPECT_FALSE(r.e.files.units.connected(53));
@@ -146,8 +146,6 @@ const CleanCase kBlocks[] = {
          for (long k = 1; k <= files::kUnitTableSize; ++k)
              EXPECT_EQ(r.e.files.unitNos(k), 50 + k) << "entry " << k;
          EXPECT_TRUE(r.e.files.reportLanguageCode.isBlank());
-         EXPECT_TRUE(r.e.files.pageLanguageCode.isBlank());
-         EXPECT_TRUE(r.e.files.screenLanguageCode.isBlank());
          EXPECT_TRUE(r.e.files.lastPath.empty());
      }},
     {"input cells",
@@ -358,6 +356,25 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(v.setS.bytes(0, kVocabS), std::string(kVocabS, ' '));
          EXPECT_EQ(v.setD.bytes(0, kVocabD), std::string(kVocabD, ' '));
      }},
+    {"page layer",
+     [](Bench& r) {
+         PageLayerState& p = r.e.report.pageLayer;
+         p.languageCode.assign("GER");
+         p.screenLanguageCode.assign("GER");
+         p.languageNumber = 6;
+         p.index.path = r.tree.inst + "DAT/LAN/V_MAINDX.ENG";
+         p.index.count = 2;
+         p.index.entries[1] = 25;
+     },
+     [](Bench& r) {
+         const PageLayerState& p = r.e.report.pageLayer;
+         EXPECT_TRUE(p.languageCode.isBlank());
+         EXPECT_TRUE(p.screenLanguageCode.isBlank());
+         EXPECT_EQ(p.languageNumber, 0);
+         EXPECT_TRUE(p.index.path.empty()) << "no index of an earlier run is used";
+         EXPECT_EQ(p.index.count, 0);
+         EXPECT_EQ(p.index.entries[1], 0);
+     }},
     {"materials MatProp",
      [](Bench& r) {
          r.e.materials.matProp.word.fill(5.f);
@@ -405,6 +422,7 @@ const CleanCase kBlocks[] = {
          r.e.platform.setAnswers(&r.answers);
          r.e.platform.setBridge(&r.bridge);
          r.e.platform.setTubeLayout(&r.layout);
+         r.e.platform.setMireth(&r.rich);
      },
      [](Bench& r) {
          EXPECT_EQ(&r.e.platform.pages(), &r.pages);
@@ -412,6 +430,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(&r.e.platform.answers(), &r.answers);
          EXPECT_EQ(r.e.platform.bridge(), &r.bridge);
          EXPECT_EQ(&r.e.platform.tubeLayout(), &r.layout);
+         EXPECT_EQ(&r.e.platform.mireth(), &r.rich);
          r.e.platform.host.log(1, "still the host's");
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";

@@ -228,6 +228,7 @@ TEST(Host, ASecondRunReplacesTheResultsOfTheFirst) {
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     test::writeFile(dir.path() / "E101.RES", "OldKey,1.000000,0\n");
     test::writeFile(dir.path() / "E101.VMO", "a report of an earlier run\n");
+    test::writeFile(dir.path() / "E101.VFD", "drawings of an earlier run");
     auto once = [&] {
         auto r = runProgram(KALVO_BIN,
                             {"run", "--temp=" + temp.str(), "-q", "--", dir.str() + "E101.VMT"});
@@ -237,6 +238,7 @@ TEST(Host, ASecondRunReplacesTheResultsOfTheFirst) {
     const std::string first = once();
     EXPECT_EQ(first.find("OldKey"), std::string::npos) << first;
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO")) << "no report stacked on an earlier one";
+    EXPECT_FALSE(fs::exists(dir.path() / "E101.VFD")) << "nor drawings";
     EXPECT_EQ(once(), first);
 }
 

@@ -12,6 +12,7 @@
 #include "support/fakes/fake_tube_layout.h"
 #include "support/fakes/page_recorder.h"
 #include "support/fakes/recording_bridge.h"
+#include "support/fakes/recording_rich_text.h"
 #include "support/fakes/scripted_answers.h"
 
 namespace kalvo {
@@ -23,6 +24,7 @@ TEST(PlatformState, DefaultsAreSilent) {
     EXPECT_TRUE(p.pages().dropsPages());
     EXPECT_EQ(p.pages().rtfEnabled(), 0);
     EXPECT_FALSE(p.answers().next().has_value()) << "a batch run has no console";
+    EXPECT_EQ(p.mireth().isRTFEnabled(), 0) << "the plain report file, not rich text";
 
     // The default library answers nothing: the words stay as the dispatcher cleared them.
     std::array<float, 30> words{};
@@ -50,7 +52,10 @@ TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) 
     EXPECT_EQ(&p.tubeLayout(), &layout);
     p.setTubeLayout(nullptr);
     EXPECT_NE(&p.tubeLayout(), &layout);
+    test::RecordingRichText rich;
+    rich.enabled = 1;
     p.setPages(&pages);
+    p.setMireth(&rich);
     p.setMatlib(&matlib);
     p.setAnswers(&answers);
     p.setBridge(&bridge);
@@ -58,13 +63,16 @@ TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) 
     EXPECT_EQ(&p.matlib(), &matlib);
     EXPECT_EQ(&p.answers(), &answers);
     EXPECT_EQ(p.bridge(), &bridge);
+    EXPECT_EQ(p.mireth().isRTFEnabled(), 1);
     EXPECT_FALSE(p.pages().dropsPages());
 
     p.setPages(nullptr);
     p.setMatlib(nullptr);
     p.setAnswers(nullptr);
     p.setBridge(nullptr);
+    p.setMireth(nullptr);
     EXPECT_TRUE(p.pages().dropsPages());
+    EXPECT_EQ(p.mireth().isRTFEnabled(), 0);
     EXPECT_NE(&p.matlib(), &matlib);
     EXPECT_FALSE(p.answers().next().has_value());
     EXPECT_EQ(answers.left.size(), 1u) << "the removed answers are not asked";

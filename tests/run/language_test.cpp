@@ -26,12 +26,16 @@ class Language : public ::testing::Test, protected test::RunTree {
     std::string code(const LanguageChoice& c) const { return {c.code.data(), 3}; }
 };
 
-TEST_F(Language, SettingsFileLivesInTheInstallation) {
+TEST_F(Language, SettingsFileAndFoldersLiveInTheInstallation) {
     EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
     e->run.paths.installDir.assign(root.str() + "inst");  // no trailing separator
     EXPECT_EQ(settingsFilePath(*e), inst + "VMORSCRN.INI");
+    EXPECT_EQ(LanguageFolderPath(*e), inst + "DAT/LAN/");
+    EXPECT_EQ(DataFolderPath(*e), inst + "DAT/PDA/");
     e->run.paths.installDir.blank();
     EXPECT_EQ(settingsFilePath(*e), "");
+    EXPECT_EQ(LanguageFolderPath(*e), "");
+    EXPECT_EQ(DataFolderPath(*e), "");
 }
 
 struct GetCase {
@@ -89,8 +93,8 @@ TEST_F(Language, SetLanguageNeedsTheDataFile) {
 
     EXPECT_EQ(SetLanguage(*e, "SPA"), 1);
     EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=SPANISH\n");
-    EXPECT_EQ(std::string(e->files.pageLanguageCode.view()), "SPA");
-    EXPECT_EQ(std::string(e->files.screenLanguageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->report.pageLayer.screenLanguageCode.view()), "SPA");
     EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "SPA");
 
     EXPECT_EQ(SetLanguage(*e, "ger"), 1);  // lower case selects German
@@ -102,7 +106,7 @@ TEST_F(Language, SetLanguageNeedsTheDataFile) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SetLanguage(*e, text), 0);
         EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
-        EXPECT_EQ(std::string(e->files.pageLanguageCode.view()), "GER");
+        EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "GER");
         EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
     }
 }

@@ -342,33 +342,42 @@ BuildResult buildDirectFile(std::string_view source) {
 }
 
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {
-    namespace fs = std::filesystem;
-    std::ifstream in(sourcePath, std::ios::binary);
-    if (!in) {
-        err += sourcePath + ": cannot be read\n";
-        return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const BuildResult r =
-        isTableSource(text.str()) ? buildTableFile(text.str()) : buildDirectFile(text.str());
+    std::string text;
+    if (!readWholeFile(sourcePath, text, err)) return 2;
+    const BuildResult r = isTableSource(text) ? buildTableFile(text) : buildDirectFile(text);
     if (!r.ok()) {
-        for (const auto& d : r.errors)
-            err += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " +
-                   d.message + "\n";
+        err += formatDiagnostics(sourcePath, r.errors);
         return 1;
     }
+    return writeWholeFile(outputPath, r.bytes, err) ? 0 : 2;
+}
+
+bool readWholeFile(const std::string& path, std::string& text, std::string& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err += path + ": cannot be read\n";
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
+                    std::string& err) {
+    namespace fs = std::filesystem;
     const std::string temp = outputPath + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(r.bytes.data()),
-                  static_cast<std::streamsize>(r.bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ec;
             fs::remove(temp, ec);
             err += outputPath + ": cannot be written\n";
-            return 2;
+            return false;
         }
     }
     std::error_code ec;
@@ -376,9 +385,17 @@ int buildFile(const std::string& sourcePath, const std::string& outputPath, std:
     if (ec) {
         fs::remove(temp, ec);
         err += outputPath + ": cannot be written\n";
-        return 2;
+        return false;
     }
-    return 0;
+    return true;
+}
+
+std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
+    std::string out;
+    for (const auto& d : errors)
+        out += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " + d.message +
+               "\n";
+    return out;
 }
 
 }  // namespace kalvo::databuild

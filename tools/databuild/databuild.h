@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,14 @@ BuildResult buildDirectFile(std::string_view source);
 // Diagnostics go to err as "source:line: message". Returns the process exit code: 0 done,
 // 1 the source has faults, 2 a file could not be read or written.
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err);
+
+// Helpers of the builder's modes. A whole source file into text (false, with a message in
+// err, when it cannot be read); a whole output file written through a temporary file in the
+// same folder and renamed into place (false, with a message, when it cannot be written);
+// the diagnostics of a source as "source:line: message" lines.
+bool readWholeFile(const std::string& path, std::string& text, std::string& err);
+bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
+                    std::string& err);
+std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
 
 }  // namespace kalvo::databuild

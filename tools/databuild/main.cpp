@@ -2,6 +2,7 @@
 // (A value-per-line source or one of the table-shaped sources: data/README.md.)
 //
 //   kalvo_databuild SOURCE OUTPUT
+//   kalvo_databuild pages SOURCE PAGEFILE INDEXFILE    (a language page file and its index)
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -11,10 +12,19 @@
 #include <string>
 
 #include "databuild.h"
+#include "pages.h"
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "pages") {
+        std::string err;
+        const int rc = kalvo::databuild::buildPageFile(argv[2], argv[3], argv[4], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
     if (argc != 3) {
-        std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n", stderr);
+        std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n"
+                   "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE\n",
+                   stderr);
         return 2;
     }
     std::string err;

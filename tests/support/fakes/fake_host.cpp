@@ -14,8 +14,9 @@ kalvo_host FakeHost::table() {
     kalvo_host t{};
     t.abi_version = KALVO_HOST_ABI;
     t.user = this;
-    t.status_log = [](void* u, int64_t, const char* s, size_t n) {
+    t.status_log = [](void* u, int64_t level, const char* s, size_t n) {
         self(u).logs.emplace_back(s, n);
+        self(u).logLevels.push_back(level);
         self(u).events.push_back("log:" + std::string(s, n));
     };
     t.text_line = [](void* u, const char* s) {

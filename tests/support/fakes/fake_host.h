@@ -14,6 +14,7 @@ namespace kalvo::test {
 struct FakeHost {
     std::vector<std::string> events;
     std::vector<std::string> logs, texts, messages, failedOpens;
+    std::vector<std::int64_t> logLevels;  // the level of each status log line
     std::vector<int> runEnds;  // the reason of every run_ended call
     std::string dataPath;      // answered to the data-path request
     std::int64_t edition = 2019;

@@ -1,0 +1,150 @@
+#include "report/pagelayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "engine.h"
+#include "platform/recfile/recfile.h"
+#include "report/pagetext.h"
+#include "report/pictures.h"
+#include "report/reportfile.h"
+#include "run/language.h"
+
+namespace kalvo {
+
+namespace {
+
+// The page number: the decimal value of key characters 5 to 8; 0 (no page) when they are
+// not four digits.
+int pageNumber(std::string_view key) {
+    if (key.size() < 8) return 0;
+    int n = 0;
+    for (const char c : key.substr(4, 4)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+        n = 10 * n + (c - '0');
+    }
+    return n;
+}
+
+// The picture references of the second line: from its first '<' (or, without one, its
+// first '{') to the last '>' or '}' after it.
+std::string secondLinePictures(std::string_view secondLine) {
+    const std::string_view line = secondLine.substr(0, page::kColumns);
+    std::size_t open = line.find('<');
+    if (open == std::string_view::npos) open = line.find('{');
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = line.find_last_of(">}");
+    if (close == std::string_view::npos || close < open) return {};
+    return std::string(line.substr(open, close - open + 1));
+}
+
+// The current language code, from the settings file before the first page.
+std::string currentLanguage(Engine& e) {
+    PageLayerState& s = e.report.pageLayer;
+    if (s.languageCode.isBlank()) {
+        const LanguageChoice c = GetLanguage(e);
+        const std::string_view code(c.code.data(), c.code.size());
+        s.languageCode.assign(code);
+        s.screenLanguageCode.assign(code);
+        SetLanguage(e, code);
+    }
+    return std::string(s.languageCode.view());
+}
+
+}  // namespace
+
+void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
+              std::string_view valueLine, std::string_view secondLine, std::span<char, 6> reply) {
+    const char action = code[0];
+    const char kind = code[1];
+    if (action == 'S') {
+        // The language's own code is what SetLanguage makes current.
+        SetLanguage(e, std::string_view(key.data(), 3));
+        reply[0] = 'S';
+        return;
+    }
+    if (action != 'D' || kind == 'N') return;
+
+    ClearPictures(e);
+    std::string pictureList = secondLinePictures(secondLine);
+    for (std::size_t i = 0; i < 8; ++i)
+        key[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[i])));
+    if (kind == 'L') return;
+
+    const std::string language = currentLanguage(e);
+    const std::string_view keyText(key.data(), 8);
+    const std::string family(key.data(), 4);
+    if (e.platform.mireth().isRTFEnabled() != 0) {
+        ShowRichPage(e, family + ".R" + language, keyText, valueLine);
+        return;
+    }
+
+    // The page in the report language, else in English.
+    std::string name = family + "." + language;
+    const int n = pageNumber(keyText);
+    std::array<char, page::kWorkBytes> work;
+    while (ReadLanguagePage(e, name, work, n) != page::Read) {
+        if (name[5] == 'E') {
+            e.platform.host.log(2, " ShowPage - Page " + std::string(keyText) +
+                                       " is in neither the report language nor English; "
+                                       "left out of the report");
+            return;
+        }
+        name.replace(5, 3, "ENG");
+    }
+
+    const std::string_view codeText(code.data(), 3);
+    const AssembledPage assembled =
+        AssemblePage(e, codeText, std::string_view(work.data(), page::kRecordBytes), pictureList);
+    std::array<char, page::kLayoutCells> fieldLayout;
+    fieldLayout.fill(' ');
+    std::copy_n(assembled.body.begin(), page::kLayoutRows * page::kColumns, fieldLayout.begin());
+    FilledPage filled = FillPage(assembled.body, valueLine);
+    if (kind == 'F')
+        std::replace_if(
+            filled.markers.begin(), filled.markers.end(),
+            [](char c) { return c == '#' || c == '@'; }, ' ');
+    AppendPageToReport(e, filled.text, filled.markers, pictureList, fieldLayout);
+    ClearPictures(e);
+}
+
+int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
+                 std::string_view valueLine) {
+    const std::string folder = LanguageFolderPath(e);
+    if (folder.empty()) return -1;
+    const auto path = findExistingFile(folder + std::string(richFileName));
+    if (!path) return -1;
+
+    // The fields up to the end byte, NULs as blanks; a line without its end byte in the
+    // first 1999 bytes holds no field.
+    const std::size_t scan = std::min<std::size_t>(valueLine.size(), page::kValueLineBytes);
+    std::size_t end = 0;
+    while (end < scan && valueLine[end] != page::LineEnd) ++end;
+    std::string line;
+    if (end >= scan || end >= page::kValueLineBytes - 1) {
+        line.assign(1, page::LineEnd);
+    } else {
+        line.assign(valueLine.substr(0, end));
+        std::replace(line.begin(), line.end(), '\0', ' ');
+    }
+    e.platform.mireth().parseRTF(*path, key, line);
+    return 1;
+}
+
+void ReportPageLayer::showPage(std::span<const char, 4> code, std::span<char, 9> key,
+                               std::string_view valueLine, std::string_view secondLine,
+                               std::span<char, 6> reply) {
+    ShowPage(e_, code, key, valueLine, secondLine, reply);
+}
+
+void ReportPageLayer::reportPageBreak() {
+    ReportPageBreak(e_);
+}
+
+std::int32_t ReportPageLayer::rtfEnabled() {
+    return e_.platform.mireth().isRTFEnabled();
+}
+
+}  // namespace kalvo

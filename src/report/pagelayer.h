@@ -1,0 +1,50 @@
+#pragma once
+// The engine's page layer: behind the page gateway (PAGEIO), every page of the detailed
+// report is looked up by its key in the language page file of its family, filled with
+// the fields of its value line and appended to the report file, or handed to the
+// rich-text library when that is on. Every engine of a host has it installed; a test may
+// put a recorder in its place.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/pages/pages.h"
+
+namespace kalvo {
+
+struct Engine;
+
+// ShowPage: code (3 characters and a NUL), key (8 characters and a NUL, upper-cased in
+// place), value line, second line (80 characters; its picture references are kept) and
+// reply (5 characters, preset blank).
+//   "S.." switches the report language to the key's first three characters (when its data
+//         file exists) and replies "S";
+//   "DN"  nothing; "DL" clears the pictures; "D.." otherwise produces the page ("DF" with
+//         the input cells of the marker layer blanked);
+//   any other code does nothing.
+// A page missing in the report language is taken from English; missing there too, it is
+// left out and the status log says so.
+void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
+              std::string_view valueLine, std::string_view secondLine, std::span<char, 6> reply);
+
+// ShowRichPage: hands the page to the rich-text library with the full path of its rich
+// page file (family, ".R", language code) in the language folder. -1 when that file does
+// not exist (nothing is handed over), else 1.
+int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
+                 std::string_view valueLine);
+
+class ReportPageLayer final : public PageLayer {
+  public:
+    explicit ReportPageLayer(Engine& e) : e_(e) {}
+    void showPage(std::span<const char, 4> code, std::span<char, 9> key, std::string_view valueLine,
+                  std::string_view secondLine, std::span<char, 6> reply) override;
+    void reportPageBreak() override;
+    void pageHook() override {}  // PageHook: nothing to do before a new screen page
+    std::int32_t rtfEnabled() override;
+
+  private:
+    Engine& e_;
+};
+
+}  // namespace kalvo

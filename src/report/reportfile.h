@@ -1,0 +1,65 @@
+#pragma once
+// The report file: without rich text the detailed report is one plain text file in the
+// job folder, "<run id>.VMO" ("OUTPUT.VMO" without a run identifier), to which every page
+// and every marker is appended as it is produced. Each write opens the file for
+// appending, writes its lines with CR LF line ends and closes it. The drawings that pages
+// reference go, one after another, to the drawing collection file "<run id>.VFD".
+//
+// Each marker first asks the rich-text library whether rich text is on; then the marker
+// goes to the library and the report file is not touched.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "report/pagetext.h"
+
+namespace kalvo {
+
+struct Engine;
+
+// The report file and the drawing collection file of the run (empty when the run
+// identifier holds a folder separator or "..": nothing is then written).
+std::string ReportFilePath(const Engine& e);
+std::string DrawingCollectionPath(const Engine& e);
+
+// Whether a name names a file of its folder and nothing else: no separator ("/", "\",
+// ":") and no "..".
+bool isBareFileName(std::string_view name);
+
+// AppendPageToReport: the page's picture lines (when its reference list is longer than
+// 10 characters) and its rows as the row flags of the marker layer say: 'X', or '*' on a
+// blank row, ends the page; 'x', or 'U' or '-' on a blank row, leaves the row out; '0'
+// writes a blank line before the row. A row is "columns 1-79, a blank, TAB, the flag, the
+// field overlay" (the '{', '}' and '~' of the row in the field layout copy). Returns 0, or
+// -1 when the report file cannot be opened.
+int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& markers,
+                       std::string_view pictureList, std::span<const char> fieldLayout);
+
+void ReportPageBreak(Engine& e);       // 30 '-', " Page Break ", 30 '-'
+void ReportComponentBreak(Engine& e);  // 25 '-', " Component Break ", 26 '-'
+void ReportTocBreak(Engine& e);        // nothing in the report file
+// "[Section Start] " and the first `length` characters of the name (at most 255).
+void ReportSectionStart(Engine& e, std::string_view name, std::int32_t length);
+void ReportSectionEnd(Engine& e);  // "[Section End]"
+
+// AppendFile modes.
+namespace appendfile {
+inline constexpr int Replace = 1;  // the destination is deleted first
+inline constexpr int Append = 2;
+inline constexpr int Drawing = 3;  // as Append; a missing source appends an empty drawing
+inline constexpr int kEmptyDrawingBytes = 104;
+inline constexpr std::size_t kBlockBytes = 65280;
+inline constexpr int NoBuffer = 12;
+}  // namespace appendfile
+
+// AppendFile: copies the source onto the end of the destination (made when missing).
+// Returns 0, -1 on failure (a destination that cannot be opened is written to the status
+// log), or 12 when no copy buffer can be had.
+int AppendFile(Engine& e, std::string_view source, std::string_view destination, int mode);
+
+// JoinPath: the folder followed by the file name.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace kalvo
