@@ -113,6 +113,7 @@ struct ReportState {
     RptNav nav;
     std::int64_t rtfFlag = 0;  // RtfFlag: 1 when the rich-text report is on
     VocabSets vocab;
+    bool droppedPagesLogged = false;  // the status log has said this run's pages are dropped
 };
 
 }  // namespace kalvo

@@ -81,6 +81,13 @@ TEST(Rdfree, WordsAndNumbers) {
 
     Fields eq("A=B,C");
     EXPECT_EQ(eq.read(8).text.substr(0, 6), "A=B,C ");
+
+    // A continuation request in the middle of a line reads a word as a word request does.
+    Fields cont("ABC,DEF");
+    auto c = cont.read(4);
+    EXPECT_EQ(c.type, rdfree::Word);
+    EXPECT_EQ(c.text.substr(0, 4), "ABC ");
+    EXPECT_EQ(cont.read(3).text.substr(0, 4), "DEF ");
 }
 
 struct ErrorCase {
@@ -182,6 +189,26 @@ TEST(Rdfree, LinesFromAFileUnit) {
     EXPECT_EQ(text.substr(0, 6), "later ");
     RDFREE(*e, 31, 5, type, v, text);
     EXPECT_EQ(type, rdfree::Nothing);  // end of file
+}
+
+TEST(Rdfree, AFieldRunsOnPastTheCommaThatBeginsTheNextLine) {
+    test::RunTree tree(test::RunTree::Install::Empty);
+    Engine* e = tree.e.get();
+    test::writeFile(tree.job + "in.txt", "7,\n,5\n");
+    ASSERT_EQ(tree.connectText(31, tree.job + "in.txt"), 0);
+    std::int64_t type = 0;
+    FreeValue v;
+    std::string text(80, ' ');
+    RDFREE(*e, 31, 1, type, v, text);
+    EXPECT_EQ(type, rdfree::Number);
+    EXPECT_FLOAT_EQ(v.real, 7.0f);
+    // The second field begins after the "," of line 1 and runs on into line 2, whose
+    // leading "," is skipped: not an empty field.
+    RDFREE(*e, 31, 1, type, v, text);
+    EXPECT_EQ(type, rdfree::Number);
+    EXPECT_FLOAT_EQ(v.real, 5.0f);
+    RDFREE(*e, 31, 1, type, v, text);
+    EXPECT_EQ(type, rdfree::Nothing);
 }
 
 TEST(Rdfree, BatchConsoleAnswersNothingAtOnce) {
