@@ -62,6 +62,7 @@ bool SetRunPaths(Engine& e, std::string_view install, std::string_view jobPath,
 
     RunPaths& p = e.run.support;
     p.installDir = std::string(install);
+    p.jobPath = std::string(jobPath);
 
     // The job folder ends at the last folder separator ("\" or "/"), else at a drive colon.
     std::size_t cut = jobPath.find_last_of("\\/");
