@@ -38,8 +38,10 @@ bool isMarker(const FixedText<N>& f, std::string_view marker) {
     return v.find_first_not_of(' ', marker.size()) == std::string_view::npos;
 }
 
-// The whole-number part of a real, toward zero; values beyond the 64-bit range saturate.
+// The whole-number part of a real, toward zero; values beyond the 64-bit range saturate
+// and a NaN is 0.
 std::int64_t truncated(float v) {
+    if (std::isnan(v)) return 0;
     constexpr float lim = 9.2e18f;
     if (v >= lim) return std::numeric_limits<std::int64_t>::max();
     if (v <= -lim) return std::numeric_limits<std::int64_t>::min();
