@@ -86,6 +86,15 @@ std::string PATHNM(Engine& e, std::string_view name, std::string_view extension,
     return std::string(p.jobDir.trimmed()) + fileName;
 }
 
+bool isWorkFileRunId(std::string_view runId) {
+    for (char c : runId) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '-') return false;
+    }
+    return true;
+}
+
 std::string WorkFileName(const Engine& e, std::int64_t unit) {
     if (unit < 0 || unit > 99) return {};
     char digits[3];
