@@ -21,6 +21,11 @@ inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands i
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.
 constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
+// Unit system in which the standard label and material data are stated (word 1 of the
+// label record): 1 US customary (lengths in inches), 2 SI (lengths in millimetres).
+inline constexpr long StdDataUnitSystem = StdLab(1);
+inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe
+inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
