@@ -43,8 +43,9 @@ inline void expectReadTwiceAlike(const std::string& text) {
     EXPECT_TRUE(sameBytes(x.given, y.given)) << "given flags";
     EXPECT_TRUE(sameBytes(x.texts, y.texts)) << "input texts";
     EXPECT_TRUE(sameBytes(x.named, y.named)) << "named lists";
-    EXPECT_TRUE(sameBytes(x.outputTexts, y.outputTexts) && sameBytes(x.exportTexts, y.exportTexts) &&
-                sameBytes(x.pathTexts, y.pathTexts) && sameBytes(x.codeText4, y.codeText4))
+    EXPECT_TRUE(sameBytes(x.outputTexts, y.outputTexts) &&
+                sameBytes(x.exportTexts, y.exportTexts) && sameBytes(x.pathTexts, y.pathTexts) &&
+                sameBytes(x.codeText4, y.codeText4))
         << "text lists";
     EXPECT_TRUE(sameBytes(x.layout, y.layout)) << "stored layout";
     EXPECT_TRUE(sameBytes(x.curves, y.curves)) << "curve sets";
