@@ -114,6 +114,25 @@ TEST(Host, MissingStandardDataExitsThree) {
         << r.err;
 }
 
+// A temporary folder others can write to: a symbolic link planted under the name of a
+// hand-over file the run will write is not written through; the run stops on the file it
+// could not make (exit 3) and the link's target is untouched.
+TEST(Host, APlantedLinkInASharedTemporaryFolderIsNotFollowed) {
+    TempDir dir, shared;
+    const fs::path victim = dir.path() / "victim.txt";
+    test::writeFile(victim, "precious");
+    fs::create_symlink(victim, shared.path() / "E101  61.TMP");
+    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "E.RES", "--log",
+                                    dir.str() + "E.LOG", "--temp", shared.str(), "--run-id",
+                                    "E101"});
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_NE(r.err.find("file could not be opened: " + shared.str() + "E101  61.TMP"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(test::readFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(shared.path() / "E101  61.TMP"));
+}
+
 TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
     TempDir dir;
     auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "no/such/E.RES",

@@ -257,6 +257,21 @@ TEST_F(InputPhase, EstimatingRunSavesTheEstimate) {
     EXPECT_EQ(saved, 31.0f) << "the saved cells hold the estimated values";
 }
 
+// A baffle cut above 100 % with baffles that leave the windows free of tubes: the estimate
+// takes the default cut, and the saved cells hold numbers only.
+TEST_F(InputPhase, AnImpossibleBaffleCutHandsNoNaNOver) {
+    run(jobFile({kReady, {1, 1, "1"}, {21, 9, "1"}, {115, 100, "1"}, {1227, 5, "1"},
+                 {1229, 150, "1"}}));
+    const auto r61 = records(61);
+    ASSERT_EQ(r61.size(), 3u);
+    std::vector<float> saved(5000);
+    std::memcpy(saved.data(), r61[0].data(), 5000 * 4);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        ASSERT_TRUE(std::isfinite(saved[i])) << "cell " << i + 1;
+    EXPECT_EQ(saved[1229 - 1], 15.0f) << "the default cut of baffle type 5";
+    EXPECT_EQ(saved[455 - 1], 7.5f) << "the shell of the 15 % estimate";
+}
+
 TEST_F(InputPhase, MissingStandardDataFile) {
     // An installation with no standard data: the read fails, the host hears the path.
     for (const auto& f : fs::directory_iterator(inst + "DAT/PDA")) fs::remove(f.path());
