@@ -5,6 +5,10 @@
  * the engine's silent default (log lines dropped, no data folder, edition 1998, ...).
  * All calls happen on the host's thread, inside the entry call. How a run ended reaches
  * the host through run_ended (a reason code), never through the text of a message.
+ *
+ * Threads: the library holds one engine, and the entry points (RUVOZ, VIDIVED,
+ * kalvo_set_host) serialise their callers: a call made while another is in hand waits
+ * until that one returns. A callback must therefore not call an entry point itself.
  */
 #ifndef KALVO_H
 #define KALVO_H
@@ -66,8 +70,11 @@ typedef struct kalvo_host {
 void kalvo_set_host(const kalvo_host* host);
 
 /* Runs one job. hwnd: host window handle; install: installation folder ending with a
- * separator; job: path of the job input file; mode: run-mode text ("batch", "/BR", ...);
- * run_id: up to six characters naming scratch files; results: results file path. */
+ * separator; job: path of the job input file, which is read (only read) under exactly
+ * this name; mode: run-mode text ("batch", "/BR", ...); run_id: up to six letters,
+ * digits, '_' or '-' naming scratch files (anything else is refused: the job does not
+ * run, file_open_failed is called and run_ended says KALVO_RUN_FILE_NOT_OPENED);
+ * results: results file path. */
 void RUVOZ(int32_t hwnd, const char* install, const char* job, const char* mode,
            const char* run_id, const char* results);
 

@@ -28,10 +28,12 @@ inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands i
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.
 constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
-inline constexpr long StdLabUnitSystem = StdLab(1);  // unit system of the standard data files
-                                                     //   (1 US customary: lengths in inches)
-inline constexpr long StandardPipeLength = StdLab(29);  // 129: stock pipe length (standard
-                                                        //   data length unit)
+// Unit system in which the standard label and material data are stated (word 1 of the
+// label record): 1 US customary (lengths in inches), 2 SI (lengths in millimetres).
+inline constexpr long StdDataUnitSystem = StdLab(1);
+inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard
+                                                       //   data length unit)
+inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate
 inline constexpr long Class400Allowed = StdLab(42);  // 0: the automatic B16.5 class choice
                                                     //   skips class 400 (takes 600)
 inline constexpr long DefaultBoltingStandard = StdLab(67);  // bolting standard when the job

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include "engine.h"
 #include "kalvo.h"
@@ -17,6 +18,7 @@
 #include "driver/phases.h"
 #include "report/exports.h"
 #include "report/pagelayer.h"
+#include "run/filelayer.h"
 #include "run/kmain.h"
 
 namespace kalvo {
@@ -32,6 +34,10 @@ struct LibraryEngine {
 };
 
 }  // namespace
+std::mutex& entryMutex() {
+    static std::mutex m;
+    return m;
+}
 
 Engine& libraryEngine() {
     static const std::unique_ptr<LibraryEngine> library = std::make_unique<LibraryEngine>();
@@ -59,6 +65,22 @@ void reportInternalError(Engine& e, const char* what) {
     e.platform.host.textLine(line);
 }
 
+// A run identifier the file layer cannot take names no work file: the host hears of the
+// file that could not be made (the temporary folder and the identifier as given), and
+// nothing is written anywhere.
+void refuseRunId(Engine& e, std::string_view runId) {
+    e.run.notStarted = true;
+    e.run.fileOpenFailed = true;
+    std::string shown;
+    for (char c : runId.substr(0, 40))
+        shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    e.platform.host.fileOpenFailed(SystemTempPath() + shown);
+    const std::string line = "KALVO - Run identifier \"" + shown +
+                             "\" refused (letters, digits, _ and - only); the job did not run";
+    e.platform.host.log(1, line);
+    e.platform.host.textLine(line);
+}
+
 }  // namespace
 
 std::string SystemTempPath() {
@@ -75,6 +97,7 @@ bool SetRunPaths(Engine& e, std::string_view install, std::string_view jobPath,
 
     RunPaths& p = e.run.support;
     p.installDir = std::string(install);
+    p.jobPath = std::string(jobPath);
 
     // The job folder ends at the last folder separator ("\" or "/"), else at a drive colon.
     std::size_t cut = jobPath.find_last_of("\\/");
@@ -167,7 +190,10 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
         SetHostWindow(e, static_cast<std::int64_t>(hwnd));
         OpenResultsFile(e, results);
         WriteMessage(e, "KALVO -> Starting the RUVOZ calculation...");
-        if (SetRunPaths(e, orEmpty(install), orEmpty(job), "2", orEmpty(mode), orEmpty(runId))) {
+        if (!isWorkFileRunId(orEmpty(runId))) {
+            refuseRunId(e, orEmpty(runId));
+        } else if (SetRunPaths(e, orEmpty(install), orEmpty(job), "2", orEmpty(mode),
+                               orEmpty(runId))) {
             ENGRUN(e);
         } else {
             e.run.notStarted = true;
@@ -251,6 +277,8 @@ int FindInstallDir(std::string& out) {
 }  // namespace kalvo
 
 // ---- the exported C entry points ----
+// The library holds one engine: the entry points take it one caller at a time. A second
+// thread that calls while a run is in hand waits for it to end.
 
 extern "C" {
 
@@ -258,6 +286,7 @@ extern "C" {
 // leaves the call without a run.
 __attribute__((visibility("default"))) void kalvo_set_host(const kalvo_host* host) {
     try {
+        const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
         kalvo::libraryEngine().platform.host.install(host);
     } catch (...) {
     }
@@ -267,6 +296,7 @@ __attribute__((visibility("default"))) void RUVOZ(int32_t hwnd, const char* inst
                                                   const char* job, const char* mode,
                                                   const char* run_id, const char* results) {
     try {
+        const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
         kalvo::runEntry(kalvo::libraryEngine(), hwnd, install, job, mode, run_id, results, nullptr);
     } catch (...) {
     }
@@ -278,6 +308,7 @@ __attribute__((visibility("default"))) void VIDIVED(int32_t hwnd, const char* in
                                                     const int64_t* layout_handle) {
     static const std::int64_t kNoHandle = 0;
     try {
+        const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
         kalvo::runEntry(kalvo::libraryEngine(), hwnd, install, job, mode, run_id, results,
                         layout_handle ? layout_handle : &kNoHandle);
     } catch (...) {

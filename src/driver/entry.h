@@ -2,6 +2,7 @@
 // Entry points, run paths and the run driver.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ struct Engine;
 // The engine of the loaded library, made on first use and kept for the library's life,
 // with the page layer that writes its report installed.
 Engine& libraryEngine();
+// Held by each exported entry point for the whole call: one caller at a time.
+std::mutex& entryMutex();
 
 // One entry call on a given engine: what RUVOZ and VIDIVED do (VIDIVED first keeps the
 // tube layout handle). layoutHandle is null for RUVOZ.

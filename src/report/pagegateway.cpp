@@ -13,6 +13,13 @@ void placeText(std::string_view text, char* area, std::size_t n) {
     std::fill(area, area + n, ' ');
     std::copy_n(text.begin(), std::min(text.size(), n), area);
 }
+// Without a page layer the report's pages and page breaks go nowhere: the status log says
+// so once in each run, so that a report without pages is not taken for a fault elsewhere.
+void noteDroppedPages(Engine& e) {
+    if (e.report.droppedPagesLogged || !e.platform.pages().dropsPages()) return;
+    e.report.droppedPagesLogged = true;
+    e.platform.host.log(1, kDroppedPagesLine);
+}
 }  // namespace
 
 void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_view valueLine,
@@ -24,6 +31,7 @@ void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_
     placeText(key, keyArea.data(), 8);
     placeText({}, replyArea.data(), 5);
     // The areas end in a NUL for the page layer (value-initialised above).
+    noteDroppedPages(e);
 
     e.platform.pages().showPage(codeArea, keyArea, valueLine, secondLine, replyArea);
 
@@ -35,6 +43,7 @@ void PAGEIO(Engine& e, std::string_view code, std::string_view key, std::string_
 }
 
 void NEWPAG(Engine& e, std::int64_t /*item*/, std::int64_t /*option*/) {
+    noteDroppedPages(e);
     e.platform.pages().reportPageBreak();
 }
 

@@ -11,6 +11,10 @@ namespace kalvo {
 
 struct Engine;
 
+// The status log line of a run whose pages and page breaks are dropped (no page layer).
+inline constexpr std::string_view kDroppedPagesLine =
+    " KALVO - No page layer: the report's pages and page breaks are dropped";
+
 
 // PAGEIO: hands one page to the page layer. The code is blank-padded to 3 characters
 // ("SN" arrives as "SN "), the key cut or padded to 8; the reply receives the first

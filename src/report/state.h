@@ -134,6 +134,7 @@ struct ReportState {
     std::int64_t rtfFlag = 0;  // RtfFlag: 1 when the rich-text report is on
     VocabSets vocab;
     PageLayerState pageLayer;
+    bool droppedPagesLogged = false;  // the status log has said this run's pages are dropped
 };
 
 }  // namespace kalvo

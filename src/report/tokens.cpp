@@ -74,14 +74,18 @@ constexpr UnitRow kUnits[kUnitCodes] = {
     /* 29 */ {{"cm3/mol", 7}, {"cm3/mol", 7}, {"cm3/mol", 7}, 1.0, 1.0, kUsDigit},
     /* 30 */ {{"lb/(ft*s2)", 10}, {"kg/(m*s2)", 9}, {"kg/(m*s2)", 9}, 1.488164, 1.488164, kSiDigit},
     /* 31 */ {{"F/psi", 5}, {"C/kPa", 5}, {"C/bar", 5}, 0.08057652, 8.057652, kUsDigit},
-    /* 32 */ {{"lbf*in", 6}, {"N*m", 3}, {"kgf*m", 5}, 0.1129848, 0.01152125, kSiDigit},
-    /* 33 */ {{"lbf", 3}, {"N", 1}, {"kgf", 3}, 4.4482216, 0.45359237, kSiDigit},
-    /* 34 */ {{"psi", 3}, {"N/mm2", 5}, {"kgf/mm2", 7}, 0.006894757, 0.0007030696, kSiDigit},
+    // Codes 32 to 34, 36 and 39 carry scale factors, not the conversions their labels
+    // name (0.001 from lbf*in to N*m is none): the values handed with these codes are
+    // scaled by the writers that use them, so the factors stay as the table has them (0.001
+    // in single precision, widened).
+    /* 32 */ {{"lbf*in", 6}, {"N*m", 3}, {"kgf*m", 5}, double{0.001f}, double{0.001f}, kSiDigit},
+    /* 33 */ {{"lbf", 3}, {"N", 1}, {"kgf", 3}, double{0.001f}, double{0.001f}, kSiDigit},
+    /* 34 */ {{"psi", 3}, {"N/mm2", 5}, {"kgf/mm2", 7}, double{0.001f}, double{0.001f}, kSiDigit},
     /* 35 */ {{"Btu/h/ft2", 9}, {"W/m2", 4}, {"kcal/h/m2", 9}, 3.154591, 2.712460, kSiDigit},
-    /* 36 */ {{"psi", 3}, {"kPa", 3}, {"bar", 3}, 6.894757, 0.06894757, kSiDigit},
+    /* 36 */ {{"psi", 3}, {"kPa", 3}, {"bar", 3}, 1000.0, 1000.0, kSiDigit},  // a scale
     /* 37 */ {{"lbf/in", 6}, {"N/mm  ", 6}, {"kgf/mm", 6}, 0.1751268, 0.01785797, kSiDigit},
     /* 38 */ {{"R", 1}, {"K", 1}, {"K", 1}, kFiveNinths, kFiveNinths, kSiDigit},
-    /* 39 */ {{"lbf*in", 6}, {"N*mm", 4}, {"kgf*mm", 6}, 112.9848, 11.52125, kSiDigit},
+    /* 39 */ {{"lbf*in", 6}, {"N*mm", 4}, {"kgf*mm", 6}, 1.0, 1.0, kSiDigit},  // a scale
     /* 40 */ {{"hp", 2}, {"kW", 2}, {"kW", 2}, 0.7456999, 0.7456999, kUsDigit},
     /* 41 */ {{"ft3/min", 7}, {"m3/s", 4}, {"m3/min", 6}, 0.0004719474, 0.028316847, kUsDigit},
     /* 42 */ {{"", 0}, {"", 0}, {"", 0}, 0.0, 0.0, kSiDigit},  // not used

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/block.h"
 #include "core/codes.h"
@@ -92,10 +93,19 @@ class TokValue {
 
 // The token of a pair, or a text (of a C or W field), or the caller's line buffer (pair 2
 // of a "5", "6" or "7" call), which is the only thing the composer ever writes into.
+//
+// Every writable character buffer (a span, a char array, std::array, FixedText,
+// std::string, std::vector<char>) is taken whole, as a buffer the composed line goes back
+// to. Read-only texts (literals, string_view, const strings and fields) are only read. A
+// bare `char*` carries no length and does not compile.
 class TokText {
   public:
     TokText() = default;
+    // A NUL-terminated text: a literal, or the c_str() of a string.
     TokText(const char* s) : text_(s ? std::string_view(s) : std::string_view()) {}
+    template <typename P>
+    requires std::is_same_v<P, char*>
+    TokText(P) = delete;
     TokText(std::string_view s) : text_(s) {}
     TokText(const std::string& s) : text_(s) {}
     template <std::size_t N>
@@ -103,9 +113,13 @@ class TokText {
     // Writable buffers.
     TokText(std::span<char> buf) : text_(buf.data(), buf.size()), buffer_(buf) {}
     template <std::size_t N>
+    TokText(char (&buf)[N]) : TokText(std::span<char>(buf, N)) {}
+    template <std::size_t N>
     TokText(std::array<char, N>& buf) : TokText(std::span<char>(buf)) {}
     template <std::size_t N>
     TokText(FixedText<N>& t) : TokText(std::span<char>(t.c)) {}
+    TokText(std::string& buf) : TokText(std::span<char>(buf.data(), buf.size())) {}
+    TokText(std::vector<char>& buf) : TokText(std::span<char>(buf)) {}
 
     std::string_view text() const { return text_; }
     std::span<char> buffer() const { return buffer_; }

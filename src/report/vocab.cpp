@@ -20,6 +20,28 @@ constexpr VocabSetLayout kSets[] = {
     {"V_VVOW", {{{1000, 80}}}, 1000, 80000},
 };
 
+// Each set's totals are those of its sections, and the loaded sets fill their buffers.
+constexpr bool setTotalsAgree() {
+    for (const VocabSetLayout& set : kSets) {
+        int records = 0;
+        long characters = 0;
+        for (const VocabSection& sec : set.sections) {
+            records += sec.records;
+            characters += static_cast<long>(sec.records) * sec.width;
+        }
+        if (records != set.records || characters != set.characters) return false;
+    }
+    return true;
+}
+static_assert(setTotalsAgree());
+constexpr int charactersOf(std::string_view name) {
+    for (const VocabSetLayout& set : kSets)
+        if (set.name == name) return set.characters;
+    return 0;
+}
+static_assert(charactersOf("V_VVOC") == kVocabC && charactersOf("V_VVOD") == kVocabD &&
+              charactersOf("V_VVOS") == kVocabS);
+
 constexpr std::size_t kNameWidth = 8;
 constexpr int kRecordWidth = 80;
 constexpr long kVocabularyUnitEntry = 1;  // unit 51

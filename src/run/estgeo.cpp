@@ -54,12 +54,20 @@ void ESTGEO(Engine& e) {
     auto defaultIfZero = [&](long id, float v) {
         if (c(id) == 0.0f) c(id) = v;
     };
+    // An estimated value reaches the input cells only when it is a number: extreme input
+    // (a huge area, a negative pitch) must not hand an infinity or a NaN on.
+    auto storeEstimate = [&](long id, float v) {
+        if (std::isfinite(v)) c(id) = v;
+    };
 
     // 1. Defaults, in this order (the pitch uses the tube diameter after its default).
     if (c(in::RearHeadType) <= 0.0f) c(in::RearHeadType) = code::real(RearHead::M);
     if (c(in::ShellType) <= 0.0f) c(in::ShellType) = code::real(Shell::E);
     defaultIfZero(in::BaffleType, code::real(Baffle::SingleSegmental));
     const auto baffle = code::of<Baffle>(c(in::BaffleType));
+    // The cut is a percentage of the shell diameter: a cut above 100 % cuts away more than
+    // the shell and is refused like one not given (it takes the default cut of its type).
+    if (!(c(in::BaffleCut) <= 100.0f)) c(in::BaffleCut) = 0.0f;
     if (c(in::BaffleCut) <= 0.0f) {  // percent
         if (baffle == Baffle::SingleSegmental)
             c(in::BaffleCut) = 25;
@@ -90,7 +98,7 @@ void ESTGEO(Engine& e) {
     if (c(in::TubeCount) == 0.0f && area > 0.0f) {
         float count = std::trunc(area / (L * 3.1416f * d));
         if (p == RearHead::U) count = std::trunc(count / 2.0f) * 2.0f;
-        c(in::TubeCount) = count;
+        storeEstimate(in::TubeCount, count);
     }
 
     // 3. Bundle and shell diameters from the tube count.
@@ -138,16 +146,16 @@ void ESTGEO(Engine& e) {
                     (D / 2.0f) * (D / 2.0f) * (2.0f * theta - std::sin(2.0f * theta));
                 D = std::sqrt((0.7854f * D * D + windows) / 0.7854f);
             }
-            c(in::ShellID) = RNDINC(D, 1.0f, step);
+            storeEstimate(in::ShellID, RNDINC(D, 1.0f, step));
         }
     }
 
     // 4. Kettle: its large shell follows the port diameter, given or not.
-    if (q == Shell::K) c(in::KettleOD) = 1.25f * std::max(c(in::ShellOD), c(in::ShellID));
+    if (q == Shell::K) storeEstimate(in::KettleOD, 1.25f * std::max(c(in::ShellOD), c(in::ShellID)));
 
     // 5. Baffle spacing, default material numbers, and their copies.
     if (c(in::BaffleSpacing) <= 0.0f)
-        c(in::BaffleSpacing) = 0.8f * std::max(c(in::ShellOD), c(in::ShellID));
+        storeEstimate(in::BaffleSpacing, 0.8f * std::max(c(in::ShellOD), c(in::ShellID)));
     const bool oddPasses = passes % 2 != 0;
     const struct {
         long id;
@@ -223,8 +231,8 @@ void ESTGEO(Engine& e) {
     for (std::size_t i = 0; i < count; ++i) {
         const NozzleRow& r = rows[i];
         if (c(in::NozzleSize(r.k)) <= 0.0f)
-            c(in::NozzleSize(r.k)) =
-                STDNOZ(toInt(c(in::UnitSystem)), c(in::ShellOD), c(in::ShellID));
+            storeEstimate(in::NozzleSize(r.k),
+                          STDNOZ(toInt(c(in::UnitSystem)), c(in::ShellOD), c(in::ShellID)));
         c(in::NozzleFlow(r.k)) = code::real(r.flow);
         c(in::NozzleLocation(r.k)) = code::real(r.location);
         c(in::NozzleAngle(r.k)) = r.angle;

@@ -86,6 +86,15 @@ std::string PATHNM(Engine& e, std::string_view name, std::string_view extension,
     return std::string(p.jobDir.trimmed()) + fileName;
 }
 
+bool isWorkFileRunId(std::string_view runId) {
+    for (char c : runId) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '-') return false;
+    }
+    return true;
+}
+
 std::string WorkFileName(const Engine& e, std::int64_t unit) {
     if (unit < 0 || unit > 99) return {};
     char digits[3];
@@ -149,6 +158,11 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
         case 'S':
             conn.status = RecOpenStatus::Scratch;
             break;
+        case 'N':
+            // A file written anew (the hand-over files): made afresh and exclusively, so
+            // that nothing planted under its predictable name is written through.
+            conn.status = RecOpenStatus::New;
+            break;
         default:
             conn.status = RecOpenStatus::Unknown;
             break;
@@ -157,8 +171,30 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     // byte count rounded down to a whole word.
     if (recordLength >= 1)
         conn.recordLength = conn.form == RecForm::Formatted ? recordLength : (recordLength / 4) * 4;
-    conn.readOnly = isReadOnlyExtension(extension);
+    // Letter 6 "R": the caller only reads the file (the job input file, include files,
+    // vocabularies): it is opened for reading alone.
+    conn.readOnly = isReadOnlyExtension(extension) || codeLetter(openCode, 6) == 'R';
+    // Work files of the temporary folder, which others may write to, are never reached
+    // through a symbolic link.
+    conn.noFollow = trimTrailingBlanks(extension) == "TMP";
 
+    const int status = f.units.connect(unit, conn);
+    if (status != recstat::Ok) return refuse(e, path, status);
+    return recstat::Ok;
+}
+
+int connectJobFile(Engine& e, std::int64_t unit, std::string_view path) {
+    FileState& f = e.files;
+    f.lastPath = std::string(path);
+    if (path.empty() || path.size() > files::kMaxPath) return refuse(e, path, ENAMETOOLONG);
+    RecConnect conn;
+    conn.path = path;
+    conn.form = RecForm::Formatted;
+    conn.access = RecAccess::Sequential;
+    conn.status = RecOpenStatus::Old;
+    conn.recordLength = files::kJobRecordLength;
+    conn.readOnly = true;
+    conn.exactName = true;
     const int status = f.units.connect(unit, conn);
     if (status != recstat::Ok) return refuse(e, path, status);
     return recstat::Ok;

@@ -38,6 +38,15 @@ std::string PATHNM(Engine& e, std::string_view name, std::string_view extension,
 // for a unit outside 0 to 99.
 std::string WorkFileName(const Engine& e, std::int64_t unit);
 
+// Connects a unit to the job input file at the full path the host named: formatted,
+// sequential, existing, read-only, under exactly that name (no other file is taken for
+// it). Returns the status as FILOPN does, and reports a failure to the host the same way.
+int connectJobFile(Engine& e, std::int64_t unit, std::string_view path);
+
+// A run identifier the work files may be named by: letters, digits, "_" and "-" only (no
+// folder separator, no "..", nothing a file system reads otherwise); empty is allowed.
+bool isWorkFileRunId(std::string_view runId);
+
 // The extensions whose files are connected read-only ("LAN", "ENG", ..., "PDA").
 bool isReadOnlyExtension(std::string_view extension);
 

@@ -3,7 +3,10 @@
 // and curve sets.
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <type_traits>
 
 #include "core/block.h"
@@ -193,10 +196,21 @@ struct ReaderRecord {
     float value = 0.0f;
 };
 
+// Why the reader ended on a failure (status 1): what the input phase tells the user.
+enum class ReadFailure {
+    None,
+    NotAJobFile,     // no header line, or no application record of the program
+    Unreadable,      // a record after the application record could not be read
+    TooManyRecords,  // the record cap was reached before the end of the file
+};
+
 struct ReaderState {
     ReaderRecord rec;
     std::int64_t elementCounter = 0;  // element of the array in hand
     std::int64_t traceLevel = 0;      // trace level of the first option line
+    ReadFailure failure = ReadFailure::None;
+    std::int64_t failedLine = 0;  // line (from 1) on which the failing read stopped
+    std::string failedText;       // that line as it was read (possibly cut)
 };
 
 struct InputState {

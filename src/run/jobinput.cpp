@@ -27,8 +27,8 @@ constexpr char kProgramLetter = 'K';
 constexpr long kLastScalarCell = in::LastScalarId;
 constexpr long kLastGivenFlag = in::LastGivenId;
 constexpr long kLastCell = in::LastCellId;
-// Far more records than the largest job file holds; reaching it ends the read.
-constexpr std::int64_t kMaxRecords = 4'000'000;
+// Characters of a failing line kept to name it.
+constexpr std::size_t kFailedTextRoom = 200;
 
 // A marker compares equal when the field holds exactly its characters followed by blanks.
 template <std::size_t N>
@@ -38,8 +38,10 @@ bool isMarker(const FixedText<N>& f, std::string_view marker) {
     return v.find_first_not_of(' ', marker.size()) == std::string_view::npos;
 }
 
-// The whole-number part of a real, toward zero; values beyond the 64-bit range saturate.
+// The whole-number part of a real, toward zero; values beyond the 64-bit range saturate
+// and a NaN is 0.
 std::int64_t truncated(float v) {
+    if (std::isnan(v)) return 0;
     constexpr float lim = 9.2e18f;
     if (v >= lim) return std::numeric_limits<std::int64_t>::max();
     if (v <= -lim) return std::numeric_limits<std::int64_t>::min();
@@ -170,21 +172,40 @@ ArrayTarget targetOf(InputState& in, std::int64_t id) {
 
 class JobReader {
   public:
-    JobReader(Engine& e, std::string_view program, LineSource& src)
-        : e_(e), in_(e.input), rec_(e.input.reader.rec), program_(program), lr_(src) {}
+    JobReader(Engine& e, std::string_view program, LineSource& src, std::int64_t recordCap)
+        : e_(e),
+          in_(e.input),
+          rec_(e.input.reader.rec),
+          program_(program),
+          lr_(src),
+          recordCap_(recordCap) {}
 
     std::int64_t run();
 
   private:
+    // One record; a record beyond the cap is read (so that a file of exactly the cap reads
+    // through to its end) but refused.
     ListStatus read(std::initializer_list<ListItem> items) {
-        if (++records_ > kMaxRecords) {
-            if (!capLogged_)
-                e_.platform.host.log(1, " RDINTF - Job input file too long: read ended after " +
-                                            std::to_string(kMaxRecords) + " records");
-            capLogged_ = true;
+        if (capReached_) return ListStatus::Fail;
+        const ListStatus st = lr_.read(items);
+        if (st == ListStatus::End) return st;
+        if (++records_ > recordCap_) {
+            capReached_ = true;
+            fail(ReadFailure::TooManyRecords);
             return ListStatus::Fail;
         }
-        return lr_.read(items);
+        return st;
+    }
+    // Keeps why the read failed and where, for the input phase to say.
+    std::int64_t fail(ReadFailure why) {
+        ReaderState& r = in_.reader;
+        if (r.failure == ReadFailure::None) {
+            r.failure = why;
+            r.failedLine = lr_.linesRead();
+            r.failedText = std::string(lr_.currentLine().substr(0, kFailedTextRoom));
+        }
+        status_ = 1;
+        return 1;
     }
     ListStatus readRecord() {
         return read({ListItem::text(rec_.tag), ListItem::text(rec_.text),
@@ -200,8 +221,9 @@ class JobReader {
     ReaderRecord& rec_;
     std::string_view program_;
     ListReader lr_;
+    std::int64_t recordCap_;
     std::int64_t records_ = 0;
-    bool capLogged_ = false;
+    bool capReached_ = false;
     std::int64_t status_ = 0;
 };
 
@@ -286,7 +308,7 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
         }
         if (st == ListStatus::End) break;
         if (st == ListStatus::Fail) {
-            status_ = 1;
+            fail(ReadFailure::Unreadable);
             break;
         }
     }
@@ -301,19 +323,25 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
 std::int64_t JobReader::run() {
     // Header lines: line 1 is any text, line 2 the file's kind.
     FixedText<80> header;
-    if (read({ListItem::text(header)}) != ListStatus::Ok) return 1;
-    header.blank();
-    if (read({ListItem::text(header)}) != ListStatus::Ok) return 1;
-    if (header.view().substr(0, kHeader.size()) != kHeader) return 1;
+    auto headerLine = [&] {
+        header.blank();
+        const ListStatus st = read({ListItem::text(header)});
+        if (st == ListStatus::Ok) return true;
+        fail(lr_.sourceFailed() ? ReadFailure::Unreadable : ReadFailure::NotAJobFile);
+        return false;
+    };
+    if (!headerLine() || !headerLine()) return 1;
+    if (header.view().substr(0, kHeader.size()) != kHeader) return fail(ReadFailure::NotAJobFile);
 
-    // The application record of this program; records before it, readable or not, are
-    // passed over.
+    // The application record of this program; records before it that do not read as
+    // records are passed over (a file that cannot be read on is not).
     const char letter = program_.empty() ? ' ' : program_.front();
     for (;;) {
         const ListStatus st = readRecord();
-        if (st == ListStatus::End) return 1;
+        if (st == ListStatus::End) return fail(ReadFailure::NotAJobFile);
         if (st == ListStatus::Fail) {
-            if (capLogged_) return 1;
+            if (capReached_) return 1;
+            if (lr_.sourceFailed()) return fail(ReadFailure::Unreadable);
             continue;
         }
         if (isMarker(rec_.tag, kBeginApplication) && rec_.text.at(1) == letter) break;
@@ -322,14 +350,14 @@ std::int64_t JobReader::run() {
 
     ListStatus st = readRecord();
     if (st == ListStatus::End) return 0;
-    if (st == ListStatus::Fail) return 1;
+    if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
     if (!isMarker(rec_.tag, kInputScalar)) return 0;
 
     // Scalar section, up to the "[Input-Array]" marker on a record of no scalar id.
     for (;;) {
         st = readRecord();
         if (st == ListStatus::End) return 0;
-        if (st == ListStatus::Fail) return 1;
+        if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
         const std::int64_t id = rec_.id;
         const bool scalarId = (id >= 1 && id <= kLastScalarCell) || id == jf::CodeText ||
                               (id >= jf::FirstShortText && id <= jf::LastShortText) ||
@@ -346,7 +374,7 @@ std::int64_t JobReader::run() {
     for (;;) {
         st = readRecord();
         if (st == ListStatus::End) return status_;
-        if (st == ListStatus::Fail) return 1;
+        if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
         const std::int64_t count = truncated(rec_.value);
         if (isMarker(rec_.tag, kResultsScalar)) return status_;
         if (count < 1) continue;
@@ -362,11 +390,9 @@ class UnitLineSource : public LineSource {
     UnitLineSource(RecordFiles& files, std::int64_t unit) : files_(files), unit_(unit) {}
     Result next(std::string& line) override {
         LineRead r = files_.readLine(unit_);
-        if (r.status == recstat::Ok) {
-            line = std::move(r.text);
-            return Result::Line;
-        }
-        return r.status < 0 ? Result::End : Result::Error;
+        if (r.status < 0) return Result::End;
+        line = std::move(r.text);  // a line too long to read whole: its first part
+        return r.status == recstat::Ok ? Result::Line : Result::Error;
     }
 
   private:
@@ -376,7 +402,8 @@ class UnitLineSource : public LineSource {
 
 }  // namespace
 
-std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src) {
+std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src,
+                    std::int64_t recordCap) {
     CRVCLR(e);
 
     // The stores this file fills afresh; the cells, given flags, list texts, export texts,
@@ -396,7 +423,10 @@ std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src) {
     for (auto& t : in.texts.tagFields.w) t.blank();
     for (auto& t : in.pathTexts.w) t.blank();
 
-    JobReader reader(e, programName, src);
+    in.reader.failure = ReadFailure::None;
+    in.reader.failedLine = 0;
+    in.reader.failedText.clear();
+    JobReader reader(e, programName, src, recordCap);
     const std::int64_t status = reader.run();
     CRVFIX(e);
     return status;

@@ -34,6 +34,7 @@ constexpr float kNotGivenMarker = -32000.0f;
 constexpr std::string_view kInsufficient = "KALVO - Does not contain sufficient data to execute";
 constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAIN";
 constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
+constexpr std::string_view kNotAJobFile = "KALVO - Not a job input file (no application record)";
 
 // The fatal end of the input phase: the message on the host text line, the host
 // notified; nothing after it runs on this input.
@@ -41,6 +42,14 @@ void fatal(Engine& e, std::string_view message) {
     SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
     e.platform.host.inputFatal();
     e.run.inputFatal = true;
+}
+
+// The fatal end of the input phase on a job input file that could not be read whole: the
+// status log gets the whole message with the record, the host text line what it shows.
+void fatalRead(Engine& e) {
+    const std::string message = readFailureMessage(e.input.reader);
+    e.platform.host.log(1, message);
+    fatal(e, message);
 }
 
 // Record 1 of a standard data file, read whole into `out`. False when the read reports an
@@ -60,6 +69,19 @@ bool readStandardRecord(Engine& e, std::string_view name, std::span<std::byte> o
 constexpr std::string_view kHandoverCode = "DUSVNWZZ";
 
 }  // namespace
+
+std::string readFailureMessage(const ReaderState& r) {
+    switch (r.failure) {
+        case ReadFailure::NotAJobFile:
+            return std::string(kNotAJobFile);
+        case ReadFailure::TooManyRecords:
+            return "KALVO - Job input file holds more than " + std::to_string(kJobRecordCap) +
+                   " records; reading stopped at line " + std::to_string(r.failedLine);
+        default:
+            return "KALVO - Job input file could not be read at line " +
+                   std::to_string(r.failedLine) + ": " + std::string(trimRight(r.failedText));
+    }
+}
 
 void NOTGIV(Engine& e, std::int64_t mode) {
     auto& c = e.input.cells;
@@ -90,11 +112,11 @@ void KMAIN(Engine& e) {
     run.missingValuePromptFlag = 0.0f;
     run.inputReadFlag = 'R';
 
-    // 4-7. The job input file.
+    // 4-7. The job input file: exactly the file the host named, read only.
     const std::string_view job(jobName.data(), jobName.size());
-    FILOPN(e, 3, kJobUnit, job, "VMT", 2, 80, 0, "DFSEORZZ");
+    const bool opened = connectJobFile(e, kJobUnit, run.support.jobPath) == 0;
     NOTGIV(e, 0);
-    RDINTF(e, "KALVO");
+    const std::int64_t readStatus = opened ? RDINTF(e, "KALVO") : 1;
     NOTGIV(e, 1);
 
     // Input adjustments, in this order.
@@ -128,6 +150,16 @@ void KMAIN(Engine& e) {
                                  : code::real(code::DivisionFlag::Division1);
 
     FILOPN(e, 2, kJobUnit, job, "VMT", 2, 0, 0, "DFSEORZZ");
+
+    // A job whose input could not be read whole does not run on the part that was read.
+    if (!opened) {
+        fatal(e, kReadFailed);
+        return;
+    }
+    if (readStatus != 0) {
+        fatalRead(e);
+        return;
+    }
 
     // 8. Sufficiency.
     const bool insufficient =

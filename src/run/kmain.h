@@ -3,15 +3,23 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/input_ids.h"
+#include "run/input_state.h"
 
 namespace kalvo {
 
 struct Engine;
 
-// KMAIN: the input phase of a run.
+// KMAIN: the input phase of a run. A job input file that cannot be read whole (a record
+// that does not read, more records than the reader takes, no application record) ends
+// the phase on a fatal message, as insufficient input does.
 void KMAIN(Engine& e);
+
+// The fatal message of a job input file the reader could not read whole, naming the line
+// and the record where it could not go on.
+std::string readFailureMessage(const ReaderState& r);
 
 // The input cells that the input phase marks as not given before reading the job file,
 // so that a cell the file did not give and a cell given as zero can be told apart.

@@ -9,7 +9,7 @@
 
 namespace kalvo {
 
-const std::array<LanguageRow, 6> kLanguages = {{
+constexpr std::array<LanguageRow, 6> kLanguages = {{
     {'E', "ENGLISH", "ENG", 1, "G_ENGLIS.PDA"},
     {'F', "FRENCH", "FRE", 2, "G_FRENCH.PDA"},
     {'G', "GERMAN", "GER", 3, "G_GERMAN.PDA"},
@@ -19,6 +19,26 @@ const std::array<LanguageRow, 6> kLanguages = {{
 }};
 
 namespace {
+
+// The table's rows agree with themselves: a language is found by the first letter of its
+// name, which no other language shares; its code is the first three letters of its name;
+// its data file is "G_", the first six letters of its name and ".PDA"; the numbers run
+// from 1 in table order.
+constexpr bool languageRowsAgree() {
+    std::size_t k = 0;
+    for (const LanguageRow& r : kLanguages) {
+        const std::string_view name(r.name), code(r.code), file(r.dataFile);
+        if (r.letter != name[0] || code != name.substr(0, 3) || code.size() != 3) return false;
+        if (file.substr(0, 2) != "G_" || file.substr(2, 6) != name.substr(0, 6) ||
+            file.substr(8) != ".PDA")
+            return false;
+        if (r.number != static_cast<int>(++k)) return false;
+        for (std::size_t j = 0; j < k - 1; ++j)
+            if (kLanguages[j].letter == r.letter) return false;
+    }
+    return true;
+}
+static_assert(languageRowsAgree());
 
 constexpr std::string_view kSettingsFile = "VMORSCRN.INI";
 constexpr std::string_view kSection = "Setting";

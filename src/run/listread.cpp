@@ -149,10 +149,14 @@ bool ListReader::nextLine(LineSource::Result& r) {
         r = last_;
         return false;
     }
+    line_.clear();
     r = src_.next(line_);
     pos_ = 0;
     if (r != LineSource::Result::Line) {
-        line_.clear();
+        // A line that could not be read whole still counts, and stays for the caller to
+        // name; the end of the file leaves no line.
+        if (r == LineSource::Result::Error) ++lines_;
+        else line_.clear();
         atEnd_ = true;
         last_ = r;
         return false;

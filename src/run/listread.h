@@ -26,7 +26,8 @@ class LineSource {
     enum class Result { Line, End, Error };
     virtual ~LineSource() = default;
     // The next line without its line end (CR LF and LF alike); End at end of file,
-    // Error when the medium failed.
+    // Error when the medium failed or the line could not be read whole (`line` then holds
+    // what was read of it, possibly nothing).
     virtual Result next(std::string& line) = 0;
 };
 
@@ -86,8 +87,14 @@ class ListReader {
         return read(std::span<const ListItem>(items.begin(), items.size()));
     }
 
-    // Number of lines taken from the source so far.
+    // Number of lines taken from the source so far (a line the source could not read
+    // whole counts too).
     std::int64_t linesRead() const { return lines_; }
+    // The line the last read stopped on, as the source gave it.
+    std::string_view currentLine() const { return line_; }
+    // The source could not give a line (the medium failed, a line too long): every read
+    // from now on fails.
+    bool sourceFailed() const { return atEnd_ && last_ == LineSource::Result::Error; }
 
   private:
     // One value as it stands in the text, before it meets the item it goes to.

@@ -102,6 +102,14 @@ float lengthPerInch(const Engine& e) {
     return e.run.rc(rc::LengthUnitsPerInch);
 }
 
+float standardDataLength(const Engine& e, float value) {
+    constexpr float kMillimetresPerInch = 25.4f;
+    const bool millimetres =
+        code::is(e.run.rc(rc::StdDataUnitSystem), code::UnitSystem::SI);
+    const float inches = millimetres ? value / kMillimetresPerInch : value;
+    return inches * lengthPerInch(e);
+}
+
 const PipeSize& pipeSize(int k) {
     if (k < 1 || k > kPipeSizes) blockIndexFault("pipe size table", k);
     return kPipes[static_cast<std::size_t>(k - 1)];

@@ -17,6 +17,13 @@ bool usCustomary(const Engine& e);
 // The run's length units in one inch (run control word 100): 1 in US runs, 25.4 otherwise.
 float lengthPerInch(const Engine& e);
 
+// A length of the standard data (the standard pipe length, the stock plate sizes) in the
+// run's length units. The standard data state their lengths in the unit system of the
+// label record's word 1 (run-control word rc::StdDataUnitSystem): millimetres when it is
+// SI (2), inches otherwise; the run's length units in one inch are run-control word
+// rc::LengthUnitsPerInch.
+float standardDataLength(const Engine& e, float value);
+
 // Rounds `value` to a multiple of `step`: direction 1 up (a value within 1e-5 above a
 // multiple stays on it), 0 up without that tolerance, -1 down. Negative values are not
 // rounded (they come back shifted by the tolerance). A zero step leaves the value as it is.

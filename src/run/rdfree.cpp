@@ -170,7 +170,9 @@ void Scan::scanField() {
                 slot.pos = 81;
                 return;
             }
-            slot.pos = 0;
+            // A field that runs on into a new line skips a "," that begins it, as the
+            // first field of any new line does.
+            slot.pos = at(1) == ',' ? 1 : 0;
             continue;
         }
         const char ch = at(col);
@@ -243,8 +245,9 @@ void Scan::scanField() {
             reject(rdfree::BadRepeat, col);
             return;
         }
-        // Any other character starts a word, unless digits or a point came first.
-        const bool mayStartWord = r == 3 || r == 0;
+        // Any other character starts a word, unless digits or a point came first; the
+        // number requests refuse it.
+        const bool mayStartWord = r == 3 || r == 0 || r == 4;
         if (!mayStartWord || intCount > 0 || point) {
             reject(rdfree::BadCharacter, col);
             return;

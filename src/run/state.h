@@ -50,6 +50,7 @@ struct RunPaths {
     std::string jobDir;
     std::string jobName;
     std::string runId;
+    std::string jobPath;  // the job input file exactly as the host named it
 };
 
 
@@ -100,6 +101,7 @@ inline constexpr long kUnitTableSize = 50;
 inline constexpr std::size_t kMaxPath = 255;
 // Record length given as 0.
 inline constexpr std::int64_t kDefaultRecordLength = 32000;
+inline constexpr std::int64_t kJobRecordLength = 80;  // the job input file, formatted
 }  // namespace files
 
 using UnitTable = Block<std::int64_t, files::kUnitTableSize>;

@@ -33,15 +33,6 @@ float doubleWelded(long L) {
     return L == kSpot ? kDoubleSpot : kDoubleNone;
 }
 
-// A length of the standard data files in the run's length unit: the files state their
-// lengths in inches while their unit system (label data word 1) is US customary.
-float standardDataLength(const Engine& e, float value) {
-    const long u = toInt(e.run.rc(rc::StdLabUnitSystem));
-    const bool inches =
-        u != code::value(code::UnitSystem::SI) && u != code::value(code::UnitSystem::Metric);
-    return inches ? value * lengthPerInch(e) : value;
-}
-
 // A master cell of a component's slot; 0 for a component outside the slots.
 float cellOf(const Engine& e, long column, long component) {
     if (component < 1 || component > slot::kCount) return 0.f;
@@ -196,7 +187,7 @@ bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
 
     bool seam = false;
     if (materialClass == code::kPipeGroupA || materialClass == code::kPipeGroupB) {
-        seam = standardDataLength(e, e.run.rc(rc::StandardPipeLength)) < shellLength;
+        seam = standardDataLength(e, e.run.rc(rc::StdPipeLength)) < shellLength;
     } else if (materialClass == code::kPlateClass51) {
         // Mean circumference of the shell, from the outside or else the inside diameter.
         float circumference =

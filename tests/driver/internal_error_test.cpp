@@ -12,6 +12,7 @@
 
 #include "driver/entry.h"
 #include "engine.h"
+#include "kalvo.h"
 #include "support/fakes/recording_bridge.h"
 #include "support/run_tree.h"
 
@@ -84,6 +85,35 @@ TEST(InternalError, AFaultInTheDoneMessageStillClosesTheResultsFile) {
                             }),
               1);
     EXPECT_EQ(tree.host.runEnds, std::vector<int>{KALVO_RUN_INTERNAL_ERROR});
+}
+
+// The same through the exported C entry point, as a host calls it: the fault reaches the
+// host's status log and text line, and run_ended tells it the reason a host turns into
+// its exit code.
+TEST(InternalError, ThroughTheCEntryPoint) {
+    test::RecordingBridge bridge;
+    test::RunTree tree;
+    Engine& e = libraryEngine();
+    bridge.onMessage = [&e](std::string_view text) {
+        if (text == kStart) (void)e.master.M(0, 1);
+    };
+    e.platform.setBridge(&bridge);
+    const kalvo_host table = tree.host.table();
+    kalvo_set_host(&table);
+    fs::copy_file(fs::path(KALVO_SOURCE_DIR) / "examples" / "E101.VMT", tree.job + "E101.VMT");
+    const std::string results = tree.job + "E101.RES";
+
+    RUVOZ(0, tree.inst.c_str(), (tree.job + "E101.VMT").c_str(), "batch", "E101",
+          results.c_str());
+    kalvo_set_host(nullptr);
+    e.platform.setBridge(nullptr);
+
+    ASSERT_EQ(tree.host.logs.size(), 1u);
+    EXPECT_EQ(tree.host.logs[0].rfind("KALVO - Internal error: ", 0), 0u) << tree.host.logs[0];
+    EXPECT_EQ(tree.host.texts, tree.host.logs);
+    EXPECT_EQ(tree.host.runEnds, std::vector<int>{KALVO_RUN_INTERNAL_ERROR});
+    EXPECT_EQ(bridge.messages, (std::vector<std::string>{std::string(kStart), std::string(kDone)}));
+    EXPECT_EQ(e.results.file, nullptr) << "the results file is closed";
 }
 
 }  // namespace

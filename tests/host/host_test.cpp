@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kalvo.h"
@@ -184,6 +185,25 @@ TEST(Host, MissingStandardDataExitsThree) {
     EXPECT_NE(r.err.find("file could not be opened: " + install.str() + "DAT/PDA/N_STDOPR.PDA"),
               std::string::npos)
         << r.err;
+}
+
+// A temporary folder others can write to: a symbolic link planted under the name of a
+// hand-over file the run will write is not written through; the run stops on the file it
+// could not make (exit 3) and the link's target is untouched.
+TEST(Host, APlantedLinkInASharedTemporaryFolderIsNotFollowed) {
+    TempDir dir, shared;
+    const fs::path victim = dir.path() / "victim.txt";
+    test::writeFile(victim, "precious");
+    fs::create_symlink(victim, shared.path() / "E101  61.TMP");
+    auto r = runProgram(KALVO_BIN, {"run", kExample, "--results", dir.str() + "E.RES", "--log",
+                                    dir.str() + "E.LOG", "--temp", shared.str(), "--run-id",
+                                    "E101"});
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_NE(r.err.find("file could not be opened: " + shared.str() + "E101  61.TMP"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(test::readFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(shared.path() / "E101  61.TMP"));
 }
 
 TEST(Host, ResultsFileThatCannotBeOpenedExitsThree) {
@@ -391,6 +411,105 @@ TEST(SharedLibrary, LoadedWithDlopenRunsAJob) {
     dlclose(lib);
     EXPECT_EQ(seen.messages.size(), 4u);
     EXPECT_TRUE(fs::exists(results));
+}
+
+// The library as a C host loads it: its entry points by name.
+struct CLibrary {
+    using SetHost = void (*)(const kalvo_host*);
+    using Ruvoz =
+        void (*)(int32_t, const char*, const char*, const char*, const char*, const char*);
+    void* lib = dlopen(KALVO_LIB, RTLD_NOW | RTLD_LOCAL);
+    SetHost setHost = lib ? reinterpret_cast<SetHost>(dlsym(lib, "kalvo_set_host")) : nullptr;
+    Ruvoz ruvoz = lib ? reinterpret_cast<Ruvoz>(dlsym(lib, "RUVOZ")) : nullptr;
+    ~CLibrary() {
+        if (setHost) setHost(nullptr);
+        if (lib) dlclose(lib);
+    }
+};
+
+struct Heard {
+    std::vector<std::string> messages, failedOpens;
+    std::vector<int> ends;
+};
+
+kalvo_host tableFor(Heard& heard) {
+    kalvo_host h{};
+    h.abi_version = KALVO_HOST_ABI;
+    h.user = &heard;
+    h.write_message = [](void* u, const char* t) { static_cast<Heard*>(u)->messages.push_back(t); };
+    h.run_ended = [](void* u, int reason) { static_cast<Heard*>(u)->ends.push_back(reason); };
+    h.file_open_failed = [](void* u, const char* p, size_t n) {
+        static_cast<Heard*>(u)->failedOpens.emplace_back(p, n);
+    };
+    return h;
+}
+
+// Every file below a folder, by its path.
+std::set<std::string> filesUnder(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& f : fs::recursive_directory_iterator(dir)) out.insert(f.path().string());
+    return out;
+}
+
+// A run identifier names the scratch files; one that would put them anywhere but in the
+// temporary folder is refused by the engine itself, whatever host calls it.
+TEST(SharedLibrary, ARunIdentifierThatLeavesTheTemporaryFolderIsRefused) {
+    TempDir root;
+    const fs::path temp = root.path() / "tmp";
+    fs::create_directory(temp);
+    test::EnvScope tmpdir("TMPDIR", temp.c_str());
+    const std::string results = root.str() + "E.RES";
+    CLibrary c;
+    ASSERT_TRUE(c.setHost && c.ruvoz) << dlerror();
+    for (const char* id : {"../X", "..", "A/B", "A\\B", "A B", "A.B", "A:B"}) {
+        SCOPED_TRACE(id);
+        fs::remove(results);
+        Heard heard;
+        const kalvo_host h = tableFor(heard);
+        c.setHost(&h);
+        c.ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", id, results.c_str());
+        EXPECT_EQ(heard.ends, std::vector<int>{KALVO_RUN_FILE_NOT_OPENED});
+        ASSERT_EQ(heard.failedOpens.size(), 1u);
+        EXPECT_EQ(heard.failedOpens[0], temp.string() + "/" + id);
+        EXPECT_TRUE(fs::is_empty(temp)) << "no scratch file";
+        EXPECT_EQ(filesUnder(root.path()),
+                  (std::set<std::string>{temp.string(), results}))
+            << "nothing beside the temporary folder but the results file";
+    }
+}
+
+// Two threads of one host calling the one engine at once: the entry points take them one
+// after the other, so every run starts, ends and is reported whole.
+TEST(SharedLibrary, TwoThreadsCallingAtOnceRunOneAfterTheOther) {
+    TempDir dir, scratch;
+    test::EnvScope tmpdir("TMPDIR", scratch.path().c_str());
+    CLibrary c;
+    ASSERT_TRUE(c.setHost && c.ruvoz) << dlerror();
+    Heard heard;
+    const kalvo_host h = tableFor(heard);
+    c.setHost(&h);
+    constexpr int kRuns = 4;
+    auto runs = [&](const std::string& id) {
+        for (int k = 0; k < kRuns; ++k) {
+            const std::string results = dir.str() + id + std::to_string(k) + ".RES";
+            c.ruvoz(0, KALVO_BUILD_DIR "/", kExample.c_str(), "batch", id.c_str(),
+                    results.c_str());
+        }
+    };
+    std::thread a(runs, "TA"), b(runs, "TB");
+    // The host table may be handed over again while runs are in hand: it waits its turn.
+    c.setHost(&h);
+    a.join();
+    b.join();
+    EXPECT_EQ(heard.ends, std::vector<int>(2 * kRuns, KALVO_RUN_DONE));
+    ASSERT_EQ(heard.messages.size(), 4u * kRuns);
+    for (std::size_t i = 0; i < heard.messages.size(); i += 2) {
+        EXPECT_EQ(heard.messages[i], "KALVO -> Starting the RUVOZ calculation...") << i;
+        EXPECT_EQ(heard.messages[i + 1], "KALVO -> RUVOZ calculation is done.") << i;
+    }
+    for (const char* id : {"TA", "TB"})
+        for (int k = 0; k < kRuns; ++k)
+            EXPECT_TRUE(fs::exists(dir.str() + id + std::to_string(k) + ".RES"));
 }
 
 }  // namespace

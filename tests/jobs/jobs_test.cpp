@@ -9,6 +9,7 @@
 //
 // expect.txt, one directive per line ('#' starts a comment line):
 //   job FILE                 job file in the case folder; "@path" is relative to the sources
+//   file FILE                another file of the case folder, put beside the job
 //   args ARG...              further command-line arguments
 //   exit N                   expected exit code
 //   source TEXT              where the expected values of the checks that follow come from
@@ -74,6 +75,8 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
                 arg[0] == '@' ? fs::path(KALVO_SOURCE_DIR) / arg.substr(1) : dir / arg;
             x.jobName = src.filename().string();
             if (fs::exists(src)) fs::copy_file(src, work / x.jobName);
+        } else if (verb == "file") {
+            fs::copy_file(dir / arg, work / arg);
         } else if (verb == "args") {
             std::istringstream a(arg);
             for (std::string w; a >> w;) x.extraArgs.push_back(w);

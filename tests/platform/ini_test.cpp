@@ -103,6 +103,28 @@ TEST(IniFile, SetKeepsEverythingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
 }
 
+// The file is written anew, but keeps the permissions it had: a private settings file
+// stays private.
+TEST(IniFile, SetKeepsTheFilesPermissions) {
+    TempDir d;
+    const std::string file = d.str() + "VMORSCRN.INI";
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read}) {
+        writeFile(file, "[Setting]\nLanguage=GERMAN\n");
+        fs::permissions(file, mode);
+        ASSERT_TRUE(iniSet(file, "Setting", "Language", "FRENCH"));
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(iniGet(file, "Setting", "Language", "Default"), "FRENCH");
+    }
+    fs::remove(file);
+    ASSERT_TRUE(iniSet(file, "Setting", "Language", "FRENCH"));
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read)
+        << "a new file: 0644";
+}
+
 TEST(IniFile, SetFailsWithoutHarm) {
     TempDir d;
     EXPECT_FALSE(iniSet(d.str() + "NOFOLDER/VMORSCRN.INI", "Setting", "Language", "GERMAN"));

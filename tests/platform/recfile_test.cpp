@@ -392,6 +392,86 @@ TEST(RecordFiles, FilesToBeReadMayDifferInCase) {
     EXPECT_EQ(f.inquire(2)->path, d.str() + "N_STDLAB.PDA");
 }
 
+TEST(RecordFiles, ExactNameTakesNoOtherCase) {
+    TempDir d;
+    writeFile(d.path() / "A.VMT", "upper");
+    RecordFiles f;
+    const std::string lower = d.str() + "A.vmt";
+    RecConnect c = connection(lower, RecForm::Formatted, RecAccess::Sequential,
+                              RecOpenStatus::Old, 0, true);
+    c.exactName = true;
+    EXPECT_EQ(f.connect(1, c), ENOENT) << "A.VMT is not the file A.vmt";
+    writeFile(d.path() / "A.vmt", "lower");
+    ASSERT_EQ(f.connect(1, c), 0);
+    EXPECT_EQ(f.readLine(1).text, "lower");
+}
+
+// A file made afresh (New, Scratch) replaces a regular file of its name but never writes
+// through a symbolic link planted under it; with noFollow no connection follows a link.
+TEST(RecordFiles, FreshFilesAndLinksUnderTheirNames) {
+    TempDir d;
+    const std::string target = d.str() + "victim.txt";
+    writeFile(target, "precious");
+    const std::string link = d.str() + "AB12CD61.TMP";
+    fs::create_symlink(target, link);
+    const std::string dangling = d.str() + "AB12CD63.TMP";
+    fs::create_symlink(d.str() + "made-through-link", dangling);
+
+    RecordFiles f;
+    for (RecOpenStatus status : {RecOpenStatus::New, RecOpenStatus::Scratch}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        EXPECT_EQ(f.connect(1, connection(link, RecForm::Unformatted, RecAccess::Sequential,
+                                          status)),
+                  ELOOP);
+        EXPECT_EQ(f.connect(1, connection(dangling, RecForm::Unformatted,
+                                          RecAccess::Sequential, status)),
+                  ELOOP);
+    }
+    for (RecOpenStatus status : {RecOpenStatus::Unknown, RecOpenStatus::Old}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        RecConnect c = connection(link, RecForm::Unformatted, RecAccess::Sequential, status);
+        c.noFollow = true;
+        EXPECT_EQ(f.connect(1, c), ELOOP);
+        c.path = dangling;
+        EXPECT_NE(f.connect(1, c), 0);
+    }
+    EXPECT_FALSE(f.connected(1));
+    EXPECT_EQ(readFile(target), "precious") << "the link's target is untouched";
+    EXPECT_TRUE(fs::is_symlink(link)) << "and the link itself stays";
+    EXPECT_FALSE(fs::exists(d.str() + "made-through-link"));
+
+    // A regular file of the name is replaced by a new, empty one.
+    const std::string plain = d.str() + "AB12CD69.TMP";
+    writeFile(plain, "old run");
+    ASSERT_EQ(f.connect(2, connection(plain, RecForm::Unformatted, RecAccess::Sequential,
+                                      RecOpenStatus::New)),
+              0);
+    EXPECT_EQ(f.inquire(2)->status, RecOpenStatus::New);
+    ASSERT_EQ(f.writeRecord(2, bytes("new")), 0);
+    f.release(2);
+    EXPECT_EQ(readFile(plain), framed("new"));
+}
+
+TEST(RecordFiles, ALineTooLongToReadWholeIsAnError) {
+    TempDir d;
+    const std::size_t limit = std::size_t{1} << 20;
+    writeFile(d.path() / "LONG.TXT",
+              "short\n" + std::string(limit, 'x') + "\n" + std::string(limit + 1, 'y') +
+                  "\r\nafter\n");
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, connection(d.str() + "LONG.TXT", RecForm::Formatted,
+                                      RecAccess::Sequential, RecOpenStatus::Old, 0, true)),
+              0);
+    EXPECT_EQ(f.readLine(1).text, "short");
+    const LineRead full = f.readLine(1);
+    EXPECT_EQ(full.status, 0) << "a line of exactly 1 MiB is whole";
+    EXPECT_EQ(full.text.size(), limit);
+    const LineRead cut = f.readLine(1);
+    EXPECT_EQ(cut.status, recstat::TooLong);
+    EXPECT_EQ(cut.text, std::string(limit, 'y')) << "its first part";
+    EXPECT_EQ(f.readLine(1).text, "after") << "the next read takes the line after";
+}
+
 TEST(RecordFiles, PathsThatAreNoFiles) {
     TempDir d;
     fs::create_directory(d.path() / "JOB.VMT");

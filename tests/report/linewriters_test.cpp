@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine.h"
 #include "support/run_tree.h"
@@ -94,6 +97,34 @@ TEST(PageValueLine, RewriteFromColumnOne) {
     EXPECT_EQ(trimRight({buf.data(), buf.size()}), "AAAACC");
     WRTOK4(*e, 0, "7", 0, buf, 0, "C00L02", 0, "BB", 0);
     EXPECT_EQ(trimRight({buf.data(), buf.size()}), "BBAACC") << "column 00 starts again at 1";
+}
+
+// Every writable buffer a writer may hand over receives the composed line whole; a bare
+// pointer (no length) does not compile.
+static_assert(!std::is_constructible_v<TokText, char*>);
+static_assert(std::is_constructible_v<TokText, char (&)[80]>);
+static_assert(std::is_constructible_v<TokText, std::string&>);
+
+template <typename Buffer>
+std::string composedInto(Buffer& buf) {
+    auto e = test::makeEngine();
+    WRTOK4(*e, 0, "5", 0, buf, 0, "C03L04", 0, "ABCD", 0);
+    return std::string(std::data(buf), std::data(buf) + 80);
+}
+
+TEST(PageValueLine, EveryWritableBufferReceivesTheLine) {
+    const std::string expected = "  ABCD" + std::string(74, ' ');
+    char plain[80];
+    std::fill_n(plain, 80, '#');  // no terminating NUL: the composer must not look for one
+    EXPECT_EQ(composedInto(plain), expected) << "char[80]";
+    std::string text(80, '#');
+    EXPECT_EQ(composedInto(text), expected) << "std::string";
+    std::vector<char> vec(80, '#');
+    EXPECT_EQ(composedInto(vec), expected) << "std::vector<char>";
+    FixedText<80> field;
+    EXPECT_EQ(composedInto(field.c), expected) << "FixedText<80>";
+    WRTOK4(*test::makeEngine(), 0, "5", 0, field, 0, "C01L02", 0, "XY", 0);
+    EXPECT_EQ(field.trimmed(), "XY") << "FixedText<80> itself";
 }
 
 TEST(PageValueLine, NeverPastItsLength) {

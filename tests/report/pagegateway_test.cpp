@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -94,16 +95,36 @@ TEST_F(PageGateway, PageBreaksHooksAndRichText) {
     EXPECT_EQ(flag, 1) << "any non-zero answer means rich text is on";
 }
 
-TEST(PageGatewayWithoutPageLayer, PagesAreLostSilently) {
-    auto e = test::makeEngine();
+TEST(PageGatewayWithoutPageLayer, PagesAreDroppedWithOneStatusLinePerRun) {
+    test::FakeHost host;
+    auto e = test::makeEngine(&host);
+    auto dropped = [&] {
+        return std::count(host.logs.begin(), host.logs.end(), std::string(kDroppedPagesLine));
+    };
     std::array<char, 2> reply{'x', 'y'};
     PAGEIO(*e, "DO ", "V_RL0001", {}, {}, reply);
     EXPECT_EQ(std::string(reply.data(), 2), "  ");
     NEWPAG(*e, 1, -2);
+    PAGEIO(*e, "DO ", "V_RL0002", {}, {}, reply);
     PAGNOP(*e);
     std::int64_t flag = -1;
     RTFQRY(*e, flag);
     EXPECT_EQ(flag, 0);
+    EXPECT_EQ(dropped(), 1) << "said once in the run";
+
+    e->beginRun();
+    NEWPAG(*e, 1, -2);
+    EXPECT_EQ(dropped(), 2) << "and again in the next run";
+}
+
+TEST_F(PageGateway, APageLayerThatKeepsThePagesIsNotReported) {
+    test::FakeHost host;
+    e_ = test::makeEngine(&host);
+    e_->platform.setPages(&pages_);
+    PAGEIO(*e_, "DO ", "V_RL0001", {}, {}, e_->report.nav.reply.c);
+    NEWPAG(*e_, 1, -2);
+    EXPECT_TRUE(std::find(host.logs.begin(), host.logs.end(), std::string(kDroppedPagesLine)) ==
+                host.logs.end());
 }
 
 }  // namespace

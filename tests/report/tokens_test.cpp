@@ -98,7 +98,7 @@ constexpr NumberCase kNumbers[] = {
     {"F00L0228", 10000.0f, MET, "7.03", "10000 psi = 7.030696 kgf/mm2, SI digit", kFactors},
     {"F00L3012", 1000.0f, MET, "453.592", "1000 lb/h = 453.59237 kg/h, US digit", kFactors},
     {"F00L1200", 3.14159f, MET, "3.14", "no unit code: metric takes the SI digit", kRules},
-    {"F00L1233", 1000.0f, MET, "453.59", "1000 lbf = 453.59237 kgf", kFactors},
+    {"F00L1255", 1000.0f, MET, "453.59", "1000 lbf = 453.59237 kgf", kFactors},
 };
 
 TEST(TokenNumbers, WorkedCases) {
@@ -265,9 +265,6 @@ TEST(TokenUnitNames, FactorsAreThePublishedOnes) {
         {23, MET, psi / 1.0e5, "psi -> bar"},
         {28, SI, psi / 1.0e6, "psi -> N/mm2"},
         {28, MET, lb / (25.4 * 25.4), "psi -> kgf/mm2"},
-        {33, SI, lbf, "lbf -> N"},
-        {33, MET, lb, "lbf -> kgf"},
-        {39, SI, lbf * 25.4, "lbf*in -> N*mm"},
         {50, SI, lb / (in * in * in), "lb/in3 -> kg/m3"},
         {55, SI, lbf, "lbf -> N"},
         {55, MET, lb, "lbf -> kgf"},

@@ -138,39 +138,21 @@ TEST_F(Vocabulary, AMissingLanguageFallsBackToEnglish) {
     EXPECT_FALSE(e_->files.units.connected(51)) << "the vocabulary unit is released";
 }
 
-TEST(VocabularyTable, SetLayouts) {
-    struct Case {
-        const char* name;
-        int records, characters;
-    };
-    constexpr Case kCases[] = {{"V_VVOC", 395, 13020},
-                               {"V_VVOD", 755, 33400},
-                               {"V_VVOS", 635, 24360},
-                               {"V_VVCOMP", 140, 11200},
-                               {"V_VVOW", 1000, 80000}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const VocabSetLayout* set = FindVocabularySet(c.name);
-        ASSERT_NE(set, nullptr);
-        int records = 0;
-        long characters = 0;
-        for (const auto& s : set->sections) {
-            records += s.records;
-            characters += static_cast<long>(s.records) * s.width;
-        }
-        EXPECT_EQ(set->records, c.records);
-        EXPECT_EQ(records, c.records);
-        EXPECT_EQ(set->characters, c.characters);
-        EXPECT_EQ(characters, c.characters);
-    }
+// Finding a set and addressing its records; the table's own totals are checked where it
+// is defined.
+TEST(VocabularyTable, FindingSetsAndRecords) {
+    EXPECT_NE(FindVocabularySet("V_VVOC  "), nullptr) << "trailing blanks of the name ignored";
     EXPECT_EQ(FindVocabularySet("v_vvoc"), nullptr) << "the same case only";
     EXPECT_EQ(FindVocabularySet("V_VVO"), nullptr);
     // The summary set's component names start at character 19321; line 425 + n is name n.
     const VocabSetLayout* s = FindVocabularySet("V_VVOS");
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->offsetOf(6, 1), 19320);
     EXPECT_EQ(s->lineAt(436).offset, s->offsetOf(6, 11));
     EXPECT_EQ(s->lineAt(225).offset, 15560) << "line 225: the 60th 40-character text";
-    EXPECT_EQ(s->lineAt(636).width, 0);
+    EXPECT_EQ(s->lineAt(636).width, 0) << "past the set's last line";
+    EXPECT_EQ(s->offsetOf(7, 1), -1) << "no seventh section";
+    EXPECT_EQ(s->offsetOf(1, 166), -1) << "past the section's records";
 }
 
 // The English sets of the installation tree built with the engine.

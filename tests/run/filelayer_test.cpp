@@ -126,9 +126,9 @@ struct OpenCase {
 constexpr OpenCase kOpen[] = {
     {"DUDFUWZZ", 400, RecForm::Unformatted, RecAccess::Direct, RecOpenStatus::Unknown, 400,
      "component store"},
-    {"DUDVNWZZ", 180000, RecForm::Unformatted, RecAccess::Direct, RecOpenStatus::Unknown, 180000,
-     "letter 5 N: unknown"},
-    {"DUSVNWZZ", 0, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Unknown, 32000,
+    {"DUDVNWZZ", 180000, RecForm::Unformatted, RecAccess::Direct, RecOpenStatus::New, 180000,
+     "letter 5 N: a file made afresh"},
+    {"DUSVNWZZ", 0, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::New, 32000,
      "length 0 is 32000 (8000 words)"},
     {"DUSVUWZZ", 160, RecForm::Unformatted, RecAccess::Sequential, RecOpenStatus::Unknown, 160,
      "letter 5 U: unknown"},
@@ -382,6 +382,50 @@ TEST_F(FileLayer, ReadOnlyExtensions) {
         SCOPED_TRACE(c.ext);
         EXPECT_EQ(isReadOnlyExtension(c.ext), c.readOnly);
     }
+}
+
+// Letter 6 "R": a file the caller only reads is opened for reading alone, whatever its
+// extension.
+TEST_F(FileLayer, LetterSixRReadsOnly) {
+    writeFile(job + "E101.VMI", "include\n");
+    ASSERT_EQ(FILOPN(*e, 3, 20, "E101", "VMI", 2, 0, 0, "DFSEORZZ"), 0);
+    EXPECT_TRUE(e->files.units.inquire(20)->readOnly);
+    EXPECT_EQ(e->files.units.writeLine(20, "x"), recstat::ReadOnly);
+    ASSERT_EQ(FILOPN(*e, 1, 21, "E101", "VMX", 2, 0, 0, "DFSVUWZZ"), 0);
+    EXPECT_FALSE(e->files.units.inquire(21)->readOnly);
+}
+
+// Work files live in a folder others may write to: a symbolic link planted under a work
+// file's predictable name is never followed, whatever the open code; the host hears of a
+// file that could not be opened, and the link's target is untouched.
+TEST_F(FileLayer, PlantedLinksUnderWorkFileNamesAreRefused) {
+    const std::string target = root.str() + "victim.txt";
+    writeFile(target, "precious");
+    for (const char* code : {"DUSVNWZZ", "DUSVUWZZ", "DUSVOWZZ", "DUDFUWZZ", "DUSVSWZZ"}) {
+        SCOPED_TRACE(code);
+        host.failedOpens.clear();
+        fs::remove(tempFile(61));
+        fs::create_symlink(target, tempFile(61));
+        EXPECT_NE(FILOPN(*e, 1, 61, "FORT61", "TMP", 3, 400, 0, code), 0);
+        EXPECT_FALSE(e->files.units.connected(61));
+        EXPECT_EQ(host.failedOpens, std::vector<std::string>{tmp + "AB12CD61.TMP"});
+    }
+    EXPECT_EQ(readFile(target), "precious");
+}
+
+// The job input file is the file at the path the host named, read only: not another file
+// whose name differs in case, and never one rebuilt from the job name.
+TEST_F(FileLayer, TheJobFileIsExactlyTheNamedFile) {
+    writeFile(job + "A.VMT", "upper\n");
+    EXPECT_NE(connectJobFile(*e, 54, job + "A.vmt"), 0);
+    EXPECT_EQ(host.failedOpens, std::vector<std::string>{job + "A.vmt"});
+    writeFile(job + "job.txt", "text\n");
+    ASSERT_EQ(connectJobFile(*e, 54, job + "job.txt"), 0);
+    const auto info = e->files.units.inquire(54);
+    EXPECT_TRUE(info->readOnly);
+    EXPECT_EQ(info->form, RecForm::Formatted);
+    EXPECT_EQ(e->files.units.readLine(54).text, "text");
+    EXPECT_NE(connectJobFile(*e, 54, ""), 0) << "no path: no file";
 }
 
 // Each record form through the layer: written, released, connected again and read back.

@@ -1,5 +1,6 @@
 // Every input that once crashed or hung a reader under the fuzzer, replayed as the fuzz
-// target runs it: each must now read through (under the sanitizers in their build).
+// target runs it: each must now read through (under the sanitizers in their build), and a
+// job input must read alike twice without writing outside the input stores.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine.h"
 #include "fuzz/replay.h"
+#include "support/job_read_check.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -23,9 +25,10 @@ TEST(FuzzRegressions, EveryKeptInputReadsThrough) {
         SCOPED_TRACE(f.path().filename().string());
         const std::string bytes = test::readFile(f.path());
         auto e = test::makeEngine();
-        const std::int64_t status =
-            fuzz::replay(*e, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        EXPECT_TRUE(status == 0 || status == 1) << status;
+        fuzz::replay(*e, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        // A job input (even first byte) read again reads alike and stays in its stores.
+        if (!bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 1) == 0)
+            test::expectReadTwiceAlike(bytes.substr(1));
         ++replayed;
     }
     EXPECT_GT(replayed, 0) << "the regression inputs are missing";

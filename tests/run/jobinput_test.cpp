@@ -11,11 +11,13 @@
 
 #include "engine.h"
 #include "run/listread.h"
+#include "support/job_read_check.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
+using test::expectReadTwiceAlike;
 using test::FakeHost;
 
 constexpr const char* kHead =
@@ -459,9 +461,101 @@ TEST(JobInput, ReadsTheJobInputUnit) {
     EXPECT_EQ(RDINTF(*bare, "KALVO"), 1);
 }
 
+// ---- a file that cannot be read whole: why, and the line and record where it stopped ----
+
+struct FailureCase {
+    std::string text;
+    ReadFailure failure;
+    std::int64_t line;
+    const char* record;  // the line as the reader names it
+    const char* why;
+};
+
+std::vector<FailureCase> failureCases() {
+    const std::string ar = kArrays;
+    // The head, the application and the scalar marker take lines 1 to 4.
+    return {
+        {job("\"\",\"\",\"\",\"1\",10,3.5\n\"\",\"\",\"\",\"1\",11,NaN\n\"\",\"\",\"\",\"1\",12,1\n"),
+         ReadFailure::Unreadable, 6, "\"\",\"\",\"\",\"1\",11,NaN", "NaN as a value"},
+        {job("\"\",\"\",\"\",\"1\",11,Inf\n"), ReadFailure::Unreadable, 5,
+         "\"\",\"\",\"\",\"1\",11,Inf", "Inf as a value"},
+        {job("\"\",\"\",\"\",\"1\",11,1e39\n"), ReadFailure::Unreadable, 5,
+         "\"\",\"\",\"\",\"1\",11,1e39", "beyond the single-precision range"},
+        {job(ar + "\"\",\"\",\"\",\"\",100,2\n\"\",\"\",1\n\"\",\"\",nan\n"),
+         ReadFailure::Unreadable, 8, "\"\",\"\",nan", "an array element"},
+        {job("\"\",\"\",\"\",\"1\",\n11,abc\n"), ReadFailure::Unreadable, 6, "11,abc",
+         "a record over two lines names the line it stopped on"},
+        {"\"Job\"\n\"Brelvanic/V-MOR\"\n\"\",\"\",\"\",\"1\",10,3.5\n", ReadFailure::NotAJobFile,
+         3, "", "no application record: the search ends at the end of the file"},
+        {"\"Job\"\n\"Something else\"\n", ReadFailure::NotAJobFile, 2, "\"Something else\"",
+         "no header"},
+        {"", ReadFailure::NotAJobFile, 0, "", "an empty file"},
+    };
+}
+
+TEST(JobInput, AFileThatCannotBeReadWholeSaysWhereAndWhy) {
+    for (const auto& c : failureCases()) {
+        SCOPED_TRACE(c.why);
+        auto e = test::makeEngine();
+        EXPECT_EQ(readJob(*e, c.text), 1);
+        const ReaderState& r = e->input.reader;
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_EQ(r.failedLine, c.line);
+        EXPECT_EQ(r.failedText, c.record);
+    }
+    // A file read through has no failure, also after one that had.
+    auto e = test::makeEngine();
+    readJob(*e, job("\"\",\"\",\"\",\"1\",11,NaN\n"));
+    EXPECT_EQ(readJob(*e, job("\"\",\"\",\"\",\"1\",11,2\n")), 0);
+    EXPECT_EQ(e->input.reader.failure, ReadFailure::None);
+}
+
+// A source that cannot give a line whole (a line longer than the reader takes).
+class CutLineSource : public LineSource {
+  public:
+    explicit CutLineSource(std::string text) : text_(std::move(text)) {}
+    Result next(std::string& line) override {
+        if (++n_ == 6) {
+            line = "\"\",\"\",\"\",\"1\",12,3.25e";  // what was read of it
+            return Result::Error;
+        }
+        return text_.next(line);
+    }
+
+  private:
+    TextLineSource text_;
+    int n_ = 0;
+};
+
+TEST(JobInput, ALineCutAtItsLengthLimitFailsTheRead) {
+    auto e = test::makeEngine();
+    CutLineSource src(job("\"\",\"\",\"\",\"1\",10,3.5\n\"\",\"\",\"\",\"1\",11,4.5\n"));
+    EXPECT_EQ(RDINTF(*e, "KALVO", src), 1);
+    EXPECT_EQ(e->input.reader.failure, ReadFailure::Unreadable);
+    EXPECT_EQ(e->input.reader.failedLine, 6);
+    EXPECT_EQ(e->input.reader.failedText, "\"\",\"\",\"\",\"1\",12,3.25e");
+    EXPECT_EQ(e->input.cell(10), 3.5f);
+    EXPECT_EQ(e->input.cell(12), 0.0f);
+}
+
+TEST(JobInput, TheRecordCapRefusesTheFile) {
+    std::string body;
+    for (int id = 10; id < 20; ++id) body += "\"\",\"\",\"\",\"1\"," + std::to_string(id) + ",1\n";
+    auto e = test::makeEngine();
+    TextLineSource src(job(body));
+    // Head (2 lines) and application and scalar marker (2 records): 4 records, then 6 cells.
+    EXPECT_EQ(RDINTF(*e, "KALVO", src, 10), 1);
+    EXPECT_EQ(e->input.reader.failure, ReadFailure::TooManyRecords);
+    EXPECT_EQ(e->input.cell(15), 1.0f);
+    EXPECT_EQ(e->input.cell(16), 0.0f);
+
+    TextLineSource whole(job(body));
+    EXPECT_EQ(RDINTF(*e, "KALVO", whole, 14), 0) << "exactly at the cap";
+}
+
 // ---- hostile input: no content may crash, hang or write outside the stores ----
 
-TEST(JobInput, RandomizedFilesNeverBreakTheReader) {
+TEST(JobInput, RandomizedFilesReadAlikeTwiceAndStayInTheirStores) {
     // Job files built from fragments of real records, mutated at random.
     const std::vector<std::string> fragments = {kHead,
                                                 kApp,
@@ -492,9 +586,11 @@ TEST(JobInput, RandomizedFilesNeverBreakTheReader) {
         const int flips = static_cast<int>(rng() % 6);
         for (int k = 0; k < flips && !text.empty(); ++k)
             text[rng() % text.size()] = static_cast<char>(rng() % 128);
-        auto e = test::makeEngine();
-        const std::int64_t status = readJob(*e, text);
-        ASSERT_TRUE(status == 0 || status == 1) << text;
+        expectReadTwiceAlike(text);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "job file: " << text;
+            return;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -126,6 +128,77 @@ TEST_F(InputPhase, InsufficientInputStopsBeforeTheHandoverFiles) {
     EXPECT_TRUE(e->run.inputFatal);
 }
 
+// A job input file that cannot be read whole does not run on the part that was read: the
+// phase ends on a fatal message naming the line and the record (the text line shows its
+// first 80 characters, the status log all of it).
+TEST_F(InputPhase, AJobThatCannotBeReadWholeIsRefused) {
+    struct Case {
+        std::string text;
+        const char* message;
+        const char* why;
+    };
+    const std::string good = jobFile({kReady, {13, 4, "1"}});
+    const Case cases[] = {
+        {jobFile({kReady, {3000, 7, "1"}, {13, std::nan(""), "1"}, {14, 2, "1"}}),
+         "KALVO - Job input file could not be read at line 7: \"x\",\"\",\"\",\"1\",13,nan",
+         "a NaN before a later cell"},
+        {jobFile({kReady, {3000, 1e39, "1"}}),
+         "KALVO - Job input file could not be read at line 6: \"x\",\"\",\"\",\"1\",3000,1e+39",
+         "a value beyond the single range"},
+        {"\"test job\"\n\"Brelvanic/V-MOR\"\n\"x\",\"\",\"\",\"1\",4982,1\n",
+         "KALVO - Not a job input file (no application record)", "no application record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.texts.clear();
+        host.logs.clear();
+        fs::remove(tempFile(61));
+        run(c.text);
+        ASSERT_EQ(host.texts.size(), 1u);
+        EXPECT_EQ(host.texts[0], std::string(c.message).substr(0, 80));
+        EXPECT_NE(std::find(host.logs.begin(), host.logs.end(), c.message), host.logs.end());
+        EXPECT_TRUE(e->run.inputFatal);
+        EXPECT_FALSE(fs::exists(tempFile(61))) << "nothing is handed over";
+    }
+    EXPECT_EQ(host.count("input_fatal"), 3);
+}
+
+TEST_F(InputPhase, TheJobFileIsTheOneTheHostNamed) {
+    // The job name stays JOB1 (for naming), but the file read is the path handed over.
+    test::writeFile(job + "JOB1.VMT", jobFile({kReady, {3000, 1, "1"}}));
+    test::writeFile(job + "JOB1.txt", jobFile({kReady, {3000, 2, "1"}}));
+    e->beginRun();
+    setPaths("AB12CD", "JOB1");
+    e->run.support.jobPath = job + "JOB1.txt";
+    KMAIN(*e);
+    EXPECT_EQ(cell(3000), 2.0f);
+    EXPECT_FALSE(e->run.inputFatal);
+
+    // A named file that is missing is a file failure, not another file.
+    e->beginRun();
+    setPaths("AB12CD", "JOB1");
+    e->run.support.jobPath = job + "job1.vmt";
+    KMAIN(*e);
+    EXPECT_TRUE(e->run.inputFatal);
+    EXPECT_EQ(host.texts.back(), "KALVO - Problem reading a file in KMAIN");
+    EXPECT_EQ(host.failedOpens.back(), job + "job1.vmt");
+    EXPECT_EQ(cell(3000), 0.0f);
+}
+
+TEST(ReadFailureMessage, NamesTheLineAndTheRecord) {
+    ReaderState r;
+    r.failure = ReadFailure::TooManyRecords;
+    r.failedLine = 4000017;
+    EXPECT_EQ(readFailureMessage(r),
+              "KALVO - Job input file holds more than 4000000 records; reading stopped at line "
+              "4000017");
+    r.failure = ReadFailure::Unreadable;
+    r.failedLine = 12;
+    r.failedText = "\"x\",\"\",\"\",\"1\",13,Inf   ";
+    EXPECT_EQ(readFailureMessage(r),
+              "KALVO - Job input file could not be read at line 12: \"x\",\"\",\"\",\"1\",13,Inf");
+}
+
 TEST_F(InputPhase, StandardDataAndHandoverFiles) {
     run(jobFile({kReady, {2, 2, "1"}, {3000, 7, "1"}, {4999, 3, "1"}},
                 "\"t\",\"\",\"\",\"\",14001,1\n\"TITLE LINE\",\"\",0\n"));
@@ -182,6 +255,21 @@ TEST_F(InputPhase, EstimatingRunSavesTheEstimate) {
     float saved = 0;
     std::memcpy(&saved, r61[0].data() + 4 * (1134 - 1), 4);
     EXPECT_EQ(saved, 31.0f) << "the saved cells hold the estimated values";
+}
+
+// A baffle cut above 100 % with baffles that leave the windows free of tubes: the estimate
+// takes the default cut, and the saved cells hold numbers only.
+TEST_F(InputPhase, AnImpossibleBaffleCutHandsNoNaNOver) {
+    run(jobFile({kReady, {1, 1, "1"}, {21, 9, "1"}, {115, 100, "1"}, {1227, 5, "1"},
+                 {1229, 150, "1"}}));
+    const auto r61 = records(61);
+    ASSERT_EQ(r61.size(), 3u);
+    std::vector<float> saved(5000);
+    std::memcpy(saved.data(), r61[0].data(), 5000 * 4);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        ASSERT_TRUE(std::isfinite(saved[i])) << "cell " << i + 1;
+    EXPECT_EQ(saved[1229 - 1], 15.0f) << "the default cut of baffle type 5";
+    EXPECT_EQ(saved[455 - 1], 7.5f) << "the shell of the 15 % estimate";
 }
 
 TEST_F(InputPhase, MissingStandardDataFile) {

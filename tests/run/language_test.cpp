@@ -139,30 +139,37 @@ TEST(LanguageFiles, FileExistsAndIncludeNames) {
     }
 }
 
-TEST(LanguageTable, LettersCodesNumbersAndDataFiles) {
+// Every language the installation may hold: chosen by any word that begins with its
+// letter, once its data file is installed, it is stored under its name and read back with
+// its number and code.
+TEST_F(Language, EachLanguageIsChosenByItsDataFileAndReadBack) {
     struct Case {
-        char letter;
-        const char* name;
-        const char* code;
+        const char* choice;
+        const char* dataFile;
+        const char* stored;
         int number;
-        const char* file;
+        const char* code;
     };
     const Case cases[] = {
-        {'e', "ENGLISH", "ENG", 1, "G_ENGLIS.PDA"}, {'F', "FRENCH", "FRE", 2, "G_FRENCH.PDA"},
-        {'g', "GERMAN", "GER", 3, "G_GERMAN.PDA"},  {'S', "SPANISH", "SPA", 4, "G_SPANIS.PDA"},
-        {'i', "ITALIAN", "ITA", 5, "G_ITALIA.PDA"}, {'C', "CHINESE", "CHI", 6, "G_CHINES.PDA"},
+        {"english", "G_ENGLIS.PDA", "ENGLISH", 1, "ENG"},
+        {"Francais", "G_FRENCH.PDA", "FRENCH", 2, "FRE"},
+        {"g", "G_GERMAN.PDA", "GERMAN", 3, "GER"},
+        {"SPA", "G_SPANIS.PDA", "SPANISH", 4, "SPA"},
+        {"it", "G_ITALIA.PDA", "ITALIAN", 5, "ITA"},
+        {"Chinese", "G_CHINES.PDA", "CHINESE", 6, "CHI"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.letter);
-        const LanguageRow* row = languageByLetter(c.letter);
-        ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(row->name, c.name);
-        EXPECT_STREQ(row->code, c.code);
-        EXPECT_EQ(row->number, c.number);
-        EXPECT_STREQ(row->dataFile, c.file);
+        SCOPED_TRACE(c.choice);
+        EXPECT_EQ(SetLanguage(*e, c.choice), 0) << "not without its data file";
+        writeFile(inst + "DAT/PDA/" + c.dataFile, "x");
+        EXPECT_EQ(SetLanguage(*e, c.choice), 1);
+        EXPECT_EQ(readFile(ini()), std::string("[Setting]\nLanguage=") + c.stored + "\n");
+        const LanguageChoice got = GetLanguage(*e);
+        EXPECT_EQ(got.number, c.number);
+        EXPECT_EQ(code(got), c.code);
+        fs::remove(inst + "DAT/PDA/" + c.dataFile);
     }
-    EXPECT_EQ(languageByLetter('J'), nullptr);
-    EXPECT_EQ(languageByLetter(' '), nullptr);
+    EXPECT_EQ(SetLanguage(*e, "Japanese"), 0) << "no language of that letter";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/case_trace.h"
@@ -76,6 +77,35 @@ constexpr TmpcnvCase kTmpcnv[] = {
     {37.f, 1.5f, 98.6f, "any direction above 1 is C to F", kFahrenheit},
     {98.6f, 0.f, 37.f, "any direction of 1 or less is F to C", kFahrenheit},
 };
+
+// A length of the standard data in the run's length units: the data's own unit (label
+// word 1: 1 inches, 2 millimetres) into the run's (run-control word 100 units in one inch).
+TEST(StandardDataLength, InTheRunsLengthUnits) {
+    struct Case {
+        float dataUnits, perInch, value, expected;
+        const char* why;
+    } cases[] = {
+        {1, 1, 144, 144, "inch data, US run: 144 in"},
+        {1, 25.4f, 144, 3657.6f, "inch data, SI run: 144 x 25.4 = 3657.6 mm"},
+        {1, 25.4f, 96, 2438.4f, "a 96 in plate width in an SI run: 2438.4 mm"},
+        {2, 25.4f, 3657.6f, 3657.6f, "millimetre data, SI run: 3657.6 / 25.4 x 25.4"},
+        {2, 1, 3657.6f, 144, "millimetre data, US run: 3657.6 / 25.4 = 144 in"},
+    };
+    auto e = test::makeEngine();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, kByHand,
+                               {show("data units", c.dataUnits), show("per inch", c.perInch),
+                                show("value", c.value), show("expected", c.expected)}));
+        e->run.rc(rc::StdDataUnitSystem) = c.dataUnits;
+        e->run.rc(rc::LengthUnitsPerInch) = c.perInch;
+        EXPECT_NEAR(standardDataLength(*e, c.value), c.expected, 1e-6f * c.expected);
+    }
+    // The seam check this serves: a 90 in (2286 mm) shell against the 144 in pipe length
+    // gives the same answer in a US and in an SI job.
+    e->run.rc(rc::StdDataUnitSystem) = 1;
+    e->run.rc(rc::LengthUnitsPerInch) = 25.4f;
+    EXPECT_LT(2286.0f, standardDataLength(*e, 144));
+}
 
 TEST(Tmpcnv, BothWays) {
     constexpr float kTolerance = 1e-4f;

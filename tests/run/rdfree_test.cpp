@@ -81,6 +81,13 @@ TEST(Rdfree, WordsAndNumbers) {
 
     Fields eq("A=B,C");
     EXPECT_EQ(eq.read(8).text.substr(0, 6), "A=B,C ");
+
+    // A continuation request in the middle of a line reads a word as a word request does.
+    Fields cont("ABC,DEF");
+    auto c = cont.read(4);
+    EXPECT_EQ(c.type, rdfree::Word);
+    EXPECT_EQ(c.text.substr(0, 4), "ABC ");
+    EXPECT_EQ(cont.read(3).text.substr(0, 4), "DEF ");
 }
 
 struct ErrorCase {
@@ -156,32 +163,53 @@ TEST(Rdfree, RereadStopsARepeatAndReadsTheFieldAsAWord) {
     EXPECT_EQ(again.v.integer, 5);
 }
 
+// Reads fields of the lines of a file connected to unit 31.
+class FileFields {
+  public:
+    explicit FileFields(const std::string& content) {
+        test::writeFile(tree_.job + "in.txt", content);
+        EXPECT_EQ(tree_.connectText(31, tree_.job + "in.txt"), 0);
+    }
+    Fields::Got read(std::int64_t request) {
+        Fields::Got g{0, {}, std::string(80, ' ')};
+        RDFREE(*tree_.e, 31, request, g.type, g.v, std::span<char>(g.text.data(), g.text.size()));
+        return g;
+    }
+
+  private:
+    test::RunTree tree_{test::RunTree::Install::Empty};
+};
+
 TEST(Rdfree, LinesFromAFileUnit) {
-    test::RunTree tree(test::RunTree::Install::Empty);
-    Engine* e = tree.e.get();
-    test::writeFile(tree.job + "in.txt", ",1,2\nNAME\n\nlater\n");
-    ASSERT_EQ(tree.connectText(31, tree.job + "in.txt"), 0);
-    std::int64_t type = 0;
-    FreeValue v;
-    std::string text(80, ' ');
+    FileFields f(",1,2\nNAME\n\nlater\n");
     // A line that begins with "," starts its first field after it.
-    RDFREE(*e, 31, 1, type, v, text);
-    EXPECT_EQ(type, rdfree::Number);
-    EXPECT_FLOAT_EQ(v.real, 1.0f);
-    RDFREE(*e, 31, 1, type, v, text);
-    EXPECT_FLOAT_EQ(v.real, 2.0f);
+    auto g = f.read(1);
+    EXPECT_EQ(g.type, rdfree::Number);
+    EXPECT_FLOAT_EQ(g.v.real, 1.0f);
+    EXPECT_FLOAT_EQ(f.read(1).v.real, 2.0f);
     // Fields run on into the next line.
-    RDFREE(*e, 31, 3, type, v, text);
-    EXPECT_EQ(type, rdfree::Word);
-    EXPECT_EQ(text.substr(0, 5), "NAME ");
+    g = f.read(3);
+    EXPECT_EQ(g.type, rdfree::Word);
+    EXPECT_EQ(g.text.substr(0, 5), "NAME ");
     // An empty line means nothing more.
-    RDFREE(*e, 31, 1, type, v, text);
-    EXPECT_EQ(type, rdfree::Nothing);
-    RDFREE(*e, 31, 5, type, v, text);
-    EXPECT_EQ(type, rdfree::Line);
-    EXPECT_EQ(text.substr(0, 6), "later ");
-    RDFREE(*e, 31, 5, type, v, text);
-    EXPECT_EQ(type, rdfree::Nothing);  // end of file
+    EXPECT_EQ(f.read(1).type, rdfree::Nothing);
+    g = f.read(5);
+    EXPECT_EQ(g.type, rdfree::Line);
+    EXPECT_EQ(g.text.substr(0, 6), "later ");
+    EXPECT_EQ(f.read(5).type, rdfree::Nothing);  // end of file
+}
+
+TEST(Rdfree, AFieldRunsOnPastTheCommaThatBeginsTheNextLine) {
+    FileFields f("7,\n,5\n");
+    auto g = f.read(1);
+    EXPECT_EQ(g.type, rdfree::Number);
+    EXPECT_FLOAT_EQ(g.v.real, 7.0f);
+    // The second field begins after the "," of line 1 and runs on into line 2, whose
+    // leading "," is skipped: not an empty field.
+    g = f.read(1);
+    EXPECT_EQ(g.type, rdfree::Number);
+    EXPECT_FLOAT_EQ(g.v.real, 5.0f);
+    EXPECT_EQ(f.read(1).type, rdfree::Nothing);
 }
 
 TEST(Rdfree, BatchConsoleAnswersNothingAtOnce) {

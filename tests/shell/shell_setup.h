@@ -24,8 +24,8 @@ inline void setUnits(Engine& e, int system) {
 // N_STDMTL.PDA.txt words 181-183 and 201-203), in inches: pipe length 144 in; stock plate
 // 96 x 240 in of type indices 1 and 2, 48 x 120 in of type index 3; none of the others.
 inline void setStandardData(Engine& e) {
-    e.run.rc(rc::StdLabUnitSystem) = 1.f;
-    e.run.rc(rc::StandardPipeLength) = 144.f;
+    e.run.rc(rc::StdDataUnitSystem) = 1.f;
+    e.run.rc(rc::StdPipeLength) = 144.f;
     const float widths[] = {96.f, 96.f, 48.f};
     const float lengths[] = {240.f, 240.f, 120.f};
     for (long i = 1; i <= 3; ++i) {

@@ -43,6 +43,7 @@ void RunTree::setPaths(std::string_view runId, std::string_view jobName,
     p.jobName.assign(jobName);
     p.runModeDigits.assign("2");
     p.runModeText.assign("batch");
+    e->run.support.jobPath = job + std::string(jobName) + ".VMT";
 }
 
 fs::path RunTree::tempFile(std::int64_t unit) const {

@@ -42,7 +42,7 @@ class RunTree {
     FakeHost host;
     std::unique_ptr<Engine> e;
 
-    // Sets the engine's run paths to the tree.
+    // Sets the engine's run paths to the tree; the job input file is <job>/<jobName>.VMT.
     void setPaths(std::string_view runId = "AB12CD", std::string_view jobName = "E101",
                   std::string_view hostData = "");
     // The work file of a unit in the temporary folder (AB12CD61.TMP).

@@ -83,7 +83,11 @@ std::optional<std::string_view> keyName(std::string_view line) {
     return trim(t.substr(0, eq));
 }
 
+// Writes the whole file anew (a new file beside it, renamed over it), with the permissions
+// of the file it replaces (a settings file kept private stays private), 0644 for a new one.
 bool writeWhole(const std::string& path, const std::string& text) {
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
@@ -97,7 +101,7 @@ bool writeWhole(const std::string& path, const std::string& text) {
         else
             done += static_cast<std::size_t>(n);
     }
-    ::fchmod(fd, 0644);
+    if (::fchmod(fd, mode) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());

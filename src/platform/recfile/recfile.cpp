@@ -173,12 +173,16 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     std::string path = nativePath(conn.path);
     if (path.empty()) return recstat::BadArgument;
     if (conn.access == RecAccess::Direct && conn.recordLength < 1) return recstat::BadArgument;
-    if (conn.status == RecOpenStatus::Scratch && conn.readOnly) return recstat::BadArgument;
+
+    const bool fresh = conn.status == RecOpenStatus::New || conn.status == RecOpenStatus::Scratch;
+    if (fresh && conn.readOnly) return recstat::BadArgument;
 
     // A file that is only read may be found under its name in another case.
     const bool mustExist = conn.status == RecOpenStatus::Old || conn.readOnly;
     if (mustExist) {
-        auto existing = findExistingFile(path);
+        auto existing = conn.exactName ? (isRegularOrOther(path) ? std::optional(path)
+                                                                 : std::nullopt)
+                                       : findExistingFile(path);
         if (!existing) {
             struct stat st {};
             return (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? recstat::NotAFile
@@ -187,10 +191,24 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         path = std::move(*existing);
     }
 
+    // A file made afresh replaces a regular file of its name; anything else under the
+    // name (a link, a folder) is left alone and refused. The exclusive creation below
+    // refuses whatever appears under the name in between.
+    if (fresh) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0) {
+            if (S_ISLNK(st.st_mode)) return ELOOP;
+            if (S_ISDIR(st.st_mode)) return recstat::NotAFile;
+            if (!S_ISREG(st.st_mode)) return EEXIST;
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+        }
+    }
+
     int flags = O_CLOEXEC | O_NONBLOCK;  // no wait on a pipe at open
     flags |= conn.readOnly ? O_RDONLY : O_RDWR;
+    if (conn.noFollow) flags |= O_NOFOLLOW;
     if (conn.status == RecOpenStatus::Unknown && !conn.readOnly) flags |= O_CREAT;
-    if (conn.status == RecOpenStatus::Scratch) flags |= O_CREAT | O_TRUNC;
+    if (fresh) flags |= O_CREAT | O_EXCL;
 
     int fd = ::open(path.c_str(), flags, 0666);
     int err = fd < 0 ? lastError() : 0;
@@ -198,8 +216,7 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     // An existing file that may not be written (its permissions, a read-only file
     // system) is still connected for reading, as a connection without a declared action
     // is; writes to it are then refused.
-    if (fd < 0 && (err == EACCES || err == EROFS) && !readOnly &&
-        conn.status != RecOpenStatus::Scratch && fileExists(path)) {
+    if (fd < 0 && (err == EACCES || err == EROFS) && !readOnly && !fresh && fileExists(path)) {
         fd = ::open(path.c_str(), (flags & ~(O_RDWR | O_CREAT)) | O_RDONLY, 0666);
         if (fd < 0) err = lastError();
         readOnly = fd >= 0;
@@ -395,6 +412,8 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
     LineRead r;
     std::array<char, 4096> chunk;
     std::int64_t at = u->pos;
+    std::size_t length = 0;  // of the whole line, without its LF
+    bool endsInCr = false;
     bool any = false;
     for (;;) {
         const ssize_t got = readAt(u->fd, chunk.data(), chunk.size(), at);
@@ -406,6 +425,8 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
         const std::size_t take = nl ? static_cast<std::size_t>(nl - chunk.data()) : n;
         if (r.text.size() < kMaxLine)
             r.text.append(chunk.data(), std::min(take, kMaxLine - r.text.size()));
+        length += take;
+        if (take > 0) endsInCr = chunk[take - 1] == '\r';
         at += static_cast<std::int64_t>(take);
         if (nl) {
             at += 1;
@@ -413,8 +434,11 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
         }
     }
     if (!any) return {recstat::EndOfFile, {}};
-    if (!r.text.empty() && r.text.back() == '\r') r.text.pop_back();
     u->pos = at;
+    // A line longer than any record is passed over and reported, with its first part:
+    // a reader must not take the cut line for the whole.
+    if (length - (endsInCr ? 1 : 0) > kMaxLine) r.status = recstat::TooLong;
+    if (!r.text.empty() && r.text.back() == '\r') r.text.pop_back();
     return r;
 }
 

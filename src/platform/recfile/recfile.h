@@ -47,8 +47,10 @@ enum class RecForm { Formatted, Unformatted };
 enum class RecAccess { Sequential, Direct, Append };
 enum class RecOpenStatus {
     Old,      // the file must exist
-    Scratch,  // created empty; deleted when released, whatever the disposition
+    Scratch,  // created afresh, as New; deleted when released, whatever the disposition
     Unknown,  // an existing file is used, a missing one is created
+    New,      // created afresh: a regular file of the name is removed first, then the file
+              //   is created exclusively (a name that is a link or a folder is refused)
 };
 enum class RecDisposition { Keep, Delete };
 
@@ -61,6 +63,11 @@ struct RecOptions {
     // Sequential: the longest record that may be written. 0 or less: none.
     std::int64_t recordLength = 0;
     bool readOnly = false;
+    // The file is opened under exactly the name given: no other file whose name differs
+    // only in case is taken for it.
+    bool exactName = false;
+    // A name that is a symbolic link is refused (ELOOP) instead of followed.
+    bool noFollow = false;
 };
 
 // A connection request: the options and the full path (a blank path is refused).
@@ -133,7 +140,8 @@ class RecordFiles {
     // The whole next record, whatever its length.
     RecRead readRecord(std::int64_t unit, std::vector<std::byte>& whole);
 
-    // Formatted sequential (or append): one text line per record.
+    // Formatted sequential (or append): one text line per record. A line longer than
+    // 1 MiB gives recstat::TooLong with its first 1 MiB; the next read takes the line after.
     LineRead readLine(std::int64_t unit);
     int writeLine(std::int64_t unit, std::string_view text);
 
