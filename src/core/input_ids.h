@@ -36,6 +36,11 @@ inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
 inline constexpr long MinBoltSize = 157;    // minimum bolt size of the body flanges (length)
+// Raised allowable stresses for the test conditions: 2 takes a fraction of the yield
+// strength at room temperature as the allowable stress (ASME rules), the fraction given in
+// percent by RaisedAllowableFactor (0.9 when not given, at most 1).
+inline constexpr long RaisedAllowableOption = 1105;
+inline constexpr long RaisedAllowableFactor = 1106;
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
 inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4
                                             //   the Division 2 forms

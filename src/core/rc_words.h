@@ -13,6 +13,7 @@ inline constexpr long CurrentComponent = 10;     // component slot every message
 inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
 inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
 inline constexpr long DesignCodeCopy = 24;       // working copy of the design-code selector
+inline constexpr long TextVariant = 28;          // material texts: 2 the second names
 inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
                                                  //   to the run's unit
 inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
@@ -21,6 +22,7 @@ inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands i
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.
 constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
+inline constexpr long CurrencyIndex = StdLab(2);  // currency of the installation (1 to 9)
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
@@ -44,6 +46,13 @@ inline constexpr long UsStepBand1 = 5;  // steps of bands 1 to 3 in US customary
 inline constexpr long SiStepBand1 = 8;  // steps of bands 1 to 3 in SI and metric runs: 8-10
 inline constexpr long Minimum = 11;     // minimum thickness
 }  // namespace kalvo::thkgroup
+
+// Words of record 1 of the standard label data N_STDLAB that the material databanks read
+// from the file itself.
+namespace kalvo::stdlab {
+// Exchange rate of currency k (2 to 9) against currency 1: words 121 to 128.
+constexpr long ExchangeRate(long k) { return 119 + k; }
+}  // namespace kalvo::stdlab
 
 // Words of record 1 of the standard operating data N_STDOPR.
 namespace kalvo::stdopr {

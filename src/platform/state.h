@@ -1,14 +1,17 @@
 #pragma once
 // The platform stand-ins the engine calls: host services, message bridge, page layer,
-// material property library and console answers. They belong to the process, not to a
-// run: the Engine keeps them across runs. A host or a test installs its own; installing
-// none (a null pointer) puts the silent default back.
+// material libraries, input dialogs and console answers. They belong to the process, not
+// to a run: the Engine keeps them across runs. A host or a test installs its own;
+// installing none (a null pointer) puts the default back.
 
 #include "platform/answers/answers.h"
 #include "platform/bridge/bridge.h"
 #include "platform/host/pandro.h"
-#include "platform/matlib/matlib.h"
+#include "platform/korlind/korlind.h"
 #include "platform/pages/pages.h"
+#include "platform/quellor/quellor.h"
+#include "platform/sevrind/sevrind.h"
+#include "platform/tallind/tallind.h"
 
 namespace kalvo {
 
@@ -23,21 +26,33 @@ class PlatformState {
     // Null: the host table's write_message service.
     MessageBridge* bridge() const { return bridge_; }
     PageLayer& pages() const { return *pages_; }
-    MaterialLibrary& matlib() const { return *matlib_; }
+    // Null: the engine's own ASME and EN libraries over this project's databanks (the
+    // materials area answers for them).
+    Korlind* korlind() const { return korlind_; }
+    Tallind* tallind() const { return tallind_; }
+    Sevrind& sevrind() const { return *sevrind_; }
+    Quellor& quellor() const { return *quellor_; }
     ConsoleAnswers& answers() const { return *answers_; }
 
     void setBridge(MessageBridge* b) { bridge_ = b; }
     void setPages(PageLayer* p) { pages_ = p ? p : &noPages_; }
-    void setMatlib(MaterialLibrary* m) { matlib_ = m ? m : &noMatlib_; }
+    void setKorlind(Korlind* k) { korlind_ = k; }
+    void setTallind(Tallind* t) { tallind_ = t; }
+    void setSevrind(Sevrind* s) { sevrind_ = s ? s : &noSevrind_; }
+    void setQuellor(Quellor* q) { quellor_ = q ? q : &batchQuellor_; }
     void setAnswers(ConsoleAnswers* a) { answers_ = a ? a : &noAnswers_; }
 
   private:
     NoPageLayer noPages_;
-    NoMaterialLibrary noMatlib_;
+    NoSevrind noSevrind_;
+    BatchQuellor batchQuellor_;
     NoConsoleAnswers noAnswers_;
     MessageBridge* bridge_ = nullptr;
     PageLayer* pages_ = &noPages_;
-    MaterialLibrary* matlib_ = &noMatlib_;
+    Korlind* korlind_ = nullptr;
+    Tallind* tallind_ = nullptr;
+    Sevrind* sevrind_ = &noSevrind_;
+    Quellor* quellor_ = &batchQuellor_;
     ConsoleAnswers* answers_ = &noAnswers_;
 };
 

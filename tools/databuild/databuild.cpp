@@ -340,39 +340,58 @@ BuildResult buildDirectFile(std::string_view source) {
     return Builder().run(source);
 }
 
-int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {
+bool readSourceFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes) {
     namespace fs = std::filesystem;
-    std::ifstream in(sourcePath, std::ios::binary);
-    if (!in) {
-        err += sourcePath + ": cannot be read\n";
-        return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const BuildResult r = buildDirectFile(text.str());
-    if (!r.ok()) {
-        for (const auto& d : r.errors)
-            err += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " +
-                   d.message + "\n";
-        return 1;
-    }
-    const std::string temp = outputPath + ".part";
+    const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(r.bytes.data()),
-                  static_cast<std::streamsize>(r.bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ec;
             fs::remove(temp, ec);
-            err += outputPath + ": cannot be written\n";
-            return 2;
+            return false;
         }
     }
     std::error_code ec;
-    fs::rename(temp, outputPath, ec);
+    fs::rename(temp, path, ec);
     if (ec) {
         fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
+    std::string out;
+    for (const auto& d : errors)
+        out += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " + d.message +
+               "\n";
+    return out;
+}
+
+int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {
+    std::string text;
+    if (!readSourceFile(sourcePath, text)) {
+        err += sourcePath + ": cannot be read\n";
+        return 2;
+    }
+    const BuildResult r = buildDirectFile(text);
+    if (!r.ok()) {
+        err += diagnostics(sourcePath, r.errors);
+        return 1;
+    }
+    if (!writeFileAtomically(outputPath, r.bytes)) {
         err += outputPath + ": cannot be written\n";
         return 2;
     }

@@ -37,4 +37,12 @@ BuildResult buildDirectFile(std::string_view source);
 // 1 the source has faults, 2 a file could not be read or written.
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err);
 
+// The whole text of a source file; false when it cannot be read.
+bool readSourceFile(const std::string& path, std::string& text);
+// Writes a file through a temporary file in the same folder, renamed into place; false
+// (and no file changed) when it cannot be written.
+bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes);
+// The diagnostics as "source:line: message" lines.
+std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
+
 }  // namespace kalvo::databuild

@@ -1,6 +1,8 @@
 // kalvo_databuild: builds one installation data file from its text source.
 //
 //   kalvo_databuild SOURCE OUTPUT
+//   kalvo_databuild bank SOURCE INDEX PROPERTY   a material databank pair (databank.h)
+//   kalvo_databuild dump SOURCE MATERIAL         one material's record of a databank
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -9,9 +11,11 @@
 #include <cstdio>
 #include <string>
 
+#include "databank.h"
 #include "databuild.h"
 
 int main(int argc, char** argv) {
+    if (const int rc = kalvo::databuild::bankCommand(argc, argv); rc >= 0) return rc;
     if (argc != 3) {
         std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n", stderr);
         return 2;
