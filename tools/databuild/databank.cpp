@@ -237,6 +237,7 @@ struct PendingTable {
     const TableName* table = nullptr;
     std::size_t line = 0;
     std::string source;
+    std::string note;
     double lowest = 0, first = 0, step = 0;
     bool lowestGiven = false;
     struct Point {
@@ -454,6 +455,7 @@ class BankBuilder {
         if (p.lowest > p.first) return error(lineNo, "the lowest temperature lies above the first");
         p.source = sourceOf(lineNo, f);
         if (p.source.empty()) return;
+        if (f.size() > 2) p.note = std::string(f[2]);
         if (current_->tables.count(name->position))
             return error(lineNo, "table '" + std::string(name->name) + "' given twice");
         if (valuesGiven) {
@@ -562,7 +564,7 @@ class BankBuilder {
         table.highest = static_cast<float>(p.first + p.step * static_cast<double>(values.size() - 1));
         for (double v : values) table.values.push_back(static_cast<float>(v));
         table.valueFrom = from;
-        table.from = {p.line, p.source, ""};
+        table.from = {p.line, p.source, p.note};
         const float head[4] = {table.lowest, table.first, table.step, table.highest};
         for (long i = 0; i < 4; ++i) putFloat(record_, static_cast<std::size_t>(4 * (at - 1 + i)), head[i]);
         for (std::size_t i = 0; i < table.values.size(); ++i)
