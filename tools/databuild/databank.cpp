@@ -41,14 +41,33 @@ const char* unitName(Unit u, bool us) {
     return "-";
 }
 
-// The words a source may set, by name (words 1 and 2 are the builder's; words 30 and the
-// ones no step reads stay 0).
-struct WordName {
+// A record word or a property table: its name in a source, its record position, its unit
+// and what it holds.
+struct Named {
     std::string_view name;
-    long word;
+    long at;
     Unit unit;
     std::string_view meaning;
 };
+using WordName = Named;
+using TableName = Named;
+
+// The entry of a list by its name or its position, or null.
+template <typename List>
+const typename List::value_type* byName(const List& list, std::string_view name) {
+    for (const auto& entry : list)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+template <typename List>
+const Named* byPosition(const List& list, long at) {
+    for (const auto& entry : list)
+        if (entry.at == at) return &entry;
+    return nullptr;
+}
+
+// The words a source may set, by name (words 1 and 2 are the builder's; words 30 and the
+// ones no step reads stay 0).
 constexpr std::array<WordName, 30> kWords = {{
     {"number", 1, Unit::None, "material number (written by the builder)"},
     {"units", 2, Unit::None, "unit set of the record: 1 US customary, 2 SI (from 'units')"},
@@ -84,14 +103,8 @@ constexpr std::array<WordName, 30> kWords = {{
 constexpr long kFirstSettable = 3;  // kWords[0] and [1] are the builder's
 
 const WordName* findWord(std::string_view name) {
-    for (std::size_t i = kFirstSettable - 1; i < kWords.size(); ++i)
-        if (kWords[i].name == name) return &kWords[i];
-    return nullptr;
-}
-const WordName* wordByNumber(long w) {
-    for (const auto& n : kWords)
-        if (n.word == w) return &n;
-    return nullptr;
+    const WordName* w = byName(kWords, name);
+    return w && w->at >= kFirstSettable ? w : nullptr;
 }
 
 // Text fields: characters from, width.
@@ -109,19 +122,9 @@ constexpr std::array<TextField, 6> kTexts = {{
     {"notes", 204, 8, "notes of the allowable-stress table (205-212)"},
     {"uns", 212, 6, "UNS number (213-218)"},
 }};
-const TextField* findText(std::string_view name) {
-    for (const auto& t : kTexts)
-        if (t.name == name) return &t;
-    return nullptr;
-}
+const TextField* findText(std::string_view name) { return byName(kTexts, name); }
 
 // Property tables by position, in record order.
-struct TableName {
-    std::string_view name;
-    long position;
-    Unit unit;
-    std::string_view meaning;
-};
 constexpr std::array<TableName, 8> kTables = {{
     {"conductivity", 121, Unit::Conductivity, "thermal conductivity"},
     {"allowable", 146, Unit::Stress, "allowable stress"},
@@ -132,16 +135,7 @@ constexpr std::array<TableName, 8> kTables = {{
     {"stress", 251, Unit::Stress, "further stress table"},
     {"tensile", 281, Unit::Stress, "tensile strength"},
 }};
-const TableName* findTable(std::string_view name) {
-    for (const auto& t : kTables)
-        if (t.name == name) return &t;
-    return nullptr;
-}
-const TableName* tableAt(long position) {
-    for (const auto& t : kTables)
-        if (t.position == position) return &t;
-    return nullptr;
-}
+const TableName* findTable(std::string_view name) { return byName(kTables, name); }
 
 // The banks and the material numbers their sources may hold.
 struct BankRange {
@@ -176,35 +170,7 @@ bool yieldRunsOn(long number) {
 
 // ---- text helpers ----
 
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> fields(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = s.find('|', start);
-        out.push_back(trim(s.substr(start, at == s.npos ? s.npos : at - start)));
-        if (at == s.npos) return out;
-        start = at + 1;
-    }
-}
-
-std::vector<std::string_view> tokens(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
-    }
-    return out;
-}
+std::vector<std::string_view> fieldsOf(std::string_view s) { return split(s, '|'); }
 
 std::optional<double> number(std::string_view s) {
     double v = 0;
@@ -251,17 +217,7 @@ struct PendingTable {
 class BankBuilder {
   public:
     BankBuild run(std::string_view text) {
-        std::size_t lineNo = 0;
-        std::size_t pos = 0;
-        while (pos <= text.size()) {
-            const auto nl = text.find('\n', pos);
-            std::string_view line = text.substr(pos, nl == text.npos ? text.npos : nl - pos);
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            handle(lineNo, trim(line));
-            if (nl == text.npos) break;
-            pos = nl + 1;
-        }
+        forEachLine(text, [this](std::size_t lineNo, std::string_view line) { handle(lineNo, trim(line)); });
         if (table_) error(table_->line, "the table has no 'end' line");
         finishMaterial();
         if (!spec_) error(0, "the source names no bank (a 'bank' line comes first)");
@@ -279,8 +235,8 @@ class BankBuilder {
 
     void handle(std::size_t lineNo, std::string_view line) {
         if (line.empty() || line.front() == '#') return;
-        const auto f = fields(line);
-        const auto t = tokens(f[0]);
+        const auto f = fieldsOf(line);
+        const auto t = words(f[0]);
         const std::string_view verb = t.empty() ? std::string_view() : t[0];
         if (table_) return tableLine(lineNo, f, t);
         if (verb == "bank") return bankLine(lineNo, t);
@@ -382,7 +338,7 @@ class BankBuilder {
         if (open == line.npos || close == line.npos)
             return error(lineNo, "a text is written between double quotes");
         const std::string_view text = line.substr(open + 1, close - open - 1);
-        const auto rest = fields(line.substr(close + 1));
+        const auto rest = fieldsOf(line.substr(close + 1));
         if (!rest.empty() && !rest[0].empty())
             return error(lineNo, "only the source follows the closing quote");
         const std::string source = sourceOf(lineNo, rest);
@@ -408,10 +364,10 @@ class BankBuilder {
         if (!v) return error(lineNo, "value " + std::string(t[1]) + " is not a number a 32-bit real holds");
         const std::string source = sourceOf(lineNo, f);
         if (source.empty()) return;
-        if (current_->words.count(w.word))
+        if (current_->words.count(w.at))
             return error(lineNo, "'" + std::string(w.name) + "' given twice");
-        putFloat(record_, static_cast<std::size_t>(4 * (w.word - 1)), static_cast<float>(*v));
-        current_->words[w.word] = {lineNo, source, f.size() > 2 ? std::string(f[2]) : ""};
+        putFloat(record_, static_cast<std::size_t>(4 * (w.at - 1)), static_cast<float>(*v));
+        current_->words[w.at] = {lineNo, source, f.size() > 2 ? std::string(f[2]) : ""};
     }
 
     // table NAME [lowest T] first T step S [values v1 v2 ...] | source
@@ -456,7 +412,7 @@ class BankBuilder {
         p.source = sourceOf(lineNo, f);
         if (p.source.empty()) return;
         if (f.size() > 2) p.note = std::string(f[2]);
-        if (current_->tables.count(name->position))
+        if (current_->tables.count(name->at))
             return error(lineNo, "table '" + std::string(name->name) + "' given twice");
         if (valuesGiven) {
             // The grid values themselves (0 a gap).
@@ -535,16 +491,16 @@ class BankBuilder {
     // Writes a table into the record when it fits before the next table position.
     void placeTable(const PendingTable& p, const std::vector<double>& values,
                     const std::vector<Provenance>& from) {
-        const long at = p.table->position;
+        const long at = p.table->at;
         const long last = at + 3 + static_cast<long>(values.size());
         long room = kLastWord;
         const TableName* next = nullptr;
         for (const auto& k : kTables)
-            if (k.position > at && k.position - 1 < room) {
+            if (k.at > at && k.at - 1 < room) {
                 // The yield table of the CODAP and ADM banks may run on over the further
                 // strength table's place, which those banks serve from it.
-                if (at == 181 && k.position == 191 && yieldRunsOn(current_->number)) continue;
-                room = k.position - 1;
+                if (at == 181 && k.at == 191 && yieldRunsOn(current_->number)) continue;
+                room = k.at - 1;
                 next = &k;
             }
         if (last > room)
@@ -552,7 +508,7 @@ class BankBuilder {
                          "the " + std::string(p.table->name) + " table (" + std::to_string(at) +
                              ") needs words " + std::to_string(at) + " to " + std::to_string(last) +
                              (next ? " and runs into the place of the " + std::string(next->name) +
-                                         " table at " + std::to_string(next->position)
+                                         " table at " + std::to_string(next->at)
                                    : " and runs past word " + std::to_string(kLastWord)) +
                              " (" + std::to_string(room - at - 3) + " values fit)");
         BankTable table;
@@ -618,18 +574,34 @@ std::string where(const std::string& sourcePath, const Provenance& p) {
 
 BankBuild buildBank(std::string_view source) { return BankBuilder().run(source); }
 
-int buildBankFiles(const std::string& sourcePath, const std::string& indexPath,
-                   const std::string& propertyPath, std::string& err) {
+namespace {
+
+// The bank built from a source file; none on a fault, with the exit code in `rc` (2 the
+// source cannot be read, 1 it has faults) and the diagnostics in `err`.
+std::optional<BankBuild> buildFromFile(const std::string& sourcePath, std::string& err, int& rc) {
     std::string text;
     if (!readSourceFile(sourcePath, text)) {
         err += sourcePath + ": cannot be read\n";
-        return 2;
+        rc = 2;
+        return std::nullopt;
     }
-    const BankBuild b = buildBank(text);
+    BankBuild b = buildBank(text);
     if (!b.ok()) {
         err += diagnostics(sourcePath, b.errors);
-        return 1;
+        rc = 1;
+        return std::nullopt;
     }
+    return b;
+}
+
+}  // namespace
+
+int buildBankFiles(const std::string& sourcePath, const std::string& indexPath,
+                   const std::string& propertyPath, std::string& err) {
+    int rc = 0;
+    const auto built = buildFromFile(sourcePath, err, rc);
+    if (!built) return rc;
+    const BankBuild& b = *built;
     for (const auto& [path, bytes] : {std::pair{indexPath, &b.index}, {propertyPath, &b.property}})
         if (!writeFileAtomically(path, *bytes)) {
             err += path + ": cannot be written\n";
@@ -640,16 +612,10 @@ int buildBankFiles(const std::string& sourcePath, const std::string& indexPath,
 
 int dumpBankMaterial(const std::string& sourcePath, long materialNumber, std::string& out,
                      std::string& err) {
-    std::string text;
-    if (!readSourceFile(sourcePath, text)) {
-        err += sourcePath + ": cannot be read\n";
-        return 2;
-    }
-    const BankBuild b = buildBank(text);
-    if (!b.ok()) {
-        err += diagnostics(sourcePath, b.errors);
-        return 1;
-    }
+    int rc = 0;
+    const auto built = buildFromFile(sourcePath, err, rc);
+    if (!built) return rc;
+    const BankBuild& b = *built;
     const auto it = std::find_if(b.materials.begin(), b.materials.end(),
                                  [&](const BankMaterial& m) { return m.number == materialNumber; });
     if (it == b.materials.end()) {
@@ -669,7 +635,7 @@ int dumpBankMaterial(const std::string& sourcePath, long materialNumber, std::st
            (m.us ? "US customary" : "SI") + " units (word 2 = " + fmt(word(2)) + ")\n";
     out += "\nwords\n";
     for (const auto& [w, from] : m.words) {
-        const WordName* n = wordByNumber(w);
+        const WordName* n = byPosition(kWords, w);
         out += "  w" + pad(std::to_string(w), 4) + pad(std::string(n->name), 18) +
                pad(fmt(word(w)), 12) + pad(unitName(n->unit, m.us), 30) + std::string(n->meaning) +
                "\n      " + where(sourcePath, from) + "\n";
@@ -687,7 +653,7 @@ int dumpBankMaterial(const std::string& sourcePath, long materialNumber, std::st
         use(t->second.source);
     }
     for (const auto& [at, t] : m.tables) {
-        const TableName* n = tableAt(at);
+        const TableName* n = byPosition(kTables, at);
         const char* deg = unitName(Unit::Temperature, m.us);
         out += "\ntable " + t.name + " at " + std::to_string(at) + " (" + std::string(n->meaning) +
                ", " + unitName(n->unit, m.us) + "): lowest " + fmt(word(at)) + " " + deg +

@@ -16,11 +16,6 @@
 
 namespace kalvo::databuild {
 
-namespace {
-
-static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
-              "data files hold IEEE 754 reals");
-
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -50,6 +45,11 @@ std::vector<std::string_view> words(std::string_view s) {
     }
     return out;
 }
+
+namespace {
+
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "data files hold IEEE 754 reals");
 
 // A whole-field integer (no sign other than '-', no fraction, no trailing characters).
 std::optional<long long> parseInteger(std::string_view s) {
@@ -172,18 +172,7 @@ struct Header {
 class Builder {
   public:
     BuildResult run(std::string_view source) {
-        std::size_t lineNo = 0;
-        std::size_t pos = 0;
-        while (pos <= source.size()) {
-            const auto nl = source.find('\n', pos);
-            std::string_view line =
-                source.substr(pos, nl == std::string_view::npos ? source.npos : nl - pos);
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            handle(lineNo, line);
-            if (nl == std::string_view::npos) break;
-            pos = nl + 1;
-        }
+        forEachLine(source, [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
         finish();
         BuildResult r;
         if (errors_.empty()) r.bytes = std::move(bytes_);
