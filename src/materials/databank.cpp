@@ -33,14 +33,19 @@ constexpr std::int64_t kLabelBytes = 800;
 enum class Units { Us, Si, Metric };
 Units requested(float unitSet) {
     switch (toInt(unitSet)) {
-        case 2: return Units::Si;
-        case 3: return Units::Metric;
-        default: return Units::Us;
+        case 2:
+            return Units::Si;
+        case 3:
+            return Units::Metric;
+        default:
+            return Units::Us;
     }
 }
 
 // Record stored in US customary units (record word 2 = 1); any other value counts as SI.
-bool storedUs(const DatabankRecord& r) { return r.blocks[matprop::StoredUnits - 1] == 1.0f; }
+bool storedUs(const DatabankRecord& r) {
+    return r.blocks[matprop::StoredUnits - 1] == 1.0f;
+}
 
 // Quantities and their factors from the record's unit set to the requested one, in the
 // order US->US, SI->SI, US->SI, SI->US, US->metric, SI->metric.
@@ -65,9 +70,15 @@ constexpr std::array<std::array<float, 6>, 7> kFactor = {{
 float factor(Quantity q, bool fromUs, Units to) {
     int column = 0;
     switch (to) {
-        case Units::Us: column = fromUs ? 0 : 3; break;
-        case Units::Si: column = fromUs ? 2 : 1; break;
-        case Units::Metric: column = fromUs ? 4 : 5; break;
+        case Units::Us:
+            column = fromUs ? 0 : 3;
+            break;
+        case Units::Si:
+            column = fromUs ? 2 : 1;
+            break;
+        case Units::Metric:
+            column = fromUs ? 4 : 5;
+            break;
     }
     return kFactor[static_cast<std::size_t>(q)][static_cast<std::size_t>(column)];
 }
@@ -75,20 +86,39 @@ float factor(Quantity q, bool fromUs, Units to) {
 // The quantity of a record word of the two data blocks, and of a property table.
 Quantity blockQuantity(long word) {
     switch (word) {
-        case 20: case 21: case 32: return Quantity::Stress;  // yield, tensile; gasket y
-        case 12: case 13: case 24: case 26: case 27: case 33: return Quantity::Length;
-        case matprop::Density: return Quantity::Density;
-        default: return Quantity::None;
+        case matprop::Yield:
+        case matprop::Tensile:
+        case matprop::GasketY:
+            return Quantity::Stress;
+        case matprop::BandLow:
+        case matprop::BandHigh:
+        case matprop::LengthLimit:
+        case matprop::DimLow:
+        case matprop::DimHigh:
+        case matprop::GasketThickness:
+            return Quantity::Length;
+        case matprop::Density:
+            return Quantity::Density;
+        default:
+            return Quantity::None;
     }
 }
 Quantity tableQuantity(long position) {
     switch (position) {
-        case tablepos::Allowable: case tablepos::Yield: case tablepos::Strength:
-        case tablepos::Stress: case tablepos::Tensile: return Quantity::Stress;
-        case tablepos::Modulus: return Quantity::Modulus;
-        case tablepos::Expansion: return Quantity::Expansion;
-        case tablepos::Conductivity: return Quantity::Conductivity;
-        default: return Quantity::None;
+        case tablepos::Allowable:
+        case tablepos::Yield:
+        case tablepos::Strength:
+        case tablepos::Stress:
+        case tablepos::Tensile:
+            return Quantity::Stress;
+        case tablepos::Modulus:
+            return Quantity::Modulus;
+        case tablepos::Expansion:
+            return Quantity::Expansion;
+        case tablepos::Conductivity:
+            return Quantity::Conductivity;
+        default:
+            return Quantity::None;
     }
 }
 
@@ -110,9 +140,9 @@ int currencyIndex(float c) {
 // length (2 and 26) per ft -> per m (3.281) or back (0.3048).
 float priceFactor(const Engine& e, const DatabankRecord& r, float unitSet, float currency) {
     const auto& rates = e.materials.currencyRates;
-    const float rate = rates[static_cast<std::size_t>(currencyIndex(currency) - 1)] /
-                       rates[static_cast<std::size_t>(
-                           currencyIndex(r.blocks[matprop::Currency - 1]) - 1)];
+    const float rate =
+        rates[static_cast<std::size_t>(currencyIndex(currency) - 1)] /
+        rates[static_cast<std::size_t>(currencyIndex(r.blocks[matprop::Currency - 1]) - 1)];
     const long group = toInt(r.blocks[matprop::GroupCode - 1]);
     const bool byLength = group == 2 || group == 26;
     const bool us = storedUs(r);
@@ -211,8 +241,8 @@ bool loadIndex(Engine& e, const DatabankPair& pair) {
     m.indexBank = 0;
     m.bankIndex.fill(0);
     if (!pdaExists(e, pair.index, kInstallation)) return false;
-    const auto bytes =
-        std::as_writable_bytes(std::span(m.bankIndex).first(static_cast<std::size_t>(pair.entries)));
+    const auto bytes = std::as_writable_bytes(
+        std::span(m.bankIndex).first(static_cast<std::size_t>(pair.entries)));
     if (!readPdaRecord(e, pair.index, kInstallation, 2 * pair.entries, 1, bytes)) {
         m.bankIndex.fill(0);
         return false;
@@ -243,13 +273,15 @@ void readCurrencyRates(Engine& e) {
     if (!pdaExists(e, kLabels, kJobThenInstallation) ||
         !readPdaRecord(e, kLabels, kJobThenInstallation, kLabelBytes, 1,
                        std::as_writable_bytes(std::span(labels.w)))) {
-        e.platform.host.log(1, " MATGET - labels file N_STDLAB not read: the built-in exchange "
-                               "rates stand");
+        e.platform.host.log(1,
+                            " MATGET - labels file N_STDLAB not read: the built-in exchange "
+                            "rates stand");
         return;
     }
     for (long k = 2; k <= 9; ++k) {
         const float rate = labels(stdlab::ExchangeRate(k));
-        if (rate > 0.f && std::isfinite(rate)) m.currencyRates[static_cast<std::size_t>(k - 1)] = rate;
+        if (rate > 0.f && std::isfinite(rate))
+            m.currencyRates[static_cast<std::size_t>(k - 1)] = rate;
     }
 }
 
@@ -263,9 +295,8 @@ std::optional<DatabankRecord> databankRecord(Engine& e, const DatabankPair& pair
 
     if (material < -32768 || material > 32767) return std::nullopt;  // no 16-bit entry holds it
     if (!loadIndex(e, pair)) return std::nullopt;
-    const std::int64_t at =
-        SSCANH(e, std::span<const std::int16_t>(e.materials.bankIndex), 1, 2 * pair.entries,
-               static_cast<std::int16_t>(material), 2, 2);
+    const std::int64_t at = SSCANH(e, std::span<const std::int16_t>(e.materials.bankIndex), 1,
+                                   2 * pair.entries, static_cast<std::int16_t>(material), 2, 2);
     if (at == 0) return std::nullopt;
     const std::int64_t n = (at + 1) / 2;
     if (!pdaExists(e, pair.property, kInstallation)) return std::nullopt;
@@ -305,8 +336,8 @@ std::int64_t answerFromRecord(Engine& e, const DatabankRecord& r, const LibraryR
         if (variant == 2 && k == 21) k = 51;
         if (variant == 1 && k == 51) k = 21;
         const long from = 4 * (k - 1);
-        const long count = std::min<long>(k == 21 || k == 51 ? 40 : 80,
-                                          DatabankRecord::kTextChars - from);
+        const long count =
+            std::min<long>(k == 21 || k == 51 ? 40 : 80, DatabankRecord::kTextChars - from);
         std::copy_n(r.text.begin() + from, count, text.begin());
         return matstat::Answered;
     }

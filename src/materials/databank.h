@@ -19,7 +19,9 @@ namespace kalvo {
 struct Engine;
 
 // A material number within lo to hi (bounds included).
-constexpr bool inRange(std::int64_t m, std::int64_t lo, std::int64_t hi) { return m >= lo && m <= hi; }
+constexpr bool inRange(std::int64_t m, std::int64_t lo, std::int64_t hi) {
+    return m >= lo && m <= hi;
+}
 
 // MaterialDatabankPair: a bank, its files (names of the logical extension "PDA") and the
 // number of its index entries.
@@ -49,6 +51,18 @@ inline constexpr DatabankPair EnLibrary{10, "N_ENLIBI", "N_ENLIBP", 2000};
 // null for every other number (3999, 4999, 5999 among them).
 const DatabankPair* MaterialDatabankPair(std::int64_t material);
 
+// Record positions of the blocks and texts.
+namespace recpos {
+inline constexpr long GeneralData = 1;
+inline constexpr long SecondData = 31;
+inline constexpr long Name = 61;        // characters 1-80
+inline constexpr long Text40 = 81;      // characters 81-120
+inline constexpr long SecondName = 91;  // characters 121-200
+inline constexpr long Chart = 111;      // characters 201-240, the chart designation first
+inline constexpr long Notes = 112;      // characters 205-240, the notes first
+inline constexpr long Uns = 114;        // characters 213-240, the UNS number first
+}  // namespace recpos
+
 // Record positions of the property tables.
 namespace tablepos {
 inline constexpr long Conductivity = 121;
@@ -64,8 +78,8 @@ inline constexpr long Last = 305;
 
 // Statuses of a databank answer.
 namespace matstat {
-inline constexpr std::int64_t Answered = 0;  // the value may still be 0 where the data hold none
-inline constexpr std::int64_t NoValue = 1;   // above the table's highest temperature, or no table
+inline constexpr std::int64_t Answered = 0;    // the value may still be 0 where the data hold none
+inline constexpr std::int64_t NoValue = 1;     // above the table's highest temperature, or no table
 inline constexpr std::int64_t NoMaterial = 2;  // in no databank, files missing, record unreadable
 }  // namespace matstat
 

@@ -11,7 +11,9 @@ namespace {
 
 // The materials whose prices and properties the ASME library may give: below 9000 and
 // outside 2000 to 3999.
-bool asmeLibraryRange(std::int64_t m) { return m < 9000 && !inRange(m, 2000, 3999); }
+bool asmeLibraryRange(std::int64_t m) {
+    return m < 9000 && !inRange(m, 2000, 3999);
+}
 
 // The price of a material of the same bank that stands in for another's: its word 10, or
 // the library price where the library applies; none when it cannot be read.
@@ -26,8 +28,8 @@ std::optional<float> substitutePrice(Engine& e, const DatabankPair& pair, std::i
 }  // namespace
 
 std::int64_t MATGET(Engine& e, float position, float mode, float unitSet, float textVariant,
-                    float currency, std::int64_t m, float temperature,
-                    std::span<float, 30> result, std::span<char, 80> text) {
+                    float currency, std::int64_t m, float temperature, std::span<float, 30> result,
+                    std::span<char, 80> text) {
     const LibraryRequest q{position, mode, unitSet, currency, m, temperature};
 
     // 1. The libraries.

@@ -23,16 +23,39 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::int64_t kMsgNoDatabank = 108;    // material in no databank
-constexpr std::int64_t kMsgBoltingBand = 778;   // bolting above its size band
+constexpr std::int64_t kMsgNoDatabank = 108;   // material in no databank
+constexpr std::int64_t kMsgBoltingBand = 778;  // bolting above its size band
 
 // Record position of each property code's databank request (code 9: none).
-constexpr std::array<float, propcode::kLast + 1> kPosition = {
-    0.f, 1.f, 31.f, 61.f, 81.f, 146.f, 181.f, 206.f, 231.f, 0.f,
-    281.f, 1.f, 1.f, 91.f, 111.f, 112.f, 121.f, 114.f};
+constexpr std::array<long, propcode::kLast + 1> kPosition = {0,
+                                                             recpos::GeneralData,
+                                                             recpos::SecondData,
+                                                             recpos::Name,
+                                                             recpos::Text40,
+                                                             tablepos::Allowable,
+                                                             tablepos::Yield,
+                                                             tablepos::Expansion,
+                                                             tablepos::Modulus,
+                                                             0,
+                                                             tablepos::Tensile,
+                                                             recpos::GeneralData,
+                                                             recpos::GeneralData,
+                                                             recpos::SecondName,
+                                                             recpos::Chart,
+                                                             recpos::Notes,
+                                                             tablepos::Conductivity,
+                                                             recpos::Uns};
+
+// Design-code selectors.
+constexpr long kAsme = code::value(code::DesignCode::Asme);
+constexpr long kRuvoz = code::value(code::DesignCode::Ruvoz);
+constexpr long kRuvozSecond = code::value(code::DesignCode::RuvozSecond);
+constexpr long kEn13445 = code::value(code::DesignCode::En13445);
 
 // Codes whose request takes the text field of MatProp (the others a private one).
-bool textCode(std::int64_t c) { return c == 3 || c == 4 || (c >= 13 && c <= 17); }
+bool textCode(std::int64_t c) {
+    return c == 3 || c == 4 || (c >= 13 && c <= 17);
+}
 
 // Fortran-style fields of the trace lines: Fw.d (a point even without decimals) and Iw,
 // right-aligned, all asterisks when the value does not fit.
@@ -69,9 +92,12 @@ constexpr std::array<GraphiteValue, 5> kGraphite = {{
 // Graphite replaces the databank answer by its fixed values; column 0 US, 1 SI, 2 metric.
 void graphite(MatPropBlock& mp, std::int64_t code, float u) {
     int column = -1;
-    if (u <= 1.f) column = 0;
-    else if (u == 2.f) column = 1;
-    else if (u == 3.f) column = 2;
+    if (u <= 1.f)
+        column = 0;
+    else if (u == 2.f)
+        column = 1;
+    else if (u == 3.f)
+        column = 2;
     if (code == propcode::Expansion && u > 1.f) column = 1;  // 6.66 for every unit set above 1
     if (column < 0) return;
     const auto col = static_cast<std::size_t>(column);
@@ -80,9 +106,10 @@ void graphite(MatPropBlock& mp, std::int64_t code, float u) {
             mp(matprop::MaterialNumber) = 1168.f;
             mp(matprop::GroupCode) = 51.f;
             mp(matprop::TypeIndex) = 1.f;
-            mp(25) = 0.15f;  // Poisson's ratio
+            mp(matprop::Poisson) = 0.15f;
             mp(matprop::Price) = std::array<float, 3>{10.f, 22.045856f, 22.045856f}[col];
-            mp(matprop::Density) = std::array<float, 3>{0.0642361f, 1.7780555e-6f, 1.7780555e-6f}[col];
+            mp(matprop::Density) =
+                std::array<float, 3>{0.0642361f, 1.7780555e-6f, 1.7780555e-6f}[col];
             return;
         case propcode::Name:
         case propcode::Text40:
@@ -101,10 +128,12 @@ void bandRule(MatPropBlock& mp, std::int64_t code, long d, float material, float
     float c = mp(GroupCode);
     const bool byDimension = c <= 50.f || c >= 165.f;
     if (code == propcode::BandMaterial) {
-        if (byDimension && d != 3 && d != 4) {
+        if (byDimension && d != kRuvozSecond && d != kEn13445) {
             if (!(dim > 0.f)) return;
-            if (dim > mp(DimHigh) && mp(DimHigh) > 0.f) mp(1) = mp(AboveBand);
-            else if (dim < mp(DimLow) && mp(DimLow) > 0.f) mp(1) = mp(BelowBand);
+            if (dim > mp(DimHigh) && mp(DimHigh) > 0.f)
+                mp(1) = mp(AboveBand);
+            else if (dim < mp(DimLow) && mp(DimLow) > 0.f)
+                mp(1) = mp(BelowBand);
             return;
         }
         if (!(t > 0.f)) return;
@@ -112,7 +141,7 @@ void bandRule(MatPropBlock& mp, std::int64_t code, long d, float material, float
             mp(1) = mp(AboveBand);
         } else if (t < mp(BandLow) && mp(BandLow) > 0.f) {
             mp(1) = mp(BelowBand);
-            if (d == 3) temperature = 9999.f;
+            if (d == kRuvozSecond) temperature = 9999.f;
         }
         return;
     }
@@ -157,8 +186,8 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     std::int64_t lastStatus = matstat::Answered;
     auto request = [&](float position, float t, std::span<float, 30> result,
                        std::span<char, 80> text) {
-        lastStatus = MATGET(e, position, 0.f, u, run.rc(rc::TextVariant),
-                            run.rc(rc::CurrencyIndex), m, t, result, text);
+        lastStatus = MATGET(e, position, 0.f, u, run.rc(rc::TextVariant), run.rc(rc::CurrencyIndex),
+                            m, t, result, text);
     };
     const std::span<float, 30> words(mp.word.w);
     const std::span<char, 80> text =
@@ -171,13 +200,14 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     } else if (inRange(m, 480, 499)) {
         V_PROPDM(e, code, material, temperature, u);
     } else {
-        if (code != propcode::Nothing) request(kPosition[static_cast<std::size_t>(code)], temperature, words, text);
+        if (code != propcode::Nothing)
+            request(static_cast<float>(kPosition[static_cast<std::size_t>(code)]), temperature,
+                    words, text);
         if (code == propcode::Expansion) mp(1) *= 1.0e6f;  // per degree -> 10⁻⁶ per degree
 
         // 5. Allowable stress.
         if (code == propcode::Allowable) {
-            const bool raised =
-                e.input.cell(in::RaisedAllowableOption) == 2.f && d == code::value(code::DesignCode::Asme);
+            const bool raised = e.input.cell(in::RaisedAllowableOption) == 2.f && d == kAsme;
             auto alwstr = [&] {
                 ALWSTR(e, u, run.rc(rc::CurrencyIndex), m, temperature, run.rc(rc::DesignCodeCopy),
                        own);
@@ -192,29 +222,29 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                 const long s = toInt(run.rc(rc::CurrentComponent));
                 if (m != matno::BoltingL7 && m != matno::BoltingB7 &&
                     !inRange(s, slot::FirstBolting, slot::LastBolting)) {
-                    request(kPosition[propcode::Yield], temperature, own, ownText);
+                    request(static_cast<float>(tablepos::Yield), temperature, own, ownText);
                     mp(1) = f * own[0];
                 }
-            } else if (d == 1 && (inRange(m, 1001, 1999) || inRange(m, 4001, 8999))) {
+            } else if (d == kAsme && (inRange(m, 1001, 1999) || inRange(m, 4001, 8999))) {
                 // a. the databank allowable stands
-            } else if (d == 3 && inRange(m, 3000, 3999)) {
+            } else if (d == kRuvozSecond && inRange(m, 3000, 3999)) {
                 // b.
             } else if (inRange(m, 13000, 13999)) {
                 // c.
-            } else if (d == 4 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) || inRange(m, 3201, 3708) ||
-                                  (m > 4000 && m < 8999))) {
+            } else if (d == kEn13445 && (inRange(m, 1001, 1999) || inRange(m, 3000, 3078) ||
+                                         inRange(m, 3201, 3708) || (m > 4000 && m < 8999))) {
                 if (const float a = alwstr()[0]; a > 0.f) mp(1) = a;  // d.
-            } else if (d == 1 && inRange(m, 3000, 3999)) {
+            } else if (d == kAsme && inRange(m, 3000, 3999)) {
                 mp(1) = alwstr()[0];  // e.
-            } else if (d == 2) {
+            } else if (d == kRuvoz) {
                 const auto a = alwstr();  // f.
                 for (long i = 1; i <= 5; ++i) mp(i) = a[static_cast<std::size_t>(i - 1)];
             } else {
                 bool stands = false;
-                if (d == 3) {  // g.
+                if (d == kRuvozSecond) {  // g.
                     if ((material >= 1101.f && material <= 1664.f) ||
                         (material >= 4001.f && material <= 7999.f))
-                        request(kPosition[propcode::Yield], temperature, words, text);
+                        request(static_cast<float>(tablepos::Yield), temperature, words, text);
                     stands = !inRange(m, 24000, 27000);
                 }
                 if (!stands && mp(1) <= 0.f) mp(1) = alwstr()[0];  // h.

@@ -12,32 +12,32 @@ struct Engine;
 
 // Property codes.
 namespace propcode {
-inline constexpr std::int64_t GeneralData = 1;  // words 1-30: general data block
-inline constexpr std::int64_t SecondData = 2;   // words 1-30: second data block (gaskets)
-inline constexpr std::int64_t Name = 3;         // material name into the text field
-inline constexpr std::int64_t Text40 = 4;       // 40-character material text
-inline constexpr std::int64_t Allowable = 5;    // allowable stress
-inline constexpr std::int64_t Yield = 6;        // yield strength
-inline constexpr std::int64_t Expansion = 7;    // mean expansion coefficient, 10⁻⁶ per degree
-inline constexpr std::int64_t Modulus = 8;      // modulus of elasticity, 10⁶ stress units
-inline constexpr std::int64_t Nothing = 9;      // no request
-inline constexpr std::int64_t Tensile = 10;     // tensile strength
-inline constexpr std::int64_t BandMaterial = 11;   // material at the thickness or dimension
-inline constexpr std::int64_t AboveBand = 12;      // material above the band
-inline constexpr std::int64_t SecondName = 13;     // second material name
-inline constexpr std::int64_t ChartText = 14;      // text led by the external-pressure chart
-inline constexpr std::int64_t Notes = 15;          // notes of the allowable-stress table
-inline constexpr std::int64_t Conductivity = 16;   // thermal conductivity
-inline constexpr std::int64_t Uns = 17;            // text led by the UNS number
+inline constexpr std::int64_t GeneralData = 1;    // words 1-30: general data block
+inline constexpr std::int64_t SecondData = 2;     // words 1-30: second data block (gaskets)
+inline constexpr std::int64_t Name = 3;           // material name into the text field
+inline constexpr std::int64_t Text40 = 4;         // 40-character material text
+inline constexpr std::int64_t Allowable = 5;      // allowable stress
+inline constexpr std::int64_t Yield = 6;          // yield strength
+inline constexpr std::int64_t Expansion = 7;      // mean expansion coefficient, 10⁻⁶ per degree
+inline constexpr std::int64_t Modulus = 8;        // modulus of elasticity, 10⁶ stress units
+inline constexpr std::int64_t Nothing = 9;        // no request
+inline constexpr std::int64_t Tensile = 10;       // tensile strength
+inline constexpr std::int64_t BandMaterial = 11;  // material at the thickness or dimension
+inline constexpr std::int64_t AboveBand = 12;     // material above the band
+inline constexpr std::int64_t SecondName = 13;    // second material name
+inline constexpr std::int64_t ChartText = 14;     // text led by the external-pressure chart
+inline constexpr std::int64_t Notes = 15;         // notes of the allowable-stress table
+inline constexpr std::int64_t Conductivity = 16;  // thermal conductivity
+inline constexpr std::int64_t Uns = 17;           // text led by the UNS number
 inline constexpr std::int64_t kLast = 17;
 }  // namespace propcode
 
 // Material numbers with a role of their own.
 namespace matno {
-inline constexpr float Graphite = 1668.0f;        // fixed values, no databank record
-inline constexpr std::int64_t Fallback = 1107;    // stands in for refused dialogs
-inline constexpr std::int64_t BoltingB7 = 1159;   // boltings that keep their allowable
-inline constexpr std::int64_t BoltingL7 = 1287;   //   under the raised-allowable option
+inline constexpr float Graphite = 1668.0f;       // fixed values, no databank record
+inline constexpr std::int64_t Fallback = 1107;   // stands in for refused dialogs
+inline constexpr std::int64_t BoltingB7 = 1159;  // boltings that keep their allowable
+inline constexpr std::int64_t BoltingL7 = 1287;  //   under the raised-allowable option
 }  // namespace matno
 
 // Asks for property `code` (1 to 17; any other code is taken as 1) of `materialNumber` at

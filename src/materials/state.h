@@ -14,21 +14,27 @@ namespace matprop {
 inline constexpr long MaterialNumber = 1;  // the material number of the record
 inline constexpr long StoredUnits = 2;     // unit set the record is stored in (1 US, 2 SI)
 inline constexpr long Currency = 3;        // currency index of the price (1 to 9)
-inline constexpr long GroupCode = 4;  // product form; 101: plate thickness rounds to the
-                                      //   general step; 165 bolting
-inline constexpr long TypeIndex = 5;  // 1 to 20: material type (thickness groups, walls)
-inline constexpr long Price = 10;     // price per unit weight (per unit length, group 2, 26)
+inline constexpr long GroupCode = 4;       // product form; 101: plate thickness rounds to the
+                                           //   general step; 165 bolting
+inline constexpr long TypeIndex = 5;       // 1 to 20: material type (thickness groups, walls)
+inline constexpr long Price = 10;          // price per unit weight (per unit length, group 2, 26)
 inline constexpr long Density = 11;
-inline constexpr long BandLow = 12;    // thickness band of the material: lower limit
-inline constexpr long BandHigh = 13;   //   and upper limit (length)
-inline constexpr long BelowBand = 14;  // material number below the band
-inline constexpr long AboveBand = 15;  // material number above the band
-inline constexpr long PriceSubstitute = 19;  // material whose price stands in
-inline constexpr long LengthLimit = 24;      // 1.25 in for the default materials
-inline constexpr long DimLow = 26;           // second-dimension band: lower limit
-inline constexpr long DimHigh = 27;          //   and upper limit (length)
+inline constexpr long BandLow = 12;             // thickness band of the material: lower limit
+inline constexpr long BandHigh = 13;            //   and upper limit (length)
+inline constexpr long BelowBand = 14;           // material number below the band
+inline constexpr long AboveBand = 15;           // material number above the band
+inline constexpr long PriceSubstitute = 19;     // material whose price stands in
+inline constexpr long Yield = 20;               // room-temperature yield strength
+inline constexpr long Tensile = 21;             // room-temperature tensile strength
+inline constexpr long LengthLimit = 24;         // 1.25 in for the default materials
+inline constexpr long Poisson = 25;             // Poisson's ratio
+inline constexpr long DimLow = 26;              // second-dimension band: lower limit
+inline constexpr long DimHigh = 27;             //   and upper limit (length)
 inline constexpr long HighestTemperature = 30;  // of the allowable-stress table, when a
                                                 //   material library reports it
+// Record words of the second data block (gaskets).
+inline constexpr long GasketY = 32;  // seating stress y
+inline constexpr long GasketThickness = 33;
 }  // namespace matprop
 
 // MatProp: the answer of the last material property request. Words 1 to 30 are the
@@ -49,8 +55,8 @@ struct MatPropBlock {
 // (record words 61 to 120) and the property tables (record words 121 to 305).
 struct DatabankRecord {
     static constexpr long kWords = 305;
-    static constexpr long kTextFirst = 61;   // first text word
-    static constexpr long kTextLast = 120;   // last text word
+    static constexpr long kTextFirst = 61;  // first text word
+    static constexpr long kTextLast = 120;  // last text word
     static constexpr long kTextChars = 240;
     std::array<float, 60> blocks{};
     std::array<char, kTextChars> text{};
@@ -80,8 +86,7 @@ struct MaterialsState {
     std::array<std::int16_t, 2000> bankIndex{};
     int indexBank = 0;  // bank whose index is in memory (0: none)
     bool labelsRead = false;
-    std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f,
-                                       1.6f, 1.3f,  137.0f, 26.0f};
+    std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
 };
 
 }  // namespace kalvo

@@ -21,10 +21,10 @@ inline const std::filesystem::path& builtTestBanks() {
     static TempDir dir;
     static const bool built = [] {
         for (const char* bank : {"N_ASME", "N_CODAP", "N_ADM", "N_ENLIB"}) {
-            const std::string src = std::string(KALVO_SOURCE_DIR) + "/tests/materials/data/" +
-                                    bank + ".bank.txt";
-            const auto r = runProgram(kBuilder, {"bank", src, dir.str() + bank + "I.PDA",
-                                                 dir.str() + bank + "P.PDA"});
+            const std::string src =
+                std::string(KALVO_SOURCE_DIR) + "/tests/materials/data/" + bank + ".bank.txt";
+            const auto r = runProgram(
+                kBuilder, {"bank", src, dir.str() + bank + "I.PDA", dir.str() + bank + "P.PDA"});
             EXPECT_EQ(r.exitCode, 0) << r.err;
         }
         return true;

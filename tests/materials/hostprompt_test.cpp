@@ -78,9 +78,9 @@ TEST(HostPrompt, AnInteractiveRunShowsTheComposedLines) {
 
     // A count beyond the lines handed over shows the lines there are; none cancels.
     d.dialogs.replies = {{dialog::Answered, "1"}};
-    EXPECT_EQ(QuellorValueDialog(d.e, std::span(d.e.report.lines.valueLine).first(160), 30,
-                                 d.answer),
-              dialog::Answered);
+    EXPECT_EQ(
+        QuellorValueDialog(d.e, std::span(d.e.report.lines.valueLine).first(160), 30, d.answer),
+        dialog::Answered);
     EXPECT_EQ(d.dialogs.shown.back().size(), 2u);
     EXPECT_EQ(d.ask(1), dialog::Cancelled) << "the script has run out";
     EXPECT_EQ(d.dialogs.shown.back(), std::vector<std::string>{"ALLOWABLE STRESS SA-516 70"});

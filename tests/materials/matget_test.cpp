@@ -99,10 +99,10 @@ TEST(Matget, PropertyTablesInterpolateAndConvert) {
     Lookup l;
     for (const auto& c : kTables) {
         const float tol = std::max(1e-6f, 2e-6f * std::fabs(c.expected));
-        SCOPED_TRACE(caseTrace(c.why, c.source,
-                               {show("position", c.position), show("units", c.units),
-                                show("material", c.material), show("t", c.t),
-                                show("expected", c.expected), show("tolerance", tol)}));
+        SCOPED_TRACE(caseTrace(
+            c.why, c.source,
+            {show("position", c.position), show("units", c.units), show("material", c.material),
+             show("t", c.t), show("expected", c.expected), show("tolerance", tol)}));
         EXPECT_EQ(l.get(c.position, c.units, c.material, c.t), c.status);
         EXPECT_NEAR(l.w[0], c.expected, tol);
     }
@@ -152,16 +152,25 @@ TEST(Matget, PricesFollowTheCurrencyTheUnitAndTheSubstitute) {
     const Case cases[] = {
         {1005, kUs, 1.f, {}, 2.f, "same unit set and currency", "2.0"},
         {1005, kSi, 4.f, {}, 2.64552f, "built-in rate of currency 4", "2.0 x 0.6 x 2.2046"},
-        {1005, kSi, 4.f, {0, 0, 0.9f}, 3.96828f, "the labels file's rate of currency 4",
+        {1005,
+         kSi,
+         4.f,
+         {0, 0, 0.9f},
+         3.96828f,
+         "the labels file's rate of currency 4",
          "2.0 x 0.9 x 2.2046"},
         {1005, kSi, 12.f, {}, 4.4092f, "a run currency above 9 counts as 1", "2.0 x 2.2046"},
-        {2501, kUs, 1.f, {}, 0.8021053f,
+        {2501,
+         kUs,
+         1.f,
+         {},
+         0.8021053f,
          "price 0: the substitute 2502 (SI, currency 2, priced per length)",
          "3.0 / 1.14 x 0.3048"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("material", c.material),
-                                                 show("expected", c.expected)}));
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("material", c.material), show("expected", c.expected)}));
         Lookup l;
         l.tree.writeLabels(c.labels);
         l.e.run.rc(rc::CurrencyIndex) = c.currency;  // the price of the ASME library

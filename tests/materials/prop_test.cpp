@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "banks.h"
-#include "engine.h"
 #include "core/input_ids.h"
+#include "engine.h"
 #include "run/results.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_libraries.h"
@@ -144,10 +144,10 @@ TEST(Prop, AMaterialInNoDatabankIsReportedOnce) {
     r.e.run.rc(rc::CurrentComponent) = 1.f;
     r.ask(propcode::Name, 10500.f);
     r.ask(propcode::Expansion, matno::Graphite);  // fixed values, no message
-    r.ask(propcode::GeneralData, 2500.f);          // in the CODAP test bank
-    EXPECT_EQ(r.resultLines(), (std::vector<std::string>{
-                                   "Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
-                                   "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
+    r.ask(propcode::GeneralData, 2500.f);         // in the CODAP test bank
+    EXPECT_EQ(r.resultLines(),
+              (std::vector<std::string>{"Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
+                                        "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
     EXPECT_EQ(r.e.run.trace.word(TraceCtl::kCurrentTag), "    ") << "the caller's tag back";
 }
 
@@ -195,8 +195,9 @@ TEST(Prop, GraphiteHasFixedValues) {
         {propcode::Conductivity, 2, 1, 121.149f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(caseTrace("graphite", "the fixed table",
-                               {show("code", c.code), show("units", c.units), show("word", c.word)}));
+        SCOPED_TRACE(
+            caseTrace("graphite", "the fixed table",
+                      {show("code", c.code), show("units", c.units), show("word", c.word)}));
         PropRun r(c.units);
         r.ask(c.code, matno::Graphite);
         EXPECT_FLOAT_EQ(r.word(c.word), c.expected);
@@ -230,8 +231,8 @@ TEST(Prop, RaisedAllowableTakesAFractionOfTheYieldStrength) {
          "case d: the allowable-stress rule gives none, S stands"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("material", c.material),
-                                                 show("expected", c.expectedS)}));
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("material", c.material), show("expected", c.expectedS)}));
         PropRun r(c.units, c.designCode);
         for (float m : {1005.f, 1159.f, 1287.f}) {
             r.korlind.materials[static_cast<long>(m)].tables = {{146, 17100.f}, {181, 30000.f}};
@@ -269,8 +270,8 @@ TEST(Prop, AllowableStressByDesignCodeAndNumber) {
         {4, 3100.f, adm, "h: EN 13445, 3100: S is positive and stands", "S"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, c.source, {show("design code", c.designCode),
-                                                 show("material", c.material)}));
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("design code", c.designCode), show("material", c.material)}));
         PropRun r(1, c.designCode);
         for (long m : {1005, 1101, 1700})
             r.korlind.materials[m].tables = {{146, 17100.f}, {181, 35000.f}};
@@ -305,12 +306,12 @@ TEST(Prop, BandRulesNameTheMaterialForTheThicknessOrSize) {
         {12, 1, 1300.f, 3.f, 0.f, 1300.f, 650.f, "code 12 above, no material named: its own"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, "the band rules", {show("code", c.code),
-                                                         show("material", c.material)}));
+        SCOPED_TRACE(caseTrace(c.why, "the band rules",
+                               {show("code", c.code), show("material", c.material)}));
         PropRun r(1, c.designCode);
-        r.korlind.materials[1100].generalData = {{4, 51.f}, {12, 0.5f}, {13, 2.f}, {14, 1101.f},
-                                                 {15, 1102.f}};
-        r.korlind.materials[1200].generalData = {{4, 165.f}, {13, 2.f}, {14, 1201.f},
+        r.korlind.materials[1100].generalData = {
+            {4, 51.f}, {12, 0.5f}, {13, 2.f}, {14, 1101.f}, {15, 1102.f}};
+        r.korlind.materials[1200].generalData = {{4, 165.f},   {13, 2.f}, {14, 1201.f},
                                                  {15, 1202.f}, {26, 1.f}, {27, 2.5f}};
         r.korlind.materials[1300].generalData = {{4, 51.f}, {13, 2.f}};
         for (auto& [n, m] : r.korlind.materials) m.generalData[1] = static_cast<float>(n);
@@ -324,8 +325,8 @@ TEST(Prop, BandRulesNameTheMaterialForTheThicknessOrSize) {
 TEST(Prop, EnPlatesCountAsPlateForTheUpperBand) {
     PropRun r;
     test::FakeTallind tallind;
-    tallind.materials[24500].generalData = {{1, 24500.f}, {4, 101.f}, {13, 2.f}, {15, 24501.f},
-                                            {27, 9.f}};
+    tallind.materials[24500].generalData = {
+        {1, 24500.f}, {4, 101.f}, {13, 2.f}, {15, 24501.f}, {27, 9.f}};
     r.e.platform.setTallind(&tallind);
     r.ask(propcode::AboveBand, 24500.f, 100.f, 3.f, 0.f);
     EXPECT_EQ(r.word(1), 24501.f) << "group 51: the thickness decides";
@@ -338,8 +339,8 @@ TEST(Prop, BoltingAboveItsSizesWithoutAMaterialIsReported) {
     r.korlind.materials[1210].generalData = {{1, 1210.f}, {4, 165.f}, {13, 2.f}, {27, 2.5f}};
     r.ask(propcode::BandMaterial, 1210.f, 100.f, 0.f, 3.f);
     EXPECT_EQ(r.word(1), 0.f);
-    EXPECT_EQ(r.resultLines(), std::vector<std::string>{
-                                   "Message,Warning; 778;102;2.000000; 0;0.000000; 0,0"});
+    EXPECT_EQ(r.resultLines(),
+              std::vector<std::string>{"Message,Warning; 778;102;2.000000; 0;0.000000; 0,0"});
 }
 
 TEST(Prop, TraceLinesGiveTheCallAndTheAnswer) {
@@ -353,10 +354,11 @@ TEST(Prop, TraceLinesGiveTheCallAndTheAnswer) {
     r.ask(propcode::Allowable, 1005.f, 650.f, 0.5f, 0.f);
     // Columns: " EN PROP ", I3, 2 blanks, F5.0, F5.0, 3 x F9.2, 21 blanks, the caller's tag;
     // " EX PROP ", I3, 2 blanks, I5, F5.0, 5 x F9.2, F6.0, a blank, the tag.
-    EXPECT_EQ(r.tree.host.logs,
-              (std::vector<std::string>{
-                  " EN PROP   5  1005.   1.   650.00     0.50     0.00                     SHEL",
-                  " EX PROP   5   1005   1.   650.00 17100.00     0.00     0.00     0.00    0. SHEL"}));
+    EXPECT_EQ(
+        r.tree.host.logs,
+        (std::vector<std::string>{
+            " EN PROP   5  1005.   1.   650.00     0.50     0.00                     SHEL",
+            " EX PROP   5   1005   1.   650.00 17100.00     0.00     0.00     0.00    0. SHEL"}));
     EXPECT_EQ(trace.word(TraceCtl::kCurrentTag), "SHEL");
 
     // Not among the traced routines: no lines.

@@ -63,8 +63,8 @@ TEST(PlatformState, TheDivisionClassReachesAnInstalledAsmeLibraryOnly) {
 }
 
 TEST(Quellor, AShownLineLosesItsFieldAndLineMarks) {
-    const std::string composed = std::string("ALLOWABLE STRESS\x03 AT\x03 650.00\x03") +
-                                 "\x19" + std::string(40, ' ');
+    const std::string composed =
+        std::string("ALLOWABLE STRESS\x03 AT\x03 650.00\x03") + "\x19" + std::string(40, ' ');
     EXPECT_EQ(shownLine(composed), "ALLOWABLE STRESS AT 650.00");
     EXPECT_EQ(shownLine(std::string(80, ' ')), "");
 }
@@ -75,7 +75,8 @@ TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) 
     test::FakeKorlind korlind;
     test::FakeTallind tallind;
     struct HoldsJis final : Sevrind {
-        std::int64_t prop(const LibraryRequest&, std::span<float, 30> w, std::span<char, 80>) override {
+        std::int64_t prop(const LibraryRequest&, std::span<float, 30> w,
+                          std::span<char, 80>) override {
             w[0] = 1.f;
             return libstat::Answered;
         }

@@ -31,7 +31,8 @@ Built build(const TempDir& dir, const std::string& source) {
     const fs::path src = dir.path() / "BANK.bank.txt";
     test::writeFile(src, source);
     Built b;
-    b.run = test::runProgram(kBuilder, {"bank", src.string(), dir.str() + "I.PDA", dir.str() + "P.PDA"});
+    b.run = test::runProgram(kBuilder,
+                             {"bank", src.string(), dir.str() + "I.PDA", dir.str() + "P.PDA"});
     if (fs::exists(dir.path() / "I.PDA")) b.index = test::readFile(dir.path() / "I.PDA");
     if (fs::exists(dir.path() / "P.PDA")) b.property = test::readFile(dir.path() / "P.PDA");
     return b;
@@ -93,8 +94,10 @@ TEST(DatabankBuilder, WritesTheIndexAndOneRecordPerMaterial) {
 TEST(DatabankBuilder, TheYieldTableOfTheCodapAndAdmBanksRunsOnOver191) {
     TempDir dir;
     const std::string values = " values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21";
-    const Built b = build(dir, "bank N_CODAP\nsource S | made up\nmaterial 2500\n  units si\n"
-                               "  table yield first 20 step 10" + values + " | S\n");
+    const Built b = build(dir,
+                          "bank N_CODAP\nsource S | made up\nmaterial 2500\n  units si\n"
+                          "  table yield first 20 step 10" +
+                              values + " | S\n");
     EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
     EXPECT_EQ(wordOf(b.property, 1, 205), 21.f) << "the last value at word 205";
 }
@@ -170,8 +173,9 @@ TEST(DatabankBuilder, DumpsARecordWithItsSources) {
              std::string("stored in US customary units"),
              std::string("  w28  b165-record       1 "),
              std::string("  name    \"SA-516 Gr 70 plate\""),
-             std::string("table allowable at 146 (allowable stress, ksi): lowest -20 F, first 100 F, "
-                         "step 50 F, highest 1000 F"),
+             std::string(
+                 "table allowable at 146 (allowable stress, ksi): lowest -20 F, first 100 F, "
+                 "step 50 F, highest 1000 F"),
              std::string("  100 F     20          ") + src.string() + ":",
              std::string("  550 F     19.7        ") + src.string(),
              std::string("(interpolated between 500 (line "),

@@ -23,20 +23,38 @@ namespace {
 constexpr std::size_t kTextOffset = 240;
 constexpr long kLastWord = 305;
 
-enum class Unit { None, Stress, Length, Density, Price, Temperature, Expansion, Modulus,
-                  Conductivity };
+enum class Unit {
+    None,
+    Stress,
+    Length,
+    Density,
+    Price,
+    Temperature,
+    Expansion,
+    Modulus,
+    Conductivity
+};
 
 const char* unitName(Unit u, bool us) {
     switch (u) {
-        case Unit::None: return "-";
-        case Unit::Stress: return us ? "ksi" : "N/mm2";
-        case Unit::Length: return us ? "in" : "mm";
-        case Unit::Density: return us ? "lb/in3" : "kg/m3";
-        case Unit::Price: return us ? "per lb (per ft: groups 2, 26)" : "per kg (per m: groups 2, 26)";
-        case Unit::Temperature: return us ? "F" : "C";
-        case Unit::Expansion: return us ? "1e-6/F" : "1e-6/C";
-        case Unit::Modulus: return us ? "1e6 psi" : "1e3 N/mm2";
-        case Unit::Conductivity: return us ? "BTU/(h ft F)" : "W/(m K)";
+        case Unit::None:
+            return "-";
+        case Unit::Stress:
+            return us ? "ksi" : "N/mm2";
+        case Unit::Length:
+            return us ? "in" : "mm";
+        case Unit::Density:
+            return us ? "lb/in3" : "kg/m3";
+        case Unit::Price:
+            return us ? "per lb (per ft: groups 2, 26)" : "per kg (per m: groups 2, 26)";
+        case Unit::Temperature:
+            return us ? "F" : "C";
+        case Unit::Expansion:
+            return us ? "1e-6/F" : "1e-6/C";
+        case Unit::Modulus:
+            return us ? "1e6 psi" : "1e3 N/mm2";
+        case Unit::Conductivity:
+            return us ? "BTU/(h ft F)" : "W/(m K)";
     }
     return "-";
 }
@@ -122,7 +140,9 @@ constexpr std::array<TextField, 6> kTexts = {{
     {"notes", 204, 8, "notes of the allowable-stress table (205-212)"},
     {"uns", 212, 6, "UNS number (213-218)"},
 }};
-const TextField* findText(std::string_view name) { return byName(kTexts, name); }
+const TextField* findText(std::string_view name) {
+    return byName(kTexts, name);
+}
 
 // Property tables by position, in record order.
 constexpr std::array<TableName, 8> kTables = {{
@@ -135,7 +155,9 @@ constexpr std::array<TableName, 8> kTables = {{
     {"stress", 251, Unit::Stress, "further stress table"},
     {"tensile", 281, Unit::Stress, "tensile strength"},
 }};
-const TableName* findTable(std::string_view name) { return byName(kTables, name); }
+const TableName* findTable(std::string_view name) {
+    return byName(kTables, name);
+}
 
 // The banks and the material numbers their sources may hold.
 struct BankRange {
@@ -170,7 +192,9 @@ bool yieldRunsOn(long number) {
 
 // ---- text helpers ----
 
-std::vector<std::string_view> fieldsOf(std::string_view s) { return split(s, '|'); }
+std::vector<std::string_view> fieldsOf(std::string_view s) {
+    return split(s, '|');
+}
 
 std::optional<double> number(std::string_view s) {
     double v = 0;
@@ -189,11 +213,13 @@ std::string fmt(double v) {
 
 void putFloat(std::vector<std::byte>& bytes, std::size_t at, float v) {
     const auto bits = std::bit_cast<std::uint32_t>(v);
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::byte>((bits >> (8 * i)) & 0xFF);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::byte>((bits >> (8 * i)) & 0xFF);
 }
 float getFloat(const std::vector<std::byte>& bytes, std::size_t at) {
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        bits |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
     return std::bit_cast<float>(bits);
 }
 
@@ -217,7 +243,9 @@ struct PendingTable {
 class BankBuilder {
   public:
     BankBuild run(std::string_view text) {
-        forEachLine(text, [this](std::size_t lineNo, std::string_view line) { handle(lineNo, trim(line)); });
+        forEachLine(text, [this](std::size_t lineNo, std::string_view line) {
+            handle(lineNo, trim(line));
+        });
         if (table_) error(table_->line, "the table has no 'end' line");
         finishMaterial();
         if (!spec_) error(0, "the source names no bank (a 'bank' line comes first)");
@@ -264,8 +292,9 @@ class BankBuilder {
     void sourceLine(std::size_t lineNo, const std::vector<std::string_view>& f,
                     const std::vector<std::string_view>& t) {
         if (t.size() != 2 || f.size() != 2 || f[1].empty())
-            return error(lineNo, "a source line is: source ID | the reference (standard, table, "
-                                 "edition, where it was read)");
+            return error(lineNo,
+                         "a source line is: source ID | the reference (standard, table, "
+                         "edition, where it was read)");
         const std::string id(t[1]);
         if (out_.sources.count(id)) return error(lineNo, "source '" + id + "' declared twice");
         out_.sources[id] = std::string(f[1]);
@@ -292,14 +321,16 @@ class BankBuilder {
     void materialLine(std::size_t lineNo, const std::vector<std::string_view>& t) {
         finishMaterial();
         const auto n = t.size() == 2 ? number(t[1]) : std::nullopt;
-        if (!n || *n != std::floor(*n)) return error(lineNo, "'material' takes a whole number");
+        if (!n || *n != std::floor(*n) || std::fabs(*n) > 1e9)
+            return error(lineNo, "'material' takes a whole number");
         const long m = static_cast<long>(*n);
         bool inRange = false;
         for (const auto& r : spec_->ranges) inRange = inRange || (m >= r.lo && m <= r.hi);
         if (!inRange) {
             std::string ranges;
             for (const auto& r : spec_->ranges)
-                ranges += (ranges.empty() ? "" : ", ") + std::to_string(r.lo) + "-" + std::to_string(r.hi);
+                ranges += (ranges.empty() ? "" : ", ") + std::to_string(r.lo) + "-" +
+                          std::to_string(r.hi);
             return error(lineNo, "material " + std::to_string(m) + " lies outside the numbers of " +
                                      out_.bank + " (" + ranges + ")");
         }
@@ -311,15 +342,17 @@ class BankBuilder {
         current_->number = m;
         current_->line = lineNo;
         record_.assign(kBankRecordBytes, std::byte{0});
-        std::fill(record_.begin() + kTextOffset, record_.begin() + kTextOffset + 240, std::byte{' '});
+        std::fill(record_.begin() + kTextOffset, record_.begin() + kTextOffset + 240,
+                  std::byte{' '});
         unitsGiven_ = false;
     }
 
     void unitsLine(std::size_t lineNo, const std::vector<std::string_view>& t) {
         if (unitsGiven_) return error(lineNo, "'units' given twice");
         if (t.size() != 2 || (t[1] != "us" && t[1] != "si"))
-            return error(lineNo, "'units' is us (ksi, 1e6 psi, 1e-6/F, F, in, lb/in3, BTU/(h ft F)) "
-                                 "or si (N/mm2, 1e3 N/mm2, 1e-6/C, C, mm, kg/m3, W/(m K))");
+            return error(lineNo,
+                         "'units' is us (ksi, 1e6 psi, 1e-6/F, F, in, lb/in3, BTU/(h ft F)) "
+                         "or si (N/mm2, 1e3 N/mm2, 1e-6/C, C, mm, kg/m3, W/(m K))");
         if (!current_->tables.empty() || !current_->words.empty())
             return error(lineNo, "'units' comes before the material's values");
         unitsGiven_ = true;
@@ -353,7 +386,8 @@ class BankBuilder {
         if (current_->texts.count(std::string(field.name)))
             return error(lineNo, "text '" + std::string(field.name) + "' given twice");
         std::memcpy(record_.data() + kTextOffset + field.from, text.data(), text.size());
-        current_->texts[std::string(field.name)] = {lineNo, source, rest.size() > 2 ? std::string(rest[2]) : ""};
+        current_->texts[std::string(field.name)] = {lineNo, source,
+                                                    rest.size() > 2 ? std::string(rest[2]) : ""};
     }
 
     void wordLine(std::size_t lineNo, const std::vector<std::string_view>& f,
@@ -361,7 +395,9 @@ class BankBuilder {
         if (!unitsKnown(lineNo)) return;
         if (t.size() != 2) return error(lineNo, "'" + std::string(w.name) + "' takes one value");
         const auto v = number(t[1]);
-        if (!v) return error(lineNo, "value " + std::string(t[1]) + " is not a number a 32-bit real holds");
+        if (!v)
+            return error(lineNo,
+                         "value " + std::string(t[1]) + " is not a number a 32-bit real holds");
         const std::string source = sourceOf(lineNo, f);
         if (source.empty()) return;
         if (current_->words.count(w.at))
@@ -377,7 +413,8 @@ class BankBuilder {
         const TableName* name = t.size() >= 2 ? findTable(t[1]) : nullptr;
         if (!name) {
             std::string known;
-            for (const auto& k : kTables) known += (known.empty() ? "" : ", ") + std::string(k.name);
+            for (const auto& k : kTables)
+                known += (known.empty() ? "" : ", ") + std::string(k.name);
             return error(lineNo, "'table' names one of: " + known);
         }
         PendingTable p;
@@ -400,10 +437,15 @@ class BankBuilder {
             const auto v = i + 1 < t.size() ? number(t[i + 1]) : std::nullopt;
             if (!v) return error(lineNo, "'" + std::string(key) + "' takes a number");
             ++i;
-            if (key == "lowest") p.lowest = *v, p.lowestGiven = true;
-            else if (key == "first") p.first = *v, firstGiven = true;
-            else if (key == "step") p.step = *v, stepGiven = true;
-            else return error(lineNo, "unknown table key '" + std::string(key) + "' (lowest, first, step, values)");
+            if (key == "lowest")
+                p.lowest = *v, p.lowestGiven = true;
+            else if (key == "first")
+                p.first = *v, firstGiven = true;
+            else if (key == "step")
+                p.step = *v, stepGiven = true;
+            else
+                return error(lineNo, "unknown table key '" + std::string(key) +
+                                         "' (lowest, first, step, values)");
         }
         if (!firstGiven || !stepGiven || !(p.step > 0))
             return error(lineNo, "a table gives its first temperature and a step above 0");
@@ -418,8 +460,7 @@ class BankBuilder {
             // The grid values themselves (0 a gap).
             if (values.empty() || values.back() == 0)
                 return error(lineNo, "the values end with a gap (0): the last value must be one");
-            std::vector<Provenance> from(values.size(),
-                                         Provenance{lineNo, p.source, ""});
+            std::vector<Provenance> from(values.size(), Provenance{lineNo, p.source, ""});
             for (std::size_t i = 0; i < values.size(); ++i)
                 if (values[i] == 0) from[i].note = "gap";
             placeTable(p, values, from);
@@ -436,7 +477,8 @@ class BankBuilder {
             table_.reset();
             return fillGrid(p);
         }
-        if (t.size() != 2) return error(lineNo, "a table line is: temperature value [| source], or end");
+        if (t.size() != 2)
+            return error(lineNo, "a table line is: temperature value [| source], or end");
         const auto temp = number(t[0]);
         const auto v = number(t[1]);
         if (!temp || !v) return error(lineNo, "a table line holds two numbers");
@@ -459,11 +501,12 @@ class BankBuilder {
         if (pts.empty()) return error(p.line, "the table holds no value");
         if (p.first < pts.front().t - 1e-9)
             return error(p.line, "the first temperature " + fmt(p.first) +
-                                     " lies below the first published value (" + fmt(pts.front().t) +
-                                     ")");
+                                     " lies below the first published value (" +
+                                     fmt(pts.front().t) + ")");
         const double span = (pts.back().t - p.first) / p.step;
-        const long n = std::lround(span);
-        if (std::fabs(span - static_cast<double>(n)) > 1e-6 || n < 0)
+        if (span > 1000) return error(p.line, "the table runs past word 305");
+        const long n = span >= 0 ? std::lround(span) : -1;
+        if (n < 0 || std::fabs(span - static_cast<double>(n)) > 1e-6)
             return error(pts.back().line, "the last temperature " + fmt(pts.back().t) +
                                               " is not on the grid " + fmt(p.first) + " + n x " +
                                               fmt(p.step));
@@ -481,9 +524,10 @@ class BankBuilder {
             const auto& a = pts[i];
             const auto& b = pts[i + 1];
             values.push_back(a.v + (b.v - a.v) * (t - a.t) / (b.t - a.t));
-            from.push_back({a.line, a.source, "interpolated between " + fmt(a.t) + " (line " +
-                                                  std::to_string(a.line) + ") and " + fmt(b.t) +
-                                                  " (line " + std::to_string(b.line) + ")"});
+            from.push_back({a.line, a.source,
+                            "interpolated between " + fmt(a.t) + " (line " +
+                                std::to_string(a.line) + ") and " + fmt(b.t) + " (line " +
+                                std::to_string(b.line) + ")"});
         }
         placeTable(p, values, from);
     }
@@ -517,12 +561,14 @@ class BankBuilder {
         table.lowest = static_cast<float>(p.lowest);
         table.first = static_cast<float>(p.first);
         table.step = static_cast<float>(p.step);
-        table.highest = static_cast<float>(p.first + p.step * static_cast<double>(values.size() - 1));
+        table.highest =
+            static_cast<float>(p.first + p.step * static_cast<double>(values.size() - 1));
         for (double v : values) table.values.push_back(static_cast<float>(v));
         table.valueFrom = from;
         table.from = {p.line, p.source, p.note};
         const float head[4] = {table.lowest, table.first, table.step, table.highest};
-        for (long i = 0; i < 4; ++i) putFloat(record_, static_cast<std::size_t>(4 * (at - 1 + i)), head[i]);
+        for (long i = 0; i < 4; ++i)
+            putFloat(record_, static_cast<std::size_t>(4 * (at - 1 + i)), head[i]);
         for (std::size_t i = 0; i < table.values.size(); ++i)
             putFloat(record_, static_cast<std::size_t>(4 * (at + 3) + 4 * static_cast<long>(i)),
                      table.values[i]);
@@ -533,7 +579,8 @@ class BankBuilder {
         if (!current_) return;
         BankMaterial m = std::move(*current_);
         current_.reset();
-        if (!unitsGiven_) return error(m.line, "material " + std::to_string(m.number) + " has no 'units' line");
+        if (!unitsGiven_)
+            return error(m.line, "material " + std::to_string(m.number) + " has no 'units' line");
         const long record = static_cast<long>(out_.materials.size()) + 1;
         if (record > spec_->entries)
             return error(m.line, out_.bank + " holds at most " + std::to_string(spec_->entries) +
@@ -543,7 +590,8 @@ class BankBuilder {
         putFloat(record_, 4, m.us ? 1.f : 2.f);
         const auto n16 = static_cast<std::uint16_t>(static_cast<std::int16_t>(m.number));
         out_.index[static_cast<std::size_t>(2 * (record - 1))] = static_cast<std::byte>(n16 & 0xFF);
-        out_.index[static_cast<std::size_t>(2 * (record - 1) + 1)] = static_cast<std::byte>(n16 >> 8);
+        out_.index[static_cast<std::size_t>(2 * (record - 1) + 1)] =
+            static_cast<std::byte>(n16 >> 8);
         out_.property.insert(out_.property.end(), record_.begin(), record_.end());
         out_.materials.push_back(std::move(m));
     }
@@ -572,7 +620,9 @@ std::string where(const std::string& sourcePath, const Provenance& p) {
 
 }  // namespace
 
-BankBuild buildBank(std::string_view source) { return BankBuilder().run(source); }
+BankBuild buildBank(std::string_view source) {
+    return BankBuilder().run(source);
+}
 
 namespace {
 
@@ -619,20 +669,24 @@ int dumpBankMaterial(const std::string& sourcePath, long materialNumber, std::st
     const auto it = std::find_if(b.materials.begin(), b.materials.end(),
                                  [&](const BankMaterial& m) { return m.number == materialNumber; });
     if (it == b.materials.end()) {
-        err += sourcePath + ": " + b.bank + " holds no material " + std::to_string(materialNumber) + "\n";
+        err += sourcePath + ": " + b.bank + " holds no material " + std::to_string(materialNumber) +
+               "\n";
         return 1;
     }
     const BankMaterial& m = *it;
     const std::size_t base = static_cast<std::size_t>(m.record - 1) * kBankRecordBytes;
-    auto word = [&](long w) { return getFloat(b.property, base + static_cast<std::size_t>(4 * (w - 1))); };
+    auto word = [&](long w) {
+        return getFloat(b.property, base + static_cast<std::size_t>(4 * (w - 1)));
+    };
     std::vector<std::string> used;
     auto use = [&](const std::string& id) {
         if (std::find(used.begin(), used.end(), id) == used.end()) used.push_back(id);
     };
 
     out += b.bank + " material " + fmt(word(1)) + ": record " + std::to_string(m.record) + " of " +
-           b.bank + "P, index entry " + std::to_string(m.record) + " of " + b.bank + "I; stored in " +
-           (m.us ? "US customary" : "SI") + " units (word 2 = " + fmt(word(2)) + ")\n";
+           b.bank + "P, index entry " + std::to_string(m.record) + " of " + b.bank +
+           "I; stored in " + (m.us ? "US customary" : "SI") + " units (word 2 = " + fmt(word(2)) +
+           ")\n";
     out += "\nwords\n";
     for (const auto& [w, from] : m.words) {
         const WordName* n = byPosition(kWords, w);
@@ -645,8 +699,9 @@ int dumpBankMaterial(const std::string& sourcePath, long materialNumber, std::st
     for (const auto& f : kTexts) {
         const auto t = m.texts.find(std::string(f.name));
         if (t == m.texts.end()) continue;
-        std::string value(reinterpret_cast<const char*>(b.property.data()) + base + kTextOffset + f.from,
-                          f.width);
+        std::string value(
+            reinterpret_cast<const char*>(b.property.data()) + base + kTextOffset + f.from,
+            f.width);
         while (!value.empty() && value.back() == ' ') value.pop_back();
         out += "  " + pad(std::string(f.name), 8) + "\"" + value + "\"  " + std::string(f.meaning) +
                "\n      " + where(sourcePath, t->second) + "\n";
@@ -687,7 +742,7 @@ int bankCommand(int argc, char** argv) {
         rc = buildBankFiles(argv[2], argv[3], argv[4], err);
     } else if (command == "dump") {
         const auto n = argc == 4 ? number(argv[3]) : std::nullopt;
-        if (!n || *n != std::floor(*n)) {
+        if (!n || *n != std::floor(*n) || std::fabs(*n) > 1e9) {
             std::fputs("usage: kalvo_databuild dump SOURCE MATERIAL\n", stderr);
             return 2;
         }

@@ -26,9 +26,9 @@ struct BankTable {
     std::string name;
     long position = 0;
     float lowest = 0, first = 0, step = 0, highest = 0;
-    std::vector<float> values;         // at first, first + step, ...
+    std::vector<float> values;          // at first, first + step, ...
     std::vector<Provenance> valueFrom;  // for each value
-    Provenance from;                   // the table line
+    Provenance from;                    // the table line
 };
 
 struct BankMaterial {
@@ -36,14 +36,14 @@ struct BankMaterial {
     long record = 0;  // record number in the property file
     bool us = true;   // stored in US customary units
     std::size_t line = 0;
-    std::map<long, Provenance> words;                 // record word -> its value's line
-    std::map<std::string, Provenance> texts;          // text field -> its line
-    std::map<long, BankTable> tables;                 // by position
+    std::map<long, Provenance> words;         // record word -> its value's line
+    std::map<std::string, Provenance> texts;  // text field -> its line
+    std::map<long, BankTable> tables;         // by position
 };
 
 struct BankBuild {
-    std::string bank;               // the bank's name (N_ASME, ...)
-    std::vector<std::byte> index;   // record 1 of the index file
+    std::string bank;                 // the bank's name (N_ASME, ...)
+    std::vector<std::byte> index;     // record 1 of the index file
     std::vector<std::byte> property;  // the property records
     std::vector<BankMaterial> materials;
     std::map<std::string, std::string> sources;  // source id -> reference

@@ -172,7 +172,8 @@ struct Header {
 class Builder {
   public:
     BuildResult run(std::string_view source) {
-        forEachLine(source, [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
+        forEachLine(source,
+                    [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
         finish();
         BuildResult r;
         if (errors_.empty()) r.bytes = std::move(bytes_);

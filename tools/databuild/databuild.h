@@ -51,7 +51,8 @@ void forEachLine(std::string_view text, Fn&& fn) {
     std::size_t pos = 0;
     while (pos <= text.size()) {
         const auto nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         fn(lineNo, line);

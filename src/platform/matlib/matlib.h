@@ -14,19 +14,19 @@
 namespace kalvo {
 
 struct LibraryRequest {
-    float position = 1.f;    // record position (above)
-    float mode = 0.f;        // 0 in every call of this engine
-    float unitSet = 1.f;     // answer in: 1 US customary, 2 SI, 3 metric (kgf)
-    float currency = 1.f;    // currency index of the run (1 to 9)
+    float position = 1.f;  // record position (above)
+    float mode = 0.f;      // 0 in every call of this engine
+    float unitSet = 1.f;   // answer in: 1 US customary, 2 SI, 3 metric (kgf)
+    float currency = 1.f;  // currency index of the run (1 to 9)
     std::int64_t material = 0;
     float temperature = 0.f;  // in the requested unit set's scale (°F for 1, °C otherwise)
 };
 
 // Status of a library answer.
 namespace libstat {
-inline constexpr std::int64_t Answered = 0;  // the result (and text) are the answer
-inline constexpr std::int64_t NoValue = 1;   // above the table, no table, or (Tallind,
-                                             //   Sevrind) a material the library does not hold
+inline constexpr std::int64_t Answered = 0;    // the result (and text) are the answer
+inline constexpr std::int64_t NoValue = 1;     // above the table, no table, or (Tallind,
+                                               //   Sevrind) a material the library does not hold
 inline constexpr std::int64_t NoMaterial = 2;  // the library holds no such material
 }  // namespace libstat
 

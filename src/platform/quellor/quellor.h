@@ -54,8 +54,8 @@ class BatchQuellor final : public Quellor {
     std::int64_t valueDialog(std::span<const char>, std::span<char, 80>) override {
         return dialog::Cancelled;
     }
-    void materialDialog(std::span<char, 80> name, std::int64_t, std::string_view,
-                        std::string_view, std::string_view, MaterialAnswers& answers) override;
+    void materialDialog(std::span<char, 80> name, std::int64_t, std::string_view, std::string_view,
+                        std::string_view, MaterialAnswers& answers) override;
 };
 
 // The text of a composed line as the dialog shows it: the field marks and the line mark
