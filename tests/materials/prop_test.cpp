@@ -367,29 +367,52 @@ TEST(Prop, TraceLinesGiveTheCallAndTheAnswer) {
     EXPECT_EQ(r.tree.host.logs.size(), 2u);
 }
 
-// The installation's own ASME data: SA-516 70, 20.0 ksi from -20 to 100 F (ASME II-D
-// Table 1A), through the ASME library (an edition) and through the databank (none).
-TEST(Prop, TheInstallationsAllowableOfSa516Grade70) {
+// The installation's own data, through the ASME library (the host reports an edition) and
+// through the databank files (it reports none).
+TEST(Prop, TheInstallationsMaterialData) {
     struct Case {
+        std::int64_t code;
+        float material;
         int units;
-        float t, expected, tolerance;
+        float t;
+        long word;
+        float expected, tolerance;
         const char* source;
     };
     const Case cases[] = {
-        {1, 100.f, 20000.f, 0.01f, "20 x 1000"},
-        {2, 37.78f, 137.895f, 5e-4f, "37.78 x 1.8 + 32 = 100.0 F; 20 x 6.894757"},
-        {3, 37.78f, 14.0614f, 5e-5f, "20 x 0.70307"},
+        {5, 1109.f, 1, 100.f, 1, 20000.f, 0.01f,
+         "SA-516 70, 20.0 ksi at -20 to 100 F (II-D Table 1A)"},
+        {5, 1109.f, 2, 37.78f, 1, 137.895f, 5e-4f,
+         "37.78 x 1.8 + 32 = 100.0 F; 20 x 6.894757 N/mm²"},
+        {5, 1109.f, 3, 37.78f, 1, 14.0614f, 5e-5f, "20 x 0.70307 kgf/mm²"},
+        {5, 1109.f, 1, 725.f, 1, 16450.f, 0.01f,
+         "(18.1 + 14.8) / 2 ksi: halfway between 700 and 750 F"},
+        {5, 1403.f, 1, 750.f, 1, 10700.f, 0.01f, "SA-179 at 750 F, the scan's \"lo.7\""},
+        {5, 1216.f, 1, 1500.f, 1, 1400.f, 0.01f, "SA-182 F304 at 1500 F, the line without G5"},
+        {6, 1109.f, 1, 70.f, 1, 38000.f, 0.01f, "specified minimum yield, HF-300.1"},
+        {7, 1109.f, 1, 300.f, 1, 6.9f, 1e-5f, "TE-1 Group 1, mean from 70 F to 300 F"},
+        {8, 1109.f, 1, 200.f, 1, 28.8f, 1e-5f, "B31.1-1995 carbon steel at 200 F"},
+        {1, 1109.f, 1, 0.f, 28, 1.f, 0.f, "B16.5 group 1.1: record 1"},
+        {1, 1109.f, 1, 0.f, 17, 2.f, 0.f, "P-No. 1 Group 2"},
+        {1, 1109.f, 2, 0.f, 11, 7.7504e-6f, 1e-10f, "0.280 lb/in3 x 27680 / 1e9 kg/mm³"},
+        {2, 1320.f, 1, 0.f, 1, 3.75f, 0.f, "flat metal jacketed soft iron: m 3.75"},
+        {2, 1320.f, 1, 0.f, 2, 7600.f, 0.01f, "y 7600 psi"},
+        {2, 1327.f, 1, 0.f, 5, 3.f, 0.f, "a ring joint"},
+        {2, 2320.f, 2, 0.f, 2, 52.4f, 1e-4f, "y 52.4 N/mm² in the CODAP bank"},
+        {11, 1159.f, 1, 0.f, 1, 1160.f, 0.f, "B7 bolting above 2-1/2 in: the next size band"},
     };
     for (std::int64_t edition : {2019, 0}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(caseTrace("SA-516 70 at 100 F", c.source,
-                                   {show("edition", edition), show("units", c.units)}));
+            SCOPED_TRACE(caseTrace(
+                "the installation's data", c.source,
+                {show("edition", edition), show("code", c.code), show("material", c.material),
+                 show("units", c.units), show("word", c.word), show("expected", c.expected)}));
             test::RunTree tree;
             tree.host.edition = edition;
             setRun(*tree.e, c.units, 1);
             float t = c.t;
-            PROP(*tree.e, propcode::Allowable, 1109.f, t, 0.f, 0.f);
-            EXPECT_NEAR(tree.e->materials.matProp(1), c.expected, c.tolerance);
+            PROP(*tree.e, c.code, c.material, t, 0.f, 3.f);
+            EXPECT_NEAR(tree.e->materials.matProp(c.word), c.expected, c.tolerance);
         }
     }
 }
