@@ -47,6 +47,11 @@ inline constexpr long MinBoltSize = 157;    // minimum bolt size of the body fla
 inline constexpr long VesselOrientation = 209;  // 1 horizontal, 2 vertical (code::Orientation)
 inline constexpr long NozzleLoadMethod = 224;   // nozzle load method; above 0 it decides
 inline constexpr long SaddleDivision2 = 243;    // 2: ASME Division 2 saddle checks
+// Raised allowable stresses for the test conditions: 2 takes a fraction of the yield
+// strength at room temperature as the allowable stress (ASME rules), the fraction given in
+// percent by RaisedAllowableFactor (0.9 when not given, at most 1).
+inline constexpr long RaisedAllowableOption = 1105;
+inline constexpr long RaisedAllowableFactor = 1106;
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
                                                 //   boiler (radiography settings asked for)

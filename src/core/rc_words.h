@@ -18,6 +18,7 @@ inline constexpr long FlangeRatingPasses = 23;   // 1: body flanges get their ra
 inline constexpr long DesignCodeCopy = 24;       // working copy of the design-code selector
 inline constexpr long SetUpCleared29 = 29;       // cleared by every set-up of the calculation
                                                  //   section; read by its steps
+inline constexpr long TextVariant = 28;          // material texts: 2 the second names
 inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
                                                  //   to the run's unit
 inline constexpr long Unit51Lines = 40;          // line counter of the local-load report lines
@@ -38,6 +39,7 @@ inline constexpr long Class400Allowed = StdLab(42);  // 0: the automatic B16.5 c
                                                     //   skips class 400 (takes 600)
 inline constexpr long DefaultBoltingStandard = StdLab(67);  // bolting standard when the job
                                                             //   names none
+inline constexpr long CurrencyIndex = StdLab(2);  // currency of the installation (1 to 9)
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
 inline constexpr long FlangeSeriesOption = StdLab(139);       // 2: B16.47 series B flanges
@@ -74,6 +76,13 @@ inline constexpr long UsStepBand1 = 5;  // steps of bands 1 to 3 in US customary
 inline constexpr long SiStepBand1 = 8;  // steps of bands 1 to 3 in SI and metric runs: 8-10
 inline constexpr long Minimum = 11;     // minimum thickness
 }  // namespace kalvo::thkgroup
+
+// Words of record 1 of the standard label data N_STDLAB that the material databanks read
+// from the file itself.
+namespace kalvo::stdlab {
+// Exchange rate of currency k (2 to 9) against currency 1: words 121 to 128.
+constexpr long ExchangeRate(long k) { return 119 + k; }
+}  // namespace kalvo::stdlab
 
 // Words of record 1 of the standard operating data N_STDOPR.
 namespace kalvo::stdopr {

@@ -1,22 +1,47 @@
 #pragma once
-// Materials: the property dispatcher's run state.
+// Materials: the property dispatcher's answer block and the material databanks' run
+// state (record cache, index in memory, currency rates).
+
+#include <array>
+#include <cstdint>
 
 #include "core/block.h"
 #include "materials/stdtables_state.h"
 
 namespace kalvo {
 
-// Words of the general data block (property code 1) that the shared helpers read.
+// Words of the general data block (property code 1) and of the property records.
 namespace matprop {
-inline constexpr long GroupCode = 4;  // 101: plate thickness rounds to the general step
-inline constexpr long TypeIndex = 5;  // 1 to 20: material type (thickness groups, walls)
+inline constexpr long MaterialNumber = 1;  // the material number of the record
+inline constexpr long StoredUnits = 2;     // unit set the record is stored in (1 US, 2 SI)
+inline constexpr long Currency = 3;        // currency index of the price (1 to 9)
+inline constexpr long GroupCode = 4;       // product form; 101: plate thickness rounds to the
+                                           //   general step; 165 bolting
+inline constexpr long TypeIndex = 5;       // 1 to 20: material type (thickness groups, walls)
+inline constexpr long Price = 10;          // price per unit weight (per unit length, group 2, 26)
+inline constexpr long Density = 11;
+inline constexpr long BandLow = 12;             // thickness band of the material: lower limit
+inline constexpr long BandHigh = 13;            //   and upper limit (length)
+inline constexpr long BelowBand = 14;           // material number below the band
+inline constexpr long AboveBand = 15;           // material number above the band
+inline constexpr long PriceSubstitute = 19;     // material whose price stands in
+inline constexpr long Yield = 20;               // room-temperature yield strength
+inline constexpr long Tensile = 21;             // room-temperature tensile strength
+inline constexpr long LengthLimit = 24;         // 1.25 in for the default materials
+inline constexpr long Poisson = 25;             // Poisson's ratio
+inline constexpr long DimLow = 26;              // second-dimension band: lower limit
+inline constexpr long DimHigh = 27;             //   and upper limit (length)
+inline constexpr long HighestTemperature = 30;  // of the allowable-stress table, when a
+                                                //   material library reports it
+// Record words of the second data block (gaskets).
+inline constexpr long GasketY = 32;  // seating stress y
+inline constexpr long GasketThickness = 33;
 inline constexpr long PNumber = 16;   // P-number code: P x 100 + sub-letter (901: P-No. 9A),
                                       //   or that x 100 in the newer editions' data
 inline constexpr long PGroup = 17;    // group number within the P-number
-inline constexpr long SizeA = 26;     // two size values of a sized product (run's length
-inline constexpr long SizeB = 27;     //   unit)
+inline constexpr long SizeA = DimLow;   // two size values of a sized product (run's length
+inline constexpr long SizeB = DimHigh;  //   unit)
 }  // namespace matprop
-
 
 // MatProp: the answer of the last material property request. Words 1 to 30 are the
 // numeric result (word 1 the property asked for; after property code 1 the material's
@@ -31,6 +56,32 @@ struct MatPropBlock {
     float operator()(long i) const { return word(i); }
 };
 
+// One property record of a material databank (a direct-access record of 1220 bytes):
+// record words 1 to 60 (the general and the second data block), 240 characters of text
+// (record words 61 to 120) and the property tables (record words 121 to 305).
+struct DatabankRecord {
+    static constexpr long kWords = 305;
+    static constexpr long kTextFirst = 61;  // first text word
+    static constexpr long kTextLast = 120;  // last text word
+    static constexpr long kTextChars = 240;
+    std::array<float, 60> blocks{};
+    std::array<char, kTextChars> text{};
+    std::array<float, 185> tables{};
+};
+static_assert(sizeof(DatabankRecord) == 1220);
+
+// MatRecordCache: the last ten records read, each with the bank it came from; a
+// round-robin pointer names the slot that the next record read takes.
+struct MatRecordCache {
+    static constexpr int kSlots = 10;
+    struct Slot {
+        int bank = 0;  // 0: free
+        DatabankRecord record{};
+    };
+    std::array<Slot, kSlots> slot{};
+    int next = 0;  // slot index (from 0) of the next record read
+};
+
 struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
@@ -38,6 +89,15 @@ struct MaterialsState {
     // ASME division class handed to the ASME material library at every set-up of the
     // calculation section.
     float vesselDivClass = 0.f;
+
+    // Material databanks, for the run: the record cache, the index of one bank in memory
+    // (2000 16-bit entries; 200 of them for the private databank), whether the labels file
+    // has been read, and the exchange rates of currencies 1 to 9 against currency 1.
+    MatRecordCache recordCache;
+    std::array<std::int16_t, 2000> bankIndex{};
+    int indexBank = 0;  // bank whose index is in memory (0: none)
+    bool labelsRead = false;
+    std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
 };
 
 }  // namespace kalvo

@@ -27,7 +27,7 @@
 #include "report/vocab.h"
 #include "run/results.h"
 #include "support/case_trace.h"
-#include "support/fakes/fake_material_library.h"
+#include "support/fakes/fake_material_libraries.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -834,9 +834,9 @@ TEST(CalcSection, ConditionalSteps) {
 // The set-up values: edition and host word, unit system, division class, trace fields,
 // run control words.
 TEST(CalcSection, SetUpValues) {
-    test::FakeMaterialLibrary lib;
+    test::FakeKorlind lib;
     Section s;
-    s.e.platform.setMatlib(&lib);
+    s.e.platform.setKorlind(&lib);
     s.tree.host.edition = 2021;
     s.tree.host.hostWord = 2;
     s.in(in::UnitSystem) = 2.f;
@@ -866,7 +866,7 @@ TEST(CalcSection, SetUpValues) {
         EXPECT_EQ(s.e.run.rc(w), 0.f) << w;
     EXPECT_EQ(s.e.run.changeUnitValue, 3) << "kept for the output section";
     EXPECT_EQ(s.calls.count("MEAS"), 0);
-    EXPECT_EQ(lib.divisionClasses, std::vector<float>{3.f});
+    EXPECT_EQ(lib.divisionClasses, std::vector<std::int64_t>{3});
     EXPECT_EQ(s.e.materials.vesselDivClass, 3.f);
     const TraceCtl& t = s.e.run.trace;
     EXPECT_EQ(t.field(TraceCtl::kJobNameField), "E101    ");
@@ -874,7 +874,7 @@ TEST(CalcSection, SetUpValues) {
                                  std::regex(R"(\d\d/\d\d/\d\d)")));
     EXPECT_TRUE(std::regex_match(std::string(t.field(TraceCtl::kTimeField)),
                                  std::regex(R"(\d\d:\d\d:\d\d)")));
-    s.e.platform.setMatlib(nullptr);
+    s.e.platform.setKorlind(nullptr);
 }
 
 // Division classes up to 2 go to the material library as 1.

@@ -14,12 +14,13 @@
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/results.h"
-#include "support/fakes/fake_material_library.h"
+#include "support/fakes/fake_material_libraries.h"
 #include "support/fakes/fake_tube_layout.h"
 #include "support/fakes/page_recorder.h"
 #include "support/fakes/recording_bridge.h"
 #include "support/fakes/recording_rich_text.h"
 #include "support/fakes/scripted_answers.h"
+#include "support/fakes/scripted_dialogs.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -30,7 +31,9 @@ namespace fs = std::filesystem;
 // A run tree and a set of platform stand-ins a row may install.
 struct Bench {
     test::PageRecorder pages;
-    test::FakeMaterialLibrary matlib;
+    test::FakeKorlind korlind;
+    test::FakeTallind tallind;
+    test::ScriptedDialogs dialogs;
     test::ScriptedAnswers answers;
     test::RecordingBridge bridge;
     test::FakeTubeLayout layout;
@@ -415,10 +418,38 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(s.indexA[2][11], 0);
          EXPECT_EQ(s.indexB[19][22], 0);
      }},
+    {"materials databank state",
+     [](Bench& r) {
+         // A run that read records, an index and the labels file, and whose labels file
+         // gave other exchange rates: the next run (which may have another data path)
+         // reads them all again.
+         MaterialsState& m = r.e.materials;
+         m.recordCache.slot[3].bank = 1;
+         m.recordCache.slot[3].record.blocks[0] = 1109.f;
+         m.recordCache.next = 4;
+         m.bankIndex[0] = 1109;
+         m.indexBank = 1;
+         m.labelsRead = true;
+         m.currencyRates[3] = 0.9f;
+     },
+     [](Bench& r) {
+         const MaterialsState& m = r.e.materials;
+         for (const auto& slot : m.recordCache.slot) {
+             EXPECT_EQ(slot.bank, 0);
+             EXPECT_EQ(slot.record.blocks[0], 0.f);
+         }
+         EXPECT_EQ(m.recordCache.next, 0);
+         EXPECT_EQ(m.bankIndex[0], 0);
+         EXPECT_EQ(m.indexBank, 0);
+         EXPECT_FALSE(m.labelsRead);
+         EXPECT_EQ(m.currencyRates[3], 0.6f) << "the built-in rate of currency 4";
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);
-         r.e.platform.setMatlib(&r.matlib);
+         r.e.platform.setKorlind(&r.korlind);
+         r.e.platform.setTallind(&r.tallind);
+         r.e.platform.setQuellor(&r.dialogs);
          r.e.platform.setAnswers(&r.answers);
          r.e.platform.setBridge(&r.bridge);
          r.e.platform.setTubeLayout(&r.layout);
@@ -426,7 +457,9 @@ const CleanCase kBlocks[] = {
      },
      [](Bench& r) {
          EXPECT_EQ(&r.e.platform.pages(), &r.pages);
-         EXPECT_EQ(&r.e.platform.matlib(), &r.matlib);
+         EXPECT_EQ(r.e.platform.korlind(), &r.korlind);
+         EXPECT_EQ(r.e.platform.tallind(), &r.tallind);
+         EXPECT_EQ(&r.e.platform.quellor(), &r.dialogs);
          EXPECT_EQ(&r.e.platform.answers(), &r.answers);
          EXPECT_EQ(r.e.platform.bridge(), &r.bridge);
          EXPECT_EQ(&r.e.platform.tubeLayout(), &r.layout);

@@ -70,7 +70,7 @@ struct Bench {
     Bench() {
         writeSlipOnFile(pda("V_DINSO.PDA"));
         writeWeldNeckFile(pda("V_DINDM.PDA"));
-        e.platform.setMatlib(&lib);
+        e.platform.setPropertySource(&lib);
         fresh();
     }
     // A new run: units (1 US, 2 SI, 3 metric), design code (working copy and selector) and
@@ -349,7 +349,7 @@ TEST(DinFiles, TheInstallationsFilesHoldNoFlangeYet) {
     test::FakeMaterialLibrary lib;
     lib.values = {{{3003, kAllowable}, 100.f}};
     Engine& e = *tree.e;
-    e.platform.setMatlib(&lib);
+    e.platform.setPropertySource(&lib);
     e.master.M(mcell::UnitSystem) = 2.f;
     for (float d : {114.3f, 0.f}) {
         DinFlange f;

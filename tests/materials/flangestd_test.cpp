@@ -43,7 +43,7 @@ struct Bench {
     Engine& e = *tree.e;
 
     explicit Bench(int units = 1, float designCode = 1.f) {
-        e.platform.setMatlib(&lib);
+        e.platform.setPropertySource(&lib);
         lib.materials[1211].generalData = {{kGroupWord, 1.f}};  // SA-105: group 1.1, record 1
         lib.materials[7866].generalData = {{kGroupWord, 5.f}};  // group 1.5, record 5
         lib.materials[999].generalData = {{kGroupWord, 0.f}};   // no B16.5 group

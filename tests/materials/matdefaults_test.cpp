@@ -10,7 +10,7 @@
 
 #include "engine.h"
 #include "support/case_trace.h"
-#include "support/fakes/fake_material_library.h"
+#include "support/fakes/fake_material_libraries.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -24,12 +24,12 @@ void setUnits(Engine& e, int system) {
     e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
 }
 
-// A library of materials by group code and type index.
+// An ASME material library of materials by group code and type index.
 struct Material {
     long number;
     float group, type;
 };
-void install(test::FakeMaterialLibrary& lib, std::initializer_list<Material> mats) {
+void install(test::FakeKorlind& lib, std::initializer_list<Material> mats) {
     for (const auto& m : mats)
         lib.materials[m.number].generalData = {{matprop::GroupCode, m.group},
                                                {matprop::TypeIndex, m.type}};
@@ -66,7 +66,7 @@ constexpr RougCase kRoug[] = {
     {1, 1.3f, -1.f, 1012.f, 1.25f, "band 2, down to 1/8", kByHand},
     {1, 2.1f, 1.f, 1012.f, 2.25f, "band 3, up to 1/4", kByHand},
     {1, 0.3f, 1.f, 1101.f, 0.375f, "group code 101: the general step 1/8", kByHand},
-    {1, 0.3f, 1.f, 500.f, 0.375f, "type index 0: the general step", kByHand},
+    {1, 0.3f, 1.f, 500.f, 0.375f, "a default material (type index 0): the general step", kByHand},
     {1, 0.3f, 1.f, 1200.f, 0.375f, "no step in the table: the general step", kByHand},
     {1, 0.3f, 1.f, 1300.f, 0.375f, "type index beyond the 20 columns: the general step", kByHand},
     // SI run: limits scaled by 25.4 (data in inches), steps in mm.
@@ -86,10 +86,10 @@ TEST(Roug, RoundsToTheMaterialsThicknessStep) {
                                 show("direction", c.direction), show("material", c.material),
                                 show("expected", c.expected), show("tolerance", tolerance)}));
         auto e = test::makeEngine();
-        test::FakeMaterialLibrary lib;
-        install(lib, {{1012, 10, 2}, {1101, 101, 2}, {500, 100, 0}, {1200, 10, 3}, {1300, 10, 21}});
+        test::FakeKorlind lib;
+        install(lib, {{1012, 10, 2}, {1101, 101, 2}, {1200, 10, 3}, {1300, 10, 21}});
         lib.trace = &e->run.trace;
-        e->platform.setMatlib(&lib);
+        e->platform.setKorlind(&lib);
         setUnits(*e, c.units);
         setThicknessGroups(*e);
         if (c.units == 2) {
@@ -98,11 +98,16 @@ TEST(Roug, RoundsToTheMaterialsThicknessStep) {
         }
         e->run.trace.setWord(TraceCtl::kCurrentTag, "CALR");
         EXPECT_NEAR(ROUG(*e, c.thickness, c.direction, c.material), c.expected, tolerance);
-        // One general data request, made with ROUG in hand; the caller's tag comes back.
-        ASSERT_EQ(lib.calls.size(), 1u);
-        EXPECT_EQ(lib.calls[0].code, 1);
-        EXPECT_EQ(lib.calls[0].material, c.material);
-        EXPECT_EQ(lib.calls[0].tag, "ROUG");
+        // One general data request, made with ROUG in hand (a default material, 1000 or
+        // below, is answered without the library); the caller's tag comes back.
+        if (c.material > 1000.f) {
+            ASSERT_EQ(lib.calls.size(), 1u);
+            EXPECT_EQ(lib.calls[0].request.position, 1.f);
+            EXPECT_EQ(lib.calls[0].request.material, static_cast<std::int64_t>(c.material));
+            EXPECT_EQ(lib.calls[0].tag, "ROUG");
+        } else {
+            EXPECT_TRUE(lib.calls.empty());
+        }
         EXPECT_EQ(e->run.trace.word(TraceCtl::kCurrentTag), "CALR");
     }
 }
@@ -120,11 +125,11 @@ constexpr CoroCase kCoro[] = {
     {1, 1.f, 1012.f, 0.0625f, "class B: 1/16 in", kTema},
     {1, 2.f, 1012.f, 0.0625f, "class C: 1/16 in", kTema},
     {1, 3.f, 1012.f, 0.125f, "class R: 1/8 in", kTema},
-    {1, 3.f, 2000.f, 0.125f, "class R, type index 2 still gets the allowance", kTema},
-    {1, 3.f, 3000.f, 0.f, "type index 3: none", "the rule: no default for alloys"},
+    {1, 3.f, 1520.f, 0.125f, "class R, type index 2 still gets the allowance", kTema},
+    {1, 3.f, 1530.f, 0.f, "type index 3: none", "the rule: no default for alloys"},
     {2, 3.f, 1012.f, 3.175f, "class R in an SI run", "worked by hand: 1/8 x 25.4 mm"},
     {3, 1.f, 1012.f, 1.5875f, "class B in a metric run", "worked by hand: 1/16 x 25.4 mm"},
-    {2, 1.f, 3000.f, 0.f, "type index 3 in an SI run", "the rule: no default for alloys"},
+    {2, 1.f, 1530.f, 0.f, "type index 3 in an SI run", "the rule: no default for alloys"},
     {2, 3.f, 0.f, kUntouched, "material 0 leaves the allowance", "the rule"},
     {1, 3.f, -5.f, kUntouched, "negative material leaves the allowance", "the rule"},
 };
@@ -137,17 +142,17 @@ TEST(Coro, DefaultCorrosionAllowance) {
             {show("units", c.units), show("class", c.temaClass), show("material", c.material),
              show("expected", c.expected), show("tolerance", kTolerance)}));
         auto e = test::makeEngine();
-        test::FakeMaterialLibrary lib;
-        install(lib, {{1012, 10, 1}, {2000, 10, 2}, {3000, 30, 3}});
+        test::FakeKorlind lib;
+        install(lib, {{1012, 10, 1}, {1520, 10, 2}, {1530, 30, 3}});
         lib.trace = &e->run.trace;
-        e->platform.setMatlib(&lib);
+        e->platform.setKorlind(&lib);
         setUnits(*e, c.units);
         float allowance = kUntouched;
         CORO(*e, c.temaClass, c.material, allowance);
         EXPECT_NEAR(allowance, c.expected, kTolerance);
         if (c.material > 0.f) {
             ASSERT_EQ(lib.calls.size(), 1u);
-            EXPECT_EQ(lib.calls[0].code, 1);
+            EXPECT_EQ(lib.calls[0].request.position, 1.f);
             EXPECT_EQ(lib.calls[0].tag, "CORO");
         } else {
             EXPECT_TRUE(lib.calls.empty());

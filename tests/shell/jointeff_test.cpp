@@ -42,7 +42,7 @@ class Joints : public ::testing::Test {
         material(kPlateP9A, 51, 2, 901, 1);
         material(kClass101, 101, 1, 100, 1);
         material(kEnPipe26, 26, 1, 0, 0);
-        e_->platform.setMatlib(&lib_);
+        e_->platform.setPropertySource(&lib_);
         reset(*e_);
     }
     // A US run under ASME rules (edition 2019) of a floating-head unit (kind 2).
@@ -249,7 +249,7 @@ TEST_F(Joints, WorkedCases) {
              show("seam", c.seam), show("component", c.component), show("t", c.t), show("E", c.e),
              show("Ec", c.ec), show("L after", c.lAfter), show("forced", c.forced)}));
         auto e = test::makeEngine();
-        e->platform.setMatlib(&lib_);
+        e->platform.setPropertySource(&lib_);
         reset(*e);
         if (c.setup) c.setup(*e);
         float L = c.l;

@@ -56,7 +56,7 @@ TEST(PipeTests, WorkedCases) {
             {{matprop::GroupCode, c.cls}, {matprop::SizeA, c.sizeA}, {matprop::SizeB, c.sizeB}},
             c.name};
         auto e = test::makeEngine();
-        e->platform.setMatlib(&lib);
+        e->platform.setPropertySource(&lib);
         test::setUnits(*e, c.units);
         EXPECT_EQ(MATGRP(*e, 7), static_cast<long>(c.cls));
         EXPECT_EQ(MATNAM(*e, 7).str(), c.name);
@@ -73,7 +73,7 @@ TEST(PipeTests, SizedPipeAsksBothTestsAndLeavesTheLastAnswer) {
                         "SA-106 B SMLS PIPE NPS 6"};
     lib.materials[8] = {{{matprop::GroupCode, 51.f}}, "SA-516 70 O.D."};
     auto e = test::makeEngine();
-    e->platform.setMatlib(&lib);
+    e->platform.setPropertySource(&lib);
     test::setUnits(*e, 1);
 
     // Both tests hold, and both are asked: group, name, sizes.

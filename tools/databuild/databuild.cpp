@@ -17,11 +17,6 @@
 
 namespace kalvo::databuild {
 
-namespace {
-
-static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
-              "data files hold IEEE 754 reals");
-
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -51,6 +46,11 @@ std::vector<std::string_view> words(std::string_view s) {
     }
     return out;
 }
+
+namespace {
+
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "data files hold IEEE 754 reals");
 
 // A whole-field integer (no sign other than '-', no fraction, no trailing characters).
 std::optional<long long> parseInteger(std::string_view s) {
@@ -173,18 +173,8 @@ struct Header {
 class Builder {
   public:
     BuildResult run(std::string_view source) {
-        std::size_t lineNo = 0;
-        std::size_t pos = 0;
-        while (pos <= source.size()) {
-            const auto nl = source.find('\n', pos);
-            std::string_view line =
-                source.substr(pos, nl == std::string_view::npos ? source.npos : nl - pos);
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            handle(lineNo, line);
-            if (nl == std::string_view::npos) break;
-            pos = nl + 1;
-        }
+        forEachLine(source,
+                    [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
         finish();
         BuildResult r;
         if (errors_.empty()) r.bytes = std::move(bytes_);
@@ -341,6 +331,64 @@ BuildResult buildDirectFile(std::string_view source) {
     return Builder().run(source);
 }
 
+bool readSourceFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes) {
+    namespace fs = std::filesystem;
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
+    std::string out;
+    for (const auto& d : errors)
+        out += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " + d.message +
+               "\n";
+    return out;
+}
+
+bool readWholeFile(const std::string& path, std::string& text, std::string& err) {
+    if (readSourceFile(path, text)) return true;
+    err += path + ": cannot be read\n";
+    return false;
+}
+
+bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
+                    std::string& err) {
+    if (writeFileAtomically(outputPath, std::vector<std::byte>(bytes.begin(), bytes.end())))
+        return true;
+    err += outputPath + ": cannot be written\n";
+    return false;
+}
+
+std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
+    return diagnostics(sourcePath, errors);
+}
+
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {
     std::string text;
     if (!readWholeFile(sourcePath, text, err)) return 2;
@@ -350,52 +398,6 @@ int buildFile(const std::string& sourcePath, const std::string& outputPath, std:
         return 1;
     }
     return writeWholeFile(outputPath, r.bytes, err) ? 0 : 2;
-}
-
-bool readWholeFile(const std::string& path, std::string& text, std::string& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err += path + ": cannot be read\n";
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
-
-bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
-                    std::string& err) {
-    namespace fs = std::filesystem;
-    const std::string temp = outputPath + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            err += outputPath + ": cannot be written\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, outputPath, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        err += outputPath + ": cannot be written\n";
-        return false;
-    }
-    return true;
-}
-
-std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
-    std::string out;
-    for (const auto& d : errors)
-        out += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " + d.message +
-               "\n";
-    return out;
 }
 
 }  // namespace kalvo::databuild

@@ -38,6 +38,37 @@ BuildResult buildDirectFile(std::string_view source);
 // 1 the source has faults, 2 a file could not be read or written.
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err);
 
+// Text of a source line: without its leading and trailing blanks and tabs; split at a
+// separator (each part trimmed); split into the words between blanks and tabs.
+std::string_view trim(std::string_view s);
+std::vector<std::string_view> split(std::string_view s, char sep);
+std::vector<std::string_view> words(std::string_view s);
+
+// Calls fn(number, line) for every line of a source text (LF or CR LF), numbered from 1,
+// the line without its line end.
+template <typename Fn>
+void forEachLine(std::string_view text, Fn&& fn) {
+    std::size_t lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const auto nl = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        fn(lineNo, line);
+        if (nl == std::string_view::npos) break;
+        pos = nl + 1;
+    }
+}
+
+// The whole text of a source file; false when it cannot be read.
+bool readSourceFile(const std::string& path, std::string& text);
+// Writes a file through a temporary file in the same folder, renamed into place; false
+// (and no file changed) when it cannot be written.
+bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes);
+// The diagnostics as "source:line: message" lines.
+std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
 // Helpers of the builder's modes. A whole source file into text (false, with a message in
 // err, when it cannot be read); a whole output file written through a temporary file in the
 // same folder and renamed into place (false, with a message, when it cannot be written);

@@ -3,6 +3,8 @@
 //
 //   kalvo_databuild SOURCE OUTPUT
 //   kalvo_databuild pages SOURCE PAGEFILE INDEXFILE    (a language page file and its index)
+//   kalvo_databuild bank SOURCE INDEX PROPERTY   a material databank pair (databank.h)
+//   kalvo_databuild dump SOURCE MATERIAL         one material's record of a databank
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "databank.h"
 #include "databuild.h"
 #include "pages.h"
 
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(err.c_str(), stderr);
         return rc;
     }
+    if (const int rc = kalvo::databuild::bankCommand(argc, argv); rc >= 0) return rc;
     if (argc != 3) {
         std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n"
                    "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE\n",

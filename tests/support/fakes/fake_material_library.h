@@ -1,7 +1,7 @@
 #pragma once
-// A material library of a few made-up materials: the general data words (property code 1)
-// and the name (code 3) of each, and single values (word 1) of other property codes; every
-// request is recorded.
+// A property source of a few made-up materials, put in place of the material dispatcher:
+// the general data words (property code 1) and the name (code 3) of each, and single
+// values (word 1) of other property codes; every request is recorded.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,11 +14,11 @@
 
 #include "core/trace.h"
 #include "core/words.h"
-#include "platform/matlib/matlib.h"
+#include "platform/propsource/propsource.h"
 
 namespace kalvo::test {
 
-struct FakeMaterialLibrary final : MaterialLibrary {
+struct FakeMaterialLibrary final : PropertySource {
     struct Material {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
@@ -37,7 +37,6 @@ struct FakeMaterialLibrary final : MaterialLibrary {
     // that overwrites the temperature it is given would).
     std::optional<float> overwriteTemperature;
     std::vector<Call> calls;
-    std::vector<float> divisionClasses;  // every ASME division class handed over
     const TraceCtl* trace = nullptr;
 
     void prop(std::int64_t code, float materialNumber, float& temperature, float, float,
@@ -58,9 +57,6 @@ struct FakeMaterialLibrary final : MaterialLibrary {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
         }
-    }
-    void setVesselDivClassAsme(float divisionClass) override {
-        divisionClasses.push_back(divisionClass);
     }
 };
 
