@@ -36,6 +36,8 @@ inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
 inline constexpr long MinBoltSize = 157;    // minimum bolt size of the body flanges (length)
+// UG-16(b) service of side 1 (shell, id 1204) or 2 (tube, id 1205): code::Ug16Service.
+constexpr long Ug16Service(long side) { return 1203 + side; }
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
 inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4
                                             //   the Division 2 forms
@@ -145,6 +147,10 @@ constexpr long NozzleFlow(long n) { return 1840 + n; }  // code::NozzleFlow
 constexpr long NozzleSize(long n) { return 1855 + n; }  // size, the outside diameter
 constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocation
 constexpr long NozzleAngle(long n) { return 1885 + n; }  // orientation angle, degrees
+constexpr long NozzleNeckThk(long n) { return 604 + n; }    // given neck thickness (length)
+constexpr long NozzleNeckNominal(long n) { return 614 + n; }  // nominal neck diameter (length)
+// Corrosion allowance of a nozzle neck, by its component number (61 to 70): ids 1688-1697.
+constexpr long NozzleNeckCorrosion(long component) { return 1627 + component; }
 
 // Inside floating head.
 inline constexpr long FloatingHeadFlangeCorrosion = 3442;  // corrosion allowance of its flange

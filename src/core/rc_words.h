@@ -13,6 +13,10 @@ inline constexpr long CurrentComponent = 10;     // component slot every message
 inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
 inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
 inline constexpr long DesignCodeCopy = 24;       // working copy of the design-code selector
+inline constexpr long ShellSideExtPressure = 74;  // external design pressure, shell side
+inline constexpr long TubeSideExtPressure = 75;   // external design pressure, tube side
+inline constexpr long PipeToleranceOption = 91;   // not positive: a given pipe wall counts at
+                                                  //   87.5 %; 1: it is flagged (message 671)
 inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
                                                  //   to the run's unit
 inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
@@ -27,6 +31,8 @@ inline constexpr long StandardPipeLength = StdLab(29);  // 129: stock pipe lengt
                                                         //   data length unit)
 inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10S
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
+inline constexpr long MetricBandOption = StdLab(160);  // 260: 2 rounds the TEMA diameter of a
+                                                     //   metric shell in the listed bands up
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600

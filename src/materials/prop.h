@@ -13,6 +13,10 @@ struct Engine;
 namespace propcode {
 inline constexpr std::int64_t GeneralData = 1;  // words 1-30: general data block
 inline constexpr std::int64_t Name = 3;         // material name into the text field
+inline constexpr std::int64_t AllowableStress = 5;  // allowable stress at the temperature
+inline constexpr std::int64_t ForThickness = 11;  // replacement material valid for a thickness
+                                                  //   and size (word 1; 0: none)
+inline constexpr std::int64_t ForSize = 12;       // a further replacement of that kind
 }  // namespace propcode
 
 // Asks for property `code` of material `materialNumber` at `temperature` (which a few

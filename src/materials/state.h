@@ -9,6 +9,8 @@ namespace kalvo {
 namespace matprop {
 inline constexpr long GroupCode = 4;  // 101: plate thickness rounds to the general step
 inline constexpr long TypeIndex = 5;  // 1 to 20: material type (thickness groups, walls)
+inline constexpr long PlateEquivalent = 7;  // plate material of a pipe material
+inline constexpr long JointThicknessLimit = 24;  // thickness above which the joint class rises
 inline constexpr long PNumber = 16;   // P-number code: P x 100 + sub-letter (901: P-No. 9A),
                                       //   or that x 100 in the newer editions' data
 inline constexpr long PGroup = 17;    // group number within the P-number
