@@ -363,6 +363,19 @@ const CleanCase kBlocks[] = {
          for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.e.materials.matProp(i), 0.f) << i;
          EXPECT_TRUE(r.e.materials.matProp.text.isBlank());
      }},
+    {"shell cylinder work and materials used",
+     [](Bench& r) {
+         r.e.shell.cylinder.treq = 0.25f;
+         r.e.shell.cylinder.replacements = 10;
+         r.e.shell.cylinder.ug16Done = true;
+         r.e.compMatList(1) = 1109.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.shell.cylinder.treq, 0.f);
+         EXPECT_EQ(r.e.shell.cylinder.replacements, 0);
+         EXPECT_FALSE(r.e.shell.cylinder.ug16Done);
+         for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.compMatList(s), 0.f) << s;
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

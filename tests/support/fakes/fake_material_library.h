@@ -1,6 +1,7 @@
 #pragma once
-// A material library of a few made-up materials: the general data words (property code 1)
-// and the name (code 3) of each; every request is recorded.
+// A material library of a few made-up materials: the general data words (property code 1),
+// the name (code 3) and a fixed answer word 1 of any other property code of each; every
+// request is recorded.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct FakeMaterialLibrary final : MaterialLibrary {
     struct Material {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
+        std::map<std::int64_t, float> values{};  // property code -> word 1 (any temperature)
     };
     struct Call {
         std::int64_t code;
@@ -43,6 +45,8 @@ struct FakeMaterialLibrary final : MaterialLibrary {
             const std::string& n = it->second.name;
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+        } else if (const auto v = it->second.values.find(code); v != it->second.values.end()) {
+            words[0] = v->second;
         }
     }
 };
