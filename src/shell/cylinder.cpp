@@ -32,9 +32,9 @@ using code::DesignCode;
 
 constexpr float kUnderTolerance = 0.125f;  // mill under-tolerance of pipe: 12.5 % of the wall
 constexpr float kPipeTol = 0.875f;         // the wall a pipe is sure to have
-constexpr float kWeldFactor = 0.85f;  // the weld factor in a welded pipe's stress, and the
-                                      //   G-note division of the allowable stress
-constexpr float kSpotE = 0.85f;       // a seamed neck without radiography
+constexpr float kWeldFactor = 0.85f;       // the weld factor in a welded pipe's stress, and the
+                                           //   G-note division of the allowable stress
+constexpr float kSpotE = 0.85f;            // a seamed neck without radiography
 constexpr float kNoLimit = 9999.f;         // thickness limit when the material names none
 constexpr float kNeckNoLimit = 9999.9f;
 constexpr float kCloseEnough = 0.0001f;
@@ -165,8 +165,7 @@ void entry(Call& k) {
                       cylrec::neck::HostExtPlus, cylrec::neck::Tb, cylrec::neck::Tb2,
                       cylrec::neck::Word38, cylrec::neck::Word39, cylrec::neck::Word40,
                       cylrec::neck::BaseCorroded, cylrec::neck::HostExt, cylrec::neck::Word43,
-                      cylrec::neck::TablePlus, cylrec::neck::Required,
-                      cylrec::neck::OtherCorroded})
+                      cylrec::neck::TablePlus, cylrec::neck::Required, cylrec::neck::OtherCorroded})
         k.r3(word) = 0.f;
     if (k.comp > 0) k.rc(rc::CurrentComponent) = static_cast<float>(k.comp);
     w.component = k.comp;
@@ -205,8 +204,8 @@ bool materialAndGeometry(Call& k) {
     w.cls = toInt(mp(matprop::GroupCode));
     w.type = toInt(mp(matprop::TypeIndex));
     w.plateEquivalent = mp(matprop::PlateEquivalent);
-    w.thicknessLimit = mp(matprop::JointThicknessLimit) > 0.f ? mp(matprop::JointThicknessLimit)
-                                                               : kNoLimit;
+    w.thicknessLimit =
+        mp(matprop::JointThicknessLimit) > 0.f ? mp(matprop::JointThicknessLimit) : kNoLimit;
     if (!(w.plateEquivalent > 0.f)) {
         if (k.dc() == code::value(DesignCode::Asme)) w.plateEquivalent = code::kPlateEquivalentAsme;
         if (k.dc() == code::value(DesignCode::Ruvoz))
@@ -248,8 +247,7 @@ bool materialAndGeometry(Call& k) {
         CORO(e, k.temaSel, w.material, w.c);
         if (w.c == -1.f) w.c = 0.f;  // no material, no default: no allowance
     }
-    if (w.nozzle && k.in(in::NozzleNeckCorrosion(s)) > 0.f)
-        w.c = k.in(in::NozzleNeckCorrosion(s));
+    if (w.nozzle && k.in(in::NozzleNeckCorrosion(s)) > 0.f) w.c = k.in(in::NozzleNeckCorrosion(s));
     // B12. Allowable stress.
     w.S = k.givenS;
     if (!(w.S > 0.f)) {
@@ -261,8 +259,7 @@ bool materialAndGeometry(Call& k) {
             w.data4 = mp(4);
             w.data5 = mp(5);
         }
-        if (w.cls == code::kPipeGroupB && (k.shellOrHead() || w.nozzle))
-            w.S85 = w.S / kWeldFactor;
+        if (w.cls == code::kPipeGroupB && (k.shellOrHead() || w.nozzle)) w.S85 = w.S / kWeldFactor;
         if (w.S == 0.f) {
             // No allowable stress: nothing is designed; the results show why.
             if (w.material != 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, w.material);
@@ -280,14 +277,13 @@ bool materialAndGeometry(Call& k) {
     w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
     // B14. Cladding.
     if (k.clad()) {
-        const bool shellSide = s == slot::Shell || s == slot::ShellCoverCylinder ||
-                               s == slot::KettleCylinder;
-        w.cladOption = toInt(
-            k.M(shellSide ? mcell::ShellSideCladdingOption : mcell::TubeSideCladdingOption));
+        const bool shellSide =
+            s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
+        w.cladOption =
+            toInt(k.M(shellSide ? mcell::ShellSideCladdingOption : mcell::TubeSideCladdingOption));
         if (k.M(mcell::CladdingSwitch) != 0.f) {
             if (k.M(col::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s),
-                                  k.T);
+                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s), k.T);
                 k.M(col::CladdingStress, s) = w.Scl;
                 k.r3(cylrec::neck::CladdingStress) = w.Scl;
                 w.c = 0.f;
@@ -328,8 +324,8 @@ bool materialAndGeometry(Call& k) {
 
 void jointEfficiency(Call& k) {
     CylinderWork& w = k.w;
-    const JointEfficiency j = JNTE(k.e, toInt(w.material), w.L, 0, k.seamFlag, k.givenE, k.comp,
-                                   w.t);
+    const JointEfficiency j =
+        JNTE(k.e, toInt(w.material), w.L, 0, k.seamFlag, k.givenE, k.comp, w.t);
     w.E = j.e;
     w.Ec = j.ec;
     if (j.forced) {
@@ -463,8 +459,7 @@ Next selectedWall(Call& k, bool fromSchedules) {
         PIPSIZ(e, k.outsideD, 1, w.Do, w.sizeIndex);
         w.Ro = w.Do / 2.f;
         if (!(k.tb1 > 0.f)) {
-            const float tT =
-                TMINSH(k.temaSel, true, toInt(k.outsideD / k.lf()), w.type) * k.lf();
+            const float tT = TMINSH(k.temaSel, true, toInt(k.outsideD / k.lf()), w.type) * k.lf();
             writeTemaMinimum(k, tT);
             w.tmin = minimumOf(k, tT);
         }
@@ -535,9 +530,9 @@ void neckRule(Call& k) {
     }
     // F2. The standard wall.
     w.tstd = kStdWallIn * lf;
-    const bool type55 = k.nozzleType() == code::kNozzleType55 &&
-                        k.M(col::OD, k.comp) - 2.f * k.M(col::Thickness, k.comp) <=
-                            kNeckStdSizeIn * lf;
+    const bool type55 =
+        k.nozzleType() == code::kNozzleType55 &&
+        k.M(col::OD, k.comp) - 2.f * k.M(col::Thickness, k.comp) <= kNeckStdSizeIn * lf;
     if (k.outsideD <= kNeckStdSizeIn * lf || type55) {
         float od = 0.f;
         const bool byOd = w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup ||
@@ -597,8 +592,7 @@ void neckRule(Call& k) {
             for (long word : {Tb, TablePlus, BaseCorroded, HostExt, BasePlus, HostExtPlus, StdWall})
                 k.r3(word) = 0.f;
             k.r3(Tb2) = k.r3(Ug16Minimum);
-            k.r3(Ug45Wall) =
-                std::max({k.r3(PressureWall), k.r3(Ug16Minimum), k.r3(OtherPlus)});
+            k.r3(Ug45Wall) = std::max({k.r3(PressureWall), k.r3(Ug16Minimum), k.r3(OtherPlus)});
         }
         w.tUG45 = w.tmin = k.r3(Ug45Wall);
         float r = w.tsel;
@@ -709,8 +703,7 @@ void pressuresAndRecord(Call& k) {
     // tubes the larger of x and u, of pipe the under-tolerance the design deducted.
     float am = 0.f;
     if (w.cls == code::kPlateClass51) am = std::max(w.x, w.u);
-    if (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
-        w.cls == code::kPipeClass102)
+    if (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102)
         am = w.u;
     if (k.tubes()) am = k.M(mcell::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
@@ -727,8 +720,8 @@ void pressuresAndRecord(Call& k) {
         k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
     if (k.outsideD > 0.f && w.t > 0.f) {
         if (!(w.Do > 0.f)) w.Do = k.insideD + 2.f * w.t;
-        w.Dic = w.Do - 2.f * w.t + 2.f * (cladNoCredit ? w.tcl : w.c) -
-                k.r1(cylrec::DiameterAllowance);
+        w.Dic =
+            w.Do - 2.f * w.t + 2.f * (cladNoCredit ? w.tcl : w.c) - k.r1(cylrec::DiameterAllowance);
     }
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     // I6. The record.
@@ -878,19 +871,35 @@ Next end(Call& k) {
 
 }  // namespace
 
-void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T,
-             float& radiography, float& corrosion, float& givenE, float& material, float givenT,
-             float& insideD, float& outsideD, float baseT, float otherT, float temaSelector,
-             float checkSelector, float coldT, float minT, float& designCode, float ruvozCategory,
-             float seamFlag, float extraAllowance, CompRecord& rec) {
-    Call k{e,         e.shell.cylinder, static_cast<long>(component),
-           givenS,    P,                T,
-           radiography, corrosion,      givenE,
-           material,  givenT,           insideD,
-           outsideD,  baseT,            otherT,
-           temaSelector, checkSelector, coldT,
-           minT,      designCode,       ruvozCategory,
-           seamFlag,  extraAllowance,   rec};
+void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
+             float& corrosion, float& givenE, float& material, float givenT, float& insideD,
+             float& outsideD, float baseT, float otherT, float temaSelector, float checkSelector,
+             float coldT, float minT, float& designCode, float ruvozCategory, float seamFlag,
+             float extraAllowance, CompRecord& rec) {
+    Call k{e,
+           e.shell.cylinder,
+           static_cast<long>(component),
+           givenS,
+           P,
+           T,
+           radiography,
+           corrosion,
+           givenE,
+           material,
+           givenT,
+           insideD,
+           outsideD,
+           baseT,
+           otherT,
+           temaSelector,
+           checkSelector,
+           coldT,
+           minT,
+           designCode,
+           ruvozCategory,
+           seamFlag,
+           extraAllowance,
+           rec};
     // A component outside the slots has no cells to design into.
     if (k.comp < 1 || k.comp > slot::kCount) return;
     CylinderWork& w = k.w;

@@ -43,8 +43,8 @@ struct CylinderWork {
     // Pressures.
     float mawp = 0.f, map = 0.f;
     // Restart bookkeeping.
-    bool ug16Done = false;      // the UG-16(b) minimum has sent a pipe back to its schedules
-    int replacements = 0;       // material replacements in this call
+    bool ug16Done = false;  // the UG-16(b) minimum has sent a pipe back to its schedules
+    int replacements = 0;   // material replacements in this call
     bool replacementCapped = false;
     bool radiusRestarted = false;  // the Division 2 inside-radius restart has run
 };

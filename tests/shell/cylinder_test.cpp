@@ -30,11 +30,11 @@ namespace {
 using test::caseTrace;
 
 // Made-up materials: class (word 4), type index (5), allowable stress (code 5).
-constexpr long kPlate = 201;      // class 51 plate, carbon steel, 20000 psi
-constexpr long kPipe = 202;       // class 1 pipe, carbon steel, 17100 psi
-constexpr long kCycleA = 203;     // class 51; its thickness replacement is kCycleB
-constexpr long kCycleB = 204;     //   and that one's is kCycleA
-constexpr long kNoStress = 205;   // class 51 without an allowable stress
+constexpr long kPlate = 201;       // class 51 plate, carbon steel, 20000 psi
+constexpr long kPipe = 202;        // class 1 pipe, carbon steel, 17100 psi
+constexpr long kCycleA = 203;      // class 51; its thickness replacement is kCycleB
+constexpr long kCycleB = 204;      //   and that one's is kCycleA
+constexpr long kNoStress = 205;    // class 51 without an allowable stress
 constexpr long kThickPlate = 206;  // class 51 whose thickness replacement is kPlate
 
 // The 22 arguments of one design, as the cylinder step hands them over.
@@ -143,9 +143,9 @@ TEST_F(Cylinder, UsPlateShell) {
     // t_req = 0.248835 to the required-wall cell.
     EXPECT_NEAR(e().master.M(col::RequiredWall, slot::Shell), 0.248835f, 1e-5f);
     ASSERT_FALSE(tree_.host.logs.empty());
-    EXPECT_EQ(tree_.host.logs.front(),
-              std::string(" V_VCYLX - Cylinder calculations - component:     1") +
-                  std::string(29, ' '));
+    EXPECT_EQ(
+        tree_.host.logs.front(),
+        std::string(" V_VCYLX - Cylinder calculations - component:     1") + std::string(29, ' '));
 }
 
 TEST_F(Cylinder, SiPlateShell) {
