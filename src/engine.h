@@ -11,6 +11,7 @@
 #include "platform/state.h"
 #include "report/state.h"
 #include "run/state.h"
+#include "shell/state.h"
 
 namespace kalvo {
 
@@ -40,6 +41,8 @@ struct Engine {
     FreeReaderState freeReader;  // free-format field reader: unit slots and repeats
     ReportState report;        // report composition
     MaterialsState materials;  // material property dispatcher
+    ShellState shell;          // work values of the shell, head and cover designs
+    CompMatList compMatList{};  // per component, the material its design actually used
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

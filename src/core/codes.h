@@ -188,6 +188,13 @@ inline constexpr long kEnPipeGroupA = 2;    // the EN data's codes for classes 1
 inline constexpr long kEnPipeGroupB = 26;
 inline constexpr long kPlateClass51 = 51;   // plate: the seam check uses the stock plate sizes
 inline constexpr long kLastPipeClass = 50;  // a class above this is plate
+inline constexpr long kPipeClass102 = 102;  // a further pipe class (nozzle necks)
+inline constexpr long kClass200 = 200;      // takes its standard neck wall from the schedules
+// Plate-equivalent material of a pipe material without one of its own, by design code
+// 1, 2 and 3.
+inline constexpr float kPlateEquivalentAsme = 1109.f;
+inline constexpr float kPlateEquivalentRuvoz = 2203.f;
+inline constexpr float kPlateEquivalentRuvozSecond = 3021.f;
 // Material type indices whose butt joints always need full radiography.
 inline constexpr long kFullRadiographyType5 = 5;
 inline constexpr long kFullRadiographyType8 = 8;
@@ -208,6 +215,27 @@ enum class Shape : long {
 inline constexpr long kHeadCode21 = 21;
 // Body flange type code 41 (a hubbed flange with the standard hub length and slope).
 inline constexpr long kFlangeType41 = 41;
+
+// Nozzle neck type codes (column 1 of a neck slot) 55 to 57: never treated as pipe; 55
+// also takes its standard wall by its own inside diameter.
+inline constexpr long kNozzleType55 = 55;
+inline constexpr long kNozzleType57 = 57;
+// Nozzle kind (column 8 of a neck slot) 6: exempt from the t_b part of the UG-45 rule.
+inline constexpr long kNozzleKindExempt = 6;
+// Rear-head type codes 41 to 49 (column 1 of slot 3) keep the cylinder wall in their cell.
+inline constexpr long kFirstRearHeadCode4x = 41;
+inline constexpr long kLastRearHeadCode4x = 49;
+// Cladding option (master cells (24, 10), (25, 10)) 2: the cladding gets no strength credit.
+inline constexpr long kCladdingNoCredit = 2;
+// UG-16(b) service (inputs Ug16Service): 1 unfired steam boiler (1/4 in minimum), 2
+// compressed air, steam and water (3/32 in).
+enum class Ug16Service : long { SteamBoiler = 1, AirSteamWater = 2 };
+// Check selector of a cylinder design 7: the given-thickness checks are skipped.
+inline constexpr long kSkipGivenChecks = 7;
+// Metric diameter-band option (RunControl MetricBandOption) 2: round up inside the bands.
+inline constexpr long kMetricBandsUp = 2;
+// Pipe tolerance option (RunControl PipeToleranceOption) 1: flag a given pipe wall.
+inline constexpr long kFlagGivenPipeWall = 1;
 
 // Exchanger kind (master cell (4, 125)).
 // Radiography class of a component (1 none, 2 spot, 3 full) and radiography type of a

@@ -52,6 +52,8 @@ inline constexpr long SaddleDivision2 = 243;    // 2: ASME Division 2 saddle che
 // percent by RaisedAllowableFactor (0.9 when not given, at most 1).
 inline constexpr long RaisedAllowableOption = 1105;
 inline constexpr long RaisedAllowableFactor = 1106;
+// UG-16(b) service of side 1 (shell, id 1204) or 2 (tube, id 1205): code::Ug16Service.
+constexpr long Ug16Service(long side) { return 1203 + side; }
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
                                                 //   boiler (radiography settings asked for)
@@ -181,6 +183,10 @@ constexpr long NozzleFlow(long n) { return 1840 + n; }  // code::NozzleFlow
 constexpr long NozzleSize(long n) { return 1855 + n; }  // size, the outside diameter
 constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocation
 constexpr long NozzleAngle(long n) { return 1885 + n; }  // orientation angle, degrees
+constexpr long NozzleNeckThk(long n) { return 604 + n; }    // given neck thickness (length)
+constexpr long NozzleNeckNominal(long n) { return 614 + n; }  // nominal neck diameter (length)
+// Corrosion allowance of a nozzle neck, by its component number (61 to 70): ids 1688-1697.
+constexpr long NozzleNeckCorrosion(long component) { return 1627 + component; }
 
 // Inside floating head.
 inline constexpr long BackingRingThickness = 3437;         // backing ring thickness (length)

@@ -16,8 +16,28 @@ inline constexpr long TypeCode = 1;   // component type code
 inline constexpr long Material = 2;   // material number
 inline constexpr long OD = 3;         // outside diameter
 inline constexpr long Thickness = 4;  // thickness
+inline constexpr long NozzleKind = 8;  // of a nozzle neck: code::kNozzleKindExempt
+inline constexpr long Host = 11;       // of a nozzle neck: the component it sits on
 inline constexpr long Elevation = 12;
 inline constexpr long ID = 13;  // inside diameter
+inline constexpr long FormingStrain = 16;  // of slot::FormingStrain(c), components 1 to 4: the
+                                           //   forming strain in percent
+inline constexpr long NozzleID = 17;       // of a nozzle neck: its inside diameter
+inline constexpr long NeckFormingStrain = 17;  // of slot::NozzleDome(n): the neck's forming strain
+inline constexpr long TemaMinimumWall = 22;    // TEMA minimum wall of a cylinder; of a nozzle
+inline constexpr long GivenNeckEfficiency = 22;  //   neck in neck mode: a given efficiency
+inline constexpr long CladdingRatio = 23;  // of slot::CladdingRatio(c): cladding strength ratio
+inline constexpr long CoverEfficiency = 25;  // of slot::CoverCylinderFlag(c): E of a cover
+                                             //   designed as a cylinder
+inline constexpr long NozzleCorrosionOnAlloy = 25;  // of slot ShellSide/TubeSide: corrosion of a
+                                                    //   carbon-steel neck on an alloy host
+inline constexpr long CladdingStress = 26;    // allowable stress of a component's cladding
+inline constexpr long NeckCalculatedThk = 26;  // of slot::NozzleDome(n): the calculated neck
+                                               //   wall when the given one is too thin
+inline constexpr long CladdingThickness = 27;
+inline constexpr long RequiredWall = 28;  // required wall under internal pressure
+inline constexpr long ExtPressureWall = 31;  // wall for the external design pressure taken as
+                                             //   an internal one
 inline constexpr long CoverAsCylinder = 19;  // of slot::CoverCylinderFlag(c): 1 = cover c is
                                              //   designed as a cylinder
 inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c): the radiography
@@ -137,6 +157,12 @@ inline constexpr EndCells FrontEnd{{1, 5},  {4, 5},  {5, 5},  {7, 5},  {17, 5}, 
                                    {19, 8}, {24, 8}, {26, 8}, {27, 8}, {31, 8}};
 inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {2, 18},
                                   {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
+inline constexpr MasterCell TubeSideCladdingOption{24, 10};   // cell 4610: code::kCladdingNoCredit
+inline constexpr MasterCell ShellSideCladdingOption{25, 10};  // cell 4810
+inline constexpr MasterCell RearCylinderThickness{18, 27};    // cell 3427: the rear-head cylinder
+                                                              //   wall of rear-head codes 41-49
+inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
+                                                         //   allowance (length)
 }  // namespace mcell
 
 class MasterArray {
@@ -163,5 +189,9 @@ class MasterArray {
     Block<float, kCells, "MasterArray"> cells_{};
 };
 static_assert(sizeof(MasterArray) == 24800);
+
+// CompMatList: per component slot, the material number its design actually used (after
+// a thickness-dependent or plate-equivalent replacement).
+using CompMatList = Block<float, slot::kCount, "CompMatList">;
 
 }  // namespace kalvo

@@ -19,6 +19,10 @@ inline constexpr long DesignCodeCopy = 24;       // working copy of the design-c
 inline constexpr long SetUpCleared29 = 29;       // cleared by every set-up of the calculation
                                                  //   section; read by its steps
 inline constexpr long TextVariant = 28;          // material texts: 2 the second names
+inline constexpr long ShellSideExtPressure = 74;  // external design pressure, shell side
+inline constexpr long TubeSideExtPressure = 75;   // external design pressure, tube side
+inline constexpr long PipeToleranceOption = 91;   // not positive: a given pipe wall counts at
+                                                  //   87.5 %; 1: it is flagged (message 671)
 inline constexpr long StdLengthFactor = 31;      // length factor from the standard data's unit
                                                  //   to the run's unit
 inline constexpr long Unit51Lines = 40;          // line counter of the local-load report lines
@@ -44,6 +48,8 @@ inline constexpr long StainlessPipeMinSchedule = StdLab(69);  // 1: not below 10
 inline constexpr long CarbonPipeMinSchedule = StdLab(80);     // 0: 20, 2: STD, 3: 40
 inline constexpr long FlangeSeriesOption = StdLab(139);       // 2: B16.47 series B flanges
                                                               //   for NPS 26 to 60
+inline constexpr long MetricBandOption = StdLab(160);  // 260: 2 rounds the TEMA diameter of a
+                                                     //   metric shell in the listed bands up
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
 inline constexpr long DefaultLoadMethod = StdLab(142);        // word 242: the shop's nozzle

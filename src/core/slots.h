@@ -30,6 +30,7 @@ inline constexpr long FirstSupport = 47;        // 47 to 50
 inline constexpr long FirstBodyBolting = 101;  // 101 to 105: bolting of the body flange joints
 inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the body flanges
 inline constexpr long LastBolting = 106;
+inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own
 inline constexpr long ExpansionJoint = 117;     // expansion joint or jacket type
 inline constexpr long GeneralData = 123;
 inline constexpr long ShellSide = 124;
@@ -49,6 +50,12 @@ inline constexpr long ShellCover = 7;
 // for covers 5 to 7, the flag that the cover is designed as a cylinder (column 19).
 constexpr long RadiographyRecord(long component) { return component + 39; }
 constexpr long CoverCylinderFlag(long cover) { return cover + 43; }
+// Slots that hold a value per cylinder: the forming strain of components 1 to 4 (column
+// 16) and the cladding strength ratio of components 1 to 4 and 127 (column 23).
+constexpr long FormingStrain(long component) { return component + 107; }
+constexpr long CladdingRatio(long component) { return component + 23; }
+// The side slots (ShellSide, TubeSide) of side 1 or 2.
+constexpr long SideSlot(long side) { return 123 + side; }
 
 // Nozzle n (1 to 10 are nozzles A to J): its neck, dome part, flange, pad and dome pad.
 inline constexpr long kNozzles = 10;

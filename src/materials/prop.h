@@ -30,6 +30,10 @@ inline constexpr std::int64_t Notes = 15;         // notes of the allowable-stre
 inline constexpr std::int64_t Conductivity = 16;  // thermal conductivity
 inline constexpr std::int64_t Uns = 17;           // text led by the UNS number
 inline constexpr std::int64_t kLast = 17;
+inline constexpr std::int64_t AllowableStress = Allowable;  // at the temperature
+inline constexpr std::int64_t ForThickness = BandMaterial;  // replacement material valid for a
+                                                            //   thickness and size (0: none)
+inline constexpr std::int64_t ForSize = AboveBand;          // a further replacement of that kind
 }  // namespace propcode
 
 // Material numbers with a role of their own.

@@ -36,6 +36,9 @@ inline constexpr long HighestTemperature = 30;  // of the allowable-stress table
 // Record words of the second data block (gaskets).
 inline constexpr long GasketY = 32;  // seating stress y
 inline constexpr long GasketThickness = 33;
+inline constexpr long PlateEquivalent = 7;  // plate material of a pipe material
+inline constexpr long JointThicknessLimit = LengthLimit;  // thickness above which the joint
+                                                          //   class rises
 inline constexpr long PNumber = 16;   // P-number code: P x 100 + sub-letter (901: P-No. 9A),
                                       //   or that x 100 in the newer editions' data
 inline constexpr long PGroup = 17;    // group number within the P-number

@@ -444,6 +444,19 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(m.labelsRead);
          EXPECT_EQ(m.currencyRates[3], 0.6f) << "the built-in rate of currency 4";
      }},
+    {"shell cylinder work and materials used",
+     [](Bench& r) {
+         r.e.shell.cylinder.treq = 0.25f;
+         r.e.shell.cylinder.replacements = 10;
+         r.e.shell.cylinder.ug16Done = true;
+         r.e.compMatList(1) = 1109.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.shell.cylinder.treq, 0.f);
+         EXPECT_EQ(r.e.shell.cylinder.replacements, 0);
+         EXPECT_FALSE(r.e.shell.cylinder.ug16Done);
+         for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.compMatList(s), 0.f) << s;
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

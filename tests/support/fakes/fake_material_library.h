@@ -1,7 +1,7 @@
 #pragma once
 // A property source of a few made-up materials, put in place of the material dispatcher:
-// the general data words (property code 1) and the name (code 3) of each, and single
-// values (word 1) of other property codes; every request is recorded.
+// the general data words (property code 1), the name (code 3) and a fixed answer word 1 of
+// any other property code of each; every request is recorded.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +22,7 @@ struct FakeMaterialLibrary final : PropertySource {
     struct Material {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
+        std::map<std::int64_t, float> values{};  // property code -> word 1 (any temperature)
     };
     struct Call {
         std::int64_t code;
@@ -56,6 +57,8 @@ struct FakeMaterialLibrary final : PropertySource {
             const std::string& n = it->second.name;
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+        } else if (const auto v = it->second.values.find(code); v != it->second.values.end()) {
+            words[0] = v->second;
         }
     }
 };
