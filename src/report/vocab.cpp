@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/words.h"
 #include "engine.h"
 #include "run/filelayer.h"
 
@@ -47,10 +48,6 @@ constexpr int kRecordWidth = 80;
 constexpr long kVocabularyUnitEntry = 1;  // unit 51
 constexpr int kCompNameSection = 6;       // the component names of V_VVOC and V_VVOS
 
-std::string_view trimRight(std::string_view s) {
-    const std::size_t n = s.find_last_not_of(' ');
-    return n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1);
-}
 
 }  // namespace
 

@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "core/words.h"
 #include "engine.h"
 #include "run/results.h"
 
 namespace kalvo {
 
 namespace {
-
-// The slot number of a component cell: truncated toward zero; a cell that holds no
-// finite slot number counts as no component.
-std::int64_t slotOf(float cell) {
-    if (!std::isfinite(cell) || std::fabs(cell) >= 2147483647.f) return 0;
-    return static_cast<std::int64_t>(std::trunc(cell));
-}
 
 // The message line carries 4-byte integers; a number outside their range cannot come
 // from the calculation's message tables.
@@ -29,7 +23,7 @@ std::int32_t narrow(std::int64_t v) {
 void PUTMSG(Engine& e, std::int64_t number, std::int64_t kind, std::int64_t, std::int64_t,
             std::int64_t, float value1, float value2, float, float) {
     MessageState& m = e.messages;
-    const std::int64_t c = slotOf(e.run.rc(rc::CurrentComponent));
+    const std::int64_t c = toInt(e.run.rc(rc::CurrentComponent));
 
     bool found = false;
     for (std::size_t i = 0; i < m.used; ++i) {
