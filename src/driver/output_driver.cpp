@@ -275,7 +275,7 @@ class OutputSection {
             return;
         // The host learns the geometry hand-back word from the run control block.
         if (!save(69, writeHandover(e_, 69, static_cast<std::int64_t>(sizeof(RunControl)),
-                                    "DUSVOWZZ", {{blockBytes(e_.run.rc)}})))
+                                    "DUSVNWZZ", {{blockBytes(e_.run.rc)}})))
             return;
         resultKeys();
     }
