@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "report/summary/summary.h"
 #include "report/vocab.h"
 #include "run/results.h"
+#include "support/fakes/fake_host.h"
 #include "support/files.h"
 #include "support/run_tree.h"
 
@@ -139,6 +141,18 @@ TEST(MaterialSummary, TubeAreas) {
     EXPECT_NE(t.find("ShellMtl,\"\",0\nChannelMtl,\"\",0\nTubesheetMtl,\"\",0\nTubesMtl,\"\",0\n"),
               std::string::npos)
         << t;
+}
+
+// More than 100 components with a material: the first 100 are kept and one status line
+// says how many were left out (192 listed slots: 200 less 121-125 and 128-130).
+TEST(MaterialSummary, ListKeepsTheFirstHundred) {
+    test::FakeHost host;
+    auto e = test::makeEngine(&host);
+    for (long s = 1; s <= 200; ++s) e->master.M(2, s) = 150.f;
+    RESMAT(*e);
+    EXPECT_EQ(std::count(host.logs.begin(), host.logs.end(),
+                         " RESMAT - material list full: 92 entries left out"),
+              1);
 }
 
 }  // namespace
