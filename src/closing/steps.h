@@ -3,6 +3,9 @@
 //
 // Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
 
+#include <cstdint>
+#include <string_view>
+
 namespace kalvo {
 
 struct Engine;
@@ -23,5 +26,19 @@ void USRCHK(Engine& e);
 void SUMCHK(Engine& e);
 // ENCHK: end-of-run checks of the EN 13445 path.
 void ENCHK(Engine& e);
+
+
+// Report writers of the detailed report; each takes the page code ("DO ": print every page
+// without a paging reply) and its length.
+// RMAWP: maximum allowable working pressures.
+void RMAWP(Engine& e, std::string_view pageCode, std::int32_t length);
+// EXMAWP: maximum allowable external pressures.
+void EXMAWP(Engine& e, std::string_view pageCode, std::int32_t length);
+// RMDMT: minimum design metal temperatures.
+void RMDMT(Engine& e, std::string_view pageCode, std::int32_t length);
+// RHYDT: test pressures.
+void RHYDT(Engine& e, std::string_view pageCode, std::int32_t length);
+// RFSTRN: forming strains.
+void RFSTRN(Engine& e, std::string_view pageCode, std::int32_t length);
 
 }  // namespace kalvo

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <array>
 // Interface ids of the job input: the numbers under which the job input file carries each
 // value, and the cell of InputCells (and flag of InputGiven) that holds it. Lengths are in
 // the job's length unit (in or mm), temperatures in its temperature unit, pressures in its
@@ -209,6 +211,16 @@ inline constexpr long NotGivenKey3447 = 3447;
 inline constexpr long SufficientDataA = 4982;
 inline constexpr long SufficientDataB = 4983;
 inline constexpr long SufficientDataMode4 = 4984;
+
+
+// Output section.
+inline constexpr long ReportLanguage = 24;    // 1, 6, 7 English, 2 German, 3 Spanish, 4 French,
+                                              //   5 Italian; 0 leaves the language as it is
+inline constexpr long PromptsOff = 121;       // 1: no interactive prompts in the output section
+inline constexpr long Api660 = 333;           // 2: the unit is designed to API 660
+// The geometry inputs whose change the output section hands back to the host, in order:
+// shell outside and inside diameter, ids 5 to 8, front head, rear head and shell types.
+inline constexpr std::array<long, 9> kHandbackGeometry = {454, 455, 5, 6, 7, 8, 201, 202, 203};
 
 }  // namespace kalvo::in
 

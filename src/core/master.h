@@ -163,6 +163,12 @@ inline constexpr MasterCell RearCylinderThickness{18, 27};    // cell 3427: the 
                                                               //   wall of rear-head codes 41-49
 inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
                                                          //   allowance (length)
+// Output section.
+inline constexpr MasterCell PromptsOffMark{14, 30};   // -5 when the input turns prompts off
+inline constexpr MasterCell RearHeadType{1, 3};       // rear head type code
+inline constexpr MasterCell TubeProjFront{12, 37};    // tube projection beyond the front
+inline constexpr MasterCell TubeProjRear{14, 37};     //   and the rear tubesheet
+inline constexpr MasterCell TubeHoleDiameter{19, 39};  // tube hole diameter of the tubesheets
 }  // namespace mcell
 
 class MasterArray {

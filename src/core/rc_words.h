@@ -27,6 +27,12 @@ inline constexpr long StdLengthFactor = 31;      // length factor from the stand
                                                  //   to the run's unit
 inline constexpr long Unit51Lines = 40;          // line counter of the local-load report lines
                                                  //   (unit 51)
+inline constexpr long OutputSections = 41;      // output sections run (one added by each)
+inline constexpr long StopSeenByOutput = 79;     // 1 once the output section saw StopFlag set
+inline constexpr long HandbackCleared39 = 39;    // cleared with the geometry hand-back word
+inline constexpr long GeometryHandback = 22;     // output section: 3 geometry changed, 2 not
+inline constexpr long OutputClearedFirst = 50;   // words 50-56 cleared before the unit 55 save
+inline constexpr long OutputClearedLast = 56;
 inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
 inline constexpr long LengthUnitsPerInch = 100;  // 1 in US runs, 25.4 in SI and metric runs
 inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands in words 101-300

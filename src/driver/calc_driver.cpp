@@ -18,6 +18,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/summary_cells.h"
 #include "core/words.h"
 #include "driver/phases.h"
 #include "driver/steps.h"
@@ -57,14 +58,6 @@ constexpr std::string_view kEntering = " V_vmain1 - Entering Kalvo calculation s
 constexpr std::string_view kExiting = " V_vmain1 - Exiting Kalvo calculation section";
 constexpr std::string_view kFeedbackStopped =
     " V_vmain1 - tubesheet feedback stopped after 20 passes";
-
-// Common-vocabulary names a unit without a tube bundle prints under other slots: slot
-// `to` takes the name stored for `from`.
-struct NameSwap {
-    int to, from;
-};
-constexpr std::array<NameSwap, 8> kNoBundleNames = {
-    {{17, 203}, {18, 204}, {31, 205}, {32, 206}, {101, 207}, {102, 208}, {107, 209}, {108, 210}}};
 
 // The labels of the section that loop-backs return to.
 enum class Label {
@@ -228,8 +221,9 @@ class CalcSection {
 
         // S14. A unit without a tube bundle names its flanges and parts by its own names.
         if (kindIs(code::ExchangerKind::NoBundle))
-            for (const NameSwap& n : kNoBundleNames)
-                SetCommonCompName(e_, n.to, std::string(CommonCompName(e_, n.from)));
+            for (const summary::NameSwap& n : summary::kNoBundleNames)
+                SetCommonCompName(e_, static_cast<int>(n.to),
+                                  std::string(CommonCompName(e_, static_cast<int>(n.from))));
 
         // S15 to S17. Defaults, warnings, user materials, standard flanges.
         s_.V_SETMEA(e_);
@@ -614,15 +608,10 @@ class CalcSection {
     // E2. Unit 63: the trace control words 1 to 100 and the master array in one record;
     // then unit 69 (the input phase's file): the run control block. A failed save skips
     // the rest and is logged: the host must not take a run without them for a clean one.
-    static constexpr std::int64_t kUnit63Record = 4 * TraceCtl::kSavedWords + sizeof(MasterArray);
-    static_assert(kUnit63Record == 25200);
     static_assert(sizeof(RunControl) == 2416);
 
     void saveHandover() {
-        const auto trace = std::as_bytes(std::span(e_.run.trace.text.c))
-                               .first(static_cast<std::size_t>(4 * TraceCtl::kSavedWords));
-        const auto master = std::as_bytes(std::span(e_.master.data(), MasterArray::kCells));
-        if (!writeHandover(e_, 63, kUnit63Record, "DUSVUWZZ", {{trace, master}})) {
+        if (!writeTraceAndMaster(e_)) {
             log(" V_vmain1 - hand-over file of unit 63 could not be written");
             return;
         }

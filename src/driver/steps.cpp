@@ -8,6 +8,8 @@
 #include "localloads/steps.h"
 #include "materials/steps.h"
 #include "nozzles/steps.h"
+#include "report/summary/summary.h"
+#include "reports/components/reports.h"
 #include "run/changecodes.h"
 #include "shell/steps.h"
 #include "supports/steps.h"
@@ -69,6 +71,42 @@ CalcSteps defaultSteps() {
     s.FLGATT = FLGATT;
     s.SUMCHK = SUMCHK;
     s.ENCHK = ENCHK;
+    return s;
+}
+
+OutputSteps defaultOutputSteps() {
+    OutputSteps s;
+    s.V_CHANGE = V_CHANGE;
+    s.NZTAGS = NZTAGS;
+    s.RESMAT = RESMAT;
+    s.RESDES = RESDES;
+    s.RESCYL = RESCYL;
+    s.RESKET = RESKET;
+    s.RESNOZ = RESNOZ;
+    s.RESNZF = RESNZF;
+    s.RESDOM = RESDOM;
+    s.RESBFL = RESBFL;
+    s.RESTSH = RESTSH;
+    s.RESEXJ = RESEXJ;
+    s.RESSAD = RESSAD;
+    s.RESSAC = RESSAC;
+    s.RESLUG = RESLUG;
+    s.RESFIT = RESFIT;
+    s.RESLEN = RESLEN;
+    s.RMAWP = RMAWP;
+    s.EXMAWP = EXMAWP;
+    s.RMDMT = RMDMT;
+    s.RHYDT = RHYDT;
+    s.RFSTRN = RFSTRN;
+    s.RMAIN = RMAIN;
+    s.FLDE = FLDE;
+    s.TSDE = TSDE;
+    s.RNOZZ = RNOZZ;
+    s.RVSUP = RVSUP;
+    s.RSADV2 = RSADV2;
+    s.RSADCO = RSADCO;
+    s.RWIND = RWIND;
+    s.RLUGS = RLUGS;
     return s;
 }
 

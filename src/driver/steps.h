@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace kalvo {
 
@@ -43,5 +44,36 @@ CalcSteps defaultSteps();
 // The calculation section with these steps: set-up, the component loop with its
 // loop-backs, the closing steps and the hand-over files of units 63 and 69.
 void runCalculationSection(Engine& e, const CalcSteps& steps);
+
+
+// The summary exporters and report writers the output section calls. defaultOutputSteps()
+// holds the real routines of the areas.
+struct OutputSteps {
+    using Step = std::function<void(Engine&)>;
+    // A report writer: the page code ("DO ") and its length.
+    using Writer = std::function<void(Engine&, std::string_view pageCode, std::int32_t length)>;
+
+    std::function<void(Engine&, std::int64_t mode, std::int64_t& unitChange, std::int64_t group,
+                       std::int64_t& unitValue)>
+        V_CHANGE;
+
+    // Summary exporters.
+    Step NZTAGS, RESMAT, RESDES, RESCYL, RESKET, RESNOZ, RESNZF, RESDOM, RESBFL;
+    Step RESTSH, RESEXJ, RESSAD, RESSAC, RESLUG, RESFIT, RESLEN;
+
+    // Report writers of the detailed report.
+    Writer RMAWP, EXMAWP, RMDMT, RHYDT, RFSTRN;
+    Writer RMAIN, FLDE, TSDE;
+    std::function<void(Engine&, std::string_view pageCode, std::int32_t length,
+                       std::int64_t flag)>
+        RNOZZ;
+    Writer RVSUP, RSADV2, RSADCO, RWIND, RLUGS;
+};
+
+OutputSteps defaultOutputSteps();
+
+// The output section with these steps: report language and units, summary results, the
+// report sections, the hand-back files and the closing result keys.
+void runOutputSection(Engine& e, const OutputSteps& steps);
 
 }  // namespace kalvo

@@ -116,16 +116,27 @@ std::string_view CommonCompName(const Engine& e, int slot) {
     return VocabText("V_VVOC", e.report.vocab.setC.c, kCompNameSection, slot);
 }
 
-void SetCommonCompName(Engine& e, int slot, std::string_view name) {
-    const VocabSetLayout* set = FindVocabularySet("V_VVOC");
+namespace {
+void setCompNameIn(std::string_view setName, std::span<char> buffer, int slot,
+                   std::string_view name) {
+    const VocabSetLayout* set = FindVocabularySet(setName);
     const long offset = set->offsetOf(kCompNameSection, slot);
     if (offset < 0) return;
     const auto width = static_cast<std::size_t>(
         set->sections[static_cast<std::size_t>(kCompNameSection - 1)].width);
-    auto field = e.report.vocab.setC.span().subspan(static_cast<std::size_t>(offset), width);
+    auto field = buffer.subspan(static_cast<std::size_t>(offset), width);
     const std::size_t n = std::min(width, name.size());
     std::copy_n(name.begin(), n, field.begin());
     std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
+}
+}  // namespace
+
+void SetCommonCompName(Engine& e, int slot, std::string_view name) {
+    setCompNameIn("V_VVOC", e.report.vocab.setC.span(), slot, name);
+}
+
+void SetCompName(Engine& e, int slot, std::string_view name) {
+    setCompNameIn("V_VVOS", e.report.vocab.setS.span(), slot, name);
 }
 
 void VOCLOD(Engine& e, std::string_view name, std::string_view extension, std::span<char> buffer) {

@@ -28,6 +28,8 @@ std::string_view CommonCompName(const Engine& e, int slot);
 // Replaces the common-set name of a slot (blank-padded or cut to 24 characters); a slot
 // outside 1 to 210 changes nothing.
 void SetCommonCompName(Engine& e, int slot, std::string_view name);
+// The same for the summary-set name (CompNames).
+void SetCompName(Engine& e, int slot, std::string_view name);
 
 // VOCLOD: loads set `name` of the report language (logical extension: the first 3
 // characters of `extension`, "LAN") into `buffer`. The set's characters are blanked first;

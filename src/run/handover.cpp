@@ -19,4 +19,13 @@ bool writeHandover(Engine& e, std::int64_t unit, std::int64_t recordLength,
     return ok;
 }
 
+bool writeTraceAndMaster(Engine& e) {
+    constexpr std::int64_t kRecord = 4 * TraceCtl::kSavedWords + sizeof(MasterArray);
+    static_assert(kRecord == 25200);
+    const auto trace = std::as_bytes(std::span(e.run.trace.text.c))
+                           .first(static_cast<std::size_t>(4 * TraceCtl::kSavedWords));
+    const auto master = std::as_bytes(std::span(e.master.data(), MasterArray::kCells));
+    return writeHandover(e, 63, kRecord, "DUSVUWZZ", {{trace, master}});
+}
+
 }  // namespace kalvo

@@ -28,4 +28,7 @@ std::span<const std::byte> blockBytes(const T& x, std::size_t from = 0,
     return std::as_bytes(std::span<const T, 1>(&x, 1)).subspan(from, count);
 }
 
+// Unit 63: the trace control words 1 to 100 and the master array in one record.
+bool writeTraceAndMaster(Engine& e);
+
 }  // namespace kalvo

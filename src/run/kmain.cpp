@@ -97,6 +97,24 @@ void NOTGIV(Engine& e, std::int64_t mode) {
     }
 }
 
+bool writeInputHandover(Engine& e, std::int64_t unit, bool withOutputTexts) {
+    const InputTexts& t = e.input.texts;
+    const auto cells = std::as_bytes(std::span(e.input.cells.w).first(in::LastGivenId));
+    const std::size_t changeAt = offsetof(InputTexts, changeCodeLines);
+    const std::size_t itemsAt = offsetof(InputTexts, itemTexts);
+    const std::size_t shortAt = offsetof(InputTexts, shortTexts);
+    const std::size_t listAt = offsetof(InputTexts, listTexts);
+    // Record 1: the given cells and the change-code lines; 2: the option and title lines,
+    // the item texts, then the next 500 characters; 3: the list texts.
+    const HandoverRecord r1 = {cells, blockBytes(t, changeAt, sizeof(ChangeCodeLines))};
+    const HandoverRecord r2 = {blockBytes(t, 0, changeAt), blockBytes(t, itemsAt, shortAt - itemsAt),
+                               blockBytes(t, shortAt, 500)};
+    const HandoverRecord r3 = {blockBytes(t, listAt, sizeof(ListTexts))};
+    if (!withOutputTexts) return writeHandover(e, unit, 0, kHandoverCode, {r1, r2, r3});
+    return writeHandover(e, unit, 0, kHandoverCode,
+                         {r1, r2, r3, {blockBytes(e.input.outputTexts)}});
+}
+
 void KMAIN(Engine& e) {
     RunState& run = e.run;
     auto& cell = e.input.cells;
@@ -208,19 +226,7 @@ void KMAIN(Engine& e) {
         cell(in::EstimatingFlag) == static_cast<float>(code::kEstimatingRun))
         ESTGEO(e);
     const std::int64_t unit = run.handoverMode == code::kHandoverInput ? 61 : 63;
-    const InputTexts& t = e.input.texts;
-    const auto cells = std::as_bytes(std::span(cell.w).first(in::LastGivenId));
-    const std::size_t changeAt = offsetof(InputTexts, changeCodeLines);
-    const std::size_t itemsAt = offsetof(InputTexts, itemTexts);
-    const std::size_t shortAt = offsetof(InputTexts, shortTexts);
-    const std::size_t listAt = offsetof(InputTexts, listTexts);
-    const bool written = writeHandover(
-        e, unit, 0, kHandoverCode,
-        {{cells, blockBytes(t, changeAt, sizeof(ChangeCodeLines))},
-         // option and title lines, the item texts, then the next 300 and 200 characters
-         {blockBytes(t, 0, changeAt), blockBytes(t, itemsAt, shortAt - itemsAt),
-          blockBytes(t, shortAt, 500)},
-         {blockBytes(t, listAt, sizeof(ListTexts))}});
+    const bool written = writeInputHandover(e, unit, false);
     if (!written) {
         fatal(e, kWriteFailed);
         return;

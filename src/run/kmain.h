@@ -68,4 +68,8 @@ inline constexpr std::array<long, 37> kNotGivenIds = {
 // nothing.
 void NOTGIV(Engine& e, std::int64_t mode);
 
+// The input hand-over file on `unit` (61, or 63 in the other hand-over mode): records 1
+// to 3, and record 4 with the output texts when asked. False when a write failed.
+bool writeInputHandover(Engine& e, std::int64_t unit, bool withOutputTexts);
+
 }  // namespace kalvo

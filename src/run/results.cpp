@@ -167,6 +167,11 @@ void WriteResultText(Engine& e, std::string_view key, std::string_view text) {
     putLine(f, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
 }
 
+void WriteResultTextAlways(Engine& e, std::string_view key, std::string_view text) {
+    if (std::FILE* f = stream(e))
+        putLine(f, format("%s,\"%s\",0", keyText(key).c_str(), valueText(text).c_str()));
+}
+
 void WriteResultMessage(Engine& e, std::int32_t number, std::int32_t kind, float real1,
                         std::int32_t int1, float real2, std::int32_t int2, std::int32_t component) {
     std::FILE* f = stream(e);

@@ -38,6 +38,8 @@ void WriteResultIntAlways(Engine& e, std::string_view key, std::int32_t value);
 // Left out when the text is empty or begins with a blank; written at its full length,
 // trailing blanks included, with every double quote turned into the inch mark "in".
 void WriteResultText(Engine& e, std::string_view key, std::string_view text);
+// As WriteResultText, but written also when empty or led by a blank (key,"",0).
+void WriteResultTextAlways(Engine& e, std::string_view key, std::string_view text);
 // One coded message line, kind 1 Warning, 2 Limit, 3 Error, 4 Suggestion, 5 Note; any
 // other kind writes nothing.
 void WriteResultMessage(Engine& e, std::int32_t number, std::int32_t kind, float real1,

@@ -13,4 +13,10 @@ void SADSIZ(Engine&, float&) {}
 void SADDV2(Engine&) {}
 void V_LIFTGE(Engine&) {}
 
+void RVSUP(Engine&, std::string_view, std::int32_t) {}
+void RSADV2(Engine&, std::string_view, std::int32_t) {}
+void RSADCO(Engine&, std::string_view, std::int32_t) {}
+void RWIND(Engine&, std::string_view, std::int32_t) {}
+void RLUGS(Engine&, std::string_view, std::int32_t) {}
+
 }  // namespace kalvo

@@ -3,6 +3,9 @@
 //
 // Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
 
+#include <cstdint>
+#include <string_view>
+
 namespace kalvo {
 
 struct Engine;
@@ -23,5 +26,18 @@ void SADSIZ(Engine& e, float& value);
 void SADDV2(Engine& e);
 // V_LIFTGE: lifting lugs.
 void V_LIFTGE(Engine& e);
+
+
+// Report writers of the detailed report; each takes the page code ("DO ") and its length.
+// RVSUP: vertical supports.
+void RVSUP(Engine& e, std::string_view pageCode, std::int32_t length);
+// RSADV2: Division 2 saddle checks.
+void RSADV2(Engine& e, std::string_view pageCode, std::int32_t length);
+// RSADCO: saddles.
+void RSADCO(Engine& e, std::string_view pageCode, std::int32_t length);
+// RWIND: wind and seismic loads.
+void RWIND(Engine& e, std::string_view pageCode, std::int32_t length);
+// RLUGS: lifting lugs.
+void RLUGS(Engine& e, std::string_view pageCode, std::int32_t length);
 
 }  // namespace kalvo

@@ -257,9 +257,12 @@ TEST(Host, ASecondRunReplacesTheResultsOfTheFirst) {
     };
     const std::string first = once();
     EXPECT_EQ(first.find("OldKey"), std::string::npos) << first;
-    EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO")) << "no report stacked on an earlier one";
+    EXPECT_EQ(test::readFile(dir.path() / "E101.VMO").find("earlier"), std::string::npos)
+        << "no report stacked on an earlier one";
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VFD")) << "nor drawings";
+    const std::string report = test::readFile(dir.path() / "E101.VMO");
     EXPECT_EQ(once(), first);
+    EXPECT_EQ(test::readFile(dir.path() / "E101.VMO"), report) << "the second report replaces the first";
 }
 
 // A job that cannot run says why, on standard error and in the log, and never that the

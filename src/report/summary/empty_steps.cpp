@@ -1,0 +1,22 @@
+// Exporters that are not built yet: each does nothing. The change that builds one removes
+// its line here.
+
+#include "report/summary/summary.h"
+
+namespace kalvo {
+
+void RESCYL(Engine&) {}
+void RESKET(Engine&) {}
+void RESNOZ(Engine&) {}
+void RESNZF(Engine&) {}
+void RESDOM(Engine&) {}
+void RESBFL(Engine&) {}
+void RESTSH(Engine&) {}
+void RESEXJ(Engine&) {}
+void RESSAD(Engine&) {}
+void RESSAC(Engine&) {}
+void RESLUG(Engine&) {}
+void RESFIT(Engine&) {}
+void RESLEN(Engine&) {}
+
+}  // namespace kalvo
