@@ -3,6 +3,8 @@
 // shell side, 125 tube side, 126 to 132 further general values) and the single cells of
 // components it places. Written {column, slot}; the comment gives (slot, column).
 
+#include <array>
+
 #include "core/master.h"
 
 namespace kalvo::mcell {
@@ -98,5 +100,14 @@ inline constexpr MasterCell ShellThicknessAgain{31, 8};
 inline constexpr MasterCell ShellEfficiencyAgain{14, 50};
 inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
 inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
+
+// Body flange slot triples (flange, bolting, gasket) in the order of their assignment, and
+// the two backing flanges.
+struct FlangeTriple {
+    long flange, bolting, gasket;
+};
+inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33},
+    {17, 101, 31}, {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
+inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
 
 }  // namespace kalvo::mcell

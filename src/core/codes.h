@@ -44,6 +44,7 @@ enum class ExchangerKind : long {
     UTube = 2,
     FloatingHead = 3,
     FloatingHeadOther = 4,
+    Kettle = 4,  // kettle shell (K) with a removable bundle (S, T, U or W rear head)
     NoBundle = 5,  // no tube bundle: the shell and heads alone
 };
 

@@ -280,8 +280,7 @@ inline constexpr long NozzleCount1813 = 1813;          // ("NFCS") to (128, 8)
 inline constexpr long NozzleCount1833 = 1833;          // ("NFCT") to (128, 9)
 // Gasket values 3405 to 3411, into (31, 19) to (37, 19) in the order 3406, 3410, 3405,
 // 3411, 3407, 3408, 3409.
-inline constexpr long FirstGasketValue = 3405;
-inline constexpr long LastGasketValue = 3411;
+inline constexpr long kGasketValueIds[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
 
 // Input blocks of the cylinders (25 ids) and covers (30 ids), by base.
 inline constexpr long kCylinderBlock = 25;

@@ -162,7 +162,7 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (r > 0.f && r < 40.f) kind = code::real(K::FixedTubesheets);
     if (r > 70.f) kind = code::real(K::UTube);
     if ((r >= 40.f && r < 70.f) || r > 80.f) kind = code::real(K::FloatingHead);
-    if (shellCode == 60.f && r >= 50.f && r != 70.f) kind = code::real(K::FloatingHeadOther);
+    if (shellCode == 60.f && r >= 50.f && r != 70.f) kind = code::real(K::Kettle);
     // 14. Fixed tubesheets: no flanged rear cover of kind 10.
     if (kind == code::real(K::FixedTubesheets)) {
         if (rearCoverKind == 10.f) rearCoverKind = 2.f;

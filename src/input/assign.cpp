@@ -343,9 +343,8 @@ void ASGGEN(Engine& e) {
     // 21. ASME Division 2 forms.
     if (a.in(in::DivisionFlag) == 2.f) a.in(in::SaddleDivision2) = a.in(in::DivisionForm1736) = 2.f;
     // 22. Gasket values, in the order of their slots.
-    constexpr std::array<long, 7> kGasketIds = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
-    for (std::size_t i = 0; i < kGasketIds.size(); ++i)
-        a.M(kGasketValueColumn, kFirstGasketSlot + static_cast<long>(i)) = a.in(kGasketIds[i]);
+    long gasketSlot = kFirstGasketSlot;
+    for (const long id : in::kGasketValueIds) a.M(kGasketValueColumn, gasketSlot++) = a.in(id);
 }
 
 void ASGKD5(Engine& e) {
@@ -399,12 +398,9 @@ void V_ASSIGN(Engine& e) {
     if (a.in(in::ShellType) == kKettleShell || a.in(in::KettleReducerType) == 1.f)
         ASGCOV(e, slot::KettleReducer);
     // Body flanges: (flange, bolting, gasket) slot triples.
-    constexpr std::array<std::array<long, 3>, 7> kFlanges = {{{19, 103, 33}, {17, 101, 31},
-        {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
-    for (const auto& t : kFlanges) ASGFLG(e, t[0], t[1], t[2]);
+    for (const auto& t : mcell::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
     ASGFLD(e);
-    ASGBKF(e, 24);
-    ASGBKF(e, 25);
+    for (const long s : mcell::kBackingFlangeSlots) ASGBKF(e, s);
     const bool bundle = a.M(mcell::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
     if (bundle) {
         ASGTSH(e, slot::FrontTubesheet);
