@@ -44,6 +44,7 @@ enum class ExchangerKind : long {
     UTube = 2,
     FloatingHead = 3,
     FloatingHeadOther = 4,
+    Kettle = 4,  // kettle shell (K) with a removable bundle (S, T, U or W rear head)
     NoBundle = 5,  // no tube bundle: the shell and heads alone
 };
 
@@ -286,6 +287,11 @@ inline constexpr std::int64_t HeadCylinder = 509;      // Note: a head cylinder 
                                                        //   limit
 inline constexpr std::int64_t SaddleFlagged = 46;      // Warning: the saddle step flagged the
                                                        //   saddles (no Division 2 checks)
+inline constexpr std::int64_t CoverShapeLimited = 21;  // Note: a type-6 cover value held at 60
+inline constexpr std::int64_t TestConditions = 729;    // Note: designed for test conditions
+inline constexpr std::int64_t ShellTypeTen = 797;      // Warning: shell type 10 (or input 283)
+inline constexpr std::int64_t FrontHeadDForced = 941;  // Warning: a front head D forces a
+                                                       //   U-tube arrangement
 }  // namespace msgno
 
 // Unit codes of the report's unit-name table.

@@ -221,6 +221,112 @@ inline constexpr long Api660 = 333;           // 2: the unit is designed to API 
 // The geometry inputs whose change the output section hands back to the host, in order:
 // shell outside and inside diameter, ids 5 to 8, front head, rear head and shell types.
 inline constexpr std::array<long, 9> kHandbackGeometry = {454, 455, 5, 6, 7, 8, 201, 202, 203};
+// Read by the input assignment into the general slots of the master array.
+inline constexpr long TshMethod = 3;                   // tubesheet method selector; 9 reads as 4
+inline constexpr long RadiographyOption = 4;           // radiography option (general data)
+inline constexpr long ShellSideDesignTemp = 5;         // design temperature, shell side
+inline constexpr long ShellSideDesignPressure = 7;     // design pressure, shell side
+inline constexpr long TubeSideDesignPressure = 8;      // design pressure, tube side
+inline constexpr long ShellSideVacuumPressure = 9;     // vacuum design pressure, shell side
+inline constexpr long TubeSideVacuumPressure = 10;     // vacuum design pressure, tube side
+inline constexpr long ShellSideTestPressure = 11;      // test pressure, shell side ("SSTP")
+inline constexpr long TubeSideTestPressure = 12;       // test pressure, tube side ("TSTP")
+inline constexpr long ShellSideRadiographyClass = 15;  // radiography class, shell side
+inline constexpr long TubeSideRadiographyClass = 16;   // radiography class, tube side
+inline constexpr long ShellSidePwht = 17;              // post-weld heat treatment, shell side
+inline constexpr long TubeSidePwht = 18;               // post-weld heat treatment, tube side
+inline constexpr long TestConditionsFlag = 97;         // 2: the run designs for test conditions
+inline constexpr long GeneralValue101 = 101;           // to (11, 6) ("DIFF")
+inline constexpr long GeneralValue102 = 102;           // to (10, 6), a pressure
+inline constexpr long GeneralValue108 = 108;           // to (130, 11) ("NWLD")
+inline constexpr long GeneralValue114 = 114;           // to (29, 1)
+inline constexpr long FullWeightPart1 = 116;           // the two parts of the full weight
+inline constexpr long FullWeightPart2 = 117;
+inline constexpr long ShellStaticHeadSwitch = 118;     // 2: the shell side carries static head
+inline constexpr long ShellSideDensityIn = 172;        // fluid densities: shell side in and out,
+inline constexpr long TubeSideDensityIn = 173;         //   tube side in and out (lb/ft3, kg/m3)
+inline constexpr long ShellSideDensityOut = 174;
+inline constexpr long TubeSideDensityOut = 175;
+inline constexpr long FrontHeadSwitch = 204;           // front head arrangement switch
+inline constexpr long RearHeadSwitch = 205;            // rear head arrangement switch
+inline constexpr long FrontHeadOption207 = 207;        // forced to 1 for a front head D
+inline constexpr long FloatingHeadLeverArm = 212;      // dish lever arm of a floating-head cover
+inline constexpr long UTubeShellCoverSwitch = 213;     // 1: the U-tube rear codes 73 and 74
+inline constexpr long ImpingementPresence = 234;       // above 0: an impingement plate
+inline constexpr long ShellTypeNote283 = 283;          // 1: message 797
+inline constexpr long ShellSidePressureValue = 292;    // pressures to (9, 18) and (10, 18)
+inline constexpr long TubeSidePressureValue = 293;
+inline constexpr long ShellSideOption585 = 585;        // side options to (123, 3)
+inline constexpr long TubeSideOption597 = 597;
+inline constexpr long ShellSideTemp587 = 587;          // temperatures of the two sides ("SFDT",
+inline constexpr long TubeSideTemp599 = 599;           //   "TFDT")
+inline constexpr long DoubleTubesheetType = 1001;      // 2 or more: a double tubesheet
+inline constexpr long TubesheetCode = 1023;            // tubesheet code selector ("TSCO")
+inline constexpr long ShellSideVacuumTemp = 1102;      // vacuum design temperature, shell side
+inline constexpr long TubeSideVacuumTemp = 1103;       // vacuum design temperature, tube side
+inline constexpr long PassPartitionOrientation = 1150; // pass-partition orientation
+inline constexpr long ImpingementType = 1155;          // impingement plate type as entered
+inline constexpr long BaffleValue1157 = 1157;          // to (39, 15); 100 by default
+inline constexpr long BaffleValue1219 = 1219;          // to (114, 9)
+inline constexpr long FrontPartitionThickness = 1257;  // pass-partition plate thickness
+inline constexpr long RearPartitionThickness = 1258;
+inline constexpr long ShellStaticHead = 1675;          // given static heads (pressure)
+inline constexpr long TubeStaticHead = 1676;
+inline constexpr long TubeStaticHeadSwitch = 1677;     // 2: the tube side carries static head
+inline constexpr long DivisionForm1736 = 1736;         // 2 under an ASME Division 2 form
+// Copied one to one into the general slots (see the assignment's table).
+inline constexpr long TubeSideStd1753 = 1753;          // ("TSTO") to (132, 9)
+inline constexpr long ShellSideStd1754 = 1754;         // ("SSTO") to (131, 9)
+inline constexpr long FrontPlateWidth = 1760;          // ("RBWF") to (44, 12)
+inline constexpr long FrontPlateLength = 1759;         // ("RBLF") to (44, 13)
+inline constexpr long RearPlateLength = 1761;          // ("RBLR") to (45, 13)
+inline constexpr long RearPlateWidth = 1762;           // ("RBWR") to (45, 12)
+inline constexpr long EmptyWeight = 1764;
+inline constexpr long FullWeight = 1765;
+inline constexpr long BundleWeight = 1766;
+inline constexpr long NozzleCount1769 = 1769;          // ("NRCL") to (128, 6)
+inline constexpr long NozzleCount1770 = 1770;          // ("NCCL") to (128, 7)
+inline constexpr long NozzleCount1813 = 1813;          // ("NFCS") to (128, 8)
+inline constexpr long NozzleCount1833 = 1833;          // ("NFCT") to (128, 9)
+// Gasket values 3405 to 3411, into (31, 19) to (37, 19) in the order 3406, 3410, 3405,
+// 3411, 3407, 3408, 3409.
+inline constexpr long kGasketValueIds[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
+
+// Input blocks of the cylinders (25 ids) and covers (30 ids), by base.
+inline constexpr long kCylinderBlock = 25;
+inline constexpr long kCoverBlock = 30;
+inline constexpr long ShellBase = 451;
+inline constexpr long FrontCylinderBase = 476;
+inline constexpr long RearCylinderBase = 501;
+inline constexpr long ShellCoverCylinderBase = 526;
+inline constexpr long KettleCylinderBase = 551;
+inline constexpr long FrontCoverBase = 251;
+inline constexpr long RearCoverBase = 301;
+inline constexpr long ShellCoverBase = 351;
+inline constexpr long KettleReducerBase = 401;
+inline constexpr long FrontCoverKind = 251;   // cover kinds (1 to 8, 10 to 14)
+inline constexpr long RearCoverKind = 301;    //   8: a floating-head cover
+inline constexpr long ShellCoverKind = 351;
+inline constexpr long KettleReducerType = 401;
+inline constexpr long KettleReducerEfficiency = 427;
+inline constexpr long ShellThickness = 456;
+inline constexpr long ShellDesignLength = 458;  // design length for external pressure
+inline constexpr long ShellJointEfficiency = 459;
+inline constexpr long KettleID = 555;
+inline constexpr long KettleJointEfficiency = 559;
+inline constexpr long ShellRingLength = 90;    // length between the shell's stiffening rings
+inline constexpr long ShellRingMaterial = 109;
+inline constexpr long ShellRingValue = 110;
+inline constexpr long GeneralFlatCoverFactor = 111;
+inline constexpr long FrontCoverValue154 = 154;  // type 1 and 4 values of covers 5 and 6
+inline constexpr long RearCoverValue155 = 155;
+inline constexpr long FrontCoverFactor = 280;  // column 12 of covers of types 1 and 4
+inline constexpr long RearCoverFactor = 330;
+inline constexpr long ShellCoverFactor = 380;
+constexpr long CoverValue564(long cover) { return cover + 559; }  // covers 5 to 7: 564-566
+inline constexpr long KettleRingMaterial = 1642;
+inline constexpr long KettleRingLength = 1645;
+inline constexpr long KettleRingValue = 1646;
 
 }  // namespace kalvo::in
 

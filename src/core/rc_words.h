@@ -19,6 +19,16 @@ inline constexpr long DesignCodeCopy = 24;       // working copy of the design-c
 inline constexpr long SetUpCleared29 = 29;       // cleared by every set-up of the calculation
                                                  //   section; read by its steps
 inline constexpr long TextVariant = 28;          // material texts: 2 the second names
+inline constexpr long ShellSideVacuum = 8;   // vacuum design pressure of the tube side's
+inline constexpr long TubeSideVacuum = 9;    //   counterpart: (129, 2) and (130, 2)
+// Side pressures in the stress unit: design 70 and 71, test 72 and 73, external 74 and 75,
+// design against the other side's vacuum 76 and 77.
+inline constexpr long ShellSideDesignPressure = 70;
+inline constexpr long TubeSideDesignPressure = 71;
+inline constexpr long ShellSideTestPressure = 72;
+inline constexpr long TubeSideTestPressure = 73;
+inline constexpr long ShellSideCombinedPressure = 76;
+inline constexpr long TubeSideCombinedPressure = 77;
 inline constexpr long ShellSideExtPressure = 74;  // external design pressure, shell side
 inline constexpr long TubeSideExtPressure = 75;   // external design pressure, tube side
 inline constexpr long PipeToleranceOption = 91;   // not positive: a given pipe wall counts at
@@ -58,6 +68,8 @@ inline constexpr long MetricBandOption = StdLab(160);  // 260: 2 rounds the TEMA
                                                      //   metric shell in the listed bands up
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
+inline constexpr long TshCodeLabel = StdLab(132);  // word 232: the installation's tubesheet
+                                                   //   code selector
 inline constexpr long DefaultLoadMethod = StdLab(142);        // word 242: the shop's nozzle
                                                               //   load method
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600

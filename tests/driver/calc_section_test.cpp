@@ -160,14 +160,16 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
-    // The status lines: date and time, entering, exiting; nothing else.
+    // The status lines: the assignment's progress line, date and time, entering, exiting;
+    // nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 3u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 4u) << ::testing::PrintToString(logs);
+    EXPECT_EQ(logs[0], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
-        std::regex_match(logs[0], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
-        << logs[0];
-    EXPECT_EQ(logs[1], kEntering);
-    EXPECT_EQ(logs[2], kExiting);
+        std::regex_match(logs[1], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
+        << logs[1];
+    EXPECT_EQ(logs[2], kEntering);
+    EXPECT_EQ(logs[3], kExiting);
     EXPECT_EQ(s.e.store.sectionMarker, 0.f);
 }
 
@@ -926,7 +928,16 @@ TEST(CalcSection, UnitSystemOutOfRangeIsTakenAsUsCustomary) {
     }
 }
 
+// The assignment copies the option lines into the trace words: an option line 1 that begins
+// "TRACE=" turns tracing on, whatever the change codes set.
 TEST(CalcSection, TracingOnWritesItsLineToTheStatusLog) {
+    Section s;
+    s.e.input.texts.optionLines(1) = FixedText<80>("TRACE=5");
+    s.run();
+    EXPECT_EQ(s.logged("+++ Tracing option on"), 1) << ::testing::PrintToString(s.tree.host.logs);
+}
+
+TEST(CalcSection, BlankOptionLinesTurnOffWhatTheChangeCodesSet) {
     Section s;
     s.steps.V_CHANGE = [](Engine& e, std::int64_t, std::int64_t& change, std::int64_t,
                           std::int64_t&) {
@@ -934,7 +945,7 @@ TEST(CalcSection, TracingOnWritesItsLineToTheStatusLog) {
         e.run.trace.setWord(TraceCtl::kTraceWord, "TRAC");
     };
     s.run();
-    EXPECT_EQ(s.logged("+++ Tracing option on"), 1) << ::testing::PrintToString(s.tree.host.logs);
+    EXPECT_EQ(s.logged("+++ Tracing option on"), 0) << ::testing::PrintToString(s.tree.host.logs);
 }
 
 // Unit 63: one record of trace control words 1 to 100 and the master array; unit 69:

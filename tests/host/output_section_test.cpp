@@ -45,8 +45,11 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
 
 // Summary results of the sample job: the four main material texts written empty, the
 // PWHT keys written at 0, the material standard 1 (cell 0 taken as 1), the code year of
-// the host's edition (1998), the TEMA specification (class selector 0 <= 3); the
-// designation starts with a blank class letter and so is left out, and no ring is set.
+// the host's edition (1998), the TEMA specification (class selector 0 <= 3), and no ring
+// set. The designation comes from the codes the input assignment gives a job that names
+// no heads and shell: TEMA class B by default, no diameter and no tube length (0-0), front
+// and rear head cylinder codes 21 and 23 (tens 2, a channel) with no cover flange material,
+// which the designation reads as N, and shell code 10 (tens 1) as E.
 TEST(OutputSection, SampleJobWritesTheGeneralSummary) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
@@ -63,7 +66,7 @@ TEST(OutputSection, SampleJobWritesTheGeneralSummary) {
         ASSERT_NE(next, std::string::npos) << res;
         at = next + std::strlen(line);
     }
-    EXPECT_EQ(res.find("TemaDesign"), std::string::npos) << res;
+    EXPECT_NE(res.find("TemaDesign,\"B  0-0  NEN             \",0\n"), std::string::npos) << res;
     EXPECT_EQ(res.find("StiffRing"), std::string::npos) << res;
 }
 

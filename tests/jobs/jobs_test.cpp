@@ -17,15 +17,26 @@
 //   stdout-lacks TEXT        the standard output does not contain TEXT
 //   stderr-has TEXT          the standard error contains TEXT
 //   log-has TEXT             the status log contains TEXT
+//   log-lacks TEXT           the status log does not contain TEXT
 //   results-line TEXT        the results file has this exact line
+//   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
 //   no-results-key KEY       the results file has no line for KEY
+//   master COL SLOT V TOL    master cell (SLOT, COL) of the unit 63 hand-over file is V
+//                            within TOL
+//   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
+//   unit63-begins TEXT       the unit 63 record (trace control words first) begins with TEXT
+//
+// A case with a hand-over check runs with --temp (a folder "tmp" of the work folder), where
+// the run leaves its files "<run id>63.TMP" (one framed record: 400 bytes of trace control,
+// then the master array) and "<run id>69.TMP" (one framed record: the run control block).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -109,6 +120,60 @@ void checkResults(const Check& c, const std::vector<std::string>& resultLines,
     EXPECT_EQ(found, c.verb == "results-real") << results;
 }
 
+bool handoverCheck(const std::string& verb) {
+    return verb == "master" || verb == "runcontrol" || verb == "unit63-begins";
+}
+
+// The hand-over file of `unit` in the run's temporary folder (its name ends in "NN.TMP").
+std::string handoverFile(const fs::path& temp, int unit) {
+    const std::string tail = std::to_string(unit) + ".TMP";
+    if (fs::is_directory(temp))
+        for (const auto& f : fs::directory_iterator(temp)) {
+            const std::string n = f.path().filename().string();
+            if (n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0)
+                return test::readFile(f.path());
+        }
+    return {};
+}
+
+// The real at byte `at` of a hand-over file (little-endian, as the files are written).
+bool realAt(const std::string& file, std::size_t at, float& v) {
+    if (at + 4 > file.size()) return false;
+    std::memcpy(&v, file.data() + at, 4);
+    return true;
+}
+
+void checkHandover(const Check& c, const fs::path& temp) {
+    constexpr std::size_t kFrame = 4, kTraceBytes = 400, kSlots = 200;
+    std::istringstream a(c.arg);
+    if (c.verb == "unit63-begins") {
+        const std::string f = handoverFile(temp, 63);
+        ASSERT_GE(f.size(), kFrame + c.arg.size()) << "no unit 63 file in " << temp;
+        EXPECT_EQ(f.substr(kFrame, c.arg.size()), c.arg);
+        return;
+    }
+    std::size_t at = 0;
+    std::string f;
+    if (c.verb == "master") {
+        long col = 0, slot = 0;
+        a >> col >> slot;
+        ASSERT_TRUE(col >= 1 && col <= 31 && slot >= 1 && slot <= 200) << c.arg;
+        at = kFrame + kTraceBytes + 4 * (kSlots * (col - 1) + (slot - 1));
+        f = handoverFile(temp, 63);
+    } else {
+        long word = 0;
+        a >> word;
+        ASSERT_GE(word, 1) << c.arg;
+        at = kFrame + 4 * (word - 1);
+        f = handoverFile(temp, 69);
+    }
+    double want = 0, tol = 0;
+    a >> want >> tol;
+    float v = 0;
+    ASSERT_TRUE(realAt(f, at, v)) << "no such cell in the hand-over file of " << temp;
+    EXPECT_LE(std::fabs(v - want), tol) << "found " << v << ", expected " << want;
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -118,6 +183,12 @@ TEST(Job, ProducesWhatItsCaseExpects) {
 
     std::vector<std::string> args{"run", work.str() + x.jobName};
     args.insert(args.end(), x.extraArgs.begin(), x.extraArgs.end());
+    const fs::path temp = work.path() / "tmp";
+    if (std::any_of(x.checks.begin(), x.checks.end(),
+                    [](const Check& c) { return handoverCheck(c.verb); })) {
+        fs::create_directories(temp);
+        args.insert(args.end(), {"--temp", temp.string()});
+    }
     const auto r = test::runProgram(KALVO_BIN, args, {{"TMPDIR", work.path().string()}});
     EXPECT_EQ(r.exitCode, x.exit) << r.out << r.err;
 
@@ -133,11 +204,17 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             EXPECT_NE(r.out.find(c.arg), std::string::npos) << r.out;
         } else if (c.verb == "stderr-has") {
             EXPECT_NE(r.err.find(c.arg), std::string::npos) << r.err;
+        } else if (c.verb == "log-lacks") {
+            EXPECT_EQ(log.find(c.arg), std::string::npos) << log;
         } else if (c.verb == "log-has") {
             EXPECT_NE(log.find(c.arg), std::string::npos) << log;
         } else if (c.verb == "results-line") {
             EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), c.arg), resultLines.end())
                 << results;
+        } else if (c.verb == "results-lacks") {
+            EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
+        } else if (handoverCheck(c.verb)) {
+            checkHandover(c, temp);
         } else if (c.verb == "results-real" || c.verb == "no-results-key") {
             checkResults(c, resultLines, results);
         } else {

@@ -1,0 +1,113 @@
+#pragma once
+// Master cells that the input assignment fills: the general slots (123 general data, 124
+// shell side, 125 tube side, 126 to 132 further general values) and the single cells of
+// components it places. Written {column, slot}; the comment gives (slot, column).
+
+#include <array>
+
+#include "core/master.h"
+
+namespace kalvo::mcell {
+
+// General data (slot 123).
+inline constexpr MasterCell TshMethodSel{2, 123};          // (123, 2): code 1 to 4
+inline constexpr MasterCell SideOption{3, 123};            // (123, 3)
+inline constexpr MasterCell EmptyWeight{5, 123};           // (123, 5) to (123, 7)
+inline constexpr MasterCell FullWeight{6, 123};
+inline constexpr MasterCell BundleWeight{7, 123};
+inline constexpr MasterCell VesselOrientation{8, 123};     // (123, 8): code::Orientation
+inline constexpr MasterCell TubesheetCodeSel{14, 123};     // (123, 14)
+inline constexpr MasterCell MaterialStandardSel{12, 122};  // (122, 12)
+
+// Side data: column c of slot 124 (shell side) or 125 (tube side).
+namespace side {
+inline constexpr long Pressure = 1;         // design pressure with static head
+inline constexpr long TestPressure = 2;
+inline constexpr long DesignTemp = 5;
+inline constexpr long Corrosion = 6;
+inline constexpr long RadiographyClass = 7;
+inline constexpr long TubePassesMark = 8;   // (125, 8): 2 when a front head D forces passes
+inline constexpr long TestTemp9 = 9;        // (124, 9), (125, 9)
+inline constexpr long Pwht = 10;
+inline constexpr long PressureVsVacuum = 13;
+inline constexpr long Density = 17;         // densities as entered, slots 124 to 127
+inline constexpr long VacuumTemp = 22;
+inline constexpr long SpecificWeight = 30;  // (124, 30), (125, 30); (128, 30) the default
+}  // namespace side
+inline constexpr MasterCell ShellSideMeanDensity{16, 126};  // (126, 16)
+inline constexpr MasterCell TubeSideMeanDensity{16, 127};   // (127, 16)
+inline constexpr MasterCell WaterDensity{30, 127};          // (127, 30)
+inline constexpr MasterCell DefaultSpecificWeight{30, 128};  // (128, 30)
+inline constexpr MasterCell ShellSideVacuumPressure{2, 129};  // (129, 2)
+inline constexpr MasterCell TubeSideVacuumPressure{2, 130};   // (130, 2)
+inline constexpr MasterCell ShellSideTemp587{12, 129};        // (129, 12)
+inline constexpr MasterCell TubeSideTemp599{12, 130};         // (130, 12)
+inline constexpr MasterCell TubeSideTestValue{1, 130};        // (130, 1): T0 under test
+inline constexpr MasterCell ShellSideStaticHead{17, 41};      // (41, 17), (42, 17)
+inline constexpr MasterCell TubeSideStaticHead{17, 42};
+inline constexpr MasterCell ShellSideFluidHeight{18, 41};     // (41, 18), (42, 18)
+inline constexpr MasterCell TubeSideFluidHeight{18, 42};
+inline constexpr MasterCell ShellSideEnteredPressure{19, 41};  // (41, 19), (42, 19)
+inline constexpr MasterCell TubeSideEnteredPressure{19, 42};
+
+// Single copies of the general step.
+inline constexpr MasterCell Value101{6, 11};     // (11, 6)
+inline constexpr MasterCell Value102{6, 10};     // (10, 6)
+inline constexpr MasterCell ShellSidePressure292{18, 9};   // (9, 18)
+inline constexpr MasterCell TubeSidePressure293{18, 10};   // (10, 18)
+inline constexpr MasterCell ShellSideStd1754{9, 131};      // (131, 9)
+inline constexpr MasterCell TubeSideStd1753{9, 132};       // (132, 9)
+inline constexpr MasterCell NozzleCount1769{6, 128};       // (128, 6) to (128, 9)
+inline constexpr MasterCell NozzleCount1770{7, 128};
+inline constexpr MasterCell NozzleCount1813{8, 128};
+inline constexpr MasterCell NozzleCount1833{9, 128};
+inline constexpr MasterCell Value108{11, 130};             // (130, 11)
+inline constexpr MasterCell FrontPlateLength{13, 44};      // (44, 13), (45, 13)
+inline constexpr MasterCell RearPlateLength{13, 45};
+inline constexpr MasterCell FrontPlateWidth{12, 44};       // (44, 12), (45, 12)
+inline constexpr MasterCell RearPlateWidth{12, 45};
+inline constexpr MasterCell FrontPlateThickness{4, 44};    // (44, 4) and (44, 19)
+inline constexpr MasterCell FrontPlateThickness2{19, 44};
+inline constexpr MasterCell RearPlateThickness{4, 45};
+inline constexpr MasterCell RearPlateThickness2{19, 45};
+inline constexpr MasterCell FrontPartitionOrientation{23, 44};  // (44, 23), (45, 23)
+inline constexpr MasterCell RearPartitionOrientation{23, 45};
+inline constexpr MasterCell ImpingementType{1, 43};        // (43, 1)
+inline constexpr MasterCell BaffleValue1157{15, 39};       // (39, 15)
+inline constexpr MasterCell Value1219{9, 114};             // (114, 9)
+inline constexpr MasterCell Value114{1, 29};               // (29, 1)
+inline constexpr long kGasketValueColumn = 19;             // (31, 19) to (37, 19)
+inline constexpr long kFirstGasketSlot = 31;
+
+// Material cells a front head D clears: (12, 2), (3, 2), (4, 2), (17, 2), (31, 2).
+inline constexpr MasterCell RearTshMaterial{2, 12};
+inline constexpr MasterCell RearCylMaterial{2, 3};
+inline constexpr MasterCell ShellCoverCylMaterial{2, 4};
+inline constexpr MasterCell FrontCoverFlangeMaterial{2, 17};
+inline constexpr MasterCell FirstGasketMaterial{2, 31};
+
+// Type codes of the covers (column 1 of slots 5 to 7) and their kind-14 mark (column 23).
+inline constexpr long kCoverMarkColumn = 23;
+inline constexpr MasterCell FrontCoverType{1, 5};
+inline constexpr MasterCell RearCoverType{1, 6};
+inline constexpr MasterCell ShellCoverType{1, 7};
+
+// Cylinders: companion slots s + 100 hold the joint efficiency (column 11); the shell's
+// thickness again in (8, 31) and its joint efficiency again in (50, 14).
+inline constexpr long kCompanionSlotOffset = 100;
+inline constexpr long kEfficiencyColumn = 11;
+inline constexpr MasterCell ShellThicknessAgain{31, 8};
+inline constexpr MasterCell ShellEfficiencyAgain{14, 50};
+inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
+inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
+
+// Body flange slot triples (flange, bolting, gasket) in the order of their assignment, and
+// the two backing flanges.
+struct FlangeTriple {
+    long flange, bolting, gasket;
+};
+inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33},
+    {17, 101, 31}, {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
+inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
+
+}  // namespace kalvo::mcell

@@ -1,0 +1,97 @@
+// Cylinder assignment: the 25-id input block of a cylinder into its slot. No defaults here:
+// a value not entered arrives as 0 (or -1) and the later steps supply it.
+
+#include "input/asgcyl.h"
+
+#include "core/assign_cells.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "engine.h"
+
+namespace kalvo {
+
+namespace {
+
+// Offsets within a cylinder block.
+constexpr long kMaterial = 0, kOD = 3, kID = 4, kThickness = 5, kLength = 6,
+               kDesignLength = 7, kEfficiency = 8, kBlockValue12 = 12;
+// Columns of a cylinder slot this step fills.
+constexpr long kColLength = 9, kColKettleID = 10, kColDesignLength = 12,
+               kColSecondThickness = 16, kColHeadDesignLength = 18, kColThicknessAgain = 19,
+               kColEnteredLength = 23, kColRingLength = 24, kColBlockValue12 = 29;
+// Columns of a stiffening-ring slot.
+constexpr long kRingValue = 10, kRingMaterialAgain = 9, kRingDesignLength = 11;
+constexpr float kFeedbackBoth = 3.f;  // input 147: the second thickness follows the wall
+
+long baseOf(long s) {
+    switch (s) {
+        case slot::Shell: return in::ShellBase;
+        case slot::FrontCylinder: return in::FrontCylinderBase;
+        case slot::RearCylinder: return in::RearCylinderBase;
+        case slot::ShellCoverCylinder: return in::ShellCoverCylinderBase;
+        case slot::KettleCylinder: return in::KettleCylinderBase;
+        default: return 0;
+    }
+}
+
+// The stiffening rings of a cylinder: its ring slot and its three ring inputs.
+void assignRings(Engine& e, long cyl, long ringSlot, long lengthId, long valueId,
+                 long materialId) {
+    MasterArray& m = e.master;
+    const float length = e.input.cell(lengthId);
+    if (length > 0.f) m.M(kColDesignLength, cyl) = length;
+    m.M(kColRingLength, cyl) = length;
+    if (m.M(kColDesignLength, cyl) > 0.f)
+        m.M(kRingDesignLength, ringSlot) = m.M(kColDesignLength, cyl);
+    if (e.input.cell(valueId) > 0.f) m.M(kRingValue, ringSlot) = e.input.cell(valueId);
+    const float material = e.input.cell(materialId);
+    if (material > 0.f) {
+        m.M(kRingMaterialAgain, ringSlot) = m.M(col::Material, ringSlot) = material;
+    } else if (m.M(kRingMaterialAgain, ringSlot) > 0.f && m.M(col::Material, ringSlot) <= 0.f) {
+        m.M(col::Material, ringSlot) = m.M(kRingMaterialAgain, ringSlot);
+    }
+}
+
+}  // namespace
+
+void ASGCYL(Engine& e, long s) {
+    const long b = baseOf(s);
+    if (b == 0) return;  // the driver passes 1 to 4 and 127 only
+    MasterArray& m = e.master;
+    auto in = [&](long k) { return e.input.cell(b + k); };
+    const bool shell = s == slot::Shell, kettle = s == slot::KettleCylinder;
+    const bool head = s == slot::FrontCylinder || s == slot::RearCylinder;
+
+    m.M(col::Material, s) = in(kMaterial);
+    m.M(col::OD, s) = in(kOD);
+    m.M(kettle ? kColKettleID : col::ID, s) = in(kID);
+    m.M(col::Thickness, s) = in(kThickness);
+    if (shell) m.M(mcell::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
+    if (head && m.M(col::Thickness, s) > 0.f) {
+        m.M(kColThicknessAgain, s) = m.M(col::Thickness, s);
+        m.M(kColSecondThickness, s) =
+            e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth ? m.M(col::Thickness, s)
+                                                                       : 0.f;
+    }
+    m.M(kColLength, s) = in(kLength);
+    m.M(kColDesignLength, s) = in(kDesignLength);
+    m.M(kColEnteredLength, s) = in(kDesignLength);
+    if (shell && e.input.cell(in::ShellRingLength) > 0.f &&
+        e.input.cell(in::ShellDesignLength) == 0.f)
+        m.M(kColEnteredLength, s) = e.input.cell(in::ShellRingLength);
+    if (head) m.M(kColHeadDesignLength, s) = in(kDesignLength);
+    if (shell)
+        assignRings(e, s, mcell::ShellRingSlot, in::ShellRingLength, in::ShellRingValue,
+                    in::ShellRingMaterial);
+    if (kettle)
+        assignRings(e, s, mcell::KettleRingSlot, in::KettleRingLength, in::KettleRingValue,
+                    in::KettleRingMaterial);
+    if (kettle)
+        m.M(mcell::kEfficiencyColumn, s) = e.input.cell(in::KettleJointEfficiency);
+    else
+        m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
+    if (shell) m.M(mcell::ShellEfficiencyAgain) = e.input.cell(in::ShellJointEfficiency);
+    m.M(kColBlockValue12, s) = in(kBlockValue12);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,180 @@
+// Type codes of the shell, the head cylinders and the covers, and the exchanger kind, from
+// the TEMA letters of the unit (by index) and the kinds of its covers. Indices and kinds
+// are compared as reals with whole numbers: an index that is no whole number (2.5) or
+// outside the table matches no rule and writes no code.
+
+#include "input/asgtyp.h"
+
+#include <optional>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "engine.h"
+
+namespace kalvo {
+
+namespace {
+
+// Head cylinder code and cover code (nullopt: the cover code is left as it is).
+struct HeadCodes {
+    float head;
+    std::optional<float> cover;
+};
+
+bool any(float v, std::initializer_list<float> set) {
+    for (const float s : set)
+        if (v == s) return true;
+    return false;
+}
+
+// A head of index B (front) or M (rear) by its cover kind; kinds 3, 12, 14 (and 8 at the
+// rear) are handled by the caller's switch rules.
+std::optional<HeadCodes> bonnetCodes(float kind, float switchValue) {
+    if (kind == 1.f) return HeadCodes{11.f, 1.f};
+    if (kind == 2.f) return HeadCodes{28.f, 4.f};
+    if (any(kind, {4.f, 11.f})) return HeadCodes{switchValue <= 1.f ? 24.f : 22.f, 3.f};
+    if (kind == 5.f) return HeadCodes{33.f, 7.f};
+    if (kind == 6.f) return HeadCodes{25.f, 6.f};
+    if (kind == 7.f) return HeadCodes{26.f, std::nullopt};
+    if (kind == 10.f) return HeadCodes{35.f, 1.f};
+    return std::nullopt;
+}
+
+// A head of a unit without a tube bundle, from its cover kind alone.
+std::optional<HeadCodes> noBundleCodes(float kind) {
+    if (any(kind, {3.f, 12.f})) return HeadCodes{23.f, 2.f};
+    if (any(kind, {4.f, 11.f})) return HeadCodes{24.f, 3.f};
+    if (kind == 10.f) return std::nullopt;
+    return bonnetCodes(kind, 2.f);
+}
+
+void put(MasterArray& m, MasterCell head, MasterCell cover, const HeadCodes& c) {
+    m.M(head) = c.head;
+    if (c.cover) m.M(cover) = *c.cover;
+}
+
+}  // namespace
+
+void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwitch,
+            float rearSwitch, float& frontCoverKind, float& rearCoverKind,
+            float& shellCoverKind) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) { return e.input.cell(id); };
+    const MasterCell frontHead = mcell::FrontHeadType, rearHead = mcell::RearCylType;
+    const MasterCell frontCover = mcell::FrontCoverType, rearCover = mcell::RearCoverType,
+                     shellCover = mcell::ShellCoverType;
+
+    // 1. Cover kinds in; kind 14 marks the cover.
+    if (frontCoverKind == 13.f) frontCoverKind = 3.f;
+    if (frontCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::FrontCover) = 14.f;
+    if (rearCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::RearCover) = 14.f;
+    if (shellCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::ShellCover) = 14.f;
+    // 2. Defaults.
+    if (shellType <= 0.f) shellType = 1.f;
+    if (frontCoverKind <= 0.f) frontCoverKind = 3.f;
+    if (rearCoverKind <= 0.f) rearCoverKind = any(rear, {5.f, 6.f}) ? 8.f : 3.f;
+    // 3. A and L: flat covers.
+    if (front == 1.f) {
+        frontCoverKind = 1.f;
+        put(m, frontHead, frontCover, {11.f, 1.f});
+    }
+    if (rear == 1.f) {
+        rearCoverKind = 1.f;
+        put(m, rearHead, rearCover, {11.f, 1.f});
+    }
+    // 4. B.
+    if (front == 2.f) {
+        if (any(frontCoverKind, {3.f, 12.f, 14.f}))
+            put(m, frontHead, frontCover, {frontSwitch == 1.f ? 23.f : 21.f, 2.f});
+        else if (const auto c = bonnetCodes(frontCoverKind, frontSwitch))
+            put(m, frontHead, frontCover, *c);
+    }
+    // 5. M.
+    if (rear == 2.f) {
+        if (any(rearCoverKind, {3.f, 12.f, 8.f, 14.f})) {
+            if (rearCoverKind == 8.f)
+                rearCoverKind = e.run.rc(rc::DesignCodeCopy) == 3.f ? 12.f : 3.f;
+            float code = 21.f;
+            const float passes = in(in::TubePasses);
+            if (rearSwitch == 0.f && (passes > 1.f || passes <= 0.f)) code = 23.f;
+            if (in(in::RearCylinderMaterial) > 0.f) code = 21.f;
+            if (rearSwitch == 1.f) code = 23.f;
+            put(m, rearHead, rearCover, {code, 2.f});
+        } else if (const auto c = bonnetCodes(rearCoverKind, rearSwitch)) {
+            put(m, rearHead, rearCover, *c);
+        }
+    }
+    // 6. C, N and D at the front; N at the rear.
+    if (front == 3.f) put(m, frontHead, frontCover, {31.f, 1.f});
+    if (front == 4.f) put(m, frontHead, frontCover, {32.f, 1.f});
+    if (rear == 3.f) put(m, rearHead, rearCover, {32.f, 1.f});
+    if (front == 5.f) put(m, frontHead, frontCover, {34.f, 4.f});
+    // 7. P.
+    if (rear == 4.f) {
+        if (rearCoverKind == 1.f) put(m, rearHead, rearCover, {41.f, 1.f});
+        if (any(rearCoverKind, {3.f, 12.f})) put(m, rearHead, rearCover, {42.f, 2.f});
+        if (any(rearCoverKind, {4.f, 11.f})) put(m, rearHead, rearCover, {43.f, 3.f});
+    }
+    // 8, 9. S and T: floating heads, coded by the shell cover and the floating-head cover.
+    if (rear == 5.f || rear == 6.f) {
+        const bool t = rear == 6.f;
+        if (t && shellCoverKind <= 0.f) shellCoverKind = 3.f;
+        std::optional<float> head, cover;
+        if (t && shellCoverKind == 1.f) head = 61.f;
+        if (any(shellCoverKind, {3.f, 12.f, 14.f})) head = t ? 62.f : 51.f;
+        if (any(shellCoverKind, {4.f, 11.f})) head = t ? 63.f : 52.f;
+        if (any(rearCoverKind, {3.f, 12.f}) || (!t && rearCoverKind == 14.f)) cover = 2.f;
+        if (any(rearCoverKind, {4.f, 11.f})) cover = 3.f;
+        if (rearCoverKind == 8.f) cover = 5.f;
+        m.M(rearHead) = head.value_or(t ? 61.f : 51.f);
+        m.M(rearCover) = cover.value_or(5.f);
+    }
+    // 10. U: the shell cover takes the cover codes.
+    if (rear == 7.f) {
+        if (shellCoverKind <= 0.f) shellCoverKind = 3.f;
+        const bool alt = in(in::UTubeShellCoverSwitch) == 1.f;
+        if (any(shellCoverKind, {3.f, 12.f, 14.f})) put(m, rearHead, shellCover, {alt ? 73.f : 71.f, 2.f});
+        if (any(shellCoverKind, {4.f, 11.f})) put(m, rearHead, shellCover, {alt ? 74.f : 72.f, 3.f});
+        if (shellCoverKind == 1.f) put(m, rearHead, shellCover, {75.f, 1.f});
+        if (shellCoverKind == 2.f) put(m, rearHead, shellCover, {78.f, 4.f});
+        if (shellCoverKind == 5.f) put(m, rearHead, shellCover, {79.f, 7.f});
+    }
+    // 11. W.
+    if (rear == 8.f) {
+        if (rearCoverKind == 1.f) put(m, rearHead, rearCover, {81.f, 1.f});
+        if (any(rearCoverKind, {3.f, 12.f, 14.f})) put(m, rearHead, rearCover, {82.f, 2.f});
+        if (any(rearCoverKind, {4.f, 11.f})) put(m, rearHead, rearCover, {83.f, 3.f});
+    }
+    // 12. Shell code: ten times the type; J (5) 51, J second form (9) 52, V (8) 53.
+    if (shellType == 10.f) shellType = 1.f;
+    float shellCode = 10.f * shellType;
+    if (shellType == 5.f) shellCode = 51.f;
+    if (shellType == 9.f) shellCode = 52.f;
+    if (shellType == 8.f) shellCode = 53.f;
+    m.M(mcell::ShellType) = shellCode;
+    // 13. Exchanger kind from the rear head code; each later rule overrides.
+    using K = code::ExchangerKind;
+    const float r = m.M(rearHead);
+    float& kind = m.M(mcell::ExchangerKind);
+    if (r > 0.f && r < 40.f) kind = code::real(K::FixedTubesheets);
+    if (r > 70.f) kind = code::real(K::UTube);
+    if ((r >= 40.f && r < 70.f) || r > 80.f) kind = code::real(K::FloatingHead);
+    if (shellCode == 60.f && r >= 50.f && r != 70.f) kind = code::real(K::Kettle);
+    // 14. Fixed tubesheets: no flanged rear cover of kind 10.
+    if (kind == code::real(K::FixedTubesheets)) {
+        if (rearCoverKind == 10.f) rearCoverKind = 2.f;
+        if (m.M(rearHead) == 35.f) m.M(rearHead) = 28.f;
+    }
+    // 15. A unit without a tube bundle: both heads from their cover kinds alone.
+    if (in(in::TubeBundleSwitch) == 2.f) kind = code::real(K::NoBundle);
+    if (kind == code::real(K::NoBundle)) {
+        m.M(mcell::ShellType) = 10.f;
+        if (const auto c = noBundleCodes(frontCoverKind)) put(m, frontHead, frontCover, *c);
+        if (const auto c = noBundleCodes(rearCoverKind)) put(m, rearHead, rearCover, *c);
+    }
+}
+
+}  // namespace kalvo

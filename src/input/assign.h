@@ -1,0 +1,31 @@
+#pragma once
+// Input assignment: the input cells into the master array at the start of the calculation
+// section. V_ASSIGN (declared in input/steps.h) runs the steps below in their fixed order.
+
+namespace kalvo {
+
+struct Engine;
+
+// ASGGEN: general design data (selectors, pressures with their static heads, temperatures,
+// test conditions) into the general slots and the side pressure words of RunControl.
+void ASGGEN(Engine& e);
+// ASGKD5: a front head D forces a U-tube arrangement (message 941 when the input differs).
+void ASGKD5(Engine& e);
+
+// Steps of the assignment built elsewhere (body flanges, backing flanges, tubesheets,
+// bundle, supports, expansion joint, nozzles, test data, component presence, and the
+// derivations that need several components). Until built each changes no cell.
+void ASGFLG(Engine& e, long flangeSlot, long boltingSlot, long gasketSlot);
+void ASGFLD(Engine& e);
+void ASGBKF(Engine& e, long slot);
+void ASGTSH(Engine& e, long slot);
+void ASGBDL(Engine& e);
+void ASGSUP(Engine& e);
+void ASGEXJ(Engine& e);
+void ASGNOZ(Engine& e);
+void ASGTST(Engine& e);
+void ASGCMP(Engine& e);
+void AssignShellSideDerivations(Engine& e);
+void AssignDerivations(Engine& e);
+
+}  // namespace kalvo
