@@ -85,6 +85,25 @@ struct MatRecordCache {
     int next = 0;  // slot index (from 0) of the next record read
 };
 
+// AllowCache: allowable stresses the run has derived or been given, by material (20 slots)
+// and temperature (7 slots shared by all materials); 0 marks an empty slot. When a list is
+// full its last slot takes the new key over.
+struct AllowCache {
+    static constexpr int kMaterials = 20;
+    static constexpr int kTemperatures = 7;
+    std::array<std::int64_t, kMaterials> material{};
+    std::array<float, kTemperatures> temperature{};
+    std::array<std::array<float, kTemperatures>, kMaterials> value{};
+};
+
+// NoteStrengths: the room-temperature yield and tensile strengths of the material the note
+// check saw last, and their ratio (0: not known).
+struct NoteStrengths {
+    float yield = 0.f;
+    float tensile = 0.f;
+    float ratio = 0.f;
+};
+
 struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
@@ -101,6 +120,10 @@ struct MaterialsState {
     int indexBank = 0;  // bank whose index is in memory (0: none)
     bool labelsRead = false;
     std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
+
+    AllowCache allowCache;        // allowable stresses of the run
+    NoteStrengths noteStrengths;  // published by the note check
+    std::int64_t g5NoteFlag = 0;  // 1: the material checked last carries note G5
 };
 
 }  // namespace kalvo
