@@ -31,6 +31,7 @@ inline constexpr long LengthLimit = 24;         // 1.25 in for the default mater
 inline constexpr long Poisson = 25;             // Poisson's ratio
 inline constexpr long DimLow = 26;              // second-dimension band: lower limit
 inline constexpr long DimHigh = 27;             //   and upper limit (length)
+inline constexpr long NoteClass = 29;           // which T-note limit table the notes use (1-3)
 inline constexpr long HighestTemperature = 30;  // of the allowable-stress table, when a
                                                 //   material library reports it
 // Record words of the second data block (gaskets).
