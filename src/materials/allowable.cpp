@@ -177,20 +177,6 @@ CacheCell cacheCell(AllowCache& c, std::int64_t material, float temperature) {
     return {m, t, fresh};
 }
 
-// The answer typed into the value dialog, when it is a number above 0.
-bool typedValue(std::span<const char, 80> answer, float& value) {
-    std::array<char, 80> field{};
-    std::copy(answer.begin(), answer.end(), field.begin());
-    for (char& ch : field)
-        if (ch == '\0') ch = ' ';
-    const std::int64_t last = LENTRM(80, std::string_view(field.data(), field.size()));
-    if (last < 1) return false;
-    const TxtnumResult r = TXTNUM(field, 1, last);
-    if (r.error != 0 || !(r.real > 0.f)) return false;
-    value = r.real;
-    return true;
-}
-
 }  // namespace
 
 void SAFAC(Engine& e, std::int64_t mode, std::int64_t material, std::int64_t group,
@@ -410,7 +396,7 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
         typed.fill(' ');
         const std::int64_t reply = QuellorValueDialog(e, lines, 3, typed);
         if (reply == dialog::Cancelled) break;
-        if (reply == dialog::Answered) answered = typedValue(typed, answer);
+        if (reply == dialog::Answered) answered = typedPositiveNumber(typed, answer);
     }
     if (!answered) {
         if (run.missingValuePromptFlag == 0.f) {

@@ -105,6 +105,17 @@ struct NoteStrengths {
     float ratio = 0.f;
 };
 
+// PropAnswerCache: values the run has supplied for missing properties (typed answers and
+// the fallback material's values), each {material, cache kind 4 to 8, temperature, value};
+// material 0 marks a free entry. When all are taken the pointer names the entry to reuse.
+struct PropAnswerCache {
+    struct Entry {
+        float material = 0.f, kind = 0.f, temperature = 0.f, value = 0.f;
+    };
+    std::array<Entry, 20> entry{};
+    int pointer = 0;  // last entry reused (1 to 20; 0: none yet)
+};
+
 struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
@@ -123,6 +134,12 @@ struct MaterialsState {
     std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
 
     AllowCache allowCache;        // allowable stresses of the run
+    PropAnswerCache answerCache;  // supplied missing values of the run
+    std::array<std::int64_t, 20> overTemp{};  // materials told of a temperature above their
+                                              //   allowable-stress table (message 757)
+    bool fallbackInProgress = false;  // material 1107 is being asked in place of another
+    // Yield strengths that the shell-buckling material step derived, by component slot.
+    Block<float, 200, "BucklingYield"> bucklingYield{};
     NoteStrengths noteStrengths;  // published by the note check
     std::int64_t g5NoteFlag = 0;  // 1: the material checked last carries note G5
 };

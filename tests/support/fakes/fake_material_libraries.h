@@ -25,6 +25,8 @@ struct FakeLibraryData {
         // before `tables`
         std::map<long, std::map<float, float>> tablesAt;
         std::map<long, std::string> texts;  // text position (62 to 120) -> its text
+        float highest = 0.f;  // highest temperature of the allowable-stress table (0: none
+                              //   reported), word 30 of every table answer
     };
     struct Call {
         LibraryRequest request;
@@ -53,6 +55,7 @@ struct FakeLibraryData {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(x->second.begin(), std::min(x->second.size(), text.size()), text.begin());
         } else if (p >= 121) {
+            if (it->second.highest > 0.f) words[29] = it->second.highest;
             if (const auto at = it->second.tablesAt.find(p); at != it->second.tablesAt.end()) {
                 if (const auto v = at->second.find(q.temperature); v != at->second.end()) {
                     words[0] = v->second;
