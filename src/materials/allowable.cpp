@@ -22,7 +22,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::int64_t kMsgNoAllowable = 631;  // no allowable stress: the user is asked
+constexpr std::int64_t kMsgNoAllowable = 631;    // no allowable stress: the user is asked
 constexpr std::int64_t kMsgPromptRefused = 922;  // a value dialog refused: material 1107 stands
 
 constexpr float kBolting = 165.f;     // group code of bolting materials
@@ -37,11 +37,11 @@ constexpr float kPosYield = 181.f;
 constexpr float kPosTensile = 281.f;
 
 // Words of the general data block ALWSTR takes.
-constexpr std::size_t kWordGroup = 3;     // word 4
-constexpr std::size_t kWordClass = 4;     // word 5
+constexpr std::size_t kWordGroup = 3;      // word 4
+constexpr std::size_t kWordClass = 4;      // word 5
 constexpr std::size_t kWordRecord19 = 18;  // word 19
-constexpr std::size_t kWordTensile = 20;  // word 21: room-temperature tensile strength
-constexpr std::size_t kWordVariant = 21;  // word 22: class-3 variant flag
+constexpr std::size_t kWordTensile = 20;   // word 21: room-temperature tensile strength
+constexpr std::size_t kWordVariant = 21;   // word 22: class-3 variant flag
 
 // Strength ratio against temperature (°C): chart 1 the tensile strength of classes 6 and
 // 10 (cast and non-ferrous materials), chart 2 the yield strength of class 1.
@@ -57,12 +57,11 @@ struct SideRange {
     int side;
 };
 constexpr std::array<SideRange, 34> kSides = {{
-    {1, 1, 1},     {2, 3, 2},     {4, 4, 1},     {5, 6, 2},     {7, 7, 1},
-    {8, 10, 0},    {11, 14, 3},   {15, 16, 0},   {17, 20, 2},   {21, 23, 1},
-    {24, 27, 2},   {28, 28, 0},   {29, 30, 2},   {31, 37, 0},   {38, 38, 2},
-    {39, 60, 0},   {61, 100, 4},  {101, 104, 2}, {105, 105, 1}, {106, 110, 2},
-    {111, 113, 1}, {114, 114, 0}, {115, 117, 1}, {118, 119, 2}, {120, 120, 1},
-    {121, 125, 0}, {126, 127, 1}, {128, 130, 0}, {131, 170, 4}, {171, 182, 0},
+    {1, 1, 1},     {2, 3, 2},     {4, 4, 1},     {5, 6, 2},     {7, 7, 1},     {8, 10, 0},
+    {11, 14, 3},   {15, 16, 0},   {17, 20, 2},   {21, 23, 1},   {24, 27, 2},   {28, 28, 0},
+    {29, 30, 2},   {31, 37, 0},   {38, 38, 2},   {39, 60, 0},   {61, 100, 4},  {101, 104, 2},
+    {105, 105, 1}, {106, 110, 2}, {111, 113, 1}, {114, 114, 0}, {115, 117, 1}, {118, 119, 2},
+    {120, 120, 1}, {121, 125, 0}, {126, 127, 1}, {128, 130, 0}, {131, 170, 4}, {171, 182, 0},
     {183, 184, 1}, {185, 188, 2}, {189, 190, 1}, {191, 200, 4},
 }};
 
@@ -118,13 +117,15 @@ std::string fixedF(double v, int width, int decimals) {
 }
 std::string fixedI(std::int64_t v, int width) {
     std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
+    if (static_cast<int>(s.size()) > width)
+        return std::string(static_cast<std::size_t>(width), '*');
     return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
 }
 
 // Chart reading: the ratio at `t` (°C) of a single-curve linear chart.
 template <std::size_t N>
-float chartRatio(Engine& e, const std::array<float, N>& t, const std::array<float, N>& r, float at) {
+float chartRatio(Engine& e, const std::array<float, N>& t, const std::array<float, N>& r,
+                 float at) {
     const std::array<float, 1> params = {0.f};
     float ratio = 0.f;
     std::int64_t status = 0;

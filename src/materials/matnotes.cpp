@@ -20,10 +20,10 @@ namespace {
 // note class; 0: no limit known.
 constexpr std::array<float, 12> kLimitsClass1 = {700,  750,  850,  900, 950, 1000,
                                                  1050, 1100, 1150, 0,   0,   0};
-constexpr std::array<float, 20> kLimitsClass2 = {250, 300, 350, 400,  500,  550,  600,
-                                                 750, 800, 850, 900,  950,  1000, 1050,
-                                                 1100, 1150, 1200, 1250, 0, 0};
-constexpr std::array<float, 12> kLimitsClass3 = {300,  350,  450,  550,  850,  900,
+constexpr std::array<float, 20> kLimitsClass2 = {250,  300,  350,  400,  500, 550,  600,
+                                                 750,  800,  850,  900,  950, 1000, 1050,
+                                                 1100, 1150, 1200, 1250, 0,   0};
+constexpr std::array<float, 12> kLimitsClass3 = {300, 350,  450,  550,  850,  900,
                                                  950, 1000, 1050, 1100, 1150, 1200};
 
 template <std::size_t N>
@@ -33,10 +33,14 @@ float entry(const std::array<float, N>& table, long n) {
 
 float noteLimitF(long noteClass, long n) {
     switch (noteClass) {
-        case 1: return entry(kLimitsClass1, n);
-        case 2: return entry(kLimitsClass2, n);
-        case 3: return entry(kLimitsClass3, n);
-        default: return 0.f;
+        case 1:
+            return entry(kLimitsClass1, n);
+        case 2:
+            return entry(kLimitsClass2, n);
+        case 3:
+            return entry(kLimitsClass3, n);
+        default:
+            return 0.f;
     }
 }
 
@@ -57,12 +61,11 @@ long noteNumber(std::string_view two) {
 // Material numbers without notes: the RUVOZ-rule databanks and the private databanks.
 bool withoutNotes(float material) {
     const std::int64_t m = toInt(material);
-    return m == 0 || inRange(m, 2000, 2999) || inRange(m, 9000, 9999) ||
-           inRange(m, 12000, 12999);
+    return m == 0 || inRange(m, 2000, 2999) || inRange(m, 9000, 9999) || inRange(m, 12000, 12999);
 }
 
-constexpr std::size_t kNoteChars = 8;  // the notes field of the record text; the UNS
-                                       //   number follows it
+constexpr std::size_t kNoteChars = 8;       // the notes field of the record text; the UNS
+                                            //   number follows it
 constexpr std::int64_t kLongNoteText = 50;  // a note text this long holds no T note
 
 }  // namespace
@@ -134,7 +137,8 @@ MaterialNotes MATNOT(Engine& e, float material, float value, float temperature) 
                 g5 = has("G5");
                 main = true;
                 break;
-            default: main = true;
+            default:
+                main = true;
         }
         if (main) out.flag = 1.f;
         if (second) out.flag = 2.f;

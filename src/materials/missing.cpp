@@ -20,7 +20,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::int64_t kMsgAboveTable = 757;    // temperature above the allowable-stress table
+constexpr std::int64_t kMsgAboveTable = 757;     // temperature above the allowable-stress table
 constexpr std::int64_t kMsgPromptRefused = 922;  // a value dialog refused: material 1107 stands
 constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buckling step
 
@@ -28,7 +28,7 @@ constexpr int kAskCap = 20;  // asks of one question before it counts as refused
 constexpr float kPosName = 61.f;
 
 // Components whose yield strength from the buckling step is reported.
-constexpr std::array<long, 21> kYieldNoteSlots = {1,  2,  3,  8,   9,   10,  11,  12,  38,  47, 48,
+constexpr std::array<long, 21> kYieldNoteSlots = {1,  2,  3,   8,   9,   10,  11,  12,  38,  47, 48,
                                                   49, 50, 101, 102, 103, 104, 105, 106, 117, 127};
 
 // Cache kind of a property code: 5 -> 4, 6 -> 5, 7 -> 6, 8 -> 7, 10 -> 8.
@@ -48,8 +48,8 @@ float yieldGivenElsewhere(Engine& e, float temperature) {
     if (y > 0.f) return y;
     if (s >= 1 && s <= 200) {
         y = e.materials.bucklingYield(s);
-        if (y > 0.f && std::find(kYieldNoteSlots.begin(), kYieldNoteSlots.end(), s) !=
-                           kYieldNoteSlots.end())
+        if (y > 0.f &&
+            std::find(kYieldNoteSlots.begin(), kYieldNoteSlots.end(), s) != kYieldNoteSlots.end())
             PUTMSG(e, kMsgBucklingYield, msg::Note, 0, 0, 0, temperature);
     }
     return y > 0.f ? y : 0.f;
@@ -100,9 +100,17 @@ std::array<char, 4 * dialog::kLineWidth> dialogLines(Engine& e, std::int64_t cod
         std::snprintf(buf, sizeof buf, "%*lld", width, static_cast<long long>(m));
         mp.text.assign(buf);
     }
-    static constexpr std::array<const char*, 11> kProperty = {
-        "", "", "", "", "", "Allowable stress", "Yield strength", "Expansion coefficient",
-        "Modulus of elasticity", "", "Tensile strength"};
+    static constexpr std::array<const char*, 11> kProperty = {"",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "Allowable stress",
+                                                              "Yield strength",
+                                                              "Expansion coefficient",
+                                                              "Modulus of elasticity",
+                                                              "",
+                                                              "Tensile strength"};
     std::array<char, 4 * dialog::kLineWidth> lines{};
     lines.fill(' ');
     auto put = [&](int line, const std::string& s) {

@@ -126,7 +126,8 @@ TEST(Alwstr, AClassWithoutARuleIsAskedOnceAndCached) {
     test::ScriptedDialogs dialogs;
     r.e.run.paths.runModeText.assign("/AD");  // an interactive run
     r.e.platform.setQuellor(&dialogs);
-    dialogs.replies = {{dialog::Answered, "abc"}, {dialog::Answered, "-5"}, {dialog::Answered, "80"}};
+    dialogs.replies = {
+        {dialog::Answered, "abc"}, {dialog::Answered, "-5"}, {dialog::Answered, "80"}};
     give(r, {2, 51, 12, 0, 400, 0, 0, 0, 200, 100});
     EXPECT_EQ(alwstr(r, 2, kMaterial, 100.f)[0], 80.f) << "not a number and -5 are asked again";
     EXPECT_EQ(dialogs.shown.size(), 3u);
@@ -134,9 +135,10 @@ TEST(Alwstr, AClassWithoutARuleIsAskedOnceAndCached) {
     EXPECT_EQ(dialogs.shown.size(), 3u) << "no dialog the second time";
     const auto& logs = r.tree.host.logs;
     const std::string expected = std::string(" ERROR IN \"PROP\" - PLEASE CONTACT V-MOR ");
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [&](const std::string& l) { return l.find(expected) != std::string::npos; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(logs.begin(), logs.end(),
+                      [&](const std::string& l) { return l.find(expected) != std::string::npos; }),
+        2);
     const auto it = std::find_if(logs.begin(), logs.end(), [&](const std::string& l) {
         return l.find(expected) != std::string::npos;
     });
@@ -188,7 +190,7 @@ TEST(Safac, GivenFactorsBySide) {
 TEST(Safac, NozzlePartsTakeTheSideOfTheirHost) {
     PropRun r(1, 2);
     r.e.run.rc(rc::CurrentComponent) = 135.f;  // a part of nozzle 65
-    r.e.master.M(col::Host, 65) = 3.f;          // on a tube-side component
+    r.e.master.M(col::Host, 65) = 3.f;         // on a tube-side component
     r.e.run.optionValues.options(8) = 1.7f;
     float ft = 0.f, fy = 0.f;
     SAFAC(r.e, 2, kMaterial, 51, 2, 0, 0.f, ft, fy);
