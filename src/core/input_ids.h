@@ -154,6 +154,7 @@ inline constexpr long FrontPartitionPressure = 1256;  // design pressure of the 
 // Supports.
 inline constexpr long SupportBoltHoleDia = 1338;  // base plate bolt hole diameter (length)
 inline constexpr long SaddleWearPlateThk = 1346;  // wear plate thickness, saddles (length)
+inline constexpr long TubeYieldGiven = 1493;      // yield strength of the tube material, given
 inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, vertical supports
 
 // Expansion joint.

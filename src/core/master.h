@@ -36,6 +36,11 @@ inline constexpr long NeckCalculatedThk = 26;  // of slot::NozzleDome(n): the ca
                                                //   wall when the given one is too thin
 inline constexpr long CladdingThickness = 27;
 inline constexpr long RequiredWall = 28;  // required wall under internal pressure
+inline constexpr long GivenYield = 30;      // of slots 1 to 4: a yield strength given in the input
+inline constexpr long TubeYield = 27;       // of slot 38: the tube material's yield strength
+inline constexpr long AboveNoteLimit = 28;  // of slot 13 or 14 (tubesheet 11 or 12 + 2): 1 when
+                                            //   the design temperature is above the limit of
+                                            //   the tubesheet material's T note
 inline constexpr long ExtPressureWall = 31;  // wall for the external design pressure taken as
                                              //   an internal one
 inline constexpr long CoverAsCylinder = 19;  // of slot::CoverCylinderFlag(c): 1 = cover c is

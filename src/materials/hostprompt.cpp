@@ -1,9 +1,12 @@
 #include "materials/hostprompt.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine.h"
 #include "run/fileops.h"
+#include "run/rdfree.h"
+#include "run/textutil.h"
 
 namespace kalvo {
 
@@ -21,6 +24,19 @@ std::int64_t QuellorValueDialog(Engine& e, std::span<const char> lines, std::int
     const std::int64_t held = static_cast<std::int64_t>(lines.size() / dialog::kLineWidth);
     const auto shown = static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, held));
     return e.platform.quellor().valueDialog(lines.first(shown * dialog::kLineWidth), answer);
+}
+
+bool typedPositiveNumber(std::span<const char, 80> answer, float& value) {
+    std::array<char, 80> field{};
+    std::copy(answer.begin(), answer.end(), field.begin());
+    for (char& ch : field)
+        if (ch == '\0') ch = ' ';
+    const std::int64_t last = LENTRM(80, std::string_view(field.data(), field.size()));
+    if (last < 1) return false;
+    const TxtnumResult r = TXTNUM(field, 1, last);
+    if (r.error != 0 || !(r.real > 0.f)) return false;
+    value = r.real;
+    return true;
 }
 
 void QuellorMaterialDialog(Engine& e, std::span<char, 80> name, std::int64_t material,

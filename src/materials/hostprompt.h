@@ -22,6 +22,10 @@ struct Engine;
 std::int64_t QuellorValueDialog(Engine& e, std::span<const char> lines, std::int64_t n,
                                 std::span<char, 80> answer);
 
+// The number typed into a value dialog's answer: true with `value` when the answer reads
+// as one number above 0.
+bool typedPositiveNumber(std::span<const char, 80> answer, float& value);
+
 // Quellor #2: the definition of user material `material`; `name` comes back with the typed
 // name, `answers` with the five answers.
 void QuellorMaterialDialog(Engine& e, std::span<char, 80> name, std::int64_t material,

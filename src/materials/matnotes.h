@@ -16,7 +16,10 @@ struct MaterialNotes {
 };
 
 // The notes of `material` for a design at `temperature`; `value` is the allowable the
-// ratio rule may double (0: only the notes). Not built yet: answers no notes.
+// ratio rule may double (0: only the notes). Only under ASME rules; a material without
+// notes (0, the RUVOZ-rule and private databanks) gets blanks and zeros. Publishes the
+// room-temperature strengths (NoteStrengths) and the G5 flag; may mark a tubesheet whose
+// temperature lies above its T-note limit; leaves the MatProp text field blank.
 MaterialNotes MATNOT(Engine& e, float material, float value, float temperature);
 
 }  // namespace kalvo

@@ -31,6 +31,7 @@ inline constexpr long LengthLimit = 24;         // 1.25 in for the default mater
 inline constexpr long Poisson = 25;             // Poisson's ratio
 inline constexpr long DimLow = 26;              // second-dimension band: lower limit
 inline constexpr long DimHigh = 27;             //   and upper limit (length)
+inline constexpr long NoteClass = 29;           // which T-note limit table the notes use (1-3)
 inline constexpr long HighestTemperature = 30;  // of the allowable-stress table, when a
                                                 //   material library reports it
 // Record words of the second data block (gaskets).
@@ -85,6 +86,36 @@ struct MatRecordCache {
     int next = 0;  // slot index (from 0) of the next record read
 };
 
+// AllowCache: allowable stresses the run has derived or been given, by material (20 slots)
+// and temperature (7 slots shared by all materials); 0 marks an empty slot. When a list is
+// full its last slot takes the new key over.
+struct AllowCache {
+    static constexpr int kMaterials = 20;
+    static constexpr int kTemperatures = 7;
+    std::array<std::int64_t, kMaterials> material{};
+    std::array<float, kTemperatures> temperature{};
+    std::array<std::array<float, kTemperatures>, kMaterials> value{};
+};
+
+// NoteStrengths: the room-temperature yield and tensile strengths of the material the note
+// check saw last, and their ratio (0: not known).
+struct NoteStrengths {
+    float yield = 0.f;
+    float tensile = 0.f;
+    float ratio = 0.f;
+};
+
+// PropAnswerCache: values the run has supplied for missing properties (typed answers and
+// the fallback material's values), each {material, cache kind 4 to 8, temperature, value};
+// material 0 marks a free entry. When all are taken the pointer names the entry to reuse.
+struct PropAnswerCache {
+    struct Entry {
+        float material = 0.f, kind = 0.f, temperature = 0.f, value = 0.f;
+    };
+    std::array<Entry, 20> entry{};
+    int pointer = 0;  // last entry reused (1 to 20; 0: none yet)
+};
+
 struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
@@ -101,6 +132,16 @@ struct MaterialsState {
     int indexBank = 0;  // bank whose index is in memory (0: none)
     bool labelsRead = false;
     std::array<float, 9> currencyRates{1.0f, 1.14f, 5.9f, 0.6f, 36.0f, 1.6f, 1.3f, 137.0f, 26.0f};
+
+    AllowCache allowCache;        // allowable stresses of the run
+    PropAnswerCache answerCache;  // supplied missing values of the run
+    std::array<std::int64_t, 20> overTemp{};  // materials told of a temperature above their
+                                              //   allowable-stress table (message 757)
+    bool fallbackInProgress = false;  // material 1107 is being asked in place of another
+    // Yield strengths that the shell-buckling material step derived, by component slot.
+    Block<float, 200, "BucklingYield"> bucklingYield{};
+    NoteStrengths noteStrengths;  // published by the note check
+    std::int64_t g5NoteFlag = 0;  // 1: the material checked last carries note G5
 };
 
 }  // namespace kalvo

@@ -444,6 +444,34 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(m.labelsRead);
          EXPECT_EQ(m.currencyRates[3], 0.6f) << "the built-in rate of currency 4";
      }},
+    {"material answers, caches and notes",
+     [](Bench& r) {
+         auto& m = r.e.materials;
+         m.allowCache.material[0] = 1005;
+         m.allowCache.temperature[0] = 300.f;
+         m.allowCache.value[0][0] = 80.f;
+         m.answerCache.entry[0] = {1005.f, 4.f, 300.f, 15000.f};
+         m.answerCache.pointer = 5;
+         m.overTemp[0] = 1005;
+         m.fallbackInProgress = true;
+         m.bucklingYield(1) = 32000.f;
+         m.noteStrengths = {30000.f, 50000.f, 0.6f};
+         m.g5NoteFlag = 1;
+     },
+     [](Bench& r) {
+         const auto& m = r.e.materials;
+         EXPECT_EQ(m.allowCache.material[0], 0);
+         EXPECT_EQ(m.allowCache.temperature[0], 0.f);
+         EXPECT_EQ(m.allowCache.value[0][0], 0.f);
+         EXPECT_EQ(m.answerCache.entry[0].material, 0.f);
+         EXPECT_EQ(m.answerCache.entry[0].value, 0.f);
+         EXPECT_EQ(m.answerCache.pointer, 0);
+         EXPECT_EQ(m.overTemp[0], 0);
+         EXPECT_FALSE(m.fallbackInProgress);
+         EXPECT_EQ(m.bucklingYield(1), 0.f);
+         EXPECT_EQ(m.noteStrengths.ratio, 0.f);
+         EXPECT_EQ(m.g5NoteFlag, 0);
+     }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
          r.e.shell.cylinder.treq = 0.25f;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "banks.h"
+#include "prop_run.h"
 #include "core/input_ids.h"
 #include "engine.h"
 #include "run/results.h"
@@ -27,43 +28,6 @@ using test::caseTrace;
 using test::show;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-void setRun(Engine& e, int units, int designCode) {
-    e.run.rc(rc::UnitSystemCopy) = static_cast<float>(units);
-    e.run.rc(rc::UnitSystem) = static_cast<float>(units);
-    e.run.rc(rc::LengthUnitsPerInch) = units == 1 ? 1.f : 25.4f;
-    e.run.rc(rc::DesignCodeCopy) = static_cast<float>(designCode);
-    e.run.rc(rc::CurrencyIndex) = 1.f;
-}
-
-// A run over the test banks with a made-up ASME library; the host reports an edition, so
-// that the ASME numbers go to the library, unless a test takes it away.
-struct PropRun {
-    test::BankTree tree;
-    Engine& e = *tree.e;
-    test::FakeKorlind korlind;
-    const std::string results = tree.job + "E101.RES";
-
-    explicit PropRun(int units = 1, int designCode = 1) {
-        e.platform.setKorlind(&korlind);
-        korlind.trace = &e.run.trace;
-        setRun(e, units, designCode);
-        OpenResultsFile(e, results.c_str());
-    }
-    float ask(std::int64_t code, float material, float t = 100.f, float thickness = 0.f,
-              float dim = 0.f) {
-        PROP(e, code, material, t, thickness, dim);
-        return e.materials.matProp(1);
-    }
-    float word(long i) const { return e.materials.matProp(i); }
-    std::vector<std::string> resultLines() {
-        CloseResultsFile(e);
-        std::vector<std::string> out;
-        std::istringstream in(test::readFile(results));
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
-    }
-};
 
 TEST(Prop, DefaultMaterialsHaveTheirFixedWords) {
     struct Case {
@@ -147,6 +111,9 @@ TEST(Prop, AMaterialInNoDatabankIsReportedOnce) {
     r.ask(propcode::GeneralData, 2500.f);         // in the CODAP test bank
     EXPECT_EQ(r.resultLines(),
               (std::vector<std::string>{"Message,Error; 108; 0;3999.000000; 0;0.000000; 0,0",
+                                        // no allowable for 3999: asked, refused in batch
+                                        "Message,Limit; 631; 0;3999.000000; 0;0.000000; 0,0",
+                                        "Message,Error; 922; 0;3999.000000; 0;100.000000; 0,0",
                                         "Message,Error; 108; 1;10500.000000; 0;0.000000; 0,0"}));
     EXPECT_EQ(r.e.run.trace.word(TraceCtl::kCurrentTag), "    ") << "the caller's tag back";
 }
@@ -227,8 +194,8 @@ TEST(Prop, RaisedAllowableTakesAFractionOfTheYieldStrength) {
         {1, 1, 1159.f, 120.f, 10.f, 17100.f, 70.f, "B7 bolting keeps its allowable", "S"},
         {1, 1, 1287.f, 120.f, 10.f, 17100.f, 70.f, "L7 bolting keeps its allowable", "S"},
         {1, 1, 1005.f, 120.f, 103.f, 17100.f, 70.f, "a body-flange bolting slot keeps it", "S"},
-        {1, 4, 1005.f, 120.f, 10.f, 17100.f, 650.f, "only under ASME rules",
-         "case d: the allowable-stress rule gives none, S stands"},
+        {1, 4, 1005.f, 120.f, 10.f, 20000.f, 650.f, "only under ASME rules",
+         "case d: the strength rule (class 0, minimum rule): 30000 / 1.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, c.source,
@@ -256,16 +223,19 @@ TEST(Prop, AllowableStressByDesignCodeAndNumber) {
         const char* source;
     };
     // 1005 and 1101: library allowable 17100, yield 35000; 3050 and 3100 (ADM test bank):
-    // 150 N/mm² = 150 x 145.037 psi. The allowable-stress rule is not built yet: it gives 0.
+    // 150 N/mm² = 150 x 145.037 psi. The strength rule takes 1005 as class 0 (minimum rule,
+    // no tensile strength): 35000 / 1.5.
     const float adm = 150.f * 145.037f;
     const Case cases[] = {
         {1, 1005.f, 17100.f, "a: ASME, 1001-1999", "S stands"},
-        {4, 1005.f, 17100.f, "d: EN 13445 asks the rule; none: S stands", "S"},
-        {2, 1005.f, 0.f, "f: design code 2 takes the rule's words", "the rule's 0"},
+        {4, 1005.f, 35000.f / 1.5f, "d: EN 13445 takes the rule's positive value",
+         "35000 / 1.5"},
+        {2, 1005.f, 35000.f / 1.5f, "f: design code 2 takes the rule's words", "35000 / 1.5"},
         {3, 1101.f, 35000.f, "g: design code 3, 1101-1664: the yield strength", "yield"},
         {3, 1700.f, 17100.f, "g: design code 3 outside those numbers: S stands", "S"},
         {3, 3100.f, adm, "b: design code 3, 3000-3999", "S"},
-        {1, 3100.f, 0.f, "e: ASME, 3000-3999: the rule's value even when 0", "the rule's 0"},
+        {1, 3100.f, 0.f, "e: ASME, 3000-3999: the rule; none, and 1107 is in no test bank",
+         "0"},
         {4, 3050.f, adm, "d: EN 13445, 3000-3078: the rule has none, S stands", "S"},
         {4, 3100.f, adm, "h: EN 13445, 3100: S is positive and stands", "S"},
     };

@@ -21,6 +21,12 @@ struct FakeLibraryData {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
         std::map<long, float> tables;  // table position -> its value at every temperature
+        // table position -> (temperature -> value): answers at those temperatures only,
+        // before `tables`
+        std::map<long, std::map<float, float>> tablesAt;
+        std::map<long, std::string> texts;  // text position (62 to 120) -> its text
+        float highest = 0.f;  // highest temperature of the allowable-stress table (0: none
+                              //   reported), word 30 of every table answer
     };
     struct Call {
         LibraryRequest request;
@@ -45,7 +51,17 @@ struct FakeLibraryData {
             const std::string& n = it->second.name;
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+        } else if (const auto x = it->second.texts.find(p); x != it->second.texts.end()) {
+            std::fill(text.begin(), text.end(), ' ');
+            std::copy_n(x->second.begin(), std::min(x->second.size(), text.size()), text.begin());
         } else if (p >= 121) {
+            if (it->second.highest > 0.f) words[29] = it->second.highest;
+            if (const auto at = it->second.tablesAt.find(p); at != it->second.tablesAt.end()) {
+                if (const auto v = at->second.find(q.temperature); v != at->second.end()) {
+                    words[0] = v->second;
+                    return libstat::Answered;
+                }
+            }
             const auto t = it->second.tables.find(p);
             if (t == it->second.tables.end()) return libstat::NoValue;
             words[0] = t->second;
