@@ -160,14 +160,16 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
-    // The status lines: date and time, entering, exiting; nothing else.
+    // The status lines: the change codes (none given), date and time, entering, exiting;
+    // nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 3u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 4u) << ::testing::PrintToString(logs);
+    EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_TRUE(
-        std::regex_match(logs[0], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
-        << logs[0];
-    EXPECT_EQ(logs[1], kEntering);
-    EXPECT_EQ(logs[2], kExiting);
+        std::regex_match(logs[1], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
+        << logs[1];
+    EXPECT_EQ(logs[2], kEntering);
+    EXPECT_EQ(logs[3], kExiting);
     EXPECT_EQ(s.e.store.sectionMarker, 0.f);
 }
 
