@@ -43,9 +43,8 @@ constexpr char kTextEnd = 25;        // value-line end mark
 constexpr std::string_view kProcessing = " V_CHANGE - Processing change codes";
 
 // Trace tags chosen by the number of an "XXXX" entry (index = number; blank: none).
-constexpr std::array<std::string_view, 11> kTraceTags{"",     "VCYL", "VCOV", "SPCF",
-                                                      "TSFI", "RENO", "EPCA", "DSKI",
-                                                      "",     "",     "DBUG"};
+constexpr std::array<std::string_view, 11> kTraceTags{
+    "", "VCYL", "VCOV", "SPCF", "TSFI", "RENO", "EPCA", "DSKI", "", "", "DBUG"};
 
 // The body-flange slots of flange f = cell - 16 (FlangeCellSlots): first and second table.
 constexpr std::array<long, 7> kFlangeSlotA{31, 32, 33, 34, 35, 36, 36};
@@ -56,9 +55,8 @@ constexpr long kSupportMaterialColumn = 2;
 constexpr std::array<long, 7> kSupportColumns{3, 5, 7, 8, 9, 6, 4};
 
 // XRCellMap: the master cells of positions 2 to 18 of an "XR" data word.
-constexpr std::array<std::int64_t, 17> kXRCellMap{601,  1601, 402, 602,  1602, 403,
-                                                  603,  1603, 404, 604,  1604, 405,
-                                                  605,  406,  606, 407,  607};
+constexpr std::array<std::int64_t, 17> kXRCellMap{601, 1601, 402, 602, 1602, 403, 603, 1603, 404,
+                                                  604, 1604, 405, 605, 406,  606, 407, 607};
 
 float& masterCell(Engine& e, std::int64_t cell) {
     const long c = static_cast<long>(cell);
@@ -72,7 +70,9 @@ std::optional<std::int64_t> integerPart(float v) {
     return static_cast<std::int64_t>(std::trunc(v));
 }
 
-std::string_view view(std::span<const char> s) { return {s.data(), s.size()}; }
+std::string_view view(std::span<const char> s) {
+    return {s.data(), s.size()};
+}
 bool blank(std::span<const char> s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
@@ -90,7 +90,10 @@ using Line = std::array<char, kCols>;
 class ChangeRun {
   public:
     ChangeRun(Engine& e, std::int64_t group, std::int64_t& unitChange, std::int64_t& unitValue)
-        : e_(e), st_(e.changeCodes), group_(group), unitChange_(unitChange),
+        : e_(e),
+          st_(e.changeCodes),
+          group_(group),
+          unitChange_(unitChange),
           unitValue_(unitValue) {}
     ~ChangeRun() { closeInclude(); }
 
@@ -128,9 +131,7 @@ class ChangeRun {
   private:
     enum class Reply { Return, Edited, Unanswered };
 
-    std::string_view lineText(long k) const {
-        return e_.input.texts.changeCodeLines(k).view();
-    }
+    std::string_view lineText(long k) const { return e_.input.texts.changeCodeLines(k).view(); }
 
     // ---- reading ----
     void handOver(const Line& line) {
@@ -292,10 +293,10 @@ class ChangeRun {
                 }
         if (found == 0 || FILOPN(e_, 1, includeUnit(), name, kIncludeExtension, found, kCols, 0,
                                  kIncludeOpenCode) != 0) {
-            FixedText<kMaxIncludeName> field(name.substr(0, std::min<std::size_t>(name.size(), kMaxIncludeName)));
+            FixedText<kMaxIncludeName> field(
+                name.substr(0, std::min<std::size_t>(name.size(), kMaxIncludeName)));
             WRTOK(e_, kValueLineUnit, "5", 0, e_.report.lines.valueLine, 0);
-            WRTOK(e_, kValueLineUnit, "6", 0, e_.report.lines.valueLine, 0, "W00L08", 0,
-                  field, 0);
+            WRTOK(e_, kValueLineUnit, "6", 0, e_.report.lines.valueLine, 0, "W00L08", 0, field, 0);
             std::array<char, 5> reply;
             PAGEIO(e_, "PPU", "G_MA0058", view(e_.report.lines.valueLine),
                    view(e_.report.lines.secondLine), reply);
@@ -477,8 +478,8 @@ void V_CHANGE(Engine& e, std::int64_t mode, std::int64_t& unitChange, std::int64
     ChangeRun(e, group, unitChange, unitValue).run(mode);
 }
 
-void KEYLUK(std::int64_t group, std::string_view keyword, std::int64_t& id,
-            std::int64_t& position, std::int64_t& cell) {
+void KEYLUK(std::int64_t group, std::string_view keyword, std::int64_t& id, std::int64_t& position,
+            std::int64_t& cell) {
     std::array<char, 4> k;
     k.fill(' ');
     std::copy_n(keyword.begin(), std::min<std::size_t>(keyword.size(), 4), k.begin());
@@ -526,16 +527,16 @@ std::int64_t NXTWRD(Engine& e, std::int64_t restart, std::string_view text,
 }
 
 std::int64_t LNGCHG(Engine& e, std::int64_t mode, std::int64_t language) {
-    static constexpr std::array<std::string_view, 6> kKeys{
-        "G_ENGLIS", "G_FRENCH", "G_SPANIS", "G_GERMAN", "G_ITALIA", "G_CHINES"};
+    static constexpr std::array<std::string_view, 6> kKeys{"G_ENGLIS", "G_FRENCH", "G_SPANIS",
+                                                           "G_GERMAN", "G_ITALIA", "G_CHINES"};
     const bool known = language >= 1 && language <= static_cast<std::int64_t>(kKeys.size());
     bool failed = !known;
     if (known && mode == 1)
         failed = fileOpsExists(e, kKeys[static_cast<std::size_t>(language - 1)], "PDA", 1) != 0;
     if (!failed) return 0;
     std::array<char, 5> reply;
-    PAGEIO(e, "PFU", "G_MA0067", view(e.report.lines.valueLine),
-           view(e.report.lines.secondLine), reply);
+    PAGEIO(e, "PFU", "G_MA0067", view(e.report.lines.valueLine), view(e.report.lines.secondLine),
+           reply);
     return 1;
 }
 
@@ -552,7 +553,8 @@ void applyFlangeList(Engine& e, std::int64_t cell, const ChangeList& n) {
     m.M(6, a) = n[3];
     m.M(8, c) = n[6];
     m.M(12, c) = n[7];
-    if (m.M(mcell::DesignCodeSpec) == static_cast<float>(code::value(code::DesignCode::RuvozSecond))) {
+    if (m.M(mcell::DesignCodeSpec) ==
+        static_cast<float>(code::value(code::DesignCode::RuvozSecond))) {
         m.M(14, c - 7) = n[6];
         m.M(15, c - 7) = n[7];
     }

@@ -25,8 +25,8 @@ void V_CHANGE(Engine& e, std::int64_t mode, std::int64_t& unitChange, std::int64
 // KEYLUK: the first position of lookup group `group` whose keyword is the first four
 // characters of `keyword` (upper-cased on a copy). Found: position, interface id and
 // master cell; not found: position 0 and id 0, cell left as it was.
-void KEYLUK(std::int64_t group, std::string_view keyword, std::int64_t& id,
-            std::int64_t& position, std::int64_t& cell);
+void KEYLUK(std::int64_t group, std::string_view keyword, std::int64_t& id, std::int64_t& position,
+            std::int64_t& cell);
 
 // KEYATT: the master cell of a position (0 outside the table).
 std::int64_t KEYATT(std::int64_t position);

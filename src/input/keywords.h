@@ -27,14 +27,14 @@ struct GroupBounds {
     long first;
     long last;
 };
-inline constexpr std::array<GroupBounds, 7> kKeywordGroups{{
-    {1, 200}, {201, 300}, {301, 500}, {501, 600}, {601, 700}, {701, 800}, {1, 800}}};
+inline constexpr std::array<GroupBounds, 7> kKeywordGroups{
+    {{1, 200}, {201, 300}, {301, 500}, {501, 600}, {601, 700}, {701, 800}, {1, 800}}};
 inline constexpr std::int64_t AllGroups = 7;
 
 // Positions and master cells of the directive rows.
-inline constexpr long FilePosition = 94;        // "FILE": include file
-inline constexpr std::int64_t UnitsCell = 724;  // "MEAS": unit-conversion request
-inline constexpr std::int64_t TraceCell = 123;  // "XXXX": trace switch (change code 123)
+inline constexpr long FilePosition = 94;           // "FILE": include file
+inline constexpr std::int64_t UnitsCell = 724;     // "MEAS": unit-conversion request
+inline constexpr std::int64_t TraceCell = 123;     // "XXXX": trace switch (change code 123)
 inline constexpr std::int64_t LanguageCell = 929;  // "LANG": report language
 // Body-flange entries (cells 17 to 23, flange f = cell - 16) and the supports entry; no
 // keyword of the table reaches them.

@@ -14,13 +14,16 @@
 #include "input/changecodes.h"
 #include "input/keywords.h"
 #include "support/case_trace.h"
+#include "support/fakes/page_recorder.h"
 #include "support/files.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
 
-float& cell(Engine& e, long c) { return e.master.M((c - 1) / 200 + 1, (c - 1) % 200 + 1); }
+float& cell(Engine& e, long c) {
+    return e.master.M((c - 1) / 200 + 1, (c - 1) % 200 + 1);
+}
 
 class ChangeCodes : public ::testing::Test {
   protected:
@@ -51,9 +54,9 @@ TEST(ChangeKeywordLookup, GroupSeven) {
         std::int64_t position, id, cell;
     };
     const Case cases[] = {
-        {"FILE", 94, 0, 0},    {"LANG", 104, 24, 929},  {"HEAT", 0, 79, 0},
-        {"NNTD", 0, 0, 674},   {"NZLC", 0, 1918, 2463}, {"measure", 4, 1, 724},
-        {"XXXX", 3, 0, 123},   {"XLEN", 0, 2184, 2184}, {"e127", 0, 2327, 2327},
+        {"FILE", 94, 0, 0},  {"LANG", 104, 24, 929},  {"HEAT", 0, 79, 0},
+        {"NNTD", 0, 0, 674}, {"NZLC", 0, 1918, 2463}, {"measure", 4, 1, 724},
+        {"XXXX", 3, 0, 123}, {"XLEN", 0, 2184, 2184}, {"e127", 0, 2327, 2327},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -279,6 +282,57 @@ TEST_F(ChangeCodes, SupportListEntry) {
     EXPECT_EQ(e.master.M(9, 121), 6.f);
     EXPECT_EQ(e.master.M(6, 121), 7.f);
     EXPECT_EQ(e.master.M(4, 121), 0.f) << "a negative number is not put in";
+}
+
+// The pages of a fault: the error page with the lines of the faulty line's page, the
+// include and language failure pages first where they apply.
+TEST_F(ChangeCodes, FaultPages) {
+    test::PageRecorder pages;
+    e.platform.setPages(&pages);
+    e.input.texts.changeCodeLines(12) = FixedText<80>("SSTP=1,FILE=NOPE");
+    e.input.texts.changeCodeLines(13) = FixedText<80>("LANG=9");
+    run();
+    ASSERT_EQ(pages.pages.size(), 4u);
+    EXPECT_EQ(pages.pages[0].key.substr(0, 8), "G_MA0058");
+    EXPECT_EQ(pages.pages[0].code.substr(0, 3), "PPU");
+    EXPECT_NE(pages.pages[0].valueLine.find("NOPE"), std::string::npos);
+    EXPECT_EQ(pages.pages[1].key.substr(0, 8), "V_MA0065");
+    EXPECT_NE(pages.pages[1].valueLine.find("SSTP=1,FILE=NOPE"), std::string::npos)
+        << "line 12 is on page 2";
+    EXPECT_NE(pages.pages[1].valueLine.find("FILE"), std::string::npos);
+    EXPECT_EQ(pages.pages[2].key.substr(0, 8), "G_MA0067");
+    EXPECT_EQ(pages.pages[2].code.substr(0, 3), "PFU");
+    EXPECT_EQ(pages.pages[3].key.substr(0, 8), "V_MA0065");
+    EXPECT_EQ(cell(e, 324), 1.f);
+}
+
+TEST_F(ChangeCodes, PageReplies) {
+    test::PageRecorder pages;
+    e.platform.setPages(&pages);
+    pages.reply = "3";
+    lines({"BOGU=1", "SSTP=2"});
+    run();
+    EXPECT_EQ(pages.pages.size(), 1u);
+    EXPECT_EQ(cell(e, 324), 0.f) << "reply 3 ends the change codes";
+
+    // A page reply that only turns pages is capped; the faulty line is then left out.
+    pages.pages.clear();
+    pages.reply = "8";
+    run();
+    EXPECT_LE(pages.pages.size(), 110u);
+    EXPECT_EQ(pages.pages.back().key.substr(0, 8), "V_MA0016");
+    EXPECT_EQ(cell(e, 324), 2.f);
+    EXPECT_EQ(logsWith("change-code line 1 not applied").size(), 1u);
+}
+
+TEST_F(ChangeCodes, EditingPageFirstInModeZero) {
+    test::PageRecorder pages;
+    e.platform.setPages(&pages);
+    lines({"SSTP=6"});
+    V_CHANGE(e, 0, unitChange, chg::AllGroups, unitValue);
+    ASSERT_EQ(pages.pages.size(), 1u);
+    EXPECT_EQ(pages.pages[0].key.substr(0, 8), "V_MA0016");
+    EXPECT_EQ(cell(e, 324), 6.f) << "an unanswered editing page leaves the lines to run";
 }
 
 TEST_F(ChangeCodes, NextWordOfAReplyText) {

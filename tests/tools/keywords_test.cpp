@@ -90,8 +90,8 @@ TEST(KeywordBuilder, FaultsStopTheBuildWithTheirLine) {
 
 // The shipped source builds, and its last rows land where the lookup expects them.
 TEST(KeywordBuilder, ShippedTableBuilds) {
-    const Built b = build(test::readFile(fs::path(KALVO_SOURCE_DIR) / "data" / "tables" /
-                                         "change-keywords.txt"));
+    const Built b = build(
+        test::readFile(fs::path(KALVO_SOURCE_DIR) / "data" / "tables" / "change-keywords.txt"));
     ASSERT_EQ(b.exitCode, 0) << b.err;
     EXPECT_NE(b.cpp.find("{{'X', 'L', 'E', 'N'}, 2184, 2184},"), std::string::npos);
 }

@@ -131,9 +131,9 @@ class KeywordBuilder {
                 fail(n, "position " + std::to_string(pos + i) + " is taken twice");
                 return;
             }
-            if (const auto seen = first_.find(k); seen != first_.end() &&
-                                                  (seen->second.id != row.id ||
-                                                   seen->second.cell != row.cell)) {
+            if (const auto seen = first_.find(k);
+                seen != first_.end() &&
+                (seen->second.id != row.id || seen->second.cell != row.cell)) {
                 fail(n, "the second copy of " + k + " differs from the first in id or cell");
                 return;
             }
@@ -181,7 +181,7 @@ int buildKeywordFile(const std::string& sourcePath, const std::string& outputPat
     }
     const std::string out = keywordTableSource(r.rows);
     return writeWholeFile(outputPath, std::as_bytes(std::span(out.data(), out.size())), err) ? 0
-                                                                                              : 2;
+                                                                                             : 2;
 }
 
 }  // namespace kalvo::databuild
