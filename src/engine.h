@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/master.h"
+#include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"
 #include "report/state.h"
@@ -41,6 +42,7 @@ struct Engine {
     FreeReaderState freeReader;  // free-format field reader: unit slots and repeats
     ReportState report;        // report composition
     MaterialsState materials;  // material property dispatcher
+    ChangeCodeState changeCodes;  // change-code interpreter: include state, page
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
 

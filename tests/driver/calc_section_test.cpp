@@ -160,16 +160,17 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
-    // The status lines: the assignment's progress line, date and time, entering, exiting;
-    // nothing else.
+    // The status lines: the change codes (none given), the assignment's progress line, date
+    // and time, entering, exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 4u) << ::testing::PrintToString(logs);
-    EXPECT_EQ(logs[0], " V_ASSIGN - Assigning input variables");
+    ASSERT_EQ(logs.size(), 5u) << ::testing::PrintToString(logs);
+    EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
+    EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
-        std::regex_match(logs[1], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
-        << logs[1];
-    EXPECT_EQ(logs[2], kEntering);
-    EXPECT_EQ(logs[3], kExiting);
+        std::regex_match(logs[2], std::regex(R"( Date: \d\d/\d\d/\d\d Time: \d\d:\d\d:\d\d)")))
+        << logs[2];
+    EXPECT_EQ(logs[3], kEntering);
+    EXPECT_EQ(logs[4], kExiting);
     EXPECT_EQ(s.e.store.sectionMarker, 0.f);
 }
 

@@ -485,6 +485,25 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(r.e.shell.cylinder.ug16Done);
          for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.compMatList(s), 0.f) << s;
      }},
+    {"change-code include state, page and unit value",
+     [](Bench& r) {
+         r.e.changeCodes.including = true;
+         r.e.changeCodes.resumeOrdinal = 3;
+         r.e.changeCodes.keptLine.fill('X');
+         r.e.changeCodes.chain.push_back("INC1");
+         r.e.changeCodes.page = 2;
+         r.e.changeCodes.wordPosition = 40;
+         r.e.run.changeUnitValue = 2;
+     },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.changeCodes.including);
+         EXPECT_EQ(r.e.changeCodes.resumeOrdinal, 0);
+         EXPECT_EQ(r.e.changeCodes.keptLine[0], '\0');
+         EXPECT_TRUE(r.e.changeCodes.chain.empty());
+         EXPECT_EQ(r.e.changeCodes.page, 1);
+         EXPECT_EQ(r.e.changeCodes.wordPosition, 1);
+         EXPECT_EQ(r.e.run.changeUnitValue, 0);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

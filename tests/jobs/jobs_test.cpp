@@ -18,6 +18,11 @@
 //   stderr-has TEXT          the standard error contains TEXT
 //   log-has TEXT             the status log contains TEXT
 //   log-lacks TEXT           the status log does not contain TEXT
+//   log-count N TEXT         exactly N lines of the status log contain TEXT
+//   temp-real FILE BYTE V TOL  the little-endian 32-bit real at byte offset BYTE of the work
+//                            file FILE (found anywhere under the run's folder, so a temporary
+//                            folder kept with --keep-temp) is within TOL of V
+//   temp-text FILE BYTE TEXT  the bytes of work file FILE from byte offset BYTE are TEXT
 //   results-line TEXT        the results file has this exact line
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
@@ -35,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -174,6 +180,40 @@ void checkHandover(const Check& c, const fs::path& temp) {
     EXPECT_LE(std::fabs(v - want), tol) << "found " << v << ", expected " << want;
 }
 
+// The bytes of a work file somewhere under the run's folder (empty when there is none).
+std::string workFile(const fs::path& work, const std::string& file) {
+    for (const auto& f : fs::recursive_directory_iterator(work))
+        if (f.path().filename() == file) return test::readFile(f.path());
+    ADD_FAILURE() << file << " is not under " << work;
+    return {};
+}
+
+void checkTempText(const Check& c, const fs::path& work) {
+    std::istringstream a(c.arg);
+    std::string file, text;
+    std::size_t byte = 0;
+    a >> file >> byte >> text;
+    const std::string bytes = workFile(work, file);
+    EXPECT_EQ(bytes.substr(std::min(byte, bytes.size()), text.size()), text) << file;
+}
+
+// The 32-bit real at a byte offset of a work file somewhere under the run's folder.
+void checkTempReal(const Check& c, const fs::path& work) {
+    std::istringstream a(c.arg);
+    std::string file;
+    std::size_t byte = 0;
+    double want = 0, tol = 0;
+    a >> file >> byte >> want >> tol;
+    const std::string bytes = workFile(work, file);
+    ASSERT_LE(byte + 4, bytes.size()) << file << " is too short";
+    std::uint32_t bits = 0;
+    for (int b = 3; b >= 0; --b)
+        bits = (bits << 8) | static_cast<unsigned char>(bytes[byte + static_cast<std::size_t>(b)]);
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    EXPECT_LE(std::fabs(v - want), tol) << file << " byte " << byte << ": " << v;
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -208,6 +248,20 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             EXPECT_EQ(log.find(c.arg), std::string::npos) << log;
         } else if (c.verb == "log-has") {
             EXPECT_NE(log.find(c.arg), std::string::npos) << log;
+        } else if (c.verb == "log-count") {
+            const auto sp = c.arg.find(' ');
+            const std::string text = c.arg.substr(sp + 1);
+            const auto logLines = lines(log);
+            EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                                    [&](const std::string& l) {
+                                        return l.find(text) != std::string::npos;
+                                    }),
+                      std::stol(c.arg.substr(0, sp)))
+                << log;
+        } else if (c.verb == "temp-text") {
+            checkTempText(c, work.path());
+        } else if (c.verb == "temp-real") {
+            checkTempReal(c, work.path());
         } else if (c.verb == "results-line") {
             EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), c.arg), resultLines.end())
                 << results;
