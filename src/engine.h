@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 
-#include "core/master.h"
 #include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"

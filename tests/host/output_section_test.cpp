@@ -45,7 +45,7 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
 
 // Summary results of the sample job: the four main material texts written empty, the
 // PWHT keys written at 0, the material standard 1 (cell 0 taken as 1), the code year of
-// the host's edition (1998), the TEMA specification (class selector 0 <= 3), and no ring
+// the host's edition (1998), the TEMA standard edition (class selector 0 <= 3), and no ring
 // set. The designation comes from the codes the input assignment gives a job that names
 // no heads and shell: TEMA class B by default, no diameter and no tube length (0-0), front
 // and rear head cylinder codes 21 and 23 (tens 2, a channel) with no cover flange material,

@@ -630,14 +630,13 @@ namespace {
 // source cannot be read, 1 it has faults) and the diagnostics in `err`.
 std::optional<BankBuild> buildFromFile(const std::string& sourcePath, std::string& err, int& rc) {
     std::string text;
-    if (!readSourceFile(sourcePath, text)) {
-        err += sourcePath + ": cannot be read\n";
+    if (!readWholeFile(sourcePath, text, err)) {
         rc = 2;
         return std::nullopt;
     }
     BankBuild b = buildBank(text);
     if (!b.ok()) {
-        err += diagnostics(sourcePath, b.errors);
+        err += formatDiagnostics(sourcePath, b.errors);
         rc = 1;
         return std::nullopt;
     }
@@ -653,10 +652,7 @@ int buildBankFiles(const std::string& sourcePath, const std::string& indexPath,
     if (!built) return rc;
     const BankBuild& b = *built;
     for (const auto& [path, bytes] : {std::pair{indexPath, &b.index}, {propertyPath, &b.property}})
-        if (!writeFileAtomically(path, *bytes)) {
-            err += path + ": cannot be written\n";
-            return 2;
-        }
+        if (!writeWholeFile(path, *bytes, err)) return 2;
     return 0;
 }
 

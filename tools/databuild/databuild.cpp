@@ -331,62 +331,49 @@ BuildResult buildDirectFile(std::string_view source) {
     return Builder().run(source);
 }
 
-bool readSourceFile(const std::string& path, std::string& text) {
+bool readWholeFile(const std::string& path, std::string& text, std::string& err) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        err += path + ": cannot be read\n";
+        return false;
+    }
     std::ostringstream all;
     all << in.rdbuf();
     text = all.str();
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes) {
+bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
+                    std::string& err) {
     namespace fs = std::filesystem;
-    const std::string temp = path + ".part";
+    const std::string temp = outputPath + ".part";
+    std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            std::error_code ec;
             fs::remove(temp, ec);
+            err += outputPath + ": cannot be written\n";
             return false;
         }
     }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
+    fs::rename(temp, outputPath, ec);
     if (ec) {
         fs::remove(temp, ec);
+        err += outputPath + ": cannot be written\n";
         return false;
     }
     return true;
 }
 
-std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
+std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
     std::string out;
     for (const auto& d : errors)
         out += sourcePath + ":" + (d.line ? std::to_string(d.line) + ":" : "") + " " + d.message +
                "\n";
     return out;
-}
-
-bool readWholeFile(const std::string& path, std::string& text, std::string& err) {
-    if (readSourceFile(path, text)) return true;
-    err += path + ": cannot be read\n";
-    return false;
-}
-
-bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
-                    std::string& err) {
-    if (writeFileAtomically(outputPath, std::vector<std::byte>(bytes.begin(), bytes.end())))
-        return true;
-    err += outputPath + ": cannot be written\n";
-    return false;
-}
-
-std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors) {
-    return diagnostics(sourcePath, errors);
 }
 
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {

@@ -62,13 +62,6 @@ void forEachLine(std::string_view text, Fn&& fn) {
     }
 }
 
-// The whole text of a source file; false when it cannot be read.
-bool readSourceFile(const std::string& path, std::string& text);
-// Writes a file through a temporary file in the same folder, renamed into place; false
-// (and no file changed) when it cannot be written.
-bool writeFileAtomically(const std::string& path, const std::vector<std::byte>& bytes);
-// The diagnostics as "source:line: message" lines.
-std::string diagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
 // Helpers of the builder's modes. A whole source file into text (false, with a message in
 // err, when it cannot be read); a whole output file written through a temporary file in the
 // same folder and renamed into place (false, with a message, when it cannot be written);

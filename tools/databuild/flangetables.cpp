@@ -170,17 +170,9 @@ constexpr long kGroupsPerMajor = 20;  // rating record = 20 (major - 1) + minor
 class TableBuilder {
   public:
     BuildResult run(std::string_view source) {
-        std::size_t lineNo = 0;
-        for (std::size_t pos = 0; pos <= source.size();) {
-            const auto nl = source.find('\n', pos);
-            std::string_view line =
-                source.substr(pos, nl == std::string_view::npos ? source.npos : nl - pos);
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        forEachLine(source, [this](std::size_t lineNo, std::string_view line) {
             handle(lineNo, stripped(line));
-            if (nl == std::string_view::npos) break;
-            pos = nl + 1;
-        }
+        });
         build();
         BuildResult r;
         if (errors_.empty()) r.bytes = std::move(bytes_);

@@ -34,16 +34,8 @@ bool printable(std::string_view s) {
 class PageBuilder {
   public:
     PageBuildResult run(std::string_view source) {
-        std::size_t lineNo = 0;
-        for (std::size_t pos = 0; pos < source.size();) {
-            const std::size_t nl = source.find('\n', pos);
-            std::string_view line =
-                source.substr(pos, nl == std::string_view::npos ? source.npos : nl - pos);
-            pos = nl == std::string_view::npos ? source.size() : nl + 1;
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            handle(lineNo, line);
-        }
+        forEachLine(source,
+                    [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
         PageBuildResult r;
         if (pages_.empty() && errors_.empty()) error(0, "the source holds no page");
         if (errors_.empty()) assemble(r);
