@@ -15,7 +15,6 @@ inline constexpr MasterCell SideOption{3, 123};            // (123, 3)
 inline constexpr MasterCell EmptyWeight{5, 123};           // (123, 5) to (123, 7)
 inline constexpr MasterCell FullWeight{6, 123};
 inline constexpr MasterCell BundleWeight{7, 123};
-inline constexpr MasterCell VesselOrientation{8, 123};     // (123, 8): code::Orientation
 inline constexpr MasterCell TubesheetCodeSel{14, 123};     // (123, 14)
 inline constexpr MasterCell MaterialStandardSel{12, 122};  // (122, 12)
 

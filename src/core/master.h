@@ -63,8 +63,6 @@ namespace mcell {
 inline constexpr MasterCell PadOption1{18, 28};                 // cell 3428
 inline constexpr MasterCell PadOption2{18, 29};                 // cell 3429
 inline constexpr MasterCell PadOption3{18, 30};                 // cell 3430
-// Design-code edition year the host reports for the run (0: none), cell 5808.
-inline constexpr MasterCell DesignEdition{30, 8};
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
                                                                 //   hand-over mode 1
 // General settings the component designs read.

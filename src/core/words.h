@@ -1,8 +1,11 @@
 #pragma once
-// Word conversions: a real of the calculation turned into an integer, and texts cut at
-// their trailing blanks.
+// Word conversions: a real of the calculation turned into an integer, texts cut at their
+// trailing blanks, and printf-style formatting into a text.
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -27,6 +30,25 @@ constexpr std::string_view trimRight(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
     return s.substr(0, n);
+}
+
+
+// printf-style formatting into a string of whatever length the value needs.
+__attribute__((format(printf, 1, 2))) inline std::string format(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    std::va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), fmt, again);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return out;
 }
 
 }  // namespace kalvo

@@ -268,7 +268,7 @@ void ASGGEN(Engine& e) {
     a.M(Value102) = a.in(in::GeneralValue102) * f;
     a.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue) * f;
     a.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue) * f;
-    copyDefault(a.M(VesselOrientation), a.in(in::VesselOrientation), 1.f);
+    copyDefault(a.M(Orientation), a.in(in::VesselOrientation), 1.f);
     if (a.in(in::TshMethod) == 3.f) {
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
             if (a.in(id) != 1.f) a.in(id) = 2.f;

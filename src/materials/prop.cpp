@@ -172,7 +172,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     }
 
     // 1. Notes exist only where the host reports a design-code edition.
-    if (codeArg == propcode::Notes && e.master.M(mcell::DesignEdition) == 0.f) return;
+    if (codeArg == propcode::Notes && e.master.M(mcell::Edition) == 0.f) return;
 
     // 2. Entry.
     const std::int64_t code =

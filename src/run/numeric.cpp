@@ -84,12 +84,6 @@ constexpr int S10S = 2, S20 = 4, STD = 6, S40 = 7;
 }
 
 
-template <typename... Args>
-std::string format(const char* fmt, Args... args) {
-    char buf[256];
-    const int n = std::snprintf(buf, sizeof buf, fmt, args...);
-    return std::string(buf, static_cast<std::size_t>(std::clamp(n, 0, int{sizeof buf} - 1)));
-}
 
 }  // namespace
 

@@ -4,29 +4,13 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/words.h"
 #include "engine.h"
 
 namespace kalvo {
 
 namespace {
 
-// printf-style formatting into a string of whatever length the value needs.
-__attribute__((format(printf, 1, 2))) std::string format(const char* fmt, ...) {
-    std::va_list args;
-    va_start(args, fmt);
-    std::va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, args);
-    va_end(args);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), fmt, again);
-        out.resize(static_cast<std::size_t>(n));
-    }
-    va_end(again);
-    return out;
-}
 
 // A line end or NUL inside a field would split or cut the line the host reads: such a
 // character becomes a blank.

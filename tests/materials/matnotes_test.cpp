@@ -62,7 +62,7 @@ TEST(Matnot, NotesGiveLimitsDoublingAndFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("notes", c.noteText)}));
         PropRun r(c.units, c.designCode);
-        r.e.master.M(mcell::DesignEdition) = 2019.f;
+        r.e.master.M(mcell::Edition) = 2019.f;
         r.e.master.M(mcell::DesignCodeSpec) = static_cast<float>(c.designCode);
         r.e.run.rc(rc::CurrentComponent) = c.component;
         auto& m = r.korlind.materials[kMaterial];

@@ -93,7 +93,7 @@ TEST(Prop, NotesNeedAnEditionOfTheHost) {
     EXPECT_TRUE(r.korlind.calls.empty());
 
     // An edition: the request at position 112 into the text field.
-    r.e.master.M(mcell::DesignEdition) = 1998.f;
+    r.e.master.M(mcell::Edition) = 1998.f;
     r.ask(propcode::Notes, 1005.f);
     ASSERT_EQ(r.korlind.calls.size(), 1u);
     EXPECT_EQ(r.korlind.calls[0].request.position, 112.f);
