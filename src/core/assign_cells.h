@@ -109,4 +109,55 @@ inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33
     {17, 101, 31}, {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
 inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
 
+
+// ---- Nozzles, test data, component presence and the cross-component derivations ----
+// Side cells of the nozzles: the flange rating of each side (the rating table's value).
+inline constexpr MasterCell ShellNozzleRating{3, 124};  // (124, 3)
+inline constexpr MasterCell TubeNozzleRating{3, 125};   // (125, 3)
+inline constexpr MasterCell NozzleSideValue1806{4, 129};  // (129, 4), (130, 4)
+inline constexpr MasterCell NozzleSideValue1826{4, 130};
+inline constexpr MasterCell ShellPartMaterial{2, 181};  // (181, 2), (182, 2): materials of
+inline constexpr MasterCell TubePartMaterial{2, 182};   //   the further nozzle parts
+inline constexpr MasterCell NozzleRatingValue{10, 128};  // (128, 10)
+inline constexpr long kJacketSlotBase = 114;  // jacket k (1, 2) of nozzle A or B: slot 114 + k
+inline constexpr long kJacketPairBase = 112;  //   and its values in slot 112 + k
+// Test data: the test-pressure ratios (184, 14) shell side and (184, 15) tube side; the
+// side pairs of slots 181 to 185 and 188 to 192 in columns 14 and 15.
+inline constexpr MasterCell ShellTestRatio{14, 184};
+inline constexpr MasterCell TubeTestRatio{15, 184};
+inline constexpr long kShellPairColumn = 14;
+inline constexpr long kTubePairColumn = 15;
+// Cross-component derivations.
+inline constexpr MasterCell ShellCount{18, 1};            // (1, 18): number of shells
+inline constexpr MasterCell ShellODForLater{9, 123};      // (123, 9), (123, 10): the shell
+inline constexpr MasterCell ShellIDForLater{10, 123};     //   diameters for later steps
+inline constexpr MasterCell KettleWeirType{1, 46};        // (46, 1): -1 no weir
+inline constexpr MasterCell KettleWeirValue{2, 46};       // (46, 2)
+inline constexpr MasterCell ShellSidePressurePerUnit{23, 124};  // (124, 23), (125, 23)
+inline constexpr MasterCell TubeSidePressurePerUnit{23, 125};
+inline constexpr MasterCell ShellInletEnd{16, 74};        // (74, 16): 1 front, 2 rear end
+inline constexpr MasterCell TubeProjectionValue{16, 37};  // (37, 16)
+// The baffle zone (baffles 39, tubes 38, bundle values 40 to 44).
+inline constexpr MasterCell BaffleType{1, 39};            // t
+inline constexpr MasterCell BaffleDiameter{3, 39};
+inline constexpr MasterCell BaffleCount{5, 39};           // n
+inline constexpr MasterCell BaffleSpacing{10, 39};        // s, centre to centre
+inline constexpr MasterCell Baffle5Length{20, 39};        // added length of baffle type 5
+inline constexpr MasterCell RearArrangementA{21, 39};     // rear-end arrangement values of
+inline constexpr MasterCell RearArrangementB{22, 39};     //   U-tube and floating-head bundles
+inline constexpr MasterCell BundleEndSpacing{23, 39};     // an end spacing entered
+inline constexpr MasterCell CentralLength{29, 39};        // C
+inline constexpr MasterCell UnbaffledLength{30, 39};      // the tube length without baffles
+inline constexpr MasterCell SpanIncrement{28, 40};
+inline constexpr MasterCell SpanValue{30, 40};
+inline constexpr MasterCell FrontEndSpace{29, 41};
+inline constexpr MasterCell RearEndSpace{29, 42};
+inline constexpr MasterCell CentralNozzleSpacing{30, 41};
+inline constexpr MasterCell SecondNozzleSpacing{30, 42};
+inline constexpr MasterCell RearEndAllowance{31, 41};     // e
+inline constexpr MasterCell CentralSpacingDivisor{30, 44};
+inline constexpr MasterCell SecondSpacingDivisor{31, 44};
+inline constexpr MasterCell TubeOD{3, 38};
+inline constexpr MasterCell TubePitch{6, 38};
+
 }  // namespace kalvo::mcell

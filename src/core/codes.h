@@ -294,6 +294,27 @@ inline constexpr std::int64_t FrontHeadDForced = 941;  // Warning: a front head 
                                                        //   U-tube arrangement
 }  // namespace msgno
 
+// ---- Nozzles, test data, component presence and the cross-component derivations ----
+namespace msgno {
+inline constexpr std::int64_t NozzleWithoutLocation = 2009;  // Suggestion: a size, no location
+inline constexpr std::int64_t ShellCountSet = 457;        // Warning: two to four shells
+inline constexpr std::int64_t CladdingWithClass1 = 931;   // Warning: cladding option 1 with
+                                                          //   radiography class 1
+inline constexpr std::int64_t InletEndRearSet = 881;      // Warning: inlet at the rear end set
+inline constexpr std::int64_t InletEndFrontSet = 882;     // Warning: inlet at the front end set
+inline constexpr std::int64_t SplitFlowOddBaffles = 883;  // Warning: one baffle less
+inline constexpr std::int64_t DoubleSplitBaffles = 884;   // Warning: baffles to a multiple of 4
+inline constexpr std::int64_t EndSpacesMismatch = 250;    // Warning: end spaces halved
+inline constexpr std::int64_t TubePitchRaised = 181;      // Warning: pitch not above the tube OD
+inline constexpr std::int64_t SmallBaffle = 463;          // Warning: baffle below half the shell
+inline constexpr std::int64_t FeedbackOption3Off = 741;   // Note: input 147 = 3 cleared
+inline constexpr std::int64_t FixedTubesheetHeads = 912;  // Note: the head pair of rule 36
+inline constexpr std::int64_t FlangeBelowBolting = 915;   // Warning: flange below its bolting
+inline constexpr std::int64_t DivisionForm2Set = 925;     // Note: input 1736 set to 2
+inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 2 form with
+inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
+}  // namespace msgno
+
 // Unit codes of the report's unit-name table.
 inline constexpr int kUnitTemperature = 11;  // a temperature (converted with its zero point)
 

@@ -329,6 +329,151 @@ inline constexpr long KettleRingMaterial = 1642;
 inline constexpr long KettleRingLength = 1645;
 inline constexpr long KettleRingValue = 1646;
 
+
+// ---- Nozzles, test data, component presence and the cross-component derivations ----
+// Nozzle side defaults: id = NozzleSideInput(side, offset), side 1 the shell side (1801 to
+// 1812), 2 the tube side (1821 to 1832); the offsets are in nozside.
+constexpr long NozzleSideInput(long side, long offset) { return 1780 + 20 * side + offset; }
+namespace nozside {
+inline constexpr long NeckMaterial = 1;     // 1 when not given
+inline constexpr long FlangeMaterial = 2;   // 1 when not given
+inline constexpr long GasketMaterial = 3;
+inline constexpr long BoltingMaterial = 4;
+inline constexpr long TypeSelector = 5;     // 0 the size rule, 1 the type table
+inline constexpr long SideValue6 = 6;       // to (129, 4) and (130, 4)
+inline constexpr long DomeValue = 7;
+inline constexpr long TypeTableIndex = 8;
+inline constexpr long NeckType = 10;        // neck type code less 50
+inline constexpr long RatingIndex = 11;     // flange rating index 1 to 22 of the side
+inline constexpr long FlangeValue = 12;
+}  // namespace nozside
+// Material of the further nozzle parts (slots 51 to 60) by side 1 or 2: 1486, 1487.
+constexpr long NozzlePartMaterial(long side) { return 1485 + side; }
+// Per-nozzle input blocks: the id of nozzle n (1 to 10) is base + n.
+namespace nozblock {
+inline constexpr long PartMaterial = 1425;     // slot 50 + n, column 2
+inline constexpr long PartType = 1435;         // slot 50 + n, type code less 70
+inline constexpr long PartLocation = 1445;     // location code of slot 50 + n
+inline constexpr long PartValue7 = 1455;
+inline constexpr long PartOD = 1465;
+inline constexpr long DomeValue = 1915;        // replaces the side's dome value
+inline constexpr long PadValue27 = 1977;
+inline constexpr long NeckValue27 = 1967;
+inline constexpr long NeckValue31 = 1987;
+inline constexpr long NeckMaterial = 2015;     // replaces the side's neck material
+inline constexpr long GivenNeckThickness = 604;  // = NozzleNeckThk(n)
+inline constexpr long PadMaterial = 2030;
+inline constexpr long NeckThickness = 2045;    // change keywords NZTA to NZTJ
+inline constexpr long PadDiameter = 2060;      // ZRDA to ZRDJ
+inline constexpr long PadThickness = 2075;     // ZRTA to ZRTJ
+inline constexpr long NeckProjection = 2090;   // NZPA to NZPJ
+inline constexpr long PadValue12 = 2105;
+inline constexpr long PadValue10 = 2120;
+inline constexpr long PadValue11 = 2135;
+inline constexpr long PadValue9 = 2150;        // NZXA to NZXJ
+inline constexpr long NeckValue6 = 2165;       // NZDA to NZDJ
+inline constexpr long Offset = 2180;           // signed offset of a head nozzle
+inline constexpr long NeckValue22 = 2195;
+inline constexpr long PadValue26 = 2210;
+inline constexpr long NeckValue16 = 2225;
+inline constexpr long DomeValue25 = 2235;
+inline constexpr long HeadOffsetX = 2245;      // head nozzles: the two offsets
+inline constexpr long HeadOffsetY = 2255;
+inline constexpr long FlangeMaterial = 2315;
+inline constexpr long BoltingMaterial = 2330;
+inline constexpr long GasketMaterial = 2345;
+inline constexpr long NeckTypeCode = 2375;     // replaces the derived type code
+inline constexpr long FlangeValue = 2390;      // FNFA to FNFJ
+inline constexpr long NeckTypeCode2 = 2405;
+inline constexpr long FlangeRating = 2420;     // rating index 1 to 22
+inline constexpr long FlangeValue2 = 2435;
+inline constexpr long FlangeValue3 = 2465;
+inline constexpr long FlangeValue6 = 2480;
+inline constexpr long FlangeValue4 = 2495;
+inline constexpr long BoltingValue6 = 2510;
+inline constexpr long FlangeValue8 = 2540;
+inline constexpr long FlangeValue12 = 2555;
+inline constexpr long BoltingValue5 = 2570;
+inline constexpr long BoltingValue3 = 2585;
+inline constexpr long GasketValue3 = 2600;
+inline constexpr long GasketValue6 = 2615;
+inline constexpr long GasketValue4 = 2630;
+inline constexpr long FittingValue3 = 2645;    // slot 140 + n
+inline constexpr long FittingValue4 = 2660;
+inline constexpr long FlangeValue13 = 2675;    // WNFA to WNFJ
+}  // namespace nozblock
+constexpr long NozzleID(long n) { return 2874 + n; }  // inside diameter
+// Dome parts of nozzles A to C and the jackets of nozzles A and B share one block: the id
+// of nozzle (or jacket) k is base + k.
+namespace domeblock {
+inline constexpr long Kind = 2810;           // dome kind; 4 a jacket
+inline constexpr long Material = 2813;       // dome part (70 + n); jacket column 7
+inline constexpr long SecondMaterial = 2816;  // second dome part (150 + n); jacket material
+inline constexpr long PadMaterial = 2819;
+inline constexpr long PadValue12 = 2822;
+inline constexpr long OD = 2825;
+inline constexpr long Location = 2828;
+inline constexpr long Angle = 2831;
+inline constexpr long Thickness = 2834;      // NNTA to NNTC
+inline constexpr long SecondThickness = 2837;  // NCTA to NCTC
+inline constexpr long PadDiameter = 2846;    // NRDA to NRDC
+inline constexpr long PadThickness = 2849;   // NRTA to NRTC
+inline constexpr long PadValue10 = 2852;
+inline constexpr long PadValue11 = 2855;
+inline constexpr long SecondValue12 = 2858;
+inline constexpr long JacketValue14 = 2861;
+}  // namespace domeblock
+inline constexpr long NozzleRatingValue = 106;  // to (128, 10) ("NRTP")
+
+// Test data block 51 to 74: single copies, then pairs (shell side, tube side).
+inline constexpr long TestValue51 = 51;   // to (38, 20)
+inline constexpr long TestValue52 = 52;   // to (101, 14) ("SHNK")
+inline constexpr long TestValue53 = 53;   // to (129, 14)
+inline constexpr long TestValue54 = 54;   // to (130, 14)
+inline constexpr long FirstSidePair = 55;  // 55 to 64: slots 181 to 185; 65 to 74: 188 to 192
+inline constexpr long SecondSidePairs = 65;
+inline constexpr long ShellTestRatio = 61;  // test pressure over design pressure, given
+inline constexpr long TubeTestRatio = 62;
+inline constexpr long FlangeConstruction579 = 579;  // body flange construction selectors
+inline constexpr long FlangeConstruction591 = 591;
+
+// Component presence.
+inline constexpr long RearHeadOption208 = 208;
+inline constexpr long FrontHeadOption214 = 214;
+inline constexpr long Option238 = 238;           // 2 is taken back to 0
+inline constexpr long Option1685 = 1685;         // 2 is taken back to 0
+inline constexpr long SealValue1605 = 1605;      // to (28, 18)
+inline constexpr long SealValue1606 = 1606;      // to (29, 18)
+
+// Cross-component derivations.
+inline constexpr long ShellCount = 137;          // 2 to 4 shells; 5: no count from 3861-3864
+constexpr long ShellCountItem(long k) { return 3860 + k; }  // k = 1 to 4
+inline constexpr long KettleWeirValue = 1401;
+inline constexpr long KettleWeirOption = 1755;   // 1 a weir, 2 none
+inline constexpr long CladdingSwitch = 184;
+inline constexpr long CladdingOption = 185;
+inline constexpr long GeneralCladMaterial = 186;
+inline constexpr long GeneralCladThickness = 187;
+inline constexpr long FrontCoverCladMaterial = 253;
+inline constexpr long FrontCoverCladThickness = 270;
+inline constexpr long TubesheetCladMaterial = 1004;
+constexpr long CoverValue2904(long cover) { return cover + 2899; }  // covers 5 to 7
+inline constexpr long FrontEndSpace = 222;
+inline constexpr long RearEndSpace = 223;
+inline constexpr long RearArrangement297 = 297;  // rear-end arrangement of the bundle
+inline constexpr long BundleRearAllowance = 298;
+inline constexpr long UTubeArrangement1651 = 1651;
+inline constexpr long Baffle5Count = 1236;
+inline constexpr long Baffle5Value1237 = 1237;
+inline constexpr long Baffle5Value1238 = 1238;
+inline constexpr long DoubleSplitCount = 1260;
+inline constexpr long SplitCount = 1261;
+inline constexpr long SplitSpacing = 1262;
+inline constexpr long DoubleSplitSpacing = 1263;
+inline constexpr long FrontHead25Material = 220;
+inline constexpr long RearHead25Material = 221;
+inline constexpr long TubeProjectionValue239 = 239;
+
 }  // namespace kalvo::in
 
 // Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and

@@ -23,10 +23,5 @@ void ASGTSH(Engine&, long) {}
 void ASGBDL(Engine&) {}
 void ASGSUP(Engine&) {}
 void ASGEXJ(Engine&) {}
-void ASGNOZ(Engine&) {}
-void ASGTST(Engine&) {}
-void ASGCMP(Engine&) {}
-void AssignShellSideDerivations(Engine&) {}
-void AssignDerivations(Engine&) {}
 
 }  // namespace kalvo

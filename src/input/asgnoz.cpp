@@ -1,0 +1,428 @@
+// Nozzle assignment: the ten nozzles A to J with their necks, flanges, pads, bolting,
+// gaskets, dome parts and further parts; the side of each nozzle, its neck type code and
+// default mark; the flange ratings of both sides and the jackets of nozzles A and B.
+//
+// A value is given when positive; a test for "not positive" is written v <= 0, so that a
+// cell holding no number is neither copied by a rule for positive values nor defaulted.
+
+#include "input/assign.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/words.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "run/messages.h"
+
+namespace kalvo {
+
+namespace {
+
+// Flange ratings by index 1 to 22: class 150 to 2500, then the PN stages.
+constexpr std::array<float, 22> kRatings = {150, 300, 400, 600, 900, 1500, 2500, 10,
+                                            16,  20,  25,  40,  50,  100,  6,    10,
+                                            16,  25,  40,  64,  100, 160};
+
+// Default marks: entry c (1 to 15) is characters 2c-1 and 2c.
+constexpr std::string_view kShellMarks = "S1S2S3S4S5S6S7S8S9S1S1S1S1S1S1";
+constexpr std::string_view kTubeMarks = "T1T2T3T4T5T6T7T8T9T1T1T1T1T1T1";
+constexpr std::size_t kMarkWidth = 3;
+
+// Neck type code by the type table index 1 to 11 (type selector 1); the second row under
+// the RUVOZ rules (run control word 24 = 2).
+constexpr std::array<float, 11> kTypeTable = {32, 31, 16, 17, 42, 41, 15, 11, 12, 13, 14};
+constexpr std::array<float, 11> kTypeTableRuvoz = {32, 31, 16, 17, 42, 41, 15, 16, 16, 16, 15};
+constexpr float kTypeNoIndex = 11.f;
+
+// Neck type codes: the input adds 50; the derived defaults.
+constexpr float kNeckTypeOffset = 50.f;
+constexpr float kNeckDefault = 51.f, kNeckEn = 54.f, kNeckAlloy = 53.f, kNeckLarge = 11.f;
+constexpr float kNeck58 = 58.f, kNeck59 = 59.f, kNeck48 = 48.f, kNeck49 = 49.f;
+constexpr long kAlloyTypeIndex = 3;  // type index 3 and above: alloy necks
+constexpr float kLargeNozzleIn = 24.f;
+constexpr float kMmPerInch = 25.4f;
+constexpr float kSizeRule = 0.f, kTypeTableRule = 1.f;  // type selector values
+constexpr float kJacketKind = 4.f, kJacketType = 96.f;
+constexpr float kDomeOffset = 60.f, kDomeKind11 = 11.f, kDomeKind12 = 12.f;
+constexpr float kDome61 = 61.f, kDome62 = 62.f;
+constexpr float kPartTypeOffset = 70.f;
+constexpr float kAngleFloor = 0.00001f;
+constexpr float kUndefinedTableValue = -1e35f;  // the mark of an undefined table value
+constexpr float kOffsetFloor = -1000000.f;
+constexpr float kFullCircle = 360.f;
+constexpr float kShellMaterialLimit = 99.f;
+constexpr long kPlateGroup = 51;
+constexpr float kPartMaterialCarbon = 1211.f, kPartMaterialAlloy = 1216.f;
+constexpr long kDomeNozzles = 3;  // nozzles A to C may carry dome parts
+constexpr long kJackets = 2;      // nozzles A and B may carry jackets
+constexpr float kShellFrontEnd = 2.5f, kShellRearEnd = 7.5f;  // location codes of the shell's ends
+
+// Columns of the nozzle slots.
+constexpr long kColType = 1, kColMaterial = 2, kColOD = 3, kColThickness = 4, kColLocation = 5,
+               kColValue6 = 6, kColAngle = 7, kColFlow = 8, kColValue9 = 9, kColValue10 = 10,
+               kColValue11 = 11, kColValue12 = 12, kColValue13 = 13, kColValue14 = 14,
+               kColValue16 = 16, kColID = 17, kColValue17 = 17, kColValue20 = 20, kColThickness2 = 21,
+               kColValue22 = 22, kColValue23 = 23, kColAngleAgain = 24, kColValue25 = 25,
+               kColValue26 = 26, kColValue27 = 27, kColValue30 = 30, kColValue31 = 31;
+constexpr long kColFlangeValue = 5, kColRating = 11, kColRating2 = 14, kColValue15 = 15;
+
+// The slots of nozzle n by their offset: 50 + n further part, 60 + n neck, 70 + n dome
+// part, 80 + n flange, 90 + n pad, 130 + n bolting, 140 + n fitting, 150 + n second dome
+// part, 160 + n dome pad, 170 + n gasket.
+constexpr long kPart = 50, kNeck = 60, kDome = 70, kFlange = 80, kPad = 90, kBolting = 130,
+               kFitting = 140, kDome2 = 150, kDomePad = 160, kGasket = 170;
+
+// One copy: cell (offset + n, column) = input base + n. Plain copies take whatever the
+// input holds (a negative value taken as 0 for Floor); Positive copies only a given value.
+enum class Kind { Plain, Floor, Positive };
+struct Copy {
+    long offset, column, base;
+    Kind kind;
+};
+namespace nb = in::nozblock;
+namespace db = in::domeblock;
+namespace ns = in::nozside;
+// The neck and pad values after the thickness, in their order.
+constexpr Copy kNeckAndPad[] = {
+    {kNeck, kColValue30, nb::GivenNeckThickness, Kind::Plain},
+    {kNeck, kColValue31, nb::NeckValue31, Kind::Plain},
+    {kPad, kColOD, nb::PadDiameter, Kind::Plain},
+    {kPad, kColThickness, nb::PadThickness, Kind::Floor},
+    {kNeck, kColValue14, nb::NeckProjection, Kind::Floor},
+    {kNeck, kColValue27, nb::NeckValue27, Kind::Plain},
+    {kPad, kColValue10, nb::PadValue10, Kind::Plain},
+    {kPad, kColValue16, nb::PadValue10, Kind::Plain},
+    {kPad, kColValue11, nb::PadValue11, Kind::Plain},
+    {kPad, kColValue17, nb::PadValue11, Kind::Plain},
+    {kPad, kColValue9, nb::PadValue9, Kind::Plain},
+    {kNeck, kColValue16, nb::NeckValue16, Kind::Plain},
+    {kPad, kColValue12, nb::PadValue12, Kind::Plain},
+    {kPad, kColValue26, nb::PadValue26, Kind::Plain},
+    {kPad, kColValue27, nb::PadValue27, Kind::Plain},
+    {kNeck, kColValue22, nb::NeckValue22, Kind::Plain},
+    {kNeck, kColValue6, nb::NeckValue6, Kind::Plain},
+    {kNeck, kColValue23, nb::NeckValue6, Kind::Plain},
+};
+// The flange, bolting, gasket and fitting values at the end, in their order.
+constexpr Copy kFlangeRest[] = {
+    {kFlange, kColFlangeValue, nb::FlangeValue2, Kind::Positive},
+    {kFlange, kColOD, nb::FlangeValue3, Kind::Plain},
+    {kFlange, kColValue6, nb::FlangeValue6, Kind::Plain},
+    {kFlange, kColThickness, nb::FlangeValue4, Kind::Plain},
+    {kBolting, kColValue6, nb::BoltingValue6, Kind::Plain},
+    {kFlange, kColFlow, nb::FlangeValue8, Kind::Plain},
+    {kFlange, kColValue12, nb::FlangeValue12, Kind::Plain},
+    {kBolting, kColLocation, nb::BoltingValue5, Kind::Plain},
+    {kBolting, kColOD, nb::BoltingValue3, Kind::Plain},
+    {kGasket, kColOD, nb::GasketValue3, Kind::Plain},
+    {kGasket, kColValue6, nb::GasketValue6, Kind::Plain},
+    {kGasket, kColThickness, nb::GasketValue4, Kind::Plain},
+    {kFitting, kColOD, nb::FittingValue3, Kind::Plain},
+    {kFitting, kColThickness, nb::FittingValue4, Kind::Plain},
+    {kFlange, kColValue13, nb::FlangeValue13, Kind::Plain},
+};
+// The dome-part inputs of nozzles A to C, after the two materials.
+constexpr Copy kDomeParts[] = {
+    {kDomePad, kColMaterial, db::PadMaterial, Kind::Plain},
+    {kDomePad, kColValue12, db::PadValue12, Kind::Plain},
+    {kDome, kColOD, db::OD, Kind::Positive},
+    {kDome, kColLocation, db::Location, Kind::Positive},
+    {kDome, kColAngle, db::Angle, Kind::Positive},
+    {kDome, kColThickness, db::Thickness, Kind::Positive},
+    {kDome2, kColThickness, db::SecondThickness, Kind::Positive},
+    {kDomePad, kColOD, db::PadDiameter, Kind::Positive},
+    {kDomePad, kColThickness, db::PadThickness, Kind::Positive},
+    {kDomePad, kColValue10, db::PadValue10, Kind::Plain},
+    {kDomePad, kColValue11, db::PadValue11, Kind::Plain},
+    {kDome2, kColValue12, db::SecondValue12, Kind::Positive},
+};
+
+void apply(Engine& e, const Copy& c, long n) {
+    const float v = e.input.cell(c.base + n);
+    float& cell = e.master.M(c.column, c.offset + n);
+    switch (c.kind) {
+        case Kind::Plain: cell = v; break;
+        case Kind::Floor: cell = v < 0.f ? 0.f : v; break;
+        case Kind::Positive:
+            if (v > 0.f) cell = v;
+            break;
+    }
+}
+
+// The rating of a whole index 1 to 22, or 0 for any other index.
+float ratingOf(float index) {
+    const long i = toInt(index);
+    return i >= 1 && i <= static_cast<long>(kRatings.size())
+               ? kRatings[static_cast<std::size_t>(i - 1)]
+               : 0.f;
+}
+
+struct MaterialClass {
+    float typeIndex;
+    long group;
+};
+MaterialClass classOf(Engine& e, float material) {
+    float temperature = 0.f;
+    PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
+    return {e.materials.matProp(matprop::TypeIndex),
+            toInt(e.materials.matProp(matprop::GroupCode))};
+}
+
+// The neck type code from the side's type selector: the size rule (0) or the table (1).
+void typeBySelector(Engine& e, long n, long side, float od) {
+    float& type = e.master.M(kColType, kNeck + n);
+    const float selector = e.input.cell(in::NozzleSideInput(side, in::nozside::TypeSelector));
+    if (selector == kSizeRule) {
+        const float u = e.master.M(mcell::UnitSystem) >= 2.f ? kMmPerInch : 1.f;
+        if (e.master.M(mcell::DesignCodeSpec) != code::real(code::DesignCode::RuvozSecond) &&
+            od > kLargeNozzleIn * u && type >= kNeckDefault)
+            type = kNeckLarge;
+    } else if (selector == kTypeTableRule) {
+        const float index =
+            e.input.cell(in::NozzleSideInput(side, in::nozside::TypeTableIndex));
+        const bool ruvoz = e.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::Ruvoz);
+        if (index <= 0.f) {
+            type = kTypeNoIndex;
+        } else {
+            for (std::size_t k = 0; k < kTypeTable.size(); ++k)
+                if (index == static_cast<float>(k + 1))
+                    type = ruvoz ? kTypeTableRuvoz[k] : kTypeTable[k];
+        }
+    }
+}
+
+// Jacket k (1 or 2) of nozzle A or B.
+void assignJacket(Engine& e, long k, long shellGroup) {
+    auto in = [&](long base) { return e.input.cell(base + k); };
+    MasterArray& m = e.master;
+    if (in(db::Kind) != kJacketKind) return;
+    const long j = mcell::kJacketSlotBase + k, pair = mcell::kJacketPairBase + k;
+    m.M(kColType, j) = kJacketType;
+    m.M(kColOD, j) = in(db::OD);
+    m.M(kColLocation, j) = in(db::Location);
+    m.M(kColMaterial, j) = in(db::SecondMaterial);
+    m.M(kColAngle, j) = in(db::Material);
+    if (m.M(kColMaterial, j) <= 0.f) {
+        const float shell = m.M(col::Material, slot::Shell);
+        m.M(kColMaterial, j) =
+            (shell > 0.f && shell < kShellMaterialLimit) || shellGroup == kPlateGroup ? shell
+                                                                                      : 1.f;
+    }
+    m.M(kColThickness, j) = in(db::SecondThickness);
+    m.M(kColValue14, pair) = in(db::SecondThickness);
+    m.M(kColValue15, pair) = in(db::Thickness);
+    m.M(kColValue9, j) = in(db::SecondValue12);
+    m.M(kColValue14, j) = in(db::JacketValue14);
+}
+
+}  // namespace
+
+void ASGNOZ(Engine& e) {
+    MasterArray& m = e.master;
+    auto input = [&](long id) -> float& { return e.input.cell(id); };
+    constexpr long kShell = 1, kTube = 2;
+    auto sideIn = [&](long side, long offset) { return input(in::NozzleSideInput(side, offset)); };
+
+    // 1, 2. Flange ratings of the sides and the side values.
+    for (const long side : {kShell, kTube}) {
+        const float r = ratingOf(sideIn(side, in::nozside::RatingIndex));
+        if (r > 0.f) m.M(side == kShell ? mcell::ShellNozzleRating : mcell::TubeNozzleRating) = r;
+    }
+    m.M(mcell::NozzleSideValue1806) = sideIn(kShell, in::nozside::SideValue6);
+    m.M(mcell::NozzleSideValue1826) = sideIn(kTube, in::nozside::SideValue6);
+    m.M(mcell::ShellPartMaterial) = input(in::NozzlePartMaterial(kShell));
+    m.M(mcell::TubePartMaterial) = input(in::NozzlePartMaterial(kTube));
+
+    // 3. Type indices of the shell material and the front-head material.
+    const MaterialClass shellClass = classOf(e, m.M(col::Material, slot::Shell));
+    const float frontMaterial = m.M(col::Material, slot::FrontCylinder) > 0.f
+                                    ? m.M(col::Material, slot::FrontCylinder)
+                                    : m.M(col::Material, slot::FrontCover);
+    const float frontType = classOf(e, frontMaterial).typeIndex;
+    auto typeIndexOf = [&](long side) { return side == kShell ? shellClass.typeIndex : frontType; };
+
+    // 4. Jackets of nozzles A and B.
+    for (long k = 1; k <= kJackets; ++k) assignJacket(e, k, shellClass.group);
+
+    const float rear = input(in::RearHeadType);
+    const bool rearSTU = code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T) ||
+                         code::is(rear, code::RearHead::U);
+    const bool noBundle = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    long count[3] = {0, 0, 0};  // present nozzles of each side so far
+
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        const long neck = kNeck + n;
+        // 5.1 to 5.3. The nozzle is present with a size and a location.
+        float w = 0.f;
+        float od = input(in::NozzleSize(n)), id = input(in::NozzleID(n));
+        const float loc = input(in::NozzleLocation(n));
+        if ((od > 0.f || id > 0.f) && loc == 0.f) {
+            od = id = 0.f;
+            // The message names the nozzle itself, so that each nozzle without a location is
+            // reported once.
+            const float current = e.run.rc(rc::CurrentComponent);
+            e.run.rc(rc::CurrentComponent) = static_cast<float>(neck);
+            PUTMSG(e, code::msgno::NozzleWithoutLocation, msg::Suggestion);
+            e.run.rc(rc::CurrentComponent) = current;
+        }
+        const bool present = od > 0.f || id > 0.f;
+        const float wall = od > 0.f && id > 0.f ? (od - id) / 2.f : 0.f;
+        if (present) {
+            // 5.4. Side, materials and the neck type code.
+            const bool shellSide = (rearSTU && loc > kShellFrontEnd) ||
+                                   (!rearSTU && loc > kShellFrontEnd && loc < kShellRearEnd) ||
+                                   noBundle;
+            const long side = shellSide ? kShell : kTube;
+            float neckMat = sideIn(side, ns::NeckMaterial);
+            if (neckMat <= 0.f) neckMat = 1.f;
+            float flangeMat = sideIn(side, ns::FlangeMaterial);
+            if (flangeMat <= 0.f) flangeMat = 1.f;
+            m.M(kColMaterial, neck) = neckMat;
+            m.M(kColMaterial, kFlange + n) = flangeMat;
+            m.M(kColMaterial, kGasket + n) = sideIn(side, ns::GasketMaterial);
+            m.M(kColMaterial, kBolting + n) = sideIn(side, ns::BoltingMaterial);
+            m.M(kColFlangeValue, kFlange + n) = sideIn(side, ns::FlangeValue);
+            float& type = m.M(kColType, neck);
+            const float neckType = sideIn(side, ns::NeckType);
+            if (!(neckType <= 0.f)) {
+                type = neckType + kNeckTypeOffset;  // given, or no number
+            } else {
+                type = kNeckDefault;
+                if (input(in::DesignCode) == code::real(code::DesignCode::En13445)) type = kNeckEn;
+                if (typeIndexOf(side) >= static_cast<float>(kAlloyTypeIndex)) type = kNeckAlloy;
+            }
+            if (type <= kNeckTypeOffset) type = kNeckDefault;
+            if (type == kNeck58) type = kNeck48;
+            if (type == kNeck59) type = kNeck49;
+            w = sideIn(side, ns::DomeValue);
+            // 5.5. Default mark from the side's count.
+            const long c = ++count[side];
+            auto& text = e.input.texts.itemTexts(n);
+            if (trimRight(text.view().substr(0, kMarkWidth)).empty()) {
+                const std::string_view marks = side == kShell ? kShellMarks : kTubeMarks;
+                const std::string_view mark = marks.substr(static_cast<std::size_t>(2 * (c - 1)), 2);
+                for (std::size_t k = 0; k < kMarkWidth; ++k)
+                    text.at(k + 1) = k < mark.size() ? mark[k] : ' ';
+            }
+            // 5.6. Type selector.
+            typeBySelector(e, n, side, od);
+        }
+
+        // 6. Every position, present or not.
+        m.M(kColType, kFlange + n) = m.M(kColType, neck);
+        m.M(kColFlow, neck) = input(in::NozzleFlow(n));
+        const float size = input(in::NozzleSize(n));
+        m.M(kColOD, neck) = size < 0.f ? 0.f : size;
+        m.M(kColID, neck) = input(in::NozzleID(n));
+        m.M(kColValue25, kDome + n) = input(nb::DomeValue25 + n);
+        m.M(kColLocation, neck) = loc;
+        if (code::is(rear, code::RearHead::U) &&
+            code::is(m.M(kColLocation, neck), code::NozzleLocation::RearHead) &&
+            !code::is(input(in::ShellType), code::Shell::K))
+            m.M(kColLocation, neck) = code::real(code::NozzleLocation::ShellRearEnd);
+        float& angle = input(in::NozzleAngle(n));
+        m.M(kColAngleAgain, kPart + n) = angle;
+        m.M(kColAngle, neck) = angle;
+        if (angle < kAngleFloor) m.M(kColAngle, neck) = angle = 0.f;
+        if (w > 0.f) m.M(kColValue14, kDome + n) = w;
+        if (input(nb::DomeValue + n) > 0.f) m.M(kColValue14, kDome + n) = input(nb::DomeValue + n);
+        if (input(nb::NeckMaterial + n) > 0.f) m.M(kColMaterial, neck) = input(nb::NeckMaterial + n);
+
+        // 7. Dome parts of nozzles A to C.
+        if (n <= kDomeNozzles) {
+            const float d = input(db::Kind + n);
+            float& domeType = m.M(kColType, kDome + n);
+            if (d > 0.f && d != kJacketKind) {
+                domeType = d + kDomeOffset;
+                if (d == kDomeKind11) domeType = kDome62;
+                if (d == kDomeKind12) domeType = kDome61;
+            }
+            if (input(db::OD + n) > 0.f && input(db::Location + n) > 0.f && d != kJacketKind &&
+                domeType <= 0.f)
+                domeType = kDome61;
+            if (domeType > 0.f) {
+                float& second = m.M(kColMaterial, kDome2 + n);
+                second = m.M(kColMaterial, neck);
+                if (input(db::SecondMaterial + n) > 0.f) second = input(db::SecondMaterial + n);
+                float& part = m.M(kColMaterial, kDome + n);
+                part = m.M(col::Material, slot::Shell);
+                if (input(db::Material + n) > 0.f) part = input(db::Material + n);
+                for (const Copy& c : kDomeParts) apply(e, c, n);
+            }
+        }
+
+        // 8. The remaining copies.
+        m.M(kColMaterial, kPad + n) = input(nb::PadMaterial + n);
+        const float thickness = input(nb::NeckThickness + n);
+        m.M(kColThickness, neck) = thickness < 0.f ? 0.f : thickness;
+        m.M(kColThickness2, neck) = thickness;
+        if (m.M(kColThickness, neck) <= 0.f && wall > 0.f)
+            m.M(kColThickness, neck) = m.M(kColThickness2, neck) = wall;
+        for (const Copy& c : kNeckAndPad) apply(e, c, n);
+        const float at = m.M(kColLocation, neck);
+        const bool headNozzle = code::is(at, code::NozzleLocation::FrontCover) ||
+                                code::is(at, code::NozzleLocation::RearCover);
+        if (headNozzle) {
+            if (input(nb::HeadOffsetX + n) != kUndefinedTableValue)
+                m.M(kColValue10, kPart + n) = input(nb::HeadOffsetX + n);
+            if (input(nb::HeadOffsetY + n) != kUndefinedTableValue)
+                m.M(kColValue11, kPart + n) = input(nb::HeadOffsetY + n);
+        }
+        float& offset = input(nb::Offset + n);
+        if (offset < kOffsetFloor) offset = 0.f;
+        m.M(kColValue13, kPart + n) = std::fabs(offset);
+        m.M(kColValue20, kPart + n) = offset;
+        if (headNozzle && m.M(kColAngle, neck) == kFullCircle &&
+            m.M(kColValue13, kPart + n) == 0.f)
+            m.M(kColValue13, kPart + n) = std::sqrt(m.M(kColValue10, kPart + n) *
+                                                        m.M(kColValue10, kPart + n) +
+                                                    m.M(kColValue11, kPart + n) *
+                                                        m.M(kColValue11, kPart + n));
+        if (input(nb::FlangeMaterial + n) > 0.f) {
+            m.M(kColMaterial, kFlange + n) = input(nb::FlangeMaterial + n);
+            if (m.M(kColMaterial, neck) <= 0.f) m.M(kColMaterial, kFlange + n) = 0.f;
+        }
+        if (m.M(kColMaterial, kBolting + n) <= 0.f)
+            m.M(kColMaterial, kBolting + n) = input(nb::BoltingMaterial + n);
+        for (const Copy& c : {Copy{kGasket, kColMaterial, nb::GasketMaterial, Kind::Positive},
+                              Copy{kNeck, kColType, nb::NeckTypeCode, Kind::Positive},
+                              Copy{kFlange, kColFlangeValue, nb::FlangeValue, Kind::Positive},
+                              Copy{kNeck, kColType, nb::NeckTypeCode2, Kind::Positive}})
+            apply(e, c, n);
+        if (input(nb::FlangeRating + n) > 0.f) {
+            const float r = ratingOf(input(nb::FlangeRating + n));
+            if (r > 0.f) m.M(kColRating2, kFlange + n) = m.M(kColRating, kFlange + n) = r;
+        }
+        for (const Copy& c : kFlangeRest) apply(e, c, n);
+
+        // 9. The further part of the nozzle (slot 50 + n).
+        const long part = kPart + n;
+        m.M(kColMaterial, part) = input(nb::PartMaterial + n);
+        if (input(nb::PartType + n) > 0.f) m.M(kColType, part) = input(nb::PartType + n) + kPartTypeOffset;
+        m.M(kColLocation, part) = input(nb::PartLocation + n);
+        m.M(kColAngle, part) = input(nb::PartValue7 + n);
+        m.M(kColOD, part) = input(nb::PartOD + n);
+        if (m.M(kColOD, part) > 0.f && m.M(kColMaterial, part) <= 0.f) {
+            const float partLoc = input(nb::PartLocation + n);
+            const long side =
+                (partLoc > kShellFrontEnd && partLoc < kShellRearEnd) || noBundle ? kShell : kTube;
+            float material = input(in::NozzlePartMaterial(side));
+            if (e.run.rc(rc::DesignCodeCopy) <= 1.f && material <= 0.f)
+                material = typeIndexOf(side) <= static_cast<float>(code::kLastCarbonTypeIndex)
+                               ? kPartMaterialCarbon
+                               : kPartMaterialAlloy;
+            m.M(kColMaterial, part) = material;
+        }
+    }
+    // 10. The nozzle rating value.
+    if (input(in::NozzleRatingValue) > 0.f) m.M(mcell::NozzleRatingValue) = input(in::NozzleRatingValue);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,70 @@
+// Test data and side options: the input block 51 to 74 into the master array, and the
+// test-pressure ratio of each side (given test pressure over design pressure).
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "engine.h"
+#include "input/assign.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr float kDefaultTestRatio = 1.43f;
+constexpr float kConstructionLimit = 1.f;  // flange construction selector under design code 3
+// Slots of the single copies and of the side pairs.
+constexpr MasterCell kTubes20{20, slot::Tubes};
+constexpr MasterCell kBolting14{mcell::kShellPairColumn, slot::FirstBodyBolting};
+constexpr MasterCell kShellTsh14{mcell::kShellPairColumn, 129};
+constexpr MasterCell kTubeTsh14{mcell::kShellPairColumn, 130};
+constexpr long kFirstPairSlot = 181, kRatioSlot = 184, kLastFirstPairSlot = 185;
+constexpr long kSecondPairSlot = 188, kLastPairSlot = 192;
+
+// The ratio of one side: the given ratio, or test over design pressure when a test
+// pressure is given; 1.43 when that leaves exactly 0.
+float testRatio(float given, float test, float design) {
+    float ratio = given;
+    // A test pressure against a design pressure that is not positive gives no ratio: the
+    // given one stands.
+    if (test > 0.f && design > 0.f) ratio = test / design;
+    if (ratio == 0.f) ratio = kDefaultTestRatio;
+    return ratio;
+}
+
+void copyPair(Engine& e, long s, long firstInput) {
+    e.master.M(mcell::kShellPairColumn, s) = e.input.cell(firstInput);
+    e.master.M(mcell::kTubePairColumn, s) = e.input.cell(firstInput + 1);
+}
+
+}  // namespace
+
+void ASGTST(Engine& e) {
+    MasterArray& m = e.master;
+    auto input = [&](long id) -> float& { return e.input.cell(id); };
+    // 1. Under design code 3 the body flange construction selectors are at most 1.
+    if (input(in::DesignCode) == code::real(code::DesignCode::RuvozSecond))
+        for (const long id : {in::FlangeConstruction579, in::FlangeConstruction591})
+            if (input(id) > kConstructionLimit) input(id) = kConstructionLimit;
+    // 2. Single copies and the pairs of slots 181 to 183.
+    m.M(kTubes20) = input(in::TestValue51);
+    m.M(kBolting14) = input(in::TestValue52);
+    m.M(kShellTsh14) = input(in::TestValue53);
+    m.M(kTubeTsh14) = input(in::TestValue54);
+    for (long s = kFirstPairSlot; s < kRatioSlot; ++s)
+        copyPair(e, s, in::FirstSidePair + 2 * (s - kFirstPairSlot));
+    // 3, 4. Test-pressure ratios.
+    m.M(mcell::ShellTestRatio) =
+        testRatio(input(in::ShellTestRatio), m.M(mcell::side::TestPressure, slot::ShellSide),
+                  m.M(mcell::side::Pressure, slot::ShellSide));
+    m.M(mcell::TubeTestRatio) =
+        testRatio(input(in::TubeTestRatio), m.M(mcell::side::TestPressure, slot::TubeSide),
+                  m.M(mcell::side::Pressure, slot::TubeSide));
+    // 5. The pairs of slots 185 and 188 to 192.
+    copyPair(e, kLastFirstPairSlot, in::FirstSidePair + 2 * (kLastFirstPairSlot - kFirstPairSlot));
+    for (long s = kSecondPairSlot; s <= kLastPairSlot; ++s)
+        copyPair(e, s, in::SecondSidePairs + 2 * (s - kSecondPairSlot));
+}
+
+}  // namespace kalvo

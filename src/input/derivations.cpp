@@ -1,0 +1,392 @@
+// Values of the input assignment that need several components at once: the number of
+// shells, shell diameters for later steps, the kettle weir, the cladding of the shell
+// components, the side pressures per unit factor, the inlet end of the shell-side flow and
+// the baffle zone of the bundle (spans, central and end spacings, end spaces and the rear
+// end allowance of U-tube and floating-head bundles).
+//
+// The messages are warnings without values for the component that run control word 10
+// holds, except the end-space message, which names the baffles.
+
+#include <algorithm>
+#include <array>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/assign.h"
+#include "run/messages.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr float kMmPerInch = 25.4f;
+// Shell count: the caps by shell diameter (inches).
+constexpr float kCapDiameter3 = 24.f, kCapDiameter2 = 48.f, kNoCapDiameter = 72.f;
+constexpr long kShellCountItems = 4;
+constexpr float kNoItemCount = 5.f;  // input 137 = 5: no count from the items
+// Cladding thickness default: 3 mm or 1/8 in.
+constexpr float kCladDefaultMetric = 3.f, kCladDefaultUs = 0.125f;
+constexpr float kCladOption2 = 2.f;
+// Rear end allowance of the bundle: floating heads 12 in or 300 mm, U-tubes 10 mm or
+// 0.3937 in.
+constexpr float kFloatingAllowanceUs = 12.f, kFloatingAllowanceMetric = 300.f;
+constexpr float kUTubeAllowanceUs = 0.3937f, kUTubeAllowanceMetric = 10.f;
+constexpr float kEndSpaceTolerance = 0.0001f;
+constexpr long kFirstNeck = 61, kLastNeck = 70;
+constexpr long kColLocation = 5, kColFlow = 8;
+constexpr long kColClad = 25, kColCladThickness = 27, kColCoverValue29 = 29;
+constexpr float kKettleWeirLocation = 8.f;
+constexpr MasterCell kShellSideRadiographyClad = mcell::ShellSideCladdingOption;  // (10, 25)
+constexpr MasterCell kTubeSideRadiographyClad = mcell::TubeSideCladdingOption;    // (10, 24)
+
+// Cladding rows: component slot, material input and thickness input.
+struct CladRow {
+    long slot, material, thickness;
+};
+// Offsets of the cladding inputs in a cylinder block (25 ids) and a cover block (30 ids).
+constexpr long kCylClad = 1, kCylCladThk = 11, kCovClad = 2, kCovCladThk = 19;
+constexpr std::array<CladRow, 10> kCladding = {{
+    {slot::Shell, in::ShellBase + kCylClad, in::ShellBase + kCylCladThk},
+    {slot::FrontCylinder, in::FrontCylinderBase + kCylClad, in::FrontCylinderBase + kCylCladThk},
+    {slot::RearCylinder, in::RearCylinderBase + kCylClad, in::RearCylinderBase + kCylCladThk},
+    {slot::ShellCoverCylinder, in::ShellCoverCylinderBase + kCylClad,
+     in::ShellCoverCylinderBase + kCylCladThk},
+    {slot::FrontCover, in::FrontCoverCladMaterial, in::FrontCoverCladThickness},
+    {slot::RearCover, in::RearCoverBase + kCovClad, in::RearCoverBase + kCovCladThk},
+    {slot::ShellCover, in::ShellCoverBase + kCovClad, in::ShellCoverBase + kCovCladThk},
+    {slot::KettleCylinder, in::KettleCylinderBase + kCylClad,
+     in::KettleCylinderBase + kCylCladThk},
+    {slot::KettleReducer, in::KettleReducerBase + kCovClad, in::KettleReducerBase + kCovCladThk},
+    {slot::GeneralData, in::GeneralCladMaterial, in::GeneralCladThickness},
+}};
+static_assert(in::ShellBase + kCylClad == 452 && in::ShellBase + kCylCladThk == 462);
+static_assert(in::FrontCoverBase + kCovClad == in::FrontCoverCladMaterial &&
+              in::FrontCoverBase + kCovCladThk == in::FrontCoverCladThickness);
+
+// Head cylinders of type code 25 and the slots of their materials.
+constexpr float kHeadCode25 = 25.f;
+constexpr long kFront25SlotA = 185, kFront25SlotB = 186, kRear25SlotA = 187, kRear25SlotB = 188;
+
+struct Derive {
+    Engine& e;
+    float& in(long id) { return e.input.cell(id); }
+    float& M(MasterCell c) { return e.master.M(c); }
+    float& M(long column, long s) { return e.master.M(column, s); }
+    bool metricRun() { return e.run.rc(rc::UnitSystem) > 1.f; }
+    void post(std::int64_t number) { PUTMSG(e, number, msg::Warning); }
+};
+
+// B. Shell diameters for later steps and the kettle weir.
+void shellDiametersAndWeir(Derive& d) {
+    if (d.M(mcell::ShellODForLater) <= 0.f) d.M(mcell::ShellODForLater) = d.M(col::OD, slot::Shell);
+    if (d.M(mcell::ShellIDForLater) <= 0.f) d.M(mcell::ShellIDForLater) = d.M(col::ID, slot::Shell);
+    if (code::is(d.in(in::ShellType), code::Shell::K)) {
+        if (d.M(mcell::KettleWeirValue) <= 0.f) d.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
+        bool weirNozzle = false;
+        for (long s = kFirstNeck; s <= kLastNeck; ++s)
+            weirNozzle |= d.M(kColLocation, s) == kKettleWeirLocation;
+        const float option = d.in(in::KettleWeirOption);
+        if (option != 1.f && (option == 2.f || !weirNozzle)) {
+            d.M(mcell::KettleWeirType) = -1.f;
+            d.M(mcell::KettleWeirValue) = 0.f;
+        }
+    }
+    if (code::is(d.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+        d.M(mcell::TubeSideStd1753) = d.M(mcell::ShellSideStd1754);
+}
+
+// C, D. Cladding of the shell components.
+void cladding(Derive& d) {
+    const float t0 = d.metricRun() ? kCladDefaultMetric : kCladDefaultUs;
+    float& option = d.in(in::CladdingOption);
+    if (d.in(in::TubesheetCladMaterial) > 0.f && d.in(in::FrontCoverCladThickness) > 0.f &&
+        d.in(in::FrontCoverCladMaterial) <= 0.f) {
+        d.in(in::FrontCoverCladMaterial) = d.in(in::TubesheetCladMaterial);
+        if (option <= 0.f) option = kCladOption2;
+    }
+    d.M(mcell::CladdingKind) = option;
+    d.M(mcell::CladdingSwitch) = d.in(in::CladdingSwitch);
+    if (toInt(d.M(mcell::DesignCodeSpec)) <= 1) {
+        for (const auto& [classId, cellAt] :
+             {std::pair{in::ShellSideRadiographyClass, kShellSideRadiographyClad},
+              std::pair{in::TubeSideRadiographyClass, kTubeSideRadiographyClad}}) {
+            float& cell = d.M(cellAt);
+            if (d.in(classId) == 1.f) {
+                if (d.M(mcell::CladdingKind) == 0.f) cell = kCladOption2;
+                if (d.M(mcell::CladdingKind) == 1.f) d.post(code::msgno::CladdingWithClass1);
+            } else {
+                if (d.M(mcell::CladdingKind) == kCladOption2) cell = kCladOption2;
+                if (cell == 0.f) cell = 1.f;
+            }
+        }
+    }
+    if (d.M(mcell::CladdingSwitch) == 0.f) d.M(mcell::CladdingKind) = 0.f;
+    if (d.M(mcell::CladdingSwitch) == 0.f) return;
+    for (const CladRow& row : kCladding) {
+        if (row.slot == slot::FrontCover && d.in(in::FrontCoverCladThickness) > 0.f) {
+            d.M(kColCladThickness, slot::FrontCover) = d.in(in::FrontCoverCladThickness);
+            if (option <= 0.f) option = kCladOption2;
+        }
+        if (!(d.in(row.material) > 0.f)) continue;
+        d.M(kColClad, row.slot) = d.in(row.material);
+        float& thickness = d.M(kColCladThickness, row.slot);
+        thickness = d.in(row.thickness);
+        if (thickness <= 0.f) thickness = t0;
+    }
+}
+
+// G. The inlet end of the shell-side flow of an E shell, from its nozzles' locations.
+void inletEnd(Derive& d) {
+    if (!code::is(d.in(in::ShellType), code::Shell::E)) return;
+    long p = 0, q = 0;  // the last nozzle of each end without an inlet flow
+    float& inlet = d.M(mcell::ShellInletEnd);
+    for (long s = kFirstNeck; s <= kLastNeck; ++s) {
+        const float loc = d.M(kColLocation, s), flow = d.M(kColFlow, s);
+        if (loc >= 3.f && loc <= 4.f) {
+            if (flow == 1.f) inlet = 1.f;
+            else p = s;
+        }
+        if (loc >= 6.f && loc <= 7.f) {
+            if (flow == 1.f) inlet = 2.f;
+            else q = s;
+        }
+    }
+    if ((p == 0 && q == 0) || inlet != 0.f) return;
+    if (q != 0) {
+        inlet = 2.f;
+        d.M(kColFlow, q) = 1.f;
+        if (p != 0) d.M(kColFlow, p) = 2.f;
+        d.post(code::msgno::InletEndRearSet);
+    } else {
+        inlet = 1.f;
+        d.M(kColFlow, p) = 1.f;
+        d.post(code::msgno::InletEndFrontSet);
+    }
+}
+
+// H2. The central length C of the baffle zone and the spans at the central nozzles, by the
+// shell type; false when the shell type has none.
+bool centralLength(Derive& d, float& c) {
+    using namespace mcell;
+    const float s = d.M(BaffleSpacing), length = d.M(TubeLength);
+    float& n = d.M(BaffleCount);
+    const bool type5 = code::is(d.M(BaffleType), code::Baffle::NoTubesInWindow);
+    // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
+    const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
+    auto added = [&](float spaces) {
+        d.M(Baffle5Length) = d.in(in::Baffle5Count) > 0.f
+                                 ? k1236 * spaces + d.in(in::Baffle5Value1238) +
+                                       d.in(in::Baffle5Value1237)
+                                 : 0.f;
+    };
+    auto divided = [&](float v, float count) { return count == 0.f ? v : v / (count + 1.f); };
+    const long shell = toInt(d.in(in::ShellType));
+    const bool split = shell == 3 || shell == 5 || shell == 9;
+    const bool doubleSplit = shell == 4;
+    if (shell == 1 || shell == 2 || shell == 6 || shell == 7 || shell == 8) {
+        c = s * (n - 1.f);
+        if (type5) {
+            d.M(SpanValue) = d.M(SpanValue) / (k1236 + 1.f);
+            added(n - 1.f);
+        }
+        return true;
+    }
+    if (!split && !doubleSplit) return false;
+    const long count = toInt(n);
+    const long group = split ? 2 : 4;
+    if (count % group != 0) {
+        n = static_cast<float>(count - count % group);
+        d.post(split ? code::msgno::SplitFlowOddBaffles : code::msgno::DoubleSplitBaffles);
+    }
+    // Too few baffles for the arrangement: no central length.
+    if (n - static_cast<float>(group) < 0.f) {
+        c = 0.f;
+        return true;
+    }
+    const float b = s * (n - static_cast<float>(group));
+    float& centre = d.M(CentralNozzleSpacing);
+    if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
+    if ((doubleSplit || shell == 3 || shell == 5) && d.M(BundleEndSpacing) > 0.f)
+        centre = d.M(BundleEndSpacing);
+    const float e1 = d.in(in::FrontEndSpace), e2 = d.in(in::RearEndSpace);
+    const float gap = d.in(in::DoubleSplitSpacing);
+    if (centre == 0.f && e1 > 0.f && e2 > 0.f) {
+        const float rest = length - b - e1 - e2;
+        centre = split ? rest : gap == 0.f ? rest / 3.f : 0.5f * (rest - gap);
+    }
+    if (centre == 0.f) centre = 2.f * s;
+    d.M(CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
+    float z = 0.f;
+    if (split) {
+        c = b + centre;
+        z = 0.5f * centre + d.M(SpanIncrement);
+        if (type5) z = divided(centre, d.M(CentralSpacingDivisor));
+    } else {
+        float& second = d.M(SecondNozzleSpacing);
+        second = gap == 0.f ? centre : gap;
+        c = b + 2.f * centre + second;
+        d.M(SecondSpacingDivisor) =
+            d.in(in::DoubleSplitCount) > 1.f ? d.in(in::DoubleSplitCount) : 1.f;
+        z = std::max(0.5f * centre, 0.5f * second) + d.M(SpanIncrement);
+        if (type5)
+            z = std::max(divided(centre, d.M(CentralSpacingDivisor)),
+                         divided(second, d.M(SecondSpacingDivisor)));
+    }
+    if (type5) {
+        const float z1 = d.M(SpanValue) / (k1236 + 1.f);
+        added(n - static_cast<float>(group));
+        d.M(SpanValue) = std::max(z1, z);
+    } else {
+        d.M(SpanValue) = std::max(d.M(SpanValue), z);
+    }
+    return true;
+}
+
+// H3. The rear end of the bundle: the arrangement values and the rear end allowance e.
+float rearAllowance(Derive& d) {
+    using namespace mcell;
+    const float rear = d.in(in::RearHeadType);
+    const float given = d.in(in::BundleRearAllowance);
+    const float option = d.in(in::RearArrangement297);
+    float& a = d.M(RearArrangementA);
+    float& b = d.M(RearArrangementB);
+    float e = 0.f;
+    if (code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T)) {
+        a = option;
+        if (given > 0.f) {
+            d.M(RearEndAllowance) = e = given;
+        } else {
+            e = d.metricRun() ? kFloatingAllowanceMetric : kFloatingAllowanceUs;
+            if (!(a > 1.f && a <= 2.f)) d.M(RearEndAllowance) = e;
+        }
+    } else if (code::is(rear, code::RearHead::U)) {
+        switch (toInt(d.in(in::UTubeArrangement1651), -1)) {
+            case 0:
+            case 1: a = 1.f, b = 0.f; break;
+            case 2: a = 2.f, b = 2.f; break;
+            case 3: a = 2.f, b = 3.f; break;
+            case 4: a = 2.f, b = 0.f; break;
+            case 5: a = 2.f, b = 1.f; break;
+            default: break;
+        }
+        if (option == 0.f && a == 0.f) a = 1.f;
+        if (option > 0.f) {
+            a = option;
+            switch (toInt(option)) {
+                case 1: b = 1.f; break;
+                case 2: b = 0.f; break;
+                case 3: b = 1.f; break;
+                case 4:
+                    if (code::is(d.in(in::ShellType), code::Shell::K) ||
+                        code::is(d.in(in::ShellType), code::Shell::X))
+                        b = 1.f;
+                    break;
+                default: break;
+            }
+        }
+        if (a == 1.f || a > 2.f) {
+            e = given > 0.f ? given : d.metricRun() ? kUTubeAllowanceMetric : kUTubeAllowanceUs;
+            d.M(RearEndAllowance) = e;
+        }
+    }
+    return e;
+}
+
+// H. The baffle zone.
+void baffleZone(Derive& d) {
+    using namespace mcell;
+    const float length = d.M(TubeLength);
+    float& s = d.M(BaffleSpacing);
+    float& n = d.M(BaffleCount);
+    if (length > 0.f) {
+        const long t = toInt(d.M(BaffleType));
+        if (t >= 1 && t <= 3) {
+            d.M(SpanValue) = 2.f * s;
+            d.M(SpanIncrement) = s;
+        } else if (t >= 4 && t <= 7) {
+            d.M(SpanValue) = s;
+            d.M(SpanIncrement) = 0.f;
+        } else if (t == code::value(code::Baffle::None)) {
+            d.M(SpanValue) = s = n = d.M(SpanIncrement) = 0.f;
+            d.M(UnbaffledLength) = length;
+        }
+    }
+    if (!(length > 0.f && s > 0.f && n > 0.f)) return;
+    float c = 0.f;
+    if (centralLength(d, c)) d.M(CentralLength) = c;
+    const float e = rearAllowance(d);
+    // H4. End spaces at the front and the rear of the baffle zone.
+    float& front = d.M(FrontEndSpace);
+    float& rear = d.M(RearEndSpace);
+    front = d.in(in::FrontEndSpace);
+    rear = d.in(in::RearEndSpace);
+    if (d.in(in::FrontEndSpace) > 0.f && d.in(in::RearEndSpace) > 0.f) {
+        const float total = front + c + rear;
+        if (total > (1.f + kEndSpaceTolerance) * length ||
+            total < (1.f - kEndSpaceTolerance) * length) {
+            front = rear = 0.5f * (length - c);
+            const float current = d.e.run.rc(rc::CurrentComponent);
+            d.e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Baffles);
+            d.post(code::msgno::EndSpacesMismatch);
+            d.e.run.rc(rc::CurrentComponent) = current;
+        }
+    } else if (front > 0.f) {
+        rear = length - c - front;
+    } else if (d.in(in::RearEndSpace) > 0.f) {
+        front = length - c - rear;
+    } else {
+        front = 0.5f * (length - e - c);
+        rear = length - c - front;
+    }
+}
+
+}  // namespace
+
+void AssignShellSideDerivations(Engine& e) {
+    Derive d{e};
+    float dia = std::max(d.M(col::OD, slot::Shell), d.M(col::ID, slot::Shell));
+    if (d.M(mcell::UnitSystem) > 1.f) dia /= kMmPerInch;
+    float& count = d.M(mcell::ShellCount);
+    const float given = d.in(in::ShellCount);
+    if (given >= 2.f && given <= 4.f) count = given;
+    long n = 0;
+    for (long k = 1; k <= kShellCountItems; ++k) n += d.in(in::ShellCountItem(k)) != 0.f ? 1 : 0;
+    if (count == 0.f && given != kNoItemCount && n > 0) {
+        if (dia > kCapDiameter3 && dia <= kCapDiameter2) n = std::min(n, 3L);
+        if (dia > kCapDiameter2 && dia <= kNoCapDiameter) n = std::min(n, 2L);
+        count = static_cast<float>(n);
+    }
+    if (count > 1.f && count <= 4.f) d.post(code::msgno::ShellCountSet);
+}
+
+void AssignDerivations(Engine& e) {
+    Derive d{e};
+    shellDiametersAndWeir(d);
+    cladding(d);
+    // E. Values of the covers.
+    for (const long s : {slot::FrontCover, slot::RearCover, slot::ShellCover})
+        d.M(kColCoverValue29, s) = d.in(in::CoverValue2904(s));
+    // F. Side pressures per pressure unit factor.
+    const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
+    const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
+    d.M(mcell::ShellSidePressurePerUnit) = d.M(mcell::side::Pressure, slot::ShellSide) / g;
+    d.M(mcell::TubeSidePressurePerUnit) = d.M(mcell::side::Pressure, slot::TubeSide) / g;
+    inletEnd(d);
+    baffleZone(d);
+    // I. Materials of head cylinders of type code 25.
+    if (d.M(mcell::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
+        d.M(col::Material, kFront25SlotA) = d.M(col::Material, kFront25SlotB) =
+            d.in(in::FrontHead25Material);
+    if (d.M(mcell::RearCylType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
+        d.M(col::Material, kRear25SlotA) = d.M(col::Material, kRear25SlotB) =
+            d.in(in::RearHead25Material);
+    // J.
+    d.M(mcell::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
+}
+
+}  // namespace kalvo
