@@ -41,6 +41,10 @@ constexpr long kFirstNeck = 61, kLastNeck = 70;
 constexpr long kColLocation = 5, kColFlow = 8;
 constexpr long kColClad = 25, kColCladThickness = 27, kColCoverValue29 = 29;
 constexpr float kKettleWeirLocation = 8.f;
+// Inlet end of an E shell: nozzles at locations 3 to 4 (front end, 1) or 6 to 7 (rear, 2).
+constexpr float kFrontInletFrom = 3.f, kFrontInletTo = 4.f, kRearInletFrom = 6.f,
+                kRearInletTo = 7.f;
+constexpr float kInletFront = 1.f, kInletRear = 2.f;
 constexpr MasterCell kShellSideRadiographyClad = mcell::ShellSideCladdingOption;  // (10, 25)
 constexpr MasterCell kTubeSideRadiographyClad = mcell::TubeSideCladdingOption;    // (10, 24)
 
@@ -147,24 +151,25 @@ void inletEnd(Derive& d) {
     float& inlet = d.M(mcell::ShellInletEnd);
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
         const float loc = d.M(kColLocation, s), flow = d.M(kColFlow, s);
-        if (loc >= 3.f && loc <= 4.f) {
-            if (flow == 1.f) inlet = 1.f;
+        if (loc >= kFrontInletFrom && loc <= kFrontInletTo) {
+            if (code::is(flow, code::NozzleFlow::Inlet)) inlet = kInletFront;
             else p = s;
         }
-        if (loc >= 6.f && loc <= 7.f) {
-            if (flow == 1.f) inlet = 2.f;
+        if (loc >= kRearInletFrom && loc <= kRearInletTo) {
+            if (code::is(flow, code::NozzleFlow::Inlet)) inlet = kInletRear;
             else q = s;
         }
     }
     if ((p == 0 && q == 0) || inlet != 0.f) return;
+    const float inletFlow = code::real(code::NozzleFlow::Inlet);
     if (q != 0) {
-        inlet = 2.f;
-        d.M(kColFlow, q) = 1.f;
-        if (p != 0) d.M(kColFlow, p) = 2.f;
+        inlet = kInletRear;
+        d.M(kColFlow, q) = inletFlow;
+        if (p != 0) d.M(kColFlow, p) = code::real(code::NozzleFlow::Outlet);
         d.post(code::msgno::InletEndRearSet);
     } else {
-        inlet = 1.f;
-        d.M(kColFlow, p) = 1.f;
+        inlet = kInletFront;
+        d.M(kColFlow, p) = inletFlow;
         d.post(code::msgno::InletEndFrontSet);
     }
 }
@@ -185,10 +190,12 @@ bool centralLength(Derive& d, float& c) {
                                  : 0.f;
     };
     auto divided = [&](float v, float count) { return count == 0.f ? v : v / (count + 1.f); };
-    const long shell = toInt(d.in(in::ShellType));
-    const bool split = shell == 3 || shell == 5 || shell == 9;
-    const bool doubleSplit = shell == 4;
-    if (shell == 1 || shell == 2 || shell == 6 || shell == 7 || shell == 8) {
+    using code::Shell;
+    const Shell shell = code::of<Shell>(d.in(in::ShellType));
+    const bool split = shell == Shell::G || shell == Shell::J || shell == Shell::J2;
+    const bool doubleSplit = shell == Shell::H;
+    if (shell == Shell::E || shell == Shell::F || shell == Shell::K || shell == Shell::X ||
+        shell == Shell::V) {
         c = s * (n - 1.f);
         if (type5) {
             d.M(SpanValue) = d.M(SpanValue) / (k1236 + 1.f);
@@ -211,7 +218,7 @@ bool centralLength(Derive& d, float& c) {
     const float b = s * (n - static_cast<float>(group));
     float& centre = d.M(CentralNozzleSpacing);
     if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
-    if ((doubleSplit || shell == 3 || shell == 5) && d.M(BundleEndSpacing) > 0.f)
+    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.M(BundleEndSpacing) > 0.f)
         centre = d.M(BundleEndSpacing);
     const float e1 = d.in(in::FrontEndSpace), e2 = d.in(in::RearEndSpace);
     const float gap = d.in(in::DoubleSplitSpacing);
