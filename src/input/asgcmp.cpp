@@ -28,14 +28,12 @@ namespace {
 
 // Cover materials that are flagged (ascending).
 constexpr std::array<std::int64_t, 108> kFlaggedCoverMaterials = {
-    1479, 4067, 4073, 4106, 4136, 4162, 4169, 4175, 4191, 4197, 4204, 4205,
-    4348, 4354, 4383, 4418, 4420, 4439, 4477, 4505, 4524, 4549, 4580, 4642,
-    4643, 4674, 4703, 4745, 4769, 4795, 4816, 4848, 4874, 4903, 4905, 4906,
-    4907, 4908, 4909, 4910, 4911, 4912, 4913, 4914, 4960, 4989, 4998, 5009,
-    5092, 5759, 5773, 5785, 5802, 5819, 5835, 5855, 5883, 5891, 5892, 5894,
-    5913, 5933, 5956, 5991, 6044, 6070, 6099, 6143, 6216, 6255, 6295, 6308,
-    6314, 6342, 6354, 6380, 6395, 6427, 6436, 6447, 6461, 6478, 6490, 7153,
-    7200, 7215, 7257, 7259, 7300, 7373, 7391, 7462, 7463, 7629, 7658, 7670,
+    1479, 4067, 4073, 4106, 4136, 4162, 4169, 4175, 4191, 4197, 4204, 4205, 4348, 4354, 4383, 4418,
+    4420, 4439, 4477, 4505, 4524, 4549, 4580, 4642, 4643, 4674, 4703, 4745, 4769, 4795, 4816, 4848,
+    4874, 4903, 4905, 4906, 4907, 4908, 4909, 4910, 4911, 4912, 4913, 4914, 4960, 4989, 4998, 5009,
+    5092, 5759, 5773, 5785, 5802, 5819, 5835, 5855, 5883, 5891, 5892, 5894, 5913, 5933, 5956, 5991,
+    6044, 6070, 6099, 6143, 6216, 6255, 6295, 6308, 6314, 6342, 6354, 6380, 6395, 6427, 6436, 6447,
+    6461, 6478, 6490, 7153, 7200, 7215, 7257, 7259, 7300, 7373, 7391, 7462, 7463, 7629, 7658, 7670,
     7680, 7694, 7708, 7730, 7782, 7854, 7860, 7864, 7890, 7976, 8007, 8025,
 };
 static_assert(std::is_sorted(kFlaggedCoverMaterials.begin(), kFlaggedCoverMaterials.end()));
@@ -48,7 +46,7 @@ constexpr long kFrontFlange19 = 19, kRearFlange20 = 20, kFlange21 = 21, kFlange2
                kBolting103 = 103, kBolting104 = 104, kBolting105 = 105;
 constexpr long kFirstNeck = 61, kLastNeck = 70;
 constexpr long kConvertedTypeOffset = 7, kConvertedTypeColumn = 24;
-constexpr MasterCell kTubePassesCell{8, slot::TubeSide};     // (125, 8)
+constexpr MasterCell kTubePassesCell{8, slot::TubeSide};      // (125, 8)
 constexpr MasterCell kExpJointType{1, slot::ExpansionJoint};  // (117, 1)
 constexpr MasterCell kExpJointMaterial{2, slot::ExpansionJoint};
 constexpr MasterCell kExpJointValue5{5, slot::ExpansionJoint};
@@ -58,7 +56,7 @@ constexpr long kColLocation = 5, kColAngle = 7, kColFlow = 8, kColSecondThicknes
 constexpr long kColFlangeValue8 = 8, kColFlangeValue12 = 12, kColFlangeValue23 = 23;
 constexpr long kColBoltingValue6 = 6;
 
-constexpr float kGasketW = 1326.f;      // gasket material of a rear head W
+constexpr float kGasketW = 1326.f;  // gasket material of a rear head W
 constexpr float kCoverMaterial1102 = 1102.f;
 constexpr float kPitchRatio = 1.25f;
 constexpr float kLargePipeIn = 24.f;
@@ -128,8 +126,7 @@ void oneDiameter(Engine& e, long s) {
 }  // namespace
 
 void CMPFLG(Engine& e, std::int64_t material, std::int64_t cover) {
-    if (std::binary_search(kFlaggedCoverMaterials.begin(), kFlaggedCoverMaterials.end(),
-                           material))
+    if (std::binary_search(kFlaggedCoverMaterials.begin(), kFlaggedCoverMaterials.end(), material))
         e.master.M(kCoverFlagColumn, kCoverFlagSlotBase + cover) = 1.f;
 }
 
@@ -355,13 +352,19 @@ void ASGCMP(Engine& e) {
     constexpr Pair kU[] = {{kFrontCoverFlange, kBolting101}, {kFlange21, kBolting101}};
     constexpr Pair kLM[] = {{kFrontCoverFlange, kBolting101}, {kRearCoverFlange, kBolting102}};
     constexpr Pair kN[] = {{kFrontFlange19, kBolting103}, {kRearFlange20, kBolting104}};
-    constexpr Pair kST[] = {{kFrontCoverFlange, kBolting101}, {kFlange21, kBolting101},
-                            {kRearCoverFlange, kBolting102}, {kFlange23, kBolting105}};
+    constexpr Pair kST[] = {{kFrontCoverFlange, kBolting101},
+                            {kFlange21, kBolting101},
+                            {kRearCoverFlange, kBolting102},
+                            {kFlange23, kBolting105}};
     std::span<const Pair> pairs;
-    if (r.rear(RearHead::U)) pairs = kU;
-    else if (r.rear(RearHead::L) || r.rear(RearHead::M)) pairs = kLM;
-    else if (r.rear(RearHead::N)) pairs = kN;
-    else if (r.rear(RearHead::S) || r.rear(RearHead::T)) pairs = kST;
+    if (r.rear(RearHead::U))
+        pairs = kU;
+    else if (r.rear(RearHead::L) || r.rear(RearHead::M))
+        pairs = kLM;
+    else if (r.rear(RearHead::N))
+        pairs = kN;
+    else if (r.rear(RearHead::S) || r.rear(RearHead::T))
+        pairs = kST;
     for (const Pair& p : pairs) {
         const float f = r.M(col::OD, p.flange), g = r.M(kColBoltingValue6, p.bolting);
         if (f > 0.f && g > 0.f && f < g)

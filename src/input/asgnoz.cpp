@@ -26,9 +26,8 @@ namespace kalvo {
 namespace {
 
 // Flange ratings by index 1 to 22: class 150 to 2500, then the PN stages.
-constexpr std::array<float, 22> kRatings = {150, 300, 400, 600, 900, 1500, 2500, 10,
-                                            16,  20,  25,  40,  50,  100,  6,    10,
-                                            16,  25,  40,  64,  100, 160};
+constexpr std::array<float, 22> kRatings = {150, 300, 400, 600, 900, 1500, 2500, 10, 16, 20,  25,
+                                            40,  50,  100, 6,   10,  16,   25,   40, 64, 100, 160};
 
 // Default marks: entry c (1 to 15) is characters 2c-1 and 2c.
 constexpr std::string_view kShellMarks = "S1S2S3S4S5S6S7S8S9S1S1S1S1S1S1";
@@ -60,17 +59,18 @@ constexpr float kFullCircle = 360.f;
 constexpr float kShellMaterialLimit = 99.f;
 constexpr long kPlateGroup = 51;
 constexpr float kPartMaterialCarbon = 1211.f, kPartMaterialAlloy = 1216.f;
-constexpr long kDomeNozzles = 3;  // nozzles A to C may carry dome parts
-constexpr long kJackets = 2;      // nozzles A and B may carry jackets
+constexpr long kDomeNozzles = 3;                              // nozzles A to C may carry dome parts
+constexpr long kJackets = 2;                                  // nozzles A and B may carry jackets
 constexpr float kShellFrontEnd = 2.5f, kShellRearEnd = 7.5f;  // location codes of the shell's ends
 
 // Columns of the nozzle slots.
 constexpr long kColType = 1, kColMaterial = 2, kColOD = 3, kColThickness = 4, kColLocation = 5,
                kColValue6 = 6, kColAngle = 7, kColFlow = 8, kColValue9 = 9, kColValue10 = 10,
                kColValue11 = 11, kColValue12 = 12, kColValue13 = 13, kColValue14 = 14,
-               kColValue16 = 16, kColID = 17, kColValue17 = 17, kColValue20 = 20, kColThickness2 = 21,
-               kColValue22 = 22, kColValue23 = 23, kColAngleAgain = 24, kColValue25 = 25,
-               kColValue26 = 26, kColValue27 = 27, kColValue30 = 30, kColValue31 = 31;
+               kColValue16 = 16, kColID = 17, kColValue17 = 17, kColValue20 = 20,
+               kColThickness2 = 21, kColValue22 = 22, kColValue23 = 23, kColAngleAgain = 24,
+               kColValue25 = 25, kColValue26 = 26, kColValue27 = 27, kColValue30 = 30,
+               kColValue31 = 31;
 constexpr long kColFlangeValue = 5, kColRating = 11, kColRating2 = 14, kColValue15 = 15;
 
 // The slots of nozzle n by their offset: 50 + n further part, 60 + n neck, 70 + n dome
@@ -148,8 +148,12 @@ void apply(Engine& e, const Copy& c, long n) {
     const float v = e.input.cell(c.base + n);
     float& cell = e.master.M(c.column, c.offset + n);
     switch (c.kind) {
-        case Kind::Plain: cell = v; break;
-        case Kind::Floor: cell = v < 0.f ? 0.f : v; break;
+        case Kind::Plain:
+            cell = v;
+            break;
+        case Kind::Floor:
+            cell = v < 0.f ? 0.f : v;
+            break;
         case Kind::Positive:
             if (v > 0.f) cell = v;
             break;
@@ -185,8 +189,7 @@ void typeBySelector(Engine& e, long n, long side, float od) {
             od > kLargeNozzleIn * u && type >= kNeckDefault)
             type = kNeckLarge;
     } else if (selector == kTypeTableRule) {
-        const float index =
-            e.input.cell(in::NozzleSideInput(side, in::nozside::TypeTableIndex));
+        const float index = e.input.cell(in::NozzleSideInput(side, in::nozside::TypeTableIndex));
         const bool ruvoz = e.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::Ruvoz);
         if (index <= 0.f) {
             type = kTypeNoIndex;
@@ -212,8 +215,7 @@ void assignJacket(Engine& e, long k, long shellGroup) {
     if (m.M(kColMaterial, j) <= 0.f) {
         const float shell = m.M(col::Material, slot::Shell);
         m.M(kColMaterial, j) =
-            (shell > 0.f && shell < kShellMaterialLimit) || shellGroup == kPlateGroup ? shell
-                                                                                      : 1.f;
+            (shell > 0.f && shell < kShellMaterialLimit) || shellGroup == kPlateGroup ? shell : 1.f;
     }
     m.M(kColThickness, j) = in(db::SecondThickness);
     m.M(kColValue14, pair) = in(db::SecondThickness);
@@ -307,7 +309,8 @@ void ASGNOZ(Engine& e) {
             auto& text = e.input.texts.itemTexts(n);
             if (trimRight(text.view().substr(0, kMarkWidth)).empty()) {
                 const std::string_view marks = side == kShell ? kShellMarks : kTubeMarks;
-                const std::string_view mark = marks.substr(static_cast<std::size_t>(2 * (c - 1)), 2);
+                const std::string_view mark =
+                    marks.substr(static_cast<std::size_t>(2 * (c - 1)), 2);
                 for (std::size_t k = 0; k < kMarkWidth; ++k)
                     text.at(k + 1) = k < mark.size() ? mark[k] : ' ';
             }
@@ -333,7 +336,8 @@ void ASGNOZ(Engine& e) {
         if (angle < kAngleFloor) m.M(kColAngle, neck) = angle = 0.f;
         if (w > 0.f) m.M(kColValue14, kDome + n) = w;
         if (input(nb::DomeValue + n) > 0.f) m.M(kColValue14, kDome + n) = input(nb::DomeValue + n);
-        if (input(nb::NeckMaterial + n) > 0.f) m.M(kColMaterial, neck) = input(nb::NeckMaterial + n);
+        if (input(nb::NeckMaterial + n) > 0.f)
+            m.M(kColMaterial, neck) = input(nb::NeckMaterial + n);
 
         // 7. Dome parts of nozzles A to C.
         if (n <= kDomeNozzles) {
@@ -379,12 +383,10 @@ void ASGNOZ(Engine& e) {
         if (offset < kOffsetFloor) offset = 0.f;
         m.M(kColValue13, kPart + n) = std::fabs(offset);
         m.M(kColValue20, kPart + n) = offset;
-        if (headNozzle && m.M(kColAngle, neck) == kFullCircle &&
-            m.M(kColValue13, kPart + n) == 0.f)
-            m.M(kColValue13, kPart + n) = std::sqrt(m.M(kColValue10, kPart + n) *
-                                                        m.M(kColValue10, kPart + n) +
-                                                    m.M(kColValue11, kPart + n) *
-                                                        m.M(kColValue11, kPart + n));
+        if (headNozzle && m.M(kColAngle, neck) == kFullCircle && m.M(kColValue13, kPart + n) == 0.f)
+            m.M(kColValue13, kPart + n) =
+                std::sqrt(m.M(kColValue10, kPart + n) * m.M(kColValue10, kPart + n) +
+                          m.M(kColValue11, kPart + n) * m.M(kColValue11, kPart + n));
         if (input(nb::FlangeMaterial + n) > 0.f) {
             m.M(kColMaterial, kFlange + n) = input(nb::FlangeMaterial + n);
             if (m.M(kColMaterial, neck) <= 0.f) m.M(kColMaterial, kFlange + n) = 0.f;
@@ -405,7 +407,8 @@ void ASGNOZ(Engine& e) {
         // 9. The further part of the nozzle (slot 50 + n).
         const long part = kPart + n;
         m.M(kColMaterial, part) = input(nb::PartMaterial + n);
-        if (input(nb::PartType + n) > 0.f) m.M(kColType, part) = input(nb::PartType + n) + kPartTypeOffset;
+        if (input(nb::PartType + n) > 0.f)
+            m.M(kColType, part) = input(nb::PartType + n) + kPartTypeOffset;
         m.M(kColLocation, part) = input(nb::PartLocation + n);
         m.M(kColAngle, part) = input(nb::PartValue7 + n);
         m.M(kColOD, part) = input(nb::PartOD + n);
@@ -422,7 +425,8 @@ void ASGNOZ(Engine& e) {
         }
     }
     // 10. The nozzle rating value.
-    if (input(in::NozzleRatingValue) > 0.f) m.M(mcell::NozzleRatingValue) = input(in::NozzleRatingValue);
+    if (input(in::NozzleRatingValue) > 0.f)
+        m.M(mcell::NozzleRatingValue) = input(in::NozzleRatingValue);
 }
 
 }  // namespace kalvo

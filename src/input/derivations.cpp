@@ -63,8 +63,7 @@ constexpr std::array<CladRow, 10> kCladding = {{
     {slot::FrontCover, in::FrontCoverCladMaterial, in::FrontCoverCladThickness},
     {slot::RearCover, in::RearCoverBase + kCovClad, in::RearCoverBase + kCovCladThk},
     {slot::ShellCover, in::ShellCoverBase + kCovClad, in::ShellCoverBase + kCovCladThk},
-    {slot::KettleCylinder, in::KettleCylinderBase + kCylClad,
-     in::KettleCylinderBase + kCylCladThk},
+    {slot::KettleCylinder, in::KettleCylinderBase + kCylClad, in::KettleCylinderBase + kCylCladThk},
     {slot::KettleReducer, in::KettleReducerBase + kCovClad, in::KettleReducerBase + kCovCladThk},
     {slot::GeneralData, in::GeneralCladMaterial, in::GeneralCladThickness},
 }};
@@ -90,7 +89,8 @@ void shellDiametersAndWeir(Derive& d) {
     if (d.M(mcell::ShellODForLater) <= 0.f) d.M(mcell::ShellODForLater) = d.M(col::OD, slot::Shell);
     if (d.M(mcell::ShellIDForLater) <= 0.f) d.M(mcell::ShellIDForLater) = d.M(col::ID, slot::Shell);
     if (code::is(d.in(in::ShellType), code::Shell::K)) {
-        if (d.M(mcell::KettleWeirValue) <= 0.f) d.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
+        if (d.M(mcell::KettleWeirValue) <= 0.f)
+            d.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
         bool weirNozzle = false;
         for (long s = kFirstNeck; s <= kLastNeck; ++s)
             weirNozzle |= d.M(kColLocation, s) == kKettleWeirLocation;
@@ -152,12 +152,16 @@ void inletEnd(Derive& d) {
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
         const float loc = d.M(kColLocation, s), flow = d.M(kColFlow, s);
         if (loc >= kFrontInletFrom && loc <= kFrontInletTo) {
-            if (code::is(flow, code::NozzleFlow::Inlet)) inlet = kInletFront;
-            else p = s;
+            if (code::is(flow, code::NozzleFlow::Inlet))
+                inlet = kInletFront;
+            else
+                p = s;
         }
         if (loc >= kRearInletFrom && loc <= kRearInletTo) {
-            if (code::is(flow, code::NozzleFlow::Inlet)) inlet = kInletRear;
-            else q = s;
+            if (code::is(flow, code::NozzleFlow::Inlet))
+                inlet = kInletRear;
+            else
+                q = s;
         }
     }
     if ((p == 0 && q == 0) || inlet != 0.f) return;
@@ -184,10 +188,10 @@ bool centralLength(Derive& d, float& c) {
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
-        d.M(Baffle5Length) = d.in(in::Baffle5Count) > 0.f
-                                 ? k1236 * spaces + d.in(in::Baffle5Value1238) +
-                                       d.in(in::Baffle5Value1237)
-                                 : 0.f;
+        d.M(Baffle5Length) =
+            d.in(in::Baffle5Count) > 0.f
+                ? k1236 * spaces + d.in(in::Baffle5Value1238) + d.in(in::Baffle5Value1237)
+                : 0.f;
     };
     auto divided = [&](float v, float count) { return count == 0.f ? v : v / (count + 1.f); };
     using code::Shell;
@@ -274,26 +278,44 @@ float rearAllowance(Derive& d) {
     } else if (code::is(rear, code::RearHead::U)) {
         switch (toInt(d.in(in::UTubeArrangement1651), -1)) {
             case 0:
-            case 1: a = 1.f, b = 0.f; break;
-            case 2: a = 2.f, b = 2.f; break;
-            case 3: a = 2.f, b = 3.f; break;
-            case 4: a = 2.f, b = 0.f; break;
-            case 5: a = 2.f, b = 1.f; break;
-            default: break;
+            case 1:
+                a = 1.f, b = 0.f;
+                break;
+            case 2:
+                a = 2.f, b = 2.f;
+                break;
+            case 3:
+                a = 2.f, b = 3.f;
+                break;
+            case 4:
+                a = 2.f, b = 0.f;
+                break;
+            case 5:
+                a = 2.f, b = 1.f;
+                break;
+            default:
+                break;
         }
         if (option == 0.f && a == 0.f) a = 1.f;
         if (option > 0.f) {
             a = option;
             switch (toInt(option)) {
-                case 1: b = 1.f; break;
-                case 2: b = 0.f; break;
-                case 3: b = 1.f; break;
+                case 1:
+                    b = 1.f;
+                    break;
+                case 2:
+                    b = 0.f;
+                    break;
+                case 3:
+                    b = 1.f;
+                    break;
                 case 4:
                     if (code::is(d.in(in::ShellType), code::Shell::K) ||
                         code::is(d.in(in::ShellType), code::Shell::X))
                         b = 1.f;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (a == 1.f || a > 2.f) {

@@ -115,7 +115,7 @@ TEST(Derivations, ShellDiametersWeirCladdingAndPressures) {
           {in::FrontCoverCladThickness, 0.1f}},
          {}, {}, {{8, 25, 2}, {5, 25, 1250}, {5, 27, 0.1f}},
          {{in::FrontCoverCladMaterial, 1250}, {in::CladdingOption, 2}}, "",
-         "tubesheet cladding carried to the front cover", "step D1"},
+         "tubesheet cladding carried to the front cover", "input 253 takes input 1004, option 2"},
         {{{in::ShellSideRadiographyClass, 1}, {in::CladdingOption, 1}}, {{123, 12, 1}}, {}, {},
          {}, k931, "class 1 with cladding option 1", "message 931"},
         {{{in::ShellSideRadiographyClass, 1}, {in::TubeSideRadiographyClass, 2},

@@ -86,7 +86,7 @@ TEST(Asgnoz, NozzleCells) {
          "rear S, T, U: shell side above 2.5"},
         {{{in::NozzleSize(A), 6}, {in::NozzleLocation(A), 8}, {in::RearHeadType, 7},
           {in::ShellType, 6}},
-         {}, 1, {{61, 5, 8}}, "rear U on a kettle: location 8 stays", "rule 6.4"},
+         {}, 1, {{61, 5, 8}}, "rear U on a kettle: location 8 stays", "kettles keep location 8"},
         {{{in::NozzleSize(A), 6}, {in::NozzleID(A), 5}, {in::NozzleLocation(A), 5}}, {}, 1,
          {{61, 4, 0.5f}, {61, 21, 0.5f}, {61, 17, 5}}, "OD 6, ID 5, no thickness",
          "(6 - 5) / 2 = 0.5"},
