@@ -27,11 +27,10 @@ namespace kalvo {
 namespace {
 
 // Columns of a body flange slot F, its bolting G and gasket K as the assignment fills them.
-constexpr long kColFacing = 5, kColValue6 = 6, kColValue7 = 7, kColValue8 = 8,
-               kColValue9 = 9, kColValue10 = 10, kColValue11 = 11, kColValue12 = 12,
-               kColFacing13 = 13, kColFlag = 15, kColStyle = 19, kColValue20 = 20,
-               kColODAgain = 21, kColValue23 = 23;
-constexpr long kColBoltCount = 5, kColBoltSize = 6, kColBoltCircleAgain = 9;
+constexpr long kColFacing = 5, kColValue6 = 6, kColValue7 = 7, kColValue8 = 8, kColValue9 = 9,
+               kColValue10 = 10, kColValue11 = 11, kColValue12 = 12, kColFacing13 = 13,
+               kColFlag = 15, kColStyle = 19, kColValue20 = 20, kColODAgain = 21, kColValue23 = 23;
+constexpr long kColBoltingValue5 = 5, kColBoltingValue6 = 6, kColBoltingValue9 = 9;
 constexpr long kColGasketThickness = 28;  // of slot F + 14 (the flange thickness)
 // Side cells at fixed slot offsets from F.
 constexpr long kThicknessSideOffset = 7;  // (F + 7, 11)
@@ -49,7 +48,7 @@ constexpr float kSideOptionFromFlag = 4.f;
 constexpr long kShellFrontFlange = 21;  // shell flanges at the front and rear ends and the
 constexpr long kShellRearFlange = 22;   //   shell cover flange
 constexpr long kShellCoverFlange = 23;
-constexpr float kFirstStandardType = 50.f;  // kind 1 to 4: type codes 51 to 54
+constexpr float kFirstStandardType = 50.f;    // kind 1 to 4: type codes 51 to 54
 constexpr float kStandardTypeOfClass = 53.f;  // a standard flange of a class 3 material
 // Type codes of a flange that is not standard, by kind 1 to 4; 16 for kinds 1 and 2 when
 // run control word 24 is 2; 11 (16) when nothing else decides.
@@ -60,14 +59,14 @@ constexpr float kTypeWord24 = 16.f;
 constexpr float kTypeFallback = 11.f;
 // The two flange types that carry the ring of slot F + 90.
 constexpr float kRingType1 = 31.f, kRingType2 = 32.f;
-constexpr float kFacingDefault13 = 0.125f;      // 1/8 in
-constexpr float kFacingDefault12 = 0.015625f;   // 1/64 in
+constexpr float kFacingDefault13 = 0.125f;     // 1/8 in
+constexpr float kFacingDefault12 = 0.015625f;  // 1/64 in
 constexpr float kInchMm = 25.4f;
 
 // Flange class by rating index 1 to 24: B16.5 classes, then PN ratings.
-constexpr std::array<float, 24> kRatings = {150,  300, 400, 600, 900, 1500, 2500, 10,
-                                            16,   20,  25,  40,  50,  100,  6,    10,
-                                            16,   25,  40,  64,  100, 160,  250,  320};
+constexpr std::array<float, 24> kRatings = {150, 300, 400, 600, 900, 1500, 2500, 10,
+                                            16,  20,  25,  40,  50,  100,  6,    10,
+                                            16,  25,  40,  64,  100, 160,  250,  320};
 // Flange style 1 to 18 to type code; the second row under design code 2.
 constexpr std::array<float, 18> kStyleType = {32, 31, 16, 17, 42, 41, 15, 11, 12,
                                               13, 14, 18, 19, 20, 24, 25, 26, 27};
@@ -139,8 +138,8 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     // 4. Construction and kind: the group's, then the flange's own construction.
     if (flangeMat > 0.f) {
         const bool headGroup = F <= slot::RearHeadFlange;
-        const float groupCons = cell(headGroup ? in::HeadSideFlangeConstruction
-                                               : in::ShellSideFlangeConstruction);
+        const float groupCons =
+            cell(headGroup ? in::HeadSideFlangeConstruction : in::ShellSideFlangeConstruction);
         const float groupKind = cell(headGroup ? in::HeadSideFlangeKind : in::ShellSideFlangeKind);
         copyGiven(construction, groupCons);
         copyGiven(st.kindSelector, groupKind);
@@ -169,9 +168,9 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         m.M(kColStyle, F) = style;
         const long i = toInt(style);
         if (i >= 1 && i <= static_cast<long>(kStyleType.size()))
-            m.M(col::TypeCode, F) = (c == code::value(code::DesignCode::Ruvoz) ? kStyleTypeCode2
-                                                                               : kStyleType)
-                [static_cast<std::size_t>(i - 1)];
+            m.M(col::TypeCode, F) = (c == code::value(code::DesignCode::Ruvoz)
+                                         ? kStyleTypeCode2
+                                         : kStyleType)[static_cast<std::size_t>(i - 1)];
     }
     // 7. Facing type; a ring-joint facing under ASME rules wants a ring-joint gasket. The
     // gasket is the call's own slot K for every flange.
@@ -191,14 +190,14 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     copyGiven(m.M(kColValue6, F), arr(in::FlangeValue6Array));
     if (m.M(kColValue6, F) > 0.f) m.M(kColValue20, F) = m.M(kColValue6, F);
     if (const float t = arr(in::FlangeThicknessArray); t > 0.f) {
-        m.M(col::Host, F + kThicknessSideOffset) = t;
+        m.M(kColValue11, F + kThicknessSideOffset) = t;
         m.M(col::Thickness, F) = t;
     }
     if (m.M(col::Thickness, F) > 0.f)
         m.M(kColGasketThickness, F + kGasketSideOffset) = m.M(col::Thickness, F);
-    if (const float d = arr(in::BoltSizeArray); d > 0.f) {
-        float& size = m.M(kColBoltSize, G);
-        size = std::max(size > 0.f ? size : d, d);
+    if (const float d = arr(in::BoltingValue6Array); d > 0.f) {
+        float& size = m.M(kColBoltingValue6, G);
+        if (size <= 0.f || size < d) size = d;
     }
     copyGiven(m.M(kColValue10, F), arr(in::FlangeValue10Array));
     copyGiven(m.M(kColValue23, F), arr(in::FlangeValue23Array));
@@ -211,11 +210,12 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         if (code3) m.M(kColCode3Value12, F - kCode3SideOffset) = v;
         m.M(kColValue12, F) = v;
     }
-    if (m.M(kColBoltCount, G) <= 0.f) copyGiven(m.M(kColBoltCount, G), arr(in::BoltCountArray));
-    if (m.M(col::OD, G) <= 0.f) copyGiven(m.M(col::OD, G), arr(in::BoltCircleArray));
-    copyGiven(m.M(col::OD, K), arr(in::GasketODArray));
-    copyGiven(m.M(kColValue6, K), arr(in::GasketIDArray));
-    copyGiven(m.M(col::Thickness, K), arr(in::GasketThicknessArray));
+    if (m.M(kColBoltingValue5, G) <= 0.f)
+        copyGiven(m.M(kColBoltingValue5, G), arr(in::BoltingValue5Array));
+    if (m.M(col::OD, G) <= 0.f) copyGiven(m.M(col::OD, G), arr(in::BoltingValue3Array));
+    copyGiven(m.M(col::OD, K), arr(in::GasketValue3Array));
+    copyGiven(m.M(kColValue6, K), arr(in::GasketValue6Array));
+    copyGiven(m.M(col::Thickness, K), arr(in::GasketValue4Array));
     copyGiven(m.M(kColValue10, K), arr(in::GasketValue10Array));
     copyGiven(m.M(kColValue11, K), arr(in::GasketValue11Array));
     const float type = m.M(col::TypeCode, F);
@@ -235,8 +235,8 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         if (m.M(kColValue12, F + kFacingSideOffset) <= 0.f)
             m.M(kColValue12, F + kFacingSideOffset) = kFacingDefault12 * u;
     }
-    // 11. The bolting's column 9 from the bolt circle input, whatever its sign.
-    if (m.M(kColBoltCircleAgain, G) <= 0.f) m.M(kColBoltCircleAgain, G) = arr(in::BoltCircleArray);
+    // 11. The bolting's column 9 from the input of its column 3, whatever its sign.
+    if (m.M(kColBoltingValue9, G) <= 0.f) m.M(kColBoltingValue9, G) = arr(in::BoltingValue3Array);
 }
 
 namespace {
@@ -244,7 +244,7 @@ namespace {
 constexpr float kNoValueLimit = 1.2e-38f;  // "not above" this: in effect not positive
 constexpr float kStainlessClass = 3.f;     // material class 3 (austenitic) or more
 constexpr float kFirstUserMaterial = 480.f, kLastUserMaterial = 499.f;
-constexpr float kDesignCodeWord2 = 2.f;    // run control word 24 of 2: type codes 16
+constexpr float kDesignCodeWord2 = 2.f;  // run control word 24 of 2: type codes 16
 
 // The material class of a material (word 5 of its general data), with the user materials
 // collected first when it is one of them.
@@ -327,11 +327,14 @@ void ASGFLD(Engine& e) {
         for (const auto& t : mcell::kBodyFlangeTriples)
             if (t.flange == F) G = t.bolting, K = t.gasket;
         const bool headGroup = F <= slot::RearHeadFlange && input(in::TubeBundleSwitch) != 2.f;
-        const float m1 = input(headGroup ? in::HeadSideFlangeMaterial : in::ShellSideFlangeMaterial);
-        const float m2 = input(headGroup ? in::HeadSideBoltingMaterial : in::ShellSideBoltingMaterial);
-        const float m3 = input(headGroup ? in::HeadSideGasketMaterial : in::ShellSideGasketMaterial);
-        const float cons = input(headGroup ? in::HeadSideFlangeConstruction
-                                        : in::ShellSideFlangeConstruction);
+        const float m1 =
+            input(headGroup ? in::HeadSideFlangeMaterial : in::ShellSideFlangeMaterial);
+        const float m2 =
+            input(headGroup ? in::HeadSideBoltingMaterial : in::ShellSideBoltingMaterial);
+        const float m3 =
+            input(headGroup ? in::HeadSideGasketMaterial : in::ShellSideGasketMaterial);
+        const float cons =
+            input(headGroup ? in::HeadSideFlangeConstruction : in::ShellSideFlangeConstruction);
         const float kind = input(headGroup ? in::HeadSideFlangeKind : in::ShellSideFlangeKind);
         const float opt = input(headGroup ? in::TubeSideOption597 : in::ShellSideOption585);
         const float cls = headGroup ? frontClass : shellClass;

@@ -30,8 +30,8 @@ using code::RearHead;
 
 constexpr long kFrontBacking = 24, kRearBacking = 25;
 // Columns of a backing flange slot.
-constexpr long kColForm = 5, kColValue6 = 6, kColValue7 = 7, kColValue9 = 9,
-               kColRingThickness = 16, kColValue17 = 17;
+constexpr long kColValue6 = 6, kColValue7 = 7, kColValue9 = 9, kColRingThickness = 16,
+               kColValue17 = 17;
 // Offsets within a backing flange block.
 constexpr long kBkOwnMaterial = 1, kBkOD = 4, kBkValue6 = 5, kBkThickness = 6, kBkValue7 = 7,
                kBkValue9 = 8;
@@ -39,7 +39,9 @@ constexpr float kTubesheetType2 = 2.f;  // input 1003 of 2: the backing flanges 
                                         //   shell-side flange material
 constexpr float kDefaultRingForm = 2.f;
 
-float givenOr(float v, float dflt) { return v > 0.f ? v : dflt; }
+float givenOr(float v, float dflt) {
+    return v > 0.f ? v : dflt;
+}
 
 }  // namespace
 
@@ -114,7 +116,9 @@ constexpr std::array<float, 10> kJointOrder = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
 // Rear head W: inputs 1275 to 1282 into these columns of slot 26, in order.
 constexpr std::array<long, 8> kRearHeadWColumns = {1, 2, 3, 6, 4, 5, 8, 7};
 
-bool nonZero(float v) { return v < 0.f || v > 0.f; }
+bool nonZero(float v) {
+    return v < 0.f || v > 0.f;
+}
 
 // The first of the inputs that is not zero, or 0.
 float firstNonZero(Engine& e, std::initializer_list<long> ids) {
@@ -151,7 +155,8 @@ void ASGTSH(Engine& e, long s) {
                 type = 1.f;
             if (input(in::FrontTubesheetType2) != 1.f) type = 1.f;
         } else {
-            if (code::is(rear, RearHead::S)) type = 2.f;
+            if (code::is(rear, RearHead::S))
+                type = 2.f;
             else if (code::is(rear, RearHead::T) || code::is(rear, RearHead::M) ||
                      code::is(rear, RearHead::L))
                 type = 1.f;
@@ -170,16 +175,15 @@ void ASGTSH(Engine& e, long s) {
     }
     // 4. Mean metal temperatures of the two sides, from the first source that has one.
     if (m.M(mcell::TubeSideMeanMetalTemp) == 0.f) {
-        m.M(mcell::TubeSideMeanMetalTemp) =
-            firstNonZero(e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2,
-                             in::TubeSideMeanMetalTemp3});
+        m.M(mcell::TubeSideMeanMetalTemp) = firstNonZero(
+            e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2, in::TubeSideMeanMetalTemp3});
         if (front && nonZero(input(in::TubeSideMeanMetalTemp3)))
             PUTMSG(e, code::msgno::MeanMetalTempAlternative, msg::Note);
     }
     if (m.M(mcell::ShellSideMeanMetalTemp) == 0.f)
-        m.M(mcell::ShellSideMeanMetalTemp) =
-            firstNonZero(e, {in::ShellSideMeanMetalTemp, in::ShellSideMeanMetalTemp2,
-                             in::ShellSideMeanMetalTemp3});
+        m.M(mcell::ShellSideMeanMetalTemp) = firstNonZero(
+            e,
+            {in::ShellSideMeanMetalTemp, in::ShellSideMeanMetalTemp2, in::ShellSideMeanMetalTemp3});
     // 5. Tubesheet mean metal temperature: given, else the larger of the two sides.
     float& tshMetal = m.M(mcell::TubesheetMeanMetalTemp);
     if (tshMetal == 0.f) tshMetal = input(in::TubesheetMeanMetalTemp);
