@@ -42,6 +42,7 @@ struct Engine {
     ReportState report;        // report composition
     MaterialsState materials;  // material property dispatcher
     ChangeCodeState changeCodes;  // change-code interpreter: include state, page
+    BodyFlangeAssignState bodyFlanges;  // body flange assignment: values carried between flanges
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
 

@@ -100,6 +100,29 @@ inline constexpr MasterCell ShellEfficiencyAgain{14, 50};
 inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
 inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
 
+// ---- Body flanges, backing flanges and tubesheets ----
+inline constexpr MasterCell FrontCylOption5{5, 2};  // (2, 5), (3, 5): 1 with option 597 = 2
+inline constexpr MasterCell RearCylOption5{5, 3};
+inline constexpr MasterCell DoubleTubesheetType{14, 126};     // (126, 14)
+inline constexpr MasterCell TubesheetVacuumTemp{22, 126};     // (126, 22)
+inline constexpr MasterCell ShellSideMeanMetalTemp{9, 124};   // (124, 9)
+inline constexpr MasterCell TubeSideMeanMetalTemp{9, 125};    // (125, 9)
+inline constexpr MasterCell TubesheetDesignTemp{1, 129};      // (129, 1)
+inline constexpr MasterCell TubesheetMeanMetalTemp{1, 130};   // (130, 1)
+inline constexpr MasterCell ShellSideTshCorrosion{3, 129};    // (129, 3)
+inline constexpr MasterCell TubeSideTshCorrosion{3, 130};     // (130, 3)
+inline constexpr MasterCell TubeJointType{9, 38};             // (38, 9): 1 to 10
+inline constexpr MasterCell TubeValue95{17, 38};              // (38, 17)
+inline constexpr MasterCell TubeJointOrder{24, 40};           // (40, 24)
+inline constexpr MasterCell TubeJointTypeGiven{18, 46};       // (46, 18)
+inline constexpr MasterCell FrontCladMark{23, 15};  // (15, 23), (16, 23): 1 when the tubesheet
+inline constexpr MasterCell RearCladMark{23, 16};   //   has a thickness
+inline constexpr MasterCell SupportCell48Col30{30, 48};       // (48, 30) from input 962
+inline constexpr MasterCell SupportCell48Col18{18, 48};       // (48, 18) from input 963
+inline constexpr long RearHeadWSlot = 26;                     // rear head W parts
+inline constexpr long RearHeadPFlangeSlot = 27;               // rear head P: the materials of
+inline constexpr long RearHeadPCoverSlot = 29;                //   flanges 22 and 18
+
 // Body flange slot triples (flange, bolting, gasket) in the order of their assignment, and
 // the two backing flanges.
 struct FlangeTriple {

@@ -314,6 +314,22 @@ inline constexpr std::int64_t DivisionForm2Set = 925;     // Note: input 1736 se
 inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 2 form with
 inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
 }  // namespace msgno
+// ---- Body flanges and tubesheets (input assignment) ----
+namespace msgno {
+inline constexpr std::int64_t FacingNeedsRingJoint = 470;  // Warning: facing type 9 (ring joint)
+                                                           //   without a ring-joint gasket
+inline constexpr std::int64_t MeanMetalTempAlternative = 861;  // Note: the tube-side mean metal
+                                                               //   temperature's third source
+}  // namespace msgno
+// Default materials of the body flanges under ASME rules (databank numbers): SA-516 70 plate,
+// SA-193 B7 bolting, flat metal jacketed gasket; 1 (the first material code) under the others.
+inline constexpr float kDefaultFlangeMaterialAsme = 1109.f;
+inline constexpr float kDefaultBoltingMaterialAsme = 1159.f;
+inline constexpr float kDefaultGasketMaterialAsme = 1320.f;
+inline constexpr float kDefaultMaterialCode = 1.f;
+// Ring-joint gaskets of the databank, the gaskets a facing type 9 takes.
+inline constexpr float kFirstRingJointGasket = 1327.f;
+inline constexpr float kLastRingJointGasket = 1329.f;
 
 // Unit codes of the report's unit-name table.
 inline constexpr int kUnitTemperature = 11;  // a temperature (converted with its zero point)

@@ -97,6 +97,94 @@ inline constexpr long KettleOD = 554;                    // kettle shell outside
 inline constexpr long ShellSideFlangeMaterial = 576;  // shell-side group
 inline constexpr long HeadSideFlangeMaterial = 588;   // head-side group
 
+// ---- Body flanges, backing flanges and tubesheets (input assignment) ----
+// Body flange input blocks of 50 ids from the base b: b itself is the presence input (1: the
+// flange exists), b+1 to b+3 the flange, bolting and gasket materials.
+inline constexpr long FlangeBlock19 = 601;  // front head flange at the shell end
+inline constexpr long FlangeBlock17 = 651;  // front head flange at its cover
+inline constexpr long FlangeBlock18 = 701;  // rear head flange at its cover
+inline constexpr long FlangeBlock20 = 751;  // rear head flange at the shell end
+inline constexpr long FlangeBlock21 = 801;  // shell flange at the front end
+inline constexpr long FlangeBlock22 = 851;  // shell flange at the rear end
+inline constexpr long FlangeBlock23 = 901;  // shell cover flange
+inline constexpr long kFlangeMaterial = 1;  // offsets within a body flange block
+inline constexpr long kFlangeBoltingMaterial = 2;
+inline constexpr long kFlangeGasketMaterial = 3;
+// Per-flange arrays: the array from id A holds the value of flange index k (1 to 7) at A + k.
+inline constexpr long FlangeConstructionArray = 3104;  // 2: a standard flange
+inline constexpr long FlangeStyleArray = 3114;         // style 1 to 18 (type code table)
+inline constexpr long FlangeFacingArray = 3124;        // facing type; 9 a ring joint
+inline constexpr long FlangeKindArray = 3134;          // standard flange kind 1 to 4
+inline constexpr long FlangeClassArray = 3144;         // rating index 1 to 24, or a rating
+inline constexpr long FlangeFlagArray = 3164;          // 2: (F, 15) = 1 and the side option 4
+inline constexpr long FlangeODArray = 3174;
+inline constexpr long FlangeValue6Array = 3184;        // to (F, 6) and (F, 20)
+inline constexpr long FlangeThicknessArray = 3194;
+inline constexpr long BoltingValue6Array = 3204;       // bolting column 6: the larger wins
+inline constexpr long FlangeValue10Array = 3214;
+inline constexpr long FlangeValue8Array = 3224;
+inline constexpr long FlangeValue12Array = 3234;
+inline constexpr long BoltingValue5Array = 3244;       // bolting column 5
+inline constexpr long BoltingValue3Array = 3254;       // bolting columns 3 and 9
+inline constexpr long GasketValue3Array = 3264;        // gasket columns 3, 6, 4, 10, 11
+inline constexpr long GasketValue6Array = 3274;
+inline constexpr long GasketValue4Array = 3284;
+inline constexpr long FlangeRing3Array = 3294;         // flange types 31 and 32: (F+90, 3)
+inline constexpr long FlangeRing4Array = 3304;         //   and (F+90, 4)
+inline constexpr long FacingValue13Array = 3314;       // (F, 13); facing types 3 to 5: 1/8 in
+inline constexpr long FacingValue12Array = 3324;       // (F+9, 12); facing types 3 to 5: 1/64 in
+inline constexpr long FacingValue13bArray = 3334;      // (F+9, 13)
+inline constexpr long FlangeValue7Array = 3344;
+inline constexpr long FlangeValue9Array = 3354;
+inline constexpr long FlangeValue11Array = 3374;
+inline constexpr long FlangeValue23Array = 3394;
+inline constexpr long GasketValue10Array = 3414;
+inline constexpr long GasketValue11Array = 3424;
+constexpr long FlangeInput(long array, long k) { return array + k; }
+// Group defaults of the body flanges: head side (flanges up to 20) and shell side.
+inline constexpr long HeadSideBoltingMaterial = 589;
+inline constexpr long HeadSideGasketMaterial = 590;
+inline constexpr long HeadSideFlangeConstruction = 591;
+inline constexpr long HeadSideFlangeKind = 592;
+inline constexpr long ShellSideBoltingMaterial = 577;
+inline constexpr long ShellSideGasketMaterial = 578;
+inline constexpr long ShellSideFlangeConstruction = 579;
+inline constexpr long ShellSideFlangeKind = 580;
+inline constexpr long RearEndSelector214 = 214;  // 2 with a rear head U: no flange 21
+inline constexpr long SupportValue962 = 962;     // to (48, 30)
+inline constexpr long SupportValue963 = 963;     // to (48, 18)
+// Backing flanges: blocks from 951 (front, slot 24) and 976 (rear, slot 25); b+1 the own
+// material, b+4 to b+8 the dimensions.
+inline constexpr long FrontBackingBase = 951;
+inline constexpr long RearBackingBase = 976;
+inline constexpr long FrontBackingThickness = 687;  // in the block of flange 17: (24, 4)
+inline constexpr long FrontBackingOD = 688;         //   and (24, 3)
+inline constexpr long RearBackingMaterial = 736;    // in the block of flange 18: (25, 2),
+inline constexpr long RearBackingThickness = 737;   //   (25, 4)
+inline constexpr long RearBackingOD = 738;          //   and (25, 3)
+inline constexpr long BackingRingType = 210;        // floating-head backing ring type code
+inline constexpr long BackingRingForm = 211;        // to (25, 5)
+inline constexpr long BackingRingValue17 = 3438;    // to column 17 of slots 24 and 25
+// Tubesheets: common inputs and the blocks of 25 ids from 1026 (front) and 1076 (rear).
+inline constexpr long TubesheetCladMaterial = 1004;
+inline constexpr long SecondPlateMaterial = 1006;
+inline constexpr long TubeSideMeanMetalTemp2 = 3871;  // alternatives of 1007, in order
+inline constexpr long TubeSideMeanMetalTemp3 = 3872;  //   (3872: Note 861)
+inline constexpr long ShellSideMeanMetalTemp2 = 3861;  // alternatives of 1008, in order
+inline constexpr long ShellSideMeanMetalTemp3 = 3862;
+inline constexpr long TubesheetMeanMetalTemp = 1009;
+inline constexpr long TubeJointType = 1012;         // 1 to 10 (joint order table)
+inline constexpr long TubesheetDesignTemp = 1013;
+inline constexpr long RearBackingKeep1014 = 1014;   // 0 with a rear head other than S: the
+                                                    //   rear backing flange is cleared
+inline constexpr long TubesheetValue1019 = 1019;    // to (s, 8)
+inline constexpr long TubesheetVacuumTemp = 1286;   // to (126, 22)
+inline constexpr long FrontTubesheetType2 = 1638;   // 1: a front tubesheet may default to 2
+inline constexpr long TubeValue95 = 95;             // to (38, 17)
+inline constexpr long FrontTshBase = 1026;
+inline constexpr long RearTshBase = 1076;
+inline constexpr long FirstRearHeadWValue = 1275;   // rear head W: 1275 to 1282 into slot 26
+
 // Tubesheets: common inputs, then blocks of 25 ids from 1026 (front) and 1076 (rear).
 inline constexpr long TubesheetMaterial = 1002;       // material number
 inline constexpr long TubesheetExtension = 1003;      // 1: the tubesheet extends as a flange
@@ -456,7 +544,6 @@ inline constexpr long GeneralCladMaterial = 186;
 inline constexpr long GeneralCladThickness = 187;
 inline constexpr long FrontCoverCladMaterial = 253;
 inline constexpr long FrontCoverCladThickness = 270;
-inline constexpr long TubesheetCladMaterial = 1004;
 constexpr long CoverValue2904(long cover) { return cover + 2899; }  // covers 5 to 7
 inline constexpr long FrontEndSpace = 222;
 inline constexpr long RearEndSpace = 223;

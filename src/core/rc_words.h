@@ -52,6 +52,8 @@ constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
 // Unit system in which the standard label and material data are stated (word 1 of the
 // label record): 1 US customary (lengths in inches), 2 SI (lengths in millimetres).
 inline constexpr long StdDataUnitSystem = StdLab(1);
+// Input assignment (backing flanges): default type of the floating head's backing ring.
+inline constexpr long BackingRingTypeLabel = StdLab(94);  // word 194
 inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard
                                                        //   data length unit)
 inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate

@@ -16,10 +16,6 @@ void V_RTSET(Engine&) {}
 void V_NZSET(Engine&) {}
 void V_FLSET(Engine&) {}
 
-void ASGFLG(Engine&, long, long, long) {}
-void ASGFLD(Engine&) {}
-void ASGBKF(Engine&, long) {}
-void ASGTSH(Engine&, long) {}
 void ASGBDL(Engine&) {}
 void ASGSUP(Engine&) {}
 void ASGEXJ(Engine&) {}

@@ -19,4 +19,11 @@ struct ChangeCodeState {
     std::int64_t wordPosition = 1;    // read position of NXTWRD
 };
 
+// Body flange assignment: the two working values that carry from one flange to the next
+// within a run (a flange without its own or group value takes the one before it).
+struct BodyFlangeAssignState {
+    float kindSelector = 0.f;  // standard flange kind (construction 2)
+    float flag = 0.f;          // flange flag; 2 sets the side option and (F, 15)
+};
+
 }  // namespace kalvo

@@ -504,6 +504,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.changeCodes.wordPosition, 1);
          EXPECT_EQ(r.e.run.changeUnitValue, 0);
      }},
+    {"body flange kind selector and flag",
+     [](Bench& r) {
+         r.e.bodyFlanges.kindSelector = 3.f;
+         r.e.bodyFlanges.flag = 2.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.bodyFlanges.kindSelector, 0.f);
+         EXPECT_EQ(r.e.bodyFlanges.flag, 0.f);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

@@ -1,0 +1,256 @@
+// Backing flanges and tubesheets: the backing flanges at the front (slot 24) and rear
+// (slot 25, also the backing ring of a floating head S) from their input blocks (ASGBKF),
+// and each tubesheet with its second plate, clad layer, pass-partition plate, tube joint
+// and the general tubesheet temperatures (ASGTSH).
+//
+// A value is "given" when positive; a test for "not positive" is written v <= 0, so a cell
+// holding no number (NaN) is neither copied nor defaulted.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/assign.h"
+#include "run/messages.h"
+
+namespace kalvo {
+
+namespace {
+
+using code::FrontHead;
+using code::RearHead;
+
+constexpr long kFrontBacking = 24, kRearBacking = 25;
+// Columns of a backing flange slot.
+constexpr long kColValue6 = 6, kColValue7 = 7, kColValue9 = 9, kColRingThickness = 16,
+               kColValue17 = 17;
+// Offsets within a backing flange block.
+constexpr long kBkOwnMaterial = 1, kBkOD = 4, kBkValue6 = 5, kBkThickness = 6, kBkValue7 = 7,
+               kBkValue9 = 8;
+constexpr float kTubesheetType2 = 2.f;  // input 1003 of 2: the backing flanges take the
+                                        //   shell-side flange material
+constexpr float kDefaultRingForm = 2.f;
+
+float givenOr(float v, float dflt) {
+    return v > 0.f ? v : dflt;
+}
+
+}  // namespace
+
+void ASGBKF(Engine& e, long s) {
+    if (s != kFrontBacking && s != kRearBacking) return;  // the driver passes 24 and 25
+    MasterArray& m = e.master;
+    auto input = [&](long id) { return e.input.cell(id); };
+    const bool front = s == kFrontBacking;
+    const long b = front ? in::FrontBackingBase : in::RearBackingBase;
+    const float shellFlangeMat = givenOr(input(in::ShellSideFlangeMaterial), 1.f);
+    const float rear = input(in::RearHeadType);
+
+    // 1. Tubesheet type 2: the shell-side flange material, front heads A to C, rear L and M.
+    if (input(in::TubesheetExtension) == kTubesheetType2) {
+        if (front && input(in::FrontHeadType) <= code::real(FrontHead::C))
+            m.M(col::Material, kFrontBacking) = shellFlangeMat;
+        if (!front && rear <= code::real(RearHead::M))
+            m.M(col::Material, kRearBacking) = shellFlangeMat;
+    }
+    // 2. Rear head S: the floating head's backing ring.
+    if (code::is(rear, RearHead::S)) {
+        m.M(col::Material, kRearBacking) = shellFlangeMat;
+        float& form = m.M(mcell::BackingRingForm);
+        if (input(in::BackingRingForm) > 0.f) form = input(in::BackingRingForm);
+        if (form <= 0.f) form = e.run.rc(rc::BackingRingTypeLabel);
+        if (form <= 0.f) form = kDefaultRingForm;
+        m.M(col::TypeCode, kRearBacking) = givenOr(input(in::BackingRingType), 1.f);
+    }
+    // 3. Own material.
+    float& mat = m.M(col::Material, s);
+    if (input(b + kBkOwnMaterial) > 0.f) mat = input(b + kBkOwnMaterial);
+    if (!front && input(in::RearBackingMaterial) > 0.f) mat = input(in::RearBackingMaterial);
+    // 4. Dimensions, copied as they are.
+    m.M(col::OD, s) = input(b + kBkOD);
+    m.M(kColValue6, s) = input(b + kBkValue6);
+    m.M(col::Thickness, s) = input(b + kBkThickness);
+    m.M(kColValue7, s) = input(b + kBkValue7);
+    m.M(kColValue9, s) = input(b + kBkValue9);
+    // 5. Thickness and diameter given with the body flange at that end.
+    const long thk = front ? in::FrontBackingThickness : in::RearBackingThickness;
+    const long od = front ? in::FrontBackingOD : in::RearBackingOD;
+    if (input(thk) > 0.f) m.M(col::Thickness, s) = input(thk);
+    if (input(od) > 0.f) m.M(col::OD, s) = input(od);
+    // 6. The ring values, for a backing flange that has a material.
+    if (mat > 0.f) {
+        if (input(in::BackingRingThickness) > 0.f)
+            m.M(kColRingThickness, s) = input(in::BackingRingThickness);
+        if (input(in::BackingRingValue17) > 0.f)
+            m.M(kColValue17, s) = input(in::BackingRingValue17);
+    }
+}
+
+namespace {
+
+// Slots that go with each tubesheet: its second plate s + 2, clad layer s + 4 and
+// pass-partition plate.
+constexpr long kSecondPlateOffset = 2, kCladOffset = 4;
+// Columns of a tubesheet slot and of its companions.
+constexpr long kColValue7Tsh = 7, kColTubeSideRecess = 8, kColValue9Tsh = 9, kColValue10 = 10,
+               kColShellSideRecess = 11, kColValue13 = 13, kColPlate14 = 14, kColPlate15 = 15,
+               kColThicknessAgain = 31;
+// Offsets within a tubesheet block (input b + k).
+constexpr long kTsMaterial = 1, kTsOD = 5, kTsThickness = 6, kTsShellRecess = 7, kTsValue8 = 8,
+               kTsTubeSideRecess = 11, kTsValue12 = 12, kTsValue13 = 13, kTsValue14 = 14,
+               kTsCladThickness = 15, kTsCladValue3 = 16, kTsSecondMaterial = 19,
+               kTsSecondThickness = 21, kTsPlate14 = 22, kTsPlate15 = 23;
+constexpr float kTypeInputOne = 3.f;  // type input 3 is type code 1
+constexpr float kDoubleTubesheet = 2.f;
+constexpr float kDefaultJointType = 3.f;
+// Tube joint order by joint type 1 to 10.
+constexpr std::array<float, 10> kJointOrder = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
+// Rear head W: inputs 1275 to 1282 into these columns of slot 26, in order.
+constexpr std::array<long, 8> kRearHeadWColumns = {1, 2, 3, 6, 4, 5, 8, 7};
+
+bool nonZero(float v) {
+    return v < 0.f || v > 0.f;
+}
+
+// The first of the inputs that is not zero, or 0.
+float firstNonZero(Engine& e, std::initializer_list<long> ids) {
+    for (const long id : ids)
+        if (nonZero(e.input.cell(id))) return e.input.cell(id);
+    return 0.f;
+}
+
+}  // namespace
+
+void ASGTSH(Engine& e, long s) {
+    if (s != slot::FrontTubesheet && s != slot::RearTubesheet) return;
+    MasterArray& m = e.master;
+    auto input = [&](long id) { return e.input.cell(id); };
+    const bool front = s == slot::FrontTubesheet;
+    const long b = front ? in::FrontTshBase : in::RearTshBase;
+    const long second = s + kSecondPlateOffset, clad = s + kCladOffset;
+    const long plate = front ? slot::FirstPassPartition : slot::FirstPassPartition + 1;
+    const float frontHead = input(in::FrontHeadType), rear = input(in::RearHeadType);
+
+    // 1. Double-tubesheet type and material.
+    m.M(mcell::DoubleTubesheetType) = input(in::DoubleTubesheetType);
+    m.M(col::Material, s) = input(in::TubesheetMaterial);
+    // 2. Type code.
+    const float typeIn = input(in::TubesheetExtension);
+    float& type = m.M(col::TypeCode, s);
+    type = typeIn == kTypeInputOne ? 1.f : typeIn;
+    if (typeIn <= 0.f) {
+        if (front) {
+            if (rear >= code::real(RearHead::P)) type = 2.f;
+            if (code::is(frontHead, FrontHead::C)) type = 1.f;
+            if (m.M(mcell::ExchangerKind) <= code::real(code::ExchangerKind::FixedTubesheets) &&
+                (code::is(frontHead, FrontHead::A) || code::is(frontHead, FrontHead::B)))
+                type = 1.f;
+            if (input(in::FrontTubesheetType2) != 1.f) type = 1.f;
+        } else {
+            if (code::is(rear, RearHead::S))
+                type = 2.f;
+            else if (code::is(rear, RearHead::T) || code::is(rear, RearHead::M) ||
+                     code::is(rear, RearHead::L))
+                type = 1.f;
+            if (!code::is(rear, RearHead::S) && input(in::RearBackingKeep1014) == 0.f)
+                m.M(col::Material, kRearBacking) = 0.f;
+        }
+    }
+    // 3. Clad layer and second plate; a double tubesheet's second plate defaults to the
+    // tubesheet material.
+    m.M(col::Material, clad) = input(in::TubesheetCladMaterial);
+    m.M(col::Material, second) = input(in::SecondPlateMaterial);
+    if (input(in::DoubleTubesheetType) >= kDoubleTubesheet) {
+        if (input(in::SecondPlateMaterial) <= 0.f)
+            m.M(col::Material, second) = input(in::TubesheetMaterial);
+        m.M(col::TypeCode, second) = 1.f;
+    }
+    // 4. Mean metal temperatures of the two sides, from the first source that has one.
+    if (m.M(mcell::TubeSideMeanMetalTemp) == 0.f) {
+        m.M(mcell::TubeSideMeanMetalTemp) = firstNonZero(
+            e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2, in::TubeSideMeanMetalTemp3});
+        if (front && nonZero(input(in::TubeSideMeanMetalTemp3)))
+            PUTMSG(e, code::msgno::MeanMetalTempAlternative, msg::Note);
+    }
+    if (m.M(mcell::ShellSideMeanMetalTemp) == 0.f)
+        m.M(mcell::ShellSideMeanMetalTemp) = firstNonZero(
+            e,
+            {in::ShellSideMeanMetalTemp, in::ShellSideMeanMetalTemp2, in::ShellSideMeanMetalTemp3});
+    // 5. Tubesheet mean metal temperature: given, else the larger of the two sides.
+    float& tshMetal = m.M(mcell::TubesheetMeanMetalTemp);
+    if (tshMetal == 0.f) tshMetal = input(in::TubesheetMeanMetalTemp);
+    if (tshMetal <= 0.f)
+        tshMetal = std::max(m.M(mcell::ShellSideMeanMetalTemp), m.M(mcell::TubeSideMeanMetalTemp));
+    // 6. Corrosion allowances of the tubesheets.
+    m.M(mcell::ShellSideTshCorrosion) = input(in::ShellSideTshCorrosion);
+    m.M(mcell::TubeSideTshCorrosion) = input(in::TubeSideTshCorrosion);
+    // 7. Tube joint type and its place in the joint order. A type outside 1 to 10 has no
+    // place in the table: its order is 0.
+    const float joint = input(in::TubeJointType);
+    m.M(mcell::TubeJointType) = joint;
+    if (joint > 0.f) m.M(mcell::TubeJointTypeGiven) = joint;
+    if (joint <= 0.f) m.M(mcell::TubeJointType) = kDefaultJointType;
+    const long order = toInt(m.M(mcell::TubeJointType));
+    m.M(mcell::TubeJointOrder) = order >= 1 && order <= static_cast<long>(kJointOrder.size())
+                                     ? kJointOrder[static_cast<std::size_t>(order - 1)]
+                                     : 0.f;
+    // 8. Tubesheet design temperature: given, else the larger of the side temperatures.
+    float& tshDesign = m.M(mcell::TubesheetDesignTemp);
+    tshDesign = input(in::TubesheetDesignTemp);
+    if (tshDesign <= 0.f)
+        tshDesign = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
+                             m.M(mcell::side::DesignTemp, slot::TubeSide));
+    // 9.
+    m.M(mcell::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
+    m.M(kColTubeSideRecess, s) = input(in::TubesheetValue1019);
+    // 10. The tubesheet's own block.
+    auto blk = [&](long k) { return input(b + k); };
+    if (blk(kTsMaterial) > 0.f) m.M(col::Material, s) = blk(kTsMaterial);
+    m.M(col::OD, s) = blk(kTsOD);
+    m.M(col::Thickness, s) = blk(kTsThickness);
+    m.M(kColValue13, clad) = blk(kTsThickness);
+    m.M(kColThicknessAgain, s) = blk(kTsThickness);
+    m.M(kColShellSideRecess, s) = blk(kTsShellRecess);
+    m.M(kColValue13, s) = blk(kTsValue8);
+    if (blk(kTsTubeSideRecess) > 0.f) m.M(kColTubeSideRecess, s) = blk(kTsTubeSideRecess);
+    m.M(kColValue10, s) = blk(kTsValue12);
+    m.M(kColValue7Tsh, s) = blk(kTsValue13);
+    m.M(kColValue9Tsh, s) = blk(kTsValue14);
+    m.M(col::Thickness, clad) = blk(kTsCladThickness);
+    m.M(col::OD, clad) = blk(kTsCladValue3);
+    if (blk(kTsSecondMaterial) > 0.f) m.M(col::Material, second) = blk(kTsSecondMaterial);
+    m.M(col::Thickness, second) = blk(kTsSecondThickness);
+    m.M(kColPlate14, plate) = blk(kTsPlate14);
+    m.M(kColPlate15, plate) = blk(kTsPlate15);
+    // 11. The rear head's own parts: W (slot 26) and the materials of a rear head P.
+    if (!front && code::is(rear, RearHead::W)) {
+        for (std::size_t i = 0; i < kRearHeadWColumns.size(); ++i)
+            m.M(kRearHeadWColumns[i], mcell::RearHeadWSlot) =
+                input(in::FirstRearHeadWValue + static_cast<long>(i));
+        for (const long c : {col::TypeCode, col::Material})
+            if (m.M(c, mcell::RearHeadWSlot) <= 0.f) m.M(c, mcell::RearHeadWSlot) = 1.f;
+    }
+    if (!front && code::is(rear, RearHead::P)) {
+        float& flangeMat = m.M(col::Material, mcell::RearHeadPFlangeSlot);
+        float& coverMat = m.M(col::Material, mcell::RearHeadPCoverSlot);
+        if (m.M(mcell::BodyFlange22Material) > 0.f) flangeMat = m.M(mcell::BodyFlange22Material);
+        if (m.M(col::Material, slot::RearCoverFlange) > 0.f)
+            coverMat = m.M(col::Material, slot::RearCoverFlange);
+        for (float* mat : {&flangeMat, &coverMat})
+            if (*mat <= 0.f) *mat = 1.f;
+    }
+    // 12. Tube value and the clad-layer marks of both tubesheets.
+    m.M(mcell::TubeValue95) = input(in::TubeValue95);
+    if (m.M(mcell::FrontTshThickness) > 0.f) m.M(mcell::FrontCladMark) = 1.f;
+    if (m.M(mcell::RearTshThickness) > 0.f) m.M(mcell::RearCladMark) = 1.f;
+}
+
+}  // namespace kalvo
