@@ -6,11 +6,7 @@
 
 namespace kalvo {
 
-void MEAS(Engine&) {}
-void V_PLSET(Engine&) {}
-void V_SETMEA(Engine&) {}
 void V_JESET(Engine&) {}
-void V_WARN(Engine&) {}
 void V_GENSET(Engine&) {}
 void V_RTSET(Engine&) {}
 void V_NZSET(Engine&) {}

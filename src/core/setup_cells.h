@@ -1,0 +1,115 @@
+#pragma once
+// Names of the set-up steps of the calculation section (unit conversion, type codes and
+// geometry defaults, material codes, unit-dependent words, input warnings): the master
+// cells, input ids, run control words and message numbers they read and write, each with
+// its number. Cells are written {column, slot}; the comment gives (slot, column).
+
+#include "core/master.h"
+
+namespace kalvo::setup {
+
+// ---- master cells ----
+namespace cell {
+inline constexpr MasterCell TubeSurface{1, 123};       // (123, 1): outside surface, ft2 or m2
+inline constexpr MasterCell LengthFactor{4, 123};      // (123, 4): 1 or 25.4
+inline constexpr MasterCell ShellODCopy{9, 123};       // (123, 9)
+inline constexpr MasterCell ShellIDCopy{10, 123};      // (123, 10)
+inline constexpr MasterCell ShellPasses{8, 124};       // (124, 8)
+inline constexpr MasterCell TubePasses{8, 125};        // (125, 8)
+inline constexpr MasterCell FinDensity{1, 38};         // (38, 1): fins per length
+inline constexpr MasterCell TubeOD{3, 38};             // (38, 3)
+inline constexpr MasterCell TubeWall{4, 38};           // (38, 4)
+inline constexpr MasterCell TubeCount{5, 38};          // (38, 5)
+inline constexpr MasterCell TubePitch{6, 38};          // (38, 6)
+inline constexpr MasterCell TubeLength{7, 38};         // (38, 7)
+inline constexpr MasterCell LayoutPattern{8, 38};      // (38, 8): 3 or more square
+inline constexpr MasterCell BaffleOrientation{6, 39};  // (39, 6)
+inline constexpr MasterCell PartitionType{1, 44};      // (44, 1)
+inline constexpr MasterCell DoubleTshType{14, 126};    // (126, 14)
+inline constexpr MasterCell TshDesignTemp{1, 129};     // (129, 1)
+inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
+inline constexpr MasterCell TubeSideTestPressure{2, 125};   // (125, 2)
+inline constexpr MasterCell TestValue12{12, 128};           // (128, 12) and (128, 13): the
+inline constexpr MasterCell TestValue13{13, 128};           //   pair a unit without bundle levels
+inline constexpr MasterCell PlateMaterial124{24, 124};      // (124, 24): plate of input 85
+inline constexpr MasterCell SupportDefault48{21, 48};       // (48, 21), (49, 21): bolting of
+inline constexpr MasterCell SupportDefault49{21, 49};       //   inputs 1197 and 1211
+inline constexpr MasterCell ExpJointSecondMaterial{31, 117};  // (117, 31)
+inline constexpr MasterCell ExpJointThirdMaterial{15, 120};   // (120, 15)
+inline constexpr MasterCell KettleShellID{10, 127};           // (127, 10)
+inline constexpr long kEnteredCoverTypeColumn = 31;  // (5..7, 31): cover type as entered
+inline constexpr long kNozzleMark176Column = 10;     // (s, 10) of a nozzle neck
+inline constexpr long kNozzleFlangeMaterialColumn = 10;  // (60 + n, 10)
+inline constexpr long kAngleColumn = 7;                  // (61..70, 7) nozzle angle
+inline constexpr long kLocationColumn = 5;               // (61..70, 5) nozzle location code
+inline constexpr long kPadLengthColumn = 9;              // (91..100, 9) pad value
+inline constexpr long kTubesheetSecondOffset = 16;       // (s + 16, 2) of tubesheet slot s
+inline constexpr long kTubesheetThirdOffset = 13;        // (s + 13, 2)
+inline constexpr long kTubesheetHeadOffset = 9;          // (s - 9, 1)
+// Kind-5 copies of the shell side to the tube side (column of slots 124 -> 125, 129 -> 130).
+inline constexpr long kSideColumnsCopied[] = {5, 1, 6, 7, 3};
+inline constexpr long kVacuumColumnsCopied[] = {2, 4};
+inline constexpr long kVacuumSlotShell = 129, kVacuumSlotTube = 130;
+inline constexpr long kVacuumColumn8 = 8;  // (129, 8), (130, 8)
+// Stiffening ring cells of the shell (184) and the kettle shell (183): material columns.
+inline constexpr long kRingMaterialColumn = 2, kRingSecondMaterialColumn = 9;
+}  // namespace cell
+
+// ---- input ids ----
+namespace input {
+inline constexpr long PlateMaterialCode = 85;  // material code of (124, 24)
+inline constexpr long SupportBoltingCode48 = 1197;
+inline constexpr long SupportBoltingCode49 = 1211;
+// Nozzle n's type source: input 2300 + s (s = 60 + n) 1 by flange kind from input
+// 2375 + n, 2 by neck form from input 2405 + n.
+constexpr long NozzleTypeSource(long n) { return 2360 + n; }
+constexpr long NozzleFlangeKind(long n) { return 2375 + n; }
+constexpr long NozzleNeckForm(long n) { return 2405 + n; }
+inline constexpr long ShellType = 203;
+inline constexpr long TubesheetExtension = 1003;
+inline constexpr long TubesheetForm1014 = 1014;
+}  // namespace input
+
+// ---- run control words ----
+namespace word {
+// Rounding steps and standard sizes (run's length unit).
+inline constexpr long Step2 = 2, Step3 = 3, Step5 = 5, Step6 = 6, Step7 = 7, Step13 = 13,
+                      Step14 = 14, Step16 = 16, Step19 = 19, Step20 = 20, Step21 = 21,
+                      Step38 = 38;
+inline constexpr long ExchangerKindCopy = 18;  // ExchangerKind
+inline constexpr long LabelFirst = 31, LabelLast = 36;  // label-data factors
+inline constexpr long LabelLength = 31, LabelMass = 32;
+inline constexpr long LabelDensitySi = 33, LabelMassSi = 34, LabelLengthSi = 35;
+inline constexpr long MassFactor = 96;          // lb to kg
+inline constexpr long TempDiffFactor = 97;      // deg C to deg F
+inline constexpr long PressureFactor98 = 98;    // psi to the run's stress unit
+inline constexpr long PressureFactor99 = 99;
+inline constexpr long StdWord175 = 175;          // a word of the standard label record
+}  // namespace word
+
+// ---- message numbers ----
+namespace msgno {
+inline constexpr long AsmeNonPressurePlate = 62;  // Warning: a plate of limited use
+inline constexpr long TubesheetMaterial1176 = 100;
+inline constexpr long DoubleTubesheet = 60;
+inline constexpr long HeadTypeInvalid = 138;
+inline constexpr long TubeWallTooThick = 141;
+inline constexpr long PitchTooSmall = 155;
+inline constexpr long PartitionMissing = 157;
+inline constexpr long MatingFlanges = 163;
+inline constexpr long SelectorInvalid = 131;
+inline constexpr long RadiographyOption3 = 122;
+inline constexpr long NozzleShellPad = 200;
+inline constexpr long NozzlePosition = 199;
+inline constexpr long KettlePasses = 216;
+inline constexpr long RearWLimits = 314;
+inline constexpr long RearWTemperature = 315;
+inline constexpr long RearPPressure = 320;
+inline constexpr long TshTemperatureMissing = 325;
+inline constexpr long ScopeAsme = 508;
+inline constexpr long ScopeRuvoz = 673;
+inline constexpr long ScopeNoBundle = 510;
+inline constexpr long TubesheetExtension = 888;
+}  // namespace msgno
+
+}  // namespace kalvo::setup
