@@ -112,4 +112,22 @@ inline constexpr long ScopeNoBundle = 510;
 inline constexpr long TubesheetExtension = 888;
 }  // namespace msgno
 
+// ---- joint efficiencies and radiography ----
+namespace jr {
+inline constexpr long kCategoryColumn = 14;    // (129, 14), (130, 14): construction category
+inline constexpr long kEfficiencyColumn = 15;  // (129, 15), (130, 15): joint efficiency
+inline constexpr long kRadiographyColumn = 7;  // (124, 7), (125, 7): 3 full radiography
+inline constexpr long kPwhtColumn = 10;        // (124, 10), (125, 10): 2 heat treated
+inline constexpr long kShellJointSlot = 129, kTubeJointSlot = 130;
+inline constexpr long FirstOptionInput = 3000;  // inputs 3000 to 3038 -> option words 2 to 40
+inline constexpr long MethodOption = 2;         // option word 2: tubesheet method
+inline constexpr long ShellCategoryOption = 3, TubeCategoryOption = 4;
+inline constexpr long ShellEfficiencyOption = 5, TubeEfficiencyOption = 6;
+inline constexpr MasterCell RearTshWord5{5, 12};  // (12, 5): 3 under full radiography
+inline constexpr long RadiographyWord118 = 118;
+inline constexpr long msgCategory1 = 70, msgCategory2 = 72, msgCategory3 = 74;
+inline constexpr long msgOneSideFull = 192, msgBothFull = 338, msgServiceFull = 727;
+inline constexpr long msgCastingFull = 759;
+}  // namespace jr
+
 }  // namespace kalvo::setup

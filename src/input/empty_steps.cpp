@@ -6,9 +6,7 @@
 
 namespace kalvo {
 
-void V_JESET(Engine&) {}
 void V_GENSET(Engine&) {}
-void V_RTSET(Engine&) {}
 void V_NZSET(Engine&) {}
 void V_FLSET(Engine&) {}
 

@@ -471,3 +471,114 @@ TEST(Warn, GaugeWallReplaced) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// ---- joint efficiencies and radiography ----
+
+struct JointCase {
+    float category, efficiency;
+    float tubeBundleSwitch;  // input 23
+    float tubeCategory, tubeEfficiency;
+    std::string lines;
+    float shellClass, tubeClass;
+    const char* why;
+};
+
+TEST(Jeset, EfficienciesByCategoryAndClasses) {
+    const JointCase cases[] = {
+        {2, 0.85f, 0, 0, 0, "", 2, 0, "category 2 with 0.85"},
+        {2, 0.80f, 0, 0, 0, "Message,Error;  72; 0;0.000000; 0;0.000000; 0,0\n", 1, 0,
+         "category 2 with 0.80: class 1 from 0.80"},
+        {1, 0.85f, 0, 0, 0, "Message,Error;  70; 0;0.000000; 0;0.000000; 0,0\n", 2, 0,
+         "category 1 with 0.85"},
+        {3, 1.f, 0, 0, 0, "Message,Error;  74; 0;0.000000; 0;0.000000; 0,0\n", 3, 0,
+         "category 3 with 1.00"},
+        {2, 0.65f, 0, 0, 0, "Message,Error;  72; 0;0.000000; 0;0.000000; 0,0\n", 0, 0,
+         "0.65: no class"},
+        {2, 1.f, 2, 1, 0.85f, "", 3, 0, "no tube side: no 70 for the tube side, no class"},
+        {2, 1.f, 2, 3, 1.f, "Message,Error;  74; 0;0.000000; 0;0.000000; 0,0\n", 3, 0,
+         "no tube side: 74 still"},
+        {2, 1.f, 0, 2, 0.85f, "", 3, 2, "tube side category 2 with 0.85: class 2"},
+    };
+    for (const JointCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b(2.f);
+        b.e.input.cell(3001) = c.category;
+        b.e.input.cell(3003) = c.efficiency;
+        b.e.input.cell(3002) = c.tubeCategory;
+        b.e.input.cell(3004) = c.tubeEfficiency;
+        b.e.input.cell(in::TubeBundleSwitch) = c.tubeBundleSwitch;
+        EXPECT_EQ(b.messages(V_JESET), c.lines);
+        EXPECT_EQ(b.M(124, 7), c.shellClass);
+        EXPECT_EQ(b.M(125, 7), c.tubeClass);
+        EXPECT_EQ(b.M(129, 15), c.efficiency);
+    }
+}
+
+TEST(Jeset, MethodFromTheOptionsAndNoBundleCopies) {
+    Bench b(2.f);
+    b.e.input.cell(3000) = 3.f;  // option word 2 = 3 - 1 = 2: method 3
+    b.e.input.cell(3001) = 2.f;
+    b.e.input.cell(3003) = 0.85f;
+    b.e.input.cell(3005) = 4.f;  // option word 7, copied to word 8 for kind 5
+    b.M(125, 4) = 5.f;
+    V_JESET(b.e);
+    EXPECT_EQ(b.M(123, 2), 3.f);
+    EXPECT_EQ(b.e.run.optionValues.options(8), 4.f);
+    EXPECT_EQ(b.M(130, 14), 2.f);
+    EXPECT_EQ(b.M(130, 15), 0.85f);
+    EXPECT_EQ(b.M(125, 7), 2.f);
+}
+
+struct RadiographyCase {
+    std::vector<std::pair<long, float>> inputs;
+    float shellPressure;  // word 70, psi
+    Cells in, want;
+    std::string lines;
+    const char* why;
+};
+
+TEST(Rtset, FullRadiographyAndHeatTreatment) {
+    const RadiographyCase cases[] = {
+        {{{1204, 1}}, 60, {{1, 2, 1109}}, {{124, 7, 3}, {124, 10, 2}},
+         "Message,Note; 727; 0;0.000000; 0;0.000000; 0,0\n",
+         "boiler service above 50 psi, carbon steel shell"},
+        {{{1204, 1}}, 40, {{1, 2, 1109}, {124, 7, 1}}, {{124, 7, 1}, {124, 10, 0}}, "",
+         "40 psi: nothing"},
+        {{}, 0, {{123, 13, 2}, {125, 4, 1}, {1, 2, 1109}},
+         {{124, 7, 3}, {125, 7, 3}, {12, 5, 3}},
+         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n", "option 2 on a fixed unit"},
+        {{{131, 2}}, 0, {{1, 2, 1240}, {7, 2, 1267}, {38, 2, 1403}}, {{124, 7, 3}, {124, 10, 0}},
+         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning; 759; 7;0.000000; 0;0.000000; 0,0\n",
+         "shell asked, stainless shell: no heat treatment; a casting on 7"},
+        {{{132, 2}}, 0, {{1, 2, 1109}, {38, 2, 1403}}, {{125, 7, 3}, {125, 10, 0}},
+         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n",
+         "tube side asked without a channel or cover material: no heat treatment rule"},
+        {{{132, 2}}, 0, {{1, 2, 1109}, {38, 2, 1241}, {2, 2, 1109}}, {{125, 10, 2}},
+         "Message,Note; 192; 0;0.000000; 0;0.000000; 0,0\n"
+         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n",
+         "one side asked with pipe tubes (group 1): 192; carbon steel channel heat treated"},
+    };
+    for (const RadiographyCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.e.run.rc(rc::ShellSideDesignPressure) = c.shellPressure;
+        b.e.run.rc(setup::word::PressureFactor99) = 1.f;
+        for (const auto& [id, v] : c.inputs) b.e.input.cell(id) = v;
+        b.set(c.in);
+        EXPECT_EQ(b.messages(V_RTSET), c.lines);
+        for (const Cell& w : c.want)
+            EXPECT_EQ(b.M(w.slot, w.column), w.value) << "(" << w.slot << ", " << w.column << ")";
+    }
+    Bench r;
+    r.M(123, 13) = 2.f;
+    r.M(125, 4) = 1.f;
+    V_RTSET(r.e);
+    EXPECT_EQ(r.e.run.rc(118), 3.f);
+}
+
+}  // namespace
+}  // namespace kalvo
