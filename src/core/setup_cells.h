@@ -130,4 +130,50 @@ inline constexpr long msgOneSideFull = 192, msgBothFull = 338, msgServiceFull = 
 inline constexpr long msgCastingFull = 759;
 }  // namespace jr
 
+// ---- general defaults ----
+namespace gen {
+inline constexpr long kCorrosionColumn = 6;        // (124, 6), (125, 6)
+inline constexpr long kCorrosionCopyColumn = 25;   // (124, 25), (125, 25)
+inline constexpr MasterCell JointCorrosion{5, 130};   // (130, 5)
+inline constexpr long kCoverIdColumn = 23;          // cover c's inside diameter in (c + 3, 23)
+inline constexpr long kCoverIdOffset = 3;
+inline constexpr MasterCell KettleShellOD{3, 127};  // (127, 3)
+inline constexpr MasterCell KettleShellIDCell{10, 127};  // (127, 10)
+inline constexpr long kReducerOuterColumn = 8, kReducerInnerColumn = 9;  // (126, 8), (126, 9)
+inline constexpr MasterCell PassLaneMaterial{2, 114};  // (114, 2)
+inline constexpr MasterCell TieRodMaterial{2, 37};     // (37, 2)
+inline constexpr MasterCell BaffleMaterial{2, 39};     // (39, 2)
+inline constexpr MasterCell ImpingementMaterial{2, 43};
+inline constexpr long kNozzleImpingementColumn = 8;    // (61..70, 8) = 1: impinging flow
+inline constexpr MasterCell ShellMeanTemp{9, 124};     // (124, 9), (125, 9)
+inline constexpr MasterCell TubeMeanTemp{9, 125};
+inline constexpr MasterCell TubesheetTemp{1, 129};     // (129, 1) -> (130, 1)
+inline constexpr MasterCell TubesheetTempTube{1, 130};
+inline constexpr MasterCell Value128_17{17, 128};
+inline constexpr MasterCell Value128_4{4, 128};
+inline constexpr MasterCell Value128_3{3, 128};
+inline constexpr MasterCell RearTshType5{5, 12};       // (12, 5)
+inline constexpr MasterCell ConeAngle{9, 130};         // (130, 9)
+inline constexpr MasterCell HeadCone9{9, 129}, HeadCone10{10, 129}, HeadCone11{11, 129};
+inline constexpr MasterCell JointLength{9, 117};       // (117, 9)
+inline constexpr MasterCell Corrosion129_3{3, 129}, Corrosion130_3{3, 130};
+inline constexpr MasterCell Value43_16{16, 43};
+inline constexpr long TieRodInput = 1176, TieRodSwitch = 1177;
+inline constexpr long TubeExpansion = 1495;    // tube expansion coefficient, 1e-6 per degree
+inline constexpr long ExpansionCheckOff = 1661;  // 2: no equal-expansion check
+inline constexpr long Input281 = 281, Input1376 = 1376, Input1016 = 1016, ConeAngleInput = 411;
+inline constexpr long SuspendOption = 1105;  // 2: the corrosion allowances are suspended
+inline constexpr long SuspendSelector = 1737;
+inline constexpr long LabelWord231 = 231;
+inline constexpr long CorrosionA = 1010, CorrosionB = 1011, Corrosion1491 = 1491;
+inline constexpr long CorrosionListFirst = 1688, CorrosionListLast = 1697;
+// Cover diameter inputs (outside, inside) and diameter switch of covers 5 and 6.
+inline constexpr long Cover5OD = 255, Cover5ID = 256, Cover6OD = 305, Cover6ID = 306;
+inline constexpr long Cover5Switch = 204, Cover6Switch = 205;
+inline constexpr long RadiographyWord114 = 114;
+inline constexpr long StepWord20 = 20;
+inline constexpr long msgNoData = 108, msgImpingement1 = 513, msgImpingement2 = 514;
+inline constexpr long msgEqualExpansion = 94, msg825 = 825, msgPipeTooLarge = 339;
+}  // namespace gen
+
 }  // namespace kalvo::setup
