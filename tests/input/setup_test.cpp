@@ -582,3 +582,83 @@ TEST(Rtset, FullRadiographyAndHeatTreatment) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// ---- general defaults ----
+
+TEST(Genset, PipeMaterialTooLargeForPipe) {
+    // SA-312 TP304 pipe (1241, group 1) has the companion plate 1240: a neck of 48 in is
+    // beyond the 42 in of the largest pipe, one of exactly 42 in is not.
+    Bench b;
+    b.set({{61, 2, 1241}, {61, 3, 48}, {62, 2, 1241}, {62, 3, 42}});
+    b.e.run.rc(rc::LengthUnitsPerInch) = 1.f;
+    const std::string lines = b.messages(V_GENSET);
+    EXPECT_EQ(b.M(61, 2), 1240.f);
+    EXPECT_EQ(b.M(62, 2), 1241.f);
+    EXPECT_NE(lines.find("Message,Warning; 339;61;"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(";62;"), std::string::npos) << lines;
+}
+
+TEST(Genset, ConeAngleByDesignCode) {
+    struct ConeCase {
+        float code, given, input411, want;
+    };
+    const ConeCase cases[] = {{1, 0, 0, 30},  {1, 45, 0, 30},  {2, 45, 0, 45}, {2, 70, 0, 60},
+                              {3, 45, 0, 45}, {1, 0, 50, 50}, {2, 0, 50, 50}, {3, 0, 50, 50}};
+    for (const ConeCase& c : cases) {
+        SCOPED_TRACE(test::caseTrace("cone angle", "the rules by design code",
+                                     {test::show("code", c.code), test::show("given", c.given),
+                                      test::show("input 411", c.input411)}));
+        Bench b;
+        b.set({{123, 12, c.code}, {130, 9, c.given}});
+        b.e.input.cell(setup::gen::ConeAngleInput) = c.input411;
+        V_GENSET(b.e);
+        EXPECT_EQ(b.M(130, 9), c.want);
+        EXPECT_EQ(b.e.run.rc(rc::DesignCodeCopy), c.code);
+    }
+}
+
+TEST(Genset, MaterialNumbersAndData) {
+    Bench b;
+    b.set({{1, 2, 109}, {2, 2, 490}, {3, 2, 1999}});
+    const std::string lines = b.messages(V_GENSET);
+    EXPECT_EQ(b.M(1, 2), 1109.f);
+    EXPECT_EQ(b.M(2, 2), 490.f) << "user materials stay";
+    EXPECT_NE(lines.find("Message,Error; 108; 3;1999.000000;"), std::string::npos) << lines;
+}
+
+TEST(Genset, EqualExpansionRaisesTheShellTemperature) {
+    Bench b;
+    b.set({{125, 4, 1}, {1, 2, 1109}, {38, 2, 1109}, {124, 5, 300}, {125, 5, 300}});
+    const std::string lines = b.messages(V_GENSET);
+    EXPECT_NE(lines.find("Message,Warning;  94;38;"), std::string::npos) << lines;
+    EXPECT_FLOAT_EQ(b.M(124, 9), 300.0001f);
+    EXPECT_EQ(b.M(125, 9), 300.f);
+}
+
+TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
+    Bench b;
+    auto& in = b.e.input;
+    in.cell(setup::gen::SuspendOption) = 2.f;
+    in.cell(setup::gen::SuspendSelector) = 1.f;
+    in.given(setup::gen::SuspendSelector) = 1.f;
+    in.cell(in::ShellSideCorrosion) = 0.0625f;
+    in.given(in::ShellSideCorrosion) = 1.f;
+    b.M(124, 6) = 0.0625f;
+    V_GENSET(b.e);
+    EXPECT_EQ(b.M(124, 6), 0.f);
+    EXPECT_EQ(in.cell(in::ShellSideCorrosion), -1.f);
+    // The next run gives its own allowance and keeps it.
+    b.e.beginRun();
+    in.cell(in::ShellSideCorrosion) = 0.1f;
+    in.given(in::ShellSideCorrosion) = 1.f;
+    b.M(124, 6) = 0.1f;
+    V_GENSET(b.e);
+    EXPECT_EQ(b.M(124, 6), 0.1f);
+    EXPECT_EQ(in.cell(in::ShellSideCorrosion), 0.1f);
+}
+
+}  // namespace
+}  // namespace kalvo
