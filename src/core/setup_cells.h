@@ -176,4 +176,21 @@ inline constexpr long msgNoData = 108, msgImpingement1 = 513, msgImpingement2 = 
 inline constexpr long msgEqualExpansion = 94, msg825 = 825, msgPipeTooLarge = 339;
 }  // namespace gen
 
+// ---- nozzle defaults ----
+namespace nz {
+inline constexpr long kHostColumn = 11;        // (s, 11): the component a nozzle part sits on
+inline constexpr long kDomeOptionColumn = 16;  // (70 + n, 16)
+inline constexpr long kNeckIdColumn = 17;      // (60 + n, 17)
+inline constexpr long kCoverOpeningColumn = 8; // (5, 8), (6, 8), (7, 8): opening of a cover
+inline constexpr long kLengthColumn = 8, kGivenLengthColumn = 9, kDesignLengthColumn = 12;
+inline constexpr MasterCell Cell29_1{1, 29};   // (29, 1): 2 puts rear-end nozzles on cover 7
+inline constexpr MasterCell Clearance{6, 128};  // (128, 6): nozzle clearance
+inline constexpr long JointTypeInput = 1377;
+inline constexpr long FrontOpeningInput = 278, FrontOpeningInput279 = 279;
+inline constexpr long RearOpeningInput = 328, RearOpeningInput329 = 329;
+inline constexpr long kLengthColumn8 = 8, kLengthColumn9 = 9;  // (1, 8), (1, 9)
+inline constexpr long ClearanceWord = 14;
+inline constexpr long msgHostMissing = 101, msgHead25 = 102;
+}  // namespace nz
+
 }  // namespace kalvo::setup

@@ -662,3 +662,86 @@ TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// ---- nozzle defaults ----
+
+struct HostCase {
+    float kind, location, tubePasses;
+    Cells in;
+    float host;
+    const char* why;
+};
+
+TEST(Nzset, HostByLocationAndKind) {
+    const HostCase cases[] = {
+        {1, 5, 1, {}, 1, "fixed unit, location 5: the shell"},
+        {2, 9, 2, {}, 7, "U-tube, location 9, two passes: the shell cover"},
+        {2, 8, 2, {}, 1, "U-tube, location 8: the shell"},
+        {1, 2, 1, {}, 2, "location 2: the front head cylinder"},
+        {1, 1, 1, {}, 5, "location 1: the front cover"},
+        {1, 1, 1, {{2, 1, 26}}, 2, "location 1 on a front head 26"},
+        {4, 3, 1, {}, 126, "kettle, location 3: the reducer"},
+        {4, 5, 1, {}, 127, "kettle, location 5: the kettle shell"},
+        {3, 8, 1, {{3, 1, 51}, {4, 2, 1109}}, 4, "floating head, location 8: shell cover cylinder"},
+        {1, 4, 1, {{115, 5, 4}}, 115, "a jacket at the same location"},
+    };
+    for (const HostCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.set({{125, 4, c.kind}, {125, 8, c.tubePasses}, {61, 2, 1109}, {61, 5, c.location},
+               {61, 3, 4.5f}});
+        b.set(c.in);
+        V_NZSET(b.e);
+        EXPECT_EQ(b.M(61, 11), c.host);
+    }
+}
+
+TEST(Nzset, StandardNeckAndHeadLengths) {
+    // Neck of 4 (a nominal size) without wall: the standard outside diameter 4.5 in.
+    // Front head cylinder with a nozzle of 12.75 in at location 2, shell 41 in, no
+    // clearance (word 14 = 2 in): minimum 0.4 x 41 = 16.4 -> 16.4375 (1/16 in), length
+    // max(2 x 12.75 + 2 x 2, 16.4375) = 29.5. With an 81 in shell the minimum is held to
+    // 24 in and the length stays 29.5.
+    for (const float shell : {41.f, 81.f}) {
+        SCOPED_TRACE(shell);
+        Bench b;
+        V_SETMEA(b.e);
+        b.set({{125, 4, 1}, {1, 2, 1109}, {2, 2, 1109}, {123, 9, shell}, {61, 2, 1120},
+               {61, 3, 4}, {61, 5, 5}, {62, 2, 1120}, {62, 3, 12.75f}, {62, 5, 2}});
+        V_NZSET(b.e);
+        EXPECT_FLOAT_EQ(b.M(61, 3), 4.5f);
+        EXPECT_FLOAT_EQ(b.M(2, 8), 29.5f);
+        EXPECT_FLOAT_EQ(b.M(2, 12), 29.5f);
+    }
+    Bench m;
+    V_SETMEA(m.e);
+    m.set({{125, 4, 1}, {2, 2, 1109}, {123, 9, 20}});
+    V_NZSET(m.e);
+    EXPECT_FLOAT_EQ(m.M(2, 8), 8.f) << "0.4 x 20 = 8, no nozzle";
+}
+
+TEST(Nzset, PadBoltingAndGasketDefaults) {
+    Bench b;
+    V_SETMEA(b.e);
+    b.e.run.rc(rc::DesignCodeCopy) = 1.f;
+    b.set({{125, 4, 1}, {1, 2, 1109}, {61, 2, 1120}, {61, 3, 4.5f}, {61, 5, 5}, {81, 1, 51},
+           {101, 2, 1159}, {102, 2, 1160}, {31, 2, 1330}, {34, 2, 1320}});
+    V_NZSET(b.e);
+    EXPECT_EQ(b.M(91, 2), 1109.f) << "the shell's plate";
+    EXPECT_EQ(b.M(131, 2), 1159.f) << "the first body-flange bolting";
+    EXPECT_EQ(b.M(171, 2), 1320.f) << "the last body-flange gasket of 31 to 34";
+    Bench n;
+    V_SETMEA(n.e);
+    n.e.run.rc(rc::DesignCodeCopy) = 2.f;
+    n.set({{125, 4, 1}, {61, 2, 1120}, {61, 3, 4.5f}, {61, 5, 5}, {81, 1, 51}});
+    const std::string lines = n.messages(V_NZSET);
+    EXPECT_EQ(n.M(131, 2), 2600.f);
+    EXPECT_EQ(n.M(171, 2), 2320.f);
+    EXPECT_EQ(lines, "Message,Error; 101;61;5.000000; 0;0.000000; 0,0\n") << "no shell";
+}
+
+}  // namespace
+}  // namespace kalvo
