@@ -6,7 +6,6 @@
 
 namespace kalvo {
 
-void V_FLSET(Engine&) {}
 
 void ASGFLG(Engine&, long, long, long) {}
 void ASGFLD(Engine&) {}

@@ -118,7 +118,7 @@ struct Section {
         // The built set-up steps stay out: these cases see the section alone.
         for (CalcSteps::Step* step : {&steps.MEAS, &steps.V_PLSET, &steps.V_SETMEA, &steps.V_JESET,
                                        &steps.V_WARN, &steps.V_GENSET, &steps.V_RTSET,
-                                       &steps.V_NZSET})
+                                       &steps.V_NZSET, &steps.V_FLSET})
             *step = [](Engine&) {};
         test::writeFile(tree.tempFile(69), "");
         OpenResultsFile(e, results.c_str());

@@ -745,3 +745,58 @@ TEST(Nzset, PadBoltingAndGasketDefaults) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// ---- flange defaults ----
+
+TEST(Flset, FloatingHeadFlange22OfStandardType) {
+    Bench b;
+    b.set({{125, 4, 3}, {3, 1, 51}, {22, 1, 53}, {22, 2, 1211}});
+    EXPECT_EQ(b.messages(V_FLSET), "Message,Warning;  37; 0;0.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(b.M(22, 1), 31.f);
+    EXPECT_EQ(b.M(23, 1), 31.f);
+    EXPECT_EQ(b.M(23, 2), 1211.f);
+}
+
+TEST(Flset, TemaRGasketSideFlags) {
+    Bench b;
+    b.set({{125, 4, 1}, {123, 2, 3}, {2, 1, 11}, {17, 2, 1109}, {19, 2, 1109}, {31, 2, 1320},
+           {33, 2, 1320}, {5, 1, 1}, {5, 2, 1109}});
+    EXPECT_EQ(b.messages(V_FLSET), "Message,Note; 458;17;0.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(b.M(2, 5), 1.f);
+    EXPECT_EQ(b.M(31, 5), 1.f);
+    EXPECT_EQ(b.M(33, 5), 1.f);
+    EXPECT_EQ(b.M(17, 5), 1.f) << "default facing type";
+}
+
+TEST(Flset, FixedTubesheetCoverSideAndHeadTypes) {
+    // Front head 31 with a flat cover of type 1: flange 19 takes flange 17's data first, then
+    // the head-side flange, bolting and gasket are cleared and the head becomes 32 (flange
+    // 21 has no material either).
+    Bench b;
+    b.set({{125, 4, 1}, {2, 1, 31}, {5, 1, 1}, {5, 2, 1109}, {17, 1, 11}, {17, 2, 1211},
+           {101, 2, 1159}, {31, 2, 1320}});
+    V_FLSET(b.e);
+    for (const Cell& w : Cells{{19, 1, 11}, {19, 2, 1211}, {103, 2, 1159}, {33, 2, 1320},
+                               {17, 1, 0}, {17, 2, 0}, {101, 2, 0}, {31, 2, 0}, {11, 1, 0},
+                               {2, 1, 32}, {12, 1, 1}, {31, 19, 0}})
+        EXPECT_EQ(b.M(w.slot, w.column), w.value) << "(" << w.slot << ", " << w.column << ")";
+}
+
+TEST(Flset, FacingWithoutDimension) {
+    Bench b;
+    b.set({{125, 4, 1}, {2, 1, 11}, {3, 1, 35}, {17, 2, 1211}, {17, 5, 6}, {81, 2, 1211}});
+    EXPECT_EQ(b.messages(V_FLSET), "Message,Warning; 326;17;0.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(b.M(81, 5), 0.f) << "step 11 skipped";
+    EXPECT_EQ(b.M(20, 5), 0.f);
+    EXPECT_EQ(b.M(12, 1), 1.f) << "rear 35: tubesheet type 1";
+    Bench c;
+    c.set({{125, 4, 1}, {17, 2, 1211}, {17, 5, 6}, {17, 13, 0.25f}, {81, 2, 1211}});
+    EXPECT_EQ(c.messages(V_FLSET), "");
+    EXPECT_EQ(c.M(81, 5), 1.f);
+}
+
+}  // namespace
+}  // namespace kalvo
