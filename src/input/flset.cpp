@@ -22,8 +22,8 @@ namespace {
 
 constexpr long kFacingColumn = 5, kFacingDimColumn = 13, kSideMarkColumn = 5;
 constexpr long kGasketValueColumn = 19, kGasketValueOffset = 14;  // (F + 14, 19)
-constexpr MasterCell FrontFlag{5, 2}, RearFlag{5, 3};  // (2, 5), (3, 5)
-constexpr long kSideInputBase = 206;   // inputs 207, 208: 2 keeps a cover of type 7
+constexpr MasterCell FrontFlag{5, 2}, RearFlag{5, 3};             // (2, 5), (3, 5)
+constexpr long kSideInputBase = 206;  // inputs 207, 208: 2 keeps a cover of type 7
 constexpr long kNoBundleInput = 23, kRearFlagInput = 585;
 constexpr float kTubeMaterialLimit = 401.f;
 // Gaskets that need no side mark under TEMA R.
@@ -31,7 +31,9 @@ constexpr std::array<float, 6> kNoSideMark = {1383.f, 1384.f, 1388.f, 1389.f, 13
 constexpr long msgFront19 = 675, msgTube530 = 530, msgKind3Type = 37, msgSideMark = 458;
 constexpr long msgLapFull = 148, msgFacing = 326;
 
-long gasketOf(long flange) { return flange == 23 ? 36 : flange + 14; }
+long gasketOf(long flange) {
+    return flange == 23 ? 36 : flange + 14;
+}
 
 class FlSet {
   public:
@@ -202,6 +204,8 @@ class FlSet {
 
 }  // namespace
 
-void V_FLSET(Engine& e) { FlSet(e).run(); }
+void V_FLSET(Engine& e) {
+    FlSet(e).run();
+}
 
 }  // namespace kalvo

@@ -48,21 +48,21 @@ class GenSet {
         c_ = toInt(M(mcell::DesignCodeSpec));
         L_ = rc(rc::LengthUnitsPerInch);
         kind_ = M(mcell::ExchangerKind);
-        materialNumbers();       // 2
-        heads26(false);          // 3
-        corrosionAllowances();   // 4 to 7
-        kettleMaterials();       // 8
+        materialNumbers();      // 2
+        heads26(false);         // 3
+        corrosionAllowances();  // 4 to 7
+        kettleMaterials();      // 8
         if (!(M(col::OD, slot::Shell) > 0.f)) M(col::OD, slot::Shell) = M(setup::cell::ShellODCopy);
-        diameters();             // 10
-        kettleReducer();         // 11
-        codesAndSelectors();     // 12 to 16
-        impingement();           // 17
-        temperatures();          // 18, 19
-        words();                 // 20 to 26
-        heads26(true);           // 27
-        finalSelectors();        // 28
-        pipeTooLarge();          // 29
-        suspendAllowances();     // 30
+        diameters();          // 10
+        kettleReducer();      // 11
+        codesAndSelectors();  // 12 to 16
+        impingement();        // 17
+        temperatures();       // 18, 19
+        words();              // 20 to 26
+        heads26(true);        // 27
+        finalSelectors();     // 28
+        pipeTooLarge();       // 29
+        suspendAllowances();  // 30
     }
 
   private:
@@ -188,7 +188,8 @@ class GenSet {
         if (joint == 0.f) {
             float d = 0.f;
             classDefault(d);
-            if (M(kCorrosionColumn, slot::ShellSide) > 0.f) d = M(kCorrosionColumn, slot::ShellSide);
+            if (M(kCorrosionColumn, slot::ShellSide) > 0.f)
+                d = M(kCorrosionColumn, slot::ShellSide);
             if (!steel(x)) d = 0.f;
             joint = d;
         }
@@ -245,7 +246,8 @@ class GenSet {
                 continue;
             }
             const long g = group(M(col::Material, s));
-            if ((s == slot::FrontCover || s == slot::RearCover) && g == kPlateGroup) coverDiameter(s);
+            if ((s == slot::FrontCover || s == slot::RearCover) && g == kPlateGroup)
+                coverDiameter(s);
             if (g < kPlateGroup || g == kPipeLikeGroup) {
                 std::int64_t size = 0;
                 float pipeOd = 0.f;
@@ -354,8 +356,10 @@ class GenSet {
     // 18, 19. Mean metal temperatures and the equal-expansion check.
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
-            if (M(ShellMeanTemp) == 0.f) M(ShellMeanTemp) = M(mcell::side::DesignTemp, slot::ShellSide);
-            if (M(TubeMeanTemp) == 0.f) M(TubeMeanTemp) = M(mcell::side::DesignTemp, slot::TubeSide);
+            if (M(ShellMeanTemp) == 0.f)
+                M(ShellMeanTemp) = M(mcell::side::DesignTemp, slot::ShellSide);
+            if (M(TubeMeanTemp) == 0.f)
+                M(TubeMeanTemp) = M(mcell::side::DesignTemp, slot::TubeSide);
             if (M(TubesheetTempTube) == 0.f) M(TubesheetTempTube) = M(TubesheetTemp);
         }
         component(slot::Tubes);
@@ -479,6 +483,8 @@ class GenSet {
 
 }  // namespace
 
-void V_GENSET(Engine& e) { GenSet(e).run(); }
+void V_GENSET(Engine& e) {
+    GenSet(e).run();
+}
 
 }  // namespace kalvo

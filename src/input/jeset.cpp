@@ -27,7 +27,9 @@ namespace {
 using namespace setup::jr;
 
 constexpr float kTolerance = 0.001f;
-bool near(float e, float v) { return e > v - kTolerance && e < v + kTolerance; }
+bool near(float e, float v) {
+    return e > v - kTolerance && e < v + kTolerance;
+}
 
 // Radiography class of a joint efficiency: 3 full, 2 spot, 1 none; 0 below 0.69.
 float classOf(float e) {
@@ -39,8 +41,8 @@ float classOf(float e) {
 
 constexpr float kFull = 3.f;
 constexpr float kHeatTreated = 2.f;
-constexpr float kAsked = 2.f;            // inputs 131 and 132, option (123, 13)
-constexpr float kBoilerService = 1.f;    // inputs 1204 and 1205
+constexpr float kAsked = 2.f;          // inputs 131 and 132, option (123, 13)
+constexpr float kBoilerService = 1.f;  // inputs 1204 and 1205
 constexpr float kBoilerPsi = 50.f;
 constexpr std::array<float, 5> kCastings = {1267.f, 1579.f, 1581.f, 4037.f, 4063.f};
 constexpr std::array<long, 7> kShellSlots = {1, 4, 7, 11, 12, 126, 127};
@@ -57,7 +59,9 @@ MaterialKind kindOf(Engine& e, float material) {
     return {toInt(e.materials.matProp(matprop::TypeIndex)),
             toInt(e.materials.matProp(matprop::GroupCode))};
 }
-bool carbonOrLowAlloy(long typeIndex) { return typeIndex == 1 || typeIndex == 2; }
+bool carbonOrLowAlloy(long typeIndex) {
+    return typeIndex == 1 || typeIndex == 2;
+}
 
 }  // namespace
 
@@ -170,8 +174,8 @@ void V_RTSET(Engine& e) {
         rc(RadiographyWord118) = kFull;
     }
     // 10 to 12. Notes, for the component the step before left in word 10.
-    if (tubeGroup > 0 && tubeGroup != kTubeGroup && !code::is(kind, code::ExchangerKind::NoBundle) &&
-        shellAsked != tubeAsked)
+    if (tubeGroup > 0 && tubeGroup != kTubeGroup &&
+        !code::is(kind, code::ExchangerKind::NoBundle) && shellAsked != tubeAsked)
         PUTMSG(e, msgOneSideFull, msg::Note);
     if (bothFlag) PUTMSG(e, msgBothFull, msg::Note);
     if (shellFlag || tubeFlag) PUTMSG(e, msgServiceFull, msg::Note);

@@ -24,13 +24,13 @@ namespace {
 
 // Unit types of the conversion.
 namespace unit {
-constexpr int Length = 1;       // in to mm
-constexpr int Area = 4;         // ft2 to m2
-constexpr int Mass = 5;         // lb to kg
-constexpr int PerLength = 8;    // per inch to per metre (fin density)
-constexpr int Temperature = 11; // deg F to deg C, with the offset 32
-constexpr int LineLoad = 37;    // lbf/in to N/mm (line loads, spring rates)
-constexpr int Pressure = 43;    // psi to bar
+constexpr int Length = 1;        // in to mm
+constexpr int Area = 4;          // ft2 to m2
+constexpr int Mass = 5;          // lb to kg
+constexpr int PerLength = 8;     // per inch to per metre (fin density)
+constexpr int Temperature = 11;  // deg F to deg C, with the offset 32
+constexpr int LineLoad = 37;     // lbf/in to N/mm (line loads, spring rates)
+constexpr int Pressure = 43;     // psi to bar
 constexpr int kTypes = 50;
 }  // namespace unit
 
@@ -61,51 +61,63 @@ struct TypedRange {
     int column, type, first, last;
 };
 constexpr TypedRange kTypedRanges[] = {
-    {1, unit::Length, 121, 122}, {1, unit::Area, 123, 123}, {1, unit::Temperature, 129, 130},
-    {1, unit::Pressure, 124, 125},
-    {2, unit::Length, 121, 122}, {2, unit::Pressure, 124, 125}, {2, unit::Pressure, 129, 130},
-    {3, unit::Length, 1, 25}, {3, unit::Length, 31, 36}, {3, unit::Length, 38, 41},
-    {3, unit::Length, 43, 46}, {3, unit::Length, 51, 122}, {3, unit::Length, 126, 127},
-    {3, unit::Length, 129, 200},
-    {4, unit::Length, 1, 25}, {4, unit::Length, 31, 36}, {4, unit::Length, 38, 39},
-    {4, unit::Length, 43, 50}, {4, unit::Length, 61, 100}, {4, unit::Length, 107, 123},
-    {4, unit::Length, 126, 128}, {4, unit::Length, 141, 180}, {4, unit::Length, 183, 200},
-    {5, unit::Length, 5, 7}, {5, unit::Length, 44, 46}, {5, unit::Length, 91, 100},
-    {5, unit::Length, 121, 122}, {5, unit::Length, 130, 130}, {5, unit::Length, 161, 170},
-    {5, unit::Length, 181, 182}, {5, unit::Mass, 123, 123}, {5, unit::Temperature, 124, 125},
-    {6, unit::Length, 1, 7}, {6, unit::Length, 12, 13}, {6, unit::Length, 17, 25},
-    {6, unit::Length, 31, 36}, {6, unit::Length, 38, 38}, {6, unit::Length, 42, 43},
-    {6, unit::Length, 46, 70}, {6, unit::Length, 81, 117}, {6, unit::Length, 121, 122},
-    {6, unit::Length, 124, 150}, {6, unit::Length, 161, 180}, {6, unit::Length, 183, 200},
-    {6, unit::Mass, 123, 123},
-    {7, unit::Length, 1, 7}, {7, unit::Length, 11, 12}, {7, unit::Length, 17, 23},
-    {7, unit::Length, 31, 36}, {7, unit::Length, 38, 39}, {7, unit::Length, 42, 42},
-    {7, unit::Length, 44, 45}, {7, unit::Length, 91, 120}, {7, unit::Length, 122, 122},
-    {7, unit::Length, 127, 140}, {7, unit::Length, 161, 170}, {7, unit::Mass, 123, 123},
-    {8, unit::Length, 1, 4}, {8, unit::Length, 11, 12}, {8, unit::Length, 17, 23},
-    {8, unit::Length, 39, 40}, {8, unit::Length, 42, 42}, {8, unit::Length, 44, 45},
-    {8, unit::Length, 81, 100}, {8, unit::Length, 115, 117}, {8, unit::Length, 121, 122},
-    {8, unit::Length, 127, 130}, {8, unit::Length, 161, 170},
-    {9, unit::Length, 1, 7}, {9, unit::Length, 11, 12}, {9, unit::Length, 17, 23},
-    {9, unit::Length, 31, 36}, {9, unit::Length, 39, 40}, {9, unit::Length, 42, 42},
-    {9, unit::Length, 61, 80}, {9, unit::Length, 91, 106}, {9, unit::Length, 115, 117},
-    {9, unit::Length, 121, 123}, {9, unit::Length, 128, 129},
-    {9, unit::Temperature, 124, 125},
-    {10, unit::Length, 1, 4}, {10, unit::Length, 6, 6}, {10, unit::Length, 11, 12},
-    {10, unit::Length, 17, 30}, {10, unit::Length, 38, 39}, {10, unit::Length, 47, 50},
-    {10, unit::Length, 81, 90}, {10, unit::Length, 118, 118}, {10, unit::Length, 121, 123},
-    {10, unit::Length, 127, 128}, {10, unit::Length, 130, 130}, {10, unit::Length, 151, 160},
-    {10, unit::LineLoad, 115, 117},
-    {11, unit::Length, 6, 6}, {11, unit::Length, 17, 30}, {11, unit::Length, 38, 39},
-    {11, unit::Length, 118, 118}, {11, unit::Length, 123, 123},
-    {11, unit::LineLoad, 115, 117},
-    {12, unit::Length, 38, 38}, {12, unit::Length, 44, 45}, {12, unit::Length, 61, 80},
-    {12, unit::Length, 116, 118}, {12, unit::Length, 151, 160},
-    {12, unit::Temperature, 129, 130},
-    {13, unit::Length, 17, 23}, {13, unit::Length, 44, 45}, {13, unit::Length, 47, 50},
-    {13, unit::Length, 61, 70}, {13, unit::Length, 81, 90}, {13, unit::Length, 116, 118},
-    {13, unit::Length, 129, 130}, {13, unit::Temperature, 6, 6},
-    {13, unit::Pressure, 124, 125},
+    {1, unit::Length, 121, 122},       {1, unit::Area, 123, 123},
+    {1, unit::Temperature, 129, 130},  {1, unit::Pressure, 124, 125},
+    {2, unit::Length, 121, 122},       {2, unit::Pressure, 124, 125},
+    {2, unit::Pressure, 129, 130},     {3, unit::Length, 1, 25},
+    {3, unit::Length, 31, 36},         {3, unit::Length, 38, 41},
+    {3, unit::Length, 43, 46},         {3, unit::Length, 51, 122},
+    {3, unit::Length, 126, 127},       {3, unit::Length, 129, 200},
+    {4, unit::Length, 1, 25},          {4, unit::Length, 31, 36},
+    {4, unit::Length, 38, 39},         {4, unit::Length, 43, 50},
+    {4, unit::Length, 61, 100},        {4, unit::Length, 107, 123},
+    {4, unit::Length, 126, 128},       {4, unit::Length, 141, 180},
+    {4, unit::Length, 183, 200},       {5, unit::Length, 5, 7},
+    {5, unit::Length, 44, 46},         {5, unit::Length, 91, 100},
+    {5, unit::Length, 121, 122},       {5, unit::Length, 130, 130},
+    {5, unit::Length, 161, 170},       {5, unit::Length, 181, 182},
+    {5, unit::Mass, 123, 123},         {5, unit::Temperature, 124, 125},
+    {6, unit::Length, 1, 7},           {6, unit::Length, 12, 13},
+    {6, unit::Length, 17, 25},         {6, unit::Length, 31, 36},
+    {6, unit::Length, 38, 38},         {6, unit::Length, 42, 43},
+    {6, unit::Length, 46, 70},         {6, unit::Length, 81, 117},
+    {6, unit::Length, 121, 122},       {6, unit::Length, 124, 150},
+    {6, unit::Length, 161, 180},       {6, unit::Length, 183, 200},
+    {6, unit::Mass, 123, 123},         {7, unit::Length, 1, 7},
+    {7, unit::Length, 11, 12},         {7, unit::Length, 17, 23},
+    {7, unit::Length, 31, 36},         {7, unit::Length, 38, 39},
+    {7, unit::Length, 42, 42},         {7, unit::Length, 44, 45},
+    {7, unit::Length, 91, 120},        {7, unit::Length, 122, 122},
+    {7, unit::Length, 127, 140},       {7, unit::Length, 161, 170},
+    {7, unit::Mass, 123, 123},         {8, unit::Length, 1, 4},
+    {8, unit::Length, 11, 12},         {8, unit::Length, 17, 23},
+    {8, unit::Length, 39, 40},         {8, unit::Length, 42, 42},
+    {8, unit::Length, 44, 45},         {8, unit::Length, 81, 100},
+    {8, unit::Length, 115, 117},       {8, unit::Length, 121, 122},
+    {8, unit::Length, 127, 130},       {8, unit::Length, 161, 170},
+    {9, unit::Length, 1, 7},           {9, unit::Length, 11, 12},
+    {9, unit::Length, 17, 23},         {9, unit::Length, 31, 36},
+    {9, unit::Length, 39, 40},         {9, unit::Length, 42, 42},
+    {9, unit::Length, 61, 80},         {9, unit::Length, 91, 106},
+    {9, unit::Length, 115, 117},       {9, unit::Length, 121, 123},
+    {9, unit::Length, 128, 129},       {9, unit::Temperature, 124, 125},
+    {10, unit::Length, 1, 4},          {10, unit::Length, 6, 6},
+    {10, unit::Length, 11, 12},        {10, unit::Length, 17, 30},
+    {10, unit::Length, 38, 39},        {10, unit::Length, 47, 50},
+    {10, unit::Length, 81, 90},        {10, unit::Length, 118, 118},
+    {10, unit::Length, 121, 123},      {10, unit::Length, 127, 128},
+    {10, unit::Length, 130, 130},      {10, unit::Length, 151, 160},
+    {10, unit::LineLoad, 115, 117},    {11, unit::Length, 6, 6},
+    {11, unit::Length, 17, 30},        {11, unit::Length, 38, 39},
+    {11, unit::Length, 118, 118},      {11, unit::Length, 123, 123},
+    {11, unit::LineLoad, 115, 117},    {12, unit::Length, 38, 38},
+    {12, unit::Length, 44, 45},        {12, unit::Length, 61, 80},
+    {12, unit::Length, 116, 118},      {12, unit::Length, 151, 160},
+    {12, unit::Temperature, 129, 130}, {13, unit::Length, 17, 23},
+    {13, unit::Length, 44, 45},        {13, unit::Length, 47, 50},
+    {13, unit::Length, 61, 70},        {13, unit::Length, 81, 90},
+    {13, unit::Length, 116, 118},      {13, unit::Length, 129, 130},
+    {13, unit::Temperature, 6, 6},     {13, unit::Pressure, 124, 125},
 };
 
 constexpr long kTypedColumns = 13;

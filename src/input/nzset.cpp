@@ -141,7 +141,8 @@ class NzSet {
         if (M(further, col::Material) > 0.f) M(further, kHostColumn) = static_cast<float>(h);
         if (M(dome, col::Material) > 0.f) M(dome, kHostColumn) = static_cast<float>(h);
         if (h >= 2 && h <= 4)
-            largest_[static_cast<std::size_t>(h)] = std::max(largest_[static_cast<std::size_t>(h)], size);
+            largest_[static_cast<std::size_t>(h)] =
+                std::max(largest_[static_cast<std::size_t>(h)], size);
         // 6. Heads of type 25 need their cylinder.
         if (code_ != code::value(code::DesignCode::En13445)) {
             if (M(2, col::TypeCode) == 25.f && h == 2 && M(2, col::Material) == 0.f)
@@ -181,7 +182,8 @@ class NzSet {
         if (f > 0.f && f != 49.f) boltingAndGasket(n, h);
         // 13. Jackets and joints as hosts.
         if (h >= 115 && h <= 117) {
-            const float x = 2.f * (M(dome, col::Material) > 0.f ? M(dome, col::OD) : M(neck, col::OD));
+            const float x =
+                2.f * (M(dome, col::Material) > 0.f ? M(dome, col::OD) : M(neck, col::OD));
             if (!(M(h, 9) > 0.f)) M(h, 9) = x;
         }
     }
@@ -192,17 +194,20 @@ class NzSet {
         if (L == kFrontEnd && M(5, col::TypeCode) == kFlatCoverType) {
             float& o = M(5, kCoverOpeningColumn);
             o = neckOd;
-            if (in(FrontOpeningInput279) > 0.f) o = in(FrontOpeningInput279) + 2.f * M(5, col::Thickness);
+            if (in(FrontOpeningInput279) > 0.f)
+                o = in(FrontOpeningInput279) + 2.f * M(5, col::Thickness);
             if (in(FrontOpeningInput) > 0.f) o = in(FrontOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
         if (L == kRearEnd) {
-            const long c = kindIs(code::ExchangerKind::UTube) || kindIs(code::ExchangerKind::Kettle) ? 7 : 6;
+            const long c =
+                kindIs(code::ExchangerKind::UTube) || kindIs(code::ExchangerKind::Kettle) ? 7 : 6;
             if (M(c, col::TypeCode) == kFlatCoverType) M(c, kCoverOpeningColumn) = neckOd;
         }
         if (M(6, col::TypeCode) == kFlatCoverType) {
             float& o = M(6, kCoverOpeningColumn);
-            if (in(RearOpeningInput329) > 0.f) o = in(RearOpeningInput329) + 2.f * M(6, col::Thickness);
+            if (in(RearOpeningInput329) > 0.f)
+                o = in(RearOpeningInput329) + 2.f * M(6, col::Thickness);
             if (in(RearOpeningInput) > 0.f) o = in(RearOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
@@ -241,7 +246,8 @@ class NzSet {
 
     void boltingAndGasket(long n, long h) {
         float& bolting = M(130 + n, col::Material);
-        for (long s = slot::FirstBodyBolting; s <= slot::FirstBodyBolting + 4 && !(bolting > 0.f); ++s)
+        for (long s = slot::FirstBodyBolting; s <= slot::FirstBodyBolting + 4 && !(bolting > 0.f);
+             ++s)
             if (M(s, col::Material) > 0.f) bolting = M(s, col::Material);
         if (!(bolting > 0.f)) bolting = byCode(kBoltingDefaults, code_);
         float g1 = 0.f;
@@ -293,7 +299,8 @@ class NzSet {
     // 16, 17. Head cylinder lengths: at least 0.4 shell diameters (6 to 24 in), and room
     // for the largest nozzle with its clearance on both sides.
     void headLengths() {
-        const bool us = toInt(m_.M(mcell::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
+        const bool us =
+            toInt(m_.M(mcell::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
         const float d = std::max(m_.M(setup::cell::ShellODCopy), m_.M(setup::cell::ShellIDCopy));
         float minimum = RNDINC(0.4f * d, 1.f, rc(rc::LengthStep));
         minimum = std::clamp(minimum, us ? 6.f : 150.f, us ? 24.f : 600.f);
@@ -314,6 +321,8 @@ class NzSet {
 
 }  // namespace
 
-void V_NZSET(Engine& e) { NzSet(e).run(); }
+void V_NZSET(Engine& e) {
+    NzSet(e).run();
+}
 
 }  // namespace kalvo

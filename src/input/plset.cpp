@@ -44,7 +44,7 @@ constexpr float kSqInPerSqFt = 144.f;
 constexpr float kSqMmPerSqM = 1000000.f;
 
 // ---- material index ----
-constexpr long kRows = 100;         // material codes 1 to 100
+constexpr long kRows = 100;  // material codes 1 to 100
 constexpr long kRowEntries = 25;
 constexpr long kIndexValues = kRows * kRowEntries;
 constexpr std::int64_t kIndexRecordBytes = 4 * kIndexValues;  // 10,000 bytes
@@ -54,11 +54,11 @@ constexpr std::string_view kOpenCode = "DUDFORZZ";
 constexpr std::string_view kReadFailed = " FAILED TO READ RECORD FOR DEFAULT MATERIAL ";
 
 // Entries of a row used outside the form columns.
-constexpr long kEntryPlate = 3;        // plate: cylinders' cladding and (124, 24)
-constexpr long kEntryCoverPlate = 4;   // cover plate: covers' cladding
-constexpr long kEntryForging = 12;     // nozzle necks of types 48, 56, 57
-constexpr long kEntryBolting = 13;     // support bolting of inputs 1197 and 1211
-constexpr long kEntryJoint = 14;       // expansion joint's second and third material
+constexpr long kEntryPlate = 3;               // plate: cylinders' cladding and (124, 24)
+constexpr long kEntryCoverPlate = 4;          // cover plate: covers' cladding
+constexpr long kEntryForging = 12;            // nozzle necks of types 48, 56, 57
+constexpr long kEntryBolting = 13;            // support bolting of inputs 1197 and 1211
+constexpr long kEntryJoint = 14;              // expansion joint's second and third material
 constexpr long kTubesheetForgingOffset = 10;  // tubesheet's second form
 constexpr long kHubbedFlangeOffset = 6;       // flanges of type 40 or more: forging
 
@@ -66,11 +66,11 @@ struct FormRange {
     long first, last, form;
 };
 constexpr FormRange kFormRanges[] = {
-    {1, 4, 1},     {61, 70, 1},   {127, 127, 1}, {151, 160, 1}, {8, 10, 3},     {91, 100, 3},
-    {161, 170, 3}, {183, 200, 3}, {5, 7, 4},     {71, 80, 4},   {126, 126, 4},  {11, 16, 5},
-    {17, 27, 6},   {29, 29, 6},   {81, 90, 6},   {107, 113, 6}, {118, 120, 6},  {141, 150, 6},
-    {31, 36, 7},   {171, 180, 7}, {38, 38, 8},   {41, 42, 8},   {37, 37, 9},    {39, 40, 9},
-    {43, 46, 9},   {114, 114, 9}, {47, 50, 10},  {51, 60, 11},  {181, 182, 11}, {101, 106, 13},
+    {1, 4, 1},      {61, 70, 1},    {127, 127, 1}, {151, 160, 1}, {8, 10, 3},     {91, 100, 3},
+    {161, 170, 3},  {183, 200, 3},  {5, 7, 4},     {71, 80, 4},   {126, 126, 4},  {11, 16, 5},
+    {17, 27, 6},    {29, 29, 6},    {81, 90, 6},   {107, 113, 6}, {118, 120, 6},  {141, 150, 6},
+    {31, 36, 7},    {171, 180, 7},  {38, 38, 8},   {41, 42, 8},   {37, 37, 9},    {39, 40, 9},
+    {43, 46, 9},    {114, 114, 9},  {47, 50, 10},  {51, 60, 11},  {181, 182, 11}, {101, 106, 13},
     {131, 140, 13}, {115, 117, 14},
 };
 
@@ -79,7 +79,9 @@ struct DefaultGroup {
     std::array<long, 4> materials;
     bool (*has)(long slot);
 };
-bool within(long s, long a, long b) { return s >= a && s <= b; }
+bool within(long s, long a, long b) {
+    return s >= a && s <= b;
+}
 constexpr DefaultGroup kDefaults[] = {
     {{1109, 2203, 3021, 24000},
      [](long s) {
@@ -157,8 +159,8 @@ class PlSet {
         const float divisor = metricUnits ? kSqMmPerSqM : kSqInPerSqFt;
 
         // 4. Outside surface of plain tubes.
-        M(setup::cell::TubeSurface) = M(setup::cell::TubeLength) * M(TubeOD) * kPi / divisor *
-                                      M(setup::cell::TubeCount);
+        M(setup::cell::TubeSurface) =
+            M(setup::cell::TubeLength) * M(TubeOD) * kPi / divisor * M(setup::cell::TubeCount);
         if (M(setup::cell::FinDensity) > 1.f) M(setup::cell::TubeSurface) = 0.f;
 
         // 5. Families as entered; shell passes.
@@ -304,9 +306,8 @@ class PlSet {
         if (M(TubePitch) > 0.f) return;
         const float d = M(TubeOD);
         const float r1 = d / L_;
-        const float shellD =
-            M(setup::cell::ShellIDCopy) == 0.f ? M(setup::cell::ShellODCopy)
-                                               : M(setup::cell::ShellIDCopy);
+        const float shellD = M(setup::cell::ShellIDCopy) == 0.f ? M(setup::cell::ShellODCopy)
+                                                                : M(setup::cell::ShellIDCopy);
         const float r3 = shellD / L_;
         const float method = M(mcell::TshMethodSel);
         const bool square = M(LayoutPattern) >= 3.f;
@@ -349,8 +350,8 @@ class PlSet {
         float& c = M(col::CladdingMaterial, s);
         const long k = c > 0.f && c < 100.f ? codeOf(c, kRows) : 0;
         if (k == 0) return;
-        c = entry(k, s >= slot::FrontCover && s <= slot::ShellCover ? kEntryCoverPlate
-                                                                      : kEntryPlate);
+        c = entry(k,
+                  s >= slot::FrontCover && s <= slot::ShellCover ? kEntryCoverPlate : kEntryPlate);
     }
 
     static bool gasketSlot(long s) { return within(s, 31, 36) || within(s, 171, 180); }
@@ -553,6 +554,8 @@ void DEFMAT(std::int64_t s, std::int64_t& material, float materialSet) {
         }
 }
 
-void V_PLSET(Engine& e) { PlSet(e).run(); }
+void V_PLSET(Engine& e) {
+    PlSet(e).run();
+}
 
 }  // namespace kalvo

@@ -28,23 +28,23 @@ struct UnitWord {
 };
 using namespace setup::word;
 constexpr UnitWord kUnitWords[] = {
-    {rc::LengthStep, 0.0625f, 1.f},  // 1/16 in, 1 mm
-    {Step2, 0.125f, 3.f},            // 1/8 in, 3 mm
-    {Step5, 0.03125f, 1.f},          // 1/32 in, 1 mm
-    {Step6, 0.3125f, 8.f},           // 5/16 in, 8 mm
-    {Step7, 0.375f, 9.f},            // 3/8 in, 9 mm
-    {Step13, 0.28125f, 7.f},         // 9/32 in, 7 mm
-    {Step14, 2.f, 50.f},             // 2 in, 50 mm
-    {Step16, 0.5f, 10.f},            // 1/2 in, 10 mm
-    {Step19, 0.1875f, 5.f},          // 3/16 in, 5 mm
-    {Step20, 0.25f, 6.f},            // 1/4 in, 6 mm
-    {Step21, 0.5f, 12.f},            // 1/2 in, 12 mm
-    {Step38, 1.f, 25.f},             // 1 in, 25 mm
-    {MassFactor, 1.f, 0.4536f},      // lb to kg
-    {TempDiffFactor, 1.f, 1.8f},     // deg C difference to deg F
+    {rc::LengthStep, 0.0625f, 1.f},         // 1/16 in, 1 mm
+    {Step2, 0.125f, 3.f},                   // 1/8 in, 3 mm
+    {Step5, 0.03125f, 1.f},                 // 1/32 in, 1 mm
+    {Step6, 0.3125f, 8.f},                  // 5/16 in, 8 mm
+    {Step7, 0.375f, 9.f},                   // 3/8 in, 9 mm
+    {Step13, 0.28125f, 7.f},                // 9/32 in, 7 mm
+    {Step14, 2.f, 50.f},                    // 2 in, 50 mm
+    {Step16, 0.5f, 10.f},                   // 1/2 in, 10 mm
+    {Step19, 0.1875f, 5.f},                 // 3/16 in, 5 mm
+    {Step20, 0.25f, 6.f},                   // 1/4 in, 6 mm
+    {Step21, 0.5f, 12.f},                   // 1/2 in, 12 mm
+    {Step38, 1.f, 25.f},                    // 1 in, 25 mm
+    {MassFactor, 1.f, 0.4536f},             // lb to kg
+    {TempDiffFactor, 1.f, 1.8f},            // deg C difference to deg F
     {PressureFactor98, 1.f, 0.006894757f},  // psi to N/mm2
     {PressureFactor99, 1.f, 0.006894757f},
-    {rc::LengthUnitsPerInch, 1.f, 25.4f},   // in to mm
+    {rc::LengthUnitsPerInch, 1.f, 25.4f},  // in to mm
 };
 constexpr float kPsiToKgfMm2 = 0.00070307f;  // psi to kgf/mm2 (metric runs)
 

@@ -43,7 +43,9 @@ float pressureToPsiDivisor(float units) {
 constexpr std::array<float, 6> kGaugeWall = {0.134f, 0.109f, 0.083f, 0.065f, 0.049f, 0.035f};
 
 // Whole-number type codes a head may take (1 to 99).
-bool validFront(long c) { return c == 10 || c == 11 || (c >= 20 && c <= 35); }
+bool validFront(long c) {
+    return c == 10 || c == 11 || (c >= 20 && c <= 35);
+}
 bool validRear(long c) {
     return c == 10 || c == 11 || (c >= 20 && c <= 35) || (c >= 41 && c <= 43) ||
            (c >= 50 && c <= 53) || (c >= 60 && c <= 64) || (c >= 70 && c <= 85);
@@ -136,12 +138,11 @@ class Warn {
     // 2. Scope limits of the codes, in inches and psi.
     void scope() {
         component(0);
-        const float dMax =
-            std::max(M(setup::cell::ShellODCopy), M(setup::cell::ShellIDCopy)) /
-            rc(rc::LengthUnitsPerInch);
-        const float pMax = std::max(rc(rc::ShellSideDesignPressure),
-                                    rc(rc::TubeSideDesignPressure)) /
-                           rc(setup::word::PressureFactor98);
+        const float dMax = std::max(M(setup::cell::ShellODCopy), M(setup::cell::ShellIDCopy)) /
+                           rc(rc::LengthUnitsPerInch);
+        const float pMax =
+            std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
+            rc(setup::word::PressureFactor98);
         const bool asme = code_ == code::real(code::DesignCode::Asme);
         if (!noBundle_ && selector_ != 4.f) {
             if (asme && (dMax > 100.f || dMax * pMax > 100000.f || pMax > 3000.f))
@@ -167,10 +168,10 @@ class Warn {
             if (!(d > 0.f)) d = m_.M(col::ID, slot::Shell);
             d /= rc(rc::LengthUnitsPerInch);
             const bool temaRules = selector_ <= 1.f || selector_ == 3.f;
-            const bool a = (selector_ == 2.f && p > 600.f) ||
-                           (temaRules && (p > 300.f || (p > 150.f && p <= 300.f && d > 24.f &&
-                                                        d <= 42.f) ||
-                                          (p > 75.f && d > 42.f) || (p > 50.f && d > 60.f)));
+            const bool a =
+                (selector_ == 2.f && p > 600.f) ||
+                (temaRules && (p > 300.f || (p > 150.f && p <= 300.f && d > 24.f && d <= 42.f) ||
+                               (p > 75.f && d > 42.f) || (p > 50.f && d > 60.f)));
             const bool b = temaRules && t > 375.f;
             if (a) post(RearWLimits, msg::Warning);
             if (b) post(RearWTemperature, msg::Warning);
@@ -198,8 +199,8 @@ class Warn {
         float& wall = M(setup::cell::TubeWall);
         // A gauge is a whole even number from 10 to 20 that could not be a wall: at least
         // half the outside diameter.
-        if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) &&
-            toInt(wall) % 2 == 0 && wall >= 0.5f * od)
+        if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) && toInt(wall) % 2 == 0 &&
+            wall >= 0.5f * od)
             wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
                    rc(rc::LengthUnitsPerInch);
         if (od <= 2.f * wall) post(TubeWallTooThick, msg::Error);
@@ -215,7 +216,8 @@ class Warn {
             if (t <= 0) continue;
             component(k);
             const bool whole = c == static_cast<float>(t) && t < 100;
-            const bool valid = whole && (k == slot::FrontHeadCylinder ? validFront(t) : validRear(t));
+            const bool valid =
+                whole && (k == slot::FrontHeadCylinder ? validFront(t) : validRear(t));
             if (!valid) post(HeadTypeInvalid, msg::Error);
         }
     }
@@ -223,6 +225,8 @@ class Warn {
 
 }  // namespace
 
-void V_WARN(Engine& e) { Warn(e).run(); }
+void V_WARN(Engine& e) {
+    Warn(e).run();
+}
 
 }  // namespace kalvo

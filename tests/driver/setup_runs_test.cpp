@@ -22,9 +22,10 @@ std::string job(const std::string& lines) {
            "\"Unit system\",\"\",\"\",\"1\",1,1\n"
            "\"Shell material\",\"\",\"\",\"1\",451,1109\n"
            "\"Shell outside diameter\",\"\",\"\",\"1\",454,30\n" +
-           lines + "\"Input ready to run\",\"\",\"\",\"1\",4982,1\n"
-                   "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
-                   "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+           lines +
+           "\"Input ready to run\",\"\",\"\",\"1\",4982,1\n"
+           "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
+           "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
 }
 
 TEST(SetupRuns, SuspendedAllowancesStayWithTheirRun) {

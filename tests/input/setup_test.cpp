@@ -63,11 +63,16 @@ TEST(Meas, CellTypesFollowTheColumnTable) {
         const char* why;
     };
     const TypeCase cases[] = {
-        {1, 3, 1, "shell OD: length"},         {124, 1, 43, "shell-side pressure"},
-        {123, 1, 4, "tube surface: area"},     {123, 5, 5, "empty weight: mass"},
-        {124, 5, 11, "design temperature"},    {6, 13, 11, "column 13 slot 6: temperature"},
-        {115, 10, 37, "spring rate"},          {26, 3, 0, "slot 26 of column 3: not typed"},
-        {200, 3, 1, "last slot of column 3"},  {124, 13, 43, "column 13 pressure"},
+        {1, 3, 1, "shell OD: length"},
+        {124, 1, 43, "shell-side pressure"},
+        {123, 1, 4, "tube surface: area"},
+        {123, 5, 5, "empty weight: mass"},
+        {124, 5, 11, "design temperature"},
+        {6, 13, 11, "column 13 slot 6: temperature"},
+        {115, 10, 37, "spring rate"},
+        {26, 3, 0, "slot 26 of column 3: not typed"},
+        {200, 3, 1, "last slot of column 3"},
+        {124, 13, 43, "column 13 pressure"},
         {38, 1, 0, "fin density: its own rule"},
     };
     for (const TypeCase& c : cases) {
@@ -89,19 +94,32 @@ struct MeasCase {
 
 TEST(Meas, ConvertsTypedCellsAndKeepsTheMarkers) {
     const MeasCase cases[] = {
-        {1, {{124, 5, 212}, {1, 3, 24}, {2, 3, -1}, {3, 3, 0}, {124, 1, 150}, {38, 1, 19}},
-         {{124, 5, 100}, {1, 3, 609.6f}, {2, 3, -1}, {3, 3, 0}, {124, 1, 10.34214f},
-          {38, 1, 748.0302f}, {124, 4, 2}},
-         "US to SI", "(212 - 32) x 0.5555555; 24 x 25.4; 150 x 0.06894757; 19 x 39.37001"},
-        {2, {{124, 5, 100}, {1, 3, 609.6f}, {124, 1, 10.34214f}, {38, 1, 1}},
+        {1,
+         {{124, 5, 212}, {1, 3, 24}, {2, 3, -1}, {3, 3, 0}, {124, 1, 150}, {38, 1, 19}},
+         {{124, 5, 100},
+          {1, 3, 609.6f},
+          {2, 3, -1},
+          {3, 3, 0},
+          {124, 1, 10.34214f},
+          {38, 1, 748.0302f},
+          {124, 4, 2}},
+         "US to SI",
+         "(212 - 32) x 0.5555555; 24 x 25.4; 150 x 0.06894757; 19 x 39.37001"},
+        {2,
+         {{124, 5, 100}, {1, 3, 609.6f}, {124, 1, 10.34214f}, {38, 1, 1}},
          {{124, 5, 212}, {1, 3, 24}, {124, 1, 150}, {38, 1, 1}, {124, 4, 1}},
-         "SI back to US; a fin density of 1 is left", "the reciprocals of the factors"},
-        {1, {{129, 1, -1}, {1, 15, 0.85f}}, {{129, 1, -18.33333f}, {1, 15, 0.85f}},
+         "SI back to US; a fin density of 1 is left",
+         "the reciprocals of the factors"},
+        {1,
+         {{129, 1, -1}, {1, 15, 0.85f}},
+         {{129, 1, -18.33333f}, {1, 15, 0.85f}},
          "a temperature given as zero is converted; column 15 is not",
          "(-1 - 32) x 0.5555555"},
-        {3, {{124, 1, 10}, {115, 10, 2}, {1, 3, 254}, {124, 5, 100}},
+        {3,
+         {{124, 1, 10}, {115, 10, 2}, {1, 3, 254}, {124, 5, 100}},
          {{124, 1, 142.23343f}, {115, 10, 111.9948f}, {1, 3, 10}, {124, 5, 212}, {124, 4, 1}},
-         "metric to US: kgf/cm2 and kgf/mm", "10 x 14.223343 psi; 2 x 55.9974 lbf/in; 254 / 25.4"},
+         "metric to US: kgf/cm2 and kgf/mm",
+         "10 x 14.223343 psi; 2 x 55.9974 lbf/in; 254 / 25.4"},
     };
     for (const MeasCase& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source, {}));
@@ -147,16 +165,21 @@ TEST(Plset, TypeCodesAndCovers) {
         {{{2, 1, 20}}, {{2, 1, 21}, {5, 1, 2}}, "front 20 becomes 21, cover 2"},
         {{{2, 1, 34}}, {{5, 1, 4}}, "front 34: cover 4"},
         {{{2, 1, 33}}, {{5, 1, 7}}, "front 33: cover 7"},
-        {{{3, 1, 40}, {6, 2, 1109}, {125, 4, 1}}, {{3, 1, 41}, {6, 1, 1}},
+        {{{3, 1, 40}, {6, 2, 1109}, {125, 4, 1}},
+         {{3, 1, 41}, {6, 1, 1}},
          "rear 40 on kind 1 with a rear cover: 41, cover type (4, 1) = 1"},
-        {{{3, 1, 40}, {6, 2, 1109}, {6, 1, 5}, {125, 4, 1}}, {{6, 1, 5}},
+        {{{3, 1, 40}, {6, 2, 1109}, {6, 1, 5}, {125, 4, 1}},
+         {{6, 1, 5}},
          "a rear cover type already given stays"},
-        {{{3, 1, 40}, {7, 2, 1109}, {125, 4, 3}}, {{7, 1, 1}, {6, 1, 0}},
+        {{{3, 1, 40}, {7, 2, 1109}, {125, 4, 3}},
+         {{7, 1, 1}, {6, 1, 0}},
          "kind 3: the shell cover takes it"},
-        {{{3, 1, 92}, {7, 2, 1109}, {7, 1, 9}, {125, 4, 3}}, {{7, 1, 9}},
+        {{{3, 1, 92}, {7, 2, 1109}, {7, 1, 9}, {125, 4, 3}},
+         {{7, 1, 9}},
          "rear family 9 has no row: nothing written"},
         {{{3, 1, 55}}, {{12, 1, 2}}, "rear 55: rear tubesheet 2"},
-        {{{3, 1, 62}, {25, 1, 3}, {25, 2, 1109}}, {{12, 1, 1}, {25, 1, 0}, {25, 2, 0}},
+        {{{3, 1, 62}, {25, 1, 3}, {25, 2, 1109}},
+         {{12, 1, 1}, {25, 1, 0}, {25, 2, 0}},
          "rear family 6: tubesheet 1, slot 25 cleared"},
         {{{1, 1, 21}}, {{124, 8, 2}}, "shell family 2: two shell passes"},
         {{{1, 1, 11}}, {{124, 8, 1}}, "shell family 1: one"},
@@ -164,7 +187,8 @@ TEST(Plset, TypeCodesAndCovers) {
         {{{62, 1, 9}}, {{62, 1, 49}}, "nozzle code 9: 49"},
         {{{63, 3, 4}}, {{63, 1, 51}}, "a nozzle with a diameter and no code: 51"},
         {{{64, 2, 130}, {64, 10, 176}}, {{64, 1, 53}}, "material above 122 and 176: 53"},
-        {{{47, 1, 80}, {48, 1, 81}, {123, 8, 2}}, {{47, 1, 82}, {48, 1, 82}},
+        {{{47, 1, 80}, {48, 1, 81}, {123, 8, 2}},
+         {{47, 1, 82}, {48, 1, 82}},
          "vertical vessel: every support 82"},
         {{{47, 1, 80}}, {{47, 1, 81}}, "horizontal: 80 becomes 81"},
         {{{51, 1, 70}, {123, 2, 3}}, {{51, 1, 72}}, "slot 51 under TEMA R"},
@@ -189,7 +213,7 @@ TEST(Plset, NozzleCodesFromTheTypeInputs) {
     b.e.input.cell(setup::input::NozzleTypeSource(2)) = 1.f;
     b.e.input.cell(setup::input::NozzleFlangeKind(2)) = 5.f;  // 42
     b.e.input.cell(setup::input::NozzleTypeSource(3)) = 2.f;
-    b.e.input.cell(setup::input::NozzleNeckForm(3)) = 8.f;  // 58, then 48
+    b.e.input.cell(setup::input::NozzleNeckForm(3)) = 8.f;    // 58, then 48
     b.e.input.cell(setup::input::NozzleTypeSource(4)) = 1.f;  // kind 0: flange code or 11
     V_PLSET(b.e);
     EXPECT_EQ(b.M(61, 1), 16.f);
@@ -207,14 +231,14 @@ struct PitchCase {
 
 TEST(Plset, TubePitchDefaults) {
     const PitchCase cases[] = {
-        {1, 1, 0.625f, 12, 3, 0, 0.8125f, "TEMA B, 5/8 in on square in a 12 in shell",
-         "13/16 in"},
+        {1, 1, 0.625f, 12, 3, 0, 0.8125f, "TEMA B, 5/8 in on square in a 12 in shell", "13/16 in"},
         {1, 1, 0.625f, 14, 3, 0, 0.875f, "the same in a 14 in shell",
          "1.25 x 0.625 = 0.78125; lane 0.15625 < 0.25: 0.625 + 0.25"},
         {1, 2, 0.5f, 20, 1, 0, 0.6f, "TEMA C, 1/2 in triangular", "1.2 x 0.5"},
         {1, 3, 1.f, 20, 3, 0, 1.25f, "1 in square: the lane of 0.25 is enough", "1.25 x 1"},
         {1, 3, 0.75f, 20, 1, 0, 0.9375f, "triangular: no lane rule", "1.25 x 0.75"},
-        {2, 3, 19.05f, 500, 3, 0, 25.4f, "SI 3/4 in square", "lane 4.7625 / 25.4 < 0.25: 19.05 + 6.35"},
+        {2, 3, 19.05f, 500, 3, 0, 25.4f, "SI 3/4 in square",
+         "lane 4.7625 / 25.4 < 0.25: 19.05 + 6.35"},
     };
     for (const PitchCase& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source, {test::show("od", c.od)}));
@@ -255,15 +279,27 @@ struct CodeCase {
 
 TEST(Plset, MaterialCodesThroughTheIndex) {
     const CodeCase cases[] = {
-        {{{1, 2, 5}, {1, 3, 20}}, 1, {{1, 2, 1241}}, "shell code 5, OD 20: pipe",
+        {{{1, 2, 5}, {1, 3, 20}},
+         1,
+         {{1, 2, 1241}},
+         "shell code 5, OD 20: pipe",
          "N_MTLDEF row 5: limit 24, entry 2 = 1241"},
         {{{1, 2, 5}, {1, 3, 30}}, 1, {{1, 2, 1240}}, "OD 30: plate", "entry 3 = 1240"},
-        {{{1, 2, 5}, {1, 3, 20}, {123, 10, 19}}, 1, {{1, 2, 1240}},
-         "an inside diameter given: plate whatever the OD", "entry 3"},
-        {{{61, 2, 5}, {61, 3, 4}, {123, 10, 19}}, 1, {{61, 2, 1241}},
-         "nozzle neck of 4 in: pipe even with the inside diameter given", "entry 2"},
-        {{{61, 2, 1}, {61, 3, 4}, {61, 1, 48}}, 1, {{61, 2, 1211}},
-         "neck type 48: the forging", "row 1 entry 12 = 1211"},
+        {{{1, 2, 5}, {1, 3, 20}, {123, 10, 19}},
+         1,
+         {{1, 2, 1240}},
+         "an inside diameter given: plate whatever the OD",
+         "entry 3"},
+        {{{61, 2, 5}, {61, 3, 4}, {123, 10, 19}},
+         1,
+         {{61, 2, 1241}},
+         "nozzle neck of 4 in: pipe even with the inside diameter given",
+         "entry 2"},
+        {{{61, 2, 1}, {61, 3, 4}, {61, 1, 48}},
+         1,
+         {{61, 2, 1211}},
+         "neck type 48: the forging",
+         "row 1 entry 12 = 1211"},
         {{{33, 2, 55}}, 1, {{33, 2, 1330}}, "gasket code 55", "gasket table, word 24 not 3"},
         {{{33, 2, 55}}, 3, {{33, 2, 3324}}, "gasket code 55 under word 24 = 3", "3324"},
         {{{33, 2, 85}}, 1, {{33, 2, 1330}}, "code 85 reads as 55", "85 - 30"},
@@ -271,18 +307,33 @@ TEST(Plset, MaterialCodesThroughTheIndex) {
         {{{33, 2, 1}}, 1, {{33, 2, 1320}}, "gasket code 1: the row's gasket", "entry 7"},
         {{{1, 2, 1109}}, 1, {{1, 2, 1109}}, "a material number is not looked up", ""},
         {{{11, 2, 34}, {38, 2, 34}}, 1, {{11, 2, 9202}, {38, 2, 9201}}, "code 34", ""},
-        {{{1, 2, 7}, {1, 3, 20}}, 1, {{1, 2, 1109}},
-         "an empty row: the design code's default", "DEFMAT, code 1: 1109"},
+        {{{1, 2, 7}, {1, 3, 20}},
+         1,
+         {{1, 2, 1109}},
+         "an empty row: the design code's default",
+         "DEFMAT, code 1: 1109"},
         {{{61, 2, 7}, {61, 3, 4}}, 1, {{61, 2, 0}}, "an empty row in a neck: 0", "no default"},
         {{{1, 2, 0.5f}}, 1, {{1, 2, 0.5f}}, "a code below 1 is no code", "sound behaviour"},
-        {{{1, 2, 1}, {1, 3, 30}, {1, 25, 5}}, 1, {{1, 2, 1109}, {1, 25, 1240}},
-         "cladding code of a cylinder: the plate", "row 5 entry 3"},
+        {{{1, 2, 1}, {1, 3, 30}, {1, 25, 5}},
+         1,
+         {{1, 2, 1109}, {1, 25, 1240}},
+         "cladding code of a cylinder: the plate",
+         "row 5 entry 3"},
         {{{5, 25, 5}}, 1, {{5, 25, 1240}}, "cladding of a cover: the cover plate", "entry 4"},
-        {{{11, 2, 1}, {11, 1, 1}}, 1, {{11, 2, 1109}},
-         "tubesheet type 1: the second form, absent in row 1", "entry 15 = 0: DEFMAT 1109"},
-        {{{117, 2, 1109}, {117, 31, 5}}, 1, {{117, 2, 1109}, {117, 31, 1240}},
-         "joint's second material code", "row 5 entry 14"},
-        {{{81, 2, 1}}, 1, {{81, 2, 1109}, {61, 10, 1109}}, "flange material onto the neck",
+        {{{11, 2, 1}, {11, 1, 1}},
+         1,
+         {{11, 2, 1109}},
+         "tubesheet type 1: the second form, absent in row 1",
+         "entry 15 = 0: DEFMAT 1109"},
+        {{{117, 2, 1109}, {117, 31, 5}},
+         1,
+         {{117, 2, 1109}, {117, 31, 1240}},
+         "joint's second material code",
+         "row 5 entry 14"},
+        {{{81, 2, 1}},
+         1,
+         {{81, 2, 1109}, {61, 10, 1109}},
+         "flange material onto the neck",
          "row 1 entry 6; (61, 10) = (81, 2)"},
     };
     for (const CodeCase& c : cases) {
@@ -348,12 +399,27 @@ TEST(Plset, MissingIndexFileLeavesTheCodes) {
 
 TEST(Plset, UnitWithoutBundleCopiesTheShellSide) {
     Bench b;
-    b.set({{125, 4, 5}, {124, 5, 300}, {124, 1, 150}, {129, 2, 15}, {124, 6, 0.125f},
-           {129, 8, -1}, {38, 8, 3}, {1, 1, 21}, {123, 12, 1}});
+    b.set({{125, 4, 5},
+           {124, 5, 300},
+           {124, 1, 150},
+           {129, 2, 15},
+           {124, 6, 0.125f},
+           {129, 8, -1},
+           {38, 8, 3},
+           {1, 1, 21},
+           {123, 12, 1}});
     V_PLSET(b.e);
-    for (const Cell& w : Cells{{125, 5, 300}, {125, 1, 150}, {130, 2, 15}, {125, 6, 0.125f},
-                               {129, 8, 0}, {130, 8, 0}, {38, 8, 0}, {1, 1, 10}, {123, 2, 4},
-                               {124, 8, 1}, {125, 8, 1}})
+    for (const Cell& w : Cells{{125, 5, 300},
+                               {125, 1, 150},
+                               {130, 2, 15},
+                               {125, 6, 0.125f},
+                               {129, 8, 0},
+                               {130, 8, 0},
+                               {38, 8, 0},
+                               {1, 1, 10},
+                               {123, 2, 4},
+                               {124, 8, 1},
+                               {125, 8, 1}})
         EXPECT_EQ(b.M(w.slot, w.column), w.value) << "(" << w.slot << ", " << w.column << ")";
 }
 
@@ -366,13 +432,24 @@ TEST(Setmea, WordsByUnitSystem) {
         const char* why;
     };
     const WordCase cases[] = {
-        {1, {{1, 0.0625f}, {2, 0.125f}, {100, 1}, {95, 1}, {98, 1}, {31, 1}, {36, 1}, {11, 1}},
+        {1,
+         {{1, 0.0625f}, {2, 0.125f}, {100, 1}, {95, 1}, {98, 1}, {31, 1}, {36, 1}, {11, 1}},
          "US"},
-        {2, {{1, 1}, {2, 3}, {14, 50}, {38, 25}, {98, 0.006894757f}, {99, 0.006894757f},
-             {100, 25.4f}, {95, 2}, {96, 0.4536f}, {97, 1.8f}},
+        {2,
+         {{1, 1},
+          {2, 3},
+          {14, 50},
+          {38, 25},
+          {98, 0.006894757f},
+          {99, 0.006894757f},
+          {100, 25.4f},
+          {95, 2},
+          {96, 0.4536f},
+          {97, 1.8f}},
          "SI"},
         {3, {{98, 0.00070307f}, {99, 0.00070307f}, {95, 3}, {1, 1}}, "metric"},
-        {0.5f, {{1, 0.0625f}, {98, 1}, {100, 1}, {95, 1}, {11, 1}},
+        {0.5f,
+         {{1, 0.0625f}, {98, 1}, {100, 1}, {95, 1}, {11, 1}},
          "a unit system below 1 is taken as US (sound behaviour)"},
     };
     for (const WordCase& c : cases) {
@@ -413,40 +490,73 @@ struct WarnCase {
 
 // Cells that keep the general rules quiet: a valid selector, a tubesheet temperature,
 // tubes with a wall and pitch.
-const Cells kQuiet = {{123, 2, 1}, {129, 1, 300}, {38, 3, 0.75f}, {38, 4, 0.065f},
-                      {38, 6, 0.9375f}, {125, 4, 1}, {123, 12, 1}};
+const Cells kQuiet = {{123, 2, 1},      {129, 1, 300}, {38, 3, 0.75f}, {38, 4, 0.065f},
+                      {38, 6, 0.9375f}, {125, 4, 1},   {123, 12, 1}};
 
 TEST(Warn, RulesAndTheirComponents) {
     const WarnCase cases[] = {
-        {1, {{123, 10, 110}}, {{70, 150}, {98, 1}, {100, 1}},
-         "Message,Note; 508; 0;0.000000; 0;0.000000; 0,0\n", "shell ID 110 in: scope"},
-        {1, {{123, 10, 60}}, {{70, 1800}, {98, 1}, {100, 1}},
-         "Message,Note; 508; 0;0.000000; 0;0.000000; 0,0\n", "60 x 1800 = 108000 > 100000"},
-        {2, {{123, 10, 1524}}, {{70, 1}, {98, 0.006894757f}, {100, 25.4f}}, "",
+        {1,
+         {{123, 10, 110}},
+         {{70, 150}, {98, 1}, {100, 1}},
+         "Message,Note; 508; 0;0.000000; 0;0.000000; 0,0\n",
+         "shell ID 110 in: scope"},
+        {1,
+         {{123, 10, 60}},
+         {{70, 1800}, {98, 1}, {100, 1}},
+         "Message,Note; 508; 0;0.000000; 0;0.000000; 0,0\n",
+         "60 x 1800 = 108000 > 100000"},
+        {2,
+         {{123, 10, 1524}},
+         {{70, 1}, {98, 0.006894757f}, {100, 25.4f}},
+         "",
          "SI 1524 mm = 60 in, 145 psi: within"},
-        {1, {{17, 1, 51}, {21, 1, 32}}, {{100, 1}, {98, 1}},
+        {1,
+         {{17, 1, 51}, {21, 1, 32}},
+         {{100, 1}, {98, 1}},
          "Message,Error; 163;21;0.000000; 0;0.000000; 0,0\n",
          "standard flange 17 against a flange 21 of style 1"},
         {1, {{38, 4, 14}}, {{100, 1}, {98, 1}}, "", "gauge 14: 0.083 in, no 141"},
-        {1, {{38, 4, 0.5f}}, {{100, 1}, {98, 1}},
-         "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n", "a wall of 0.5 on 0.75"},
-        {1, {{38, 4, 13}}, {{100, 1}, {98, 1}},
-         "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n", "13 is no gauge"},
-        {1, {{2, 1, 40}}, {{100, 1}, {98, 1}},
-         "Message,Error; 138; 2;0.000000; 0;0.000000; 0,0\n", "front code 40"},
-        {1, {{3, 1, 120}}, {{100, 1}, {98, 1}},
-         "Message,Error; 138; 3;0.000000; 0;0.000000; 0,0\n", "rear code 120"},
-        {1, {{3, 1, 85}, {124, 1, 200}, {1, 3, 30}}, {{100, 1}, {98, 1}},
-         "Message,Warning; 314; 0;0.000000; 0;0.000000; 0,0\n", "W head, 200 psi, 30 in"},
-        {2, {{3, 1, 85}, {124, 1, 13.79f}, {1, 3, 762}, {124, 5, 200}},
+        {1,
+         {{38, 4, 0.5f}},
+         {{100, 1}, {98, 1}},
+         "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n",
+         "a wall of 0.5 on 0.75"},
+        {1,
+         {{38, 4, 13}},
+         {{100, 1}, {98, 1}},
+         "Message,Error; 141;38;0.000000; 0;0.000000; 0,0\n",
+         "13 is no gauge"},
+        {1,
+         {{2, 1, 40}},
+         {{100, 1}, {98, 1}},
+         "Message,Error; 138; 2;0.000000; 0;0.000000; 0,0\n",
+         "front code 40"},
+        {1,
+         {{3, 1, 120}},
+         {{100, 1}, {98, 1}},
+         "Message,Error; 138; 3;0.000000; 0;0.000000; 0,0\n",
+         "rear code 120"},
+        {1,
+         {{3, 1, 85}, {124, 1, 200}, {1, 3, 30}},
+         {{100, 1}, {98, 1}},
+         "Message,Warning; 314; 0;0.000000; 0;0.000000; 0,0\n",
+         "W head, 200 psi, 30 in"},
+        {2,
+         {{3, 1, 85}, {124, 1, 13.79f}, {1, 3, 762}, {124, 5, 200}},
          {{100, 25.4f}, {98, 0.006894757f}},
          "Message,Warning; 314; 0;0.000000; 0;0.000000; 0,0\n"
          "Message,Warning; 315; 0;0.000000; 0;0.000000; 0,0\n",
          "SI: 13.79 / 0.06895 = 200 psi, 762 mm = 30 in, 200 C = 392 F"},
-        {1, {{63, 5, 5}, {93, 9, 2}}, {{100, 1}, {98, 1}},
-         "Message,Warning; 200;63;0.000000; 0;0.000000; 0,0\n", "pad on a shell nozzle"},
-        {1, {{123, 2, 0}}, {{100, 1}, {98, 1}},
-         "Message,Error; 131; 0;0.000000; 0;0.000000; 0,0\n", "selector 0"},
+        {1,
+         {{63, 5, 5}, {93, 9, 2}},
+         {{100, 1}, {98, 1}},
+         "Message,Warning; 200;63;0.000000; 0;0.000000; 0,0\n",
+         "pad on a shell nozzle"},
+        {1,
+         {{123, 2, 0}},
+         {{100, 1}, {98, 1}},
+         "Message,Error; 131; 0;0.000000; 0;0.000000; 0,0\n",
+         "selector 0"},
     };
     for (const WarnCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -542,22 +652,41 @@ struct RadiographyCase {
 
 TEST(Rtset, FullRadiographyAndHeatTreatment) {
     const RadiographyCase cases[] = {
-        {{{1204, 1}}, 60, {{1, 2, 1109}}, {{124, 7, 3}, {124, 10, 2}},
+        {{{1204, 1}},
+         60,
+         {{1, 2, 1109}},
+         {{124, 7, 3}, {124, 10, 2}},
          "Message,Note; 727; 0;0.000000; 0;0.000000; 0,0\n",
          "boiler service above 50 psi, carbon steel shell"},
-        {{{1204, 1}}, 40, {{1, 2, 1109}, {124, 7, 1}}, {{124, 7, 1}, {124, 10, 0}}, "",
+        {{{1204, 1}},
+         40,
+         {{1, 2, 1109}, {124, 7, 1}},
+         {{124, 7, 1}, {124, 10, 0}},
+         "",
          "40 psi: nothing"},
-        {{}, 0, {{123, 13, 2}, {125, 4, 1}, {1, 2, 1109}},
+        {{},
+         0,
+         {{123, 13, 2}, {125, 4, 1}, {1, 2, 1109}},
          {{124, 7, 3}, {125, 7, 3}, {12, 5, 3}},
-         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n", "option 2 on a fixed unit"},
-        {{{131, 2}}, 0, {{1, 2, 1240}, {7, 2, 1267}, {38, 2, 1403}}, {{124, 7, 3}, {124, 10, 0}},
+         "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n",
+         "option 2 on a fixed unit"},
+        {{{131, 2}},
+         0,
+         {{1, 2, 1240}, {7, 2, 1267}, {38, 2, 1403}},
+         {{124, 7, 3}, {124, 10, 0}},
          "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n"
          "Message,Warning; 759; 7;0.000000; 0;0.000000; 0,0\n",
          "shell asked, stainless shell: no heat treatment; a casting on 7"},
-        {{{132, 2}}, 0, {{1, 2, 1109}, {38, 2, 1403}}, {{125, 7, 3}, {125, 10, 0}},
+        {{{132, 2}},
+         0,
+         {{1, 2, 1109}, {38, 2, 1403}},
+         {{125, 7, 3}, {125, 10, 0}},
          "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n",
          "tube side asked without a channel or cover material: no heat treatment rule"},
-        {{{132, 2}}, 0, {{1, 2, 1109}, {38, 2, 1241}, {2, 2, 1109}}, {{125, 10, 2}},
+        {{{132, 2}},
+         0,
+         {{1, 2, 1109}, {38, 2, 1241}, {2, 2, 1109}},
+         {{125, 10, 2}},
          "Message,Note; 192; 0;0.000000; 0;0.000000; 0,0\n"
          "Message,Note; 338; 0;0.000000; 0;0.000000; 0,0\n",
          "one side asked with pipe tubes (group 1): 192; carbon steel channel heat treated"},
@@ -605,7 +734,7 @@ TEST(Genset, ConeAngleByDesignCode) {
     struct ConeCase {
         float code, given, input411, want;
     };
-    const ConeCase cases[] = {{1, 0, 0, 30},  {1, 45, 0, 30},  {2, 45, 0, 45}, {2, 70, 0, 60},
+    const ConeCase cases[] = {{1, 0, 0, 30},  {1, 45, 0, 30}, {2, 45, 0, 45}, {2, 70, 0, 60},
                               {3, 45, 0, 45}, {1, 0, 50, 50}, {2, 0, 50, 50}, {3, 0, 50, 50}};
     for (const ConeCase& c : cases) {
         SCOPED_TRACE(test::caseTrace("cone angle", "the rules by design code",
@@ -691,7 +820,10 @@ TEST(Nzset, HostByLocationAndKind) {
     for (const HostCase& c : cases) {
         SCOPED_TRACE(c.why);
         Bench b;
-        b.set({{125, 4, c.kind}, {125, 8, c.tubePasses}, {61, 2, 1109}, {61, 5, c.location},
+        b.set({{125, 4, c.kind},
+               {125, 8, c.tubePasses},
+               {61, 2, 1109},
+               {61, 5, c.location},
                {61, 3, 4.5f}});
         b.set(c.in);
         V_NZSET(b.e);
@@ -709,8 +841,16 @@ TEST(Nzset, StandardNeckAndHeadLengths) {
         SCOPED_TRACE(shell);
         Bench b;
         V_SETMEA(b.e);
-        b.set({{125, 4, 1}, {1, 2, 1109}, {2, 2, 1109}, {123, 9, shell}, {61, 2, 1120},
-               {61, 3, 4}, {61, 5, 5}, {62, 2, 1120}, {62, 3, 12.75f}, {62, 5, 2}});
+        b.set({{125, 4, 1},
+               {1, 2, 1109},
+               {2, 2, 1109},
+               {123, 9, shell},
+               {61, 2, 1120},
+               {61, 3, 4},
+               {61, 5, 5},
+               {62, 2, 1120},
+               {62, 3, 12.75f},
+               {62, 5, 2}});
         V_NZSET(b.e);
         EXPECT_FLOAT_EQ(b.M(61, 3), 4.5f);
         EXPECT_FLOAT_EQ(b.M(2, 8), 29.5f);
@@ -727,8 +867,16 @@ TEST(Nzset, PadBoltingAndGasketDefaults) {
     Bench b;
     V_SETMEA(b.e);
     b.e.run.rc(rc::DesignCodeCopy) = 1.f;
-    b.set({{125, 4, 1}, {1, 2, 1109}, {61, 2, 1120}, {61, 3, 4.5f}, {61, 5, 5}, {81, 1, 51},
-           {101, 2, 1159}, {102, 2, 1160}, {31, 2, 1330}, {34, 2, 1320}});
+    b.set({{125, 4, 1},
+           {1, 2, 1109},
+           {61, 2, 1120},
+           {61, 3, 4.5f},
+           {61, 5, 5},
+           {81, 1, 51},
+           {101, 2, 1159},
+           {102, 2, 1160},
+           {31, 2, 1330},
+           {34, 2, 1320}});
     V_NZSET(b.e);
     EXPECT_EQ(b.M(91, 2), 1109.f) << "the shell's plate";
     EXPECT_EQ(b.M(131, 2), 1159.f) << "the first body-flange bolting";
@@ -762,8 +910,15 @@ TEST(Flset, FloatingHeadFlange22OfStandardType) {
 
 TEST(Flset, TemaRGasketSideFlags) {
     Bench b;
-    b.set({{125, 4, 1}, {123, 2, 3}, {2, 1, 11}, {17, 2, 1109}, {19, 2, 1109}, {31, 2, 1320},
-           {33, 2, 1320}, {5, 1, 1}, {5, 2, 1109}});
+    b.set({{125, 4, 1},
+           {123, 2, 3},
+           {2, 1, 11},
+           {17, 2, 1109},
+           {19, 2, 1109},
+           {31, 2, 1320},
+           {33, 2, 1320},
+           {5, 1, 1},
+           {5, 2, 1109}});
     EXPECT_EQ(b.messages(V_FLSET), "Message,Note; 458;17;0.000000; 0;0.000000; 0,0\n");
     EXPECT_EQ(b.M(2, 5), 1.f);
     EXPECT_EQ(b.M(31, 5), 1.f);
@@ -776,12 +931,27 @@ TEST(Flset, FixedTubesheetCoverSideAndHeadTypes) {
     // the head-side flange, bolting and gasket are cleared and the head becomes 32 (flange
     // 21 has no material either).
     Bench b;
-    b.set({{125, 4, 1}, {2, 1, 31}, {5, 1, 1}, {5, 2, 1109}, {17, 1, 11}, {17, 2, 1211},
-           {101, 2, 1159}, {31, 2, 1320}});
+    b.set({{125, 4, 1},
+           {2, 1, 31},
+           {5, 1, 1},
+           {5, 2, 1109},
+           {17, 1, 11},
+           {17, 2, 1211},
+           {101, 2, 1159},
+           {31, 2, 1320}});
     V_FLSET(b.e);
-    for (const Cell& w : Cells{{19, 1, 11}, {19, 2, 1211}, {103, 2, 1159}, {33, 2, 1320},
-                               {17, 1, 0}, {17, 2, 0}, {101, 2, 0}, {31, 2, 0}, {11, 1, 0},
-                               {2, 1, 32}, {12, 1, 1}, {31, 19, 0}})
+    for (const Cell& w : Cells{{19, 1, 11},
+                               {19, 2, 1211},
+                               {103, 2, 1159},
+                               {33, 2, 1320},
+                               {17, 1, 0},
+                               {17, 2, 0},
+                               {101, 2, 0},
+                               {31, 2, 0},
+                               {11, 1, 0},
+                               {2, 1, 32},
+                               {12, 1, 1},
+                               {31, 19, 0}})
         EXPECT_EQ(b.M(w.slot, w.column), w.value) << "(" << w.slot << ", " << w.column << ")";
 }
 
