@@ -20,6 +20,8 @@ namespace kalvo {
 
 namespace {
 
+// Shell-side body flanges: at the front of the shell, at its rear, and the rear's mate.
+constexpr long kShellFrontFlange = 21, kShellRearFlange = 22, kShellRearFlange2 = 23;
 constexpr long kFacingColumn = 5, kFacingDimColumn = 13, kSideMarkColumn = 5;
 constexpr long kGasketValueColumn = 19, kGasketValueOffset = 14;  // (F + 14, 19)
 constexpr MasterCell FrontFlag{5, 2}, RearFlag{5, 3};             // (2, 5), (3, 5)
@@ -44,13 +46,14 @@ class FlSet {
         line.resize(80, ' ');
         e_.platform.host.log(1, line);
         kind_ = toInt(m_.M(mcell::ExchangerKind));
-        const float front = T(2), rear = T(3);
+        const float front = T(slot::FrontHeadCylinder), rear = T(slot::RearHeadCylinder);
         // 1, 2.
-        if (front != 11.f && front != 31.f && front != 32.f && mat(19) > 0.f)
+        if (front != 11.f && front != 31.f && front != 32.f && mat(slot::FrontHeadFlange) > 0.f)
             PUTMSG(e_, msgFront19, msg::Error);
-        if (mat(38) > 0.f && mat(38) < kTubeMaterialLimit) PUTMSG(e_, msgTube530, msg::Error);
+        if (mat(slot::Tubes) > 0.f && mat(slot::Tubes) < kTubeMaterialLimit)
+            PUTMSG(e_, msgTube530, msg::Error);
         // 3.
-        if (kind_ == 4 && !(mat(6) > 0.f)) T(6) = 0.f;
+        if (kind_ == 4 && !(mat(slot::RearCover) > 0.f)) T(slot::RearCover) = 0.f;
         // 4.
         if (kind_ == 1)
             fixedTubesheets();
@@ -92,8 +95,8 @@ class FlSet {
                 mat(head) = 0.f;
             }
         }
-        float& front = T(2);
-        const bool none = !(mat(17) > 0.f) && !(mat(21) > 0.f);
+        float& front = T(slot::FrontHeadCylinder);
+        const bool none = !(mat(slot::FrontCoverFlange) > 0.f) && !(mat(kShellFrontFlange) > 0.f);
         if (front == 31.f && none)
             front = 32.f;
         else if (front == 32.f && !none)
@@ -101,25 +104,25 @@ class FlSet {
     }
 
     void removableBundle(float rear) {
-        if (T(7) != 1.f) {
+        if (T(slot::ShellCover) != 1.f) {
             if ((rear >= 80.f && rear <= 89.f) || (rear >= 40.f && rear <= 49.f)) return;
-            if (!(mat(23) > 0.f)) mat(23) = mat(22);
-            float& t22 = T(22);
+            if (!(mat(kShellRearFlange2) > 0.f)) mat(kShellRearFlange2) = mat(kShellRearFlange);
+            float& t22 = T(kShellRearFlange);
             if (kind_ == 3 && t22 >= 50.f) {
                 t22 = t22 == 51.f ? 11.f : t22 == 52.f ? 21.f : t22 == 53.f ? 31.f : 41.f;
                 PUTMSG(e_, msgKind3Type, msg::Warning);
             }
-            T(23) = t22;
+            T(kShellRearFlange2) = t22;
         }
         // Rear flange rules.
         const bool kettleRule = kind_ == 4 && rear >= 51.f && rear <= 63.f;
         if (kettleRule || kind_ == 3) {
-            if (T(6) == 1.f) T(6) = 5.f;
-            if (mat(18) > 0.f) {
-                if (T(6) == 5.f)
-                    T(18) = 11.f;
-                else if (kettleRule || T(18) != 14.f)
-                    T(18) = 15.f;
+            if (T(slot::RearCover) == 1.f) T(slot::RearCover) = 5.f;
+            if (mat(slot::RearCoverFlange) > 0.f) {
+                if (T(slot::RearCover) == 5.f)
+                    T(slot::RearCoverFlange) = 11.f;
+                else if (kettleRule || T(slot::RearCoverFlange) != 14.f)
+                    T(slot::RearCoverFlange) = 15.f;
             }
         }
     }
@@ -189,14 +192,15 @@ class FlSet {
             }
         }
         if (!missing) {
-            if (T(2) == 35.f) m_.M(kFacingColumn, 19) = 3.f;
-            if (T(3) == 35.f) m_.M(kFacingColumn, 20) = 3.f;
+            if (T(slot::FrontHeadCylinder) == 35.f)
+                m_.M(kFacingColumn, slot::FrontHeadFlange) = 3.f;
+            if (T(slot::RearHeadCylinder) == 35.f) m_.M(kFacingColumn, slot::RearHeadFlange) = 3.f;
             defaultFacings();
             for (long f = slot::NozzleFlange(1); f <= slot::NozzleFlange(slot::kNozzles); ++f)
                 if (mat(f) != 0.f && !(m_.M(kFacingColumn, f) > 0.f)) m_.M(kFacingColumn, f) = 1.f;
         }
-        if (T(2) == 35.f) T(slot::FrontTubesheet) = 1.f;
-        if (T(3) == 35.f) T(slot::RearTubesheet) = 1.f;
+        if (T(slot::FrontHeadCylinder) == 35.f) T(slot::FrontTubesheet) = 1.f;
+        if (T(slot::RearHeadCylinder) == 35.f) T(slot::RearTubesheet) = 1.f;
         for (long f = 17; f <= 23; ++f)
             if (mat(f) == 0.f) m_.M(kGasketValueColumn, f + kGasketValueOffset) = 0.f;
     }
