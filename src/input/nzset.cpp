@@ -27,6 +27,7 @@ namespace {
 using namespace setup::nz;
 using setup::cell::kLocationColumn;
 
+constexpr long kJacketA = 115, kJacketB = 116;  // jackets of nozzles A and B (hosts)
 constexpr long kForgingGroup = 101, kPlateGroup = 51, kLastPipeGroup = 50;
 constexpr float kFrontEnd = 1.f, kRearEnd = 9.f;
 constexpr float kShellFrom = 2.5f, kShellTo = 7.5f;
@@ -79,7 +80,8 @@ class NzSet {
     }
 
     long host(float L) {
-        const float front = M(2, col::TypeCode), rear = M(3, col::TypeCode);
+        const float front = M(slot::FrontHeadCylinder, col::TypeCode),
+                    rear = M(slot::RearHeadCylinder, col::TypeCode);
         const float passes = M(slot::TubeSide, 8);
         long h = 0;
         if (L >= kShellFrom && L <= kShellTo) h = 1;
@@ -98,20 +100,21 @@ class NzSet {
         const long rearTens = toInt(rear / 10.f);
         if (h == 3 && kindIs(code::ExchangerKind::FloatingHead) && rearTens != 4 && rearTens != 8) {
             h = 4;
-            if (!(M(4, col::Material) > 0.f)) h = 1;
+            if (!(M(slot::ShellCoverCylinder, col::Material) > 0.f)) h = 1;
         }
         if (h == 1 && shellTens_ == 6) h = 127;
         if ((h == 1 || h == 3) && kindIs(code::ExchangerKind::Kettle)) h = 127;
-        if (in(JointTypeInput) <= 2.f && L == M(117, kLocationColumn)) h = 117;
-        if (L == M(115, kLocationColumn)) h = 115;
-        if (L == M(116, kLocationColumn)) h = 116;
-        const float jt = M(117, col::TypeCode);
-        if ((jt == 94.f || jt == 95.f) && M(117, kLocationColumn) == 5.f && L >= 4.f && L <= 6.f)
+        if (in(JointTypeInput) <= 2.f && L == M(slot::ExpansionJoint, kLocationColumn)) h = 117;
+        if (L == M(kJacketA, kLocationColumn)) h = 115;
+        if (L == M(kJacketB, kLocationColumn)) h = 116;
+        const float jt = M(slot::ExpansionJoint, col::TypeCode);
+        if ((jt == 94.f || jt == 95.f) && M(slot::ExpansionJoint, kLocationColumn) == 5.f &&
+            L >= 4.f && L <= 6.f)
             h = 117;
         if (L >= 2.5f && L <= 3.5f && kindIs(code::ExchangerKind::Kettle)) h = 126;
         if (kindIs(code::ExchangerKind::NoBundle)) {
-            if (h == 2 && !(M(2, col::Material) > 0.f)) h = 1;
-            if (h == 3 && !(M(3, col::Material) > 0.f)) h = 1;
+            if (h == 2 && !(M(slot::FrontHeadCylinder, col::Material) > 0.f)) h = 1;
+            if (h == 3 && !(M(slot::RearHeadCylinder, col::Material) > 0.f)) h = 1;
         }
         return h;
     }
@@ -145,9 +148,11 @@ class NzSet {
                 std::max(largest_[static_cast<std::size_t>(h)], size);
         // 6. Heads of type 25 need their cylinder.
         if (code_ != code::value(code::DesignCode::En13445)) {
-            if (M(2, col::TypeCode) == 25.f && h == 2 && M(2, col::Material) == 0.f)
+            if (M(slot::FrontHeadCylinder, col::TypeCode) == 25.f && h == 2 &&
+                M(slot::FrontHeadCylinder, col::Material) == 0.f)
                 PUTMSG(e_, msgHead25, msg::Error);
-            if (M(3, col::TypeCode) == 25.f && h == 3 && M(3, col::Material) == 0.f)
+            if (M(slot::RearHeadCylinder, col::TypeCode) == 25.f && h == 3 &&
+                M(slot::RearHeadCylinder, col::Material) == 0.f)
                 PUTMSG(e_, msgHead25, msg::Error);
         }
         // 7. Standard neck diameter.
@@ -159,8 +164,9 @@ class NzSet {
             M(neck, col::OD) = od;
         }
         // 8. The host must exist.
-        const bool headEnd = (L == kFrontEnd && M(2, col::TypeCode) == 26.f) ||
-                             (L == kRearEnd && M(3, col::TypeCode) == 26.f);
+        const bool headEnd =
+            (L == kFrontEnd && M(slot::FrontHeadCylinder, col::TypeCode) == 26.f) ||
+            (L == kRearEnd && M(slot::RearHeadCylinder, col::TypeCode) == 26.f);
         const float hostMaterial = h >= 1 ? M(h, col::Material) : 0.f;
         if (!headEnd && !(hostMaterial > 0.f)) PUTMSG(e_, msgHostMissing, msg::Error, 0, 0, 0, L);
         flatCovers(neck, L);
@@ -191,11 +197,11 @@ class NzSet {
     // 9. Openings of flat covers.
     void flatCovers(long neck, float L) {
         const float neckOd = M(neck, col::OD), neckId = M(neck, kNeckIdColumn);
-        if (L == kFrontEnd && M(5, col::TypeCode) == kFlatCoverType) {
-            float& o = M(5, kCoverOpeningColumn);
+        if (L == kFrontEnd && M(slot::FrontCover, col::TypeCode) == kFlatCoverType) {
+            float& o = M(slot::FrontCover, kCoverOpeningColumn);
             o = neckOd;
             if (in(FrontOpeningInput279) > 0.f)
-                o = in(FrontOpeningInput279) + 2.f * M(5, col::Thickness);
+                o = in(FrontOpeningInput279) + 2.f * M(slot::FrontCover, col::Thickness);
             if (in(FrontOpeningInput) > 0.f) o = in(FrontOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
@@ -204,10 +210,10 @@ class NzSet {
                 kindIs(code::ExchangerKind::UTube) || kindIs(code::ExchangerKind::Kettle) ? 7 : 6;
             if (M(c, col::TypeCode) == kFlatCoverType) M(c, kCoverOpeningColumn) = neckOd;
         }
-        if (M(6, col::TypeCode) == kFlatCoverType) {
-            float& o = M(6, kCoverOpeningColumn);
+        if (M(slot::RearCover, col::TypeCode) == kFlatCoverType) {
+            float& o = M(slot::RearCover, kCoverOpeningColumn);
             if (in(RearOpeningInput329) > 0.f)
-                o = in(RearOpeningInput329) + 2.f * M(6, col::Thickness);
+                o = in(RearOpeningInput329) + 2.f * M(slot::RearCover, col::Thickness);
             if (in(RearOpeningInput) > 0.f) o = in(RearOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
@@ -265,21 +271,22 @@ class NzSet {
     void shellLengths() {
         const float perInch = rc(rc::LengthUnitsPerInch);
         const float tube = M(slot::Tubes, 7);
-        float& l8 = M(1, kLengthColumn8);
+        float& l8 = M(slot::Shell, kLengthColumn8);
         l8 = tube;
-        const float ds = std::max(M(1, col::OD), M(1, col::ID));
-        const float dk = std::max(M(127, col::OD), M(127, col::ID));
+        const float ds = std::max(M(slot::Shell, col::OD), M(slot::Shell, col::ID));
+        const float dk =
+            std::max(M(slot::KettleCylinder, col::OD), M(slot::KettleCylinder, col::ID));
         if (kindIs(code::ExchangerKind::Kettle)) {
             l8 = kShortShellIn * perInch;
-            M(127, kLengthColumn8) = tube - (dk - ds) / kKettleSlope - l8 + ds;
-        } else if (kindIs(code::ExchangerKind::FixedTubesheets) && M(1, col::TypeCode) >= 60.f &&
-                   M(1, col::TypeCode) <= 69.f) {
+            M(slot::KettleCylinder, kLengthColumn8) = tube - (dk - ds) / kKettleSlope - l8 + ds;
+        } else if (kindIs(code::ExchangerKind::FixedTubesheets) &&
+                   M(slot::Shell, col::TypeCode) >= 60.f && M(slot::Shell, col::TypeCode) <= 69.f) {
             l8 = kShortShellIn * perInch;
-            M(127, kLengthColumn8) = tube - 2.f * ((dk - ds) / kKettleSlope + l8);
+            M(slot::KettleCylinder, kLengthColumn8) = tube - 2.f * ((dk - ds) / kKettleSlope + l8);
         }
-        float& design = M(1, kDesignLengthColumn);
+        float& design = M(slot::Shell, kDesignLengthColumn);
         if (design > 0.f || kindIs(code::ExchangerKind::NoBundle)) return;
-        const float lc = std::max(l8, M(1, kLengthColumn9));
+        const float lc = std::max(l8, M(slot::Shell, kLengthColumn9));
         design = lc;
         const auto jointRule = [&](long s) {
             const float lj = M(s, kLocationColumn);
@@ -289,9 +296,10 @@ class NzSet {
             const float t = M(s, col::TypeCode);
             if (t == 96.f || t == 97.f) jointRule(s);
         }
-        const float jt = M(117, col::TypeCode);
+        const float jt = M(slot::ExpansionJoint, col::TypeCode);
         if (jt >= 91.f && jt <= 96.f) {
-            if (!(M(117, kLocationColumn) > 0.f)) M(117, kLocationColumn) = 5.f;
+            if (!(M(slot::ExpansionJoint, kLocationColumn) > 0.f))
+                M(slot::ExpansionJoint, kLocationColumn) = 5.f;
             if (jt == 91.f || jt == 92.f) jointRule(117);
         }
     }
@@ -308,8 +316,10 @@ class NzSet {
         const float perInch = rc(rc::LengthUnitsPerInch);
         for (long s : {2L, 3L, 4L}) {
             if (!(M(s, col::Material) > 0.f)) continue;
-            if (s == 2 && M(5, col::TypeCode) == kFlatCoverType) minimum = kShortShellIn * perInch;
-            if (s == 3 && M(6, col::TypeCode) == kFlatCoverType) minimum = kShortShellIn * perInch;
+            if (s == 2 && M(slot::FrontCover, col::TypeCode) == kFlatCoverType)
+                minimum = kShortShellIn * perInch;
+            if (s == 3 && M(slot::RearCover, col::TypeCode) == kFlatCoverType)
+                minimum = kShortShellIn * perInch;
             float& len = M(s, kLengthColumn);
             len = std::max(2.f * largest_[static_cast<std::size_t>(s)] + 2.f * c, minimum);
             if (M(s, kGivenLengthColumn) > 0.f) len = M(s, kGivenLengthColumn);
