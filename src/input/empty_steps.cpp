@@ -6,15 +6,6 @@
 
 namespace kalvo {
 
-void MEAS(Engine&) {}
-void V_PLSET(Engine&) {}
-void V_SETMEA(Engine&) {}
-void V_JESET(Engine&) {}
-void V_WARN(Engine&) {}
-void V_GENSET(Engine&) {}
-void V_RTSET(Engine&) {}
-void V_NZSET(Engine&) {}
-void V_FLSET(Engine&) {}
 
 void ASGBDL(Engine&) {}
 void ASGSUP(Engine&) {}

@@ -105,7 +105,8 @@ CalcSteps recorded(CalcSteps s, Calls& calls) {
 }
 
 // A run tree set for the section: paths, the unit 69 file of the input phase, a results
-// file. `steps` starts as the real (empty) steps; a test replaces entries.
+// file. `steps` starts as the real steps (the set-up steps that are built replaced by
+// empty ones); a test replaces entries.
 struct Section {
     test::RunTree tree;
     Engine& e = *tree.e;
@@ -114,6 +115,11 @@ struct Section {
     const std::string results = tree.job + "E101.RES";
 
     Section() {
+        // The built set-up steps stay out: these cases see the section alone.
+        for (CalcSteps::Step* step : {&steps.MEAS, &steps.V_PLSET, &steps.V_SETMEA, &steps.V_JESET,
+                                       &steps.V_WARN, &steps.V_GENSET, &steps.V_RTSET,
+                                       &steps.V_NZSET, &steps.V_FLSET})
+            *step = [](Engine&) {};
         test::writeFile(tree.tempFile(69), "");
         OpenResultsFile(e, results.c_str());
     }

@@ -1,0 +1,195 @@
+// Joint efficiencies and radiography. Under the RUVOZ rules the construction category and
+// joint efficiency of each side come from the option values and must be one the category
+// allows (category 1 and 4: 1.00; 2: 1.00 or 0.85; 3: 0.85 or 0.70); the radiography class
+// follows from the efficiency. When full radiography is asked for, or a side is in unfired
+// steam boiler service above 50 psi, the side gets full radiography (class 3) and carbon and
+// low-alloy steels post-weld heat treatment.
+
+#include <array>
+#include <cmath>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/setup_cells.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/steps.h"
+#include "materials/prop.h"
+#include "run/messages.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace setup::jr;
+
+constexpr float kTolerance = 0.001f;
+bool near(float e, float v) {
+    return e > v - kTolerance && e < v + kTolerance;
+}
+
+// Radiography class of a joint efficiency: 3 full, 2 spot, 1 none; 0 below 0.69.
+float classOf(float e) {
+    if (e >= 0.99f) return 3.f;
+    if (e >= 0.84f) return 2.f;
+    if (e >= 0.69f) return 1.f;
+    return 0.f;
+}
+
+constexpr float kFull = 3.f;
+constexpr float kHeatTreated = 2.f;
+constexpr float kAsked = 2.f;          // inputs 131 and 132, option (123, 13)
+constexpr float kBoilerService = 1.f;  // inputs 1204 and 1205
+constexpr float kBoilerPsi = 50.f;
+constexpr std::array<float, 5> kCastings = {1267.f, 1579.f, 1581.f, 4037.f, 4063.f};
+constexpr std::array<long, 7> kShellSlots = {1, 4, 7, 11, 12, 126, 127};
+constexpr std::array<long, 6> kTubeSlots = {2, 3, 5, 6, 11, 12};
+constexpr long kTubeGroup = 2;  // seamless tube
+
+// The class of a material (1 carbon, 2 low-alloy steel, ...) and its group code.
+struct MaterialKind {
+    long typeIndex, group;
+};
+MaterialKind kindOf(Engine& e, float material) {
+    float t = 0.f;
+    PROP(e, 1, material, t, 0.f, 0.f);
+    return {toInt(e.materials.matProp(matprop::TypeIndex)),
+            toInt(e.materials.matProp(matprop::GroupCode))};
+}
+bool carbonOrLowAlloy(long typeIndex) {
+    return typeIndex == 1 || typeIndex == 2;
+}
+
+}  // namespace
+
+void V_JESET(Engine& e) {
+    MasterArray& m = e.master;
+    auto option = [&](long w) -> float& { return e.run.optionValues.options(w); };
+    // 1, 2. Option words 2 to 40.
+    for (long w = MethodOption; w <= 40; ++w)
+        option(w) = e.input.cell(FirstOptionInput + w - MethodOption);
+    option(MethodOption) -= 1.f;
+    if (option(MethodOption) < 1.f) option(MethodOption) = 1.f;
+    // 3. Tubesheet method from the options when neither the input nor the cell gives one.
+    if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(mcell::TshMethodSel) > 0.f)) {
+        if (option(MethodOption) == 1.f) m.M(mcell::TshMethodSel) = 1.f;
+        if (option(MethodOption) == 2.f) m.M(mcell::TshMethodSel) = 3.f;
+    }
+    // 4.
+    m.M(kCategoryColumn, kShellJointSlot) = option(ShellCategoryOption);
+    m.M(kCategoryColumn, kTubeJointSlot) = option(TubeCategoryOption);
+    m.M(kEfficiencyColumn, kShellJointSlot) = option(ShellEfficiencyOption);
+    m.M(kEfficiencyColumn, kTubeJointSlot) = option(TubeEfficiencyOption);
+    // 5. Efficiencies the category allows.
+    const bool noTubeSide = e.input.cell(in::TubeBundleSwitch) == 2.f;
+    const auto check = [&](float category, float eff, bool tubeSide) {
+        const bool skip = tubeSide && noTubeSide;
+        if ((category == 1.f || category == 4.f) && eff > 0.f && eff <= 0.999f && !skip)
+            PUTMSG(e, msgCategory1, msg::Error);
+        if (category == 2.f && !near(eff, 1.f) && !near(eff, 0.85f) && !skip)
+            PUTMSG(e, msgCategory2, msg::Error);
+        if (category == 3.f && !near(eff, 0.7f) && !near(eff, 0.85f))
+            PUTMSG(e, msgCategory3, msg::Error);
+    };
+    check(option(ShellCategoryOption), option(ShellEfficiencyOption), false);
+    check(option(TubeCategoryOption), option(TubeEfficiencyOption), true);
+    // 6. Radiography classes from the efficiencies.
+    float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
+    float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);
+    if (!(shellClass > 0.f)) shellClass = classOf(m.M(kEfficiencyColumn, kShellJointSlot));
+    if (!noTubeSide && !(tubeClass > 0.f))
+        tubeClass = classOf(m.M(kEfficiencyColumn, kTubeJointSlot));
+    // 7. No tube bundle: the tube side is the shell side.
+    if (code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)) {
+        m.M(kCategoryColumn, kTubeJointSlot) = m.M(kCategoryColumn, kShellJointSlot);
+        m.M(kEfficiencyColumn, kTubeJointSlot) = m.M(kEfficiencyColumn, kShellJointSlot);
+        if (!(tubeClass > 0.f)) tubeClass = shellClass;
+        for (long k : {7, 10, 13, 16, 19, 22, 25, 28, 31, 33, 35}) option(k + 1) = option(k);
+    }
+}
+
+void V_RTSET(Engine& e) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) { return e.input.cell(id); };
+    auto rc = [&](long w) -> float& { return e.run.rc(w); };
+    float& option = m.M(mcell::RadiographyOption);
+    const float kind = m.M(mcell::ExchangerKind);
+    bool shellFlag = false, tubeFlag = false, bothFlag = false;
+    float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
+    float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);
+    const bool shellAsked = in(in::ShellSideFullRadiography) == kAsked;
+    const bool tubeAsked = in(in::TubeSideFullRadiography) == kAsked;
+
+    // 1 to 4. The sides that need full radiography.
+    if (shellAsked && code::is(kind, code::ExchangerKind::NoBundle)) option = kAsked;
+    const bool all = option == kAsked;
+    if (all) {
+        shellClass = tubeClass = kFull;
+        bothFlag = true;
+    }
+    if (shellAsked) {
+        shellClass = kFull;
+        bothFlag = true;
+    }
+    if (tubeAsked) {
+        tubeClass = kFull;
+        bothFlag = true;
+    }
+    const float psi = rc(setup::word::PressureFactor99);
+    if (in(in::ShellSideService) == kBoilerService &&
+        rc(rc::ShellSideDesignPressure) / psi > kBoilerPsi) {
+        shellClass = kFull;
+        shellFlag = true;
+    }
+    if (in(in::TubeSideService) == kBoilerService &&
+        rc(rc::TubeSideDesignPressure) / psi > kBoilerPsi) {
+        tubeClass = kFull;
+        tubeFlag = true;
+    }
+    // 5 to 7. Post-weld heat treatment of carbon and low-alloy steels under full
+    // radiography.
+    const MaterialKind shellMat = kindOf(e, m.M(col::Material, slot::Shell));
+    const long tubeGroup = kindOf(e, m.M(col::Material, slot::Tubes)).group;
+    if ((all || shellAsked || shellFlag) && carbonOrLowAlloy(shellMat.typeIndex))
+        m.M(kPwhtColumn, slot::ShellSide) = kHeatTreated;
+    float tubeSideMaterial = m.M(col::Material, slot::FrontHeadCylinder);
+    if (!(tubeSideMaterial > 0.f)) tubeSideMaterial = m.M(col::Material, slot::FrontCover);
+    if (tubeSideMaterial > 0.f && (all || tubeAsked || tubeFlag) &&
+        carbonOrLowAlloy(kindOf(e, tubeSideMaterial).typeIndex))
+        m.M(kPwhtColumn, slot::TubeSide) = kHeatTreated;
+    // 8. Nozzle flanges take the nozzle's type.
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        const long s = slot::NozzleNeck(n);
+        if (!(m.M(col::Material, s) > 0.f)) continue;
+        const float location = m.M(setup::cell::kLocationColumn, s);
+        if (all || location < 2.6f || location > 7.5f || shellAsked)
+            m.M(col::TypeCode, slot::NozzleFlange(n)) = m.M(col::TypeCode, s);
+    }
+    // 9.
+    if ((all || shellAsked) && code::is(kind, code::ExchangerKind::FixedTubesheets)) {
+        m.M(RearTshWord5) = kFull;
+        rc(RadiographyWord118) = kFull;
+    }
+    // 10 to 12. Notes, for the component the step before left in word 10.
+    if (tubeGroup > 0 && tubeGroup != kTubeGroup &&
+        !code::is(kind, code::ExchangerKind::NoBundle) && shellAsked != tubeAsked)
+        PUTMSG(e, msgOneSideFull, msg::Note);
+    if (bothFlag) PUTMSG(e, msgBothFull, msg::Note);
+    if (shellFlag || tubeFlag) PUTMSG(e, msgServiceFull, msg::Note);
+    // 13. Castings under full radiography.
+    const auto castings = [&](auto slots) {
+        for (long s : slots)
+            for (float c : kCastings)
+                if (m.M(col::Material, s) == c) {
+                    rc(rc::CurrentComponent) = static_cast<float>(s);
+                    PUTMSG(e, msgCastingFull, msg::Warning);
+                }
+    };
+    if (shellAsked || in(in::ShellSideService) == kBoilerService || all) castings(kShellSlots);
+    if (tubeAsked || in(in::TubeSideService) == kBoilerService || all) castings(kTubeSlots);
+}
+
+}  // namespace kalvo

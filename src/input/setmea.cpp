@@ -1,0 +1,132 @@
+// Unit-dependent words of the run: the rounding steps and standard sizes of the design
+// steps (1/16 in against 1 mm, ...), the mass, temperature-difference, pressure and length
+// factors, the report's unit system, the factors from the standard label data's units into
+// the run's, and the bolting table of the run's bolting standard.
+
+#include <algorithm>
+#include <span>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/setup_cells.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/steps.h"
+#include "materials/bolting.h"
+#include "report/linewriters.h"
+
+namespace kalvo {
+
+namespace {
+
+// Words by unit system: the US customary value and the SI (and metric) value.
+struct UnitWord {
+    long word;
+    float us, si;
+};
+using namespace setup::word;
+constexpr UnitWord kUnitWords[] = {
+    {rc::LengthStep, 0.0625f, 1.f},         // 1/16 in, 1 mm
+    {Step2, 0.125f, 3.f},                   // 1/8 in, 3 mm
+    {Step5, 0.03125f, 1.f},                 // 1/32 in, 1 mm
+    {Step6, 0.3125f, 8.f},                  // 5/16 in, 8 mm
+    {Step7, 0.375f, 9.f},                   // 3/8 in, 9 mm
+    {Step13, 0.28125f, 7.f},                // 9/32 in, 7 mm
+    {Step14, 2.f, 50.f},                    // 2 in, 50 mm
+    {Step16, 0.5f, 10.f},                   // 1/2 in, 10 mm
+    {Step19, 0.1875f, 5.f},                 // 3/16 in, 5 mm
+    {Step20, 0.25f, 6.f},                   // 1/4 in, 6 mm
+    {Step21, 0.5f, 12.f},                   // 1/2 in, 12 mm
+    {Step38, 1.f, 25.f},                    // 1 in, 25 mm
+    {MassFactor, 1.f, 0.4536f},             // lb to kg
+    {TempDiffFactor, 1.f, 1.8f},            // deg C difference to deg F
+    {PressureFactor98, 1.f, 0.006894757f},  // psi to N/mm2
+    {PressureFactor99, 1.f, 0.006894757f},
+    {rc::LengthUnitsPerInch, 1.f, 25.4f},  // in to mm
+};
+constexpr float kPsiToKgfMm2 = 0.00070307f;  // psi to kgf/mm2 (metric runs)
+
+// Factors from the label data's units into the run's.
+constexpr float kMmPerIn = 25.4f;
+constexpr float kKgPerLb = 0.4535924f;
+constexpr float kKgMm3PerLbIn3 = 0.00002768f;  // lb/in3 to kg/mm3
+constexpr float kInPerMm = 0.03937008f;
+constexpr float kLbPerKg = 2.2046225f;
+
+}  // namespace
+
+void V_SETMEA(Engine& e) {
+    MasterArray& m = e.master;
+    auto rc = [&](long w) -> float& { return e.run.rc(w); };
+
+    // 1. Progress line.
+    e.platform.host.log(1, " V_SETMEA - Seting default values");
+
+    // 2. The run's unit system. A value below 1 (a unit-system cell of 0.5, say) is taken
+    // as US customary, so that every word of the table below is set and the factors that
+    // later steps divide by are never 0.
+    long u = toInt(m.M(mcell::UnitSystem));
+    if (u < code::value(code::UnitSystem::UsCustomary))
+        u = code::value(code::UnitSystem::UsCustomary);
+    rc(rc::UnitSystemCopy) = static_cast<float>(u);
+
+    // 3. A unit without a tube bundle tests both sides at the larger test pressure.
+    const bool noBundle = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    if (noBundle) {
+        const float p = std::max(m.M(setup::cell::ShellSideTestPressure),
+                                 m.M(setup::cell::TubeSideTestPressure));
+        m.M(setup::cell::ShellSideTestPressure) = p;
+        m.M(setup::cell::TubeSideTestPressure) = p;
+        const float t = std::max(m.M(setup::cell::TestValue12), m.M(setup::cell::TestValue13));
+        m.M(setup::cell::TestValue12) = t;
+        m.M(setup::cell::TestValue13) = t;
+    }
+
+    // 4.
+    rc(rc::UnitsSetUp) = 1.f;
+    rc(ExchangerKindCopy) = m.M(mcell::ExchangerKind);
+
+    // 5. The words of the unit system.
+    const bool us = u == code::value(code::UnitSystem::UsCustomary);
+    for (const UnitWord& w : kUnitWords) rc(w.word) = us ? w.us : w.si;
+    if (us) {
+        rc(Step3) = 0.f;
+        rc(rc::UnitSystem) = 1.f;
+    } else {
+        rc(rc::UnitSystem) = static_cast<float>(u);
+        if (u == code::value(code::UnitSystem::Metric)) {
+            rc(PressureFactor98) = kPsiToKgfMm2;
+            rc(PressureFactor99) = kPsiToKgfMm2;
+        }
+    }
+
+    // 6. The report's unit system.
+    const long v = toInt(rc(rc::UnitSystem));
+    SETUNS(e, static_cast<std::int32_t>(v));
+
+    // 7. Label-data factors.
+    for (long w = LabelFirst; w <= LabelLast; ++w) rc(w) = 1.f;
+    const long label = toInt(rc(rc::StdDataUnitSystem));
+    const long si = code::value(code::UnitSystem::SI);
+    if (v >= si && label == si) {
+        rc(LabelLengthSi) = kMmPerIn;
+        rc(LabelMassSi) = kKgPerLb;
+        rc(LabelDensitySi) = kKgMm3PerLbIn3;
+    } else if (v >= si && label == code::value(code::UnitSystem::UsCustomary)) {
+        rc(LabelLength) = kMmPerIn;
+        rc(LabelMass) = kKgPerLb;
+    } else if (v == code::value(code::UnitSystem::UsCustomary) && label == si) {
+        rc(LabelLength) = kInPerMm;
+        rc(LabelMass) = kLbPerKg;
+    }
+
+    // 8. The bolting table of the run.
+    const std::span<const float> labelRecord(e.run.rc.data() + (rc::StdLabFirst - 1),
+                                             stdlab::kWords);
+    BOLTAB(e, e.materials.boltTable, labelRecord, m.M(mcell::BoltingStandard),
+           m.M(mcell::DesignCodeSpec));
+}
+
+}  // namespace kalvo

@@ -1,0 +1,232 @@
+// Input warnings: consistency and scope rules on the assigned input, one numbered message
+// for each rule that fails, posted on the component the rule names (run control word 10,
+// left at the last component set). The only input changed is a tube wall given as a BWG
+// gauge number, which becomes the gauge's wall thickness.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/setup_cells.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/steps.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace setup::msgno;
+
+constexpr float kMidShellFrom = 2.5f, kMidShellTo = 7.5f;  // location codes of the shell
+constexpr float kAngleBottom = 180.f;
+constexpr float kLocationRearEnd = 9.f;
+constexpr long kDoubleTubesheetComponent = 212;
+constexpr float kMaterial1176 = 1176.f;
+constexpr float kBelowWallRule = 3.f;  // radiography option 3
+
+// Pressure factor to psi: 1 US, SI bar-based input, metric kgf/cm2.
+float pressureToPsiDivisor(float units) {
+    if (units == code::real(code::UnitSystem::SI)) return 0.06895f;
+    if (units == code::real(code::UnitSystem::Metric)) return 0.070307f;
+    return 1.f;
+}
+
+// BWG gauge wall thickness in inches for gauges 10, 12, ..., 20 (index gauge / 2 - 4).
+constexpr std::array<float, 6> kGaugeWall = {0.134f, 0.109f, 0.083f, 0.065f, 0.049f, 0.035f};
+
+// Whole-number type codes a head may take (1 to 99).
+bool validFront(long c) {
+    return c == 10 || c == 11 || (c >= 20 && c <= 35);
+}
+bool validRear(long c) {
+    return c == 10 || c == 11 || (c >= 20 && c <= 35) || (c >= 41 && c <= 43) ||
+           (c >= 50 && c <= 53) || (c >= 60 && c <= 64) || (c >= 70 && c <= 85);
+}
+
+class Warn {
+  public:
+    explicit Warn(Engine& e) : e_(e), m_(e.master) {}
+
+    void run() {
+        e_.platform.host.log(1, " V_WARN - Sending warning messages");
+        kind_ = m_.M(mcell::ExchangerKind);
+        noBundle_ = code::is(kind_, code::ExchangerKind::NoBundle);
+        selector_ = m_.M(mcell::TshMethodSel);
+        code_ = m_.M(mcell::DesignCodeSpec);
+        units_ = m_.M(mcell::UnitSystem);
+        nozzles();
+        scope();
+        if (selector_ < 1.f || selector_ > 4.f) post(SelectorInvalid, msg::Error);
+        if (M(setup::cell::PartitionType) == 0.f && M(setup::cell::TubePasses) > 2.f)
+            post(PartitionMissing, msg::Error);
+        if (M(mcell::RadiographyOption) == kBelowWallRule) post(RadiographyOption3, msg::Warning);
+        rearHeads();
+        matingFlanges();
+        component(slot::FrontTubesheet);
+        if (!noBundle_ && M(setup::cell::TshDesignTemp) == 0.f)
+            post(TshTemperatureMissing, msg::Warning);
+        if (!noBundle_) tubes();
+        headTypes();
+        if (code::is(kind_, code::ExchangerKind::Kettle) && M(mcell::RearCylType) >= 70.f &&
+            M(setup::cell::PartitionType) == 3.f && M(setup::cell::TubePasses) == 4.f) {
+            component(slot::Tubes);
+            post(KettlePasses, msg::Warning);
+        }
+        if (M(setup::cell::DoubleTshType) > 1.f) {
+            component(kDoubleTubesheetComponent);
+            post(DoubleTubesheet, msg::Warning);
+        }
+        for (long s = slot::FrontTubesheet; s <= slot::RearSecondPlate; ++s)
+            if (m_.M(col::Material, s) == kMaterial1176) {
+                component(s);
+                post(TubesheetMaterial1176, msg::Warning);
+            }
+        const long shellType = toInt(e_.input.cell(setup::input::ShellType));
+        const float baffle = M(setup::cell::BaffleOrientation);
+        if ((shellType == 3 || shellType == 4) && baffle > 0.f && baffle != 2.f)
+            component(slot::Baffles);
+        if (e_.input.cell(setup::input::TubesheetExtension) == 3.f &&
+            e_.input.cell(setup::input::TubesheetForm1014) == 1.f) {
+            component(slot::FrontTubesheet);
+            post(TubesheetExtension, msg::Warning);
+        }
+    }
+
+  private:
+    Engine& e_;
+    MasterArray& m_;
+    float kind_ = 0.f, selector_ = 0.f, code_ = 0.f, units_ = 0.f;
+    bool noBundle_ = false;
+
+    float& M(MasterCell c) { return m_.M(c); }
+    float rc(long w) const { return e_.run.rc(w); }
+    void component(long s) { e_.run.rc(rc::CurrentComponent) = static_cast<float>(s); }
+    void post(long number, std::int64_t kind) { PUTMSG(e_, number, kind); }
+
+    // 1. Nozzles on the shell and nozzles at the bottom or the rear end.
+    void nozzles() {
+        const float orientation = M(mcell::Orientation);
+        const bool kettle = M(mcell::KettleCylMaterial) > 0.f;
+        for (long n = 1; n <= slot::kNozzles; ++n) {
+            const long s = slot::NozzleNeck(n);
+            component(s);
+            const float pad = m_.M(setup::cell::kPadLengthColumn, slot::NozzlePad(n));
+            if (rc(setup::word::StdWord175) == 0.f && !(pad > 0.f)) continue;
+            const float location = m_.M(setup::cell::kLocationColumn, s);
+            const float angle = m_.M(setup::cell::kAngleColumn, s);
+            if (!noBundle_ && location >= kMidShellFrom && location <= kMidShellTo &&
+                (!kettle || angle == kAngleBottom)) {
+                if (pad > 0.f) post(NozzleShellPad, msg::Warning);
+                continue;
+            }
+            if ((orientation == code::real(code::Orientation::Horizontal) &&
+                 angle == kAngleBottom) ||
+                (orientation == code::real(code::Orientation::Vertical) &&
+                 location == kLocationRearEnd))
+                post(NozzlePosition, msg::Warning);
+        }
+    }
+
+    // 2. Scope limits of the codes, in inches and psi.
+    void scope() {
+        component(0);
+        const float dMax = std::max(M(setup::cell::ShellODCopy), M(setup::cell::ShellIDCopy)) /
+                           rc(rc::LengthUnitsPerInch);
+        const float pMax =
+            std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
+            rc(setup::word::PressureFactor98);
+        const bool asme = code_ == code::real(code::DesignCode::Asme);
+        if (!noBundle_ && selector_ != 4.f) {
+            if (asme && (dMax > 100.f || dMax * pMax > 100000.f || pMax > 3000.f))
+                post(ScopeAsme, msg::Note);
+            if (code_ == code::real(code::DesignCode::Ruvoz) && dMax > 100.f)
+                post(ScopeRuvoz, msg::Limit);
+        } else if (asme && pMax > 3000.f) {
+            post(ScopeNoBundle, msg::Limit);
+        }
+    }
+
+    // 6, 7. Rear heads W (81 to 89) and P (41 to 49).
+    void rearHeads() {
+        const float rear = M(mcell::RearCylType);
+        const float k = pressureToPsiDivisor(units_);
+        const float shellP = m_.M(mcell::side::Pressure, slot::ShellSide);
+        if (rear > 80.f && rear < 90.f) {
+            const float p = std::max(shellP, m_.M(mcell::side::Pressure, slot::TubeSide)) / k;
+            float t = std::max(m_.M(mcell::side::DesignTemp, slot::ShellSide),
+                               m_.M(mcell::side::DesignTemp, slot::TubeSide));
+            if (units_ >= code::real(code::UnitSystem::SI)) t = TMPCNV(t, 2.f);
+            float d = m_.M(col::OD, slot::Shell);
+            if (!(d > 0.f)) d = m_.M(col::ID, slot::Shell);
+            d /= rc(rc::LengthUnitsPerInch);
+            const bool temaRules = selector_ <= 1.f || selector_ == 3.f;
+            const bool a =
+                (selector_ == 2.f && p > 600.f) ||
+                (temaRules && (p > 300.f || (p > 150.f && p <= 300.f && d > 24.f && d <= 42.f) ||
+                               (p > 75.f && d > 42.f) || (p > 50.f && d > 60.f)));
+            const bool b = temaRules && t > 375.f;
+            if (a) post(RearWLimits, msg::Warning);
+            if (b) post(RearWTemperature, msg::Warning);
+        }
+        if (rear > 40.f && rear < 50.f && shellP / k > 600.f) post(RearPPressure, msg::Warning);
+    }
+
+    // 8. A raised-face (standard, type 50 and above) body flange against a flat-face one.
+    void matingFlanges() {
+        struct Pair {
+            long component, standard, other;
+        };
+        constexpr Pair kPairs[] = {{21, 17, 21}, {17, 21, 17}, {20, 19, 20}, {19, 20, 19}};
+        for (const Pair& p : kPairs) {
+            component(p.component);
+            const float a = m_.M(col::TypeCode, p.standard), b = m_.M(col::TypeCode, p.other);
+            if (a >= 50.f && b > 0.f && b < 50.f) post(MatingFlanges, msg::Error);
+        }
+    }
+
+    // 10. Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD.
+    void tubes() {
+        component(slot::Tubes);
+        const float od = M(setup::cell::TubeOD);
+        float& wall = M(setup::cell::TubeWall);
+        // A gauge is a whole even number from 10 to 20 that could not be a wall: at least
+        // half the outside diameter.
+        if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) && toInt(wall) % 2 == 0 &&
+            wall >= 0.5f * od)
+            wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
+                   rc(rc::LengthUnitsPerInch);
+        if (od <= 2.f * wall) post(TubeWallTooThick, msg::Error);
+        if (M(setup::cell::TubePitch) <= od) post(PitchTooSmall, msg::Error);
+    }
+
+    // 11. Head type codes the heads cannot take; codes of 100 or more and codes that are
+    // no whole number are invalid.
+    void headTypes() {
+        for (const long k : {slot::FrontHeadCylinder, slot::RearHeadCylinder}) {
+            const float c = m_.M(col::TypeCode, k);
+            const long t = toInt(c);
+            if (t <= 0) continue;
+            component(k);
+            const bool whole = c == static_cast<float>(t) && t < 100;
+            const bool valid =
+                whole && (k == slot::FrontHeadCylinder ? validFront(t) : validRear(t));
+            if (!valid) post(HeadTypeInvalid, msg::Error);
+        }
+    }
+};
+
+}  // namespace
+
+void V_WARN(Engine& e) {
+    Warn(e).run();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,50 @@
+// Two runs of one engine through the entry point: what one run's set-up does to its own
+// corrosion allowances does not reach the next run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/assign_cells.h"
+#include "core/master.h"
+#include "driver/entry.h"
+#include "engine.h"
+#include "support/files.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+std::string job(const std::string& lines) {
+    return "\"SUS - corrosion allowances\"\n\"Brelvanic/V-MOR job input file\"\n"
+           "\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,1\n"
+           "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+           "\"Unit system\",\"\",\"\",\"1\",1,1\n"
+           "\"Shell material\",\"\",\"\",\"1\",451,1109\n"
+           "\"Shell outside diameter\",\"\",\"\",\"1\",454,30\n" +
+           lines +
+           "\"Input ready to run\",\"\",\"\",\"1\",4982,1\n"
+           "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
+           "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+}
+
+TEST(SetupRuns, SuspendedAllowancesStayWithTheirRun) {
+    test::RunTree tree;
+    Engine& e = *tree.e;
+    const std::string path = tree.job + "SUS.VMT", results = tree.job + "SUS.RES";
+    const auto run = [&](const std::string& lines) {
+        test::writeFile(path, job(lines));
+        runEntry(e, 0, tree.inst.c_str(), path.c_str(), "batch", "SUS", results.c_str(), nullptr);
+        return e.master.M(mcell::side::Corrosion, slot::ShellSide);
+    };
+    // Input 1105 = 2 with the selector 1 (input 1737): this run's allowances are 0.
+    EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.0625\n"
+                  "\"Suspend\",\"\",\"\",\"1\",1105,2\n"
+                  "\"Selector\",\"\",\"\",\"1\",1737,1\n"),
+              0.f);
+    // The next run keeps its own allowance; nothing of the first is written back.
+    EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.1\n"), 0.1f);
+}
+
+}  // namespace
+}  // namespace kalvo
