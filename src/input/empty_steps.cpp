@@ -20,9 +20,6 @@ void ASGFLG(Engine&, long, long, long) {}
 void ASGFLD(Engine&) {}
 void ASGBKF(Engine&, long) {}
 void ASGTSH(Engine&, long) {}
-void ASGBDL(Engine&) {}
-void ASGSUP(Engine&) {}
-void ASGEXJ(Engine&) {}
 void ASGNOZ(Engine&) {}
 void ASGTST(Engine&) {}
 void ASGCMP(Engine&) {}
