@@ -155,7 +155,8 @@ void ASGBDL(Engine& e) {
         if (metricRun && fins > 2.f) fins = snapDensity(fins * kInchPerMetre);
         float root = in(in::FinRootDiameter), wallUnder = in(in::FinRootWall);
         if (!(root > 0.f && wallUnder > 0.f)) {
-            const FinGeometry g = FINGEO(e, m.M(TubeOD), m.M(TubeWall), fins, in(in::TubeFinHeight));
+            const FinGeometry g =
+                FINGEO(e, m.M(TubeOD), m.M(TubeWall), fins, in(in::TubeFinHeight));
             root = g.root;
             wallUnder = g.wallUnder;
         }
@@ -164,8 +165,10 @@ void ASGBDL(Engine& e) {
     }
     // 6. Layout angle.
     const float angle = in(in::LayoutAngle);
-    m.M(TubeLayoutCode) = angle == kAngle60 ? 2.f : angle == kAngle90 ? 3.f
-                                                  : angle == kAngle45 ? 4.f : 1.f;
+    m.M(TubeLayoutCode) = angle == kAngle60   ? 2.f
+                          : angle == kAngle90 ? 3.f
+                          : angle == kAngle45 ? 4.f
+                                              : 1.f;
     // 7. Passes; a U-tube bundle has at least two.
     const bool rearU = in(in::RearHeadType) == kRearU;
     m.M(TubePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
@@ -242,8 +245,10 @@ void ASGBDL(Engine& e) {
     float& front = m.M(TubeProjFront);
     float& rear = m.M(TubeProjRear);
     front = in(in::FrontTubeProjection);
-    if (front == -1.f) front = 0.f;
-    else if (front == 0.f) front = metricRun ? kProjectionMm : kProjectionIn;
+    if (front == -1.f)
+        front = 0.f;
+    else if (front == 0.f)
+        front = metricRun ? kProjectionMm : kProjectionIn;
     if (m.M(TubeJointOption) == kTubeJointNoProjection) {
         front = rear = 0.f;
         in(in::FrontTubeProjection) = in(in::RearTubeProjection) = 0.f;

@@ -37,8 +37,8 @@ constexpr float kSecondWayNoJoint = 6.f;
 constexpr float kTypeFour = 4.f;
 // Default materials: under ASME, 6 for types 3 to 7 else 1109; 2215 under design code 2.
 constexpr float kMaterialSix = 6.f, kAsmeDefault = 1109.f, kCode2Default = 2215.f;
-constexpr float kShortCodeLimit = 100.f;    // material numbers up to 100 are type indices
-constexpr float kLastCarbonIndex = 2.f;     // type index 1 or 2: carbon or low-alloy steel
+constexpr float kShortCodeLimit = 100.f;  // material numbers up to 100 are type indices
+constexpr float kLastCarbonIndex = 2.f;   // type index 1 or 2: carbon or low-alloy steel
 constexpr float kShellV = 8.f;
 constexpr float kTshMethodRuvoz = 9.f;  // tubesheet method input 9 (read as 4)
 

@@ -69,8 +69,8 @@ void logLine(Engine& e, const std::string& why) {
 
 // Record 1 of N_HORSUP, or nothing (with a status-log line) when it cannot be read.
 bool readSaddleTable(Engine& e, SaddleTable& table) {
-    if (FILOPN(e, 1, kSaddleUnit, kSaddleFile, "PDA", kLocationJobThenInstall,
-               kSaddleRecordBytes, 1, kSaddleOpenCode) != 0) {
+    if (FILOPN(e, 1, kSaddleUnit, kSaddleFile, "PDA", kLocationJobThenInstall, kSaddleRecordBytes,
+               1, kSaddleOpenCode) != 0) {
         logLine(e, "N_HORSUP could not be opened");
         return false;
     }
@@ -167,7 +167,8 @@ void horizontalSupports(Engine& e, long t) {
         in(in::SupportLocationValue);
     m.M(mcell::SaddleContactAngle) = in(in::SaddleContactAngle);
     if (t == kFourSaddles) {
-        for (const auto& [s, from] : {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
+        for (const auto& [s, from] :
+             {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
             m.M(kColExtension, s) = in(in::SaddleExtension);
             m.M(kColMaterial, s) = material;
             m.M(kColType, s) = kSaddleCode;
@@ -215,8 +216,10 @@ void verticalSupports(Engine& e) {
     }
     for (const mcell::CellFromInputs& c : mcell::kLegFills) {
         if (m.M(c.cell) > 0.f) continue;
-        if (in(c.first) > 0.f) m.M(c.cell) = in(c.first);
-        else if (in(c.second) > 0.f) m.M(c.cell) = in(c.second);
+        if (in(c.first) > 0.f)
+            m.M(c.cell) = in(c.first);
+        else if (in(c.second) > 0.f)
+            m.M(c.cell) = in(c.second);
     }
     if (m.M(mcell::BoltHoleCentres) <= 0.f)
         m.M(mcell::BoltHoleCentres) = in(in::LegBoltHoleCentres);
@@ -265,8 +268,8 @@ void liftingLugs(Engine& e) {
     for (long k = 1; k <= in::kLugEntries; ++k) {
         const float v = in(in::LugLocation(k)), w = in(in::LugCompanion(k));
         const long lug = v > 0.f && v <= kLugFrontLimit ? kLugFrontSlot
-                         : v >= kLugRearLimit             ? kLugRearSlot
-                                                          : kLugShellSlot;
+                         : v >= kLugRearLimit           ? kLugRearSlot
+                                                        : kLugShellSlot;
         m.M(col::Material, lug) = in(in::LugMaterial);
         if (m.M(kLugFirstCode, lug) > 0.f) {
             m.M(kLugSecondCode, lug) = v;
@@ -303,8 +306,10 @@ void ASGSUP(Engine& e) {
         if (in(in::SupportMaterial) == 0.f) in(in::SupportMaterial) = 1.f;
         // 4-6. By the orientation input: vertical above 1 (or no number), else horizontal.
         const float orientation = in(in::VesselOrientation);
-        if (orientation > 1.f || std::isnan(orientation)) verticalSupports(e);
-        else horizontalSupports(e, t);
+        if (orientation > 1.f || std::isnan(orientation))
+            verticalSupports(e);
+        else
+            horizontalSupports(e, t);
     }
     // 7. Lifting lugs.
     liftingLugs(e);

@@ -32,14 +32,18 @@ int findRange(const std::array<Range, N>& table, float v) {
 }
 
 // ---- first family ----
-constexpr std::array<Range, 5> kBandsA = {{{0.488f, 0.502f}, {0.622f, 0.628f},
-                                           {0.747f, 0.753f}, {0.872f, 0.878f},
-                                           {0.997f, 1.003f}}};
-constexpr std::array<Range, 10> kWallsA = {{{0.027f, 0.029f}, {0.034f, 0.036f},
-                                            {0.041f, 0.043f}, {0.048f, 0.050f},
-                                            {0.057f, 0.059f}, {0.064f, 0.066f},
-                                            {0.071f, 0.073f}, {0.082f, 0.084f},
-                                            {0.094f, 0.096f}, {0.108f, 0.110f}}};
+constexpr std::array<Range, 5> kBandsA = {
+    {{0.488f, 0.502f}, {0.622f, 0.628f}, {0.747f, 0.753f}, {0.872f, 0.878f}, {0.997f, 1.003f}}};
+constexpr std::array<Range, 10> kWallsA = {{{0.027f, 0.029f},
+                                            {0.034f, 0.036f},
+                                            {0.041f, 0.043f},
+                                            {0.048f, 0.050f},
+                                            {0.057f, 0.059f},
+                                            {0.064f, 0.066f},
+                                            {0.071f, 0.073f},
+                                            {0.082f, 0.084f},
+                                            {0.094f, 0.096f},
+                                            {0.108f, 0.110f}}};
 // Catalogue entry by wall class (0: none) and the root diameter of one density and band.
 struct EntryRow {
     float fins;
@@ -62,11 +66,10 @@ constexpr float kFinHeight40Tall = 0.056f, kFinHeight40Short = 0.034f;
 constexpr EntryRow kEntries40Tall = {40.f, 3, {6, 7, 8, 9, 5, 6, 7, 8, 9, 10}, 0.625f};
 constexpr EntryRow kEntries40Short = {40.f, 3, {1, 2, 3, 4, 5, 5, 7, 8, 9, 10}, 0.675f};
 // Inside flow area (in2) per catalogue entry, by fin density.
-constexpr std::array<float, 25> kArea19 = {0.068f, 0.062f, 0.157f, 0.147f, 0.138f, 0.129f,
-                                           0.118f, 0.109f, 0.257f, 0.245f, 0.232f, 0.221f,
-                                           0.206f, 0.195f, 0.184f, 0.168f, 0.151f, 0.352f,
-                                           0.337f, 0.305f, 0.271f, 0.478f, 0.439f, 0.398f,
-                                           0.342f};
+constexpr std::array<float, 25> kArea19 = {0.068f, 0.062f, 0.157f, 0.147f, 0.138f, 0.129f, 0.118f,
+                                           0.109f, 0.257f, 0.245f, 0.232f, 0.221f, 0.206f, 0.195f,
+                                           0.184f, 0.168f, 0.151f, 0.352f, 0.337f, 0.305f, 0.271f,
+                                           0.478f, 0.439f, 0.398f, 0.342f};
 constexpr std::array<float, 15> kArea26 = {0.129f, 0.257f, 0.245f, 0.232f, 0.221f,
                                            0.206f, 0.195f, 0.185f, 0.534f, 0.527f,
                                            0.491f, 0.474f, 0.452f, 0.436f, 0.42f};
@@ -86,13 +89,15 @@ float areaOf(float fins, int entry) {
 }
 
 // ---- second family ----
-constexpr std::array<Range, 4> kBandsB = {{{0.615f, 0.635f}, {0.74f, 0.76f},
-                                           {0.865f, 0.885f}, {0.9f, 1.01f}}};
-constexpr std::array<Range, 6> kWallsB = {{{0.027f, 0.029f}, {0.034f, 0.036f},
-                                           {0.041f, 0.043f}, {0.048f, 0.050f},
-                                           {0.064f, 0.066f}, {0.082f, 0.084f}}};
-constexpr std::array<float, 6> kNominalWallB = {0.028f, 0.035f, 0.042f, 0.049f, 0.065f,
-                                                0.083f};
+constexpr std::array<Range, 4> kBandsB = {
+    {{0.615f, 0.635f}, {0.74f, 0.76f}, {0.865f, 0.885f}, {0.9f, 1.01f}}};
+constexpr std::array<Range, 6> kWallsB = {{{0.027f, 0.029f},
+                                           {0.034f, 0.036f},
+                                           {0.041f, 0.043f},
+                                           {0.048f, 0.050f},
+                                           {0.064f, 0.066f},
+                                           {0.082f, 0.084f}}};
+constexpr std::array<float, 6> kNominalWallB = {0.028f, 0.035f, 0.042f, 0.049f, 0.065f, 0.083f};
 struct RootRowB {
     float fins;
     std::array<float, 4> root;  // by band
@@ -146,8 +151,7 @@ FinLookup FINTBA(Engine& e, float od, float wall, float fins, float finHeight, f
 FinLookup FINTBB(Engine& e, float od, float wall, float fins) {
     const int band = findRange(kBandsB, od);
     if (band == 0) return outside(e);
-    if (fins == kFins43 && band == kBand43 && kWall43.holds(wall))
-        return found(kRoot43, kInside43);
+    if (fins == kFins43 && band == kBand43 && kWall43.holds(wall)) return found(kRoot43, kInside43);
     const int wallClass = findRange(kWallsB, wall);
     if (wallClass == 0) return {};
     const bool missing = (band == 1 && wallClass == 6) || (band == 4 && wallClass == 1);
@@ -190,9 +194,12 @@ FinGeometry FINGEO(Engine& e, float od, float wall, float fins, float finHeight)
     }
     if (useDefault) {
         float height = finHeight;
-        if (fins > 0.f && fins <= kDensityLow) height = kFinHeightLow * f;
-        else if (fins > kDensityLow && fins <= kDensityMid) height = kFinHeightMid * f;
-        else if (fins > kDensityMid) height = kFinHeightHigh * f;
+        if (fins > 0.f && fins <= kDensityLow)
+            height = kFinHeightLow * f;
+        else if (fins > kDensityLow && fins <= kDensityMid)
+            height = kFinHeightMid * f;
+        else if (fins > kDensityMid)
+            height = kFinHeightHigh * f;
         g.root = od - 2.f * height;
     }
     return g;
