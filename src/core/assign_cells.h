@@ -182,5 +182,114 @@ inline constexpr MasterCell CentralSpacingDivisor{30, 44};
 inline constexpr MasterCell SecondSpacingDivisor{31, 44};
 inline constexpr MasterCell TubeOD{3, 38};
 inline constexpr MasterCell TubePitch{6, 38};
+// ---- Bundle, supports and expansion joint (ASGBDL, ASGSUP, ASGEXJ) ----
+// An input copied into a master cell; `whenPositive`: only an input above 0 is copied.
+struct CellFromInput {
+    long input;
+    MasterCell cell;
+    bool whenPositive = false;
+};
+
+// Tubes (slot 38), finned-tube root geometry (slot 40), tube kind and projections (37, 41).
+inline constexpr MasterCell TubeType{1, 38};         // (38, 1): 1 plain, else the fin density
+inline constexpr MasterCell TubeMaterial{2, 38};     // (38, 2)
+inline constexpr MasterCell TubeWall{4, 38};         // (38, 4)
+inline constexpr MasterCell TubeLayoutCode{8, 38};   // (38, 8): 1 30, 2 60, 3 90, 4 45 degrees
+inline constexpr MasterCell TubeKindCopy{16, 38};    // (38, 16): the tube kind, 1 when not given
+inline constexpr MasterCell TubeKindFin{20, 41};     // (41, 20): the tube kind as entered
+inline constexpr MasterCell TubeValue1130{13, 37};   // (37, 13)
+inline constexpr MasterCell FinRootDiameter{20, 40};  // (40, 20)
+inline constexpr MasterCell FinRootWall{21, 40};      // (40, 21): wall under the fins
+inline constexpr MasterCell TubeJointOption{15, 40};  // (40, 15): 2 no tube projections
+inline constexpr MasterCell BaffleCut1229{10, 40};    // (40, 10)
+inline constexpr MasterCell TubePasses{8, 125};       // (125, 8)
+inline constexpr MasterCell PassPartitionType{1, 44};  // (44, 1)
+inline constexpr MasterCell PassPlateMaterial{2, 44};  // (44, 2), (45, 2)
+inline constexpr MasterCell PassPlateMaterial2{2, 45};
+inline constexpr MasterCell PassPlate2Value{10, 45};   // (45, 10) from (39, 15)
+// Baffles (slot 39) and the plate of slot 114.
+inline constexpr MasterCell BaffleMaterial{2, 39};
+inline constexpr MasterCell BaffleOrientation{6, 39};
+inline constexpr MasterCell BaffleCut{7, 39};       // (39, 7), (39, 8), (39, 12): the cuts
+inline constexpr MasterCell BaffleCut2{8, 39};
+inline constexpr MasterCell BaffleCut3{12, 39};
+inline constexpr MasterCell Plate114Material{2, 114};
+// Single copies of the bundle step, in their order.
+inline constexpr std::array<CellFromInput, 16> kBundleCopies = {{
+    {1154, {6, 38}}, {1158, {13, 38}}, {22, {12, 38}}, {1159, {14, 38}}, {1176, {2, 37}},
+    {1183, {2, 40}}, {1184, {3, 40}}, {1185, {5, 40}}, {1185, {6, 40}}, {1186, {8, 40}},
+    {1187, {7, 40}}, {1188, {9, 40}}, {1191, {2, 41}}, {1192, {3, 41}}, {1193, {4, 41}},
+    {1194, {6, 41}}}};
+// Baffle count and spacings, then the baffle diameter, thickness and the tube joint option.
+inline constexpr std::array<CellFromInput, 6> kBaffleCopies = {{
+    {1228, {5, 39}}, {1231, {10, 39}}, {1231, {24, 39}}, {1232, {23, 39}}, {1233, {11, 39}},
+    {1233, {25, 39}}}};
+inline constexpr std::array<CellFromInput, 3> kBaffleDimensionCopies = {{
+    {1250, {3, 39}}, {1249, {4, 39}}, {1017, {15, 40}}}};
+
+// Supports: the support dimension cells of slot 121 and the saddle cells elsewhere.
+inline constexpr MasterCell BasePlateWidth{3, 121};
+inline constexpr MasterCell BoltHoleCentres{4, 121};
+inline constexpr MasterCell BoltHoleToEdge{6, 121};
+inline constexpr MasterCell GussetCount{7, 121};
+inline constexpr MasterCell GussetThickness{8, 121};
+inline constexpr MasterCell BoltHoleDiameter{9, 121};
+inline constexpr MasterCell WearPlateThickness{15, 6};  // (6, 15)
+inline constexpr MasterCell SaddleContactAngle{15, 2};  // (2, 15)
+inline constexpr MasterCell SaddleABasePlate{4, 47};    // (47, 4), (48, 4)
+inline constexpr MasterCell SaddleBBasePlate{4, 48};
+// A standard saddle row (N_HORSUP): the cell of each word 2 to 10 of the row; word 5, the
+// number of gussets, is a count and is not scaled.
+inline constexpr std::array<MasterCell, 9> kSaddleRowCells = {{{4, 47}, {3, 121}, {5, 121},
+    {7, 121}, {8, 121}, {9, 121}, {6, 121}, {4, 121}, {15, 6}}};
+inline constexpr long kSaddleRowCountWord = 5;
+// Fills of the horizontal branch where the cell is not positive, in their order.
+inline constexpr std::array<CellFromInput, 11> kSaddleFills = {{
+    {1327, {3, 121}}, {1328, {5, 121}}, {1329, {4, 47}}, {1334, {7, 121}}, {1335, {8, 121}},
+    {1338, {9, 121}}, {1340, {6, 121}}, {1342, {4, 121}}, {1344, {3, 121}}, {1345, {5, 121}},
+    {1346, {15, 6}}}};
+// Fills of the vertical branch where the cell is not positive: the first input when
+// positive, else the second when positive.
+struct CellFromInputs {
+    MasterCell cell;
+    long first, second;
+};
+inline constexpr std::array<CellFromInputs, 6> kLegFills = {{{{3, 121}, 1419, 1327},
+    {{5, 121}, 1420, 1328}, {{7, 121}, 1422, 1334}, {{8, 121}, 1421, 1335},
+    {{9, 121}, 1423, 1338}, {{6, 121}, 1424, 1340}}};
+// Lifting lugs: slots 8 (front head), 9 (shell), 10 (rear head); columns 8/9 the first
+// entry on the component, 10/11 the second.
+inline constexpr long kLugFrontSlot = 8, kLugShellSlot = 9, kLugRearSlot = 10;
+inline constexpr long kLugFirstCode = 8, kLugFirstValue = 9, kLugSecondCode = 10,
+                      kLugSecondValue = 11;
+
+// Expansion joint or jacket (slot 117) and its companion slots 113 to 121.
+inline constexpr MasterCell ExpJointType{1, 117};      // 91-97, 191-197, 94/95 jackets, -1 none
+inline constexpr MasterCell ExpJointMaterial{2, 117};
+inline constexpr MasterCell ExpJointOuterCylThk{4, 117};
+inline constexpr MasterCell ExpJointValue5{5, 117};    // (117, 5): 5 for a vapor belt
+inline constexpr MasterCell ExpJointThickness{8, 117};
+inline constexpr MasterCell ExpJointValue9{9, 117};
+inline constexpr MasterCell ExpJointBaseType{15, 116};  // (116, 15): the base type s
+inline constexpr MasterCell ExpJointCorrosion{5, 130};  // (130, 5)
+inline constexpr MasterCell ShellSideCorrosionCell{6, 124};  // (124, 6)
+inline constexpr MasterCell ExpJointCell119_15{15, 119};  // 2 for joint type 4
+inline constexpr MasterCell ExpJointCell119_16{16, 119};  // 2 for type 91 with option 2
+inline constexpr MasterCell JacketNozzleType{1, 115};     // (115, 1): 96 or 97
+inline constexpr std::array<CellFromInput, 17> kExpJointCopies = {{
+    {1380, {15, 120}}, {1382, {6, 117}}, {1383, {11, 117}, true}, {1398, {10, 117}, true},
+    {1384, {5, 130}}, {1385, {3, 117}}, {1387, {9, 117}}, {1388, {12, 118}},
+    {1389, {13, 118}}, {1390, {8, 117}}, {1391, {4, 117}}, {1392, {10, 118}},
+    {1393, {11, 118}}, {1394, {14, 117}}, {1395, {14, 121}}, {1395, {15, 118}},
+    {1396, {8, 118}}}};
+inline constexpr std::array<CellFromInput, 3> kExpJointLateCopies = {{
+    {1380, {15, 120}}, {1399, {14, 119}}, {1400, {14, 120}}}};
+// The jacket thickness pairs of a slot-115 type 96 or 97, each only when positive.
+inline constexpr std::array<CellFromInput, 4> kJacketPairCopies = {{
+    {2838, {15, 113}, true}, {2839, {15, 114}, true}, {2835, {14, 113}, true},
+    {2836, {14, 114}, true}}};
+inline constexpr std::array<CellFromInput, 7> kExpJointEndCopies = {{
+    {1412, {21, 117}}, {1413, {22, 117}}, {1414, {23, 117}}, {1488, {24, 117}},
+    {1489, {25, 117}}, {1490, {26, 117}}, {199, {31, 117}}}};
 
 }  // namespace kalvo::mcell

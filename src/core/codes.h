@@ -335,3 +335,17 @@ inline constexpr float kLastRingJointGasket = 1329.f;
 inline constexpr int kUnitTemperature = 11;  // a temperature (converted with its zero point)
 
 }  // namespace kalvo::code
+
+// ---- Bundle, supports and expansion joint assignment (ASGBDL, FINGEO, ASGEXJ) ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t GaugeNotFound = 704;        // Warning: a tube gauge not in the
+                                                          //   table; the default wall is used
+inline constexpr std::int64_t PassPartitionForced = 678;  // Warning: pass-partition type set
+                                                          //   to 1 (rear head U, 4+ passes)
+inline constexpr std::int64_t BaffleCutRange = 368;       // Warning: a triple-segmental cut
+                                                          //   out of range
+inline constexpr std::int64_t FinTubeOutsideBands = 874;  // Warning: a finned tube diameter
+                                                          //   outside the catalogue's bands
+inline constexpr std::int64_t ExpJointMaterial = 130;     // Warning: the joint material of a
+                                                          //   type 93/193 replaced by 6
+}  // namespace kalvo::code::msgno

@@ -560,6 +560,88 @@ inline constexpr long DoubleSplitSpacing = 1263;
 inline constexpr long FrontHead25Material = 220;
 inline constexpr long RearHead25Material = 221;
 inline constexpr long TubeProjectionValue239 = 239;
+// ---- Bundle, supports and expansion joint assignment (ASGBDL, ASGSUP, ASGEXJ) ----
+// Tubes: fin data, tube length in feet, gauge.
+inline constexpr long TubeFinDensity = 1131;     // fins per inch or per metre; replaces the
+                                                 //   kind's density when given
+inline constexpr long TubeFinHeight = 1132;      // fin height (length)
+inline constexpr long TubeLengthFeet = 1135;     // tube length in feet (US) or in the length
+                                                 //   unit, when TubeLength is not given
+inline constexpr long TubeGauge = 1284;          // tube wall as a BWG gauge number
+inline constexpr long FinRootDiameter = 1796;    // root diameter of a finned tube (length)
+inline constexpr long FinRootWall = 1797;        // wall under the fins (length)
+inline constexpr long TubeValue1130 = 1130;      // to (37, 13)
+inline constexpr long PassPartitionType = 1153;  // pass-partition arrangement type
+inline constexpr long PassPlateMaterial = 1244;  // pass-partition plate material (front)
+inline constexpr long PassPlateMaterial2 = 1663;  // the second plate's, more than 2 passes
+// Baffles.
+inline constexpr long BaffleSpacing1232 = 1232;  // to (39, 23)
+inline constexpr long BaffleOutletSpacing = 1233;  // outlet baffle spacing (length)
+inline constexpr long Plate114Material = 1234;   // material of the plate of slot 114 (F, G, H)
+inline constexpr long BaffleThickness = 1249;
+inline constexpr long BaffleOD = 1250;
+inline constexpr long DoubleBaffleCut1 = 1251;   // cuts of a double-segmental baffle (percent)
+inline constexpr long DoubleBaffleCut2 = 1252;
+inline constexpr long TripleBaffleCut1 = 1253;   // cuts of a triple-segmental baffle (percent)
+inline constexpr long TripleBaffleCut3 = 1254;
+inline constexpr long TripleBaffleCut2 = 1255;
+inline constexpr long TubeJointOption = 1017;    // to (40, 15); 2: no tube projections
+// Supports.
+inline constexpr long VerticalSupportCount = 98;
+inline constexpr long SaddleExtension = 1145;
+inline constexpr long SupportType = 1301;        // horizontal support type or vertical kind
+inline constexpr long VerticalSupportLocation = 1302;
+inline constexpr long SaddleAngle = 1303;
+inline constexpr long SupportMaterial = 1305;
+inline constexpr long SupportOption = 1307;
+inline constexpr long SaddleALocation = 1308;
+inline constexpr long SaddleBLocation = 1309;
+constexpr long VerticalSupportAngle(long k) { return 1309 + k; }  // supports 1 to 4: 1310-1313
+inline constexpr long SupportLocationValue = 1314;
+inline constexpr long BasePlateWidth = 1327;
+inline constexpr long BasePlateDepth = 1328;
+inline constexpr long BasePlateThickness = 1329;
+inline constexpr long HorizontalSupportType2 = 1330;  // wins over SupportType
+inline constexpr long GussetCount = 1334;
+inline constexpr long GussetThickness = 1335;
+inline constexpr long BoltHoleToEdge = 1340;
+inline constexpr long LegBoltHoleCentres = 1341;
+inline constexpr long SaddleBoltHoleCentres = 1342;
+inline constexpr long SaddleContactAngle = 1343;
+inline constexpr long SaddleBasePlateWidth2 = 1344;
+inline constexpr long SaddleBasePlateDepth2 = 1345;
+inline constexpr long SaddleADistance = 1349;
+inline constexpr long SaddleBDistance = 1350;
+inline constexpr long FirstLegLocationValue = 1352;
+inline constexpr long VerticalSupportDistance = 1416;
+inline constexpr long LegBasePlateThickness = 1418;
+inline constexpr long LegBasePlateWidth = 1419;
+inline constexpr long LegBasePlateDepth = 1420;
+inline constexpr long LegGussetThickness = 1421;
+inline constexpr long LegGussetCount = 1422;
+inline constexpr long LegBoltHoleDia = 1423;
+inline constexpr long LegBoltHoleToEdge = 1424;
+// Lifting lugs: six entries of a location code and its companion value.
+inline constexpr long kLugEntries = 6;
+constexpr long LugLocation(long k) { return 1518 + 10 * k; }   // entries 1 to 6: 1528-1578
+constexpr long LugCompanion(long k) { return 1519 + 10 * k; }  // 1529-1579
+inline constexpr long LugMaterial = 1592;
+inline constexpr long LugSwitch = 1597;  // -1: no lifting-lug entries
+// Expansion joint and jacket.
+inline constexpr long ExpJointType2 = 284;       // joint type given the second way
+inline constexpr long ExpJointMaterial = 1379;
+inline constexpr long ExpJointValue1378 = 1378;  // to (117, 5)
+inline constexpr long ShellSideOption586 = 586;  // 2 (or TubeSideOption1116 2): (119, 16) = 2
+inline constexpr long TubeSideOption1116 = 1116;
+inline constexpr long VaporBeltKind = 1415;      // 1 or less, or 2
+inline constexpr long VaporBeltThickness = 2871;
+inline constexpr long VaporBeltOD = 2872;        // change keyword VBOD
+inline constexpr long VaporBeltID = 2873;
+inline constexpr long VaporBeltValue2874 = 2874;  // to (117, 9)
+inline constexpr long JacketValue2835 = 2835;    // the thickness pairs of a jacket type 96 or
+inline constexpr long JacketValue2836 = 2836;    //   97 in slot 115
+inline constexpr long JacketValue2838 = 2838;
+inline constexpr long JacketValue2839 = 2839;
 
 }  // namespace kalvo::in
 

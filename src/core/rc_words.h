@@ -127,3 +127,9 @@ constexpr long PlateWidth(long i) { return 180 + i; }  // words 181-190
 constexpr long PlateLength(long i) { return 200 + i; }  // words 201-210
 inline constexpr long kPlateTypes = 10;
 }  // namespace kalvo::stdmtl
+
+// ---- Support assignment (ASGSUP) ----
+namespace kalvo::rc {
+inline constexpr long StandardSaddles = StdLab(114);  // word 214: 1 takes the saddles of the
+                                                      //   standard horizontal saddle file
+}  // namespace kalvo::rc

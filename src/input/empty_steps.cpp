@@ -7,8 +7,5 @@
 namespace kalvo {
 
 
-void ASGBDL(Engine&) {}
-void ASGSUP(Engine&) {}
-void ASGEXJ(Engine&) {}
 
 }  // namespace kalvo

@@ -152,8 +152,9 @@ constexpr std::string_view kExiting = " V_vmain1 - Exiting Kalvo calculation sec
 constexpr std::string_view kFeedbackStopped =
     " V_vmain1 - tubesheet feedback stopped after 20 passes";
 
-// With every step empty no cell changes, so every label is passed once, in the order of
-// the section: a horizontal unit (orientation 0) of design code 0 without supports.
+// With the design steps empty every label is passed once, in the order of the section: a
+// horizontal unit (orientation 0) of design code 0, whose saddles the assignment makes
+// present with material 1 when none is given (support dimensions and saddle sizing run).
 TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     Section s;
     s.run();
@@ -161,9 +162,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         "V_CHANGE", "V_ASSIGN", "V_PLSET",  "V_SETMEA", "V_WARN",   "V_PROPDM",
         "V_GENSET", "V_NZSET",  "V_FLSET",  "V_ANSI",   "BKMATL",   "V_SHELL",
         "TUBES",    "V_FRHEAD", "V_REHEAD", "V_BUNDLE", "V_FLGS",   "V_TUBSHT",
-        "V_OVRDIM", "V_NOZZLS", "V_FITLOC", "V_NOZELV", "BAFHOL",   "V_MSCDIM",
-        "V_MASS2",  "V_WINDQU", "V_ZICANA", "PWHTCK",   "V_MNDTMP", "TESTPR",
-        "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",   "FLGATT",   "SUMCHK"};
+        "V_OVRDIM", "V_SUPDIM", "V_NOZZLS", "V_FITLOC", "V_NOZELV", "BAFHOL",
+        "V_MSCDIM", "V_MASS2",  "V_WINDQU", "V_ZICANA", "SADSIZ",   "PWHTCK",
+        "V_MNDTMP", "TESTPR",   "V_LIFTGE", "ENDCHK",   "USRCHK",   "LAYSAV",
+        "FLGATT",   "SUMCHK"};
     EXPECT_EQ(s.calls.order, expected);
 
     // The status lines: the change codes (none given), the assignment's progress line, date

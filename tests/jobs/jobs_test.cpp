@@ -11,6 +11,13 @@
 //   job FILE                 job file in the case folder; "@path" is relative to the sources
 //   file FILE                another file of the case folder, put beside the job
 //   args ARG...              further command-line arguments
+//   pda SOURCE [POS VALUE]...  builds a standard data file beside the job from its text
+//                            source (a file of the case folder, or "@path" relative to the
+//                            sources) with kalvo_databuild, named as the source without
+//                            ".txt"; each POS VALUE pair first replaces the value of the
+//                            source's line for that position ("w114 1"), so that a case runs
+//                            with the installation's data changed in one word (the engine
+//                            looks for standard data in the job's folder first)
 //   exit N                   expected exit code
 //   source TEXT              where the expected values of the checks that follow come from
 //   stdout-has TEXT          the standard output contains TEXT
@@ -79,6 +86,40 @@ struct Expectations {
     std::vector<Check> checks;
 };
 
+// The value field (the third, between "|") of the line for position `pos` replaced.
+std::string withValue(const std::string& text, const std::string& pos, const std::string& value) {
+    std::string out;
+    bool found = false;
+    for (std::string l : lines(text)) {
+        const auto bar1 = l.find('|');
+        std::string head = l.substr(0, bar1);
+        head.erase(head.find_last_not_of(' ') + 1);
+        if (bar1 != std::string::npos && head == pos) {
+            const auto bar2 = l.find('|', bar1 + 1);
+            const auto bar3 = l.find('|', bar2 + 1);
+            l = l.substr(0, bar2 + 1) + " " + value + " " + l.substr(bar3);
+            found = true;
+        }
+        out += l + "\n";
+    }
+    EXPECT_TRUE(found) << "no line for " << pos;
+    return out;
+}
+
+void buildDataFile(const fs::path& dir, const fs::path& work, const std::string& arg) {
+    std::istringstream a(arg);
+    std::string name, pos, value;
+    a >> name;
+    const fs::path src = name[0] == '@' ? fs::path(KALVO_SOURCE_DIR) / name.substr(1) : dir / name;
+    std::string text = test::readFile(src);
+    while (a >> pos >> value) text = withValue(text, pos, value);
+    const fs::path edited = work / ("source-" + src.filename().string());
+    test::writeFile(edited, text);
+    const fs::path out = work / src.stem();
+    const auto r = test::runProgram(KALVO_DATABUILD, {edited.string(), out.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 Expectations readExpectations(const fs::path& dir, const fs::path& work) {
     Expectations x;
     std::string source = "(none given)";
@@ -94,6 +135,8 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
             if (fs::exists(src)) fs::copy_file(src, work / x.jobName);
         } else if (verb == "file") {
             fs::copy_file(dir / arg, work / arg);
+        } else if (verb == "pda") {
+            buildDataFile(dir, work, arg);
         } else if (verb == "args") {
             std::istringstream a(arg);
             for (std::string w; a >> w;) x.extraArgs.push_back(w);

@@ -1,0 +1,260 @@
+// Bundle assignment: tubes (slot 38) with their kind, fin density, diameter, wall and
+// length; the finned-tube root geometry (slot 40); layout angle and passes; the
+// pass-partition plates (44, 45); the baffles (39) with their defaults and cut checks; the
+// plate of slot 114; the tube projections (37).
+
+#include <array>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/assign.h"
+#include "input/cellcopy.h"
+#include "input/fingeo.h"
+#include "materials/prop.h"
+#include "materials/state.h"
+#include "run/messages.h"
+
+namespace kalvo {
+
+namespace {
+
+// Fin density of tube kinds 2 to 10: fins per inch (US) and per metre (SI, metric).
+struct FinDensity {
+    float kind, perInch, perMetre;
+};
+constexpr std::array<FinDensity, 9> kFinDensities = {{{2.f, 19.f, 748.f},
+                                                      {3.f, 26.f, 1024.f},
+                                                      {4.f, 28.f, 1102.f},
+                                                      {5.f, 30.f, 1181.f},
+                                                      {6.f, 36.f, 1417.f},
+                                                      {7.f, 43.f, 1692.f},
+                                                      {8.f, 19.f, 748.f},
+                                                      {9.f, 26.f, 1024.f},
+                                                      {10.f, 40.f, 1575.f}}};
+
+// Birmingham wire gauge: wall in inches and in millimetres.
+struct Gauge {
+    long number;
+    float inch, mm;
+};
+constexpr std::array<Gauge, 16> kGauges = {{{7, 0.180f, 4.572f},
+                                            {8, 0.165f, 4.191f},
+                                            {9, 0.148f, 3.759f},
+                                            {10, 0.134f, 3.404f},
+                                            {11, 0.120f, 3.048f},
+                                            {12, 0.109f, 2.769f},
+                                            {13, 0.095f, 2.413f},
+                                            {14, 0.083f, 2.108f},
+                                            {15, 0.072f, 1.829f},
+                                            {16, 0.065f, 1.651f},
+                                            {17, 0.058f, 1.473f},
+                                            {18, 0.049f, 1.245f},
+                                            {20, 0.035f, 0.889f},
+                                            {22, 0.028f, 0.711f},
+                                            {24, 0.022f, 0.559f},
+                                            {26, 0.018f, 0.457f}}};
+
+// A fin density converted from per metre snaps to the catalogue value inside its open band.
+struct Snap {
+    float low, high, to;
+};
+constexpr std::array<Snap, 7> kSnaps = {{{18.f, 20.f, 19.f},
+                                         {25.f, 27.f, 26.f},
+                                         {27.f, 29.f, 28.f},
+                                         {29.f, 31.f, 30.f},
+                                         {35.f, 37.f, 36.f},
+                                         {39.f, 41.f, 40.f},
+                                         {42.f, 44.f, 43.f}}};
+constexpr float kInchPerMetre = 0.0254f;
+
+// Default walls by material class: above class 2 (the alloys) the thinner one.
+constexpr float kAlloyWallIn = 0.065f, kAlloyWallMm = 1.651f;
+constexpr float kCarbonWallIn = 0.083f, kCarbonWallMm = 2.108f;
+constexpr float kInchesPerFoot = 12.f;
+
+// Layout angle codes: 30 degrees (and anything else) 1, 60 2, 90 3, 45 4.
+constexpr float kAngle60 = 60.f, kAngle90 = 90.f, kAngle45 = 45.f;
+
+constexpr float kRearU = 7.f;
+constexpr float kShellE = 1.f;
+constexpr float kShellF = 2.f, kShellG = 3.f, kShellH = 4.f;  // a longitudinal baffle
+constexpr float kNoBaffles = 8.f;
+constexpr float kTubeJointNoProjection = 2.f;
+constexpr float kProjectionIn = 0.125f, kProjectionMm = 3.f;
+// Cut range of a triple-segmental baffle (percent): above 0 and below 10, or above 20.
+constexpr float kTripleCutLow = 10.f, kTripleCutHigh = 20.f;
+
+bool longitudinalBaffleShell(float shellType) {
+    return shellType == kShellF || shellType == kShellG || shellType == kShellH;
+}
+
+float snapDensity(float n) {
+    for (const Snap& s : kSnaps)
+        if (n > s.low && n < s.high) return s.to;
+    return n;
+}
+
+}  // namespace
+
+void ASGBDL(Engine& e) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) -> float& { return e.input.cell(id); };
+    using namespace mcell;
+    const bool usInput = in(in::UnitSystem) == code::real(code::UnitSystem::UsCustomary);
+    const bool metricRun = m.M(mcell::UnitSystem) > 1.f;
+
+    // 1. Tube kind and fin density.
+    const float kind = in(in::TubeKind);
+    m.M(TubeMaterial) = in(in::TubeMaterial);
+    m.M(TubeKindFin) = kind;
+    for (const MasterCell c : {TubeKindCopy, TubeType}) {
+        m.M(c) = kind;
+        if (kind <= 0.f) m.M(c) = 1.f;
+    }
+    if (kind > 1.f) {
+        for (const FinDensity& d : kFinDensities)
+            if (kind == d.kind) m.M(TubeType) = metricRun ? d.perMetre : d.perInch;
+        if (in(in::TubeFinDensity) > 0.f) m.M(TubeType) = in(in::TubeFinDensity);
+    }
+    // 2, 3. Diameter and wall: the gauge, else the default by material class.
+    m.M(TubeOD) = in(in::TubeOD);
+    m.M(TubeWall) = in(in::TubeWall);
+    const float gauge = in(in::TubeGauge);
+    if (in(in::TubeWall) <= 0.f && gauge > 0.f) {
+        const long g = toInt(gauge);
+        for (const Gauge& row : kGauges)
+            if (row.number == g) m.M(TubeWall) = usInput ? row.inch : row.mm;
+    }
+    if (m.M(TubeWall) <= 0.f) {
+        float temperature = 0.f;
+        PROP(e, propcode::GeneralData, m.M(TubeMaterial), temperature, 0.f, 0.f);
+        const bool alloy = e.materials.matProp(matprop::TypeIndex) > 2.f;
+        m.M(TubeWall) = alloy ? (usInput ? kAlloyWallIn : kAlloyWallMm)
+                              : (usInput ? kCarbonWallIn : kCarbonWallMm);
+        if (gauge > 0.f) PUTMSG(e, code::msgno::GaugeNotFound, msg::Warning);
+    }
+    // 4. Tube count and length (a length in feet in US input).
+    m.M(TubeValue1130) = in(in::TubeValue1130);
+    m.M(TubeCount) = in(in::TubeCount);
+    m.M(TubeLength) = in(in::TubeLength);
+    if (m.M(TubeLength) <= 0.f) {
+        if (usInput) {
+            m.M(TubeLength) = kInchesPerFoot * in(in::TubeLengthFeet);
+            in(in::TubeLength) = m.M(TubeLength);
+        } else {
+            m.M(TubeLength) = in(in::TubeLengthFeet);
+        }
+    }
+    // 5. Finned tubes: fins per inch, then the root geometry unless both values are given.
+    if (m.M(TubeType) > 1.f) {
+        float fins = m.M(TubeType);
+        if (metricRun && fins > 2.f) fins = snapDensity(fins * kInchPerMetre);
+        float root = in(in::FinRootDiameter), wallUnder = in(in::FinRootWall);
+        if (!(root > 0.f && wallUnder > 0.f)) {
+            const FinGeometry g =
+                FINGEO(e, m.M(TubeOD), m.M(TubeWall), fins, in(in::TubeFinHeight));
+            root = g.root;
+            wallUnder = g.wallUnder;
+        }
+        m.M(FinRootDiameter) = root;
+        m.M(FinRootWall) = wallUnder;
+    }
+    // 6. Layout angle.
+    const float angle = in(in::LayoutAngle);
+    m.M(TubeLayoutCode) = angle == kAngle60   ? 2.f
+                          : angle == kAngle90 ? 3.f
+                          : angle == kAngle45 ? 4.f
+                                              : 1.f;
+    // 7. Passes; a U-tube bundle has at least two.
+    const bool rearU = in(in::RearHeadType) == kRearU;
+    m.M(TubePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
+    if (rearU && in(in::TubePasses) < 2.f) in(in::TubePasses) = m.M(TubePasses) = 2.f;
+    const float passes = m.M(TubePasses);
+    // 8. Pass-partition plate materials.
+    if (passes == 2.f && in(in::PassPlateMaterial) > 0.f)
+        m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
+    if (passes > 2.f) {
+        if (in(in::PassPlateMaterial) > 0.f) m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
+        if (in(in::PassPlateMaterial2) > 0.f) m.M(PassPlateMaterial2) = in(in::PassPlateMaterial2);
+    }
+    // 9. Pass-partition type.
+    float& ppType = m.M(PassPartitionType);
+    ppType = in(in::PassPartitionType);
+    if (rearU && passes >= 4.f && ppType > 1.f) {
+        ppType = 1.f;
+        PUTMSG(e, code::msgno::PassPartitionForced, msg::Warning);
+    }
+    if (ppType <= 0.f && passes >= 4.f)
+        ppType = rearU ? 1.f : longitudinalBaffleShell(in(in::ShellType)) ? 3.f : 2.f;
+    // 10. Single copies.
+    m.M(PassPlate2Value) = m.M(BaffleValue1157);
+    for (const CellFromInput& c : kBundleCopies) copyInput(e, c);
+    // 11. Baffle type, material and orientation as entered.
+    m.M(BaffleType) = in(in::BaffleType);
+    m.M(BaffleCut1229) = in(in::BaffleCut);
+    m.M(BaffleOrientation) = in(in::BaffleOrientation);
+    m.M(BaffleMaterial) = in(in::BaffleMaterial);
+    if (in(in::BaffleMaterial) == 0.f) m.M(BaffleMaterial) = 1.f;
+    if (in(in::BaffleType) == kNoBaffles) m.M(BaffleMaterial) = 0.f;
+    // 12. The plate of slot 114 in shells F, G and H.
+    if (longitudinalBaffleShell(in(in::ShellType))) {
+        if (m.M(Plate114Material) <= 0.f) m.M(Plate114Material) = m.M(BaffleMaterial);
+        if (in(in::Plate114Material) > 0.f) m.M(Plate114Material) = in(in::Plate114Material);
+    }
+    // 13. Baffle orientation.
+    const float type = m.M(BaffleType);
+    if (m.M(BaffleMaterial) > 0.f) {
+        float& orient = m.M(BaffleOrientation);
+        if (type == code::real(code::Baffle::NoCutLines)) {
+            orient = 0.f;
+            m.M(BaffleCut) = 0.f;
+        } else if (type == code::real(code::Baffle::DoubleSegmental) ||
+                   type == code::real(code::Baffle::TripleSegmental)) {
+            if (orient <= 0.f) orient = 2.f;
+        } else {
+            if (orient <= 0.f && in(in::ShellType) == kShellE) orient = 1.f;
+            if (orient <= 0.f) orient = 2.f;
+        }
+    }
+    // 14. Count and spacings; the spacing divides the tube length evenly when not given.
+    for (const CellFromInput& c : kBaffleCopies) copyInput(e, c);
+    if (m.M(BaffleSpacing) <= 0.f && m.M(BaffleCount) > 0.f)
+        m.M(BaffleSpacing) = m.M(TubeLength) / (m.M(BaffleCount) + 1.f);
+    // 15. Cuts of double- and triple-segmental baffles.
+    if (type == code::real(code::Baffle::DoubleSegmental)) {
+        m.M(BaffleCut) = in(in::DoubleBaffleCut1);
+        m.M(BaffleCut2) = in(in::DoubleBaffleCut2);
+    } else if (type == code::real(code::Baffle::TripleSegmental)) {
+        m.M(BaffleCut) = in(in::TripleBaffleCut1);
+        m.M(BaffleCut2) = in(in::TripleBaffleCut2);
+        m.M(BaffleCut3) = in(in::TripleBaffleCut3);
+        bool outOfRange = false;
+        for (const MasterCell c : {BaffleCut, BaffleCut2, BaffleCut3}) {
+            const float cut = m.M(c);
+            outOfRange |= (cut > 0.f && cut < kTripleCutLow) || cut > kTripleCutHigh;
+        }
+        if (outOfRange) PUTMSG(e, code::msgno::BaffleCutRange, msg::Warning);
+    }
+    // 16. Baffle diameter and thickness; the tube joint option.
+    for (const CellFromInput& c : kBaffleDimensionCopies) copyInput(e, c);
+    // 17. Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
+    float& front = m.M(TubeProjFront);
+    float& rear = m.M(TubeProjRear);
+    front = in(in::FrontTubeProjection);
+    if (front == -1.f)
+        front = 0.f;
+    else if (front == 0.f)
+        front = metricRun ? kProjectionMm : kProjectionIn;
+    if (m.M(TubeJointOption) == kTubeJointNoProjection) {
+        front = rear = 0.f;
+        in(in::FrontTubeProjection) = in(in::RearTubeProjection) = 0.f;
+    }
+    if (m.M(RearTshMaterial) > 0.f) rear = front;
+    if (in(in::RearTubeProjection) > 0.f) rear = in(in::RearTubeProjection);
+}
+
+}  // namespace kalvo

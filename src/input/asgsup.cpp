@@ -1,0 +1,318 @@
+// Support assignment: the support kind cells, the saddles (horizontal unit) or legs, lugs,
+// ring or skirt (vertical unit) in slots 47 to 50, the support dimensions of slot 121, the
+// standard horizontal saddles of N_HORSUP, and the lifting lugs of slots 8 to 10.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/assign_cells.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/words.h"
+#include "engine.h"
+#include "input/assign.h"
+#include "run/filelayer.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+// Columns of a support slot (47 to 50).
+constexpr long kColType = 1, kColMaterial = 2, kColBasePlate = 4, kColLocation = 5,
+               kColDistance = 6, kColAngle = 7, kColOption = 8, kColLocationValue = 13,
+               kColExtension = 24;
+constexpr long kSaddleA = 47, kSaddleB = 48, kSaddleC = 49, kSaddleD = 50;
+constexpr float kSaddleCode = 81.f, kVerticalSupportCode = 82.f;
+constexpr long kNoSupports = -1;
+constexpr long kFourSaddles = 4;  // horizontal support type with two further saddles
+constexpr float kSaddleALocation = 3.5f, kSaddleBLocation = 6.5f, kSaddleBLocationU = 7.f;
+constexpr float kRearU = 7.f;
+constexpr float kFullAngle = 180.f;  // saddle angle when not given
+// Vertical supports: default location code and angles of supports 2 to 4.
+constexpr float kLegLocation = 4.f;
+constexpr float kLegAngle2 = 180.f, kLegAngle3 = 90.f, kLegAngle4 = 270.f;
+constexpr float kFourLegsFromInches = 24.f;  // shell OD from which four supports are the default
+constexpr float kMaxLegOption = 2.f;
+constexpr float kSkirt = 4.f;
+// Lifting-lug location codes: the front head up to 2.5, the rear head from 7.5.
+constexpr float kLugFrontLimit = 2.5f, kLugRearLimit = 7.5f;
+
+// Standard horizontal saddle file: record 1 of 320 bytes, eight rows of ten reals.
+constexpr std::int64_t kSaddleUnit = 3;
+constexpr std::string_view kSaddleFile = "N_HORSUP";
+constexpr std::int64_t kSaddleRecordBytes = 320;
+constexpr long kSaddleRows = 8, kSaddleRowWords = 10;
+constexpr std::int64_t kLocationJobThenInstall = 4;
+// Unformatted, direct access, an existing file read only: a missing file is reported and
+// never made.
+constexpr std::string_view kSaddleOpenCode = "DUDVORZZ";
+constexpr float kKettleShellLow = 60.f, kKettleShellHigh = 69.f;
+constexpr MasterCell kShellOD{col::OD, slot::Shell}, kShellID{col::ID, slot::Shell};
+constexpr MasterCell kKettleOD{col::OD, slot::KettleCylinder};
+constexpr MasterCell kKettleID{10, slot::KettleCylinder};  // (127, 10)
+constexpr MasterCell kShellDia9{9, slot::GeneralData};     // (123, 9), (123, 10): shell
+constexpr MasterCell kShellDia10{10, slot::GeneralData};   //   diameters for later steps
+constexpr float kMmPerInch = 25.4f, kInchPerMm = 0.03937008f;
+
+using SaddleTable = std::array<float, kSaddleRows * kSaddleRowWords>;
+
+void logLine(Engine& e, const std::string& why) {
+    e.platform.host.log(1, " ASGSUP - " + why + "; the saddle input values stand");
+}
+
+// Record 1 of N_HORSUP, or nothing (with a status-log line) when it cannot be read.
+bool readSaddleTable(Engine& e, SaddleTable& table) {
+    if (FILOPN(e, 1, kSaddleUnit, kSaddleFile, "PDA", kLocationJobThenInstall, kSaddleRecordBytes,
+               1, kSaddleOpenCode) != 0) {
+        logLine(e, "N_HORSUP could not be opened");
+        return false;
+    }
+    const int status =
+        e.files.units.readDirect(kSaddleUnit, 1, std::as_writable_bytes(std::span(table)));
+    FILOPN(e, 2, kSaddleUnit, kSaddleFile, "PDA", kLocationJobThenInstall, 0, 0, kSaddleOpenCode);
+    if (status != 0) {
+        logLine(e, "record 1 of N_HORSUP could not be read");
+        return false;
+    }
+    bool anyRow = false;
+    for (long w = kSaddleRowWords; w < kSaddleRows * kSaddleRowWords; ++w)
+        anyRow |= table[static_cast<std::size_t>(w)] != 0.f;
+    if (!anyRow) {
+        logLine(e, "N_HORSUP holds no standard saddles");
+        return false;
+    }
+    return true;
+}
+
+// The shell diameter in the file's length unit: the kettle shell cylinder's for a kettle,
+// else the shell's, with the fallbacks of an inside diameter plus one file unit.
+float saddleDiameter(const Engine& e, float f) {
+    const MasterArray& m = e.master;
+    const float type = m.M(mcell::ShellType);
+    if (type >= kKettleShellLow && type <= kKettleShellHigh) {
+        float d = m.M(kKettleOD) / f;
+        if (d <= 0.f) d = m.M(kKettleID) / f + 1.f;
+        return d;
+    }
+    float d = m.M(kShellOD) / f;
+    if (d <= 0.f) d = m.M(kShellID) / f;
+    if (d <= 0.f) d = m.M(kShellDia9) / f;
+    if (d <= 0.f) d = m.M(kShellDia10) / f + 1.f;
+    return d;
+}
+
+// Standard saddles: the row of the largest bound not above the shell diameter.
+void standardSaddles(Engine& e) {
+    SaddleTable table{};
+    if (!readSaddleTable(e, table)) return;
+    // File unit to input unit: a label unit above 1 states the file in millimetres.
+    const bool fileMm = e.run.rc(rc::StdDataUnitSystem) > 1.f;
+    const bool runMm = e.master.M(mcell::UnitSystem) >= 2.f;
+    const float f = fileMm ? (runMm ? 1.f : kInchPerMm) : (runMm ? kMmPerInch : 1.f);
+    const float d = saddleDiameter(e, f);
+    long n = 0;
+    for (long r = 0; r < kSaddleRows; ++r)
+        if (table[static_cast<std::size_t>(r * kSaddleRowWords)] <= d) ++n;
+    if (n == 0) {
+        logLine(e, "no standard saddle for a shell diameter of " + format("%g", double(d)));
+        return;
+    }
+    if (n == 1) n = 2;  // row 1 carries only its bound
+    const std::size_t row = static_cast<std::size_t>((n - 1) * kSaddleRowWords);
+    for (std::size_t k = 0; k < mcell::kSaddleRowCells.size(); ++k) {
+        const long word = static_cast<long>(k) + 2;
+        const float v = table[row + k + 1];
+        e.master.M(mcell::kSaddleRowCells[k]) = word == mcell::kSaddleRowCountWord ? v : v * f;
+    }
+}
+
+void horizontalSupports(Engine& e, long t) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) { return e.input.cell(id); };
+    const float material = in(in::SupportMaterial);
+    m.M(kColMaterial, kSaddleA) = m.M(kColMaterial, kSaddleB) = material;
+    if (!(m.M(kColMaterial, kSaddleA) > 0.f)) return;
+    if (in(in::SaddleExtension) > 0.f)
+        m.M(kColExtension, kSaddleA) = m.M(kColExtension, kSaddleB) = in(in::SaddleExtension);
+    m.M(kColType, kSaddleA) = m.M(kColType, kSaddleB) = kSaddleCode;
+    float& locA = m.M(kColLocation, kSaddleA);
+    float& locB = m.M(kColLocation, kSaddleB);
+    locA = in(in::SaddleALocation);
+    if (locA <= 0.f) locA = kSaddleALocation;
+    locB = in(in::SaddleBLocation);
+    if (locB <= 0.f) locB = in(in::RearHeadType) == kRearU ? kSaddleBLocationU : kSaddleBLocation;
+    const float option = in(in::SupportOption);
+    if (option == 3.f || option == 0.f) {
+        m.M(kColOption, kSaddleA) = 2.f;
+        m.M(kColOption, kSaddleB) = 1.f;
+    } else if (option == 4.f) {
+        m.M(kColOption, kSaddleA) = 1.f;
+        m.M(kColOption, kSaddleB) = 2.f;
+    }
+    for (const long s : {kSaddleA, kSaddleB}) {
+        float& angle = m.M(kColAngle, s);
+        angle = RNDINC(in(in::SaddleAngle), -1.f, 1.f);
+        if (angle <= 0.f) angle = kFullAngle;
+    }
+    m.M(kColDistance, kSaddleA) = in(in::SaddleADistance);
+    m.M(kColDistance, kSaddleB) = in(in::SaddleBDistance);
+    m.M(kColLocationValue, kSaddleA) = m.M(kColLocationValue, kSaddleB) =
+        in(in::SupportLocationValue);
+    m.M(mcell::SaddleContactAngle) = in(in::SaddleContactAngle);
+    if (t == kFourSaddles) {
+        for (const auto& [s, from] :
+             {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
+            m.M(kColExtension, s) = in(in::SaddleExtension);
+            m.M(kColMaterial, s) = material;
+            m.M(kColType, s) = kSaddleCode;
+            m.M(kColLocation, s) = m.M(kColLocation, from);
+            m.M(kColOption, s) = m.M(kColOption, from);
+            m.M(kColAngle, s) = 0.f;
+            m.M(kColLocationValue, s) = in(in::SupportLocationValue);
+            m.M(kColBasePlate, s) = in(in::BasePlateThickness);
+        }
+        m.M(kColDistance, kSaddleC) = in(in::SaddleADistance);
+        m.M(kColDistance, kSaddleD) = in(in::SaddleBDistance);
+    }
+    for (const mcell::CellFromInput& c : mcell::kSaddleFills)
+        if (m.M(c.cell) <= 0.f) m.M(c.cell) = in(c.input);
+    m.M(mcell::SaddleBBasePlate) = m.M(mcell::SaddleABasePlate);
+}
+
+void verticalSupports(Engine& e) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) -> float& { return e.input.cell(id); };
+    // 1. Number of supports: two on a shell below 24 in, else four; a skirt is one.
+    long count = toInt(in(in::VerticalSupportCount));
+    if (in(in::VerticalSupportCount) <= 0.f) {
+        const float limit = kFourLegsFromInches * (m.M(mcell::UnitSystem) > 1.f ? kMmPerInch : 1.f);
+        count = m.M(kShellOD) < limit ? 2 : 4;
+        if (in(in::SupportType) == kSkirt) count = 1;
+    }
+    // 2. Option at most 2.
+    if (in(in::SupportOption) > kMaxLegOption) in(in::SupportOption) = kMaxLegOption;
+    auto location = [&] {
+        const float v = in(in::VerticalSupportLocation);
+        return v == 0.f ? kLegLocation : v;
+    };
+    // 3-6. First support, its base plate and the support dimensions.
+    m.M(kColMaterial, kSaddleA) = in(in::SupportMaterial);
+    m.M(kColLocation, kSaddleA) = location();
+    m.M(kColAngle, kSaddleA) = in(in::VerticalSupportAngle(1));
+    m.M(kColType, kSaddleA) = kVerticalSupportCode;
+    m.M(kColOption, kSaddleA) = in(in::SupportOption);
+    if (m.M(mcell::SaddleABasePlate) <= 0.f) {
+        if (in(in::LegBasePlateThickness) > 0.f)
+            m.M(mcell::SaddleABasePlate) = in(in::LegBasePlateThickness);
+        else if (in(in::BasePlateThickness) > 0.f)
+            m.M(mcell::SaddleABasePlate) = in(in::BasePlateThickness);
+    }
+    for (const mcell::CellFromInputs& c : mcell::kLegFills) {
+        if (m.M(c.cell) > 0.f) continue;
+        if (in(c.first) > 0.f)
+            m.M(c.cell) = in(c.first);
+        else if (in(c.second) > 0.f)
+            m.M(c.cell) = in(c.second);
+    }
+    if (m.M(mcell::BoltHoleCentres) <= 0.f)
+        m.M(mcell::BoltHoleCentres) = in(in::LegBoltHoleCentres);
+    m.M(mcell::WearPlateThickness) = in(in::LegWearPlateThk);
+    // 7. Support distance, held in input 1416 from here on.
+    float d = 0.f;
+    if (in(in::VerticalSupportDistance) > 0.f) {
+        d = in(in::VerticalSupportDistance);
+        m.M(kColDistance, kSaddleA) = d;
+        in(in::SaddleADistance) = 0.f;
+    } else if (in(in::SaddleADistance) > 0.f) {
+        d = in(in::SaddleADistance);
+        m.M(kColDistance, kSaddleA) = d;
+        in(in::VerticalSupportDistance) = d;
+        in(in::SaddleADistance) = 0.f;
+    }
+    // 8. Location value.
+    m.M(kColLocationValue, kSaddleA) = in(in::SupportLocationValue);
+    if (in(in::FirstLegLocationValue) > 0.f)
+        m.M(kColLocationValue, kSaddleA) = in(in::FirstLegLocationValue);
+    // 9-11. Supports 2 to 4.
+    auto further = [&](long s, float angle) {
+        m.M(kColMaterial, s) = in(in::SupportMaterial);
+        m.M(kColLocation, s) = location();
+        m.M(kColAngle, s) = angle;
+        m.M(kColType, s) = kVerticalSupportCode;
+        m.M(kColOption, s) = in(in::SupportOption);
+        m.M(kColBasePlate, s) = in(in::BasePlateThickness);
+        m.M(kColDistance, s) = d;
+        m.M(kColLocationValue, s) = in(in::SupportLocationValue);
+    };
+    if (count > 1) {
+        const float a = in(in::VerticalSupportAngle(2));
+        further(kSaddleB, a == 0.f ? kLegAngle2 : a);
+    }
+    const float a3 = in(in::VerticalSupportAngle(3)), a4 = in(in::VerticalSupportAngle(4));
+    if (a3 > 0.f || count > 2) further(kSaddleC, a3 <= 0.f ? kLegAngle3 : a3);
+    if (a4 > 0.f || count > 2) further(kSaddleD, a4 <= 0.f ? kLegAngle4 : a4);
+}
+
+void liftingLugs(Engine& e) {
+    using namespace mcell;
+    MasterArray& m = e.master;
+    auto in = [&](long id) { return e.input.cell(id); };
+    if (in(in::LugSwitch) == -1.f) return;
+    for (long k = 1; k <= in::kLugEntries; ++k) {
+        const float v = in(in::LugLocation(k)), w = in(in::LugCompanion(k));
+        const long lug = v > 0.f && v <= kLugFrontLimit ? kLugFrontSlot
+                         : v >= kLugRearLimit           ? kLugRearSlot
+                                                        : kLugShellSlot;
+        m.M(col::Material, lug) = in(in::LugMaterial);
+        if (m.M(kLugFirstCode, lug) > 0.f) {
+            m.M(kLugSecondCode, lug) = v;
+            m.M(kLugSecondValue, lug) = w;
+        } else {
+            m.M(kLugFirstCode, lug) = v;
+            m.M(kLugFirstValue, lug) = w;
+        }
+    }
+}
+
+}  // namespace
+
+void ASGSUP(Engine& e) {
+    MasterArray& m = e.master;
+    auto in = [&](long id) -> float& { return e.input.cell(id); };
+    // 1. Support type and the kind cells by orientation.
+    const long o = toInt(m.M(mcell::Orientation));
+    long t = 0;
+    for (const long id : {in::SupportType, in::HorizontalSupportType2}) {
+        if ((o <= 1 && in(id) > 0.f) || in(id) == -1.f) {
+            t = toInt(in(id));
+            m.M(mcell::HorizontalSupport) = static_cast<float>(t);
+        }
+    }
+    if (o == 2) {
+        t = toInt(in(in::SupportType));
+        m.M(mcell::VerticalSupport) = static_cast<float>(t);
+    }
+    if (t != kNoSupports) {
+        // 2. Standard saddles of a horizontal unit, when the label data ask for them.
+        if (e.run.rc(rc::StandardSaddles) == 1.f && o <= 1) standardSaddles(e);
+        // 3. An absent support material becomes material 1.
+        if (in(in::SupportMaterial) == 0.f) in(in::SupportMaterial) = 1.f;
+        // 4-6. By the orientation input: vertical above 1 (or no number), else horizontal.
+        const float orientation = in(in::VesselOrientation);
+        if (orientation > 1.f || std::isnan(orientation))
+            verticalSupports(e);
+        else
+            horizontalSupports(e, t);
+    }
+    // 7. Lifting lugs.
+    liftingLugs(e);
+}
+
+}  // namespace kalvo
