@@ -472,6 +472,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(m.noteStrengths.ratio, 0.f);
          EXPECT_EQ(m.g5NoteFlag, 0);
      }},
+    {"user-entered materials",
+     [](Bench& r) {
+         auto& u = r.e.materials.userMat;
+         u.list[0] = 6;
+         u.fileOpened = true;
+         u.fileFaultLogged = true;
+         u.record.material = 485.f;
+         u.record.allowable[0] = 138.f;
+     },
+     [](Bench& r) {
+         const auto& u = r.e.materials.userMat;
+         EXPECT_EQ(u.list[0], 0);
+         EXPECT_FALSE(u.fileOpened);
+         EXPECT_FALSE(u.fileFaultLogged);
+         EXPECT_EQ(u.record.material, 0.f);
+         EXPECT_EQ(u.record.allowable[0], 0.f);
+     }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
          r.e.shell.cylinder.treq = 0.25f;
