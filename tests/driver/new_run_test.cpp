@@ -347,6 +347,23 @@ const CleanCase kBlocks[] = {
          EXPECT_TRUE(r.e.report.nav.nameLine.isBlank());
          EXPECT_EQ(r.e.report.rtfFlag, 0);
      }},
+    {"rich-text document of the run",
+     [](Bench& r) {
+         auto& d = r.e.report.richDocument;
+         d.created = true;
+         d.faultLogged = true;
+         d.components = 3;
+         d.tocBreaks = 2;
+         d.sections.push_back("DetMainComp");
+     },
+     [](Bench& r) {
+         const auto& d = r.e.report.richDocument;
+         EXPECT_FALSE(d.created) << "the next run makes its document afresh";
+         EXPECT_FALSE(d.faultLogged);
+         EXPECT_EQ(d.components, 0);
+         EXPECT_EQ(d.tocBreaks, 0);
+         EXPECT_TRUE(d.sections.empty());
+     }},
     {"report vocabulary",
      [](Bench& r) {
          r.e.report.vocab.setC.c.fill('C');
