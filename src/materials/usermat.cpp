@@ -319,24 +319,11 @@ class UserMaterials {
                                    lines, typed);
             if (reply == dialog::Cancelled) return false;
             if (reply != dialog::Answered) continue;
-            if (readNumbers(typed, count, values) && accept(values)) return true;
+            if (readTypedNumbers(e_, typed, std::span<float>(values).first(count)) &&
+                accept(values))
+                return true;
         }
         return false;
-    }
-
-    // The answer handed to the free-format reader, then `count` numbers read from it.
-    bool readNumbers(std::array<char, 80>& typed, std::size_t count, std::array<float, 6>& values) {
-        std::int64_t type = 0;
-        FreeValue v;
-        RDFREE(e_, 0, 5, type, v, typed);
-        for (std::size_t i = 0; i < count; ++i) {
-            std::array<char, 80> field{};
-            type = 0;
-            RDFREE(e_, 0, 1, type, v, field);
-            if (type < rdfree::Number) return false;
-            values[i] = type == rdfree::Integer ? static_cast<float>(v.integer) : v.real;
-        }
-        return true;
     }
 
     // Step 4 of a refused dialog: message 922 the first time in the run.
@@ -406,10 +393,11 @@ class UserMaterials {
     // The value lines of a tabulated property: the material and temperature, then the
     // property asked and its unit.
     void composeTableLines(std::int64_t code, float t) {
+        const DialogUnits units(e_, u_);
         auto& buf = e_.report.lines.valueLine;
         buf.fill(' ');
-        const std::span<char> line1(buf.data(), kWidth);
-        const std::span<char> line2(buf.data() + kWidth, kWidth);
+        const std::span<char> line1 = dialogLine(e_, 1);
+        const std::span<char> line2 = dialogLine(e_, 2);
         const std::string name(st_.record.name.begin(), st_.record.name.end());
         const std::string caption = std::string(vocab(voc::G24, voc::MaterialCaption));
         const std::string tcap = std::string(vocab(voc::G4, voc::TemperatureCaption));
@@ -443,12 +431,12 @@ class UserMaterials {
         buf.fill(' ');
         const std::string name(st_.record.name.begin(), st_.record.name.end());
         const std::string caption = std::string(vocab(voc::G24, voc::MaterialCaption));
-        WRTOK(e_, kPageUnit, "5", 0, std::span<char>(buf.data(), kWidth), 0, "W01L24", 0, caption,
-              0, "B01", 0, "W00L24", 0, name, 0);
+        WRTOK(e_, kPageUnit, "5", 0, dialogLine(e_, 1), 0, "W01L24", 0, caption, 0, "B01", 0,
+              "W00L24", 0, name, 0);
         auto explain = [&](std::size_t line, int text) {
             const std::string s = std::string(vocab(voc::G80, text));
-            WRTOK(e_, kPageUnit, "5", 0, std::span<char>(buf.data() + line * kWidth, kWidth), 0,
-                  "W01L79", 0, s, 0);
+            WRTOK(e_, kPageUnit, "5", 0, dialogLine(e_, static_cast<int>(line) + 1), 0, "W01L79", 0,
+                  s, 0);
         };
         if (dc3_) {
             for (std::size_t i = 0; i < voc::SecondBlockTextDc3.size(); ++i)
