@@ -14,10 +14,8 @@
 #include <string>
 
 #include "core/master.h"
-#include "prop_run.h"
-#include "report/vocab.h"
+#include "dialog_run.h"
 #include "support/case_trace.h"
-#include "support/fakes/scripted_dialogs.h"
 
 namespace kalvo {
 namespace {
@@ -30,15 +28,8 @@ long linesWith(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // A run over the test banks with the common vocabulary loaded and scripted dialogs.
-struct UserRun : PropRun {
-    test::ScriptedDialogs dialogs;
-    explicit UserRun(int units = 1, int designCode = 1) : PropRun(units, designCode) {
-        std::filesystem::create_directories(tree.inst + "DAT/LAN");
-        std::filesystem::copy_file(std::string(KALVO_SOURCE_DIR) + "/data/lan/V_VVOC.ENG",
-                                   tree.inst + "DAT/LAN/V_VVOC.ENG");
-        VOCLOD(e, "V_VVOC", "LAN", e.report.vocab.setC.span());
-        e.run.paths.runModeText.assign("/AD");  // prompts on
-        e.platform.setQuellor(&dialogs);
+struct UserRun : DialogRun {
+    explicit UserRun(int units = 1, int designCode = 1) : DialogRun(units, designCode) {
         korlind.materials[1107].tables = {{146, 15000.f}, {181, 30000.f}};
     }
     void define(const std::string& name, MaterialAnswers a) {

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "dialog_run.h"
 #include "materials/allowable.h"
-#include "prop_run.h"
 #include "report/vocab.h"
-#include "support/fakes/scripted_dialogs.h"
 
 namespace kalvo {
 namespace {
@@ -18,18 +16,6 @@ namespace {
 bool has(const std::string& line, const std::string& part) {
     return line.find(part) != std::string::npos;
 }
-
-struct DialogRun : PropRun {
-    test::ScriptedDialogs dialogs;
-    explicit DialogRun(int units, int designCode) : PropRun(units, designCode) {
-        std::filesystem::create_directories(tree.inst + "DAT/LAN");
-        std::filesystem::copy_file(std::string(KALVO_SOURCE_DIR) + "/data/lan/V_VVOC.ENG",
-                                   tree.inst + "DAT/LAN/V_VVOC.ENG");
-        VOCLOD(e, "V_VVOC", "LAN", e.report.vocab.setC.span());
-        e.run.paths.runModeText.assign("/AD");  // prompts on
-        e.platform.setQuellor(&dialogs);
-    }
-};
 
 // A missing modulus of the tubes: the property "is not known", the material (its number
 // when it has no name) at the temperature, the value asked in 10**+6 stress units, the
