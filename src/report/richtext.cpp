@@ -130,26 +130,32 @@ std::string ReplaceEquationKeys(std::string_view richPagePath, std::string_view 
     return out;
 }
 
+// The run's first question makes the document afresh (the calculation set-up asks it), so
+// a run that stops early leaves a readable, if empty, document.
 std::int32_t ReportRichText::isRTFEnabled() {
-    return path_.empty() ? 0 : 1;
-}
-
-// Every piece goes before the document's closing brace; the document is made afresh at
-// the run's first piece. A document that cannot be written is told once per run.
-bool ReportRichText::write(std::string_view rtf) {
-    if (path_.empty()) return false;
+    if (path_.empty()) return 0;
     RichDocumentState& st = e_.report.richDocument;
-    bool ok = true;
     if (!st.created) {
         st.created = true;
-        ok = rtf::create(path_);
+        if (!rtf::create(path_)) fault();
     }
-    ok = ok && rtf::append(path_, rtf);
-    if (!ok && !st.faultLogged) {
-        st.faultLogged = true;
-        e_.platform.host.log(1, " Rich-text report - the document " + path_ +
-                                    " could not be written; its pages are lost");
-    }
+    return 1;
+}
+
+void ReportRichText::fault() {
+    RichDocumentState& st = e_.report.richDocument;
+    if (st.faultLogged) return;
+    st.faultLogged = true;
+    e_.platform.host.log(1, " Rich-text report - the document " + path_ +
+                                " could not be written; its pages are lost");
+}
+
+// Every piece goes before the document's closing brace. A document that cannot be written
+// is told once per run.
+bool ReportRichText::write(std::string_view rtf) {
+    if (isRTFEnabled() == 0) return false;
+    const bool ok = rtf::append(path_, rtf);
+    if (!ok) fault();
     return ok;
 }
 

@@ -8,8 +8,8 @@
 // become bookmarks.
 //
 // The document's path is the host's setting and lasts across runs; the document itself
-// (made afresh at the run's first call), its counters and its open sections are the run's
-// (e.report.richDocument).
+// (made afresh at the run's first call, IsRTFEnabled included), its counters and its open
+// sections are the run's (e.report.richDocument).
 
 #include <cstdint>
 #include <string>
@@ -41,6 +41,7 @@ class ReportRichText final : public RichTextLibrary {
 
   private:
     bool write(std::string_view rtf);
+    void fault();
     Engine& e_;
     std::string path_;
 };

@@ -142,11 +142,14 @@ TEST_F(RichTextTest, DocumentIsMadeAfreshAndCompleteAfterEveryCall) {
     EXPECT_EQ(test::readFile(doc).rfind("{\\rtf1", 0), 0u);
 }
 
-TEST_F(RichTextTest, OffWithoutADocument) {
+// On while a document is named; the run's first question already makes the document.
+TEST_F(RichTextTest, OnWhileADocumentIsNamed) {
     rich.setDocument("");
     EXPECT_EQ(rich.isRTFEnabled(), 0);
+    EXPECT_FALSE(fs::exists(doc));
     rich.setDocument(doc);
     EXPECT_EQ(rich.isRTFEnabled(), 1);
+    EXPECT_TRUE(read().wellFormed) << "an empty, complete document";
 }
 
 TEST_F(RichTextTest, DocumentThatCannotBeWrittenIsToldOnce) {
