@@ -45,6 +45,7 @@ struct Options {
     std::string install, results, runId, temp, log;
     bool keepTemp = false;
     bool quiet = false;
+    bool rtf = false;  // the detailed report as <run id>.RTF instead of <run id>.VMO
 };
 
 // What the engine told the host during the run.
@@ -291,10 +292,11 @@ int runJob(const Options& o) {
         if (ownTemp) fs::remove_all(temp, ec);
         return refuse(kFileFailed, jobName + ": cannot empty the results file or the log");
     }
-    // The report and the drawing collection of an earlier run of this identifier would
-    // have this run's pages appended to them.
-    const fs::path report = job.parent_path() / (runId + ".VMO");
-    fs::remove(report, ec);
+    // The report (plain, or rich text with --rtf) and the drawing collection of an earlier
+    // run of this identifier would have this run's pages appended to them.
+    const fs::path report = job.parent_path() / (runId + (o.rtf ? ".RTF" : ".VMO"));
+    fs::remove(job.parent_path() / (runId + ".VMO"), ec);
+    if (o.rtf) fs::remove(report, ec);
     fs::remove(job.parent_path() / (runId + ".VFD"), ec);
 
     HostRecord rec;
@@ -310,8 +312,10 @@ int runJob(const Options& o) {
     host.write_message = onWriteMessage;
     host.run_ended = onRunEnded;
     kalvo_set_host(&host);
+    kalvo_set_rich_text(o.rtf ? report.c_str() : nullptr);
     RUVOZ(0, withSlash(install.string()).c_str(), job.c_str(), "batch", runId.c_str(),
           results.c_str());
+    kalvo_set_rich_text(nullptr);
     kalvo_set_host(nullptr);
 
     // The engine's progress messages; its closing message says the calculation is done,
@@ -376,6 +380,9 @@ int main(int argc, char** argv) {
                   "Keep the private temporary folder and print where it is");
     run->add_option("-l,--log", o.log, "Status log (default: the results file with .LOG)");
     run->add_flag("-q,--quiet", o.quiet, "Print nothing but errors and a kept temporary folder");
+    run->add_flag("--rtf", o.rtf,
+                  "Write the detailed report as a rich-text document, <run id>.RTF in the "
+                  "job's folder, instead of <run id>.VMO");
 
     try {
         app.parse(argc, argv);

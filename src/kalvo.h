@@ -69,6 +69,12 @@ typedef struct kalvo_host {
 /* Hands over the host's services (copied). A null pointer restores the defaults. */
 void kalvo_set_host(const kalvo_host* host);
 
+/* Has the detailed report written as a rich-text (RTF) document at this path instead of
+ * the plain report file: the document is made afresh by each run that writes a report and
+ * is a complete document after every page. NULL or an empty string turns it off. The
+ * setting lasts until it is changed, like the host's services. */
+void kalvo_set_rich_text(const char* document);
+
 /* Runs one job. hwnd: host window handle; install: installation folder ending with a
  * separator; job: path of the job input file, which is read (only read) under exactly
  * this name; mode: run-mode text ("batch", "/BR", ...); run_id: up to six letters,

@@ -7,7 +7,8 @@ endif()
 
 # Allowed quoted includes, as regular expressions, per folder of tests/.
 set(ALLOW_core "^core/" "^support/files\\.h$" "^support/case_trace\\.h$")
-set(ALLOW_platform ${ALLOW_core} "^platform/" "^kalvo\\.h$" "^support/fakes/")
+set(ALLOW_platform ${ALLOW_core} "^platform/" "^kalvo\\.h$" "^support/fakes/"
+    "^support/rtf_reader\\.h$")
 set(ALLOW_support/fakes ${ALLOW_platform})
 
 set(faults "")

@@ -71,4 +71,15 @@ constexpr bool isNozzlePad(long s) {
            (s >= NozzleDomePad(1) && s <= NozzleDomePad(kNozzles));
 }
 
+// User-entered materials: slots whose column 2 holds a general setting, not a component's
+// material (121 to 125, 129 and 130); the collection of user materials passes them over.
+inline constexpr long FirstSettingsSlot = 121;
+inline constexpr long LastSettingsSlot = 125;
+inline constexpr long ShellSideSettings = 129;
+inline constexpr long TubeSideSettings = 130;
+constexpr bool holdsSettings(long s) {
+    return (s >= FirstSettingsSlot && s <= LastSettingsSlot) || s == ShellSideSettings ||
+           s == TubeSideSettings;
+}
+
 }  // namespace kalvo::slot

@@ -18,6 +18,7 @@
 #include "driver/phases.h"
 #include "report/exports.h"
 #include "report/pagelayer.h"
+#include "report/richtext.h"
 #include "run/filelayer.h"
 #include "run/kmain.h"
 
@@ -30,8 +31,14 @@ namespace {
 struct LibraryEngine {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     ReportPageLayer pages{*engine};
+    ReportRichText richText{*engine};  // installed while the host names a document
     LibraryEngine() { engine->platform.setPages(&pages); }
 };
+
+LibraryEngine& library() {
+    static const std::unique_ptr<LibraryEngine> lib = std::make_unique<LibraryEngine>();
+    return *lib;
+}
 
 }  // namespace
 std::mutex& entryMutex() {
@@ -40,8 +47,13 @@ std::mutex& entryMutex() {
 }
 
 Engine& libraryEngine() {
-    static const std::unique_ptr<LibraryEngine> library = std::make_unique<LibraryEngine>();
-    return *library->engine;
+    return *library().engine;
+}
+
+void SetRichTextDocument(std::string_view document) {
+    LibraryEngine& lib = library();
+    lib.richText.setDocument(document);
+    lib.engine->platform.setMireth(document.empty() ? nullptr : &lib.richText);
 }
 
 void SetHostWindow(Engine& e, std::int64_t hwnd) { e.run.hostWindow = hwnd; }
@@ -288,6 +300,14 @@ __attribute__((visibility("default"))) void kalvo_set_host(const kalvo_host* hos
     try {
         const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
         kalvo::libraryEngine().platform.host.install(host);
+    } catch (...) {
+    }
+}
+
+__attribute__((visibility("default"))) void kalvo_set_rich_text(const char* document) {
+    try {
+        const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
+        kalvo::SetRichTextDocument(document ? std::string_view(document) : std::string_view());
     } catch (...) {
     }
 }

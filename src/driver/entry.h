@@ -15,6 +15,9 @@ struct Engine;
 Engine& libraryEngine();
 // Held by each exported entry point for the whole call: one caller at a time.
 std::mutex& entryMutex();
+// kalvo_set_rich_text: the library engine's report goes to the rich-text document at this
+// path (empty: the plain report file). Kept across runs.
+void SetRichTextDocument(std::string_view document);
 
 // One entry call on a given engine: what RUVOZ and VIDIVED do (VIDIVED first keeps the
 // tube layout handle). layoutHandle is null for RUVOZ.

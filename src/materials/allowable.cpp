@@ -12,6 +12,9 @@
 #include "materials/hostprompt.h"
 #include "materials/matget.h"
 #include "materials/prop.h"
+#include "report/linewriters.h"
+#include "report/pagegateway.h"
+#include "report/vocab.h"
 #include "run/console.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -28,6 +31,16 @@ constexpr std::int64_t kMsgPromptRefused = 922;  // a value dialog refused: mate
 constexpr float kBolting = 165.f;     // group code of bolting materials
 constexpr float kNoFactor = 0.0001f;  // factor of a strength that takes no part
 constexpr int kAskCap = 20;           // asks of one question before it counts as refused
+constexpr int kPageUnit = 99;         // the line writers' page value line
+
+// Vocabulary of the allowable-stress prompt in the common set (V_VVOC): group 1 texts of
+// 80, group 2 texts of 40 characters.
+namespace voc {
+constexpr int G80 = 1, G40 = 2;
+constexpr int DesignTemperature = 9, RoomTensile = 10, TensileAtTemperature = 11;
+constexpr int YieldAtTemperature = 13, NotAvailable = 14;  // group 2
+constexpr int AllowablePrompt = 29;                        // group 1
+}  // namespace voc
 
 // Record positions ALWSTR asks of the material data.
 constexpr float kPosGeneral = 1.f;
@@ -380,24 +393,58 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
     MatPropBlock& mp = e.materials.matProp;
     request(kPosText40, material, temperature, one, std::span<char, 80>(mp.text.c));
 
-    // 12, 13. The value dialog, asked at most kAskCap times; past that it counts as refused.
-    std::array<char, 3 * dialog::kLineWidth> lines{};
-    lines.fill(' ');
-    std::copy_n(mp.text.c.begin(), 40, lines.begin());
-    const std::string t = "T = " + fixedF(temperature, 10, 2);
-    std::copy(t.begin(), t.end(), lines.begin() + dialog::kLineWidth);
-    const std::string ask = "Allowable stress:";
-    std::copy(ask.begin(), ask.end(), lines.begin() + 2 * dialog::kLineWidth);
+    // 12, 13. The value dialog, composed anew and asked at most kAskCap times; past that it
+    // counts as refused. The lines: the material's text, the design temperature, the three
+    // strengths (the known ones with their values, then the others as not available), the
+    // prompt with the stress unit.
+    auto vocab = [&](int group, int n) {
+        return std::string(VocabText("V_VVOC", e.report.vocab.setC.c, group, n));
+    };
+    const std::string materialText(mp.text.view().substr(0, 40));
+    struct Strength {
+        float value;
+        int label;
+    };
+    const std::array<Strength, 3> strengths = {{{roomTensile, voc::RoomTensile},
+                                                {tensile, voc::TensileAtTemperature},
+                                                {yield, voc::YieldAtTemperature}}};
+    auto compose = [&] {
+        PAGNOP(e);
+        const DialogUnits units(e, unitSet);
+        e.report.lines.valueLine.fill(' ');
+        int line = 1;
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, line++), 0, "W05L40", 0, materialText, 0);
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, line++), 0, "W10L40", 0,
+              vocab(voc::G40, voc::DesignTemperature), 0, "B01", 0, "E00L2200", temperature, "B01",
+              0, "D00L11", 0);
+        for (const Strength& st : strengths)
+            if (st.value > 0.f)
+                WRTOK(e, kPageUnit, "5", 0, dialogLine(e, line++), 0, "W10L40", 0,
+                      vocab(voc::G40, st.label), 0, "B01", 0, "E00L0200", st.value, "B01", 0,
+                      "D00L28", 0);
+        for (const Strength& st : strengths)
+            if (!(st.value > 0.f))
+                WRTOK(e, kPageUnit, "5", 0, dialogLine(e, line++), 0, "W10L40", 0,
+                      vocab(voc::G40, st.label), 0, "B01", 0, "W00L40", 0,
+                      vocab(voc::G40, voc::NotAvailable), 0);
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, line++), 0, "W01L80", 0,
+              vocab(voc::G80, voc::AllowablePrompt), 0, "B01", 0, "D00L28", 0);
+        return static_cast<std::size_t>(line - 1);
+    };
 
     float answer = 0.f;
     bool answered = false;
     for (int asked = 0; asked < kAskCap && !answered; ++asked) {
+        const std::size_t lines = compose();
         if (run.missingValuePromptFlag == 1.f) break;
         std::array<char, 80> typed{};
         typed.fill(' ');
-        const std::int64_t reply = QuellorValueDialog(e, lines, 3, typed);
+        const std::int64_t reply = QuellorValueDialog(
+            e, std::span<const char>(e.report.lines.valueLine).first(lines * dialog::kLineWidth),
+            static_cast<std::int64_t>(lines), typed);
         if (reply == dialog::Cancelled) break;
-        if (reply == dialog::Answered) answered = typedPositiveNumber(typed, answer);
+        if (reply == dialog::Answered)
+            answered = readTypedNumbers(e, typed, std::span<float>(&answer, 1)) && answer > 0.f;
     }
     if (!answered) {
         if (run.missingValuePromptFlag == 0.f) {

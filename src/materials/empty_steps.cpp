@@ -3,8 +3,4 @@
 
 #include "materials/steps.h"
 
-namespace kalvo {
-
-void V_PROPDM(Engine&, std::int64_t, float, float, float) {}
-
-}  // namespace kalvo
+namespace kalvo {}  // namespace kalvo

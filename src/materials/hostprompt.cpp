@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/words.h"
 #include "engine.h"
+#include "report/linewriters.h"
 #include "run/fileops.h"
 #include "run/rdfree.h"
-#include "run/textutil.h"
 
 namespace kalvo {
 
@@ -26,16 +27,33 @@ std::int64_t QuellorValueDialog(Engine& e, std::span<const char> lines, std::int
     return e.platform.quellor().valueDialog(lines.first(shown * dialog::kLineWidth), answer);
 }
 
-bool typedPositiveNumber(std::span<const char, 80> answer, float& value) {
-    std::array<char, 80> field{};
-    std::copy(answer.begin(), answer.end(), field.begin());
-    for (char& ch : field)
-        if (ch == '\0') ch = ' ';
-    const std::int64_t last = LENTRM(80, std::string_view(field.data(), field.size()));
-    if (last < 1) return false;
-    const TxtnumResult r = TXTNUM(field, 1, last);
-    if (r.error != 0 || !(r.real > 0.f)) return false;
-    value = r.real;
+std::span<char> dialogLine(Engine& e, int n) {
+    auto& buf = e.report.lines.valueLine;
+    const auto line = static_cast<std::size_t>(std::clamp(n, 1, RptLineBuf::kLines) - 1);
+    return std::span<char>(buf).subspan(line * dialog::kLineWidth, dialog::kLineWidth);
+}
+
+DialogUnits::DialogUnits(Engine& e, float unitSystem) : e_(e), kept_(e.report.tokens.unitSystem) {
+    SETUNS(e, toInt(unitSystem));
+}
+
+DialogUnits::~DialogUnits() {
+    SETUNS(e_, kept_);
+}
+
+bool readTypedNumbers(Engine& e, std::span<char, 80> answer, std::span<float> values) {
+    constexpr std::int64_t kHandedLine = 0;  // unit 0: the line comes from the caller
+    constexpr std::int64_t kTakeLine = 5, kNumber = 1;
+    std::int64_t type = 0;
+    FreeValue v;
+    RDFREE(e, kHandedLine, kTakeLine, type, v, answer);
+    for (float& value : values) {
+        std::array<char, 80> field{};
+        type = 0;
+        RDFREE(e, kHandedLine, kNumber, type, v, field);
+        if (type < rdfree::Number) return false;
+        value = type == rdfree::Integer ? static_cast<float>(v.integer) : v.real;
+    }
     return true;
 }
 

@@ -22,9 +22,29 @@ struct Engine;
 std::int64_t QuellorValueDialog(Engine& e, std::span<const char> lines, std::int64_t n,
                                 std::span<char, 80> answer);
 
-// The number typed into a value dialog's answer: true with `value` when the answer reads
-// as one number above 0.
-bool typedPositiveNumber(std::span<const char, 80> answer, float& value);
+// Value line n (1 to 25) of RptLineBuf: the 80 characters the line writers compose the
+// n-th line of a value dialog into (a "5" call on unit 99).
+std::span<char> dialogLine(Engine& e, int n);
+
+// The units a value dialog names: while it lives, the line writers print unit names in
+// the run's unit system (1 US customary, 2 SI, 3 metric; the values the dialogs show are
+// already in it); the report's own setting comes back afterwards.
+class DialogUnits {
+  public:
+    DialogUnits(Engine& e, float unitSystem);
+    ~DialogUnits();
+    DialogUnits(const DialogUnits&) = delete;
+    DialogUnits& operator=(const DialogUnits&) = delete;
+
+  private:
+    Engine& e_;
+    int kept_;
+};
+
+// The answer of a value dialog handed to the free-format reader as the line of unit 0
+// (request 5), then values.size() numbers read from it one after another (request 1).
+// False when a field is not a number (or the answer holds too few).
+bool readTypedNumbers(Engine& e, std::span<char, 80> answer, std::span<float> values);
 
 // Quellor #2: the definition of user material `material`; `name` comes back with the typed
 // name, `answers` with the five answers.

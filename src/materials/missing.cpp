@@ -8,12 +8,16 @@
 
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/databank.h"
 #include "materials/hostprompt.h"
 #include "materials/matget.h"
 #include "materials/prop.h"
+#include "report/linewriters.h"
+#include "report/pagegateway.h"
+#include "report/vocab.h"
 #include "run/messages.h"
 
 namespace kalvo {
@@ -26,6 +30,18 @@ constexpr std::int64_t kMsgBucklingYield = 923;  // yield strength from the buck
 
 constexpr int kAskCap = 20;  // asks of one question before it counts as refused
 constexpr float kPosName = 61.f;
+constexpr int kPageUnit = 99;  // the line writers' page value line
+constexpr std::size_t kDialogLines = 4;
+constexpr char kLineEnd = '\x19';
+
+// Vocabulary of the dialog in the common set (V_VVOC): group 1 texts of 80, 2 of 40, 5 of 4
+// characters; the property names are texts 4 to 8 of group 2 (by cache kind).
+namespace voc {
+constexpr int G80 = 1, G40 = 2, G4 = 5;
+constexpr int NotKnown = 15;   // group 2: "is not known for this material"
+constexpr int At = 4;          // group 5: before the temperature
+constexpr int EnterValue = 7;  // group 1: "Enter the value, in" before the unit
+}  // namespace voc
 
 // Components whose yield strength from the buckling step is reported.
 constexpr std::array<long, 21> kYieldNoteSlots = {1,  2,  3,   8,   9,   10,  11,  12,  38,  47, 48,
@@ -84,9 +100,11 @@ bool aboveTable(Engine& e, float material, float temperature) {
     return over < 0.00015f;
 }
 
-// 3. The dialog lines: the property, the material and temperature, the unit, the component.
-std::array<char, 4 * dialog::kLineWidth> dialogLines(Engine& e, std::int64_t code, float material,
-                                                     float temperature) {
+// 3. The dialog: the material's name (its number when it has none) in the text field, the
+// page hook, and four lines composed in the value lines of RptLineBuf: the property and
+// "is not known", the material and the temperature, the value asked with its unit, the
+// component.
+void composeDialog(Engine& e, std::int64_t code, float material, float temperature) {
     MatPropBlock& mp = e.materials.matProp;
     std::array<float, 30> words{};
     RunState& run = e.run;
@@ -100,32 +118,37 @@ std::array<char, 4 * dialog::kLineWidth> dialogLines(Engine& e, std::int64_t cod
         std::snprintf(buf, sizeof buf, "%*lld", width, static_cast<long long>(m));
         mp.text.assign(buf);
     }
-    static constexpr std::array<const char*, 11> kProperty = {"",
-                                                              "",
-                                                              "",
-                                                              "",
-                                                              "",
-                                                              "Allowable stress",
-                                                              "Yield strength",
-                                                              "Expansion coefficient",
-                                                              "Modulus of elasticity",
-                                                              "",
-                                                              "Tensile strength"};
-    std::array<char, 4 * dialog::kLineWidth> lines{};
-    lines.fill(' ');
-    auto put = [&](int line, const std::string& s) {
-        std::copy_n(s.begin(), std::min(s.size(), dialog::kLineWidth),
-                    lines.begin() + static_cast<std::ptrdiff_t>(line) * 80);
+    std::array<char, 6> reply{};
+    PAGEIO(e, "PFU", "G_MA0023", std::string_view(&kLineEnd, 1), {}, reply);
+
+    auto vocab = [&](int group, int n) {
+        return std::string(VocabText("V_VVOC", e.report.vocab.setC.c, group, n));
     };
-    put(0, std::string(kProperty[static_cast<std::size_t>(code)]) + " missing");
-    char t[32];
-    std::snprintf(t, sizeof t, "%.2f", static_cast<double>(temperature));
-    put(1, std::string(mp.text.view().substr(0, 60)) + " at " + t);
-    put(2, code == propcode::Expansion ? "Value (10-6/degree):"
-           : code == propcode::Modulus ? "Value (10**+6 stress units):"
-                                       : "Value (stress units):");
-    put(3, "Component " + std::to_string(toInt(run.rc(rc::CurrentComponent))));
-    return lines;
+    const std::string property = vocab(voc::G40, toInt(cacheKind(code)));
+    const std::string notKnown = vocab(voc::G40, voc::NotKnown);
+    const std::string at = vocab(voc::G4, voc::At);
+    const std::string enter = vocab(voc::G80, voc::EnterValue);
+    long s = toInt(run.rc(rc::CurrentComponent));
+    if (s == 0) s = slot::KettleCylinder;
+    const std::string component(CommonCompName(e, static_cast<int>(s)));
+    const std::string name(mp.text.view().substr(0, 60));
+
+    const DialogUnits units(e, run.rc(rc::UnitSystemCopy));
+    e.report.lines.valueLine.fill(' ');
+    WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 1), 0, "W01L40", 0, property, 0, "B01", 0, "W00L40",
+          0, notKnown, 0);
+    WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 2), 0, "W01L60", 0, name, 0, "B01", 0, "W00L04", 0,
+          at, 0, "B01", 0, "E00L2200", temperature, "D00L11", 0);
+    if (code == propcode::Expansion)
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 3), 0, "W01L80", 0, enter, 0, "B01", 0, "C00L05",
+              0, "10-6/", 0, "D00L11", 0);
+    else if (code == propcode::Modulus)
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 3), 0, "W01L80", 0, enter, 0, "B01", 0, "C00L06",
+              0, "10**+6", 0, "D00L28", 0);
+    else
+        WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 3), 0, "W01L80", 0, enter, 0, "B01", 0, "D00L28",
+              0);
+    WRTOK(e, kPageUnit, "5", 0, dialogLine(e, 4), 0, "W01L24", 0, component, 0);
 }
 
 }  // namespace
@@ -154,17 +177,22 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
     // 4.
     if (code == propcode::Allowable && aboveTable(e, material, temperature)) return;
 
-    // 3, 5, 7. The value dialog, asked at most kAskCap times.
-    const auto lines = dialogLines(e, code, material, temperature);
+    // 3, 5, 7. The value dialog, composed anew and asked at most kAskCap times.
     float value = 0.f;
     bool answered = false;
     for (int asked = 0; asked < kAskCap && !answered; ++asked) {
+        composeDialog(e, code, material, temperature);
         if (e.run.missingValuePromptFlag == 1.f) break;
         std::array<char, 80> typed{};
         typed.fill(' ');
-        const std::int64_t reply = QuellorValueDialog(e, lines, 4, typed);
+        const std::int64_t reply =
+            QuellorValueDialog(e,
+                               std::span<const char>(e.report.lines.valueLine)
+                                   .first(kDialogLines * dialog::kLineWidth),
+                               kDialogLines, typed);
         if (reply == dialog::Cancelled) break;
-        if (reply == dialog::Answered) answered = typedPositiveNumber(typed, value);
+        if (reply == dialog::Answered)
+            answered = readTypedNumbers(e, typed, std::span<float>(&value, 1)) && value > 0.f;
     }
 
     if (answered) {

@@ -3,7 +3,9 @@
 // state (record cache, index in memory, currency rates).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/block.h"
 #include "materials/stdtables_state.h"
@@ -43,6 +45,7 @@ inline constexpr long JointThicknessLimit = LengthLimit;  // thickness above whi
 inline constexpr long PNumber = 16;   // P-number code: P x 100 + sub-letter (901: P-No. 9A),
                                       //   or that x 100 in the newer editions' data
 inline constexpr long PGroup = 17;    // group number within the P-number
+inline constexpr long UserAnswer5 = 18;  // of a user-entered material: its fifth answer
 inline constexpr long SizeA = DimLow;   // two size values of a sized product (run's length
 inline constexpr long SizeB = DimHigh;  //   unit)
 }  // namespace matprop
@@ -116,6 +119,57 @@ struct PropAnswerCache {
     int pointer = 0;  // last entry reused (1 to 20; 0: none yet)
 };
 
+// User-entered materials (numbers 480 to 499, V_PROPDM): one record of the user-material
+// file of unit 54 (record number = material number - 479), 344 bytes, numbers 32-bit real,
+// little-endian. Table columns hold the value at temperature Tk in entry k; 0 = not given.
+struct UserMatRecord {
+    std::array<char, 24> name;              // the first 24 characters of the dialog's name
+    std::array<float, 10> temperature;      // words 1-10: T1-T10 in the order first asked;
+                                            //   0 = free (the first 0 ends the used part)
+    std::array<float, 10> allowable;        // words 11-20: allowable stress (code 5)
+    std::array<float, 10> expansion;        // words 21-30: expansion coefficient (code 7)
+    std::array<float, 10> yield;            // words 31-40: yield strength (code 6)
+    std::array<float, 10> modulus;          // words 41-50: modulus of elasticity (code 8)
+    std::array<float, 10> tensile;          // words 51-60: tensile strength (code 10)
+    float reserved61;
+    float price;                            // word 62: price per unit weight
+    float reserved63;
+    float density;                          // word 64
+    float materialClass;                    // word 65
+    float groupCode;                        // word 66: group code of the dialog's group
+    std::array<float, 6> second;            // words 67-72: the second data block
+    std::array<float, 5> reserved73;
+    float answer5;                          // word 78: the dialog's fifth answer
+    float reserved79;
+    float material;                         // word 80: the material number
+};
+static_assert(std::is_trivially_copyable_v<UserMatRecord>);
+static_assert(sizeof(UserMatRecord) == 344);
+static_assert(offsetof(UserMatRecord, name) == 0);
+static_assert(offsetof(UserMatRecord, temperature) == 24);
+static_assert(offsetof(UserMatRecord, allowable) == 64);
+static_assert(offsetof(UserMatRecord, expansion) == 104);
+static_assert(offsetof(UserMatRecord, yield) == 144);
+static_assert(offsetof(UserMatRecord, modulus) == 184);
+static_assert(offsetof(UserMatRecord, tensile) == 224);
+static_assert(offsetof(UserMatRecord, price) == 268);
+static_assert(offsetof(UserMatRecord, density) == 276);
+static_assert(offsetof(UserMatRecord, materialClass) == 280);
+static_assert(offsetof(UserMatRecord, groupCode) == 284);
+static_assert(offsetof(UserMatRecord, second) == 288);
+static_assert(offsetof(UserMatRecord, answer5) == 332);
+static_assert(offsetof(UserMatRecord, material) == 340);
+
+// The user materials of the run: UserMatList (record numbers 1 to 20 in the order the
+// materials were defined, 0 = free), whether unit 54 has been opened (or tried), whether a
+// fault of the file has been logged, and the working copy of the record read last.
+struct UserMatState {
+    std::array<std::int64_t, 20> list{};
+    bool fileOpened = false;
+    bool fileFaultLogged = false;
+    UserMatRecord record{};
+};
+
 struct MaterialsState {
     MatPropBlock matProp;
     BoltTable boltTable;              // bolting standard of the run (BOLTAB)
@@ -142,6 +196,7 @@ struct MaterialsState {
     Block<float, 200, "BucklingYield"> bucklingYield{};
     NoteStrengths noteStrengths;  // published by the note check
     std::int64_t g5NoteFlag = 0;  // 1: the material checked last carries note G5
+    UserMatState userMat;         // user-entered materials 480 to 499
 };
 
 }  // namespace kalvo

@@ -114,8 +114,20 @@ int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
                  std::string_view valueLine) {
     const std::string folder = LanguageFolderPath(e);
     if (folder.empty()) return -1;
-    const auto path = findExistingFile(folder + std::string(richFileName));
-    if (!path) return -1;
+    // The rich page file of the report language, else the English one (a language
+    // installed without its rich page files keeps its pages).
+    auto path = findExistingFile(folder + std::string(richFileName));
+    if (!path && richFileName.size() > 3) {
+        std::string english(richFileName);
+        english.replace(english.size() - 3, 3, "ENG");
+        path = findExistingFile(folder + english);
+    }
+    if (!path) {
+        e.platform.host.log(2, " ShowRichPage - Page " + std::string(key.substr(0, 8)) +
+                                   " has no rich page file in the report language nor in "
+                                   "English; left out of the report");
+        return -1;
+    }
 
     // The fields up to the end byte, NULs as blanks; a line without its end byte in the
     // first 1999 bytes holds no field.

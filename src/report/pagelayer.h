@@ -29,8 +29,11 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
               std::string_view valueLine, std::string_view secondLine, std::span<char, 6> reply);
 
 // ShowRichPage: hands the page to the rich-text library with the full path of its rich
-// page file (family, ".R", language code) in the language folder. -1 when that file does
-// not exist (nothing is handed over), else 1.
+// page file (family, ".R", language code) in the language folder, or of the English one
+// when the language has none. -1 when neither exists (nothing is handed over; the status
+// log says so), else 1. The value line handed over is its fields up to the end byte
+// (NULs as blanks), NUL-terminated; a line without its end byte before index 1999 is the
+// end byte alone.
 int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
                  std::string_view valueLine);
 

@@ -55,8 +55,7 @@ bool isBlankCell(char c) {
     return c == ' ' || c == '\0';
 }
 
-// What a row flag does to its row.
-enum class RowAction { Write, Skip, Stop, BlankLineFirst };
+}  // namespace
 
 RowAction rowAction(const PageCells& text, const PageCells& markers, int row) {
     const auto* first = text.data() + row * kColumns;
@@ -77,6 +76,8 @@ RowAction rowAction(const PageCells& text, const PageCells& markers, int row) {
             return RowAction::Write;
     }
 }
+
+namespace {
 
 // A picture reference "NAME c1 r1 c2 r2": the name (at most 255 characters) and four
 // whole numbers; none when any of them is missing.

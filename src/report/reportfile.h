@@ -28,6 +28,12 @@ std::string DrawingCollectionPath(const Engine& e);
 // ":") and no "..".
 bool isBareFileName(std::string_view name);
 
+// What the row flag (marker layer, column 80) does to its row of a filled page: 'X', or
+// '*' on a blank row, ends the page; 'x', or 'U' or '-' on a blank row, leaves the row
+// out; '0' writes a blank line before it. A row is blank when columns 1-79 are blanks.
+enum class RowAction { Write, Skip, Stop, BlankLineFirst };
+RowAction rowAction(const PageCells& text, const PageCells& markers, int row);
+
 // AppendPageToReport: the page's picture lines (when its reference list is longer than
 // 10 characters) and its rows as the row flags of the marker layer say: 'X', or '*' on a
 // blank row, ends the page; 'x', or 'U' or '-' on a blank row, leaves the row out; '0'

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/block.h"
 
@@ -127,6 +128,18 @@ struct PageLayerState {
     PageIndexCache index;
 };
 
+// The run's rich-text document: whether it has been made, the component and
+// table-of-contents bookmarks counted from 1 in the run, the names of the report sections
+// open (the last opened last), and whether the status log has been told that the
+// document could not be written.
+struct RichDocumentState {
+    bool created = false;
+    bool faultLogged = false;
+    int components = 0;
+    int tocBreaks = 0;
+    std::vector<std::string> sections;
+};
+
 struct ReportState {
     TokenState tokens;
     RptLineBuf lines;
@@ -135,6 +148,7 @@ struct ReportState {
     VocabSets vocab;
     PageLayerState pageLayer;
     bool droppedPagesLogged = false;  // the status log has said this run's pages are dropped
+    RichDocumentState richDocument;   // the rich-text report of the run
 };
 
 }  // namespace kalvo

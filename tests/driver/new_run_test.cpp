@@ -347,6 +347,23 @@ const CleanCase kBlocks[] = {
          EXPECT_TRUE(r.e.report.nav.nameLine.isBlank());
          EXPECT_EQ(r.e.report.rtfFlag, 0);
      }},
+    {"rich-text document of the run",
+     [](Bench& r) {
+         auto& d = r.e.report.richDocument;
+         d.created = true;
+         d.faultLogged = true;
+         d.components = 3;
+         d.tocBreaks = 2;
+         d.sections.push_back("DetMainComp");
+     },
+     [](Bench& r) {
+         const auto& d = r.e.report.richDocument;
+         EXPECT_FALSE(d.created) << "the next run makes its document afresh";
+         EXPECT_FALSE(d.faultLogged);
+         EXPECT_EQ(d.components, 0);
+         EXPECT_EQ(d.tocBreaks, 0);
+         EXPECT_TRUE(d.sections.empty());
+     }},
     {"report vocabulary",
      [](Bench& r) {
          r.e.report.vocab.setC.c.fill('C');
@@ -471,6 +488,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(m.bucklingYield(1), 0.f);
          EXPECT_EQ(m.noteStrengths.ratio, 0.f);
          EXPECT_EQ(m.g5NoteFlag, 0);
+     }},
+    {"user-entered materials",
+     [](Bench& r) {
+         auto& u = r.e.materials.userMat;
+         u.list[0] = 6;
+         u.fileOpened = true;
+         u.fileFaultLogged = true;
+         u.record.material = 485.f;
+         u.record.allowable[0] = 138.f;
+     },
+     [](Bench& r) {
+         const auto& u = r.e.materials.userMat;
+         EXPECT_EQ(u.list[0], 0);
+         EXPECT_FALSE(u.fileOpened);
+         EXPECT_FALSE(u.fileFaultLogged);
+         EXPECT_EQ(u.record.material, 0.f);
+         EXPECT_EQ(u.record.allowable[0], 0.f);
      }},
     {"shell cylinder work and materials used",
      [](Bench& r) {

@@ -350,7 +350,8 @@ TEST(Host, BackslashPathsAndAFullStandardOutput) {
     EXPECT_NE(std::system((std::string(KALVO_BIN) + " --help >/dev/full 2>/dev/null").c_str()), 0);
 }
 
-// The library exports the two entry points and the host hand-over, nothing else.
+// The library exports the two entry points, the host hand-over and the rich-text switch,
+// nothing else.
 TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
     auto r = runProgram("/usr/bin/nm", {"-D", "--defined-only", KALVO_LIB});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -362,7 +363,8 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
         f >> addr >> kind >> name;
         if (!name.empty()) functions.insert(name);
     }
-    EXPECT_EQ(functions, (std::set<std::string>{"RUVOZ", "VIDIVED", "kalvo_set_host"}));
+    EXPECT_EQ(functions, (std::set<std::string>{"RUVOZ", "VIDIVED", "kalvo_set_host",
+                                                "kalvo_set_rich_text"}));
 }
 
 struct Seen {

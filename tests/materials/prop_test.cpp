@@ -69,9 +69,11 @@ TEST(Prop, UserMaterialsAndCodeNineAskNoDatabank) {
     PropRun r;
     r.korlind.materials[1005].tables[146] = 17100.f;
     r.e.materials.matProp.word.fill(9.f);
+    // The name of a user material comes from its definition (a batch run's is blank).
     for (float m : {480.f, 485.f, 499.f}) {
-        r.ask(propcode::Allowable, m);
+        r.ask(propcode::Name, m);
         for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.word(i), 0.f) << m << " word " << i;
+        EXPECT_TRUE(r.e.materials.matProp.text.isBlank()) << m;
     }
     r.ask(propcode::Nothing, 1005.f);
     for (long i = 1; i <= 30; ++i) EXPECT_EQ(r.word(i), 0.f) << "code 9 word " << i;

@@ -174,7 +174,8 @@ TEST_F(PageLayerTest, APageMissingInEnglishTooIsLeftOutWithALogLine) {
 }
 
 // Rich text on: the page goes to the library with the rich page file of the report
-// language, never the English one; the value line is its fields up to the end byte.
+// language, or the English one when the language has none; the value line is its fields
+// up to the end byte.
 TEST_F(PageLayerTest, RichTextTakesThePageInsteadOfTheReportFile) {
     test::RecordingRichText rich;
     rich.enabled = 1;
@@ -186,7 +187,10 @@ TEST_F(PageLayerTest, RichTextTakesThePageInsteadOfTheReportFile) {
     show("DO ", "v_rl0001",
          "1.5\x03"
          "ABC\x03\x19 after the end");
-    EXPECT_TRUE(rich.calls.empty()) << "no German rich page file: nothing is handed over";
+    ASSERT_EQ(rich.calls.size(), 1u);
+    EXPECT_EQ(rich.calls[0], "page:" + lan + "V_RL.RENG|V_RL0001|1.5\x03" "ABC\x03")
+        << "no German rich page file: the English one";
+    rich.calls.clear();
 
     writeFile(lan + "V_RL.RGER", "rich German");
     show("DO ", "v_rl0001",

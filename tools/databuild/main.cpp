@@ -2,7 +2,9 @@
 // (A value-per-line source or one of the table-shaped sources: data/README.md.)
 //
 //   kalvo_databuild SOURCE OUTPUT
-//   kalvo_databuild pages SOURCE PAGEFILE INDEXFILE    (a language page file and its index)
+//   kalvo_databuild pages SOURCE PAGEFILE INDEXFILE [RICHFILE]
+//                                 a language page file, its index and its rich page file
+//   kalvo_databuild equations SOURCE OUTPUT    the equation file of the rich-text report
 //   kalvo_databuild bank SOURCE INDEX PROPERTY   a material databank pair (databank.h)
 //   kalvo_databuild dump SOURCE MATERIAL         one material's record of a databank
 //   kalvo_databuild keywords SOURCE OUTPUT.cpp   the change-code keyword table as C++
@@ -20,9 +22,16 @@
 #include "pages.h"
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "pages") {
+    if ((argc == 5 || argc == 6) && std::string(argv[1]) == "pages") {
         std::string err;
-        const int rc = kalvo::databuild::buildPageFile(argv[2], argv[3], argv[4], err);
+        const int rc = kalvo::databuild::buildPageFile(argv[2], argv[3], argv[4], err,
+                                                       argc == 6 ? argv[5] : "");
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 4 && std::string(argv[1]) == "equations") {
+        std::string err;
+        const int rc = kalvo::databuild::buildEquationFile(argv[2], argv[3], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }
@@ -35,7 +44,8 @@ int main(int argc, char** argv) {
     if (const int rc = kalvo::databuild::bankCommand(argc, argv); rc >= 0) return rc;
     if (argc != 3) {
         std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n"
-                   "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE\n",
+                   "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE [RICHFILE]\n"
+                   "       kalvo_databuild equations SOURCE OUTPUT\n",
                    stderr);
         return 2;
     }

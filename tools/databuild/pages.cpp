@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -33,6 +34,7 @@ bool printable(std::string_view s) {
 
 class PageBuilder {
   public:
+    explicit PageBuilder(std::string_view family) : family_(family) {}
     PageBuildResult run(std::string_view source) {
         forEachLine(source,
                     [this](std::size_t lineNo, std::string_view line) { handle(lineNo, line); });
@@ -146,12 +148,25 @@ class PageBuilder {
         }
         if (!errors_.empty()) return;
         for (const char c : file) r.pages.push_back(static_cast<std::byte>(c));
+        if (!family_.empty()) {
+            // The rich page file: the pages the source holds, each under its key.
+            std::string rich;
+            for (const auto& [n, p] : pages_) {
+                char number[8];
+                std::snprintf(number, sizeof number, "%04d", n);
+                rich += "@@" + std::string(family_) + number + '\n';
+                for (std::size_t i = 0; i < kRows; ++i)
+                    rich += (i < p.rows.size() ? p.rows[i] : "") + '\n';
+            }
+            for (const char c : rich) r.rich.push_back(static_cast<std::byte>(c));
+        }
         for (const std::int32_t v : entries)
             for (int b = 0; b < 4; ++b)
                 r.index.push_back(
                     static_cast<std::byte>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFFu));
     }
 
+    std::string_view family_;
     std::map<int, Page> pages_;
     Page* current_ = nullptr;
     bool pageSeen_ = false;
@@ -160,21 +175,71 @@ class PageBuilder {
 
 }  // namespace
 
-PageBuildResult buildPageFiles(std::string_view source) {
-    return PageBuilder().run(source);
+PageBuildResult buildPageFiles(std::string_view source, std::string_view family) {
+    return PageBuilder(family).run(source);
 }
 
 int buildPageFile(const std::string& sourcePath, const std::string& pagePath,
-                  const std::string& indexPath, std::string& err) {
+                  const std::string& indexPath, std::string& err, const std::string& richPath) {
     std::string text;
     if (!readWholeFile(sourcePath, text, err)) return 2;
-    const PageBuildResult r = buildPageFiles(text);
+    std::string family;
+    if (!richPath.empty()) {
+        const std::size_t slash = sourcePath.find_last_of('/');
+        family = sourcePath.substr(slash == std::string::npos ? 0 : slash + 1);
+        family = family.substr(0, family.find('.'));
+    }
+    const PageBuildResult r = buildPageFiles(text, family);
     if (!r.ok()) {
         err += formatDiagnostics(sourcePath, r.errors);
         return 1;
     }
-    return writeWholeFile(pagePath, r.pages, err) && writeWholeFile(indexPath, r.index, err) ? 0
-                                                                                             : 2;
+    if (!writeWholeFile(pagePath, r.pages, err) || !writeWholeFile(indexPath, r.index, err))
+        return 2;
+    return richPath.empty() || writeWholeFile(richPath, r.rich, err) ? 0 : 2;
+}
+
+EquationBuildResult buildEquations(std::string_view source) {
+    EquationBuildResult r;
+    std::map<std::string, std::size_t> seen;
+    forEachLine(source, [&](std::size_t lineNo, std::string_view line) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos || line[first] == '#') return;
+        if (!printable(line))
+            return r.errors.push_back({lineNo, "an equation line holds printable ASCII only"});
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos)
+            return r.errors.push_back({lineNo, "expected EQUATIONnnnnn | formula text"});
+        const std::string key = withoutTrailingBlanks(line.substr(first, bar - first));
+        const bool keyOk = key.size() == 13 && key.starts_with("EQUATION") &&
+                           key.find_first_not_of("0123456789", 8) == std::string::npos;
+        if (!keyOk)
+            return r.errors.push_back(
+                {lineNo, "an equation key is EQUATION and five digits, not '" + key + "'"});
+        if (const auto at = seen.find(key); at != seen.end())
+            return r.errors.push_back({lineNo, key + " is already given on line " +
+                                                   std::to_string(at->second)});
+        seen[key] = lineNo;
+        std::string_view formula = line.substr(bar + 1);
+        while (!formula.empty() && formula.front() == ' ') formula.remove_prefix(1);
+        r.file += key + "|" + withoutTrailingBlanks(formula) + "\n";
+    });
+    if (!r.ok()) r.file.clear();
+    return r;
+}
+
+int buildEquationFile(const std::string& sourcePath, const std::string& outPath,
+                      std::string& err) {
+    std::string text;
+    if (!readWholeFile(sourcePath, text, err)) return 2;
+    const EquationBuildResult r = buildEquations(text);
+    if (!r.ok()) {
+        err += formatDiagnostics(sourcePath, r.errors);
+        return 1;
+    }
+    std::vector<std::byte> bytes;
+    for (const char c : r.file) bytes.push_back(static_cast<std::byte>(c));
+    return writeWholeFile(outPath, bytes, err) ? 0 : 2;
 }
 
 }  // namespace kalvo::databuild

@@ -22,6 +22,7 @@ namespace kalvo::databuild {
 struct PageBuildResult {
     std::vector<std::byte> pages;  // the page file
     std::vector<std::byte> index;  // the index file
+    std::vector<std::byte> rich;   // the rich page file (when a family is given)
     std::vector<Diagnostic> errors;
     bool ok() const { return errors.empty(); }
 };
@@ -29,12 +30,29 @@ struct PageBuildResult {
 inline constexpr int kMaxPage = 200;             // highest page number of a family
 inline constexpr std::size_t kMaxRecord = 2048;  // bytes of one page record
 
-// Builds the page file and its index from a source. On any fault the result carries every
-// diagnostic found and no bytes.
-PageBuildResult buildPageFiles(std::string_view source);
+// Builds the page file and its index from a source, and, for a family (its four
+// characters), the rich page file: per page a line "@@<family><page number in 4 digits>"
+// and the page's 24 body rows in their record form (markers kept, the row flag in column
+// 80), each ended by a line feed. On any fault the result carries every diagnostic found
+// and no bytes.
+PageBuildResult buildPageFiles(std::string_view source, std::string_view family = {});
 
-// Builds the source at sourcePath into the two files. Exit code as buildFile.
+// Builds the source at sourcePath into the two files, and into the rich page file when
+// richPath is not empty (the family is the source's file name before its extension).
+// Exit code as buildFile.
 int buildPageFile(const std::string& sourcePath, const std::string& pagePath,
-                  const std::string& indexPath, std::string& err);
+                  const std::string& indexPath, std::string& err,
+                  const std::string& richPath = {});
+
+// Equation mode: a source of lines "EQUATIONnnnnn | formula text" (comments '#', blank
+// lines) into the equation file of the rich-text report, lines "EQUATIONnnnnn|formula".
+struct EquationBuildResult {
+    std::string file;
+    std::vector<Diagnostic> errors;
+    bool ok() const { return errors.empty(); }
+};
+EquationBuildResult buildEquations(std::string_view source);
+int buildEquationFile(const std::string& sourcePath, const std::string& outPath,
+                      std::string& err);
 
 }  // namespace kalvo::databuild
