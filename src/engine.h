@@ -12,6 +12,9 @@
 #include "report/state.h"
 #include "run/state.h"
 #include "shell/state.h"
+// Summary results and the tubesheet values they read.
+#include "report/summary/state.h"
+#include "tubesheets/tema/state.h"
 
 namespace kalvo {
 
@@ -44,6 +47,9 @@ struct Engine {
     ChangeCodeState changeCodes;  // change-code interpreter: include state, page
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
+    // Summary results and the tubesheet values they read.
+    SummaryState summary;      // what the summary exporters hand on within a run
+    TubesheetState tubesheets;  // values the tubesheet drivers leave
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

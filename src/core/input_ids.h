@@ -329,6 +329,11 @@ inline constexpr long KettleRingMaterial = 1642;
 inline constexpr long KettleRingLength = 1645;
 inline constexpr long KettleRingValue = 1646;
 
+// Summary results of the tubesheets and saddles.
+inline constexpr long NoCodeFlangedExtension = 1638;  // 1: no code flanged-extension thickness
+inline constexpr long SaddleShearOption = 1195;       // 2: the shell's tangential shear
+                                                      //   stresses of the other location
+
 }  // namespace kalvo::in
 
 // Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and

@@ -504,6 +504,30 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.changeCodes.wordPosition, 1);
          EXPECT_EQ(r.e.run.changeUnitValue, 0);
      }},
+    // Summary results: what the exporters hand on and the values of earlier paths.
+    {"summary exporter values, tubesheet values and the work record",
+     [](Bench& r) {
+         r.e.summary.nozzleDesignators[0].assign("N1 ");
+         r.e.summary.codeFlangedExtension = {1.5f, 1.75f};
+         r.e.summary.tubePattern = 60.f;
+         r.e.summary.expJoint.type = 196.f;
+         r.e.summary.expJoint.rateNew = 500.f;
+         r.e.tubesheets.pairs.pair(10, 2) = 1.f;
+         r.e.tubesheets.enExtension(1) = 2.f;
+         r.e.tubesheets.doubleGapThk = 0.5f;
+         r.e.store.work(83) = 94.f;
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.summary.nozzleDesignators[0].isBlank());
+         EXPECT_EQ(r.e.summary.codeFlangedExtension[1], 0.f);
+         EXPECT_EQ(r.e.summary.tubePattern, 0.f);
+         EXPECT_EQ(r.e.summary.expJoint.type, 0.f);
+         EXPECT_EQ(r.e.summary.expJoint.rateNew, 0.f);
+         EXPECT_EQ(r.e.tubesheets.pairs.pair(10, 2), 0.f);
+         EXPECT_EQ(r.e.tubesheets.enExtension(1), 0.f);
+         EXPECT_EQ(r.e.tubesheets.doubleGapThk, 0.f);
+         EXPECT_EQ(r.e.store.work(83), 0.f);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

@@ -5,14 +5,6 @@
 
 namespace kalvo {
 
-void RESCYL(Engine&) {}
-void RESKET(Engine&) {}
-void RESNOZ(Engine&) {}
-void RESNZF(Engine&) {}
-void RESDOM(Engine&) {}
-void RESBFL(Engine&) {}
-void RESTSH(Engine&) {}
-void RESEXJ(Engine&) {}
 void RESSAD(Engine&) {}
 void RESSAC(Engine&) {}
 void RESLUG(Engine&) {}
