@@ -15,6 +15,9 @@
 // Summary results and the tubesheet values they read.
 #include "report/summary/state.h"
 #include "tubesheets/tema/state.h"
+// The tube layout block and the saddle results the end-of-run and support summaries read.
+#include "bundle/state.h"
+#include "supports/state.h"
 
 namespace kalvo {
 
@@ -50,6 +53,8 @@ struct Engine {
     // Summary results and the tubesheet values they read.
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave
+    BundleState bundle;        // the tube layout block
+    SupportsState supports;    // values the support steps leave
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

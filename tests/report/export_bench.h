@@ -21,12 +21,16 @@
 namespace kalvo::test {
 
 struct ExportBench {
-    RunTree tree{RunTree::Install::Empty};
-    Engine& e = *tree.e;
-    std::string path = tree.root.str() + "R.RES";
+    RunTree tree;
+    Engine& e;
+    std::string path;
     std::string textRead;
 
-    ExportBench() { OpenResultsFile(e, path.c_str()); }
+    // An empty installation unless the test needs the built one (vocabularies, pages).
+    explicit ExportBench(RunTree::Install install = RunTree::Install::Empty)
+        : tree(install), e(*tree.e), path(tree.root.str() + "R.RES") {
+        OpenResultsFile(e, path.c_str());
+    }
 
     float& M(long c, long s) { return e.master.M(c, s); }
     float& in(long id) { return e.input.cell(id); }
