@@ -89,6 +89,20 @@ TEST(SaddleSummary, VerticalUnitAndMoments) {
     EXPECT_TRUE(b.has("SeismicMoment,3000.000000,0"));
 }
 
+// Orientation 0 (not yet assigned) is neither horizontal nor vertical: only the common
+// support lists, no wear plate, no saddle list, and no record is read.
+TEST(SaddleSummary, NoOrientationWritesTheCommonListsOnly) {
+    ExportBench b;
+    b.M(4, 47) = 0.75f, b.M(15, 6) = 0.5f, b.M(15, 2) = 120.f, b.M(4, 121) = 20.f;
+    b.store(47, {{23, 100.f}, {32, 150.f}});
+    RESSAD(b.e);
+    EXPECT_EQ(b.list("SupBasePltThkOut"), Lines{real(0.75)});
+    EXPECT_FALSE(b.hasKey("SupWearPltThkOut"));
+    EXPECT_FALSE(b.hasKey("SadShlAngContOut"));
+    EXPECT_FALSE(b.hasKey("SupBoltHoleCCDistOut"));
+    EXPECT_FALSE(b.hasKey("SadStressBendSad"));
+}
+
 // The second RUVOZ path: a horizontal unit without key 47 writes nothing at all; with it,
 // a bending stress of -160 against 150 is flagged (absolute values), a shear stress of
 // -160 is not (signed values).
