@@ -52,6 +52,23 @@ TEST(CylinderSummary, HighPressureClosureCoverIsWrittenBack) {
     EXPECT_EQ(b.e.store.in(200), 7.f) << "the rest of the four records as stored";
 }
 
+// A write-back that fails (the store's file is gone) leaves a status-log line, and the
+// exports go on.
+TEST(CylinderSummary, FailedWriteBackIsLoggedAndTheExportsGoOn) {
+    ExportBench b;
+    b.M(2, 5) = 1.f, b.M(14, 5) = 1.f;
+    b.M(1, 2) = 34.f;
+    b.M(3, 5) = 30.f;
+    b.store(5, {{5, 29.f}}, 4);
+    b.e.files.units.release(compstore::Unit);  // the unit is gone behind the store's back
+    b.tree.host.logs.clear();
+    RESCYL(b.e);
+    bool logged = false;
+    for (const auto& l : b.tree.host.logs) logged = logged || l.find(" RESCYL - ") == 0;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(b.list("ArCovCylOD"), Lines{real(30)});
+}
+
 // The head-type map 1-9 -> 1, 3, 4, 2, 13, 6, 5, 7, 14 with 14 taken as 9; a type outside
 // 0-9 gives 0 instead of a read past the map.
 TEST(CylinderSummary, HeadTypeMapAndTypesOutsideIt) {
