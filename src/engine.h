@@ -12,6 +12,12 @@
 #include "report/state.h"
 #include "run/state.h"
 #include "shell/state.h"
+// Summary results and the tubesheet values they read.
+#include "report/summary/state.h"
+#include "tubesheets/tema/state.h"
+// The tube layout block and the saddle results the end-of-run and support summaries read.
+#include "bundle/state.h"
+#include "supports/state.h"
 
 namespace kalvo {
 
@@ -45,6 +51,11 @@ struct Engine {
     BodyFlangeAssignState bodyFlanges;  // body flange assignment: values carried between flanges
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
+    // Summary results and the tubesheet values they read.
+    SummaryState summary;      // what the summary exporters hand on within a run
+    TubesheetState tubesheets;  // values the tubesheet drivers leave
+    BundleState bundle;        // the tube layout block
+    SupportsState supports;    // values the support steps leave
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

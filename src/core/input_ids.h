@@ -642,6 +642,11 @@ inline constexpr long JacketValue2835 = 2835;    // the thickness pairs of a jac
 inline constexpr long JacketValue2836 = 2836;    //   97 in slot 115
 inline constexpr long JacketValue2838 = 2838;
 inline constexpr long JacketValue2839 = 2839;
+// Summary results of the tubesheets and saddles.
+inline constexpr long NoCodeFlangedExtension = 1638;  // 1: no code flanged-extension thickness
+                                                      //   (the input FrontTubesheetType2 reads)
+inline constexpr long SaddleShearOption = 1195;       // 2: the shell's tangential shear
+                                                      //   stresses of the other location
 
 }  // namespace kalvo::in
 

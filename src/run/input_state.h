@@ -169,22 +169,6 @@ struct ExportTexts {
 };
 static_assert(sizeof(ExportTexts) == 4 * 10 * 40);
 
-// The parts of the tube layout block that a layout stored with the job fills: the switch
-// that says the stored layout is used, the tube map (one 400-character row per tube row)
-// and the tie-rod and sealing-strip lists of the stored layout.
-struct TubeLayoutInput {
-    static constexpr long kRows = 400;
-    static constexpr long kListRoom = 24;
-    std::int64_t useStoredLayout = 0;  // 1: the layout stored with the job is used
-    TextList<kRows, 400> tubeMap;
-    Block<float, kListRoom> tieRodLocX;       // "TieRodLocX"
-    Block<float, kListRoom> tieRodLocY;       // "TieRodLocY"
-    Block<float, kListRoom> sealStripTks;     // "SealStripTks"
-    Block<float, kListRoom> sealStripHeight;  // "SealStripHeight"
-    Block<float, kListRoom> sealStripAngle;   // "SealStripAngle"
-    Block<float, kListRoom> sealStripOrient;  // "SealStripOrient"
-};
-
 // The working record of the job file reader: one six-value record, kept from one record
 // to the next so that a null value repeats the field of the record before.
 struct ReaderRecord {
@@ -222,7 +206,6 @@ struct InputState {
     CodeText4 codeText4;
     OutputTexts outputTexts;
     ExportTexts exportTexts;
-    TubeLayoutInput layout{};
     CurveStore curves;
     ReaderState reader;
 

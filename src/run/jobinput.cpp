@@ -54,39 +54,39 @@ struct ArrayTarget {
     Kind kind = Unknown;
     std::int64_t room = 0;
     // Text arrays: entry k is text(k), of the given width.
-    char* (*text)(InputState&, std::int64_t) = nullptr;
+    char* (*text)(Engine&, std::int64_t) = nullptr;
     std::size_t width = 0;
     // Curve arrays: quantity and set; layout lists: the list.
     long quantity = 0, set = 0;
-    Block<float, TubeLayoutInput::kListRoom>* list = nullptr;
+    Block<float, TubeLayout::kListRoom>* list = nullptr;
     long cellId = 0;  // Cells: first cell; named lists: the count cell
     long named = 0;   // named lists: 1, 2 or 3
 };
 
 template <auto Member, std::int64_t Offset = 0>
-char* entryOf(InputState& in, std::int64_t k) {
-    return (in.*Member)(static_cast<long>(k + Offset)).data();
+char* entryOf(Engine& e, std::int64_t k) {
+    return (e.input.*Member)(static_cast<long>(k + Offset)).data();
 }
 template <auto Member, std::int64_t Offset = 0>
-char* textEntryOf(InputState& in, std::int64_t k) {
-    return (in.texts.*Member)(static_cast<long>(k + Offset)).data();
+char* textEntryOf(Engine& e, std::int64_t k) {
+    return (e.input.texts.*Member)(static_cast<long>(k + Offset)).data();
 }
 template <auto Member>
-char* exportEntryOf(InputState& in, std::int64_t k) {
-    return (in.exportTexts.*Member)(static_cast<long>(k)).data();
+char* exportEntryOf(Engine& e, std::int64_t k) {
+    return (e.input.exportTexts.*Member)(static_cast<long>(k)).data();
 }
 template <long List>
-char* namedEntryOf(InputState& in, std::int64_t k) {
-    return in.named.texts(List)(static_cast<long>(k)).data();
+char* namedEntryOf(Engine& e, std::int64_t k) {
+    return e.input.named.texts(List)(static_cast<long>(k)).data();
 }
-char* tubeRowOf(InputState& in, std::int64_t k) {
-    return in.layout.tubeMap(static_cast<long>(k)).data();
+char* tubeRowOf(Engine& e, std::int64_t k) {
+    return e.bundle.layout.tubeMap(static_cast<long>(k)).data();
 }
 
 // The text arrays: header id, entry k of the target, room and width; named lists 1-3.
 struct TextArray {
     std::int64_t id;
-    char* (*entry)(InputState&, std::int64_t);
+    char* (*entry)(Engine&, std::int64_t);
     std::int64_t room;
     std::size_t width;
     long named;
@@ -103,7 +103,7 @@ constexpr TextArray kTextArrays[] = {
     {jf::DesignLoadNames, exportEntryOf<&ExportTexts::designLoadNames>, 10, 40, 0},
     {jf::OutputTexts, entryOf<&InputState::outputTexts>, 50, 40, 0},
     {jf::ListTexts, textEntryOf<&InputTexts::listTexts>, 20, 40, 0},
-    {jf::TubeMap, tubeRowOf, TubeLayoutInput::kRows, 400, 0},
+    {jf::TubeMap, tubeRowOf, TubeLayout::kRows, 400, 0},
     {jf::NamedList1, namedEntryOf<1>, NamedLists::kEntries, 40, 1},
     {jf::NamedList2, namedEntryOf<2>, NamedLists::kEntries, 40, 2},
     {jf::NamedList3, namedEntryOf<3>, NamedLists::kEntries, 40, 3},
@@ -118,7 +118,7 @@ ArrayTarget curveTarget(long quantity, long set) {
     return t;
 }
 
-ArrayTarget targetOf(InputState& in, std::int64_t id) {
+ArrayTarget targetOf(Engine& e, std::int64_t id) {
     ArrayTarget t;
     if (id >= 1 && id <= kLastScalarCell) {
         t.kind = ArrayTarget::Cells;
@@ -132,9 +132,9 @@ ArrayTarget targetOf(InputState& in, std::int64_t id) {
         return curveTarget((id - jf::FirstCurveQuantity3) / 2 + 1, 3);
     if (id >= jf::FirstLayoutList && id <= jf::LastLayoutList) {
         t.kind = ArrayTarget::Reals;
-        t.room = TubeLayoutInput::kListRoom;
-        TubeLayoutInput& l = in.layout;
-        Block<float, TubeLayoutInput::kListRoom>* lists[] = {&l.tieRodLocX,     &l.tieRodLocY,
+        t.room = TubeLayout::kListRoom;
+        TubeLayout& l = e.bundle.layout;
+        Block<float, TubeLayout::kListRoom>* lists[] = {&l.tieRodLocX,     &l.tieRodLocY,
                                                              &l.sealStripTks,   &l.sealStripHeight,
                                                              &l.sealStripAngle, &l.sealStripOrient};
         t.list = lists[id - jf::FirstLayoutList];
@@ -251,11 +251,11 @@ void JobReader::storeScalar() {
     else if (id >= jf::FirstTagField && id <= jf::LastTagField)
         in_.texts.tagFields(static_cast<long>(id - jf::TagField(0))).assign(text);
     else if (id == jf::StoredLayoutSwitch)
-        in_.layout.useStoredLayout = truncated(rec_.value);
+        e_.bundle.layout.useStoredLayout = truncated(rec_.value);
 }
 
 bool JobReader::readArray(std::int64_t id, std::int64_t count) {
-    const ArrayTarget t = targetOf(in_, id);
+    const ArrayTarget t = targetOf(e_, id);
     if (t.kind == ArrayTarget::Text && t.named != 0)
         in_.cell(t.cellId) = static_cast<float>(std::min(count, t.room));
 
@@ -272,7 +272,7 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
             st = read(
                 {ListItem::text(rec_.tag), ListItem::text(rec_.text), ListItem::real(rec_.value)});
         } else if (t.kind == ArrayTarget::Text) {
-            char* field = fits ? t.text(in_, k) : scratchText.data();
+            char* field = fits ? t.text(e_, k) : scratchText.data();
             st = read({ListItem::text(field, t.width), ListItem::text(rec_.text),
                        ListItem::real(rec_.value)});
             if (st != ListStatus::End && fits && t.named != 0)
@@ -409,8 +409,8 @@ std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src,
     // The stores this file fills afresh; the cells, given flags, list texts, export texts,
     // ordinal lists and layout lists keep what the file does not name.
     InputState& in = e.input;
-    in.layout.useStoredLayout = 0;
-    for (auto& row : in.layout.tubeMap.w) row.blank();
+    e.bundle.layout.useStoredLayout = 0;
+    for (auto& row : e.bundle.layout.tubeMap.w) row.blank();
     for (auto& t : in.texts.optionLines.w) t.blank();
     for (auto& t : in.texts.titleLines.w) t.blank();
     for (auto& t : in.texts.shortTexts.w) t.blank();

@@ -170,6 +170,10 @@ struct StoreState {
     float sectionMarker = 0.f;
     FileMode file = FileMode::Closed;  // unit 53 since the marker was last found at 0
 
+    // CompWork: the shared work record of the component calculations (the expansion-joint
+    // calculation leaves its type code and material here for the summary results).
+    Block<float, 480, "CompWork"> work{};
+
 };
 
 

@@ -173,9 +173,9 @@ const CleanCase kBlocks[] = {
          in.codeText4.assign("CODE");
          in.outputTexts(50).assign("OUT");
          in.exportTexts.caseNames(10).assign("CASE");
-         in.layout.useStoredLayout = 1;
-         in.layout.tubeMap(400).assign("X");
-         in.layout.sealStripAngle(24) = 45.f;
+         r.e.bundle.layout.useStoredLayout = 1;
+         r.e.bundle.layout.tubeMap(400).assign("X");
+         r.e.bundle.layout.sealStripAngle(24) = 45.f;
          in.reader.rec.id = 5;
          in.reader.rec.tag.assign("TAG");
          in.reader.elementCounter = 3;
@@ -191,9 +191,9 @@ const CleanCase kBlocks[] = {
          EXPECT_TRUE(in.codeText4.isBlank());
          EXPECT_TRUE(in.outputTexts(50).isBlank());
          EXPECT_TRUE(in.exportTexts.caseNames(10).isBlank());
-         EXPECT_EQ(in.layout.useStoredLayout, 0);
-         EXPECT_TRUE(in.layout.tubeMap(400).isBlank());
-         EXPECT_EQ(in.layout.sealStripAngle(24), 0.f);
+         EXPECT_EQ(r.e.bundle.layout.useStoredLayout, 0);
+         EXPECT_TRUE(r.e.bundle.layout.tubeMap(400).isBlank());
+         EXPECT_EQ(r.e.bundle.layout.sealStripAngle(24), 0.f);
          EXPECT_EQ(in.reader.rec.id, 0);
          EXPECT_TRUE(in.reader.rec.tag.isBlank());
          EXPECT_EQ(in.reader.elementCounter, 0);
@@ -546,6 +546,42 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          EXPECT_EQ(r.e.bodyFlanges.kindSelector, 0.f);
          EXPECT_EQ(r.e.bodyFlanges.flag, 0.f);
+     }},
+    // Summary results: what the exporters hand on and the values of earlier paths.
+    {"summary exporter values, tubesheet, layout and saddle values and the work record",
+     [](Bench& r) {
+         r.e.summary.nozzleDesignators[0].assign("N1 ");
+         r.e.summary.codeFlangedExtension = {1.5f, 1.75f};
+         r.e.summary.tubePattern = 60.f;
+         r.e.summary.expJoint.type = 196.f;
+         r.e.summary.expJoint.rateNew = 500.f;
+         r.e.tubesheets.pairs.pair(10, 2) = 1.f;
+         r.e.tubesheets.enExtension(1) = 2.f;
+         r.e.tubesheets.doubleGapThk = 0.5f;
+         r.e.store.work(83) = 94.f;
+         r.e.summary.lugs[1][2] = 25.4f;
+         r.e.summary.fittings.names.replace(0, 4, "Weir");
+         r.e.summary.fittings.distTubesheet[19] = 80.f;
+         r.e.supports.saddleDiv2(141) = 150.f;
+         r.e.bundle.layout.rowCount = 12;
+         r.e.bundle.layout.shellInletOrient = 90;
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.summary.nozzleDesignators[0].isBlank());
+         EXPECT_EQ(r.e.summary.codeFlangedExtension[1], 0.f);
+         EXPECT_EQ(r.e.summary.tubePattern, 0.f);
+         EXPECT_EQ(r.e.summary.expJoint.type, 0.f);
+         EXPECT_EQ(r.e.summary.expJoint.rateNew, 0.f);
+         EXPECT_EQ(r.e.tubesheets.pairs.pair(10, 2), 0.f);
+         EXPECT_EQ(r.e.tubesheets.enExtension(1), 0.f);
+         EXPECT_EQ(r.e.tubesheets.doubleGapThk, 0.f);
+         EXPECT_EQ(r.e.store.work(83), 0.f);
+         EXPECT_EQ(r.e.summary.lugs[1][2], 0.f);
+         EXPECT_EQ(r.e.summary.fittings.names, std::string(20 * 24, ' '));
+         EXPECT_EQ(r.e.summary.fittings.distTubesheet[19], 0.f);
+         EXPECT_EQ(r.e.supports.saddleDiv2(141), 0.f);
+         EXPECT_EQ(r.e.bundle.layout.rowCount, 0);
+         EXPECT_EQ(r.e.bundle.layout.shellInletOrient, 0);
      }},
     {"platform stand-ins stay",
      [](Bench& r) {

@@ -2,9 +2,8 @@
 // Summary results of the output section: the nozzle marks in the component names, then
 // the exporters that write the summary result keys to the results file, in the order the
 // output section calls them.
-//
-// Until an exporter is built its body is empty (empty_steps.cpp) and it writes nothing.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -47,10 +46,16 @@ void RESEXJ(Engine& e);
 // path).
 void RESSAD(Engine& e);
 void RESSAC(Engine& e);
+// The flags of a saddle stress list: "*" on the allowable when it is below either stress
+// (their absolute values when `absolute`), blanks otherwise.
+std::array<char, 3> saddleFlags(float s1, float s2, float allowable, bool absolute);
 // RESLUG: lifting lugs.
 void RESLUG(Engine& e);
 // RESFIT: fittings along the vessel.
 void RESFIT(Engine& e);
+// The nozzle test of RESFIT: the nine characters of the summary vocabulary's two words
+// (section 5, texts 26 and 27) and the nozzle's mark do not begin with three blanks.
+bool nozzleListed(const Engine& e, std::string_view mark);
 // RESLEN: gaskets and assembly lengths.
 void RESLEN(Engine& e);
 

@@ -1,0 +1,241 @@
+#pragma once
+// Master cells, slots and component-record words that the summary exporters of the
+// pressure parts read: cylinders and covers, kettle belt parts, nozzle necks, flanges and
+// domes, the two further body flanges, the tubesheets with the tubes and the double
+// tubesheets, and the expansion joint. Record word w is word w of the key's records as the
+// component store reads them (record r, word v is word 100 (r - 1) + v).
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/master.h"
+
+namespace kalvo::summary {
+
+// ---- words of a shell-component record (cylinders, covers, belt parts, necks, domes)
+namespace rw {
+inline constexpr long Reference = 1;       // necks: the diameter the inside diameter is taken from
+inline constexpr long Efficiency = 2;      // joint efficiency
+inline constexpr long CalcThk = 3;         // calculated thickness
+inline constexpr long ActualThk = 4;       // actual thickness
+inline constexpr long OD = 5;              // outside diameter
+inline constexpr long Radiography = 12;    // radiography value
+inline constexpr long Corrosion = 13;      // corrosion allowance
+inline constexpr long HeadType = 15;       // head type of a cover or belt part
+inline constexpr long TemaThk = 23;        // TEMA (necks: minimum) thickness
+inline constexpr long KettleCalcThk = 37;  // second part of slot 115: calculated thickness
+inline constexpr long KettleActualThk = 38;        //   and actual thickness
+inline constexpr long ExtraCorrosion = 48;         // added to the corrosion allowance
+inline constexpr long ExtLength = 57;              // length for external pressure
+inline constexpr long MaxExtPress = 95;            // maximum (external) pressure
+inline constexpr long ExtPress = 96;               // external design pressure
+inline constexpr long MinThk = 98;                 // minimum thickness
+inline constexpr long MaxLength = 99;              // maximum length
+inline constexpr long GoverningRadiography = 109;  // radiography where word 98 governs
+}  // namespace rw
+
+// ---- cylinders, covers and tubes
+namespace cyl {
+// Positions 1 to 8: front cover, front head cylinder, shell, rear head cylinder, rear
+// cover, shell cover cylinder, shell cover, tubes.
+inline constexpr std::array<long, 8> kSlots = {5, 2, 1, 3, 6, 4, 7, 38};
+inline constexpr long kHeadTypeCount = 7;  // the head-type list leaves out the tubes
+inline constexpr long kClearedWords = 50;  // work-record words cleared before each read
+inline constexpr long FirstCover = 5, LastCover = 7;
+inline constexpr long FrontCover = 5, Shell = 1, Tubes = 38;
+// Covers: a type-14 mark in column 23 makes the head type 14; a cover designed as a
+// cylinder (column 19 of slot c + 43 is 1) takes its efficiency from column 25 there.
+inline constexpr long CoverMarkColumn = 23;
+inline constexpr long kHeadType14 = 14;
+inline constexpr long kHeadType14As = 9;
+inline constexpr long CoverCylinderFlagColumn = 19, CoverCylinderEfficiencyColumn = 25;
+inline constexpr long kCoverFlagOffset = 43;
+inline constexpr long StoredAnywayColumn = 14;  // 1: the position counts without a record
+// A front head of type 34 (high-pressure closure): its cover takes these cells.
+inline constexpr long kClosureFrontHead = 34;
+inline constexpr MasterCell FrontHeadType{1, 2};
+inline constexpr MasterCell ClosureOD{3, 5}, ClosureCalcThk{17, 8}, ClosureActualThk{18, 8};
+inline constexpr std::int64_t kClosureRecords = 4;  // records written back under key 5
+// Radiography: column 22 of slot c + 39 set to 1 forces full radiography (3).
+inline constexpr long ForcedRadiographyColumn = 22, kForcedRadiographyOffset = 39;
+inline constexpr float kFullRadiography = 3.f;
+inline constexpr MasterCell ShellSideRadiography{7, 124}, TubeSideRadiography{7, 125};
+inline constexpr std::array<long, 3> kShellSideComponents = {1, 4, 7};
+// Tubes: the record's maximum pressure goes to (22, 30); tube types 2 and above take the
+// smaller of the record's limits and the given ones.
+inline constexpr MasterCell TubeMaxPressCopy{22, 30};
+inline constexpr MasterCell TubeType{1, 38};
+inline constexpr long kTubeTypeWithLimits = 2;
+inline constexpr MasterCell TubeMaxPressLimit{23, 40}, TubeMinThkLimit{23, 41},
+    TubeMaxLengthLimit{23, 42};
+inline constexpr MasterCell ShellAdjustedThk{19, 1};
+// A cover of type 1 counted without a record (column 14 is 1): its defaults.
+inline constexpr long kPlainCoverType = 1;
+inline constexpr MasterCell TubeSideCorrosion{6, 125};
+// Record head types 1 to 9 as the host numbers them.
+inline constexpr std::array<std::int64_t, 9> kHeadTypeMap = {1, 3, 4, 2, 13, 6, 5, 7, 14};
+// ChannelThk and HdReCylActThk: the cylinder's wall, else its cover's.
+inline constexpr long FrontCylinder = 2, RearCylinder = 3, RearCover = 6;
+}  // namespace cyl
+
+// ---- kettle belt parts
+namespace ket {
+inline constexpr std::array<long, 7> kSlots = {126, 127, 117, 115, 115, 116, 116};
+inline constexpr std::array<std::int64_t, 8> kHeadTypeMap = {1, 3, 4, 2, 13, 6, 5, 7};
+inline constexpr long kJointPosition = 3;       // slot 117: types 94 and 95 only
+inline constexpr long kFirstBeltPosition = 4;   // positions 4 to 7: types 96 and 97 only
+inline constexpr long kSecondPartPosition = 5;  // the second part of slot 115
+inline constexpr float kJointTypeLow = 94.f, kJointTypeHigh = 95.f;
+inline constexpr float kBeltTypeLow = 96.f, kBeltTypeHigh = 97.f;
+inline constexpr long FirstLengthSlot = 115, LastLengthSlot = 116;
+inline constexpr long LengthColumn = 9;  // their length when the record gives none
+}  // namespace ket
+
+// ---- side code of a nozzle (RESNOZ, RESDOM, RESFIT)
+namespace side {
+inline constexpr long HostColumn = 11;  // truncated: 2, 5 or 6 put the nozzle on the tube side
+inline constexpr std::array<long, 3> kTubeSideHosts = {2, 5, 6};
+inline constexpr std::int64_t kShellSide = 23, kTubeSide = 24, kListBase = 22;
+// RESNOZ: an axial nozzle (column 5 = 9, column 7 = 360) on a one-pass removable unit
+// whose slot 29 type is 2 is on the tube side too.
+inline constexpr long AxialColumn = 5, AngleColumn = 7;
+inline constexpr float kAxial = 9.f, kFullCircle = 360.f;
+inline constexpr long kLowestRemovableKind = 3;
+inline constexpr MasterCell TubePasses{8, 125};
+inline constexpr MasterCell Slot29Type{1, 29};
+inline constexpr float kOnePass = 1.f, kSlot29Type = 2.f;
+}  // namespace side
+
+// ---- nozzle necks
+namespace noz {
+inline constexpr std::string_view kDefaultDesignators = "A  B  C  D  E  F  G  H  I  J  ";
+inline constexpr std::size_t kDesignatorWidth = 3;
+inline constexpr long PadODColumn = 3, PadThkColumn = 4, PadWeldColumn = 5, PadWallWeldColumn = 6;
+inline constexpr long ProjectionColumn = 12;    // of the neck
+inline constexpr long FlangeHeightColumn = 19;  // of the flange
+}  // namespace noz
+
+// ---- nozzle flanges
+namespace nzf {
+constexpr long BoltingSlot(long n) {
+    return 130 + n;
+}
+constexpr long LapRingSlot(long n) {
+    return 140 + n;
+}
+constexpr long GasketSlot(long n) {
+    return 170 + n;
+}
+inline constexpr long RatingColumn = 11, BoltCircleColumn = 6, BoltCountColumn = 5,
+                      GasketWidthColumn = 6, RecessColumn = 7, HubLengthColumn = 8,
+                      HubSlopeColumn = 12, HubHeightColumn = 10, GivenStandardColumn = 15;
+inline constexpr long kNoCalcFrom = 50;    // type codes from 50 on: no calculated values
+inline constexpr long kStandardFrom = 50;  // above: type t - 50 of standard 2
+inline constexpr long kStandardOffset = 50;
+inline constexpr long kDesignedFrom = 10;  // above (to 50): designed flange types
+inline constexpr long kType1Low = 11, kType1High = 15;
+inline constexpr long kType3Low = 31, kType3High = 32;
+inline constexpr long kType4Low = 41, kType4High = 42;
+inline constexpr long kLooseLow = 48, kLooseHigh = 49, kLooseOffset = 40;
+}  // namespace nzf
+
+// ---- nozzle domes
+namespace dom {
+inline constexpr std::size_t kDesignatorWidth = 2;
+}  // namespace dom
+
+// ---- two further body flanges
+namespace bfl {
+inline constexpr std::array<long, 2> kSlots = {24, 25};
+inline constexpr long kKeyOffset = 16;  // key of position i is 16 + i
+inline constexpr long BoltingOffset = 77, GasketOffset = 7;
+inline constexpr long IDColumn = 6, RecessColumn = 7, BoltCircleColumn = 6, BoltCountColumn = 5,
+                      GasketWidthColumn = 6, ActualColumn = 16;
+inline constexpr MasterCell GivenCalcThk{15, 25};  // above 0: the calculated thickness of both
+inline constexpr long RecordCalcThk = 81;          // the flange record's calculated thickness
+}  // namespace bfl
+
+// ---- tubesheets and tubes
+namespace tsh {
+inline constexpr long Front = 11, Rear = 12;
+inline constexpr long kClearedInWords = 500;
+// TEMA thicknesses: minimum, bending, shear, flanged extension, effective (front, rear),
+// by the exchanger kind.
+struct TemaWords {
+    long minimum, bending, shear, extension, effectiveFront, effectiveRear;
+};
+inline constexpr TemaWords kFixedWords{443, 427, 428, 429, 433, 434};
+inline constexpr TemaWords kOtherWords{97, 73, 74, 75, 61, 61};
+inline constexpr long LigamentEfficiency = 380;
+inline constexpr long kSecondPlateOffset = 4;  // code, clad and total thickness in slot k + 4
+inline constexpr long CodeThkColumn = 11, CladThkColumn = 4, TotalThkColumn = 25, RecessColumn = 8,
+                      LandColumn = 11;
+inline constexpr MasterCell FrontShellSideCorrosion{6, 129}, RearShellSideCorrosion{7, 129},
+    FrontTubeSideCorrosion{6, 130}, RearTubeSideCorrosion{7, 130};
+inline constexpr MasterCell WeldLegSize{14, 9};
+inline constexpr float kUTubeShellType = 20.f;  // with rear head U: the rear land is the front's
+// Actual thickness by the double-tubesheet type (column 14, slot 126).
+inline constexpr MasterCell DoubleType{14, 126};
+inline constexpr long kDoubleTypeFirst = 2, kDoubleTypeLast = 4;
+inline constexpr long kDoubleWithGapPlate = 2, kDoubleTwoPlates = 3;
+inline constexpr long PlateThkColumn = 18, GapPlateColumn = 21, kSecondPlate = 2;
+inline constexpr long FixedActualColumn = 26;  // kind 1: column 26 of slot k + 4
+// Tubes.
+inline constexpr MasterCell TubeType{1, 38}, TubeOD{3, 38}, TubeWall{4, 38}, TubeCount{5, 38},
+    TubePitch{6, 38}, TubeLength{7, 38}, PatternCode{8, 38}, JointType{9, 38}, OTL{14, 38},
+    Passes{8, 125};
+// Pattern codes 1 (and below), 2, 3, 4: the layout angle in degrees.
+inline constexpr std::array<float, 4> kPatternAngles = {30.f, 60.f, 90.f, 45.f};
+// Code flanged-extension pair: design codes up to 1 take pair 10 of the tubesheet pairs.
+inline constexpr long kAsmeExtensionPair = 10;
+inline constexpr long kLastAsmeCode = 1, kEnCode = 4;
+inline constexpr float kNoCodeExtension = 1.f;  // input 1638 = 1: no code flanged extension
+// Double-tubesheet plates j = 1 to 4: slot 10 + j.
+inline constexpr long kPlateSlotBase = 10, kPlates = 4, kCladPlates = 2, kCladSlotBase = 14;
+struct PlateKey {
+    std::string_view key;
+    long column;
+};
+inline constexpr std::array<PlateKey, 10> kPlateKeys = {{
+    {"ArDblTubShOD", 3},
+    {"ArDblTubShTEMABend", 24},
+    {"ArDblTubShTEMAShear", 25},
+    {"ArDblTubShFlngExt", 16},
+    {"ArDblTubShTEMAMin", 17},
+    {"ArDblTubShCodeThk", 26},
+    {"ArDblTubShCorrAllSS", 23},
+    {"ArDblTubShCorrAllTS", 22},
+    {"ArDblTubShRecess", 8},
+    {"ArDblTubShThk", 18},
+}};
+}  // namespace tsh
+
+// ---- expansion joint
+namespace exj {
+inline constexpr long BellowsKey = 118, SecondKey = 119;
+inline constexpr long RateWord = 366, LifeWord = 432, KeptLife = 98;
+inline constexpr long Depth = 4, Pitch = 10, ThickWord = 21, RateNew = 92, RateCorroded = 93,
+                      MinLife = 94, Convolutions = 95, Kept96 = 96, Kept97 = 97,
+                      CycleLifeMinSource = 104;
+inline constexpr long ThickCopy = 422, CycleLifeMin = 458;
+inline constexpr long Count = 431;
+// EJDim: the record words of the ten dimensions, the 8th and 9th doubled.
+inline constexpr std::array<long, 10> kDimWords = {420, 417, 419, 425, 427,
+                                                   424, 426, 428, 429, 430};
+inline constexpr std::array<float, 10> kDimFactors = {1, 1, 1, 1, 1, 1, 1, 2, 2, 1};
+inline constexpr long kDims = 10;
+inline constexpr MasterCell JointType{1, 117}, Material{2, 117}, OD{3, 117}, Thickness{4, 117},
+    RateNewCell{10, 117}, RateCorrodedCell{11, 117}, GivenType{15, 116}, SecondRunLife{15, 121},
+    MinLifeCell{14, 118}, CycleLifeMinCell{8, 118}, DepthCell{14, 119}, PitchCell{14, 120},
+    ConvolutionsCell{14, 121}, Dim4Cell{16, 118}, TemaRateNew{17, 118}, TemaRateCorroded{18, 118};
+inline constexpr float kBellowsA = 93.f, kBellowsB = 94.f;  // bellows joints: data of key 118
+inline constexpr float kThickA = 96.f, kThickB = 97.f;      // thick and flanged-and-flued
+inline constexpr float kTypeOffsetHigh = 190.f, kTypeOffsetBellows = 93.f, kTypeOffset = 90.f;
+inline constexpr std::int64_t kFlangedAndFluedType = 3;
+inline constexpr long kHostType6 = 6, kHostType6As = 5, kHostType7 = 7, kHostType7As = 6;
+// CompWork words the joint calculation leaves.
+inline constexpr long WorkMaterial = 57, WorkType = 83;
+}  // namespace exj
+
+}  // namespace kalvo::summary

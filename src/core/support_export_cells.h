@@ -1,0 +1,247 @@
+#pragma once
+// Master cells, slots and component-record words that the summary exporters of the
+// supports, lifting lugs, fittings and lengths read, and those of the end-of-run exports
+// (the body flanges and the drawing geometry).
+
+#include <array>
+#include <string_view>
+
+#include "core/master.h"
+
+namespace kalvo::summary {
+
+// ---- supports and saddle stresses
+namespace sad {
+inline constexpr long SaddleKey = 47;
+struct CellKey {
+    std::string_view key;
+    MasterCell cell;
+};
+// The support lists of every orientation (one element each).
+inline constexpr std::array<CellKey, 7> kCommonLists = {{
+    {"SupBasePltThkOut", {4, 47}},
+    {"SupBasePltWidthOut", {3, 121}},
+    {"SupBasePltDepthOut", {5, 121}},
+    {"SupGusNumOut", {7, 121}},
+    {"SupGusThkOut", {8, 121}},
+    {"SupBoltHoleDiaOut", {9, 121}},
+    {"SupBoltHoleToEdgeOut", {6, 121}},
+}};
+inline constexpr CellKey kBoltSpacing{"SupBoltHoleCCDistOut", {4, 121}};
+inline constexpr MasterCell VerticalWearPlate{15, 6};
+inline constexpr MasterCell ContactAngle{15, 2}, FullWeight{6, 123}, SupportADistance{6, 47},
+    SupportBDistance{6, 48}, HorizontalWearPlate{11, 121};
+inline constexpr long RecordWearPlate = 73;  // wear-plate thickness of the saddle record
+inline constexpr MasterCell WindMoment{14, 122}, SeismicMoment{15, 122};
+inline constexpr float kInchesPerFoot = 12.f;  // moments of US runs: foot-pounds to inch-pounds
+inline constexpr long kMomentsInFeetUpTo = 1;  // RunControl word 11 at most 1
+// Record stresses of RESSAD in the run's stress unit: psi, MPa (0.006895), kgf/mm2.
+inline constexpr std::array<float, 3> kStressFactors = {1.f, 0.006895f, 7.0307e-4f};
+inline constexpr long kDivision2 = 2;
+inline constexpr float kOtherShearLocation = 2.f;  // input 1195
+
+// A saddle stress list: two stresses and their allowable.
+enum class Flag { Signed, Absolute };
+// How element 3 changes after the flag: not at all, the negated allowable when a stress
+// is negative and the allowable positive, or when a stress is negative.
+enum class Negate { No, WhenPositiveAllowable, Always };
+struct Source {
+    bool div2;  // a word of SaddleDiv2Results (unconverted), else a record word
+    long word;
+    long other;  // 0, or a second word whose larger value with `word` is taken
+};
+struct StressList {
+    std::string_view key;
+    Flag flag;
+    Negate negate;
+    std::array<long, 3> words;   // record words: two stresses, the allowable
+    std::array<Source, 3> div2;  // the sources with the Division 2 results
+};
+// RESSAC: nine lists from the record.
+struct PlainList {
+    std::string_view key;
+    Flag flag;
+    std::array<long, 3> words;
+};
+inline constexpr std::array<PlainList, 9> kSecondRuvozLists = {{
+    {"SadStressBendMidCO", Flag::Absolute, {43, 44, 35}},
+    {"SadStressBendSad", Flag::Absolute, {45, 46, 35}},
+    {"SadStressTanShearCO", Flag::Signed, {59, 60, 36}},
+    {"SadStressTanShearShCO", Flag::Signed, {57, 58, 36}},
+    {"SadStressCircumHornCO", Flag::Absolute, {51, 52, 35}},
+    {"SadStressCircumHornS7CO", Flag::Absolute, {53, 54, 37}},
+    {"SadStressRingCompCO", Flag::Absolute, {55, 56, 35}},
+    {"SadStressTanShearHdCO", Flag::Signed, {63, 64, 39}},
+    {"SadStressHeadStCO", Flag::Signed, {49, 50, 40}},
+}};
+// RESSAD: eight lists; the shell's tangential shear has two forms (input 1195).
+inline constexpr std::array<StressList, 8> kLists = {{
+    {"SadStressBendSad",
+     Flag::Signed,
+     Negate::No,
+     {23, 24, 32},
+     {{{true, 26, 28}, {true, 27, 29}, {false, 32, 0}}}},
+    {"SadStressBendMid",
+     Flag::Signed,
+     Negate::No,
+     {25, 26, 32},
+     {{{true, 14, 16}, {true, 15, 17}, {false, 32, 0}}}},
+    {"SadStressTanShear",
+     Flag::Signed,
+     Negate::No,
+     {7, 8, 27},
+     {{{true, 111, 0}, {true, 112, 0}, {true, 125, 0}}}},
+    {"SadStressTanShearSh",
+     Flag::Signed,
+     Negate::No,
+     {11, 12, 27},
+     {{{true, 34, 0}, {true, 35, 0}, {true, 125, 0}}}},
+    {"SadStressCircumHorn",
+     Flag::Absolute,
+     Negate::WhenPositiveAllowable,
+     {13, 14, 28},
+     {{{true, 51, 0}, {true, 52, 0}, {true, 141, 0}}}},
+    {"SadStressRingComp",
+     Flag::Signed,
+     Negate::Always,
+     {17, 18, 29},
+     {{{true, 45, 0}, {true, 46, 0}, {true, 1, 0}}}},
+    {"SadStressTanShearHd",
+     Flag::Signed,
+     Negate::No,
+     {9, 10, 27},
+     {{{true, 114, 0}, {true, 115, 0}, {true, 126, 0}}}},
+    {"SadStressHeadSt",
+     Flag::Signed,
+     Negate::No,
+     {30, 31, 50},
+     {{{true, 116, 0}, {true, 117, 0}, {true, 120, 0}}}},
+}};
+inline constexpr std::size_t kShellShearList = 3;  // index of "SadStressTanShearSh"
+inline constexpr StressList kShellShearOther{"SadStressTanShearSh",
+                                             Flag::Signed,
+                                             Negate::No,
+                                             {113, 114, 27},
+                                             {{{true, 32, 0}, {true, 33, 0}, {true, 125, 0}}}};
+inline constexpr long kDiv2Words = 141;  // the highest word of SaddleDiv2Results read
+}  // namespace sad
+
+// ---- lifting lugs
+namespace lug {
+inline constexpr long FirstKey = 8, kLugs = 3;
+struct WordKey {
+    std::string_view key;
+    long word;
+    bool length;  // in the run's length units
+};
+inline constexpr std::array<WordKey, 10> kLists = {{
+    {"LiftLugsNumUnitOut", 25, false},
+    {"LiftLugsThkOut", 12, true},
+    {"LiftLugsLenOut", 11, true},
+    {"LiftLugsWeldSizeOut", 29, true},
+    {"LiftLugsRadOut", 10, true},
+    {"LiftLugsHoleRadOut", 9, true},
+    {"LiftLugsDistOut", 8, true},
+    {"LiftLugsRePadThkOut", 30, true},
+    {"LiftLugsRePadLenOut", 26, true},
+    {"LiftLugsRePadHtOut", 27, true},
+}};
+}  // namespace lug
+
+// ---- fittings along the vessel
+namespace fit {
+inline constexpr long kItems = 20;
+inline constexpr std::size_t kNameWidth = 24;
+inline constexpr long FittingTypeColumn = 5, DistanceColumn = 6, ElevationColumn = 9,
+                      SupportElevationColumn = 10, OffsetColumn = 13;
+inline constexpr float kMeasuredFromHeadNozzle = 2.5f;  // fitting types below: |D - R|
+inline constexpr long kAtHeadNozzle = 1;                // fitting type 1: at the reference
+inline constexpr long kAtRearEnd = 9;                   // fitting type 9: from the rear end
+inline constexpr MasterCell FrontCoverDistance{6, 5};
+inline constexpr MasterCell RearTubesheetDistance{6, 12}, RearCoverDistance{6, 6};
+inline constexpr long kOffsetSlotBack = 10;  // offset in column 13 of slot k - 10
+inline constexpr long FirstSupport = 47, LastSupport = 50;
+inline constexpr long Weir = 46;
+inline constexpr float kNoWeir = -1.f;
+inline constexpr long FirstBelt = 115, SecondBelt = 116, Joint = 117;
+inline constexpr long kJointTypeLow = 91, kJointTypeHigh = 93;
+inline constexpr long kVaporBeltLow = 94, kVaporBeltHigh = 95;
+inline constexpr MasterCell CentreOfGravity{13, 129};
+// The two 4-character words of the summary vocabulary (section 5) that lead the text of
+// the nozzle test; the test reads nine characters from the first.
+inline constexpr int kVocabSection = 5, kVocabWord = 26;
+inline constexpr long kVocabCharacters = 9;
+}  // namespace fit
+
+// ---- gaskets and assembly lengths
+namespace len {
+inline constexpr long GasketOptionWord = 258;  // RunControl: 2 adds the gaskets
+inline constexpr float kGasketsAdded = 2.f;
+inline constexpr long FrontCoverGasket = 33, FrontTshGasket = 31, FrontShellGasket = 35,
+                      RearShellGasket = 36, RearCoverGasket = 34, RearTshGasket = 32,
+                      ShellCoverGasket = 36;
+inline constexpr long Front = 11, Rear = 12, FrontClad = 15, RearClad = 16;
+inline constexpr long RecessColumn = 8, SSRecessColumn = 11, SecondRecessColumn = 12;
+inline constexpr long FrontFlangeA = 17, FrontFlangeB = 21;
+inline constexpr long LengthColumn = 13;  // assembly length of a head or cover
+inline constexpr long FrontCover = 5, RearCover = 6, ShellCover = 7;
+inline constexpr MasterCell ShellLength{6, 1}, KettleLength{5, 127}, RearTshPosition{6, 12},
+    ShellCoverPosition{6, 7};
+inline constexpr float kShellType60 = 60.f;
+inline constexpr long kRearHeadLow = 80, kRearHeadHigh = 84, kRearHead4Low = 40,
+                      kRearHead4High = 49;
+inline constexpr MasterCell OverallA{6, 14}, OverallB{6, 15}, OverallStored{5, 15};
+inline constexpr float kSecondTSRecessFront = 4.f;  // input 201 (front head N)
+inline constexpr float kSecondTSRecessRear = 3.f;   // input 202 (rear head N)
+}  // namespace len
+
+// ---- body flanges at the end of the run
+namespace flg {
+inline constexpr long kPositions = 7;
+inline constexpr std::array<long, 7> kFlange = {19, 17, 21, 22, 18, 20, 23};
+inline constexpr std::array<long, 7> kFlangeRear4x = {19, 17, 21, 27, 29, 20, 23};
+inline constexpr std::array<long, 7> kBolting = {103, 101, 101, 105, 102, 104, 105};
+inline constexpr std::array<long, 7> kBoltingNoBundle = {103, 101, 101, 102, 102, 104, 105};
+inline constexpr std::array<long, 7> kBoltingRear4x = {103, 101, 101, 105, 105, 104, 105};
+inline constexpr std::array<long, 7> kGasket = {33, 31, 35, 36, 32, 34, 36};
+inline constexpr std::array<long, 7> kGasketNoBundle = {33, 31, 31, 32, 32, 34, 36};
+inline constexpr std::array<long, 7> kGasketRear4x = {33, 31, 35, 36, 36, 34, 36};
+inline constexpr long kRear4xLow = 41, kRear4xHigh = 43;  // rear-head types with their rows
+inline constexpr long FloatingFlange = 22, kFloatingBolting = 102;
+inline constexpr long kRear8xLow = 80, kRear8xHigh = 90;          // strictly between
+inline constexpr long kRear4xWeldLow = 40, kRear4xWeldHigh = 50;  // strictly between
+inline constexpr long RearHeadFlange = 20;
+inline constexpr long kLapRingOffset = 90;
+inline constexpr long BoltCircleColumn = 6, BoltCountColumn = 5, GasketWidthColumn = 6,
+                      CalcThkColumn = 14, OverlayColumn = 11, RecessColumn = 7, HubLengthColumn = 8,
+                      HubSlopeColumn = 12, WeldHeightColumn = 10, HubG0Column = 30,
+                      HubG1Column = 31, IDColumn = 6;
+// The inside diameter of types 11-15, 41 and 42 (and of other types up to slot 26) lies
+// in column 16 of slot f + 174.
+inline constexpr long BoreColumn = 16, kBoreSlotOffset = 174, kLastBoreFlange = 26;
+// Design code 3: hub length and slope from columns 14 and 15 of slot f - 7.
+inline constexpr long kSecondHubSlotBack = 7, SecondHubLengthColumn = 14, SecondHubSlopeColumn = 15;
+inline constexpr long HubFlangeA = 17, HubFlangeB = 21;
+// Actual thickness of the two flanges of rear heads 41-43.
+inline constexpr long Rear4xFlangeA = 27, Rear4xThkColumnA = 21;
+inline constexpr long Rear4xFlangeB = 29, Rear4xThkColumnB = 6;
+inline constexpr MasterCell BundleSpace{19, 38};
+inline constexpr long kStandardAbove = 50, kDesignedAbove = 10;
+inline constexpr long kKindSmallUpTo = 17, kKindSmallStd = 51;
+inline constexpr long kKind2a = 21, kKind2b = 23, kKind2Std = 52;
+inline constexpr long kKind3a = 31, kKind3b = 32, kKind3Std = 53;
+inline constexpr long kKind5Type = 27, kKind6Type = 29;
+inline constexpr long kIdTypeLow = 16, kIdTypeHigh = 20, kIdType24 = 24;
+}  // namespace flg
+
+// ---- drawing geometry at the end of the run
+namespace drw {
+inline constexpr std::array<std::string_view, 8> kCellKeys = {"ShlCylOD",  "ShlCylID",  "HdFrCylOD",
+                                                              "HdFrCylID", "HdReCylOD", "HdReCylID",
+                                                              "BafType",   "BafOrie"};
+inline constexpr std::array<MasterCell, 8> kCells = {
+    {{3, 1}, {13, 1}, {3, 2}, {13, 2}, {3, 3}, {13, 3}, {1, 39}, {6, 39}}};
+inline constexpr long kMaxPassRibDistances = 16;
+}  // namespace drw
+
+}  // namespace kalvo::summary

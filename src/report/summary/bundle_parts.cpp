@@ -1,0 +1,275 @@
+// Summary results of the tube bundle's pressure parts: the two tubesheets with the tubes
+// and the plates of a double tubesheet, and the expansion joint. Values come from the final
+// master array, the input and the records the tubesheet and expansion-joint calculations
+// stored, in the engine's US customary units.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/pressure_export_cells.h"
+#include "core/rc_words.h"
+#include "core/words.h"
+#include "engine.h"
+#include "report/summary/exporters.h"
+#include "report/summary/summary.h"
+#include "run/numeric.h"
+#include "run/results.h"
+
+namespace kalvo {
+
+using namespace summary;
+
+// ---- RESTSH
+
+namespace {
+
+// The code flanged-extension thickness of the front and rear tubesheet: pair 10 of the
+// tubesheet pairs under ASME rules, the EN pair under EN 13445 (a U-tube unit has one
+// tubesheet: the larger of the pair, at the front); none when the input says so. Other
+// design codes keep what the pair held (0 in a run).
+void codeFlangedExtension(Engine& e) {
+    auto& pair = e.summary.codeFlangedExtension;
+    const long spec = toInt(e.master.M(mcell::DesignCodeSpec));
+    if (spec <= tsh::kLastAsmeCode) {
+        pair[0] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 1);
+        pair[1] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 2);
+    } else if (spec == tsh::kEnCode) {
+        pair[0] = e.tubesheets.enExtension(1);
+        pair[1] = e.tubesheets.enExtension(2);
+        if (code::is(e.input.cell(in::RearHeadType), code::RearHead::U)) {
+            pair[0] = std::max(pair[0], pair[1]);
+            pair[1] = 0.f;
+        }
+    }
+    if (e.input.cell(in::NoCodeFlangedExtension) == tsh::kNoCodeExtension) pair = {0.f, 0.f};
+}
+
+}  // namespace
+
+void RESTSH(Engine& e) {
+    auto M = [&e](long c, long s) { return e.master.M(c, s); };
+    CompRecord& rec = e.store.in;
+    for (long w = 1; w <= tsh::kClearedInWords; ++w) rec(w) = 0.f;
+    const bool fixed =
+        code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::FixedTubesheets);
+    const tsh::TemaWords& tema = fixed ? tsh::kFixedWords : tsh::kOtherWords;
+    const long doubleType = toInt(e.master.M(tsh::DoubleType));
+    const bool uTube = code::is(e.input.cell(in::RearHeadType), code::RearHead::U);
+
+    enum Item {
+        Diam,
+        TemaMin,
+        TemaBend,
+        TemaShear,
+        TemaExt,
+        TemaEff,
+        CodeThk,
+        SSCorr,
+        TSCorr,
+        RecThk,
+        ActThk,
+        CladThk,
+        TotalThk,
+        SSLand,
+        WeldLeg,
+        kItems
+    };
+    std::array<std::array<float, 2>, kItems> v{};
+    for (long k = tsh::Front; k <= tsh::Rear; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - tsh::Front);
+        const long second = k + tsh::kSecondPlateOffset;
+        const bool front = k == tsh::Front;
+        if (M(col::Material, k) > 0.f) {
+            readRecord(e, k);
+            float actual = 0.f;
+            if (doubleType == tsh::kDoubleTwoPlates || doubleType == tsh::kDoubleWithGapPlate) {
+                actual = M(tsh::PlateThkColumn, k) + M(tsh::PlateThkColumn, k + tsh::kSecondPlate);
+                if (doubleType == tsh::kDoubleWithGapPlate) actual += M(tsh::GapPlateColumn, k);
+            } else {
+                actual = fixed ? M(tsh::FixedActualColumn, second) : M(col::Thickness, k);
+            }
+            v[Diam][i] = M(col::OD, k);
+            v[TemaMin][i] = rec(tema.minimum);
+            v[TemaBend][i] = rec(tema.bending);
+            v[TemaShear][i] = rec(tema.shear);
+            v[TemaExt][i] = rec(tema.extension);
+            v[TemaEff][i] = rec(front ? tema.effectiveFront : tema.effectiveRear);
+            v[CodeThk][i] = M(tsh::CodeThkColumn, second);
+            v[SSCorr][i] =
+                e.master.M(front ? tsh::FrontShellSideCorrosion : tsh::RearShellSideCorrosion);
+            v[TSCorr][i] =
+                e.master.M(front ? tsh::FrontTubeSideCorrosion : tsh::RearTubeSideCorrosion);
+            v[RecThk][i] = M(tsh::RecessColumn, k);
+            v[ActThk][i] = actual;
+            v[CladThk][i] = M(tsh::CladThkColumn, second);
+            v[TotalThk][i] = M(tsh::TotalThkColumn, second);
+        }
+        // A U-tube unit whose shell type is 20 has its land at the front tubesheet only.
+        const long landSlot =
+            uTube && e.master.M(mcell::ShellType) == tsh::kUTubeShellType ? tsh::Front : k;
+        v[SSLand][i] = std::fabs(M(tsh::LandColumn, landSlot));
+        v[WeldLeg][i] = e.master.M(tsh::WeldLegSize);
+    }
+    constexpr std::array<std::string_view, kItems> keys = {
+        "ArTubShDiam",           "ArTubShTEMAMinThk", "ArTubShTEMABendThk", "ArTubShTEMAShearThk",
+        "ArTubShTEMAFlngExtThk", "ArTubShTEMAEffThk", "ArTubShCodeThk",     "ArTubShSSCorrAll",
+        "ArTubShTSCorrAll",      "ArTubShRecThk",     "ArTubShActThk",      "ArTubShCladThk",
+        "ArTubShTotalThk",       "ArTubShSSLand",     "ArTubShWeldLegSize"};
+    for (std::size_t k = 0; k < keys.size(); ++k) WriteResultRealList(e, keys[k], v[k]);
+    WriteResultReal(e, "TEMALigEffEta", rec(tsh::LigamentEfficiency));
+    codeFlangedExtension(e);
+    WriteResultRealList(e, "ArTubShCodeFlngExtThk", e.summary.codeFlangedExtension);
+
+    // The tubes.
+    WriteResultInt(e, "TubeType", e.master.M(tsh::TubeType) > 1.f ? 2 : 1);
+    WriteResultReal(e, "TubePasses", e.master.M(tsh::Passes));
+    WriteResultReal(e, "TubeOD", e.master.M(tsh::TubeOD));
+    WriteResultReal(e, "TubeWallThk", e.master.M(tsh::TubeWall));
+    WriteResultReal(e, "TubeNum", e.master.M(tsh::TubeCount));
+    WriteResultReal(e, "TubeLen", e.master.M(tsh::TubeLength));
+    WriteResultReal(e, "TubePitch", e.master.M(tsh::TubePitch));
+    const long pattern = std::max(toInt(e.master.M(tsh::PatternCode)), 1L);
+    if (pattern <= static_cast<long>(tsh::kPatternAngles.size()))
+        e.summary.tubePattern = tsh::kPatternAngles[static_cast<std::size_t>(pattern - 1)];
+    WriteResultReal(e, "TubePattern", e.summary.tubePattern);
+    WriteResultReal(e, "TubeOTL", e.master.M(tsh::OTL));
+    WriteResultReal(e, "TubeToTshJntType", e.master.M(tsh::JointType));
+
+    // The plates of a double tubesheet.
+    if (doubleType < tsh::kDoubleTypeFirst || doubleType > tsh::kDoubleTypeLast) return;
+    for (const tsh::PlateKey& key : tsh::kPlateKeys) {
+        std::array<float, tsh::kPlates> plates{};
+        for (long j = 1; j <= tsh::kPlates; ++j)
+            plates[static_cast<std::size_t>(j - 1)] = M(key.column, tsh::kPlateSlotBase + j);
+        WriteResultRealList(e, key.key, plates);
+    }
+    std::array<float, tsh::kPlates> clad{};
+    for (long j = 1; j <= tsh::kCladPlates; ++j)
+        clad[static_cast<std::size_t>(j - 1)] = M(col::Thickness, tsh::kCladSlotBase + j);
+    WriteResultRealList(e, "ArDblTubShCladThk", clad);
+    WriteResultReal(e, "DblTshType", e.master.M(tsh::DoubleType));
+    const float gapThk = e.tubesheets.doubleGapThk, gapWidth = e.tubesheets.doubleGapWidth;
+    WriteResultRealList(e, "ArDblTubShGapThk", std::array<float, 2>{gapThk, uTube ? 0.f : gapThk});
+    WriteResultRealList(e, "ArDblTubShGapWidth",
+                        std::array<float, 2>{gapWidth, uTube ? 0.f : gapWidth});
+}
+
+// ---- RESEXJ
+
+void RESEXJ(Engine& e) {
+    auto M = [&e](MasterCell c) { return e.master.M(c); };
+    CompRecord& rec = e.store.in;
+    ExpJointHeld& h = e.summary.expJoint;
+    const long dc = toInt(e.run.rc(rc::DesignCodeCopy));
+    const bool ruvozSecond = dc == code::value(code::DesignCode::RuvozSecond);
+    const bool unitsSetUp = e.run.rc(rc::UnitsSetUp) == 1.f;
+
+    // 1. The two records: rates and lives.
+    readRecord(e, exj::SecondKey);
+    const float A = rec(exj::RateWord), B = rec(exj::LifeWord);
+    const bool bellows = readRecord(e, exj::BellowsKey);
+    const float C = rec(exj::RateWord), D = rec(exj::LifeWord);
+    float life = rec(exj::KeptLife);
+    float minLife = std::min(B, D);
+    // 2.
+    const float jointType = M(exj::JointType);
+    if (ruvozSecond && (jointType == exj::kBellowsA || jointType == exj::kBellowsB))
+        life = M(exj::SecondRunLife);
+
+    float material = 0.f, typeNumber = 0.f, count = 0.f;
+    std::array<float, exj::kDims> dims{};
+    // 3.
+    if (ruvozSecond || bellows) {
+        if (unitsSetUp) {
+            h.type = jointType;
+            h.rateNew = M(exj::RateNewCell);
+            h.rateCorroded = M(exj::RateCorrodedCell);
+        } else {
+            h.type = dc == code::value(code::DesignCode::Ruvoz) ? jointType
+                                                                : e.store.work(exj::WorkType);
+            if (h.type == exj::kBellowsA || h.type == exj::kBellowsB) {
+                h.depth = rec(exj::Depth);
+                h.pitch = rec(exj::Pitch);
+                h.rateNew = rec(exj::RateNew);
+                h.rateCorroded = rec(exj::RateCorroded);
+                minLife = rec(exj::MinLife);
+                h.convolutions = rec(exj::Convolutions);
+                h.word96 = rec(exj::Kept96);
+                h.word97 = rec(exj::Kept97);
+                life = rec(exj::KeptLife);
+                rec(exj::ThickCopy) = rec(exj::ThickWord);
+                rec(exj::CycleLifeMin) = rec(exj::CycleLifeMinSource);
+            } else {
+                h.rateNew = C;
+                h.rateCorroded = A;
+            }
+        }
+        material = M(exj::Material);
+        if (h.type > exj::kTypeOffsetHigh)
+            typeNumber = h.type - exj::kTypeOffsetHigh;
+        else if (h.type == exj::kBellowsB || h.type == exj::kThickA)
+            typeNumber = h.type - exj::kTypeOffsetBellows;
+        else
+            typeNumber = h.type - exj::kTypeOffset;
+        count = rec(exj::Count);
+        for (std::size_t i = 0; i < dims.size(); ++i)
+            dims[i] = exj::kDimFactors[i] * rec(exj::kDimWords[i]);
+    }
+    // 4. Flanged-and-flued and thick joints.
+    if (h.type == exj::kBellowsA || h.type == exj::kThickA || h.type == exj::kThickB) {
+        count = 1.f;
+        if (!unitsSetUp) {
+            material = e.store.work(exj::WorkMaterial);
+            typeNumber = static_cast<float>(exj::kFlangedAndFluedType);
+            dims[0] = h.word97;
+            dims[1] = h.word96;
+            dims[3] = life;
+        } else {
+            material = M(exj::Material);
+            typeNumber = M(exj::GivenType);
+            dims[0] = M(exj::OD);
+            dims[1] = M(exj::Thickness);
+            minLife = M(exj::MinLifeCell);
+            rec(exj::CycleLifeMin) = M(exj::CycleLifeMinCell);
+            h.depth = M(exj::DepthCell);
+            h.pitch = M(exj::PitchCell);
+            h.convolutions = M(exj::ConvolutionsCell);
+            dims[3] = h.type == exj::kThickA ? M(exj::Dim4Cell) : life;
+        }
+        dims[5] = life;
+    }
+    // 5, 6.
+    long type = toInt(typeNumber);
+    if (M(exj::GivenType) > 0.f) type = toInt(M(exj::GivenType));
+    if (type == exj::kHostType6)
+        type = exj::kHostType6As;
+    else if (type == exj::kHostType7)
+        type = exj::kHostType7As;
+    // Only a life is rounded: rounding shifts a value by the tolerance first, so 0 (no
+    // joint) would come out as -0.00001 and be written.
+    const float cycleLife = minLife > 0.f ? RNDINC(minLife, 1.f, 1.f) : 0.f;
+
+    // 7.
+    WriteResultInt(e, "EJType", static_cast<std::int32_t>(type));
+    WriteResultReal(e, "EJNum", count);
+    WriteResultRealList(e, "EJDim", dims);
+    WriteResultReal(e, "EJSpRateNew", h.rateNew);
+    WriteResultReal(e, "EJSpRateCorr", h.rateCorroded);
+    WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", M(exj::TemaRateNew));
+    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", M(exj::TemaRateCorroded));
+    WriteResultReal(e, "EJCycleLife", cycleLife);
+    WriteResultReal(e, "EJCycleLifeMin", rec(exj::CycleLifeMin));
+    WriteResultReal(e, "EJBellConvDepth", h.depth);
+    WriteResultReal(e, "EJBellConvPitch", h.pitch);
+    WriteResultInt(e, "EJConvNum", static_cast<std::int32_t>(toInt(h.convolutions)));
+    WriteResultReal(e, "EJMtl", material);
+    WriteResultReal(e, "EJInd", e.input.cell(in::ExpJointOption));
+}
+
+}  // namespace kalvo

@@ -1,0 +1,363 @@
+// Summary results of the supports with their saddle stresses, the lifting lugs, the
+// fittings along the vessel and the gaskets and assembly lengths. Values come from the
+// final master array, the input and the records the support and lug steps stored, in the
+// engine's US customary units unless a list says otherwise.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/pressure_export_cells.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
+#include "core/support_export_cells.h"
+#include "core/words.h"
+#include "engine.h"
+#include "report/summary/exporters.h"
+#include "report/summary/summary.h"
+#include "report/vocab.h"
+#include "run/results.h"
+
+namespace kalvo {
+
+using namespace summary;
+
+// ---- saddles and supports
+
+namespace {
+
+enum class Orientation { Neither, Horizontal, Vertical };
+
+Orientation orientation(const Engine& e) {
+    const float o = e.master.M(mcell::Orientation);
+    if (code::is(o, code::Orientation::Horizontal)) return Orientation::Horizontal;
+    if (code::is(o, code::Orientation::Vertical)) return Orientation::Vertical;
+    return Orientation::Neither;
+}
+
+void one(Engine& e, std::string_view key, float v) {
+    WriteResultRealList(e, key, std::array<float, 1>{v});
+}
+
+void supportLists(Engine& e, bool boltSpacing) {
+    for (const sad::CellKey& k : sad::kCommonLists) one(e, k.key, e.master.M(k.cell));
+    if (boltSpacing) one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
+}
+
+void horizontalLists(Engine& e, float wearPlate) {
+    one(e, "SadShlAngContOut", e.master.M(sad::ContactAngle));
+    one(e, "SupWearPltThkOut", wearPlate);
+    one(e, "WeightFullOut", e.master.M(sad::FullWeight));
+    one(e, "SupADistFaceFrTshOut", e.master.M(sad::SupportADistance));
+    one(e, "SupBDistFaceFrTshOut", e.master.M(sad::SupportBDistance));
+}
+
+}  // namespace
+
+std::array<char, 3> saddleFlags(float s1, float s2, float allowable, bool absolute) {
+    if (absolute) {
+        s1 = std::fabs(s1);
+        s2 = std::fabs(s2);
+    }
+    return {' ', ' ', allowable < s1 || allowable < s2 ? '*' : ' '};
+}
+
+void RESSAC(Engine& e) {
+    const Orientation o = orientation(e);
+    if (o == Orientation::Horizontal && !readRecord(e, sad::SaddleKey)) return;
+    const CompRecord& rec = e.store.in;
+    supportLists(e, true);
+    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(sad::VerticalWearPlate));
+    if (o == Orientation::Horizontal) {
+        horizontalLists(e, rec(sad::RecordWearPlate));
+        for (const sad::PlainList& l : sad::kSecondRuvozLists) {
+            const std::array<float, 3> v = {rec(l.words[0]), rec(l.words[1]), rec(l.words[2])};
+            const auto flags = saddleFlags(v[0], v[1], v[2], l.flag == sad::Flag::Absolute);
+            WriteResultRealFlagList(e, l.key, v, std::string_view(flags.data(), flags.size()));
+        }
+    }
+    WriteResultReal(e, "WindMoment", e.master.M(sad::WindMoment));
+    WriteResultReal(e, "SeismicMoment", e.master.M(sad::SeismicMoment));
+}
+
+void RESSAD(Engine& e) {
+    const Orientation o = orientation(e);
+    const long K =
+        toInt(std::max(e.input.cell(in::SaddleDivision2), e.input.cell(in::DivisionFlag)));
+    if (o == Orientation::Horizontal) readRecord(e, sad::SaddleKey);  // missing: zeros
+    const CompRecord& rec = e.store.in;
+    const SaddleDiv2Results& div2 = e.supports.saddleDiv2;
+    supportLists(e, false);
+    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(sad::VerticalWearPlate));
+    if (o == Orientation::Horizontal) {
+        one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
+        horizontalLists(e, e.master.M(sad::HorizontalWearPlate));
+        const long unitSystem = toInt(e.run.rc(rc::UnitSystem));
+        const float factor = unitSystem >= 1 && unitSystem <= 3
+                                 ? sad::kStressFactors[static_cast<std::size_t>(unitSystem - 1)]
+                                 : 1.f;
+        const auto div2Value = [&](const sad::Source& s) {
+            if (!s.div2) return rec(s.word);
+            return s.other > 0 ? std::max(div2(s.word), div2(s.other)) : div2(s.word);
+        };
+        for (std::size_t i = 0; i < sad::kLists.size(); ++i) {
+            const sad::StressList& l =
+                i == sad::kShellShearList &&
+                        e.input.cell(in::SaddleShearOption) == sad::kOtherShearLocation
+                    ? sad::kShellShearOther
+                    : sad::kLists[i];
+            std::array<float, 3> v{};
+            if (K == sad::kDivision2) {
+                for (std::size_t k = 0; k < v.size(); ++k) v[k] = div2Value(l.div2[k]);
+            } else {
+                v = {rec(l.words[0]) * factor, rec(l.words[1]) * factor, rec(l.words[2])};
+            }
+            const auto flags = saddleFlags(v[0], v[1], v[2], l.flag == sad::Flag::Absolute);
+            const bool negative = v[0] < 0.f || v[1] < 0.f;
+            if ((l.negate == sad::Negate::WhenPositiveAllowable && negative && v[2] > 0.f) ||
+                (l.negate == sad::Negate::Always && negative))
+                v[2] = -v[2];
+            WriteResultRealFlagList(e, l.key, v, std::string_view(flags.data(), flags.size()));
+        }
+    }
+    float wind = e.master.M(sad::WindMoment), seismic = e.master.M(sad::SeismicMoment);
+    if (e.run.rc(rc::UnitSystemCopy) <= static_cast<float>(sad::kMomentsInFeetUpTo)) {
+        wind *= sad::kInchesPerFoot;
+        seismic *= sad::kInchesPerFoot;
+    }
+    WriteResultReal(e, "WindMoment", wind);
+    WriteResultReal(e, "SeismicMoment", seismic);
+}
+
+// ---- lifting lugs
+
+void RESLUG(Engine& e) {
+    auto& lists = e.summary.lugs;
+    const float perInch = e.run.rc(rc::LengthUnitsPerInch);
+    for (long i = 1; i <= lug::kLugs; ++i) {
+        if (!readRecord(e, lug::FirstKey + i - 1)) continue;  // a lug not stored stays
+        for (std::size_t k = 0; k < lug::kLists.size(); ++k) {
+            const float v = e.store.in(lug::kLists[k].word);
+            lists[k][static_cast<std::size_t>(i - 1)] = lug::kLists[k].length ? v * perInch : v;
+        }
+    }
+    for (std::size_t k = 0; k < lug::kLists.size(); ++k)
+        WriteResultRealList(e, lug::kLists[k].key, lists[k]);
+}
+
+// ---- fittings along the vessel
+
+bool nozzleListed(const Engine& e, std::string_view mark) {
+    const auto* set = FindVocabularySet("V_VVOS");
+    const long at = set ? set->offsetOf(fit::kVocabSection, fit::kVocabWord) : -1;
+    std::string text(e.report.vocab.setS.bytes(at, fit::kVocabCharacters));
+    text.resize(static_cast<std::size_t>(fit::kVocabCharacters), ' ');
+    text += mark;
+    return text.substr(0, 3) != "   ";
+}
+
+void RESFIT(Engine& e) {
+    auto M = [&e](long c, long s) { return e.master.M(c, s); };
+    SummaryState::Fittings& f = e.summary.fittings;
+    std::size_t n = 0;
+    // A new item takes the next position; no more than the lists hold.
+    const auto add = [&](std::string_view name, float distTS, float distHead) -> long {
+        if (n >= static_cast<std::size_t>(fit::kItems)) return -1;
+        std::string padded(name.substr(0, fit::kNameWidth));
+        padded.resize(fit::kNameWidth, ' ');
+        f.names.replace(n * fit::kNameWidth, fit::kNameWidth, padded);
+        f.distTubesheet[n] = distTS;
+        f.distHeadNozzle[n] = distHead;
+        return static_cast<long>(n++);
+    };
+    const auto fromHeadNozzle = [](float d, float R, float fittingType) {
+        return fittingType < fit::kMeasuredFromHeadNozzle ? std::fabs(d - R) : R + d;
+    };
+
+    // 1. The reference: the farthest nozzle measured from the head nozzle.
+    bool any = false;
+    float R = 0.f;
+    for (long n2 = 1; n2 <= slot::kNozzles; ++n2) {
+        const long k = slot::NozzleNeck(n2);
+        const float type = M(fit::FittingTypeColumn, k);
+        if (M(col::Material, k) == 0.f || !(type < fit::kMeasuredFromHeadNozzle)) continue;
+        const float d = toInt(type) == fit::kAtHeadNozzle
+                            ? M(fit::ElevationColumn, k) + e.master.M(fit::FrontCoverDistance)
+                            : M(fit::DistanceColumn, k);
+        R = any ? std::max(R, d) : d;
+        any = true;
+    }
+    // 2. Nozzles.
+    for (long n2 = 1; n2 <= slot::kNozzles; ++n2) {
+        const long k = slot::NozzleNeck(n2);
+        if (M(col::Material, k) == 0.f) continue;
+        const float type = M(fit::FittingTypeColumn, k);
+        float D = M(fit::DistanceColumn, k);
+        if (toInt(type) == fit::kAtHeadNozzle) D = R;
+        if (toInt(type) == fit::kAtRearEnd)
+            D = e.master.M(fit::RearTubesheetDistance) + e.master.M(fit::RearCoverDistance) +
+                M(fit::ElevationColumn, k);
+        const std::string_view mark = nozzleMark(e, n2);
+        if (!nozzleListed(e, mark)) continue;
+        const long i = add("Nozzle+' " + std::string(mark) + "'", D, fromHeadNozzle(D, R, type));
+        if (i < 0) break;
+        const std::size_t u = static_cast<std::size_t>(i);
+        f.side[u] = nozzleSide(e, n2) - side::kListBase;
+        f.od[u] = M(col::OD, k);
+        f.offset[u] = M(fit::OffsetColumn, k - fit::kOffsetSlotBack);
+        f.elevation[u] = M(fit::ElevationColumn, k);
+    }
+    // 3. Supports.
+    for (long k = fit::FirstSupport; k <= fit::LastSupport; ++k) {
+        if (M(col::Material, k) == 0.f) continue;
+        const char letter = static_cast<char>('A' + (k - fit::FirstSupport));
+        const float d = M(fit::DistanceColumn, k);
+        const long i = add(std::string("ShellSupport+' ") + letter + "'", d,
+                           fromHeadNozzle(d, R, M(fit::FittingTypeColumn, k)));
+        if (i >= 0) f.elevation[static_cast<std::size_t>(i)] = M(fit::SupportElevationColumn, k);
+    }
+    // 4. The weir.
+    if (M(col::TypeCode, fit::Weir) != fit::kNoWeir && M(col::Material, fit::Weir) != 0.f) {
+        const float d = M(fit::DistanceColumn, fit::Weir);
+        const long i = add("Weir", d, fromHeadNozzle(d, R, M(fit::FittingTypeColumn, fit::Weir)));
+        if (i >= 0) f.od[static_cast<std::size_t>(i)] = M(col::OD, fit::Weir);
+    }
+    // 5. Belts and the expansion joint.
+    for (long k = fit::FirstBelt; k <= fit::Joint; ++k) {
+        if (M(col::Material, k) == 0.f) continue;
+        const long t = toInt(M(col::TypeCode, k));
+        std::string_view name = k == fit::FirstBelt    ? "DistBeltA"
+                                : k == fit::SecondBelt ? "DistBeltB"
+                                                       : "ExpansionJoint";
+        if (t >= fit::kJointTypeLow && t <= fit::kJointTypeHigh) name = "ExpansionJoint";
+        if (t >= fit::kVaporBeltLow && t <= fit::kVaporBeltHigh) name = "VaporBelt";
+        const float d = M(fit::DistanceColumn, k);
+        const long i = add(name, d, fromHeadNozzle(d, R, M(fit::FittingTypeColumn, k)));
+        if (i >= 0) f.od[static_cast<std::size_t>(i)] = M(col::OD, k);
+    }
+    // 6. The centre of gravity.
+    const float cg = e.master.M(fit::CentreOfGravity);
+    if (cg > 0.f) add("CenterGravity", cg, R + cg);
+
+    WriteResultTextList(e, "ArCompFittings", f.names, fit::kNameWidth,
+                        static_cast<std::int32_t>(fit::kItems));
+    WriteResultIntList(e, "ArFitSide", f.side);
+    WriteResultRealList(e, "ArFitOD", f.od);
+    WriteResultRealList(e, "ArFitOffSet", f.offset);
+    WriteResultRealList(e, "ArFitElevSh", f.elevation);
+    WriteResultRealList(e, "ArFitDistFrTubSh", f.distTubesheet);
+    WriteResultRealList(e, "ArFitDistFrHeadNoz", f.distHeadNozzle);
+}
+
+// ---- gaskets and assembly lengths
+
+void RESLEN(Engine& e) {
+    auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
+    const bool gaskets = e.run.rc(len::GasketOptionWord) == len::kGasketsAdded;
+    const long kind = toInt(e.master.M(mcell::ExchangerKind));
+    const bool noBundle = kind == code::value(code::ExchangerKind::NoBundle);
+    const auto gasket = [&](bool on, long s) {
+        return on && M(col::Material, s) > 0.f ? M(col::Thickness, s) : 0.f;
+    };
+    const auto stub = [&](long s) {
+        float v = 0.f;
+        if (M(len::SSRecessColumn, s) < 0.f) {
+            v = std::fabs(M(len::SSRecessColumn, s));
+            if (M(len::SecondRecessColumn, s) < 0.f) v += std::fabs(M(len::SecondRecessColumn, s));
+        }
+        return v;
+    };
+    // The recess at the tubesheet side and, for the head type that has one, the second.
+    const auto recesses = [&](long s, long headTypeId, float secondWhen, std::string_view key) {
+        if (M(len::RecessColumn, s) >= 0.f) WriteResultReal(e, key, M(len::RecessColumn, s));
+        if (e.input.cell(headTypeId) == secondWhen && M(len::SecondRecessColumn, s) >= 0.f)
+            WriteResultReal(e, key, M(len::SecondRecessColumn, s));
+    };
+
+    // 1. Front head.
+    const float frCov = gasket(gaskets, len::FrontCoverGasket);
+    const float frTs = gasket(gaskets, len::FrontTshGasket);
+    const float frontHead = M(len::LengthColumn, len::FrontCover) + frCov + frTs;
+    // 2. Front tubesheet.
+    float frLen = M(col::Thickness, len::Front) - M(len::RecessColumn, len::Front) -
+                  M(len::SSRecessColumn, len::Front) + M(col::Thickness, len::FrontClad);
+    if ((!(M(col::Material, len::FrontFlangeA) > 0.f) ||
+         !(M(col::Material, len::FrontFlangeB) > 0.f)) &&
+        !noBundle && M(len::SecondRecessColumn, len::Front) > 0.f)
+        frLen -= M(len::SecondRecessColumn, len::Front);
+    const float frThk = M(col::Thickness, len::Front) + M(col::Thickness, len::FrontClad);
+    // 3. Shell.
+    float shell = e.master.M(len::ShellLength);
+    if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
+        e.master.M(mcell::ShellType) == len::kShellType60)
+        shell = e.master.M(len::KettleLength);
+    if (kind == code::value(code::ExchangerKind::FloatingHead))
+        shell = e.master.M(len::RearTshPosition);
+    if (kind == code::value(code::ExchangerKind::UTube))
+        shell = e.master.M(len::RearTshPosition) - e.master.M(len::ShellCoverPosition);
+    if (kind == code::value(code::ExchangerKind::Kettle)) shell = e.master.M(len::KettleLength);
+    const float shFr = gasket(gaskets, len::FrontShellGasket);
+    const float shRe =
+        gasket(gaskets && M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
+    // 4. Rear tubesheet.
+    float reLen = M(col::Thickness, len::Rear) - M(len::RecessColumn, len::Rear) -
+                  M(len::SSRecessColumn, len::Rear) + M(col::Thickness, len::RearClad);
+    if (M(len::SecondRecessColumn, len::Rear) > 0.f) reLen -= M(len::SecondRecessColumn, len::Rear);
+    if (kind == code::value(code::ExchangerKind::FloatingHead) || reLen < 0.f) reLen = 0.f;
+    float reThk = M(col::Thickness, len::Rear) + M(col::Thickness, len::RearClad);
+    if (reThk < 0.f) reThk = 0.f;
+    // 5. Rear head.
+    const long rearType = toInt(e.master.M(mcell::RearHeadType));
+    const float rearLength = M(len::LengthColumn, len::RearCover);
+    const bool rearCounts =
+        rearLength > 0.f && (kind != code::value(code::ExchangerKind::FloatingHead) ||
+                             (rearType > len::kRearHeadLow && rearType < len::kRearHeadHigh) ||
+                             (rearType > len::kRearHead4Low && rearType < len::kRearHead4High));
+    const float rearHead = rearCounts ? rearLength : 0.f;
+    const float reCov = gasket(gaskets && rearHead != 0.f, len::RearCoverGasket);
+    const float reTs = gasket(gaskets && rearHead != 0.f, len::RearTshGasket);
+    // 6. Shell cover.
+    const float coverLength = M(len::LengthColumn, len::ShellCover);
+    const float shCov = gasket(gaskets && coverLength != 0.f && shRe == 0.f, len::ShellCoverGasket);
+    // 7. Overall length.
+    float overall = std::max(e.master.M(len::OverallA), e.master.M(len::OverallB));
+    if (gaskets) {
+        overall += frCov + frTs + shFr + shRe + reCov + reTs + shCov;
+        e.master.M(len::OverallStored) = overall;
+    }
+
+    WriteResultReal(e, "FrHdGaskCov", frCov);
+    WriteResultReal(e, "FrHdGaskTS", frTs);
+    WriteResultReal(e, "HdFrLenAssOut", frontHead);
+    WriteResultReal(e, "TubShFrLenOut", frLen);
+    WriteResultReal(e, "TubShFrThkOut", frThk);
+    recesses(len::Front, in::FrontHeadType, len::kSecondTSRecessFront, "TubShFrTSRecOut");
+    if (M(len::SSRecessColumn, len::Front) >= 0.f)
+        WriteResultReal(e, "TubShFrSSRecOut", M(len::SSRecessColumn, len::Front));
+    WriteResultReal(e, "TubShFrStubOut", stub(len::Front));
+    WriteResultReal(e, "TubShFrCladOut", M(col::Thickness, len::FrontClad));
+    WriteResultReal(e, "ShGaskFr", shFr);
+    WriteResultReal(e, "ShGaskRe", shRe);
+    WriteResultReal(e, "ShellLenOut", shell + shFr + shRe);
+    WriteResultReal(e, "TubShReLenOut", reLen);
+    WriteResultReal(e, "TubShReThkOut", reThk);
+    recesses(len::Rear, in::RearHeadType, len::kSecondTSRecessRear, "TubShReTSRecOut");
+    if (M(len::SSRecessColumn, len::Rear) >= 0.f)
+        WriteResultReal(e, "TubShReSSRecOut", M(len::SSRecessColumn, len::Rear));
+    WriteResultReal(e, "TubShReStubOut", stub(len::Rear));
+    WriteResultReal(e, "TubShReCladOut", M(col::Thickness, len::RearClad));
+    WriteResultReal(e, "ReHdGaskCov", reCov);
+    WriteResultReal(e, "ReHdGaskTS", reTs);
+    WriteResultReal(e, "HdReLenAssOut", rearHead + reCov + reTs);
+    WriteResultReal(e, "ShCovGaskCov", shCov);
+    WriteResultReal(e, "ShlCovReLenAssOut", coverLength + shCov);
+    WriteResultReal(e, "OverAllLen", overall);
+}
+
+}  // namespace kalvo

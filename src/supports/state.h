@@ -1,0 +1,17 @@
+#pragma once
+// Supports, wind and seismic loads: the values the support steps leave for the summary
+// results.
+
+#include "core/block.h"
+
+namespace kalvo {
+
+// SaddleDiv2Results: the ASME Division 2 saddle results (single-precision words numbered
+// from 1), read by the saddle summary when the division flag is 2.
+using SaddleDiv2Results = Block<float, 141, "SaddleDiv2Results">;
+
+struct SupportsState {
+    SaddleDiv2Results saddleDiv2{};
+};
+
+}  // namespace kalvo
