@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "extpress/state.h"
 #include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"
@@ -44,6 +45,9 @@ struct Engine {
     ChangeCodeState changeCodes;  // change-code interpreter: include state, page
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
+    // External pressure: the chart factors' record cache; the Division 2 material records.
+    ExtPressState extpress;
+    Div2Records div2;
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void BKMATL(Engine&) {}
 void V_CMBLOD(Engine&) {}
 
 }  // namespace kalvo
