@@ -441,3 +441,11 @@ inline constexpr std::array<FlangeOverrides, 7> kFlanges = {{
 inline constexpr long FirstLoadCaseShear = 2938;
 inline constexpr long LastLoadCaseShear = 2947;
 }  // namespace kalvo::in::div2
+
+// ---- Kettle reducer geometry of the Division 2 external-pressure check ----
+namespace kalvo::in {
+inline constexpr long KettleKnuckleSelector = 1619;  // 1 large-end, 2 small-end, 3 both knuckles
+inline constexpr long KettleLargeKnuckle = 1620;     // knuckle radius at the large end
+inline constexpr long KettleSmallKnuckle = 1621;     // knuckle radius at the small end
+inline constexpr long KettleAxialLength = 557;       // above 0: the reducer's axial length
+}  // namespace kalvo::in
