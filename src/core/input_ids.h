@@ -449,3 +449,14 @@ inline constexpr long KettleLargeKnuckle = 1620;     // knuckle radius at the la
 inline constexpr long KettleSmallKnuckle = 1621;     // knuckle radius at the small end
 inline constexpr long KettleAxialLength = 557;       // above 0: the reducer's axial length
 }  // namespace kalvo::in
+
+// ---- Design loads of the shell's combined-load buckling check ----
+namespace kalvo::in {
+inline constexpr long DesignLoadForce1 = 2908;    // axial forces of load cases 1 to 10
+inline constexpr long DesignLoadMoment1 = 2918;   // bending moments of load cases 1 to 10
+inline constexpr long DesignLoadTorsion1 = 2928;  // torsional moments of load cases 1 to 10
+inline constexpr long DesignLoadShear1 = 2938;    // shear forces of load cases 1 to 10
+// Design loads: not 2 takes the wind and seismic moments; 3 leaves out the seismic
+// moment, 4 the wind moment (the same cell as the test-conditions flag).
+inline constexpr long DesignLoadSelection = 97;
+}  // namespace kalvo::in

@@ -32,3 +32,11 @@ struct KettleCone {
 KettleCone KTCONE(Engine& e);
 
 }  // namespace kalvo
+
+namespace kalvo {
+
+// BKBISC: the root x in 0..1 of x^2 (C^2 + 0.6 C) + x^(2n) - 1 = 0 (the interaction of
+// bending and external pressure), by 17 halvings of the bracket [0, 1].
+float BKBISC(float c, float n);
+
+}  // namespace kalvo
