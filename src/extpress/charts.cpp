@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
 #include "engine.h"
@@ -208,7 +209,65 @@ void fallback(Engine& e, std::int64_t material, float temperature, float a, std:
     }
 }
 
+// A at which the chart reaches `b` (psi) at the curve parameter: on each of the two curves
+// around the parameter log-log between the points around B (the last point's A above the
+// curve), between the curves linearly in A over the logarithm of the parameter. False when
+// B lies below a curve's first point (A left unchanged).
+bool chartA(const ChartRecord& rec, float parameter, float b, float& a) {
+    const long n = rec.curves;
+    auto param = [&](long c) { return rec.parameter[static_cast<std::size_t>(c - 1)]; };
+    long cb = 0;
+    for (long c = 1; c <= n; ++c)
+        if (param(c) >= parameter) {
+            cb = c;
+            break;
+        }
+    long cc = cb > 1 ? cb - 1 : 1;
+    if (cb == 0) cb = cc = n;
+    bool left = false;
+    auto onCurve = [&](long c) {
+        long f = 0;
+        for (long k = 1; k < c; ++k) f += rec.points[static_cast<std::size_t>(k - 1)];
+        const long m = rec.points[static_cast<std::size_t>(c - 1)];
+        auto A = [&](long i) { return rec.a[static_cast<std::size_t>(i)]; };
+        auto B = [&](long i) { return rec.b[static_cast<std::size_t>(i)]; };
+        if (b < B(f)) {
+            left = true;
+            return 0.f;
+        }
+        for (long p = f + 1; p < f + m; ++p)
+            if (B(p) >= b) {
+                if (B(p) == b) return A(p);
+                float x = A(p), y = b;
+                INTRP2(A(p), B(p), A(p - 1), B(p - 1), x, y, kLogLog, kXFromY);
+                return x;
+            }
+        return B(f) == b ? A(f) : A(f + m - 1);
+    };
+    const float ab = onCurve(cb);
+    float out = ab;
+    if (cb != cc) {
+        float x = parameter;
+        INTRP2(param(cb), ab, param(cc), onCurve(cc), x, out, kLogX, kYFromX);
+    }
+    if (left) return false;
+    a = out;
+    return true;
+}
+
 }  // namespace
+
+float EPEMOD(const Engine& e, std::int64_t component, float current, float stressFactor) {
+    if (!(stressFactor > 0.f)) return current;
+    float modulus = 0.f;
+    if (component >= slot::FrontCover && component <= slot::ShellCover)
+        modulus = e.div2.recB(component - slot::FrontCover + 1)(div2w::Modulus);
+    else if (component == slot::Tubes)
+        modulus = e.div2.tube(div2w::Modulus);
+    else
+        return current;
+    return modulus > 0.f ? modulus / stressFactor : current;
+}
 
 float EPFACA(Engine& e, float doT, float& lOverDo) {
     float a = 0.f;
@@ -236,10 +295,11 @@ float EPFACA(Engine& e, float doT, float& lOverDo) {
     return a;
 }
 
-void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float a, float chartNumber,
+void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, float chartNumber,
               ChartAnswer& ans) {
     // 1.
     float parameter = temperature;
+    const bool bGiven = a == 0.f && ans.b > 0.f;
     const long d = designCode(e);
     ans.status = chartstat::Value;
 
@@ -292,7 +352,14 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float a, floa
         // 8.
         if (!loadRecord(e, record)) break;
         const ChartRecord& rec = e.extpress.charts.record;
-        EPCU(e, rec, kLogLog, parameter, a, ans.b, ans.e, material);
+        const bool fromB = a == 0.f && ans.b > 0.f;
+        float bOut = 0.f;
+        EPCU(e, rec, kLogLog, parameter, a, bOut, ans.e, material);
+        if (fromB) {
+            if (!chartA(rec, parameter, ans.b, a)) ans.status = chartstat::LeftOfCurve;
+        } else {
+            ans.b = bOut;
+        }
         // A chart that prints no modulus on a curve: the material's own.
         bool moduli = true;
         for (std::int32_t k = 0; k < rec.curves; ++k)
@@ -302,8 +369,8 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float a, floa
     }
     // 9.
     if (!found) fallback(e, material, temperature, a, chart, ans);
-    // 10.
-    if (ans.b > 0.f) ans.b = RNDINC(ans.b, 1.f, kBStep);
+    // 10. (Not the B that A was read from.)
+    if (ans.b > 0.f && !(bGiven && found)) ans.b = RNDINC(ans.b, 1.f, kBStep);
     if (ans.b < 0.f) ans.b = 0.f;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "extpress/geochart.h"
 #include "extpress_setup.h"
@@ -116,7 +117,8 @@ TEST(FactorA, InstalledLibraryAnswersFirst) {
     float l = 3.f;
     EXPECT_EQ(EPFACA(b.e, 100.f, l), 0.5f);
     ChartAnswer ans;
-    V_EXPCHR(b.e, 5001, 100.f, 1e-4f, 0.f, ans);
+    float a = 1e-4f;
+    V_EXPCHR(b.e, 5001, 100.f, a, 0.f, ans);
     EXPECT_EQ(ans.status, 2);
     EXPECT_EQ(ans.b, 12.5f);  // the library's answer stands, not rounded
     b.e.platform.setKorlind(nullptr);
@@ -204,6 +206,46 @@ TEST_F(FactorB, TestChart) {
         EXPECT_NEAR(ans.e, c.eExpected, 1.f);
         EXPECT_EQ(ans.info, (std::array<float, 3>{2.f, 1.f, 1.f}));
     }
+}
+
+// A from B on the test chart: at 100 F, B 1000 lies between (1e-5, 145) and (1e-4, 1450):
+// A = exp(ln 1e-5 + ln 10 x ln(1000/145)/ln 10) = 6.8966e-5 (on the elastic line B = A E/2,
+// 2 x 1000/29e6); between the curves at 200 F linearly in A over ln T.
+TEST_F(FactorB, FactorAFromB) {
+    struct Case {
+        float tempF, b, a;
+        std::int64_t status;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {100.f, 1000.f, 6.89655e-5f, chartstat::Value, "100 F curve", "2 x 1000 / 29e6"},
+        {200.f, 1000.f, 7.21887e-5f, chartstat::Value, "between the curves",
+         "100 F: 6.8966e-5; 300 F: 2 x 1000/27e6 = 7.4074e-5; + (7.4074 - 6.8966)e-5 ln2/ln3"},
+        {100.f, 20000.f, 1e-2f, chartstat::Value, "above the curve: its last point's A",
+         "(1e-2, 16000)"},
+        {100.f, 100.f, 0.f, chartstat::LeftOfCurve, "below the first point: status 3", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("T", c.tempF), show("B", c.b)}));
+        b.fresh();
+        ChartAnswer ans;
+        ans.b = c.b;
+        float a = 0.f;
+        V_EXPCHR(b.e, kMatChart201, c.tempF, a, 0.f, ans);
+        EXPECT_EQ(ans.status, c.status);
+        EXPECT_NEAR(a, c.a, c.a * 1e-4f + 1e-12f);
+        EXPECT_EQ(ans.b, c.b);  // as given, not rounded
+    }
+}
+
+TEST_F(FactorB, ModulusOfCoversAndTubesFromTheirRecords) {
+    b.e.div2.recB(1)(div2w::Modulus) = 200000.f;
+    b.e.div2.tube(div2w::Modulus) = 29.0e6f;
+    EXPECT_NEAR(EPEMOD(b.e, slot::FrontCover, 0.f, 0.006894757f), 29007548.f, 5.f);
+    EXPECT_EQ(EPEMOD(b.e, slot::Tubes, 0.f, 1.f), 29.0e6f);
+    EXPECT_EQ(EPEMOD(b.e, slot::Shell, 7.f, 1.f), 7.f);
+    EXPECT_EQ(EPEMOD(b.e, slot::RearCover, 7.f, 1.f), 7.f);  // no modulus in its record
 }
 
 TEST_F(FactorB, AboveTheHighestCurveTakesItWithLimit539) {
