@@ -3,7 +3,9 @@
 #include "extpress/rings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/input_ids.h"
@@ -13,6 +15,10 @@
 #include "core/words.h"
 #include "engine.h"
 #include "extpress/charts.h"
+#include "materials/prop.h"
+#include "report/linewriters.h"
+#include "report/pagegateway.h"
+#include "report/vocab.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 
@@ -176,6 +182,56 @@ void STFRNG(Engine& e, std::int64_t component) {
     e.master.M(col::Thickness, ringSlot) = b;
     e.master.M(kColRingCount, ringSlot) = r(rw::RingCount);
     e.master.M(kColRingHeight, ringSlot) = h;
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
+    const CompRecord& r = e.store.in;
+    // 1.
+    float t0 = 0.f;
+    PROP(e, propcode::Name, r(rw::RingMaterial), t0, 0.f, 0.f);
+    const std::string spec(e.materials.matProp.text.view());
+    // 2.
+    const std::string label = e.run.rc(rc::UnitSystemCopy) >= 2.f ? "MM**4" : "in**4";
+    // 3.
+    if (!pageCode.empty() && pageCode.front() == 'D') NEWPAG(e, 1, -2);
+    // 4.
+    const std::span<const char> vocS(e.report.vocab.setS.c);
+    const std::string title(VocabText("V_VVOS", vocS, 2, 33));
+    auto& line = e.report.lines.valueLine;
+    WRTOK4(e, 99, "5", 0, line, 0, "W01L40", 0, title, 0);
+    WRTOK4(e, 99, "6", 0, line, 0, "W00L60", 0, spec, 0);
+    WRTOK6(e, 99, "6", 0, line, 0, "E00A2400", r(rw::Pressure), "D00L28", 0, "E00A1100",
+           r(rw::RingTemperature), "D00L11", 0);
+    WRTOK6(e, 99, "6", 0, line, 0, "E00A8100", r(rw::RingOD), "D00L01", 0, "E00A8100",
+           r(rw::GivenSpacing), "D00L01", 0);
+    WRTOK10(e, 99, "6", 0, line, 0, "E00A8200", r(rw::ShellT), "D00L01", 0, "E00A8100",
+            r(rw::Width), "D00L01", 0, "E00A8100", r(rw::Area), "D00L03", 0, "E00A8100",
+            r(rw::Height), "D00L01", 0);
+    WRTOK5(e, 99, "6", 0, line, 0, "E00A8100", r(rw::Spacing), "D00L01", 0, "E00L0000",
+           r(rw::RingCount));
+    WRTOK6(e, 99, "6", 0, line, 0, "E00L3300", r(rw::FactorB), "E00L7700", r(rw::FactorA), "W00L05",
+           0, label, 0);
+    WRTOK8(e, 99, "6", 0, line, 0, "E00L3000", r(rw::Is), "E00L3000", r(rw::IsShell), "E00A8100",
+           r(rw::StripWidth), "D00L01", 0, "E00A8200", r(rw::CorrodedT), "D00L01", 0);
+    WRTOK7(e, 99, "6", 0, line, 0, "E00L3000", r(rw::RingInertia), "E00L3000", r(rw::StripInertia),
+           "E00A8100", r(rw::Centroid), "D00L01", 0, "E00L3000", r(rw::Combined));
+    WRTOK6(e, 99, "6", 0, line, 0, "E00L3000", r(rw::Is), "E00L3000", r(rw::RingInertia),
+           "E00L3000", r(rw::IsShell), "E00L3000", r(rw::Combined));
+    if (r(rw::RingInertia) < r(rw::Is) && r(rw::Combined) < r(rw::IsShell)) {
+        const std::string warning(VocabText("V_VVOS", vocS, 1, 82));
+        WRTOK4(e, 99, "6", 0, line, 0, "W00L70", 0, warning, 0);
+    } else {
+        WRTOK4(e, 99, "6", 0, line, 0, "W00L01", 0, " ", 0);
+    }
+    // 5.
+    std::array<char, 1> reply{' '};
+    PAGEIO(e, pageCode, "V_AC0067", std::string_view(line.data(), line.size()),
+           std::string_view(e.report.lines.secondLine.data(), e.report.lines.secondLine.size()),
+           reply);
 }
 
 }  // namespace kalvo

@@ -5,6 +5,7 @@
 // shell strip of width 1.1 sqrt(Do ts) (I's = ... / 10.9).
 
 #include <cstdint>
+#include <string_view>
 
 namespace kalvo {
 
@@ -15,5 +16,13 @@ struct Engine;
 // master cells of slot 184 (183) and posts messages 343 and 511 under that component when
 // a given ring is too small.
 void STFRNG(Engine& e, std::int64_t component);
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+// RSTRNG: the stiffening-ring block of the external-pressure report (page "V_AC0067") from
+// the shell's stored record in CompRecIn; a page code beginning with "D" starts a new page.
+void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t count1, std::int64_t count2);
 
 }  // namespace kalvo

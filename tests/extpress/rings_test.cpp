@@ -12,11 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress_setup.h"
+#include "support/fakes/page_recorder.h"
 #include "support/record_writer.h"
 
 namespace kalvo {
@@ -98,6 +102,40 @@ TEST_F(Rings, NoSpacingNoRing) {
     STFRNG(b.e, slot::Shell);
     EXPECT_EQ(r(126), 0.f);
     EXPECT_FALSE(b.tree.host.logs.empty());
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+TEST(RingReport, PageOfTwentyEightFields) {
+    struct Case {
+        int units;
+        const char* label;
+    };
+    for (const Case& c : {Case{2, "MM**4"}, Case{1, "in**4"}}) {
+        SCOPED_TRACE(c.label);
+        test::Bench b;
+        b.fresh(c.units);
+        test::PageRecorder pages;
+        b.e.platform.setPages(&pages);
+        CompRecord& r = b.e.store.in;
+        r(135) = 0.367732f;  // Is above the ring's inertia, I's above I': the warning line
+        r(136) = 0.472316f;
+        r(138) = 0.020833f;
+        r(148) = 0.20565f;
+        RSTRNG(b.e, "D", 0, 0);
+        b.e.platform.setPages(nullptr);
+        ASSERT_EQ(pages.pages.size(), 1u);
+        const std::string& line = pages.pages[0].valueLine;
+        EXPECT_EQ(pages.pages[0].key.substr(0, 8), "V_AC0067");
+        const auto end = line.find('\x19');
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(std::count(line.begin(), line.begin() + static_cast<long>(end), '\x03'), 28);
+        EXPECT_NE(line.find(c.label), std::string::npos);
+    }
 }
 
 }  // namespace
