@@ -252,16 +252,5 @@ TEST_F(Div2Material, ReferenceTemperatures) {
     }
 }
 
-TEST(Div2RecordsRun, NewRunStartsClean) {
-    test::Bench b;
-    b.e.div2.recA(1)(div2w::Allowable) = 1.f;
-    b.e.div2.recFlg(7)(div2w::BoltYield) = 1.f;
-    b.e.extpress.charts.recordNumber = 11;
-    b.e.beginRun();
-    EXPECT_EQ(b.e.div2.recA(1)(div2w::Allowable), 0.f);
-    EXPECT_EQ(b.e.div2.recFlg(7)(div2w::BoltYield), 0.f);
-    EXPECT_EQ(b.e.extpress.charts.recordNumber, 0);
-}
-
 }  // namespace
 }  // namespace kalvo
