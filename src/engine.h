@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "extpress/state.h"
 #include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"
@@ -56,6 +57,9 @@ struct Engine {
     TubesheetState tubesheets;  // values the tubesheet drivers leave
     BundleState bundle;        // the tube layout block
     SupportsState supports;    // values the support steps leave
+    // External pressure: the chart factors' record cache; the Division 2 material records.
+    ExtPressState extpress;
+    Div2Records div2;
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

@@ -703,3 +703,79 @@ inline constexpr long FirstLayoutList = 21002;
 inline constexpr long LastLayoutList = 21007;
 
 }  // namespace kalvo::in::file
+
+// ---- Division 2 material records: the user's values that replace looked-up ones ----
+// A cell above 0 (any non-zero cell for the body flanges) replaces the value looked up.
+namespace kalvo::in::div2 {
+// Cylinders 1, 2, 3, 4 and the kettle shell cylinder 127: allowable stress, modulus
+// (10^6 psi or 10^3 stress units), yield strength, Poisson's ratio.
+struct CylinderOverrides {
+    long stress, modulus, yield, poisson;
+};
+inline constexpr std::array<CylinderOverrides, 5> kCylinders = {{
+    {1287, 1289, 1288, 1291},  // shell
+    {1292, 1294, 1293, 1296},  // front head cylinder
+    {1599, 1601, 1602, 1603},  // rear head cylinder
+    {1514, 1512, 1505, 1513},  // shell cover cylinder
+    {4010, 4012, 4011, 4014},  // kettle shell cylinder
+}};
+// Covers 5, 6, 7: allowable stress, modulus, yield strength.
+struct CoverOverrides {
+    long stress, modulus, yield;
+};
+inline constexpr std::array<CoverOverrides, 3> kCovers = {{
+    {1325, 1316, 1318},
+    {1321, 1323, 1322},
+    {1507, 1512, 1508},
+}};
+inline constexpr long TubesheetStress = 144;  // both tubesheets
+inline constexpr long TubesheetYield = 1297;
+inline constexpr long TubeStress = 145;
+inline constexpr long TubeModulus = 1494;
+inline constexpr long TubeYield = 1493;
+inline constexpr long TubeTemperature = 22;  // design temperature of the tube records
+inline constexpr long KettleReducerStress = 4015;
+inline constexpr long KettleReducerYield = 4016;
+inline constexpr long KettleReducerModulus = 4017;
+inline constexpr long KettleReducerPoisson = 4019;
+inline constexpr long TubeSideFlangeTemperature = 599;
+inline constexpr long ShellSideFlangeTemperature = 587;
+inline constexpr long FlangeLayoutCell = 202;  // 4 or 6: flange 18 takes the mean temperatures
+inline constexpr long FlangeReset1679 = 1679;  // reset to 0 by flange 17 when it holds 1
+// Body flanges 17 to 23 (0: no override cell).
+struct FlangeOverrides {
+    long stress, yieldHot, yieldAmbient, boltStress, boltStressAmbient, gasket1, gasket2,
+        gasket3;
+};
+inline constexpr std::array<FlangeOverrides, 7> kFlanges = {{
+    {0, 2942, 2952, 1552, 2972, 3416, 3426, 3286},
+    {1520, 2946, 2956, 1556, 2976, 3420, 3430, 3290},
+    {1515, 2941, 2951, 1551, 2971, 3415, 3425, 3285},
+    {1521, 2947, 2957, 1557, 2977, 3421, 3431, 3291},
+    {0, 2943, 2953, 1553, 2973, 3417, 3427, 3287},
+    {1518, 2944, 2954, 1554, 2974, 3418, 3428, 3288},
+    {1519, 2945, 2955, 1555, 2975, 3419, 3429, 3289},
+}};
+// Under the design-load option these cells hold the shear forces of load cases 1 to 10.
+inline constexpr long FirstLoadCaseShear = 2938;
+inline constexpr long LastLoadCaseShear = 2947;
+}  // namespace kalvo::in::div2
+
+// ---- Kettle reducer geometry of the Division 2 external-pressure check ----
+namespace kalvo::in {
+inline constexpr long KettleKnuckleSelector = 1619;  // 1 large-end, 2 small-end, 3 both knuckles
+inline constexpr long KettleLargeKnuckle = 1620;     // knuckle radius at the large end
+inline constexpr long KettleSmallKnuckle = 1621;     // knuckle radius at the small end
+inline constexpr long KettleAxialLength = 557;       // above 0: the reducer's axial length
+}  // namespace kalvo::in
+
+// ---- Design loads of the shell's combined-load buckling check ----
+namespace kalvo::in {
+inline constexpr long DesignLoadForce1 = 2908;    // axial forces of load cases 1 to 10
+inline constexpr long DesignLoadMoment1 = 2918;   // bending moments of load cases 1 to 10
+inline constexpr long DesignLoadTorsion1 = 2928;  // torsional moments of load cases 1 to 10
+inline constexpr long DesignLoadShear1 = 2938;    // shear forces of load cases 1 to 10
+// Design loads: not 2 takes the wind and seismic moments; 3 leaves out the seismic
+// moment, 4 the wind moment (the same cell as the test-conditions flag).
+inline constexpr long DesignLoadSelection = 97;
+}  // namespace kalvo::in

@@ -172,6 +172,13 @@ inline constexpr MasterCell RearHeadType{1, 3};       // rear head type code
 inline constexpr MasterCell TubeProjFront{12, 37};    // tube projection beyond the front
 inline constexpr MasterCell TubeProjRear{14, 37};     //   and the rear tubesheet
 inline constexpr MasterCell TubeHoleDiameter{19, 39};  // tube hole diameter of the tubesheets
+// Division 2 material records: the reference (ambient) temperatures of the two sides
+// (0: not given) and the design temperatures.
+inline constexpr MasterCell ShellSideRefTemperature{12, 128};  // cell 2328
+inline constexpr MasterCell TubeSideRefTemperature{13, 128};   // cell 2528
+inline constexpr MasterCell ShellSideDesignTemp{5, 124};       // cell 924
+inline constexpr MasterCell TubeSideDesignTemp{5, 125};        // cell 925
+inline constexpr MasterCell TubesheetDesignTemp{1, 129};       // cell 129
 }  // namespace mcell
 
 class MasterArray {

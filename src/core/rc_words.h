@@ -133,3 +133,13 @@ namespace kalvo::rc {
 inline constexpr long StandardSaddles = StdLab(114);  // word 214: 1 takes the saddles of the
                                                       //   standard horizontal saddle file
 }  // namespace kalvo::rc
+
+// ---- External-pressure charts ----
+namespace kalvo::rc {
+inline constexpr long PressureFactor = 98;  // 1; 0.006894757 SI; 0.00070307 metric
+inline constexpr long StressFactor = 99;    // psi to the run's stress unit: 1; 0.006894757 SI;
+                                            //   0.00070307 metric
+// Word 135 of the standard label record: what the chart factors do when no chart holds
+// the material: 0 no value (message 523), 1 ask for B, 2 B = 0 with the material's modulus.
+inline constexpr long ChartFallbackMode = StdLab(135);  // word 235
+}  // namespace kalvo::rc

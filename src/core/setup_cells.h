@@ -87,8 +87,6 @@ inline constexpr long LabelLength = 31, LabelMass = 32;
 inline constexpr long LabelDensitySi = 33, LabelMassSi = 34, LabelLengthSi = 35;
 inline constexpr long MassFactor = 96;        // lb to kg
 inline constexpr long TempDiffFactor = 97;    // deg C to deg F
-inline constexpr long PressureFactor98 = 98;  // psi to the run's stress unit
-inline constexpr long PressureFactor99 = 99;
 inline constexpr long StdWord175 = 175;  // a word of the standard label record
 }  // namespace word
 

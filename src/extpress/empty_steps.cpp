@@ -3,9 +3,4 @@
 
 #include "extpress/steps.h"
 
-namespace kalvo {
-
-void BKMATL(Engine&) {}
-void V_CMBLOD(Engine&) {}
-
-}  // namespace kalvo
+namespace kalvo {}  // every step of the area is built

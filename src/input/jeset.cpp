@@ -138,7 +138,7 @@ void V_RTSET(Engine& e) {
         tubeClass = kFull;
         bothFlag = true;
     }
-    const float psi = rc(setup::word::PressureFactor99);
+    const float psi = rc(rc::StressFactor);
     if (in(in::ShellSideService) == kBoilerService &&
         rc(rc::ShellSideDesignPressure) / psi > kBoilerPsi) {
         shellClass = kFull;

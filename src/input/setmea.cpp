@@ -42,8 +42,8 @@ constexpr UnitWord kUnitWords[] = {
     {Step38, 1.f, 25.f},                    // 1 in, 25 mm
     {MassFactor, 1.f, 0.4536f},             // lb to kg
     {TempDiffFactor, 1.f, 1.8f},            // deg C difference to deg F
-    {PressureFactor98, 1.f, 0.006894757f},  // psi to N/mm2
-    {PressureFactor99, 1.f, 0.006894757f},
+    {rc::PressureFactor, 1.f, 0.006894757f},  // psi to N/mm2
+    {rc::StressFactor, 1.f, 0.006894757f},
     {rc::LengthUnitsPerInch, 1.f, 25.4f},  // in to mm
 };
 constexpr float kPsiToKgfMm2 = 0.00070307f;  // psi to kgf/mm2 (metric runs)
@@ -97,8 +97,8 @@ void V_SETMEA(Engine& e) {
     } else {
         rc(rc::UnitSystem) = static_cast<float>(u);
         if (u == code::value(code::UnitSystem::Metric)) {
-            rc(PressureFactor98) = kPsiToKgfMm2;
-            rc(PressureFactor99) = kPsiToKgfMm2;
+            rc(rc::PressureFactor) = kPsiToKgfMm2;
+            rc(rc::StressFactor) = kPsiToKgfMm2;
         }
     }
 

@@ -142,7 +142,7 @@ class Warn {
                            rc(rc::LengthUnitsPerInch);
         const float pMax =
             std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
-            rc(setup::word::PressureFactor98);
+            rc(rc::PressureFactor);
         const bool asme = code_ == code::real(code::DesignCode::Asme);
         if (!noBundle_ && selector_ != 4.f) {
             if (asme && (dMax > 100.f || dMax * pMax > 100000.f || pMax > 3000.f))

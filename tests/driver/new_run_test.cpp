@@ -519,6 +519,25 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(r.e.shell.cylinder.ug16Done);
          for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.compMatList(s), 0.f) << s;
      }},
+    {"external pressure: chart record cache, Division 2 records, combined-load results",
+     [](Bench& r) {
+         r.e.extpress.charts.recordNumber = 11;
+         r.e.extpress.charts.record.curves = 2;
+         r.e.div2.recA(1)(div2w::Allowable) = 20000.f;
+         r.e.div2.recFlg(7)(div2w::BoltYield) = 105000.f;
+         r.e.div2.tube.setMaterial(1109);
+         r.e.extpress.combinedLoads.computed = true;
+         r.e.extpress.combinedLoads.Fxa = 19000.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.extpress.charts.recordNumber, 0);
+         EXPECT_EQ(r.e.extpress.charts.record.curves, 0);
+         EXPECT_EQ(r.e.div2.recA(1)(div2w::Allowable), 0.f);
+         EXPECT_EQ(r.e.div2.recFlg(7)(div2w::BoltYield), 0.f);
+         EXPECT_EQ(r.e.div2.tube.material(), 0);
+         EXPECT_FALSE(r.e.extpress.combinedLoads.computed);
+         EXPECT_EQ(r.e.extpress.combinedLoads.Fxa, 0.f);
+     }},
     {"change-code include state, page and unit value",
      [](Bench& r) {
          r.e.changeCodes.including = true;

@@ -695,7 +695,7 @@ TEST(Rtset, FullRadiographyAndHeatTreatment) {
         SCOPED_TRACE(c.why);
         Bench b;
         b.e.run.rc(rc::ShellSideDesignPressure) = c.shellPressure;
-        b.e.run.rc(setup::word::PressureFactor99) = 1.f;
+        b.e.run.rc(rc::StressFactor) = 1.f;
         for (const auto& [id, v] : c.inputs) b.e.input.cell(id) = v;
         b.set(c.in);
         EXPECT_EQ(b.messages(V_RTSET), c.lines);

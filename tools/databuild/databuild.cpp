@@ -1,4 +1,5 @@
 #include "databuild.h"
+#include "extcharts.h"
 #include "flangetables.h"
 
 #include <bit>
@@ -379,7 +380,9 @@ std::string formatDiagnostics(const std::string& sourcePath, const std::vector<D
 int buildFile(const std::string& sourcePath, const std::string& outputPath, std::string& err) {
     std::string text;
     if (!readWholeFile(sourcePath, text, err)) return 2;
-    const BuildResult r = isTableSource(text) ? buildTableFile(text) : buildDirectFile(text);
+    const BuildResult r = isMaterialChartSource(text) ? buildMaterialChartFile(text)
+                          : isTableSource(text)       ? buildTableFile(text)
+                                                      : buildDirectFile(text);
     if (!r.ok()) {
         err += formatDiagnostics(sourcePath, r.errors);
         return 1;

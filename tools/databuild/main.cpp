@@ -8,6 +8,7 @@
 //   kalvo_databuild bank SOURCE INDEX PROPERTY   a material databank pair (databank.h)
 //   kalvo_databuild dump SOURCE MATERIAL         one material's record of a databank
 //   kalvo_databuild keywords SOURCE OUTPUT.cpp   the change-code keyword table as C++
+//   kalvo_databuild geochart SOURCE OUTPUT.cpp   the external-pressure geometric chart as C++
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -18,6 +19,7 @@
 
 #include "databank.h"
 #include "databuild.h"
+#include "extcharts.h"
 #include "keywords.h"
 #include "pages.h"
 
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "keywords") {
         std::string err;
         const int rc = kalvo::databuild::buildKeywordFile(argv[2], argv[3], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 4 && std::string(argv[1]) == "geochart") {
+        std::string err;
+        const int rc = kalvo::databuild::buildGeoChartFile(argv[2], argv[3], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }

@@ -1,0 +1,82 @@
+#pragma once
+// External pressure, buckling and conical transitions: what the chart factors keep from
+// one call to the next within a run, and the Division 2 material records.
+
+#include <array>
+#include <cstdint>
+
+#include "extpress/div2records.h"
+
+namespace kalvo {
+
+// ChartRecord: one record of the material chart file V_EXPCHR.PDA (1088 bytes,
+// little-endian): the (A, B psi) points of up to 10 curves, 120 points in all, curve 1
+// first; the curve parameters (deg F, or yield strength in psi for chart 103); the modulus
+// of each curve (10^6 psi; 0: not given); the curve count (0: no data); the points of each
+// curve; the B limit (psi).
+struct ChartRecord {
+    std::array<float, 120> a{};
+    std::array<float, 120> b{};
+    std::array<float, 10> parameter{};
+    std::array<float, 10> modulus{};
+    std::int32_t curves = 0;
+    std::array<std::int32_t, 10> points{};
+    float bLimit = 0.f;
+};
+static_assert(sizeof(ChartRecord) == 1088);
+
+// The chart factors' memory of the run: the record last read (number 0: none) and the
+// chart number of the last call.
+struct ChartCache {
+    std::int64_t recordNumber = 0;
+    ChartRecord record{};
+    std::int64_t lastChart = 0;
+};
+
+// The shell's buckling check under the combined design loads: what the Division 2
+// buckling report prints. Combination c = 1..8 at index c - 1, pressure case j at index
+// j - 1 (1 internal, 2 external), bending sign s at index s - 1 (1 +, 2 -).
+struct CombinedLoadResults {
+    template <typename T>
+    using PerCase = std::array<std::array<T, 2>, 8>;                     // [c][j]
+    using PerSign = std::array<std::array<std::array<float, 2>, 2>, 8>;  // [c][j][s]
+    using PerComb = std::array<float, 8>;  // [c]: the external-pressure case
+
+    bool computed = false;
+    // Combination loads.
+    PerCase<float> pressure{}, force{}, moment{}, torsion{}, shear{};
+    // Stresses.
+    PerSign hoop{}, axial{}, tau{}, sigma1{}, sigma2{}, sigma3{}, equivalent{};
+    PerCase<float> fa{}, fb{}, fv{};
+    // Allowable stresses and their factors.
+    float Fxa1 = 0.f, Fxa = 0.f, Fxe = 0.f, Fca = 0.f, Fba = 0.f, Fve = 0.f, Fva = 0.f;
+    float lambdaC = 0.f, Cx = 0.f, Cxe = 0.f, Cv = 0.f, alphaV = 0.f, etaV = 0.f, gamma = 0.f;
+    float FS = 0.f, Fha = 0.f;
+    // External-pressure interaction and interaction ratios (external pressure case).
+    float C2 = 0.f, Fe = 0.f;
+    PerComb C1{}, C3{}, C4{}, C5{}, Fxha{}, Fhxa{}, Fah{}, Fbha{}, Fhba{}, Fvha{}, Fhva{};
+    PerComb Ks{}, delta{}, ratio{}, ratioNoPressure{};
+    // Governing values: per family (Fah, Fbha, Fhba, Fvha, Fhva) and pressure case the
+    // maximum and the combinations that reach it; per sign and pressure case the
+    // combination with the largest equivalent stress.
+    struct Governing {
+        std::array<float, 2> max{};
+        std::array<std::array<bool, 8>, 2> reached{};
+    };
+    std::array<Governing, 5> governing{};
+    std::array<std::array<int, 2>, 2> equivalentCombination{};  // [j][s]: 1..8
+    // Geometry.
+    float Do = 0.f, t = 0.f, c = 0.f, D = 0.f, Dc = 0.f, tc = 0.f, R = 0.f, Rm = 0.f;
+    float reinforcement1 = 0.f, reinforcement2 = 0.f, A = 0.f, Z = 0.f, fh = 0.f, fxp = 0.f;
+    float rg = 0.f, Mx = 0.f, K = 0.f, Lu = 0.f, Ew = 0.f;
+    // Shape tolerance (for the report only).
+    float c1 = 0.f, d1 = 0.f, n = 0.f, Lec = 0.f, ec = 0.f, e = 0.f, e0 = 0.f, Le = 0.f, Fq = 0.f,
+          FqValue = 0.f;
+};
+
+struct ExtPressState {
+    ChartCache charts;
+    CombinedLoadResults combinedLoads;
+};
+
+}  // namespace kalvo
