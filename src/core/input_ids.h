@@ -329,6 +329,14 @@ inline constexpr long KettleRingMaterial = 1642;
 inline constexpr long KettleRingLength = 1645;
 inline constexpr long KettleRingValue = 1646;
 
+
+// Conical covers (V_VCOVX): the small end's diameters given for the front (278, 279) and
+// rear (328, 329) cover; a positive one wins over the axial nozzle's.
+inline constexpr long FrontConeSmallOD = 278;
+inline constexpr long FrontConeSmallID = 279;
+inline constexpr long RearConeSmallOD = 328;
+inline constexpr long RearConeSmallID = 329;
+
 }  // namespace kalvo::in
 
 // Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and

@@ -81,6 +81,12 @@ constexpr long ThicknessGroup(long g, long type) { return StdMtlFirst - 1 + 20 *
 inline constexpr long TurningEfficiency = 601;   // shop turning efficiency (N_STDOPR)
 inline constexpr long DrillingEfficiency = 602;  // shop drilling efficiency (N_STDOPR)
 
+
+// Heads and covers (V_VCOVX): the stress factor and the default head proportions.
+inline constexpr long StressFactor = 99;        // the run's stress unit per psi
+inline constexpr long HeadEllipseRatio = 164;   // default ellipse ratio D/2h (2)
+inline constexpr long HeadCrownPercent = 165;   // default crown radius, % of the diameter (100)
+inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of the diameter (6)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for
