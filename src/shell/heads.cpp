@@ -579,19 +579,24 @@ Next actualThickness(Call& k) {
             return Next::Restart;
         }
     }
-    if (!(k.givenS > 0.f) && w.replacements < kMaxMaterialReplacements) {
-        const float byThickness = propWord1(e, propcode::ForThickness, w.material, k.T, w.t, w.Do);
-        if (byThickness > 0.f && byThickness != w.material) {
-            ++w.replacements;
-            w.material = byThickness;
-            return Next::Restart;
+    if (k.givenS > 0.f) return Next::Go;
+    // A thickness-dependent material, at most ten times in one call: data that keep naming
+    // another material end there with the material in hand.
+    auto replace = [&](float offered) {
+        if (!(offered > 0.f) || offered == w.material) return false;
+        if (w.replacements >= kMaxMaterialReplacements) {
+            status(e, k.comp, "material keeps being replaced; designed with the material in hand");
+            return false;
         }
-        const float bySize = propWord1(e, propcode::ForSize, w.material, k.T, w.t, w.Do);
-        if (bySize > 0.f && bySize != w.material) {
-            ++w.replacements;
-            w.material = k.material = bySize;
-            return Next::Restart;
-        }
+        ++w.replacements;
+        w.material = offered;
+        return true;
+    };
+    if (replace(propWord1(e, propcode::ForThickness, w.material, k.T, w.t, w.Do)))
+        return Next::Restart;
+    if (replace(propWord1(e, propcode::ForSize, w.material, k.T, w.t, w.Do))) {
+        k.material = w.material;
+        return Next::Restart;
     }
     return Next::Go;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -35,6 +36,8 @@ using test::caseTrace;
 constexpr long kPlate = 301;     // class 51 plate, carbon steel, allowable 17500 psi everywhere
 constexpr long kRoom25k = 302;   // class 51 plate whose allowable is 25000 psi
 constexpr long kBuckling = 303;  // modulus 29 (10^6 psi) and yield 30000 psi
+constexpr long kCycleA = 304;    // class 51; its thickness replacement is kCycleB
+constexpr long kCycleB = 305;    //   and that one's is kCycleA
 
 // The 25 arguments of one head design.
 struct Args {
@@ -56,6 +59,10 @@ class Heads : public ::testing::Test {
         material(kPlate, 17500.f);
         material(kRoom25k, 25000.f);
         material(kBuckling, 17500.f);
+        material(kCycleA, 17500.f);
+        material(kCycleB, 17500.f);
+        lib_.materials[kCycleA].values[propcode::ForThickness] = kCycleB;
+        lib_.materials[kCycleB].values[propcode::ForThickness] = kCycleA;
         lib_.materials[kBuckling].values[propcode::Modulus] = 29.f;
         lib_.materials[kBuckling].values[propcode::Yield] = 30000.f;
         e().platform.setPropertySource(&lib_);
@@ -491,6 +498,21 @@ TEST_F(Heads, NoAllowableStressEndsTheDesign) {
     const auto lines = messages();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 31), "Message,Warning; 234; 5;301.000");
+}
+
+TEST_F(Heads, MaterialReplacementsEndAfterTen) {
+    // Two materials that name each other for the thickness: ten replacements, then the
+    // design ends with the material it has (ten swaps from A end on A).
+    Args a = head(7.f, 0.f, 150.f);
+    a.S = 0.f;
+    a.mat = kCycleA;
+    run(a);
+    EXPECT_EQ(word(headrec::MaterialUsed), static_cast<float>(kCycleA));
+    EXPECT_EQ(word(headrec::Thickness), 0.25f);
+    EXPECT_EQ(std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
+                            [](const std::string& l) { return l.find("keeps being replaced") !=
+                                                              std::string::npos; }),
+              1);
 }
 
 TEST_F(Heads, TorisphericalSearchEndsWhenNoThicknessCarriesThePressure) {
