@@ -647,6 +647,12 @@ inline constexpr long NoCodeFlangedExtension = 1638;  // 1: no code flanged-exte
                                                       //   (the input FrontTubesheetType2 reads)
 inline constexpr long SaddleShearOption = 1195;       // 2: the shell's tangential shear
                                                       //   stresses of the other location
+// Conical covers (V_VCOVX): the small end's diameters given for the front (278, 279) and
+// rear (328, 329) cover; a positive one wins over the axial nozzle's.
+inline constexpr long FrontConeSmallOD = 278;
+inline constexpr long FrontConeSmallID = 279;
+inline constexpr long RearConeSmallOD = 328;
+inline constexpr long RearConeSmallID = 329;
 
 }  // namespace kalvo::in
 

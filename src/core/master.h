@@ -50,6 +50,24 @@ inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c):
 inline constexpr long CladdingMaterial = 25;   // cladding material number of a component
 inline constexpr long GivenCircEfficiency = 29;  // given circumferential joint efficiency
                                                  //   (components 1 to 4 and 127)
+// Heads and covers under internal pressure (V_VCOVX, ENDTHK, WEFC).
+inline constexpr long HeadActualThk = 24;       // of a cover slot: the actual thickness of a RUVOZ
+                                                //   ellipsoidal head, read back by ENDTHK
+inline constexpr long CylinderAllowance = 17;   // of a cylinder slot: the allowance off its wall
+                                                //   and onto its inside diameter (flat ends)
+inline constexpr long NozzleAxial = 5;          // of a nozzle neck: 1 front, 9 rear axial nozzle
+inline constexpr long NozzleAngle = 7;          // of a nozzle neck: 360 on the head's axis
+inline constexpr long ConeSmallEndID = 8;       // of slots 5 and 6: the conical cover's small end
+inline constexpr long HeadPipeMark = 23;        // of a cover slot: 14 when of a pipe material
+inline constexpr long KnuckleOverride = 16;     // of slot::CladdingRatio(c): a knuckle radius
+inline constexpr long CrownOverride = 17;       // of slot::CladdingRatio(c): a crown radius
+inline constexpr long PercentDiameter = 23;     // of slot c + 3: the diameter of the percentages
+inline constexpr long DomeCrownRadius = 19;     // of slots 71 to 79: crown radius R_b - c
+inline constexpr long DomeKnuckleRadius = 20;   // of slots 71 to 79: knuckle radius r_b - c
+inline constexpr long KettleAllowance = 10;     // of slot 126: the reducer's allowance
+inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
+inline constexpr long HeadCalcThk = 30;         // of a cover slot: positive, the actual thickness
+                                                //   counts as available (thin-head buckling)
 }  // namespace col
 
 // A single master cell named by its column and slot.

@@ -83,6 +83,12 @@ constexpr long ThicknessGroup(long g, long type) { return StdMtlFirst - 1 + 20 *
 inline constexpr long TurningEfficiency = 601;   // shop turning efficiency (N_STDOPR)
 inline constexpr long DrillingEfficiency = 602;  // shop drilling efficiency (N_STDOPR)
 
+
+// Heads and covers (V_VCOVX): the stress factor and the default head proportions.
+inline constexpr long StressFactor = 99;        // the run's stress unit per psi
+inline constexpr long HeadEllipseRatio = 164;   // default ellipse ratio D/2h (2)
+inline constexpr long HeadCrownPercent = 165;   // default crown radius, % of the diameter (100)
+inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of the diameter (6)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for
@@ -137,8 +143,6 @@ inline constexpr long StandardSaddles = StdLab(114);  // word 214: 1 takes the s
 // ---- External-pressure charts ----
 namespace kalvo::rc {
 inline constexpr long PressureFactor = 98;  // 1; 0.006894757 SI; 0.00070307 metric
-inline constexpr long StressFactor = 99;    // psi to the run's stress unit: 1; 0.006894757 SI;
-                                            //   0.00070307 metric
 // Word 135 of the standard label record: what the chart factors do when no chart holds
 // the material: 0 no value (message 523), 1 ask for B, 2 B = 0 with the material's modulus.
 inline constexpr long ChartFallbackMode = StdLab(135);  // word 235

@@ -215,17 +215,9 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
     // Picture references: "<...>", and when no '<' is left, "{...}".
     const std::string_view h(header.data(), header.size());
     for (std::size_t pos = 0;;) {
-        std::size_t open = h.find('<', pos);
-        char close = '>';
-        if (open == std::string_view::npos) {
-            open = h.find('{', pos);
-            close = '}';
-        }
-        if (open == std::string_view::npos) break;
-        const std::size_t end = h.find(close, open + 1);
-        if (end == std::string_view::npos) break;
-        pictureList.append(h.substr(open, end - open + 1));
-        pos = end + 1;
+        const auto ref = nextPictureReference(h, pos);
+        if (!ref) break;
+        pictureList.append(*ref);
     }
     if (!display) LoadPictures(e, pictureList);
 

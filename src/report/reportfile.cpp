@@ -12,6 +12,7 @@
 
 #include "engine.h"
 #include "platform/recfile/recfile.h"
+#include "report/pictures.h"
 
 namespace kalvo {
 
@@ -133,18 +134,10 @@ bool isDrawingName(std::string_view name) {
 void writePictureLines(Engine& e, std::FILE* f, const PageCells& text, const PageCells& markers,
                        std::string_view list) {
     for (std::size_t pos = 0;;) {
-        std::size_t open = list.find('<', pos);
-        char close = '>';
-        if (open == std::string_view::npos) {
-            open = list.find('{', pos);
-            close = '}';
-        }
-        if (open == std::string_view::npos) return;
-        const std::size_t end = list.find(close, open + 1);
-        if (end == std::string_view::npos) return;
-        pos = end + 1;
+        const auto found = nextPictureReference(list, pos);
+        if (!found) return;
 
-        auto ref = parsePictureRef(list.substr(open + 1, end - open - 1));
+        auto ref = parsePictureRef(found->substr(1, found->size() - 2));
         if (!ref) continue;
         const int counter = rowsNotWritten(text, markers, ref->r1);
         ref->r1 -= counter;

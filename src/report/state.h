@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/block.h"
+#include "platform/graphics/graphics.h"
 
 namespace kalvo {
 
@@ -140,6 +142,23 @@ struct RichDocumentState {
     std::vector<std::string> sections;
 };
 
+// Page pictures: a picture of a page and the table of the page's pictures (at most 10).
+// Kinds: 0 empty, 1 enhanced metafile, 2 placeable Windows metafile, 3 plain Windows
+// metafile, 4 drawing. Cells are page cells (row - 1) x 80 + (column - 1) plus an offset.
+struct PictureEntry {
+    std::int32_t kind = 0;
+    std::int32_t firstCell = 0, lastCell = 0;
+    GfxRect rect{};
+    std::optional<Metafile> metafile;
+    PlaceableHeader header{};
+    DrawingDescriptor drawing;
+};
+struct PictureTable {
+    static constexpr int kEntries = 10;
+    std::array<PictureEntry, kEntries> entries{};
+    int count = 0;
+};
+
 struct ReportState {
     TokenState tokens;
     RptLineBuf lines;
@@ -149,6 +168,7 @@ struct ReportState {
     PageLayerState pageLayer;
     bool droppedPagesLogged = false;  // the status log has said this run's pages are dropped
     RichDocumentState richDocument;   // the rich-text report of the run
+    PictureTable pictures;            // the pictures of the page in hand
 };
 
 }  // namespace kalvo

@@ -2,7 +2,10 @@
 // Shells, heads and covers: the work values of the design routines, kept from one restart
 // of a design to the next within one call and cleared when a call begins.
 
+#include <array>
 #include <cstdint>
+
+#include "core/block.h"
 
 namespace kalvo {
 
@@ -49,8 +52,67 @@ struct CylinderWork {
     bool radiusRestarted = false;  // the Division 2 inside-radius restart has run
 };
 
+// Work values of one head or cover design under internal pressure (V_VCOVX); cleared when
+// a call begins, kept across the restarts of that call.
+struct CoverWork {
+    long component = 0;
+    float material = 0.f;
+    long cls = 0, type = 0;
+    float tensile = 0.f, thicknessLimit = 0.f;
+    bool pipe = false;
+    float tol = 0.f;
+    float S = 0.f, S0 = 0.f, Sc = 0.f, Ssh = 0.f, Tc = 0.f, Scl = 0.f, q = 1.f;
+    float E = 0.f, L = 0.f, startL = 0.f;
+    bool raised = false;  // the joint rules raised the level for the actual thickness
+    float c = 0.f, tg = 0.f, ax = 0.f, tcl = 0.f;
+    long cladOption = 0;
+    float Do = 0.f, Di = 0.f;
+    float treq = 0.f, tE1 = 0.f, tsp = 0.f, tmin = 0.f, tT = 0.f, tp = 0.f, t = 0.f, u = 0.f;
+    float K = 0.f, K1 = 0.f, K2 = 0.f, R = 0.f, r = 0.f, M = 0.f, shape = 0.f;
+    float es = 0.f, ey = 0.f, eb = 0.f, aux = 0.f, beta = 0.f;
+    float mawp = 0.f, map = 0.f;
+    std::int64_t sizeIndex = 0;
+    int replacements = 0;
+};
+
+// The values of a flat end welded to its cylinder that the report's formula page of a front
+// (5) or rear (6) cover prints: the opening diameter, e_a / (D sqrt(P/f_m)), C1 and e_b.
+struct FlatEndValues {
+    float opening = 0.f, ratio = 0.f, c1 = 0.f, eb = 0.f;
+};
+
+// The words of the Division 2 material records that the knuckle check reads and the head
+// design writes, until the records themselves are joined in: per cover (record component
+// - 4, covers 5 to 7) the allowable stress, yield strength and modulus, and the head's
+// crown and knuckle radii and inside diameter; the kettle reducer's allowable stress, yield
+// strength and modulus.
+struct KnuckleRecords {
+    struct Cover {
+        float S = 0.f, Sy = 0.f, Ey = 0.f;
+        float crown = 0.f, knuckle = 0.f, insideD = 0.f;
+    };
+    std::array<Cover, 3> cover{};
+    float kettleS = 0.f, kettleSy = 0.f, kettleEy = 0.f;
+};
+
+// Heads and covers: the work block of the head, cover and cone calculations (word 9 the
+// small-end thickness and word 81 the small-end corroded inside diameter of a conical
+// cover), the work table of the look-up QQQ, and the once-per-run dump of the welded flat
+// end.
+struct HeadState {
+    CoverWork cover;
+    Block<float, 200, "HeadWork"> headWork{};
+    static constexpr long kTablePoints = 25;
+    Block<float, kTablePoints, "QQQ x"> tableX{};
+    Block<float, kTablePoints, "QQQ y"> tableY{};
+    bool wefcDumped = false;
+    std::array<FlatEndValues, 2> flatEnd{};
+    KnuckleRecords knuckle{};
+};
+
 struct ShellState {
     CylinderWork cylinder;
+    HeadState heads;
 };
 
 }  // namespace kalvo

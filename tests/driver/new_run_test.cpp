@@ -538,6 +538,44 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(r.e.extpress.combinedLoads.computed);
          EXPECT_EQ(r.e.extpress.combinedLoads.Fxa, 0.f);
      }},
+    // Heads and covers, and the page pictures.
+    {"shell head work, head tables, flat-end values and the WEFC dump mark",
+     [](Bench& r) {
+         HeadState& h = r.e.shell.heads;
+         h.cover.treq = 0.5f;
+         h.cover.raised = true;
+         h.headWork(9) = 1.f;
+         h.tableX(1) = 3.f;
+         h.wefcDumped = true;
+         h.flatEnd[0].c1 = 0.4f;
+         h.knuckle.cover[0].S = 20000.f;
+     },
+     [](Bench& r) {
+         const HeadState& h = r.e.shell.heads;
+         EXPECT_EQ(h.cover.treq, 0.f);
+         EXPECT_FALSE(h.cover.raised);
+         EXPECT_EQ(h.headWork(9), 0.f);
+         EXPECT_EQ(h.tableX(1), 0.f);
+         EXPECT_FALSE(h.wefcDumped) << "the dump is written once per run";
+         EXPECT_EQ(h.flatEnd[0].c1, 0.f);
+         EXPECT_EQ(h.knuckle.cover[0].S, 0.f);
+     }},
+    {"page pictures",
+     [](Bench& r) {
+         PictureTable& t = r.e.report.pictures;
+         t.count = 2;
+         t.entries[0].kind = 4;
+         t.entries[0].drawing.records.resize(3);
+         t.entries[1].kind = 2;
+         t.entries[1].metafile = Metafile{MetafileKind::Windows, {1, 2, 3}};
+     },
+     [](Bench& r) {
+         const PictureTable& t = r.e.report.pictures;
+         EXPECT_EQ(t.count, 0);
+         EXPECT_EQ(t.entries[0].kind, 0);
+         EXPECT_TRUE(t.entries[0].drawing.records.empty());
+         EXPECT_FALSE(t.entries[1].metafile.has_value()) << "no metafile bits carry over";
+     }},
     {"change-code include state, page and unit value",
      [](Bench& r) {
          r.e.changeCodes.including = true;

@@ -69,13 +69,7 @@ class Cylinder : public ::testing::Test {
     Engine& e() { return *tree_.e; }
     // A US run under ASME rules of a floating-head unit.
     void us() {
-        test::setUnits(e(), 1);
-        e().run.rc(rc::UnitSystemCopy) = 1.f;
-        e().run.rc(rc::LengthStep) = 0.0625f;
-        e().run.rc(rc::DesignCodeCopy) = 1.f;
-        e().master.M(mcell::DesignCodeSpec) = 1.f;
-        e().master.M(mcell::ExchangerKind) = 2.f;
-        e().master.M(mcell::Edition) = 2019.f;
+        test::setUsAsmeRun(e());
     }
     void si() {
         test::setUnits(e(), 2);
@@ -88,14 +82,7 @@ class Cylinder : public ::testing::Test {
     }
     float word(long w) const { return rec_(cylrec::at(1, w)); }
     // The message lines of the results file.
-    std::vector<std::string> messages() {
-        CloseResultsFile(e());
-        std::vector<std::string> out;
-        std::istringstream in(test::readFile(results_));
-        for (std::string l; std::getline(in, l);)
-            if (l.rfind("Message,", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> messages() { return test::closeAndReadMessages(e(), results_); }
 
     // The first shell: OD 30 in, P 250 psi, S 20000 psi, E 1, c 1/16 in, no TEMA minimum.
     static Args usShell() {

@@ -5,8 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine.h"
+#include "run/results.h"
+#include "support/files.h"
 #include "support/fakes/fake_host.h"
 #include "support/run_tree.h"
 
@@ -18,6 +23,18 @@ inline void setUnits(Engine& e, int system) {
     e.run.rc(rc::UnitSystem) = static_cast<float>(system);
     e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
     e.master.M(mcell::UnitSystem) = static_cast<float>(system);
+}
+
+// A US customary run under ASME rules (Division 1, edition 2019) of a U-tube unit: the
+// run control and master cells the design steps read.
+inline void setUsAsmeRun(Engine& e) {
+    setUnits(e, 1);
+    e.run.rc(rc::UnitSystemCopy) = 1.f;
+    e.run.rc(rc::LengthStep) = 0.0625f;
+    e.run.rc(rc::DesignCodeCopy) = 1.f;
+    e.master.M(mcell::DesignCodeSpec) = 1.f;
+    e.master.M(mcell::ExchangerKind) = 2.f;
+    e.master.M(mcell::Edition) = 2019.f;
 }
 
 // The standard data of the installation (data/pda/N_STDLAB.PDA.txt word 1 and 29,
@@ -32,6 +49,16 @@ inline void setStandardData(Engine& e) {
         e.run.plateSizes(i) = widths[i - 1];
         e.run.plateSizes(stdmtl::kPlateTypes + i) = lengths[i - 1];
     }
+}
+
+// Closes the results file at `path` and returns its message lines.
+inline std::vector<std::string> closeAndReadMessages(Engine& e, const std::string& path) {
+    CloseResultsFile(e);
+    std::vector<std::string> out;
+    std::istringstream in(readFile(path));
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("Message,", 0) == 0) out.push_back(l);
+    return out;
 }
 
 // The message `number` was posted for `component` in this run.

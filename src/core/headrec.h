@@ -1,0 +1,92 @@
+#pragma once
+// Words of the record of a formed head or cover under internal pressure (the write buffer
+// of V_VCOVX: record 1 words 1 to 50, record 2 word 30, record 3 words 11 to 84) and the
+// codes the head design reads. Record r, word w of the buffer is cylrec::at(r, w).
+
+namespace kalvo::headrec {
+
+// Record 1.
+inline constexpr long CorrodedID = 1;       // corroded inside diameter
+inline constexpr long Efficiency = 2;       // joint efficiency
+inline constexpr long Required = 3;         // required thickness t_req
+inline constexpr long Thickness = 4;        // actual thickness t
+inline constexpr long OD = 5;               // outside diameter
+inline constexpr long Stress = 6;           // hot allowable S
+inline constexpr long Mawp = 7;             // maximum allowable pressure, hot and corroded
+inline constexpr long One = 8;              // 1
+inline constexpr long StressAgain = 9;      // S again
+inline constexpr long RequiredE1 = 10;      // required thickness with E = 1, less allowances
+inline constexpr long Cleared11 = 11;       // 0
+inline constexpr long Radiography = 12;     // radiography level L
+inline constexpr long Corrosion = 13;       // corrosion allowance c
+inline constexpr long MaterialUsed = 14;    // material number
+inline constexpr long HeadType = 15;        // head type code
+inline constexpr long SphereThk = 16;       // equivalent-sphere or pass-1 thickness
+inline constexpr long Cleared17 = 17;       // 0
+inline constexpr long CrownRadius = 18;     // R
+inline constexpr long KnuckleRadius = 19;   // r
+inline constexpr long FactorM = 20;         // torispherical factor M
+inline constexpr long Shape = 21;           // shape value after defaults
+inline constexpr long TemaMinimum = 23;     // TEMA minimum thickness
+inline constexpr long RequiredAgain = 24;   // t_req
+inline constexpr long Map = 25;             // maximum allowable pressure, cold and new
+inline constexpr long BetaOrEffective = 26; // RUVOZ: beta; else t - t_cl + t_cl q
+inline constexpr long EndEy = 27;           // RUVOZ: e_y (thin-head buckling: its thickness)
+inline constexpr long EndEb = 28;           // RUVOZ: e_b
+inline constexpr long EndAux = 29;          // RUVOZ: the auxiliary output of the end formulas
+inline constexpr long MatPropFirst = 30;    // 30 to 33: MatProp words 2 to 5
+inline constexpr long BucklingCrown = 34;   // R_b
+inline constexpr long BucklingKnuckle = 35; // r_b
+inline constexpr long EndEs = 36;           // RUVOZ: e_s
+inline constexpr long ShellStress = 37;     // RUVOZ flat ends: Ssh
+inline constexpr long Minimum = 40;         // minimum thickness of the shell-part rule
+inline constexpr long ColdStress = 41;      // cold allowable Sc
+inline constexpr long CrownPlusT = 42;      // R + t
+inline constexpr long UnderTolerance = 43;  // pipe under-tolerance u (else a_x); read: a_x
+inline constexpr long Pressure = 45;        // design pressure P
+inline constexpr long Temperature = 46;     // design temperature
+inline constexpr long DiameterBasis = 47;   // 1 outside diameter given, 2 inside
+inline constexpr long ExtraAllowance = 48;  // the extra allowance
+inline constexpr long FormingAllowance = 49;  // 0 (the caller's forming step fills it)
+
+// Record 2.
+inline constexpr long KnucklePressure = 30;  // the pressure of the knuckle check
+
+// Record 3.
+namespace r3 {
+inline constexpr long CladdingStress = 11;  // allowable stress of the cladding material
+inline constexpr long BucklingCrown = 12;   // R_b
+inline constexpr long RequiredNet = 14;     // t_req less c, extra allowance, u and a_x; knuckle
+                                            //   check: t_k
+inline constexpr long ThinRatio = 19;       // word 36 / R_b
+inline constexpr long Available = 36;       // available thickness
+inline constexpr long Minimum = 37;         // minimum thickness of the shell-part rule
+// Thin-head knuckle buckling, words 13 to 35.
+inline constexpr long BuckleFirst = 13;
+// Knuckle check, words 60 to 84.
+inline constexpr long KnuckleFirst = 60;
+}  // namespace r3
+
+// Slot whose column 16 receives the allowance of a kettle shell's cone small end.
+inline constexpr long kKettleSmallEndSlot = 120;
+// A flat head of a material class below 50 is reported.
+inline constexpr long kFlatHeadMinClass = 50;
+// Shell type code of a kettle shell.
+inline constexpr long kKettleShellCode = 60;
+// Nozzle neck column 5 values of the axial nozzles of the front and rear covers, and the
+// angle of a nozzle on the head's axis.
+inline constexpr long kFrontAxialNozzle = 1;
+inline constexpr long kRearAxialNozzle = 9;
+inline constexpr float kAxialAngle = 360.f;
+// Cover slot column 23 mark of a cover of a pipe material.
+inline constexpr float kPipeCoverMark = 14.f;
+// UG-16(b) service selector: 1 unfired steam boiler (1/4 in), 2 compressed air, steam and
+// water (3/32 in).
+inline constexpr long kServiceSteamBoiler = 1;
+inline constexpr long kServiceAirSteamWater = 2;
+
+// HeadWork words kept by the conical cover calculation.
+inline constexpr long kHeadWorkSmallEndThk = 9;
+inline constexpr long kHeadWorkSmallEndID = 81;
+
+}  // namespace kalvo::headrec
