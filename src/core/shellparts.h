@@ -33,7 +33,20 @@ inline constexpr long OpeningSlotOffset = 10;     // nozzle k keeps its opening 
 inline constexpr long CoverFactorSlotOffset = 3;  // cover c keeps f in slot c + 3
 inline constexpr long GivenSlotOffset = 2;        // jacket s keeps its given values in s - 2
 
+// ---- Slots ----
+inline constexpr long ShellFrontFlange = 21;  // body flanges of the shell at its front and
+inline constexpr long ShellRearFlange = 22;   //   rear end
+inline constexpr long FirstJacket = 115;      // jacket or expansion-element slots 115, 116
+inline constexpr long SecondJacket = 116;
+inline constexpr long NeckFlangeOffset = 20;  // nozzle neck k (61-70): its flange is k + 20
+inline constexpr long CoverCylinderOffset = 3;  // cover c (5-7): its cylinder is c - 3; cylinder
+                                                //   s (2, 3): its cover is s + 3
+inline constexpr long CylinderCoverFlangeOffset = 15;  // cylinder s (2, 3): flange s + 15 at
+inline constexpr long CylinderShellFlangeOffset = 17;  //   its cover, s + 17 at the shell
+
 // ---- Type codes ----
+inline constexpr long kFlatCover = 4, kConicalCover = 6;
+inline constexpr long kEllipsoidal = 2, kTorispherical = 3, kDished = 5, kHemispherical = 7;
 inline constexpr long kJacket = 96;  // slots 115, 116: a jacket
 inline constexpr long kFirstHeadType = 1;
 inline constexpr long kNoSeamUpTo = 100;  // jacket and expansion types 1 to 99 (0 < t < 100)

@@ -49,7 +49,8 @@ float shellFlag(Engine& e, const Cells& k) {
         }
         if (k.type(slot::Shell) == kShellType60) return flag;
     } else if (kind == 5) {
-        const long f19 = slot::FrontHeadFlange, f20 = slot::RearHeadFlange, f21 = 21, f22 = 22;
+        const long f19 = slot::FrontHeadFlange, f20 = slot::RearHeadFlange, f21 = ShellFrontFlange,
+                   f22 = ShellRearFlange;
         if ((!k.exists(slot::FrontCylinder) && k.type(f19) == kFlange41) ||
             in(k.type(f19), {kFlange42, kFlange54}) ||
             (!k.exists(slot::RearCylinder) && k.type(f20) == kFlange41) ||
@@ -57,12 +58,12 @@ float shellFlag(Engine& e, const Cells& k) {
             (!k.exists(f20) && !k.exists(f22)) || k.noSeam(f21) || k.noSeam(f22))
             return flag;
     } else if (kind >= 2 && kind <= 4) {
-        if (k.exists(21) && k.noSeam(21)) return flag;
-        if (!k.exists(22)) {
-            if (k.type(slot::ShellCover) != 4) return flag;
+        if (k.exists(ShellFrontFlange) && k.noSeam(ShellFrontFlange)) return flag;
+        if (!k.exists(ShellRearFlange)) {
+            if (k.type(slot::ShellCover) != kFlatCover) return flag;
             flag = 1.f;
         }
-        if (k.noSeam(22) || k.exists(slot::KettleCylinder) || k.exists(slot::FirstNoPressureSlot))
+        if (k.noSeam(ShellRearFlange) || k.exists(slot::KettleCylinder) || k.exists(FirstJacket))
             return flag;
     } else {
         return flag;
@@ -79,8 +80,9 @@ float endWeldFlag(Engine& e, long s) {
     const MasterArray& m = e.master;
     const Cells k{m};
     // 1. Components without end seams of their own, and the codes that take none.
-    if (m.M(mcell::DesignCodeSpec) > 1.f || s == slot::ShellCoverCylinder ||
-        (s >= slot::FirstNoPressureSlot && s <= slot::KettleCylinder) ||
+    if (m.M(mcell::DesignCodeSpec) > 1.f ||
+        in(s, {slot::ShellCoverCylinder, FirstJacket, SecondJacket, slot::ExpansionJoint, slot::KettleReducer,
+               slot::KettleCylinder}) ||
         (s >= slot::NozzleDomeSecond(1) && s <= slot::NozzleDomeSecond(slot::kNozzles)))
         return 0.f;
     // 2. Covers 5 to 7: a formed cover on its flange without a cylinder between.
@@ -88,7 +90,8 @@ float endWeldFlag(Engine& e, long s) {
         const long flange = s == slot::FrontCover  ? slot::FrontCoverFlange
                             : s == slot::RearCover ? slot::RearCoverFlange
                                                    : slot::LastBodyFlange;
-        return !in(k.type(s), {4, 6}) && !k.exists(s - 3) && k.exists(flange) &&
+        return !in(k.type(s), {kFlatCover, kConicalCover}) && !k.exists(s - CoverCylinderOffset) &&
+                       k.exists(flange) &&
                        !k.noSeam(flange)
                    ? 1.f
                    : 0.f;
@@ -96,7 +99,7 @@ float endWeldFlag(Engine& e, long s) {
     // 3. Other components by their material class.
     const bool neck = s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles);
     auto neckRule = [&] {
-        const long f = s + 20;  // the nozzle's flange
+        const long f = s + NeckFlangeOffset;  // the nozzle's flange
         return f <= slot::kCount && !k.noSeam(f) ? 1.f : 0.f;
     };
     float T = 0.f;
@@ -105,9 +108,11 @@ float endWeldFlag(Engine& e, long s) {
         return neck ? neckRule() : 0.f;
     if (s == slot::Shell) return shellFlag(e, k);
     if (s == slot::FrontCylinder || s == slot::RearCylinder) {
-        const long cover = s + 3;
-        return !in(k.type(cover), {2, 3, 5, 6, 7}) &&
-                       (k.type(cover) == 4 || !k.noSeam(s + 17)) && !k.noSeam(s + 15)
+        const long cover = s + CoverCylinderOffset;
+        return !in(k.type(cover),
+                   {kEllipsoidal, kTorispherical, kDished, kConicalCover, kHemispherical}) &&
+                       (k.type(cover) == kFlatCover || !k.noSeam(s + CylinderShellFlangeOffset)) &&
+                       !k.noSeam(s + CylinderCoverFlangeOffset)
                    ? 1.f
                    : 0.f;
     }
@@ -134,7 +139,8 @@ float FRMALW(Engine& e, float t) {
     // 3-5. A formed cover's own thinning percentage or given allowance. A thinning of 100 %
     // or more leaves no wall to form from and is not taken.
     const bool cover = c >= slot::FrontCover && c <= slot::ShellCover;
-    const bool formed = cover && in(toInt(e.master.M(col::TypeCode, c)), {2, 3, 5, 7});
+    const bool formed = cover && in(toInt(e.master.M(col::TypeCode, c)),
+                                    {kEllipsoidal, kTorispherical, kDished, kHemispherical});
     if (formed) {
         const float p = e.input.cell(InThinningPercent(c));
         if (p > 0.f && p < kPercent) a = t / (1.f - p / kPercent) - t;

@@ -28,13 +28,13 @@ struct Attachment {
     long fallback;
 };
 constexpr std::array<Attachment, 7> kAttachments = {{
-    {17, slot::FrontCylinder, slot::FrontCover},
-    {18, slot::RearCylinder, slot::RearCover},
-    {19, slot::FrontCylinder, 0},
-    {20, slot::RearCylinder, 0},
-    {21, slot::Shell, 0},
-    {22, slot::Shell, 0},
-    {23, slot::ShellCoverCylinder, slot::ShellCover},
+    {slot::FrontCoverFlange, slot::FrontCylinder, slot::FrontCover},
+    {slot::RearCoverFlange, slot::RearCylinder, slot::RearCover},
+    {slot::FrontHeadFlange, slot::FrontCylinder, 0},
+    {slot::RearHeadFlange, slot::RearCylinder, 0},
+    {ShellFrontFlange, slot::Shell, 0},
+    {ShellRearFlange, slot::Shell, 0},
+    {slot::LastBodyFlange, slot::ShellCoverCylinder, slot::ShellCover},
 }};
 
 bool attachedType(float type) {

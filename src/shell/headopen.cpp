@@ -28,7 +28,9 @@ struct Group {
     long cover;
     float location;
 };
-constexpr std::array<Group, 2> kGroups = {{{slot::FrontCover, 1.f}, {slot::RearCover, 9.f}}};
+constexpr std::array<Group, 2> kGroups = {
+    {{slot::FrontCover, code::real(code::NozzleLocation::FrontCover)},
+     {slot::RearCover, code::real(code::NozzleLocation::RearCover)}}};
 
 // Diametral clearance of the floating head in the shell by the shell's inside diameter
 // (in): up to the first limit 1/8 in, then one band per limit.
