@@ -81,8 +81,8 @@ float endWeldFlag(Engine& e, long s) {
     const Cells k{m};
     // 1. Components without end seams of their own, and the codes that take none.
     if (m.M(mcell::DesignCodeSpec) > 1.f ||
-        in(s, {slot::ShellCoverCylinder, FirstJacket, SecondJacket, slot::ExpansionJoint, slot::KettleReducer,
-               slot::KettleCylinder}) ||
+        in(s, {slot::ShellCoverCylinder, FirstJacket, SecondJacket, slot::ExpansionJoint,
+               slot::KettleReducer, slot::KettleCylinder}) ||
         (s >= slot::NozzleDomeSecond(1) && s <= slot::NozzleDomeSecond(slot::kNozzles)))
         return 0.f;
     // 2. Covers 5 to 7: a formed cover on its flange without a cylinder between.
@@ -91,8 +91,7 @@ float endWeldFlag(Engine& e, long s) {
                             : s == slot::RearCover ? slot::RearCoverFlange
                                                    : slot::LastBodyFlange;
         return !in(k.type(s), {kFlatCover, kConicalCover}) && !k.exists(s - CoverCylinderOffset) &&
-                       k.exists(flange) &&
-                       !k.noSeam(flange)
+                       k.exists(flange) && !k.noSeam(flange)
                    ? 1.f
                    : 0.f;
     }

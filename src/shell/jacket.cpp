@@ -24,20 +24,24 @@ namespace {
 using namespace shellparts;
 namespace jr = shellparts::jacketrec;
 
-constexpr float kJacketOffsetIn = 12.f;   // default jacket OD: shell OD + 12 in
-constexpr float kSwitchThkIn = 0.625f;    // 5/8 in: the closure types switch above it
-constexpr float kSpaceFactor = 0.707f;    // trc1 = 0.707 j sqrt(P/S) + c
+constexpr float kJacketOffsetIn = 12.f;     // default jacket OD: shell OD + 12 in
+constexpr float kSwitchThkIn = 0.625f;      // 5/8 in: the closure types switch above it
+constexpr float kSpaceFactor = 0.707f;      // trc1 = 0.707 j sqrt(P/S) + c
 constexpr float kConeDivisor = 1.7320508f;  // 2 cos 30 deg, conical closure of type 5
 constexpr float kConeStressFactor = 0.6f;
-constexpr float kBarDimension = 3.f;      // closure dimension 3 tc (types 1 and 4)
-constexpr float kBandDimension = 2.f;     // 2 tc (type 3)
-constexpr float kFilletWeld = 0.7f;       // weld 0.7 tc (types 1 to 4)
-constexpr float kWeld6 = 0.75f;           // type 6: min(0.75 tc, 0.75 ts)
-constexpr float kWeld7 = 1.5f;            // type 7: min(1.5 tc, 1.5 ts)
+constexpr float kBarDimension = 3.f;   // closure dimension 3 tc (types 1 and 4)
+constexpr float kBandDimension = 2.f;  // 2 tc (type 3)
+constexpr float kFilletWeld = 0.7f;    // weld 0.7 tc (types 1 to 4)
+constexpr float kWeld6 = 0.75f;        // type 6: min(0.75 tc, 0.75 ts)
+constexpr float kWeld7 = 1.5f;         // type 7: min(1.5 tc, 1.5 ts)
 constexpr float kUp = 1.f;
 
-float& rec1(Engine& e, long w) { return e.store.out(w); }
-float& rec2(Engine& e, long w) { return e.store.out(100 + w); }
+float& rec1(Engine& e, long w) {
+    return e.store.out(w);
+}
+float& rec2(Engine& e, long w) {
+    return e.store.out(100 + w);
+}
 
 }  // namespace
 
@@ -96,8 +100,8 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
         cl.trc = std::max(cl.trc1, cl.twoTrj);
         cl.tc = RNDINC(cl.trc, kUp, step);
         if (t == 6 && trj > limit) t = 7;
-        rec2(e, jr::Weld) = t == 6 ? std::min(kWeld6 * cl.tc, kWeld6 * ts)
-                                   : std::min(kWeld7 * cl.tc, kWeld7 * ts);
+        rec2(e, jr::Weld) =
+            t == 6 ? std::min(kWeld6 * cl.tc, kWeld6 * ts) : std::min(kWeld7 * cl.tc, kWeld7 * ts);
     }
     // 5. The closure words of record 2.
     rec2(e, jr::Trc1Copy) = cl.trc1;

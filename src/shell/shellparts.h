@@ -29,11 +29,11 @@ void jacketAfterCylinder(Engine& e, std::int64_t s);
 // The values of a jacket closure that JKTCLS sets (record 1 words 35 to 39) and the
 // closure type it may switch. `j` is an input when positive.
 struct JacketClosure {
-    float trc1 = 0.f;    // 0.707 j sqrt(P/S) + c (types 4, 6, 7)
-    float twoTrj = 0.f;  // 2 trj (types 6, 7)
-    float trc = 0.f;     // required closure thickness
-    float tc = 0.f;      // closure thickness
-    float j = 0.f;       // jacket space
+    float trc1 = 0.f;       // 0.707 j sqrt(P/S) + c (types 4, 6, 7)
+    float twoTrj = 0.f;     // 2 trj (types 6, 7)
+    float trc = 0.f;        // required closure thickness
+    float tc = 0.f;         // closure thickness
+    float j = 0.f;          // jacket space
     std::int64_t type = 0;  // closure type 1 to 7, after the switches
 };
 

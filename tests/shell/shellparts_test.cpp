@@ -112,8 +112,8 @@ TEST_F(ShellParts, JacketClosureTypes) {
         e().store.out = CompRecord{};
         JacketClosure cl;
         cl.type = c.type;
-        JKTCLS(e(), 36.f, 40.f, 0.5f, c.tj, c.trj, kPlate, 150.f, 20000.f, 0.0625f, 0.125f,
-               c.given, cl);
+        JKTCLS(e(), 36.f, 40.f, 0.5f, c.tj, c.trj, kPlate, 150.f, 20000.f, 0.0625f, 0.125f, c.given,
+               cl);
         EXPECT_EQ(cl.type, c.typeOut);
         EXPECT_EQ(rec2(jr::ClosureType), static_cast<float>(c.typeOut));
         EXPECT_NEAR(cl.trc, c.trc, 2e-5f);
@@ -169,8 +169,8 @@ TEST_F(ShellParts, JacketClosureGivenMissingMaterialAndNoStress) {
     EXPECT_EQ(rec2(jr::ClosureType), 0.f);
 
     for (long type : {4L, 5L, 6L}) {
-        SCOPED_TRACE(caseTrace("no allowable stress", "no wall holds the pressure",
-                               {show("type", type)}));
+        SCOPED_TRACE(
+            caseTrace("no allowable stress", "no wall holds the pressure", {show("type", type)}));
         JacketClosure z;
         z.type = type;
         JKTCLS(e(), 36.f, 40.f, 0.5f, 0.5f, 0.3f, kPlate, 150.f, 0.f, 0.0625f, 0.125f, 0.f, z);
@@ -374,8 +374,8 @@ TEST_F(ShellParts, FlangeAttachmentTable) {
         {17, 11.f, 1.f, 0.5f},   // the front cylinder; its cover is not needed
         {18, 16.f, 1.f, 1.25f},  // no rear cylinder wall: the rear cover
         {19, 17.f, 1.f, 0.5f},   {20, 17.f, 1.f, 0.f},  // no rear cylinder, no fallback
-        {21, 12.f, 1.f, -5.f},   // type 12: kept
-        {22, 16.f, 0.f, -5.f},   // no material: kept
+        {21, 12.f, 1.f, -5.f},                          // type 12: kept
+        {22, 16.f, 0.f, -5.f},                          // no material: kept
         {23, 11.f, 1.f, 0.875f},  // no shell cover cylinder wall: the shell cover
     };
     for (const Row& r : rows) {
