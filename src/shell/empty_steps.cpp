@@ -1,6 +1,7 @@
 // Steps that are not built yet: each does nothing. The change that builds one removes
 // its line here.
 
+#include "shell/shellparts.h"
 #include "shell/steps.h"
 
 namespace kalvo {
@@ -10,6 +11,8 @@ void V_FRHEAD(Engine&) {}
 void V_REHEAD(Engine&) {}
 void V_CONES(Engine&) {}
 void V_DCLOSE(Engine&) {}
-void FLGATT(Engine&) {}
+
+// ---- Leaf routines' callee: the cylinder design of a whole component ----
+void V_CYLNDR(Engine&, std::int64_t, std::int64_t, float) {}
 
 }  // namespace kalvo
