@@ -39,6 +39,10 @@ inline constexpr long BoltAllowableAmbient = 73;
 inline constexpr long BoltYieldAmbient = 74;
 inline constexpr long BoltYield = 75;
 inline constexpr long FlangeTemperature = 82;
+// The cover form (records B): what the head design keeps for the buckling and knuckle rules.
+inline constexpr long CoverInsideDiameter = 2;   // outside diameter less twice the thickness
+inline constexpr long CoverCrownRadius = 56;     // corroded crown radius
+inline constexpr long CoverKnuckleRadius = 57;   // corroded knuckle radius
 }  // namespace div2w
 
 // One record of N single-precision words, numbered from 1; words 26-27 and 28-29 hold two

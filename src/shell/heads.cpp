@@ -30,6 +30,9 @@ namespace kalvo {
 
 namespace {
 
+// Covers 5 to 7 own Division 2 records B 1 to 3.
+constexpr long kCoverRecordOffset = 4;
+
 using code::DesignCode;
 using code::Shape;
 
@@ -775,11 +778,12 @@ void endChecks(Call& k, float Rb, float rb) {
         k.M(col::DomeKnuckleRadius, k.comp) = rb - w.c;
     }
     if (k.cover() && !k.is(Shape::Conical)) {
-        KnuckleRecords::Cover& rec =
-            e.shell.heads.knuckle.cover[static_cast<std::size_t>(k.comp - slot::FrontCover)];
-        rec.crown = Rb - w.c;
-        rec.knuckle = rb - w.c;
-        rec.insideD = k.r1(OD) - 2.f * k.r1(Thickness);
+        // The cover's Division 2 record (component - 4) keeps the corroded crown and knuckle
+        // radii and the inside diameter for the buckling and knuckle rules.
+        Div2MatRecB& rec = e.div2.recB(k.comp - kCoverRecordOffset);
+        rec(div2w::CoverCrownRadius) = Rb - w.c;
+        rec(div2w::CoverKnuckleRadius) = rb - w.c;
+        rec(div2w::CoverInsideDiameter) = k.r1(OD) - 2.f * k.r1(Thickness);
         if (!k.is(Shape::Flat) && rb - w.c + 0.5f * k.r1(Thickness) > 0.f)
             k.M(col::FormingStrain, slot::FormingStrain(k.comp)) =
                 75.f * k.r1(Thickness) / (rb - w.c + 0.5f * k.r1(Thickness));
@@ -808,11 +812,15 @@ void endChecks(Call& k, float Rb, float rb) {
 }  // namespace
 
 KnuckleMaterial knuckleMaterial(const Engine& e, long component) {
-    const KnuckleRecords& k = e.shell.heads.knuckle;
-    if (component == slot::KettleReducer) return {k.kettleS, k.kettleSy, k.kettleEy};
+    // The kettle reducer's record holds its values in the same words as every other
+    // Division 2 material record (11, 18, 21).
+    if (component == slot::KettleReducer) {
+        const Div2MatRecKettle& k = e.div2.kettle;
+        return {k(div2w::Allowable), k(div2w::Yield), k(div2w::Modulus)};
+    }
     if (component < slot::FrontCover || component > slot::ShellCover) return {};
-    const KnuckleRecords::Cover& c = k.cover[static_cast<std::size_t>(component - slot::FrontCover)];
-    return {c.S, c.Sy, c.Ey};
+    const Div2MatRecB& c = e.div2.recB(component - kCoverRecordOffset);
+    return {c(div2w::Allowable), c(div2w::Yield), c(div2w::Modulus)};
 }
 
 void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float L, float r,

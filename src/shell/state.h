@@ -81,20 +81,6 @@ struct FlatEndValues {
     float opening = 0.f, ratio = 0.f, c1 = 0.f, eb = 0.f;
 };
 
-// The words of the Division 2 material records that the knuckle check reads and the head
-// design writes, until the records themselves are joined in: per cover (record component
-// - 4, covers 5 to 7) the allowable stress, yield strength and modulus, and the head's
-// crown and knuckle radii and inside diameter; the kettle reducer's allowable stress, yield
-// strength and modulus.
-struct KnuckleRecords {
-    struct Cover {
-        float S = 0.f, Sy = 0.f, Ey = 0.f;
-        float crown = 0.f, knuckle = 0.f, insideD = 0.f;
-    };
-    std::array<Cover, 3> cover{};
-    float kettleS = 0.f, kettleSy = 0.f, kettleEy = 0.f;
-};
-
 // Heads and covers: the work block of the head, cover and cone calculations (word 9 the
 // small-end thickness and word 81 the small-end corroded inside diameter of a conical
 // cover), the work table of the look-up QQQ, and the once-per-run dump of the welded flat
@@ -107,7 +93,6 @@ struct HeadState {
     Block<float, kTablePoints, "QQQ y"> tableY{};
     bool wefcDumped = false;
     std::array<FlatEndValues, 2> flatEnd{};
-    KnuckleRecords knuckle{};
 };
 
 struct ShellState {

@@ -548,7 +548,6 @@ const CleanCase kBlocks[] = {
          h.tableX(1) = 3.f;
          h.wefcDumped = true;
          h.flatEnd[0].c1 = 0.4f;
-         h.knuckle.cover[0].S = 20000.f;
      },
      [](Bench& r) {
          const HeadState& h = r.e.shell.heads;
@@ -558,7 +557,6 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(h.tableX(1), 0.f);
          EXPECT_FALSE(h.wefcDumped) << "the dump is written once per run";
          EXPECT_EQ(h.flatEnd[0].c1, 0.f);
-         EXPECT_EQ(h.knuckle.cover[0].S, 0.f);
      }},
     {"page pictures",
      [](Bench& r) {

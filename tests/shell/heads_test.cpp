@@ -348,10 +348,10 @@ TEST_F(Heads, ThinHeadKnuckleBuckling) {
 class Knuckle : public Heads {
   protected:
     void setCover5(float S, float Sy, float Ey) {
-        auto& c = e().shell.heads.knuckle.cover[0];
-        c.S = S;
-        c.Sy = Sy;
-        c.Ey = Ey;
+        Div2MatRecB& c = e().div2.recB(1);
+        c(div2w::Allowable) = S;
+        c(div2w::Yield) = Sy;
+        c(div2w::Modulus) = Ey;
     }
 };
 
@@ -382,6 +382,20 @@ TEST_F(Knuckle, WorkedCheck) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 30), "Message,Warning; 901; 5;150.00");
     EXPECT_NE(lines[0].find("139.8"), std::string::npos) << lines[0];
+}
+
+TEST_F(Knuckle, KettleReducerReadsItsOwnRecord) {
+    // The kettle reducer takes S, Sy and E_y from words 11, 18 and 21 of its own Division 2
+    // record; with the values of the worked check above the allowable pressure is the same,
+    // P_a = 139.85, and the cover records play no part.
+    Div2MatRecKettle& k = e().div2.kettle;
+    k(div2w::Allowable) = 20000.f;
+    k(div2w::Yield) = 33000.f;
+    k(div2w::Modulus) = 28.3e6f;
+    rec_(cylrec::at(1, headrec::Pressure)) = 100.f;
+    float t = 0.3f;
+    TKNUCK(e(), slot::KettleReducer, 3, 48.f, 48.f, 2.88f, t, 1.f, 1, rec_);
+    EXPECT_NEAR(word3(82), 139.85f, 0.03f);
 }
 
 TEST_F(Knuckle, GrowsUntilItHoldsAndStopsWhereNothingHolds) {
