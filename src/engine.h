@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "extpress/state.h"
 #include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"
@@ -45,6 +46,7 @@ struct Engine {
     BodyFlangeAssignState bodyFlanges;  // body flange assignment: values carried between flanges
     ShellState shell;          // work values of the shell, head and cover designs
     CompMatList compMatList{};  // per component, the material its design actually used
+    ExtPressState extpress;    // cone junctions: work blocks, check and analysis state
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

@@ -643,6 +643,10 @@ inline constexpr long JacketValue2836 = 2836;    //   97 in slot 115
 inline constexpr long JacketValue2838 = 2838;
 inline constexpr long JacketValue2839 = 2839;
 
+// ---- Cone-to-cylinder junctions of the kettle reducer (Division 2 analysis) ----
+inline constexpr long KnuckleRadiusLargeEnd = 1620;  // knuckle radius at the large end
+inline constexpr long KnuckleRadiusSmallEnd = 1621;  // knuckle (flare) radius at the small end
+
 }  // namespace kalvo::in
 
 // Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and

@@ -50,6 +50,11 @@ inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c):
 inline constexpr long CladdingMaterial = 25;   // cladding material number of a component
 inline constexpr long GivenCircEfficiency = 29;  // given circumferential joint efficiency
                                                  //   (components 1 to 4 and 127)
+// ---- Conical reducer (slot 126) as the junction analysis reads it ----
+inline constexpr long ConeLength = 6;         // axial length of the cone
+inline constexpr long ConeSmallEndID = 9;     // inside diameter at the small end
+inline constexpr long ConeCorrosion = 10;     // corrosion allowance of the cone
+inline constexpr long ConeHalfApexAngle = 12; // half-apex angle in degrees
 }  // namespace col
 
 // A single master cell named by its column and slot.
