@@ -654,6 +654,10 @@ inline constexpr long FrontConeSmallID = 279;
 inline constexpr long RearConeSmallOD = 328;
 inline constexpr long RearConeSmallID = 329;
 
+// ---- Cone-to-cylinder junctions of the kettle reducer (Division 2 analysis) ----
+inline constexpr long KnuckleRadiusLargeEnd = 1620;  // knuckle radius at the large end
+inline constexpr long KnuckleRadiusSmallEnd = 1621;  // knuckle (flare) radius at the small end
+
 }  // namespace kalvo::in
 
 // Ids of the job input file beyond the numeric cells: text fields, lists, curve sets and

@@ -68,6 +68,11 @@ inline constexpr long KettleAllowance = 10;     // of slot 126: the reducer's al
 inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
 inline constexpr long HeadCalcThk = 30;         // of a cover slot: positive, the actual thickness
                                                 //   counts as available (thin-head buckling)
+// ---- Conical reducer (slot 126) as the junction analysis reads it ----
+inline constexpr long ConeLength = 6;         // axial length of the cone
+inline constexpr long ReducerSmallEndID = 9;  // inside diameter at the small end
+inline constexpr long ConeCorrosion = 10;     // corrosion allowance of the cone
+inline constexpr long ConeHalfApexAngle = 12; // half-apex angle in degrees
 }  // namespace col
 
 // A single master cell named by its column and slot.

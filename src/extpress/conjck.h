@@ -1,0 +1,32 @@
+#pragma once
+// Cone-to-cylinder junction check under internal pressure (large and small end), with the
+// cylinder thickened until the junction holds (mode 0) or a reinforcing band sized (mode 1).
+
+#include <span>
+
+namespace kalvo {
+
+struct Engine;
+
+struct ConjckOut {
+    float bandMaterial = 0.f;   // output 7
+    float bandDiameter = 0.f;   // output 8
+    float bandThickness = 0.f;  // output 9
+    float unused10 = 0.f, unused11 = 0.f;
+    float thickened = 0.f;   // output 12: the thickened cylinder (mode 0)
+    float limitAngle = 0.f;  // output 13: limit angle at the large end
+};
+
+// The two components are in e.store.work (cylinder words 1-120, cone 121-240).
+// `mode` 0 thickens, 1 sizes a band; `end` 1 large end, 0 small end; `temperature` first
+// word is recorded; `alpha` the half-apex angle in degrees. Words 1-48 of `record` are
+// written. Arguments 6, 14 and 16 are handed on by the callers and not used.
+void CONJCK(Engine& e, float mode, float end, float P, std::span<const float> temperature,
+            float alpha, float arg6, ConjckOut& out, float arg14, std::span<float, 100> record,
+            float junction);
+
+// Chart values: the limit angle against P/S, the junction factor against P/S and alpha.
+float junctionLimitAngle(Engine& e, float x);
+float junctionFactorQ(Engine& e, float x, float alpha);
+
+}  // namespace kalvo
