@@ -789,3 +789,10 @@ inline constexpr long DesignLoadShear1 = 2938;    // shear forces of load cases 
 // moment, 4 the wind moment (the same cell as the test-conditions flag).
 inline constexpr long DesignLoadSelection = 97;
 }  // namespace kalvo::in
+
+// External-pressure design: a factor B given by the user (stress unit), replacing the
+// chart's for the tubes and for the shell cylinders.
+namespace kalvo::in {
+inline constexpr long ExtPressTubeB = 240;
+inline constexpr long ExtPressShellB = 241;
+}  // namespace kalvo::in

@@ -1,0 +1,210 @@
+// External-pressure design of a component on the small test chart (curves at 100 F and
+// 300 F; at 100 F: (1e-5, 145), (1e-4, 1450), (1e-3, 12000), (1e-2, 16000), the last point
+// holding to the right). Values worked by hand from the two-factor rules.
+
+#include "extpress/epcal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/input_ids.h"
+#include "engine.h"
+#include "extpress_setup.h"
+#include "materials/prop.h"
+#include "run/state.h"
+#include "support/record_writer.h"
+
+namespace kalvo {
+namespace {
+
+constexpr long kMat = 5001;  // chart 201: the test chart in record 11
+
+const std::vector<test::TestCurve> kCurves = {
+    {100.f, 29.f, {{1e-5f, 145.f}, {1e-4f, 1450.f}, {1e-3f, 12000.f}, {1e-2f, 16000.f}}},
+    {300.f, 27.f, {{1e-5f, 135.f}, {1e-4f, 1350.f}, {1e-3f, 11000.f}, {1e-2f, 15000.f}}},
+};
+
+class Epcal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        b.lib.materials[kMat].generalData = {{18, 201.f}};
+        writeChartFile();
+    }
+    void writeChartFile() {
+        test::RecordWriter w(1088, 85);
+        test::writeChart(w, 11, kCurves);
+        w.write(b.pda("V_EXPCHR.PDA"));
+    }
+    // The shell cylinder of the worked case: Do 48, tn 0.225, L 119.259, 100 F.
+    static EpcalArgs shell(float p) {
+        EpcalArgs a;
+        a.shape = 1.f;
+        a.tn = 0.225f;
+        a.Do = 48.f;
+        a.L0 = 119.259f;
+        a.P = p;
+        a.T = 100.f;
+        a.material = kMat;
+        a.component = 1;
+        return a;
+    }
+    ExtPressBlock run(EpcalArgs a) {
+        ExtPressBlock blk;
+        V_EPCAL(b.e, a, blk);
+        return blk;
+    }
+    test::Bench b;
+};
+
+// Do/t = 48/0.225 = 213.33, L/Do = 119.259/48 = 2.48456. With the user's B = 2410 (input
+// 241): Pa = 4 x 2410 / (3 x 213.33) = 15.0625. Required t at P 15: 3 P Do / (4 B) =
+// 0.22407 -> 0.225 in 0.005 steps; at P 16: 0.23900 -> 0.240 (0.235 gives 15.73 < 16).
+// The longest length: Pa does not depend on L with a given B, so the search runs in 10-in
+// steps to Lmax = 51 Do = 2448 (more than 3 L) and stops at 2450; at P 16 the given
+// thickness fails at every length and the backward search ends at L = 0.
+TEST_F(Epcal, ShellCylinderWithTheUsersB) {
+    b.e.input.cell(in::ExtPressShellB) = 2410.f;
+    for (bool chartFile : {true, false}) {
+        SCOPED_TRACE(chartFile ? "chart file" : "no chart file: the given B serves");
+        b.fresh();
+        b.e.input.cell(in::ExtPressShellB) = 2410.f;
+        if (!chartFile) std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
+        else writeChartFile();
+        const ExtPressBlock k = run(shell(15.f));
+        EXPECT_FLOAT_EQ(k(10), static_cast<float>(kMat));
+        EXPECT_NEAR(k(21), 0.225f, 1e-6f);
+        EXPECT_NEAR(k(22), 2.48456f, 1e-4f);
+        EXPECT_NEAR(k(23), 213.333f, 1e-2f);
+        EXPECT_NEAR(k(27), 15.0625f, 1e-3f);
+        EXPECT_NEAR(k(45), 15.0625f, 1e-3f);
+        EXPECT_FLOAT_EQ(k(46), 15.f);
+        EXPECT_FLOAT_EQ(k(47), 0.f);
+        EXPECT_NEAR(k(48), 0.225f, 1e-4f);
+        EXPECT_FLOAT_EQ(k(57), 1.f);
+        EXPECT_NEAR(k(49), 2450.f, 1e-2f);
+
+        const ExtPressBlock f = run(shell(16.f));
+        EXPECT_FLOAT_EQ(f(47), 1.f);
+        EXPECT_FLOAT_EQ(f(57), 2.f);
+        EXPECT_NEAR(f(48), 0.240f, 1e-4f);
+        EXPECT_FLOAT_EQ(f(49), 0.f);
+    }
+}
+
+// Without a chart and without a given B the component gets no result: word 10 = 0.
+TEST_F(Epcal, NoChartValueAndNoGivenBGivesUp) {
+    std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
+    const ExtPressBlock k = run(shell(15.f));
+    EXPECT_FLOAT_EQ(k(10), 0.f);
+    EXPECT_FLOAT_EQ(k(45), 0.f);
+}
+
+// Do/t = 3 < 10: A = 1.1/9 = 0.122, limited to 0.1; B(0.1) = 16000 (last point holds);
+// Fy = 2 x 16000 = 32000; Sx = min(2 x 20000, 0.9 x 32000) = 28800;
+// Pa1 = (2.167/3 - 0.0833) x 16000 = 0.639033 x 16000 = 10224.5;
+// Pa2 = 2 x 28800 x (1 - 1/3) / 3 = 12800; governing min = 10224.5.
+TEST_F(Epcal, ThickCylinderTakesTheLesserOfBucklingAndPlastic) {
+    EpcalArgs a = shell(100.f);
+    a.Do = 3.f;
+    a.tn = 1.f;
+    a.L0 = 10.f;
+    a.S = 20000.f;
+    const ExtPressBlock k = run(a);
+    EXPECT_FLOAT_EQ(k(24), 0.1f);
+    EXPECT_NEAR(k(28), 10224.5f, 0.5f);
+    EXPECT_NEAR(k(29), 12800.f, 0.5f);
+    EXPECT_NEAR(k(45), 10224.5f, 0.5f);
+    EXPECT_NEAR(k(62), 28800.f, 0.5f);
+    EXPECT_FLOAT_EQ(k(47), 0.f);
+}
+
+// Sphere Do 48, tn 0.5: R/t = 24/0.5 = 48, A = 0.125/48 = 0.0026042;
+// B = exp(ln 12000 + ln(4/3) log10 2.6042) = 13524.3 -> 13530 (up to 10 psi);
+// Pa = 13530/48 = 281.875.
+TEST_F(Epcal, SphereByTheEquivalentRadius) {
+    EpcalArgs a = shell(100.f);
+    a.shape = 7.f;
+    a.tn = 0.5f;
+    a.component = 7;
+    const ExtPressBlock k = run(a);
+    EXPECT_FLOAT_EQ(k(44), 48.f);
+    EXPECT_NEAR(k(24), 0.0026042f, 1e-7f);
+    EXPECT_FLOAT_EQ(k(25), 13530.f);
+    EXPECT_NEAR(k(27), 281.875f, 1e-3f);
+    EXPECT_NEAR(k(45), 281.875f, 1e-3f);
+    EXPECT_FLOAT_EQ(k(54), 24.f);
+}
+
+// Bounded searches: a sphere under a pressure no thickness carries ends its thickness
+// search at the radius (message 22) instead of looping; a zero diameter and a thickness
+// eaten by the allowances give up without dividing by zero.
+TEST_F(Epcal, SearchesAreBounded) {
+    EpcalArgs a = shell(1.0e7f);
+    a.shape = 7.f;
+    a.component = 7;
+    const ExtPressBlock k = run(a);
+    EXPECT_TRUE(test::posted(b.e, 22));
+    EXPECT_GE(k(48), 23.9f);
+    EXPECT_LE(k(48), 24.01f);
+
+    EpcalArgs z = shell(15.f);
+    z.Do = 0.f;
+    const ExtPressBlock kz = run(z);
+    EXPECT_FLOAT_EQ(kz(10), 0.f);
+    EXPECT_FALSE(std::isnan(kz(45)));
+
+    b.e.input.cell(in::ExtPressShellB) = 2410.f;
+    EpcalArgs c = shell(15.f);
+    c.c1 = 0.3f;  // more than the nominal thickness
+    const ExtPressBlock kc = run(c);
+    EXPECT_FLOAT_EQ(kc(21), 0.f);
+    EXPECT_FLOAT_EQ(kc(47), 1.f);
+    EXPECT_NEAR(kc(48), 0.225f + 0.3f, 1e-4f);  // 3 P Do/(4B) = 0.22407 -> t 0.225 + c1
+    EXPECT_FALSE(std::isinf(kc(23)));
+}
+
+// In an SI run at 150 C the allowable stress is asked at 150 (the run's temperature
+// unit), not at the routine's 302 F.
+TEST_F(Epcal, AllowableStressAskedInTheRunsTemperatureUnit) {
+    b.fresh(2);
+    b.lib.materials[kMat].values[propcode::Allowable] = 138.f;
+    EpcalArgs a = shell(0.1f);
+    a.units = 2.f;
+    a.Do = 76.2f;
+    a.tn = 25.4f;
+    a.L0 = 254.f;
+    a.T = 150.f;
+    run(a);
+    const auto temps = b.lib.temperatures(propcode::Allowable);
+    ASSERT_FALSE(temps.empty());
+    for (float t : temps) EXPECT_FLOAT_EQ(t, 150.f);
+}
+
+TEST(EpcalTables, EllipseK0) {
+    struct Case {
+        float ratio, k0;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {3.5f, 1.36f, "above the table: first point"}, {0.8f, 0.50f, "below: last point"},
+        {2.0f, 0.90f, "table point"},                  {2.5f, 1.13f, "(1.18 + 1.08)/2"},
+        {1.1f, 0.535f, "(0.57 + 0.50)/2"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_NEAR(ellipseK0(c.ratio), c.k0, 1e-5f);
+    }
+}
+
+TEST(EpcalTables, ChartLimits) {
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("CS-3"), 900.f);  // read as CS-2
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("CS-4"), 300.f);
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFC-3"), 600.f);
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFT-5"), 600.f);   // last entry
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFA-14"), 0.f);    // no limit
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFN-21"), 0.f);    // does not exist
+}
+
+}  // namespace
+}  // namespace kalvo
