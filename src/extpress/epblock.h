@@ -27,4 +27,44 @@ inline constexpr long ExtraAllowance = 64;
 inline constexpr long CheckGiven = 68;  // above 0: the given thickness is checked
 }  // namespace epw
 
+// The further words of the external-pressure design.
+namespace epw {
+inline constexpr long UnitSystem = 1;
+inline constexpr long Shape = 2;
+inline constexpr long OutsideDiameter = 4;
+inline constexpr long SmallEndDiameter = 5;
+inline constexpr long LargeEndDiameter = 6;
+inline constexpr long DesignLength = 7;
+inline constexpr long DesignTemperature = 9;
+inline constexpr long Material = 10;
+inline constexpr long HalfAngle = 13;
+inline constexpr long DesignCode = 16;
+inline constexpr long RadiographyIn = 17;
+inline constexpr long LOverDo = 22;
+inline constexpr long DoOverT = 23;
+inline constexpr long FactorA = 24;
+inline constexpr long FactorB = 25;
+inline constexpr long Modulus = 26;
+inline constexpr long FirstPa = 28;
+inline constexpr long SecondPa = 29;
+inline constexpr long PlasticStress = 43;
+inline constexpr long ROverT = 44;
+inline constexpr long CheckedPressure = 46;
+inline constexpr long Fails = 47;
+inline constexpr long LongestLength = 49;
+inline constexpr long AllowableStress = 50;
+inline constexpr long ChartYield = 51;
+inline constexpr long ChartSeries = 52;
+inline constexpr long ChartCurve = 53;
+inline constexpr long FailFlag = 57;
+inline constexpr long PipeUnderTolerance = 58;
+inline constexpr long Radiography = 59;
+inline constexpr long ChartCodeFlag = 60;
+inline constexpr long FailValue = 61;
+inline constexpr long Sx = 62;
+inline constexpr long BareThickness = 63;
+inline constexpr long AllowanceSum = 65;
+inline constexpr long CladdingAllowance = 67;
+}  // namespace epw
+
 }  // namespace kalvo

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/input_ids.h"
+#include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "extpress/charts.h"
+#include "extpress/div2check.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -22,18 +26,23 @@ namespace kalvo {
 namespace {
 
 constexpr std::int64_t kMsgRadiusLimit = 22;  // Warning: thickness reached the radius limit
+constexpr std::int64_t kMsgAboveChart = 758;  // Error: design temperature above the chart's
 constexpr std::int64_t kMsgNoChart = 523;     // Warning: no chart value, elastic rule with E
 
 constexpr std::int64_t kTubes = 38;
 constexpr std::int64_t kShell = 1;
 constexpr std::int64_t kKettleShell = 127;
+constexpr long kBufferRadius = 42;       // CompRecOut: mean radius of the cylinder
+constexpr long kBufferDiameter = 5;      // CompRecOut: diameter of a cover
+constexpr long kStressColumn = 20;       // master column of the Division 2 allowable
+constexpr long kShellFhaSlot = 3;        //   stress of the shell
+constexpr long kSphericalCover = 7;      // cover type codes (master column 1)
+constexpr long kDishedCover = 5;
+constexpr float kDiv2Edition = 2011.f;   // Division 2 records from this edition on
 constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B asked
 constexpr long kMaxThicknessSteps = 20000;  // bound of the thickness search
 constexpr float kLengthStart = 10.f;        // in: start and increment of the length search
 constexpr float kLengthBack = 0.5f;         // in: step of the backward length search
-// Material data words (property code 1).
-constexpr long kClassWord = 4;
-constexpr long kRadiographyLimitWord = 24;
 
 struct ChartLimit {
     const char* id;
@@ -211,8 +220,23 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     w.raisedOption = toInt(e.input.cell(in::RaisedAllowableOption));
     if (const float f = e.input.cell(in::RaisedAllowableFactor); f > 0.f)
         w.raisedF = std::min(1.f, f >= 1.f ? f / 100.f : f);
-    block(59) = a.radiography;
-    block(67) = 0.f;
+    block(epw::Radiography) = a.radiography;
+    block(epw::CladdingAllowance) = 0.f;
+
+    // The chart's highest temperature, compared in the caller's temperature unit.
+    {
+        float t = a.T;
+        e.materials.matProp.text.assign("");
+        PROP(e, propcode::ChartText, a.material, t, 0.f, 0.f);
+        std::string id(e.materials.matProp.text.view().substr(0, 6));
+        id.erase(id.find_last_not_of(' ') + 1);
+        float limit = chartTemperatureLimit(id.c_str());
+        if (limit > 0.f && e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
+        if (limit > 0.f && a.T > limit) {
+            PUTMSG(e, kMsgAboveChart, msg::Error, 0, 0, 0, a.T, limit);
+            return;
+        }
+    }
     const bool supported = w.shape == 1 || w.shape == 5 || w.shape == 7;
     if (!supported) return;
 
@@ -237,7 +261,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     // evaluated: it gets no result instead of a division by zero.
     const float radius = w.shape == 5 ? w.crown + w.tn - w.c2 - w.t2 : w.Do / 2.f;
     if (w.Do <= 0.f || radius <= 0.f) {
-        block(10) = 0.f;
+        block(epw::Material) = 0.f;
         return;
     }
     float step = w.convert ? 0.01f : 0.005f;
@@ -246,8 +270,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     if (w.material > 100.f) {
         float t = w.Tcaller;
         PROP(e, propcode::GeneralData, w.material, t, 0.f, 0.f);
-        const long cls = toInt(e.materials.matProp(kClassWord));
-        const float limit = e.materials.matProp(kRadiographyLimitWord) * len;
+        const long cls = toInt(e.materials.matProp(matprop::GroupCode));
+        const float limit = e.materials.matProp(matprop::LengthLimit) * len;
         if (cls == 1 || cls == 25 || cls == 102) {
             w.u = 0.125f * w.tn;
             w.t3 = 0.f;
@@ -259,7 +283,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     }
     const bool cylinderShape = w.shape == 1;
     const float Lmax = cylinderShape ? std::max(51.f * w.Do, 3.f * L0) : 0.f;
-    float L = block(49) > 0.f && a.L0 <= 0.f ? block(49) * len : L0;
+    float L = block(epw::LongestLength) > 0.f && a.L0 <= 0.f ? block(epw::LongestLength) * len : L0;
 
     // Pass 1: the given thickness.
     const float tChecked = w.tn - w.allowances();
@@ -271,7 +295,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     if (firstDone) {
         first = evaluate(e, w, tChecked, L);
         if (first.status == chartstat::NoValue) {
-            block(10) = 0.f;
+            block(epw::Material) = 0.f;
             return;
         }
     }
@@ -315,51 +339,65 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     const float lo = w.convert ? 25.4f : 1.f;
     const float so = w.convert ? w.uf.stress : 1.f;
     const float po = w.convert ? w.uf.press : 1.f;
-    block(1) = a.units;
-    block(2) = a.shape;
+    block(epw::UnitSystem) = a.units;
+    block(epw::Shape) = a.shape;
     block(epw::NominalThickness) = a.tn;
-    block(4) = a.Do;
-    block(5) = a.Ds;
-    block(6) = a.DL;
-    block(7) = a.L0;
+    block(epw::OutsideDiameter) = a.Do;
+    block(epw::SmallEndDiameter) = a.Ds;
+    block(epw::LargeEndDiameter) = a.DL;
+    block(epw::DesignLength) = a.L0;
     block(epw::DesignPressure) = a.P;
-    block(9) = a.T;
-    block(10) = a.material;
+    block(epw::DesignTemperature) = a.T;
+    block(epw::Material) = a.material;
     block(epw::InsideAllowance) = a.c1;
     block(epw::OutsideAllowance) = a.c2;
-    block(13) = a.alpha;
+    block(epw::HalfAngle) = a.alpha;
     block(epw::EllipseRatio) = a.ellipse;
-    block(16) = static_cast<float>(w.selector);
-    block(17) = a.radiography;
+    block(epw::DesignCode) = static_cast<float>(w.selector);
+    block(epw::RadiographyIn) = a.radiography;
     block(epw::CheckedThickness) = firstDone ? tChecked * lo : 0.f;
-    block(22) = first.LDo;
-    block(23) = first.DoT;
-    block(24) = first.A;
-    block(25) = w.convert ? RNDINC(first.B * so, 1.f, 0.01f) : first.B;
-    block(26) = first.E * so;
+    block(epw::LOverDo) = first.LDo;
+    block(epw::DoOverT) = first.DoT;
+    block(epw::FactorA) = first.A;
+    block(epw::FactorB) = w.convert ? RNDINC(first.B * so, 1.f, 0.01f) : first.B;
+    block(epw::Modulus) = first.E * so;
     block(epw::ElasticPlasticPa) = first.Pa * so;
-    block(28) = first.Pa1 * so;
-    block(29) = first.Pa2 * so;
-    block(43) = (first.Sx > 0.f ? first.Sx : first.S) * so;
-    block(44) = first.Rt;
+    block(epw::FirstPa) = first.Pa1 * so;
+    block(epw::SecondPa) = first.Pa2 * so;
+    block(epw::PlasticStress) = (first.Sx > 0.f ? first.Sx : first.S) * so;
+    block(epw::ROverT) = first.Rt;
     if (e.input.cell(in::DivisionFlag) != 2.f) block(epw::GoverningPa) = governing(first) * po;
-    block(46) = w.P * po;
-    block(47) = first.fails ? 1.f : 0.f;
+    block(epw::CheckedPressure) = w.P * po;
+    block(epw::Fails) = first.fails ? 1.f : 0.f;
     block(epw::RequiredThickness) = required * lo;
-    block(49) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
-    block(50) = first.S * so;
-    block(51) = w.FyArg * so;
-    block(52) = first.info[0];
-    block(53) = first.info[1];
+    block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
+    block(epw::AllowableStress) = first.S * so;
+    block(epw::ChartYield) = w.FyArg * so;
+    block(epw::ChartSeries) = first.info[0];
+    block(epw::ChartCurve) = first.info[1];
     block(epw::CoverRadius) = w.convert ? RNDINC(first.Ro * lo, 1.f, 0.001f) : first.Ro;
-    block(57) = first.fails ? 2.f : 1.f;
-    block(58) = w.u * lo;
-    block(59) = static_cast<float>(radiography);
-    block(60) = first.info[2];
-    block(61) = first.fails ? 1.f : 0.f;
-    block(62) = first.Sx * so;
-    block(63) = (required - w.allowances()) * lo;
-    block(65) = (w.u + w.t2 + w.t3) * lo;
+    block(epw::FailFlag) = first.fails ? 2.f : 1.f;
+    block(epw::PipeUnderTolerance) = w.u * lo;
+    block(epw::Radiography) = static_cast<float>(radiography);
+    block(epw::ChartCodeFlag) = first.info[2];
+    block(epw::FailValue) = first.fails ? 1.f : 0.f;
+    block(epw::Sx) = first.Sx * so;
+    block(epw::BareThickness) = (required - w.allowances()) * lo;
+    block(epw::AllowanceSum) = (w.u + w.t2 + w.t3) * lo;
+
+    // The Division 2 check: under the Division 2 flag, or for the shell from the 2011
+    // edition on while no Division 2 allowable of the shell is stored.
+    const bool div2 = e.input.cell(in::DivisionFlag) == 2.f ||
+                      (w.comp == kShell && e.master.M(mcell::Edition) >= kDiv2Edition &&
+                       !(e.master.M(kStressColumn, kShellFhaSlot) > 0.f));
+    if (div2) {
+        float R = e.store.out(kBufferRadius);
+        const long type = toInt(e.master.M(col::TypeCode, w.comp));
+        if (type == kSphericalCover) R = e.store.out(kBufferDiameter) / 2.f;
+        if (type == kDishedCover) R = a.crown + a.tn;
+        float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
+        EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
+    }
 }
 
 }  // namespace kalvo

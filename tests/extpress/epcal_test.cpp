@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/input_ids.h"
+#include "core/master.h"
 #include "engine.h"
 #include "extpress_setup.h"
 #include "materials/prop.h"
@@ -179,6 +180,59 @@ TEST_F(Epcal, AllowableStressAskedInTheRunsTemperatureUnit) {
     const auto temps = b.lib.temperatures(propcode::Allowable);
     ASSERT_FALSE(temps.empty());
     for (float t : temps) EXPECT_FLOAT_EQ(t, 150.f);
+}
+
+// The chart's temperature limit: chart CS-3 is read as CS-2 (900 F); above it message 758
+// and no result. In an SI run the limit is compared in C: (900 - 32)/1.8 = 482.2 C.
+TEST_F(Epcal, DesignTemperatureAboveTheChartsLimit) {
+    struct Case {
+        int units;
+        float T;
+        bool refused;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {1, 850.f, false, "below 900 F"},
+        {1, 950.f, true, "above 900 F"},
+        {2, 450.f, false, "450 C below 482.2 C"},
+        {2, 500.f, true, "500 C above 482.2 C"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        b.fresh(c.units);
+        b.lib.materials[kMat].chartText = "CS-3  plate";
+        b.e.input.cell(in::ExtPressShellB) = 2410.f;
+        EpcalArgs a = shell(15.f);
+        if (c.units == 2) {
+            a.units = 2.f;
+            a.Do = 48.f * 25.4f;
+            a.tn = 0.225f * 25.4f;
+            a.L0 = 119.259f * 25.4f;
+            a.P = 0.1f;
+        }
+        a.T = c.T;
+        const ExtPressBlock k = run(a);
+        EXPECT_EQ(test::posted(b.e, 758), c.refused);
+        EXPECT_EQ(k(46) == 0.f, c.refused);
+    }
+}
+
+// Under the Division 2 flag the shell goes on to the Division 2 check at its given
+// thickness (block word 68 > 0): Mx = 119.259/sqrt(24 x 0.225) = 51.321; Ch = 1.12
+// Mx^-1.058 = 0.017367; Fhe = 1.6 Ch E t/Do = 3777.34 (E 29.0e6); Fic = Fhe (Fhe/Fy =
+// 0.0994 with Fy 38000), FS = 2, Fha = 1888.67; Pa = 2 Fha t/Do = 17.706 psi.
+TEST_F(Epcal, DivisionTwoCheckOfTheShell) {
+    b.e.input.cell(in::ExtPressShellB) = 2410.f;
+    b.e.input.cell(in::DivisionFlag) = 2.f;
+    b.e.run.rc(5) = 0.005f;  // the run's thickness step
+    b.e.div2.recA(1)(div2w::Modulus) = 29.0e6f;
+    b.e.div2.recA(1)(div2w::Yield) = 38000.f;
+    EpcalArgs a = shell(15.f);
+    ExtPressBlock k;
+    k(epw::CheckGiven) = 1.f;
+    V_EPCAL(b.e, a, k);
+    EXPECT_NEAR(k(epw::GoverningPa), 17.706f, 2e-3f);
+    EXPECT_NEAR(b.e.master.M(20, 3), 1888.67f, 0.05f);
 }
 
 TEST(EpcalTables, EllipseK0) {

@@ -27,6 +27,7 @@ struct NotesLibrary final : PropertySource {
         std::map<std::int64_t, float> values;              // property code -> word 1
         std::map<std::int64_t, std::vector<float>> words;  // property code -> words 1..n
         std::string notes;                                 // property code 15
+        std::string chartText;                             // property code 14
     };
     struct Call {
         std::int64_t code;
@@ -50,6 +51,10 @@ struct NotesLibrary final : PropertySource {
         } else if (code == 15) {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(m.notes.begin(), std::min(m.notes.size(), text.size()), text.begin());
+        } else if (code == 14) {
+            std::fill(text.begin(), text.end(), ' ');
+            std::copy_n(m.chartText.begin(), std::min(m.chartText.size(), text.size()),
+                        text.begin());
         } else if (const auto w = m.words.find(code); w != m.words.end()) {
             for (std::size_t i = 0; i < w->second.size() && i < 30; ++i) words[i] = w->second[i];
         } else if (const auto v = m.values.find(code); v != m.values.end()) {
