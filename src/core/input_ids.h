@@ -795,4 +795,6 @@ inline constexpr long DesignLoadSelection = 97;
 namespace kalvo::in {
 inline constexpr long ExtPressTubeB = 240;
 inline constexpr long ExtPressShellB = 241;
+inline constexpr long ShellRingOption = 1608;   // 2: no ring count of the shell
+inline constexpr long KettleRingOption = 1647;  // 2: no ring count of the kettle shell
 }  // namespace kalvo::in

@@ -65,6 +65,8 @@ inline constexpr long Sx = 62;
 inline constexpr long BareThickness = 63;
 inline constexpr long AllowanceSum = 65;
 inline constexpr long CladdingAllowance = 67;
+inline constexpr long TotalLength = 20;  // input: the shell length the rings divide
+inline constexpr long RingCount = 69;
 }  // namespace epw
 
 }  // namespace kalvo

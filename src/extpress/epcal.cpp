@@ -32,17 +32,21 @@ constexpr std::int64_t kMsgNoChart = 523;     // Warning: no chart value, elasti
 constexpr std::int64_t kTubes = 38;
 constexpr std::int64_t kShell = 1;
 constexpr std::int64_t kKettleShell = 127;
-constexpr long kBufferRadius = 42;       // CompRecOut: mean radius of the cylinder
-constexpr long kBufferDiameter = 5;      // CompRecOut: diameter of a cover
-constexpr long kStressColumn = 20;       // master column of the Division 2 allowable
-constexpr long kShellFhaSlot = 3;        //   stress of the shell
-constexpr long kSphericalCover = 7;      // cover type codes (master column 1)
+constexpr long kBufferRadius = 42;   // CompRecOut: mean radius of the cylinder
+constexpr long kBufferDiameter = 5;  // CompRecOut: diameter of a cover
+constexpr long kStressColumn = 20;   // master column of the Division 2 allowable
+constexpr long kShellFhaSlot = 3;    //   stress of the shell
+constexpr long kSphericalCover = 7;  // cover type codes (master column 1)
 constexpr long kDishedCover = 5;
-constexpr float kDiv2Edition = 2011.f;   // Division 2 records from this edition on
+constexpr float kDiv2Edition = 2011.f;        // Division 2 records from this edition on
+constexpr long kRingCountColumn = 10;         // master column of the given ring count
+constexpr long kShellRingSlot = 184;          //   of the shell
+constexpr long kKettleRingSlot = 183;         //   of the kettle shell cylinder
+constexpr long kRingsFixedColumn = 24;        // master column 24 of the shell's slot
 constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B asked
-constexpr long kMaxThicknessSteps = 20000;  // bound of the thickness search
-constexpr float kLengthStart = 10.f;        // in: start and increment of the length search
-constexpr float kLengthBack = 0.5f;         // in: step of the backward length search
+constexpr long kMaxThicknessSteps = 20000;    // bound of the thickness search
+constexpr float kLengthStart = 10.f;          // in: start and increment of the length search
+constexpr float kLengthBack = 0.5f;           // in: step of the backward length search
 
 struct ChartLimit {
     const char* id;
@@ -191,7 +195,9 @@ Eval evaluate(Engine& e, const Work& w, float t, float L) {
     return r;
 }
 
-float governing(const Eval& r) { return r.Pa > 0.f ? r.Pa : std::min(r.Pa1, r.Pa2); }
+float governing(const Eval& r) {
+    return r.Pa > 0.f ? r.Pa : std::min(r.Pa1, r.Pa2);
+}
 
 }  // namespace
 
@@ -240,163 +246,218 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     const bool supported = w.shape == 1 || w.shape == 5 || w.shape == 7;
     if (!supported) return;
 
-    // Inputs to inches, psi, deg F.
-    const float len = w.convert ? 1.f / 25.4f : 1.f;
-    w.material = a.material;
-    w.chart = a.chart;
-    w.Tcaller = a.T;
-    w.Tf = w.convert ? a.T * 1.8f + 32.f : a.T;
-    w.tn = a.tn * len;
-    w.Do = a.Do * len;
-    w.crown = a.crown * len;
-    w.c1 = a.c1 * len;
-    w.c2 = a.c2 * len;
-    w.t2 = block(epw::FormingAllowance) * len;
-    w.t3 = block(epw::ExtraAllowance) * len;
-    w.P = std::fabs(w.convert ? a.P / w.uf.stress : a.P);
-    w.Sarg = w.convert ? a.S * w.uf.toPsi : a.S;
-    w.FyArg = w.convert ? a.Fy * w.uf.toPsi : a.Fy;
-    const float L0 = a.L0 * len;
-    // A component without a diameter (or a dished head without a radius) cannot be
-    // evaluated: it gets no result instead of a division by zero.
-    const float radius = w.shape == 5 ? w.crown + w.tn - w.c2 - w.t2 : w.Do / 2.f;
-    if (w.Do <= 0.f || radius <= 0.f) {
-        block(epw::Material) = 0.f;
-        return;
-    }
-    float step = w.convert ? 0.01f : 0.005f;
-    float radLimit = 9999.f;
-    long radiography = toInt(a.radiography);
-    if (w.material > 100.f) {
-        float t = w.Tcaller;
-        PROP(e, propcode::GeneralData, w.material, t, 0.f, 0.f);
-        const long cls = toInt(e.materials.matProp(matprop::GroupCode));
-        const float limit = e.materials.matProp(matprop::LengthLimit) * len;
-        if (cls == 1 || cls == 25 || cls == 102) {
-            w.u = 0.125f * w.tn;
-            w.t3 = 0.f;
-        }
-        block(epw::ExtraAllowance) = (w.u + w.t3) * e.run.rc(rc::LengthUnitsPerInch);
-        if (w.Do < 5.f) step = 0.001f;
-        radLimit = limit > 0.f ? limit : 9999.f;
-        if (radLimit < w.tn) radiography = std::min(3L, radiography < 2 ? 2L : radiography + 1);
-    }
-    const bool cylinderShape = w.shape == 1;
-    const float Lmax = cylinderShape ? std::max(51.f * w.Do, 3.f * L0) : 0.f;
-    float L = block(epw::LongestLength) > 0.f && a.L0 <= 0.f ? block(epw::LongestLength) * len : L0;
-
-    // Pass 1: the given thickness.
-    const float tChecked = w.tn - w.allowances();
-    Eval first;
-    const bool skipFirst = a.skip > 0.f;
-    const bool firstDone = !skipFirst && tChecked > 0.f;
-    // A given thickness eaten by the allowances fails without an evaluation.
-    if (!skipFirst && !firstDone) first.fails = true;
-    if (firstDone) {
-        first = evaluate(e, w, tChecked, L);
-        if (first.status == chartstat::NoValue) {
+    // The main loop: a second round when the ring spacing changed the design length;
+    // every round converts from the arguments again.
+    bool adjusted = false;
+    long rings = 0;
+    float firstPa = 0.f, firstL = 0.f;
+    for (int round = 0; round < 2; ++round) {
+        // Inputs to inches, psi, deg F.
+        const float len = w.convert ? 1.f / 25.4f : 1.f;
+        w.material = a.material;
+        w.chart = a.chart;
+        w.Tcaller = a.T;
+        w.Tf = w.convert ? a.T * 1.8f + 32.f : a.T;
+        w.tn = a.tn * len;
+        w.Do = a.Do * len;
+        w.crown = a.crown * len;
+        w.c1 = a.c1 * len;
+        w.c2 = a.c2 * len;
+        w.t2 = block(epw::FormingAllowance) * len;
+        w.t3 = block(epw::ExtraAllowance) * len;
+        w.P = std::fabs(w.convert ? a.P / w.uf.stress : a.P);
+        w.Sarg = w.convert ? a.S * w.uf.toPsi : a.S;
+        w.FyArg = w.convert ? a.Fy * w.uf.toPsi : a.Fy;
+        const float L0 = a.L0 * len;
+        // A component without a diameter (or a dished head without a radius) cannot be
+        // evaluated: it gets no result instead of a division by zero.
+        const float radius = w.shape == 5 ? w.crown + w.tn - w.c2 - w.t2 : w.Do / 2.f;
+        if (w.Do <= 0.f || radius <= 0.f) {
             block(epw::Material) = 0.f;
             return;
         }
-    }
-
-    // Pass 2: the thinnest thickness, by steps, bounded by the radius limit and the count.
-    float required = 0.f;
-    for (int round = 0; round < 3; ++round) {
-        float t = step;
-        bool roundedOnce = false;
-        for (long n = 0;; ++n) {
-            const Eval r = evaluate(e, w, t, L0);
-            if (r.status == chartstat::NoValue || !r.fails) break;
-            if (!roundedOnce) {
-                t = RNDINC(t + w.allowances(), 1.f, step) - w.allowances();
-                if (t <= step * 0.5f) t += step;
-                roundedOnce = true;
-            } else {
-                t += step;
+        float step = w.convert ? 0.01f : 0.005f;
+        float radLimit = 9999.f;
+        long radiography = toInt(a.radiography);
+        if (w.material > 100.f) {
+            float t = w.Tcaller;
+            PROP(e, propcode::GeneralData, w.material, t, 0.f, 0.f);
+            const long cls = toInt(e.materials.matProp(matprop::GroupCode));
+            const float limit = e.materials.matProp(matprop::LengthLimit) * len;
+            if (cls == 1 || cls == 25 || cls == 102) {
+                w.u = 0.125f * w.tn;
+                w.t3 = 0.f;
             }
-            if (t + w.c1 + w.c2 >= r.radiusLimit || n >= kMaxThicknessSteps) {
-                PUTMSG(e, kMsgRadiusLimit, msg::Warning, 0, 0, 0, t, 0.f);
-                break;
+            block(epw::ExtraAllowance) = (w.u + w.t3) * e.run.rc(rc::LengthUnitsPerInch);
+            if (w.Do < 5.f) step = 0.001f;
+            radLimit = limit > 0.f ? limit : 9999.f;
+            if (radLimit < w.tn) radiography = std::min(3L, radiography < 2 ? 2L : radiography + 1);
+        }
+        const bool cylinderShape = w.shape == 1;
+        const float Lmax = cylinderShape ? std::max(51.f * w.Do, 3.f * L0) : 0.f;
+        float L =
+            block(epw::LongestLength) > 0.f && a.L0 <= 0.f ? block(epw::LongestLength) * len : L0;
+
+        // Pass 1: the given thickness.
+        const float tChecked = w.tn - w.allowances();
+        Eval first;
+        const bool skipFirst = a.skip > 0.f;
+        const bool firstDone = !skipFirst && tChecked > 0.f;
+        // A given thickness eaten by the allowances fails without an evaluation.
+        if (!skipFirst && !firstDone) first.fails = true;
+        if (firstDone) {
+            first = evaluate(e, w, tChecked, L);
+            if (first.status == chartstat::NoValue) {
+                block(epw::Material) = 0.f;
+                return;
             }
         }
-        required = t + w.allowances();
-        if (required <= radLimit || radiography >= 3) break;
-        radiography = radiography < 2 ? 2 : radiography + 1;
-    }
 
-    // Pass 3: the longest unsupported length (cylinders), bounded by Lmax and by L <= 0.
-    float longest = 0.f;
-    if (cylinderShape && firstDone) {
-        float l = kLengthStart;
-        while (!evaluate(e, w, tChecked, l).fails && l < Lmax) l += kLengthStart;
-        if (evaluate(e, w, tChecked, l).fails)
-            while (l > 0.f && evaluate(e, w, tChecked, l).fails) l -= kLengthBack;
-        longest = l;
-    }
+        // Pass 2: the thinnest thickness, by steps, bounded by the radius limit and the count.
+        float required = 0.f;
+        for (int round = 0; round < 3; ++round) {
+            float t = step;
+            bool roundedOnce = false;
+            for (long n = 0;; ++n) {
+                const Eval r = evaluate(e, w, t, L0);
+                if (r.status == chartstat::NoValue || !r.fails) break;
+                if (!roundedOnce) {
+                    t = RNDINC(t + w.allowances(), 1.f, step) - w.allowances();
+                    if (t <= step * 0.5f) t += step;
+                    roundedOnce = true;
+                } else {
+                    t += step;
+                }
+                if (t + w.c1 + w.c2 >= r.radiusLimit || n >= kMaxThicknessSteps) {
+                    PUTMSG(e, kMsgRadiusLimit, msg::Warning, 0, 0, 0, t, 0.f);
+                    break;
+                }
+            }
+            required = t + w.allowances();
+            if (required <= radLimit || radiography >= 3) break;
+            radiography = radiography < 2 ? 2 : radiography + 1;
+        }
 
-    // The block, converted to the caller's units.
-    const float lo = w.convert ? 25.4f : 1.f;
-    const float so = w.convert ? w.uf.stress : 1.f;
-    const float po = w.convert ? w.uf.press : 1.f;
-    block(epw::UnitSystem) = a.units;
-    block(epw::Shape) = a.shape;
-    block(epw::NominalThickness) = a.tn;
-    block(epw::OutsideDiameter) = a.Do;
-    block(epw::SmallEndDiameter) = a.Ds;
-    block(epw::LargeEndDiameter) = a.DL;
-    block(epw::DesignLength) = a.L0;
-    block(epw::DesignPressure) = a.P;
-    block(epw::DesignTemperature) = a.T;
-    block(epw::Material) = a.material;
-    block(epw::InsideAllowance) = a.c1;
-    block(epw::OutsideAllowance) = a.c2;
-    block(epw::HalfAngle) = a.alpha;
-    block(epw::EllipseRatio) = a.ellipse;
-    block(epw::DesignCode) = static_cast<float>(w.selector);
-    block(epw::RadiographyIn) = a.radiography;
-    block(epw::CheckedThickness) = firstDone ? tChecked * lo : 0.f;
-    block(epw::LOverDo) = first.LDo;
-    block(epw::DoOverT) = first.DoT;
-    block(epw::FactorA) = first.A;
-    block(epw::FactorB) = w.convert ? RNDINC(first.B * so, 1.f, 0.01f) : first.B;
-    block(epw::Modulus) = first.E * so;
-    block(epw::ElasticPlasticPa) = first.Pa * so;
-    block(epw::FirstPa) = first.Pa1 * so;
-    block(epw::SecondPa) = first.Pa2 * so;
-    block(epw::PlasticStress) = (first.Sx > 0.f ? first.Sx : first.S) * so;
-    block(epw::ROverT) = first.Rt;
-    if (e.input.cell(in::DivisionFlag) != 2.f) block(epw::GoverningPa) = governing(first) * po;
-    block(epw::CheckedPressure) = w.P * po;
-    block(epw::Fails) = first.fails ? 1.f : 0.f;
-    block(epw::RequiredThickness) = required * lo;
-    block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
-    block(epw::AllowableStress) = first.S * so;
-    block(epw::ChartYield) = w.FyArg * so;
-    block(epw::ChartSeries) = first.info[0];
-    block(epw::ChartCurve) = first.info[1];
-    block(epw::CoverRadius) = w.convert ? RNDINC(first.Ro * lo, 1.f, 0.001f) : first.Ro;
-    block(epw::FailFlag) = first.fails ? 2.f : 1.f;
-    block(epw::PipeUnderTolerance) = w.u * lo;
-    block(epw::Radiography) = static_cast<float>(radiography);
-    block(epw::ChartCodeFlag) = first.info[2];
-    block(epw::FailValue) = first.fails ? 1.f : 0.f;
-    block(epw::Sx) = first.Sx * so;
-    block(epw::BareThickness) = (required - w.allowances()) * lo;
-    block(epw::AllowanceSum) = (w.u + w.t2 + w.t3) * lo;
+        // Pass 3: the longest unsupported length (cylinders), bounded by Lmax and by L <= 0.
+        float longest = 0.f;
+        if (cylinderShape && firstDone) {
+            float l = kLengthStart;
+            while (!evaluate(e, w, tChecked, l).fails && l < Lmax) l += kLengthStart;
+            if (evaluate(e, w, tChecked, l).fails)
+                while (l > 0.f && evaluate(e, w, tChecked, l).fails) l -= kLengthBack;
+            longest = l;
+        }
 
-    // The Division 2 check: under the Division 2 flag, or for the shell from the 2011
-    // edition on while no Division 2 allowable of the shell is stored.
-    const bool div2 = e.input.cell(in::DivisionFlag) == 2.f ||
-                      (w.comp == kShell && e.master.M(mcell::Edition) >= kDiv2Edition &&
-                       !(e.master.M(kStressColumn, kShellFhaSlot) > 0.f));
-    if (div2) {
-        float R = e.store.out(kBufferRadius);
-        const long type = toInt(e.master.M(col::TypeCode, w.comp));
-        if (type == kSphericalCover) R = e.store.out(kBufferDiameter) / 2.f;
-        if (type == kDishedCover) R = a.crown + a.tn;
-        float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
-        EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
+        // The block, converted to the caller's units.
+        const float lo = w.convert ? 25.4f : 1.f;
+        const float so = w.convert ? w.uf.stress : 1.f;
+        const float po = w.convert ? w.uf.press : 1.f;
+        block(epw::UnitSystem) = a.units;
+        block(epw::Shape) = a.shape;
+        block(epw::NominalThickness) = a.tn;
+        block(epw::OutsideDiameter) = a.Do;
+        block(epw::SmallEndDiameter) = a.Ds;
+        block(epw::LargeEndDiameter) = a.DL;
+        block(epw::DesignLength) = a.L0;
+        block(epw::DesignPressure) = a.P;
+        block(epw::DesignTemperature) = a.T;
+        block(epw::Material) = a.material;
+        block(epw::InsideAllowance) = a.c1;
+        block(epw::OutsideAllowance) = a.c2;
+        block(epw::HalfAngle) = a.alpha;
+        block(epw::EllipseRatio) = a.ellipse;
+        block(epw::DesignCode) = static_cast<float>(w.selector);
+        block(epw::RadiographyIn) = a.radiography;
+        block(epw::CheckedThickness) = firstDone ? tChecked * lo : 0.f;
+        block(epw::LOverDo) = first.LDo;
+        block(epw::DoOverT) = first.DoT;
+        block(epw::FactorA) = first.A;
+        block(epw::FactorB) = w.convert ? RNDINC(first.B * so, 1.f, 0.01f) : first.B;
+        block(epw::Modulus) = first.E * so;
+        block(epw::ElasticPlasticPa) = first.Pa * so;
+        block(epw::FirstPa) = first.Pa1 * so;
+        block(epw::SecondPa) = first.Pa2 * so;
+        block(epw::PlasticStress) = (first.Sx > 0.f ? first.Sx : first.S) * so;
+        block(epw::ROverT) = first.Rt;
+        if (e.input.cell(in::DivisionFlag) != 2.f) block(epw::GoverningPa) = governing(first) * po;
+        block(epw::CheckedPressure) = w.P * po;
+        block(epw::Fails) = first.fails ? 1.f : 0.f;
+        block(epw::RequiredThickness) = required * lo;
+        block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
+        block(epw::AllowableStress) = first.S * so;
+        block(epw::ChartYield) = w.FyArg * so;
+        block(epw::ChartSeries) = first.info[0];
+        block(epw::ChartCurve) = first.info[1];
+        block(epw::CoverRadius) = w.convert ? RNDINC(first.Ro * lo, 1.f, 0.001f) : first.Ro;
+        block(epw::FailFlag) = first.fails ? 2.f : 1.f;
+        block(epw::PipeUnderTolerance) = w.u * lo;
+        block(epw::Radiography) = static_cast<float>(radiography);
+        block(epw::ChartCodeFlag) = first.info[2];
+        block(epw::FailValue) = first.fails ? 1.f : 0.f;
+        block(epw::Sx) = first.Sx * so;
+        block(epw::BareThickness) = (required - w.allowances()) * lo;
+        block(epw::AllowanceSum) = (w.u + w.t2 + w.t3) * lo;
+
+        // Stiffening rings of the shell cylinders: the ring count from the total length and
+        // the longest unsupported length, the design length between the rings; the main loop
+        // runs once more with a changed design length.
+        bool rerun = false;
+        if (w.comp == kShell || w.comp == kKettleShell) {
+            const bool isShell = w.comp == kShell;
+            const long option =
+                toInt(e.input.cell(isShell ? in::ShellRingOption : in::KettleRingOption));
+            const float given =
+                e.master.M(kRingCountColumn, isShell ? kShellRingSlot : kKettleRingSlot);
+            const float total = block(epw::TotalLength);
+            const float longestCaller = longest * e.run.rc(rc::LengthUnitsPerInch);
+            long n = 0;
+            if (option != 2 && given > 0.f) {
+                n = toInt(given);
+            } else if (option != 2 && longestCaller > 0.f) {
+                const float ratio = total / longestCaller;
+                n = toInt(ratio);
+                if (n == 0 && ratio > 0.9f && ratio < 1.1f) n = 1;
+            }
+            const bool fixed = given > 0.f && e.master.M(kRingsFixedColumn, kShell) > 0.f;
+            if (option != 2 && n >= 1 && !fixed && !adjusted) {
+                float design = total / static_cast<float>(n);
+                if (longestCaller < design) {
+                    design = total / static_cast<float>(n + 1);
+                    adjusted = true;
+                }
+                if (design != a.L0) {
+                    a.L0 = design;
+                    rerun = round == 0;
+                }
+            }
+            if (n > 0) rings = n;
+            if (rings > 0 && !(block(epw::RingCount) > 0.f))
+                block(epw::RingCount) = static_cast<float>(rings);
+        }
+        if (round == 0) {
+            firstPa = block(epw::ElasticPlasticPa);
+            firstL = block(epw::DesignLength);
+        }
+        if (rerun) continue;
+        if (w.comp == kShell && block(epw::RingCount) > 0.f) {
+            block(epw::ElasticPlasticPa) = firstPa;
+            block(epw::DesignLength) = firstL;
+        }
+
+        // The Division 2 check: under the Division 2 flag, or for the shell from the 2011
+        // edition on while no Division 2 allowable of the shell is stored.
+        const bool div2 = e.input.cell(in::DivisionFlag) == 2.f ||
+                          (w.comp == kShell && e.master.M(mcell::Edition) >= kDiv2Edition &&
+                           !(e.master.M(kStressColumn, kShellFhaSlot) > 0.f));
+        if (div2) {
+            float R = e.store.out(kBufferRadius);
+            const long type = toInt(e.master.M(col::TypeCode, w.comp));
+            if (type == kSphericalCover) R = e.store.out(kBufferDiameter) / 2.f;
+            if (type == kDishedCover) R = a.crown + a.tn;
+            float DoIn = w.Do, tIn = firstDone ? tChecked : 0.f, LIn = L0;
+            EPDIV2(e, DoIn, tIn, LIn, R, block, w.comp);
+        }
+        break;
     }
 }
 

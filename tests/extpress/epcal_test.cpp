@@ -70,8 +70,10 @@ TEST_F(Epcal, ShellCylinderWithTheUsersB) {
         SCOPED_TRACE(chartFile ? "chart file" : "no chart file: the given B serves");
         b.fresh();
         b.e.input.cell(in::ExtPressShellB) = 2410.f;
-        if (!chartFile) std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
-        else writeChartFile();
+        if (!chartFile)
+            std::filesystem::remove(b.pda("V_EXPCHR.PDA"));
+        else
+            writeChartFile();
         const ExtPressBlock k = run(shell(15.f));
         EXPECT_FLOAT_EQ(k(10), static_cast<float>(kMat));
         EXPECT_NEAR(k(21), 0.225f, 1e-6f);
@@ -235,14 +237,53 @@ TEST_F(Epcal, DivisionTwoCheckOfTheShell) {
     EXPECT_NEAR(b.e.master.M(20, 3), 1888.67f, 0.05f);
 }
 
+// Rings of the shell: with the user's B the longest length is 2450 in (see above). A shell
+// 2.5 times as long (6125): N = 2, total/2 = 3062.5 is longer than 2450, so the design
+// length is total/3 = 2041.67; 0.95 times (2327.5): N = 0 within 0.9..1.1 gives one ring
+// and the design length 2327.5; 0.85 times: no ring, the design length stays. With rings
+// the block keeps the first round's Pa (15.0625) and length (119.259).
+TEST_F(Epcal, RingCountOfTheShell) {
+    struct Case {
+        float ratio;
+        float rings, designLength;
+    };
+    constexpr Case kCases[] = {
+        {2.5f, 2.f, 2041.667f}, {0.95f, 1.f, 2327.5f}, {0.85f, 0.f, 119.259f}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.ratio);
+        b.fresh();
+        b.e.input.cell(in::ExtPressShellB) = 2410.f;
+        EpcalArgs a = shell(15.f);
+        ExtPressBlock k;
+        k(epw::TotalLength) = c.ratio * 2450.f;
+        V_EPCAL(b.e, a, k);
+        EXPECT_FLOAT_EQ(k(epw::RingCount), c.rings);
+        EXPECT_NEAR(a.L0, c.designLength, 1e-2f);
+        EXPECT_NEAR(k(epw::DesignLength), 119.259f, 1e-3f);
+        EXPECT_NEAR(k(epw::ElasticPlasticPa), 15.0625f, 1e-3f);
+    }
+    // Ring option 2: no count.
+    b.fresh();
+    b.e.input.cell(in::ExtPressShellB) = 2410.f;
+    b.e.input.cell(in::ShellRingOption) = 2.f;
+    EpcalArgs a = shell(15.f);
+    ExtPressBlock k;
+    k(epw::TotalLength) = 6125.f;
+    V_EPCAL(b.e, a, k);
+    EXPECT_FLOAT_EQ(k(epw::RingCount), 0.f);
+    EXPECT_FLOAT_EQ(a.L0, 119.259f);
+}
+
 TEST(EpcalTables, EllipseK0) {
     struct Case {
         float ratio, k0;
         const char* source;
     };
     constexpr Case kCases[] = {
-        {3.5f, 1.36f, "above the table: first point"}, {0.8f, 0.50f, "below: last point"},
-        {2.0f, 0.90f, "table point"},                  {2.5f, 1.13f, "(1.18 + 1.08)/2"},
+        {3.5f, 1.36f, "above the table: first point"},
+        {0.8f, 0.50f, "below: last point"},
+        {2.0f, 0.90f, "table point"},
+        {2.5f, 1.13f, "(1.18 + 1.08)/2"},
         {1.1f, 0.535f, "(0.57 + 0.50)/2"},
     };
     for (const Case& c : kCases) {
@@ -255,9 +296,9 @@ TEST(EpcalTables, ChartLimits) {
     EXPECT_FLOAT_EQ(chartTemperatureLimit("CS-3"), 900.f);  // read as CS-2
     EXPECT_FLOAT_EQ(chartTemperatureLimit("CS-4"), 300.f);
     EXPECT_FLOAT_EQ(chartTemperatureLimit("NFC-3"), 600.f);
-    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFT-5"), 600.f);   // last entry
-    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFA-14"), 0.f);    // no limit
-    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFN-21"), 0.f);    // does not exist
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFT-5"), 600.f);  // last entry
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFA-14"), 0.f);   // no limit
+    EXPECT_FLOAT_EQ(chartTemperatureLimit("NFN-21"), 0.f);   // does not exist
 }
 
 }  // namespace
