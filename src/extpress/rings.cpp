@@ -193,7 +193,7 @@ void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
     // 1.
     float t0 = 0.f;
     PROP(e, propcode::Name, r(rw::RingMaterial), t0, 0.f, 0.f);
-    const std::string spec(e.materials.matProp.text.view());
+    const std::string materialName(e.materials.matProp.text.view());
     // 2.
     const std::string label = e.run.rc(rc::UnitSystemCopy) >= 2.f ? "MM**4" : "in**4";
     // 3.
@@ -203,7 +203,7 @@ void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
     const std::string title(VocabText("V_VVOS", vocS, 2, 33));
     auto& line = e.report.lines.valueLine;
     WRTOK4(e, 99, "5", 0, line, 0, "W01L40", 0, title, 0);
-    WRTOK4(e, 99, "6", 0, line, 0, "W00L60", 0, spec, 0);
+    WRTOK4(e, 99, "6", 0, line, 0, "W00L60", 0, materialName, 0);
     WRTOK6(e, 99, "6", 0, line, 0, "E00A2400", r(rw::Pressure), "D00L28", 0, "E00A1100",
            r(rw::RingTemperature), "D00L11", 0);
     WRTOK6(e, 99, "6", 0, line, 0, "E00A8100", r(rw::RingOD), "D00L01", 0, "E00A8100",

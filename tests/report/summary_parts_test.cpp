@@ -423,7 +423,7 @@ TEST(TubesheetSummary, PatternAngles) {
 // under EN 13445, a U-tube unit taking the larger at the front; none when input 1638 is 1.
 TEST(TubesheetSummary, CodeFlangedExtensionPair) {
     struct Case {
-        float spec, rear, none;
+        float designCode, rear, none;
         Lines expected;
         const char* why;
     } cases[] = {
@@ -436,7 +436,7 @@ TEST(TubesheetSummary, CodeFlangedExtensionPair) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         ExportBench b;
-        b.M(12, 123) = c.spec;
+        b.M(12, 123) = c.designCode;
         b.in(in::RearHeadType) = c.rear;
         b.in(in::NoCodeFlangedExtension) = c.none;
         b.e.tubesheets.pairs.pair(10, 1) = 1.5f, b.e.tubesheets.pairs.pair(10, 2) = 1.75f;

@@ -35,11 +35,11 @@ namespace {
 // design codes keep what the pair held (0 in a run).
 void codeFlangedExtension(Engine& e) {
     auto& pair = e.summary.codeFlangedExtension;
-    const long spec = toInt(e.master.M(mcell::DesignCodeSpec));
-    if (spec <= tsh::kLastAsmeCode) {
+    const long designCode = toInt(e.master.M(mcell::DesignCodeSpec));
+    if (designCode <= tsh::kLastAsmeCode) {
         pair[0] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 1);
         pair[1] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 2);
-    } else if (spec == tsh::kEnCode) {
+    } else if (designCode == tsh::kEnCode) {
         pair[0] = e.tubesheets.enExtension(1);
         pair[1] = e.tubesheets.enExtension(2);
         if (code::is(e.input.cell(in::RearHeadType), code::RearHead::U)) {
