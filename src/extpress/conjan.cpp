@@ -149,11 +149,12 @@ float rowAt(const std::array<float, 5>& row, float tau) {
     return row.back();
 }
 
-float quarterRoot(float v) { return std::sqrt(std::sqrt(v)); }
+float quarterRoot(float v) {
+    return std::sqrt(std::sqrt(v));
+}
 
 // The stresses of one side for case i, sign j from its forces and moment.
-void sideStresses(JunctionSide& s, int i, int j, float t, float nu, float Ns, float Nth,
-                  float M) {
+void sideStresses(JunctionSide& s, int i, int j, float t, float nu, float Ns, float Nth, float M) {
     s.Kpc = 1.f;
     s.sm[i][j] = Ns / t;
     s.sb[i][j] = 6.f * M / (t * t * s.Kpc);
@@ -182,8 +183,8 @@ void cylinderSide(JunctionSide& s, int i, float P, float t, float R, float nu,
         s.QX[i][j] = X[i][j] * k.XQ;
         s.Q[i][j] = s.QP[i] + s.QX[i][j];
         s.Ns[i][j] = P * R / 2.f + X[i][j];
-        const float turn = largeEnd ? s.Q[i][j] - s.beta * s.M[i][j]
-                                    : -s.beta * s.M[i][j] - s.Q[i][j];
+        const float turn =
+            largeEnd ? s.Q[i][j] - s.beta * s.M[i][j] : -s.beta * s.M[i][j] - s.Q[i][j];
         s.Ntheta[i][j] = P * R + 2.f * s.beta * R * turn;
     }
     for (int j = 0; j < 2; ++j) sideStresses(s, i, j, t, nu, s.Ns[i][j], s.Ntheta[i][j], s.M[i][j]);
@@ -202,11 +203,12 @@ void coneSide(JunctionSide& s, const JunctionSide& cyl, int i, float P, float R,
         s.M[i][j] = cyl.M[i][j];
         s.Qc[i][j] = cyl.Q[i][j] * ca + cyl.Ns[i][j] * sa;
         s.Ns[i][j] = cyl.Ns[i][j] * ca - cyl.Q[i][j] * sa;
-        const float turn = largeEnd ? -s.beta * s.M[i][j] - s.Qc[i][j]
-                                    : -s.beta * s.M[i][j] + s.Qc[i][j];
+        const float turn =
+            largeEnd ? -s.beta * s.M[i][j] - s.Qc[i][j] : -s.beta * s.M[i][j] + s.Qc[i][j];
         s.Ntheta[i][j] = P * R / ca + 2.f * s.beta * s.Rc * turn;
     }
-    for (int j = 0; j < 2; ++j) sideStresses(s, i, j, tc, nuc, s.Ns[i][j], s.Ntheta[i][j], s.M[i][j]);
+    for (int j = 0; j < 2; ++j)
+        sideStresses(s, i, j, tc, nuc, s.Ns[i][j], s.Ntheta[i][j], s.M[i][j]);
 }
 
 // Reloads the inputs of both modes and derives the corroded values.
@@ -303,8 +305,8 @@ void analyse(Engine& e) {
 
 // ---- report pages -----------------------------------------------------------------------
 
-void forcesPage(junction::PageWriter& w, const JunctionSide& s, int i, const CaseSign& X,
-                bool cone, float P) {
+void forcesPage(junction::PageWriter& w, const JunctionSide& s, int i, const CaseSign& X, bool cone,
+                float P) {
     w.start();
     if (!cone) {
         w.value("E00A1200", P, "D00L48");
@@ -357,6 +359,22 @@ void stressPage(junction::PageWriter& w, const JunctionSide& s, int i, float A) 
     row(s.tmMinus, 3.f * A, true);
 }
 
+// The four pages of one junction end for each pressure case: the cylinder's forces and
+// stresses, then the cone's.
+void endPages(junction::PageWriter& w, const ConeJunctionState& s, const JunctionSide& cyl,
+              const JunctionSide& cone, const CaseSign& X, const std::array<const char*, 4>& keys) {
+    for (int i = 0; i < 2; ++i) {
+        forcesPage(w, cyl, i, X, false, s.P[i]);
+        w.finish(keys[0]);
+        stressPage(w, cyl, i, s.S);
+        w.finish(keys[1]);
+        forcesPage(w, cone, i, X, true, s.P[i]);
+        w.finish(keys[2]);
+        stressPage(w, cone, i, s.Sc);
+        w.finish(keys[3]);
+    }
+}
+
 void rowsPage(junction::PageWriter& w, const ConeJunctionState& s, std::size_t firstSet) {
     w.start();
     for (std::size_t r = 0; r < 11; ++r) {
@@ -394,16 +412,7 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.value("E00A3300", s.CLXQ, "D00L55");
     w.finish("V_NP0055");
 
-    for (int i = 0; i < 2; ++i) {
-        forcesPage(w, s.largeCyl, i, s.XL, false, s.P[i]);
-        w.finish("V_NP0056");
-        stressPage(w, s.largeCyl, i, s.S);
-        w.finish("V_NP0057");
-        forcesPage(w, s.largeCone, i, s.XL, true, s.P[i]);
-        w.finish("V_NP0058");
-        stressPage(w, s.largeCone, i, s.Sc);
-        w.finish("V_NP0059");
-    }
+    endPages(w, s, s.largeCyl, s.largeCone, s.XL, {"V_NP0056", "V_NP0057", "V_NP0058", "V_NP0059"});
 
     w.start();
     for (float v : {s.RStS, s.tctS, s.alpha}) w.value("E00L3300", v);
@@ -431,25 +440,24 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.value("E00A3300", s.CSXQ, "D00L55");
     w.finish("V_NP0064");
 
-    for (int i = 0; i < 2; ++i) {
-        forcesPage(w, s.smallCyl, i, s.XS, false, s.P[i]);
-        w.finish("V_NP0065");
-        stressPage(w, s.smallCyl, i, s.S);
-        w.finish("V_NP0066");
-        forcesPage(w, s.smallCone, i, s.XS, true, s.P[i]);
-        w.finish("V_NP0067");
-        stressPage(w, s.smallCone, i, s.Sc);
-        w.finish("V_NP0068");
-    }
+    endPages(w, s, s.smallCyl, s.smallCone, s.XS, {"V_NP0065", "V_NP0066", "V_NP0067", "V_NP0068"});
 }
 
 }  // namespace
 
 // The shell (record 1 of the cylinder records) and the kettle reducer (its own record).
-float div2ShellPoissonRatio(const Engine& e) { return e.div2.recA(1)(div2w::Poisson); }
-float div2ShellAllowable(const Engine& e) { return e.div2.recA(1)(div2w::Allowable); }
-float div2ConePoissonRatio(const Engine& e) { return e.div2.kettle(div2w::Poisson); }
-float div2ConeAllowable(const Engine& e) { return e.div2.kettle(div2w::Allowable); }
+float div2ShellPoissonRatio(const Engine& e) {
+    return e.div2.recA(1)(div2w::Poisson);
+}
+float div2ShellAllowable(const Engine& e) {
+    return e.div2.recA(1)(div2w::Allowable);
+}
+float div2ConePoissonRatio(const Engine& e) {
+    return e.div2.kettle(div2w::Poisson);
+}
+float div2ConeAllowable(const Engine& e) {
+    return e.div2.kettle(div2w::Allowable);
+}
 
 float junctionFitF(const float* c, float x, float y) {
     return c[0] + c[1] * x + c[2] * y + c[3] * x * x + c[4] * y * y + c[5] * x * y +
@@ -488,8 +496,9 @@ void CONJAN(Engine& e, std::string_view pageCode, std::string_view name, std::in
         s = ConeJunctionState{};
         reloadInputs(e);
         e.extpress.knuckleJunction = KnuckleJunctionState{};
-        e.platform.host.log(1, " CONJAN - no kettle reducer to analyse: the junction analysis "
-                               "is not run");
+        e.platform.host.log(1,
+                            " CONJAN - no kettle reducer to analyse: the junction analysis "
+                            "is not run");
         return;
     }
     if (knuckle) {
