@@ -22,7 +22,7 @@
 #include "shell/hostcalls.h"
 #include "shell/jointeff.h"
 #include "shell/pipetests.h"
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 namespace kalvo {
 

@@ -22,7 +22,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "shell/hostcalls.h"
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 namespace kalvo {
 

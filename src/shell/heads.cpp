@@ -24,7 +24,7 @@
 #include "shell/endformulas.h"
 #include "shell/hostcalls.h"
 #include "shell/jointeff.h"
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 namespace kalvo {
 

@@ -15,7 +15,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "shell/shellparts.h"
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 namespace kalvo {
 

@@ -1,7 +1,7 @@
 // Wall formulas and maximum allowable pressures. Every expected value is worked by hand
 // from the formula named in its row.
 
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/walls.h"
+#include "shell/formulas/walls.h"
 
 #include <algorithm>
 #include <array>
