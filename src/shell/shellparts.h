@@ -15,6 +15,15 @@ struct Engine;
 // built yet: its body is empty (empty_steps.cpp) and it leaves the record buffer as it is.
 void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb);
 
+// HDCOMP: designs one head or cover (covers 5, 6, 7, the kettle reducer 126, the nozzle
+// domes) from its master cells and stores its record (component, side 0 shell or 1 tube).
+// Not built yet: its body is empty (empty_steps.cpp).
+void HDCOMP(Engine& e, std::int64_t component, std::int64_t side);
+
+// V_IFHFL: the inside floating head (split-ring floating head) of a shell step. Not built
+// yet: it designs nothing (empty_steps.cpp).
+void V_IFHFL(Engine& e);
+
 // JACKET: the jacket step of slot 115 or 116. A jacket (type 96 and above) without an
 // outside diameter gets the shell's plus 12 in; with none at all it is skipped. The jacket
 // is designed as a shell-side cylinder; a type-96 jacket then gets its closure (JKTCLS),
