@@ -34,6 +34,9 @@
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
 //   no-results-key KEY       the results file has no line for KEY
+//   results-list KEY TOL V... the results file has the list KEY ("KEY,0,N" and N element
+//                            lines, an empty element " , " reading as 0) of exactly the
+//                            values V..., each within TOL
 //   master COL SLOT V TOL    master cell (SLOT, COL) of the unit 63 hand-over file is V
 //                            within TOL
 //   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
@@ -167,6 +170,30 @@ void checkResults(const Check& c, const std::vector<std::string>& resultLines,
         }
     }
     EXPECT_EQ(found, c.verb == "results-real") << results;
+}
+
+// A list of reals: its header "KEY,0,N", then N element lines ("x, " or " , " for 0).
+void checkResultList(const Check& c, const std::vector<std::string>& resultLines,
+                     const std::string& results) {
+    std::istringstream a(c.arg);
+    std::string key;
+    double tol = 0;
+    a >> key >> tol;
+    std::vector<double> want;
+    for (double v; a >> v;) want.push_back(v);
+    const std::string head = key + ",0,";
+    const auto at = std::find_if(resultLines.begin(), resultLines.end(),
+                                 [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    ASSERT_NE(at, resultLines.end()) << results;
+    const std::size_t n = std::stoul(at->substr(head.size()));
+    ASSERT_EQ(n, want.size()) << *at;
+    ASSERT_GT(static_cast<std::size_t>(resultLines.end() - at), n) << results;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string& el = *(at + 1 + static_cast<std::ptrdiff_t>(k));
+        const double got = el.find_first_not_of(" ,") == std::string::npos ? 0 : std::stod(el);
+        EXPECT_LE(std::fabs(got - want[k]), tol)
+            << key << " element " << k + 1 << ": " << el << " (expected " << want[k] << ")";
+    }
 }
 
 bool handoverCheck(const std::string& verb) {
@@ -312,6 +339,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
         } else if (handoverCheck(c.verb)) {
             checkHandover(c, temp);
+        } else if (c.verb == "results-list") {
+            checkResultList(c, resultLines, results);
         } else if (c.verb == "results-real" || c.verb == "no-results-key") {
             checkResults(c, resultLines, results);
         } else {

@@ -1,0 +1,381 @@
+// The shell-side component step: the order of its branches, the design lengths that take
+// in a formed cover, the attachment factor of a flat shell cover, the jacket and
+// expansion-element defaults and the shell's result line. Expected values are worked by
+// hand from the stated rules; each row carries its working.
+
+#include "shell/shellstep.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cylrec.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/shellparts.h"
+#include "core/shellstep.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "run/results.h"
+#include "shell/steps.h"
+#include "shell_setup.h"
+#include "support/case_trace.h"
+#include "support/files.h"
+#include "support/result_messages.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+using namespace shellstep;
+using test::caseTrace;
+using test::show;
+
+constexpr float kMaterial = 201.f;
+
+class ShellStep : public ::testing::Test {
+  protected:
+    void SetUp() override { fresh(); }
+    // A new run: US customary units, 1/16 in step.
+    void fresh() {
+        e().beginRun();
+        test::setUnits(e(), 1);
+        rc(rc::UnitSystemCopy) = 1.f;
+        rc(rc::LengthStep) = 0.0625f;
+    }
+    Engine& e() { return *tree_.e; }
+    float& M(long c, long s) { return e().master.M(c, s); }
+    float& rc(long w) { return e().run.rc(w); }
+    float& in(long id) { return e().input.cell(id); }
+    float& rec2(long w) { return e().store.out(cylrec::at(2, w)); }
+    void kind(float k) { e().master.M(mcell::ExchangerKind) = k; }
+    test::RunTree tree_;
+};
+
+// ---- Design length of a cylinder closed by a formed cover ----
+
+struct LengthCase {
+    float base, flange, depth, expected;
+    const char* why;
+    const char* source;
+};
+constexpr LengthCase kLengths[] = {
+    {120.f, 2.f, 11.f, 124.997f, "2:1 cover on 36 in: depth 9 beyond the flange",
+     "120 + 2 + 0.333 x (11 - 2) = 124.997"},
+    {120.f, 0.f, 18.f, 125.994f, "hemisphere without a straight flange",
+     "120 + 0 + 0.333 x 18 = 125.994 (a third would give 126)"},
+    {0.f, 1.5f, 1.5f, 1.5f, "no base length, a cover of no dished depth",
+     "0 + 1.5 + 0.333 x 0 = 1.5"},
+};
+
+TEST_F(ShellStep, CoverDesignLength) {
+    for (const LengthCase& c : kLengths) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("base", c.base), show("depth", c.depth)}));
+        EXPECT_NEAR(coverDesignLength(c.base, c.flange, c.depth), c.expected, 1e-4f);
+    }
+}
+
+// ---- Attachment factor of a flat shell cover ----
+
+struct FactorCase {
+    float ts, c, tr;
+    float code;   // input 365 (0: not given, code 2)
+    float label;  // run control word 191
+    float given;  // M(12, 7) as the input left it
+    float C, m, a;
+    const char* why;
+    const char* source;
+};
+constexpr FactorCase kFactors[] = {
+    {0.5f, 0.125f, 0.30f, 0.f, 0.f, 0.f, 0.264f, 0.8f, 2.f, "code 2 by default: 0.33 m",
+     "m = 0.30 / (0.5 - 0.125) = 0.8; C = 0.33 x 0.8 = 0.264"},
+    {1.0f, 0.125f, 0.30f, 0.f, 0.f, 0.f, 0.2f, 0.342857f, 2.f, "thick shell: at least 0.2",
+     "m = 0.30 / 0.875 = 0.342857; 0.33 m = 0.113 -> 0.2"},
+    {0.625f, 0.125f, 0.30f, 0.f, 0.f, 0.f, 0.2f, 0.6f, 2.f, "m just below 0.606 gives 0.2",
+     "m = 0.30 / 0.5 = 0.6; 0.33 x 0.6 = 0.198 -> 0.2"},
+    {0.5f, 0.125f, 0.45f, 0.f, 0.f, 0.f, 0.396f, 1.2f, 2.f, "m above 1 is not capped",
+     "m = 0.45 / 0.375 = 1.2; C = 0.396"},
+    {0.5f, 0.125f, 0.30f, 3.f, 0.f, 0.f, 0.33f, 1.f, 3.f, "code 3: 0.33 with m = 1",
+     "C = 0.33 whatever the shell"},
+    {0.5f, 0.125f, 0.30f, 3.f, 0.25f, 0.f, 0.33f, 1.f, 3.f,
+     "code 3: the label factor does not apply", "C = 0.33"},
+    {0.125f, 0.125f, 0.30f, 0.f, 0.f, 0.f, 0.33f, 1.f, 2.f,
+     "shell wall not above its allowance: m = 1", "ts - c = 0: m = 1, C = 0.33"},
+    {0.5f, 0.125f, 0.30f, 2.f, 0.25f, 0.f, 0.25f, 0.8f, 2.f,
+     "label word 191 replaces the rule; m still recorded", "C = 0.25; m = 0.8"},
+    {0.5f, 0.125f, 0.30f, 0.f, 0.25f, 0.4f, 0.4f, 0.8f, 2.f, "a given factor wins over all",
+     "C0 = 0.4"},
+    {0.5f, 0.125f, 0.30f, 3.f, 0.f, 0.4f, 0.4f, 1.f, 3.f, "a given factor wins over code 3",
+     "C0 = 0.4"},
+};
+
+TEST_F(ShellStep, FlatCoverFactor) {
+    for (const FactorCase& c : kFactors) {
+        SCOPED_TRACE(caseTrace(c.why, c.source,
+                               {show("ts", c.ts), show("c", c.c), show("tr", c.tr),
+                                show("code", c.code), show("C expected", c.C)}));
+        fresh();
+        in(InShellCoverAttachment) = c.code;
+        rc(RcFlatCoverFactor) = c.label;
+        M(ColAttachmentFactor, slot::ShellCover) = c.given;
+        EXPECT_NEAR(flatShellCoverFactor(e(), c.ts, c.c, c.tr), c.C, 1e-5f);
+        EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
+        EXPECT_NEAR(rec2(RecFlatRatio), c.m, 1e-5f);
+        EXPECT_EQ(rec2(RecAttachmentCode), c.a);
+        EXPECT_EQ(rec2(RecMultiplier), 1.f);
+    }
+}
+
+// A shell wall not above its allowance gives C = 0.33 in every pass of a run, whatever an
+// earlier pass found; and a factor the step computed in an earlier pass is not taken for
+// one given in the input.
+TEST_F(ShellStep, FlatCoverFactorFollowsEachPass) {
+    // Pass 1: m = 0.30 / 0.375 = 0.8 -> 0.264.
+    EXPECT_NEAR(flatShellCoverFactor(e(), 0.5f, 0.125f, 0.30f), 0.264f, 1e-5f);
+    // Pass 2, thicker shell: m = 0.30 / 0.875 = 0.343 -> 0.2 (not the 0.264 of pass 1).
+    EXPECT_NEAR(flatShellCoverFactor(e(), 1.0f, 0.125f, 0.30f), 0.2f, 1e-5f);
+    // Pass 3, no wall beyond the allowance: m = 1 -> 0.33 (not the ratio of pass 2).
+    EXPECT_NEAR(flatShellCoverFactor(e(), 0.1f, 0.125f, 0.30f), 0.33f, 1e-5f);
+    EXPECT_EQ(rec2(RecFlatRatio), 1.f);
+    // A new run with the same shell: 0.33 again.
+    fresh();
+    EXPECT_NEAR(flatShellCoverFactor(e(), 0.1f, 0.125f, 0.30f), 0.33f, 1e-5f);
+}
+
+// ---- The whole step ----
+
+TEST_F(ShellStep, StatusLineFirst) {
+    kind(2.f);
+    tree_.host.logs.clear();
+    tree_.host.logLevels.clear();
+    V_SHELL(e());
+    ASSERT_FALSE(tree_.host.logs.empty());
+    EXPECT_EQ(tree_.host.logs.front(), " V_SHELL - Calculating shell components");
+    EXPECT_EQ(tree_.host.logs.front().size(), 39u);
+    EXPECT_EQ(tree_.host.logLevels.front(), 1);
+}
+
+// Kind 3 with a floating head inside the shell: rear heads 60 to 69 give the shell cover
+// cylinder a design length with 0.333 of the cover's dished depth, from the length it had
+// before the step first changed it; a positive input 533 replaces it; 51 to 59 leave it.
+// The shell cover itself does not exist here, so only its dimensions are read.
+TEST_F(ShellStep, ShellCoverCylinderDesignLength) {
+    struct Case {
+        float rear, input533, expected;
+        const char* why;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {65.f, 0.f, 124.997f, "rear 65: base, flange and 0.333 of the depth",
+         "120 + 2 + 0.333 x (11 - 2) = 124.997"},
+        {65.f, 150.f, 150.f, "input 533 replaces the length", "150"},
+        {55.f, 0.f, 120.f, "rear 55: the floating head designs the cover cylinder", "120"},
+        {70.f, 0.f, 120.f, "rear 70 is not a floating head inside the shell", "120"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("rear", c.rear)}));
+        fresh();
+        kind(3.f);
+        M(col::TypeCode, slot::RearCylinder) = c.rear;
+        M(col::Material, slot::ShellCoverCylinder) = kMaterial;
+        M(ColDesignLength, slot::ShellCoverCylinder) = 120.f;
+        M(col::TypeCode, slot::ShellCover) = 2.f;
+        M(ColStraightFlange, slot::ShellCover) = 2.f;
+        M(ColDepth, slot::ShellCover) = 11.f;
+        in(InShellCoverCylLength) = c.input533;
+        V_SHELL(e());
+        EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
+        // A second pass in the same run starts from the same base.
+        V_SHELL(e());
+        EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
+    }
+}
+
+// A U-tube shell closed by a formed cover, without a rear shell flange: the shell's design
+// length takes in 0.333 of the cover's dished depth; a given design length M(23, 1) wins.
+// The cover is not designed here (no material), only its dimensions are read.
+TEST_F(ShellStep, ShellDesignLength) {
+    struct Case {
+        float kind, coverType, rearFlange, given, expected;
+        const char* why;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {2.f, 2.f, 0.f, 0.f, 124.997f, "U-tube, 2:1 cover", "120 + 2 + 0.333 x 9 = 124.997"},
+        {2.f, 3.f, 0.f, 0.f, 124.997f, "U-tube, torispherical cover", "as above"},
+        {2.f, 7.f, 0.f, 0.f, 124.997f, "U-tube, hemispherical cover", "as above"},
+        {2.f, 2.f, 0.f, 130.f, 130.f, "a given design length wins", "M(23, 1) = 130"},
+        {2.f, 2.f, kMaterial, 0.f, 120.f, "a rear shell flange ends the length there", "120"},
+        {2.f, 4.f, 0.f, 0.f, 120.f, "a flat cover adds nothing", "120"},
+        {1.f, 2.f, 0.f, 0.f, 120.f, "fixed tubesheets: no cover on the shell", "120"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("kind", c.kind), show("cover", c.coverType)}));
+        fresh();
+        kind(c.kind);
+        M(col::Material, slot::Shell) = kMaterial;
+        M(ColDesignLength, slot::Shell) = 120.f;
+        M(ColGivenDesignLength, slot::Shell) = c.given;
+        M(col::Material, shellparts::ShellRearFlange) = c.rearFlange;
+        M(col::TypeCode, slot::ShellCover) = c.coverType;
+        M(ColStraightFlange, slot::ShellCover) = 2.f;
+        M(ColDepth, slot::ShellCover) = 11.f;
+        V_SHELL(e());
+        EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
+        V_SHELL(e());
+        EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
+    }
+}
+
+// The base lengths belong to the run: a new run starts from the cells it finds.
+TEST_F(ShellStep, BaseLengthsStartAfreshEachRun) {
+    kind(2.f);
+    M(col::Material, slot::Shell) = kMaterial;
+    M(ColDesignLength, slot::Shell) = 120.f;
+    M(col::TypeCode, slot::ShellCover) = 2.f;
+    M(ColStraightFlange, slot::ShellCover) = 2.f;
+    M(ColDepth, slot::ShellCover) = 11.f;
+    V_SHELL(e());
+    EXPECT_NEAR(M(ColDesignLength, slot::Shell), 124.997f, 1e-3f);
+    fresh();
+    kind(2.f);
+    M(col::Material, slot::Shell) = kMaterial;
+    M(ColDesignLength, slot::Shell) = 60.f;
+    M(col::TypeCode, slot::ShellCover) = 2.f;
+    M(ColStraightFlange, slot::ShellCover) = 2.f;
+    M(ColDepth, slot::ShellCover) = 11.f;
+    V_SHELL(e());
+    // 60 + 2 + 0.333 x 9 = 64.997.
+    EXPECT_NEAR(M(ColDesignLength, slot::Shell), 64.997f, 1e-3f);
+}
+
+// A flat shell cover takes as its outside diameter the inside diameter of the shell cover
+// cylinder, or of the shell in a U-tube unit; its factor follows code 3 or a given value.
+// The shell is designed before the diameter is taken, so the diameter is checked against
+// the host's cells as the step leaves them (38 - 2 x 0.5 = 37 for the cover cylinder, and
+// 36.5 - 2 x 0.5 = 35.5 for a shell the design leaves as it is).
+TEST_F(ShellStep, FlatShellCoverDiameterAndFactor) {
+    struct Case {
+        float kind, code, given, C;
+        const char* why;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {3.f, 3.f, 0.f, 0.33f, "floating head: the cover cylinder's ID, code 3", "C = 0.33"},
+        {2.f, 3.f, 0.f, 0.33f, "U-tube: the shell's ID, code 3", "C = 0.33"},
+        {2.f, 0.f, 0.45f, 0.45f, "U-tube: a given factor", "C0 = 0.45"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("kind", c.kind)}));
+        fresh();
+        kind(c.kind);
+        M(col::TypeCode, slot::RearCylinder) = 1.f;
+        M(col::Material, slot::ShellCover) = kMaterial;
+        M(col::TypeCode, slot::ShellCover) = static_cast<float>(kFlatShellCover);
+        M(ColAttachmentFactor, slot::ShellCover) = c.given;
+        M(col::OD, slot::ShellCoverCylinder) = 38.f;
+        M(col::Thickness, slot::ShellCoverCylinder) = 0.5f;
+        M(col::OD, slot::Shell) = 36.5f;
+        M(col::Thickness, slot::Shell) = 0.5f;
+        in(InShellCoverAttachment) = c.code;
+        V_SHELL(e());
+        const long host = c.kind == 2.f ? slot::Shell : slot::ShellCoverCylinder;
+        const long other = c.kind == 2.f ? slot::ShellCoverCylinder : slot::Shell;
+        const auto id = [&](long s) { return M(col::OD, s) - 2.f * M(col::Thickness, s); };
+        EXPECT_NEAR(M(col::OD, slot::ShellCover), id(host), 1e-5f);
+        EXPECT_NE(M(col::OD, slot::ShellCover), id(other));
+        EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
+    }
+}
+
+// Jackets of type 96 only are designed by the step (a type-96 jacket without a diameter
+// gets the shell's plus 12 in).
+TEST_F(ShellStep, JacketsOfType96) {
+    kind(2.f);
+    M(col::OD, slot::Shell) = 36.625f;
+    M(col::Material, shellparts::FirstJacket) = kMaterial;
+    M(col::TypeCode, shellparts::FirstJacket) = 96.f;
+    M(col::Material, shellparts::SecondJacket) = kMaterial;
+    M(col::TypeCode, shellparts::SecondJacket) = 97.f;
+    V_SHELL(e());
+    // 36.625 + 12 = 48.625.
+    EXPECT_EQ(M(col::OD, shellparts::FirstJacket), 48.625f);
+    EXPECT_EQ(M(col::OD, shellparts::SecondJacket), 0.f) << "type 97 is not a jacket here";
+}
+
+// Cylindrical expansion elements: 0.6 times the tube length, and for slot 117 1.2 times
+// the shell OD rounded up to the step with warning 180; not in a fixed-tubesheet unit.
+TEST_F(ShellStep, ExpansionElementDefaults) {
+    struct Case {
+        float kind, type117, type116;
+        float len117, od117, len116, od116;
+        bool warned;
+        const char* why;
+        const char* source;
+    };
+    constexpr Case kCases[] = {
+        {2.f, 94.f, 95.f, 144.f, 44.f, 144.f, 0.f, true, "both elements, U-tube",
+         "0.6 x 240 = 144; 1.2 x 36.625 = 43.95 -> 44.0 (1/16 in); 116 keeps its OD 0"},
+        {3.f, 95.f, 0.f, 144.f, 44.f, 0.f, 0.f, true, "element 117 alone, floating head",
+         "as above; slot 116 of type 0 is left"},
+        {1.f, 94.f, 95.f, 0.f, 0.f, 0.f, 0.f, false, "fixed tubesheets: neither element",
+         "kind 1 is left to the expansion joint"},
+        {2.f, 96.f, 0.f, 0.f, 0.f, 0.f, 0.f, false, "117 of type 96 is no element", "left"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("kind", c.kind)}));
+        fresh();
+        kind(c.kind);
+        M(col::OD, slot::Shell) = 36.625f;
+        e().master.M(mcell::TubeLength) = 240.f;
+        M(col::Material, ExpansionElementB) = kMaterial;
+        M(col::TypeCode, ExpansionElementB) = c.type117;
+        M(col::Material, ExpansionElementA) = kMaterial;
+        M(col::TypeCode, ExpansionElementA) = c.type116;
+        V_SHELL(e());
+        EXPECT_NEAR(M(ColLength, ExpansionElementB), c.len117, 1e-4f);
+        EXPECT_NEAR(M(col::OD, ExpansionElementB), c.od117, 1e-5f);
+        EXPECT_NEAR(M(ColLength, ExpansionElementA), c.len116, 1e-4f);
+        EXPECT_NEAR(M(col::OD, ExpansionElementA), c.od116, 1e-5f);
+        EXPECT_EQ(test::posted(e(), ExpansionElementB, MsgExpansionDiameter), c.warned);
+    }
+}
+
+// Given element dimensions stay and give no warning.
+TEST_F(ShellStep, ExpansionElementGivenDimensions) {
+    kind(2.f);
+    M(col::OD, slot::Shell) = 36.625f;
+    e().master.M(mcell::TubeLength) = 240.f;
+    M(col::Material, ExpansionElementB) = kMaterial;
+    M(col::TypeCode, ExpansionElementB) = 94.f;
+    M(ColLength, ExpansionElementB) = 20.f;
+    M(col::OD, ExpansionElementB) = 42.f;
+    V_SHELL(e());
+    EXPECT_EQ(M(ColLength, ExpansionElementB), 20.f);
+    EXPECT_EQ(M(col::OD, ExpansionElementB), 42.f);
+    EXPECT_FALSE(test::posted(e(), ExpansionElementB, MsgExpansionDiameter));
+}
+
+// The result line: the shell's actual thickness, nothing when it is 0. The shell has no
+// material here, so the step leaves M(4, 1) as set.
+TEST_F(ShellStep, ResultLine) {
+    kind(2.f);
+    const std::string path = tree_.job + "shell.RES";
+    OpenResultsFile(e(), path.c_str());
+    M(col::Thickness, slot::Shell) = 0.3125f;
+    V_SHELL(e());
+    CloseResultsFile(e());
+    EXPECT_NE(test::readFile(path).find("ShlCylActThk,0.312500,0"), std::string::npos)
+        << test::readFile(path);
+
+    fresh();
+    kind(2.f);
+    const std::string none = tree_.job + "none.RES";
+    OpenResultsFile(e(), none.c_str());
+    V_SHELL(e());
+    CloseResultsFile(e());
+    EXPECT_EQ(test::readFile(none).find("ShlCylActThk"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalvo
