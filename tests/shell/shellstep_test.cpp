@@ -229,24 +229,19 @@ TEST_F(ShellStep, ShellDesignLength) {
 
 // The base lengths belong to the run: a new run starts from the cells it finds.
 TEST_F(ShellStep, BaseLengthsStartAfreshEachRun) {
-    kind(2.f);
-    M(col::Material, slot::Shell) = kMaterial;
-    M(ColDesignLength, slot::Shell) = 120.f;
-    M(col::TypeCode, slot::ShellCover) = 2.f;
-    M(ColStraightFlange, slot::ShellCover) = 2.f;
-    M(ColDepth, slot::ShellCover) = 11.f;
-    V_SHELL(e());
-    EXPECT_NEAR(M(ColDesignLength, slot::Shell), 124.997f, 1e-3f);
-    fresh();
-    kind(2.f);
-    M(col::Material, slot::Shell) = kMaterial;
-    M(ColDesignLength, slot::Shell) = 60.f;
-    M(col::TypeCode, slot::ShellCover) = 2.f;
-    M(ColStraightFlange, slot::ShellCover) = 2.f;
-    M(ColDepth, slot::ShellCover) = 11.f;
-    V_SHELL(e());
-    // 60 + 2 + 0.333 x 9 = 64.997.
-    EXPECT_NEAR(M(ColDesignLength, slot::Shell), 64.997f, 1e-3f);
+    const auto runWith = [&](float length) {
+        fresh();
+        kind(2.f);
+        M(col::Material, slot::Shell) = kMaterial;
+        M(ColDesignLength, slot::Shell) = length;
+        M(col::TypeCode, slot::ShellCover) = 2.f;
+        M(ColStraightFlange, slot::ShellCover) = 2.f;
+        M(ColDepth, slot::ShellCover) = 11.f;
+        V_SHELL(e());
+        return M(ColDesignLength, slot::Shell);
+    };
+    EXPECT_NEAR(runWith(120.f), 124.997f, 1e-3f);  // 120 + 2 + 0.333 x 9
+    EXPECT_NEAR(runWith(60.f), 64.997f, 1e-3f);    // 60 + 2 + 0.333 x 9, not from 120
 }
 
 // A flat shell cover takes as its outside diameter the inside diameter of the shell cover
