@@ -28,6 +28,9 @@ struct NotesLibrary final : PropertySource {
         std::map<std::int64_t, std::vector<float>> words;  // property code -> words 1..n
         std::string notes;                                 // property code 15
         std::string chartText;                             // property code 14
+        std::string name;                                  // property code 3
+        // (property code, temperature) -> word 1, before `values`
+        std::map<std::pair<std::int64_t, float>, float> at;
     };
     struct Call {
         std::int64_t code;
@@ -55,6 +58,11 @@ struct NotesLibrary final : PropertySource {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(m.chartText.begin(), std::min(m.chartText.size(), text.size()),
                         text.begin());
+        } else if (code == 3) {
+            std::fill(text.begin(), text.end(), ' ');
+            std::copy_n(m.name.begin(), std::min(m.name.size(), text.size()), text.begin());
+        } else if (const auto x = m.at.find({code, temperature}); x != m.at.end()) {
+            words[0] = x->second;
         } else if (const auto w = m.words.find(code); w != m.words.end()) {
             for (std::size_t i = 0; i < w->second.size() && i < 30; ++i) words[i] = w->second[i];
         } else if (const auto v = m.values.find(code); v != m.values.end()) {
