@@ -145,10 +145,13 @@ struct Work {
     float c1 = 0.f, c2 = 0.f, t2 = 0.f, t3 = 0.f, tc = 0.f, u = 0.f;
     float P = 0.f, Sarg = 0.f, FyArg = 0.f, yield = 0.f, raisedF = 1.f, E0 = 0.f;
     float tensile = -1.f;  // of the material, run's stress unit; below 0: not asked yet
+    float S = -1.f;        // allowable stress (psi) of the round; below 0: not asked yet
+    float Shead = -1.f;    // that of a formed head
     long raisedOption = 0;
     long selector = 0;
     long noteFlag = 0;
     bool smallEndStored = false;
+    bool yieldAsked = false;  // the material's yield strength asked this round
     UnitFactors uf;
     bool convert = false;
     float allowances() const { return c1 + c2 + u + t2 + t3 + tc; }
@@ -163,11 +166,13 @@ float materialAllowable(Engine& e, const Work& w, float material, float temperat
 }
 
 // The allowable stress in psi: the caller's, else the material's; the tubes' given stress
-// (input 145) replaces either.
-float allowablePsi(Engine& e, const Work& w) {
+// (input 145) replaces either. Asked once a round.
+float allowablePsi(Engine& e, Work& w) {
+    if (w.S >= 0.f) return w.S;
     float s = w.Sarg > 0.f ? w.Sarg : materialAllowable(e, w, w.material, w.Tcaller) * w.uf.toPsi;
     if (w.comp == kTubes && e.input.cell(in::div2::TubeStress) > 0.f)
         s = e.input.cell(in::div2::TubeStress) * w.uf.toPsi;
+    w.S = s;
     return s;
 }
 
@@ -217,12 +222,11 @@ void thickRule(Engine& e, Work& w, float ratio, Check& r) {
         Fy = given / w.uf.stress;
         e.master.M(col::TubeYield, kTubes) = Fy * w.uf.stress;
     }
-    if (w.FyArg > 0.f) {
-        w.yield = w.FyArg;
-    } else {
+    if (!(w.FyArg > 0.f) && !w.yieldAsked) {
         float t = w.Tcaller;
         PROP(e, propcode::Yield, w.material, t, 0.f, 0.f);
         w.yield = e.materials.matProp(1) * w.uf.toPsi;
+        w.yieldAsked = true;
     }
     factorB(e, w, r.A, r);
     r.Pa1 = (2.167f / ratio - 0.0833f) * r.B;
@@ -265,7 +269,8 @@ float headRadius(const Work& w, float* K0 = nullptr, float* ro = nullptr) {
 // The allowable stress of a formed head: for a torispherical head of a high-tensile
 // material with S from the material data, at most 20 000 psi scaled by S / S_amb.
 float headAllowable(Engine& e, Work& w) {
-    float S = allowablePsi(e, w);
+    if (w.Shead >= 0.f) return w.Shead;
+    float S = w.Shead = allowablePsi(e, w);
     if (w.shape != kTorispherical || w.Sarg > 0.f) return S;
     if (w.tensile < 0.f) {
         float t = w.Tcaller;
@@ -276,6 +281,7 @@ float headAllowable(Engine& e, Work& w) {
     const float ambient = w.selector >= 2 ? kAmbientRuvoz : w.convert ? kAmbientC : kAmbientF;
     const float Samb = materialAllowable(e, w, w.material, ambient) * w.uf.toPsi;
     if (Samb > 0.f) S = std::min(S, kUg32Cap * S / Samb);
+    w.Shead = S;
     return S;
 }
 
@@ -550,6 +556,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         w.chart = a.chart;
         w.Tcaller = a.T;
         w.tensile = -1.f;
+        w.S = w.Shead = -1.f;
+        w.yieldAsked = false;
         w.smallEndStored = false;
         const float len = w.convert ? 1.f / 25.4f : 1.f;
 

@@ -101,6 +101,11 @@ TEST_F(Epcal, SphereByTheEquivalentRadius) {
     EXPECT_NEAR(k(27), 281.875f, 1e-3f);
     EXPECT_NEAR(k(45), 281.875f, 1e-3f);
     EXPECT_FLOAT_EQ(k(54), 24.f);
+
+    // Raised allowable option 2 with 90 %: Pa = 2 B f / (R/t) = 2 x 13530 x 0.9 / 48.
+    b.e.input.cell(in::RaisedAllowableOption) = 2.f;
+    b.e.input.cell(in::RaisedAllowableFactor) = 90.f;
+    EXPECT_NEAR(run(a)(45), 507.375f, 1e-3f);
 }
 
 // Bounded searches: a sphere under a pressure no thickness carries ends its thickness
@@ -198,7 +203,9 @@ TEST_F(Epcal, DivisionTwoCheckOfTheShell) {
     k(epw::CheckGiven) = 1.f;
     V_EPCAL(b.e, a, k);
     EXPECT_NEAR(k(epw::GoverningPa), 17.706f, 2e-3f);
+    EXPECT_NEAR(k(epw::ElasticPlasticPa), 17.706f, 2e-3f);
     EXPECT_NEAR(b.e.master.M(20, 3), 1888.67f, 0.05f);
+    EXPECT_FLOAT_EQ(b.e.master.M(20, 26), 2.f);
 }
 
 // Rings of the shell: with the user's B the longest length is 2450 in (see above). A shell
