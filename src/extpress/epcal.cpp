@@ -70,7 +70,8 @@ constexpr float kG6LimitF = 350.f, kG6LimitC = 175.f;  // limit of bolting mater
 constexpr float kUg32Cap = 20000.f;           // psi: the room-temperature cap of a
 constexpr float kUg32Tensile = 70001.f;       //   torispherical head's allowable above this
                                               //   tensile strength (psi)
-constexpr float kAmbientF = 70.f, kAmbientC = 21.1f, kAmbientRuvoz = 20.f;
+constexpr float kAmbientF = 70.f, kAmbientC = 21.1f;
+constexpr float kAmbientRuvozC = 20.f, kAmbientRuvozF = 68.f;
 constexpr float kKnuckleFactor = 3.f;         // default knuckle radius 3 t of a cone
 constexpr float kTorisKnuckle = 0.06f;        // default knuckle radius 0.06 Do
 
@@ -278,7 +279,11 @@ float headAllowable(Engine& e, Work& w) {
         w.tensile = e.materials.matProp(matprop::Tensile);
     }
     if (!(w.tensile > kUg32Tensile * e.run.rc(rc::StressFactor))) return S;
-    const float ambient = w.selector >= 2 ? kAmbientRuvoz : w.convert ? kAmbientC : kAmbientF;
+    // The ambient temperature in the run's unit: 70 F (21.1 C); 20 C (68 F) under the
+    // RUVOZ rules.
+    const bool siRun = e.run.rc(rc::UnitSystem) >= 2.f;
+    float ambient = siRun ? kAmbientC : kAmbientF;
+    if (w.selector >= 2) ambient = siRun ? kAmbientRuvozC : kAmbientRuvozF;
     const float Samb = materialAllowable(e, w, w.material, ambient) * w.uf.toPsi;
     if (Samb > 0.f) S = std::min(S, kUg32Cap * S / Samb);
     w.Shead = S;

@@ -91,7 +91,7 @@ TEST_F(EpcalShapes, TorisphericalHeadWithDefaultRadii) {
 
 // The allowable stress of a torispherical head of a material with a tensile strength above
 // 70 001 psi: at most 20 000 psi x S / S_amb at the ambient temperature (70 F, 21.1 C in SI
-// runs, 20 C under the RUVOZ rules). S 16600, S_amb 17500: 20000 x 16600/17500 = 18971 is
+// runs; 20 C, 68 F, under the RUVOZ rules). S 16600, S_amb 17500: 20000 x 16600/17500 = 18971 is
 // no cap, S stays 16600; S_amb 25000: 13280; tensile 60000: no cap at all.
 TEST_F(EpcalShapes, TorisphericalHeadStressCap) {
     struct Case {
@@ -104,7 +104,8 @@ TEST_F(EpcalShapes, TorisphericalHeadStressCap) {
         {1, 1.f, 80000.f, 17500.f, 16600.f, 70.f, "S_amb below 20000: S stays"},
         {1, 1.f, 80000.f, 25000.f, 13280.f, 70.f, "capped"},
         {1, 1.f, 60000.f, 25000.f, 16600.f, 70.f, "tensile below the limit"},
-        {1, 2.f, 80000.f, 25000.f, 13280.f, 20.f, "RUVOZ rules: 20 C"},
+        {1, 2.f, 80000.f, 25000.f, 13280.f, 68.f, "RUVOZ rules: 20 C, 68 F in a US run"},
+        {2, 2.f, 80000.f * 0.006894757f, 25000.f * 0.006894757f, 13280.f, 20.f, "RUVOZ, SI: 20 C"},
         {2, 1.f, 80000.f * 0.006894757f, 25000.f * 0.006894757f, 13280.f, 21.1f, "SI: 21.1 C"},
     };
     for (const Case& c : kCases) {
