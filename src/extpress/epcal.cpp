@@ -369,6 +369,7 @@ void coneCheck(Engine& e, Work& w, float t, float L, float& DL, float& Ds, bool 
     c.te = t * std::cos(a);
     c.Le = L / 2.f * (1.f + Ds / DL);
     if (knuckles) coneKnuckles(e, w, t, L, DL, Ds, c.Le);
+    if (!(DL > 0.f) || !(c.te > 0.f)) return;  // knuckles larger than the cone: no allowable
     c.LeDL = c.Le / DL;
     if (w.selector == 2) {
         c.Le = L * (1.f - L * std::tan(a) / DL);
