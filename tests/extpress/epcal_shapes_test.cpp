@@ -67,6 +67,34 @@ TEST_F(EpcalShapes, EllipsoidalHead) {
     }
 }
 
+// The same heads in an SI run (Do 1219.2 mm, tn 12.7 mm, 37.78 C, S 137.895 N/mm2): the
+// block in mm and N/mm2 with its roundings. Ellipsoidal: Ro = 43.2 in = 1097.28 mm (up to
+// 0.001), B = 12570 psi x 0.006894757 = 86.667 -> 86.67 (up to 0.01), Pa2 = 145.486 psi =
+// 1.003090 N/mm2, governing 145.486 psi = 10.0309 bar. Torispherical with c2 2.54 mm: the
+// outside knuckle radius 2.78 in = 70.612 mm -> 70.62 (up to 0.01).
+TEST_F(EpcalShapes, HeadsInAnSiRun) {
+    b.fresh(2);
+    auto si = [](float shape) {
+        EpcalArgs a = head(shape, 50.f * 0.006894757f);
+        a.units = 2.f;
+        a.Do = 1219.2f;
+        a.tn = 12.7f;
+        a.T = 37.7778f;
+        a.S = 20000.f * 0.006894757f;
+        return a;
+    };
+    const ExtPressBlock k = run(si(2.f));
+    EXPECT_NEAR(k(epw::CoverRadius), 1097.28f, 2e-3f);
+    EXPECT_FLOAT_EQ(k(epw::FactorB), 86.67f);
+    EXPECT_NEAR(k(epw::SecondPa), 1.003090f, 1e-4f);
+    EXPECT_NEAR(k(epw::GoverningPa), 10.0309f, 1e-3f);
+    EXPECT_NEAR(k(epw::AllowableStress), 137.895f, 1e-2f);
+
+    EpcalArgs t = si(3.f);
+    t.c2 = 2.54f;
+    EXPECT_NEAR(run(t)(epw::KnuckleRadius), 70.62f, 1e-3f);
+}
+
 // Torispherical head without radii: Ro = Do - c2 = 47.9, ro = 0.06 Do - c2 = 2.78;
 // t = 0.5 - 0.1 = 0.4, R/t = 119.75, A = 0.00104384, B = 12000 x 1.04384^0.124939 =
 // 12064.5 -> 12070, Pa2 = 12070/119.75 = 100.793. The internal-pressure allowable with the
