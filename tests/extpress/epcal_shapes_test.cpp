@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/input_ids.h"
@@ -275,7 +276,13 @@ TEST_F(EpcalShapes, FlatCoverAndUnknownShapes) {
     for (float shape : {4.f, 0.f, 9.f}) {
         SCOPED_TRACE(shape);
         b.fresh();
+        b.tree.host.logs.clear();
+        b.e.run.rc(rc::CurrentComponent) = 5.f;
         const ExtPressBlock k = run(head(shape));
+        // The status line of the call names the current component.
+        EXPECT_NE(std::find(b.tree.host.logs.begin(), b.tree.host.logs.end(),
+                            " V_EPCAL - External pressure - component: 5"),
+                  b.tree.host.logs.end());
         for (long w = 1; w <= 69; ++w)
             if (w != 59 && w != 64 && w != 67) {
                 EXPECT_FLOAT_EQ(k(w), 0.f) << "word " << w;
