@@ -249,6 +249,29 @@ TEST_F(EpcalShapes, ConeRuvozLengthAndSteepCone) {
     EXPECT_FLOAT_EQ(k(epw::CheckedPressure), 0.f);
 }
 
+// The skip flag for the rear cover (component 6) without a master thickness: no check of
+// the given thickness (its words are 0), the thickness search still runs; with a master
+// thickness the check is made.
+TEST_F(EpcalShapes, SkippedCheckOfTheGivenThickness) {
+    for (float masterThickness : {0.f, 0.5f}) {
+        SCOPED_TRACE(masterThickness);
+        b.fresh();
+        b.e.master.M(col::Thickness, 6) = masterThickness;
+        EpcalArgs a = head(6.f, 15.f);
+        a.component = 6;
+        a.skip = 1.f;
+        a.alpha = 30.f;
+        a.DL = 48.f;
+        a.Ds = 24.f;
+        a.L0 = 20.f;
+        const ExtPressBlock k = run(a);
+        const bool skipped = masterThickness == 0.f;
+        EXPECT_EQ(k(epw::CheckedThickness) == 0.f, skipped);
+        EXPECT_EQ(k(epw::ConeTe) == 0.f, skipped);
+        EXPECT_GT(k(epw::RequiredThickness), 0.f);
+    }
+}
+
 // The eccentric reducer (component 126): the second check of the same geometry gives the
 // same values (words 35 to 42); its small end goes to master columns 23 and 24 of slot 126.
 TEST_F(EpcalShapes, EccentricReducer) {
