@@ -41,11 +41,11 @@ constexpr std::int64_t kKettleShell = 127;
 constexpr std::int64_t kKettleReducer = 126;
 constexpr std::int64_t kFirstNozzle = 61, kLastNozzle = 70;
 constexpr std::int64_t kLastCladHead = 7;  // components 1 to 7 (and 127) may be clad
-constexpr long kBufferRadius = 42;   // CompRecOut: mean radius of the cylinder
-constexpr long kBufferDiameter = 5;  // CompRecOut: diameter of a cover
-constexpr long kStressColumn = 20;   // master column of the Division 2 allowable
-constexpr long kShellFhaSlot = 3;    //   stress of the shell
-constexpr long kSphericalCover = 7;  // cover type codes (master column 1)
+constexpr long kBufferRadius = 42;         // CompRecOut: mean radius of the cylinder
+constexpr long kBufferDiameter = 5;        // CompRecOut: diameter of a cover
+constexpr long kStressColumn = 20;         // master column of the Division 2 allowable
+constexpr long kShellFhaSlot = 3;          //   stress of the shell
+constexpr long kSphericalCover = 7;        // cover type codes (master column 1)
 constexpr long kDishedCover = 5;
 constexpr float kDiv2Edition = 2011.f;        // Division 2 records from this edition on
 constexpr long kRingCountColumn = 10;         // master column of the given ring count
@@ -63,21 +63,28 @@ constexpr float kLengthBack = 0.5f;           // in: step of the backward length
 constexpr float kMaxConeAngle = 60.f;         // degrees
 constexpr float kDefaultConeAngle = 30.f;     // degrees, a concentric cone without angle
 constexpr float kDegree = 3.14159f / 180.f;
-constexpr float kNoteDivisor = 0.85f;         // allowables of materials with a G note
-constexpr float kNfc3Material = 5733.f;       // the copper alloy that carries chart NFC-3
+constexpr float kNoteDivisor = 0.85f;    // allowables of materials with a G note
+constexpr float kNfc3Material = 5733.f;  // the copper alloy that carries chart NFC-3
 constexpr float kNfc3LowF = 300.f, kNfc3HighF = 400.f, kNfc3TemperatureF = 600.f;
 constexpr float kG6LimitF = 350.f, kG6LimitC = 175.f;  // limit of bolting materials with G6
-constexpr float kUg32Cap = 20000.f;           // psi: the room-temperature cap of a
-constexpr float kUg32Tensile = 70001.f;       //   torispherical head's allowable above this
-                                              //   tensile strength (psi)
+// A torispherical head of a material with a tensile strength above 70 001 psi takes at
+// most 20 000 psi at room temperature, scaled to the design temperature.
+constexpr float kUg32Cap = 20000.f;
+constexpr float kUg32Tensile = 70001.f;
 constexpr float kAmbientF = 70.f, kAmbientC = 21.1f;
 constexpr float kAmbientRuvozC = 20.f, kAmbientRuvozF = 68.f;
-constexpr float kKnuckleFactor = 3.f;         // default knuckle radius 3 t of a cone
-constexpr float kTorisKnuckle = 0.06f;        // default knuckle radius 0.06 Do
+constexpr float kKnuckleFactor = 3.f;   // default knuckle radius 3 t of a cone
+constexpr float kTorisKnuckle = 0.06f;  // default knuckle radius 0.06 Do
 
 enum Shape : long {
-    kCylinder = 1, kEllipsoidal = 2, kTorispherical = 3, kFlat = 4, kDished = 5, kCone = 6,
-    kSphere = 7, kReducer = 8
+    kCylinder = 1,
+    kEllipsoidal = 2,
+    kTorispherical = 3,
+    kFlat = 4,
+    kDished = 5,
+    kCone = 6,
+    kSphere = 7,
+    kReducer = 8
 };
 
 struct ChartLimit {
@@ -340,8 +347,10 @@ bool coneKnuckles(Engine& e, const Work& w, float t, float L, float& DL, float& 
     long kind = toInt(selector);
     if (kind < 1 || kind > 3) {
         kind = 0;
-        if (givenL > 0.f) kind = givenS > 0.f ? 3 : 1;
-        else if (givenS > 0.f) kind = 2;
+        if (givenL > 0.f)
+            kind = givenS > 0.f ? 3 : 1;
+        else if (givenS > 0.f)
+            kind = 2;
     }
     if (kind == 0) return false;
     const float a = w.alpha * kDegree;
@@ -574,7 +583,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             (w.comp >= kShell && w.comp <= kLastCladHead) || w.comp == kKettleShell;
         if (cladable && e.master.M(col::CladdingMaterial, w.comp) > 0.f) {
             const float clad = e.master.M(col::CladdingThickness, w.comp);
-            const float Sc = materialAllowable(e, w, e.master.M(col::CladdingMaterial, w.comp), a.T);
+            const float Sc =
+                materialAllowable(e, w, e.master.M(col::CladdingMaterial, w.comp), a.T);
             const float Sb = materialAllowable(e, w, e.master.M(col::Material, w.comp), a.T);
             float tc = clad;
             if (e.master.M(mcell::CladdingKind) != 2.f && Sb > 0.f)
@@ -674,8 +684,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         w.pass = 1;
         const float tChecked = w.tn - w.allowances();
         Eval first;
-        const bool skipFirst =
-            a.skip > 0.f && w.comp == slot::RearCover && !(e.master.M(col::Thickness, slot::RearCover) > 0.f);
+        const bool skipFirst = a.skip > 0.f && w.comp == slot::RearCover &&
+                               !(e.master.M(col::Thickness, slot::RearCover) > 0.f);
         const bool firstDone = !skipFirst && tChecked > 0.f;
         // A given thickness eaten by the allowances fails without an evaluation.
         if (!skipFirst && !firstDone) first.fails = true;

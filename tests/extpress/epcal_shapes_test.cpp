@@ -145,7 +145,8 @@ TEST_F(EpcalShapes, TorisphericalHeadStressCap) {
         test::NotesLibrary::Material& m = b.lib.materials[kMat];
         m.generalData = {{18, 201.f}, {21, c.tensile}};
         const float T = c.units == 2 ? 148.889f : 300.f;  // 300 F
-        m.at = {{{propcode::Allowable, T}, 16600.f * sf}, {{propcode::Allowable, c.ambient}, c.Samb}};
+        m.at = {{{propcode::Allowable, T}, 16600.f * sf},
+                {{propcode::Allowable, c.ambient}, c.Samb}};
         EpcalArgs a = head(3.f);
         a.S = 0.f;
         a.T = T;
@@ -324,9 +325,11 @@ TEST_F(EpcalShapes, CopperAlloyChartRule) {
         bool rule;
         float Tout;
     };
-    constexpr Case kCases[] = {
-        {1, 350.f, true, 600.f}, {1, 450.f, false, 450.f}, {1, 300.f, false, 300.f},
-        {2, 176.667f, true, 315.556f}, {2, 350.f, false, 350.f}};
+    constexpr Case kCases[] = {{1, 350.f, true, 600.f},
+                               {1, 450.f, false, 450.f},
+                               {1, 300.f, false, 300.f},
+                               {2, 176.667f, true, 315.556f},
+                               {2, 350.f, false, 350.f}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.T);
         b.fresh(c.units);
@@ -362,8 +365,8 @@ TEST_F(EpcalShapes, G6Limit) {
         float T;
         bool refused;
     };
-    constexpr Case kCases[] = {{1, 340.f, false}, {1, 360.f, true}, {2, 170.f, false},
-                               {2, 180.f, true}};
+    constexpr Case kCases[] = {
+        {1, 340.f, false}, {1, 360.f, true}, {2, 170.f, false}, {2, 180.f, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.T);
         b.fresh(c.units);

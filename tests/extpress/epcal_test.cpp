@@ -11,10 +11,10 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "engine.h"
+#include "epcal_bench.h"
 #include "extpress_setup.h"
 #include "materials/prop.h"
 #include "run/state.h"
-#include "epcal_bench.h"
 
 namespace kalvo {
 namespace {
