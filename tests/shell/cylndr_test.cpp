@@ -1,0 +1,266 @@
+// Design of one whole cylindrical component: the work values gathered from the cells, the
+// internal-pressure design, the external-pressure check with its one re-design, the cells
+// set afterwards and the records stored. Expected values are worked by hand from the wall
+// formulas (t = P Ro / (S E + 0.5 P) from the outside radius, t = P Ri / (S E - 0.6 P)
+// from the inside one, rounded up to 1/16 in) and, under external pressure with a given
+// factor B, t = 3 P Do / (4 B) and Pa = 4 B / (3 Do/t); each case carries its working.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/cylndr_cells.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "run/results.h"
+#include "shell/shellparts.h"
+#include "shell_setup.h"
+#include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
+#include "support/result_messages.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+using test::caseTrace;
+
+constexpr long kPlate = 201;     // class 51 plate, carbon steel, 20000 psi
+constexpr long kNoStress = 205;  // class 51 without an allowable stress
+
+class CylinderComponent : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto material = [&](long n, float stress) {
+            auto& m = lib_.materials[n];
+            m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
+            if (stress > 0.f) m.values[propcode::AllowableStress] = stress;
+        };
+        material(kPlate, 20000.f);
+        material(kNoStress, 0.f);
+        e().platform.setPropertySource(&lib_);
+        test::setUsAsmeRun(e());
+        rc(cylndr::RcAllowanceStep) = 0.125f;
+        rc(cylndr::RcQuarterInch) = 0.25f;
+        M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
+        M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
+    }
+    Engine& e() { return *tree_.e; }
+    float& M(long c, long s) { return e().master.M(c, s); }
+    float& rc(long w) { return e().run.rc(w); }
+    float& in(long id) { return e().input.cell(id); }
+    float word(long w) { return e().store.out(w); }
+    // The record stored under `key`, read back: word `w`.
+    float stored(long key, long w) {
+        std::int64_t status = -1;
+        DSKIO(e(), compstore::Read, 0, 0, key, status);
+        EXPECT_EQ(status, compstore::Done) << "key " << key;
+        return e().store.in(w);
+    }
+    // The message lines a design posts.
+    template <typename F>
+    std::string messages(F run) {
+        return test::messagesOf(tree_, run);
+    }
+
+    // The shell of a unit without bundle: OD 30, plate, S 20000, E 1, P 250, c 1/16.
+    void usShell() {
+        e().master.M(mcell::ExchangerKind) = 5.f;
+        M(col::OD, 1) = 30.f;
+        M(col::Material, 1) = kPlate;
+        in(cylndr::InStressShell) = 20000.f;
+        M(cylndr::ColGivenE, 101) = 1.f;
+        rc(rc::ShellSideDesignPressure) = 250.f;
+        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+    }
+    // The shell under vacuum: Do 48, P 15 inside and out, S 17500, no allowance, the
+    // user's factor B 2410, design length 119.259.
+    void vacuumShell() {
+        usShell();
+        M(col::OD, 1) = 48.f;
+        in(cylndr::InStressShell) = 17500.f;
+        rc(rc::ShellSideDesignPressure) = 15.f;
+        rc(rc::ShellSideExtPressure) = 15.f;
+        M(cylndr::ColExtPressInput, slot::ShellSideSettings) = 15.f;
+        M(cylndr::ColDesignLength, 1) = 119.259f;
+        M(cylndr::ColCorrosion, slot::ShellSide) = 0.f;
+        in(in::ExtPressShellB) = 2410.f;
+        // An edition before the Division 2 buckling rules, so that the governing pressure
+        // is that of the two-factor method alone.
+        e().master.M(mcell::Edition) = 2007.f;
+    }
+
+    test::RunTree tree_;
+    test::FakeMaterialLibrary lib_;
+};
+
+// t_req + c = 250 x 15 / (20000 + 0.5 x 250) + 0.0625 = 0.248835 (outside radius 15);
+// 0.25 after rounding to 1/16. ID = 30 - 2 x 0.25 = 29.5.
+TEST_F(CylinderComponent, ShellUnderInternalPressure) {
+    usShell();
+    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
+    M(cylndr::ColRingMaterialAlt, cylndr::ShellRingSlot) = 150.f;
+    V_CYLNDR(e(), 1, 0, 0.f);
+    EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
+    EXPECT_EQ(M(col::Thickness, 1), 0.25f);
+    EXPECT_EQ(M(col::ID, 1), 29.5f);
+    EXPECT_EQ(M(col::OD, 1), 30.f);
+    EXPECT_EQ(M(cylndr::ColAllowanceUsed, 1), 0.0625f);
+    EXPECT_EQ(e().div2.recA(1)(div2w::CorrosionAllowance), 0.0625f);
+    EXPECT_EQ(M(cylndr::ColEUsed, 101), 1.f);
+    EXPECT_EQ(e().compMatList(1), static_cast<float>(kPlate));
+    // No ring: the ring cells are cleared and the ring material taken from column 9.
+    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 150.f);
+    // The record: 4 records under key 1, no external-pressure block.
+    EXPECT_EQ(e().store.index.count(1), 4);
+    EXPECT_NEAR(stored(1, 3), 0.248835f, 1e-5f);
+    EXPECT_EQ(stored(1, 4), 0.25f);
+    EXPECT_EQ(stored(1, 8), 1.f) << "E2 of a side without one given";
+    // Word 44 = word 3 - word 43 - word 13 = 0.248835 - 0 - 0.0625.
+    EXPECT_NEAR(stored(1, 44), 0.186335f, 1e-5f);
+    for (long w = 51; w <= 119; ++w) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(stored(1, w), 0.f);
+    }
+    ASSERT_FALSE(tree_.host.logs.empty());
+    EXPECT_EQ(tree_.host.logs.front(),
+              std::string(" V_CYLNDR - Entering - component:     1") + std::string(41, ' '));
+}
+
+// Internal: 15 x 24 / (17500 + 7.5) = 0.02056 -> 0.0625. External: 3 x 15 x 48 / (4 x 2410)
+// = 0.22407 -> 0.225 (0.005 steps): the designed 0.0625 is thinner, so the shell is
+// designed once more with 0.225 as its minimum -> 0.25. With t = 0.25: Do/t = 192,
+// Pa = 4 x 2410 / (3 x 192) = 16.736.
+TEST_F(CylinderComponent, ExternalPressureRedesignsOnce) {
+    vacuumShell();
+    const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
+    EXPECT_EQ(M(col::Thickness, 1), 0.25f);
+    EXPECT_EQ(stored(1, 4), 0.25f);
+    EXPECT_NEAR(stored(1, 50), 0.225f, 1e-4f);
+    EXPECT_NEAR(stored(1, 95), 16.736f, 1e-3f);
+    EXPECT_NEAR(stored(1, 70), 119.259f, 1e-4f);
+    EXPECT_EQ(lines.find("720"), std::string::npos) << lines;
+}
+
+// The same shell with 0.1875 given: kept, and warning 720 (given 0.1875, needed 0.225).
+TEST_F(CylinderComponent, GivenThicknessBelowTheExternalRequirement) {
+    vacuumShell();
+    M(col::Thickness, 1) = 0.1875f;
+    const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
+    EXPECT_EQ(M(col::Thickness, 1), 0.1875f);
+    EXPECT_EQ(stored(1, 4), 0.1875f);
+    EXPECT_NE(lines.find("Message,Warning; 720; 1;0.187500; 0;0.225000; 0,0"), std::string::npos)
+        << lines;
+}
+
+// A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
+// stored under 227, and key 7 stays unwritten.
+TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
+    usShell();
+    M(col::OD, 7) = 30.f;
+    M(col::Material, 7) = kPlate;
+    M(cylndr::ColCoverAsCylinder, 50) = 1.f;
+    V_CYLNDR(e(), 7, 0, 0.f);
+    EXPECT_EQ(e().store.index.count(227), 4);
+    EXPECT_EQ(e().store.index.count(7), 0);
+    // No E given for a cover: the joint rules' 0.85 (word 2); S 20000 from the material:
+    // 250 x 15 / (0.85 x 20000 + 125) + 0.0625 = 0.28148 -> 0.3125.
+    EXPECT_EQ(stored(227, 2), 0.85f);
+    EXPECT_EQ(stored(227, 4), 0.3125f);
+    EXPECT_EQ(e().master.M(col::Thickness, 7), 0.3125f);
+}
+
+// Front cylinder of a high-pressure closure: ID 20, no OD, tube side P 150, S 20000, E 1,
+// c 0. Allowance sum c = 1/4 + 2 x 5/16 + 2 (5/8 + 1/8 + 1/16) = 2.5; designed for ID 22.5:
+// t = 150 x 11.25 / (20000 - 90) = 0.08476 -> 0.125, OD 22.75; then measured from the given
+// ID: (22.75 - 20) / 2 = 1.375.
+TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
+    M(col::TypeCode, 2) = 34.f;
+    M(col::ID, 2) = 20.f;
+    M(col::Material, 2) = kPlate;
+    in(cylndr::InStressFront) = 20000.f;
+    M(cylndr::ColGivenE, 102) = 1.f;
+    rc(rc::TubeSideDesignPressure) = 150.f;
+    V_CYLNDR(e(), 2, 1, 0.f);
+    EXPECT_EQ(word(cylndr::WAllowanceSum), 2.5f);
+    EXPECT_EQ(M(col::OD, 2), 22.75f);
+    EXPECT_EQ(M(col::ID, 2), 20.f);
+    EXPECT_EQ(M(col::Thickness, 2), 1.375f);
+    EXPECT_EQ(stored(2, 4), 1.375f);
+}
+
+// The band of a fixed-tubesheet shell with a kettle: ID 60, wall 0.5, no allowance:
+// 1.8 sqrt(60 x 0.5) = 9.859 -> 9.875. A given shell length of 8 wins and is warned of.
+TEST_F(CylinderComponent, ShellBandLength) {
+    struct Case {
+        float given457;
+        float band, design;
+        bool warned;
+        const char* why;
+    } cases[] = {
+        {0.f, 9.875f, 9.875f, false, "1.8 sqrt(30) = 9.859 rounded up to 1/16"},
+        {8.f, 8.f, 8.f, true, "the given length below the band: 963 (8, 9.875)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        e().beginRun();
+        SetUp();
+        usShell();
+        e().master.M(mcell::ExchangerKind) = 1.f;
+        M(col::Material, slot::KettleCylinder) = kPlate;
+        M(col::OD, 1) = 0.f;
+        M(col::ID, 1) = 60.f;
+        M(col::Thickness, 1) = 0.5f;
+        M(cylndr::ColCorrosion, slot::ShellSide) = 0.f;
+        in(cylndr::InShellLength) = c.given457;
+        const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
+        EXPECT_EQ(M(cylndr::ColBandLengthA, 1), c.band);
+        EXPECT_EQ(M(cylndr::ColDesignLength, 1), c.design);
+        EXPECT_EQ(M(cylndr::ColBandLength, 1), c.band);
+        EXPECT_EQ(lines.find("963; 1;8.000000; 0;9.875000") != std::string::npos, c.warned)
+            << lines;
+    }
+}
+
+// A cylinder 2 of type 26 is stored also for its cover (key 5, word 15 = 8), whose
+// diameter and thickness it sets.
+TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
+    M(col::TypeCode, 2) = 26.f;
+    M(col::OD, 2) = 30.f;
+    M(col::Material, 2) = kPlate;
+    in(cylndr::InStressFront) = 20000.f;
+    M(cylndr::ColGivenE, 102) = 1.f;
+    rc(rc::TubeSideDesignPressure) = 250.f;
+    M(cylndr::ColCorrosion, slot::TubeSide) = 0.0625f;
+    V_CYLNDR(e(), 2, 1, 0.f);
+    EXPECT_EQ(stored(2, 15), 0.f);
+    EXPECT_EQ(stored(5, 15), 8.f);
+    EXPECT_EQ(stored(5, 4), 0.25f);
+    EXPECT_EQ(M(col::OD, 5), 30.f);
+    EXPECT_EQ(M(col::Thickness, 5), 0.25f);
+}
+
+// Tubes without any allowable stress keep no record; a component or side outside the
+// cells designs nothing.
+TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
+    M(col::Material, slot::Tubes) = kNoStress;
+    M(col::OD, slot::Tubes) = 0.75f;
+    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+    V_CYLNDR(e(), slot::Tubes, 1, 0.f);
+    EXPECT_EQ(e().store.index.count(slot::Tubes), 0);
+
+    usShell();
+    V_CYLNDR(e(), 1, 2, 0.f);
+    V_CYLNDR(e(), 0, 0, 0.f);
+    V_CYLNDR(e(), 250, 0, 0.f);
+    EXPECT_EQ(e().store.index.count(1), 0);
+    EXPECT_EQ(M(col::Thickness, 1), 0.f);
+}
+
+}  // namespace
+}  // namespace kalvo
