@@ -290,6 +290,16 @@ void prepare(Cyl& k) {
         m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
     }
 
+    // Word 46: the material type index of a neck's host.
+    if (isNeck(s)) {
+        const long h = toInt(m.M(col::Host, s));
+        if (between(h, 1, slot::kCount) && m.M(ColMaterial, h) > 0.f) {
+            float t = k.T;
+            PROP(k.e, propcode::GeneralData, m.M(ColMaterial, h), t, 0.f, 0.f);
+            k.w(WHostType) = k.e.materials.matProp(matprop::TypeIndex);
+        }
+    }
+
     // Word 8: the second joint efficiency.
     k.w(WE2) = 1.f;
     if (s != slot::Tubes && k.givenE2 > 0.f) k.w(WE2) = k.givenE2;

@@ -51,6 +51,12 @@ class CylinderComponent : public ::testing::Test {
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
     }
     Engine& e() { return *tree_.e; }
+    // A new run on the same tree.
+    void fresh() {
+        e().beginRun();
+        tree_.setPaths();
+        SetUp();
+    }
     float& M(long c, long s) { return e().master.M(c, s); }
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
@@ -208,8 +214,7 @@ TEST_F(CylinderComponent, ShellBandLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        e().beginRun();
-        SetUp();
+        fresh();
         usShell();
         e().master.M(mcell::ExchangerKind) = 1.f;
         M(col::Material, slot::KettleCylinder) = kPlate;
@@ -243,6 +248,81 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     EXPECT_EQ(stored(5, 4), 0.25f);
     EXPECT_EQ(M(col::OD, 5), 30.f);
     EXPECT_EQ(M(col::Thickness, 5), 0.25f);
+}
+
+// The ring note: with the ring option of input 1195 at 2 the note 488 goes to the ring
+// component 184, and the current component is the shell again afterwards.
+TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
+    usShell();
+    in(cylndr::InRingNote) = 2.f;
+    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
+    V_CYLNDR(e(), 1, 0, 0.f);
+    EXPECT_TRUE(test::posted(e(), cylndr::ShellRingSlot, cylndr::MsgRings));
+    EXPECT_FALSE(test::posted(e(), 1, cylndr::MsgRings));
+    EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
+    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 5.f) << "cells kept";
+}
+
+// Tubes OD 0.75, wall 0.065 given, S 20000 (input 145), E 1: the internal pressure of the
+// tubes by the pressure rules, t_req = P x 0.375 / (20000 + 0.5 P); the design temperature
+// the larger of the two sides' (300).
+TEST_F(CylinderComponent, TubePressureRules) {
+    struct Case {
+        float p70, p71, p74, p75, mode, given10;
+        float wv3, pe;
+        const char* why;
+    } cases[] = {
+        {100.f, 300.f, 10.f, 0.f, 0.f, 0.f, 310.f, 100.f,
+         "normal: tube side + |shell-side vacuum| = 310; shell side + |tube-side vacuum|"},
+        {100.f, 300.f, 0.f, 0.f, 2.f, 0.f, 200.f, 1e-5f,
+         "difference, tube side higher: 300 - 100; the least outside pressure 1e-5"},
+        {300.f, 100.f, 0.f, 0.f, 2.f, 0.f, 1e-4f, 200.f,
+         "difference, shell side higher: outside 300 - 100, inside the least 1e-4"},
+        {100.f, 300.f, 0.f, 0.f, 2.f, 150.f, 150.f, 1e-5f,
+         "difference with a given tube pressure of 150 in M(18, 10)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        M(col::Material, slot::Tubes) = kPlate;
+        M(col::OD, slot::Tubes) = 0.75f;
+        M(col::Thickness, slot::Tubes) = 0.065f;
+        M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+        M(5, slot::ShellSide) = 300.f;
+        M(5, slot::TubeSide) = 200.f;
+        in(cylndr::InStressTubes) = 20000.f;
+        rc(rc::ShellSideDesignPressure) = c.p70;
+        rc(rc::TubeSideDesignPressure) = c.p71;
+        rc(rc::ShellSideExtPressure) = c.p74;
+        rc(rc::TubeSideExtPressure) = c.p75;
+        in(cylndr::InPressureMode) = c.mode;
+        M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot) = c.given10;
+        V_CYLNDR(e(), slot::Tubes, 1, 0.f);
+        EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
+        EXPECT_EQ(stored(slot::Tubes, 18), 300.f) << "design temperature";
+        const float treq = c.wv3 * 0.375f / (20000.f + 0.5f * c.wv3);
+        EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), treq, 1e-6f);
+        if (c.mode == 2.f) {
+            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot), c.wv3, c.wv3 * 1e-5f);
+            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffExtSlot), c.pe, c.pe * 1e-5f);
+        }
+    }
+}
+
+// Tubes with a corrosion allowance (input 1491 = 0.01) are designed from their inside
+// diameter 0.75 - 2 x 0.065 = 0.62; the allowance is copied to M(16, 43).
+TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
+    M(col::Material, slot::Tubes) = kPlate;
+    M(col::OD, slot::Tubes) = 0.75f;
+    M(col::Thickness, slot::Tubes) = 0.065f;
+    in(cylndr::InStressTubes) = 20000.f;
+    in(cylndr::InTubeAllowance) = 0.01f;
+    rc(rc::TubeSideDesignPressure) = 300.f;
+    V_CYLNDR(e(), slot::Tubes, 1, 0.f);
+    EXPECT_EQ(M(cylndr::ColTubeAllowanceCopy, cylndr::TubeCopySlot), 0.01f);
+    EXPECT_EQ(stored(slot::Tubes, 47), 2.f) << "designed from the inside diameter";
+    EXPECT_EQ(stored(slot::Tubes, 13), 0.01f);
+    EXPECT_NEAR(stored(slot::Tubes, 5), 0.75f, 1e-6f);
 }
 
 // Tubes without any allowable stress keep no record; a component or side outside the
