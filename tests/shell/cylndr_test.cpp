@@ -325,6 +325,80 @@ TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
     EXPECT_NEAR(stored(slot::Tubes, 5), 0.75f, 1e-6f);
 }
 
+// The tubes' temperature limit M(16, 41): warning 765 (limit, T) when the design
+// temperature (100) is below it in size, unless input 1105 is 2.
+TEST_F(CylinderComponent, TubeTemperatureLimitMessage) {
+    struct Case {
+        float limit, option;
+        bool posted;
+        const char* why;
+    } cases[] = {
+        {500.f, 0.f, true, "|100| < |500|"},
+        {50.f, 0.f, false, "|100| above |50|"},
+        {500.f, 2.f, false, "input 1105 = 2"},
+        {-500.f, 0.f, false, "a negative limit with a positive temperature"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        M(col::Material, slot::Tubes) = kPlate;
+        M(col::OD, slot::Tubes) = 0.75f;
+        M(col::Thickness, slot::Tubes) = 0.065f;
+        in(cylndr::InStressTubes) = 20000.f;
+        M(cylndr::ColTubeLimitTemp, cylndr::TubeLimitSlot) = c.limit;
+        in(cylndr::InTubeLimitCheck) = c.option;
+        const std::string lines = messages([&] { V_CYLNDR(e(), slot::Tubes, 1, 0.f); });
+        const std::string line = "Message,Warning; 765;38;" +
+                                 std::string(c.limit > 0.f ? "500.000000" : "") + "; 0;100.000000";
+        EXPECT_EQ(lines.find("765;") != std::string::npos, c.posted) << lines;
+        if (c.posted) {
+            EXPECT_NE(lines.find(line), std::string::npos) << lines;
+        }
+    }
+}
+
+// Nozzle neck 61 on the shell, OD 8.625, P 500, c 1/16, no radiography, its flange of type
+// 41 (no seam of its own): E 0.85. With the shell's material the neck takes the shell's
+// given stress 17500: 500 x 4.3125 / (0.85 x 17500 + 250) + 0.0625 = 0.205062 -> 0.25; of
+// another material, the neck's own 20000: 2156.25 / (17000 + 250) + 0.0625 = 0.1875.
+// Corroded ID = 8.625 - 2 t + 2 x 0.0625.
+TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
+    struct Case {
+        long hostMaterial;
+        float t, required;
+        const char* why;
+    } cases[] = {
+        {kPlate, 0.25f, 0.205062f, "same material as the shell: input 1287"},
+        {kNoStress, 0.1875f, 0.1875f, "another material: the neck's data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        M(col::Material, 1) = static_cast<float>(c.hostMaterial);
+        in(cylndr::InStressShell) = 17500.f;
+        M(col::Material, 61) = kPlate;
+        M(col::OD, 61) = 8.625f;
+        M(col::Host, 61) = 1.f;
+        M(col::TypeCode, 81) = 41.f;
+        M(col::Material, 81) = kPlate;
+        M(cylndr::ColRadiography, slot::ShellSide) = 1.f;
+        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+        M(cylndr::ColGivenE2, cylndr::SideGirthEBase) = 0.9f;
+        rc(rc::ShellSideDesignPressure) = 500.f;
+        V_CYLNDR(e(), 61, 0, 0.f);
+        EXPECT_EQ(stored(61, 2), 0.85f);
+        EXPECT_NEAR(stored(61, 3), c.required, 1e-5f);
+        EXPECT_EQ(M(col::Thickness, 61), c.t);
+        EXPECT_EQ(M(cylndr::ColNeckAllowance, 61), 0.0625f);
+        EXPECT_EQ(M(cylndr::ColCorrodedID, 61), 8.625f - 2.f * c.t + 0.125f);
+        EXPECT_EQ(stored(61, 8), 1.f) << "a neck's E2 is 1 without the mark of slot 91";
+    }
+    // With the mark M(26, 91) = 1 the side's E2 stays.
+    M(cylndr::ColNeckE2Mark, 91) = 1.f;
+    V_CYLNDR(e(), 61, 0, 0.f);
+    EXPECT_EQ(stored(61, 8), 0.9f);
+}
+
 // Tubes without any allowable stress keep no record; a component or side outside the
 // cells designs nothing.
 TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
