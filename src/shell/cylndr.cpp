@@ -505,6 +505,9 @@ bool externalPressure(Cyl& k) {
         if (k.in(hId) > 0.f) k.w(R2RingHeight) = k.in(hId);
         if (k.in(bId) > 0.f) k.w(R2RingWidth) = k.in(bId);
         STFRNG(k.e, s);
+        // The ring sizing names the ring component in its messages; what follows is the
+        // cylinder's again.
+        k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     }
     // 13.
     k.w(WExtRequired) = k.w(WExtTotal);

@@ -164,6 +164,31 @@ TEST_F(CylinderComponent, GivenThicknessBelowTheExternalRequirement) {
         << lines;
 }
 
+// Two rings given on the vacuum shell: the ring inputs (height 4 from input 92, width 0.5
+// from input 91) reach the ring words of the record, the rings are sized, the ring note
+// goes to component 184, and the shell's own messages are posted for the shell again.
+TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
+    vacuumShell();
+    M(col::Thickness, 1) = 0.1875f;
+    M(cylndr::ColRingCount, cylndr::ShellRingSlot) = 2.f;
+    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = kPlate;
+    in(cylndr::InRingHeight) = 4.f;
+    in(cylndr::InRingWidth) = 0.5f;
+    V_CYLNDR(e(), 1, 0, 0.f);
+    EXPECT_EQ(stored(1, cylndr::R2RingCount), 2.f);
+    EXPECT_EQ(stored(1, cylndr::R2RingMaterial), static_cast<float>(kPlate));
+    EXPECT_EQ(stored(1, cylndr::R2RingHeight), 4.f);
+    EXPECT_EQ(stored(1, cylndr::R2RingWidth), 0.5f);
+    EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
+    EXPECT_EQ(M(cylndr::ColRingLength, cylndr::ShellRingSlot), stored(1, 57));
+    EXPECT_EQ(M(cylndr::ColRingLongest, cylndr::ShellRingSlot), stored(1, 99));
+    EXPECT_TRUE(test::posted(e(), cylndr::ShellRingSlot, cylndr::MsgRings));
+    EXPECT_TRUE(test::posted(e(), 1, cylndr::MsgExtThin)) << "0.1875 below 0.225";
+    EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
+    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), static_cast<float>(kPlate))
+        << "ring cells kept";
+}
+
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
 // stored under 227, and key 7 stays unwritten.
 TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
