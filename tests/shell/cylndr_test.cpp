@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/cylndr_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/shellparts.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -22,6 +24,7 @@
 #include "shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/record_writer.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 
@@ -187,6 +190,92 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), static_cast<float>(kPlate))
         << "ring cells kept";
+}
+
+// The design length of a nozzle neck under external pressure (record word 57, the length
+// the external-pressure design was handed): the first positive of M(24, s + 10),
+// M(14, s + 10) and M(25, s + 10), else 6 in (150 mm in an SI run). The neck is of a chart
+// material (chart 201: a test chart in record 11 of the chart file, one curve at 100 F).
+TEST_F(CylinderComponent, NozzleNeckDesignLength) {
+    constexpr long kChartPlate = 207;
+    auto writeChart = [&] {
+        test::RecordWriter w(1088, 85);
+        const float a[] = {1e-5f, 1e-4f, 1e-3f, 1e-2f}, b[] = {145.f, 1450.f, 12000.f, 16000.f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            w.real(11, 1 + i, a[i]);
+            w.real(11, 121 + i, b[i]);
+        }
+        w.real(11, 241, 100.f);
+        w.real(11, 251, 29.f);
+        w.int32(11, 261, 1);
+        w.int32(11, 262, 4);
+        w.write(std::filesystem::path(tree_.inst) / "DAT" / "PDA" / "V_EXPCHR.PDA");
+    };
+    struct Case {
+        int units;
+        float m24, m14, m25;
+        float length;
+        const char* why;
+    } cases[] = {
+        {1, 0.f, 0.f, 0.f, 6.f, "US run, no length: 6 in"},
+        {1, 10.f, 12.f, 14.f, 10.f, "M(24, 71) first"},
+        {1, 0.f, 12.f, 14.f, 12.f, "then M(14, 71)"},
+        {1, 0.f, 0.f, 14.f, 14.f, "then M(25, 71)"},
+        {2, 0.f, 0.f, 0.f, 150.f, "SI run, no length: 150 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        writeChart();
+        lib_.materials[kChartPlate] = lib_.materials[kPlate];
+        lib_.materials[kChartPlate].generalData[18] = 201.f;
+        const bool si = c.units == 2;
+        if (si) {
+            test::setUnits(e(), 2);
+            rc(rc::UnitSystemCopy) = 2.f;
+            rc(rc::LengthStep) = 1.f;
+            M(5, slot::ShellSide) = 37.7778f;  // 100 F
+        }
+        M(col::Material, 61) = kChartPlate;
+        M(col::OD, 61) = si ? 219.075f : 8.625f;
+        M(col::Host, 61) = 1.f;
+        rc(rc::ShellSideDesignPressure) = si ? 1.f : 150.f;
+        rc(rc::ShellSideExtPressure) = si ? 0.1f : 15.f;
+        M(cylndr::ColExtPressInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
+        M(cylndr::ColNozzleLengthA, 71) = c.m24;
+        M(cylndr::ColNozzleLengthB, 71) = c.m14;
+        M(cylndr::ColNozzleLengthC, 71) = c.m25;
+        V_CYLNDR(e(), 61, 0, 0.f);
+        EXPECT_EQ(stored(61, 57), c.length);
+        EXPECT_GT(stored(61, 50), 0.f) << "an external-pressure wall was found";
+    }
+}
+
+// The jacket step on the cylinder design: jacket 115 of type 96, OD 40 on a shell of OD 36,
+// P 150, S 20000 (the material's), c 0.125: the record under key 115 holds the cylinder's
+// thickness and the closure words.
+TEST_F(CylinderComponent, JacketOnTheCylinderDesign) {
+    const long s = 115;
+    M(col::TypeCode, s) = 96.f;
+    M(col::Material, s) = kPlate;
+    M(col::OD, s) = 40.f;
+    M(shellparts::ColClosureType, s) = 2.f;
+    M(col::OD, 1) = 36.f;
+    M(col::Thickness, 1) = 0.5f;
+    M(cylndr::ColCorrosion, slot::ShellSide) = 0.125f;
+    rc(rc::ShellSideDesignPressure) = 150.f;
+    JACKET(e(), s);
+    // E 0.7 of the joint rules (no radiography, no seam flag for a jacket; word 2):
+    // 150 x 20 / (0.7 x 20000 + 75) + 0.125 = 0.33814 -> 0.375; closure type 2: tc = tj.
+    EXPECT_EQ(stored(s, 2), 0.7f);
+    const float tj = M(col::Thickness, s);
+    EXPECT_EQ(tj, 0.375f);
+    EXPECT_EQ(stored(s, 4), tj);
+    EXPECT_EQ(stored(s, shellparts::jacketrec::Tc), tj);
+    EXPECT_EQ(M(shellparts::ColClosureThk, s), tj);
+    // The jacket is not the shell: no band, no ring cells, its own OD kept.
+    EXPECT_EQ(M(col::OD, s), 40.f);
+    EXPECT_EQ(stored(s, 100 + shellparts::jacketrec::ClosureType), 2.f);
 }
 
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
