@@ -278,6 +278,37 @@ TEST_F(CylinderComponent, JacketOnTheCylinderDesign) {
     EXPECT_EQ(stored(s, 100 + shellparts::jacketrec::ClosureType), 2.f);
 }
 
+// The rear cylinder of an outside-packed floating head (rear type 41): at least the wall
+// the internal-pressure design kept in M(18, 27) plus 5/16 in. OD 30, tube side P 250,
+// S 20000, E 1, c 1/16: 250 x 15 / (20000 + 125) + 0.0625 = 0.248835, the plate selected
+// 0.25 (kept in M(18, 27)), so tmin = 0.5625 and ID = 30 - 2 x 0.5625 = 28.875; with a
+// given rear wall (input 506) the designed 0.25 stays.
+TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
+    struct Case {
+        float given506, t, id;
+        const char* why;
+    } cases[] = {
+        {0.f, 0.5625f, 28.875f, "raised to the kept wall + 5/16"},
+        {0.5f, 0.25f, 29.5f, "a given rear wall (input 506) leaves the design"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        M(col::TypeCode, 3) = 41.f;
+        M(col::OD, 3) = 30.f;
+        M(col::Material, 3) = kPlate;
+        in(cylndr::InStressRear) = 20000.f;
+        in(cylndr::InRearCylGivenThk) = c.given506;
+        M(cylndr::ColGivenE, 103) = 1.f;
+        rc(rc::TubeSideDesignPressure) = 250.f;
+        M(cylndr::ColCorrosion, slot::TubeSide) = 0.0625f;
+        V_CYLNDR(e(), 3, 1, 0.f);
+        EXPECT_NEAR(M(col::Thickness, 3), c.t, 1e-5f);
+        EXPECT_NEAR(stored(3, 4), c.t, 1e-5f);
+        EXPECT_NEAR(M(col::ID, 3), c.id, 1e-4f);
+    }
+}
+
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
 // stored under 227, and key 7 stays unwritten.
 TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
