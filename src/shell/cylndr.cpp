@@ -10,10 +10,10 @@
 
 #include "core/codes.h"
 #include "core/cylndr_cells.h"
-#include "core/shellparts.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/shellparts.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -36,15 +36,15 @@ using namespace cylndr;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::size_t kLineWidth = 80;
 constexpr float kUp = 1.f;
-constexpr float kBandFactor = 1.8f;          // band length 1.8 sqrt(D t)
-constexpr float kNeckLengthMm = 150.f;       // a neck without a design length: 150 mm
-constexpr float kNeckLengthIn = 6.f;         //   or 6 in
-constexpr float kRearAddMm = 8.f;            // rear cylinder of types 41-49: + 8 mm
-constexpr float kRearAddIn = 0.3125f;        //   or + 5/16 in
-constexpr float kType34A = 0.625f;           // front cylinder of type 34: a = 5/8 in,
-constexpr float kType34Gap = 0.3125f;        //   twice 5/16 in in the allowance sum
-constexpr float kSpotE = 0.85f;              // a seamed neck without radiography
-constexpr float kTubeToleranceShare = 0.1f;  // 10 % of the tube wall
+constexpr float kBandFactor = 1.8f;           // band length 1.8 sqrt(D t)
+constexpr float kNeckLengthMm = 150.f;        // a neck without a design length: 150 mm
+constexpr float kNeckLengthIn = 6.f;          //   or 6 in
+constexpr float kRearAddMm = 8.f;             // rear cylinder of types 41-49: + 8 mm
+constexpr float kRearAddIn = 0.3125f;         //   or + 5/16 in
+constexpr float kType34A = 0.625f;            // front cylinder of type 34: a = 5/8 in,
+constexpr float kType34Gap = 0.3125f;         //   twice 5/16 in in the allowance sum
+constexpr float kSpotE = 0.85f;               // a seamed neck without radiography
+constexpr float kTubeToleranceShare = 0.1f;   // 10 % of the tube wall
 constexpr float kTubeUpwardPressure = 1e-5f;  // pressure-difference design: the least
 constexpr float kTubeInwardPressure = 1e-4f;  //   pressures of the two directions
 
@@ -73,8 +73,8 @@ struct Cyl {
 
     // Side data.
     long sideSlot = 0;
-    float P = 0.f, Pext = 0.f, T = 0.f, Te = 0.f, extInput = 0.f, c = 0.f, rad = 0.f,
-          under = 0.f, givenE2 = 0.f;
+    float P = 0.f, Pext = 0.f, T = 0.f, Te = 0.f, extInput = 0.f, c = 0.f, rad = 0.f, under = 0.f,
+          givenE2 = 0.f;
     long kind = 0;
     float dcSel = 0.f;  // design-code selector taken at the start
 
@@ -103,15 +103,24 @@ struct Cyl {
 float givenStress(const Cyl& k) {
     auto byComponent = [&](long c) -> float {
         switch (c) {
-            case 1: return k.in(InStressShell);
-            case 2: return k.in(InStressFront);
-            case 3: return k.in(InStressRear);
-            case 4: return k.in(InStressShellCover);
-            case 5: return k.in(InStressCover5);
-            case 6: return k.in(InStressCover6);
-            case 7: return k.in(InStressCover7);
-            case slot::Tubes: return k.in(InStressTubes);
-            default: return 0.f;
+            case 1:
+                return k.in(InStressShell);
+            case 2:
+                return k.in(InStressFront);
+            case 3:
+                return k.in(InStressRear);
+            case 4:
+                return k.in(InStressShellCover);
+            case 5:
+                return k.in(InStressCover5);
+            case 6:
+                return k.in(InStressCover6);
+            case 7:
+                return k.in(InStressCover7);
+            case slot::Tubes:
+                return k.in(InStressTubes);
+            default:
+                return 0.f;
         }
     };
     if (isNeck(k.s)) {
@@ -263,8 +272,8 @@ void prepare(Cyl& k) {
     // 13: kept from the first pass of a neck.
     // 14: TEMA class selector.
     k.wv14 = m.M(ColMaterial, slot::GeneralData);
-    bool noTema = s == slot::Tubes || s == shellparts::FirstJacket || s == shellparts::SecondJacket ||
-                  isNeck(s) || isDome(s);
+    bool noTema = s == slot::Tubes || s == shellparts::FirstJacket ||
+                  s == shellparts::SecondJacket || isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
         const long t = toInt(m.M(ColType, s));
         for (long x : kExpTypesNoTema) noTema = noTema || t == x;
@@ -375,8 +384,8 @@ void bandLength(Cyl& k) {
                       (k.kind == 4 && toInt(k.in(InTubesheetFlange)) == 1);
     if (k.s != slot::Shell || !band) return;
     const float dt = k.w(WCorrodedID) * k.w(WThickness);
-    const float x = RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp,
-                           k.e.run.rc(rc::LengthStep));
+    const float x =
+        RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
     if (!(x > m.M(ColBandLengthA, slot::Shell) || x > m.M(ColDesignLength, slot::Shell))) return;
     const float given457 = k.in(InShellLength);
     const float given23 = m.M(ColGivenDesignLength, slot::Shell);
@@ -392,9 +401,11 @@ void bandLength(Cyl& k) {
 // The external-pressure block of the buffer (words 51 to 119) through V_EPCAL.
 void runEpcal(Cyl& k, EpcalArgs& a) {
     ExtPressBlock blk;
-    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i) blk(i) = k.r(kBlockOffset + i);
+    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
+        blk(i) = k.r(kBlockOffset + i);
     V_EPCAL(k.e, a, blk);
-    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i) k.r(kBlockOffset + i) = blk(i);
+    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
+        k.r(kBlockOffset + i) = blk(i);
 }
 
 // Step 11: the external-pressure check and design. Returns false when the tubes have no
@@ -469,8 +480,7 @@ bool externalPressure(Cyl& k) {
     runEpcal(k, a);
     m.M(ColMaterial, s) = a.material;
     // 8. Tubes without any allowable stress.
-    if (s == slot::Tubes && !(k.w(WStress) > 0.f) &&
-        k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
+    if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
         return false;
     // 9. The finned tube's root under the same external pressure.
     if (k.finned) {
@@ -543,15 +553,16 @@ void finalCells(Cyl& k) {
     if (s <= 4 && !(m.M(ColID, s) > 0.f) && m.M(ColOD, s) > 0.f)
         m.M(ColID, s) = m.M(ColOD, s) - 2.f * m.M(ColThickness, s);
     // 17.
-    if (between(s, FirstNeck, LastNozzleSlot) || isDome(s)) m.M(ColCorrodedID, s) = k.w(WCorrodedID);
+    if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
+        m.M(ColCorrodedID, s) = k.w(WCorrodedID);
     // 18.
     k.w(WNet) = netWall(k.r);
     // 19. The rear cylinder of an outside-packed floating head: its wall before rounding
     // plus a margin.
     if (s == slot::RearCylinder &&
         between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x)) {
-        const float tmin =
-            m.M(mcell::RearCylinderThickness) + (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
+        const float tmin = m.M(mcell::RearCylinderThickness) +
+                           (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
         if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(ColThickness, s) < tmin) {
             m.M(ColThickness, s) = k.w(WThickness) = tmin;
             m.M(ColID, s) = m.M(ColOD, s) - 2.f * tmin;
@@ -654,12 +665,11 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         prepare(k);
         internalPressure(k);
         // 9. A nozzle on the floating head's axis sees the shell side's pressure outside.
-        k.floatingNozzle =
-            isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
-            m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
-            m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
-            toInt(k.in(InRearHead)) != kFloatNotRearType &&
-            m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
+        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
+                           m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
+                           m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
+                           toInt(k.in(InRearHead)) != kFloatNotRearType &&
+                           m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
         // 10.
         bandLength(k);
         // 11.
@@ -668,15 +678,13 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // 12, 13.
         if (m.M(ColThickness, s) > 0.f) {
             if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
-                PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness),
-                       k.w(WExtRequired));
+                PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
             if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
                 toInt(k.in(InDivision)) == 2)
                 PUTMSG(e, MsgBelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
                        k.w(WThickness));
         } else {
-            if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign &&
-                k.wv17 <= k.w(WExtRequired)) {
+            if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign && k.wv17 <= k.w(WExtRequired)) {
                 k.wv17 = k.w(WExtRequired);
                 k.redesign = true;
                 continue;
