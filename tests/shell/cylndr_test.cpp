@@ -544,6 +544,39 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
     EXPECT_EQ(stored(61, 8), 0.9f);
 }
 
+// Finned tubes (kind 2) with a root diameter 0.625 and root wall 0.049: the root is designed
+// as well and stored under key 211; the tube cells take the smaller of the two. Tube side
+// P 300, S 20000, E 1, c 0; outside the shell side's 100 with the user's tube B 10000.
+// Internal: main 300 x 0.375 / (20000 + 150) = 0.0055831, root 300 x 0.3125 / 20150 =
+// 0.0046526. External (t = 3 P Do / (4 B), 0.001 steps below 5 in): main 0.005625 -> 0.006,
+// root 0.0046875 -> 0.005. The main tube's check at 0.065: Pa = 4 x 10000 / (3 x 0.75 /
+// 0.065) = 1155.56; its longest length reaches the search bound max(51 Do, 3 L) = 360.
+TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
+    M(col::TypeCode, slot::Tubes) = 2.f;
+    M(col::Material, slot::Tubes) = kPlate;
+    M(col::OD, slot::Tubes) = 0.75f;
+    M(col::Thickness, slot::Tubes) = 0.065f;
+    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+    M(cylndr::ColFinRootDiameter, cylndr::FinSlot) = 0.625f;
+    M(cylndr::ColFinRootWall, cylndr::FinSlot) = 0.049f;
+    in(cylndr::InStressTubes) = 20000.f;
+    in(in::ExtPressTubeB) = 10000.f;
+    rc(rc::TubeSideDesignPressure) = 300.f;
+    rc(rc::ShellSideDesignPressure) = 100.f;
+    e().master.M(mcell::Edition) = 2007.f;
+    V_CYLNDR(e(), slot::Tubes, 1, 0.f);
+    EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
+    EXPECT_NEAR(stored(cylndr::FinRootKey, 3), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(stored(cylndr::FinRootKey, 4), 0.049f, 1e-6f);
+    EXPECT_NEAR(stored(cylndr::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
+    EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
+    EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(M(cylndr::ColTubeExtRequired, slot::Tubes), 0.005f, 1e-5f);
+    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot), 1155.56f, 0.05f);
+    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 1), 0.006f, 1e-5f);
+    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 2), 360.f, 1e-3f);
+}
+
 // Tubes without any allowable stress keep no record; a component or side outside the
 // cells designs nothing.
 TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
