@@ -577,6 +577,36 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 2), 360.f, 1e-3f);
 }
 
+// Under the RUVOZ rules (design-code selector 2) the shell takes the side's option
+// efficiency (option word 5) and, when no RUVOZ efficiency is given for the shell side,
+// that efficiency becomes M(15, 129); the record's radiography class is the shell side's.
+TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
+    struct Case {
+        float given;
+        float after;
+        const char* why;
+    } cases[] = {
+        {0.f, 0.85f, "none given: the efficiency used"},
+        {0.7f, 0.7f, "given: kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        usShell();
+        M(cylndr::ColGivenE, 101) = 0.f;
+        e().master.M(mcell::DesignCodeSpec) = 2.f;
+        rc(rc::DesignCodeCopy) = 2.f;
+        e().run.optionValues.options(5) = 0.85f;
+        M(cylndr::ColRadiography, slot::ShellSide) = 2.f;
+        M(cylndr::ColRadiography, slot::TubeSide) = 3.f;
+        M(cylndr::ColRuvozE, slot::ShellSideSettings) = c.given;
+        V_CYLNDR(e(), 1, 0, 0.f);
+        EXPECT_EQ(stored(1, 2), 0.85f);
+        EXPECT_EQ(stored(1, 12), 2.f);
+        EXPECT_EQ(M(cylndr::ColRuvozE, slot::ShellSideSettings), c.after);
+    }
+}
+
 // Tubes without any allowable stress keep no record; a component or side outside the
 // cells designs nothing.
 TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
