@@ -33,8 +33,9 @@ namespace {
 
 using test::caseTrace;
 
-constexpr long kPlate = 201;     // class 51 plate, carbon steel, 20000 psi
-constexpr long kNoStress = 205;  // class 51 without an allowable stress
+constexpr long kPlate = 201;       // class 51 plate, carbon steel, 20000 psi
+constexpr long kNoStress = 205;    // class 51 without an allowable stress
+constexpr long kChartPlate = 207;  // kPlate on external-pressure chart 201
 
 class CylinderComponent : public ::testing::Test {
   protected:
@@ -102,6 +103,24 @@ class CylinderComponent : public ::testing::Test {
         // An edition before the Division 2 buckling rules, so that the governing pressure
         // is that of the two-factor method alone.
         e().master.M(mcell::Edition) = 2007.f;
+    }
+
+    // Material kChartPlate of chart 201 and the chart file with its one test curve at
+    // 100 F (record 11): (1e-5, 145), (1e-4, 1450), (1e-3, 12000), (1e-2, 16000).
+    void chartMaterial() {
+        test::RecordWriter w(1088, 85);
+        const float a[] = {1e-5f, 1e-4f, 1e-3f, 1e-2f}, b[] = {145.f, 1450.f, 12000.f, 16000.f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            w.real(11, 1 + i, a[i]);
+            w.real(11, 121 + i, b[i]);
+        }
+        w.real(11, 241, 100.f);
+        w.real(11, 251, 29.f);
+        w.int32(11, 261, 1);
+        w.int32(11, 262, 4);
+        w.write(std::filesystem::path(tree_.inst) / "DAT" / "PDA" / "V_EXPCHR.PDA");
+        lib_.materials[kChartPlate] = lib_.materials[kPlate];
+        lib_.materials[kChartPlate].generalData[18] = 201.f;
     }
 
     test::RunTree tree_;
@@ -197,20 +216,6 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
 // M(14, s + 10) and M(25, s + 10), else 6 in (150 mm in an SI run). The neck is of a chart
 // material (chart 201: a test chart in record 11 of the chart file, one curve at 100 F).
 TEST_F(CylinderComponent, NozzleNeckDesignLength) {
-    constexpr long kChartPlate = 207;
-    auto writeChart = [&] {
-        test::RecordWriter w(1088, 85);
-        const float a[] = {1e-5f, 1e-4f, 1e-3f, 1e-2f}, b[] = {145.f, 1450.f, 12000.f, 16000.f};
-        for (std::size_t i = 0; i < 4; ++i) {
-            w.real(11, 1 + i, a[i]);
-            w.real(11, 121 + i, b[i]);
-        }
-        w.real(11, 241, 100.f);
-        w.real(11, 251, 29.f);
-        w.int32(11, 261, 1);
-        w.int32(11, 262, 4);
-        w.write(std::filesystem::path(tree_.inst) / "DAT" / "PDA" / "V_EXPCHR.PDA");
-    };
     struct Case {
         int units;
         float m24, m14, m25;
@@ -226,9 +231,7 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         fresh();
-        writeChart();
-        lib_.materials[kChartPlate] = lib_.materials[kPlate];
-        lib_.materials[kChartPlate].generalData[18] = 201.f;
+        chartMaterial();
         const bool si = c.units == 2;
         if (si) {
             test::setUnits(e(), 2);
@@ -248,6 +251,31 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 57), c.length);
         EXPECT_GT(stored(61, 50), 0.f) << "an external-pressure wall was found";
+    }
+}
+
+// A nozzle on the floating head's axis (location 9, angle 360) of a floating-head unit with
+// the floating-head mark M(8, 125) = 1 is checked under external pressure without any
+// external design pressure input, at the shell side's 150 + |tube-side vacuum 15| = 165
+// (record word 58); with M(1, 29) = 2 it is not.
+TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
+    for (float clear : {0.f, 2.f}) {
+        SCOPED_TRACE(clear);
+        fresh();
+        chartMaterial();
+        e().master.M(mcell::ExchangerKind) = 3.f;
+        M(cylndr::ColFloatingHeadMark, slot::TubeSide) = 1.f;
+        M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
+        M(col::Material, 61) = kChartPlate;
+        M(col::OD, 61) = 8.625f;
+        M(col::Host, 61) = 6.f;
+        M(cylndr::ColFloatAxial, 61) = 9.f;
+        M(cylndr::ColFloatAngle, 61) = 360.f;
+        rc(rc::TubeSideDesignPressure) = 150.f;
+        rc(rc::ShellSideDesignPressure) = 150.f;
+        rc(rc::TubeSideExtPressure) = -15.f;
+        V_CYLNDR(e(), 61, 1, 0.f);
+        EXPECT_EQ(stored(61, 58), clear == 0.f ? 165.f : 0.f);
     }
 }
 
