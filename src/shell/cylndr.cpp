@@ -557,8 +557,8 @@ void finalCells(Cyl& k) {
         m.M(ColCorrodedID, s) = k.w(WCorrodedID);
     // 18.
     k.w(WNet) = netWall(k.r);
-    // 19. The rear cylinder of an outside-packed floating head: its wall before rounding
-    // plus a margin.
+    // 19. The rear cylinder of an outside-packed floating head: at least the wall the
+    // internal-pressure design kept for it (M(18, 27)) plus a margin.
     if (s == slot::RearCylinder &&
         between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x)) {
         const float tmin = m.M(mcell::RearCylinderThickness) +
