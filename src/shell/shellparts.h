@@ -11,8 +11,8 @@ namespace kalvo {
 struct Engine;
 
 // V_CYLNDR: designs one cylindrical component from its master cells and stores its record
-// (component, side 0 shell or 1 tube, tb the host's wall handed to a nozzle neck). Not
-// built yet: its body is empty (empty_steps.cpp) and it leaves the record buffer as it is.
+// (component, side 0 shell or 1 tube, tb the host's wall handed to a nozzle neck): internal
+// pressure, external pressure with one re-design, stiffening rings (shell/cylndr.cpp).
 void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb);
 
 // HDCOMP: designs one head or cover (covers 5, 6, 7, the kettle reducer 126, the nozzle
