@@ -14,7 +14,6 @@ void V_DCLOSE(Engine&) {}
 
 // ---- Leaf routines' callee: the cylinder design of a whole component ----
 void V_CYLNDR(Engine&, std::int64_t, std::int64_t, float) {}
-void HDCOMP(Engine&, std::int64_t, std::int64_t) {}
 void V_IFHFL(Engine&) {}
 
 }  // namespace kalvo
