@@ -12,6 +12,7 @@
 
 #include "core/headcomp.h"
 #include "core/headrec.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
@@ -28,7 +29,8 @@ namespace {
 using test::caseTrace;
 namespace hc = headcomp;
 
-constexpr long kPlate = 301;  // class 51 carbon-steel plate, 17500 psi, chart 201
+constexpr long kPlate = 301;    // class 51 carbon-steel plate, 17500 psi, chart 201
+constexpr float kClad = 302.f;  // a cladding material number (no data of its own)
 
 class Hdcomp : public ::testing::Test {
   protected:
@@ -175,6 +177,64 @@ TEST_F(Hdcomp, RecordOfACover) {
     EXPECT_FLOAT_EQ(M(hc::ColBucklingCrown, 6), out(headrec::BucklingCrown));
 }
 
+// What the head design is handed: the side's pressure (the front cover of a vertical unit
+// without a bundle less its static head in the input's pressure unit), the cover's joint
+// efficiency, the allowance of a clad cover's side, the shell's thickness for a cover of
+// a unit without a bundle, the plate under-tolerance of the side.
+TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
+    struct Case {
+        long c, side;
+        float kind, vertical, staticHead, inputUnits, eff, clad, cladCorr, shellThk;
+        float P, E, corr, t, tol;  // record words 45, 2 (0: not looked at), 13, 4 and 43
+        const char* why;
+    };
+    const Case cases[] = {
+        {5, 0, 2.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 100.f, 0.f, 0.125f, 0.5f, 0.02f,
+         "shell side, the side's allowance"},
+        {6, 1, 2.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 150.f, 0.f, 0.0625f, 0.5f, 0.02f,
+         "tube side: 150 psi, the tube side's allowance"},
+        {5, 0, 5.f, 1.f, 10.f, 2.f, 0.f, 0.f, 0.f, 0.5f, 99.f, 0.f, 0.125f, 0.5f, 0.01f,
+         "vertical unit without bundle: 100 - 10 x 0.1 (input in SI); shell side's tolerance"},
+        {5, 0, 2.f, 0.f, 0.f, 1.f, 0.7f, 0.f, 0.f, 0.f, 100.f, 0.7f, 0.125f, 0.5f, 0.02f,
+         "the cover's joint efficiency M(11, 105)"},
+        {5, 0, 2.f, 0.f, 0.f, 1.f, 0.f, kClad, 0.f, 0.f, 100.f, 0.f, 0.f, 0.5f, 0.02f,
+         "clad front cover without the tube side's cladding allowance: 0"},
+        {7, 0, 2.f, 0.f, 0.f, 1.f, 0.f, kClad, 0.03f, 0.f, 100.f, 0.f, 0.03f, 0.5f, 0.01f,
+         "clad shell cover: input 13; shell side's tolerance"},
+        {5, 0, 5.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.75f, 100.f, 0.f, 0.125f, 0.75f, 0.01f,
+         "unit without bundle: the cover takes the shell's 0.75"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        fresh();
+        Engine& e = b.e;
+        e.run.rc(rc::TubeSideDesignPressure) = 150.f;
+        M(hc::SideCorrosion, slot::ShellSide) = 0.125f;
+        M(hc::SideCorrosion, slot::TubeSide) = 0.0625f;
+        M(hc::ColTolerance, hc::ToleranceSlot) = 0.02f;
+        M(hc::ColTolerance, hc::ShellToleranceSlot) = 0.01f;
+        e.master.M(mcell::ExchangerKind) = k.kind;
+        e.master.M(mcell::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
+        M(hc::ColStaticHead, hc::StaticHeadSlot) = k.staticHead;
+        e.input.cell(in::UnitSystem) = k.inputUnits;
+        M(hc::ColEfficiency, k.c + hc::EfficiencySlotOffset) = k.eff;
+        M(hc::ColCladding, k.c) = k.clad;
+        e.input.cell(hc::InShellCladCorrosion) = k.cladCorr;
+        e.master.M(mcell::FrontEnd.headCol26) = k.shellThk;
+        cover(k.c, 2.f, 48.f, k.shellThk > 0.f ? 0.f : 0.5f);
+        HDCOMP(e, k.c, k.side);
+        EXPECT_NEAR(out(headrec::Pressure), k.P, 1e-4f);
+        if (k.E > 0.f) {
+            EXPECT_FLOAT_EQ(out(headrec::Efficiency), k.E);
+        }
+        EXPECT_FLOAT_EQ(out(headrec::Corrosion), k.corr);
+        EXPECT_FLOAT_EQ(out(headrec::Thickness), k.t);
+        EXPECT_FLOAT_EQ(M(col::Thickness, k.c), k.t);
+        EXPECT_FLOAT_EQ(M(hc::ColCorrosion, k.c), k.corr) << "taken from the design";
+        EXPECT_FLOAT_EQ(out(headrec::UnderTolerance), k.tol);
+    }
+}
+
 // Types 1 and 8 are not designed: nothing is stored, no cell changes; the kettle reducer
 // still takes record word 99 as it stands in the buffer.
 TEST_F(Hdcomp, TypesOneAndEightAreNotDesigned) {
@@ -305,6 +365,26 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.0625f);
     EXPECT_NEAR(out(hc::WordExtRequired), 0.075f, 1e-5f);
     EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
+}
+
+// NEEDS the external-pressure rule of ellipsoidal heads (shape 2 of V_EPCAL), which is
+// being finished apart: enable once it is in. An ellipsoidal 2:1 cover of outside diameter
+// 48 at 15 psi: K0 = 0.90, Ro = 43.2, A = 0.125 t / 43.2, Pa = B t / 43.2 (the internal-
+// pressure rule Pa1 = MAWP / 1.67 does not govern): t = 0.130 gives A = 3.762e-4,
+// B = 4688 (linear; 4890 on log scales), Pa = 14.1 (14.7) < 15; t = 0.135 gives
+// A = 3.906e-4, B = 4856 (5060), Pa = 15.2 (15.8): the requirement is 0.135, designed
+// again as 0.1875 on the 1/16 in step.
+TEST_F(Hdcomp, DISABLED_EllipsoidalCoverUnderExternalPressure) {
+    writeChart();
+    cover(5, 2.f, 48.f, 0.f);
+    b.e.run.rc(rc::ShellSideDesignPressure) = 0.f;
+    M(hc::SideExtPressure, hc::SideSettingsSlot) = 1.f;
+    b.e.run.rc(rc::ShellSideExtPressure) = 15.f;
+    HDCOMP(b.e, 5, 0);
+    EXPECT_NEAR(out(hc::WordExtRequired), 0.135f, 1e-5f);
+    EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.1875f);
+    EXPECT_EQ(designs(5), 2);
+    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
 }
 
 // A hemispherical cover given by its inside diameter under an external pressure that no
