@@ -59,6 +59,10 @@ constexpr std::array<CapRow, 12> kPipeCaps = {{{6.f, 4.f, 3.5f},
                                                {26.f, 0.f, 10.5f},
                                                {30.f, 0.f, 10.5f}}};
 
+std::size_t keptIndex(long word) {
+    return static_cast<std::size_t>(word - KeptFirst);
+}
+
 bool isDome(long c) {
     return c >= slot::NozzleDome(1) && c <= slot::NozzleDome(slot::kNozzles);
 }
@@ -88,6 +92,7 @@ struct Head {
     float tMin;      // minimum thickness of this pass
     float ca = 0.f;  // corrosion allowance handed to the designs
     float C = 0.f;   // cone angle or flat-cover factor
+    std::array<float, KeptLast - KeptFirst + 1> kept{};  // the caller's words 122 to 124
 
     float& M(long col, long s) { return e.master.M(col, s); }
     float& rc(long w) { return e.run.rc(w); }
@@ -110,12 +115,8 @@ void designPass(Head& h) {
     Engine& e = h.e;
     const long c = h.c;
     // 4.1 The buffer cleared; the caller's words 122 to 124 put back.
-    std::array<float, KeptLast - KeptFirst + 1> kept{};
-    for (long w = KeptFirst; w <= KeptLast; ++w)
-        kept[static_cast<std::size_t>(w - KeptFirst)] = h.rec(w);
     for (long w = 1; w <= kClearedWords; ++w) h.rec(w) = 0.f;
-    for (long w = KeptFirst; w <= KeptLast; ++w)
-        h.rec(w) = kept[static_cast<std::size_t>(w - KeptFirst)];
+    for (long w = KeptFirst; w <= KeptLast; ++w) h.rec(w) = h.kept[keptIndex(w)];
     // 4.2 Cone angle default; the shape value C.
     if (h.type == code::value(Shape::Conical) && h.M(ColDefaultAngle, DefaultAngleSlot) > 0.f &&
         h.M(ColConeAngle, c) <= 0.f)
@@ -387,7 +388,8 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
     // 2. Types 1 and 8 are not designed here.
     if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
-        // 3. The minimum thickness of the first pass.
+        // 3. The caller's words kept; the minimum thickness of the first design.
+        for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.M(SideMinThickness, h.settings());
         for (int pass = 1;; ++pass) {
             // 4. Internal pressure.
