@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/headcomp.h"
@@ -16,12 +17,15 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
-#include "extpress/extpress_setup.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/shellparts.h"
+#include "shell_setup.h"
 #include "support/case_trace.h"
+#include "support/chart_file.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/record_writer.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -31,6 +35,26 @@ namespace hc = headcomp;
 
 constexpr long kPlate = 301;    // class 51 carbon-steel plate, 17500 psi, chart 201
 constexpr float kClad = 302.f;  // a cladding material number (no data of its own)
+
+// A run tree whose engine asks the made-up materials.
+struct Bench {
+    test::RunTree tree;
+    test::FakeMaterialLibrary lib;
+    Engine& e = *tree.e;
+
+    void fresh() {
+        e.beginRun();
+        tree.setPaths();
+        tree.host.logs.clear();
+        e.platform.setPropertySource(&lib);
+        test::setUsAsmeRun(e);
+        e.run.rc(rc::StressFactor) = 1.f;
+        e.run.rc(rc::PressureFactor) = 1.f;
+    }
+    std::filesystem::path pda(const char* name) const {
+        return std::filesystem::path(tree.inst) / "DAT" / "PDA" / name;
+    }
+};
 
 class Hdcomp : public ::testing::Test {
   protected:
@@ -44,10 +68,7 @@ class Hdcomp : public ::testing::Test {
     // 100 F, no corrosion allowance, no TEMA class, no external pressure.
     void fresh() {
         b.fresh();
-        b.tree.host.logs.clear();
         Engine& e = b.e;
-        e.run.rc(rc::LengthStep) = 0.0625f;
-        e.master.M(mcell::ExchangerKind) = 2.f;
         e.run.rc(rc::ShellSideDesignPressure) = 100.f;
         e.run.rc(rc::TubeSideDesignPressure) = 100.f;
         e.master.M(hc::SideDesignTemp, slot::ShellSide) = 100.f;
@@ -85,7 +106,7 @@ class Hdcomp : public ::testing::Test {
             std::count_if(b.tree.host.logs.begin(), b.tree.host.logs.end(),
                           [&](const std::string& l) { return l.rfind(tag, 0) == 0; }));
     }
-    test::Bench b;
+    Bench b;
 };
 
 // Depth of a formed cover (record word 121 and M(7, c)), rounded up to 1/16 in.
@@ -355,7 +376,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     EXPECT_NEAR(M(hc::ColExtRequired, 5), 0.075f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.125f);
     EXPECT_FLOAT_EQ(out(headrec::Thickness), 0.125f);
-    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_FALSE(test::posted(b.e, 5, hc::MsgBelowExternal));
     EXPECT_NEAR(out(hc::WordDepth), 24.f, 1e-5f);
 
     // A given 1/16 in is kept: one design, warning 720.
@@ -364,7 +385,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     EXPECT_EQ(designs(5), 1);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.0625f);
     EXPECT_NEAR(out(hc::WordExtRequired), 0.075f, 1e-5f);
-    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_TRUE(test::posted(b.e, 5, hc::MsgBelowExternal));
 }
 
 // NEEDS the external-pressure rule of ellipsoidal heads (shape 2 of V_EPCAL), which is
@@ -384,7 +405,7 @@ TEST_F(Hdcomp, DISABLED_EllipsoidalCoverUnderExternalPressure) {
     EXPECT_NEAR(out(hc::WordExtRequired), 0.135f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.1875f);
     EXPECT_EQ(designs(5), 2);
-    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_FALSE(test::posted(b.e, 5, hc::MsgBelowExternal));
 }
 
 // A hemispherical cover given by its inside diameter under an external pressure that no
@@ -399,7 +420,7 @@ TEST_F(Hdcomp, ExternalPressureRedesignIsBounded) {
     b.e.run.rc(rc::ShellSideExtPressure) = 1.0e5f;
     HDCOMP(b.e, 5, 0);
     EXPECT_EQ(designs(5), hc::kMaxPasses);
-    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_TRUE(test::posted(b.e, 5, hc::MsgBelowExternal));
     EXPECT_GT(out(hc::WordExtRequired), out(headrec::Thickness));
     // The requirement is the radius limit of the tenth design: 4/2 + t, within the 0.005 in
     // step of the thickness search.
