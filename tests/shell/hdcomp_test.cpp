@@ -256,6 +256,33 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
     }
 }
 
+// Nozzle dome parts keep their depth in M(9, c), not M(7, c); parts 71 to 79 of types 2
+// and 3 keep the straight flange in M(18, c), part 80 does not. A value in M(5, c) of a
+// dome part is not its straight flange: the default (run control word 14, 2 in) serves.
+// Depth (48 - 1) / 4 + 0.5 + 2 = 14.25.
+TEST_F(Hdcomp, NozzleDomeParts) {
+    struct Case {
+        long c;
+        float col5, col18;
+        const char* why;
+    };
+    const Case cases[] = {{71, 0.f, 2.f, "first dome part"},
+                          {79, 5.f, 2.f, "column 5 holds something else"},
+                          {80, 0.f, 0.f, "the tenth part has no straight-flange cell"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        fresh();
+        b.e.run.rc(hc::RcStraightFlange) = 2.f;
+        cover(k.c, 2.f, 48.f, 0.5f);
+        M(hc::ColStraightFlange, k.c) = k.col5;
+        HDCOMP(b.e, k.c, 0);
+        EXPECT_NEAR(M(hc::ColDomeDepth, k.c), 14.25f, 1e-5f);
+        EXPECT_FLOAT_EQ(M(hc::ColDepth, k.c), 0.f);
+        EXPECT_FLOAT_EQ(M(hc::ColDomeFlange, k.c), k.col18);
+        EXPECT_TRUE(stored(k.c));
+    }
+}
+
 // Types 1 and 8 are not designed: nothing is stored, no cell changes; the kettle reducer
 // still takes record word 99 as it stands in the buffer.
 TEST_F(Hdcomp, TypesOneAndEightAreNotDesigned) {
