@@ -16,6 +16,7 @@
 #include "engine.h"
 #include "platform/propsource/propsource.h"
 #include "run/state.h"
+#include "support/chart_file.h"
 #include "support/record_writer.h"
 #include "support/run_tree.h"
 
@@ -117,31 +118,6 @@ inline bool posted(const Engine& e, std::int64_t number, long component = -1) {
     for (std::size_t i = 0; i < m.used; ++i)
         if (m.number[i] == number && (component < 0 || m.component[i] == component)) return true;
     return false;
-}
-
-// One curve of a test chart: parameter, modulus (10^6 psi), (A, B) points.
-struct TestCurve {
-    float parameter, modulus;
-    std::vector<std::pair<float, float>> points;
-};
-
-// Writes record `record` of an 85-record chart file with the curves (and the curve count
-// `count`, the curves' own number unless given).
-inline void writeChart(RecordWriter& w, std::size_t record, const std::vector<TestCurve>& curves,
-                       float bLimit = 0.f, int count = -1) {
-    std::size_t at = 1;
-    for (std::size_t k = 0; k < curves.size(); ++k) {
-        for (const auto& [a, b] : curves[k].points) {
-            w.real(record, at, a);
-            w.real(record, 120 + at, b);
-            ++at;
-        }
-        w.real(record, 241 + k, curves[k].parameter);
-        w.real(record, 251 + k, curves[k].modulus);
-        w.int32(record, 262 + k, static_cast<std::int32_t>(curves[k].points.size()));
-    }
-    w.int32(record, 261, count >= 0 ? count : static_cast<std::int32_t>(curves.size()));
-    w.real(record, 272, bLimit);
 }
 
 }  // namespace kalvo::test
