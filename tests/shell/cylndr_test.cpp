@@ -1,7 +1,7 @@
 // Design of one whole cylindrical component: the work values gathered from the cells, the
 // internal-pressure design, the external-pressure check with its one re-design, the cells
 // set afterwards and the records stored. Expected values are worked by hand from the wall
-// formulas (t = P Ro / (S E + 0.5 P) from the outside radius, t = P Ri / (S E - 0.6 P)
+// formulas (t = P Ro / (S E + 0.5 P) from the outside radius, t = P Ri / (S E - 0.5 P)
 // from the inside one, rounded up to 1/16 in) and, under external pressure with a given
 // factor B, t = 3 P Do / (4 B) and Pa = 4 B / (3 Do/t); each case carries its working.
 
@@ -337,6 +337,25 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
     }
 }
 
+// The kettle shell cylinder 127 from its inside diameter M(10, 127) = 40 with its given
+// efficiency M(11, 127) = 1: P 100, S 20000 (the material's), c 0:
+// t = 100 x 20 / (20000 - 50) = 0.100251 -> 0.125, OD 40.25; the efficiency used goes to
+// M(21, 127) and the ring cells of 183 are cleared without rings.
+TEST_F(CylinderComponent, KettleShellCylinder) {
+    M(col::Material, 127) = kPlate;
+    M(cylndr::ColKettleID, 127) = 40.f;
+    M(cylndr::ColGivenE, 127) = 1.f;
+    M(cylndr::ColRingB, cylndr::KettleRingSlot) = 3.f;
+    rc(rc::ShellSideDesignPressure) = 100.f;
+    V_CYLNDR(e(), 127, 0, 0.f);
+    EXPECT_EQ(stored(127, 2), 1.f);
+    EXPECT_EQ(M(cylndr::ColKettleEUsed, 127), 1.f);
+    EXPECT_NEAR(stored(127, 3), 0.100251f, 1e-5f);
+    EXPECT_EQ(M(col::Thickness, 127), 0.125f);
+    EXPECT_EQ(M(col::OD, 127), 40.25f);
+    EXPECT_EQ(M(cylndr::ColRingB, cylndr::KettleRingSlot), 0.f);
+}
+
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
 // stored under 227, and key 7 stays unwritten.
 TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
@@ -356,7 +375,7 @@ TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
 
 // Front cylinder of a high-pressure closure: ID 20, no OD, tube side P 150, S 20000, E 1,
 // c 0. Allowance sum c = 1/4 + 2 x 5/16 + 2 (5/8 + 1/8 + 1/16) = 2.5; designed for ID 22.5:
-// t = 150 x 11.25 / (20000 - 90) = 0.08476 -> 0.125, OD 22.75; then measured from the given
+// t = 150 x 11.25 / (20000 - 75) = 0.08469 -> 0.125, OD 22.75; then measured from the given
 // ID: (22.75 - 20) / 2 = 1.375.
 TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
     M(col::TypeCode, 2) = 34.f;
