@@ -9,17 +9,22 @@
 
 #include <string>
 
+#include "core/cylndr_cells.h"
 #include "core/cylrec.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
 #include "core/shellstep.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
 #include "run/results.h"
 #include "shell/steps.h"
 #include "shell_setup.h"
 #include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
@@ -244,21 +249,18 @@ TEST_F(ShellStep, BaseLengthsStartAfreshEachRun) {
     EXPECT_NEAR(runWith(60.f), 64.997f, 1e-3f);    // 60 + 2 + 0.333 x 9, not from 120
 }
 
-// A flat shell cover takes as its outside diameter the inside diameter of the shell cover
-// cylinder, or of the shell in a U-tube unit; its factor follows code 3 or a given value.
-// The shell is designed before the diameter is taken, so the diameter is checked against
-// the host's cells as the step leaves them (38 - 2 x 0.5 = 37 for the cover cylinder, and
-// 36.5 - 2 x 0.5 = 35.5 for a shell the design leaves as it is).
-TEST_F(ShellStep, FlatShellCoverDiameterAndFactor) {
+// A flat shell cover: its factor follows code 3 or a given value in the whole step (the
+// cover's diameter on a designed shell: FlatCoverOnTheDesignedShell below).
+TEST_F(ShellStep, FlatShellCoverFactorInTheStep) {
     struct Case {
         float kind, code, given, C;
         const char* why;
         const char* source;
     };
     constexpr Case kCases[] = {
-        {3.f, 3.f, 0.f, 0.33f, "floating head: the cover cylinder's ID, code 3", "C = 0.33"},
-        {2.f, 3.f, 0.f, 0.33f, "U-tube: the shell's ID, code 3", "C = 0.33"},
-        {2.f, 0.f, 0.45f, 0.45f, "U-tube: a given factor", "C0 = 0.45"},
+        {3.f, 3.f, 0.f, 0.33f, "floating head unit, code 3", "C = 0.33"},
+        {2.f, 3.f, 0.f, 0.33f, "U-tube, code 3", "C = 0.33"},
+        {2.f, 0.f, 0.45f, 0.45f, "U-tube, a given factor", "C0 = 0.45"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("kind", c.kind)}));
@@ -268,17 +270,8 @@ TEST_F(ShellStep, FlatShellCoverDiameterAndFactor) {
         M(col::Material, slot::ShellCover) = kMaterial;
         M(col::TypeCode, slot::ShellCover) = static_cast<float>(kFlatShellCover);
         M(ColAttachmentFactor, slot::ShellCover) = c.given;
-        M(col::OD, slot::ShellCoverCylinder) = 38.f;
-        M(col::Thickness, slot::ShellCoverCylinder) = 0.5f;
-        M(col::OD, slot::Shell) = 36.5f;
-        M(col::Thickness, slot::Shell) = 0.5f;
         in(InShellCoverAttachment) = c.code;
         V_SHELL(e());
-        const long host = c.kind == 2.f ? slot::Shell : slot::ShellCoverCylinder;
-        const long other = c.kind == 2.f ? slot::ShellCoverCylinder : slot::Shell;
-        const auto id = [&](long s) { return M(col::OD, s) - 2.f * M(col::Thickness, s); };
-        EXPECT_NEAR(M(col::OD, slot::ShellCover), id(host), 1e-5f);
-        EXPECT_NE(M(col::OD, slot::ShellCover), id(other));
         EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
     }
 }
@@ -370,6 +363,149 @@ TEST_F(ShellStep, ResultLine) {
     V_SHELL(e());
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(none).find("ShlCylActThk"), std::string::npos);
+}
+
+// ---- The whole step with the component designs ----
+
+constexpr long kPlate = 401;  // class 51 carbon-steel plate, 20000 psi
+
+// Components designed for real: a US customary ASME run, plate of 20000 psi, shell side
+// 250 psi and tube side 100 psi at 100 F, shell-side allowance 1/16 in, no TEMA minimum.
+// The shell: OD 30, E 1, so t_req = 250 x 15 / (20000 + 0.5 x 250) = 0.186335 and
+// t = 0.186335 + 0.0625 = 0.248835 -> 0.25 (the cylinder design's outside-radius form).
+class ShellStepDesign : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& m = lib_.materials[kPlate];
+        m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
+        m.values[propcode::AllowableStress] = 20000.f;
+        e().platform.setPropertySource(&lib_);
+        tree_.setPaths();
+        test::setUsAsmeRun(e());
+        rc(cylndr::RcAllowanceStep) = 0.125f;
+        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::ShellSideDesignPressure) = 250.f;
+        rc(rc::TubeSideDesignPressure) = 100.f;
+        M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
+        M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
+        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+        M(col::OD, slot::Shell) = 30.f;
+        M(col::Material, slot::Shell) = kPlate;
+        in(cylndr::InStressShell) = 20000.f;
+        M(cylndr::ColGivenE, 101) = 1.f;
+        tree_.host.logs.clear();
+    }
+    Engine& e() { return *tree_.e; }
+    float& M(long c, long s) { return e().master.M(c, s); }
+    float& M(MasterCell c) { return e().master.M(c); }
+    float& rc(long w) { return e().run.rc(w); }
+    float& in(long id) { return e().input.cell(id); }
+    void part(long s, float type, float od) {
+        M(col::Material, s) = kPlate;
+        M(col::TypeCode, s) = type;
+        M(col::OD, s) = od;
+    }
+    // Word w of the record stored under `key`.
+    float stored(long key, long w) {
+        std::int64_t status = -1;
+        DSKIO(e(), compstore::Read, 0, 0, key, status);
+        EXPECT_EQ(status, compstore::Done) << "key " << key;
+        return e().store.in(w);
+    }
+    // The component designs in the order of their status lines: "C" a cylinder, "H" a head
+    // or cover, with the component number.
+    std::vector<std::string> designs() const {
+        const std::string cyl = " V_CYLNDR - Entering - component:";
+        const std::string head = " V_VCOVX - Head/cover calculations - component:";
+        std::vector<std::string> out;
+        for (const std::string& l : tree_.host.logs) {
+            if (l.rfind(cyl, 0) == 0) out.push_back("C" + std::to_string(std::stol(l.substr(cyl.size()))));
+            if (l.rfind(head, 0) == 0) out.push_back("H" + std::to_string(std::stol(l.substr(head.size()))));
+        }
+        return out;
+    }
+    test::RunTree tree_;
+    test::FakeMaterialLibrary lib_;
+};
+
+// The order of the component designs by exchanger kind, rear head and shell cover.
+TEST_F(ShellStepDesign, OrderOfTheComponents) {
+    struct Case {
+        float kind, rear, coverType;
+        bool coverCylinder, coverAsCylinder;
+        std::vector<std::string> order;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {2.f, 0.f, 1.f, false, false, {"C1"}, "cover type 1: the shell alone"},
+        {2.f, 0.f, 4.f, false, false, {"C1", "H7"}, "flat cover: the shell, then the cover"},
+        {2.f, 0.f, 2.f, false, false, {"H7", "C1"}, "formed cover: the cover, then the shell"},
+        {2.f, 0.f, 2.f, false, true, {"C7", "C1"}, "cover designed as a cylinder"},
+        {3.f, 65.f, 2.f, true, false, {"C1", "H7", "C4"},
+         "floating head inside the shell, rear 65: shell, cover, cover cylinder"},
+        {3.f, 55.f, 2.f, true, false, {"C1", "H7"},
+         "rear 55: the floating head designs its cover cylinder"},
+        {3.f, 1.f, 2.f, true, false, {"H7", "C1"},
+         "kind 3 with another rear head: no floating-head branch"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        e().beginRun();
+        SetUp();
+        M(mcell::ExchangerKind) = c.kind;
+        M(col::TypeCode, slot::RearCylinder) = c.rear;
+        part(slot::ShellCover, c.coverType, 30.f);
+        if (c.coverType == static_cast<float>(kFlatShellCover)) M(col::OD, slot::ShellCover) = 0.f;
+        if (c.coverCylinder) part(slot::ShellCoverCylinder, 0.f, 30.f);
+        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
+            c.coverAsCylinder ? 1.f : 0.f;
+        V_SHELL(e());
+        EXPECT_EQ(designs(), c.order) << ::testing::PrintToString(tree_.host.logs);
+    }
+}
+
+// Jackets and expansion elements after the shell: jacket 115, then element 117, then 116.
+TEST_F(ShellStepDesign, JacketAndElementsAfterTheShell) {
+    M(mcell::ExchangerKind) = 2.f;
+    e().master.M(mcell::TubeLength) = 240.f;
+    part(shellparts::FirstJacket, 96.f, 36.f);
+    part(ExpansionElementA, 95.f, 34.f);
+    part(ExpansionElementB, 94.f, 0.f);
+    V_SHELL(e());
+    EXPECT_EQ(designs(), (std::vector<std::string>{"C1", "C115", "C117", "C116"}));
+    // 1.2 x 30 = 36 (a whole step already).
+    EXPECT_EQ(M(col::OD, ExpansionElementB), 36.f);
+}
+
+// A cover designed as a cylinder takes the tube side, or the shell side when the rear head
+// is a U-bundle's (input 202 = 7): the design pressure of its record (word 17).
+TEST_F(ShellStepDesign, CoverAsCylinderSide) {
+    for (float rear : {0.f, 7.f}) {
+        SCOPED_TRACE(rear);
+        e().beginRun();
+        SetUp();
+        M(mcell::ExchangerKind) = 2.f;
+        part(slot::ShellCover, 2.f, 30.f);
+        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
+        in(kalvo::in::RearHeadType) = rear;
+        V_SHELL(e());
+        EXPECT_EQ(stored(slot::ShellCover + 220, cylrec::Pressure), rear == 7.f ? 250.f : 100.f);
+    }
+}
+
+// The flat cover of a U-tube unit on the designed shell: OD = the shell's ID 30 - 2 x 0.25
+// = 29.5; m = 0.186335 / (0.25 - 0.0625) = 0.993787, C = 0.33 m = 0.327950; the cover's
+// record keeps m, the code 2 and the multiplier 1 in record 2 words 22 to 24.
+TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
+    M(mcell::ExchangerKind) = 2.f;
+    part(slot::ShellCover, static_cast<float>(kFlatShellCover), 0.f);
+    V_SHELL(e());
+    EXPECT_EQ(M(col::Thickness, slot::Shell), 0.25f);
+    EXPECT_EQ(M(col::OD, slot::ShellCover), 29.5f);
+    EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), 0.327950f, 2e-5f);
+    EXPECT_NEAR(stored(slot::ShellCover, cylrec::at(2, RecFlatRatio)), 0.993787f, 2e-5f);
+    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, RecAttachmentCode)), 2.f);
+    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, RecMultiplier)), 1.f);
 }
 
 }  // namespace
