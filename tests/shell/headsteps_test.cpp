@@ -20,10 +20,12 @@
 #include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/steps.h"
 #include "shell_setup.h"
 #include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -34,10 +36,19 @@ using test::caseTrace;
 
 constexpr long kFrontCyl = slot::FrontHeadCylinder, kRearCyl = slot::RearHeadCylinder;
 constexpr long kFront = slot::FrontCover, kRear = slot::RearCover;
+constexpr long kPlate = 301;  // class 51 carbon-steel plate, 17500 psi
 
 class HeadSteps : public ::testing::Test {
   protected:
     void SetUp() override {
+        auto& plate = lib_.materials[kPlate];
+        plate.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
+        plate.values[propcode::AllowableStress] = 17500.f;
+        e().platform.setPropertySource(&lib_);
+        // Design data of both sides: 100 psi at 100 F, no TEMA class.
+        rc(rc::ShellSideDesignPressure) = rc(rc::TubeSideDesignPressure) = 100.f;
+        M(ColDesignTemp, slot::ShellSide) = M(ColDesignTemp, slot::TubeSide) = 100.f;
+        M(col::Material, slot::GeneralData) = 4.f;
         test::setUnits(e(), 1);
         rc(rc::UnitSystemCopy) = 1.f;
         rc(rc::LengthStep) = 0.0625f;
@@ -85,7 +96,7 @@ class HeadSteps : public ::testing::Test {
     // t_a, t_r and c.
     void flatFront(float ta, float tr, float c) {
         M(col::TypeCode, kFront) = shellparts::kFlatCover;
-        M(col::Material, kFront) = 1.f;
+        M(col::Material, kFront) = kPlate;
         M(col::OD, kFrontCyl) = 36.625f;
         M(col::Thickness, kFrontCyl) = 0.3125f;
         buf(BufCylThickness) = ta;
@@ -94,6 +105,7 @@ class HeadSteps : public ::testing::Test {
     }
 
     test::RunTree tree_;
+    test::FakeMaterialLibrary lib_;
 };
 
 // ---- Flat-cover factor ----
