@@ -436,5 +436,35 @@ TEST_F(ConicalRear, ClosingShellCheck) {
     EXPECT_FLOAT_EQ(M(col::Thickness, slot::Shell), 0.375f);
 }
 
+// A conical front cover (30 degrees) with an axial nozzle of OD 8.625 on a head cylinder of
+// OD 36.5, all designed by the cylinder and head designs at 100 psi, S 17500: the
+// junction key holds the large-end words of the first check and the small-end words of the
+// second. P/S = 0.005714: limit angle 15.3 + 3.2 ln(0.005714/0.004)/ln(1.5) = 18.115.
+TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
+    M(col::TypeCode, kFront) = shellparts::kConicalCover;
+    M(col::Material, kFront) = kPlate;
+    M(col::OD, kFront) = 36.5f;
+    M(ColCoverFactor, kFront) = 30.f;
+    M(col::Material, kFrontCyl) = kPlate;
+    M(col::OD, kFrontCyl) = 36.5f;
+    const long k = slot::NozzleNeck(1);
+    M(shellparts::ColLocation, k) = 1.f;
+    M(col::NozzleAngle, k) = 360.f;
+    M(col::Material, k) = kPlate;
+    M(col::OD, k) = 8.625f;
+    M(col::Host, k) = kFront;
+    V_FRHEAD(e());
+    EXPECT_FLOAT_EQ(M(col::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
+    EXPECT_NEAR(M(ColJuncLimitAngle, FrontLargeEnd), 18.115f, 1e-3f);
+    EXPECT_EQ(M(ColJuncLimitAngle, FrontSmallEnd), 0.f) << "no limit angle at the small end";
+    ASSERT_EQ(e().store.index.count(FrontLargeEnd), kJunctionRecords);
+    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 1), 100.f);
+    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 2), 30.f);
+    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, JuncLargeEndCyl), M(col::Thickness, kFrontCyl))
+        << "large end: the head cylinder's thickness";
+    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 48), 8.625f) << "small end: the neck's OD";
+    EXPECT_FALSE(e().shell.headSteps.enNozzleRerun);
+}
+
 }  // namespace
 }  // namespace kalvo
