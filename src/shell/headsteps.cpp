@@ -164,9 +164,9 @@ void HeadStep::run() {
         if (rearType >= shellparts::kFirstPackedRear && rearType <= shellparts::kLastPackedRear)
             PHDDIA(e_);
     }
-    // B1. The head cylinder.
+    // The head cylinder.
     if (M(col::Material, h_.cylinder) > 0.f) V_CYLNDR(e_, h_.cylinder, 1, 0.f);
-    // B2. No cover to design.
+    // No cover to design.
     if (M(col::Material, h_.cover) <= 0.f || T_ == kNoCover) {
         closingShellCheck();
         return;
@@ -195,7 +195,7 @@ void HeadStep::run() {
     closingShellCheck();
 }
 
-// A. A formed front cover: the cover, then the head cylinder with its design length.
+// A formed front cover: the cover, then the head cylinder with its design length.
 void HeadStep::pathA() {
     if (M(col::Material, h_.cover) > 0.f) {
         if (M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
@@ -213,7 +213,7 @@ void HeadStep::pathA() {
     }
 }
 
-// B3. The flat cover: its diameter and the factor C.
+// The flat cover: its diameter and the factor C.
 void HeadStep::flatCover() {
     const long cyl = h_.cylinder, cov = h_.cover;
     float f = 1.f;
@@ -277,7 +277,7 @@ void HeadStep::flatCover() {
     if (M(ColCoverFactorCopy, cov) <= 0.f) M(ColCoverFactorCopy, cov) = C;
 }
 
-// B4. A conical cover of a unit without bundle: its small end from the axial nozzle (the
+// A conical cover of a unit without bundle: its small end from the axial nozzle (the
 // last one found wins).
 void HeadStep::coneSmallEndFromNozzle() {
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
@@ -384,9 +384,9 @@ bool HeadStep::goBack() {
     return false;
 }
 
-// Steps 8 to 12: the two junction checks of a conical cover.
+// The two junction checks of a conical cover.
 HeadStep::Next HeadStep::junctions() {
-    // 8. Set-up.
+    // Set-up.
     treq_ = buf(BufCoverRequired);
     const float P = e_.run.rc(rc::ShellSideDesignPressure + side_);
     const std::array<float, 3> temps = {M(ColDesignTemp, slot::SideSlot(side_ + 1)),
@@ -400,16 +400,16 @@ HeadStep::Next HeadStep::junctions() {
     hw(headrec::kHeadWorkSmallEndThk) = temps[1];
     hw(headrec::kHeadWorkSmallEndID) = temps[2];
 
-    // 9. Large end against the head cylinder.
+    // Large end against the head cylinder.
     float r = 0.f;
     checkEnd(true, P, temps, r);
     st_.largeEndShell[h_.index] = rec(JuncLargeEndCyl);
 
-    // 10. The junction key.
+    // The junction key.
     storeJunction();
     if (!en()) saved_ = {hw(HeadWorkSaved1), hw(HeadWorkSaved2)};
 
-    // 11. RUVOZ rules: the cover's key, then the cover or the cylinder raised.
+    // RUVOZ rules: the cover's key, then the cover or the cylinder raised.
     if (ruvoz()) {
         rewriteCover();
         if (raiseCover()) {
@@ -420,15 +420,15 @@ HeadStep::Next HeadStep::junctions() {
         }
     }
 
-    // 12. The axial nozzles at the small end.
+    // The axial nozzles at the small end.
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
         if (!axial(k)) continue;
         for (;;) {
-            // 12.1 The neck, with the cover's t_req as its host wall.
+            // The neck, with the cover's t_req as its host wall.
             V_CYLNDR(e_, k, side_, treq_);
             for (long w = 1; w <= WorkCylWords; ++w) e_.store.work(w) = buf(w);
             loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
-            // 12.2 The cone's small end.
+            // The cone's small end.
             float& d = M(col::ConeSmallEndID, h_.cover);
             if (d < M(col::OD, k)) {
                 d = M(col::OD, k);
@@ -436,9 +436,9 @@ HeadStep::Next HeadStep::junctions() {
                     d = e_.input.cell(h_.inSmallID) + 2.f * M(col::Thickness, h_.cover);
                 if (e_.input.cell(h_.inSmallOD) > 0.f) d = e_.input.cell(h_.inSmallOD);
             }
-            // 12.3 Small end against the neck.
+            // Small end against the neck.
             checkEnd(false, P, temps, r);
-            // 12.4 EN rules: the neck designed once more with the wall the check reached,
+            // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
             if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
                 if (M(ColNozzleEnThk, k) <= 0.f) M(ColNozzleEnThk, k) = r;
@@ -447,13 +447,13 @@ HeadStep::Next HeadStep::junctions() {
             }
             break;
         }
-        // 12.5 The junction key with the large-end words of the first check.
+        // The junction key with the large-end words of the first check.
         if (!en()) {
             hw(HeadWorkSaved1) = saved_[0];
             hw(HeadWorkSaved2) = saved_[1];
         }
         storeJunction();
-        // 12.6 RUVOZ rules: the cover's key; a thicker cone or (rear) a thicker neck sends
+        // RUVOZ rules: the cover's key; a thicker cone or (rear) a thicker neck sends
         // the step back.
         if (ruvoz()) {
             rewriteCover();
@@ -471,7 +471,7 @@ HeadStep::Next HeadStep::junctions() {
     return Next::Close;
 }
 
-// H. RUVOZ rules, unit without bundle: the shell takes the thickness of the latest large
+// RUVOZ rules, unit without bundle: the shell takes the thickness of the latest large
 // end of a conical cover and is designed again.
 void HeadStep::closingShellCheck() {
     const float s44 = st_.largeEndShell[h_.index];
