@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/cylndr_cells.h"
 #include "core/headrec.h"
 #include "core/headsteps.h"
 #include "core/input_ids.h"
@@ -464,6 +465,42 @@ TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
         << "large end: the head cylinder's thickness";
     EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 48), 8.625f) << "small end: the neck's OD";
     EXPECT_FALSE(e().shell.headSteps.enNozzleRerun);
+}
+
+// RUVOZ rules, a conical rear cover (30 degrees, OD 36.5, 100 psi) whose axial nozzle of
+// OD 30 has a given wall of 1/8 in (the cone's given 3/16 in holds at the large end): the small-end
+// check thickens the neck, the neck is designed again, but its given wall stands, so every check
+// thickens it again. The step goes back at most ten times (eleven passes, two neck designs in
+// each), then keeps the thicknesses reached and says so in the status log.
+TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
+    design(2);
+    rc(rc::DesignCodeCopy) = 2.f;
+    M(col::TypeCode, kRear) = shellparts::kConicalCover;
+    M(col::Material, kRear) = kPlate;
+    M(col::OD, kRear) = 36.5f;
+    M(col::Thickness, kRear) = 0.1875f;  // a given cone wall the large end does not raise
+    M(ColCoverFactor, kRear) = 30.f;
+    M(col::Material, kRearCyl) = kPlate;
+    M(col::OD, kRearCyl) = 36.5f;
+    const long k = slot::NozzleNeck(1);
+    M(shellparts::ColLocation, k) = 9.f;
+    M(col::NozzleAngle, k) = 360.f;
+    M(col::Material, k) = kPlate;
+    M(col::OD, k) = 30.f;
+    M(col::Host, k) = kRear;
+    M(cylndr::ColNeckGivenThk, k) = 0.125f;
+    tree_.host.logs.clear();
+    V_REHEAD(e());
+    int neckDesigns = 0, bounded = 0;
+    for (const auto& l : tree_.host.logs) {
+        if (l.rfind(" V_CYLNDR - Entering - component:    61", 0) == 0) ++neckDesigns;
+        if (l.find(" V_REHEAD - rear cover: junctions still raising after 10 redesigns") !=
+            std::string::npos)
+            ++bounded;
+    }
+    EXPECT_EQ(neckDesigns, 2 * (1 + kMaxReturns));
+    EXPECT_EQ(bounded, 1) << "one status line at the bound";
+    EXPECT_GT(M(col::Thickness, k), 0.125f) << "the thickened neck stands";
 }
 
 }  // namespace
