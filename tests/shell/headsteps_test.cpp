@@ -503,5 +503,49 @@ TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
     EXPECT_GT(M(col::Thickness, k), 0.125f) << "the thickened neck stands";
 }
 
+// EN rules, the same junction on a conical front cover: the small-end check thickens the
+// neck of given wall 1/8 in, so the neck takes that wall as its EN thickness (M(18, k), when
+// not set) and is designed and checked once more; in the next call of the same run it is
+// not re-run, and a new run re-runs it again.
+TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
+    auto setUp = [&] {
+        design(4);
+        rc(rc::DesignCodeCopy) = 4.f;
+        M(col::TypeCode, kFront) = shellparts::kConicalCover;
+        M(col::Material, kFront) = kPlate;
+        M(col::OD, kFront) = 36.5f;
+        M(col::Thickness, kFront) = 0.1875f;
+        M(ColCoverFactor, kFront) = 30.f;
+        M(col::Material, kFrontCyl) = kPlate;
+        M(col::OD, kFrontCyl) = 36.5f;
+        const long k = slot::NozzleNeck(1);
+        M(shellparts::ColLocation, k) = 1.f;
+        M(col::NozzleAngle, k) = 360.f;
+        M(col::Material, k) = kPlate;
+        M(col::OD, k) = 30.f;
+        M(col::Host, k) = kFront;
+        M(cylndr::ColNeckGivenThk, k) = 0.125f;
+    };
+    auto neckDesigns = [&] {
+        tree_.host.logs.clear();
+        V_FRHEAD(e());
+        int n = 0;
+        for (const auto& l : tree_.host.logs)
+            if (l.rfind(" V_CYLNDR - Entering - component:    61", 0) == 0) ++n;
+        return n;
+    };
+    const long k = slot::NozzleNeck(1);
+    setUp();
+    EXPECT_EQ(neckDesigns(), 2) << "designed, then once more after the check";
+    EXPECT_TRUE(e().shell.headSteps.enNozzleRerun);
+    EXPECT_GT(M(ColNozzleEnThk, k), 0.125f) << "the wall the check reached";
+    M(ColNozzleEnThk, k) = 0.f;
+    EXPECT_EQ(neckDesigns(), 1) << "the next call of the run: no re-run";
+    EXPECT_EQ(M(ColNozzleEnThk, k), 0.f);
+    fresh();
+    setUp();
+    EXPECT_EQ(neckDesigns(), 2) << "a new run";
+}
+
 }  // namespace
 }  // namespace kalvo
