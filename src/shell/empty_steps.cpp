@@ -6,8 +6,6 @@
 
 namespace kalvo {
 
-void V_FRHEAD(Engine&) {}
-void V_REHEAD(Engine&) {}
 void V_CONES(Engine&) {}
 void V_DCLOSE(Engine&) {}
 

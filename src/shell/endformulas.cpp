@@ -126,9 +126,11 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
         }
         result = t.e + A + ax;
         if (fixed) break;
+        // Without a fixed thickness the result rounded up to the step becomes both the fixed
+        // thickness and the trial of one more pass.
         tf = RNDINC(result, 1.f, step);
         fixed = true;
-        et = tf - A - ax;
+        et = tf;
         if (!(et > 0.f)) break;
     }
     out.o16 = t.es + A + ax;

@@ -104,10 +104,21 @@ struct ShellStepState {
     bool haveL1 = false, haveL4 = false, haveC = false;
 };
 
+// Head-side steps (front and rear head): the junction record of a conical cover's checks
+// and what a step keeps from one call to the next within a run.
+struct HeadStepState {
+    Block<float, 100, "ConeJuncRec"> junctionRecord{};
+    bool enNozzleRerun = false;         // the front axial nozzle's EN re-run has been done
+    std::array<float, 2> largeEndShell{};  // front, rear: cylinder thickness of the latest
+                                           //   large-end check
+};
+
 struct ShellState {
     CylinderWork cylinder;
     HeadState heads;
     ShellStepState step;
+    // Head-side steps.
+    HeadStepState headSteps;
 };
 
 }  // namespace kalvo

@@ -654,6 +654,21 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.bundle.layout.rowCount, 0);
          EXPECT_EQ(r.e.bundle.layout.shellInletOrient, 0);
      }},
+    // Head-side steps.
+    {"head steps: junction record, EN nozzle re-run flag, latest large-end cylinder",
+     [](Bench& r) {
+         HeadStepState& h = r.e.shell.headSteps;
+         h.junctionRecord(22) = 0.5f;
+         h.enNozzleRerun = true;
+         h.largeEndShell = {0.375f, 0.4375f};
+     },
+     [](Bench& r) {
+         const HeadStepState& h = r.e.shell.headSteps;
+         EXPECT_EQ(h.junctionRecord(22), 0.f);
+         EXPECT_FALSE(h.enNozzleRerun) << "the EN re-run is once per run, not per process";
+         EXPECT_EQ(h.largeEndShell[0], 0.f);
+         EXPECT_EQ(h.largeEndShell[1], 0.f);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

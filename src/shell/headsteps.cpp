@@ -1,0 +1,496 @@
+// Head-side component steps: the front head (cylinder 2 and cover 5) and the rear head
+// (cylinder 3 and cover 6). The steps choose what to design and in which order, derive the
+// flat-cover factor C, the cover diameter, the cone angle and the head cylinder's
+// external-pressure length, hand each component to the cylinder or the head design, and for
+// a conical cover check its two cone-to-cylinder junctions (against the head cylinder at the
+// large end, against the axial nozzle neck at the small end), raising the cover, the neck
+// and the shell where the junctions need it.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/codes.h"
+#include "core/headrec.h"
+#include "core/headsteps.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/shellparts.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "extpress/conjck.h"
+#include "run/compstore.h"
+#include "shell/hostcalls.h"
+#include "shell/shellparts.h"
+#include "shell/steps.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace headsteps;
+
+constexpr float kFlatFactor = 0.33f;    // C = 0.33 m (attachment code 3: 0.33)
+constexpr float kFlatFactorMin = 0.2f;  // C at least 0.2
+constexpr float kFlatFactorCap = 0.5f;  // with a large opening C at most 0.5; RUVOZ rules: 0.5
+constexpr float kDTypeFactor = 0.3f;    // D-type closure: C = 0.3 f
+constexpr float kLargeOpening = 2.f;    // M(22, cover) = 2: a large opening doubles C
+constexpr float kLengthShare = 0.333f;  // the cover's share of the cylinder's design length
+constexpr std::int64_t kStatusLevel = 1;
+constexpr auto kRecordSpan = static_cast<std::size_t>(kJuncWords);
+
+// What tells the front head from the rear head.
+struct HeadEnd {
+    bool front;
+    long cylinder, cover;
+    long inAttachment, inSmallID, inSmallOD;
+    float axialLocation;  // nozzle location code of an axial nozzle in the cover
+    long nozzleValueSlot;
+    long coverWorkWords;  // words of the cover record copied into CompWork
+    long largeEnd, smallEnd;
+    std::size_t index;  // into the per-end state
+    const char* name;
+    const char* coverName;
+};
+
+constexpr HeadEnd kFront{true,
+                         slot::FrontHeadCylinder,
+                         slot::FrontCover,
+                         InFrontAttachment,
+                         in::FrontConeSmallID,
+                         in::FrontConeSmallOD,
+                         code::real(code::NozzleLocation::FrontCover),
+                         FrontNozzleValueSlot,
+                         WorkFrontCoverWords,
+                         FrontLargeEnd,
+                         FrontSmallEnd,
+                         0,
+                         "V_FRHEAD",
+                         "front cover"};
+constexpr HeadEnd kRear{false,
+                        slot::RearHeadCylinder,
+                        slot::RearCover,
+                        InRearAttachment,
+                        in::RearConeSmallID,
+                        in::RearConeSmallOD,
+                        code::real(code::NozzleLocation::RearCover),
+                        RearNozzleValueSlot,
+                        WorkRearCoverWords,
+                        RearLargeEnd,
+                        RearSmallEnd,
+                        1,
+                        "V_REHEAD",
+                        "rear cover"};
+
+bool formed(long T) {
+    return T == shellparts::kEllipsoidal || T == shellparts::kTorispherical ||
+           T == shellparts::kHemispherical;
+}
+
+class HeadStep {
+  public:
+    HeadStep(Engine& e, const HeadEnd& h)
+        : e_(e),
+          m_(e.master),
+          h_(h),
+          st_(e.shell.headSteps),
+          dc_(toInt(m_.M(mcell::DesignCodeSpec))),
+          kind5_(code::is(m_.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)),
+          side_(kind5_ ? 0 : 1),
+          T_(toInt(m_.M(col::TypeCode, h.cover))) {}
+
+    void run();
+
+  private:
+    enum class Next { Restart, Close };
+
+    float& M(long c, long s) { return m_.M(c, s); }
+    float& buf(long w) { return e_.store.out(w); }
+    float& hw(long w) { return e_.shell.heads.headWork(w); }
+    float& rec(long w) { return st_.junctionRecord(w); }
+    bool is(long code) const { return dc_ == code; }
+    bool ruvoz() const { return is(code::value(code::DesignCode::Ruvoz)); }
+    bool en() const { return is(code::value(code::DesignCode::En13445)); }
+    bool axial(long k) {
+        return M(shellparts::ColLocation, k) == h_.axialLocation &&
+               M(col::NozzleAngle, k) == headrec::kAxialAngle;
+    }
+
+    void pathA();
+    void flatCover();
+    void coneSmallEndFromNozzle();
+    void coverStep();
+    void rearFormedLength();
+    Next junctions();
+    void checkEnd(bool large, float P, const std::array<float, 3>& temps, float& r);
+    void storeJunction();
+    void rewriteCover();
+    void rewriteWord3(long key, float value);
+    bool raiseCover();
+    bool goBack();
+    void closingShellCheck();
+
+    // Reads key `key` and copies its first `words` words into CompWork from `first` on.
+    void loadWork(long key, long first, long words) {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, 0, key, status);
+        for (long w = 1; w <= words; ++w) e_.store.work(first + w - 1) = e_.store.in(w);
+    }
+
+    Engine& e_;
+    MasterArray& m_;
+    const HeadEnd& h_;
+    HeadStepState& st_;
+    const long dc_;
+    const bool kind5_;
+    const std::int64_t side_;
+    const long T_;
+    float treq_ = 0.f;              // the cover's t_req handed to an axial neck
+    std::array<float, 2> saved_{};  // HeadWork words 110 and 112
+    int returns_ = 0;               // returns to the restart point in this call
+    bool capped_ = false;
+};
+
+void HeadStep::run() {
+    if (h_.front && formed(T_)) {
+        pathA();
+        closingShellCheck();
+        return;
+    }
+    if (!h_.front) {
+        const long rearType = toInt(M(col::TypeCode, h_.cylinder));
+        if (rearType >= shellparts::kFirstPackedRear && rearType <= shellparts::kLastPackedRear)
+            PHDDIA(e_);
+    }
+    // The head cylinder.
+    if (M(col::Material, h_.cylinder) > 0.f) V_CYLNDR(e_, h_.cylinder, 1, 0.f);
+    // No cover to design.
+    if (M(col::Material, h_.cover) <= 0.f || T_ == kNoCover) {
+        closingShellCheck();
+        return;
+    }
+    if (T_ == shellparts::kFlatCover) flatCover();
+    if (T_ == shellparts::kConicalCover && kind5_) coneSmallEndFromNozzle();
+    if (!h_.front) {
+        coverStep();
+        if (formed(T_)) rearFormedLength();
+    }
+    for (;;) {
+        // The restart point: the cone angle defaults, the front cover is designed again.
+        if (T_ == shellparts::kConicalCover && M(ColCoverFactor, h_.cover) <= 0.f)
+            M(ColCoverFactor, h_.cover) = M(ColDefaultHalfAngle, HalfAngleSlot);
+        if (h_.front && M(col::Material, h_.cover) > 0.f) {
+            if (T_ == shellparts::kConicalCover &&
+                M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+                V_CYLNDR(e_, h_.cover, 1, 0.f);
+            HDCOMP(e_, h_.cover, 1);
+        }
+        if (T_ != shellparts::kConicalCover ||
+            e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond))
+            break;
+        if (junctions() == Next::Close) break;
+    }
+    closingShellCheck();
+}
+
+// A formed front cover: the cover, then the head cylinder with its design length.
+void HeadStep::pathA() {
+    if (M(col::Material, h_.cover) > 0.f) {
+        if (M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+            V_CYLNDR(e_, h_.cover, 1, 0.f);
+        HDCOMP(e_, h_.cover, side_);
+    }
+    if (M(col::Material, h_.cylinder) > 0.f) {
+        float& L = M(ColDesignLength, h_.cylinder);
+        if (M(ColGivenDesignLength, h_.cylinder) > 0.f) L = M(ColGivenDesignLength, h_.cylinder);
+        if (L <= 0.f) {
+            const float a = M(ColCoverLengthA, h_.cover), b = M(ColCoverLengthB, h_.cover);
+            L = L + a + kLengthShare * (b - a);
+        }
+        V_CYLNDR(e_, h_.cylinder, 1, 0.f);
+    }
+}
+
+// The flat cover: its diameter and the factor C.
+void HeadStep::flatCover() {
+    const long cyl = h_.cylinder, cov = h_.cover;
+    float f = 1.f;
+    HDOPEN(e_, cov);
+    if (M(shellparts::ColLargeOpening, cov) == kLargeOpening) f = kLargeOpening;
+    long att = toInt(e_.input.cell(h_.inAttachment));
+    if (att <= 0) att = kAttachDefault;
+    buf(BufAttachment) = static_cast<float>(att);
+
+    if (!kind5_) {
+        if ((dc_ <= code::value(code::DesignCode::Asme) ||
+             is(code::value(code::DesignCode::RuvozSecond))) &&
+            att != kAttachFixedC && att != kAttachKeepD)
+            M(col::OD, cov) = M(col::OD, cyl) - 2.f * M(col::Thickness, cyl);
+        if (h_.front && toInt(m_.M(mcell::FrontHeadType)) == kDTypeFront) {
+            M(ColCoverFactor, cov) = kDTypeFactor * f;
+            M(col::OD, cov) =
+                M(col::OD, cyl) - 2.f * M(col::Thickness, cyl) + e_.run.rc(RcSmallLength);
+            M(ColCoverInsideD, cov + CoverInsideSlotOffset) = 0.f;
+        }
+    } else {
+        long j = cyl;
+        if (M(col::Material, cyl) <= 0.f) {
+            // No head cylinder: the shell's record stands for it in the factor below.
+            j = slot::Shell;
+            std::int64_t status = 0;
+            DSKIO(e_, compstore::Read, 0, 0, slot::Shell, status);
+            for (long w = 1; w <= kShellRecordWords; ++w) buf(w) = e_.store.in(w);
+        }
+        if (!ruvoz()) {
+            if (h_.front)
+                M(col::OD, cov) = M(col::OD, j) > 0.f ? M(col::OD, j) - 2.f * M(col::Thickness, j)
+                                                      : M(col::ID, j);
+            else
+                M(col::OD, cov) = M(col::OD, j) - 2.f * M(col::Thickness, j);
+        }
+        if (!h_.front && e_.input.cell(in::RearCoverFactor) > 0.f)
+            M(ColCoverFactor, cov) = e_.input.cell(in::RearCoverFactor);
+    }
+
+    float& C = M(ColCoverFactor, cov);
+    if (C <= 0.f) {
+        float m = 0.f;
+        if (att == kAttachFixedC) {
+            C = kFlatFactor * f;
+            m = 1.f;
+        } else {
+            const float ta = buf(BufCylThickness), tr = buf(BufCylRequired);
+            const float c = buf(BufCylCorrosion);
+            m = ta - c > 0.f ? tr / (ta - c) : 0.f;
+            float Cp = kFlatFactor * m;
+            if (Cp < kFlatFactorMin) Cp = kFlatFactorMin;
+            C = Cp * f;
+            if (f == kLargeOpening && C > kFlatFactorCap) C = kFlatFactorCap;
+        }
+        buf(BufCoverRatio) = m;
+        buf(BufOpeningFactor) = f;
+        if (ruvoz()) C = kFlatFactorCap;
+        if (e_.run.rc(RcFlatCoverFactor) > 0.f) C = e_.run.rc(RcFlatCoverFactor);
+    }
+    if (M(ColCoverFactorCopy, cov) <= 0.f) M(ColCoverFactorCopy, cov) = C;
+}
+
+// A conical cover of a unit without bundle: its small end from the axial nozzle (the
+// last one found wins).
+void HeadStep::coneSmallEndFromNozzle() {
+    for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
+        if (!axial(k)) continue;
+        const float v = M(ColNozzleValue, k + NozzleValueSlotOffset);
+        if (v > 0.f) M(ColCoverNozzleValue, h_.nozzleValueSlot) = v;
+        float& d = M(col::ConeSmallEndID, h_.cover);
+        d = M(col::OD, k);
+        if (d <= 0.f) d = M(col::NozzleID, k) + 2.f * M(col::Thickness, k);
+    }
+}
+
+// The rear cover step: once per call, unless the rear head type has a cover of its own.
+void HeadStep::coverStep() {
+    const long rearType = toInt(M(col::TypeCode, h_.cylinder));
+    if ((rearType >= kRearNoCoverFirst && rearType <= kRearNoCoverLast) ||
+        rearType == kRearNoCoverA || rearType == kRearNoCoverB)
+        return;
+    if (M(col::Material, h_.cover) <= 0.f) return;
+    if (M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+        V_CYLNDR(e_, h_.cover, 1, 0.f);
+    HDCOMP(e_, h_.cover, side_);
+}
+
+// The rear cylinder's design length from a formed cover, for the next call.
+void HeadStep::rearFormedLength() {
+    if (M(col::Material, h_.cylinder) <= 0.f) return;
+    float& L = M(ColDesignLength, h_.cylinder);
+    if (L <= 0.f) {
+        const float a = M(ColCoverLengthA, h_.cover), b = M(ColCoverLengthB, h_.cover);
+        L = a + kLengthShare * (b - a);
+    }
+    if (M(ColGivenDesignLength, h_.cylinder) > 0.f) L = M(ColGivenDesignLength, h_.cylinder);
+}
+
+// One junction check: `large` against the head cylinder, else against the axial neck. The
+// check's outputs go to the junction slot's cells; output 12 comes back in r.
+void HeadStep::checkEnd(bool large, float P, const std::array<float, 3>& temps, float& r) {
+    const long s = large ? h_.largeEnd : h_.smallEnd;
+    ConjckOut out;
+    CONJCK(e_, 0.f, large ? 1.f : 0.f, P, temps, M(ColCoverFactor, h_.cover), M(ColJuncIn6, s), out,
+           M(ColJuncIn14, s), std::span<float, kRecordSpan>(st_.junctionRecord.data(), kRecordSpan),
+           static_cast<float>(s));
+    M(ColJuncBandMaterial, s) = out.bandMaterial;
+    M(ColJuncBandDiameter, s) = out.bandDiameter;
+    M(ColJuncBandThk, s) = out.bandThickness;
+    M(ColJuncOut10, s) = out.unused10;
+    M(ColJuncOut11, s) = out.unused11;
+    r = out.thickened;
+    M(ColJuncLimitAngle, s) = out.limitAngle;
+}
+
+// The junction key: the record and HeadWork (outside EN runs; there the buffer as it is).
+void HeadStep::storeJunction() {
+    if (!en()) {
+        for (long w = 1; w <= kJuncWords; ++w) buf(w) = rec(w);
+        for (long w = 1; w <= kHeadWorkWords; ++w) buf(kJuncWords + w) = hw(w);
+    }
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Write, compstore::FromOut, kJunctionRecords, h_.largeEnd, status);
+}
+
+// RUVOZ rules: the cover's key gets the cover record as the check left it in CompWork and
+// the junction record; its other words stay.
+void HeadStep::rewriteCover() {
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Read, 0, 0, h_.cover, status);
+    for (long w = 1; w <= kCoverRewriteWords; ++w)
+        e_.store.in(w) = e_.store.work(WorkCoverFirst + w - 1);
+    for (long w = 1; w <= kJuncWords; ++w) e_.store.in(kCoverRewriteWords + w) = rec(w);
+    DSKIO(e_, compstore::Write, compstore::FromIn, kCoverRecords, h_.cover, status);
+}
+
+// Word 3 (the calculated thickness) of a cylinder's key raised; its other words stay.
+void HeadStep::rewriteWord3(long key, float value) {
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Read, 0, 0, key, status);
+    e_.store.in(WorkCylCalcThk) = value;
+    DSKIO(e_, compstore::Write, compstore::FromIn, kCylinderRecords, key, status);
+}
+
+// The check reached a thicker cone than the cover's: the cover takes it.
+bool HeadStep::raiseCover() {
+    if (!(rec(JuncConeThk) > M(col::Thickness, h_.cover))) return false;
+    M(col::Thickness, h_.cover) = rec(JuncConeThk);
+    if (M(ColClearDiameter, slot::GeneralData) > 0.f) M(col::OD, h_.cover) = 0.f;
+    return true;
+}
+
+// Whether the step may go back to the restart point once more. At the bound the thicknesses
+// reached stand and the step goes on.
+bool HeadStep::goBack() {
+    if (returns_ < kMaxReturns) {
+        ++returns_;
+        return true;
+    }
+    if (!capped_) {
+        capped_ = true;
+        hostStatusLine(e_, kStatusLevel,
+                       std::string(" ") + h_.name + " - " + h_.coverName +
+                           ": junctions still raising after " + std::to_string(kMaxReturns) +
+                           " redesigns; last thicknesses kept");
+    }
+    return false;
+}
+
+// The two junction checks of a conical cover.
+HeadStep::Next HeadStep::junctions() {
+    // Set-up.
+    treq_ = buf(BufCoverRequired);
+    const float P = e_.run.rc(rc::ShellSideDesignPressure + side_);
+    const std::array<float, 3> temps = {M(ColDesignTemp, slot::SideSlot(side_ + 1)),
+                                        hw(headrec::kHeadWorkSmallEndThk),
+                                        hw(headrec::kHeadWorkSmallEndID)};
+    const long j = M(col::Material, h_.cylinder) > 0.f ? h_.cylinder : slot::Shell;
+    loadWork(j, WorkCylFirst, WorkCylWords);
+    loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
+    st_.junctionRecord.fill(0.f);
+    e_.shell.heads.headWork.fill(0.f);
+    hw(headrec::kHeadWorkSmallEndThk) = temps[1];
+    hw(headrec::kHeadWorkSmallEndID) = temps[2];
+
+    // Large end against the head cylinder.
+    float r = 0.f;
+    checkEnd(true, P, temps, r);
+    st_.largeEndShell[h_.index] = rec(JuncLargeEndCyl);
+
+    // The junction key.
+    storeJunction();
+    if (!en()) saved_ = {hw(HeadWorkSaved1), hw(HeadWorkSaved2)};
+
+    // RUVOZ rules: the cover's key, then the cover or the cylinder raised.
+    if (ruvoz()) {
+        rewriteCover();
+        if (raiseCover()) {
+            if (goBack()) return Next::Restart;
+        } else if (rec(JuncCylRequired) > e_.store.work(WorkCylCalcThk) &&
+                   M(col::Material, h_.cylinder) > 0.f) {
+            rewriteWord3(h_.cylinder, rec(JuncCylRequired));
+        }
+    }
+
+    // The axial nozzles at the small end.
+    for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
+        if (!axial(k)) continue;
+        for (;;) {
+            // The neck, with the cover's t_req as its host wall.
+            V_CYLNDR(e_, k, side_, treq_);
+            for (long w = 1; w <= WorkCylWords; ++w) e_.store.work(w) = buf(w);
+            loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
+            // The cone's small end.
+            float& d = M(col::ConeSmallEndID, h_.cover);
+            if (d < M(col::OD, k)) {
+                d = M(col::OD, k);
+                if (e_.input.cell(h_.inSmallID) > 0.f)
+                    d = e_.input.cell(h_.inSmallID) + 2.f * M(col::Thickness, h_.cover);
+                if (e_.input.cell(h_.inSmallOD) > 0.f) d = e_.input.cell(h_.inSmallOD);
+            }
+            // Small end against the neck.
+            checkEnd(false, P, temps, r);
+            // EN rules: the neck designed once more with the wall the check reached,
+            // once in the run.
+            if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
+                if (M(ColNozzleEnThk, k) <= 0.f) M(ColNozzleEnThk, k) = r;
+                st_.enNozzleRerun = true;
+                continue;
+            }
+            break;
+        }
+        // The junction key with the large-end words of the first check.
+        if (!en()) {
+            hw(HeadWorkSaved1) = saved_[0];
+            hw(HeadWorkSaved2) = saved_[1];
+        }
+        storeJunction();
+        // RUVOZ rules: the cover's key; a thicker cone or (rear) a thicker neck sends
+        // the step back.
+        if (ruvoz()) {
+            rewriteCover();
+            if (raiseCover()) {
+                if (goBack()) return Next::Restart;
+            } else if (!h_.front && r > 0.f) {
+                M(col::Thickness, k) = r;
+                V_CYLNDR(e_, k, side_, treq_);
+                rewriteWord3(k, r);
+                if (M(ColClearDiameter, slot::GeneralData) > 0.f) M(col::OD, h_.cover) = 0.f;
+                if (goBack()) return Next::Restart;
+            }
+        }
+    }
+    return Next::Close;
+}
+
+// RUVOZ rules, unit without bundle: the shell takes the thickness of the latest large
+// end of a conical cover and is designed again.
+void HeadStep::closingShellCheck() {
+    const float s44 = st_.largeEndShell[h_.index];
+    if (!ruvoz() || !kind5_ || T_ != shellparts::kConicalCover ||
+        !(s44 > M(col::Thickness, slot::Shell)))
+        return;
+    M(col::Thickness, slot::Shell) = s44;
+    if (e_.input.cell(in::ShellID) > 0.f) M(col::OD, slot::Shell) = 0.f;
+    V_CYLNDR(e_, slot::Shell, 0, 0.f);
+}
+
+}  // namespace
+
+void V_FRHEAD(Engine& e) {
+    HeadStep(e, kFront).run();
+}
+
+void V_REHEAD(Engine& e) {
+    HeadStep(e, kRear).run();
+}
+
+}  // namespace kalvo
