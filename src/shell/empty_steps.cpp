@@ -9,7 +9,6 @@ namespace kalvo {
 void V_SHELL(Engine&) {}
 void V_FRHEAD(Engine&) {}
 void V_REHEAD(Engine&) {}
-void V_CONES(Engine&) {}
 void V_DCLOSE(Engine&) {}
 
 // ---- Leaf routines' callee: the cylinder design of a whole component ----

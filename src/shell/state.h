@@ -95,9 +95,18 @@ struct HeadState {
     std::array<FlatEndValues, 2> flatEnd{};
 };
 
+// ---- Kettle shell and reducer (V_CONES) ----
+// The junction record of the reducer's two checks: written only by the junction check and
+// kept from one call of the step to the next within a run.
+struct KettleState {
+    std::array<float, 100> junctionRecord{};
+};
+
 struct ShellState {
     CylinderWork cylinder;
     HeadState heads;
+    // Kettle shell and reducer.
+    KettleState kettle;
 };
 
 }  // namespace kalvo
