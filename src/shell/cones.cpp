@@ -43,13 +43,13 @@ constexpr std::string_view kTag = "KETT";
 constexpr std::string_view kDebugDump = "DBUG";  // trace word 2: run the debug dump first
 constexpr float kDefaultAngle = 30.f;            // degrees, when the run gives none either
 constexpr float kDegreesPerRadian = 57.2966f;
-constexpr float kBandSteps = 3.f;                // default band: 3 x run control word 14
-constexpr float kKettleDiameterFactor = 1.2f;    // default kettle diameter / shell diameter
-constexpr float kTubeLengthFactor = 1.1f;        // design length / tube length
-constexpr float kCoverShare = 0.333f;            // share of the shell cover's dished depth
-constexpr float kCoverShareEn = 0.4f;            //   (EN runs, below kEnShareLimit)
+constexpr float kBandSteps = 3.f;              // default band: 3 x run control word 14
+constexpr float kKettleDiameterFactor = 1.2f;  // default kettle diameter / shell diameter
+constexpr float kTubeLengthFactor = 1.1f;      // design length / tube length
+constexpr float kCoverShare = 0.333f;          // share of the shell cover's dished depth
+constexpr float kCoverShareEn = 0.4f;          //   (EN runs, below kEnShareLimit)
 constexpr float kEnShareLimit = 30.f;
-constexpr float kEqualiseAngle = 30.f;  // EN: below this reducer angle the thicknesses match
+constexpr float kEqualiseAngle = 30.f;    // EN: below this reducer angle the thicknesses match
 constexpr float kFallbackLengthIn = 6.f;  // a negative design length becomes 6 in
 constexpr float kUp = 1.f;
 constexpr float kBandMode = 1.f, kThickenMode = 0.f;  // junction check modes
@@ -69,10 +69,14 @@ struct Request {
 
 const char* what(Request::Kind k) {
     switch (k) {
-        case Request::Kind::ThickerCone: return "reducer";
-        case Request::Kind::ThickerKettle: return "kettle shell";
-        case Request::Kind::ThickerShell: return "shell";
-        case Request::Kind::None: break;
+        case Request::Kind::ThickerCone:
+            return "reducer";
+        case Request::Kind::ThickerKettle:
+            return "kettle shell";
+        case Request::Kind::ThickerShell:
+            return "shell";
+        case Request::Kind::None:
+            break;
     }
     return "";
 }
@@ -146,11 +150,11 @@ class KettleStep {
         Lc_ = 0.f;
         if (reducerPresent()) {
             auto orElse = [](float v, float fallback) { return v == 0.f ? fallback : v; };
-            const float DLo = orElse(M(ColLargeOD, slot::KettleReducer),
-                                     M(col::OD, slot::KettleCylinder));
+            const float DLo =
+                orElse(M(ColLargeOD, slot::KettleReducer), M(col::OD, slot::KettleCylinder));
             const float DSo = orElse(M(ColSmallOD, slot::KettleReducer), M(col::OD, slot::Shell));
-            const float DLi = orElse(M(ColLargeID, slot::KettleReducer),
-                                     M(ColKettleID, slot::KettleCylinder));
+            const float DLi =
+                orElse(M(ColLargeID, slot::KettleReducer), M(ColKettleID, slot::KettleCylinder));
             const float DSi = orElse(M(ColSmallID, slot::KettleReducer), M(col::ID, slot::Shell));
             dDo_ = DLo - DSo;
             dDi_ = DLi - DSi;
@@ -179,7 +183,8 @@ class KettleStep {
             band = e_.input.cell(in::ShellCylinderLength);
         const float Dd = roundUp(kKettleDiameterFactor *
                                  std::max(M(col::OD, slot::Shell), M(col::ID, slot::Shell)));
-        if (M(col::OD, slot::KettleCylinder) <= 0.f && M(ColKettleID, slot::KettleCylinder) <= 0.f) {
+        if (M(col::OD, slot::KettleCylinder) <= 0.f &&
+            M(ColKettleID, slot::KettleCylinder) <= 0.f) {
             M(col::OD, slot::KettleCylinder) = Dd;
             post(slot::KettleCylinder, MsgKettleDiameter);
         }
@@ -332,7 +337,8 @@ class KettleStep {
                 setCalculatedThickness(slot::Shell, r.t);
                 if (kettleByInside) M(ColLargeOD, slot::KettleReducer) = 0.f;
                 return Point::Reducer;
-            case Request::Kind::None: break;
+            case Request::Kind::None:
+                break;
         }
         return Point::Reducer;
     }
@@ -406,7 +412,7 @@ class KettleStep {
     code::DesignCode dc_;
     code::ExchangerKind kind_;
     float step_;
-    float Lc_ = 0.f;             // provisional cone length
+    float Lc_ = 0.f;               // provisional cone length
     float dDo_ = 0.f, dDi_ = 0.f;  // outside and inside diameter differences of the reducer
 };
 
@@ -424,6 +430,8 @@ void designKettle(Engine& e, JunctionCheck check) {
     KettleStep(e, check).run();
 }
 
-void V_CONES(Engine& e) { designKettle(e, CONJCK); }
+void V_CONES(Engine& e) {
+    designKettle(e, CONJCK);
+}
 
 }  // namespace kalvo

@@ -53,8 +53,8 @@ enum class Ask {
     ThickerConeAlways,  // every large-end check asks for the cone 1/16 thicker
     ThickerKettleOnce,  // the first large-end check thickens the kettle shell by 1/8
     ThickerKettleAlways,
-    ThickerShellOnce,   // the first small-end check thickens the shell by 1/8
-    CylinderRequired,   // the large end needs 0.4 of the kettle shell (record word 29)
+    ThickerShellOnce,  // the first small-end check thickens the shell by 1/8
+    CylinderRequired,  // the large end needs 0.4 of the kettle shell (record word 29)
 };
 
 struct Call {
@@ -110,7 +110,8 @@ void scriptedCheck(Engine& e, float mode, float end, float P, std::span<const fl
         case Ask::CylinderRequired:
             if (large) record[28] = 0.4f;
             break;
-        case Ask::Nothing: break;
+        case Ask::Nothing:
+            break;
     }
 }
 
@@ -272,14 +273,12 @@ TEST_F(Kettle, FixedTubesheetDesignLength) {
          "240 - 20 - 13.8564 = 206.1436 -> 206.1875"},
         {1.f, 6.f, 0.f, 0.f, 0.f, true, 40.f, 0.f, 240.f, 6.f, "the tube length", "240"},
         {2.f, 6.f, 0.f, 200.f, 0.f, true, 40.f, 0.f, 200.f, 6.f, "the given length", "200"},
-        {2.f, 6.f, 0.f, 200.f, 150.f, true, 40.f, 0.f, 150.f, 6.f, "a design length stays",
-         "150"},
+        {2.f, 6.f, 0.f, 200.f, 150.f, true, 40.f, 0.f, 150.f, 6.f, "a design length stays", "150"},
         {2.f, 6.f, 0.f, 0.f, 0.f, false, 40.f, 0.f, 216.f, 6.f,
          "no reducer: the cone from the kettle and shell diameters",
          "L_c = trunc(0.5 x 8 / tan 30) = trunc(6.9282) = 6; 240 - 12 - 12 = 216"},
         {2.f, 6.f, 0.f, 0.f, 0.f, false, 0.f, 39.f, 216.f, 6.f,
-         "no reducer, no shell OD: its ID and two walls",
-         "39 + 2 x 0.5 = 40; as above"},
+         "no reducer, no shell OD: its ID and two walls", "39 + 2 x 0.5 = 40; as above"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
@@ -479,11 +478,23 @@ TEST_F(Kettle, JunctionReturns) {
     };
     const Case cases[] = {
         {Ask::Nothing, {183.f, 184.f}, 0.5f, 0.5f, 0.5f, "both ends hold"},
-        {Ask::ThickerConeOnce, {183.f, 183.f, 184.f}, 0.625f, 0.5f, 0.5f,
+        {Ask::ThickerConeOnce,
+         {183.f, 183.f, 184.f},
+         0.625f,
+         0.5f,
+         0.5f,
          "a thicker cone: back to the reducer"},
-        {Ask::ThickerKettleOnce, {183.f, 183.f, 184.f}, 0.5f, 0.625f, 0.5f,
+        {Ask::ThickerKettleOnce,
+         {183.f, 183.f, 184.f},
+         0.5f,
+         0.625f,
+         0.5f,
          "a thicker kettle shell: back to the kettle shell"},
-        {Ask::ThickerShellOnce, {183.f, 184.f, 183.f, 184.f}, 0.5f, 0.5f, 0.625f,
+        {Ask::ThickerShellOnce,
+         {183.f, 184.f, 183.f, 184.f},
+         0.5f,
+         0.5f,
+         0.625f,
          "a thicker shell: the shell again, then back to the reducer"},
     };
     for (const Case& c : cases) {
