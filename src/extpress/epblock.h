@@ -69,4 +69,24 @@ inline constexpr long TotalLength = 20;  // input: the shell length the rings di
 inline constexpr long RingCount = 69;
 }  // namespace epw
 
+// The words of cones, the eccentric reducer's second check and formed heads.
+namespace epw {
+inline constexpr long ConeZero = 30;  // always 0
+inline constexpr long ConeTe = 31;    // effective thickness t cos a
+inline constexpr long ConeLe = 32;    // equivalent length
+inline constexpr long ConeLeOverDL = 33;
+inline constexpr long ConeDLOverTe = 34;
+inline constexpr long ReducerAngle = 35;  // the eccentric reducer's second check: angle,
+inline constexpr long ReducerTe = 36;     //   te, DL/te, A, B, Pa, Pa1 and Pa2
+inline constexpr long ReducerDLOverTe = 37;
+inline constexpr long ReducerA = 38;
+inline constexpr long ReducerB = 39;
+inline constexpr long ReducerPa = 40;
+inline constexpr long ReducerPa1 = 41;
+inline constexpr long ReducerPa2 = 42;
+inline constexpr long EllipseK0 = 55;      // K0 of an ellipsoidal head
+inline constexpr long KnuckleRadius = 56;  // outside knuckle radius of a torispherical head
+inline constexpr long HeadMawp = 66;       // internal-pressure allowable of a formed head
+}  // namespace epw
+
 }  // namespace kalvo

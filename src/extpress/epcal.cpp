@@ -1,6 +1,7 @@
 // External-pressure design of one component (see epcal.h). Inside the routine lengths are
 // inches, pressures and stresses psi, temperatures deg F; the caller's data and the block
-// are in the caller's unit system.
+// are in the caller's unit system. The material data are asked in the run's own units
+// (temperatures in deg C in SI and metric runs).
 
 #include "extpress/epcal.h"
 
@@ -17,36 +18,74 @@
 #include "engine.h"
 #include "extpress/charts.h"
 #include "extpress/div2check.h"
+#include "materials/matnotes.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 #include "run/numeric.h"
+#include "run/textutil.h"
+#include "shell/formulas/walls.h"
 
 namespace kalvo {
 
 namespace {
 
+constexpr std::int64_t kMsgConeAngle = 21;    // Warning: cone half-angle above 60 degrees
 constexpr std::int64_t kMsgRadiusLimit = 22;  // Warning: thickness reached the radius limit
 constexpr std::int64_t kMsgAboveChart = 758;  // Error: design temperature above the chart's
 constexpr std::int64_t kMsgNoChart = 523;     // Warning: no chart value, elastic rule with E
+constexpr std::int64_t kMsgNfc3 = 802;        // Note: the copper-alloy chart NFC-3 is used
 
 constexpr std::int64_t kTubes = 38;
 constexpr std::int64_t kShell = 1;
 constexpr std::int64_t kKettleShell = 127;
-constexpr long kBufferRadius = 42;   // CompRecOut: mean radius of the cylinder
-constexpr long kBufferDiameter = 5;  // CompRecOut: diameter of a cover
-constexpr long kStressColumn = 20;   // master column of the Division 2 allowable
-constexpr long kShellFhaSlot = 3;    //   stress of the shell
-constexpr long kSphericalCover = 7;  // cover type codes (master column 1)
+constexpr std::int64_t kKettleReducer = 126;
+constexpr std::int64_t kFirstNozzle = 61, kLastNozzle = 70;
+constexpr std::int64_t kLastCladHead = 7;  // components 1 to 7 (and 127) may be clad
+constexpr long kBufferRadius = 42;         // CompRecOut: mean radius of the cylinder
+constexpr long kBufferDiameter = 5;        // CompRecOut: diameter of a cover
+constexpr long kStressColumn = 20;         // master column of the Division 2 allowable
+constexpr long kShellFhaSlot = 3;          //   stress of the shell
+constexpr long kSphericalCover = 7;        // cover type codes (master column 1)
 constexpr long kDishedCover = 5;
 constexpr float kDiv2Edition = 2011.f;        // Division 2 records from this edition on
 constexpr long kRingCountColumn = 10;         // master column of the given ring count
 constexpr long kShellRingSlot = 184;          //   of the shell
 constexpr long kKettleRingSlot = 183;         //   of the kettle shell cylinder
 constexpr long kRingsFixedColumn = 24;        // master column 24 of the shell's slot
+constexpr long kReducerSmallEndThk = 23;      // master columns of the kettle reducer's small
+constexpr long kReducerSmallEndPa = 24;       //   end: thickness and allowable pressure
+constexpr long kConeSmallEndThk = 28;         // master columns of a cone's small end (slot
+constexpr long kConeSmallEndPa = 29;          //   component + 3)
 constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B asked
 constexpr long kMaxThicknessSteps = 20000;    // bound of the thickness search
 constexpr float kLengthStart = 10.f;          // in: start and increment of the length search
 constexpr float kLengthBack = 0.5f;           // in: step of the backward length search
+constexpr float kMaxConeAngle = 60.f;         // degrees
+constexpr float kDefaultConeAngle = 30.f;     // degrees, a concentric cone without angle
+constexpr float kDegree = 3.14159f / 180.f;
+constexpr float kNoteDivisor = 0.85f;    // allowables of materials with a G note
+constexpr float kNfc3Material = 5733.f;  // the copper alloy that carries chart NFC-3
+constexpr float kNfc3LowF = 300.f, kNfc3HighF = 400.f, kNfc3TemperatureF = 600.f;
+constexpr float kG6LimitF = 350.f, kG6LimitC = 175.f;  // limit of bolting materials with G6
+// A torispherical head of a material with a tensile strength above 70 001 psi takes at
+// most 20 000 psi at room temperature, scaled to the design temperature.
+constexpr float kUg32Cap = 20000.f;
+constexpr float kUg32Tensile = 70001.f;
+constexpr float kAmbientF = 70.f, kAmbientC = 21.1f;
+constexpr float kAmbientRuvozC = 20.f, kAmbientRuvozF = 68.f;
+constexpr float kKnuckleFactor = 3.f;   // default knuckle radius 3 t of a cone
+constexpr float kTorisKnuckle = 0.06f;  // default knuckle radius 0.06 Do
+
+enum Shape : long {
+    kCylinder = 1,
+    kEllipsoidal = 2,
+    kTorispherical = 3,
+    kFlat = 4,
+    kDished = 5,
+    kCone = 6,
+    kSphere = 7,
+    kReducer = 8
+};
 
 struct ChartLimit {
     const char* id;
@@ -86,48 +125,73 @@ UnitFactors unitFactors(long system) {
     return {};
 }
 
-// What one evaluation of a thickness and length gives.
-struct Eval {
-    float LDo = 0.f, DoT = 0.f, A = 0.f, B = 0.f, E = 0.f;
-    float Pa = 0.f, Pa1 = 0.f, Pa2 = 0.f, Sx = 0.f, S = 0.f, yield = 0.f, Rt = 0.f, Ro = 0.f;
-    float radiusLimit = 0.f;
+// What one check of a thickness and length gives: the main check, and for the eccentric
+// reducer the second check (words 35 to 42).
+struct Check {
+    float A = 0.f, B = 0.f, E = 0.f, Pa = 0.f, Pa1 = 0.f, Pa2 = 0.f, Sx = 0.f, S = 0.f;
+    float te = 0.f, Le = 0.f, LeDL = 0.f, DLte = 0.f;  // cones
     std::array<float, 3> info{};
     std::int64_t status = chartstat::Value;
+};
+
+struct Eval : Check {
+    float LDo = 0.f, DoT = 0.f, Rt = 0.f, Ro = 0.f, ro = 0.f, K0 = 0.f, mawp = 0.f;
+    float radiusLimit = 0.f;
     bool fails = false;
+    bool hasSecond = false;
+    Check second;
 };
 
 // The working data of one call, in inches, psi and deg F.
 struct Work {
     std::int64_t comp = 0;
     long shape = 0;
+    int pass = 1;  // 1 check, 2 thickness, 3 length
     float material = 0.f, Tf = 0.f, Tcaller = 0.f, chart = 0.f;
-    float tn = 0.f, Do = 0.f, crown = 0.f, c1 = 0.f, c2 = 0.f, t2 = 0.f, t3 = 0.f, u = 0.f;
-    float P = 0.f, Sarg = 0.f, FyArg = 0.f, raisedF = 1.f;
+    float tn = 0.f, Do = 0.f, Ds = 0.f, DL = 0.f, crown = 0.f, knuckle = 0.f, ratio = 0.f;
+    float alpha = 0.f;  // degrees
+    float c1 = 0.f, c2 = 0.f, t2 = 0.f, t3 = 0.f, tc = 0.f, u = 0.f;
+    float P = 0.f, Sarg = 0.f, FyArg = 0.f, yield = 0.f, raisedF = 1.f, E0 = 0.f;
+    float tensile = -1.f;  // of the material, run's stress unit; below 0: not asked yet
+    float S = -1.f;        // allowable stress (psi) of the round; below 0: not asked yet
+    float Shead = -1.f;    // that of a formed head
     long raisedOption = 0;
     long selector = 0;
+    long noteFlag = 0;
+    bool smallEndStored = false;
+    bool yieldAsked = false;  // the material's yield strength asked this round
     UnitFactors uf;
     bool convert = false;
-    float allowances() const { return c1 + c2 + u + t2 + t3; }
+    float allowances() const { return c1 + c2 + u + t2 + t3 + tc; }
 };
 
-// The allowable stress in psi: the caller's, else the material's at the design
-// temperature handed to the material data in the caller's unit.
-float allowablePsi(Engine& e, const Work& w) {
-    if (w.Sarg > 0.f) return w.Sarg;
-    float t = w.Tcaller;
-    PROP(e, propcode::Allowable, w.material, t, 0.f, 0.f);
-    return e.materials.matProp(1) * w.uf.toPsi;
+// The allowable stress of `material` at the design temperature as the material data
+// give it (the run's stress unit), divided by 0.85 under note flag 1.
+float materialAllowable(Engine& e, const Work& w, float material, float temperature) {
+    PROP(e, propcode::Allowable, material, temperature, 0.f, 0.f);
+    const float s = e.materials.matProp(1);
+    return w.noteFlag == 1 ? s / kNoteDivisor : s;
+}
+
+// The allowable stress in psi: the caller's, else the material's; the tubes' given stress
+// (input 145) replaces either. Asked once a round.
+float allowablePsi(Engine& e, Work& w) {
+    if (w.S >= 0.f) return w.S;
+    float s = w.Sarg > 0.f ? w.Sarg : materialAllowable(e, w, w.material, w.Tcaller) * w.uf.toPsi;
+    if (w.comp == kTubes && e.input.cell(in::div2::TubeStress) > 0.f)
+        s = e.input.cell(in::div2::TubeStress) * w.uf.toPsi;
+    w.S = s;
+    return s;
 }
 
 // Factor B (and E) at `a`; the user's B of inputs 240 (tubes) and 241 (shell cylinders)
 // replaces the chart's; with it the chart's missing value does not end the call.
-void factorB(Engine& e, const Work& w, float a, Eval& r) {
+void factorB(Engine& e, const Work& w, float a, Check& r) {
     ChartAnswer ans;
-    ans.yield = w.FyArg;
+    ans.yield = w.yield;
     V_EXPCHR(e, toInt(w.material), w.Tf, a, w.chart, ans);
-    const float e0 = EPEMOD(e, w.comp, 0.f, w.uf.stress);
     r.B = ans.b;
-    r.E = e0 > 0.f ? e0 : ans.e;
+    r.E = w.E0 > 0.f ? w.E0 : ans.e;
     r.info = ans.info;
     r.status = ans.status;
     float given = 0.f;
@@ -139,65 +203,324 @@ void factorB(Engine& e, const Work& w, float a, Eval& r) {
     }
 }
 
-void cylinder(Engine& e, const Work& w, float t, float L, Eval& r) {
+// The elastic-plastic rule of thin walls (ratio = Do/t or DL/te at least 10).
+void thinRule(Engine& e, const Work& w, float ratio, Check& r) {
+    factorB(e, w, r.A, r);
+    if (r.B == 0.f && r.status == kStatusUserAsked &&
+        (w.comp == kShell || w.comp == kKettleShell || w.comp == kTubes))
+        PUTMSG(e, kMsgNoChart, msg::Warning);
+    if (r.B == 0.f)
+        r.Pa = 2.f * r.A * r.E / (3.f * ratio);
+    else if (w.raisedOption == 2)
+        r.Pa = 8.f * r.B * w.raisedF / (3.f * ratio);
+    else
+        r.Pa = 4.f * r.B / (3.f * ratio);
+}
+
+// The thick-wall rule (ratio below 10): the lesser of the buckling allowable Pa1 and the
+// plastic allowable Pa2.
+void thickRule(Engine& e, Work& w, float ratio, Check& r) {
+    if (ratio < 4.f) r.A = 1.1f / (ratio * ratio);
+    r.A = std::min(r.A, 0.1f);
+    r.S = allowablePsi(e, w);
+    Check yieldCheck;
+    factorB(e, w, 0.1f, yieldCheck);
+    float Fy = 2.f * yieldCheck.B;
+    if (const float given = e.input.cell(in::TubeYieldGiven); w.comp == kTubes && given > 0.f) {
+        Fy = given / w.uf.stress;
+        e.master.M(col::TubeYield, kTubes) = Fy * w.uf.stress;
+    }
+    if (!(w.FyArg > 0.f) && !w.yieldAsked) {
+        float t = w.Tcaller;
+        PROP(e, propcode::Yield, w.material, t, 0.f, 0.f);
+        w.yield = e.materials.matProp(1) * w.uf.toPsi;
+        w.yieldAsked = true;
+    }
+    factorB(e, w, r.A, r);
+    r.Pa1 = (2.167f / ratio - 0.0833f) * r.B;
+    r.Sx = w.selector == 2 ? r.S : std::min(2.f * r.S, 0.9f * Fy);
+    r.Pa2 = 2.f * r.Sx * (1.f - 1.f / ratio) / ratio;
+}
+
+void cylinder(Engine& e, Work& w, float t, float L, Eval& r) {
     r.LDo = L / w.Do;
     r.DoT = w.Do / t;
     r.radiusLimit = w.Do / 2.f;
     r.A = EPFACA(e, r.DoT, r.LDo);
     if (r.DoT >= 10.f) {
-        factorB(e, w, r.A, r);
-        if (r.B == 0.f && r.status == kStatusUserAsked &&
-            (w.comp == kShell || w.comp == kKettleShell || w.comp == kTubes))
-            PUTMSG(e, kMsgNoChart, msg::Warning);
-        if (r.B == 0.f)
-            r.Pa = 2.f * r.A * r.E / (3.f * r.DoT);
-        else if (w.raisedOption == 2)
-            r.Pa = 8.f * r.B * w.raisedF / (3.f * r.DoT);
-        else
-            r.Pa = 4.f * r.B / (3.f * r.DoT);
+        thinRule(e, w, r.DoT, r);
         return;
     }
-    if (r.DoT < 4.f) r.A = 1.1f / (r.DoT * r.DoT);
-    r.A = std::min(r.A, 0.1f);
-    r.S = allowablePsi(e, w);
-    Eval yieldEval;
-    factorB(e, w, 0.1f, yieldEval);
-    const float Fy = 2.f * yieldEval.B;
-    factorB(e, w, r.A, r);
-    r.Pa1 = (2.167f / r.DoT - 0.0833f) * r.B;
-    r.Sx = w.selector == 2 ? r.S : std::min(2.f * r.S, 0.9f * Fy);
-    r.Pa2 = 2.f * r.Sx * (1.f - 1.f / r.DoT) / r.DoT;
+    thickRule(e, w, r.DoT, r);
     r.Pa = std::min(r.Pa1, r.Pa2);
 }
 
-void sphere(Engine& e, const Work& w, float t, Eval& r) {
-    r.Ro = w.shape == 5 ? w.crown + w.tn - w.c2 - w.t2 : w.Do / 2.f;
+// The outside radius of a head: crown radius + tn - c2 - t2 (dished), K0 Do (ellipsoidal),
+// the outside crown radius (torispherical), Do/2 (sphere).
+float headRadius(const Work& w, float* K0 = nullptr, float* ro = nullptr) {
+    switch (w.shape) {
+        case kDished:
+            return w.crown + w.tn - w.c2 - w.t2;
+        case kEllipsoidal: {
+            const float k = ellipseK0(w.ratio);
+            if (K0) *K0 = k;
+            return k * w.Do;
+        }
+        case kTorispherical:
+            if (ro) *ro = w.knuckle > 0.f ? w.knuckle + w.tn : kTorisKnuckle * w.Do - w.c2;
+            return w.crown > 0.f ? w.crown + w.tn : w.Do - w.c2;
+        default:
+            return w.Do / 2.f;
+    }
+}
+
+// The allowable stress of a formed head: for a torispherical head of a high-tensile
+// material with S from the material data, at most 20 000 psi scaled by S / S_amb.
+float headAllowable(Engine& e, Work& w) {
+    if (w.Shead >= 0.f) return w.Shead;
+    float S = w.Shead = allowablePsi(e, w);
+    if (w.shape != kTorispherical || w.Sarg > 0.f) return S;
+    if (w.tensile < 0.f) {
+        float t = w.Tcaller;
+        PROP(e, propcode::GeneralData, w.material, t, 0.f, 0.f);
+        w.tensile = e.materials.matProp(matprop::Tensile);
+    }
+    if (!(w.tensile > kUg32Tensile * e.run.rc(rc::StressFactor))) return S;
+    // The ambient temperature in the run's unit: 70 F (21.1 C); 20 C (68 F) under the
+    // RUVOZ rules.
+    const bool siRun = e.run.rc(rc::UnitSystem) >= 2.f;
+    float ambient = siRun ? kAmbientC : kAmbientF;
+    if (w.selector >= 2) ambient = siRun ? kAmbientRuvozC : kAmbientRuvozF;
+    const float Samb = materialAllowable(e, w, w.material, ambient) * w.uf.toPsi;
+    if (Samb > 0.f) S = std::min(S, kUg32Cap * S / Samb);
+    w.Shead = S;
+    return S;
+}
+
+// Spheres and heads by the equivalent sphere: Pa2 (heads) or Pa (spheres, dished heads);
+// formed heads add Pa1 from their internal-pressure allowable.
+void head(Engine& e, Work& w, float t, Eval& r) {
+    r.Ro = headRadius(w, &r.K0, &r.ro);
     r.Rt = r.Ro / t;
     r.A = 0.125f / r.Rt;
     r.radiusLimit = r.Ro;
+    const bool formed = w.shape == kEllipsoidal || w.shape == kTorispherical;
+    if (formed) r.S = headAllowable(e, w);
     factorB(e, w, r.A, r);
+    float pa = 0.f;
     if (r.B == 0.f)
-        r.Pa = w.selector == 2 ? r.A * r.E / (2.f * r.Rt) : 0.0625f * r.E / (r.Rt * r.Rt);
+        pa = w.selector == 2 ? r.A * r.E / (2.f * r.Rt) : 0.0625f * r.E / (r.Rt * r.Rt);
     else if (w.raisedOption == 2)
-        r.Pa = 2.f * r.B * w.raisedF / r.Rt;
+        pa = 2.f * r.B * w.raisedF / r.Rt;
     else
-        r.Pa = r.B / r.Rt;
+        pa = r.B / r.Rt;
+    if (!formed) {
+        r.Pa = pa;
+        return;
+    }
+    r.Pa2 = pa;
+    const float wall = w.tn - w.c1 - w.u;
+    const float K = w.shape == kEllipsoidal ? (w.ratio * w.ratio + 2.f) / 6.f : 0.f;
+    const float crown = w.shape == kTorispherical ? r.Ro - wall : 0.f;
+    const float knuckle = w.shape == kTorispherical ? r.ro - wall : 0.f;
+    const float M =
+        w.shape == kTorispherical && r.ro > 0.f ? (std::sqrt(r.Ro / r.ro) + 3.f) * 0.25f : 0.f;
+    float mawp = 0.f;
+    MAWPCO(e, static_cast<float>(w.shape), r.S, 1.f, t, K, w.Do, 0.f, w.ratio, w.Do, crown, M,
+           knuckle, mawp);
+    r.mawp = mawp;
+    r.Pa1 = mawp / (w.selector == 2 ? 1.2f : 1.67f);
+    r.Pa = 0.f;
 }
 
-Eval evaluate(Engine& e, const Work& w, float t, float L) {
+// The knuckles of a cone (inputs 1619 to 1621): the diameters change in place and Le is
+// the equivalent length with the knuckles. False: no knuckle.
+bool coneKnuckles(Engine& e, const Work& w, float t, float L, float& DL, float& Ds, float& Le) {
+    const float selector = e.input.cell(in::KettleKnuckleSelector);
+    const float givenL = e.input.cell(in::KettleLargeKnuckle);
+    const float givenS = e.input.cell(in::KettleSmallKnuckle);
+    if (!(selector > 0.f || givenL > 0.f || givenS > 0.f)) return false;
+    const float len = w.convert ? 1.f / 25.4f : 1.f;
+    const float rL = givenL > 0.f ? givenL * len : kKnuckleFactor * t;
+    const float rs = givenS > 0.f ? givenS * len : kKnuckleFactor * t;
+    // One case only: the selector's, else the radii given.
+    long kind = toInt(selector);
+    if (kind < 1 || kind > 3) {
+        kind = 0;
+        if (givenL > 0.f)
+            kind = givenS > 0.f ? 3 : 1;
+        else if (givenS > 0.f)
+            kind = 2;
+    }
+    if (kind == 0) return false;
+    const float a = w.alpha * kDegree;
+    const float c = std::cos(a), s = std::sin(a);
+    const float DL0 = DL, Ds0 = Ds;
+    if (kind == 1) {
+        DL = DL - 2.f * rL * (1.f - c);
+        Le = rL * s + (L - rL) / 2.f * (DL + Ds) / DL0;
+    } else if (kind == 2) {
+        Ds = Ds + 2.f * rs * (1.f - c);
+        Le = rs * (Ds0 / DL) * s + (L - rs) / 2.f * (DL + Ds) / DL;
+    } else {
+        DL = DL - 2.f * rL * (1.f - c);
+        Ds = Ds + 2.f * rs * (1.f - c);
+        Le = (rL + rs * Ds0 / DL0) * s + (L - rL - rs) / 2.f * (DL + Ds) / DL0;
+    }
+    return true;
+}
+
+// One check of a cone as the equivalent cylinder of diameter DL, thickness te = t cos a
+// and length Le; the knuckles (pass 1) change DL and Ds in place.
+void coneCheck(Engine& e, Work& w, float t, float L, float& DL, float& Ds, bool knuckles,
+               Check& c) {
+    const float a = w.alpha * kDegree;
+    c.te = t * std::cos(a);
+    c.Le = L / 2.f * (1.f + Ds / DL);
+    if (knuckles) coneKnuckles(e, w, t, L, DL, Ds, c.Le);
+    if (!(DL > 0.f) || !(c.te > 0.f)) return;  // knuckles larger than the cone: no allowable
+    c.LeDL = c.Le / DL;
+    if (w.selector == 2) {
+        c.Le = L * (1.f - L * std::tan(a) / DL);
+        c.LeDL = c.Le * std::cos(a) / DL;
+    }
+    c.DLte = DL / c.te;
+    c.A = EPFACA(e, c.DLte, c.LeDL);
+    if (c.DLte < 10.f) {
+        thickRule(e, w, c.DLte, c);
+        c.Pa = 0.f;
+    } else {
+        thinRule(e, w, c.DLte, c);
+    }
+}
+
+// The small end of a cone as a cylinder of Ds; the first thickness of the thickness search
+// whose small end carries the pressure is stored with that allowable.
+void coneSmallEnd(Engine& e, Work& w, float t, const Check& c) {
+    if (!(w.Ds > 0.f) || !(c.te > 0.f)) return;
+    const float DsTe = w.Ds / c.te;
+    float LeDs = c.Le / w.Ds;
+    Check s;
+    s.A = EPFACA(e, DsTe, LeDs);
+    if (DsTe < 10.f) return;
+    factorB(e, w, s.A, s);
+    const float pa = s.B == 0.f ? 2.f * s.A * s.E / (3.f * DsTe) : 4.f * s.B / (3.f * DsTe);
+    if (w.pass != 2 || w.smallEndStored || !(pa > w.P)) return;
+    w.smallEndStored = true;
+    const float total = (t + w.allowances()) * e.run.rc(rc::LengthUnitsPerInch);
+    if (w.comp == kKettleReducer) {
+        e.master.M(kReducerSmallEndThk, kKettleReducer) = total;
+        e.master.M(kReducerSmallEndPa, kKettleReducer) = pa * w.uf.stress;
+    } else if (w.comp + 3 <= slot::kCount) {
+        const long s3 = static_cast<long>(w.comp + 3);
+        e.master.M(kConeSmallEndThk, s3) = total;
+        e.master.M(kConeSmallEndPa, s3) = pa * w.uf.stress;
+    }
+}
+
+void cone(Engine& e, Work& w, float t, float L, Eval& r) {
+    const float DLkeep = w.DL, DsKeep = w.Ds;
+    coneCheck(e, w, t, L, w.DL, w.Ds, w.pass == 1, r);
+    r.radiusLimit = w.Ds / 2.f;
+    if (w.shape == kCone || w.pass == 2) coneSmallEnd(e, w, t, r);
+    if (w.shape == kReducer) {
+        float DL2 = DLkeep, Ds2 = DsKeep;
+        coneCheck(e, w, t, L, DL2, Ds2, w.pass == 1, r.second);
+        r.hasSecond = true;
+        if (r.second.status == chartstat::NoValue) r.status = chartstat::NoValue;
+    }
+}
+
+bool fails(const Check& c, float p) {
+    return c.Pa > 0.f ? c.Pa < p : (c.Pa1 < p || c.Pa2 < p);
+}
+
+float governing(const Check& c) {
+    return c.Pa > 0.f ? c.Pa : std::min(c.Pa1, c.Pa2);
+}
+
+Eval evaluate(Engine& e, Work& w, float t, float L) {
     Eval r;
-    if (w.shape == 1)
+    if (w.shape == kCylinder)
         cylinder(e, w, t, L, r);
+    else if (w.shape == kCone || w.shape == kReducer)
+        cone(e, w, t, L, r);
     else
-        sphere(e, w, t, r);
-    const float p = w.P;
-    r.fails = r.Pa > 0.f ? r.Pa < p : (r.Pa1 < p || r.Pa2 < p);
+        head(e, w, t, r);
+    r.fails = fails(r, w.P) || (r.hasSecond && fails(r.second, w.P));
     return r;
 }
 
 float governing(const Eval& r) {
-    return r.Pa > 0.f ? r.Pa : std::min(r.Pa1, r.Pa2);
+    float g = governing(static_cast<const Check&>(r));
+    if (r.hasSecond) g = std::min(g, governing(r.second));
+    return g;
 }
+
+// The chart's highest temperature (the entry steps): the material's chart, NFC-3 for the
+// copper alloys of note flag 2 between 300 and 400 F (the material then stands in as
+// 5733), 350 F (175 C) for bolting materials with note G6. False: the design temperature
+// is above it (message 758).
+struct EntryResult {
+    bool ok = true;
+    bool nfc3 = false;
+};
+EntryResult entryLimit(Engine& e, EpcalArgs& a) {
+    EntryResult out;
+    const bool siRun = e.run.rc(rc::UnitSystem) >= 2.f;
+    MatPropBlock& mp = e.materials.matProp;
+    float t = a.T;
+    mp.text.assign("");
+    PROP(e, propcode::ChartText, a.material, t, 0.f, 0.f);
+    std::string id(mp.text.view().substr(0, 6));
+    id.erase(id.find_last_not_of(' ') + 1);
+    float limit = chartTemperatureLimit(id.c_str());
+
+    const MaterialNotes notes = MATNOT(e, a.material, 0.f, a.T);
+    const float TF = a.units > 1.f ? a.T * 1.8f + 32.f : a.T;
+    if (notes.flag == 2.f && TF > kNfc3LowF && TF <= kNfc3HighF) {
+        out.nfc3 = true;
+        a.material = kNfc3Material;
+        limit = kNfc3HighF;
+    }
+
+    bool g6 = false;
+    mp.text.assign("");
+    t = a.T;
+    PROP(e, propcode::Name, a.material, t, 0.f, 0.f);
+    const std::string name(mp.text.view());
+    if (STRFND(name, 1, 80, "Sb", 2, 1) > 0 || STRFND(name, 1, 80, "SB", 2, 1) > 0) {
+        mp.text.assign("");
+        t = a.T;
+        PROP(e, propcode::Notes, a.material, t, 0.f, 0.f);
+        const std::string notesText(mp.text.view());
+        if (STRFND(notesText, 1, 80, "G6", 2, 1) > 0) {
+            g6 = true;
+            limit = siRun ? kG6LimitC : kG6LimitF;
+        }
+    }
+    if (limit > 0.f && siRun && !g6) limit = TMPCNV(limit, 1.f);
+    if (limit > 0.f && a.T > limit) {
+        PUTMSG(e, kMsgAboveChart, msg::Error, 0, 0, 0, a.T, limit);
+        out.ok = false;
+        return out;
+    }
+    if (out.nfc3) {
+        a.T = a.units > 1.f ? TMPCNV(kNfc3TemperatureF, 1.f) : kNfc3TemperatureF;
+        PUTMSG(e, kMsgNfc3, msg::Note);
+    }
+    return out;
+}
+
+// Puts the caller's material number back when the NFC-3 rule replaced it.
+struct MaterialGuard {
+    EpcalArgs& args;
+    float saved;
+    bool active = false;
+    ~MaterialGuard() {
+        if (active) args.material = saved;
+    }
+};
 
 }  // namespace
 
@@ -217,34 +540,24 @@ float chartTemperatureLimit(const char* id) {
 }
 
 void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
+    e.platform.host.log(1, " V_EPCAL - External pressure - component: " +
+                               std::to_string(toInt(e.run.rc(rc::CurrentComponent))));
     Work w;
     w.comp = a.component;
     w.shape = toInt(a.shape);
     w.uf = unitFactors(toInt(e.run.rc(rc::UnitSystem)));
-    w.convert = a.units > 1.f;
-    w.selector = toInt(e.run.rc(rc::DesignCodeCopy));
+    w.E0 = EPEMOD(e, w.comp, 0.f, w.uf.stress);
+    block(epw::Radiography) = 0.f;
+
+    MaterialGuard guard{a, a.material};
+    {
+        const EntryResult entry = entryLimit(e, a);
+        guard.active = entry.nfc3;
+        if (!entry.ok) return;
+    }
     w.raisedOption = toInt(e.input.cell(in::RaisedAllowableOption));
     if (const float f = e.input.cell(in::RaisedAllowableFactor); f > 0.f)
         w.raisedF = std::min(1.f, f >= 1.f ? f / 100.f : f);
-    block(epw::Radiography) = a.radiography;
-    block(epw::CladdingAllowance) = 0.f;
-
-    // The chart's highest temperature, compared in the caller's temperature unit.
-    {
-        float t = a.T;
-        e.materials.matProp.text.assign("");
-        PROP(e, propcode::ChartText, a.material, t, 0.f, 0.f);
-        std::string id(e.materials.matProp.text.view().substr(0, 6));
-        id.erase(id.find_last_not_of(' ') + 1);
-        float limit = chartTemperatureLimit(id.c_str());
-        if (limit > 0.f && e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
-        if (limit > 0.f && a.T > limit) {
-            PUTMSG(e, kMsgAboveChart, msg::Error, 0, 0, 0, a.T, limit);
-            return;
-        }
-    }
-    const bool supported = w.shape == 1 || w.shape == 5 || w.shape == 7;
-    if (!supported) return;
 
     // The main loop: a second round when the ring spacing changed the design length;
     // every round converts from the arguments again.
@@ -252,30 +565,64 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
     long rings = 0;
     float firstPa = 0.f, firstL = 0.f;
     for (int round = 0; round < 2; ++round) {
-        // Inputs to inches, psi, deg F.
-        const float len = w.convert ? 1.f / 25.4f : 1.f;
+        w.convert = a.units > 1.f;
+        w.noteFlag = toInt(MATNOT(e, a.material, 0.f, a.T).flag);
         w.material = a.material;
         w.chart = a.chart;
         w.Tcaller = a.T;
+        w.tensile = -1.f;
+        w.S = w.Shead = -1.f;
+        w.yieldAsked = false;
+        w.smallEndStored = false;
+        const float len = w.convert ? 1.f / 25.4f : 1.f;
+
+        // Cladding that the strength of the cladding material does not credit.
+        w.tc = 0.f;
+        block(epw::CladdingAllowance) = 0.f;
+        const bool cladable =
+            (w.comp >= kShell && w.comp <= kLastCladHead) || w.comp == kKettleShell;
+        if (cladable && e.master.M(col::CladdingMaterial, w.comp) > 0.f) {
+            const float clad = e.master.M(col::CladdingThickness, w.comp);
+            const float Sc =
+                materialAllowable(e, w, e.master.M(col::CladdingMaterial, w.comp), a.T);
+            const float Sb = materialAllowable(e, w, e.master.M(col::Material, w.comp), a.T);
+            float tc = clad;
+            if (e.master.M(mcell::CladdingKind) != 2.f && Sb > 0.f)
+                tc = clad * (1.f - std::min(1.f, Sc / Sb));
+            block(epw::CladdingAllowance) = tc;
+            w.tc = tc * len;
+        }
+        if (a.L0 > 0.f) block(epw::LongestLength) = 0.f;
+
+        w.selector = toInt(e.run.rc(rc::DesignCodeCopy));
+        w.alpha = a.alpha;
+        if (w.shape == kCone && !(w.alpha != 0.f)) w.alpha = kDefaultConeAngle;
+        if (w.shape == kEllipsoidal && !(a.ellipse > 0.f)) a.ellipse = 2.f;
+        w.ratio = a.ellipse;
         w.Tf = w.convert ? a.T * 1.8f + 32.f : a.T;
         w.tn = a.tn * len;
         w.Do = a.Do * len;
+        w.Ds = a.Ds * len;
+        w.DL = a.DL * len;
         w.crown = a.crown * len;
+        w.knuckle = a.knuckle * len;
         w.c1 = a.c1 * len;
         w.c2 = a.c2 * len;
         w.t2 = block(epw::FormingAllowance) * len;
         w.t3 = block(epw::ExtraAllowance) * len;
+        w.u = 0.f;
         w.P = std::fabs(w.convert ? a.P / w.uf.stress : a.P);
         w.Sarg = w.convert ? a.S * w.uf.toPsi : a.S;
         w.FyArg = w.convert ? a.Fy * w.uf.toPsi : a.Fy;
+        w.yield = w.FyArg;
         const float L0 = a.L0 * len;
-        // A component without a diameter (or a dished head without a radius) cannot be
-        // evaluated: it gets no result instead of a division by zero.
-        const float radius = w.shape == 5 ? w.crown + w.tn - w.c2 - w.t2 : w.Do / 2.f;
-        if (w.Do <= 0.f || radius <= 0.f) {
-            block(epw::Material) = 0.f;
-            return;
-        }
+        const bool cylinderShape = w.shape == kCylinder;
+        const bool coneShape = w.shape == kCone || w.shape == kReducer;
+        float Lmax = 0.f;
+        if (cylinderShape) Lmax = std::max(51.f * w.Do, 3.f * L0);
+        if (coneShape) Lmax = std::max(51.f * w.DL, 3.f * L0);
+        if (coneShape && e.run.rc(rc::StopFlag) == 1.f) return;
+
         float step = w.convert ? 0.01f : 0.005f;
         float radLimit = 9999.f;
         long radiography = toInt(a.radiography);
@@ -283,7 +630,25 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             float t = w.Tcaller;
             PROP(e, propcode::GeneralData, w.material, t, 0.f, 0.f);
             const long cls = toInt(e.materials.matProp(matprop::GroupCode));
+            const long type = toInt(e.materials.matProp(matprop::TypeIndex));
             const float limit = e.materials.matProp(matprop::LengthLimit) * len;
+            w.tensile = e.materials.matProp(matprop::Tensile);
+            // A carbon-steel neck on an alloy host takes no inside allowance of its own.
+            if (w.comp >= kFirstNozzle && w.comp <= kLastNozzle) {
+                const long nozzle = static_cast<long>(w.comp);
+                const float host = e.master.M(col::Host, nozzle);
+                if (host > 0.f) {
+                    float th = w.Tcaller;
+                    PROP(e, propcode::GeneralData, e.master.M(col::Material, toInt(host)), th, 0.f,
+                         0.f);
+                    const long hostType = toInt(e.materials.matProp(matprop::TypeIndex));
+                    if (type > 2 && hostType < 2 &&
+                        !(e.input.cell(in::NozzleNeckCorrosion(nozzle)) > 0.f)) {
+                        a.c1 = 0.f;
+                        w.c1 = 0.f;
+                    }
+                }
+            }
             if (cls == 1 || cls == 25 || cls == 102) {
                 w.u = 0.125f * w.tn;
                 w.t3 = 0.f;
@@ -293,15 +658,34 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             radLimit = limit > 0.f ? limit : 9999.f;
             if (radLimit < w.tn) radiography = std::min(3L, radiography < 2 ? 2L : radiography + 1);
         }
-        const bool cylinderShape = w.shape == 1;
-        const float Lmax = cylinderShape ? std::max(51.f * w.Do, 3.f * L0) : 0.f;
+        block(epw::Radiography) = static_cast<float>(radiography);
+
+        // The first evaluation: a flat cover or an unknown shape has none; a cone steeper
+        // than 60 degrees is not evaluated.
+        if (w.shape < kCylinder || w.shape > kReducer || w.shape == kFlat) return;
+        if (coneShape && w.alpha > kMaxConeAngle) {
+            PUTMSG(e, kMsgConeAngle, msg::Warning);
+            block(epw::Material) = 0.f;
+            return;
+        }
+        // A component without a diameter or radius cannot be evaluated: it gets no result
+        // instead of a division by zero.
+        float Kdummy = 0.f, rdummy = 0.f;
+        const float radius = headRadius(w, &Kdummy, &rdummy);
+        const bool noGeometry = coneShape ? !(w.DL > 0.f) : !(w.Do > 0.f) || !(radius > 0.f);
+        if (noGeometry) {
+            block(epw::Material) = 0.f;
+            return;
+        }
         float L =
             block(epw::LongestLength) > 0.f && a.L0 <= 0.f ? block(epw::LongestLength) * len : L0;
 
         // Pass 1: the given thickness.
+        w.pass = 1;
         const float tChecked = w.tn - w.allowances();
         Eval first;
-        const bool skipFirst = a.skip > 0.f;
+        const bool skipFirst = a.skip > 0.f && w.comp == slot::RearCover &&
+                               !(e.master.M(col::Thickness, slot::RearCover) > 0.f);
         const bool firstDone = !skipFirst && tChecked > 0.f;
         // A given thickness eaten by the allowances fails without an evaluation.
         if (!skipFirst && !firstDone) first.fails = true;
@@ -314,8 +698,9 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         }
 
         // Pass 2: the thinnest thickness, by steps, bounded by the radius limit and the count.
+        w.pass = 2;
         float required = 0.f;
-        for (int round = 0; round < 3; ++round) {
+        for (int raise = 0; raise < 3; ++raise) {
             float t = step;
             bool roundedOnce = false;
             for (long n = 0;; ++n) {
@@ -328,7 +713,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
                 } else {
                     t += step;
                 }
-                if (t + w.c1 + w.c2 >= r.radiusLimit || n >= kMaxThicknessSteps) {
+                const bool atLimit = r.radiusLimit > 0.f && t + w.c1 + w.c2 >= r.radiusLimit;
+                if (atLimit || n >= kMaxThicknessSteps) {
                     PUTMSG(e, kMsgRadiusLimit, msg::Warning, 0, 0, 0, t, 0.f);
                     break;
                 }
@@ -338,13 +724,35 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             radiography = radiography < 2 ? 2 : radiography + 1;
         }
 
-        // Pass 3: the longest unsupported length (cylinders), bounded by Lmax and by L <= 0.
+        // Pass 3: the longest unsupported length (cylinders and cones), bounded by Lmax and
+        // by L <= 0; a cone ends where its small diameter vanishes.
+        w.pass = 3;
         float longest = 0.f;
-        if (cylinderShape && firstDone) {
+        if ((cylinderShape || coneShape) && firstDone) {
+            const float tanA = std::tan(w.alpha * kDegree);
+            const float DL = w.DL;
+            // The small diameter of a cone at the length l; false: it vanished.
+            auto smallEndAt = [&](float l) {
+                if (!coneShape) return true;
+                w.Ds = DL - (w.shape == kCone ? 2.f : 1.f) * l * tanA;
+                return w.Ds > 0.f;
+            };
             float l = kLengthStart;
-            while (!evaluate(e, w, tChecked, l).fails && l < Lmax) l += kLengthStart;
-            if (evaluate(e, w, tChecked, l).fails)
-                while (l > 0.f && evaluate(e, w, tChecked, l).fails) l -= kLengthBack;
+            bool failed = false;
+            for (;;) {
+                if (!smallEndAt(l)) {  // the cone ends before l: the last length it had
+                    l = std::max(0.f, l - kLengthStart);
+                    break;
+                }
+                failed = evaluate(e, w, tChecked, l).fails;
+                if (failed || !(l < Lmax)) break;
+                l += kLengthStart;
+            }
+            while (failed && l > 0.f) {
+                l -= kLengthBack;
+                if (l <= 0.f || !smallEndAt(l)) break;
+                failed = evaluate(e, w, tChecked, l).fails;
+            }
             longest = l;
         }
 
@@ -352,6 +760,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         const float lo = w.convert ? 25.4f : 1.f;
         const float so = w.convert ? w.uf.stress : 1.f;
         const float po = w.convert ? w.uf.press : 1.f;
+        auto stressB = [&](float b) { return w.convert ? RNDINC(b * so, 1.f, 0.01f) : b; };
         block(epw::UnitSystem) = a.units;
         block(epw::Shape) = a.shape;
         block(epw::NominalThickness) = a.tn;
@@ -364,7 +773,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         block(epw::Material) = a.material;
         block(epw::InsideAllowance) = a.c1;
         block(epw::OutsideAllowance) = a.c2;
-        block(epw::HalfAngle) = a.alpha;
+        block(epw::HalfAngle) = w.alpha;
         block(epw::EllipseRatio) = a.ellipse;
         block(epw::DesignCode) = static_cast<float>(w.selector);
         block(epw::RadiographyIn) = a.radiography;
@@ -372,23 +781,45 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         block(epw::LOverDo) = first.LDo;
         block(epw::DoOverT) = first.DoT;
         block(epw::FactorA) = first.A;
-        block(epw::FactorB) = w.convert ? RNDINC(first.B * so, 1.f, 0.01f) : first.B;
+        block(epw::FactorB) = stressB(first.B);
         block(epw::Modulus) = first.E * so;
         block(epw::ElasticPlasticPa) = first.Pa * so;
         block(epw::FirstPa) = first.Pa1 * so;
         block(epw::SecondPa) = first.Pa2 * so;
-        block(epw::PlasticStress) = (first.Sx > 0.f ? first.Sx : first.S) * so;
+        block(epw::ConeZero) = 0.f;
+        block(epw::ConeTe) = first.te * lo;
+        block(epw::ConeLe) = first.Le * lo;
+        block(epw::ConeLeOverDL) = first.LeDL;
+        block(epw::ConeDLOverTe) = first.DLte;
+        if (first.hasSecond) {
+            const Check& s = first.second;
+            block(epw::ReducerAngle) = w.alpha;
+            block(epw::ReducerTe) = s.te * lo;
+            block(epw::ReducerDLOverTe) = s.DLte;
+            block(epw::ReducerA) = s.A;
+            block(epw::ReducerB) = stressB(s.B);
+            block(epw::ReducerPa) = s.Pa * po;
+            block(epw::ReducerPa1) = s.Pa1 * po;
+            block(epw::ReducerPa2) = s.Pa2 * po;
+        }
+        // The plastic-rule stress, else the allowable stress used, else the material's.
+        float stress = first.Sx > 0.f ? first.Sx : first.S;
+        if (!(stress > 0.f)) stress = materialAllowable(e, w, w.material, w.Tcaller) * w.uf.toPsi;
+        block(epw::PlasticStress) = stress * so;
         block(epw::ROverT) = first.Rt;
         if (e.input.cell(in::DivisionFlag) != 2.f) block(epw::GoverningPa) = governing(first) * po;
         block(epw::CheckedPressure) = w.P * po;
         block(epw::Fails) = first.fails ? 1.f : 0.f;
         block(epw::RequiredThickness) = required * lo;
-        block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
+        if (cylinderShape || coneShape)
+            block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
         block(epw::AllowableStress) = first.S * so;
-        block(epw::ChartYield) = w.FyArg * so;
+        block(epw::ChartYield) = w.yield * so;
         block(epw::ChartSeries) = first.info[0];
         block(epw::ChartCurve) = first.info[1];
         block(epw::CoverRadius) = w.convert ? RNDINC(first.Ro * lo, 1.f, 0.001f) : first.Ro;
+        block(epw::EllipseK0) = first.K0;
+        block(epw::KnuckleRadius) = w.convert ? RNDINC(first.ro * lo, 1.f, 0.01f) : first.ro;
         block(epw::FailFlag) = first.fails ? 2.f : 1.f;
         block(epw::PipeUnderTolerance) = w.u * lo;
         block(epw::Radiography) = static_cast<float>(radiography);
@@ -396,7 +827,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         block(epw::FailValue) = first.fails ? 1.f : 0.f;
         block(epw::Sx) = first.Sx * so;
         block(epw::BareThickness) = (required - w.allowances()) * lo;
-        block(epw::AllowanceSum) = (w.u + w.t2 + w.t3) * lo;
+        block(epw::AllowanceSum) = (w.u + w.t2 + w.t3 + w.tc) * lo;
+        block(epw::HeadMawp) = first.mawp * so;
 
         // Stiffening rings of the shell cylinders: the ring count from the total length and
         // the longest unsupported length, the design length between the rings; the main loop

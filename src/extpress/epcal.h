@@ -2,8 +2,9 @@
 // External-pressure design of one pressure component: the check of the given thickness
 // and length, the thinnest thickness that carries the external pressure and the longest
 // unsupported length the thickness carries, by the two-factor method (factor A from the
-// geometric chart, factor B from the material chart) for cylinders and the
-// equivalent-sphere method for spheres and dished heads.
+// geometric chart, factor B from the material chart) for cylinders, the equivalent-sphere
+// method for spheres and heads (formed heads also by their internal-pressure allowable),
+// and equivalent cylinders for cones and the eccentric reducer.
 
 #include <array>
 #include <cstdint>
@@ -35,7 +36,8 @@ struct EpcalArgs {
     float S = 0.f;            // allowable stress (0: from the material)
     float Fy = 0.f;           // yield strength (0: from the material)
     float chart = 0.f;        // chart number override (0: the material's chart)
-    float skip = 0.f;         // above 0: the check of the given thickness is skipped (cones)
+    float skip = 0.f;         // above 0: the check of the given thickness is skipped for the
+                              //   rear cover (6) while its master thickness is not given
     std::int64_t component = 0;
 };
 

@@ -11,9 +11,7 @@ void V_FRHEAD(Engine&) {}
 void V_REHEAD(Engine&) {}
 void V_DCLOSE(Engine&) {}
 
-// ---- Leaf routines' callee: the cylinder design of a whole component ----
-void V_CYLNDR(Engine&, std::int64_t, std::int64_t, float) {}
-void HDCOMP(Engine&, std::int64_t, std::int64_t) {}
+// ---- The inside floating head of the shell step ----
 void V_IFHFL(Engine&) {}
 
 }  // namespace kalvo

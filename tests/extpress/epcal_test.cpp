@@ -11,52 +11,16 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "engine.h"
+#include "epcal_bench.h"
 #include "extpress_setup.h"
 #include "materials/prop.h"
 #include "run/state.h"
-#include "support/record_writer.h"
 
 namespace kalvo {
 namespace {
 
-constexpr long kMat = 5001;  // chart 201: the test chart in record 11
-
-const std::vector<test::TestCurve> kCurves = {
-    {100.f, 29.f, {{1e-5f, 145.f}, {1e-4f, 1450.f}, {1e-3f, 12000.f}, {1e-2f, 16000.f}}},
-    {300.f, 27.f, {{1e-5f, 135.f}, {1e-4f, 1350.f}, {1e-3f, 11000.f}, {1e-2f, 15000.f}}},
-};
-
-class Epcal : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        b.lib.materials[kMat].generalData = {{18, 201.f}};
-        writeChartFile();
-    }
-    void writeChartFile() {
-        test::RecordWriter w(1088, 85);
-        test::writeChart(w, 11, kCurves);
-        w.write(b.pda("V_EXPCHR.PDA"));
-    }
-    // The shell cylinder of the worked case: Do 48, tn 0.225, L 119.259, 100 F.
-    static EpcalArgs shell(float p) {
-        EpcalArgs a;
-        a.shape = 1.f;
-        a.tn = 0.225f;
-        a.Do = 48.f;
-        a.L0 = 119.259f;
-        a.P = p;
-        a.T = 100.f;
-        a.material = kMat;
-        a.component = 1;
-        return a;
-    }
-    ExtPressBlock run(EpcalArgs a) {
-        ExtPressBlock blk;
-        V_EPCAL(b.e, a, blk);
-        return blk;
-    }
-    test::Bench b;
-};
+using test::kMat;
+using Epcal = test::EpcalBench;
 
 // Do/t = 48/0.225 = 213.33, L/Do = 119.259/48 = 2.48456. With the user's B = 2410 (input
 // 241): Pa = 4 x 2410 / (3 x 213.33) = 15.0625. Required t at P 15: 3 P Do / (4 B) =
@@ -137,6 +101,11 @@ TEST_F(Epcal, SphereByTheEquivalentRadius) {
     EXPECT_NEAR(k(27), 281.875f, 1e-3f);
     EXPECT_NEAR(k(45), 281.875f, 1e-3f);
     EXPECT_FLOAT_EQ(k(54), 24.f);
+
+    // Raised allowable option 2 with 90 %: Pa = 2 B f / (R/t) = 2 x 13530 x 0.9 / 48.
+    b.e.input.cell(in::RaisedAllowableOption) = 2.f;
+    b.e.input.cell(in::RaisedAllowableFactor) = 90.f;
+    EXPECT_NEAR(run(a)(45), 507.375f, 1e-3f);
 }
 
 // Bounded searches: a sphere under a pressure no thickness carries ends its thickness
@@ -234,7 +203,9 @@ TEST_F(Epcal, DivisionTwoCheckOfTheShell) {
     k(epw::CheckGiven) = 1.f;
     V_EPCAL(b.e, a, k);
     EXPECT_NEAR(k(epw::GoverningPa), 17.706f, 2e-3f);
+    EXPECT_NEAR(k(epw::ElasticPlasticPa), 17.706f, 2e-3f);
     EXPECT_NEAR(b.e.master.M(20, 3), 1888.67f, 0.05f);
+    EXPECT_FLOAT_EQ(b.e.master.M(20, 26), 2.f);
 }
 
 // Rings of the shell: with the user's B the longest length is 2450 in (see above). A shell

@@ -16,6 +16,7 @@
 #include "engine.h"
 #include "platform/propsource/propsource.h"
 #include "run/state.h"
+#include "support/chart_file.h"
 #include "support/record_writer.h"
 #include "support/run_tree.h"
 
@@ -28,6 +29,9 @@ struct NotesLibrary final : PropertySource {
         std::map<std::int64_t, std::vector<float>> words;  // property code -> words 1..n
         std::string notes;                                 // property code 15
         std::string chartText;                             // property code 14
+        std::string name;                                  // property code 3
+        // (property code, temperature) -> word 1, before `values`
+        std::map<std::pair<std::int64_t, float>, float> at;
     };
     struct Call {
         std::int64_t code;
@@ -55,6 +59,11 @@ struct NotesLibrary final : PropertySource {
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(m.chartText.begin(), std::min(m.chartText.size(), text.size()),
                         text.begin());
+        } else if (code == 3) {
+            std::fill(text.begin(), text.end(), ' ');
+            std::copy_n(m.name.begin(), std::min(m.name.size(), text.size()), text.begin());
+        } else if (const auto x = m.at.find({code, temperature}); x != m.at.end()) {
+            words[0] = x->second;
         } else if (const auto w = m.words.find(code); w != m.words.end()) {
             for (std::size_t i = 0; i < w->second.size() && i < 30; ++i) words[i] = w->second[i];
         } else if (const auto v = m.values.find(code); v != m.values.end()) {
@@ -109,31 +118,6 @@ inline bool posted(const Engine& e, std::int64_t number, long component = -1) {
     for (std::size_t i = 0; i < m.used; ++i)
         if (m.number[i] == number && (component < 0 || m.component[i] == component)) return true;
     return false;
-}
-
-// One curve of a test chart: parameter, modulus (10^6 psi), (A, B) points.
-struct TestCurve {
-    float parameter, modulus;
-    std::vector<std::pair<float, float>> points;
-};
-
-// Writes record `record` of an 85-record chart file with the curves (and the curve count
-// `count`, the curves' own number unless given).
-inline void writeChart(RecordWriter& w, std::size_t record, const std::vector<TestCurve>& curves,
-                       float bLimit = 0.f, int count = -1) {
-    std::size_t at = 1;
-    for (std::size_t k = 0; k < curves.size(); ++k) {
-        for (const auto& [a, b] : curves[k].points) {
-            w.real(record, at, a);
-            w.real(record, 120 + at, b);
-            ++at;
-        }
-        w.real(record, 241 + k, curves[k].parameter);
-        w.real(record, 251 + k, curves[k].modulus);
-        w.int32(record, 262 + k, static_cast<std::int32_t>(curves[k].points.size()));
-    }
-    w.int32(record, 261, count >= 0 ? count : static_cast<std::int32_t>(curves.size()));
-    w.real(record, 272, bLimit);
 }
 
 }  // namespace kalvo::test

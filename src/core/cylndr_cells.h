@@ -1,0 +1,189 @@
+#pragma once
+// Cells, words, input ids and message numbers of the design of one whole cylindrical
+// component (shell, head cylinders, shell cover cylinder, kettle shell, a cover designed as
+// a cylinder, jackets and expansion elements, tubes, nozzle necks and dome parts): its side
+// data, the work values handed to the internal-pressure design, the external-pressure block
+// and the stiffening-ring cells, and its component record.
+
+#include <cstdint>
+
+namespace kalvo::cylndr {
+
+// ---- Side data: slot = base + side (side 0 shell side, 1 tube side) ----
+inline constexpr long SideSlotBase = 124;         // 124 shell side, 125 tube side
+inline constexpr long SideSettingsBase = 129;     // 129, 130: external pressure input, category
+inline constexpr long SideToleranceBase = 131;    // 131, 132: mill under-tolerance
+inline constexpr long SideGirthEBase = 185;       // 185, 186: given E2 of the side
+inline constexpr long RcDesignPressureBase = 70;  // RC 70, 71: internal design pressures
+inline constexpr long RcExtPressureBase = 74;     // RC 74, 75: external design pressures
+inline constexpr long OptionEfficiencyBase = 5;   // option words 5, 6: RUVOZ efficiencies
+
+// Columns of the side slots.
+inline constexpr long ColDesignTemp = 5;      // of 124/125
+inline constexpr long ColCorrosion = 6;       // of 124/125
+inline constexpr long ColRadiography = 7;     // of 124/125
+inline constexpr long ColAmbientTemp = 14;    // of 124/125: cold temperature
+inline constexpr long ColExtDesignTemp = 22;  // of 124/125: temperature for external pressure
+inline constexpr long ColExtPressInput = 2;   // of 129/130: external design pressure input
+inline constexpr long ColMinThickness = 8;    // of 129/130: minimum thickness (kind 5)
+inline constexpr long ColCategory = 14;       // of 129/130: RUVOZ category
+inline constexpr long ColRuvozE = 15;         // of 129/130: RUVOZ joint efficiency
+inline constexpr long ColUnderTolerance = 9;  // of 131/132
+inline constexpr long ColGivenE2 = 10;        // of 185/186
+
+// ---- Component columns ----
+inline constexpr long ColType = 1;
+inline constexpr long ColMaterial = 2;
+inline constexpr long ColOD = 3;
+inline constexpr long ColThickness = 4;
+inline constexpr long ColBandLengthA = 8;    // of slot 1: the band length
+inline constexpr long ColLength = 9;         // of 115 to 117: the design length
+inline constexpr long ColGivenE = 11;        // of 101 to 104 (components 1 to 4) and 127
+inline constexpr long ColDesignLength = 12;  // external-pressure design length
+inline constexpr long ColID = 13;
+inline constexpr long ColCorrodedID = 15;     // of nozzles 61 to 80 and 151 to 160
+inline constexpr long ColEUsed = 16;          // of 101 to 104: joint efficiency used
+inline constexpr long ColAllowanceUsed = 17;  // of 1 to 4: corrosion allowance used
+inline constexpr long ColNeckGivenThk = 19;   // of a nozzle neck: its given wall
+inline constexpr long ColNeckID = 17;         // of a nozzle neck: its inside diameter
+inline constexpr long ColCladdingMaterial = 25;
+inline constexpr long ColNeckAllowance = 26;      // of 61 to 70: corrosion allowance used
+inline constexpr long ColGivenDesignLength = 23;  // of slot 1
+inline constexpr long ColBandLength = 6;          // of slot 1: the shell band length
+inline constexpr long ColKettleID = 10;           // of 127: its inside diameter
+inline constexpr long ColKettleEUsed = 21;        // of 127: joint efficiency used
+inline constexpr long ColKettleExtWall = 22;      // of 127: external-pressure wall less allowances
+inline constexpr long ColRearCylID = 6;           // of 27: inside diameter of component 27
+inline constexpr long ColCoverAsCylinder = 19;    // of slots 48 to 50 (covers 5 to 7)
+inline constexpr long CoverFlagOffset = 43;       //   cover c: slot c + 43
+inline constexpr long ColNeckE2Mark = 26;         // of slot s + 30 of neck s: 1 keeps word 8
+inline constexpr long NeckE2MarkOffset = 30;
+inline constexpr long ColFloatAxial = 5;      // of a neck: 9 on the rear head's axis
+inline constexpr long ColFloatAngle = 7;      // of a neck: 360
+inline constexpr long ColNozzleLengthA = 24;  // of slot s + 10 of neck s: design lengths
+inline constexpr long ColNozzleLengthB = 14;  //   in this order
+inline constexpr long ColNozzleLengthC = 25;
+inline constexpr long NozzleLengthOffset = 10;
+
+// Tubes and fins.
+inline constexpr long ColTubeDesignTemp = 12;   // of 38: a given design temperature
+inline constexpr long ColTubeLength = 7;        // of 38: the tube length
+inline constexpr long ColTubeRequired = 21;     // of 38: required wall, internal pressure
+inline constexpr long ColTubeExtRequired = 22;  // of 38: required wall, external pressure
+inline constexpr long ColTubeLimitTemp = 16;    // of slot 41: the tube's temperature limit
+inline constexpr long TubeLimitSlot = 41;
+inline constexpr long ColFinRootDiameter = 20;  // of slot 40
+inline constexpr long ColFinRootWall = 21;      // of slot 40
+inline constexpr long FinSlot = 40;
+inline constexpr long ColFinResult = 23;          // of slots 40 to 42: words 95, 98, 99
+inline constexpr long ColTubeAllowanceCopy = 16;  // of slot 43: the tubes' allowance
+inline constexpr long ColTubeToleranceCopy = 17;  // of slot 43: the tubes' extra allowance
+inline constexpr long TubeCopySlot = 43;
+inline constexpr long ColTubeToleranceMark = 13;  // of slot 37: 1 takes 10 % of the wall
+inline constexpr long TubeToleranceMarkSlot = 37;
+inline constexpr long ColDiffPressure = 18;  // of slots 10 (tube design) and 9 (external)
+inline constexpr long DiffTubeSlot = 10;
+inline constexpr long DiffExtSlot = 9;
+inline constexpr long ColFloatingHeadMark = 8;   // of 125: 1 with a floating head nozzle
+inline constexpr long ColFloatingClearMark = 1;  // of 29: 2 clears the nozzle flag
+inline constexpr long FloatingClearSlot = 29;
+inline constexpr long ColExpansionRadiography = 13;  // of 116: radiography of 117
+inline constexpr long ColExpansionAllowance = 5;     // of 130: allowance of 117
+
+// Stiffening rings: ring slot of the shell (184) and the kettle shell cylinder (183).
+inline constexpr long ShellRingSlot = 184;
+inline constexpr long KettleRingSlot = 183;
+inline constexpr long ColRingCount = 10;  // given number of rings
+inline constexpr long ColRingMaterial = 2;
+inline constexpr long ColRingA = 4;
+inline constexpr long ColRingB = 5;
+inline constexpr long ColRingC = 6;
+inline constexpr long ColRingMaterialAlt = 9;  // a material number above 100
+inline constexpr long ColRingLength = 16;      // of 184: external-pressure word 57
+inline constexpr long ColRingLongest = 18;     // of 184/183: external-pressure word 99
+
+// ---- Type codes ----
+inline constexpr long kFrontType34 = 34;
+inline constexpr long kDoubleRecordType = 26;  // cylinders 2 to 4 also stored for their cover
+inline constexpr long kFinnedFrom = 2;         // tube kind 2 and above: finned
+inline constexpr float kFloatAxial = 9.f, kFloatAngle = 360.f, kFloatClear = 2.f;
+inline constexpr long kFloatNotRearType = 8;   // input 202 of 8: no floating nozzle flag
+inline constexpr float kCoverStoreMark = 8.f;  // word 15 of the copy stored for a cover
+// Expansion-element type codes that get no TEMA minimum.
+inline constexpr long kExpTypesNoTema[] = {91, 92, 191, 192};
+inline constexpr long kNoTema = 4;
+
+// ---- Slots and components ----
+inline constexpr long RearCyl27 = 27;
+inline constexpr long FirstNeck = 61, LastNeck = 70;
+inline constexpr long LastNozzleSlot = 80;  // 61 to 80 keep their corroded inside diameter
+inline constexpr long FirstDome = 151, LastDome = 160;
+inline constexpr long FirstCoverAsCyl = 5, LastCoverAsCyl = 7;
+inline constexpr long FirstJacket = 115, LastJacket = 117;
+inline constexpr long KettleShell = 127;
+inline constexpr long FinRootKey = 211;
+inline constexpr long CoverKeyOffset = 220;
+inline constexpr long GivenEBase = 100;         // M(11, 100 + s), M(16, 100 + s)
+inline constexpr long ShellEOverrideSlot = 50;  // M(14, 50): given E of the shell
+inline constexpr long ColShellEOverride = 14;
+inline constexpr long TubeEOverrideSlot = 130;  // M(15, 130): given E of 2 and 3
+
+// ---- Input ids ----
+inline constexpr long InStressShell = 1287, InStressFront = 1292, InStressRear = 1599,
+                      InStressShellCover = 1514, InStressTubes = 145;
+inline constexpr long InStressCover5 = 1325, InStressCover6 = 1321, InStressCover7 = 1507;
+inline constexpr long InCladShellAllowance = 13, InCladTubeAllowance = 14;
+inline constexpr long InTubeAllowance = 1491;
+inline constexpr long InTubeTolerance = 216;
+inline constexpr long InExpansionThk = 1391;
+inline constexpr long InPressureMode = 101;     // 2: pressure-difference design of the tubes
+inline constexpr long InTubeLimitCheck = 1105;  // 2: no message 765
+inline constexpr long InRearHead = 202;
+inline constexpr long InTubesheetFlange = 1003;  // 1 with kind 4: the shell gets a band
+inline constexpr long InShellLength = 457;
+inline constexpr long NeckAllowanceBase = 1627;  // input 1627 + s: neck's inside allowance
+inline constexpr long InTubeExtTemp = 285;
+inline constexpr long InYieldShell = 1288, InYieldFront = 1293, InYieldRear = 1602,
+                      InYieldTubes = 1493;
+inline constexpr long InRingHeight = 92, InRingWidth = 91;  // shell rings
+inline constexpr long InKettleRingHeight = 1643, InKettleRingWidth = 1644;
+inline constexpr long InDivision = 1109;  // 2: Division 2
+inline constexpr long InRingNote = 1195;  // 2: the ring note is posted
+inline constexpr long InRearCylGivenThk = 506;
+
+// ---- Run control words ----
+inline constexpr long RcAllowanceStep = 2;  // 1/8 in or 3 mm
+inline constexpr long RcQuarterInch = 20;   // 1/4 in or 6 mm
+
+// ---- Record words (CompRecOut; record 2 word w is word 100 + w) ----
+inline constexpr long WCorrodedID = 1, WEfficiency = 2, WRequired = 3, WThickness = 4, WOD = 5,
+                      WStress = 6, WE2 = 8, WRadiography = 12, WCorrosion = 13, WCoverMark = 15,
+                      WAllowanceSum = 19, WTemaMinimum = 23, WRequiredTol = 24,
+                      WSecondRequired = 26, WExtRequiredBare = 40, WExtra = 43, WNet = 44,
+                      WHostType = 46, WExtRequired = 50;
+inline constexpr long WBlockFirst = 51;  // the external-pressure block: words 51 to 119
+inline constexpr long kBlockOffset = 50;
+// External-pressure words by their record number.
+inline constexpr long WRingLength = 57, WTubeCheck58 = 58, WDesignLength = 70, WTubeCheck77 = 77,
+                      WGoverningPa = 95, WExtTotal = 98, WLongest = 99;
+inline constexpr long R2ExtBare = 113;    // record 2 word 13
+inline constexpr long R2Tolerance = 114;  // record 2 word 14
+inline constexpr long R2Word15 = 115;     // record 2 word 15
+inline constexpr long R2GivenThk = 118;   // record 2 word 18
+inline constexpr long R2RingCount = 119;  // record 2 word 19
+inline constexpr long R2RingMaterial = 120;
+inline constexpr long R2RingHeight = 150;  // record 2 word 50
+inline constexpr long R2RingWidth = 151;
+inline constexpr long kClearWords = 500;
+inline constexpr long kRecords = 4;
+inline constexpr long kTubeDiv2Allowable = 11;  // word of the tubes' Division 2 record
+
+// ---- Message numbers ----
+inline constexpr std::int64_t MsgTubeLimit = 765;   // Warning: tube temperature below M(16, 41)
+inline constexpr std::int64_t MsgBandLength = 963;  // Warning: given length below the band
+inline constexpr std::int64_t MsgTubeExt = 97;      // Warning: tube external check
+inline constexpr std::int64_t MsgExtThin = 720;     // Warning: given wall below external
+inline constexpr std::int64_t MsgBelowRequired = 203;
+inline constexpr std::int64_t MsgRings = 488;  // Note on the ring component
+
+}  // namespace kalvo::cylndr
