@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"
 #include "core/master.h"
@@ -25,6 +27,7 @@
 #include "extpress/conjan.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "shell/shellparts.h"
 #include "shell/steps.h"
 #include "shell_setup.h"
 #include "support/case_trace.h"
@@ -641,5 +644,50 @@ TEST_F(Kettle, TraceTagAndDebugDump) {
     EXPECT_TRUE(logged("KALVO Debug"));
 }
 
+// The real junction check with the real component designs, design code 2, no TEMA minimum
+// wall; 100 psi, 20000 psi, E 1 for the check, the run's angle 60 (x = P/S = 0.005):
+//   large end: limit angle 15.3 + 3.2 ln(1.25)/ln(1.5) = 17.0611 < 60, Q = 2.56 (a point
+//   of the 60-degree curve); F1 = F2 = 100 x 48 x 2.56 / 40100 = 0.306434, so the cone
+//   reaches 0.3125 (1/16 up) and the kettle shell needs 0.306434;
+//   small end: the shell as designed does not balance the junction load and is thickened;
+//   the step designs it again and checks both ends again, which then hold.
+TEST_F(Kettle, RealChecksUnderDesignCode2) {
+    designCode(2.f);
+    rc(rc::ShellSideDesignPressure) = 100.f;
+    M(2, slot::GeneralData) = code::real(code::TemaClass::None);
+    M(DefaultConeAngle) = 60.f;
+    M(ColAngle, kReducer) = 60.f;
+    for (long s : {kReducer, kKettle, kShell}) M(col::Thickness, s) = 0.f;
+    V_CYLNDR(e(), kShell, 0, 0.f);  // the shell step's design
+    const float shellDesigned = M(col::Thickness, kShell);
+    V_CONES(e());
+    EXPECT_FALSE(logged("V_CONES -")) << "the real checks end within the bound";
+    EXPECT_NEAR(M(ColLength, kReducer), 2.3125f, 1e-6f) << "8 / (2 tan 60) = 2.3094 -> 2.3125";
+    // Key 183: the small end's record of the last pass, over the large end's values it keeps.
+    EXPECT_NEAR(stored(JunctionKey, 3), 17.0611f, 1e-3f);
+    EXPECT_FLOAT_EQ(stored(JunctionKey, 5), 2.56f);
+    EXPECT_NEAR(stored(JunctionKey, 29), 0.306434f, 1e-5f);
+    EXPECT_FLOAT_EQ(stored(JunctionKey, 22), 0.3125f);
+    EXPECT_GT(stored(JunctionKey, 48), 0.f) << "D_o: a small-end word";
+    EXPECT_GE(M(col::Thickness, kReducer), 0.3125f);
+    EXPECT_GE(M(col::Thickness, kKettle), 0.306434f);
+    // The shell was thickened, designed again, and its record carries the thickness.
+    EXPECT_GT(M(col::Thickness, kShell), shellDesigned);
+    EXPECT_FLOAT_EQ(stored(kShell, CylinderCalcThk), M(col::Thickness, kShell));
+    EXPECT_FLOAT_EQ(stored(JunctionKey, 23), M(col::Thickness, kShell));
+    // A check of the small end as it stands thickens nothing more.
+    auto& w = e().store.work;
+    for (long i = 1; i <= kRecordWords; ++i) {
+        w(i) = stored(kShell, i);
+        w(ConeWorkOffset + i) = stored(kReducer, i);
+    }
+    ConjckOut out;
+    std::array<float, 100> rec{};
+    const std::array<float, 1> temperature{300.f};
+    CONJCK(e(), 0.f, 0.f, 100.f, temperature, 60.f, 0.f, out, 0.f, rec, 184.f);
+    EXPECT_EQ(out.thickened, 0.f);
+}
+
 }  // namespace
 }  // namespace kalvo
+
