@@ -690,4 +690,3 @@ TEST_F(Kettle, RealChecksUnderDesignCode2) {
 
 }  // namespace
 }  // namespace kalvo
-
