@@ -6,7 +6,6 @@
 
 namespace kalvo {
 
-void V_SHELL(Engine&) {}
 void V_FRHEAD(Engine&) {}
 void V_REHEAD(Engine&) {}
 void V_DCLOSE(Engine&) {}

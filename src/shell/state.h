@@ -95,6 +95,15 @@ struct HeadState {
     std::array<FlatEndValues, 2> flatEnd{};
 };
 
+// The shell-side component step: the external-pressure design lengths of the shell (L1)
+// and of the shell cover cylinder (L4), and the given attachment factor of a flat shell
+// cover, as they stood before the step first changed them in the run; a later pass of the
+// step starts from them again.
+struct ShellStepState {
+    float baseL1 = 0.f, baseL4 = 0.f, givenC = 0.f;
+    bool haveL1 = false, haveL4 = false, haveC = false;
+};
+
 // ---- Kettle shell and reducer (V_CONES) ----
 // The junction record of the reducer's two checks: written only by the junction check and
 // kept from one call of the step to the next within a run.
@@ -105,6 +114,7 @@ struct KettleState {
 struct ShellState {
     CylinderWork cylinder;
     HeadState heads;
+    ShellStepState step;
     // Kettle shell and reducer.
     KettleState kettle;
 };

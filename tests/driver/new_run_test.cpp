@@ -558,6 +558,22 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(h.wefcDumped) << "the dump is written once per run";
          EXPECT_EQ(h.flatEnd[0].c1, 0.f);
      }},
+    // The shell-side component step.
+    {"shell step base lengths and given cover factor",
+     [](Bench& r) {
+         ShellStepState& s = r.e.shell.step;
+         s.baseL1 = 120.f;
+         s.baseL4 = 60.f;
+         s.givenC = 0.3f;
+         s.haveL1 = s.haveL4 = s.haveC = true;
+     },
+     [](Bench& r) {
+         const ShellStepState& s = r.e.shell.step;
+         EXPECT_EQ(s.baseL1, 0.f);
+         EXPECT_EQ(s.baseL4, 0.f);
+         EXPECT_EQ(s.givenC, 0.f);
+         EXPECT_FALSE(s.haveL1 || s.haveL4 || s.haveC) << "a new run saves its own bases";
+     }},
     // Kettle reducer: its junction record and the junction analyses.
     {"kettle junction record, cone junction and knuckle analyses",
      [](Bench& r) {

@@ -34,6 +34,10 @@
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
 //   no-results-key KEY       the results file has no line for KEY
+//   results-list KEY TOL V... the results file has the list KEY ("KEY,0,N" and N element
+//                            lines, an empty element " , " reading as 0) of exactly the
+//                            values V..., each within TOL
+//   results-element KEY K V TOL  element K (from 1) of the list KEY is V within TOL
 //   master COL SLOT V TOL    master cell (SLOT, COL) of the unit 63 hand-over file is V
 //                            within TOL
 //   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
@@ -167,6 +171,50 @@ void checkResults(const Check& c, const std::vector<std::string>& resultLines,
         }
     }
     EXPECT_EQ(found, c.verb == "results-real") << results;
+}
+
+// The elements of the list `key` of the results file: its header "KEY,0,N", then N element
+// lines ("x, ", or " , " for 0). False when the list is not there whole.
+bool resultList(const std::vector<std::string>& resultLines, const std::string& key,
+                std::vector<double>& values) {
+    const std::string head = key + ",0,";
+    const auto at = std::find_if(resultLines.begin(), resultLines.end(),
+                                 [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    if (at == resultLines.end()) return false;
+    const std::size_t n = std::stoul(at->substr(head.size()));
+    if (static_cast<std::size_t>(resultLines.end() - at) <= n) return false;
+    values.clear();
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::string& el = *(at + static_cast<std::ptrdiff_t>(k));
+        values.push_back(el.find_first_not_of(" ,") == std::string::npos ? 0 : std::stod(el));
+    }
+    return true;
+}
+
+// results-list KEY TOL V... and results-element KEY K V TOL.
+void checkResultList(const Check& c, const std::vector<std::string>& resultLines,
+                     const std::string& results) {
+    std::istringstream a(c.arg);
+    std::string key;
+    a >> key;
+    std::vector<double> got;
+    ASSERT_TRUE(resultList(resultLines, key, got)) << results;
+    if (c.verb == "results-element") {
+        std::size_t k = 0;
+        double want = 0, tol = 0;
+        a >> k >> want >> tol;
+        ASSERT_TRUE(k >= 1 && k <= got.size()) << key << " has " << got.size() << " elements";
+        EXPECT_LE(std::fabs(got[k - 1] - want), tol) << key << " element " << k << ": " << got[k - 1];
+        return;
+    }
+    double tol = 0;
+    a >> tol;
+    std::vector<double> want;
+    for (double v; a >> v;) want.push_back(v);
+    ASSERT_EQ(got.size(), want.size()) << results;
+    for (std::size_t k = 0; k < want.size(); ++k)
+        EXPECT_LE(std::fabs(got[k] - want[k]), tol)
+            << key << " element " << k + 1 << ": " << got[k] << " (expected " << want[k] << ")";
 }
 
 bool handoverCheck(const std::string& verb) {
@@ -312,6 +360,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
         } else if (handoverCheck(c.verb)) {
             checkHandover(c, temp);
+        } else if (c.verb == "results-list" || c.verb == "results-element") {
+            checkResultList(c, resultLines, results);
         } else if (c.verb == "results-real" || c.verb == "no-results-key") {
             checkResults(c, resultLines, results);
         } else {

@@ -1,0 +1,213 @@
+// The shell-side component step: the shell cylinder, the shell cover and its cylinder, the
+// inside floating head, the jackets and the cylindrical expansion elements, designed in the
+// order that the exchanger kind, the rear head and the shell cover call for; the shell's
+// actual thickness goes to the results file.
+
+#include <algorithm>
+
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/shellparts.h"
+#include "core/shellstep.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "run/results.h"
+#include "shell/hostcalls.h"
+#include "shell/shellparts.h"
+#include "shell/shellstep.h"
+#include "shell/steps.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace shellstep;
+
+constexpr float kCoverDepthShare = 0.333f;  // share of a formed cover's dished depth
+constexpr float kFlatFactor = 0.33f;        // C = 0.33 m
+constexpr float kFlatFactorMin = 0.2f;
+constexpr float kElementLengthShare = 0.6f;   // element length: 0.6 x tube length
+constexpr float kElementDiameterShare = 1.2f;  // element OD: 1.2 x shell OD
+constexpr float kUp = 1.f;
+constexpr std::int64_t kStatusLevel = 1;
+constexpr std::int64_t kShellSide = 0, kTubeSide = 1;
+
+float& rec2(Engine& e, long word) {
+    return e.store.out(cylrec::at(2, word));
+}
+
+bool exists(const MasterArray& m, long s) {
+    return m.M(col::Material, s) > 0.f;
+}
+
+bool typeIs(const MasterArray& m, long s, long code) {
+    return m.M(col::TypeCode, s) == static_cast<float>(code);
+}
+
+// The base value of a design length: the cell as it stood before the step first changed
+// it in the run.
+float baseLength(float cell, float& base, bool& have) {
+    if (!have) {
+        base = cell;
+        have = true;
+    }
+    return base;
+}
+
+// A cover designed as a cylinder (column 19 of its flag slot is 1) or as a head.
+void shellCover(Engine& e, std::int64_t side) {
+    if (e.master.M(col::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) == 1.f)
+        V_CYLNDR(e, slot::ShellCover, side, 0.f);
+    else
+        HDCOMP(e, slot::ShellCover, kShellSide);
+}
+
+// Kinds 3 and 4 with a floating head inside the shell: the shell, the floating head, the
+// shell cover and, for rear heads 60 to 69, the shell cover cylinder whose design length
+// takes in part of the cover.
+void insideFloatingHead(Engine& e) {
+    MasterArray& m = e.master;
+    ShellStepState& st = e.shell.step;
+    V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
+    V_IFHFL(e);
+    if (exists(m, slot::ShellCover) && !typeIs(m, slot::ShellCover, kNoShellCover))
+        shellCover(e, kTubeSide);
+    if (m.M(col::TypeCode, slot::RearCylinder) > static_cast<float>(kInsideFloatingCoverCyl) &&
+        exists(m, slot::ShellCoverCylinder)) {
+        float& length = m.M(ColDesignLength, slot::ShellCoverCylinder);
+        const float base = baseLength(length, st.baseL4, st.haveL4);
+        length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
+                                   m.M(ColDepth, slot::ShellCover));
+        if (e.input.cell(InShellCoverCylLength) > 0.f)
+            length = e.input.cell(InShellCoverCylLength);
+        V_CYLNDR(e, slot::ShellCoverCylinder, kShellSide, 0.f);
+    }
+}
+
+// A flat cover set inside the shell cover cylinder (inside the shell for a U-tube unit):
+// the shell first, then the cover's outside diameter and attachment factor, then the cover.
+void flatShellCover(Engine& e) {
+    MasterArray& m = e.master;
+    V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
+    const float ts = e.store.out(cylrec::Thickness);
+    const float c = e.store.out(cylrec::Corrosion);
+    const float tr = e.store.out(cylrec::WallE2);
+    const long host = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::UTube)
+                          ? slot::Shell
+                          : slot::ShellCoverCylinder;
+    m.M(col::OD, slot::ShellCover) = m.M(col::OD, host) - 2.f * m.M(col::Thickness, host);
+    flatShellCoverFactor(e, ts, c, tr);
+    shellCover(e, kTubeSide);
+}
+
+// The shell, with the design length of a U-tube shell closed by a formed cover without a
+// rear shell flange.
+void shellCylinder(Engine& e) {
+    MasterArray& m = e.master;
+    ShellStepState& st = e.shell.step;
+    if (!exists(m, slot::Shell)) return;
+    const bool formedCover = typeIs(m, slot::ShellCover, kEllipsoidalCover) ||
+                             typeIs(m, slot::ShellCover, kTorisphericalCover) ||
+                             typeIs(m, slot::ShellCover, kHemisphericalCover);
+    if (!exists(m, shellparts::ShellRearFlange) &&
+        code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::UTube) && formedCover) {
+        float& length = m.M(ColDesignLength, slot::Shell);
+        const float base = baseLength(length, st.baseL1, st.haveL1);
+        length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
+                                   m.M(ColDepth, slot::ShellCover));
+        if (m.M(ColGivenDesignLength, slot::Shell) > 0.f)
+            length = m.M(ColGivenDesignLength, slot::Shell);
+    }
+    V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
+}
+
+// A cylindrical expansion element (types 94 and 95) of a unit other than fixed tubesheets:
+// its length and, for slot 117, its diameter by default, then its design.
+void expansionElement(Engine& e, long s) {
+    MasterArray& m = e.master;
+    if (code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::FixedTubesheets)) return;
+    if (!exists(m, s) || !(typeIs(m, s, kExpansionElementA) || typeIs(m, s, kExpansionElementB)))
+        return;
+    if (m.M(ColLength, s) <= 0.f)
+        m.M(ColLength, s) = kElementLengthShare * m.M(mcell::TubeLength);
+    if (s == ExpansionElementB && m.M(col::OD, s) <= 0.f) {
+        m.M(col::OD, s) = RNDINC(kElementDiameterShare * m.M(col::OD, slot::Shell), kUp,
+                                 e.run.rc(rc::LengthStep));
+        // The warning names the element, not the component designed before it.
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
+        PUTMSG(e, MsgExpansionDiameter, msg::Warning);
+    }
+    V_CYLNDR(e, s, kShellSide, 0.f);
+}
+
+}  // namespace
+
+float coverDesignLength(float base, float straightFlange, float depth) {
+    return base + straightFlange + kCoverDepthShare * (depth - straightFlange);
+}
+
+float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
+    MasterArray& m = e.master;
+    ShellStepState& st = e.shell.step;
+    float& cell = m.M(ColAttachmentFactor, slot::ShellCover);
+    const float given = baseLength(cell, st.givenC, st.haveC);
+    const float entered = e.input.cell(InShellCoverAttachment);
+    const float a = entered > 0.f ? entered : static_cast<float>(kAttachmentDefault);
+    rec2(e, RecAttachmentCode) = a;
+    float C = kFlatFactor;
+    float ratio = 1.f;
+    if (a != static_cast<float>(kAttachmentFixed)) {
+        // A shell whose wall does not exceed its allowance leaves no ratio: m = 1, the
+        // largest factor of the rule.
+        if (ts - c > 0.f) ratio = tr / (ts - c);
+        C = std::max(kFlatFactor * ratio, kFlatFactorMin);
+        if (e.run.rc(RcFlatCoverFactor) > 0.f) C = e.run.rc(RcFlatCoverFactor);
+    }
+    rec2(e, RecFlatRatio) = ratio;
+    rec2(e, RecMultiplier) = 1.f;
+    cell = given > 0.f ? given : C;
+    return cell;
+}
+
+void V_SHELL(Engine& e) {
+    MasterArray& m = e.master;
+    // 1. Status line; the exchanger kind.
+    hostStatusLine(e, kStatusLevel, " V_SHELL - Calculating shell components");
+    const float kind = m.M(mcell::ExchangerKind);
+    const float rear = m.M(col::TypeCode, slot::RearCylinder);
+    const bool floatingKind = code::is(kind, code::ExchangerKind::FloatingHead) ||
+                              code::is(kind, code::ExchangerKind::FloatingHeadOther);
+    if (floatingKind && rear > static_cast<float>(kInsideFloatingBelow) &&
+        rear < static_cast<float>(kInsideFloatingAbove)) {
+        // 2. A floating head inside the shell.
+        insideFloatingHead(e);
+    } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, kNoShellCover)) {
+        // 3. No shell cover to design: the shell alone.
+        shellCylinder(e);
+    } else if (typeIs(m, slot::ShellCover, kFlatShellCover)) {
+        // 4. A flat cover set inside a cylinder (the shell is designed with it).
+        flatShellCover(e);
+    } else {
+        // 5, 6. Any other shell cover, on the tube side unless the rear head is a U-bundle's,
+        // then the shell.
+        const std::int64_t side =
+            code::is(e.input.cell(in::RearHeadType), code::RearHead::U) ? kShellSide : kTubeSide;
+        shellCover(e, side);
+        shellCylinder(e);
+    }
+    // 7. Jackets.
+    for (long s : {shellparts::FirstJacket, shellparts::SecondJacket})
+        if (exists(m, s) && typeIs(m, s, shellparts::kJacket)) JACKET(e, s);
+    // 8, 9. Cylindrical expansion elements, 117 first.
+    expansionElement(e, ExpansionElementB);
+    expansionElement(e, ExpansionElementA);
+    // 10. The shell's actual thickness (nothing when 0).
+    WriteResultReal(e, KeyShellActualThk, m.M(col::Thickness, slot::Shell));
+}
+
+}  // namespace kalvo
