@@ -6,7 +6,6 @@
 
 namespace kalvo {
 
-void V_CONES(Engine&) {}
 void V_DCLOSE(Engine&) {}
 
 // ---- The inside floating head of the shell step ----

@@ -113,12 +113,21 @@ struct HeadStepState {
                                            //   large-end check
 };
 
+// ---- Kettle shell and reducer (V_CONES) ----
+// The junction record of the reducer's two checks: written only by the junction check and
+// kept from one call of the step to the next within a run.
+struct KettleState {
+    std::array<float, 100> junctionRecord{};
+};
+
 struct ShellState {
     CylinderWork cylinder;
     HeadState heads;
     ShellStepState step;
     // Head-side steps.
     HeadStepState headSteps;
+    // Kettle shell and reducer.
+    KettleState kettle;
 };
 
 }  // namespace kalvo

@@ -574,6 +574,22 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(s.givenC, 0.f);
          EXPECT_FALSE(s.haveL1 || s.haveL4 || s.haveC) << "a new run saves its own bases";
      }},
+    // Kettle reducer: its junction record and the junction analyses.
+    {"kettle junction record, cone junction and knuckle analyses",
+     [](Bench& r) {
+         r.e.shell.kettle.junctionRecord[21] = 0.5f;
+         r.e.extpress.coneJunction.analysed = true;
+         r.e.extpress.coneJunction.CLPM = -53.f;
+         r.e.extpress.knuckleJunction.compact = true;
+         r.e.extpress.knuckleJunction.Lk = 4.3f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.shell.kettle.junctionRecord[21], 0.f);
+         EXPECT_FALSE(r.e.extpress.coneJunction.analysed);
+         EXPECT_EQ(r.e.extpress.coneJunction.CLPM, 0.f);
+         EXPECT_FALSE(r.e.extpress.knuckleJunction.compact);
+         EXPECT_EQ(r.e.extpress.knuckleJunction.Lk, 0.f);
+     }},
     {"page pictures",
      [](Bench& r) {
          PictureTable& t = r.e.report.pictures;

@@ -1,0 +1,437 @@
+// The enlarged shell of a kettle-type exchanger: the kettle shell cylinder (slot 127) and
+// the conical reducer (slot 126) that joins it to the shell (slot 1). The step derives the
+// missing dimensions (kettle diameter, shell band length, design lengths, reducer
+// diameters, angle and length), designs both components, checks the reducer's two
+// cone-to-cylinder junctions (the large end against the kettle shell, the small end against
+// the shell) and designs again with the thicknesses the checks reach until both hold. In
+// runs under the ASME Division 2 form the junctions are then analysed.
+
+#include "shell/cones.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/kettle.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/setup_cells.h"
+#include "core/shellparts.h"
+#include "core/slots.h"
+#include "core/trace.h"
+#include "core/words.h"
+#include "engine.h"
+#include "extpress/conjan.h"
+#include "run/compstore.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "shell/shellparts.h"
+#include "shell/steps.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace kettle;
+
+constexpr std::string_view kTag = "KETT";
+constexpr std::string_view kDebugDump = "DBUG";  // trace word 2: run the debug dump first
+constexpr float kDefaultAngle = 30.f;            // degrees, when the run gives none either
+constexpr float kDegreesPerRadian = 57.2966f;
+constexpr float kBandSteps = 3.f;              // default band: 3 x run control word 14
+constexpr float kKettleDiameterFactor = 1.2f;  // default kettle diameter / shell diameter
+constexpr float kTubeLengthFactor = 1.1f;      // design length / tube length
+constexpr float kCoverShare = 0.333f;          // share of the shell cover's dished depth
+constexpr float kCoverShareEn = 0.4f;          //   (EN runs, below kEnShareLimit)
+constexpr float kEnShareLimit = 30.f;
+constexpr float kEqualiseAngle = 30.f;    // EN: below this reducer angle the thicknesses match
+constexpr float kFallbackLengthIn = 6.f;  // a negative design length becomes 6 in
+constexpr float kUp = 1.f;
+constexpr float kBandMode = 1.f, kThickenMode = 0.f;  // junction check modes
+constexpr float kLargeEnd = 1.f, kSmallEnd = 0.f;
+constexpr std::string_view kBlankPageCode = "   ";
+constexpr std::string_view kBlankName = "                        ";
+
+// Where a re-design starts: the kettle shell (point K) or the reducer (point R).
+enum class Point { Kettle, Reducer };
+
+// What the junction checks ask for before both ends can hold.
+struct Request {
+    enum class Kind { None, ThickerCone, ThickerKettle, ThickerShell };
+    Kind kind = Kind::None;
+    float t = 0.f;  // the thickness asked for
+};
+
+const char* what(Request::Kind k) {
+    switch (k) {
+        case Request::Kind::ThickerCone:
+            return "reducer";
+        case Request::Kind::ThickerKettle:
+            return "kettle shell";
+        case Request::Kind::ThickerShell:
+            return "shell";
+        case Request::Kind::None:
+            break;
+    }
+    return "";
+}
+
+class KettleStep {
+  public:
+    KettleStep(Engine& e, JunctionCheck check)
+        : e_(e),
+          check_(check),
+          dc_(code::of<code::DesignCode>(e.master.M(mcell::DesignCodeSpec))),
+          kind_(code::of<code::ExchangerKind>(e.master.M(mcell::ExchangerKind))),
+          step_(e.run.rc(rc::LengthStep)) {}
+
+    void run() {
+        reducerAngle();
+        current(slot::KettleCylinder);
+        provisionalConeLength();
+        if (kind_ == code::ExchangerKind::FixedTubesheets) fixedTubesheetDefaults();
+        Point from = Point::Kettle;
+        for (int returns = 0;; ++returns) {
+            if (from == Point::Kettle) {
+                kettleShell();
+                equaliseThicknesses();
+                if (M(col::OD, slot::KettleCylinder) <= 0.f)
+                    M(col::OD, slot::KettleCylinder) =
+                        M(ColKettleID, slot::KettleCylinder) +
+                        2.f * M(col::Thickness, slot::KettleCylinder);
+            }
+            reducer();
+            const Request r = junctions();
+            if (r.kind == Request::Kind::None) break;
+            if (returns == kMaxJunctionReturns) {
+                e_.platform.host.log(
+                    1, " V_CONES - the reducer's junction checks still ask for a thicker " +
+                           std::string(what(r.kind)) + " (" + std::to_string(r.t) + ") after " +
+                           std::to_string(kMaxJunctionReturns) +
+                           " re-designs; the last thicknesses stand");
+                break;
+            }
+            from = raise(r);
+        }
+        current(slot::Shell);
+        if (code::of<code::DivisionFlag>(e_.input.cell(in::DivisionFlag)) ==
+            code::DivisionFlag::Division2)
+            CONJAN(e_, kBlankPageCode, kBlankName, kJunctionAnalyse);
+    }
+
+  private:
+    float& M(long c, long s) { return e_.master.M(c, s); }
+    float& M(MasterCell c) { return e_.master.M(c); }
+    float& rc(long w) { return e_.run.rc(w); }
+    void current(long component) { rc(rc::CurrentComponent) = static_cast<float>(component); }
+    void post(long component, std::int64_t number) {
+        current(component);
+        PUTMSG(e_, number, msg::Warning);
+    }
+    bool reducerPresent() { return M(col::Material, slot::KettleReducer) > 0.f; }
+    bool kettlePresent() { return M(col::Material, slot::KettleCylinder) > 0.f; }
+    float roundUp(float v) const { return RNDINC(v, kUp, step_); }
+
+    // The reducer's half-apex angle: its own, else the run's default, else 30 degrees.
+    void reducerAngle() {
+        float& a = M(ColAngle, slot::KettleReducer);
+        if (a <= 0.f) a = M(DefaultConeAngle);
+        if (a <= 0.f) a = kDefaultAngle;
+    }
+
+    // The cone length that the kettle's design length leaves out, before the reducer is
+    // designed: from the given or derived end diameters, the inside ones winning.
+    void provisionalConeLength() {
+        Lc_ = 0.f;
+        if (reducerPresent()) {
+            auto orElse = [](float v, float fallback) { return v == 0.f ? fallback : v; };
+            const float DLo =
+                orElse(M(ColLargeOD, slot::KettleReducer), M(col::OD, slot::KettleCylinder));
+            const float DSo = orElse(M(ColSmallOD, slot::KettleReducer), M(col::OD, slot::Shell));
+            const float DLi =
+                orElse(M(ColLargeID, slot::KettleReducer), M(ColKettleID, slot::KettleCylinder));
+            const float DSi = orElse(M(ColSmallID, slot::KettleReducer), M(col::ID, slot::Shell));
+            dDo_ = DLo - DSo;
+            dDi_ = DLi - DSi;
+            const float alpha = M(ColAngle, slot::KettleReducer);
+            if (DLo > 0.f && DSo > 0.f) Lc_ = coneAxialLength(dDo_, alpha);
+            if (DLi > 0.f && DSi > 0.f) Lc_ = coneAxialLength(dDi_, alpha);
+        }
+        if (kettlePresent() && Lc_ == 0.f) {
+            const float DK = M(col::OD, slot::KettleCylinder) > 0.f
+                                 ? M(col::OD, slot::KettleCylinder)
+                                 : M(ColKettleID, slot::KettleCylinder);
+            // The shell's outside diameter, or its inside diameter and two walls while the
+            // shell has none.
+            const float Ds = M(col::OD, slot::Shell) > 0.f
+                                 ? M(col::OD, slot::Shell)
+                                 : M(col::ID, slot::Shell) + 2.f * M(col::Thickness, slot::Shell);
+            Lc_ = static_cast<float>(toInt(coneAxialLength(DK - Ds, M(DefaultConeAngle))));
+        }
+    }
+
+    // Fixed-tubesheet units: the shell band length and the kettle diameter by default.
+    void fixedTubesheetDefaults() {
+        float& band = M(ColBandLength, slot::Shell);
+        if (band <= 0.f) band = kBandSteps * rc(setup::word::Step14);
+        if (e_.input.cell(in::ShellCylinderLength) > 0.f)
+            band = e_.input.cell(in::ShellCylinderLength);
+        const float Dd = roundUp(kKettleDiameterFactor *
+                                 std::max(M(col::OD, slot::Shell), M(col::ID, slot::Shell)));
+        if (M(col::OD, slot::KettleCylinder) <= 0.f &&
+            M(ColKettleID, slot::KettleCylinder) <= 0.f) {
+            M(col::OD, slot::KettleCylinder) = Dd;
+            post(slot::KettleCylinder, MsgKettleDiameter);
+        }
+    }
+
+    // Point K: the kettle shell's external-pressure design length, then its design.
+    void kettleShell() {
+        if (!kettlePresent()) return;
+        float& L = M(ColDesignLength, slot::KettleCylinder);
+        const float given = M(ColGivenLength, slot::KettleCylinder);
+        const float tube = M(mcell::TubeLength);
+        if (kind_ != code::ExchangerKind::FixedTubesheets) {
+            if (given > 0.f && L <= 0.f) {
+                L = given;
+            } else if (L <= 0.f) {
+                L = kTubeLengthFactor * tube;
+                const long cover = toInt(M(ShellCoverType));
+                const bool dished = cover == shellparts::kEllipsoidal ||
+                                    cover == shellparts::kTorispherical ||
+                                    cover == shellparts::kHemispherical;
+                if (M(mcell::BodyFlange22Material) <= 0.f && dished) {
+                    // The straight flange and a share of the dished depth of the shell cover.
+                    const float flange = M(ShellCoverStraightFlange);
+                    const float dish = M(ShellCoverDepth) - flange;
+                    float share = kCoverShare * dish;
+                    if (dc_ == code::DesignCode::En13445)
+                        share = M(EnLengthValue) < kEnShareLimit ? kCoverShareEn * dish : 0.f;
+                    L = kTubeLengthFactor * tube + flange + share;
+                }
+                if (L < 0.f) L = kFallbackLengthIn * rc(rc::LengthUnitsPerInch);
+                L = roundUp(L);
+            }
+        } else {
+            if (given > 0.f && L <= 0.f) L = given;
+            if (L <= 0.f) {
+                // Between the tubesheets: the tube length less the two shell bands and the
+                // two cones when the overall dimensions say so.
+                if (M(OverallLengthsFlag) > 1.f)
+                    L = roundUp(tube - 2.f * M(ColBandLength, slot::Shell) - 2.f * Lc_);
+                else
+                    L = tube;
+            }
+        }
+        if (L < 0.f) L = kFallbackLengthIn * rc(rc::LengthUnitsPerInch);
+        V_CYLNDR(e_, slot::KettleCylinder, 0, 0.f);
+    }
+
+    // EN 13445 runs: a reducer of small angle (or by option any reducer) and the shell take
+    // the kettle shell's thickness.
+    void equaliseThicknesses() {
+        if (dc_ != code::DesignCode::En13445) return;
+        if (!(M(ColAngle, slot::KettleReducer) < kEqualiseAngle ||
+              M(EnEqualiseOption) == static_cast<float>(kEqualiseAlways)))
+            return;
+        const float tk = M(col::Thickness, slot::KettleCylinder);
+        float& tr = M(col::Thickness, slot::KettleReducer);
+        if (tr <= 0.f)
+            tr = tk;
+        else if (tr < tk)
+            post(slot::KettleReducer, MsgThinnerThanKettle);
+        if (!(e_.input.cell(in::ShellThickness) > 0.f)) {
+            M(col::Thickness, slot::Shell) = tk;
+            if (M(ClearDiameterOnRaise) > 0.f) M(col::OD, slot::Shell) = 0.f;
+            V_CYLNDR(e_, slot::Shell, 0, 0.f);
+        } else if (M(col::Thickness, slot::Shell) < tk) {
+            post(slot::Shell, MsgThinnerThanKettle);
+        }
+    }
+
+    // Point R: the reducer's end diameters and angle, its design and its axial length.
+    void reducer() {
+        current(slot::KettleReducer);
+        if (!reducerPresent()) return;
+        if (M(ColSmallOD, slot::KettleReducer) == 0.f)
+            M(ColSmallOD, slot::KettleReducer) = M(col::OD, slot::Shell);
+        if (M(ColLargeOD, slot::KettleReducer) <= 0.f)
+            M(ColLargeOD, slot::KettleReducer) = M(col::OD, slot::KettleCylinder);
+        reducerAngle();
+        HDCOMP(e_, slot::KettleReducer, 0);
+        if (M(ColLargeOD, slot::KettleReducer) > 0.f && M(ColSmallOD, slot::KettleReducer) > 0.f)
+            dDo_ = M(ColLargeOD, slot::KettleReducer) - M(ColSmallOD, slot::KettleReducer);
+        if (M(ColLargeID, slot::KettleReducer) > 0.f && M(ColSmallID, slot::KettleReducer) > 0.f)
+            dDi_ = M(ColLargeID, slot::KettleReducer) - M(ColSmallID, slot::KettleReducer);
+        const float dD = dDi_ > 0.f ? dDi_ : dDo_;
+        M(ColLength, slot::KettleReducer) =
+            roundUp(coneAxialLength(dD, M(ColAngle, slot::KettleReducer)));
+    }
+
+    // The two junction checks; what they ask for before both ends hold (design code 2
+    // only: otherwise the checks size bands and ask for nothing).
+    Request junctions() {
+        if (!reducerPresent() ||
+            code::of<code::DesignCode>(rc(rc::DesignCodeCopy)) == code::DesignCode::RuvozSecond ||
+            kind_ == code::ExchangerKind::FixedTubesheets)
+            return {};
+        current(slot::KettleReducer);
+        const bool thicken = dc_ == code::DesignCode::Ruvoz;
+        const float mode = thicken ? kThickenMode : kBandMode;
+        const auto& rec = e_.shell.kettle.junctionRecord;
+        auto word = [&](long w) { return rec[static_cast<std::size_t>(w - 1)]; };
+
+        // Large end, against the kettle shell.
+        loadWork(slot::KettleCylinder);
+        float tj = check(mode, kLargeEnd, LargeEndJunction);
+        fillJunctionBuffer();
+        writeJunctionKey();
+        if (thicken) {
+            storeReducer();
+            if (word(JunctionConeThk) > M(col::Thickness, slot::KettleReducer))
+                return {Request::Kind::ThickerCone, word(JunctionConeThk)};
+            if (tj > 0.f) return {Request::Kind::ThickerKettle, tj};
+            if (word(JunctionCylReq) > e_.store.work(CylinderCalcThk))
+                setCalculatedThickness(slot::KettleCylinder, word(JunctionCylReq));
+        }
+
+        // Small end, against the shell. In EN runs the junction key is written with the
+        // buffer as the large end left it.
+        loadWork(slot::Shell);
+        tj = check(mode, kSmallEnd, SmallEndJunction);
+        if (dc_ != code::DesignCode::En13445) fillJunctionBuffer();
+        writeJunctionKey();
+        if (thicken) {
+            storeReducer();
+            if (word(JunctionConeThk) > M(col::Thickness, slot::KettleReducer))
+                return {Request::Kind::ThickerCone, word(JunctionConeThk)};
+            if (tj > 0.f) return {Request::Kind::ThickerShell, tj};
+        }
+        return {};
+    }
+
+    // Takes the thickness a check asked for and says where the re-design starts.
+    Point raise(const Request& r) {
+        const bool kettleByInside = M(ColKettleID, slot::KettleCylinder) > 0.f;
+        switch (r.kind) {
+            case Request::Kind::ThickerCone:
+                M(col::Thickness, slot::KettleReducer) = r.t;
+                if (kettleByInside) M(ColLargeOD, slot::KettleReducer) = 0.f;
+                return Point::Reducer;
+            case Request::Kind::ThickerKettle:
+                M(col::Thickness, slot::KettleCylinder) = r.t;
+                if (kettleByInside) {
+                    M(col::OD, slot::KettleCylinder) = 0.f;
+                    M(ColLargeOD, slot::KettleReducer) = 0.f;
+                }
+                return Point::Kettle;
+            case Request::Kind::ThickerShell:
+                M(col::Thickness, slot::Shell) = r.t;
+                if (M(ClearDiameterOnRaise) > 0.f) M(col::OD, slot::Shell) = 0.f;
+                V_CYLNDR(e_, slot::Shell, 0, 0.f);
+                setCalculatedThickness(slot::Shell, r.t);
+                if (kettleByInside) M(ColLargeOD, slot::KettleReducer) = 0.f;
+                return Point::Reducer;
+            case Request::Kind::None:
+                break;
+        }
+        return Point::Reducer;
+    }
+
+    // The junction check of one end, with the cells of junction slot j; returns the
+    // thickened cylinder (0 when the check did not thicken it).
+    float check(float mode, float end, long j) {
+        ConjckOut out;
+        const std::array<float, 1> temperature{M(mcell::ShellSideDesignTemp)};
+        check_(e_, mode, end, rc(rc::ShellSideDesignPressure), temperature, M(DefaultConeAngle),
+               M(ColJunctionArg6, j), out, M(ColJunctionArg14, j), e_.shell.kettle.junctionRecord,
+               static_cast<float>(j));
+        M(ColBandMaterial, j) = out.bandMaterial;
+        M(ColBandThickness, j) = out.bandThickness;
+        M(ColJunctionZero6, j) = out.unused10;
+        M(ColJunctionZero7, j) = out.unused11;
+        M(ColLimitAngle, j) = out.limitAngle;
+        return out.thickened;
+    }
+
+    // CompWork: the cylinder's record in words 1-120, the reducer's in 121-240.
+    void loadWork(long cylinder) {
+        auto& w = e_.store.work;
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, 0, cylinder, status);
+        for (long i = 1; i <= kRecordWords; ++i) w(i) = e_.store.in(i);
+        DSKIO(e_, compstore::Read, 0, 0, slot::KettleReducer, status);
+        for (long i = 1; i <= kRecordWords; ++i) w(ConeWorkOffset + i) = e_.store.in(i);
+    }
+
+    // The record buffer of the junction key: the junction record, then HeadWork.
+    void fillJunctionBuffer() {
+        auto& out = e_.store.out;
+        const auto& rec = e_.shell.kettle.junctionRecord;
+        for (long i = 1; i <= static_cast<long>(rec.size()); ++i)
+            out(i) = rec[static_cast<std::size_t>(i - 1)];
+        const auto& hw = e_.shell.heads.headWork;
+        for (long i = 1; i <= 200; ++i) out(HeadWorkAt + i) = hw(i);
+    }
+    void writeJunctionKey() {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Write, compstore::FromOut, kJunctionRecords, JunctionKey, status);
+    }
+
+    // The reducer's record as the check left it in CompWork, with the junction record in
+    // words 121-220; its other words as stored.
+    void storeReducer() {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, 0, slot::KettleReducer, status);
+        auto& in = e_.store.in;
+        for (long i = 1; i <= kRecordWords; ++i) in(i) = e_.store.work(ConeWorkOffset + i);
+        const auto& rec = e_.shell.kettle.junctionRecord;
+        for (long i = 1; i <= static_cast<long>(rec.size()); ++i)
+            in(JunctionWordsAt + i) = rec[static_cast<std::size_t>(i - 1)];
+        DSKIO(e_, compstore::Write, compstore::FromIn, kReducerRecords, slot::KettleReducer,
+              status);
+    }
+
+    // Word 3 (the calculated thickness) of a stored cylinder record; a cylinder never
+    // stored is left without a record.
+    void setCalculatedThickness(long cylinder, float t) {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, 0, cylinder, status);
+        if (status != compstore::Done) return;
+        e_.store.in(CylinderCalcThk) = t;
+        DSKIO(e_, compstore::Write, compstore::FromIn, kCylinderRecords, cylinder, status);
+    }
+
+    Engine& e_;
+    JunctionCheck check_;
+    code::DesignCode dc_;
+    code::ExchangerKind kind_;
+    float step_;
+    float Lc_ = 0.f;               // provisional cone length
+    float dDo_ = 0.f, dDi_ = 0.f;  // outside and inside diameter differences of the reducer
+};
+
+}  // namespace
+
+float coneAxialLength(float dD, float alphaDeg) {
+    const float t = std::tan(alphaDeg / kDegreesPerRadian);
+    if (!(t > 0.f) || !std::isfinite(t)) return 0.f;
+    return dD / (2.f * t);
+}
+
+void designKettle(Engine& e, JunctionCheck check) {
+    TraceScope scope(e.run.trace, kTag);
+    if (e.run.trace.word(TraceCtl::kFirstTag) == kDebugDump) DBGDMP(e);
+    KettleStep(e, check).run();
+}
+
+void V_CONES(Engine& e) {
+    designKettle(e, CONJCK);
+}
+
+}  // namespace kalvo
