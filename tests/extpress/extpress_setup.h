@@ -18,6 +18,7 @@
 #include "run/state.h"
 #include "support/chart_file.h"
 #include "support/record_writer.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 
 namespace kalvo::test {
@@ -111,13 +112,5 @@ struct Bench {
         return std::filesystem::path(tree.inst) / "DAT" / "PDA" / name;
     }
 };
-
-// Message `number` was posted in this run (for `component`, when it is 0 or more).
-inline bool posted(const Engine& e, std::int64_t number, long component = -1) {
-    const MessageState& m = e.messages;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.number[i] == number && (component < 0 || m.component[i] == component)) return true;
-    return false;
-}
 
 }  // namespace kalvo::test

@@ -121,9 +121,7 @@ void scriptedCheck(Engine& e, float mode, float end, float P, std::span<const fl
 class Kettle : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& m = lib_.materials[kPlate];
-        m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
-        m.values[propcode::AllowableStress] = 20000.f;
+        test::addPlate(lib_, kPlate, 20000.f);
         e().platform.setPropertySource(&lib_);
         gScript = &script_;
         us();

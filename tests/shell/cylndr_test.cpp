@@ -40,13 +40,8 @@ constexpr long kChartPlate = 207;  // kPlate on external-pressure chart 201
 class CylinderComponent : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto material = [&](long n, float stress) {
-            auto& m = lib_.materials[n];
-            m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
-            if (stress > 0.f) m.values[propcode::AllowableStress] = stress;
-        };
-        material(kPlate, 20000.f);
-        material(kNoStress, 0.f);
+        test::addPlate(lib_, kPlate, 20000.f);
+        test::addPlate(lib_, kNoStress, 0.f);
         e().platform.setPropertySource(&lib_);
         test::setUsAsmeRun(e());
         rc(cylndr::RcAllowanceStep) = 0.125f;
@@ -204,8 +199,8 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
     EXPECT_EQ(M(cylndr::ColRingLength, cylndr::ShellRingSlot), stored(1, 57));
     EXPECT_EQ(M(cylndr::ColRingLongest, cylndr::ShellRingSlot), stored(1, 99));
-    EXPECT_TRUE(test::posted(e(), cylndr::ShellRingSlot, cylndr::MsgRings));
-    EXPECT_TRUE(test::posted(e(), 1, cylndr::MsgExtThin)) << "0.1875 below 0.225";
+    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
+    EXPECT_TRUE(test::posted(e(), cylndr::MsgExtThin, 1)) << "0.1875 below 0.225";
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), static_cast<float>(kPlate))
         << "ring cells kept";
@@ -449,8 +444,8 @@ TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
     in(cylndr::InRingNote) = 2.f;
     M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_TRUE(test::posted(e(), cylndr::ShellRingSlot, cylndr::MsgRings));
-    EXPECT_FALSE(test::posted(e(), 1, cylndr::MsgRings));
+    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
+    EXPECT_FALSE(test::posted(e(), cylndr::MsgRings, 1));
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 5.f) << "cells kept";
 }

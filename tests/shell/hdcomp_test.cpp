@@ -59,9 +59,7 @@ struct Bench {
 class Hdcomp : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& m = b.lib.materials[kPlate];
-        m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}, {18, 201.f}};
-        m.values[propcode::AllowableStress] = 17500.f;
+        test::addPlate(b.lib, kPlate, 17500.f).generalData[18] = 201.f;
         fresh();
     }
     // A new US customary ASME run of a U-tube unit, shell-side design pressure 100 psi at
@@ -403,7 +401,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     EXPECT_NEAR(M(hc::ColExtRequired, 5), 0.075f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.125f);
     EXPECT_FLOAT_EQ(out(headrec::Thickness), 0.125f);
-    EXPECT_FALSE(test::posted(b.e, 5, hc::MsgBelowExternal));
+    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
     EXPECT_NEAR(out(hc::WordDepth), 24.f, 1e-5f);
 
     // A given 1/16 in is kept: one design, warning 720.
@@ -412,7 +410,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     EXPECT_EQ(designs(5), 1);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.0625f);
     EXPECT_NEAR(out(hc::WordExtRequired), 0.075f, 1e-5f);
-    EXPECT_TRUE(test::posted(b.e, 5, hc::MsgBelowExternal));
+    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
 }
 
 // NEEDS the external-pressure rule of ellipsoidal heads (shape 2 of V_EPCAL), which is
@@ -432,7 +430,7 @@ TEST_F(Hdcomp, EllipsoidalCoverUnderExternalPressure) {
     EXPECT_NEAR(out(hc::WordExtRequired), 0.135f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.1875f);
     EXPECT_EQ(designs(5), 2);
-    EXPECT_FALSE(test::posted(b.e, 5, hc::MsgBelowExternal));
+    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
 }
 
 // A hemispherical cover given by its inside diameter under an external pressure that no
@@ -447,7 +445,7 @@ TEST_F(Hdcomp, ExternalPressureRedesignIsBounded) {
     b.e.run.rc(rc::ShellSideExtPressure) = 1.0e5f;
     HDCOMP(b.e, 5, 0);
     EXPECT_EQ(designs(5), hc::kMaxPasses);
-    EXPECT_TRUE(test::posted(b.e, 5, hc::MsgBelowExternal));
+    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
     EXPECT_GT(out(hc::WordExtRequired), out(headrec::Thickness));
     // The requirement is the radius limit of the tenth design: 4/2 + t, within the 0.005 in
     // step of the thickness search.

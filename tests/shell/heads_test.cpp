@@ -51,16 +51,8 @@ struct Args {
 class Heads : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto material = [&](long n, float stress) {
-            auto& m = lib_.materials[n];
-            m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
-            m.values[propcode::AllowableStress] = stress;
-        };
-        material(kPlate, 17500.f);
-        material(kRoom25k, 25000.f);
-        material(kBuckling, 17500.f);
-        material(kCycleA, 17500.f);
-        material(kCycleB, 17500.f);
+        for (long n : {kPlate, kBuckling, kCycleA, kCycleB}) test::addPlate(lib_, n, 17500.f);
+        test::addPlate(lib_, kRoom25k, 25000.f);
         lib_.materials[kCycleA].values[propcode::ForThickness] = kCycleB;
         lib_.materials[kCycleB].values[propcode::ForThickness] = kCycleA;
         lib_.materials[kBuckling].values[propcode::Modulus] = 29.f;

@@ -42,9 +42,7 @@ constexpr long kPlate = 301;  // class 51 carbon-steel plate, 17500 psi
 class HeadSteps : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& plate = lib_.materials[kPlate];
-        plate.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
-        plate.values[propcode::AllowableStress] = 17500.f;
+        test::addPlate(lib_, kPlate, 17500.f);
         e().platform.setPropertySource(&lib_);
         // Design data of both sides: 100 psi at 100 F, no TEMA class.
         rc(rc::ShellSideDesignPressure) = rc(rc::TubeSideDesignPressure) = 100.f;

@@ -312,7 +312,7 @@ TEST_F(Joints, MessagesOfTheCladdingRaiseAndOfAGivenEfficiency) {
     clad(e);
     float L = 1;
     JNTE(e, kPlateP1, L, 0, 0, 0, 1, 0.5f);
-    EXPECT_TRUE(test::posted(e, 1, 683));
+    EXPECT_TRUE(test::posted(e, 683, 1));
     EXPECT_EQ(e.master.M(mcell::ShellSideRadiographyClass), 2.f);
 
     // A given 0.85 below the 1.0 that forced full radiography requires: 846 and 847; E is
@@ -323,23 +323,23 @@ TEST_F(Joints, MessagesOfTheCladdingRaiseAndOfAGivenEfficiency) {
     EXPECT_FLOAT_EQ(j.e, 0.85f);
     EXPECT_FLOAT_EQ(j.ec, 1.f);
     EXPECT_TRUE(j.forced);
-    EXPECT_TRUE(test::posted(e, 2, 846));
-    EXPECT_TRUE(test::posted(e, 2, 847));
+    EXPECT_TRUE(test::posted(e, 846, 2));
+    EXPECT_TRUE(test::posted(e, 847, 2));
 
     // A given 1.0: no 846, still 847.
     e.run.rc(rc::CurrentComponent) = 3.f;
     L = 2;
     JNTE(e, kPlateP1, L, 0, 0, 1.0f, 3, 1.3f);
-    EXPECT_FALSE(test::posted(e, 3, 846));
-    EXPECT_TRUE(test::posted(e, 3, 847));
+    EXPECT_FALSE(test::posted(e, 846, 3));
+    EXPECT_TRUE(test::posted(e, 847, 3));
 
     // A nozzle: neither.
     e.run.rc(rc::CurrentComponent) = 61.f;
     L = 2;
     j = JNTE(e, kPlateP1, L, 0, 0, 0.7f, 61, 1.3f);
     EXPECT_FLOAT_EQ(j.e, 0.7f);
-    EXPECT_FALSE(test::posted(e, 61, 846));
-    EXPECT_FALSE(test::posted(e, 61, 847));
+    EXPECT_FALSE(test::posted(e, 846, 61));
+    EXPECT_FALSE(test::posted(e, 847, 61));
 }
 
 TEST_F(Joints, TheMaterialIsAskedUnderTheRoutinesTag) {
@@ -405,7 +405,7 @@ TEST(Seamck, WorkedCases) {
         e->input.cell(in::ShellCylinderLength) = c.given;
         e->run.rc(rc::CurrentComponent) = 1.f;
         EXPECT_EQ(SEAMCK(*e, c.type, c.cls), c.seam);
-        EXPECT_EQ(test::posted(*e, 1, 924), c.seam) << "note 924 for the shell";
+        EXPECT_EQ(test::posted(*e, 924, 1), c.seam) << "note 924 for the shell";
     }
 }
 
@@ -416,7 +416,7 @@ TEST(Seamck, TheNoteIsForTheShellOnly) {
     e->master.M(mcell::ShellBandLength) = 150.f;
     e->run.rc(rc::CurrentComponent) = 2.f;
     EXPECT_TRUE(SEAMCK(*e, 1, 1));
-    EXPECT_FALSE(test::posted(*e, 2, 924));
+    EXPECT_FALSE(test::posted(*e, 924, 2));
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine.h"
+#include "materials/prop.h"
 #include "run/results.h"
 #include "support/files.h"
 #include "support/fakes/fake_host.h"
+#include "support/fakes/fake_material_library.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 
 namespace kalvo::test {
@@ -51,6 +54,15 @@ inline void setStandardData(Engine& e) {
     }
 }
 
+// A carbon-steel plate of the fake databank (product class 51, type index 1) with the
+// allowable stress S at any temperature (none when S is 0).
+inline FakeMaterialLibrary::Material& addPlate(FakeMaterialLibrary& lib, long number, float S) {
+    auto& m = lib.materials[number];
+    m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
+    if (S > 0.f) m.values[propcode::AllowableStress] = S;
+    return m;
+}
+
 // Closes the results file at `path` and returns its message lines.
 inline std::vector<std::string> closeAndReadMessages(Engine& e, const std::string& path) {
     CloseResultsFile(e);
@@ -59,14 +71,6 @@ inline std::vector<std::string> closeAndReadMessages(Engine& e, const std::strin
     for (std::string l; std::getline(in, l);)
         if (l.rfind("Message,", 0) == 0) out.push_back(l);
     return out;
-}
-
-// The message `number` was posted for `component` in this run.
-inline bool posted(const Engine& e, long component, std::int64_t number) {
-    const MessageState& m = e.messages;
-    for (std::size_t i = 0; i < m.used; ++i)
-        if (m.component[i] == component && m.number[i] == number) return true;
-    return false;
 }
 
 }  // namespace kalvo::test

@@ -158,7 +158,7 @@ TEST_F(ShellParts, JacketClosureGivenMissingMaterialAndNoStress) {
     cl.type = 6;
     JKTCLS(e(), 36.f, 40.f, 0.5f, 0.5f, 0.3f, kPlate, 150.f, 20000.f, 0.0625f, 0.125f, 0.5f, cl);
     EXPECT_EQ(rec2(jr::ClosureUsed), 0.5f);
-    EXPECT_TRUE(test::posted(e(), 115, shellparts::MsgClosureThin));
+    EXPECT_TRUE(test::posted(e(), shellparts::MsgClosureThin, 115));
 
     e().store.out = CompRecord{};
     JacketClosure none;
@@ -210,7 +210,7 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     EXPECT_EQ(rec1(jr::Thickness), 0.625f);
     EXPECT_EQ(M(shellparts::ColJacketMaterialCopy, shellparts::JacketMaterialCopy),
               static_cast<float>(kPlate));
-    EXPECT_FALSE(test::posted(e(), s, shellparts::MsgClosureThin));  // 0.25 is not below 0.25
+    EXPECT_FALSE(test::posted(e(), shellparts::MsgClosureThin, s));  // 0.25 is not below 0.25
     // The record went to key 115 with 4 records.
     EXPECT_EQ(e().store.index.count(s), 4);
     std::int64_t status = -1;
@@ -472,12 +472,12 @@ TEST_F(ShellParts, EndWeldFlagOfTheShell) {
     // Kind 1, no girth-weld efficiency: 1.
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);
     EXPECT_EQ(rc(shellparts::RcShellSeamFlag), 1.f);
-    EXPECT_FALSE(test::posted(e(), 1, shellparts::MsgGirthWeld));
+    EXPECT_FALSE(test::posted(e(), shellparts::MsgGirthWeld, 1));
     // A jacket type 96 in slot 115 (0 < 96 < 100): 0 without the test.
     M(col::TypeCode, 115) = 96.f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
     EXPECT_EQ(rc(shellparts::RcShellSeamFlag), 0.f);
-    EXPECT_FALSE(test::posted(e(), 1, shellparts::MsgGirthWeld));
+    EXPECT_FALSE(test::posted(e(), shellparts::MsgGirthWeld, 1));
     M(col::TypeCode, 115) = 0.f;
     rc(shellparts::RcSeamRule) = 3.f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
@@ -485,7 +485,7 @@ TEST_F(ShellParts, EndWeldFlagOfTheShell) {
     // A girth-weld efficiency given: 0 and warning 66.
     M(shellparts::ColGirthWeldE, slot::Shell) = 0.85f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
-    EXPECT_TRUE(test::posted(e(), 1, shellparts::MsgGirthWeld));
+    EXPECT_TRUE(test::posted(e(), shellparts::MsgGirthWeld, 1));
 
     // Kinds 2 to 4: no flange 22 and a flat shell cover sets 1; a negative girth-weld
     // efficiency leaves it.

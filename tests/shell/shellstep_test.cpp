@@ -325,7 +325,7 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
         EXPECT_NEAR(M(col::OD, ExpansionElementB), c.od117, 1e-5f);
         EXPECT_NEAR(M(ColLength, ExpansionElementA), c.len116, 1e-4f);
         EXPECT_NEAR(M(col::OD, ExpansionElementA), c.od116, 1e-5f);
-        EXPECT_EQ(test::posted(e(), ExpansionElementB, MsgExpansionDiameter), c.warned);
+        EXPECT_EQ(test::posted(e(), MsgExpansionDiameter, ExpansionElementB), c.warned);
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(ShellStep, ExpansionElementGivenDimensions) {
     V_SHELL(e());
     EXPECT_EQ(M(ColLength, ExpansionElementB), 20.f);
     EXPECT_EQ(M(col::OD, ExpansionElementB), 42.f);
-    EXPECT_FALSE(test::posted(e(), ExpansionElementB, MsgExpansionDiameter));
+    EXPECT_FALSE(test::posted(e(), MsgExpansionDiameter, ExpansionElementB));
 }
 
 // The result line: the shell's actual thickness, nothing when it is 0. The shell has no
@@ -376,9 +376,7 @@ constexpr long kPlate = 401;  // class 51 carbon-steel plate, 20000 psi
 class ShellStepDesign : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& m = lib_.materials[kPlate];
-        m.generalData = {{matprop::GroupCode, 51.f}, {matprop::TypeIndex, 1.f}};
-        m.values[propcode::AllowableStress] = 20000.f;
+        test::addPlate(lib_, kPlate, 20000.f);
         e().platform.setPropertySource(&lib_);
         tree_.setPaths();
         test::setUsAsmeRun(e());

@@ -1,6 +1,8 @@
 #pragma once
 // The message lines ("Message,...") that a step of a run writes to the results file.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +31,14 @@ std::string messagesOf(RunTree& tree, F run) {
         if (line.rfind("Message,", 0) == 0) lines += line + "\n";
     }
     return lines;
+}
+
+// Message `number` was posted in this run (for `component`, when it is 0 or more).
+inline bool posted(const Engine& e, std::int64_t number, long component = -1) {
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.number[i] == number && (component < 0 || m.component[i] == component)) return true;
+    return false;
 }
 
 }  // namespace kalvo::test
