@@ -68,6 +68,25 @@ class HeadSteps : public ::testing::Test {
     float& buf(long w) { return e().store.out(w); }
     void design(float dc) { e().master.M(mcell::DesignCodeSpec) = dc; }
     void kind(float k) { e().master.M(mcell::ExchangerKind) = k; }
+    // A plate conical cover (30 degrees, OD 36.5) on its plate head cylinder of OD 36.5,
+    // with nozzle 1 on its axis (angle 360) of outside diameter neckOD; returns the
+    // nozzle's slot.
+    long conicalCoverWithAxialNozzle(bool front, float neckOD) {
+        const long cover = front ? kFront : kRear, cylinder = front ? kFrontCyl : kRearCyl;
+        M(col::TypeCode, cover) = shellparts::kConicalCover;
+        M(col::Material, cover) = kPlate;
+        M(col::OD, cover) = 36.5f;
+        M(ColCoverFactor, cover) = 30.f;
+        M(col::Material, cylinder) = kPlate;
+        M(col::OD, cylinder) = 36.5f;
+        const long k = slot::NozzleNeck(1);
+        M(shellparts::ColLocation, k) = front ? 1.f : 9.f;
+        M(col::NozzleAngle, k) = 360.f;
+        M(col::Material, k) = kPlate;
+        M(col::OD, k) = neckOD;
+        M(col::Host, k) = cover;
+        return k;
+    }
 
     // Writes `words` (word, value pairs) as key `key` of `records` records.
     void store(long key, long records, std::initializer_list<std::pair<long, float>> words) {
@@ -440,18 +459,7 @@ TEST_F(ConicalRear, ClosingShellCheck) {
 // junction key holds the large-end words of the first check and the small-end words of the
 // second. P/S = 0.005714: limit angle 15.3 + 3.2 ln(0.005714/0.004)/ln(1.5) = 18.115.
 TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
-    M(col::TypeCode, kFront) = shellparts::kConicalCover;
-    M(col::Material, kFront) = kPlate;
-    M(col::OD, kFront) = 36.5f;
-    M(ColCoverFactor, kFront) = 30.f;
-    M(col::Material, kFrontCyl) = kPlate;
-    M(col::OD, kFrontCyl) = 36.5f;
-    const long k = slot::NozzleNeck(1);
-    M(shellparts::ColLocation, k) = 1.f;
-    M(col::NozzleAngle, k) = 360.f;
-    M(col::Material, k) = kPlate;
-    M(col::OD, k) = 8.625f;
-    M(col::Host, k) = kFront;
+    conicalCoverWithAxialNozzle(true, 8.625f);
     V_FRHEAD(e());
     EXPECT_FLOAT_EQ(M(col::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
     EXPECT_NEAR(M(ColJuncLimitAngle, FrontLargeEnd), 18.115f, 1e-3f);
@@ -473,19 +481,8 @@ TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
 TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
     design(2);
     rc(rc::DesignCodeCopy) = 2.f;
-    M(col::TypeCode, kRear) = shellparts::kConicalCover;
-    M(col::Material, kRear) = kPlate;
-    M(col::OD, kRear) = 36.5f;
+    const long k = conicalCoverWithAxialNozzle(false, 30.f);
     M(col::Thickness, kRear) = 0.1875f;  // a given cone wall the large end does not raise
-    M(ColCoverFactor, kRear) = 30.f;
-    M(col::Material, kRearCyl) = kPlate;
-    M(col::OD, kRearCyl) = 36.5f;
-    const long k = slot::NozzleNeck(1);
-    M(shellparts::ColLocation, k) = 9.f;
-    M(col::NozzleAngle, k) = 360.f;
-    M(col::Material, k) = kPlate;
-    M(col::OD, k) = 30.f;
-    M(col::Host, k) = kRear;
     M(cylndr::ColNeckGivenThk, k) = 0.125f;
     tree_.host.logs.clear();
     V_REHEAD(e());
@@ -509,19 +506,8 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
     auto setUp = [&] {
         design(4);
         rc(rc::DesignCodeCopy) = 4.f;
-        M(col::TypeCode, kFront) = shellparts::kConicalCover;
-        M(col::Material, kFront) = kPlate;
-        M(col::OD, kFront) = 36.5f;
+        const long k = conicalCoverWithAxialNozzle(true, 30.f);
         M(col::Thickness, kFront) = 0.1875f;
-        M(ColCoverFactor, kFront) = 30.f;
-        M(col::Material, kFrontCyl) = kPlate;
-        M(col::OD, kFrontCyl) = 36.5f;
-        const long k = slot::NozzleNeck(1);
-        M(shellparts::ColLocation, k) = 1.f;
-        M(col::NozzleAngle, k) = 360.f;
-        M(col::Material, k) = kPlate;
-        M(col::OD, k) = 30.f;
-        M(col::Host, k) = kFront;
         M(cylndr::ColNeckGivenThk, k) = 0.125f;
     };
     auto neckDesigns = [&] {
