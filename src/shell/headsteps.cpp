@@ -32,8 +32,6 @@ namespace {
 
 using namespace headsteps;
 
-constexpr float kFlatFactor = 0.33f;    // C = 0.33 m (attachment code 3: 0.33)
-constexpr float kFlatFactorMin = 0.2f;  // C at least 0.2
 constexpr float kFlatFactorCap = 0.5f;  // with a large opening C at most 0.5; RUVOZ rules: 0.5
 constexpr float kDTypeFactor = 0.3f;    // D-type closure: C = 0.3 f
 constexpr float kLargeOpening = 2.f;    // M(22, cover) = 2: a large opening doubles C
@@ -258,15 +256,13 @@ void HeadStep::flatCover() {
     if (C <= 0.f) {
         float m = 0.f;
         if (att == kAttachFixedC) {
-            C = kFlatFactor * f;
+            C = kFlatCoverFactor * f;
             m = 1.f;
         } else {
             const float ta = buf(BufCylThickness), tr = buf(BufCylRequired);
             const float c = buf(BufCylCorrosion);
             m = ta - c > 0.f ? tr / (ta - c) : 0.f;
-            float Cp = kFlatFactor * m;
-            if (Cp < kFlatFactorMin) Cp = kFlatFactorMin;
-            C = Cp * f;
+            C = flatCoverFactor(m) * f;
             if (f == kLargeOpening && C > kFlatFactorCap) C = kFlatFactorCap;
         }
         buf(BufCoverRatio) = m;

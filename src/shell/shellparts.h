@@ -4,6 +4,7 @@
 // floating head, the end-weld flag of a component and the forming allowance of a formed
 // head. The flange attachment step FLGATT is a step of its own (shell/steps.h).
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kalvo {
@@ -77,6 +78,15 @@ void PHDDIA(Engine& e);
 // ends; for the shell it is kept in run control word 92, and a shell whose flag is not
 // positive after the girth-weld test gets warning 66.
 float ENDWLD(Engine& e, std::int64_t component);
+
+// The factor C of a flat cover welded into a cylinder, from the ratio m of the cylinder's
+// required to its available wall: 0.33 m, at least 0.2. A cover whose factor is fixed takes
+// the full kFlatCoverFactor.
+inline constexpr float kFlatCoverFactor = 0.33f;
+inline constexpr float kFlatCoverFactorMin = 0.2f;
+inline float flatCoverFactor(float m) {
+    return std::max(kFlatCoverFactor * m, kFlatCoverFactorMin);
+}
 
 // FRMALW: the forming allowance of a formed head of thickness t for the current
 // component (run control word 10): a percentage of t with a minimum, a cover's own

@@ -3,7 +3,6 @@
 // order that the exchanger kind, the rear head and the shell cover call for; the shell's
 // actual thickness goes to the results file.
 
-#include <algorithm>
 
 #include "core/codes.h"
 #include "core/cylrec.h"
@@ -29,8 +28,6 @@ namespace {
 using namespace shellstep;
 
 constexpr float kCoverDepthShare = 0.333f;  // share of a formed cover's dished depth
-constexpr float kFlatFactor = 0.33f;        // C = 0.33 m
-constexpr float kFlatFactorMin = 0.2f;
 constexpr float kElementLengthShare = 0.6f;   // element length: 0.6 x tube length
 constexpr float kElementDiameterShare = 1.2f;  // element OD: 1.2 x shell OD
 constexpr float kUp = 1.f;
@@ -159,13 +156,13 @@ float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
     const float entered = e.input.cell(InShellCoverAttachment);
     const float a = entered > 0.f ? entered : static_cast<float>(kAttachmentDefault);
     rec2(e, RecAttachmentCode) = a;
-    float C = kFlatFactor;
+    float C = kFlatCoverFactor;
     float ratio = 1.f;
     if (a != static_cast<float>(kAttachmentFixed)) {
         // A shell whose wall does not exceed its allowance leaves no ratio: m = 1, the
         // largest factor of the rule.
         if (ts - c > 0.f) ratio = tr / (ts - c);
-        C = std::max(kFlatFactor * ratio, kFlatFactorMin);
+        C = flatCoverFactor(ratio);
         if (e.run.rc(RcFlatCoverFactor) > 0.f) C = e.run.rc(RcFlatCoverFactor);
     }
     rec2(e, RecFlatRatio) = ratio;
