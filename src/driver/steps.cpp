@@ -34,7 +34,7 @@ CalcSteps defaultSteps() {
     s.V_ANSI = V_ANSI;
     s.BKMATL = BKMATL;
 
-    s.V_SHELL = V_SHELL;
+    s.V_SHELL = [](Engine& e) { V_SHELL(e, V_IFHFL); };
     s.V_CONES = V_CONES;
     s.TUBES = TUBES;
     s.V_FRHEAD = V_FRHEAD;

@@ -17,7 +17,7 @@
 #include "materials/hostprompt.h"
 #include "materials/prop.h"
 #include "materials/stddatafile.h"
-#include "platform/korlind/korlind.h"
+#include "platform/matlibs/asme.h"
 #include "report/linewriters.h"
 #include "report/vocab.h"
 #include "run/messages.h"

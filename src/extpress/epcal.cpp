@@ -23,7 +23,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/textutil.h"
-#include "shell/formulas/walls.h"
+#include "components/walls/walls.h"
 
 namespace kalvo {
 

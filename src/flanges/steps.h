@@ -11,5 +11,8 @@ struct Engine;
 void V_ANSI(Engine& e);
 // V_FLGS: body flanges (slots 17 to 23) with their gaskets and bolting.
 void V_FLGS(Engine& e);
+// V_IFHFL: the inside floating head (split-ring floating head) that the shell-side step
+// designs after the shell (the step table hands it to V_SHELL).
+void V_IFHFL(Engine& e);
 
 }  // namespace kalvo

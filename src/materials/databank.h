@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "materials/state.h"
-#include "platform/matlib/matlib.h"
+#include "platform/matlibs/matlib.h"
 
 namespace kalvo {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/quellor/quellor.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace kalvo {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/matlib/matlib.h"
+#include "platform/matlibs/matlib.h"
 
 namespace kalvo {
 

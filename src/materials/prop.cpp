@@ -11,7 +11,7 @@
 #include "core/input_ids.h"
 #include "core/words.h"
 #include "engine.h"
-#include "platform/korlind/korlind.h"
+#include "platform/matlibs/asme.h"
 #include "materials/allowable.h"
 #include "materials/databank.h"
 #include "materials/matget.h"

@@ -5,17 +5,17 @@
 // dispatcher. They belong to the process, not to a run: the Engine keeps them across runs. A
 // host or a test installs its own; installing none (a null pointer) puts the default back.
 
-#include "platform/answers/answers.h"
-#include "platform/bridge/bridge.h"
-#include "platform/host/pandro.h"
-#include "platform/korlind/korlind.h"
-#include "platform/mireth/mireth.h"
-#include "platform/pages/pages.h"
+#include "platform/consoleanswers/consoleanswers.h"
+#include "platform/messagebridge/messagebridge.h"
+#include "platform/hostservices/hostservices.h"
+#include "platform/matlibs/asme.h"
+#include "platform/richtext/richtext.h"
+#include "platform/pagelayer/pagelayer.h"
 #include "platform/propsource/propsource.h"
-#include "platform/quellor/quellor.h"
-#include "platform/sevrind/sevrind.h"
-#include "platform/tallind/tallind.h"
-#include "platform/vandrel/vandrel.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/matlibs/jis.h"
+#include "platform/matlibs/en.h"
+#include "platform/tubelayout/tubelayout.h"
 
 namespace kalvo {
 

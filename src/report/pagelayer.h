@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/pages/pages.h"
+#include "platform/pagelayer/pagelayer.h"
 
 namespace kalvo {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine.h"
-#include "platform/mireth/rtfdoc.h"
+#include "platform/richtext/rtfdoc.h"
 #include "platform/recfile/recfile.h"
 #include "report/reportfile.h"
 

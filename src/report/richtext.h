@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/mireth/mireth.h"
+#include "platform/richtext/richtext.h"
 #include "report/pagetext.h"
 
 namespace kalvo {

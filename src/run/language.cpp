@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine.h"
-#include "platform/ini/ini.h"
+#include "platform/settings/settings.h"
 #include "platform/recfile/recfile.h"
 #include "run/fileops.h"
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "platform/vandrel/vandrel.h"
+#include "platform/tubelayout/tubelayout.h"
 
 namespace kalvo {
 

@@ -11,7 +11,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "run/numeric.h"
-#include "shell/hostcalls.h"
+#include "run/hostcalls.h"
 #include "shell/shellparts.h"
 
 namespace kalvo {

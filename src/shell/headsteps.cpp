@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "components/designs.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/headsteps.h"
@@ -22,7 +23,7 @@
 #include "engine.h"
 #include "extpress/conjck.h"
 #include "run/compstore.h"
-#include "shell/hostcalls.h"
+#include "run/hostcalls.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
 

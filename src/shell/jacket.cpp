@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/designs.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
@@ -15,7 +16,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "shell/shellparts.h"
-#include "shell/formulas/walls.h"
+#include "components/walls/walls.h"
 
 namespace kalvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Leaf routines of the shell-side and head-side component steps: the jacket and its
 // closure, the openings of a flat cover, the rear head cylinder of an outside-packed
-// floating head, the end-weld flag of a component and the forming allowance of a formed
-// head. The flange attachment step FLGATT is a step of its own (shell/steps.h).
+// floating head and the factor of a flat cover. The flange attachment step FLGATT is a
+// step of its own (shell/steps.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -10,24 +10,6 @@
 namespace kalvo {
 
 struct Engine;
-
-// V_CYLNDR: designs one cylindrical component from its master cells and stores its record
-// (component, side 0 shell or 1 tube, tb the host's wall handed to a nozzle neck): internal
-// pressure, external pressure with one re-design, stiffening rings (shell/cylndr.cpp).
-void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb);
-
-// HDCOMP: designs one head or cover (covers 5, 6, 7, the kettle reducer 126, the nozzle
-// domes) from its master cells and stores its record (component, side 0 shell or 1 tube):
-// the head under internal pressure, under external pressure with the design repeated on
-// the thickness that asks for (at most 10 designs; warning 720 when the wall stays below
-// it), depth, straight flange and cone geometry. Types 1 and 8 are not designed. On return
-// the write buffer holds the record, stored under key `component` (5 records); words 122
-// to 124 of the buffer as the caller left them are kept.
-void HDCOMP(Engine& e, std::int64_t component, std::int64_t side);
-
-// V_IFHFL: the inside floating head (split-ring floating head) of a shell step. Not built
-// yet: it designs nothing (empty_steps.cpp).
-void V_IFHFL(Engine& e);
 
 // JACKET: the jacket step of slot 115 or 116. A jacket (type 96 and above) without an
 // outside diameter gets the shell's plus 12 in; with none at all it is skipped. The jacket
@@ -73,12 +55,6 @@ float HDOPEN(Engine& e, std::int64_t component);
 // diametral clearance of its size band. A shell without an inside diameter leaves it.
 void PHDDIA(Engine& e);
 
-// ENDWLD: the end-weld flag of a component (1: its end seams count as butt welds of the
-// component, 0 not), by the design code, the component's kind and the flanges at its
-// ends; for the shell it is kept in run control word 92, and a shell whose flag is not
-// positive after the girth-weld test gets warning 66.
-float ENDWLD(Engine& e, std::int64_t component);
-
 // The factor C of a flat cover welded into a cylinder, from the ratio m of the cylinder's
 // required to its available wall: 0.33 m, at least 0.2. A cover whose factor is fixed takes
 // the full kFlatCoverFactor.
@@ -87,10 +63,5 @@ inline constexpr float kFlatCoverFactorMin = 0.2f;
 inline float flatCoverFactor(float m) {
     return std::max(kFlatCoverFactor * m, kFlatCoverFactorMin);
 }
-
-// FRMALW: the forming allowance of a formed head of thickness t for the current
-// component (run control word 10): a percentage of t with a minimum, a cover's own
-// thinning percentage or given allowance; kept in M(24, c) for covers 5 to 7.
-float FRMALW(Engine& e, float t);
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 // actual thickness goes to the results file.
 
 
+#include "components/designs.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -16,7 +17,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
-#include "shell/hostcalls.h"
+#include "run/hostcalls.h"
 #include "shell/shellparts.h"
 #include "shell/shellstep.h"
 #include "shell/steps.h"
@@ -67,11 +68,11 @@ void shellCover(Engine& e, std::int64_t side) {
 // Kinds 3 and 4 with a floating head inside the shell: the shell, the floating head, the
 // shell cover and, for rear heads 60 to 69, the shell cover cylinder whose design length
 // takes in part of the cover.
-void insideFloatingHead(Engine& e) {
+void insideFloatingHead(Engine& e, EngineStep floatingHeadDesign) {
     MasterArray& m = e.master;
     ShellStepState& st = e.shell.step;
     V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
-    V_IFHFL(e);
+    floatingHeadDesign(e);
     if (exists(m, slot::ShellCover) && !typeIs(m, slot::ShellCover, kNoShellCover))
         shellCover(e, kTubeSide);
     if (m.M(col::TypeCode, slot::RearCylinder) > static_cast<float>(kInsideFloatingCoverCyl) &&
@@ -171,7 +172,7 @@ float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
     return cell;
 }
 
-void V_SHELL(Engine& e) {
+void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
     MasterArray& m = e.master;
     // 1. Status line; the exchanger kind.
     hostStatusLine(e, kStatusLevel, " V_SHELL - Calculating shell components");
@@ -182,7 +183,7 @@ void V_SHELL(Engine& e) {
     if (floatingKind && rear > static_cast<float>(kInsideFloatingBelow) &&
         rear < static_cast<float>(kInsideFloatingAbove)) {
         // 2. A floating head inside the shell.
-        insideFloatingHead(e);
+        insideFloatingHead(e, floatingHeadDesign);
     } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, kNoShellCover)) {
         // 3. No shell cover to design: the shell alone.
         shellCylinder(e);

@@ -7,8 +7,13 @@ namespace kalvo {
 
 struct Engine;
 
-// V_SHELL: the shell cylinders (slot 1 and the cylinders related to it).
-void V_SHELL(Engine& e);
+// A design step of its own area that a step of this area calls in its order (the step
+// table hands it over, so that the areas stay in their order).
+using EngineStep = void (*)(Engine&);
+
+// V_SHELL: the shell cylinders (slot 1 and the cylinders related to it); the inside
+// floating head of kinds 3 and 4 (V_IFHFL, a flange-area design) by floatingHeadDesign.
+void V_SHELL(Engine& e, EngineStep floatingHeadDesign);
 // V_FRHEAD: the front head cylinder and cover, on the current cells at every pass.
 void V_FRHEAD(Engine& e);
 // V_REHEAD: the rear head cylinder and cover.

@@ -2,7 +2,7 @@
 // paragraphs that keep a row's leading blanks, and a document that is complete after
 // every write.
 
-#include "platform/mireth/rtfdoc.h"
+#include "platform/richtext/rtfdoc.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 // real one (designKettle): no real junction asks for more thickness again after a re-design,
 // so only a scripted one can show the order of the checks and the bound of the loops.
 
+#include "components/designs.h"
 #include "shell/cones.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@
 #include "run/compstore.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/fakes/page_recorder.h"

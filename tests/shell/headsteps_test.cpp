@@ -24,7 +24,7 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/steps.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"

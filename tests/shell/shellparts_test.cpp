@@ -3,6 +3,7 @@
 // end-weld flag and the forming allowance. Expected values are worked by hand from the
 // stated rules; each row carries its working.
 
+#include "components/walls/allowances.h"
 #include "shell/shellparts.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include "run/compstore.h"
 #include "run/results.h"
 #include "shell/steps.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"

@@ -18,11 +18,12 @@
 #include "core/shellstep.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/steps.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/results.h"
 #include "shell/steps.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
@@ -153,7 +154,7 @@ TEST_F(ShellStep, StatusLineFirst) {
     kind(2.f);
     tree_.host.logs.clear();
     tree_.host.logLevels.clear();
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     ASSERT_FALSE(tree_.host.logs.empty());
     EXPECT_EQ(tree_.host.logs.front(), " V_SHELL - Calculating shell components");
     EXPECT_EQ(tree_.host.logs.front().size(), 39u);
@@ -188,10 +189,10 @@ TEST_F(ShellStep, ShellCoverCylinderDesignLength) {
         M(ColStraightFlange, slot::ShellCover) = 2.f;
         M(ColDepth, slot::ShellCover) = 11.f;
         in(InShellCoverCylLength) = c.input533;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
         // A second pass in the same run starts from the same base.
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
     }
 }
@@ -225,9 +226,9 @@ TEST_F(ShellStep, ShellDesignLength) {
         M(col::TypeCode, slot::ShellCover) = c.coverType;
         M(ColStraightFlange, slot::ShellCover) = 2.f;
         M(ColDepth, slot::ShellCover) = 11.f;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
     }
 }
@@ -242,7 +243,7 @@ TEST_F(ShellStep, BaseLengthsStartAfreshEachRun) {
         M(col::TypeCode, slot::ShellCover) = 2.f;
         M(ColStraightFlange, slot::ShellCover) = 2.f;
         M(ColDepth, slot::ShellCover) = 11.f;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         return M(ColDesignLength, slot::Shell);
     };
     EXPECT_NEAR(runWith(120.f), 124.997f, 1e-3f);  // 120 + 2 + 0.333 x 9
@@ -271,7 +272,7 @@ TEST_F(ShellStep, FlatShellCoverFactorInTheStep) {
         M(col::TypeCode, slot::ShellCover) = static_cast<float>(kFlatShellCover);
         M(ColAttachmentFactor, slot::ShellCover) = c.given;
         in(InShellCoverAttachment) = c.code;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
     }
 }
@@ -285,7 +286,7 @@ TEST_F(ShellStep, JacketsOfType96) {
     M(col::TypeCode, shellparts::FirstJacket) = 96.f;
     M(col::Material, shellparts::SecondJacket) = kMaterial;
     M(col::TypeCode, shellparts::SecondJacket) = 97.f;
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     // 36.625 + 12 = 48.625.
     EXPECT_EQ(M(col::OD, shellparts::FirstJacket), 48.625f);
     EXPECT_EQ(M(col::OD, shellparts::SecondJacket), 0.f) << "type 97 is not a jacket here";
@@ -320,7 +321,7 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
         M(col::TypeCode, ExpansionElementB) = c.type117;
         M(col::Material, ExpansionElementA) = kMaterial;
         M(col::TypeCode, ExpansionElementA) = c.type116;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_NEAR(M(ColLength, ExpansionElementB), c.len117, 1e-4f);
         EXPECT_NEAR(M(col::OD, ExpansionElementB), c.od117, 1e-5f);
         EXPECT_NEAR(M(ColLength, ExpansionElementA), c.len116, 1e-4f);
@@ -338,7 +339,7 @@ TEST_F(ShellStep, ExpansionElementGivenDimensions) {
     M(col::TypeCode, ExpansionElementB) = 94.f;
     M(ColLength, ExpansionElementB) = 20.f;
     M(col::OD, ExpansionElementB) = 42.f;
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(M(ColLength, ExpansionElementB), 20.f);
     EXPECT_EQ(M(col::OD, ExpansionElementB), 42.f);
     EXPECT_FALSE(test::posted(e(), MsgExpansionDiameter, ExpansionElementB));
@@ -351,7 +352,7 @@ TEST_F(ShellStep, ResultLine) {
     const std::string path = tree_.job + "shell.RES";
     OpenResultsFile(e(), path.c_str());
     M(col::Thickness, slot::Shell) = 0.3125f;
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     CloseResultsFile(e());
     EXPECT_NE(test::readFile(path).find("ShlCylActThk,0.312500,0"), std::string::npos)
         << test::readFile(path);
@@ -360,7 +361,7 @@ TEST_F(ShellStep, ResultLine) {
     kind(2.f);
     const std::string none = tree_.job + "none.RES";
     OpenResultsFile(e(), none.c_str());
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(none).find("ShlCylActThk"), std::string::npos);
 }
@@ -457,7 +458,7 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         if (c.coverCylinder) part(slot::ShellCoverCylinder, 0.f, 30.f);
         M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
             c.coverAsCylinder ? 1.f : 0.f;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(designs(), c.order) << ::testing::PrintToString(tree_.host.logs);
     }
 }
@@ -469,7 +470,7 @@ TEST_F(ShellStepDesign, JacketAndElementsAfterTheShell) {
     part(shellparts::FirstJacket, 96.f, 36.f);
     part(ExpansionElementA, 95.f, 34.f);
     part(ExpansionElementB, 94.f, 0.f);
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(designs(), (std::vector<std::string>{"C1", "C115", "C117", "C116"}));
     // 1.2 x 30 = 36 (a whole step already).
     EXPECT_EQ(M(col::OD, ExpansionElementB), 36.f);
@@ -486,7 +487,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
         part(slot::ShellCover, 2.f, 30.f);
         M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
         in(kalvo::in::RearHeadType) = rear;
-        V_SHELL(e());
+        V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(stored(slot::ShellCover + 220, cylrec::Pressure), rear == 7.f ? 250.f : 100.f);
     }
 }
@@ -497,7 +498,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
 TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
     M(mcell::ExchangerKind) = 2.f;
     part(slot::ShellCover, static_cast<float>(kFlatShellCover), 0.f);
-    V_SHELL(e());
+    V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(M(col::Thickness, slot::Shell), 0.25f);
     EXPECT_EQ(M(col::OD, slot::ShellCover), 29.5f);
     EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), 0.327950f, 2e-5f);

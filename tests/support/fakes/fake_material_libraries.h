@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/trace.h"
-#include "platform/korlind/korlind.h"
-#include "platform/tallind/tallind.h"
+#include "platform/matlibs/asme.h"
+#include "platform/matlibs/en.h"
 
 namespace kalvo::test {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/vandrel/vandrel.h"
+#include "platform/tubelayout/tubelayout.h"
 
 namespace kalvo::test {
 

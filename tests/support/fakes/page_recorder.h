@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pages/pages.h"
+#include "platform/pagelayer/pagelayer.h"
 
 namespace kalvo::test {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bridge/bridge.h"
+#include "platform/messagebridge/messagebridge.h"
 
 namespace kalvo::test {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mireth/mireth.h"
+#include "platform/richtext/richtext.h"
 
 namespace kalvo::test {
 

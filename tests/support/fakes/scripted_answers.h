@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/answers/answers.h"
+#include "platform/consoleanswers/consoleanswers.h"
 
 namespace kalvo::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quellor/quellor.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace kalvo::test {
 

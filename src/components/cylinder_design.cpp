@@ -1,0 +1,726 @@
+// Design of one whole cylindrical component: its design data gathered from the master
+// cells, the internal-pressure design, the external-pressure check with one re-design when
+// the vacuum needs a thicker wall, the stiffening rings of the shell cylinders, the cells
+// it sets and the component record it stores.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "components/designs.h"
+#include "components/walls/allowances.h"
+#include "core/codes.h"
+#include "core/cylndr_cells.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/shellparts.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "extpress/epcal.h"
+#include "extpress/rings.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "components/walls/cylinderwall.h"
+#include "run/hostcalls.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace cylndr;
+
+constexpr std::int64_t kStatusLevel = 1;
+constexpr std::size_t kLineWidth = 80;
+constexpr float kUp = 1.f;
+constexpr float kBandFactor = 1.8f;           // band length 1.8 sqrt(D t)
+constexpr float kNeckLengthMm = 150.f;        // a neck without a design length: 150 mm
+constexpr float kNeckLengthIn = 6.f;          //   or 6 in
+constexpr float kRearAddMm = 8.f;             // rear cylinder of types 41-49: + 8 mm
+constexpr float kRearAddIn = 0.3125f;         //   or + 5/16 in
+constexpr float kType34A = 0.625f;            // front cylinder of type 34: a = 5/8 in,
+constexpr float kType34Gap = 0.3125f;         //   twice 5/16 in in the allowance sum
+constexpr float kSpotE = 0.85f;               // a seamed neck without radiography
+constexpr float kTubeToleranceShare = 0.1f;   // 10 % of the tube wall
+constexpr float kTubeUpwardPressure = 1e-5f;  // pressure-difference design: the least
+constexpr float kTubeInwardPressure = 1e-4f;  //   pressures of the two directions
+
+bool between(long v, long lo, long hi) {
+    return v >= lo && v <= hi;
+}
+bool isNeck(long s) {
+    return between(s, FirstNeck, LastNeck);
+}
+bool isDome(long s) {
+    return between(s, FirstDome, LastDome);
+}
+bool isJacket(long s) {
+    return between(s, FirstJacket, LastJacket);
+}
+
+// The state of one call: the side data, the work values handed to the internal-pressure
+// design, the flags of the passes.
+struct Cyl {
+    Engine& e;
+    MasterArray& m;
+    CompRecord& r;
+    long s;
+    long side;
+    float tb;
+
+    // Side data.
+    long sideSlot = 0;
+    float P = 0.f, Pext = 0.f, T = 0.f, Te = 0.f, extInput = 0.f, c = 0.f, rad = 0.f, under = 0.f,
+          givenE2 = 0.f;
+    long kind = 0;
+    float dcSel = 0.f;  // design-code selector taken at the start
+
+    // Work values (numbered as the internal-pressure design takes them).
+    float wv2 = 0.f, wv3 = 0.f, wv4 = 0.f, wv5 = 0.f, wv6 = 0.f, wv7 = 0.f, wv9 = 0.f;
+    float wv10 = 0.f, wv11 = 0.f, wv13 = 0.f, wv14 = 0.f, wv17 = 0.f, wv20 = 0.f, wv21 = 0.f;
+    float tubePe = 0.f;  // external pressure of the tubes
+
+    // Flags.
+    bool redesign = false;  // the one re-design under external pressure is used
+    int nozzlePass = 0;     // 0 first, 1 second pass of a neck or dome part
+    bool floatingNozzle = false;
+
+    // Finned tubes: the root result and its words kept for the tube cells.
+    bool finned = false;
+    CompRecord root{};
+    float rootW3 = 0.f, rootW98 = 0.f;
+
+    float& w(long word) { return r(word); }
+    float in(long id) const { return e.input.cell(id); }
+    float inPositive(long id) const { return std::max(in(id), 0.f); }
+};
+
+// Work value 2: a given allowable stress of the component, or of a neck's host when the
+// neck is of the host's material.
+float givenStress(const Cyl& k) {
+    auto byComponent = [&](long c) -> float {
+        switch (c) {
+            case 1:
+                return k.in(InStressShell);
+            case 2:
+                return k.in(InStressFront);
+            case 3:
+                return k.in(InStressRear);
+            case 4:
+                return k.in(InStressShellCover);
+            case 5:
+                return k.in(InStressCover5);
+            case 6:
+                return k.in(InStressCover6);
+            case 7:
+                return k.in(InStressCover7);
+            case slot::Tubes:
+                return k.in(InStressTubes);
+            default:
+                return 0.f;
+        }
+    };
+    if (isNeck(k.s)) {
+        const long h = toInt(k.m.M(col::Host, k.s));
+        if (between(h, 1, slot::LastCylinderOrCover) &&
+            k.m.M(ColMaterial, h) == k.m.M(ColMaterial, k.s))
+            return byComponent(h);
+        return 0.f;
+    }
+    if (between(k.s, 1, 4) || k.s == slot::Tubes) return byComponent(k.s);
+    return 0.f;
+}
+
+// The tube pressures: internal (work value 3) and external.
+void tubePressures(Cyl& k) {
+    const RunControl& rc = k.e.run.rc;
+    const float p70 = rc(rc::ShellSideDesignPressure), p71 = rc(rc::TubeSideDesignPressure);
+    const float p74 = rc(rc::ShellSideExtPressure), p75 = rc(rc::TubeSideExtPressure);
+    k.wv3 = p71 + std::fabs(p74);
+    k.tubePe = p70 + std::fabs(p75);
+    if (toInt(k.in(InPressureMode)) != 2) return;
+    // The pressure-difference design.
+    if (p71 > p70) {
+        k.wv3 = p71 - p70;
+        k.tubePe = p74 != 0.f ? p74 : kTubeUpwardPressure;
+    } else {
+        k.tubePe = p70 - p71;
+        k.wv3 = p75 != 0.f ? p75 : kTubeInwardPressure;
+    }
+    float& givenP = k.m.M(ColDiffPressure, DiffTubeSlot);
+    float& givenPe = k.m.M(ColDiffPressure, DiffExtSlot);
+    if (givenP > 0.f)
+        k.wv3 = givenP;
+    else
+        givenP = k.wv3;
+    if (givenPe > 0.f)
+        k.tubePe = givenPe;
+    else
+        givenPe = k.tubePe;
+}
+
+// Work values 10 and 11: inside and outside diameter.
+void diameters(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    const RunControl& rc = k.e.run.rc;
+    float id = 0.f, od = 0.f;
+    const bool front34 = s == slot::FrontCylinder && toInt(m.M(ColType, s)) == kFrontType34;
+    if (front34) {
+        const float len = rc(rc::LengthUnitsPerInch);
+        const float a = kType34A * len;
+        const float b = a + rc(RcAllowanceStep) + rc(rc::LengthStep);
+        const float c = rc(RcQuarterInch) + 2.f * kType34Gap * len + 2.f * b;
+        k.w(WAllowanceSum) = c;
+        id = RNDINC(m.M(ColID, s) + c, kUp, rc(rc::LengthStep));
+        if (m.M(ColOD, s) > 0.f) {
+            id = 0.f;
+            od = m.M(ColOD, s);
+        }
+    } else if (s == RearCyl27 || s == KettleShell) {
+        id = s == RearCyl27 ? m.M(ColRearCylID, s) : m.M(ColKettleID, s);
+        if (m.M(ColOD, s) > 0.f) {
+            id = 0.f;
+            od = m.M(ColOD, s);
+        }
+    } else if (isNeck(s)) {
+        if (m.M(ColNeckID, s) > 0.f) {
+            id = m.M(ColNeckID, s);
+            od = std::max(m.M(ColOD, s), 0.f);
+        }
+    } else if (m.M(ColID, s) > 0.f && s != slot::Tubes) {
+        id = m.M(ColID, s);
+    }
+    if (s != RearCyl27 && s != KettleShell && m.M(ColOD, s) > 0.f) od = m.M(ColOD, s);
+    if (s == slot::RearCylinder &&
+        between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x))
+        id = 0.f;
+    if (s == slot::Tubes && k.wv6 > 0.f) {
+        id = od - 2.f * k.wv9;
+        od = 0.f;
+    }
+    k.wv10 = id;
+    k.wv11 = od;
+}
+
+// Step 4: the work values of a design pass and word 8 of the cleared buffer.
+void prepare(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    for (long i = 1; i <= kClearWords; ++i) k.r(i) = 0.f;
+
+    // 9: given thickness.
+    k.wv9 = m.M(ColThickness, s);
+    if (s == slot::ExpansionJoint) k.wv9 = k.in(InExpansionThk) != 0.f ? k.in(InExpansionThk) : 0.f;
+    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
+    if (s != slot::ExpansionJoint) k.w(R2GivenThk) = k.wv9;
+
+    // 6: corrosion allowance.
+    k.wv6 = k.c;
+    if (s == slot::ExpansionJoint) k.wv6 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
+    const bool clad = m.M(ColCladdingMaterial, s) > 0.f;
+    if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == KettleShell))
+        k.wv6 = k.inPositive(InCladShellAllowance);
+    if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(InCladTubeAllowance);
+    if (s == slot::Tubes) {
+        k.wv6 = k.inPositive(InTubeAllowance);
+        m.M(ColTubeAllowanceCopy, TubeCopySlot) = k.wv6;
+    }
+
+    // 20: seam flag.
+    k.wv20 = 0.f;
+    if (s == slot::Tubes)
+        k.wv20 = 1.f;
+    else if (!isJacket(s))
+        k.wv20 = ENDWLD(k.e, s);
+
+    // 2 to 5.
+    k.wv2 = givenStress(k);
+    k.wv3 = k.P;
+    k.wv4 = k.T;
+    if (s == slot::Tubes) {
+        tubePressures(k);
+        k.wv4 = std::max(m.M(mcell::ShellSideDesignTemp), m.M(mcell::TubeSideDesignTemp));
+        if (m.M(ColTubeDesignTemp, s) > 0.f) k.wv4 = m.M(ColTubeDesignTemp, s);
+    }
+    k.wv5 = k.rad;
+    if (s == slot::Tubes) k.wv5 = 3.f;
+    if (s == slot::ExpansionJoint && m.M(ColExpansionRadiography, shellparts::SecondJacket) > 0.f)
+        k.wv5 = m.M(ColExpansionRadiography, shellparts::SecondJacket);
+
+    // 7: joint efficiency.
+    k.wv7 = 0.f;
+    if (toInt(k.dcSel) == 2 && !(k.tb > 0.f))
+        k.wv7 = k.e.run.optionValues.options(OptionEfficiencyBase + (k.kind == 5 ? 0 : k.side));
+    if (s == slot::Tubes) k.wv7 = 1.f;
+    if (s == slot::Shell && m.M(ColShellEOverride, ShellEOverrideSlot) > 0.f)
+        k.wv7 = m.M(ColShellEOverride, ShellEOverrideSlot);
+    if ((s == 2 || s == 3) && m.M(ColRuvozE, TubeEOverrideSlot) > 0.f)
+        k.wv7 = m.M(ColRuvozE, TubeEOverrideSlot);
+    if (s <= 4 && m.M(ColGivenE, GivenEBase + s) > 0.f)
+        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, GivenEBase + s);
+    if (s == KettleShell && m.M(ColGivenE, KettleShell) > 0.f)
+        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, KettleShell);
+    if (isNeck(s) && k.wv20 == 0.f && k.wv5 == 1.f) k.wv7 = kSpotE;
+
+    // 10, 11.
+    diameters(k);
+
+    // 13: kept from the first pass of a neck.
+    // 14: TEMA class selector.
+    k.wv14 = m.M(ColMaterial, slot::GeneralData);
+    bool noTema = s == slot::Tubes || s == shellparts::FirstJacket ||
+                  s == shellparts::SecondJacket || isNeck(s) || isDome(s);
+    if (s == slot::ExpansionJoint) {
+        const long t = toInt(m.M(ColType, s));
+        for (long x : kExpTypesNoTema) noTema = noTema || t == x;
+    }
+    if (noTema) k.wv14 = static_cast<float>(kNoTema);
+
+    // 17: minimum thickness (the external-pressure wall of the first pass on the re-design).
+    if (!k.redesign) {
+        k.wv17 = 0.f;
+        if (k.kind == 5 && s <= 4) k.wv17 = m.M(ColMinThickness, SideSettingsBase + k.side);
+    }
+
+    // 21: extra thickness allowance.
+    k.wv21 = k.under;
+    if (k.kind == 5 && (s == 2 || s == 3)) {
+        const float shellU = m.M(ColUnderTolerance, SideToleranceBase);
+        k.wv21 = shellU > 0.f ? shellU : m.M(ColUnderTolerance, SideToleranceBase + 1);
+    }
+    if (s == slot::Tubes) {
+        k.wv21 = k.inPositive(InTubeTolerance);
+        if (m.M(ColTubeToleranceMark, TubeToleranceMarkSlot) == 1.f && !(k.wv21 > 0.f))
+            k.wv21 = kTubeToleranceShare * m.M(ColThickness, slot::Tubes);
+        m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
+    }
+
+    // Word 46: the material type index of a neck's host.
+    if (isNeck(s)) {
+        const long h = toInt(m.M(col::Host, s));
+        if (between(h, 1, slot::kCount) && m.M(ColMaterial, h) > 0.f) {
+            float t = k.T;
+            PROP(k.e, propcode::GeneralData, m.M(ColMaterial, h), t, 0.f, 0.f);
+            k.w(WHostType) = k.e.materials.matProp(matprop::TypeIndex);
+        }
+    }
+
+    // Word 8: the second joint efficiency.
+    k.w(WE2) = 1.f;
+    if (s != slot::Tubes && k.givenE2 > 0.f) k.w(WE2) = k.givenE2;
+}
+
+// One internal-pressure design on the write buffer with the work values; the diameters
+// and thickness may be replaced (finned tube root).
+void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, float& corrosion,
+                    float& E) {
+    V_VCYLX(k.e, k.s, k.wv2, k.wv3, k.wv4, radiography, corrosion, E, k.m.M(ColMaterial, k.s), tg,
+            id, od, k.tb, k.wv13, k.wv14, 0.f, k.m.M(ColAmbientTemp, k.sideSlot), k.wv17,
+            k.m.M(mcell::DesignCodeSpec), k.m.M(ColCategory, SideSettingsBase + k.side), k.wv20,
+            k.wv21, k.r);
+}
+
+// Word 44: the net wall, min(word 3, word 26 when positive and smaller) less the extra
+// and corrosion allowances.
+float netWall(const CompRecord& r) {
+    float t = r(WRequired);
+    if (r(WSecondRequired) > 0.f) t = std::min(t, r(WSecondRequired));
+    return t - r(WExtra) - r(WCorrosion);
+}
+
+// Steps 5 to 8: the tube message, the finned root and the internal-pressure design.
+void internalPressure(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    if (s == slot::Tubes) {
+        const float limit = m.M(ColTubeLimitTemp, TubeLimitSlot), t = k.wv4;
+        if (std::fabs(t) < std::fabs(limit) && (limit >= 0.f || !(t > 0.f)) &&
+            toInt(k.in(InTubeLimitCheck)) != 2)
+            PUTMSG(k.e, MsgTubeLimit, msg::Warning, 0, 0, 0, limit, t);
+    }
+    k.finned = s == slot::Tubes && m.M(ColType, s) >= static_cast<float>(kFinnedFrom) &&
+               m.M(ColFinRootDiameter, FinSlot) > 0.f && m.M(ColFinRootWall, FinSlot) > 0.f;
+    if (k.finned) {
+        // The root wall on the root diameter, from the same cleared buffer as the main one.
+        const CompRecord cleared = k.r;
+        float id = 0.f, od = m.M(ColFinRootDiameter, FinSlot), rad = k.wv5, c = k.wv6, E = k.wv7;
+        if (k.wv6 > 0.f) {
+            id = od - 2.f * m.M(ColFinRootWall, FinSlot);
+            od = 0.f;
+        }
+        designInternal(k, m.M(ColFinRootWall, FinSlot), id, od, rad, c, E);
+        k.r(WNet) = netWall(k.r);
+        k.root = k.r;
+        k.r = cleared;
+    }
+    designInternal(k, k.wv9, k.wv10, k.wv11, k.wv5, k.wv6, k.wv7);
+
+    // 8.
+    if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
+    if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
+    if (s == KettleShell) m.M(ColKettleEUsed, KettleShell) = k.w(WEfficiency);
+    if (s <= 4) {
+        m.M(ColAllowanceUsed, s) = k.w(WCorrosion);
+        k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(WCorrosion);
+    }
+    if (s == slot::ExpansionJoint) {
+        if (k.w(WThickness) <= m.M(ColThickness, s))
+            k.w(WThickness) = m.M(ColThickness, s);
+        else if (k.in(InExpansionThk) == 0.f)
+            m.M(ColThickness, s) = k.w(WThickness);
+    }
+}
+
+// Step 10: the band length of a shell with a band (fixed tubesheets with a conical shell or
+// a kettle, or a tubesheet extended as a flange on kind 4).
+void bandLength(Cyl& k) {
+    MasterArray& m = k.m;
+    const bool kettle = m.M(ColMaterial, KettleShell) > 0.f;
+    const bool band = (k.kind == 1 && (toInt(m.M(ColType, slot::Shell)) == 60 || kettle)) ||
+                      (k.kind == 4 && toInt(k.in(InTubesheetFlange)) == 1);
+    if (k.s != slot::Shell || !band) return;
+    const float dt = k.w(WCorrodedID) * k.w(WThickness);
+    const float x =
+        RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
+    if (!(x > m.M(ColBandLengthA, slot::Shell) || x > m.M(ColDesignLength, slot::Shell))) return;
+    const float given457 = k.in(InShellLength);
+    const float given23 = m.M(ColGivenDesignLength, slot::Shell);
+    m.M(ColBandLengthA, slot::Shell) = given457 > 0.f ? given457 : x;
+    m.M(ColDesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
+    const bool short457 = given457 > 0.f && given457 < x;
+    const bool short23 = given23 > 0.f && given23 < x;
+    if (short457 || short23)
+        PUTMSG(k.e, MsgBandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
+    m.M(ColBandLength, slot::Shell) = m.M(ColBandLengthA, slot::Shell);
+}
+
+// The external-pressure block of the buffer (words 51 to 119) through V_EPCAL.
+void runEpcal(Cyl& k, EpcalArgs& a) {
+    ExtPressBlock blk;
+    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
+        blk(i) = k.r(kBlockOffset + i);
+    V_EPCAL(k.e, a, blk);
+    for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
+        k.r(kBlockOffset + i) = blk(i);
+}
+
+// Step 11: the external-pressure check and design. Returns false when the tubes have no
+// allowable stress at all (nothing is stored then).
+bool externalPressure(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    // 1. Design length.
+    float L = m.M(ColDesignLength, s);
+    k.w(WDesignLength) = m.M(ColDesignLength, s);
+    if (isNeck(s)) {
+        const long n = s + NozzleLengthOffset;
+        L = 0.f;
+        for (long col : {ColNozzleLengthA, ColNozzleLengthB, ColNozzleLengthC})
+            if (!(L > 0.f) && m.M(col, n) > 0.f) L = m.M(col, n);
+        if (!(L > 0.f)) L = k.e.run.rc(rc::UnitSystem) > 1.f ? kNeckLengthMm : kNeckLengthIn;
+    }
+    if (isJacket(s)) L = m.M(ColLength, s);
+    if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
+    if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(ColOD, s);
+    // 2. Pressure and inside corrosion.
+    float Pe = k.Pext;
+    if (s == slot::Tubes) Pe = k.tubePe;
+    if (k.floatingNozzle)
+        Pe = k.e.run.rc(rc::ShellSideDesignPressure) +
+             std::fabs(k.e.run.rc(rc::TubeSideExtPressure));
+    float c1 = k.c;
+    if (s == slot::ExpansionJoint) c1 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
+    if (s == slot::Tubes) c1 = k.wv6;
+    if ((s <= 4 || s == slot::KettleReducer || s == KettleShell) &&
+        m.M(ColCladdingMaterial, s) > 0.f)
+        c1 = std::max(k.wv6, 0.f);
+    if (isNeck(s) && k.in(NeckAllowanceBase + s) > 0.f) c1 = k.in(NeckAllowanceBase + s);
+    // 3. Thickness.
+    float tn = k.w(WThickness);
+    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
+    // 4. Temperature.
+    float T = k.Te;
+    if (s == slot::Tubes && m.M(ColExtDesignTemp, k.sideSlot) > 0.f) {
+        T = std::max(T, m.M(mcell::ShellSideDesignTemp));
+        if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
+    }
+    // 5. A given yield strength.
+    float Fy = 0.f;
+    if (s == 1) Fy = k.inPositive(InYieldShell);
+    if (s == 2) Fy = k.inPositive(InYieldFront);
+    if (s == 3) Fy = k.inPositive(InYieldRear);
+    if (s == slot::Tubes) Fy = k.inPositive(InYieldTubes);
+    // 6. Ring inputs.
+    const bool ringed = s == slot::Shell || s == KettleShell;
+    const long ringSlot = s == slot::Shell ? ShellRingSlot : KettleRingSlot;
+    k.w(R2Tolerance) = k.wv21;
+    if (ringed) {
+        k.w(R2RingCount) = m.M(ColRingCount, ringSlot);
+        k.w(R2RingMaterial) = m.M(ColRingMaterial, ringSlot);
+    }
+    // 7.
+    EpcalArgs a;
+    a.units = m.M(mcell::UnitSystem);
+    a.shape = 1.f;
+    a.tn = tn;
+    a.Do = k.w(WOD);
+    a.L0 = L;
+    a.P = Pe;
+    a.T = T;
+    a.material = m.M(ColMaterial, s);
+    a.c1 = c1;
+    a.radiography = m.M(ColRadiography, k.sideSlot);
+    a.Fy = Fy;
+    a.component = s;
+    const EpcalArgs given = a;
+    runEpcal(k, a);
+    m.M(ColMaterial, s) = a.material;
+    // 8. Tubes without any allowable stress.
+    if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
+        return false;
+    // 9. The finned tube's root under the same external pressure.
+    if (k.finned) {
+        const CompRecord main = k.r;
+        k.r = k.root;
+        k.w(WDesignLength) = main(WDesignLength);
+        k.w(R2Tolerance) = main(R2Tolerance);
+        EpcalArgs b = given;
+        b.tn = m.M(ColFinRootWall, FinSlot);
+        b.Do = m.M(ColFinRootDiameter, FinSlot);
+        runEpcal(k, b);
+        k.w(WExtRequired) = k.w(WExtTotal);
+        k.root = k.r;
+        k.rootW3 = k.root(WRequired);
+        k.rootW98 = k.root(WExtTotal);
+        k.r = main;
+    }
+    // 10.
+    if (ringed) {
+        m.M(ColRingLength, ShellRingSlot) = k.w(WRingLength);
+        m.M(ColRingLongest, ringSlot) = k.w(WLongest);
+    }
+    if (s == KettleShell)
+        m.M(ColKettleExtWall, KettleShell) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
+    // 11.
+    if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
+        PUTMSG(k.e, MsgTubeExt, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
+    // 12. Stiffening rings.
+    if (ringed && k.w(R2RingCount) > 0.f) {
+        const long hId = s == slot::Shell ? InRingHeight : InKettleRingHeight;
+        const long bId = s == slot::Shell ? InRingWidth : InKettleRingWidth;
+        if (k.in(hId) > 0.f) k.w(R2RingHeight) = k.in(hId);
+        if (k.in(bId) > 0.f) k.w(R2RingWidth) = k.in(bId);
+        STFRNG(k.e, s);
+        // The ring sizing names the ring component in its messages; what follows is the
+        // cylinder's again.
+        k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
+    }
+    // 13.
+    k.w(WExtRequired) = k.w(WExtTotal);
+    k.w(WExtRequiredBare) = k.w(R2ExtBare);
+    return true;
+}
+
+// Step 14: the ring note on the ring component, or its cells cleared.
+void ringCells(Cyl& k) {
+    if (k.s != slot::Shell && k.s != KettleShell) return;
+    MasterArray& m = k.m;
+    const long ring = k.s == slot::Shell ? ShellRingSlot : KettleRingSlot;
+    if (k.w(R2RingCount) > 0.f || toInt(k.in(InRingNote)) == 2) {
+        float& current = k.e.run.rc(rc::CurrentComponent);
+        const float saved = current;
+        current = static_cast<float>(ring);
+        PUTMSG(k.e, MsgRings, msg::Note, 0, 0, 0, 0.f, 0.f);
+        current = saved;
+    } else {
+        for (long col : {ColRingMaterial, ColRingB, ColRingA, ColRingC}) m.M(col, ring) = 0.f;
+    }
+    if (!(m.M(ColRingMaterial, ring) > 0.f) && m.M(ColRingMaterialAlt, ring) > 100.f)
+        m.M(ColRingMaterial, ring) = m.M(ColRingMaterialAlt, ring);
+}
+
+// Steps 16 to 22: the cells after the last pass.
+void finalCells(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    const RunControl& rc = k.e.run.rc;
+    // 16. A design that found no diameter (no allowable stress) leaves the given one.
+    if (k.w(WOD) > 0.f) m.M(ColOD, s) = k.w(WOD);
+    if (s <= 4 && !(m.M(ColID, s) > 0.f) && m.M(ColOD, s) > 0.f)
+        m.M(ColID, s) = m.M(ColOD, s) - 2.f * m.M(ColThickness, s);
+    // 17.
+    if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
+        m.M(ColCorrodedID, s) = k.w(WCorrodedID);
+    // 18.
+    k.w(WNet) = netWall(k.r);
+    // 19. The rear cylinder of an outside-packed floating head: at least the wall the
+    // internal-pressure design kept for it (M(18, 27)) plus a margin.
+    if (s == slot::RearCylinder &&
+        between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x)) {
+        const float tmin = m.M(mcell::RearCylinderThickness) +
+                           (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
+        if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(ColThickness, s) < tmin) {
+            m.M(ColThickness, s) = k.w(WThickness) = tmin;
+            m.M(ColID, s) = m.M(ColOD, s) - 2.f * tmin;
+        }
+    }
+    // 20. The front cylinder of a high-pressure closure keeps its given inside diameter.
+    if (s == slot::FrontCylinder && toInt(m.M(ColType, s)) == kFrontType34) {
+        if (k.w(WCorrodedID) <= m.M(ColID, s)) m.M(ColID, s) = k.w(WCorrodedID);
+        k.w(WThickness) = (k.w(WOD) - m.M(ColID, s)) / 2.f;
+        m.M(ColThickness, s) = k.w(WThickness);
+    }
+    // 21.
+    if (toInt(k.dcSel) == 2 && !isNeck(s)) {
+        const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
+                               s == slot::KettleReducer || s == KettleShell || k.kind == 5;
+        k.w(WRadiography) = m.M(ColRadiography, shellSide ? slot::ShellSide : slot::TubeSide);
+    }
+    if (s == slot::Tubes) {
+        float req = k.w(WRequired), ext = k.w(WExtRequired);
+        if (k.finned) {
+            const float lowReq = std::min(req, k.rootW3), lowExt = std::min(ext, k.rootW98);
+            if (lowReq > 0.f) req = lowReq;
+            if (lowExt > 0.f) ext = lowExt;
+        }
+        m.M(ColTubeRequired, slot::Tubes) = req;
+        m.M(ColTubeExtRequired, slot::Tubes) = ext;
+    }
+    // 22.
+    if (isNeck(s) && toInt(m.M(ColNeckE2Mark, s + NeckE2MarkOffset)) != 1) k.w(WE2) = 1.f;
+}
+
+// Step 23: the record under the component's key (a cover designed as a cylinder keeps its
+// own key free), the finned root and the copy for a cover of type 26.
+void storeRecords(Cyl& k) {
+    const long s = k.s;
+    MasterArray& m = k.m;
+    std::int64_t status = 0;
+    const bool coverAsCylinder = between(s, FirstCoverAsCyl, LastCoverAsCyl) &&
+                                 m.M(ColCoverAsCylinder, s + CoverFlagOffset) == 1.f;
+    const long key = coverAsCylinder ? s + CoverKeyOffset : s;
+    DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, key, status);
+    if (k.finned) {
+        const CompRecord main = k.r;
+        k.r = k.root;
+        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, FinRootKey, status);
+        k.r = main;
+        m.M(ColFinResult, FinSlot) = k.w(WGoverningPa);
+        m.M(ColFinResult, FinSlot + 1) = k.w(WExtTotal);
+        m.M(ColFinResult, FinSlot + 2) = k.w(WLongest);
+    }
+    if (between(s, 2, 4) && toInt(m.M(ColType, s)) == kDoubleRecordType) {
+        k.w(WCoverMark) = kCoverStoreMark;
+        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, s + 3, status);
+        m.M(ColOD, s + 3) = k.w(WOD);
+        m.M(ColThickness, s + 3) = k.w(WThickness);
+    }
+}
+
+}  // namespace
+
+void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
+    // 1.
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(component);
+    {
+        char num[32];
+        std::snprintf(num, sizeof num, "%5lld", static_cast<long long>(component));
+        std::string line = std::string(" V_CYLNDR - Entering - component: ") + num;
+        line.resize(kLineWidth, ' ');
+        hostStatusLine(e, kStatusLevel, line);
+    }
+    // A component outside the slots, or a side other than the two, has no cells to
+    // design from.
+    if (component < 1 || component > slot::kCount || (side != 0 && side != 1)) {
+        hostStatusLine(e, kStatusLevel,
+                       " V_CYLNDR - component " + std::to_string(component) + ", side " +
+                           std::to_string(side) + ": no such component or side, nothing designed");
+        return;
+    }
+    Cyl k{e, e.master, e.store.out, static_cast<long>(component), static_cast<long>(side), tb};
+    MasterArray& m = k.m;
+    const long s = k.s;
+    // 2, 3. The side values.
+    k.dcSel = m.M(mcell::DesignCodeSpec);
+    k.kind = toInt(m.M(mcell::ExchangerKind));
+    k.sideSlot = SideSlotBase + k.side;
+    k.P = e.run.rc(RcDesignPressureBase + k.side);
+    k.Pext = e.run.rc(RcExtPressureBase + k.side);
+    k.T = m.M(ColDesignTemp, k.sideSlot);
+    k.Te = m.M(ColExtDesignTemp, k.sideSlot) > 0.f ? m.M(ColExtDesignTemp, k.sideSlot) : k.T;
+    k.extInput = m.M(ColExtPressInput, SideSettingsBase + k.side);
+    k.c = m.M(ColCorrosion, k.sideSlot);
+    k.rad = m.M(ColRadiography, k.sideSlot);
+    k.under = m.M(ColUnderTolerance, SideToleranceBase + k.side);
+    k.givenE2 = m.M(ColGivenE2, SideGirthEBase + k.side);
+
+    // The passes: the one re-design under external pressure and the two passes of a neck
+    // or dome part bound them to four.
+    for (;;) {
+        // 4 to 8.
+        prepare(k);
+        internalPressure(k);
+        // 9. A nozzle on the floating head's axis sees the shell side's pressure outside.
+        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
+                           m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
+                           m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
+                           toInt(k.in(InRearHead)) != kFloatNotRearType &&
+                           m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
+        // 10.
+        bandLength(k);
+        // 11.
+        if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
+            if (!externalPressure(k)) return;
+        // 12, 13.
+        if (m.M(ColThickness, s) > 0.f) {
+            if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
+                PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
+            if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
+                toInt(k.in(InDivision)) == 2)
+                PUTMSG(e, MsgBelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
+                       k.w(WThickness));
+        } else {
+            if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign && k.wv17 <= k.w(WExtRequired)) {
+                k.wv17 = k.w(WExtRequired);
+                k.redesign = true;
+                continue;
+            }
+            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(ColThickness, s) = k.w(WThickness);
+            if (toInt(k.dcSel) == 4 && k.w(WExtRequired) > 0.f) {
+                m.M(ColThickness, s) = std::max(k.w(WExtRequired), k.w(WThickness));
+                k.w(WThickness) = m.M(ColThickness, s);
+            }
+        }
+        // 14.
+        ringCells(k);
+        // 15. Necks and dome parts: the second pass with the first pass's external wall.
+        if (isNeck(s) || isDome(s)) {
+            for (long word : {WRequired, WTemaMinimum})
+                if (k.w(word) < k.w(WExtRequiredBare)) k.w(word) = k.w(WExtRequiredBare);
+            if (k.nozzlePass == 0) {
+                k.nozzlePass = 1;
+                if (k.w(R2ExtBare) > 0.f) k.wv13 = k.w(R2ExtBare);
+                continue;
+            }
+        }
+        break;
+    }
+    // 16 to 22.
+    finalCells(k);
+    // 23.
+    storeRecords(k);
+    // 24. The RUVOZ joint efficiency used becomes the side's when none was given.
+    if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {
+        if (s == slot::Shell && !(m.M(ColRuvozE, slot::ShellSideSettings) > 0.f))
+            m.M(ColRuvozE, slot::ShellSideSettings) = k.w(WEfficiency);
+        if (s == slot::FrontCylinder && !(m.M(ColRuvozE, slot::TubeSideSettings) > 0.f))
+            m.M(ColRuvozE, slot::TubeSideSettings) = k.w(WEfficiency);
+    }
+}
+
+}  // namespace kalvo

@@ -1,0 +1,439 @@
+// The whole design of one head or cover (covers 5, 6, 7, the kettle reducer, the nozzle
+// dome parts): the head under internal pressure, the forming allowance, the check under
+// external pressure with the design repeated on the thickness it asks for, the depth and
+// straight flange of a formed head, the geometry of a cone, and the component's record.
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "components/designs.h"
+#include "components/walls/allowances.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/headcomp.h"
+#include "core/headrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "extpress/div2records.h"
+#include "extpress/epcal.h"
+#include "run/compstore.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "components/walls/headwall.h"
+#include "run/hostcalls.h"
+
+namespace kalvo {
+
+namespace {
+
+using namespace headcomp;
+using code::Shape;
+
+constexpr std::int64_t kStatusLevel = 1;
+constexpr float kUp = 1.f;
+constexpr float kDegreesPerRadian = 57.2966f;  // the head design's own conversion of angles
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kHalf = 0.5f;
+constexpr float kCapThickIn = 0.5f;  // the pipe-cap table's thickness column limit
+constexpr long kBlockWords = static_cast<long>(ExtPressBlock::size());
+
+// Depths of pipe caps (inches) by outside diameter: over 0.5 in thick and up to 0.5 in.
+// The thick column has no depth for 26 in and 30 in caps (0).
+struct CapRow {
+    float od, thick, thin;
+};
+constexpr std::array<CapRow, 12> kPipeCaps = {{{6.f, 4.f, 3.5f},
+                                               {8.f, 5.f, 4.f},
+                                               {10.f, 6.f, 5.f},
+                                               {12.f, 7.f, 6.f},
+                                               {14.f, 7.5f, 6.5f},
+                                               {16.f, 8.f, 7.f},
+                                               {18.f, 9.f, 8.f},
+                                               {20.f, 10.f, 9.f},
+                                               {22.f, 10.f, 10.f},
+                                               {24.f, 12.f, 10.5f},
+                                               {26.f, 0.f, 10.5f},
+                                               {30.f, 0.f, 10.5f}}};
+
+std::size_t keptIndex(long word) {
+    return static_cast<std::size_t>(word - KeptFirst);
+}
+
+bool isDome(long c) {
+    return c >= slot::NozzleDome(1) && c <= slot::NozzleDome(slot::kNozzles);
+}
+bool isCover(long c) {
+    return c >= slot::FrontCover && c <= slot::ShellCover;
+}
+bool formed(long type) {
+    return type == code::value(Shape::Ellipsoidal) || type == code::value(Shape::Torispherical) ||
+           type == code::value(Shape::SphericallyDished) ||
+           type == code::value(Shape::Hemispherical);
+}
+
+void status(Engine& e, long c, const char* what) {
+    char line[160];
+    std::snprintf(line, sizeof line, " HDCOMP - component %5ld: %s", c, what);
+    hostStatusLine(e, kStatusLevel, line);
+}
+
+// The head design of one pass and what it hands on to the later steps.
+struct Head {
+    Engine& e;
+    long c;
+    long side;
+    long type;
+    long dc;
+    float g;         // pressure factor of the input's units
+    float tMin;      // minimum thickness of this pass
+    float ca = 0.f;  // corrosion allowance handed to the designs
+    float C = 0.f;   // cone angle or flat-cover factor
+    std::array<float, KeptLast - KeptFirst + 1> kept{};  // the caller's words 122 to 124
+
+    float& M(long col, long s) { return e.master.M(col, s); }
+    float& rc(long w) { return e.run.rc(w); }
+    float& rec(long w) { return e.store.out(w); }
+    long kind() const { return toInt(e.master.M(mcell::ExchangerKind)); }
+    long sideSlot() const { return slot::ShellSide + side; }
+    long settings() const { return SideSettingsSlot + side; }
+    bool noBundle() const { return kind() == code::value(code::ExchangerKind::NoBundle); }
+};
+
+float givenStress(const Engine& e, long c) {
+    // Covers have their own input cell; the kettle reducer and the dome parts take the
+    // material's allowable stress.
+    if (!isCover(c)) return 0.f;
+    return e.input.cell(in::div2::kCovers[static_cast<std::size_t>(c - slot::FrontCover)].stress);
+}
+
+// Step 4: one design under internal pressure.
+void designPass(Head& h) {
+    Engine& e = h.e;
+    const long c = h.c;
+    // 4.1 The buffer cleared; the caller's words 122 to 124 put back.
+    for (long w = 1; w <= kClearedWords; ++w) h.rec(w) = 0.f;
+    for (long w = KeptFirst; w <= KeptLast; ++w) h.rec(w) = h.kept[keptIndex(w)];
+    // 4.2 Cone angle default; the shape value C.
+    if (h.type == code::value(Shape::Conical) && h.M(ColDefaultAngle, DefaultAngleSlot) > 0.f &&
+        h.M(ColConeAngle, c) <= 0.f)
+        h.M(ColConeAngle, c) = h.M(ColDefaultAngle, DefaultAngleSlot);
+    h.C = h.M(ColConeAngle, c);
+    if (toInt(e.master.M(mcell::FrontHeadType)) == code::kHighPressureClosure &&
+        h.type == code::value(Shape::Flat))
+        h.C = kFlatC34;
+    if (isDome(c)) h.C = 0.f;
+    // 4.3 End-weld flag.
+    const float seam = ENDWLD(e, c);
+    // 4.4 Thickness; the covers of a unit without a bundle may take the shell's.
+    float t = h.M(col::Thickness, c);
+    h.rec(WordEntryThickness) = t;
+    if (h.noBundle()) {
+        if (c == slot::FrontCover && e.master.M(mcell::FrontEnd.headCol19) <= 0.f)
+            t = e.master.M(mcell::FrontEnd.headCol26);
+        if (c == slot::RearCover && e.master.M(mcell::RearEnd.headCol19) <= 0.f)
+            t = e.master.M(mcell::RearEnd.headCol26);
+    }
+    // 4.5 Given joint efficiency.
+    float E = 0.f;
+    if (h.dc == code::value(code::DesignCode::Ruvoz) && h.type == code::value(Shape::Conical))
+        E = e.run.optionValues.options(h.noBundle() ? OptConeEfficiency
+                                                    : OptConeEfficiency + h.side);
+    if (toInt(e.master.M(mcell::FrontHeadType)) == code::kHighPressureClosure) E = 1.f;
+    if (isCover(c) && h.M(ColEfficiency, c + EfficiencySlotOffset) > 0.f)
+        E = h.M(ColEfficiency, c + EfficiencySlotOffset);
+    if (c == slot::KettleReducer && h.M(ColEfficiency, c) > 0.f) E = h.M(ColEfficiency, c);
+    // 4.6 TEMA class and the plate under-tolerance.
+    const float tema =
+        isDome(c) ? static_cast<float>(kNoTemaClass) : h.M(ColTemaClass, slot::GeneralData);
+    const bool shellTol =
+        h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer || c == KettleCylinder;
+    h.rec(headrec::UnderTolerance) =
+        h.M(ColTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
+    // 4.7 Corrosion allowance, that of the cladding's side for a clad cover.
+    h.ca = h.M(SideCorrosion, h.sideSlot());
+    if (h.M(ColCladding, c) > 0.f) {
+        if (c == slot::ShellCover || c == slot::KettleReducer) {
+            const float v = e.input.cell(InShellCladCorrosion);
+            h.ca = v > 0.f ? v : 0.f;
+        } else if (c == slot::FrontCover || c == slot::RearCover) {
+            const float v = e.input.cell(InTubeCladCorrosion);
+            h.ca = v > 0.f ? v : 0.f;
+        }
+    }
+    // 4.8 Design pressure; the front cover of a vertical unit without a bundle takes off
+    // the static head.
+    float P = h.rc(rc::ShellSideDesignPressure + h.side);
+    if (h.noBundle() && code::is(e.master.M(mcell::Orientation), code::Orientation::Vertical) &&
+        c == slot::FrontCover)
+        P -= h.M(ColStaticHead, StaticHeadSlot) * h.g;
+    // 4.9 The head under internal pressure.
+    float radiography = h.M(SideRadiography, h.sideSlot());
+    float material = h.M(col::Material, c);
+    float designCode = static_cast<float>(h.dc);
+    const float insideD = c == slot::KettleReducer
+                              ? h.M(ColReducerLargeID, c)
+                              : (c + InsideDiameterOffset <= slot::kCount
+                                     ? h.M(ColInsideDiameter, c + InsideDiameterOffset)
+                                     : 0.f);
+    V_VCOVX(e, c, givenStress(e, c), P, h.M(SideDesignTemp, h.sideSlot()), radiography, h.ca, E,
+            material, t, insideD, h.M(col::OD, c), static_cast<float>(h.type),
+            h.M(ColCrownPercent, c), h.M(ColKnucklePercent, c), h.C, tema, 0.f, 0.f, 0.f, h.tMin,
+            designCode, h.M(SideInspection, h.settings()), seam, 0.f, e.store.out);
+    // 4.10 Cells from the design.
+    if (h.M(ColCorrosion, c) <= 0.f) h.M(ColCorrosion, c) = h.rec(headrec::Corrosion);
+    if (h.type == code::value(Shape::Torispherical)) {
+        h.M(ColBucklingCrown, c) = h.rec(headrec::BucklingCrown);
+        h.M(ColBucklingKnuckle, c) = h.rec(headrec::BucklingKnuckle);
+    }
+    if (toInt(h.rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::Asme))
+        h.M(SideRadiography, h.sideSlot()) = radiography;
+}
+
+// Step 5: the axial and slant length of a cone, and its inside diameters. Returns the
+// external-pressure shape (8 for the kettle reducer). A cone angle of 0 or 90 degrees and
+// more has no length: the lengths stay 0.
+float coneGeometry(Head& h) {
+    const long c = h.c;
+    const float alpha = h.rec(headrec::Shape);
+    const float rad = alpha / kDegreesPerRadian;
+    const float tanA = std::tan(rad), sinA = std::sin(rad);
+    const bool angled = alpha > 0.f && alpha < 90.f;
+    const float DL = h.rec(headrec::CorrodedID) - 2.f * h.rec(headrec::Corrosion);
+    const float Ds = h.M(ColSmallEndOD, c) - 2.f * h.M(col::Thickness, c);
+    float axial = angled ? (DL - Ds) * kHalf / tanA : 0.f;
+    float slant = angled ? (DL - Ds) * kHalf / sinA : 0.f;
+    float shape = static_cast<float>(Shape::Conical);
+    if (c == slot::KettleReducer) {
+        // The reducer's axial length: half the difference of its diameters over tan(alpha).
+        const float tanD = static_cast<float>(std::tan(static_cast<double>(alpha) * kPi / 180.0));
+        const float D1 = h.M(col::OD, c) - h.M(ColReducerSmallEndOD, c);
+        const float D2 = h.M(ColReducerLargeID, c) - h.M(ColReducerSmallID, c);
+        const float D =
+            h.M(ColReducerLargeID, c) > 0.f && h.M(ColReducerSmallID, c) > 0.f ? D2 : D1;
+        axial = angled ? D / (2.f * tanD) : 0.f;
+        shape = kReducerShape;
+    }
+    const float step = h.rc(rc::LengthStep);
+    h.rec(WordDepth) = RNDINC(axial, kUp, step);
+    slant = RNDINC(slant, kUp, step);
+    if (c == slot::FrontCover || c == slot::RearCover) {
+        const long s = c + ConeSlotOffset;
+        h.M(ColConeLargeID, s) = DL;
+        h.M(ColConeSmallID, s) = Ds;
+        h.M(ColConeAxial, s) = h.rec(WordDepth);
+        h.M(ColConeSlant, s) = slant;
+        h.M(ColConeAllowance, s) = h.ca;
+    }
+    return shape;
+}
+
+enum class Ext { Done, NotStored };
+
+// Step 6: the check under external pressure.
+Ext externalPressure(Head& h, float shape) {
+    Engine& e = h.e;
+    const long c = h.c;
+    if (h.M(SideExtPressure, h.settings()) == 0.f) return Ext::Done;
+    const float ratio = h.type == code::value(Shape::Ellipsoidal) ? h.rec(headrec::Shape) : 0.f;
+    h.rec(WordTolerance) = h.M(ColTolerance, ToleranceSlot);
+    if (formed(h.type)) h.rec(WordFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
+    float T = h.M(SideDesignTemp, h.sideSlot());
+    if (h.M(SideExtTemp, h.sideSlot()) > 0.f) T = h.M(SideExtTemp, h.sideSlot());
+    if (h.rec(headrec::Thickness) == 0.f && h.rec(headrec::OD) == 0.f) return Ext::NotStored;
+
+    EpcalArgs a;
+    a.units = e.master.M(mcell::UnitSystem);
+    a.shape = shape;
+    a.tn = h.rec(headrec::Thickness);
+    a.Do = h.rec(headrec::OD);
+    a.Ds = h.M(ColSmallEndOD, c);
+    a.DL = h.rec(headrec::OD);
+    a.L0 = h.rec(WordDepth);
+    a.P = h.rc(rc::ShellSideExtPressure + h.side);
+    a.T = T;
+    a.material = h.M(col::Material, c);
+    a.c1 = h.ca;
+    a.c2 = 0.f;
+    a.radiography = h.M(SideRadiography, h.sideSlot());
+    a.alpha = h.C;
+    a.ellipse = ratio;
+    a.crown = h.rec(headrec::CrownRadius);
+    a.knuckle = h.rec(headrec::KnuckleRadius);
+    a.component = c;
+    ExtPressBlock block;
+    for (long k = 1; k <= kBlockWords; ++k) block(k) = h.rec(WordBlockFirst - 1 + k);
+    V_EPCAL(e, a, block);
+    for (long k = 1; k <= kBlockWords; ++k) h.rec(WordBlockFirst - 1 + k) = block(k);
+    h.rec(WordDepth) = a.L0;
+    h.rec(WordExtRequired) = h.rec(WordBlockRequired);
+    h.M(ColExtRequired, c) = h.rec(WordExtRequired);
+    return Ext::Done;
+}
+
+// Step 10: the straight flange of the head.
+float straightFlange(Head& h) {
+    const long c = h.c;
+    float a = h.rc(RcStraightFlange);
+    if (h.rc(RcStraightFlangeStd) > 0.f) a = h.rc(RcStraightFlangeStd) * h.rc(rc::StdLengthFactor);
+    if (h.rc(RcStraightFlangeStd) == kStraightFlangeNone) a = 0.f;
+    if (h.type == kNotDesigned1 || h.type == code::value(Shape::Flat) ||
+        h.type == code::value(Shape::Conical))
+        a = 0.f;
+    const bool domeRange = c >= slot::NozzleDome(1) - 1 && c <= slot::NozzleDome(slot::kNozzles);
+    if (h.M(ColStraightFlange, c) <= 0.f)
+        h.M(ColStraightFlange, c) = a;
+    else if (!domeRange)
+        a = h.M(ColStraightFlange, c);
+    if (c >= slot::NozzleDome(1) && c < slot::NozzleDome(slot::kNozzles) &&
+        (h.type == code::value(Shape::Ellipsoidal) || h.type == code::value(Shape::Torispherical)))
+        h.M(ColDomeFlange, c) = a;
+    return a;
+}
+
+// The depth of a pipe cap of outside diameter D and thickness t from the table; 0 when
+// the table has none for it.
+float pipeCapDepth(const Head& h, float D, float t) {
+    const float lf = h.e.run.rc(rc::LengthUnitsPerInch);
+    for (const CapRow& row : kPipeCaps) {
+        if (toInt(D) - toInt(row.od * lf) <= 1)
+            return (t > kCapThickIn * lf ? row.thick : row.thin) * lf;
+    }
+    return 0.f;
+}
+
+// Step 11: the depth of a formed head.
+void depth(Head& h, float a) {
+    const long c = h.c;
+    const float D = h.rec(headrec::OD), t = h.rec(headrec::Thickness);
+    const bool ruvoz = h.dc == code::value(code::DesignCode::Ruvoz);
+    float& d = h.rec(WordDepth);
+    if (h.type == code::value(Shape::Ellipsoidal)) {
+        const float ratio = h.rec(headrec::Shape);
+        if (ratio > 0.f)
+            d = (D - 2.f * t) / ratio * kHalf + t + a;
+        else
+            status(h.e, c, "no ellipse ratio: the depth is left as it is");
+        if (h.M(ColPipeCap, c) == kPipeCap) {
+            // A table depth of 0 (thick 26 in and 30 in caps) leaves the formula's depth.
+            const float cap = pipeCapDepth(h, h.M(col::OD, c), h.M(col::Thickness, c));
+            if (cap > 0.f) d = cap;
+        }
+        if (!ruvoz)
+            h.rec(WordDepthPlusC) = d - t + h.rec(headrec::Corrosion) - h.M(ColStraightFlange, c);
+    } else if (h.type == code::value(Shape::Torispherical)) {
+        const float R = h.rec(headrec::CrownRadius), r = h.rec(headrec::KnuckleRadius);
+        if (R > D / 2.f) {
+            const float q = (R - r) * (R - r) - (D / 2.f - r) * (D / 2.f - r);
+            if (q >= 0.f)
+                d = R - std::sqrt(q) + a;
+            else
+                status(h.e, c, "knuckle radius too large for the crown: the depth is left");
+        }
+        if (!ruvoz) h.rec(WordDepthPlusC) = R + h.rec(headrec::Corrosion);
+    } else if (h.type == code::value(Shape::SphericallyDished)) {
+        const float R = h.rec(headrec::CrownRadius);
+        if (R >= D / 2.f)
+            d = R - std::sqrt(R * R - (D / 2.f) * (D / 2.f)) + t;
+        else
+            status(h.e, c, "dish radius below half the diameter: the depth is left");
+    } else if (h.type == code::value(Shape::Hemispherical)) {
+        d = D / 2.f;
+        h.M(ColStraightFlange, c) = 0.f;
+    }
+    d = RNDINC(d, kUp, h.rc(rc::LengthStep));
+    h.M(isDome(c) ? ColDomeDepth : ColDepth, c) = d;
+}
+
+// Step 12: the net thickness, the RUVOZ radiography word and the record.
+void store(Head& h) {
+    const long c = h.c;
+    const float r26 = h.rec(headrec::BetaOrEffective), r3 = h.rec(headrec::Required);
+    const float base = r26 > 0.f && r26 < r3 ? r26 : r3;
+    h.rec(WordNetThickness) = base - h.rec(headrec::FormingAllowance) -
+                              h.rec(headrec::UnderTolerance) - h.rec(headrec::Corrosion);
+    if (h.dc == code::value(code::DesignCode::Ruvoz)) {
+        const bool shellSide = h.noBundle() || c == slot::Shell || c == slot::ShellCoverCylinder ||
+                               c == slot::ShellCover ||
+                               (c >= slot::FirstNoPressureSlot && c <= slot::ExpansionJoint) ||
+                               c == slot::KettleReducer || c == KettleCylinder;
+        h.rec(headrec::Radiography) =
+            h.M(SideRadiography, shellSide ? slot::ShellSide : slot::TubeSide);
+    }
+    std::int64_t st = 0;
+    DSKIO(h.e, compstore::Write, compstore::FromOut, kRecords, c, st);
+}
+
+}  // namespace
+
+void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
+    const long c = static_cast<long>(component);
+    if (c < 1 || c > slot::kCount || (side != 0 && side != 1)) return;
+    // 1. Design code and the pressure factor of the input's units.
+    Head h{e,
+           c,
+           static_cast<long>(side),
+           toInt(e.master.M(col::TypeCode, c)),
+           toInt(e.master.M(mcell::DesignCodeSpec)),
+           1.f,
+           0.f};
+    if (h.dc != code::value(code::DesignCode::RuvozSecond)) {
+        const float units = e.input.cell(in::UnitSystem);
+        if (code::is(units, code::UnitSystem::SI)) h.g = 0.1f;
+        if (code::is(units, code::UnitSystem::Metric)) h.g = 0.01f;
+    }
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
+    // 2. Types 1 and 8 are not designed here.
+    if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
+        // 3. The caller's words kept; the minimum thickness of the first design.
+        for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
+        h.tMin = h.M(SideMinThickness, h.settings());
+        for (int pass = 1;; ++pass) {
+            // 4. Internal pressure.
+            designPass(h);
+            // 5. Cone geometry.
+            float shape = static_cast<float>(h.type);
+            if (h.type == code::value(Shape::Conical)) shape = coneGeometry(h);
+            // 6. External pressure.
+            if (externalPressure(h, shape) == Ext::NotStored) return;
+            // 7. The cone's design length.
+            if (h.type == code::value(Shape::Conical)) {
+                if (h.rec(WordConeLength) <= 0.f) h.rec(WordConeLength) = h.rec(WordDepth);
+                if (isCover(c))
+                    h.M(ColConeLength, c + InsideDiameterOffset) = h.rec(WordConeLength);
+                if (isDome(c)) h.M(ColConeLength, c) = h.rec(WordDepth);
+            }
+            // 8. A designed thickness is designed again on the external-pressure thickness.
+            if (h.M(col::Thickness, c) > 0.f) break;
+            if (h.rec(WordExtRequired) - h.rec(headrec::Thickness) > kPassTolerance &&
+                pass < kMaxPasses) {
+                h.tMin = h.rec(WordExtRequired);
+                continue;
+            }
+            h.M(col::Thickness, c) = h.rec(headrec::Thickness);
+            break;
+        }
+        // 9. Diameter, the cover's Division 2 record, message 720.
+        h.M(col::OD, c) = h.rec(headrec::OD);
+        if (isCover(c)) {
+            Div2MatRecB& b = e.div2.recB(c - (slot::FrontCover - 1));
+            b(Div2CoverOD) = h.M(col::OD, c);
+            b(Div2CoverThickness) = h.M(col::Thickness, c);
+            b(div2w::CorrosionAllowance) = h.M(ColCorrosion, c);
+        }
+        const float need = h.rec(WordExtRequired), have = h.rec(headrec::Thickness);
+        if (need > 0.f && need > have)
+            PUTMSG(e, MsgBelowExternal, msg::Warning, 0, 0, 0, have, need);
+        // 10-12. Straight flange, depth, record.
+        depth(h, straightFlange(h));
+        store(h);
+    }
+    // 13. The kettle reducer's longest unsupported length.
+    if (c == slot::KettleReducer) e.master.M(ColKettleLongest, c) = e.store.out(WordLongest);
+}
+
+}  // namespace kalvo

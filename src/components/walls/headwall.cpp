@@ -1,0 +1,949 @@
+#include "components/walls/headwall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/headrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "materials/matdefaults.h"
+#include "materials/matnotes.h"
+#include "materials/prop.h"
+#include "run/mawp.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "components/walls/cylinderwall.h"
+#include "components/walls/endformulas.h"
+#include "run/hostcalls.h"
+#include "components/walls/jointeff.h"
+#include "components/walls/walls.h"
+
+namespace kalvo {
+
+namespace {
+
+// Covers 5 to 7 own Division 2 records B 1 to 3.
+constexpr long kCoverRecordOffset = 4;
+
+using code::DesignCode;
+using code::Shape;
+
+constexpr std::int64_t kStatusLevel = 2;
+constexpr float kPipeTol = 0.875f;
+constexpr float kNoLimit = 9999.f;
+constexpr float kCloseEnough = 0.0001f;
+constexpr float kRoomTempF = 70.f;
+constexpr float kRoomTempC = 20.f;
+constexpr float kCapStressPsi = 20000.f;      // the Division 1 cap of formed heads
+constexpr float kCapTensilePsi = 70001.f;     // tensile strength above which it applies
+constexpr float kNoteDivisor = 0.85f;         // G-note: the allowable stress / 0.85
+constexpr float kConeLimit = 30.f;            // half-apex angle, ASME rules
+constexpr float kConeLimitRuvoz = 60.f;       // half-apex angle, RUVOZ rules
+constexpr int kTemaPasses = 5;
+constexpr int kTrialLimit = 192;              // message 202 above it
+constexpr int kTrialStop = 2000;              // the search ends here at the latest
+constexpr float kMinPlateIn = 0.1875f;        // 3/16 in
+constexpr float kMinPlateMm = 5.f;
+
+// Crown and knuckle factors of an ellipsoidal head against its ratio D/2h 1.0, 1.2 ... 3.0.
+constexpr float kRatios[] = {1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f};
+constexpr float kCrownFactors[] = {0.5f,  0.57f, 0.65f, 0.73f, 0.81f, 0.9f,
+                                   0.99f, 1.08f, 1.18f, 1.27f, 1.36f};
+constexpr float kKnuckleFactors[] = {0.5f,  0.37f, 0.29f, 0.24f, 0.2f, 0.17f,
+                                     0.15f, 0.13f, 0.12f, 0.11f, 0.10f};
+
+struct Call {
+    Engine& e;
+    CoverWork& w;
+    long comp;
+    float givenS, P, T;
+    float& radiography;
+    float& corrosion;
+    float& givenE;
+    float& material;
+    float givenT, insideD, outsideD;
+    long type;
+    float crownPct, knucklePct, shapeArg, temaClass, coldT, minT;
+    float& designCode;
+    float inspection, seamFlag, extra;
+    CompRecord& rec;
+
+    float& r1(long word) { return rec(cylrec::at(1, word)); }
+    float& r2(long word) { return rec(cylrec::at(2, word)); }
+    float& r3(long word) { return rec(cylrec::at(3, word)); }
+    float& M(long col, long s) { return e.master.M(col, s); }
+    float& rc(long word) { return e.run.rc(word); }
+    float in(long id) const { return e.input.cell(id); }
+    float lf() const { return std::max(1.f, lengthPerInch(e)); }
+    float sf() { return rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f; }
+    float step() {
+        return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : 0.0625f * lf();
+    }
+    long dc() const { return toInt(designCode); }
+    bool ruvoz() const { return dc() == code::value(DesignCode::Ruvoz); }
+    bool divisionTwo() const {
+        return code::is(in(in::DivisionFlag), code::DivisionFlag::Division2);
+    }
+    bool is(Shape s) const { return type == code::value(s); }
+    bool cover() const { return comp >= slot::FrontCover && comp <= slot::ShellCover; }
+    bool cladded() const { return cover() || comp == slot::KettleReducer; }
+    // The cladding's share of a thickness: all of it without strength credit, else the part
+    // the cladding's lower stress leaves out.
+    float claddingShare() const {
+        if (!cladded() || !(w.tcl > 0.f)) return 0.f;
+        return w.cladOption == code::kCladdingNoCredit ? w.tcl : w.tcl * (1.f - w.q);
+    }
+};
+
+float propWord1(Engine& e, std::int64_t code, float material, float T, float thickness = 0.f,
+                float size = 0.f) {
+    PROP(e, code, material, T, thickness, size);
+    return e.materials.matProp(1);
+}
+
+void status(Engine& e, long comp, const char* what) {
+    char line[160];
+    std::snprintf(line, sizeof line, " V_VCOVX - component %5ld: %s", comp, what);
+    hostStatusLine(e, kStatusLevel, line);
+}
+
+// Raises the radiography level by one (message 5 for a head without a material number).
+void raiseLevel(Call& k) {
+    k.w.L += 1.f;
+    if (!(k.w.material > 0.f)) PUTMSG(k.e, 5, msg::Warning);
+}
+
+// ---- B. Restart point ----
+
+void restartPoint(Call& k, bool first) {
+    CoverWork& w = k.w;
+    if (k.rc(rc::HeadEllipseRatio) == 0.f) k.rc(rc::HeadEllipseRatio) = 2.f;
+    if (k.rc(rc::HeadCrownPercent) == 0.f) k.rc(rc::HeadCrownPercent) = 100.f;
+    if (k.rc(rc::HeadKnucklePercent) == 0.f) k.rc(rc::HeadKnucklePercent) = 6.f;
+    if (k.rc(rc::HeadCrownPercent) <= 1.f) k.rc(rc::HeadCrownPercent) *= 100.f;
+    if (k.rc(rc::HeadKnucklePercent) < 1.f) k.rc(rc::HeadKnucklePercent) *= 100.f;
+    if (k.ruvoz() && !(k.radiography > 0.f)) {
+        const long sel = toInt(k.inspection);
+        if (sel >= 1 && sel <= 3) k.radiography = static_cast<float>(4 - sel);
+    }
+    if (first) {
+        w.L = k.radiography > 0.f ? k.radiography : 1.f;
+        w.startL = w.L;
+    }
+    if (k.is(Shape::Conical) && k.shapeArg > kConeLimit && !k.ruvoz()) PUTMSG(k.e, 64, msg::Warning);
+}
+
+// ---- C. Material and allowable stresses; D. diameters ----
+
+// False when the material has no allowable stress (the call ends).
+bool materialAndStresses(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    const long s = k.comp;
+    // C1.
+    float T = k.T;
+    PROP(e, propcode::GeneralData, w.material, T, 0.f, 0.f);
+    const MatPropBlock& mp = e.materials.matProp;
+    w.cls = toInt(mp(matprop::GroupCode));
+    w.type = toInt(mp(matprop::TypeIndex));
+    w.tensile = mp(matprop::Tensile);
+    w.thicknessLimit =
+        mp(matprop::JointThicknessLimit) > 0.f ? mp(matprop::JointThicknessLimit) : kNoLimit;
+    const float matWords[] = {mp(2), mp(3), mp(4), mp(5)};
+    w.pipe = w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
+             w.cls == code::kPipeClass102;
+    w.tol = w.pipe ? kPipeTol : 1.f;
+    if (w.pipe && k.cover()) k.M(col::HeadPipeMark, s) = headrec::kPipeCoverMark;
+    // C2.
+    if (k.is(Shape::Flat) && w.cls < headrec::kFlatHeadMinClass) PUTMSG(e, 281, msg::Warning, 0, 0, 0, w.material);
+    // C3.
+    w.c = k.corrosion;
+    if (s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles) && w.cls > 2)
+        w.c = k.corrosion = 0.f;
+    if (w.c == -1.f) {
+        CORO(e, k.temaClass, w.material, w.c);
+        if (w.c == -1.f) w.c = 0.f;
+    }
+    // C4.
+    w.tg = k.minT > 0.f ? k.minT : 1.1f * (w.c + k.extra);
+    // C5.
+    w.S = k.givenS;
+    if (w.material == 0.f && w.S == 0.f) PUTMSG(e, 234, msg::Warning);
+    if (w.S == 0.f) {
+        w.S = propWord1(e, propcode::AllowableStress, w.material, k.T);
+        if (w.S == 0.f) {
+            // No allowable stress: nothing is designed; the message says which material.
+            if (w.material != 0.f) PUTMSG(e, 234, msg::Warning, 0, 0, 0, w.material);
+            return false;
+        }
+        if (MATNOT(e, w.material, 0.f, k.T).flag == 1.f) w.S /= kNoteDivisor;
+    }
+    w.S0 = w.S;
+    for (long i = 0; i < 4; ++i) k.r1(headrec::MatPropFirst + i) = matWords[i];
+    // C6.
+    if (k.ruvoz() && k.is(Shape::Flat) && s - 3 >= 1 && k.M(col::Material, s - 3) > 0.f)
+        w.Ssh = propWord1(e, propcode::AllowableStress, k.M(col::Material, s - 3), k.T);
+    // C7, C8. The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
+    // ever lowers S.
+    if (k.is(Shape::Ellipsoidal) && k.shapeArg > 0.f)
+        w.K = (k.shapeArg * k.shapeArg + 2.f) / 6.f;
+    float Tr = usCustomary(e) ? kRoomTempF : TMPCNV(kRoomTempF, 1.f);
+    if (k.dc() <= code::value(DesignCode::Asme) &&
+        ((!(k.givenS > 0.f) && k.is(Shape::Torispherical) && w.tensile > kCapTensilePsi * k.sf()) ||
+         (k.is(Shape::Ellipsoidal) && w.K > 1.f))) {
+        const float Sroom = propWord1(e, propcode::AllowableStress, w.material, Tr);
+        if (Sroom > 0.f) {
+            const float capped = std::min(w.S, kCapStressPsi * k.sf() * w.S / Sroom);
+            if (capped != w.S) {
+                PUTMSG(e, 89, msg::Note, 0, 0, 0, w.S, capped);
+                w.S = capped;
+            }
+        }
+    }
+    // C9.
+    if (k.dc() > code::value(DesignCode::Asme)) Tr = kRoomTempC;
+    w.Tc = k.coldT != 0.f ? k.coldT : Tr;
+    const float kind = k.e.master.M(mcell::ExchangerKind);
+    if ((code::is(kind, code::ExchangerKind::FloatingHead) ||
+         code::is(kind, code::ExchangerKind::FloatingHeadOther)) && toInt(k.rc(rc::CurrentComponent)) == slot::RearCover)
+        w.Tc = Tr;
+    w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
+    if (MATNOT(e, w.material, 0.f, w.Tc).flag == 1.f) w.Sc /= kNoteDivisor;
+    // C10. Cladding.
+    if (k.cladded()) {
+        const bool shellSide = s == slot::ShellCover || s == slot::KettleReducer;
+        w.cladOption = toInt(k.e.master.M(shellSide ? mcell::ShellSideCladdingOption
+                                                    : mcell::TubeSideCladdingOption));
+        if (k.e.master.M(mcell::CladdingSwitch) != 0.f) {
+            if (k.M(col::CladdingMaterial, s) > 0.f) {
+                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s), k.T);
+                k.r3(headrec::r3::CladdingStress) = w.Scl;
+                k.M(col::CladdingStress, s) = w.Scl;
+                w.c = 0.f;
+                w.tcl = k.M(col::CladdingThickness, s);
+            }
+            if (w.cladOption == code::kCladdingNoCredit) w.tcl = k.M(col::CladdingThickness, s);
+        }
+        w.q = w.cladOption == code::kCladdingNoCredit ? 1.f
+              : w.S > 0.f                             ? std::min(w.Scl / w.S, 1.f)
+                                                      : 1.f;
+    }
+    // D. Diameters and the efficiency.
+    w.Do = k.outsideD;
+    w.Di = 0.f;
+    if (!(k.insideD > 0.f)) {
+        k.r1(headrec::DiameterBasis) = 1.f;
+    } else {
+        const bool noCredit = w.cladOption == code::kCladdingNoCredit && w.tcl > 0.f;
+        w.Di = k.insideD + 2.f * (noCredit ? w.tcl : w.c);
+        k.r1(headrec::DiameterBasis) = 2.f;
+    }
+    if (k.givenE > 0.f) w.E = k.givenE;
+    if (k.ruvoz()) {
+        if (!(k.givenE > 0.f)) k.givenE = 1.f;
+        w.E = k.givenE;
+    }
+    return true;
+}
+
+// ---- E. Shape values and the torispherical radii ----
+
+// Knuckle and crown radii of a torispherical head on the outside diameter D (message 204
+// for a knuckle percentage below the default; the override cells of covers 5 to 7 win).
+void torisphericalRadii(Call& k, float D) {
+    CoverWork& w = k.w;
+    const float knuckleDefault = k.rc(rc::HeadKnucklePercent);
+    float base = D;
+    if (k.cover() && k.M(col::PercentDiameter, k.comp + 3) > 0.f && k.insideD > 0.f)
+        base = k.M(col::PercentDiameter, k.comp + 3);
+    w.r = knuckleDefault * base / 100.f;
+    if (k.knucklePct > 0.f && k.knucklePct < knuckleDefault) {
+        PUTMSG(k.e, 204, msg::Warning, 0, 0, 0, k.knucklePct);
+        w.r = k.knucklePct * base / 100.f;
+    }
+    const float crown = k.crownPct > 0.f ? k.crownPct : k.rc(rc::HeadCrownPercent);
+    w.R = crown * base / 100.f;
+    if (k.cover()) {
+        const long o = slot::CladdingRatio(k.comp);
+        if (k.M(col::KnuckleOverride, o) > 0.f) w.r = k.M(col::KnuckleOverride, o);
+        if (k.M(col::CrownOverride, o) > 0.f) w.R = k.M(col::CrownOverride, o);
+    }
+}
+
+void shapeValues(Call& k) {
+    CoverWork& w = k.w;
+    if (k.is(Shape::Torispherical)) {
+        w.shape = k.shapeArg;
+        if (!(k.insideD > 0.f)) torisphericalRadii(k, w.Do);
+        return;
+    }
+    w.shape = k.shapeArg;
+    if (k.is(Shape::Ellipsoidal) && !(w.shape > 0.f))
+        w.shape = k.rc(rc::HeadEllipseRatio) > 0.f ? k.rc(rc::HeadEllipseRatio) : 2.f;
+    if (k.is(Shape::Conical)) {
+        if (!(w.shape > 0.f)) w.shape = kConeLimit;
+        if (!k.ruvoz() && w.shape > kConeLimit) w.shape = kConeLimit;
+        if (k.ruvoz() && w.shape > kConeLimitRuvoz) w.shape = kConeLimitRuvoz;
+    }
+}
+
+// ---- F. Design loop of the types other than torispherical ----
+
+float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& out) {
+    CoverWork& w = k.w;
+    float t = 0.f;
+    ENDTHK(k.e, k.P, Do, Di, w.S, E, w.c, w.shape, type, k.extra, w.Ssh, w.R, w.r, t, out, w.ax);
+    return t;
+}
+
+void keepRuvozOutputs(Call& k, const EndOutputs& out) {
+    if (!k.ruvoz()) return;
+    CoverWork& w = k.w;
+    w.es = out.o16;
+    w.ey = out.o17;
+    w.eb = out.o18;
+    w.aux = out.o19;
+    w.beta = out.beta;
+}
+
+// The small end of a conical cover: the kettle shell, or the axial nozzle of the front or
+// rear cover, with the diameters given in the input winning; its thickness and corroded
+// inside diameter go to the head work block.
+void coneSmallEnd(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    float sod = 0.f, sid = 0.f;
+    if (toInt(e.master.M(mcell::ShellType)) == headrec::kKettleShellCode) {
+        const float od = k.M(col::OD, slot::Shell), th = e.master.M(mcell::ShellThickness);
+        if (th > 0.f)
+            sid = od - 2.f * th + 2.f * w.c;
+        else
+            sod = od;
+        k.M(col::KettleSmallEndAllowance, headrec::kKettleSmallEndSlot) = w.c;
+    }
+    if (k.comp == slot::FrontCover || k.comp == slot::RearCover) {
+        const bool front = k.comp == slot::FrontCover;
+        const long axial = front ? headrec::kFrontAxialNozzle : headrec::kRearAxialNozzle;
+        for (long n = 1; n <= slot::kNozzles; ++n) {
+            const long s = slot::NozzleNeck(n);
+            if (toInt(k.M(col::NozzleAxial, s)) != axial ||
+                k.M(col::NozzleAngle, s) != headrec::kAxialAngle)
+                continue;
+            const float od = k.M(col::OD, s), th = k.M(col::Thickness, s);
+            if (k.M(col::ConeSmallEndID, k.comp) > 0.f)
+                sid = k.M(col::ConeSmallEndID, k.comp) + 2.f * w.c;
+            else if (k.M(col::NozzleID, s) > 0.f)
+                sid = k.M(col::NozzleID, s) + 2.f * w.c;
+            else
+                sid = od - 2.f * th + 2.f * w.c;
+            sod = od > 0.f ? od : sid + 2.f * th;
+        }
+        const float inOD = k.in(front ? in::FrontConeSmallOD : in::RearConeSmallOD);
+        const float inID = k.in(front ? in::FrontConeSmallID : in::RearConeSmallID);
+        if (inOD > 0.f) {
+            sod = inOD;
+            sid = 0.f;
+        }
+        if (inID > 0.f) {
+            sid = inID + 2.f * w.c;
+            sod = 0.f;
+        }
+    }
+    if (!(sod > 0.f) && !(sid > 0.f)) return;
+    EndOutputs out;
+    const float t = endThickness(k, w.E, k.type, sod, sid, out);
+    e.shell.heads.headWork(headrec::kHeadWorkSmallEndID) = sid;
+    e.shell.heads.headWork(headrec::kHeadWorkSmallEndThk) = t;
+}
+
+void designLoop(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    for (int guard = 0; guard < 4; ++guard) {
+        if (!(k.givenE > 0.f) || k.ruvoz())
+            w.E = JNTE(e, toInt(w.material), w.L, k.type, k.seamFlag, k.givenE, k.comp, w.t).e;
+        if (k.ruvoz() && !k.is(Shape::Conical)) {
+            if (k.givenE > 0.f) {
+                w.E = k.givenE;
+            } else {
+                w.E = k.givenE = 1.f;
+                w.L = 3.f;
+            }
+        }
+        if (k.is(Shape::Conical)) coneSmallEnd(k);
+        EndOutputs out;
+        w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
+        keepRuvozOutputs(k, out);
+        if (w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup) {
+            w.treq += k.claddingShare();
+            const float least = usCustomary(e) ? kMinPlateIn : kMinPlateMm;
+            w.tp = std::max(RNDINC(w.treq, 1.f, k.step()), least);
+        }
+        if (w.pipe) {
+            float od = 0.f;
+            PIPSIZ(e, w.Do, 1, od, w.sizeIndex);
+            const float need = std::max(w.treq, w.tp) / kPipeTol;
+            V_PIPSC(e, w.type, w.sizeIndex, 0, need, w.tp);
+            w.u = (k.givenT > 0.f ? k.givenT : w.tp) * (1.f - w.tol);
+            w.treq += w.u;
+        }
+        if ((w.tp <= w.thicknessLimit && k.givenT <= w.thicknessLimit) || k.is(Shape::Flat) ||
+            k.seamFlag == 1.f || w.L > 2.f)
+            return;
+        raiseLevel(k);
+    }
+}
+
+// ---- G. Thickness with E = 1 and the equivalent sphere ----
+
+void equivalentSphere(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    EndOutputs out;
+    w.tE1 = endThickness(k, 1.f, k.type, w.Do, w.Di, out);
+    const bool formed = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
+    if (k.ruvoz() && formed) w.tE1 = std::max({out.o16, out.o17, out.o18, out.o19});
+    if (k.is(Shape::Flat) || k.is(Shape::Conical) || k.is(Shape::Hemispherical)) return;
+    // The factors are tabled for ratios 1.0 to 3.0; a ratio outside takes the end value.
+    const float ratio = std::clamp(w.shape, 1.f, 3.f);
+    HeadState& h = e.shell.heads;
+    std::int64_t mode = 0;
+    for (long i = 1; i <= 11; ++i) {
+        h.tableX(i) = kRatios[i - 1];
+        h.tableY(i) = kCrownFactors[i - 1];
+    }
+    w.K1 = QQQ(e, ratio, 11, mode);
+    for (long i = 1; i <= 11; ++i) h.tableY(i) = kKnuckleFactors[i - 1];
+    w.K2 = QQQ(e, ratio, 11, mode);
+    const float Do = k.ruvoz() ? w.Do : 2.f * w.K1 * w.Do;
+    const float Di = k.ruvoz() ? w.Di : 2.f * w.K1 * w.Di;
+    const long type = k.ruvoz() ? k.type : code::value(Shape::Hemispherical);
+    w.tsp = endThickness(k, 1.f, type, Do, Di, out);
+    if (k.ruvoz() && formed) w.tsp = out.o16;
+}
+
+// ---- H. Minimum thickness ----
+
+void minimumThickness(Call& k) {
+    CoverWork& w = k.w;
+    const float lf = k.lf();
+    const bool noTema = toInt(k.temaClass) == code::value(code::TemaClass::None);
+    if (w.pipe) {
+        w.tT = TMINSH(k.temaClass, true, toInt(w.Do / lf), w.type) * lf;
+        w.tmin = noTema ? w.tg : std::max(w.tT, w.tg);
+        return;
+    }
+    const float tx = std::max(w.tp, k.givenT);
+    long N = 0;
+    if (w.Do > 0.f)
+        N = tx > 0.f ? toInt(w.Do / lf - 2.f * tx / lf + 0.5f) : toInt(w.Do / lf - 1.f);
+    else
+        N = toInt(k.insideD / lf + 0.5f);
+    for (int pass = 0; pass < kTemaPasses; ++pass) {
+        w.tT = TMINSH(k.temaClass, false, N, w.type) * lf;
+        w.tmin = noTema ? w.tg : std::max(w.tT, w.tg);
+        if (k.givenT > 0.f) {
+            if (k.givenT < w.tT && toInt(k.temaClass) <= 3)
+                PUTMSG(k.e, 708, msg::Warning, 0, 0, 0, k.givenT, w.tT);
+            w.tmin = k.givenT;
+        }
+        if (!(w.Do > 0.f)) break;
+        const long n = toInt(w.Do / lf - 2.f * w.tmin / lf + 0.5f);
+        if (n == N) break;
+        N = n;
+    }
+}
+
+// ---- I. Torispherical heads: four passes ----
+
+// Radii on the trial outside diameter, the knuckle at least three thicknesses (message 205
+// when a given percentage was raised; without one the radius is rounded up to the step),
+// and the factor M.
+void trialRadii(Call& k, float t) {
+    CoverWork& w = k.w;
+    const float lower = 3.f * (k.givenT > 0.f ? k.givenT : t);
+    if (k.insideD > 0.f) torisphericalRadii(k, k.insideD + 2.f * t);
+    if (lower > w.r) {
+        w.r = lower;
+        if (k.knucklePct > 0.f) PUTMSG(k.e, 205, msg::Warning, 0, 0, 0, w.r);
+    }
+    if (!(k.knucklePct > 0.f)) w.r = RNDINC(w.r, 1.f, k.step());
+    w.M = (3.f + std::sqrt((w.R + w.c) / (w.r + w.c))) / 4.f;
+}
+
+void torisphericalPasses(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    float t = 0.f;
+    int trials = 0;
+    bool raisedMark = false, limitPosted = false;
+    for (int pass = 1; pass <= 4; ++pass) {
+        if (pass == 1 || pass == 3) t = w.tmin > 0.f ? w.tmin : k.step();
+        bool steppingBack = false;
+        float E = 1.f;
+        for (;;) {
+            if (pass == 4) t = ROUG(e, t, 1.f, w.material);
+            trialRadii(k, t);
+            if (t > w.thicknessLimit + kCloseEnough && w.L < 3.f && k.seamFlag != 1.f) {
+                raiseLevel(k);
+                raisedMark = true;
+            }
+            if (!(k.givenE > 0.f))
+                w.E = JNTE(e, toInt(w.material), w.L, k.type, k.seamFlag, k.givenE, k.comp, t).e;
+            E = pass <= 2 ? 1.f : (k.givenE > 0.f ? k.givenE : w.E);
+            if (pass <= 2 && !k.ruvoz()) w.E = 1.f;
+            // The pressure the trial carries, on the crown and knuckle radii with c.
+            float Rc = w.R + w.c, rc = w.r + w.c, Pt = k.P;
+            float Di = w.Di;
+            EndOutputs out;
+            ENDTHK(e, t - w.c - k.extra, w.Do, Di, w.S, E, w.c, w.shape, endtype::PressureMode,
+                   k.extra, w.Ssh, Rc, rc, Pt, out, w.ax);
+            if (pass == 4) break;
+            if (pass == 3 && raisedMark && (Pt > k.P || steppingBack)) {
+                // After a level raise the thickness steps back while it carries more.
+                if (Pt > k.P && t - k.step() > 0.f) {
+                    steppingBack = true;
+                    t -= k.step();
+                    --trials;
+                    continue;
+                }
+                if (Pt < k.P) t += k.step();
+                break;
+            }
+            if (!(Pt < k.P)) break;
+            if (++trials > kTrialLimit && !limitPosted) {
+                PUTMSG(e, 202, msg::Limit, 0, 0, 0, t);
+                limitPosted = true;
+            }
+            // No thickness up to the crown radius carries P: the head keeps the last trial.
+            if (trials >= kTrialStop || t >= w.R) break;
+            t += k.step();
+        }
+        // The pass is accepted: the required thickness by the head's own formula.
+        EndOutputs out;
+        w.treq = endThickness(k, E, k.type, w.Do, w.Di, out) + k.claddingShare();
+        keepRuvozOutputs(k, out);
+        if (k.dc() <= code::value(DesignCode::Asme) && (w.tcl > 0.f || out.o16 > 0.f))
+            t = std::max(t, w.treq);
+        const float ruvozT = std::max({out.o16, out.o17, out.o18, out.o19});
+        if (pass == 1) w.tsp = k.ruvoz() ? ruvozT : w.treq;
+        if (pass == 2) w.tE1 = k.ruvoz() ? ruvozT : w.treq;
+        if (pass == 3) w.L = w.startL;
+        if (pass == 4) w.t = t;
+    }
+}
+
+// ---- J. Rounding ----
+
+void rounding(Call& k) {
+    CoverWork& w = k.w;
+    w.t = std::max(w.tmin, w.treq);
+    if (w.pipe) {
+        float wall = 0.f;
+        V_PIPSC(k.e, w.type, w.sizeIndex, 0, std::max(w.treq / kPipeTol, w.tmin), wall);
+        w.t = std::max(wall, w.tmin);
+        w.u = w.t * (1.f - w.tol);
+    } else {
+        w.t = ROUG(k.e, w.t, 1.f, w.material);
+    }
+}
+
+// ---- K. Actual thickness and restarts ----
+
+enum class Next { Go, Restart };
+
+Next actualThickness(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    if (k.givenT > 0.f) {
+        if (!k.divisionTwo()) {
+            if (k.givenT < w.tmin - kCloseEnough)
+                PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.tmin, k.givenT);
+            if (k.givenT < w.treq - kCloseEnough)
+                PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.treq, k.givenT);
+        }
+        w.t = k.givenT;
+        w.u = w.t * (1.f - w.tol);
+    }
+    if (w.t > 0.f && !w.raised) {
+        const JointEfficiency j =
+            JNTE(e, toInt(w.material), w.L, k.type, k.seamFlag, k.givenE, k.comp, w.t);
+        if (j.forced) {
+            w.raised = true;
+            PUTMSG(e, 542, msg::Note);
+            return Next::Restart;
+        }
+    }
+    if (k.givenS > 0.f) return Next::Go;
+    // A thickness-dependent material, at most ten times in one call: data that keep naming
+    // another material end there with the material in hand.
+    auto replace = [&](float offered) {
+        if (!(offered > 0.f) || offered == w.material) return false;
+        if (w.replacements >= kMaxMaterialReplacements) {
+            status(e, k.comp, "material keeps being replaced; designed with the material in hand");
+            return false;
+        }
+        ++w.replacements;
+        w.material = offered;
+        return true;
+    };
+    if (replace(propWord1(e, propcode::ForThickness, w.material, k.T, w.t, w.Do)))
+        return Next::Restart;
+    if (replace(propWord1(e, propcode::ForSize, w.material, k.T, w.t, w.Do))) {
+        k.material = w.material;
+        return Next::Restart;
+    }
+    return Next::Go;
+}
+
+// ---- L. Maximum allowable pressures ----
+
+void pressures(Call& k) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    const bool noCredit = w.cladOption == code::kCladdingNoCredit && w.tcl > 0.f;
+    const float th = w.t - w.c;
+    const float tn = noCredit ? w.t - w.tcl : w.t;
+    float M0 = 0.f;
+    if (k.is(Shape::Torispherical)) {
+        trialRadii(k, w.t);
+        M0 = w.r > 0.f ? (3.f + std::sqrt(w.R / w.r)) / 4.f : 0.f;
+    }
+    const float shape = code::real(static_cast<Shape>(k.type));
+    const float DoM = k.outsideD > 0.f ? w.Do : 0.f;
+    const float DiM = k.insideD > 0.f ? w.Di : 0.f;
+    const float DiNew = k.insideD > 0.f ? k.insideD : 0.f;
+    MAWPCO(e, shape, w.S, w.E, th, 0.f, DoM, DiM, w.shape, w.R + w.t, w.R + w.c, w.M, w.r + w.c,
+           w.mawp);
+    MAWPCO(e, shape, w.Sc, w.E, tn, 0.f, DoM, DiNew, w.shape, w.R + w.t, w.R, M0, w.r, w.map);
+    MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
+    if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
+    if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
+    if (k.ruvoz() && k.is(Shape::Ellipsoidal)) {
+        k.M(col::HeadActualThk, k.comp) = w.t;
+        EndOutputs out;
+        w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
+        keepRuvozOutputs(k, out);
+    }
+}
+
+// ---- M. Record ----
+
+void record(Call& k) {
+    CoverWork& w = k.w;
+    using namespace headrec;
+    const bool tori = k.is(Shape::Torispherical);
+    const float share = tori ? 0.f : k.claddingShare();
+    k.r1(CorrodedID) = w.Di > 0.f ? w.Di : w.Do - 2.f * w.t + 2.f * w.c;
+    k.r1(Efficiency) = k.givenE > 0.f && !k.ruvoz() ? k.givenE : w.E;
+    k.r1(Required) = w.treq;
+    k.r1(Thickness) = w.t;
+    k.r1(OD) = w.Do;
+    k.r1(Stress) = w.S;
+    k.r1(Mawp) = w.mawp;
+    k.r1(One) = 1.f;
+    k.r1(StressAgain) = w.S;
+    const float cladOff = tori && k.dc() <= code::value(DesignCode::Asme) ? w.tcl : 0.f;
+    k.r1(RequiredE1) = w.tE1 - w.c - k.extra - cladOff + share;
+    k.r1(Cleared11) = 0.f;
+    k.r1(Radiography) = k.cover() && k.is(Shape::Flat) ? 1.f : w.L;
+    k.r1(Corrosion) = w.c;
+    k.r1(MaterialUsed) = w.material;
+    k.e.compMatList(k.comp) = w.material;
+    k.r1(HeadType) = static_cast<float>(k.type);
+    k.r1(SphereThk) = w.tsp + share;
+    k.r1(Cleared17) = 0.f;
+    k.r1(CrownRadius) = w.R;
+    k.r1(KnuckleRadius) = w.r;
+    k.r1(FactorM) = w.M;
+    k.r1(headrec::Shape) = w.shape;
+    const bool noTema = toInt(k.temaClass) == code::value(code::TemaClass::None);
+    k.r1(TemaMinimum) = noTema && k.comp <= slot::LastCylinderOrCover ? 0.f : w.tT;
+    k.r1(RequiredAgain) = w.treq;
+    k.r1(Map) = w.map;
+    if (k.ruvoz()) {
+        k.r1(BetaOrEffective) = w.beta;
+        k.r1(EndEy) = w.ey;
+        k.r1(EndEb) = w.eb;
+        k.r1(EndAux) = w.aux;
+        k.r1(EndEs) = w.es;
+        if (k.is(Shape::Flat)) k.r1(ShellStress) = w.Ssh;
+    }
+    // Radii for buckling.
+    float Rb = w.R, rb = w.r;
+    if (tori) {
+        Rb = w.R + w.c;
+        rb = w.r + w.c;
+    }
+    const float Dic = k.r1(CorrodedID);
+    if (k.is(Shape::Ellipsoidal)) {
+        Rb = w.K1 * Dic;
+        rb = w.K2 * Dic;
+        if (k.divisionTwo()) {
+            // The equivalent torispherical head of the head's own ratio, held to 1.7 to 2.2.
+            const float ratio = std::clamp(w.shape, 1.7f, 2.2f);
+            const float D = Dic - 2.f * w.c;
+            Rb = (0.44f * ratio + 0.02f) * D + w.c;
+            rb = (0.5f / ratio - 0.08f) * D + w.c;
+        }
+    }
+    k.r1(BucklingCrown) = Rb;
+    k.r1(BucklingKnuckle) = rb;
+    k.r1(Minimum) = w.tmin;
+    k.r1(ColdStress) = w.Sc;
+    k.r1(CrownPlusT) = tori ? w.R + w.t : 0.f;
+    k.r1(UnderTolerance) = w.u > 0.f ? w.u : w.ax;
+    k.r1(Pressure) = k.P;
+    k.r1(Temperature) = k.T;
+    k.r1(ExtraAllowance) = k.extra;
+    k.r1(FormingAllowance) = 0.f;
+    k.r3(r3::BucklingCrown) = Rb;
+    k.r3(r3::RequiredNet) = w.treq - w.c - k.extra - w.u - w.ax;
+    k.r3(r3::Available) = (k.givenT > 0.f ? k.givenT : w.t) - w.c - k.extra - w.u - w.ax;
+    k.r3(r3::ThinRatio) = Rb > 0.f ? k.r3(r3::Available) / Rb : 0.f;
+}
+
+// ---- N. Thin-head buckling; O. minimum thickness of a shell part ----
+
+void thinHead(Call& k) {
+    CoverWork& w = k.w;
+    using namespace headrec;
+    if (!k.is(Shape::Ellipsoidal) && !k.is(Shape::Torispherical)) return;
+    const float ratio = k.r3(r3::ThinRatio);
+    if (!(ratio > 0.f && ratio < 0.002f)) return;
+    float available = 0.f;
+    if (k.givenT > 0.f)
+        available = k.givenT - w.c;
+    else if (k.M(col::HeadCalcThk, k.comp) > 0.f)
+        available = w.t - w.c;
+    float required = 0.f, rounded = 0.f;
+    DSHBKL(k.e, k.r1(RequiredE1), k.r1(BucklingCrown), k.r1(BucklingKnuckle), k.r1(CorrodedID),
+           w.material, k.T, k.P, w.c, k.r1(FormingAllowance), available, required, rounded,
+           k.rec);
+    if (required > 0.f && required > k.r1(EndEy)) k.r1(EndEy) = required;
+    k.r1(Required) = std::max(k.r1(Required), k.r1(EndEy));
+    if (rounded > 0.f && rounded > k.r1(Thickness)) k.r1(Thickness) = rounded;
+}
+
+void shellPartMinimum(Call& k) {
+    CoverWork& w = k.w;
+    using namespace headrec;
+    const float lf = k.lf();
+    float selector = 0.f;
+    const bool noBundle =
+        code::is(k.e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    if (k.comp == slot::ShellCover || k.comp == slot::KettleReducer || noBundle)
+        selector = k.in(in::ShellSideService);
+    else if (k.comp == slot::FrontCover || k.comp == slot::RearCover)
+        selector = k.in(in::TubeSideService);
+    float base = 0.0625f * lf;
+    const long sel = toInt(selector);
+    if (sel == kServiceSteamBoiler) base = 0.25f * lf;
+    if (sel == kServiceAirSteamWater) base = 0.09375f * lf;
+    float tm = base + w.c + k.extra + w.u;
+    if (sel == kServiceSteamBoiler || sel == kServiceAirSteamWater) tm += w.ax;
+    k.r3(r3::Minimum) = tm;
+    k.r1(Minimum) = tm;
+    const float off = w.c + k.extra + w.u + w.ax;
+    if (k.givenT > 0.f && k.givenT < tm) {
+        PUTMSG(k.e, 804, msg::Warning, 0, 0, 0, tm, k.givenT);
+        k.r3(r3::Available) = tm - off;
+    } else if (tm > k.r1(Thickness)) {
+        k.r1(Thickness) = RNDINC(tm, 1.f, k.step());
+        k.r3(r3::Available) = k.r1(Thickness) - off;
+    }
+}
+
+// ---- P. End checks ----
+
+void endChecks(Call& k, float Rb, float rb) {
+    CoverWork& w = k.w;
+    Engine& e = k.e;
+    using namespace headrec;
+    if (k.r1(Thickness) < k.r1(RequiredAgain) - kCloseEnough && !k.divisionTwo())
+        PUTMSG(e, 203, msg::Warning, 0, 0, 0, k.r1(RequiredAgain), k.r1(Thickness));
+    k.M(col::ExtPressureWall, k.comp) = 0.f;
+    const long dome1 = slot::NozzleDome(1), dome9 = slot::NozzleDome(9);
+    if (k.comp >= dome1 && k.comp <= dome9 &&
+        (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical))) {
+        k.M(col::DomeCrownRadius, k.comp) = Rb - w.c;
+        k.M(col::DomeKnuckleRadius, k.comp) = rb - w.c;
+    }
+    if (k.cover() && !k.is(Shape::Conical)) {
+        // The cover's Division 2 record (component - 4) keeps the corroded crown and knuckle
+        // radii and the inside diameter for the buckling and knuckle rules.
+        Div2MatRecB& rec = e.div2.recB(k.comp - kCoverRecordOffset);
+        rec(div2w::CoverCrownRadius) = Rb - w.c;
+        rec(div2w::CoverKnuckleRadius) = rb - w.c;
+        rec(div2w::CoverInsideDiameter) = k.r1(OD) - 2.f * k.r1(Thickness);
+        if (!k.is(Shape::Flat) && rb - w.c + 0.5f * k.r1(Thickness) > 0.f)
+            k.M(col::FormingStrain, slot::FormingStrain(k.comp)) =
+                75.f * k.r1(Thickness) / (rb - w.c + 0.5f * k.r1(Thickness));
+    }
+    if (k.comp == slot::KettleReducer) k.M(col::KettleAllowance, slot::KettleReducer) = w.c;
+    if (k.divisionTwo()) {
+        float tk = 0.f;
+        const float D = k.r1(CorrodedID);
+        if (k.givenT > 0.f || k.minT > 0.f) {
+            tk = k.r1(Thickness) - w.c - w.ax;
+            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 1, k.rec);
+        } else {
+            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 0, k.rec);
+            k.r1(Thickness) = std::max(RNDINC(tk + w.c + w.ax, 1.f, k.step()), w.tmin);
+            tk = k.r1(Thickness) - w.c - w.ax;
+            TKNUCK(e, k.comp, k.type, D, Rb, rb, tk, w.E, 1, k.rec);
+        }
+        k.r3(r3::RequiredNet) = tk;
+    }
+    if (!k.ruvoz()) {
+        const float q = w.cladOption == code::kCladdingNoCredit ? 1.f : w.q;
+        k.r1(BetaOrEffective) = k.r1(Thickness) - w.tcl + w.tcl * q;
+    }
+}
+
+}  // namespace
+
+KnuckleMaterial knuckleMaterial(const Engine& e, long component) {
+    // The kettle reducer's record holds its values in the same words as every other
+    // Division 2 material record (11, 18, 21).
+    if (component == slot::KettleReducer) {
+        const Div2MatRecKettle& k = e.div2.kettle;
+        return {k(div2w::Allowable), k(div2w::Yield), k(div2w::Modulus)};
+    }
+    if (component < slot::FrontCover || component > slot::ShellCover) return {};
+    const Div2MatRecB& c = e.div2.recB(component - kCoverRecordOffset);
+    return {c(div2w::Allowable), c(div2w::Yield), c(div2w::Modulus)};
+}
+
+void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float L, float r,
+            float& t, float E, std::int64_t fixed, CompRecord& rec) {
+    const long comp = static_cast<long>(component);
+    if (comp != slot::FrontCover && comp != slot::RearCover && comp != slot::ShellCover &&
+        comp != slot::KettleReducer)
+        return;
+    auto r3 = [&](long word) -> float& { return rec(cylrec::at(3, word)); };
+    const float step = e.run.rc(rc::UnitSystemCopy) >= 2.f ? 1.f : 0.0625f;
+    if (fixed != 1) t += step;
+    const float P = rec(cylrec::at(1, headrec::Pressure));
+    rec(cylrec::at(2, headrec::KnucklePressure)) = P;
+    const KnuckleMaterial m = knuckleMaterial(e, comp);
+    if (!(m.S > 0.f) || !(m.Sy > 0.f) || !(m.Ey > 0.f)) {
+        status(e, comp, "knuckle check skipped: no Division 2 material record available");
+        return;
+    }
+    if (!(r > 0.f) || !(L > r) || !(D > 0.f)) {
+        status(e, comp, "knuckle check skipped: no knuckle geometry (L <= r or r = 0)");
+        return;
+    }
+    constexpr long kMaxSteps = 10000;
+    float Pa = 0.f;
+    for (long n = 0;; ++n) {
+        const float cosArg = (0.5f * D - r) / (L - r);
+        const float beta = std::acos(std::clamp(cosArg, -1.f, 1.f));
+        const float phi = std::sqrt(L * t) / r;
+        const float Rth = phi < beta ? (0.5f * D - r) / std::cos(beta - phi) + r : 0.5f * D;
+        const float rD = r / D;
+        const float C1 = rD <= 0.08f ? 9.31f * rD - 0.086f : 0.692f * rD + 0.605f;
+        const float C2 = rD <= 0.08f ? 1.25f : 1.46f - 2.6f * rD;
+        const float C3 = m.Sy;
+        const float denE = C2 * Rth * (Rth / 2.f - r);
+        const float denY = C2 * Rth * (Rth / (2.f * r) - 1.f);
+        const float Peth = denE != 0.f ? C1 * m.Ey * t * t / denE : 0.f;
+        const float Py = denY != 0.f ? C3 * t / denY : 0.f;
+        const float G = Py != 0.f ? Peth / Py : 0.f;
+        const float fit = (0.77508f * G - 0.20354f * G * G + 0.019274f * G * G * G) /
+                          (1.f + 0.19014f * G - 0.089534f * G * G + 0.0093965f * G * G * G);
+        const float Pck = G > 1.f ? fit * Py : 0.6f * Peth;
+        const float Pak = Pck / 1.5f;
+        const float Pac = 2.f * m.S * E / (L / t + 0.5f);
+        if (Pak > 0.f && Pac > 0.f)
+            Pa = std::min(Pak, Pac);
+        else
+            Pa = std::max({Pak, Pac, 0.f});
+        const float words[] = {D,    L,    r,   t,    L / D, rD,   L / t, cosArg, beta,
+                               phi,  Rth,  C1,  C2,   C3,    Peth, Py,    G,      0.6f * Peth,
+                               fit,  Pck,  Pak, Pac,  Pa,    E,    m.Ey};
+        long w = headrec::r3::KnuckleFirst;
+        for (const float v : words) r3(w++) = v;
+        if (!(P > Pa) || fixed != 0) break;
+        // No thickness up to the crown radius holds the pressure: stop there.
+        if (t >= L || n >= kMaxSteps) break;
+        t += step;
+    }
+    if (P > Pa) PUTMSG(e, 901, msg::Warning, 0, 0, 0, P, Pa);
+}
+
+void V_VCOVX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
+             float& corrosion, float& givenE, float& material, float givenT, float insideD,
+             float outsideD, float headType, float crownPct, float knucklePct, float shape,
+             float temaClass, float coldT, float /*unused18*/, float /*unused19*/, float minT,
+             float& designCode, float inspection, float seamFlag, float extra, CompRecord& rec) {
+    const long comp = static_cast<long>(component);
+    if (comp < 1 || comp > slot::kCount) return;
+    Call k{e,          e.shell.heads.cover,
+           comp,       givenS,
+           P,          T,
+           radiography, corrosion,
+           givenE,     material,
+           givenT,     insideD,
+           outsideD,   toInt(headType),
+           crownPct,   knucklePct,
+           shape,      temaClass,
+           coldT,      minT,
+           designCode, inspection,
+           seamFlag,   extra,
+           rec};
+    CoverWork& w = k.w;
+    // A. Entry.
+    if (comp > 0) e.run.rc(rc::CurrentComponent) = static_cast<float>(comp);
+    char line[81];
+    std::snprintf(line, sizeof line, " V_VCOVX - Head/cover calculations - component: %5ld", comp);
+    std::string text(line);
+    text.resize(80, ' ');
+    hostStatusLine(e, kStatusLevel, text);
+    w = CoverWork{};
+    w.component = comp;
+    w.tol = kPipeTol;
+    w.material = material;
+    designCode = e.run.rc(rc::DesignCodeCopy);
+    const float classWord43 = rec(cylrec::at(1, headrec::UnderTolerance));
+
+    bool first = true;
+    for (;;) {
+        restartPoint(k, first);
+        first = false;
+        if (!materialAndStresses(k)) return;
+        if (w.cls == code::kPlateClass51) w.ax = classWord43;
+        shapeValues(k);
+        if (!k.is(Shape::Torispherical)) designLoop(k);
+        equivalentSphere(k);
+        const bool flat = k.is(Shape::Flat);
+        if (flat) {
+            w.t = w.tp;
+        } else {
+            minimumThickness(k);
+            if (k.is(Shape::Torispherical))
+                torisphericalPasses(k);
+            else
+                rounding(k);
+        }
+        if (actualThickness(k) == Next::Restart) continue;
+        break;
+    }
+    pressures(k);
+    record(k);
+    thinHead(k);
+    shellPartMinimum(k);
+    endChecks(k, k.r1(headrec::BucklingCrown), k.r1(headrec::BucklingKnuckle));
+    if (!(givenE > 0.f)) givenE = w.E;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,535 @@
+// Formed heads, flat ends and covers under internal pressure: the end formulas, the welded
+// flat end, the look-up of the head factor tables, the two knuckle checks and the head
+// design. Expected values are worked by hand from the formulas each row names; each row
+// carries its working.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cylrec.h"
+#include "core/headrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "run/results.h"
+#include "components/walls/endformulas.h"
+#include "components/walls/headwall.h"
+#include "support/shell_setup.h"
+#include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
+#include "support/files.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+using test::caseTrace;
+
+constexpr long kPlate = 301;     // class 51 plate, carbon steel, allowable 17500 psi everywhere
+constexpr long kRoom25k = 302;   // class 51 plate whose allowable is 25000 psi
+constexpr long kBuckling = 303;  // modulus 29 (10^6 psi) and yield 30000 psi
+constexpr long kCycleA = 304;    // class 51; its thickness replacement is kCycleB
+constexpr long kCycleB = 305;    //   and that one's is kCycleA
+
+// The 25 arguments of one head design.
+struct Args {
+    long comp = slot::FrontCover;
+    float S = 0.f, P = 0.f, T = 100.f, rad = 0.f, c = 0.f, E = 0.f, mat = kPlate, tg = 0.f;
+    float id = 0.f, od = 0.f, type = 7.f, crown = 0.f, knuckle = 0.f, shape = 0.f, tema = 4.f;
+    float coldT = 0.f, a18 = 0.f, a19 = 0.f, tmin = 0.f, dc = 0.f, insp = 0.f, seam = 0.f;
+    float extra = 0.f;
+};
+
+class Heads : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (long n : {kPlate, kBuckling, kCycleA, kCycleB}) test::addPlate(lib_, n, 17500.f);
+        test::addPlate(lib_, kRoom25k, 25000.f);
+        lib_.materials[kCycleA].values[propcode::ForThickness] = kCycleB;
+        lib_.materials[kCycleB].values[propcode::ForThickness] = kCycleA;
+        lib_.materials[kBuckling].values[propcode::Modulus] = 29.f;
+        lib_.materials[kBuckling].values[propcode::Yield] = 30000.f;
+        e().platform.setPropertySource(&lib_);
+        tree_.setPaths();
+        OpenResultsFile(e(), results_.c_str());
+        test::setUsAsmeRun(e());
+        e().run.rc(rc::StressFactor) = 1.f;
+        e().run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontCover);
+    }
+    Engine& e() { return *tree_.e; }
+    void run(Args& a) {
+        V_VCOVX(e(), a.comp, a.S, a.P, a.T, a.rad, a.c, a.E, a.mat, a.tg, a.id, a.od, a.type,
+                a.crown, a.knuckle, a.shape, a.tema, a.coldT, a.a18, a.a19, a.tmin, a.dc, a.insp,
+                a.seam, a.extra, rec_);
+    }
+    // A head of `type` and shape value on an inside diameter of 48 in with c = 1/8 in,
+    // S 17500 psi given, E 1.
+    static Args head(float type, float shape, float P) {
+        Args a;
+        a.type = type;
+        a.shape = shape;
+        a.id = 48.f;
+        a.c = 0.125f;
+        a.S = 17500.f;
+        a.E = 1.f;
+        a.P = P;
+        return a;
+    }
+    float word(long w) const { return rec_(cylrec::at(1, w)); }
+    float word3(long w) const { return rec_(cylrec::at(3, w)); }
+    std::vector<std::string> messages() { return test::closeAndReadMessages(e(), results_); }
+    static bool has(const std::vector<std::string>& lines, const std::string& start) {
+        for (const auto& l : lines)
+            if (l.rfind(start, 0) == 0) return true;
+        return false;
+    }
+
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    test::FakeMaterialLibrary lib_;
+    const std::string results_ = tree_.job + "HEAD.RES";
+    CompRecord rec_{};
+};
+
+// ---- ENDTHK: the closed-form ends ----
+
+struct EndCase {
+    long type;
+    float P, Do, Di, f, z, c, shape, R;
+    float expected, o16, o17, o19;
+    const char* why;
+    const char* source;
+};
+constexpr EndCase kEnds[] = {
+    {7, 150.f, 0.f, 48.25f, 17500.f, 1.f, 0.125f, 0.f, 0.f, 0.228615f, 0.f, 0.f, 0.f,
+     "hemispherical from the corroded inside diameter",
+     "150*24.125/(35000-75) = 0.103615, + c 0.125 (UG-32(f) gives 0.228482)"},
+    {7, 150.f, 48.5f, 0.f, 17500.f, 1.f, 0.f, 0.f, 0.f, 0.103706f, 0.f, 0.f, 0.f,
+     "hemispherical from the outside diameter", "150*24.25/(35000+75) = 3637.5/35075 = 0.103706"},
+    {6, 200.f, 12.75f, 0.f, 18600.f, 0.7f, 0.f, 25.3f, 0.f, 0.107490f, 0.107490f, 0.107490f,
+     12.75f, "conical from the outside diameter",
+     "2550/(cos 25.3 (26040 + 200)) = 2550/23723.0 = 0.107490"},
+    {5, 100.f, 0.f, 0.f, 17500.f, 1.f, 0.125f, 0.f, 40.f, 0.315476f, 0.315476f, 0.239449f, 0.f,
+     "spherically dished: the larger of the two formulas",
+     "max(5*100*40/(6*17500) = 0.190476, 4000/34950 = 0.114449) + 0.125"},
+};
+
+TEST_F(Heads, ClosedFormEnds) {
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        float Di = c.Di, R = c.R, r = 0.f, result = 0.f;
+        EndOutputs out;
+        ENDTHK(e(), c.P, c.Do, Di, c.f, c.z, c.c, c.shape, c.type, 0.f, 0.f, R, r, result, out,
+               0.f);
+        EXPECT_NEAR(result, c.expected, 2e-5f);
+        EXPECT_NEAR(out.o16, c.o16, 2e-5f);
+        EXPECT_NEAR(out.o17, c.o17, 2e-5f);
+        EXPECT_NEAR(out.o19, c.o19, 1e-5f);
+    }
+}
+
+// ---- ENTORI and ENBETA ----
+
+TEST_F(Heads, TorisphericalPartsAtAFixedTrial) {
+    struct Row {
+        float r, R, Di, et;
+        float es, beta, ey, eb;
+        const char* source;
+    } rows[] = {
+        // Y = 0.375/43.425 = 0.0086356, Z = 2.06370, N = 1.006 - 1/(6.2 + 0.3651) = 0.853675;
+        // X = 0.17: beta = 10 (0.03 b(0.1) + 0.07 b(0.2)), b(0.1) = 0.531617, b(0.2) = 0.516240.
+        {8.2025f, 43.425f, 48.25f, 0.375f, 0.18651f, 0.60736f, 0.21979f, 0.20258f,
+         "e_s = 6513.75/34925; e_y = beta 150 (32.56875 + 9.65)/17500; "
+         "e_b = 0.0433 42.21875 (48.25/8.2025)^0.55 (150/17500)^0.667"},
+        // Y = 0.5/48.25 = 0.0103627, X = 0.06: beta = b(0.06).
+        {2.895f, 48.25f, 48.25f, 0.5f, 0.20723f, 1.05456f, 0.41433f, 0.39001f,
+         "e_s = 7237.5/34925; X = 0.06: beta = N(-0.3635 Z^3 + 2.2124 Z^2 - 3.2937 Z + 1.8873)"},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(caseTrace("ENTORI", c.source));
+        const TorisphericalEnd t = ENTORI(e(), c.r, c.R, 150.f, 17500.f, 1.f, c.Di, c.et);
+        EXPECT_NEAR(t.es, c.es, 1e-4f);
+        EXPECT_NEAR(t.beta, c.beta, 2e-4f);
+        EXPECT_NEAR(t.ey, c.ey, 1e-4f);
+        EXPECT_NEAR(t.eb, c.eb, 1e-4f);
+        EXPECT_NEAR(t.e, std::max({c.es, c.ey, c.eb}), 1e-4f);
+    }
+}
+
+TEST_F(Heads, BetaHoldsTheRatioToItsCurves) {
+    // Outside 0.06 ... 0.2 the ratio is held to the nearest end of the curves.
+    const float Y = 0.01f, Z = 2.f, N = 0.9f;
+    EXPECT_FLOAT_EQ(ENBETA(1.f, 100.f, Y, Z, N), ENBETA(6.f, 100.f, Y, Z, N));
+    EXPECT_FLOAT_EQ(ENBETA(40.f, 100.f, Y, Z, N), ENBETA(20.f, 100.f, Y, Z, N));
+    // X = 0.2: max(0.532 - 0.01843 - 0.0078375, 0.5) = 0.5057325.
+    EXPECT_NEAR(ENBETA(20.f, 100.f, Y, Z, N), 0.5057325f, 1e-6f);
+}
+
+TEST_F(Heads, NoCrownHoldsThePressure) {
+    // 2 f z = 100 <= 0.5 P = 150: the "no wall" thickness, and the trial loop ends.
+    const TorisphericalEnd t = ENTORI(e(), 3.f, 48.f, 300.f, 50.f, 1.f, 48.f, 0.1f);
+    EXPECT_TRUE(t.noWall);
+    EXPECT_FLOAT_EQ(t.e, 9999.f);
+    float Di = 48.f, R = 48.f, r = 3.f, result = 0.f;
+    EndOutputs out;
+    ENDTHK(e(), 300.f, 0.f, Di, 50.f, 1.f, 0.f, 0.f, 3, 0.f, 0.f, R, r, result, out, 0.f);
+    EXPECT_FLOAT_EQ(result, 9999.f);
+}
+
+TEST_F(Heads, EndThicknessDoesNotDependOnAnEarlierCall) {
+    auto ellipsoidal = [&]() {
+        float Di = 48.25f, R = 0.f, r = 0.f, result = 0.f;
+        EndOutputs out;
+        ENDTHK(e(), 150.f, 0.f, Di, 17500.f, 1.f, 0.125f, 2.f, 2, 0.f, 0.f, R, r, result, out,
+               0.f);
+        return result;
+    };
+    const float fresh = ellipsoidal();
+    {
+        float Di = 96.f, R = 0.f, r = 0.f, result = 0.f;
+        EndOutputs out;
+        // A head that needs about 1.5 in.
+        ENDTHK(e(), 1000.f, 0.f, Di, 17500.f, 1.f, 0.f, 2.f, 2, 0.f, 0.f, R, r, result, out, 0.f);
+        ASSERT_GT(result, 1.4f);
+    }
+    EXPECT_EQ(ellipsoidal(), fresh);
+}
+
+TEST_F(Heads, EllipsoidalEndOfItsOwnRatio) {
+    // The equivalent torispherical end of K: r = D(1/(2K) - 0.08), R = D(0.44K + 0.02); below
+    // 1.9 the ratio is 1.9, above 2 it is the head's own (2.5 is a flatter head than 2:1).
+    struct Row {
+        float K, r, R;
+        const char* source;
+    } rows[] = {
+        {1.5f, 0.183158f * 48.f, 0.856f * 48.f, "held to 1.9: 1/3.8 - 0.08, 0.836 + 0.02"},
+        {2.0f, 0.17f * 48.f, 0.9f * 48.f, "1/4 - 0.08, 0.88 + 0.02"},
+        {2.5f, 0.12f * 48.f, 1.12f * 48.f, "1/5 - 0.08, 1.1 + 0.02"},
+    };
+    float previous = 0.f;
+    for (const Row& c : rows) {
+        SCOPED_TRACE(caseTrace("ellipsoidal", c.source));
+        float Di = 48.f, R = 0.f, r = 0.f, result = 0.f;
+        EndOutputs out;
+        ENDTHK(e(), 150.f, 0.f, Di, 17500.f, 1.f, 0.f, c.K, 2, 0.f, 0.f, R, r, result, out, 0.f);
+        EXPECT_NEAR(r, c.r, 1e-3f);
+        EXPECT_NEAR(R, c.R, 1e-3f);
+        EXPECT_GT(result, previous) << "a flatter head needs more";
+        previous = result;
+    }
+}
+
+TEST_F(Heads, PressureModeWithoutPressureMakesNoSteps) {
+    // P = 0: no bisection step; the result is min(P_s, P_y = 0, P_b) = 0, and no logarithm
+    // of a non-positive number is taken.
+    float Di = 0.f, R = 48.f, r = 1.f, result = 0.f;
+    EndOutputs out;
+    ENDTHK(e(), 0.5f, 48.5f, Di, 17500.f, 1.f, 0.f, 0.f, endtype::PressureMode, 0.f, 0.f, R, r,
+           result, out, 0.f);
+    EXPECT_EQ(result, 0.f);
+    // The knuckle is raised to 3(t + A) rounded up to the step: 1.5.
+    EXPECT_FLOAT_EQ(r, 1.5f);
+}
+
+// ---- WEFC ----
+
+TEST_F(Heads, WeldedFlatEndWithoutOpening) {
+    // k = (10.92)^0.25 sqrt(10/1010) = 0.180882; A = 450 - 1e6/40400 - 1 = 424.2475;
+    // a3 = -908.312, a2 = -2.51075, a1 = 0.319456, a0 = 0.052759; Q = -1.18083e-4,
+    // Rc = -2.88795e-5, S = -0.001974 (one real root), U = -0.0386487, y = 0.0407826;
+    // A1 = 0.956942, A2 = 0.952408; C1 = 1.01 A2 0.40825 = 0.392709;
+    // e_b = 0.392709 1000 sqrt(1/150) = 32.0645.
+    const WeldedFlatEnd w = WEFC(e(), 1000.f, 10.f, 150.f, 150.f, 1.f);
+    EXPECT_EQ(w.opening, 0.f);
+    EXPECT_NEAR(w.ea, 41.190f, 0.01f);
+    EXPECT_NEAR(w.ratio, 0.50448f, 1e-4f);
+    EXPECT_NEAR(w.c1, 0.39271f, 1e-4f);
+    EXPECT_NEAR(w.eb, 32.065f, 0.005f);
+    // Nothing is written without the trace tag.
+    EXPECT_FALSE(std::filesystem::exists(tree_.tmp + "AB12CD15.TMP"));
+}
+
+TEST_F(Heads, WeldedFlatEndDumpGoesToTheTemporaryFolder) {
+    e().run.trace.setWord(TraceCtl::kTraceWord, "TRAC");
+    e().run.trace.setWord(TraceCtl::kFirstTag, "WEFC");
+    const auto cwd = std::filesystem::current_path();
+    WEFC(e(), 1000.f, 10.f, 150.f, 150.f, 1.f);
+    WEFC(e(), 1000.f, 12.f, 150.f, 150.f, 1.f);
+    const std::string dump = test::readFile(tree_.tmp + "AB12CD15.TMP");
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 3) << "three lines, once per run";
+    EXPECT_FALSE(std::filesystem::exists(cwd / "WEFC.TMP"));
+}
+
+TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
+    // Attached cylinder of cover 5 is slot 2: ID 998 + 2*1 = 1000, wall 11 - 1 = 10.
+    e().master.M(col::ID, 2) = 998.f;
+    e().master.M(col::CylinderAllowance, 2) = 1.f;
+    e().master.M(col::Thickness, 2) = 11.f;
+    float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
+    EndOutputs out;
+    ENDTHK(e(), 1.f, 0.f, Di, 150.f, 1.f, 2.f, 0.f, 4, 0.f, 150.f, R, r, result, out, 0.f);
+    EXPECT_FLOAT_EQ(Di, 1000.f);
+    EXPECT_NEAR(result, 41.190f + 2.f, 0.01f) << "max(e_a, e_b) + c";
+    EXPECT_NEAR(e().shell.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
+    // Without a cylinder wall the allowances alone, no division by zero.
+    e().master.M(col::Thickness, 2) = 0.f;
+    ENDTHK(e(), 1.f, 0.f, Di, 150.f, 1.f, 2.f, 0.f, 4, 0.f, 150.f, R, r, result, out, 0.f);
+    EXPECT_FLOAT_EQ(result, 2.f);
+}
+
+// ---- QQQ ----
+
+TEST_F(Heads, TableLookUp) {
+    HeadState& h = e().shell.heads;
+    for (long i = 1; i <= 3; ++i) {
+        h.tableX(i) = static_cast<float>(i);
+        h.tableY(i) = 10.f * static_cast<float>(i);
+    }
+    struct Row {
+        float x;
+        std::int64_t mode;
+        float y;
+        const char* why;
+    } rows[] = {
+        {2.f, 0, 20.f, "on a point: its y"},     {2.5f, 0, 25.f, "between: linear"},
+        {0.5f, 1, 0.908f, "below, mode 1"},      {0.5f, 2, 0.55f, "below, mode 2"},
+        {-50.f, 0, 0.f, "below, mode 0"},        {4.f, 3, 1.f, "beyond, mode 3"},
+        {4.f, 2, 0.08f, "beyond, mode 2"},       {4.f, 1, 0.625f, "beyond, mode 1"},
+        {4.f, 0, 0.f, "beyond, mode 0"},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.why);
+        std::int64_t mode = c.mode;
+        EXPECT_FLOAT_EQ(QQQ(e(), c.x, 3, mode), c.y);
+        EXPECT_EQ(mode, 0);
+    }
+}
+
+// ---- DSHBKL ----
+
+TEST_F(Heads, ThinHeadKnuckleBuckling) {
+    // L 100, r 6, D 100, t 0.2, E = 29e6, Sy = 30000, P 15: r/D = 0.06 -> C1 = 0.4726,
+    // C2 = 1.25; beta = acos(44/94) = 1.08367; phi = sqrt(20)/6 = 0.745356 < beta:
+    // cos(0.338314) = 0.943316, R_th = 44/0.943316 + 6 = 52.6440; the knuckle term
+    // 1.25 52.644 (52.644/12 - 1) = 222.88; P_eth = 0.4726 29e6 0.04/(222.88 6) = 409.94;
+    // P_y = 30000 0.2/222.88 = 26.920; G = 15.2 > 8.29 -> P_ck = 2 P_y;
+    // P_a = 2 26.920/1.5 = 35.893 >= 15.
+    float required = 0.f, rounded = 0.f;
+    DSHBKL(e(), 0.2f, 100.f, 6.f, 100.f, kBuckling, 100.f, 15.f, 0.125f, 0.f, 0.f, required,
+           rounded, rec_);
+    EXPECT_EQ(required, 0.f) << "the first trial holds";
+    EXPECT_NEAR(word3(29), 52.644f, 2e-3f);
+    EXPECT_NEAR(word3(32), 26.920f, 2e-3f);
+    EXPECT_NEAR(word3(35), 35.893f, 3e-3f);
+    // A pressure no thickness up to the knuckle radius holds ends there with message 706.
+    DSHBKL(e(), 0.2f, 100.f, 6.f, 100.f, 1.f, 100.f, 1e9f, 0.f, 0.f, 0.f, required, rounded,
+           rec_);
+    EXPECT_GE(required, 6.f);
+    EXPECT_TRUE(has(messages(), "Message,Warning; 706;"));
+}
+
+// ---- TKNUCK ----
+
+class Knuckle : public Heads {
+  protected:
+    void setCover5(float S, float Sy, float Ey) {
+        Div2MatRecB& c = e().div2.recB(1);
+        c(div2w::Allowable) = S;
+        c(div2w::Yield) = Sy;
+        c(div2w::Modulus) = Ey;
+    }
+};
+
+TEST_F(Knuckle, WorkedCheck) {
+    // beta = acos(21.12/45.12) = 1.08367; phi = sqrt(14.4)/2.88 = 1.31762 >= beta -> R_th = 24;
+    // r/D = 0.06: C1 = 0.4726, C2 = 1.25; P_eth = 0.4726 28.3e6 0.09/(1.25 24 9.12) = 4399.53;
+    // P_y = 33000 0.3/(1.25 24 3.16667) = 104.21; G = 42.218; rational fit -> P_ck = 209.78;
+    // P_ak = 139.85; P_ac = 40000/160.5 = 249.22; P_a = 139.85.
+    setCover5(20000.f, 33000.f, 28.3e6f);
+    struct Row {
+        long word;
+        float expected, tol;
+    } rows[] = {{70, 24.f, 1e-4f},      {74, 4399.5f, 0.5f}, {75, 104.21f, 0.01f},
+                {76, 42.218f, 0.005f},  {79, 209.78f, 0.05f}, {80, 139.85f, 0.03f},
+                {81, 249.22f, 0.01f},   {82, 139.85f, 0.03f}};
+    rec_(cylrec::at(1, headrec::Pressure)) = 100.f;
+    float t = 0.3f;
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 2.88f, t, 1.f, 1, rec_);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.word);
+        EXPECT_NEAR(word3(r.word), r.expected, r.tol);
+    }
+    EXPECT_FLOAT_EQ(rec_(cylrec::at(2, headrec::KnucklePressure)), 100.f);
+    EXPECT_FLOAT_EQ(t, 0.3f);
+    rec_(cylrec::at(1, headrec::Pressure)) = 150.f;
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 2.88f, t, 1.f, 1, rec_);
+    const auto lines = messages();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 30), "Message,Warning; 901; 5;150.00");
+    EXPECT_NE(lines[0].find("139.8"), std::string::npos) << lines[0];
+}
+
+TEST_F(Knuckle, KettleReducerReadsItsOwnRecord) {
+    // The kettle reducer takes S, Sy and E_y from words 11, 18 and 21 of its own Division 2
+    // record; with the values of the worked check above the allowable pressure is the same,
+    // P_a = 139.85, and the cover records play no part.
+    Div2MatRecKettle& k = e().div2.kettle;
+    k(div2w::Allowable) = 20000.f;
+    k(div2w::Yield) = 33000.f;
+    k(div2w::Modulus) = 28.3e6f;
+    rec_(cylrec::at(1, headrec::Pressure)) = 100.f;
+    float t = 0.3f;
+    TKNUCK(e(), slot::KettleReducer, 3, 48.f, 48.f, 2.88f, t, 1.f, 1, rec_);
+    EXPECT_NEAR(word3(82), 139.85f, 0.03f);
+}
+
+TEST_F(Knuckle, GrowsUntilItHoldsAndStopsWhereNothingHolds) {
+    setCover5(20000.f, 33000.f, 28.3e6f);
+    rec_(cylrec::at(1, headrec::Pressure)) = 150.f;
+    float t = 0.f;
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 2.88f, t, 1.f, 0, rec_);
+    EXPECT_GE(word3(82), 150.f) << "the thickness that passes";
+    EXPECT_GT(t, 0.3f);
+    EXPECT_EQ(std::fmod(t, 0.0625f), 0.f) << "whole steps";
+    // A pressure beyond what any knuckle carries: the search ends at t = L, message 901.
+    t = 0.f;
+    rec_(cylrec::at(1, headrec::Pressure)) = 1e9f;
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 2.88f, t, 1.f, 0, rec_);
+    EXPECT_LE(t, 48.f + 0.0625f);
+    EXPECT_TRUE(has(messages(), "Message,Warning; 901;"));
+}
+
+TEST_F(Knuckle, SkippedWithoutMaterialRecordOrGeometry) {
+    rec_(cylrec::at(1, headrec::Pressure)) = 150.f;
+    float t = 0.3f;
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 2.88f, t, 1.f, 0, rec_);  // record of zeros
+    setCover5(20000.f, 33000.f, 28.3e6f);
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 2.88f, 2.88f, t, 1.f, 1, rec_);  // L = r
+    TKNUCK(e(), slot::FrontCover, 3, 48.f, 48.f, 0.f, t, 1.f, 1, rec_);     // r = 0
+    TKNUCK(e(), 1, 3, 48.f, 48.f, 2.88f, t, 1.f, 1, rec_);  // not a cover: returns at once
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(word3(82), 0.f);
+}
+
+// ---- V_VCOVX ----
+
+TEST_F(Heads, HemisphericalFrontCover) {
+    Args a = head(7.f, 0.f, 150.f);
+    run(a);
+    struct Row {
+        long word;
+        float expected, tol;
+        const char* source;
+    } rows[] = {
+        {headrec::Required, 0.22861f, 2e-5f, "150*24.125/(35000-75) + 0.125"},
+        {headrec::Thickness, 0.25f, 0.f, "max(1.1*0.125, 0.22861) rounded up to 1/16"},
+        {headrec::Mawp, 180.88f, 0.01f, "MAWPCO shape 7: 4375/(24.125 + 0.0625)"},
+        {headrec::CorrodedID, 48.25f, 0.f, "48 + 2c"},
+        {headrec::OD, 48.5f, 0.f, "48 + 2t"},
+        {headrec::DiameterBasis, 2.f, 0.f, "the inside diameter was given"},
+        {headrec::HeadType, 7.f, 0.f, "hemispherical"},
+        {headrec::TemaMinimum, 0.f, 0.f, "TEMA code 4, component 5"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(caseTrace(std::to_string(r.word).c_str(), r.source));
+        EXPECT_NEAR(word(r.word), r.expected, r.tol);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Heads, DivisionOneCapOnlyLowersTheStress) {
+    // Ellipsoidal ratio 2.5: K = (6.25 + 2)/6 = 1.375 > 1, so S is capped at
+    // 20000 S / S(room). 16600 with S(room) 17500: 18971 > 16600, S stays, no message.
+    // 18000 with S(room) 25000: 14400 < 18000, S becomes 14400 with message 89.
+    struct Row {
+        float S;
+        float material;
+        float expected;
+        bool note;
+    } rows[] = {{16600.f, kPlate, 16600.f, false}, {18000.f, kRoom25k, 14400.f, true}};
+    for (const Row& c : rows) {
+        Args a = head(2.f, 2.5f, 100.f);
+        a.S = c.S;
+        a.mat = c.material;
+        rec_ = CompRecord{};
+        OpenResultsFile(e(), results_.c_str());
+        run(a);
+        EXPECT_NEAR(word(headrec::Stress), c.expected, 0.01f);
+        const auto lines = messages();
+        EXPECT_EQ(has(lines, "Message,Note;  89; 5;18000.000000; 0;14400.000000;"), c.note);
+        EXPECT_EQ(has(lines, "Message,Note;  89;"), c.note);
+    }
+}
+
+TEST_F(Heads, DivisionTwoBucklingRadiiOfTheHeadsOwnRatio) {
+    // D = D_i - 2c; R_b = (0.44k + 0.02) D + c, r_b = (0.5/k - 0.08) D + c with k held to
+    // 1.7 ... 2.2: k = 2.2: 0.988 D and 0.147273 D; k = 2.5 as 2.2; k = 2: 0.9 D and 0.17 D.
+    e().input.cell(in::DivisionFlag) = 2.f;
+    struct Row {
+        float ratio, Rfac, rfac;
+    } rows[] = {{2.2f, 0.988f, 0.147273f}, {2.5f, 0.988f, 0.147273f}, {2.f, 0.9f, 0.17f}};
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.ratio);
+        Args a = head(2.f, c.ratio, 100.f);
+        rec_ = CompRecord{};
+        run(a);
+        EXPECT_NEAR(word(headrec::BucklingCrown), c.Rfac * 48.f + 0.125f, 1e-3f);
+        EXPECT_NEAR(word(headrec::BucklingKnuckle), c.rfac * 48.f + 0.125f, 1e-3f);
+    }
+}
+
+TEST_F(Heads, EquivalentSphereOfARatioOutsideTheTable) {
+    // A ratio of 3.5 takes the factors of 3.0 (crown 1.36): the sphere of diameter
+    // 2*1.36*48.25 = 131.24 at 150 psi, 17500 psi: 150*65.62/(35000-75) = 0.28183 + c.
+    Args a = head(2.f, 3.5f, 150.f);
+    run(a);
+    EXPECT_NEAR(word(headrec::SphereThk), 0.40683f, 2e-4f);
+}
+
+TEST_F(Heads, NoAllowableStressEndsTheDesign) {
+    lib_.materials[kPlate].values[propcode::AllowableStress] = 0.f;
+    Args a;
+    a.id = 48.f;
+    a.P = 150.f;
+    rec_(cylrec::at(1, headrec::Thickness)) = 7.f;  // as the caller prepared it
+    run(a);
+    EXPECT_EQ(word(headrec::Thickness), 7.f);
+    const auto lines = messages();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 31), "Message,Warning; 234; 5;301.000");
+}
+
+TEST_F(Heads, MaterialReplacementsEndAfterTen) {
+    // Two materials that name each other for the thickness: ten replacements, then the
+    // design ends with the material it has (ten swaps from A end on A).
+    Args a = head(7.f, 0.f, 150.f);
+    a.S = 0.f;
+    a.mat = kCycleA;
+    run(a);
+    EXPECT_EQ(word(headrec::MaterialUsed), static_cast<float>(kCycleA));
+    EXPECT_EQ(word(headrec::Thickness), 0.25f);
+    EXPECT_EQ(std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
+                            [](const std::string& l) { return l.find("keeps being replaced") !=
+                                                              std::string::npos; }),
+              1);
+}
+
+TEST_F(Heads, TorisphericalSearchEndsWhenNoThicknessCarriesThePressure) {
+    // 2 f z = 35000 < 0.5 P: no thickness holds; the four passes end at the crown radius.
+    Args a = head(3.f, 0.f, 1e6f);
+    a.id = 0.f;
+    a.od = 48.f;
+    run(a);
+    EXPECT_TRUE(has(messages(), "Message,Limit; 202;"));
+    EXPECT_GT(word(headrec::Thickness), 0.f);
+}
+
+}  // namespace
+}  // namespace kalvo
