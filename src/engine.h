@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "extpress/state.h"
 #include "input/state.h"
@@ -23,7 +24,9 @@
 namespace kalvo {
 
 struct Engine {
-    explicit Engine(std::unique_ptr<PlatformState> p = std::make_unique<PlatformState>())
+    // Cannot throw: beginRun() rebuilds the object in place, and a throw halfway would leave
+    // no engine at all. Every block's constructor only fills its words.
+    explicit Engine(std::unique_ptr<PlatformState> p = std::make_unique<PlatformState>()) noexcept
         : platformOwner_(std::move(p)), platform(*platformOwner_) {}
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -65,6 +68,9 @@ struct Engine {
     // run before it. The platform stand-ins are the process's and stay.
     void beginRun();
 };
+
+static_assert(std::is_nothrow_constructible_v<Engine, std::unique_ptr<PlatformState>>,
+              "beginRun() rebuilds the Engine in place: its constructor may not throw");
 
 // Every member of Engine is rebuilt, so a block added later is cleared without anyone
 // remembering to list it here. Engine is always a complete object of its own (made with

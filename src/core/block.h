@@ -60,7 +60,7 @@ template <std::size_t N>
 struct FixedText {
     std::array<char, N> c;
 
-    FixedText() { c.fill(' '); }
+    FixedText() noexcept { c.fill(' '); }
     explicit FixedText(std::string_view s) { assign(s); }
 
     static constexpr std::size_t size() { return N; }

@@ -51,7 +51,7 @@ const VocabSetLayout* FindVocabularySet(std::string_view name);
 template <std::size_t N>
 struct VocabBuffer {
     static constexpr std::size_t kSize = N;
-    VocabBuffer() { c.fill(' '); }
+    VocabBuffer() noexcept { c.fill(' '); }
     std::array<char, N> c;
 
     std::span<char> span() { return c; }
@@ -79,7 +79,7 @@ struct TokenState {
     static constexpr int kLineSize = 2000;  // a page value line at its longest
     static constexpr int kPlainColumns = 80;
 
-    TokenState() { line.fill(' '); }
+    TokenState() noexcept { line.fill(' '); }
 
     std::int64_t unitWord = 0;         // 99 page value line, 0 plain line, else a print unit
     std::int64_t fractionMode = 0;     // 2: kind Y prints inch fractions (US only)
@@ -95,7 +95,7 @@ struct TokenState {
 struct RptLineBuf {
     static constexpr int kLines = 25;
     static constexpr int kWidth = 80;
-    RptLineBuf() {
+    RptLineBuf() noexcept {
         valueLine.fill(' ');
         secondLine.fill(' ');
     }

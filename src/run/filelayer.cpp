@@ -51,7 +51,7 @@ int refuse(Engine& e, std::string_view path, int status) {
 
 }  // namespace
 
-FileState::FileState() {
+FileState::FileState() noexcept {
     for (long k = 1; k <= files::kUnitTableSize; ++k) unitNos(k) = 50 + k;
 }
 

@@ -107,7 +107,7 @@ inline constexpr std::int64_t kJobRecordLength = 80;  // the job input file, for
 using UnitTable = Block<std::int64_t, files::kUnitTableSize>;
 
 struct FileState {
-    FileState();
+    FileState() noexcept;
 
     RecordFiles units;                // the run's connected units; released when the run ends
     UnitTable unitNos;                // UnitNos: entry k = unit 50 + k
@@ -275,7 +275,7 @@ struct FreeReaderState {
     std::int64_t lastUnit = -1;
     std::int64_t continuationLines = 0;  // lines collected by continuation requests this run
 
-    FreeReaderState() {
+    FreeReaderState() noexcept {
         slots[0].unit = 5;
         slots[1].unit = 0;
     }

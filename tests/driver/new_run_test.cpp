@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <filesystem>
 #include <string>
 
@@ -647,7 +649,7 @@ const CleanCase kBlocks[] = {
          r.e.tubesheets.doubleGapThk = 0.5f;
          r.e.store.work(83) = 94.f;
          r.e.summary.lugs[1][2] = 25.4f;
-         r.e.summary.fittings.names.replace(0, 4, "Weir");
+         r.e.summary.fittings.names.assign("Weir");
          r.e.summary.fittings.distTubesheet[19] = 80.f;
          r.e.supports.saddleDiv2(141) = 150.f;
          r.e.bundle.layout.rowCount = 12;
@@ -664,7 +666,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.tubesheets.doubleGapThk, 0.f);
          EXPECT_EQ(r.e.store.work(83), 0.f);
          EXPECT_EQ(r.e.summary.lugs[1][2], 0.f);
-         EXPECT_EQ(r.e.summary.fittings.names, std::string(20 * 24, ' '));
+         EXPECT_EQ(r.e.summary.fittings.names.view(), std::string(20 * 24, ' '));
          EXPECT_EQ(r.e.summary.fittings.distTubesheet[19], 0.f);
          EXPECT_EQ(r.e.supports.saddleDiv2(141), 0.f);
          EXPECT_EQ(r.e.bundle.layout.rowCount, 0);
@@ -710,6 +712,16 @@ const CleanCase kBlocks[] = {
              << "the host table stays";
      }},
 };
+
+// beginRun() rebuilds the engine in place under a noexcept constructor: a block whose
+// constructor could throw would end the process there. Each block only fills its words.
+template <typename... Blocks>
+constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && ...);
+static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
+                         MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
+                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState,
+                         CompMatList, SummaryState, TubesheetState, BundleState, SupportsState,
+                         ExtPressState, Div2Records>);
 
 TEST(NewRun, StartsClean) {
     for (const auto& c : kBlocks) {

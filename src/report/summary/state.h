@@ -24,7 +24,7 @@ struct ExpJointHeld {
 struct FittingLists {
     static constexpr std::size_t kItems = 20;
     static constexpr std::size_t kNameWidth = 24;
-    std::string names = std::string(kItems * kNameWidth, ' ');
+    FixedText<kItems * kNameWidth> names;  // kItems names of kNameWidth characters
     std::array<std::int64_t, kItems> side{};
     std::array<float, kItems> od{}, offset{}, elevation{}, distTubesheet{}, distHeadNozzle{};
 };

@@ -171,7 +171,7 @@ void RESFIT(Engine& e) {
         if (n >= static_cast<std::size_t>(fit::kItems)) return -1;
         std::string padded(name.substr(0, fit::kNameWidth));
         padded.resize(fit::kNameWidth, ' ');
-        f.names.replace(n * fit::kNameWidth, fit::kNameWidth, padded);
+        std::copy(padded.begin(), padded.end(), f.names.c.begin() + n * fit::kNameWidth);
         f.distTubesheet[n] = distTS;
         f.distHeadNozzle[n] = distHead;
         return static_cast<long>(n++);
@@ -245,7 +245,7 @@ void RESFIT(Engine& e) {
     const float cg = e.master.M(fit::CentreOfGravity);
     if (cg > 0.f) add("CenterGravity", cg, R + cg);
 
-    WriteResultTextList(e, "ArCompFittings", f.names, fit::kNameWidth,
+    WriteResultTextList(e, "ArCompFittings", f.names.view(), fit::kNameWidth,
                         static_cast<std::int32_t>(fit::kItems));
     WriteResultIntList(e, "ArFitSide", f.side);
     WriteResultRealList(e, "ArFitOD", f.od);
