@@ -30,18 +30,22 @@ constexpr BoltRow sizeOnly(float size) {
 }
 
 // Standard 1: inch bolts 1/2 to 6 in (in, in2). Root areas of the coarse thread (UNC) up
-// to 1 in and of the 8-thread series above; spacing B, radial distance R and edge distance
-// E of the bolting data tabulated with them (Moss, Pressure Vessel Design Manual, Table
-// 2-5a / 3-3, which gives the quantities of the TEMA bolting table). Rows 1 and 29 are the
-// engine's own first and last rows. Not in the data: the root area of the 3 in bolt (its
-// 8-thread root area) and everything of 3-1/4 to 5-3/4 in. The spacing of 1-7/8 in (4 in,
-// the same as 2 in) stands as the data give it and was not confirmed by a second source.
+// to 1 in and of the 8-thread series above; minimum bolt spacing B, minimum radial distance
+// R and edge distance E of the TEMA bolting table as exact sixteenths (reference
+// tema_bolting.csv, columns B_exact_in, R_exact_in, E_exact_in: Moss, Pressure Vessel
+// Design Manual, Table 2-5a / 3-3, which gives the quantities of the TEMA table; 3-1/4 to
+// 4 in from a second transcription of the TEMA table, B, R and E only). A second source
+// disagrees on B for 2 to 3 in (4-1/4, 4-3/4, 5-1/4, 5-3/4, 6-1/4 in) and on E for 2-1/2 in
+// (2-1/2 in); the first source's values stand until a TEMA copy settles them. The spacing
+// of 1-7/8 in (4 in, the same as 2 in) stands as the data give it. Not in the data: the
+// root area of 3 to 4 in (so these rows are not usable bolts) and everything of 4-1/4 to
+// 5-3/4 in. Row 29 (6 in) is the engine's own last row.
 constexpr std::array<BoltRow, 29> kInchBolts = {{
     {0.5f, 0.126f, 1.25f, 0.8125f, 0.625f},
-    {0.625f, 0.202f, 1.5f, 0.938f, 0.75f},
-    {0.75f, 0.302f, 1.75f, 1.125f, 0.813f},
-    {0.875f, 0.419f, 2.0625f, 1.25f, 0.938f},
-    {1.f, 0.551f, 2.25f, 1.375f, 1.063f},
+    {0.625f, 0.202f, 1.5f, 0.9375f, 0.75f},
+    {0.75f, 0.302f, 1.75f, 1.125f, 0.8125f},
+    {0.875f, 0.419f, 2.0625f, 1.25f, 0.9375f},
+    {1.f, 0.551f, 2.25f, 1.375f, 1.0625f},
     {1.125f, 0.728f, 2.5f, 1.5f, 1.125f},
     {1.25f, 0.929f, 2.8125f, 1.75f, 1.25f},
     {1.375f, 1.155f, 3.0625f, 1.875f, 1.375f},
@@ -51,13 +55,13 @@ constexpr std::array<BoltRow, 29> kInchBolts = {{
     {1.875f, 2.304f, 4.f, 2.375f, 1.875f},
     {2.f, 2.652f, 4.f, 2.5f, 2.f},
     {2.25f, 3.423f, 4.5f, 2.75f, 2.25f},
-    {2.5f, 4.292f, 5.f, 3.063f, 2.375f},
+    {2.5f, 4.292f, 5.f, 3.0625f, 2.375f},
     {2.75f, 5.259f, 5.5f, 3.375f, 2.625f},
     {3.f, 0.f, 6.f, 3.625f, 2.875f},
-    sizeOnly(3.25f),
-    sizeOnly(3.5f),
-    sizeOnly(3.75f),
-    sizeOnly(4.f),
+    {3.25f, 0.f, 6.625f, 3.75f, 3.f},
+    {3.5f, 0.f, 7.125f, 4.125f, 3.25f},
+    {3.75f, 0.f, 7.625f, 4.4375f, 3.5f},
+    {4.f, 0.f, 8.125f, 4.625f, 3.625f},
     sizeOnly(4.25f),
     sizeOnly(4.5f),
     sizeOnly(4.75f),

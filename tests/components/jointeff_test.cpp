@@ -10,6 +10,7 @@
 #include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -25,6 +26,15 @@ constexpr long kAlloy5 = 104;      // class 51 plate of type index 5, no P-numbe
 constexpr long kPlateP9A = 105;    // class 51 plate, P-No. 9A group 1
 constexpr long kClass101 = 106;    // class 101, P-No. 1 group 1
 constexpr long kEnPipe26 = 107;    // the EN data's welded pipe class 26
+
+// A US run under ASME rules (edition 2019) of a floating-head unit (kind 2).
+void usAsmeFloatingHeadRun(Engine& e) {
+    test::setUnits(e, 1);
+    test::setStandardData(e);
+    e.master.M(mcell::DesignCodeSpec) = 1.f;
+    e.master.M(mcell::ExchangerKind) = 2.f;
+    e.master.M(mcell::Edition) = 2019.f;
+}
 
 class Joints : public ::testing::Test {
   protected:
@@ -45,14 +55,7 @@ class Joints : public ::testing::Test {
         e_->platform.setPropertySource(&lib_);
         reset(*e_);
     }
-    // A US run under ASME rules (edition 2019) of a floating-head unit (kind 2).
-    static void reset(Engine& e) {
-        test::setUnits(e, 1);
-        test::setStandardData(e);
-        e.master.M(mcell::DesignCodeSpec) = 1.f;
-        e.master.M(mcell::ExchangerKind) = 2.f;
-        e.master.M(mcell::Edition) = 2019.f;
-    }
+    static void reset(Engine& e) { usAsmeFloatingHeadRun(e); }
 
     test::FakeMaterialLibrary lib_;
     std::unique_ptr<Engine> e_ = test::makeEngine();
@@ -259,6 +262,31 @@ TEST_F(Joints, WorkedCases) {
         EXPECT_FLOAT_EQ(j.ec, c.ec);
         EXPECT_EQ(L, c.lAfter);
         EXPECT_EQ(j.forced, c.forced);
+    }
+}
+
+// The installation's databank: SA-516 70 plate (material 1109) is P-No. 1 group 2, held as
+// the P-number code 100. Above 1.25 in the P-No. 1 limit of UCS-57 forces full
+// radiography; at 1.25 in spot radiography stands (plate cylinder at spot: E = Ec = 0.85).
+TEST(JointsOfADatabankMaterial, PNo1PlateAboveTheLimitIsFullyRadiographed) {
+    struct Case {
+        float t, e, lAfter;
+        bool forced;
+    };
+    for (const Case& c : {Case{1.3f, 1.f, 3.f, true}, Case{1.25f, 0.85f, 2.f, false}}) {
+        for (std::int64_t edition : {2019, 0}) {
+            SCOPED_TRACE(caseTrace("SA-516 70 of the databank, P-No. 1", "UCS-57: 1.25 in",
+                                   {show("t", c.t), show("edition", edition)}));
+            test::RunTree tree;
+            tree.host.edition = edition;
+            usAsmeFloatingHeadRun(*tree.e);
+            float L = 2;
+            const JointEfficiency j = JNTE(*tree.e, 1109, L, 0, 0, 0, 1, c.t);
+            EXPECT_FLOAT_EQ(j.e, c.e);
+            EXPECT_FLOAT_EQ(j.ec, c.e);
+            EXPECT_EQ(L, c.lAfter);
+            EXPECT_EQ(j.forced, c.forced);
+        }
     }
 }
 

@@ -2,10 +2,11 @@
 // gives, the neck tables and the dimension lookup on the installation's dimension file (and
 // on small dimension files built here for what the installation does not hold).
 //
-// Expected ratings are worked by hand from the B16.5 metric table of group 1.1 (bar at deg
-// C) with the file's conversion: T deg F -> (T - 32) / 1.8 deg C, linear interpolation,
-// bar x 14.5038, rounded to the psig. Expected dimensions are the B16.5 metric table values
-// (mm) divided by 25.4 in US runs.
+// Expected ratings are the printed psig of group 1.1, classes 150, 300 and 600 at 100 to
+// 650 deg F, and otherwise worked by hand from the B16.5 metric table (bar at deg C) with
+// the file's conversion: T deg F -> (T - 32) / 1.8 deg C, linear interpolation, bar x
+// 14.5038, rounded to the nearest 5 psig. Expected dimensions are the values
+// printed in the B16.5 inch tables, times 25.4 in SI runs.
 
 #include "materials/flangestd.h"
 
@@ -77,19 +78,26 @@ struct RatingCase {
 };
 constexpr const char* kConverted = "B16.5 table 2-1.1 converted by hand";
 constexpr RatingCase kRatings[] = {
-    {100.f, 1, 3.f, 988.f, 0.f, "class 400 at 100 F", "68.1 bar x 14.5038 = 987.7"},
-    {50.f, 1, 1.f, 284.f, 0.f, "below 100 F: the 100 F rating", "19.6 bar x 14.5038 = 284.3"},
+    {100.f, 1, 3.f, 990.f, 0.f, "class 400 at 100 F", "68.1 bar x 14.5038 = 987.7 -> 990"},
+    {50.f, 1, 1.f, 285.f, 0.f, "below 100 F: the 100 F rating", "printed: class 150 285"},
+    {100.f, 1, 1.f, 285.f, 0.f, "class 150 at 100 F", "printed 285 (converted 284.3)"},
+    {200.f, 1, 1.f, 260.f, 0.f, "class 150 at 200 F", "printed 260"},
+    {200.f, 1, 2.f, 680.f, 0.f, "class 300 at 200 F", "printed 680 (converted 683)"},
+    {200.f, 1, 4.f, 1360.f, 0.f, "class 600 at 200 F", "printed 1360"},
+    {800.f, 1, 2.f, 410.f, 0.f, "class 300 at 800 F: converted, to 5 psig",
+     "426.67 C: 28.8 - 5.8 x 1.667 / 25 = 28.413 bar = 412.1 psig -> 410"},
     {600.f, 1, 1.f, 140.f, 0.f, "at a listed temperature: its rating",
-     "315.6 C: 10.2 - 0.9 x 15.56 / 25 = 9.64 bar = 139.8"},
+     "printed 140 (converted 315.6 C: 9.64 bar = 139.8)"},
     {610.f, 1, 1.f, 137.f, 1e-3f, "a fifth of the way from 600 to 650 F",
-     "140 + (125 - 140) x 10 / 50; 650 F = 343.3 C: 8.64 bar = 125.3"},
-    {1000.f, 1, 1.f, 20.f, 0.f, "class 150 at 1000 F", "537.8 C: 1.4 + 1.4 x 37.8 / 38 = 2.79 bar"},
+     "140 + (125 - 140) x 10 / 50; printed 650 F: 125"},
+    {1000.f, 1, 1.f, 20.f, 0.f, "class 150 at 1000 F",
+     "537.8 C: 2.8 - 1.4 x 37.8 / 38 = 1.407 bar = 20.4 psig -> 20"},
     {1010.f, 1, 1.f, 0.f, 0.f, "not rated at the upper temperature (1050 F)",
      "group 1.1 stops at 538 C"},
     {100.f, 1, 8.f, 0.f, 0.f, "a class index above 7 rates 0", kConverted},
     {100.f, 6, 1.f, 0.f, 0.f, "record 6: no group, a zero record", "record numbering"},
     {100.f, 30, 1.f, 0.f, 0.f, "record 30 lies beyond the file: rated 0", "25 records"},
-    {100.f, 5, 1.f, 267.f, 0.f, "group 1.5", "18.4 bar x 14.5038 = 266.9"},
+    {100.f, 5, 1.f, 265.f, 0.f, "group 1.5", "18.4 bar x 14.5038 = 266.9 -> 265"},
 };
 
 TEST(Ansirt, RatingModeInterpolatesTheGroupsRecord) {
@@ -106,7 +114,8 @@ TEST(Ansirt, RatingModeInterpolatesTheGroupsRecord) {
     }
 }
 
-// The file's values against the printed deg F tables: they agree within a few psig.
+// The file's converted values against printed deg F points the file does not hold: they
+// agree within 5 psig.
 struct PrintedCase {
     float temperature, classIndex, printed;
     const char* source;
@@ -133,10 +142,10 @@ struct SearchCase {
     const char* why;
 };
 constexpr SearchCase kSearches[] = {
-    {100.4f, 217.55f, 1.f, "1.5 N/mm2 at 38 C: within class 150 (283.9 psi at 100.4 F)"},
-    {100.4f, 362.58f, 2.f, "2.5 N/mm2 at 38 C: above class 150, within class 300 (740.8)"},
-    {100.f, 284.f, 1.f, "exactly the class 150 rating"},
-    {100.f, 7000.f, 0.f, "above class 2500 (6171): no class"},
+    {100.4f, 217.55f, 1.f, "1.5 N/mm2 at 38 C: within class 150 (284.9 psi at 100.4 F)"},
+    {100.4f, 362.58f, 2.f, "2.5 N/mm2 at 38 C: above class 150, within class 300 (739.8)"},
+    {100.f, 285.f, 1.f, "exactly the class 150 rating"},
+    {100.f, 7000.f, 0.f, "above class 2500 (6170): no class"},
     {1010.f, 1.f, 0.f, "no class rated at 1050 F, however large its 1000 F rating"},
 };
 
@@ -168,12 +177,12 @@ TEST(Ansirt, AGroupIsReadOnceAndAMissingFileRatesNothing) {
     Bench b;
     float p = 0.f, index = 3.f;
     V_ANSIRT(b.e, 100.f, p, 1, index);
-    ASSERT_EQ(p, 988.f);
+    ASSERT_EQ(p, 990.f);
 
     // The same group again uses the record in memory: the file is not read.
     fs::remove(b.pda("V_ANSIRT.PDA"));
     V_ANSIRT(b.e, 100.f, p, 1, index);
-    EXPECT_EQ(p, 988.f);
+    EXPECT_EQ(p, 990.f);
     EXPECT_TRUE(b.tree.host.failedOpens.empty());
 
     // Another group reads the file: it is missing, the host is told, nothing is rated.
@@ -198,27 +207,27 @@ struct ClassCase {
     const char* source;
 };
 constexpr ClassCase kClasses[] = {
-    {1, 1.f, 100.f, 0.f, 1211.f, 3.f, 988.f, 400.f, 0.f, "class index 3 becomes class 400",
-     "68.1 bar = 988 psig (printed 990)"},
-    {1, 1.f, 100.f, 0.f, 1211.f, 400.f, 988.f, 400.f, 0.f, "class number 400", "as above"},
+    {1, 1.f, 100.f, 0.f, 1211.f, 3.f, 990.f, 400.f, 0.f, "class index 3 becomes class 400",
+     "68.1 bar = 987.7 psig -> 990 (printed 990)"},
+    {1, 1.f, 100.f, 0.f, 1211.f, 400.f, 990.f, 400.f, 0.f, "class number 400", "as above"},
     {2, 1.f, 38.f, 1.5f, 1211.f, 0.f, 1.5f, 150.f, 0.f, "SI automatic choice: class 150",
-     "1.5 / 0.006895 = 217.55 psi <= 283.9 at 100.4 F"},
+     "1.5 / 0.006895 = 217.55 psi <= 284.9 at 100.4 F"},
     {2, 1.f, 38.f, 2.5f, 1211.f, 0.f, 2.5f, 300.f, 0.f, "SI automatic choice: class 300",
-     "2.5 / 0.006895 = 362.58 psi > 283.9, <= 740.8"},
-    {2, 1.f, 38.f, 0.f, 1211.f, 150.f, 1.95752f, 150.f, 1e-4f, "SI rating of class 150",
-     "(284 - 24 x 0.4 / 100) psi x 0.006895 = 283.904 x 0.006895"},
+     "2.5 / 0.006895 = 362.58 psi > 284.9, <= 739.8"},
+    {2, 1.f, 38.f, 0.f, 1211.f, 150.f, 1.964386f, 150.f, 1e-4f, "SI rating of class 150",
+     "(285 - 25 x 0.4 / 100) psi x 0.006895 = 284.9 x 0.006895"},
     {2, 3.f, 38.f, 19.f, 1211.f, 0.f, 19.f, 150.f, 0.f, "design code 3: bar",
-     "19 / 0.06895 = 275.6 psi <= 283.9"},
+     "19 / 0.06895 = 275.6 psi <= 284.9"},
     {2, 3.f, 38.f, 20.f, 1211.f, 0.f, 20.f, 300.f, 0.f, "design code 3: bar",
-     "20 / 0.06895 = 290.1 psi > 283.9"},
+     "20 / 0.06895 = 290.1 psi > 284.9"},
     {3, 1.f, 38.f, 0.19f, 1211.f, 0.f, 0.19f, 150.f, 0.f, "metric: kgf/mm2",
-     "0.19 / 7.0307e-4 = 270.2 psi <= 283.9"},
-    {3, 1.f, 38.f, 0.2f, 1211.f, 0.f, 0.2f, 300.f, 0.f, "metric: kgf/mm2",
-     "0.2 / 7.0307e-4 = 284.5 psi > 283.9"},
+     "0.19 / 7.0307e-4 = 270.2 psi <= 284.9"},
+    {3, 1.f, 38.f, 0.21f, 1211.f, 0.f, 0.21f, 300.f, 0.f, "metric: kgf/mm2",
+     "0.21 / 7.0307e-4 = 298.7 psi > 284.9"},
     {1, 1.f, 100.f, 900.f, 1211.f, 0.f, 900.f, 600.f, 0.f,
-     "class 400 covers 900 psi but is not chosen (word 142 = 0): 600", "988 >= 900 > 741"},
+     "class 400 covers 900 psi but is not chosen (word 142 = 0): 600", "990 >= 900 > 740"},
     {1, 1.f, 100.f, 7000.f, 1211.f, 0.f, 7000.f, 0.f, 0.f, "no class covers it: stays 0",
-     "class 2500: 425.5 bar = 6171 psi"},
+     "class 2500: 425.5 bar = 6171.4 psi -> 6170"},
     {1, 1.f, 100.f, 0.f, 1211.f, 250.f, 0.f, 250.f, 0.f, "class 250 is no B16.5 class: rates 0",
      "the seven classes"},
     {1, 1.f, 100.f, 5.f, 1211.f, 7.5f, 0.f, 7.5f, 0.f, "7.5 compares as 7 with the numbers",
@@ -261,7 +270,7 @@ TEST(Anscls, JisMaterialsWithoutAGroupAreRatedAsGroup1) {
     b.e.input.cells(in::MaterialStandard) = 4.f;
     float p = 300.f, cls = 0.f;
     ANSCLS(b.e, 100.f, p, 999.f, cls);
-    EXPECT_EQ(cls, 300.f) << "300 psi: above class 150 (284), within 300 (741)";
+    EXPECT_EQ(cls, 300.f) << "300 psi: above class 150 (285), within 300 (740)";
 }
 
 TEST(Anscls, TheGroupIsAskedForAtTemperatureZero) {
@@ -340,40 +349,44 @@ struct FlangeCase {
 constexpr float in(float mm) {
     return mm / 25.4f;
 }
+constexpr const char* kInch150 = "B16.5 inch table, class 150 NPS 6 (b165_dimensions_in.csv)";
 constexpr FlangeCase kFlanges[] = {
-    {1, 150.f, 6.625f, 54.f, in(280), in(241.3f), 0.875f, 8, 0.75f, in(87), in(23.9f), in(192),
-     in(154.1f), 1e-4f, "class 150 NPS 6 weld neck",
-     "B16.5 class 150 metric table: O 280, W 241.3, Y 87, tf 23.9, X 192, B 154.1"},
-    {1, 150.f, 6.6f, 54.f, in(280), in(241.3f), 0.875f, 8, 0.75f, in(87), in(23.9f), in(192),
-     in(154.1f), 1e-4f, "6.6 in lies within 2 % of 6.625 (NPS 6)", "0.98 x 6.625 = 6.4925"},
-    {2, 150.f, 168.3f, 54.f, 280, 241.3f, 22.225f, 8, 19.05f, 87, 23.9f, 192, 154.1f, 2e-3f,
-     "SI: millimetres, the bolt count a count", "the same row in mm"},
-    {1, 300.f, 4.5f, 50.f, in(255), in(200), 0.875f, 8, 0.75f, in(46), in(30.2f), in(146),
-     in(116.1f), 1e-4f, "class 300 NPS 4 slip-on: slip-on length and bore",
-     "B16.5 class 300: Y 46, B 116.1"},
-    {1, 150.f, 2.375f, 53.f, in(150), in(120.7f), 0.75f, 4, 0.625f, in(25), in(17.5f), in(78),
-     in(62.5f), 1e-4f, "class 150 NPS 2 lap joint: lap-joint length and bore",
-     "B16.5 class 150: Y 25, B 62.5"},
-    {1, 250.f, 4.5f, 54.f, in(255), in(200), 0.875f, 8, 0.75f, in(84), in(30.2f), in(146),
-     in(102.3f), 1e-4f, "class 250 takes the class 300 record", "B16.5 class 300 NPS 4"},
-    {1, 400.f, 2.375f, 54.f, in(165), in(127), 0.75f, 8, 0.625f, in(73), in(25.4f), in(84), 2.f,
-     1e-4f, "class 400 NPS 2 has the class 600 dimensions; no weld-neck bore: the nominal size",
-     "B16.5 class 600 NPS 2"},
-    {2, 600.f, 168.3f, 54.f, 355, 292.1f, 28.575f, 12, 25.4f, 117, 47.7f, 222, 152.4f, 2e-3f,
+    {1, 150.f, 6.625f, 54.f, 11.f, 9.5f, 0.875f, 8, 0.75f, 3.44f, 0.94f, 7.56f, 6.07f, 1e-5f,
+     "class 150 NPS 6 weld neck: the printed inches",
+     "O 11.00, W 9.50, hole 7/8, 8 bolts 3/4, Y 3.44, tf 0.94, X 7.56, B 6.07"},
+    {1, 150.f, 6.6f, 54.f, 11.f, 9.5f, 0.875f, 8, 0.75f, 3.44f, 0.94f, 7.56f, 6.07f, 1e-5f,
+     "6.6 in lies within 2 % of 6.625 (NPS 6)", "0.98 x 6.625 = 6.4925"},
+    {2, 150.f, 168.3f, 54.f, 279.4f, 241.3f, 22.225f, 8, 19.05f, 87.376f, 23.876f, 192.024f,
+     154.178f, 2e-4f, "SI: the inch row x 25.4, the bolt count a count",
+     "11.00 x 25.4 = 279.4; 9.5 -> 241.3; 3.44 -> 87.376; 0.94 -> 23.876; 7.56 -> 192.024"},
+    {1, 300.f, 4.5f, 50.f, 10.f, 7.88f, 0.875f, 8, 0.75f, 1.82f, 1.19f, 5.75f, 4.57f, 1e-5f,
+     "class 300 NPS 4 slip-on: slip-on length and bore", "B16.5 inch table class 300 NPS 4"},
+    {1, 150.f, 2.375f, 53.f, 6.f, 4.75f, 0.75f, 4, 0.625f, 1.f, 0.69f, 3.06f, 2.46f, 1e-5f,
+     "class 150 NPS 2 lap joint: lap-joint length and bore", "B16.5 inch table class 150 NPS 2"},
+    {1, 250.f, 4.5f, 54.f, 10.f, 7.88f, 0.875f, 8, 0.75f, 3.32f, 1.19f, 5.75f, 4.03f, 1e-5f,
+     "class 250 takes the class 300 record", "B16.5 inch table class 300 NPS 4"},
+    {1, 400.f, 2.375f, 54.f, 6.5f, 5.f, 0.75f, 8, 0.625f, 2.88f, 1.f, 3.31f, 2.f, 1e-5f,
+     "class 400 NPS 2 has the class 600 dimensions; no weld-neck bore: the nominal size",
+     "B16.5 inch table class 600 NPS 2"},
+    {2, 600.f, 168.3f, 54.f, 355.6f, 292.1f, 28.575f, 12, 25.4f, 117.348f, 47.752f, 222.25f,
+     152.4f, 2e-4f,
      "SI: the weld-neck bore the purchaser gives falls back to the nominal size in mm",
-     "B16.5 class 600 NPS 6; 6 in = 152.4 mm"},
-    {1, 150.f, 24.f, 56.f, in(815), in(749.3f), 1.375f, 20, 1.25f, 0.f, in(46.1f), 27.5f, 24.f,
-     1e-4f, "type 56 NPS 24: neck 27.5 and bore 24 from the neck table",
-     "B16.5 class 150 NPS 24; neck table 56"},
-    {1, 150.f, 22.f, 56.f, in(750), in(692.2f), 1.375f, 20, 1.25f, 0.f, in(44.5f), in(610), 22.f,
-     1e-4f, "type 56 NPS 22: no neck column; the bore takes the nominal size",
-     "B16.5 class 150 NPS 22"},
-    {1, 600.f, 6.625f, 57.f, in(355), in(292.1f), 1.125f, 12, 1.f, 0.f, in(47.7f), 14.f, 6.f, 1e-4f,
-     "type 57: the neck as wide as the flange (table 57)", "neck table 57"},
-    {1, 400.f, 0.84f, 55.f, in(95), in(66.7f), 0.625f, 4, 0.5f, 9.f, in(14.3f), 0.f, 0.5f, 1e-4f,
-     "type 55 NPS 1/2 class 400: no long hub of class 400", "long-hub table"},
-    {1, 300.f, 0.84f, 55.f, in(95), in(66.7f), 0.625f, 4, 0.5f, 9.f, in(12.7f), 1.5f, 0.5f, 1e-4f,
-     "type 55 NPS 1/2 class 300", "long-hub table"},
+     "class 600 NPS 6: 14, 11.5, 1-1/8, 1, 4.62, 1.88, 8.75 in x 25.4; 6 in = 152.4 mm"},
+    {1, 150.f, 24.f, 56.f, 32.f, 29.5f, 1.375f, 20, 1.25f, 0.f, 1.81f, 27.5f, 24.f, 1e-5f,
+     "type 56 NPS 24: neck 27.5 and bore 24 from the neck table",
+     "B16.5 inch table class 150 NPS 24; neck table 56"},
+    {1, 150.f, 22.f, 56.f, 29.5f, 27.25f, 1.375f, 20, 1.25f, 0.f, 1.75f, 24.f, 22.f, 1e-5f,
+     "type 56 NPS 22: no neck column; the bore takes the nominal size",
+     "B16.5 inch table class 150 NPS 22"},
+    {1, 600.f, 6.625f, 57.f, 14.f, 11.5f, 1.125f, 12, 1.f, 0.f, 1.88f, 14.f, 6.f, 1e-5f,
+     "type 57: the neck as wide as the flange (table 57)", "neck table 57; class 600 NPS 6"},
+    {1, 400.f, 0.84f, 55.f, 3.75f, 2.62f, 0.625f, 4, 0.5f, 9.f, 0.56f, 0.f, 0.5f, 1e-5f,
+     "type 55 NPS 1/2 class 400: no long hub of class 400", "long-hub table; class 600 NPS 1/2"},
+    {1, 300.f, 0.84f, 55.f, 3.75f, 2.62f, 0.625f, 4, 0.5f, 9.f, 0.5f, 1.5f, 0.5f, 1e-5f,
+     "type 55 NPS 1/2 class 300", "long-hub table; class 300 NPS 1/2"},
+    {1, 1500.f, 3.5f, 54.f, 10.5f, 8.f, 1.125f, 8, 1.125f, 4.62f, 1.88f, 5.25f, 3.f, 1e-5f,
+     "class 1500 NPS 3: bolt 1-1/8 (not the hole size 1-1/4)",
+     "B16.5 inch table class 1500 NPS 3 (HI and cad-setup agree on 1-1/8)"},
 };
 
 TEST(Ansf, StandardFlangesInTheRunsLengthUnit) {
@@ -394,7 +407,44 @@ TEST(Ansf, StandardFlangesInTheRunsLengthUnit) {
         EXPECT_NEAR(f.thickness, c.thickness, tol);
         EXPECT_NEAR(f.hubDiameter, c.hub, tol);
         EXPECT_NEAR(f.bore, c.bore, tol);
-        EXPECT_EQ(f.gasketOD, 0.f) << "gasket values are not in the data";
+    }
+}
+
+// Gasket values of a standard flange: the flat ring's contact from its inside diameter to
+// the smaller of its outside diameter and the raised face R (width column 1), the
+// spiral-wound sealing element (column 2), no ring joint (column 3).
+struct GasketCase {
+    int units;
+    float cls, diameter, gasketOD, flat, spiral;
+    const char* why;
+    const char* source;
+};
+constexpr GasketCase kGaskets[] = {
+    {1, 150.f, 6.625f, 8.5f, 0.94f, 0.53f, "class 150 NPS 6: the ring OD 8.75 passes R 8.50",
+     "B16.21 ring 6.62-8.75, R 8.50: (8.50 - 6.62) / 2; B16.20 7.19-8.25: 1.06 / 2"},
+    {2, 150.f, 168.3f, 215.9f, 23.876f, 13.462f, "SI: the same in mm",
+     "8.50, 0.94, 0.53 in x 25.4"},
+    {1, 300.f, 4.5f, 6.19f, 0.845f, 0.44f, "class 300 NPS 4",
+     "B16.21 ring 4.50-7.12, R 6.19: (6.19 - 4.50) / 2; B16.20 5.00-5.88: 0.88 / 2"},
+    {1, 400.f, 4.5f, 0.f, 0.f, 0.565f, "class 400: no raised face R, no flat-ring contact",
+     "B16.20 class 400 NPS 4 4.75-5.88: 1.13 / 2"},
+    {1, 1500.f, 3.5f, 0.f, 0.f, 0.56f, "class 1500: no B16.21 ring",
+     "B16.20 class 1500 NPS 3 3.63-4.75: 1.12 / 2"},
+    {1, 150.f, 22.f, 0.f, 0.f, 0.f, "NPS 22: no gasket rows", "gasket_dimensions.csv"},
+};
+
+TEST(Ansf, GasketDimensionsOfTheStandardFlanges) {
+    Bench b;
+    for (const auto& c : kGaskets) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("class", c.cls), show("d", c.diameter)}));
+        b.fresh(c.units);
+        AnsiFlange f;
+        ANSF(b.e, c.cls, c.diameter, 54.f, f);
+        const float tol = c.units == 1 ? 1e-5f : 2e-4f;
+        EXPECT_NEAR(f.gasketOD, c.gasketOD, tol);
+        EXPECT_NEAR(f.gasketWidth[0], c.flat, tol);
+        EXPECT_NEAR(f.gasketWidth[1], c.spiral, tol);
+        EXPECT_EQ(f.gasketWidth[2], 0.f) << "no ring-joint data";
     }
 }
 

@@ -389,6 +389,50 @@ TEST(Prop, TheInstallationsMaterialData) {
     }
 }
 
+// The bolting and non-ferrous allowables, the yield against temperature, the P-number
+// codes and the gasket width column of the installation's ASME bank, US units (psi, F).
+TEST(Prop, TheInstallationsBoltingNonFerrousAndYieldData) {
+    struct Case {
+        std::int64_t code;
+        float material, t, boltSize;
+        long word;
+        float expected, tolerance;
+        const char* source;
+    };
+    const Case cases[] = {
+        {5, 1159.f, 100.f, 1.f, 1, 25000.f, 0.01f, "SA-193 B7 <= 2-1/2 in, Table 3: 25.0 ksi"},
+        {5, 1159.f, 800.f, 1.f, 1, 21000.f, 0.01f, "SA-193 B7 <= 2-1/2 in at 800 F: 21.0 ksi"},
+        {5, 1160.f, 800.f, 3.f, 1, 20000.f, 0.01f, "SA-193 B7 2-1/2 to 4 in at 800 F: 20.0 ksi"},
+        {5, 1161.f, 850.f, 5.f, 1, 16300.f, 0.01f, "SA-193 B7 4 to 7 in at 850 F: 16.3 ksi"},
+        {5, 1244.f, 150.f, 1.f, 1, 17750.f, 0.01f,
+         "SA-193 B8 Cl 1 at 150 F: (18.8 + 16.7) / 2 between 100 and 200 F"},
+        {5, 1501.f, 300.f, 0.f, 1, 10000.f, 0.01f, "SB-111 C44300 at 300 F, Table 1B: 10.0 ksi"},
+        {5, 1501.f, 400.f, 0.f, 1, 5300.f, 0.01f, "SB-111 C44300 at 400 F: 5.3 ksi"},
+        {5, 1508.f, 200.f, 0.f, 1, 18500.f, 0.01f,
+         "SB-163 N08800: the lower line (T15) 18.5 ksi, not the G5 line's 20.0"},
+        {6, 1109.f, 212.f, 0.f, 1, 34660.f, 0.05f, "SA-516 70, Table Y-1: 239 MPa at 100 C"},
+        {6, 1109.f, 70.f, 0.f, 1, 38000.f, 0.05f, "room temperature: the specified minimum"},
+        {6, 1109.f, 141.f, 0.f, 1, 36092.4f, 0.1f,
+         "grid 141 F between 104 F (38.00) and 149 F (35.68): 38 - 2.32 x 37 / 45"},
+        {1, 1109.f, 0.f, 0.f, 16, 100.f, 0.f, "P-No. 1: code 100"},
+        {1, 1501.f, 0.f, 0.f, 16, 3200.f, 0.f, "P-No. 32: code 3200"},
+        {1, 1509.f, 0.f, 0.f, 16, 5100.f, 0.f, "P-No. 51: code 5100"},
+        {2, 1330.f, 0.f, 0.f, 6, 2.f, 0.f, "spiral-wound gasket: width column 2"},
+        {2, 1306.f, 0.f, 0.f, 6, 1.f, 0.f, "fibre sheet: width column 1 (flat ring)"},
+        {2, 1327.f, 0.f, 0.f, 6, 3.f, 0.f, "ring joint: width column 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(caseTrace("the installation's data", c.source,
+                               {show("code", c.code), show("material", c.material),
+                                show("T", c.t), show("word", c.word)}));
+        test::RunTree tree;
+        setRun(*tree.e, 1, 1);
+        float t = c.t;
+        PROP(*tree.e, c.code, c.material, t, 0.f, c.boltSize);
+        EXPECT_NEAR(tree.e->materials.matProp(c.word), c.expected, c.tolerance);
+    }
+}
+
 // The ASME division class reaches the library and is kept with the run (the library
 // outlives the run).
 TEST(Prop, TheDivisionClassGoesToTheLibraryAndIsKeptWithTheRun) {

@@ -91,6 +91,55 @@ TEST(DatabankBuilder, WritesTheIndexAndOneRecordPerMaterial) {
     for (long i = 0; i < 8; ++i) EXPECT_EQ(wordOf(b.property, 2, 231 + i), modulus[i]) << i;
 }
 
+TEST(DatabankBuilder, ThePNumberIsStoredAsItsCode) {
+    // 100 x P-No. plus the sub-number of its letter (A 1, B 2, C 3).
+    struct Case {
+        const char* written;
+        float code;
+    };
+    constexpr Case kCases[] = {{"1", 100.f}, {"5A", 501.f}, {"9A", 901.f}, {"10C", 1003.f},
+                               {"15E", 1505.f}, {"45", 4500.f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.written);
+        TempDir dir;
+        const Built b = build(dir, kHead + "material 1005\n  units us\n  p-number " +
+                                       c.written + " | S\n");
+        ASSERT_EQ(b.run.exitCode, 0) << b.run.err;
+        EXPECT_EQ(wordOf(b.property, 1, 16), c.code);
+    }
+}
+
+TEST(DatabankBuilder, ALastTemperatureEndsTheGridWithinThePublishedValues) {
+    TempDir dir;
+    const Built b = build(dir, kHead +
+                                   "material 1005\n  units us\n"
+                                   "  table yield first 70 step 71 last 212 | S\n"
+                                   "    70 38\n    104 38\n    149 35.68\n    212 34.66\n"
+                                   "    257 34.08\n  end\n");
+    ASSERT_EQ(b.run.exitCode, 0) << b.run.err;
+    EXPECT_EQ(wordOf(b.property, 1, 182), 70.f) << "first";
+    EXPECT_EQ(wordOf(b.property, 1, 183), 71.f) << "step";
+    EXPECT_EQ(wordOf(b.property, 1, 184), 212.f) << "highest: the last temperature";
+    EXPECT_FLOAT_EQ(wordOf(b.property, 1, 185), 38.f);
+    // 141 F between 104 (38) and 149 (35.68): 38 - 2.32 x 37 / 45 = 36.0924.
+    EXPECT_NEAR(wordOf(b.property, 1, 186), 36.0924f, 1e-4f);
+    EXPECT_FLOAT_EQ(wordOf(b.property, 1, 187), 34.66f);
+    EXPECT_EQ(wordOf(b.property, 1, 188), 0.f) << "nothing past the last temperature";
+
+    for (const auto& [last, fault] :
+         {std::pair{"300", "the last temperature 300 lies above the last published value"},
+          std::pair{"200", "the last temperature 200 is not on the grid"},
+          std::pair{"50", "'last' ends the grid"}}) {
+        SCOPED_TRACE(last);
+        TempDir bad;
+        const Built f = build(bad, kHead + "material 1005\n  units us\n"
+                                           "  table yield first 70 step 71 last " + last +
+                                       " | S\n    70 38\n    257 34.08\n  end\n");
+        EXPECT_EQ(f.run.exitCode, 1);
+        EXPECT_NE(f.run.err.find(fault), std::string::npos) << f.run.err;
+    }
+}
+
 TEST(DatabankBuilder, TheYieldTableOfTheCodapAndAdmBanksRunsOnOver191) {
     TempDir dir;
     const std::string values = " values 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21";
@@ -142,6 +191,10 @@ TEST(DatabankBuilder, StopsOnAFaultNamingFileAndLine) {
         {m + "  group 51 | S\n  group 52 | S\n", 6, "'group' given twice"},
         {m + "  number 1006 | S\n", 5, "unknown word or directive 'number'"},
         {m + "  flavour 2 | S\n", 5, "unknown word or directive 'flavour'"},
+        {m + "  p-number 100 | S\n", 5, "'p-number' is a P-No. as the code writes it"},
+        {m + "  p-number 5L | S\n", 5, "'p-number' is a P-No. as the code writes it"},
+        {m + "  p-number 5a | S\n", 5, "'p-number' is a P-No. as the code writes it"},
+        {m + "  p-number 0 | S\n", 5, "'p-number' is a P-No. as the code writes it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

@@ -203,6 +203,45 @@ TEST(RatingSource, BarAtCelsiusBecomesPsigAtFahrenheit) {
     EXPECT_EQ(int16(b.bytes, 16, 2, 1), 0) << "group 1.2 gives no class 150 row";
 }
 
+TEST(RatingSource, AStepRoundsTheConvertedRatingsAndPrintedRowsReplaceThem) {
+    const Built b = build(
+        "form b165-ratings\n"
+        "record-length 16\n"
+        "records 1\n"
+        "source s\n"
+        "classes 150 300\n"
+        "temperatures-F 100 200 250\n"
+        "temperatures-C 38 100\n"
+        "bar-to-psi 14.5038\n"
+        "psig-step 5\n"
+        "1.1 | 150 | 19.6 17.7\n"
+        "1.1 | 300 | 51.1 46.6\n"
+        "1.1 | 300 | printed 200=680\n");
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(int16(b.bytes, 16, 1, 1), 285) << "284.3 psig to the nearest 5";
+    EXPECT_EQ(int16(b.bytes, 16, 1, 2), 260) << "259.7 psig to the nearest 5";
+    EXPECT_EQ(int16(b.bytes, 16, 1, 4), 740) << "51.1 bar = 741.1 psig -> 740";
+    EXPECT_EQ(int16(b.bytes, 16, 1, 5), 680) << "printed, not 47.08 bar = 682.9 -> 685";
+    EXPECT_EQ(int16(b.bytes, 16, 1, 6), 0) << "121 C lies above the last row";
+
+    struct Fault {
+        const char* lines;
+        const char* fault;
+    };
+    for (const auto& f : {Fault{"psig-step 0\n", "'psig-step' is one number"},
+                          Fault{"1.1 | 150 | printed 150=200\n", "a printed rating is T=psig"},
+                          Fault{"1.1 | 150 | printed 100=x\n", "a printed rating is T=psig"},
+                          Fault{"1.1 | 400 | printed 100=200\n", "outside the file"}}) {
+        SCOPED_TRACE(f.lines);
+        const Built bad = build(
+            "form b165-ratings\nrecord-length 16\nrecords 1\nsource s\nclasses 150 300\n"
+            "temperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi 14.5038\n" +
+            std::string(f.lines));
+        EXPECT_EQ(bad.exitCode, 1);
+        EXPECT_NE(bad.err.find(f.fault), std::string::npos) << bad.err;
+    }
+}
+
 TEST(RatingSource, AGroupBeyondTheFileIsAFault) {
     const Built b = build(
         "form b165-ratings\nrecord-length 16\nrecords 20\nsource s\nclasses 150 300\n"
@@ -227,11 +266,13 @@ TEST(FlangeFiles, RecordLengthsAndCounts) {
         EXPECT_EQ(fs::file_size(p) % f.recordLength, 0u);
         EXPECT_GE(fs::file_size(p) / f.recordLength, f.minRecords);
     }
-    // Group 1.1 (record 1), class 150 at 100 F: 19.6 bar = 284 psig; group 1.5 class 150
-    // at 100 F: 18.4 bar = 267 psig (record 5).
+    // Group 1.1 (record 1), class 150 at 100 F: printed 285 psig; group 1.5 class 150 at
+    // 100 F: 18.4 bar = 266.9 psig, to 5 psig 265 (record 5); group 1.1 class 300 at 800 F
+    // (halfword 24 + 10): 28.413 bar = 412.1 psig -> 410.
     const std::string r = test::readFile(kTree / "DAT" / "PDA" / "V_ANSIRT.PDA");
-    EXPECT_EQ(int16(r, 672, 1, 1), 284);
-    EXPECT_EQ(int16(r, 672, 5, 1), 267);
+    EXPECT_EQ(int16(r, 672, 1, 1), 285);
+    EXPECT_EQ(int16(r, 672, 5, 1), 265);
+    EXPECT_EQ(int16(r, 672, 1, 34), 410);
     EXPECT_EQ(int16(r, 672, 1, 169), 0) << "bytes 337 to 672 are zero";
 }
 

@@ -99,7 +99,7 @@ constexpr std::array<WordName, 30> kWords = {{
     {"band-high", 13, Unit::Length, "thickness band: upper limit"},
     {"below-band", 14, Unit::None, "material below the thickness band"},
     {"above-band", 15, Unit::None, "material above the band"},
-    {"p-number", 16, Unit::None, "P-number"},
+    {"p-number", 16, Unit::None, "P-number code: 100 x P-No. + sub-number (5A -> 501)"},
     {"group-number", 17, Unit::None, "group number of the P-number"},
     {"price-substitute", 19, Unit::None, "material whose price stands in"},
     {"yield", 20, Unit::Stress, "room-temperature yield strength"},
@@ -119,6 +119,7 @@ constexpr std::array<WordName, 30> kWords = {{
     {"width-column", 36, Unit::None, "width column of the standard flange table (1 to 3)"},
 }};
 constexpr long kFirstSettable = 3;  // kWords[0] and [1] are the builder's
+constexpr long kPNumberWord = 16;   // written as the P-number code
 
 const WordName* findWord(std::string_view name) {
     const WordName* w = byName(kWords, name);
@@ -190,6 +191,23 @@ bool yieldRunsOn(long number) {
     return (number >= 2000 && number <= 3999) || (number >= 12000 && number <= 13999);
 }
 
+// The P-number code of a readable P-No.: 100 x the number (1 to 99) plus the sub-number of
+// its letter (A 1, B 2, ... K 11): "1" -> 100, "5A" -> 501, "10C" -> 1003; none otherwise.
+constexpr long kPNumberLetters = 11;  // A to K
+std::optional<double> pNumberCode(std::string_view s) {
+    std::size_t digits = 0;
+    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 2 || s.size() > digits + 1 || s[0] == '0') return std::nullopt;
+    long n = 0;
+    for (std::size_t i = 0; i < digits; ++i) n = 10 * n + (s[i] - '0');
+    long sub = 0;
+    if (s.size() == digits + 1) {
+        sub = s.back() - 'A' + 1;
+        if (sub < 1 || sub > kPNumberLetters) return std::nullopt;
+    }
+    return static_cast<double>(100 * n + sub);
+}
+
 // ---- text helpers ----
 
 std::vector<std::string_view> fieldsOf(std::string_view s) {
@@ -230,8 +248,8 @@ struct PendingTable {
     std::size_t line = 0;
     std::string source;
     std::string note;
-    double lowest = 0, first = 0, step = 0;
-    bool lowestGiven = false;
+    double lowest = 0, first = 0, step = 0, last = 0;
+    bool lowestGiven = false, lastGiven = false;
     struct Point {
         double t, v;
         std::size_t line;
@@ -394,7 +412,12 @@ class BankBuilder {
                   const std::vector<std::string_view>& t, const WordName& w) {
         if (!unitsKnown(lineNo)) return;
         if (t.size() != 2) return error(lineNo, "'" + std::string(w.name) + "' takes one value");
-        const auto v = number(t[1]);
+        // The P-number is written as the code writes it (1, 5A, 10C) and stored as its code.
+        const bool pNumber = w.at == kPNumberWord;
+        const std::optional<double> v = pNumber ? pNumberCode(t[1]) : number(t[1]);
+        if (!v && pNumber)
+            return error(lineNo, "'p-number' is a P-No. as the code writes it: a number 1 to 99, "
+                                 "with a sub-letter A to K where it has one (1, 5A, 10C)");
         if (!v)
             return error(lineNo,
                          "value " + std::string(t[1]) + " is not a number a 32-bit real holds");
@@ -443,14 +466,18 @@ class BankBuilder {
                 p.first = *v, firstGiven = true;
             else if (key == "step")
                 p.step = *v, stepGiven = true;
+            else if (key == "last")
+                p.last = *v, p.lastGiven = true;
             else
                 return error(lineNo, "unknown table key '" + std::string(key) +
-                                         "' (lowest, first, step, values)");
+                                         "' (lowest, first, step, last, values)");
         }
         if (!firstGiven || !stepGiven || !(p.step > 0))
             return error(lineNo, "a table gives its first temperature and a step above 0");
         if (!p.lowestGiven) p.lowest = p.first;
         if (p.lowest > p.first) return error(lineNo, "the lowest temperature lies above the first");
+        if (p.lastGiven && (valuesGiven || p.last < p.first))
+            return error(lineNo, "'last' ends the grid of published values, at or above 'first'");
         p.source = sourceOf(lineNo, f);
         if (p.source.empty()) return;
         if (f.size() > 2) p.note = std::string(f[2]);
@@ -493,9 +520,10 @@ class BankBuilder {
         table_->points.push_back({*temp, *v, lineNo, source});
     }
 
-    // The grid from the first temperature in steps to the last published temperature: a
-    // published value where the grid meets one, else the linear interpolation between the
-    // published values on either side.
+    // The grid from the first temperature in steps to the last published temperature (or to
+    // the table's 'last' temperature, which lies within the published ones): a published
+    // value where the grid meets one, else the linear interpolation between the published
+    // values on either side.
     void fillGrid(const PendingTable& p) {
         const auto& pts = p.points;
         if (pts.empty()) return error(p.line, "the table holds no value");
@@ -503,13 +531,18 @@ class BankBuilder {
             return error(p.line, "the first temperature " + fmt(p.first) +
                                      " lies below the first published value (" +
                                      fmt(pts.front().t) + ")");
-        const double span = (pts.back().t - p.first) / p.step;
+        if (p.lastGiven && p.last > pts.back().t + 1e-9)
+            return error(p.line, "the last temperature " + fmt(p.last) +
+                                     " lies above the last published value (" +
+                                     fmt(pts.back().t) + ")");
+        const double end = p.lastGiven ? p.last : pts.back().t;
+        const double span = (end - p.first) / p.step;
         if (span > 1000) return error(p.line, "the table runs past word 305");
         const long n = span >= 0 ? std::lround(span) : -1;
         if (n < 0 || std::fabs(span - static_cast<double>(n)) > 1e-6)
-            return error(pts.back().line, "the last temperature " + fmt(pts.back().t) +
-                                              " is not on the grid " + fmt(p.first) + " + n x " +
-                                              fmt(p.step));
+            return error(p.lastGiven ? p.line : pts.back().line,
+                         "the last temperature " + fmt(end) + " is not on the grid " +
+                             fmt(p.first) + " + n x " + fmt(p.step));
         std::vector<double> values;
         std::vector<Provenance> from;
         for (long k = 0; k <= n; ++k) {

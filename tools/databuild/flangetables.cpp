@@ -221,17 +221,20 @@ class TableBuilder {
             }
             if (columns_.empty()) error(lineNo, "'columns' names no column");
         } else if (verb == "classes" || verb == "sizes" || verb == "temperatures-F" ||
-                   verb == "temperatures-C" || verb == "bar-to-psi") {
+                   verb == "temperatures-C" || verb == "bar-to-psi" || verb == "psig-step") {
             auto& list = lists_[verb];
             for (const auto a : args) {
                 const auto v = verb == "sizes" ? nominalSize(a) : number(a);
                 if (!v)
                     return error(lineNo, "'" + verb + "': " + std::string(a) + " is not a number");
-                if (!list.empty() && *v <= list.back() && verb != "bar-to-psi")
+                if (!list.empty() && *v <= list.back() && verb != "bar-to-psi" &&
+                    verb != "psig-step")
                     return error(lineNo, "'" + verb + "' must be ascending");
                 list.push_back(*v);
             }
             if (list.empty()) error(lineNo, "'" + verb + "' gives no value");
+            if (verb == "psig-step" && (list.size() != 1 || !(list.front() >= 1)))
+                error(lineNo, "'psig-step' is one number of psi, 1 or more");
         } else {
             error(lineNo, "unknown directive '" + verb + "'");
         }
@@ -410,6 +413,19 @@ class TableBuilder {
         }
     }
 
+    // Group "major.minor" of a rating row: record 20 (major - 1) + minor; a fault otherwise.
+    std::optional<std::int64_t> recordOfGroup(const Row& row) {
+        const std::string_view g = row.fields[0];
+        const auto dot = g.find('.');
+        const auto major = dot == g.npos ? std::nullopt : whole(g.substr(0, dot));
+        const auto minor = dot == g.npos ? std::nullopt : whole(g.substr(dot + 1));
+        if (!major || !minor || *major < 1 || *minor < 1 || *minor > kGroupsPerMajor) {
+            error(row.line, "a group is written major.minor (1.1, 2.10), minor 1 to 20");
+            return std::nullopt;
+        }
+        return kGroupsPerMajor * (*major - 1) + *minor;
+    }
+
     void buildRatings() {
         if (!require({"records", "classes", "temperatures-F", "temperatures-C", "bar-to-psi"}))
             return;
@@ -417,25 +433,29 @@ class TableBuilder {
         const auto& tempsF = lists_["temperatures-F"];
         const auto& gridC = lists_["temperatures-C"];
         const double barToPsi = lists_["bar-to-psi"].front();
+        const double step = seen_.count("psig-step") ? lists_["psig-step"].front() : 1.0;
         if (static_cast<std::int64_t>(2 * classes.size() * tempsF.size()) > recordLength_)
             return error(0, "classes x temperatures-F ratings of 2 bytes do not fit the record");
         if (!allocate(records_)) return;
         std::set<std::pair<std::int64_t, long>> done;
+        std::vector<const Row*> printed;
+        const auto halfwordOf = [&](long c, std::size_t t) {
+            return static_cast<std::int64_t>(tempsF.size()) * (c - 1) +
+                   static_cast<std::int64_t>(t);
+        };
         for (const Row& row : rows_) {
+            if (row.fields.size() == 3 && row.fields[2].substr(0, 8) == "printed ") {
+                printed.push_back(&row);
+                continue;
+            }
             if (row.fields.size() != 3) {
                 error(row.line, "a row has 3 fields: group | class | ratings in bar");
                 continue;
             }
-            // Group "major.minor": record 20 (major - 1) + minor.
             const std::string_view g = row.fields[0];
-            const auto dot = g.find('.');
-            const auto major = dot == g.npos ? std::nullopt : whole(g.substr(0, dot));
-            const auto minor = dot == g.npos ? std::nullopt : whole(g.substr(dot + 1));
-            if (!major || !minor || *major < 1 || *minor < 1 || *minor > kGroupsPerMajor) {
-                error(row.line, "a group is written major.minor (1.1, 2.10), minor 1 to 20");
-                continue;
-            }
-            const std::int64_t record = kGroupsPerMajor * (*major - 1) + *minor;
+            const auto groupRecord = recordOfGroup(row);
+            if (!groupRecord) continue;
+            const std::int64_t record = *groupRecord;
             const auto cls = number(row.fields[1]);
             const long c = cls ? position("classes", *cls) : 0;
             if (record > records_) {
@@ -470,15 +490,41 @@ class TableBuilder {
             if (bar.size() != gridC.size()) continue;
             for (std::size_t t = 0; t < tempsF.size(); ++t) {
                 const long psig =
-                    ratingPsig(tempsF[t], gridC.data(), bar.data(), bar.size(), barToPsi);
+                    ratingPsig(tempsF[t], gridC.data(), bar.data(), bar.size(), barToPsi, step);
                 if (psig > std::numeric_limits<std::int16_t>::max()) {
                     error(row.line, "a rating does not fit a 16-bit integer");
                     break;
                 }
-                const std::int64_t halfword = static_cast<std::int64_t>(tempsF.size()) * (c - 1) +
-                                              static_cast<std::int64_t>(t);
-                putLE(at(record, 2 * halfword), static_cast<std::uint64_t>(psig), 2);
+                putLE(at(record, 2 * halfwordOf(c, t)), static_cast<std::uint64_t>(psig), 2);
             }
+        }
+        // Printed psig ratings ("printed T=psig ..." at temperatures of temperatures-F)
+        // replace the converted ones of their group and class.
+        for (const Row* row : printed) writePrinted(*row, tempsF, halfwordOf);
+    }
+
+    template <class HalfwordOf>
+    void writePrinted(const Row& row, const std::vector<double>& tempsF,
+                      const HalfwordOf& halfwordOf) {
+        const auto groupRecord = recordOfGroup(row);
+        if (!groupRecord) return;
+        const std::int64_t record = *groupRecord;
+        const auto cls = number(row.fields[1]);
+        const long c = cls ? position("classes", *cls) : 0;
+        if (record > records_ || c == 0)
+            return error(row.line, "a printed row names a group or class outside the file");
+        for (const auto item : tokens(row.fields[2].substr(8))) {
+            const auto eq = item.find('=');
+            const auto t = eq == item.npos ? std::nullopt : number(item.substr(0, eq));
+            const auto psig = eq == item.npos ? std::nullopt : whole(item.substr(eq + 1));
+            std::size_t k = tempsF.size();
+            for (std::size_t i = 0; t && i < tempsF.size(); ++i)
+                if (tempsF[i] == *t) k = i;
+            if (!psig || k == tempsF.size() || *psig < 0 ||
+                *psig > std::numeric_limits<std::int16_t>::max())
+                return error(row.line, "a printed rating is T=psig, T one of temperatures-F, "
+                                       "psig a whole number that fits 16 bits");
+            putLE(at(record, 2 * halfwordOf(c, k)), static_cast<std::uint64_t>(*psig), 2);
         }
     }
 
@@ -496,7 +542,7 @@ class TableBuilder {
 }  // namespace
 
 long ratingPsig(double tempF, const double* gridC, const double* bar, std::size_t n,
-                double barToPsi) {
+                double barToPsi, double step) {
     if (n == 0) return 0;
     const double c = (tempF - 32.0) / 1.8;
     double v = -1;
@@ -511,7 +557,9 @@ long ratingPsig(double tempF, const double* gridC, const double* bar, std::size_
             break;
         }
     }
-    return v < 0 ? 0 : std::lround(v * barToPsi);
+    if (v < 0) return 0;
+    if (!(step >= 1)) step = 1;
+    return std::lround(v * barToPsi / step) * static_cast<long>(step);
 }
 
 bool isTableSource(std::string_view source) {

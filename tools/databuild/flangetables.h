@@ -23,8 +23,9 @@ BuildResult buildTableFile(std::string_view source);
 // The rating in psig at `tempF` of a column of ratings in bar at the ascending temperatures
 // `gridC` (deg C; a value below 0 is "not rated"): the first value up to the first grid
 // temperature, linear interpolation between the two grid temperatures around it, 0 above
-// the last or where either of the two is not rated; bar x barToPsi rounded to the whole psi.
+// the last or where either of the two is not rated; bar x barToPsi rounded to the nearest
+// multiple of `step` psi (a whole number, 1 or more).
 long ratingPsig(double tempF, const double* gridC, const double* bar, std::size_t n,
-                double barToPsi);
+                double barToPsi, double step = 1);
 
 }  // namespace kalvo::databuild
