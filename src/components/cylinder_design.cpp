@@ -319,10 +319,28 @@ void prepare(Cyl& k) {
 // and thickness may be replaced (finned tube root).
 void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, float& corrosion,
                     float& E) {
-    V_VCYLX(k.e, k.s, k.wv2, k.wv3, k.wv4, radiography, corrosion, E, k.m.M(ColMaterial, k.s), tg,
-            id, od, k.tb, k.wv13, k.wv14, 0.f, k.m.M(ColAmbientTemp, k.sideSlot), k.wv17,
-            k.m.M(mcell::DesignCodeSpec), k.m.M(ColCategory, SideSettingsBase + k.side), k.wv20,
-            k.wv21, k.r);
+    V_VCYLX(k.e, {.component = k.s,
+                  .givenS = k.wv2,
+                  .P = k.wv3,
+                  .T = k.wv4,
+                  .radiography = radiography,
+                  .corrosion = corrosion,
+                  .givenE = E,
+                  .material = k.m.M(ColMaterial, k.s),
+                  .givenT = tg,
+                  .insideD = id,
+                  .outsideD = od,
+                  .baseT = k.tb,
+                  .otherT = k.wv13,
+                  .temaSelector = k.wv14,
+                  .checkSelector = 0.f,
+                  .coldT = k.m.M(ColAmbientTemp, k.sideSlot),
+                  .minT = k.wv17,
+                  .designCode = k.m.M(mcell::DesignCodeSpec),
+                  .ruvozCategory = k.m.M(ColCategory, SideSettingsBase + k.side),
+                  .seamFlag = k.wv20,
+                  .extraAllowance = k.wv21,
+                  .rec = k.r});
 }
 
 // Word 44: the net wall, min(word 3, word 26 when positive and smaller) less the extra

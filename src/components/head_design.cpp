@@ -180,10 +180,29 @@ void designPass(Head& h) {
                               : (c + InsideDiameterOffset <= slot::kCount
                                      ? h.M(ColInsideDiameter, c + InsideDiameterOffset)
                                      : 0.f);
-    V_VCOVX(e, c, givenStress(e, c), P, h.M(SideDesignTemp, h.sideSlot()), radiography, h.ca, E,
-            material, t, insideD, h.M(col::OD, c), static_cast<float>(h.type),
-            h.M(ColCrownPercent, c), h.M(ColKnucklePercent, c), h.C, tema, 0.f, 0.f, 0.f, h.tMin,
-            designCode, h.M(SideInspection, h.settings()), seam, 0.f, e.store.out);
+    V_VCOVX(e, {.component = c,
+                .givenS = givenStress(e, c),
+                .P = P,
+                .T = h.M(SideDesignTemp, h.sideSlot()),
+                .radiography = radiography,
+                .corrosion = h.ca,
+                .givenE = E,
+                .material = material,
+                .givenT = t,
+                .insideD = insideD,
+                .outsideD = h.M(col::OD, c),
+                .headType = static_cast<float>(h.type),
+                .crownPct = h.M(ColCrownPercent, c),
+                .knucklePct = h.M(ColKnucklePercent, c),
+                .shape = h.C,
+                .temaClass = tema,
+                .coldT = 0.f,
+                .minT = h.tMin,
+                .designCode = designCode,
+                .inspection = h.M(SideInspection, h.settings()),
+                .seamFlag = seam,
+                .extra = 0.f,
+                .rec = e.store.out});
     // 4.10 Cells from the design.
     if (h.M(ColCorrosion, c) <= 0.f) h.M(ColCorrosion, c) = h.rec(headrec::Corrosion);
     if (h.type == code::value(Shape::Torispherical)) {

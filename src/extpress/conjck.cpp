@@ -105,9 +105,11 @@ float junctionFactorQ(Engine& e, float x, float alpha) {
     return r;
 }
 
-void CONJCK(Engine& e, float mode, float end, float P, std::span<const float> temperature,
-            float alpha, float /*arg6*/, ConjckOut& out, float /*arg14*/,
-            std::span<float, 100> record, float /*junction*/) {
+void CONJCK(Engine& e, const ConeJunctionArgs& a) {
+    const float mode = a.mode, end = a.end, P = a.P, alpha = a.alpha;
+    const std::span<const float> temperature = a.temperature;
+    const std::span<float, 100> record = a.record;
+    ConjckOut& out = a.out;
     auto& w = e.store.work;
     auto& st = e.extpress.junctionCheck;
     out = ConjckOut{};

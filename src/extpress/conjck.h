@@ -20,10 +20,18 @@ struct ConjckOut {
 // The two components are in e.store.work (cylinder words 1-120, cone 121-240).
 // `mode` 0 thickens, 1 sizes a band; `end` 1 large end, 0 small end; `temperature` first
 // word is recorded; `alpha` the half-apex angle in degrees. Words 1-48 of `record` are
-// written. Arguments 6, 14 and 16 are handed on by the callers and not used.
-void CONJCK(Engine& e, float mode, float end, float P, std::span<const float> temperature,
-            float alpha, float arg6, ConjckOut& out, float arg14, std::span<float, 100> record,
-            float junction);
+// written. arg6, arg14 and junction are handed on by the callers and not used.
+struct ConeJunctionArgs {
+    float mode, end, P;
+    std::span<const float> temperature;
+    float alpha;
+    float arg6 = 0.f;
+    ConjckOut& out;
+    float arg14 = 0.f;
+    std::span<float, 100> record;
+    float junction = 0.f;
+};
+void CONJCK(Engine& e, const ConeJunctionArgs& a);
 
 // Chart values: the limit angle against P/S, the junction factor against P/S and alpha.
 float junctionLimitAngle(Engine& e, float x);

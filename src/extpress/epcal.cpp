@@ -326,8 +326,19 @@ void head(Engine& e, Work& w, float t, Eval& r) {
     const float M =
         w.shape == kTorispherical && r.ro > 0.f ? (std::sqrt(r.Ro / r.ro) + 3.f) * 0.25f : 0.f;
     float mawp = 0.f;
-    MAWPCO(e, static_cast<float>(w.shape), r.S, 1.f, t, K, w.Do, 0.f, w.ratio, w.Do, crown, M,
-           knuckle, mawp);
+    MAWPCO(e, {.shape = static_cast<float>(w.shape),
+               .S = r.S,
+               .E = 1.f,
+               .t = t,
+               .a5 = K,
+               .Do = w.Do,
+               .Di = 0.f,
+               .K = w.ratio,
+               .a9 = w.Do,
+               .R = crown,
+               .a11 = M,
+               .r = knuckle,
+               .P = mawp});
     r.mawp = mawp;
     r.Pa1 = mawp / (w.selector == 2 ? 1.2f : 1.67f);
     r.Pa = 0.f;

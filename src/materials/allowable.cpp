@@ -289,7 +289,15 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
     std::array<char, 80> text{};
     auto request = [&](float position, std::int64_t m, float t, std::span<float, 30> out,
                        std::span<char, 80> txt) {
-        MATGET(e, position, 0.f, unitSet, variantText, currency, m, t, out, txt);
+        MATGET(e, {.position = position,
+                   .mode = 0.f,
+                   .unitSet = unitSet,
+                   .textVariant = variantText,
+                   .currency = currency,
+                   .material = m,
+                   .temperature = t,
+                   .result = out,
+                   .text = txt});
     };
     std::array<float, 30> one{};
     auto single = [&](float position, float t) {

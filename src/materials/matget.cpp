@@ -27,9 +27,12 @@ std::optional<float> substitutePrice(Engine& e, const DatabankPair& pair, std::i
 
 }  // namespace
 
-std::int64_t MATGET(Engine& e, float position, float mode, float unitSet, float textVariant,
-                    float currency, std::int64_t m, float temperature, std::span<float, 30> result,
-                    std::span<char, 80> text) {
+std::int64_t MATGET(Engine& e, const MaterialDataRequest& a) {
+    const float position = a.position, mode = a.mode, unitSet = a.unitSet,
+                textVariant = a.textVariant, currency = a.currency, temperature = a.temperature;
+    const std::int64_t m = a.material;
+    const std::span<float, 30> result = a.result;
+    const std::span<char, 80> text = a.text;
     const LibraryRequest q{position, mode, unitSet, currency, m, temperature};
 
     // 1. The libraries.

@@ -18,8 +18,13 @@ struct Engine;
 // status: 0 answered (the value may still be 0 where the data hold none), 1 above the
 // table's highest temperature or no table, 2 the material is in no databank or its files
 // are missing.
-std::int64_t MATGET(Engine& e, float position, float mode, float unitSet, float textVariant,
-                    float currency, std::int64_t material, float temperature,
-                    std::span<float, 30> result, std::span<char, 80> text);
+struct MaterialDataRequest {
+    float position, mode, unitSet, textVariant, currency;
+    std::int64_t material;
+    float temperature;
+    std::span<float, 30> result;
+    std::span<char, 80> text;
+};
+std::int64_t MATGET(Engine& e, const MaterialDataRequest& a);
 
 }  // namespace kalvo

@@ -108,9 +108,15 @@ void composeDialog(Engine& e, std::int64_t code, float material, float temperatu
     MatPropBlock& mp = e.materials.matProp;
     std::array<float, 30> words{};
     RunState& run = e.run;
-    MATGET(e, kPosName, 0.f, run.rc(rc::UnitSystemCopy), run.rc(rc::TextVariant),
-           run.rc(rc::CurrencyIndex), toInt(material), temperature, words,
-           std::span<char, 80>(mp.text.c));
+    MATGET(e, {.position = kPosName,
+               .mode = 0.f,
+               .unitSet = run.rc(rc::UnitSystemCopy),
+               .textVariant = run.rc(rc::TextVariant),
+               .currency = run.rc(rc::CurrencyIndex),
+               .material = toInt(material),
+               .temperature = temperature,
+               .result = words,
+               .text = std::span<char, 80>(mp.text.c)});
     if (std::all_of(mp.text.c.begin(), mp.text.c.end(), [](char c) { return c == ' '; })) {
         const std::int64_t m = toInt(material);
         const int width = m < 10000 ? 4 : m < 100000 ? 5 : 6;

@@ -198,8 +198,15 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     std::int64_t lastStatus = matstat::Answered;
     auto request = [&](float position, float t, std::span<float, 30> result,
                        std::span<char, 80> text) {
-        lastStatus = MATGET(e, position, 0.f, u, run.rc(rc::TextVariant), run.rc(rc::CurrencyIndex),
-                            m, t, result, text);
+        lastStatus = MATGET(e, {.position = position,
+                                .mode = 0.f,
+                                .unitSet = u,
+                                .textVariant = run.rc(rc::TextVariant),
+                                .currency = run.rc(rc::CurrencyIndex),
+                                .material = m,
+                                .temperature = t,
+                                .result = result,
+                                .text = text});
     };
     const std::span<float, 30> words(mp.word.w);
     const std::span<char, 80> text =

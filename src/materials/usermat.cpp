@@ -373,8 +373,15 @@ class UserMaterials {
             std::array<float, 30> result{};
             std::array<char, 80> text{};
             text.fill(' ');
-            MATGET(e_, static_cast<float>(recpos::SecondData), 0.f, u_, e_.run.rc(rc::TextVariant),
-                   e_.run.rc(rc::CurrencyIndex), matno::Fallback, t, result, text);
+            MATGET(e_, {.position = static_cast<float>(recpos::SecondData),
+                        .mode = 0.f,
+                        .unitSet = u_,
+                        .textVariant = e_.run.rc(rc::TextVariant),
+                        .currency = e_.run.rc(rc::CurrencyIndex),
+                        .material = matno::Fallback,
+                        .temperature = t,
+                        .result = result,
+                        .text = text});
             std::copy_n(result.begin(), count, v.begin());
         }
         UserMatRecord& rec = st_.record;

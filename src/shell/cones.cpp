@@ -349,9 +349,16 @@ class KettleStep {
     float check(float mode, float end, long j) {
         ConjckOut out;
         const std::array<float, 1> temperature{M(mcell::ShellSideDesignTemp)};
-        check_(e_, mode, end, rc(rc::ShellSideDesignPressure), temperature, M(DefaultConeAngle),
-               M(ColJunctionArg6, j), out, M(ColJunctionArg14, j), e_.shell.kettle.junctionRecord,
-               static_cast<float>(j));
+        check_(e_, {.mode = mode,
+                    .end = end,
+                    .P = rc(rc::ShellSideDesignPressure),
+                    .temperature = temperature,
+                    .alpha = M(DefaultConeAngle),
+                    .arg6 = M(ColJunctionArg6, j),
+                    .out = out,
+                    .arg14 = M(ColJunctionArg14, j),
+                    .record = e_.shell.kettle.junctionRecord,
+                    .junction = static_cast<float>(j)});
         M(ColBandMaterial, j) = out.bandMaterial;
         M(ColBandThickness, j) = out.bandThickness;
         M(ColJunctionZero6, j) = out.unused10;

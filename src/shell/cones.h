@@ -13,10 +13,7 @@ struct Engine;
 
 // The cone-to-cylinder junction check the step runs at each end of the reducer, with the
 // arguments of CONJCK.
-using JunctionCheck = void (*)(Engine& e, float mode, float end, float P,
-                               std::span<const float> temperature, float alpha, float arg6,
-                               ConjckOut& out, float arg14, std::span<float, 100> record,
-                               float junction);
+using JunctionCheck = void (*)(Engine& e, const ConeJunctionArgs& a);
 
 // The re-designs that the junction checks may ask for in one call: the raised thickness is
 // designed and both ends are checked again at most this many times; then the last

@@ -315,9 +315,16 @@ void HeadStep::rearFormedLength() {
 void HeadStep::checkEnd(bool large, float P, const std::array<float, 3>& temps, float& r) {
     const long s = large ? h_.largeEnd : h_.smallEnd;
     ConjckOut out;
-    CONJCK(e_, 0.f, large ? 1.f : 0.f, P, temps, M(ColCoverFactor, h_.cover), M(ColJuncIn6, s), out,
-           M(ColJuncIn14, s), std::span<float, kRecordSpan>(st_.junctionRecord.data(), kRecordSpan),
-           static_cast<float>(s));
+    CONJCK(e_, {.mode = 0.f,
+                .end = large ? 1.f : 0.f,
+                .P = P,
+                .temperature = temps,
+                .alpha = M(ColCoverFactor, h_.cover),
+                .arg6 = M(ColJuncIn6, s),
+                .out = out,
+                .arg14 = M(ColJuncIn14, s),
+                .record = std::span<float, kRecordSpan>(st_.junctionRecord.data(), kRecordSpan),
+                .junction = static_cast<float>(s)});
     M(ColJuncBandMaterial, s) = out.bandMaterial;
     M(ColJuncBandDiameter, s) = out.bandDiameter;
     M(ColJuncBandThk, s) = out.bandThickness;

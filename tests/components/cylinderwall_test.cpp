@@ -77,8 +77,28 @@ class Cylinder : public ::testing::Test {
         e().run.rc(rc::LengthStep) = 1.f;
     }
     void run(Args& a) {
-        V_VCYLX(e(), a.comp, a.S, a.P, a.T, a.rad, a.c, a.E, a.mat, a.tg, a.id, a.od, a.tb1, a.to,
-                a.tema, a.check, a.coldT, a.tum, a.dc, a.cat, a.seam, a.x, rec_);
+        V_VCYLX(e(), {.component = a.comp,
+                      .givenS = a.S,
+                      .P = a.P,
+                      .T = a.T,
+                      .radiography = a.rad,
+                      .corrosion = a.c,
+                      .givenE = a.E,
+                      .material = a.mat,
+                      .givenT = a.tg,
+                      .insideD = a.id,
+                      .outsideD = a.od,
+                      .baseT = a.tb1,
+                      .otherT = a.to,
+                      .temaSelector = a.tema,
+                      .checkSelector = a.check,
+                      .coldT = a.coldT,
+                      .minT = a.tum,
+                      .designCode = a.dc,
+                      .ruvozCategory = a.cat,
+                      .seamFlag = a.seam,
+                      .extraAllowance = a.x,
+                      .rec = rec_});
     }
     float word(long w) const { return rec_(cylrec::at(1, w)); }
     // The message lines of the results file.

@@ -66,9 +66,31 @@ class Heads : public ::testing::Test {
     }
     Engine& e() { return *tree_.e; }
     void run(Args& a) {
-        V_VCOVX(e(), a.comp, a.S, a.P, a.T, a.rad, a.c, a.E, a.mat, a.tg, a.id, a.od, a.type,
-                a.crown, a.knuckle, a.shape, a.tema, a.coldT, a.a18, a.a19, a.tmin, a.dc, a.insp,
-                a.seam, a.extra, rec_);
+        V_VCOVX(e(), {.component = a.comp,
+                      .givenS = a.S,
+                      .P = a.P,
+                      .T = a.T,
+                      .radiography = a.rad,
+                      .corrosion = a.c,
+                      .givenE = a.E,
+                      .material = a.mat,
+                      .givenT = a.tg,
+                      .insideD = a.id,
+                      .outsideD = a.od,
+                      .headType = a.type,
+                      .crownPct = a.crown,
+                      .knucklePct = a.knuckle,
+                      .shape = a.shape,
+                      .temaClass = a.tema,
+                      .coldT = a.coldT,
+                      .unused18 = a.a18,
+                      .unused19 = a.a19,
+                      .minT = a.tmin,
+                      .designCode = a.dc,
+                      .inspection = a.insp,
+                      .seamFlag = a.seam,
+                      .extra = a.extra,
+                      .rec = rec_});
     }
     // A head of `type` and shape value on an inside diameter of 48 in with c = 1/8 in,
     // S 17500 psi given, E 1.
@@ -126,8 +148,21 @@ TEST_F(Heads, ClosedFormEnds) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         float Di = c.Di, R = c.R, r = 0.f, result = 0.f;
         EndOutputs out;
-        ENDTHK(e(), c.P, c.Do, Di, c.f, c.z, c.c, c.shape, c.type, 0.f, 0.f, R, r, result, out,
-               0.f);
+        ENDTHK(e(), {.P = c.P,
+                     .Do = c.Do,
+                     .Di = Di,
+                     .f = c.f,
+                     .z = c.z,
+                     .c = c.c,
+                     .shape = c.shape,
+                     .type = c.type,
+                     .extra = 0.f,
+                     .fs = 0.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
         EXPECT_NEAR(result, c.expected, 2e-5f);
         EXPECT_NEAR(out.o16, c.o16, 2e-5f);
         EXPECT_NEAR(out.o17, c.o17, 2e-5f);
@@ -179,7 +214,21 @@ TEST_F(Heads, NoCrownHoldsThePressure) {
     EXPECT_FLOAT_EQ(t.e, 9999.f);
     float Di = 48.f, R = 48.f, r = 3.f, result = 0.f;
     EndOutputs out;
-    ENDTHK(e(), 300.f, 0.f, Di, 50.f, 1.f, 0.f, 0.f, 3, 0.f, 0.f, R, r, result, out, 0.f);
+    ENDTHK(e(), {.P = 300.f,
+                 .Do = 0.f,
+                 .Di = Di,
+                 .f = 50.f,
+                 .z = 1.f,
+                 .c = 0.f,
+                 .shape = 0.f,
+                 .type = 3,
+                 .extra = 0.f,
+                 .fs = 0.f,
+                 .R = R,
+                 .r = r,
+                 .result = result,
+                 .out = out,
+                 .ax = 0.f});
     EXPECT_FLOAT_EQ(result, 9999.f);
 }
 
@@ -187,8 +236,21 @@ TEST_F(Heads, EndThicknessDoesNotDependOnAnEarlierCall) {
     auto ellipsoidal = [&]() {
         float Di = 48.25f, R = 0.f, r = 0.f, result = 0.f;
         EndOutputs out;
-        ENDTHK(e(), 150.f, 0.f, Di, 17500.f, 1.f, 0.125f, 2.f, 2, 0.f, 0.f, R, r, result, out,
-               0.f);
+        ENDTHK(e(), {.P = 150.f,
+                     .Do = 0.f,
+                     .Di = Di,
+                     .f = 17500.f,
+                     .z = 1.f,
+                     .c = 0.125f,
+                     .shape = 2.f,
+                     .type = 2,
+                     .extra = 0.f,
+                     .fs = 0.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
         return result;
     };
     const float fresh = ellipsoidal();
@@ -196,7 +258,21 @@ TEST_F(Heads, EndThicknessDoesNotDependOnAnEarlierCall) {
         float Di = 96.f, R = 0.f, r = 0.f, result = 0.f;
         EndOutputs out;
         // A head that needs about 1.5 in.
-        ENDTHK(e(), 1000.f, 0.f, Di, 17500.f, 1.f, 0.f, 2.f, 2, 0.f, 0.f, R, r, result, out, 0.f);
+        ENDTHK(e(), {.P = 1000.f,
+                     .Do = 0.f,
+                     .Di = Di,
+                     .f = 17500.f,
+                     .z = 1.f,
+                     .c = 0.f,
+                     .shape = 2.f,
+                     .type = 2,
+                     .extra = 0.f,
+                     .fs = 0.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
         ASSERT_GT(result, 1.4f);
     }
     EXPECT_EQ(ellipsoidal(), fresh);
@@ -218,7 +294,21 @@ TEST_F(Heads, EllipsoidalEndOfItsOwnRatio) {
         SCOPED_TRACE(caseTrace("ellipsoidal", c.source));
         float Di = 48.f, R = 0.f, r = 0.f, result = 0.f;
         EndOutputs out;
-        ENDTHK(e(), 150.f, 0.f, Di, 17500.f, 1.f, 0.f, c.K, 2, 0.f, 0.f, R, r, result, out, 0.f);
+        ENDTHK(e(), {.P = 150.f,
+                     .Do = 0.f,
+                     .Di = Di,
+                     .f = 17500.f,
+                     .z = 1.f,
+                     .c = 0.f,
+                     .shape = c.K,
+                     .type = 2,
+                     .extra = 0.f,
+                     .fs = 0.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
         EXPECT_NEAR(r, c.r, 1e-3f);
         EXPECT_NEAR(R, c.R, 1e-3f);
         EXPECT_GT(result, previous) << "a flatter head needs more";
@@ -231,8 +321,21 @@ TEST_F(Heads, PressureModeWithoutPressureMakesNoSteps) {
     // of a non-positive number is taken.
     float Di = 0.f, R = 48.f, r = 1.f, result = 0.f;
     EndOutputs out;
-    ENDTHK(e(), 0.5f, 48.5f, Di, 17500.f, 1.f, 0.f, 0.f, endtype::PressureMode, 0.f, 0.f, R, r,
-           result, out, 0.f);
+    ENDTHK(e(), {.P = 0.5f,
+                 .Do = 48.5f,
+                 .Di = Di,
+                 .f = 17500.f,
+                 .z = 1.f,
+                 .c = 0.f,
+                 .shape = 0.f,
+                 .type = endtype::PressureMode,
+                 .extra = 0.f,
+                 .fs = 0.f,
+                 .R = R,
+                 .r = r,
+                 .result = result,
+                 .out = out,
+                 .ax = 0.f});
     EXPECT_EQ(result, 0.f);
     // The knuckle is raised to 3(t + A) rounded up to the step: 1.5.
     EXPECT_FLOAT_EQ(r, 1.5f);
@@ -274,13 +377,30 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     e().master.M(col::Thickness, 2) = 11.f;
     float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
     EndOutputs out;
-    ENDTHK(e(), 1.f, 0.f, Di, 150.f, 1.f, 2.f, 0.f, 4, 0.f, 150.f, R, r, result, out, 0.f);
+    auto flatEnd = [&] {
+        ENDTHK(e(), {.P = 1.f,
+                     .Do = 0.f,
+                     .Di = Di,
+                     .f = 150.f,
+                     .z = 1.f,
+                     .c = 2.f,
+                     .shape = 0.f,
+                     .type = 4,
+                     .extra = 0.f,
+                     .fs = 150.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
+    };
+    flatEnd();
     EXPECT_FLOAT_EQ(Di, 1000.f);
     EXPECT_NEAR(result, 41.190f + 2.f, 0.01f) << "max(e_a, e_b) + c";
     EXPECT_NEAR(e().shell.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
     // Without a cylinder wall the allowances alone, no division by zero.
     e().master.M(col::Thickness, 2) = 0.f;
-    ENDTHK(e(), 1.f, 0.f, Di, 150.f, 1.f, 2.f, 0.f, 4, 0.f, 150.f, R, r, result, out, 0.f);
+    flatEnd();
     EXPECT_FLOAT_EQ(result, 2.f);
 }
 
@@ -322,15 +442,37 @@ TEST_F(Heads, ThinHeadKnuckleBuckling) {
     // P_y = 30000 0.2/222.88 = 26.920; G = 15.2 > 8.29 -> P_ck = 2 P_y;
     // P_a = 2 26.920/1.5 = 35.893 >= 15.
     float required = 0.f, rounded = 0.f;
-    DSHBKL(e(), 0.2f, 100.f, 6.f, 100.f, kBuckling, 100.f, 15.f, 0.125f, 0.f, 0.f, required,
-           rounded, rec_);
+    DSHBKL(e(), {.t = 0.2f,
+                 .L = 100.f,
+                 .r = 6.f,
+                 .D = 100.f,
+                 .material = kBuckling,
+                 .temperature = 100.f,
+                 .P = 15.f,
+                 .c = 0.125f,
+                 .forming = 0.f,
+                 .available = 0.f,
+                 .required = required,
+                 .rounded = rounded,
+                 .rec = rec_});
     EXPECT_EQ(required, 0.f) << "the first trial holds";
     EXPECT_NEAR(word3(29), 52.644f, 2e-3f);
     EXPECT_NEAR(word3(32), 26.920f, 2e-3f);
     EXPECT_NEAR(word3(35), 35.893f, 3e-3f);
     // A pressure no thickness up to the knuckle radius holds ends there with message 706.
-    DSHBKL(e(), 0.2f, 100.f, 6.f, 100.f, 1.f, 100.f, 1e9f, 0.f, 0.f, 0.f, required, rounded,
-           rec_);
+    DSHBKL(e(), {.t = 0.2f,
+                 .L = 100.f,
+                 .r = 6.f,
+                 .D = 100.f,
+                 .material = 1.f,
+                 .temperature = 100.f,
+                 .P = 1e9f,
+                 .c = 0.f,
+                 .forming = 0.f,
+                 .available = 0.f,
+                 .required = required,
+                 .rounded = rounded,
+                 .rec = rec_});
     EXPECT_GE(required, 6.f);
     EXPECT_TRUE(has(messages(), "Message,Warning; 706;"));
 }

@@ -273,7 +273,19 @@ TEST(Mawpco, WorkedCases) {
              show("Do", c.od), show("Di", c.id), show("K", c.k), show("R", c.r),
              show("r", c.knuckle), show("expected", c.expected), show("tolerance", tol)}));
         float p = -1.f;
-        MAWPCO(*e, c.shape, c.s, c.e, c.t, 0, c.od, c.id, c.k, 0, c.r, 0, c.knuckle, p);
+        MAWPCO(*e, {.shape = c.shape,
+                    .S = c.s,
+                    .E = c.e,
+                    .t = c.t,
+                    .a5 = 0,
+                    .Do = c.od,
+                    .Di = c.id,
+                    .K = c.k,
+                    .a9 = 0,
+                    .R = c.r,
+                    .a11 = 0,
+                    .r = c.knuckle,
+                    .P = p});
         EXPECT_NEAR(p, c.expected, tol);
     }
 }
@@ -282,7 +294,19 @@ TEST(Mawpco, AShapeOutside1To7LeavesThePressure) {
     auto e = test::makeEngine();
     for (const float shape : {0.f, 8.f, -1.f, 1e30f}) {
         float p = 123.4f;
-        MAWPCO(*e, shape, 20000, 1, 0.5f, 0, 40, 0, 0, 0, 0, 0, 0, p);
+        MAWPCO(*e, {.shape = shape,
+                    .S = 20000,
+                    .E = 1,
+                    .t = 0.5f,
+                    .a5 = 0,
+                    .Do = 40,
+                    .Di = 0,
+                    .K = 0,
+                    .a9 = 0,
+                    .R = 0,
+                    .a11 = 0,
+                    .r = 0,
+                    .P = p});
         EXPECT_EQ(p, 123.4f) << shape;
     }
 }
@@ -326,7 +350,20 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
     e->run.rc(rc::CurrentComponent) = 3.f;
     e->run.trace.setWord(TraceCtl::kCurrentTag, "CALR");
     float p = 0.f;
-    MAWPCO(*e, 1, 20000, 1, 0.5f, 0, 40, 0, 0, 0, 0, 0, 0, p);
+    // A cylinder of 40 in outside diameter, 1/2 in wall, S 20000 psi, E 1.
+    auto cylinder = [&] {
+        MAWPCO(*e, {.shape = 1,
+                    .S = 20000,
+                    .E = 1,
+                    .t = 0.5f,
+                    .Do = 40,
+                    .Di = 0,
+                    .K = 0,
+                    .R = 0,
+                    .r = 0,
+                    .P = p});
+    };
+    cylinder();
     EXPECT_TRUE(host.logs.empty()) << "not traced";
 
     for (long w : {1L, 21L}) {
@@ -334,7 +371,7 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
         e->run.trace.setWord(w + 1, "MACO");
     }
     p = 7.f;
-    MAWPCO(*e, 1, 20000, 1, 0.5f, 0, 40, 0, 0, 0, 0, 0, 0, p);
+    cylinder();
     const std::string args1 =
         "      1.0000 20000.0000     1.0000     0.5000     0.0000    40.0000     0.0000";
     const std::vector<std::string> expected = {

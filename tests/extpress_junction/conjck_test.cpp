@@ -19,7 +19,16 @@ struct Check : JunctionEngine {
     std::array<float, 100> rec{};
     std::array<float, 1> temp{300.f};
     void run(float mode, float end, float P, float alpha) {
-        CONJCK(*e, mode, end, P, temp, alpha, 0.f, out, 0.f, rec, 183.f);
+        CONJCK(*e, {.mode = mode,
+                    .end = end,
+                    .P = P,
+                    .temperature = temp,
+                    .alpha = alpha,
+                    .arg6 = 0.f,
+                    .out = out,
+                    .arg14 = 0.f,
+                    .record = rec,
+                    .junction = 183.f});
     }
     float r(int k) const { return rec[static_cast<std::size_t>(k - 1)]; }
 };

@@ -44,7 +44,15 @@ struct Lookup {
     std::int64_t get(float position, float units, std::int64_t material, float t = 0.f,
                      float currency = 1.f, float variant = 0.f) {
         w.fill(0.f);
-        return MATGET(e, position, 0.f, units, variant, currency, material, t, w, text);
+        return MATGET(e, {.position = position,
+                          .mode = 0.f,
+                          .unitSet = units,
+                          .textVariant = variant,
+                          .currency = currency,
+                          .material = material,
+                          .temperature = t,
+                          .result = w,
+                          .text = text});
     }
     std::string textField() const { return std::string(text.data(), text.size()); }
 };

@@ -75,9 +75,11 @@ Script* gScript = nullptr;
 
 // Record word 48 carries the junction number, so that a stored record says which end
 // wrote it; word 22 the cone thickness reached.
-void scriptedCheck(Engine& e, float mode, float end, float P, std::span<const float> temperature,
-                   float alpha, float, ConjckOut& out, float, std::span<float, 100> record,
-                   float junction) {
+void scriptedCheck(Engine& e, const ConeJunctionArgs& a) {
+    const float mode = a.mode, end = a.end, P = a.P, alpha = a.alpha, junction = a.junction;
+    const std::span<const float> temperature = a.temperature;
+    const std::span<float, 100> record = a.record;
+    ConjckOut& out = a.out;
     Script& s = *gScript;
     auto& M = e.master;
     out = ConjckOut{};
@@ -683,7 +685,16 @@ TEST_F(Kettle, RealChecksUnderDesignCode2) {
     ConjckOut out;
     std::array<float, 100> rec{};
     const std::array<float, 1> temperature{300.f};
-    CONJCK(e(), 0.f, 0.f, 100.f, temperature, 60.f, 0.f, out, 0.f, rec, 184.f);
+    CONJCK(e(), {.mode = 0.f,
+                 .end = 0.f,
+                 .P = 100.f,
+                 .temperature = temperature,
+                 .alpha = 60.f,
+                 .arg6 = 0.f,
+                 .out = out,
+                 .arg14 = 0.f,
+                 .record = rec,
+                 .junction = 184.f});
     EXPECT_EQ(out.thickened, 0.f);
 }
 

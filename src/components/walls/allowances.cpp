@@ -79,13 +79,13 @@ float shellFlag(Engine& e, const Cells& k) {
 float endWeldFlag(Engine& e, long s) {
     const MasterArray& m = e.master;
     const Cells k{m};
-    // 1. Components without end seams of their own, and the codes that take none.
+    // Components without end seams of their own, and the codes that take none.
     if (m.M(mcell::DesignCodeSpec) > 1.f ||
         in(s, {slot::ShellCoverCylinder, FirstJacket, SecondJacket, slot::ExpansionJoint,
                slot::KettleReducer, slot::KettleCylinder}) ||
         (s >= slot::NozzleDomeSecond(1) && s <= slot::NozzleDomeSecond(slot::kNozzles)))
         return 0.f;
-    // 2. Covers 5 to 7: a formed cover on its flange without a cylinder between.
+    // Covers 5 to 7: a formed cover on its flange without a cylinder between.
     if (s >= slot::FrontCover && s <= slot::ShellCover) {
         const long flange = s == slot::FrontCover  ? slot::FrontCoverFlange
                             : s == slot::RearCover ? slot::RearCoverFlange
@@ -95,7 +95,7 @@ float endWeldFlag(Engine& e, long s) {
                    ? 1.f
                    : 0.f;
     }
-    // 3. Other components by their material class.
+    // Other components by their material class.
     const bool neck = s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles);
     auto neckRule = [&] {
         const long f = s + NeckFlangeOffset;  // the nozzle's flange
@@ -130,7 +130,7 @@ float ENDWLD(Engine& e, std::int64_t component) {
 
 float FRMALW(Engine& e, float t) {
     const long c = toInt(e.run.rc(rc::CurrentComponent));
-    // 1, 2. A percentage of the thickness, at least the minimum.
+    // A percentage of the thickness, at least the minimum.
     float a = 0.f;
     if (e.run.rc(RcFormingPercent) > 0.f) a = e.run.rc(RcFormingPercent) / kPercent * t;
     const float minimum = e.run.rc(RcFormingMinimum) * e.run.rc(rc::StdLengthFactor);
@@ -146,7 +146,7 @@ float FRMALW(Engine& e, float t) {
         const float given = e.input.cell(InFormingAllowance(c));
         if (given > 0.f) a = given;
     }
-    // 6. Kept for the cover.
+    // Kept for the cover.
     if (cover) e.master.M(ColFormingAllowance, c) = a;
     return a;
 }

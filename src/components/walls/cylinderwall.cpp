@@ -35,7 +35,6 @@ constexpr float kPipeTol = 0.875f;         // the wall a pipe is sure to have
 constexpr float kWeldFactor = 0.85f;       // the weld factor in a welded pipe's stress, and the
                                            //   G-note division of the allowable stress
 constexpr float kSpotE = 0.85f;            // a seamed neck without radiography
-constexpr float kNoLimit = 9999.f;         // thickness limit when the material names none
 constexpr float kNeckNoLimit = 9999.9f;
 constexpr float kCloseEnough = 0.0001f;
 constexpr int kTemaPasses = 5;
@@ -58,27 +57,15 @@ constexpr Band kMetricBands[] = {{152.f, 203.f},  {305.f, 330.f},   {737.f, 762.
 
 // Where a design (re)starts: before the material (R1), after it (R2), before the
 // geometry (R3), before the joint efficiency (R4), before the required wall (R5), or at
-// the pipe schedules (D7, after the UG-16(b) minimum).
+// the pipe schedules (after the UG-16(b) minimum).
 enum class From { R1, R2, R3, R4, R5, Schedules };
 enum class Next { Go, End, R1, R2, R3, R4, R5, Schedules };
 
 // The arguments of one call.
-struct Call {
+struct Call : CylinderWallArgs {
     Engine& e;
     CylinderWork& w;
     long comp;
-    float givenS, P, T;
-    float& radiography;
-    float& corrosion;
-    float& givenE;
-    float& material;
-    float tg;
-    float& insideD;
-    float& outsideD;
-    float tb1, to, temaSel, checkSel, coldT, tum;
-    float& designCode;
-    float ruvozCat, seamFlag, xArg;
-    CompRecord& rec;
 
     float& r1(long word) { return rec(cylrec::at(1, word)); }
     float& r3(long word) { return rec(cylrec::at(3, word)); }
@@ -156,7 +143,7 @@ bool mayReplace(Call& k, float current, float offered) {
     return false;
 }
 
-// ---- A. Entry ----
+// ---- Entry ----
 
 void entry(Call& k) {
     CylinderWork& w = k.w;
@@ -181,31 +168,31 @@ void entry(Call& k) {
     text.resize(80, ' ');
     hostStatusLine(k.e, kStatusLevel, text);
     w.E2 = k.r1(cylrec::SecondEfficiency) > 0.f ? k.r1(cylrec::SecondEfficiency) : 1.f;
-    w.x = k.xArg;
+    w.x = k.extraAllowance;
 }
 
-// ---- B. Material, corrosion, stresses and geometry ----
+// ---- Material, corrosion, stresses and geometry ----
 
-// Steps B3 to B17; false when the material has no allowable stress (the call ends).
+// Radiography class, material data, corrosion allowance, allowable stresses, cladding and
+// diameters; false when the material has no allowable stress (the call ends).
 bool materialAndGeometry(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
     const long s = k.comp;
-    // B3. Radiography class.
+    // Radiography class.
     w.tol = kPipeTol;
     if (k.dc() == code::value(DesignCode::Ruvoz) && !(k.radiography > 0.f)) {
-        const long cat = toInt(k.ruvozCat);
+        const long cat = toInt(k.ruvozCategory);
         if (cat >= 1 && cat <= 3) k.radiography = static_cast<float>(4 - cat);
     }
     w.L = k.radiography > 0.f ? k.radiography : 1.f;
-    // B4. Class, type index, plate equivalent; B6 the thickness limit.
-    PROP(e, propcode::GeneralData, w.material, k.T, 0.f, 0.f);
+    // Class, type index, plate equivalent and the thickness limit of the joint rules.
+    const WallMaterialData md = wallMaterialData(e, w.material, k.T);
+    w.cls = md.cls;
+    w.type = md.type;
+    w.thicknessLimit = md.thicknessLimit;
     const MatPropBlock& mp = e.materials.matProp;
-    w.cls = toInt(mp(matprop::GroupCode));
-    w.type = toInt(mp(matprop::TypeIndex));
     w.plateEquivalent = mp(matprop::PlateEquivalent);
-    w.thicknessLimit =
-        mp(matprop::JointThicknessLimit) > 0.f ? mp(matprop::JointThicknessLimit) : kNoLimit;
     if (!(w.plateEquivalent > 0.f)) {
         if (k.dc() == code::value(DesignCode::Asme)) w.plateEquivalent = code::kPlateEquivalentAsme;
         if (k.dc() == code::value(DesignCode::Ruvoz))
@@ -213,7 +200,7 @@ bool materialAndGeometry(Call& k) {
         if (k.dc() == code::value(DesignCode::RuvozSecond))
             w.plateEquivalent = code::kPlateEquivalentRuvozSecond;
     }
-    // B5. A carbon-steel neck on an alloy host, and the reverse.
+    // A carbon-steel neck on an alloy host, and the reverse.
     if (w.nozzle) {
         const float hostType = k.r1(cylrec::HostTypeIndex);
         if (w.type > code::kLastCarbonTypeIndex && hostType <= 1.f) k.corrosion = 0.f;
@@ -221,15 +208,15 @@ bool materialAndGeometry(Call& k) {
             w.side > 0 && k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
             k.corrosion = k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
     }
-    // B7, B8. Necks of class 101 and of type codes 55 to 57; a given neck efficiency.
-    if ((k.tb1 > 0.f && w.cls == code::kUnbandedGroup) || k.neckNeverPipe()) {
+    // Necks of class 101 and of type codes 55 to 57; a given neck efficiency.
+    if ((k.baseT > 0.f && w.cls == code::kUnbandedGroup) || k.neckNeverPipe()) {
         w.thicknessLimit = kNeckNoLimit;
         k.givenE = 1.f;
         if (w.nozzle && k.seamFlag == 0.f && w.L == 1.f) k.givenE = kSpotE;
     }
-    if (k.tb1 > 0.f && w.nozzle && k.M(col::GivenNeckEfficiency, s) > 0.f)
+    if (k.baseT > 0.f && w.nozzle && k.M(col::GivenNeckEfficiency, s) > 0.f)
         k.givenE = w.E2 = k.M(col::GivenNeckEfficiency, s);
-    // B9, B10. Pipe, and a pipe's missing outside diameter.
+    // Pipe, and a pipe's missing outside diameter.
     w.pipe = (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
               w.cls == code::kPipeClass102) &&
              !k.neckNeverPipe();
@@ -241,14 +228,14 @@ bool materialAndGeometry(Call& k) {
             k.outsideD = k.M(col::ID, s) + 2.f * wall;
         if (!(k.outsideD > 0.f)) PUTMSG(e, 255, msg::Note, 0, 0, 0, k.outsideD);
     }
-    // B11. Corrosion allowance.
+    // Corrosion allowance.
     w.c = k.corrosion;
     if (w.c == -1.f) {
-        CORO(e, k.temaSel, w.material, w.c);
+        CORO(e, k.temaSelector, w.material, w.c);
         if (w.c == -1.f) w.c = 0.f;  // no material, no default: no allowance
     }
     if (w.nozzle && k.in(in::NozzleNeckCorrosion(s)) > 0.f) w.c = k.in(in::NozzleNeckCorrosion(s));
-    // B12. Allowable stress.
+    // Allowable stress.
     w.S = k.givenS;
     if (!(w.S > 0.f)) {
         if (w.material == 0.f) PUTMSG(e, 233, msg::Warning, 0, 0, 0, k.givenS);
@@ -268,14 +255,14 @@ bool materialAndGeometry(Call& k) {
         if (MATNOT(e, w.material, 0.f, k.T).flag == 1.f) w.Sg = w.S / kWeldFactor;
     }
     w.Sd = w.S;
-    // B13. Cold allowable stress at room temperature or the given cold temperature.
+    // Cold allowable stress at room temperature or the given cold temperature.
     float Tr = kRoomTempF;
     if (!usCustomary(e)) Tr = TMPCNV(kRoomTempF, 1.f);
     if (k.dc() >= code::value(DesignCode::Ruvoz) && k.dc() <= code::value(DesignCode::En13445))
         Tr = kRoomTempC;
     w.Tc = k.coldT != 0.f ? k.coldT : Tr;
     w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
-    // B14. Cladding.
+    // Cladding.
     if (k.clad()) {
         const bool shellSide =
             s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
@@ -292,10 +279,10 @@ bool materialAndGeometry(Call& k) {
             if (w.cladOption == code::kCladdingNoCredit) w.tcl = k.M(col::CladdingThickness, s);
         }
     }
-    // B15. Beyond the largest standard pipe.
+    // Beyond the largest standard pipe.
     if (w.pipe && k.outsideD / k.lf() > kMaxPipeOdIn)
         PUTMSG(e, 246, msg::Limit, 0, 0, 0, k.outsideD);
-    // B16. Diameters.
+    // Diameters.
     const bool cladNoCredit =
         k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
     if (!(k.insideD > 0.f)) {
@@ -315,32 +302,35 @@ bool materialAndGeometry(Call& k) {
         w.Ro = w.Do / 2.f;
         k.r1(cylrec::DiameterBasis) = 2.f;
     }
-    // B17.
+    // The joint efficiency starts from the given one.
     w.E = k.givenE;
     return true;
 }
 
-// ---- C. Joint efficiency and required thickness ----
+// ---- Joint efficiency and required thickness ----
 
-void jointEfficiency(Call& k) {
+// Joint efficiencies of the wall in hand. True when they made full radiography mandatory:
+// note 542, except for a nozzle neck and, with `quietWhenGiven`, a given efficiency.
+bool jointEfficiency(Call& k, bool quietWhenGiven) {
     CylinderWork& w = k.w;
     const JointEfficiency j =
         JNTE(k.e, toInt(w.material), w.L, 0, k.seamFlag, k.givenE, k.comp, w.t);
     w.E = j.e;
     w.Ec = j.ec;
-    if (j.forced) {
-        w.forced = true;
-        if (!w.nozzle) PUTMSG(k.e, 542, msg::Note);
-    }
+    if (!j.forced) return false;
+    w.forced = true;
+    if (!w.nozzle && !(quietWhenGiven && k.givenE > 0.f)) PUTMSG(k.e, 542, msg::Note);
+    return true;
 }
 
 void requiredWall(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
     const long s = k.comp;
-    // C2. The extra allowance counts for class 51 and the tubes only.
-    w.x = (w.cls == code::kPlateClass51 || k.tubes()) ? k.xArg : 0.f;
-    // C3.
+    // The extra allowance counts for class 51 and the tubes only.
+    w.x = (w.cls == code::kPlateClass51 || k.tubes()) ? k.extraAllowance : 0.f;
+    // RUVOZ: the efficiency kept in the record; seamless pipe (group A, unbanded) 1 at full
+    // radiography.
     if (k.dc() == code::value(DesignCode::Ruvoz)) {
         if (k.r1(cylrec::Efficiency) > 0.f) {
             w.E = k.givenE = k.r1(cylrec::Efficiency);
@@ -349,16 +339,16 @@ void requiredWall(Call& k) {
             w.L = static_cast<float>(kFullClass);
         }
     }
-    // C4. Division 2: the inside diameter from the given wall.
+    // Division 2: the inside diameter from the given wall.
     if (k.divisionTwo()) {
-        if ((k.shellOrHead() || w.nozzle) && k.outsideD > 0.f && k.tg > 0.f) {
-            k.insideD = w.Do - 2.f * k.tg;
+        if ((k.shellOrHead() || w.nozzle) && k.outsideD > 0.f && k.givenT > 0.f) {
+            k.insideD = w.Do - 2.f * k.givenT;
             w.Di = k.insideD;
             w.Dic = w.Di + 2.f * w.c;
             k.r1(cylrec::DiameterBasis) = 2.f;
         }
         if (k.tubes()) {
-            const float tw = k.tg - w.c - k.M(mcell::TubeUnderTolerance);
+            const float tw = k.givenT - w.c - k.M(mcell::TubeUnderTolerance);
             k.insideD = w.Do - 2.f * tw;
             w.Dic = k.insideD;
             k.outsideD = 0.f;
@@ -366,12 +356,12 @@ void requiredWall(Call& k) {
             k.r1(cylrec::DiameterBasis) = 2.f;
         }
     }
-    // C5, C6.
+    // Required wall hot and cold, with the corrosion allowance or the cladding in its place.
     const bool credited = w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit;
     w.cThk = credited ? 0.f : std::max(w.c, w.tcl);
     w.treq = THKCY(e, k.P, w.Ro, w.Ri, w.S, w.E, w.cThk, w.x);
     w.treqCold = THKCY(e, k.P, w.Ro, w.Ri, w.Sc, w.E, w.cThk, w.x);
-    // C7. The external design pressure taken as an internal one.
+    // The external design pressure taken as an internal one.
     float Pe = 0.f;
     const bool coverAsCyl = s >= slot::FrontCover && s <= slot::ShellCover &&
                             k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
@@ -382,7 +372,7 @@ void requiredWall(Call& k) {
         ((s == slot::FrontCover || s == slot::RearCover) && coverAsCyl))
         Pe = std::fabs(k.rc(rc::TubeSideExtPressure));
     if (Pe > 0.f) k.M(col::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
-    // C8. Cladding credit.
+    // Cladding credit.
     if (k.clad() && w.tcl > 0.f) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
         if (w.cladOption == code::kCladdingNoCredit) w.q = 1.f;
@@ -391,9 +381,9 @@ void requiredWall(Call& k) {
     }
 }
 
-// ---- D. Selected thickness ----
+// ---- Selected thickness ----
 
-// D3. The TEMA diameter in whole inches.
+// The TEMA diameter in whole inches.
 long temaDiameter(Call& k) {
     const CylinderWork& w = k.w;
     float mm = k.insideD;
@@ -417,25 +407,25 @@ void writeTemaMinimum(Call& k, float tT) {
 }
 
 float minimumOf(Call& k, float tT) {
-    const bool none = code::is(k.temaSel, code::TemaClass::None);
-    return std::max(none ? k.tum : tT, k.tum);
+    const bool none = code::is(k.temaSelector, code::TemaClass::None);
+    return std::max(none ? k.minT : tT, k.minT);
 }
 
-// D7. A pipe wall from the schedules.
+// A pipe wall from the schedules.
 Next scheduleWall(Call& k) {
     CylinderWork& w = k.w;
     if (w.sizeIndex > 0) V_PIPSC(k.e, w.type, w.sizeIndex, 0, w.tpr, w.tsel);
-    if (w.tsel >= kNoLimit && mayReplace(k, w.material, w.plateEquivalent)) {
+    if (w.tsel >= kNoThicknessLimit && mayReplace(k, w.material, w.plateEquivalent)) {
         k.material = w.plateEquivalent;
         PUTMSG(k.e, 4, msg::Note);
         return Next::R1;
     }
-    if ((w.thicknessLimit < w.tsel || w.thicknessLimit < k.tg) && k.seamFlag != 1.f)
-        return Next::Go;  // D8
-    return Next::End;     // E
+    if ((w.thicknessLimit < w.tsel || w.thicknessLimit < k.givenT) && k.seamFlag != 1.f)
+        return Next::Go;  // a higher radiography class
+    return Next::End;     // the thickness stands
 }
 
-// D8. A higher radiography class, or E at full radiography.
+// A higher radiography class, or E at full radiography.
 Next raiseRadiography(Call& k) {
     CylinderWork& w = k.w;
     if (w.L < static_cast<float>(kFullClass)) {
@@ -447,7 +437,8 @@ Next raiseRadiography(Call& k) {
     return Next::Go;
 }
 
-// D1 to D8: Next::Go carries on at E.
+// The selected wall: a pipe wall from the schedules or a plate wall rounded up, at least
+// the TEMA minimum; Next::Go carries on with the thickness without corrosion.
 Next selectedWall(Call& k, bool fromSchedules) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
@@ -455,24 +446,25 @@ Next selectedWall(Call& k, bool fromSchedules) {
     if (fromSchedules) {
         d7 = scheduleWall(k);
     } else if (w.pipe) {
-        // D1.
+        // A pipe: its nominal size and outside diameter.
         PIPSIZ(e, k.outsideD, 1, w.Do, w.sizeIndex);
         w.Ro = w.Do / 2.f;
-        if (!(k.tb1 > 0.f)) {
-            const float tT = TMINSH(k.temaSel, true, toInt(k.outsideD / k.lf()), w.type) * k.lf();
+        if (!(k.baseT > 0.f)) {
+            const float tT =
+                TMINSH(k.temaSelector, true, toInt(k.outsideD / k.lf()), w.type) * k.lf();
             writeTemaMinimum(k, tT);
             w.tmin = minimumOf(k, tT);
         }
         w.tpr = std::max(w.tmin, w.treq / w.tol);
         d7 = scheduleWall(k);
     } else {
-        // D2 to D5.
+        // A plate: rounded up to the material's step, at least the TEMA minimum.
         w.tsel = ROUG(e, w.treq, 1.f, w.material);
-        if (!(k.tb1 > 0.f)) {
+        if (!(k.baseT > 0.f)) {
             long d = temaDiameter(k);
             for (int pass = 0; pass < kTemaPasses; ++pass) {
                 w.temaDiameter = d;
-                const float tT = TMINSH(k.temaSel, false, d, w.type) * k.lf();
+                const float tT = TMINSH(k.temaSelector, false, d, w.type) * k.lf();
                 writeTemaMinimum(k, tT);
                 w.tmin = minimumOf(k, tT);
                 if (!(k.outsideD > 0.f)) break;
@@ -483,8 +475,8 @@ Next selectedWall(Call& k, bool fromSchedules) {
         }
         w.tsel = std::max(w.tmin, w.tsel);
         if (k.rc(rc::UnitSystemCopy) >= 2.f) w.tsel = RNDINC(w.tsel, 1.f, k.rc(rc::LengthStep));
-        // D6.
-        d7 = (w.thicknessLimit < w.tsel || w.thicknessLimit < k.tg) ? Next::Go : Next::End;
+        // Past the thickness limit of the joint rules the radiography class is raised.
+        d7 = (w.thicknessLimit < w.tsel || w.thicknessLimit < k.givenT) ? Next::Go : Next::End;
     }
     if (d7 == Next::R1) return Next::R1;
     if (d7 == Next::Go) return raiseRadiography(k);
@@ -496,9 +488,10 @@ Next selectedWall(Call& k, bool fromSchedules) {
 void wallWithoutCorrosion(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
-    w.tE2 = THKCY(e, k.P, w.Ro, w.Ri, w.S, w.E2, 0.f, k.xArg);
+    w.tE2 = THKCY(e, k.P, w.Ro, w.Ri, w.S, w.E2, 0.f, k.extraAllowance);
     // The wall with S/0.85 exists for class 25 only (design code 2 keeps its data word).
-    if (w.S85 > 0.f) k.r1(cylrec::Word29) = THKCY(e, k.P, w.Ro, w.Ri, w.S85, w.E2, 0.f, k.xArg);
+    if (w.S85 > 0.f)
+        k.r1(cylrec::Word29) = THKCY(e, k.P, w.Ro, w.Ri, w.S85, w.E2, 0.f, k.extraAllowance);
     if (k.clad() && w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
         k.M(col::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
@@ -506,7 +499,7 @@ void wallWithoutCorrosion(Call& k) {
     }
     w.t = w.tsel;
     if (w.pipe) {
-        w.u = kUnderTolerance * (k.tg > 0.f ? k.tg : w.tsel);
+        w.u = kUnderTolerance * (k.givenT > 0.f ? k.givenT : w.tsel);
     } else {
         w.tol = 1.f;
     }
@@ -517,18 +510,18 @@ void neckRule(Call& k) {
     Engine& e = k.e;
     using namespace cylrec::neck;
     const float lf = k.lf();
-    // F1. The UG-45 table wall.
+    // The UG-45 table wall.
     float Dx = k.outsideD;
     bool derived = false;
     if (!(Dx > 0.f)) {
-        Dx = k.insideD + 2.f * k.tg;
+        Dx = k.insideD + 2.f * k.givenT;
         derived = true;
     }
     if (Dx > 0.f) {
         k.r3(TableWall) = UG45TB(k.rc(rc::UnitSystemCopy), Dx, derived);
         k.r3(TablePlus) = k.r3(TableWall) + k.allowances();
     }
-    // F2. The standard wall.
+    // The standard wall.
     w.tstd = kStdWallIn * lf;
     const bool type55 =
         k.nozzleType() == code::kNozzleType55 &&
@@ -539,7 +532,7 @@ void neckRule(Call& k) {
                           w.cls == code::kPipeClass102 || w.cls == code::kClass200;
         if (byOd) PIPSIZ(e, k.outsideD, 0, od, w.sizeIndex);
         if (byOd && w.cls != code::kPlateClass51) {
-            float Dn = k.outsideD - 2.f * k.tg;
+            float Dn = k.outsideD - 2.f * k.givenT;
             if (!(Dn > 0.f)) Dn = k.insideD;
             PIPSIZ(e, Dn, 0, od, w.sizeIndex);
             if (w.sizeIndex == 0) {
@@ -549,11 +542,11 @@ void neckRule(Call& k) {
         }
         if (w.sizeIndex > 0) V_PIPSC(e, w.type, w.sizeIndex, kStdWeightSchedule, 0.f, w.tstd);
     }
-    // F3. The host's wall for its external pressure.
+    // The host's wall for its external pressure.
     float tExt = k.slotCell(col::ExtPressureWall, w.host);
     const long dome = k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0);
     if (k.M(col::Material, dome) > 0.f) tExt = k.M(col::ExtPressureWall, dome);
-    // F4.
+    // The UG-16(b) minimum, the standard wall and the host's walls, each with the allowances.
     for (int pass = 0; pass < kNeckPasses; ++pass) {
         const float a = k.allowances();
         k.r3(Ug16Minimum) = 0.0625f * lf + a;
@@ -569,9 +562,9 @@ void neckRule(Call& k) {
         k.r3(StdWall) = w.tb3;
         k.r1(cylrec::NeckStdWall) = w.tb3;
         if (derived && w.tb3 <= k.r3(TablePlus)) k.r3(StdWall) = k.r3(TablePlus);
-        k.r3(BaseWall) = k.tb1;
-        k.r3(BasePlus) = k.tb1 + a;
-        k.r3(BaseCorroded) = k.tb1 + w.c;
+        k.r3(BaseWall) = k.baseT;
+        k.r3(BasePlus) = k.baseT + a;
+        k.r3(BaseCorroded) = k.baseT + w.c;
         if (tExt > 0.f) {
             k.r3(HostExtPlus) = tExt + w.u + w.x;
             k.r3(HostExt) = tExt;
@@ -581,9 +574,9 @@ void neckRule(Call& k) {
         k.r3(Tb2) = std::max({k.r3(BasePlus), k.r3(HostExtPlus), k.r3(Ug16Minimum)});
         k.r3(Tb) = std::min(k.r3(Tb2), k.r3(StdWall));
         k.r3(PressureWall) = w.treq + w.u + w.x;
-        if (k.to > 0.f) {
-            k.r3(OtherPlus) = k.to + a;
-            k.r3(OtherCorroded) = k.to + w.c;
+        if (k.otherT > 0.f) {
+            k.r3(OtherPlus) = k.otherT + a;
+            k.r3(OtherCorroded) = k.otherT + w.c;
         }
         k.r3(Word39) = std::max(w.treq, k.r3(OtherCorroded));
         k.r3(Word38) = std::max(k.r3(Word39), k.r3(Word40));
@@ -606,26 +599,26 @@ void neckRule(Call& k) {
         }
         float heavier = 0.f;
         V_PIPSC(e, w.type, w.sizeIndex, 0, w.tsel + 0.001f, heavier);
-        heavier = std::max(heavier, k.tg);
+        heavier = std::max(heavier, k.givenT);
         w.u = kUnderTolerance * heavier;
         w.t = w.tsel = heavier;
     }
 }
 
-// ---- G. Final thickness and material substitution ----
+// ---- Final thickness and material substitution ----
 
 Next finalThickness(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
-    // G1.
+    // The rear cylinder of a 4x rear head keeps its thickness for the rear head.
     const long rearCode = toInt(k.M(col::TypeCode, slot::RearCylinder));
     if (k.comp == slot::RearCylinder && rearCode >= code::kFirstRearHeadCode4x &&
         rearCode <= code::kLastRearHeadCode4x)
         k.M(mcell::RearCylinderThickness) = w.t;
-    // G2.
-    if (w.t - kCloseEnough <= k.tg) w.t = k.tg;
-    if (!(k.tg > 0.f) && !w.pipe) w.t = ROUG(e, w.t, 1.f, w.material);
-    // G3. Thickness- and size-dependent materials.
+    // A given thickness that covers the design stands; a plate wall rounded up.
+    if (w.t - kCloseEnough <= k.givenT) w.t = k.givenT;
+    if (!(k.givenT > 0.f) && !w.pipe) w.t = ROUG(e, w.t, 1.f, w.material);
+    // Thickness- and size-dependent materials.
     if (!(k.givenS > 0.f)) {
         const float ds = (PIPSZD(e, w.material) && k.outsideD > 0.f) ? k.outsideD : 0.f;
         const float byThickness = propWord1(e, propcode::ForThickness, w.material, k.T, w.t, ds);
@@ -640,58 +633,49 @@ Next finalThickness(Call& k) {
             return Next::R2;
         }
     }
-    // G4. Full radiography made mandatory by the final thickness.
-    if (w.t > 0.f && !w.forced) {
-        const JointEfficiency j =
-            JNTE(e, toInt(w.material), w.L, 0, k.seamFlag, k.givenE, k.comp, w.t);
-        w.E = j.e;
-        w.Ec = j.ec;
-        if (j.forced) {
-            w.forced = true;
-            if (!w.nozzle && !(k.givenE > 0.f)) PUTMSG(e, 542, msg::Note);
-            return Next::R5;
-        }
-    }
+    // Full radiography made mandatory by the final thickness.
+    if (w.t > 0.f && !w.forced && jointEfficiency(k, true)) return Next::R5;
     return Next::Go;
 }
 
-// ---- H. Given thickness ----
+// ---- Given thickness ----
 
 void givenThickness(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
-    if (!(k.tg > 0.f)) return;
-    w.tav = k.tg - w.u;
-    if (w.pipe && !(k.rc(rc::PipeToleranceOption) > 0.f)) w.tav = w.tol * k.tg;
+    if (!(k.givenT > 0.f)) return;
+    w.tav = k.givenT - w.u;
+    if (w.pipe && !(k.rc(rc::PipeToleranceOption) > 0.f)) w.tav = w.tol * k.givenT;
     if (w.tav == 0.f) return;
     if (w.tav < w.treq - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.treq, w.tav);
-    if (k.tb1 > 0.f) {
+    if (k.baseT > 0.f) {
         const float tolerance = k.M(mcell::UnitSystem) > 1.f ? 0.5f : 0.01f;
-        if (k.tg < w.t && std::fabs(w.t - k.tg) > tolerance) {
-            PUTMSG(e, 208, msg::Warning, 0, 0, 0, k.tg, w.t);
+        if (k.givenT < w.t && std::fabs(w.t - k.givenT) > tolerance) {
+            PUTMSG(e, 208, msg::Warning, 0, 0, 0, k.givenT, w.t);
             k.M(col::NeckCalculatedThk, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
         }
     }
-    if (toInt(k.checkSel) != code::kSkipGivenChecks) {
-        if (k.tg + k.slotCell(col::CladdingThickness, k.comp) < w.tmin - kCloseEnough && !w.pipe)
-            PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.tmin, k.tg);
+    if (toInt(k.checkSelector) != code::kSkipGivenChecks) {
+        if (k.givenT + k.slotCell(col::CladdingThickness, k.comp) < w.tmin - kCloseEnough &&
+            !w.pipe)
+            PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.tmin, k.givenT);
         if (w.pipe && toInt(k.rc(rc::PipeToleranceOption)) == code::kFlagGivenPipeWall)
             PUTMSG(e, 671, msg::Warning);
-        w.tsel = w.t = k.tg;
+        w.tsel = w.t = k.givenT;
     }
 }
 
-// ---- I. Maximum allowable pressures and the record ----
+// ---- Maximum allowable pressures and the record ----
 
 void pressuresAndRecord(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
     const long s = k.comp;
-    // I1.
+    // Diameters of the pressures: those the design was given.
     float DoM = k.outsideD > 0.f ? 2.f * w.Ro : 0.f;
     const float DiM = k.insideD > 0.f ? 2.f * w.Ri : 0.f;
-    if (w.pipe && !(k.tg > 0.f)) w.u = kUnderTolerance * w.t;
+    if (w.pipe && !(k.givenT > 0.f)) w.u = kUnderTolerance * w.t;
     float tM = w.t;
     if (w.nozzle) {
         const long n = k.nozzleNumber();
@@ -699,7 +683,7 @@ void pressuresAndRecord(Call& k) {
         const float nominal = k.in(in::NozzleNeckNominal(n));
         if (nominal > 0.f && nominal < DoM) DoM = nominal;
     }
-    // I2. The mill under-tolerance is off the wall of the pressures: of class 51 and the
+    // The mill under-tolerance is off the wall of the pressures: of class 51 and the
     // tubes the larger of x and u, of pipe the under-tolerance the design deducted.
     float am = 0.f;
     if (w.cls == code::kPlateClass51) am = std::max(w.x, w.u);
@@ -707,15 +691,32 @@ void pressuresAndRecord(Call& k) {
         am = w.u;
     if (k.tubes()) am = k.M(mcell::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
-    // I3, I4.
+    // Maximum allowable pressure hot and corroded, and cold and new.
     if (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint) {
         const float cyl = code::real(code::Shape::Cylinder);
-        MAWPCO(e, cyl, w.S, w.E, tMc, 0.f, DoM, DiM, 0.f, 0.f, 0.f, 0.f, am, w.mawp);
-        MAWPCO(e, cyl, w.Sc, w.E, tM, 0.f, DoM, w.Di > 0.f ? w.Di : DiM, 0.f, 0.f, 0.f, 0.f, am,
-               w.map);
+        MAWPCO(e, {.shape = cyl,
+                   .S = w.S,
+                   .E = w.E,
+                   .t = tMc,
+                   .Do = DoM,
+                   .Di = DiM,
+                   .K = 0.f,
+                   .R = 0.f,
+                   .r = am,
+                   .P = w.mawp});
+        MAWPCO(e, {.shape = cyl,
+                   .S = w.Sc,
+                   .E = w.E,
+                   .t = tM,
+                   .Do = DoM,
+                   .Di = w.Di > 0.f ? w.Di : DiM,
+                   .K = 0.f,
+                   .R = 0.f,
+                   .r = am,
+                   .P = w.map});
     }
     MAWP(e, static_cast<float>(s), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
-    // I5.
+    // Outside and corroded inside diameters with the final wall.
     const bool cladNoCredit =
         k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
     if (k.outsideD > 0.f && w.t > 0.f) {
@@ -724,7 +725,7 @@ void pressuresAndRecord(Call& k) {
             w.Do - 2.f * w.t + 2.f * (cladNoCredit ? w.tcl : w.c) - k.r1(cylrec::DiameterAllowance);
     }
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
-    // I6. The record.
+    // The record.
     using namespace cylrec;
     if (s >= slot::FrontCover && s <= slot::ShellCover &&
         k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
@@ -746,7 +747,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(SecondEfficiency) = w.E2;
     k.r1(StressAgain) = w.S;
     k.r1(WallE2) = w.tE2;
-    if (!(k.tb1 > 0.f) || k.dc() == code::value(DesignCode::Ruvoz)) k.r1(NeckStdWall) = 0.f;
+    if (!(k.baseT > 0.f) || k.dc() == code::value(DesignCode::Ruvoz)) k.r1(NeckStdWall) = 0.f;
     k.r1(Radiography) = classWord;
     k.r1(Corrosion) = (w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) ? 0.f : w.c;
     k.r1(MaterialUsed) = w.material;
@@ -758,7 +759,7 @@ void pressuresAndRecord(Call& k) {
     if (!w.nozzle && w.tcl > 0.f) k.r1(WallLessCladding) = w.t - w.tcl;
     if (w.nozzle) {
         k.r1(TemaMinimum) = w.tUG45;
-    } else if (code::is(k.temaSel, code::TemaClass::None) && s >= slot::Shell &&
+    } else if (code::is(k.temaSelector, code::TemaClass::None) && s >= slot::Shell &&
                s <= slot::LastCylinderOrCover) {
         k.r1(TemaMinimum) = 0.f;
     } else {
@@ -789,7 +790,7 @@ void pressuresAndRecord(Call& k) {
     }
 }
 
-// ---- J. The UG-16(b) minimum; K. the end ----
+// ---- The UG-16(b) minimum; the end ----
 
 Next ug16Minimum(Call& k) {
     CylinderWork& w = k.w;
@@ -831,11 +832,11 @@ Next ug16Minimum(Call& k) {
         if (code::is(service, code::Ug16Service::AirSteamWater))
             minimum = ux >= 0.09375f * lf ? 0.09375f * lf + k.allowances() : 0.09375f * lf + w.c;
     }
-    if (!(k.tg > 0.f) || minimum <= k.tg) {
+    if (!(k.givenT > 0.f) || minimum <= k.givenT) {
         if (minimum > 0.f && k.r1(Thickness) < minimum)
             k.r1(Thickness) = RNDINC(minimum, 1.f, step);
     } else {
-        PUTMSG(e, 804, msg::Warning, 0, 0, 0, minimum, k.tg);
+        PUTMSG(e, 804, msg::Warning, 0, 0, 0, minimum, k.givenT);
     }
     if (k.dc() != code::value(DesignCode::Ruvoz)) {
         const float clad = k.M(col::CladdingThickness, s);
@@ -856,7 +857,7 @@ Next end(Call& k) {
             return Next::R3;
         }
     }
-    // K2. Forming strain in percent.
+    // Forming strain in percent.
     const float t = k.r1(Thickness);
     const float Rm = k.r1(OD) / 2.f - t / 2.f;
     if (Rm + t / 2.f > 0.f) {
@@ -871,35 +872,8 @@ Next end(Call& k) {
 
 }  // namespace
 
-void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
-             float& corrosion, float& givenE, float& material, float givenT, float& insideD,
-             float& outsideD, float baseT, float otherT, float temaSelector, float checkSelector,
-             float coldT, float minT, float& designCode, float ruvozCategory, float seamFlag,
-             float extraAllowance, CompRecord& rec) {
-    Call k{e,
-           e.shell.cylinder,
-           static_cast<long>(component),
-           givenS,
-           P,
-           T,
-           radiography,
-           corrosion,
-           givenE,
-           material,
-           givenT,
-           insideD,
-           outsideD,
-           baseT,
-           otherT,
-           temaSelector,
-           checkSelector,
-           coldT,
-           minT,
-           designCode,
-           ruvozCategory,
-           seamFlag,
-           extraAllowance,
-           rec};
+void V_VCYLX(Engine& e, const CylinderWallArgs& a) {
+    Call k{a, e, e.shell.cylinder, static_cast<long>(a.component)};
     // A component outside the slots has no cells to design into.
     if (k.comp < 1 || k.comp > slot::kCount) return;
     CylinderWork& w = k.w;
@@ -908,8 +882,8 @@ void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, 
     From from = From::R1;
     for (;;) {
         if (from <= From::R1) {
-            w.material = material;
-            designCode = e.run.rc(rc::DesignCodeCopy);
+            w.material = a.material;
+            a.designCode = e.run.rc(rc::DesignCodeCopy);
         }
         if (from <= From::R2) {
             w.sizeIndex = 0;
@@ -917,7 +891,7 @@ void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, 
             w.tmin = w.Sc = 0.f;
         }
         if (from <= From::R3 && !materialAndGeometry(k)) return;
-        if (from <= From::R4) jointEfficiency(k);
+        if (from <= From::R4) jointEfficiency(k, false);
         if (from <= From::R5) requiredWall(k);
 
         const Next d = selectedWall(k, from == From::Schedules);
@@ -926,7 +900,7 @@ void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, 
             continue;
         }
         wallWithoutCorrosion(k);
-        if (k.dc() != code::value(DesignCode::Ruvoz) && k.tb1 != 0.f) neckRule(k);
+        if (k.dc() != code::value(DesignCode::Ruvoz) && k.baseT != 0.f) neckRule(k);
         const Next g = finalThickness(k);
         if (g == Next::R2 || g == Next::R5) {
             from = g == Next::R2 ? From::R2 : From::R5;

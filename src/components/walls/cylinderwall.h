@@ -38,10 +38,22 @@ inline constexpr int kMaxMaterialReplacements = 10;
 //   seamFlag        1: a pipe's radiography class is not raised
 //   extraAllowance  x: the mill under-tolerance as a thickness (class 51 and the tubes)
 //   rec             the write buffer: records 1 and 3 are filled
-void V_VCYLX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
-             float& corrosion, float& givenE, float& material, float givenT, float& insideD,
-             float& outsideD, float baseT, float otherT, float temaSelector, float checkSelector,
-             float coldT, float minT, float& designCode, float ruvozCategory, float seamFlag,
-             float extraAllowance, CompRecord& rec);
+// The reference members are the values the design writes back.
+struct CylinderWallArgs {
+    std::int64_t component;
+    float givenS, P, T;
+    float& radiography;
+    float& corrosion;
+    float& givenE;
+    float& material;
+    float givenT;
+    float& insideD;
+    float& outsideD;
+    float baseT, otherT, temaSelector, checkSelector, coldT, minT;
+    float& designCode;
+    float ruvozCategory, seamFlag, extraAllowance;
+    CompRecord& rec;
+};
+void V_VCYLX(Engine& e, const CylinderWallArgs& a);
 
 }  // namespace kalvo

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "components/walls/endcharts.h"
+#include "components/walls/walls.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"
@@ -19,10 +21,9 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/filelayer.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "run/hostcalls.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -37,42 +38,28 @@ float lengthStep(const Engine& e) {
     return step > 0.f ? step : kInchStep * std::max(1.f, lengthPerInch(e));
 }
 
-// Chart of the torispherical end: e/R against P/f for r/D = 0.06, 0.1, 0.14, 0.18, 0.2.
-constexpr std::array<float, 5> kToriRatios = {0.06f, 0.10f, 0.14f, 0.18f, 0.20f};
-constexpr std::array<float, 35> kToriX = {
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.081f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.086f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.091f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.096f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.1f};
-constexpr std::array<float, 35> kToriY = {
-    0.00176f, 0.0031f,  0.0054f,  0.0109f,  0.0183f, 0.0355f, 0.05f,  //
-    0.0013f,  0.00241f, 0.0044f,  0.00945f, 0.0164f, 0.033f,  0.05f,  //
-    0.001f,   0.00191f, 0.0036f,  0.008f,   0.0144f, 0.0305f, 0.05f,  //
-    0.00079f, 0.00154f, 0.00295f, 0.0068f,  0.0125f, 0.0281f, 0.05f,  //
-    0.00071f, 0.00139f, 0.00264f, 0.0063f,  0.0117f, 0.0265f, 0.05f};
-
-// Chart of the ellipsoidal end: e/D against P/f for K = 1.9 and 2.
-constexpr std::array<float, 2> kEllRatios = {1.9f, 2.f};
-constexpr std::array<float, 20> kEllX = {
-    0.001f, 0.00138f, 0.00155f, 0.003f, 0.006f, 0.01f, 0.02f, 0.04f, 0.06f, 0.1f,  //
-    0.001f, 0.00138f, 0.00155f, 0.003f, 0.006f, 0.01f, 0.02f, 0.04f, 0.06f, 0.1f};
-constexpr std::array<float, 20> kEllY = {
-    0.001f, 0.001f, 0.001f,   0.00187f, 0.0036f, 0.00575f, 0.0105f, 0.0198f, 0.028f, 0.043f,  //
-    0.001f, 0.001f, 0.00113f, 0.00212f, 0.004f,  0.00635f, 0.0118f, 0.0215f, 0.03f,  0.046f};
-
-float torisphericalChart(Engine& e, float x, float ratio) {
+// The thickness ratio read log-log from an end chart at P/f = x, on the curve parameter
+// held to the chart's curves.
+template <std::size_t Curves, std::size_t Values>
+float chartThickness(Engine& e, const std::array<float, Values>& pressure,
+                     const std::array<float, Values>& thickness,
+                     const std::array<float, Curves>& curves, float x, float param) {
     float y = 0.f;
     std::int64_t status = 0;
-    NZLCHA(e, kToriX, kToriY, kToriRatios, 7, 5, 4, x, std::clamp(ratio, 0.06f, 0.2f), y, status);
+    NZLCHA(e, pressure, thickness, curves, static_cast<std::int64_t>(Values / Curves),
+           static_cast<std::int64_t>(Curves), 4, x,
+           std::clamp(param, curves.front(), curves.back()), y, status);
     return y;
 }
 
+float torisphericalChart(Engine& e, float x, float ratio) {
+    return chartThickness(e, endchart::kTorisphericalPressure, endchart::kTorisphericalThickness,
+                          endchart::kTorisphericalCurves, x, ratio);
+}
+
 float ellipsoidalChart(Engine& e, float x, float K) {
-    float y = 0.f;
-    std::int64_t status = 0;
-    NZLCHA(e, kEllX, kEllY, kEllRatios, 10, 2, 4, x, std::clamp(K, 1.9f, 2.f), y, status);
-    return y;
+    return chartThickness(e, endchart::kEllipsoidalPressure, endchart::kEllipsoidalThickness,
+                          endchart::kEllipsoidalCurves, x, K);
 }
 
 // The thickness fixed for covers 5 to 7: the given thickness, else the actual thickness
@@ -244,9 +231,15 @@ float ENBETA(float r, float Di, float Y, float Z, float N) {
 
 // ---- ENDTHK ----
 
-void ENDTHK(Engine& e, float P, float Do, float& Di, float f, float z, float c, float shape,
-            long type, float extra, float fs, float& R, float& r, float& result, EndOutputs& out,
-            float ax) {
+void ENDTHK(Engine& e, const EndThicknessArgs& a) {
+    const float P = a.P, Do = a.Do, f = a.f, z = a.z, c = a.c, shape = a.shape, extra = a.extra,
+                fs = a.fs, ax = a.ax;
+    const long type = a.type;
+    float& Di = a.Di;
+    float& R = a.R;
+    float& r = a.r;
+    float& result = a.result;
+    EndOutputs& out = a.out;
     out = EndOutputs{};
     const float A = c + extra;
     switch (type) {
@@ -336,9 +329,13 @@ float QQQ(Engine& e, float x, std::int64_t n, std::int64_t& mode) {
 
 // ---- DSHBKL ----
 
-void DSHBKL(Engine& e, float t0, float L, float r, float D, float material, float temperature,
-            float P, float c, float forming, float available, float& required, float& rounded,
-            CompRecord& rec) {
+void DSHBKL(Engine& e, const KnuckleBucklingArgs& a) {
+    const float t0 = a.t, L = a.L, r = a.r, D = a.D, material = a.material,
+                temperature = a.temperature, P = a.P, c = a.c, forming = a.forming,
+                available = a.available;
+    float& required = a.required;
+    float& rounded = a.rounded;
+    CompRecord& rec = a.rec;
     auto r3 = [&](long word) -> float& { return rec(cylrec::at(3, word)); };
     if (!(r > 0.f) || !(L > r) || !(D > 0.f)) {
         hostStatusLine(e, kStatusLevel,

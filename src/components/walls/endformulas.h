@@ -41,9 +41,20 @@ struct EndOutputs {
 // further allowance on every thickness. `result` receives the thickness; in the pressure
 // mode it holds the design pressure and receives the pressure the thickness carries. A
 // type outside the list leaves it as it is. Nothing carries over from one call to the next.
-void ENDTHK(Engine& e, float P, float Do, float& Di, float f, float z, float c, float shape,
-            long type, float extra, float fs, float& R, float& r, float& result, EndOutputs& out,
-            float ax);
+// The reference members are the values the formulas write back.
+struct EndThicknessArgs {
+    float P, Do;
+    float& Di;
+    float f, z, c, shape;
+    long type;
+    float extra, fs;
+    float& R;
+    float& r;
+    float& result;
+    EndOutputs& out;
+    float ax;
+};
+void ENDTHK(Engine& e, const EndThicknessArgs& a);
 
 // The partial thicknesses of a torispherical end at the trial thickness et.
 struct TorisphericalEnd {
@@ -71,9 +82,14 @@ float QQQ(Engine& e, float x, std::int64_t n, std::int64_t& mode);
 // to 35 of `rec`. When a trial failed, `required` = t + c + forming and `rounded` that
 // rounded up to the length step; otherwise both are left as they are. Message 706 when an
 // available thickness fails, or when no thickness up to r passes.
-void DSHBKL(Engine& e, float t, float L, float r, float D, float material, float temperature,
-            float P, float c, float forming, float available, float& required, float& rounded,
-            CompRecord& rec);
+// The reference members are the values the check writes back.
+struct KnuckleBucklingArgs {
+    float t, L, r, D, material, temperature, P, c, forming, available;
+    float& required;
+    float& rounded;
+    CompRecord& rec;
+};
+void DSHBKL(Engine& e, const KnuckleBucklingArgs& a);
 
 // The thicknesses of a flat end welded to a cylindrical shell.
 struct WeldedFlatEnd {

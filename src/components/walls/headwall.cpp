@@ -38,7 +38,6 @@ using code::Shape;
 
 constexpr std::int64_t kStatusLevel = 2;
 constexpr float kPipeTol = 0.875f;
-constexpr float kNoLimit = 9999.f;
 constexpr float kCloseEnough = 0.0001f;
 constexpr float kRoomTempF = 70.f;
 constexpr float kRoomTempC = 20.f;
@@ -60,21 +59,11 @@ constexpr float kCrownFactors[] = {0.5f,  0.57f, 0.65f, 0.73f, 0.81f, 0.9f,
 constexpr float kKnuckleFactors[] = {0.5f,  0.37f, 0.29f, 0.24f, 0.2f, 0.17f,
                                      0.15f, 0.13f, 0.12f, 0.11f, 0.10f};
 
-struct Call {
+struct Call : HeadWallArgs {
     Engine& e;
     CoverWork& w;
     long comp;
-    float givenS, P, T;
-    float& radiography;
-    float& corrosion;
-    float& givenE;
-    float& material;
-    float givenT, insideD, outsideD;
-    long type;
-    float crownPct, knucklePct, shapeArg, temaClass, coldT, minT;
-    float& designCode;
-    float inspection, seamFlag, extra;
-    CompRecord& rec;
+    long type;  // the head type, code::Shape
 
     float& r1(long word) { return rec(cylrec::at(1, word)); }
     float& r2(long word) { return rec(cylrec::at(2, word)); }
@@ -121,7 +110,7 @@ void raiseLevel(Call& k) {
     if (!(k.w.material > 0.f)) PUTMSG(k.e, 5, msg::Warning);
 }
 
-// ---- B. Restart point ----
+// ---- Restart point ----
 
 void restartPoint(Call& k, bool first) {
     CoverWork& w = k.w;
@@ -138,33 +127,32 @@ void restartPoint(Call& k, bool first) {
         w.L = k.radiography > 0.f ? k.radiography : 1.f;
         w.startL = w.L;
     }
-    if (k.is(Shape::Conical) && k.shapeArg > kConeLimit && !k.ruvoz()) PUTMSG(k.e, 64, msg::Warning);
+    if (k.is(Shape::Conical) && k.shape > kConeLimit && !k.ruvoz()) PUTMSG(k.e, 64, msg::Warning);
 }
 
-// ---- C. Material and allowable stresses; D. diameters ----
+// ---- Material and allowable stresses; diameters ----
 
 // False when the material has no allowable stress (the call ends).
 bool materialAndStresses(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     const long s = k.comp;
-    // C1.
+    // Material data: class, type index, tensile strength, thickness limit.
     float T = k.T;
-    PROP(e, propcode::GeneralData, w.material, T, 0.f, 0.f);
+    const WallMaterialData md = wallMaterialData(e, w.material, T);
+    w.cls = md.cls;
+    w.type = md.type;
+    w.thicknessLimit = md.thicknessLimit;
     const MatPropBlock& mp = e.materials.matProp;
-    w.cls = toInt(mp(matprop::GroupCode));
-    w.type = toInt(mp(matprop::TypeIndex));
     w.tensile = mp(matprop::Tensile);
-    w.thicknessLimit =
-        mp(matprop::JointThicknessLimit) > 0.f ? mp(matprop::JointThicknessLimit) : kNoLimit;
     const float matWords[] = {mp(2), mp(3), mp(4), mp(5)};
     w.pipe = w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
              w.cls == code::kPipeClass102;
     w.tol = w.pipe ? kPipeTol : 1.f;
     if (w.pipe && k.cover()) k.M(col::HeadPipeMark, s) = headrec::kPipeCoverMark;
-    // C2.
+    // Warning 281: a flat head of a material class below the flat-head classes.
     if (k.is(Shape::Flat) && w.cls < headrec::kFlatHeadMinClass) PUTMSG(e, 281, msg::Warning, 0, 0, 0, w.material);
-    // C3.
+    // Corrosion allowance: none for nozzle necks of a class above 2; -1 the default.
     w.c = k.corrosion;
     if (s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles) && w.cls > 2)
         w.c = k.corrosion = 0.f;
@@ -172,9 +160,9 @@ bool materialAndStresses(Call& k) {
         CORO(e, k.temaClass, w.material, w.c);
         if (w.c == -1.f) w.c = 0.f;
     }
-    // C4.
+    // Minimum thickness: the given one, else 1.1 (c + extra).
     w.tg = k.minT > 0.f ? k.minT : 1.1f * (w.c + k.extra);
-    // C5.
+    // Allowable stress: the given one, else from the material at T.
     w.S = k.givenS;
     if (w.material == 0.f && w.S == 0.f) PUTMSG(e, 234, msg::Warning);
     if (w.S == 0.f) {
@@ -188,13 +176,12 @@ bool materialAndStresses(Call& k) {
     }
     w.S0 = w.S;
     for (long i = 0; i < 4; ++i) k.r1(headrec::MatPropFirst + i) = matWords[i];
-    // C6.
+    // RUVOZ flat end: the stress of the attached shell cylinder.
     if (k.ruvoz() && k.is(Shape::Flat) && s - 3 >= 1 && k.M(col::Material, s - 3) > 0.f)
         w.Ssh = propWord1(e, propcode::AllowableStress, k.M(col::Material, s - 3), k.T);
-    // C7, C8. The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
+    // The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
     // ever lowers S.
-    if (k.is(Shape::Ellipsoidal) && k.shapeArg > 0.f)
-        w.K = (k.shapeArg * k.shapeArg + 2.f) / 6.f;
+    if (k.is(Shape::Ellipsoidal) && k.shape > 0.f) w.K = (k.shape * k.shape + 2.f) / 6.f;
     float Tr = usCustomary(e) ? kRoomTempF : TMPCNV(kRoomTempF, 1.f);
     if (k.dc() <= code::value(DesignCode::Asme) &&
         ((!(k.givenS > 0.f) && k.is(Shape::Torispherical) && w.tensile > kCapTensilePsi * k.sf()) ||
@@ -208,7 +195,7 @@ bool materialAndStresses(Call& k) {
             }
         }
     }
-    // C9.
+    // Cold allowable stress at the cold temperature or at room temperature.
     if (k.dc() > code::value(DesignCode::Asme)) Tr = kRoomTempC;
     w.Tc = k.coldT != 0.f ? k.coldT : Tr;
     const float kind = k.e.master.M(mcell::ExchangerKind);
@@ -217,7 +204,7 @@ bool materialAndStresses(Call& k) {
         w.Tc = Tr;
     w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
     if (MATNOT(e, w.material, 0.f, w.Tc).flag == 1.f) w.Sc /= kNoteDivisor;
-    // C10. Cladding.
+    // Cladding.
     if (k.cladded()) {
         const bool shellSide = s == slot::ShellCover || s == slot::KettleReducer;
         w.cladOption = toInt(k.e.master.M(shellSide ? mcell::ShellSideCladdingOption
@@ -236,7 +223,7 @@ bool materialAndStresses(Call& k) {
               : w.S > 0.f                             ? std::min(w.Scl / w.S, 1.f)
                                                       : 1.f;
     }
-    // D. Diameters and the efficiency.
+    // Diameters and the efficiency.
     w.Do = k.outsideD;
     w.Di = 0.f;
     if (!(k.insideD > 0.f)) {
@@ -254,7 +241,7 @@ bool materialAndStresses(Call& k) {
     return true;
 }
 
-// ---- E. Shape values and the torispherical radii ----
+// ---- Shape values and the torispherical radii ----
 
 // Knuckle and crown radii of a torispherical head on the outside diameter D (message 204
 // for a knuckle percentage below the default; the override cells of covers 5 to 7 win).
@@ -281,11 +268,11 @@ void torisphericalRadii(Call& k, float D) {
 void shapeValues(Call& k) {
     CoverWork& w = k.w;
     if (k.is(Shape::Torispherical)) {
-        w.shape = k.shapeArg;
+        w.shape = k.shape;
         if (!(k.insideD > 0.f)) torisphericalRadii(k, w.Do);
         return;
     }
-    w.shape = k.shapeArg;
+    w.shape = k.shape;
     if (k.is(Shape::Ellipsoidal) && !(w.shape > 0.f))
         w.shape = k.rc(rc::HeadEllipseRatio) > 0.f ? k.rc(rc::HeadEllipseRatio) : 2.f;
     if (k.is(Shape::Conical)) {
@@ -295,12 +282,26 @@ void shapeValues(Call& k) {
     }
 }
 
-// ---- F. Design loop of the types other than torispherical ----
+// ---- Design loop of the types other than torispherical ----
 
 float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& out) {
     CoverWork& w = k.w;
     float t = 0.f;
-    ENDTHK(k.e, k.P, Do, Di, w.S, E, w.c, w.shape, type, k.extra, w.Ssh, w.R, w.r, t, out, w.ax);
+    ENDTHK(k.e, {.P = k.P,
+                 .Do = Do,
+                 .Di = Di,
+                 .f = w.S,
+                 .z = E,
+                 .c = w.c,
+                 .shape = w.shape,
+                 .type = type,
+                 .extra = k.extra,
+                 .fs = w.Ssh,
+                 .R = w.R,
+                 .r = w.r,
+                 .result = t,
+                 .out = out,
+                 .ax = w.ax});
     return t;
 }
 
@@ -402,7 +403,7 @@ void designLoop(Call& k) {
     }
 }
 
-// ---- G. Thickness with E = 1 and the equivalent sphere ----
+// ---- Thickness with E = 1 and the equivalent sphere ----
 
 void equivalentSphere(Call& k) {
     CoverWork& w = k.w;
@@ -430,7 +431,7 @@ void equivalentSphere(Call& k) {
     if (k.ruvoz() && formed) w.tsp = out.o16;
 }
 
-// ---- H. Minimum thickness ----
+// ---- Minimum thickness ----
 
 void minimumThickness(Call& k) {
     CoverWork& w = k.w;
@@ -462,7 +463,7 @@ void minimumThickness(Call& k) {
     }
 }
 
-// ---- I. Torispherical heads: four passes ----
+// ---- Torispherical heads: four passes ----
 
 // Radii on the trial outside diameter, the knuckle at least three thicknesses (message 205
 // when a given percentage was raised; without one the radius is rounded up to the step),
@@ -504,8 +505,21 @@ void torisphericalPasses(Call& k) {
             float Rc = w.R + w.c, rc = w.r + w.c, Pt = k.P;
             float Di = w.Di;
             EndOutputs out;
-            ENDTHK(e, t - w.c - k.extra, w.Do, Di, w.S, E, w.c, w.shape, endtype::PressureMode,
-                   k.extra, w.Ssh, Rc, rc, Pt, out, w.ax);
+            ENDTHK(e, {.P = t - w.c - k.extra,
+                       .Do = w.Do,
+                       .Di = Di,
+                       .f = w.S,
+                       .z = E,
+                       .c = w.c,
+                       .shape = w.shape,
+                       .type = endtype::PressureMode,
+                       .extra = k.extra,
+                       .fs = w.Ssh,
+                       .R = Rc,
+                       .r = rc,
+                       .result = Pt,
+                       .out = out,
+                       .ax = w.ax});
             if (pass == 4) break;
             if (pass == 3 && raisedMark && (Pt > k.P || steppingBack)) {
                 // After a level raise the thickness steps back while it carries more.
@@ -541,7 +555,7 @@ void torisphericalPasses(Call& k) {
     }
 }
 
-// ---- J. Rounding ----
+// ---- Rounding ----
 
 void rounding(Call& k) {
     CoverWork& w = k.w;
@@ -556,7 +570,7 @@ void rounding(Call& k) {
     }
 }
 
-// ---- K. Actual thickness and restarts ----
+// ---- Actual thickness and restarts ----
 
 enum class Next { Go, Restart };
 
@@ -604,7 +618,7 @@ Next actualThickness(Call& k) {
     return Next::Go;
 }
 
-// ---- L. Maximum allowable pressures ----
+// ---- Maximum allowable pressures ----
 
 void pressures(Call& k) {
     CoverWork& w = k.w;
@@ -621,9 +635,30 @@ void pressures(Call& k) {
     const float DoM = k.outsideD > 0.f ? w.Do : 0.f;
     const float DiM = k.insideD > 0.f ? w.Di : 0.f;
     const float DiNew = k.insideD > 0.f ? k.insideD : 0.f;
-    MAWPCO(e, shape, w.S, w.E, th, 0.f, DoM, DiM, w.shape, w.R + w.t, w.R + w.c, w.M, w.r + w.c,
-           w.mawp);
-    MAWPCO(e, shape, w.Sc, w.E, tn, 0.f, DoM, DiNew, w.shape, w.R + w.t, w.R, M0, w.r, w.map);
+    MAWPCO(e, {.shape = shape,
+               .S = w.S,
+               .E = w.E,
+               .t = th,
+               .Do = DoM,
+               .Di = DiM,
+               .K = w.shape,
+               .a9 = w.R + w.t,
+               .R = w.R + w.c,
+               .a11 = w.M,
+               .r = w.r + w.c,
+               .P = w.mawp});
+    MAWPCO(e, {.shape = shape,
+               .S = w.Sc,
+               .E = w.E,
+               .t = tn,
+               .Do = DoM,
+               .Di = DiNew,
+               .K = w.shape,
+               .a9 = w.R + w.t,
+               .R = w.R,
+               .a11 = M0,
+               .r = w.r,
+               .P = w.map});
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
@@ -635,7 +670,7 @@ void pressures(Call& k) {
     }
 }
 
-// ---- M. Record ----
+// ---- Record ----
 
 void record(Call& k) {
     CoverWork& w = k.w;
@@ -711,7 +746,7 @@ void record(Call& k) {
     k.r3(r3::ThinRatio) = Rb > 0.f ? k.r3(r3::Available) / Rb : 0.f;
 }
 
-// ---- N. Thin-head buckling; O. minimum thickness of a shell part ----
+// ---- Thin-head buckling; minimum thickness of a shell part ----
 
 void thinHead(Call& k) {
     CoverWork& w = k.w;
@@ -725,9 +760,19 @@ void thinHead(Call& k) {
     else if (k.M(col::HeadCalcThk, k.comp) > 0.f)
         available = w.t - w.c;
     float required = 0.f, rounded = 0.f;
-    DSHBKL(k.e, k.r1(RequiredE1), k.r1(BucklingCrown), k.r1(BucklingKnuckle), k.r1(CorrodedID),
-           w.material, k.T, k.P, w.c, k.r1(FormingAllowance), available, required, rounded,
-           k.rec);
+    DSHBKL(k.e, {.t = k.r1(RequiredE1),
+                 .L = k.r1(BucklingCrown),
+                 .r = k.r1(BucklingKnuckle),
+                 .D = k.r1(CorrodedID),
+                 .material = w.material,
+                 .temperature = k.T,
+                 .P = k.P,
+                 .c = w.c,
+                 .forming = k.r1(FormingAllowance),
+                 .available = available,
+                 .required = required,
+                 .rounded = rounded,
+                 .rec = k.rec});
     if (required > 0.f && required > k.r1(EndEy)) k.r1(EndEy) = required;
     k.r1(Required) = std::max(k.r1(Required), k.r1(EndEy));
     if (rounded > 0.f && rounded > k.r1(Thickness)) k.r1(Thickness) = rounded;
@@ -762,7 +807,7 @@ void shellPartMinimum(Call& k) {
     }
 }
 
-// ---- P. End checks ----
+// ---- End checks ----
 
 void endChecks(Call& k, float Rb, float rb) {
     CoverWork& w = k.w;
@@ -881,28 +926,12 @@ void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float
     if (P > Pa) PUTMSG(e, 901, msg::Warning, 0, 0, 0, P, Pa);
 }
 
-void V_VCOVX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
-             float& corrosion, float& givenE, float& material, float givenT, float insideD,
-             float outsideD, float headType, float crownPct, float knucklePct, float shape,
-             float temaClass, float coldT, float /*unused18*/, float /*unused19*/, float minT,
-             float& designCode, float inspection, float seamFlag, float extra, CompRecord& rec) {
-    const long comp = static_cast<long>(component);
+void V_VCOVX(Engine& e, const HeadWallArgs& a) {
+    const long comp = static_cast<long>(a.component);
     if (comp < 1 || comp > slot::kCount) return;
-    Call k{e,          e.shell.heads.cover,
-           comp,       givenS,
-           P,          T,
-           radiography, corrosion,
-           givenE,     material,
-           givenT,     insideD,
-           outsideD,   toInt(headType),
-           crownPct,   knucklePct,
-           shape,      temaClass,
-           coldT,      minT,
-           designCode, inspection,
-           seamFlag,   extra,
-           rec};
+    Call k{a, e, e.shell.heads.cover, comp, toInt(a.headType)};
     CoverWork& w = k.w;
-    // A. Entry.
+    // Entry.
     if (comp > 0) e.run.rc(rc::CurrentComponent) = static_cast<float>(comp);
     char line[81];
     std::snprintf(line, sizeof line, " V_VCOVX - Head/cover calculations - component: %5ld", comp);
@@ -912,9 +941,9 @@ void V_VCOVX(Engine& e, std::int64_t component, float givenS, float P, float T, 
     w = CoverWork{};
     w.component = comp;
     w.tol = kPipeTol;
-    w.material = material;
-    designCode = e.run.rc(rc::DesignCodeCopy);
-    const float classWord43 = rec(cylrec::at(1, headrec::UnderTolerance));
+    w.material = a.material;
+    a.designCode = e.run.rc(rc::DesignCodeCopy);
+    const float classWord43 = a.rec(cylrec::at(1, headrec::UnderTolerance));
 
     bool first = true;
     for (;;) {
@@ -943,7 +972,7 @@ void V_VCOVX(Engine& e, std::int64_t component, float givenS, float P, float T, 
     thinHead(k);
     shellPartMinimum(k);
     endChecks(k, k.r1(headrec::BucklingCrown), k.r1(headrec::BucklingKnuckle));
-    if (!(givenE > 0.f)) givenE = w.E;
+    if (!(a.givenE > 0.f)) a.givenE = w.E;
 }
 
 }  // namespace kalvo

@@ -35,11 +35,22 @@ struct Engine;
 //   seamFlag      1: the radiography level is not raised
 //   extra         extra thickness allowance
 //   rec           the write buffer: records 1 to 3 are filled
-void V_VCOVX(Engine& e, std::int64_t component, float givenS, float P, float T, float& radiography,
-             float& corrosion, float& givenE, float& material, float givenT, float insideD,
-             float outsideD, float headType, float crownPct, float knucklePct, float shape,
-             float temaClass, float coldT, float unused18, float unused19, float minT,
-             float& designCode, float inspection, float seamFlag, float extra, CompRecord& rec);
+// The reference members are the values the design writes back.
+struct HeadWallArgs {
+    std::int64_t component;
+    float givenS, P, T;
+    float& radiography;
+    float& corrosion;
+    float& givenE;
+    float& material;
+    float givenT, insideD, outsideD, headType, crownPct, knucklePct, shape, temaClass, coldT;
+    float unused18 = 0.f, unused19 = 0.f;
+    float minT;
+    float& designCode;
+    float inspection, seamFlag, extra;
+    CompRecord& rec;
+};
+void V_VCOVX(Engine& e, const HeadWallArgs& a);
 
 // Division 2 knuckle check of a torispherical or ellipsoidal cover (components 5, 6, 7 and
 // 126 only; others return at once): inside diameter D, crown radius L, knuckle radius r,

@@ -178,6 +178,14 @@ long pieces(float length, float stock) {
 
 }  // namespace
 
+WallMaterialData wallMaterialData(Engine& e, float material, float& T) {
+    PROP(e, propcode::GeneralData, material, T, 0.f, 0.f);
+    const MatPropBlock& mp = e.materials.matProp;
+    const float limit = mp(matprop::JointThicknessLimit);
+    return {toInt(mp(matprop::GroupCode)), toInt(mp(matprop::TypeIndex)),
+            limit > 0.f ? limit : kNoThicknessLimit};
+}
+
 bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
     const MasterArray& m = e.master;
     float shellLength = m.M(mcell::ShellBandLength);
@@ -216,7 +224,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     const bool fixedUnit = code::is(kind, code::ExchangerKind::FixedTubesheets);
     const float shellJoint = cells.cell(in::ShellJointType);
 
-    // A. Radiography type of the component's side.
+    // Radiography type of the component's side.
     const Side side = sideOf(e, c);
     long shellType = 0, tubeType = 0;
     const float defaultType = e.run.rc(rc::DefaultRadiography);
@@ -242,7 +250,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     };
     float E = 0.f, Ec = 0.f;
 
-    // C1. Material data; covers designed as cylinders count as pipe, and the EN data's
+    // Material data; covers designed as cylinders count as pipe, and the EN data's
     // pipe classes as the others' (tubes keep theirs).
     MaterialData mat;
     bool coverAsCylinder = false;
@@ -262,7 +270,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     const bool seamless = seamFlag == 1.f;
 
     if (material == 0 || (jointType == 0 && !pipe)) {
-        // B. Welded (plate) cylinders and parts without material data.
+        // Welded (plate) cylinders and parts without material data.
         E = doubleWelded(L);
         Ec = E;
         // A clad component is raised to spot radiography.
@@ -279,7 +287,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
             PUTMSG(e, 683, msg::Note);
         }
     } else if (jointType == 0) {
-        // C2. Pipe cylinders.
+        // Pipe cylinders.
         E = kDoubleSpot;
         const bool flatShellCover =
             code::is(m.M(col::TypeCode, slot::ShellCover), code::Shape::Flat);
@@ -312,20 +320,20 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
             if (seamless && !SEAMCK(e, mat.type, mat.cls)) E = kDoubleFull;
         }
     } else if (jointType == code::value(code::Shape::Hemispherical)) {
-        // C3.
+        // Hemispherical heads.
         E = doubleWelded(L);
         if (seamless) E = kDoubleFull;
     } else if (jointType == code::value(code::Shape::Conical)) {
-        // C4.
+        // Conical heads.
         E = doubleWelded(L);
         if (mat.cls < code::kEnPipeGroupB) E = L >= kSpot ? kDoubleFull : kDoubleSpot;
         if (seamless) E = kDoubleFull;
     } else {
-        // C5. Other heads.
+        // Other heads.
         E = L >= kFull ? kDoubleFull : kDoubleSpot;
     }
 
-    // D1. The side's radiography type.
+    // The side's radiography type.
     if (R == kTypeFullLong) {
         E = kDoubleFull;
         Ec = kDoubleSpot;
@@ -337,12 +345,12 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
             fixedUnit)
             E = kDoubleFull;
     }
-    // D2. Seamed formed heads of a side with a radiography type.
+    // Seamed formed heads of a side with a radiography type.
     const bool formedHead = jointType == code::value(code::Shape::Ellipsoidal) ||
                             jointType == code::value(code::Shape::Torispherical) ||
                             jointType == code::value(code::Shape::SphericallyDished);
     if (R > 0 && formedHead && seamFlag == 0.f) E = R == kTypeSpot ? kDoubleSpot : kDoubleFull;
-    // D3. The shell joints of a fixed-tubesheet unit.
+    // The shell joints of a fixed-tubesheet unit.
     if (c == slot::Shell && fixedUnit) {
         if (shellJoint <= code::kShellJoint2 || expJointShell) {
             Ec = doubleWelded(L);
@@ -360,7 +368,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     }
     bool forced = false;
 
-    // E. Mandatory full radiography, under the ASME rules.
+    // Mandatory full radiography, under the ASME rules.
     bool seamlessNozzle = false;
     if (m.M(mcell::DesignCodeSpec) <= 1.f) {
         // A seamless nozzle neck of class 101 without radiography has no butt joint.
@@ -382,7 +390,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         }
     }
 
-    // F. The record of the forced class; flat parts have no butt joint to radiograph.
+    // The record of the forced class; flat parts have no butt joint to radiograph.
     if (!seamlessNozzle) {
         if (R > 0 && recorded && forced)
             m.M(col::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(L);
@@ -392,7 +400,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         }
     }
 
-    // G. Given efficiencies.
+    // Given efficiencies.
     if (givenE > 0.f) {
         if (forced && !isNozzle(c)) {
             if (givenE < E) PUTMSG(e, 846, msg::Warning);

@@ -34,4 +34,18 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
 // the shell and it needs a seam.
 bool SEAMCK(Engine& e, long typeIndex, long materialClass);
 
+// The thickness limit of the joint rules where the material data name none.
+inline constexpr float kNoThicknessLimit = 9999.f;
+
+// The general data of a material that a wall design reads first: its class, its type index
+// and the thickness limit above which the joint rules raise the radiography class
+// (kNoThicknessLimit where the data name none). Read at temperature T, which the material
+// lookup may convert in place; the whole block stays in e.materials.matProp.
+struct WallMaterialData {
+    long cls = 0;
+    long type = 0;
+    float thicknessLimit = 0.f;
+};
+WallMaterialData wallMaterialData(Engine& e, float material, float& T);
+
 }  // namespace kalvo

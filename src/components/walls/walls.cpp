@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "components/walls/endcharts.h"
 #include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"
@@ -258,34 +259,6 @@ constexpr float kEllipsoidalExponent = 1.666667f;    // 1 / 0.6
 constexpr float kTorisphericalExponent = 1.492537f;  // 1 / 0.67
 constexpr std::int64_t kLogLog = 4;
 
-// Chart of ellipsoidal ends: P/S against t/Di, curves at D/2h = 1.9 and 2.0, 10 points.
-constexpr std::array<float, 2> kEllipsoidalRatio = {1.9f, 2.0f};
-constexpr std::array<float, 20> kEllipsoidalX = {
-    0.001f, 0.001f, 0.001f,   0.00187f, 0.0036f, 0.00575f, 0.0105f, 0.0198f, 0.028f, 0.043f,
-    0.001f, 0.001f, 0.00113f, 0.00212f, 0.004f,  0.00635f, 0.0118f, 0.0215f, 0.03f,  0.046f,
-};
-constexpr std::array<float, 20> kEllipsoidalY = {
-    0.001f, 0.00138f, 0.00155f, 0.003f, 0.006f, 0.01f, 0.02f, 0.04f, 0.06f, 0.1f,
-    0.001f, 0.00138f, 0.00155f, 0.003f, 0.006f, 0.01f, 0.02f, 0.04f, 0.06f, 0.1f,
-};
-
-// Chart of torispherical ends: P/S against t/R, curves at r/R = 0.06 to 0.2, 7 points.
-constexpr std::array<float, 5> kTorisphericalRatio = {0.06f, 0.1f, 0.14f, 0.18f, 0.2f};
-constexpr std::array<float, 35> kTorisphericalX = {
-    0.00176f, 0.0031f,  0.0054f,  0.0109f,  0.0183f, 0.0355f, 0.05f,  // r/R = 0.06
-    0.0013f,  0.00241f, 0.0044f,  0.00945f, 0.0164f, 0.033f,  0.05f,  // 0.1
-    0.001f,   0.00191f, 0.0036f,  0.008f,   0.0144f, 0.0305f, 0.05f,  // 0.14
-    0.00079f, 0.00154f, 0.00295f, 0.0068f,  0.0125f, 0.0281f, 0.05f,  // 0.18
-    0.00071f, 0.00139f, 0.00264f, 0.0063f,  0.0117f, 0.0265f, 0.05f,  // 0.2
-};
-constexpr std::array<float, 35> kTorisphericalY = {
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.081f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.086f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.091f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.096f,  //
-    0.001f, 0.002f, 0.004f, 0.01f, 0.02f, 0.05f, 0.1f,    //
-};
-
 // P/S read from a chart at x and the curve parameter (log-log); none when the chart has
 // no value there.
 template <std::size_t Curves, std::size_t Values>
@@ -361,8 +334,9 @@ FormedEndLimits ellipsoidalLimits(Engine& e, float S, float E, float t, float Do
     const float base = K * K - 3.f;
     if (K > 1.73f && base > 0.f)
         l.knuckle = S * std::pow(t / (0.044f * D * std::pow(base, 0.4f)), kEllipsoidalExponent);
-    if (const auto y = chartValue(e, kEllipsoidalX, kEllipsoidalY, kEllipsoidalRatio,
-                                  inside > 0.f ? t / inside : 0.f, K))
+    if (const auto y =
+            chartValue(e, endchart::kEllipsoidalThickness, endchart::kEllipsoidalPressure,
+                       endchart::kEllipsoidalCurves, inside > 0.f ? t / inside : 0.f, K))
         l.chart = S * *y;
     return l;
 }
@@ -380,13 +354,16 @@ FormedEndLimits torisphericalLimits(Engine& e, float S, float E, float t, float 
     l.knuckle =
         S * std::pow(t * knuckle / (0.044f * D * std::pow(R / D, 0.73f)), kTorisphericalExponent);
     if (const auto y =
-            chartValue(e, kTorisphericalX, kTorisphericalY, kTorisphericalRatio, t / R, r / R))
+            chartValue(e, endchart::kTorisphericalThickness, endchart::kTorisphericalPressure,
+                       endchart::kTorisphericalCurves, t / R, r / R))
         l.chart = S * *y;
     return l;
 }
 
-void MAWPCO(Engine& e, float shape, float S, float E, float t, float a5, float Do, float Di,
-            float K, float a9, float R, float a11, float r, float& P) {
+void MAWPCO(Engine& e, const MawpArgs& a) {
+    const float shape = a.shape, S = a.S, E = a.E, t = a.t, a5 = a.a5, Do = a.Do, Di = a.Di,
+                K = a.K, a9 = a.a9, R = a.R, a11 = a.a11, r = a.r;
+    float& P = a.P;
     TraceScope scope(e.run.trace, "MACO");
     if (e.run.trace.traced("MACO")) {
         traceHead(e, "0*** ENTER MAWPCO - COMPONENT ");

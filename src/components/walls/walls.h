@@ -47,8 +47,17 @@ float UG45TB(float unitSystem, float D, bool derived);
 // the formulas and are only traced. P is the result in the unit of S; a shape outside 1
 // to 7 leaves it as it was. A shape that holds no pressure (no thickness, a non-positive
 // denominator) gives 0. Traced under "MACO".
-void MAWPCO(Engine& e, float shape, float S, float E, float t, float a5, float Do, float Di,
-            float K, float a9, float R, float a11, float r, float& P);
+struct MawpArgs {
+    float shape, S, E, t;
+    float a5 = 0.f;
+    float Do, Di, K;
+    float a9 = 0.f;
+    float R;
+    float a11 = 0.f;
+    float r;
+    float& P;
+};
+void MAWPCO(Engine& e, const MawpArgs& a);
 
 // The limits of a formed end: the crown-radius form, the knuckle-buckling form and the
 // curve chart (each absent where it does not apply); MAWPCO takes the least of those
