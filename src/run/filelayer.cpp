@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/words.h"
 #include "engine.h"
 
 namespace kalvo {
@@ -63,8 +64,8 @@ bool isReadOnlyExtension(std::string_view extension) {
 std::string PATHNM(Engine& e, std::string_view name, std::string_view extension,
                    std::int64_t locationFlag) {
     const PathBlock& p = e.run.paths;
-    const std::string_view bareName = trimTrailingBlanks(name);
-    std::string fileName = std::string(bareName) + "." + std::string(trimTrailingBlanks(extension));
+    const std::string_view bareName = trimRight(name);
+    std::string fileName = std::string(bareName) + "." + std::string(trimRight(extension));
     const std::string_view ext3 = extension.substr(0, 3);
 
     if (ext3 == "TMP") return std::string(p.tempDir.trimmed()) + fileName;
@@ -117,7 +118,7 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
 
     // The full path, by the logical extension.
     std::string path;
-    if (trimTrailingBlanks(extension) == "TMP") {
+    if (trimRight(extension) == "TMP") {
         if (unit < 0 || unit > 99) {
             f.lastPath = std::string(e.run.paths.tempDir.trimmed()) +
                          std::string(e.run.paths.runId.view()) + std::to_string(unit) + ".TMP";
@@ -176,7 +177,7 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     conn.readOnly = isReadOnlyExtension(extension) || codeLetter(openCode, 6) == 'R';
     // Work files of the temporary folder, which others may write to, are never reached
     // through a symbolic link.
-    conn.noFollow = trimTrailingBlanks(extension) == "TMP";
+    conn.noFollow = trimRight(extension) == "TMP";
 
     const int status = f.units.connect(unit, conn);
     if (status != recstat::Ok) return refuse(e, path, status);

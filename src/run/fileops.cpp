@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/words.h"
 #include "engine.h"
 #include "run/language.h"
 #include "run/filelayer.h"
@@ -101,11 +102,11 @@ std::int64_t FILOPS(Engine& e, std::int64_t operation, std::span<char> first,
             DATTIM(first, second);
             return 0;
         case 3:
-            return fileOpsExists(e, trimTrailingBlanks(asView(first)),
-                                 trimTrailingBlanks(asView(second)), number);
+            return fileOpsExists(e, trimRight(asView(first)),
+                                 trimRight(asView(second)), number);
         case 5:
-            return fileOpsDelete(e, trimTrailingBlanks(asView(first)),
-                                 trimTrailingBlanks(asView(second)), number);
+            return fileOpsDelete(e, trimRight(asView(first)),
+                                 trimRight(asView(second)), number);
         case 13:
             fileOpsJobName(e, first, second, third);
             return 0;
@@ -169,7 +170,7 @@ std::string WRKDIR(const Engine& e) {
     char buf[256];
     const std::int64_t n = e.platform.host.workFolder(buf, sizeof buf);
     if (n > 0)
-        return std::string(trimTrailingBlanks(std::string_view(buf, static_cast<std::size_t>(n))));
+        return std::string(trimRight(std::string_view(buf, static_cast<std::size_t>(n))));
     return e.run.paths.jobDir.str();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/recfile/recfile.h"
 
+#include "core/words.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -104,14 +106,8 @@ struct RecordFiles::Unit {
     }
 };
 
-std::string_view trimTrailingBlanks(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-    return s.substr(0, n);
-}
-
 std::string nativePath(std::string_view path) {
-    std::string p(trimTrailingBlanks(path));
+    std::string p(trimRight(path));
     std::replace(p.begin(), p.end(), '\\', '/');
     return p;
 }

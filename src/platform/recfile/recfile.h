@@ -155,9 +155,6 @@ class RecordFiles {
     std::map<std::int64_t, std::unique_ptr<Unit>> units_;
 };
 
-// A text without its trailing blanks (and NULs), as fixed-width fields hold it.
-std::string_view trimTrailingBlanks(std::string_view s);
-
 // The native form of a path: "\" becomes "/", trailing blanks are dropped.
 std::string nativePath(std::string_view path);
 
