@@ -10,6 +10,11 @@
 
 #include "components/designs.h"
 #include "components/walls/allowances.h"
+#include "components/walls/cylinderwall.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylndr_cells.h"
 #include "core/input_ids.h"
@@ -23,10 +28,9 @@
 #include "extpress/rings.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "components/walls/cylinderwall.h"
-#include "run/hostcalls.h"
 
 namespace kalvo {
 
@@ -125,7 +129,7 @@ float givenStress(const Cyl& k) {
         }
     };
     if (isNeck(k.s)) {
-        const long h = toInt(k.m.M(col::Host, k.s));
+        const long h = toInt(k.m.M(cells::nozzle::Host, k.s));
         if (between(h, 1, slot::LastCylinderOrCover) &&
             k.m.M(ColMaterial, h) == k.m.M(ColMaterial, k.s))
             return byComponent(h);
@@ -244,7 +248,8 @@ void prepare(Cyl& k) {
     k.wv4 = k.T;
     if (s == slot::Tubes) {
         tubePressures(k);
-        k.wv4 = std::max(m.M(mcell::ShellSideDesignTemp), m.M(mcell::TubeSideDesignTemp));
+        k.wv4 =
+            std::max(m.M(cells::side::ShellSideDesignTemp), m.M(cells::side::TubeSideDesignTemp));
         if (m.M(ColTubeDesignTemp, s) > 0.f) k.wv4 = m.M(ColTubeDesignTemp, s);
     }
     k.wv5 = k.rad;
@@ -302,7 +307,7 @@ void prepare(Cyl& k) {
 
     // Word 46: the material type index of a neck's host.
     if (isNeck(s)) {
-        const long h = toInt(m.M(col::Host, s));
+        const long h = toInt(m.M(cells::nozzle::Host, s));
         if (between(h, 1, slot::kCount) && m.M(ColMaterial, h) > 0.f) {
             float t = k.T;
             PROP(k.e, propcode::GeneralData, m.M(ColMaterial, h), t, 0.f, 0.f);
@@ -321,8 +326,8 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                     float& E) {
     V_VCYLX(k.e, k.s, k.wv2, k.wv3, k.wv4, radiography, corrosion, E, k.m.M(ColMaterial, k.s), tg,
             id, od, k.tb, k.wv13, k.wv14, 0.f, k.m.M(ColAmbientTemp, k.sideSlot), k.wv17,
-            k.m.M(mcell::DesignCodeSpec), k.m.M(ColCategory, SideSettingsBase + k.side), k.wv20,
-            k.wv21, k.r);
+            k.m.M(cells::general::DesignCodeSpec), k.m.M(ColCategory, SideSettingsBase + k.side),
+            k.wv20, k.wv21, k.r);
 }
 
 // Word 44: the net wall, min(word 3, word 26 when positive and smaller) less the extra
@@ -446,7 +451,7 @@ bool externalPressure(Cyl& k) {
     // 4. Temperature.
     float T = k.Te;
     if (s == slot::Tubes && m.M(ColExtDesignTemp, k.sideSlot) > 0.f) {
-        T = std::max(T, m.M(mcell::ShellSideDesignTemp));
+        T = std::max(T, m.M(cells::side::ShellSideDesignTemp));
         if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
     }
     // 5. A given yield strength.
@@ -465,7 +470,7 @@ bool externalPressure(Cyl& k) {
     }
     // 7.
     EpcalArgs a;
-    a.units = m.M(mcell::UnitSystem);
+    a.units = m.M(cells::general::UnitSystem);
     a.shape = 1.f;
     a.tn = tn;
     a.Do = k.w(WOD);
@@ -562,7 +567,7 @@ void finalCells(Cyl& k) {
     // internal-pressure design kept for it (M(18, 27)) plus a margin.
     if (s == slot::RearCylinder &&
         between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x)) {
-        const float tmin = m.M(mcell::RearCylinderThickness) +
+        const float tmin = m.M(cells::cylinder::RearCylinderThickness) +
                            (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
         if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(ColThickness, s) < tmin) {
             m.M(ColThickness, s) = k.w(WThickness) = tmin;
@@ -646,8 +651,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     MasterArray& m = k.m;
     const long s = k.s;
     // 2, 3. The side values.
-    k.dcSel = m.M(mcell::DesignCodeSpec);
-    k.kind = toInt(m.M(mcell::ExchangerKind));
+    k.dcSel = m.M(cells::general::DesignCodeSpec);
+    k.kind = toInt(m.M(cells::general::ExchangerKind));
     k.sideSlot = SideSlotBase + k.side;
     k.P = e.run.rc(RcDesignPressureBase + k.side);
     k.Pext = e.run.rc(RcExtPressureBase + k.side);

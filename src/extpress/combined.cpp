@@ -8,10 +8,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/support_export_cells.h"
 #include "core/words.h"
 #include "engine.h"
 #include "extpress/div2check.h"
@@ -30,21 +33,7 @@ constexpr std::int64_t kMsgOverstress = 872;
 constexpr long kKettleShellType = 60;  // shell type code of a kettle: slot 127's cylinder
 constexpr long kKettleRecord = 5;      // its Division 2 material record
 constexpr long kCases = 10;
-// Master cells.
-constexpr long kColCorrosion = 17;  // of slot 1: corrosion allowance; of slot 41: static head
-constexpr long kStaticHeadSlot = 41;
-constexpr long kColLength = 12;
-constexpr long kColBandLength = 6;
-constexpr long kColEfficiency = 16;
-constexpr long kEfficiencySlot = 101;
-constexpr long kColStress = 20;
-constexpr long kFsSlot = 26;
-constexpr long kFhaSlot = 3;
-constexpr long kWindColumn = 14;     // wind moment, slot 122
-constexpr long kSeismicColumn = 15;  // seismic moment, slot 122
-constexpr long kLoadSlot = 122;
-constexpr long kWeightColumn = 6;  // weight, slot 123
-constexpr long kWeightSlot = 123;
+namespace cyl = cells::cylinder;
 
 float load(const Engine& e, long id) {
     const float v = e.input.cell(id);
@@ -83,17 +72,18 @@ void V_CMBLOD(Engine& e) {
     const float Sy = mat(div2w::Yield), E = mat(div2w::Modulus), S = mat(div2w::Allowable);
     const float P = e.input.cell(in::ShellSideDesignPressure) * fp;
     const float Pe = -std::fabs(e.input.cell(in::ShellSideVacuumPressure) * fp);
-    const float Ps = m.M(kColCorrosion, kStaticHeadSlot) * fp;
+    const float Ps = m.M(mcell::ShellSideStaticHead) * fp;
     const long gs = kettle ? slot::KettleCylinder : slot::Shell;
     const float Do = m.M(col::OD, gs), t = m.M(col::Thickness, gs);
-    const float c = m.M(kColCorrosion, slot::Shell);
+    const float c = m.M(cyl::CylinderAllowance, slot::Shell);
     const float Ri = m.M(col::ID, slot::Shell) / 2.f;
-    float Lu = m.M(kColLength, slot::Shell);
-    if (Lu == 0.f) Lu = m.M(kColBandLength, slot::Shell);
-    if (kettle) Lu = m.M(kColLength, slot::KettleCylinder);
-    r.Ew = m.M(kColEfficiency, kEfficiencySlot) > 0.f ? m.M(kColEfficiency, kEfficiencySlot) : 1.f;
-    r.FS = m.M(kColStress, kFsSlot);
-    r.Fha = m.M(kColStress, kFhaSlot);
+    float Lu = m.M(cyl::DesignLength, slot::Shell);
+    if (Lu == 0.f) Lu = m.M(cyl::ShellBandLength);
+    if (kettle) Lu = m.M(cyl::DesignLength, slot::KettleCylinder);
+    const float ewUsed = m.M(cyl::EfficiencyUsed, slot::Efficiency(slot::Shell));
+    r.Ew = ewUsed > 0.f ? ewUsed : 1.f;
+    r.FS = m.M(cyl::ShellDiv2DesignFactor);
+    r.Fha = m.M(cyl::ShellDiv2Fha);
     if (!(r.FS > 0.f)) {
         e.platform.host.log(1, " V_CMBLOD - no design factor of the shell's hoop check: FS 2.0");
         r.FS = kDefaultFS;
@@ -110,14 +100,14 @@ void V_CMBLOD(Engine& e) {
         shears[i] = load(e, in::DesignLoadShear1 + k);
     }
     float F1 = forces[0];
-    if (F1 == 0.f) F1 = -m.M(kWeightColumn, kWeightSlot);
+    if (F1 == 0.f) F1 = -m.M(mcell::FullWeight);
     const float F2 = forces[1], F5 = forces[4], F6 = forces[5];
     const float V3 = shears[2], V4 = shears[3];
     float M3 = moments[2], M4 = moments[3];
     const float selection = e.input.cell(in::DesignLoadSelection);
     if (selection != 2.f) {
-        if (M4 == 0.f) M4 = m.M(kWindColumn, kLoadSlot) * fm;
-        if (M3 == 0.f) M3 = m.M(kSeismicColumn, kLoadSlot) * fm;
+        if (M4 == 0.f) M4 = m.M(summary::sad::WindMoment) * fm;
+        if (M3 == 0.f) M3 = m.M(summary::sad::SeismicMoment) * fm;
         if (selection == 3.f) M3 = 0.f;
         if (selection == 4.f) M4 = 0.f;
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -40,11 +41,6 @@ constexpr long RingMaterial = 120, RingOD = 121, GivenSpacing = 122, Spacing = 1
                GivenHeight = 150, GivenWidth = 151;
 }  // namespace rw
 
-constexpr long kShellRingSlot = 184;   // ring cells of the shell
-constexpr long kKettleRingSlot = 183;  // ring cells of the kettle shell cylinder
-constexpr long kColRingCount = 5;
-constexpr long kColRingHeight = 6;
-constexpr long kColKettleID = 10;
 constexpr long kGivenA = 1196;  // input: factor A of the ring rule
 constexpr std::int64_t kMsgNoChart = 523;
 constexpr std::int64_t kMsgRingAlone = 343;
@@ -72,7 +68,7 @@ float factorA(Engine& e, float material, float temperature, float b) {
 void STFRNG(Engine& e, std::int64_t component) {
     CompRecord& r = e.store.out;
     const bool kettle = component == slot::KettleCylinder;
-    const long ringSlot = kettle ? kKettleRingSlot : kShellRingSlot;
+    const long ringSlot = kettle ? slot::KettleRings : slot::ShellRings;
     const long shellSlot = kettle ? slot::KettleCylinder : slot::Shell;
     // 1.
     float ls = r(rw::GivenSpacing);
@@ -168,11 +164,11 @@ void STFRNG(Engine& e, std::int64_t component) {
         PUTMSG(e, kMsgRingAlone, msg::Warning, 0, 0, 0, 0.f, 0.f);
         PUTMSG(e, kMsgRingWithShell, msg::Warning, 0, 0, 0, 0.f, 0.f);
     }
-    // 6.
+    // The ring slot's diameters, thickness, ring count and height.
     float x = e.master.M(col::OD, shellSlot);
     if (kettle) {
         if (!(x > 0.f))
-            x = e.master.M(kColKettleID, slot::KettleCylinder) +
+            x = e.master.M(cells::cylinder::KettleShellID) +
                 2.f * e.master.M(col::Thickness, slot::KettleCylinder);
         e.master.M(col::OD, ringSlot) = x + 2.f * h;
     } else {
@@ -180,8 +176,8 @@ void STFRNG(Engine& e, std::int64_t component) {
     }
     e.master.M(col::ID, ringSlot) = x;
     e.master.M(col::Thickness, ringSlot) = b;
-    e.master.M(kColRingCount, ringSlot) = r(rw::RingCount);
-    e.master.M(kColRingHeight, ringSlot) = h;
+    e.master.M(cells::cylinder::RingCount, ringSlot) = r(rw::RingCount);
+    e.master.M(cells::cylinder::RingHeight, ringSlot) = h;
 }
 
 }  // namespace kalvo

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/cylndr_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -21,12 +23,12 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/results.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/record_writer.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -75,7 +77,7 @@ class CylinderComponent : public ::testing::Test {
 
     // The shell of a unit without bundle: OD 30, plate, S 20000, E 1, P 250, c 1/16.
     void usShell() {
-        e().master.M(mcell::ExchangerKind) = 5.f;
+        e().master.M(cells::general::ExchangerKind) = 5.f;
         M(col::OD, 1) = 30.f;
         M(col::Material, 1) = kPlate;
         in(cylndr::InStressShell) = 20000.f;
@@ -97,7 +99,7 @@ class CylinderComponent : public ::testing::Test {
         in(in::ExtPressShellB) = 2410.f;
         // An edition before the Division 2 buckling rules, so that the governing pressure
         // is that of the two-factor method alone.
-        e().master.M(mcell::Edition) = 2007.f;
+        e().master.M(cells::general::Edition) = 2007.f;
     }
 
     // Material kChartPlate of chart 201 and the chart file with its one test curve at
@@ -236,7 +238,7 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
         }
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = si ? 219.075f : 8.625f;
-        M(col::Host, 61) = 1.f;
+        M(cells::nozzle::Host, 61) = 1.f;
         rc(rc::ShellSideDesignPressure) = si ? 1.f : 150.f;
         rc(rc::ShellSideExtPressure) = si ? 0.1f : 15.f;
         M(cylndr::ColExtPressInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
@@ -258,12 +260,12 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         SCOPED_TRACE(clear);
         fresh();
         chartMaterial();
-        e().master.M(mcell::ExchangerKind) = 3.f;
+        e().master.M(cells::general::ExchangerKind) = 3.f;
         M(cylndr::ColFloatingHeadMark, slot::TubeSide) = 1.f;
         M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
-        M(col::Host, 61) = 6.f;
+        M(cells::nozzle::Host, 61) = 6.f;
         M(cylndr::ColFloatAxial, 61) = 9.f;
         M(cylndr::ColFloatAngle, 61) = 360.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
@@ -376,7 +378,7 @@ TEST_F(CylinderComponent, ShellBandLength) {
         SCOPED_TRACE(c.why);
         fresh();
         usShell();
-        e().master.M(mcell::ExchangerKind) = 1.f;
+        e().master.M(cells::general::ExchangerKind) = 1.f;
         M(col::Material, slot::KettleCylinder) = kPlate;
         M(col::OD, 1) = 0.f;
         M(col::ID, 1) = 60.f;
@@ -538,7 +540,7 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         in(cylndr::InStressShell) = 17500.f;
         M(col::Material, 61) = kPlate;
         M(col::OD, 61) = 8.625f;
-        M(col::Host, 61) = 1.f;
+        M(cells::nozzle::Host, 61) = 1.f;
         M(col::TypeCode, 81) = 41.f;
         M(col::Material, 81) = kPlate;
         M(cylndr::ColRadiography, slot::ShellSide) = 1.f;
@@ -578,7 +580,7 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     in(in::ExtPressTubeB) = 10000.f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
-    e().master.M(mcell::Edition) = 2007.f;
+    e().master.M(cells::general::Edition) = 2007.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
     EXPECT_NEAR(stored(cylndr::FinRootKey, 3), 0.0046526f, 1e-6f);
@@ -609,7 +611,7 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
         fresh();
         usShell();
         M(cylndr::ColGivenE, 101) = 0.f;
-        e().master.M(mcell::DesignCodeSpec) = 2.f;
+        e().master.M(cells::general::DesignCodeSpec) = 2.f;
         rc(rc::DesignCodeCopy) = 2.f;
         e().run.optionValues.options(5) = 0.85f;
         M(cylndr::ColRadiography, slot::ShellSide) = 2.f;

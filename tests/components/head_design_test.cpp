@@ -12,6 +12,8 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/cover.h"
+#include "core/cells/general.h"
 #include "core/headcomp.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
@@ -21,12 +23,12 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/shellparts.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/chart_file.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/record_writer.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -233,14 +235,14 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
         M(hc::SideCorrosion, slot::TubeSide) = 0.0625f;
         M(hc::ColTolerance, hc::ToleranceSlot) = 0.02f;
         M(hc::ColTolerance, hc::ShellToleranceSlot) = 0.01f;
-        e.master.M(mcell::ExchangerKind) = k.kind;
-        e.master.M(mcell::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
+        e.master.M(cells::general::ExchangerKind) = k.kind;
+        e.master.M(cells::general::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
         M(hc::ColStaticHead, hc::StaticHeadSlot) = k.staticHead;
         e.input.cell(in::UnitSystem) = k.inputUnits;
         M(hc::ColEfficiency, k.c + hc::EfficiencySlotOffset) = k.eff;
         M(hc::ColCladding, k.c) = k.clad;
         e.input.cell(hc::InShellCladCorrosion) = k.cladCorr;
-        e.master.M(mcell::FrontEnd.headCol26) = k.shellThk;
+        e.master.M(cells::cover::FrontEnd.headCol26) = k.shellThk;
         cover(k.c, 2.f, 48.f, k.shellThk > 0.f ? 0.f : 0.5f);
         HDCOMP(e, k.c, k.side);
         EXPECT_NEAR(out(headrec::Pressure), k.P, 1e-4f);

@@ -17,6 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"
@@ -30,12 +35,12 @@
 #include "run/compstore.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/fakes/page_recorder.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -141,9 +146,9 @@ class Kettle : public ::testing::Test {
         test::setUsAsmeRun(e());
         rc(setup::word::Step14) = 2.f;
         rc(rc::ShellSideDesignPressure) = 100.f;
-        M(mcell::ShellSideDesignTemp) = 300.f;
+        M(cells::side::ShellSideDesignTemp) = 300.f;
         M(DefaultConeAngle) = 30.f;
-        M(mcell::TubeLength) = 240.f;
+        M(cells::bundle::TubeLength) = 240.f;
         M(col::Material, kShell) = kPlate;
         M(col::OD, kShell) = 40.f;
         M(col::Thickness, kShell) = 0.5f;
@@ -152,7 +157,7 @@ class Kettle : public ::testing::Test {
         M(col::Thickness, kKettle) = 0.5f;
         M(col::Material, kReducer) = kPlate;
         M(col::Thickness, kReducer) = 0.5f;
-        M(mcell::BodyFlange22Material) = kPlate;
+        M(cells::flange::BodyFlange22Material) = kPlate;
     }
     // A new run of the same tree, set up as us() does.
     void fresh() {
@@ -167,10 +172,10 @@ class Kettle : public ::testing::Test {
         rc(setup::word::Step14) = 50.f;
     }
     void designCode(float dc) {
-        M(mcell::DesignCodeSpec) = dc;
+        M(cells::general::DesignCodeSpec) = dc;
         rc(rc::DesignCodeCopy) = dc;
     }
-    void kind(float k) { M(mcell::ExchangerKind) = k; }
+    void kind(float k) { M(cells::general::ExchangerKind) = k; }
     void run() { designKettle(e(), scriptedCheck); }
     // Record word w of a stored key (0 when the key was never written).
     float stored(long key, long w) {
@@ -325,7 +330,7 @@ TEST_F(Kettle, DesignLength) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         fresh();
         designCode(c.dc);
-        M(mcell::BodyFlange22Material) = c.flange22;
+        M(cells::flange::BodyFlange22Material) = c.flange22;
         M(ShellCoverType) = c.coverType;
         M(ShellCoverStraightFlange) = 2.f;
         M(ShellCoverDepth) = 12.f;
@@ -599,7 +604,7 @@ TEST_F(Kettle, Division2Analysis) {
     auto reducerGeometry = [&] {
         M(ColLargeID, kReducer) = 47.f;
         M(ColSmallID, kReducer) = 39.f;
-        M(col::ConeCorrosion, kReducer) = 0.125f;
+        M(cells::kettle::ReducerAllowance, kReducer) = 0.125f;
         e().div2.recA(1)(div2w::Allowable) = 20000.f;
         e().div2.kettle(div2w::Allowable) = 20000.f;
     };

@@ -5,6 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "components/walls/jointeff.h"
+#include "components/walls/pipetests.h"
+#include "components/walls/walls.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -16,13 +25,10 @@
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "run/hostcalls.h"
-#include "components/walls/jointeff.h"
-#include "components/walls/pipetests.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -114,7 +120,7 @@ long sideOfHost(const Engine& e, long h) {
         case slot::RearCylinder:
         case slot::FrontCover:
         case slot::RearCover:
-            if (code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+            if (code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
                 return 1;
             return 2;
         case slot::Shell:
@@ -124,7 +130,8 @@ long sideOfHost(const Engine& e, long h) {
         case slot::KettleCylinder:
             return 1;
         default:
-            return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)
+            return code::is(e.master.M(cells::general::ExchangerKind),
+                            code::ExchangerKind::NoBundle)
                        ? 1
                        : 0;
     }
@@ -171,7 +178,7 @@ void entry(Call& k) {
     w.component = k.comp;
     w.nozzle = k.comp >= slot::NozzleNeck(1) && k.comp <= slot::NozzleNeck(slot::kNozzles);
     if (w.nozzle) {
-        w.host = toInt(k.M(col::Host, k.comp));
+        w.host = toInt(k.M(cells::nozzle::Host, k.comp));
         w.side = sideOfHost(k.e, w.host);
     }
     char line[81];
@@ -218,8 +225,8 @@ bool materialAndGeometry(Call& k) {
         const float hostType = k.r1(cylrec::HostTypeIndex);
         if (w.type > code::kLastCarbonTypeIndex && hostType <= 1.f) k.corrosion = 0.f;
         if (w.type < code::kLastCarbonTypeIndex && hostType > code::kLastCarbonTypeIndex &&
-            w.side > 0 && k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
-            k.corrosion = k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
+            w.side > 0 && k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
+            k.corrosion = k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
     }
     // B7, B8. Necks of class 101 and of type codes 55 to 57; a given neck efficiency.
     if ((k.tb1 > 0.f && w.cls == code::kUnbandedGroup) || k.neckNeverPipe()) {
@@ -227,16 +234,16 @@ bool materialAndGeometry(Call& k) {
         k.givenE = 1.f;
         if (w.nozzle && k.seamFlag == 0.f && w.L == 1.f) k.givenE = kSpotE;
     }
-    if (k.tb1 > 0.f && w.nozzle && k.M(col::GivenNeckEfficiency, s) > 0.f)
-        k.givenE = w.E2 = k.M(col::GivenNeckEfficiency, s);
+    if (k.tb1 > 0.f && w.nozzle && k.M(cells::nozzle::GivenNeckEfficiency, s) > 0.f)
+        k.givenE = w.E2 = k.M(cells::nozzle::GivenNeckEfficiency, s);
     // B9, B10. Pipe, and a pipe's missing outside diameter.
     w.pipe = (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
               w.cls == code::kPipeClass102) &&
              !k.neckNeverPipe();
     if (w.pipe && !(k.outsideD > 0.f)) {
         const float wall = k.slotCell(col::Thickness, s), od = k.slotCell(col::OD, s);
-        if (w.nozzle && k.M(col::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
-            k.outsideD = k.M(col::NozzleID, s) + 2.f * wall;
+        if (w.nozzle && k.M(cells::nozzle::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
+            k.outsideD = k.M(cells::nozzle::NozzleID, s) + 2.f * wall;
         if (k.shellOrHead() && k.M(col::ID, s) > 0.f && wall > 0.f && !(od > 0.f))
             k.outsideD = k.M(col::ID, s) + 2.f * wall;
         if (!(k.outsideD > 0.f)) PUTMSG(e, 255, msg::Note, 0, 0, 0, k.outsideD);
@@ -279,25 +286,27 @@ bool materialAndGeometry(Call& k) {
     if (k.clad()) {
         const bool shellSide =
             s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
-        w.cladOption =
-            toInt(k.M(shellSide ? mcell::ShellSideCladdingOption : mcell::TubeSideCladdingOption));
-        if (k.M(mcell::CladdingSwitch) != 0.f) {
-            if (k.M(col::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s), k.T);
-                k.M(col::CladdingStress, s) = w.Scl;
+        w.cladOption = toInt(k.M(shellSide ? cells::side::ShellSideCladdingOption
+                                           : cells::side::TubeSideCladdingOption));
+        if (k.M(cells::general::CladdingSwitch) != 0.f) {
+            if (k.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+                w.Scl = propWord1(e, propcode::AllowableStress,
+                                  k.M(cells::cylinder::CladdingMaterial, s), k.T);
+                k.M(cells::cylinder::CladdingStress, s) = w.Scl;
                 k.r3(cylrec::neck::CladdingStress) = w.Scl;
                 w.c = 0.f;
-                w.tcl = k.M(col::CladdingThickness, s);
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
             }
-            if (w.cladOption == code::kCladdingNoCredit) w.tcl = k.M(col::CladdingThickness, s);
+            if (w.cladOption == code::kCladdingNoCredit)
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
         }
     }
     // B15. Beyond the largest standard pipe.
     if (w.pipe && k.outsideD / k.lf() > kMaxPipeOdIn)
         PUTMSG(e, 246, msg::Limit, 0, 0, 0, k.outsideD);
     // B16. Diameters.
-    const bool cladNoCredit =
-        k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
+    const bool cladNoCredit = k.slotCell(cells::cylinder::CladdingThickness, s) > 0.f &&
+                              w.cladOption == code::kCladdingNoCredit;
     if (!(k.insideD > 0.f)) {
         w.Do = k.outsideD;
         w.Ro = w.Do / 2.f;
@@ -358,7 +367,7 @@ void requiredWall(Call& k) {
             k.r1(cylrec::DiameterBasis) = 2.f;
         }
         if (k.tubes()) {
-            const float tw = k.tg - w.c - k.M(mcell::TubeUnderTolerance);
+            const float tw = k.tg - w.c - k.M(cells::bundle::TubeUnderTolerance);
             k.insideD = w.Do - 2.f * tw;
             w.Dic = k.insideD;
             k.outsideD = 0.f;
@@ -374,19 +383,20 @@ void requiredWall(Call& k) {
     // C7. The external design pressure taken as an internal one.
     float Pe = 0.f;
     const bool coverAsCyl = s >= slot::FrontCover && s <= slot::ShellCover &&
-                            k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+                            k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
     if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
         (s == slot::ShellCover && coverAsCyl))
         Pe = std::fabs(k.rc(rc::ShellSideExtPressure));
     if (s == slot::FrontCylinder || s == slot::RearCylinder ||
         ((s == slot::FrontCover || s == slot::RearCover) && coverAsCyl))
         Pe = std::fabs(k.rc(rc::TubeSideExtPressure));
-    if (Pe > 0.f) k.M(col::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
+    if (Pe > 0.f)
+        k.M(cells::cylinder::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
     // C8. Cladding credit.
     if (k.clad() && w.tcl > 0.f) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
         if (w.cladOption == code::kCladdingNoCredit) w.q = 1.f;
-        k.M(col::CladdingRatio, slot::CladdingRatio(s)) = w.q;
+        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(s)) = w.q;
         w.treq += w.tcl * (1.f - w.q);
     }
 }
@@ -413,7 +423,7 @@ long temaDiameter(Call& k) {
 
 void writeTemaMinimum(Call& k, float tT) {
     k.w.tT = tT;
-    if (k.comp != slot::ExpansionJoint) k.M(col::TemaMinimumWall, k.comp) = tT;
+    if (k.comp != slot::ExpansionJoint) k.M(cells::cylinder::TemaMinimumWall, k.comp) = tT;
 }
 
 float minimumOf(Call& k, float tT) {
@@ -501,7 +511,7 @@ void wallWithoutCorrosion(Call& k) {
     if (w.S85 > 0.f) k.r1(cylrec::Word29) = THKCY(e, k.P, w.Ro, w.Ri, w.S85, w.E2, 0.f, k.xArg);
     if (k.clad() && w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
-        k.M(col::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
+        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
         w.tE2 += w.tcl * (1.f - w.q);
     }
     w.t = w.tsel;
@@ -550,9 +560,9 @@ void neckRule(Call& k) {
         if (w.sizeIndex > 0) V_PIPSC(e, w.type, w.sizeIndex, kStdWeightSchedule, 0.f, w.tstd);
     }
     // F3. The host's wall for its external pressure.
-    float tExt = k.slotCell(col::ExtPressureWall, w.host);
+    float tExt = k.slotCell(cells::cylinder::ExtPressureWall, w.host);
     const long dome = k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0);
-    if (k.M(col::Material, dome) > 0.f) tExt = k.M(col::ExtPressureWall, dome);
+    if (k.M(col::Material, dome) > 0.f) tExt = k.M(cells::cylinder::ExtPressureWall, dome);
     // F4.
     for (int pass = 0; pass < kNeckPasses; ++pass) {
         const float a = k.allowances();
@@ -588,7 +598,7 @@ void neckRule(Call& k) {
         k.r3(Word39) = std::max(w.treq, k.r3(OtherCorroded));
         k.r3(Word38) = std::max(k.r3(Word39), k.r3(Word40));
         k.r3(Ug45Wall) = std::max({k.r3(PressureWall), k.r3(Tb), k.r3(OtherPlus)});
-        if (toInt(k.M(col::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
+        if (toInt(k.M(cells::nozzle::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
             for (long word : {Tb, TablePlus, BaseCorroded, HostExt, BasePlus, HostExtPlus, StdWall})
                 k.r3(word) = 0.f;
             k.r3(Tb2) = k.r3(Ug16Minimum);
@@ -621,7 +631,7 @@ Next finalThickness(Call& k) {
     const long rearCode = toInt(k.M(col::TypeCode, slot::RearCylinder));
     if (k.comp == slot::RearCylinder && rearCode >= code::kFirstRearHeadCode4x &&
         rearCode <= code::kLastRearHeadCode4x)
-        k.M(mcell::RearCylinderThickness) = w.t;
+        k.M(cells::cylinder::RearCylinderThickness) = w.t;
     // G2.
     if (w.t - kCloseEnough <= k.tg) w.t = k.tg;
     if (!(k.tg > 0.f) && !w.pipe) w.t = ROUG(e, w.t, 1.f, w.material);
@@ -667,14 +677,16 @@ void givenThickness(Call& k) {
     if (w.tav < w.treq - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.treq, w.tav);
     if (k.tb1 > 0.f) {
-        const float tolerance = k.M(mcell::UnitSystem) > 1.f ? 0.5f : 0.01f;
+        const float tolerance = k.M(cells::general::UnitSystem) > 1.f ? 0.5f : 0.01f;
         if (k.tg < w.t && std::fabs(w.t - k.tg) > tolerance) {
             PUTMSG(e, 208, msg::Warning, 0, 0, 0, k.tg, w.t);
-            k.M(col::NeckCalculatedThk, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
+            k.M(cells::nozzle::NeckCalculatedThk,
+                k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
         }
     }
     if (toInt(k.checkSel) != code::kSkipGivenChecks) {
-        if (k.tg + k.slotCell(col::CladdingThickness, k.comp) < w.tmin - kCloseEnough && !w.pipe)
+        if (k.tg + k.slotCell(cells::cylinder::CladdingThickness, k.comp) < w.tmin - kCloseEnough &&
+            !w.pipe)
             PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.tmin, k.tg);
         if (w.pipe && toInt(k.rc(rc::PipeToleranceOption)) == code::kFlagGivenPipeWall)
             PUTMSG(e, 671, msg::Warning);
@@ -705,7 +717,7 @@ void pressuresAndRecord(Call& k) {
     if (w.cls == code::kPlateClass51) am = std::max(w.x, w.u);
     if (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102)
         am = w.u;
-    if (k.tubes()) am = k.M(mcell::TubeUnderTolerance);
+    if (k.tubes()) am = k.M(cells::bundle::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
     // I3, I4.
     if (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint) {
@@ -716,8 +728,8 @@ void pressuresAndRecord(Call& k) {
     }
     MAWP(e, static_cast<float>(s), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     // I5.
-    const bool cladNoCredit =
-        k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
+    const bool cladNoCredit = k.slotCell(cells::cylinder::CladdingThickness, s) > 0.f &&
+                              w.cladOption == code::kCladdingNoCredit;
     if (k.outsideD > 0.f && w.t > 0.f) {
         if (!(w.Do > 0.f)) w.Do = k.insideD + 2.f * w.t;
         w.Dic =
@@ -727,8 +739,8 @@ void pressuresAndRecord(Call& k) {
     // I6. The record.
     using namespace cylrec;
     if (s >= slot::FrontCover && s <= slot::ShellCover &&
-        k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
-        k.M(col::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
+        k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
+        k.M(cells::cover::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
     float classWord = w.L;
     if (k.dc() == code::value(DesignCode::Ruvoz)) {
         if (w.E > 0.699f && w.E < 0.701f) w.L = 1.f;
@@ -778,7 +790,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(ColdStress) = w.Sc;
     k.r1(ExtraAllowance) = w.pipe ? w.u : w.x;
     k.e.compMatList(s) = w.material;
-    k.M(col::RequiredWall, s) = w.treq;
+    k.M(cells::cylinder::RequiredWall, s) = w.treq;
     if (k.tubes()) {
         k.r1(LongitudinalWall) = k.r1(CircEfficiency) = k.r1(LongitudinalStress) = 0.f;
     } else if (w.Ec > 0.f) {
@@ -814,7 +826,7 @@ Next ug16Minimum(Call& k) {
         minimum = 0.0625f * lf + k.allowances();
         long side = 0;
         if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
-            code::is(k.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+            code::is(k.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
             side = 1;
         else if (s == slot::FrontCylinder || s == slot::RearCylinder)
             side = 2;
@@ -838,7 +850,7 @@ Next ug16Minimum(Call& k) {
         PUTMSG(e, 804, msg::Warning, 0, 0, 0, minimum, k.tg);
     }
     if (k.dc() != code::value(DesignCode::Ruvoz)) {
-        const float clad = k.M(col::CladdingThickness, s);
+        const float clad = k.M(cells::cylinder::CladdingThickness, s);
         k.r1(ColdOrEffective) = k.r1(Thickness) - clad + w.q * clad;
     }
     return Next::Go;
@@ -861,10 +873,11 @@ Next end(Call& k) {
     const float Rm = k.r1(OD) / 2.f - t / 2.f;
     if (Rm + t / 2.f > 0.f) {
         const float strain = 50.f * t / (Rm + t / 2.f);
-        if (k.shellOrHead()) k.M(col::FormingStrain, slot::FormingStrain(k.comp)) = strain;
+        if (k.shellOrHead())
+            k.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) = strain;
         if (w.nozzle && w.cls == code::kPlateClass51)
-            k.M(col::NeckFormingStrain, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) =
-                strain;
+            k.M(cells::nozzle::NeckFormingStrain,
+                k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = strain;
     }
     return Next::End;
 }
