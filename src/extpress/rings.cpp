@@ -168,7 +168,7 @@ void STFRNG(Engine& e, std::int64_t component) {
     float x = e.master.M(col::OD, shellSlot);
     if (kettle) {
         if (!(x > 0.f))
-            x = e.master.M(cells::cylinder::KettleShellID) +
+            x = e.master.M(cells::cylinder::KettleID, slot::KettleCylinder) +
                 2.f * e.master.M(col::Thickness, slot::KettleCylinder);
         e.master.M(col::OD, ringSlot) = x + 2.f * h;
     } else {

@@ -17,8 +17,11 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -108,7 +111,7 @@ class KettleStep {
                 equaliseThicknesses();
                 if (m_.M(col::OD, slot::KettleCylinder) <= 0.f)
                     m_.M(col::OD, slot::KettleCylinder) =
-                        m_.M(ColKettleID, slot::KettleCylinder) +
+                        m_.M(cells::cylinder::KettleID, slot::KettleCylinder) +
                         2.f * m_.M(col::Thickness, slot::KettleCylinder);
             }
             reducer();
@@ -143,8 +146,8 @@ class KettleStep {
 
     // The reducer's half-apex angle: its own, else the run's default, else 30 degrees.
     void reducerAngle() {
-        float& a = m_.M(ColAngle, slot::KettleReducer);
-        if (a <= 0.f) a = m_.M(DefaultConeAngle);
+        float& a = m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer);
+        if (a <= 0.f) a = m_.M(cells::general::DefaultConeAngle);
         if (a <= 0.f) a = kDefaultAngle;
     }
 
@@ -155,43 +158,44 @@ class KettleStep {
         if (reducerPresent()) {
             auto orElse = [](float v, float fallback) { return v == 0.f ? fallback : v; };
             const float DLo =
-                orElse(m_.M(ColLargeOD, slot::KettleReducer), m_.M(col::OD, slot::KettleCylinder));
-            const float DSo =
-                orElse(m_.M(ColSmallOD, slot::KettleReducer), m_.M(col::OD, slot::Shell));
-            const float DLi = orElse(m_.M(ColLargeID, slot::KettleReducer),
-                                     m_.M(ColKettleID, slot::KettleCylinder));
-            const float DSi =
-                orElse(m_.M(ColSmallID, slot::KettleReducer), m_.M(col::ID, slot::Shell));
+                orElse(m_.M(col::OD, slot::KettleReducer), m_.M(col::OD, slot::KettleCylinder));
+            const float DSo = orElse(m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer),
+                                     m_.M(col::OD, slot::Shell));
+            const float DLi = orElse(m_.M(col::ID, slot::KettleReducer),
+                                     m_.M(cells::cylinder::KettleID, slot::KettleCylinder));
+            const float DSi = orElse(m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer),
+                                     m_.M(col::ID, slot::Shell));
             dDo_ = DLo - DSo;
             dDi_ = DLi - DSi;
-            const float alpha = m_.M(ColAngle, slot::KettleReducer);
+            const float alpha = m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer);
             if (DLo > 0.f && DSo > 0.f) Lc_ = coneAxialLength(dDo_, alpha);
             if (DLi > 0.f && DSi > 0.f) Lc_ = coneAxialLength(dDi_, alpha);
         }
         if (kettlePresent() && Lc_ == 0.f) {
             const float DK = m_.M(col::OD, slot::KettleCylinder) > 0.f
                                  ? m_.M(col::OD, slot::KettleCylinder)
-                                 : m_.M(ColKettleID, slot::KettleCylinder);
+                                 : m_.M(cells::cylinder::KettleID, slot::KettleCylinder);
             // The shell's outside diameter, or its inside diameter and two walls while the
             // shell has none.
             const float Ds =
                 m_.M(col::OD, slot::Shell) > 0.f
                     ? m_.M(col::OD, slot::Shell)
                     : m_.M(col::ID, slot::Shell) + 2.f * m_.M(col::Thickness, slot::Shell);
-            Lc_ = static_cast<float>(toInt(coneAxialLength(DK - Ds, m_.M(DefaultConeAngle))));
+            Lc_ = static_cast<float>(
+                toInt(coneAxialLength(DK - Ds, m_.M(cells::general::DefaultConeAngle))));
         }
     }
 
     // Fixed-tubesheet units: the shell band length and the kettle diameter by default.
     void fixedTubesheetDefaults() {
-        float& band = m_.M(ColBandLength, slot::Shell);
+        float& band = m_.M(cells::cylinder::ShellBandLength);
         if (band <= 0.f) band = kBandSteps * rc(setup::word::Step14);
         if (e_.input.cell(in::ShellCylinderLength) > 0.f)
             band = e_.input.cell(in::ShellCylinderLength);
         const float Dd = roundUp(kKettleDiameterFactor *
                                  std::max(m_.M(col::OD, slot::Shell), m_.M(col::ID, slot::Shell)));
         if (m_.M(col::OD, slot::KettleCylinder) <= 0.f &&
-            m_.M(ColKettleID, slot::KettleCylinder) <= 0.f) {
+            m_.M(cells::cylinder::KettleID, slot::KettleCylinder) <= 0.f) {
             m_.M(col::OD, slot::KettleCylinder) = Dd;
             post(slot::KettleCylinder, MsgKettleDiameter);
         }
@@ -200,25 +204,27 @@ class KettleStep {
     // Point K: the kettle shell's external-pressure design length, then its design.
     void kettleShell() {
         if (!kettlePresent()) return;
-        float& L = m_.M(ColDesignLength, slot::KettleCylinder);
-        const float given = m_.M(ColGivenLength, slot::KettleCylinder);
+        float& L = m_.M(cells::cylinder::DesignLength, slot::KettleCylinder);
+        const float given = m_.M(cells::cylinder::Length, slot::KettleCylinder);
         const float tube = m_.M(cells::bundle::TubeLength);
         if (kind_ != code::ExchangerKind::FixedTubesheets) {
             if (given > 0.f && L <= 0.f) {
                 L = given;
             } else if (L <= 0.f) {
                 L = kTubeLengthFactor * tube;
-                const long cover = toInt(m_.M(ShellCoverType));
+                const long cover = toInt(m_.M(cells::cover::ShellCoverType));
                 const bool dished = cover == shellparts::kEllipsoidal ||
                                     cover == shellparts::kTorispherical ||
                                     cover == shellparts::kHemispherical;
                 if (m_.M(cells::flange::BodyFlange22Material) <= 0.f && dished) {
                     // The straight flange and a share of the dished depth of the shell cover.
-                    const float flange = m_.M(ShellCoverStraightFlange);
-                    const float dish = m_.M(ShellCoverDepth) - flange;
+                    const float flange = m_.M(cells::cover::ShellCoverStraightFlange);
+                    const float dish = m_.M(cells::cover::ShellCoverDepth) - flange;
                     float share = kCoverShare * dish;
                     if (dc_ == code::DesignCode::En13445)
-                        share = m_.M(EnLengthValue) < kEnShareLimit ? kCoverShareEn * dish : 0.f;
+                        share = m_.M(cells::side::EnLengthValue) < kEnShareLimit
+                                    ? kCoverShareEn * dish
+                                    : 0.f;
                     L = kTubeLengthFactor * tube + flange + share;
                 }
                 if (L < 0.f) L = kFallbackLengthIn * rc(rc::LengthUnitsPerInch);
@@ -229,8 +235,8 @@ class KettleStep {
             if (L <= 0.f) {
                 // Between the tubesheets: the tube length less the two shell bands and the
                 // two cones when the overall dimensions say so.
-                if (m_.M(OverallLengthsFlag) > 1.f)
-                    L = roundUp(tube - 2.f * m_.M(ColBandLength, slot::Shell) - 2.f * Lc_);
+                if (m_.M(cells::kettle::OverallLengthsFlag) > 1.f)
+                    L = roundUp(tube - 2.f * m_.M(cells::cylinder::ShellBandLength) - 2.f * Lc_);
                 else
                     L = tube;
             }
@@ -243,8 +249,9 @@ class KettleStep {
     // the kettle shell's thickness.
     void equaliseThicknesses() {
         if (dc_ != code::DesignCode::En13445) return;
-        if (!(m_.M(ColAngle, slot::KettleReducer) < kEqualiseAngle ||
-              m_.M(EnEqualiseOption) == static_cast<float>(kEqualiseAlways)))
+        if (!(m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer) < kEqualiseAngle ||
+              m_.M(cells::kettle::EnEqualiseOption) ==
+                  static_cast<float>(cells::kettle::kEqualiseAlways)))
             return;
         const float tk = m_.M(col::Thickness, slot::KettleCylinder);
         float& tr = m_.M(col::Thickness, slot::KettleReducer);
@@ -254,7 +261,7 @@ class KettleStep {
             post(slot::KettleReducer, MsgThinnerThanKettle);
         if (!(e_.input.cell(in::ShellThickness) > 0.f)) {
             m_.M(col::Thickness, slot::Shell) = tk;
-            if (m_.M(ClearDiameterOnRaise) > 0.f) m_.M(col::OD, slot::Shell) = 0.f;
+            if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, slot::Shell) = 0.f;
             V_CYLNDR(e_, slot::Shell, 0, 0.f);
         } else if (m_.M(col::Thickness, slot::Shell) < tk) {
             post(slot::Shell, MsgThinnerThanKettle);
@@ -265,21 +272,24 @@ class KettleStep {
     void reducer() {
         current(slot::KettleReducer);
         if (!reducerPresent()) return;
-        if (m_.M(ColSmallOD, slot::KettleReducer) == 0.f)
-            m_.M(ColSmallOD, slot::KettleReducer) = m_.M(col::OD, slot::Shell);
-        if (m_.M(ColLargeOD, slot::KettleReducer) <= 0.f)
-            m_.M(ColLargeOD, slot::KettleReducer) = m_.M(col::OD, slot::KettleCylinder);
+        if (m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) == 0.f)
+            m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) =
+                m_.M(col::OD, slot::Shell);
+        if (m_.M(col::OD, slot::KettleReducer) <= 0.f)
+            m_.M(col::OD, slot::KettleReducer) = m_.M(col::OD, slot::KettleCylinder);
         reducerAngle();
         HDCOMP(e_, slot::KettleReducer, 0);
-        if (m_.M(ColLargeOD, slot::KettleReducer) > 0.f &&
-            m_.M(ColSmallOD, slot::KettleReducer) > 0.f)
-            dDo_ = m_.M(ColLargeOD, slot::KettleReducer) - m_.M(ColSmallOD, slot::KettleReducer);
-        if (m_.M(ColLargeID, slot::KettleReducer) > 0.f &&
-            m_.M(ColSmallID, slot::KettleReducer) > 0.f)
-            dDi_ = m_.M(ColLargeID, slot::KettleReducer) - m_.M(ColSmallID, slot::KettleReducer);
+        if (m_.M(col::OD, slot::KettleReducer) > 0.f &&
+            m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) > 0.f)
+            dDo_ = m_.M(col::OD, slot::KettleReducer) -
+                   m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer);
+        if (m_.M(col::ID, slot::KettleReducer) > 0.f &&
+            m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer) > 0.f)
+            dDi_ = m_.M(col::ID, slot::KettleReducer) -
+                   m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer);
         const float dD = dDi_ > 0.f ? dDi_ : dDo_;
-        m_.M(ColLength, slot::KettleReducer) =
-            roundUp(coneAxialLength(dD, m_.M(ColAngle, slot::KettleReducer)));
+        m_.M(cells::kettle::ReducerLength, slot::KettleReducer) = roundUp(
+            coneAxialLength(dD, m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer)));
     }
 
     // The two junction checks; what they ask for before both ends hold (design code 2
@@ -326,25 +336,26 @@ class KettleStep {
 
     // Takes the thickness a check asked for and says where the re-design starts.
     Point raise(const Request& r) {
-        const bool kettleByInside = m_.M(ColKettleID, slot::KettleCylinder) > 0.f;
+        const bool kettleByInside = m_.M(cells::cylinder::KettleID, slot::KettleCylinder) > 0.f;
         switch (r.kind) {
             case Request::Kind::ThickerCone:
                 m_.M(col::Thickness, slot::KettleReducer) = r.t;
-                if (kettleByInside) m_.M(ColLargeOD, slot::KettleReducer) = 0.f;
+                if (kettleByInside) m_.M(col::OD, slot::KettleReducer) = 0.f;
                 return Point::Reducer;
             case Request::Kind::ThickerKettle:
                 m_.M(col::Thickness, slot::KettleCylinder) = r.t;
                 if (kettleByInside) {
                     m_.M(col::OD, slot::KettleCylinder) = 0.f;
-                    m_.M(ColLargeOD, slot::KettleReducer) = 0.f;
+                    m_.M(col::OD, slot::KettleReducer) = 0.f;
                 }
                 return Point::Kettle;
             case Request::Kind::ThickerShell:
                 m_.M(col::Thickness, slot::Shell) = r.t;
-                if (m_.M(ClearDiameterOnRaise) > 0.f) m_.M(col::OD, slot::Shell) = 0.f;
+                if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f)
+                    m_.M(col::OD, slot::Shell) = 0.f;
                 V_CYLNDR(e_, slot::Shell, 0, 0.f);
                 setCalculatedThickness(slot::Shell, r.t);
-                if (kettleByInside) m_.M(ColLargeOD, slot::KettleReducer) = 0.f;
+                if (kettleByInside) m_.M(col::OD, slot::KettleReducer) = 0.f;
                 return Point::Reducer;
             case Request::Kind::None:
                 break;
@@ -357,9 +368,9 @@ class KettleStep {
     float check(float mode, float end, long j) {
         ConjckOut out;
         const std::array<float, 1> temperature{m_.M(cells::side::ShellSideDesignTemp)};
-        check_(e_, mode, end, rc(rc::ShellSideDesignPressure), temperature, m_.M(DefaultConeAngle),
-               m_.M(ColJunctionArg6, j), out, m_.M(ColJunctionArg14, j),
-               e_.shell.kettle.junctionRecord, static_cast<float>(j));
+        check_(e_, mode, end, rc(rc::ShellSideDesignPressure), temperature,
+               m_.M(cells::general::DefaultConeAngle), m_.M(ColJunctionArg6, j), out,
+               m_.M(ColJunctionArg14, j), e_.shell.kettle.junctionRecord, static_cast<float>(j));
         m_.M(ColBandMaterial, j) = out.bandMaterial;
         m_.M(ColBandThickness, j) = out.bandThickness;
         m_.M(ColJunctionZero6, j) = out.unused10;

@@ -31,6 +31,11 @@ inline constexpr long ConeSmallEndPa = 29;     //   and its allowable external p
 inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the actual thickness
                                                //   counts as available (thin-head buckling)
 
+// Cells.
+inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};            // cell 7
+inline constexpr MasterCell ShellCoverStraightFlange{5, slot::ShellCover};  // cell 807
+inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};           // cell 1207
+
 // One end (front or rear) of a unit without a tube bundle: its cover, its body flange and
 // its head settings.
 struct EndCells {

@@ -13,8 +13,12 @@ namespace kalvo::cells::cylinder {
 inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
                                             //   stiffening rings the ring rule found
 inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
+inline constexpr long Length = 9;           // of a cylinder slot (115 to 117, 127): its given
+                                            //   length
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
                                             //   number of stiffening rings
+inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
+                                            //   (not column 13)
 inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
 inline constexpr long EfficiencyUsed = 16;  // of slot::Efficiency(c), components 1 to 4: the
                                             //   joint efficiency used
@@ -49,13 +53,10 @@ inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
 inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
 inline constexpr MasterCell ShellThickness{4, 1};                        // cell 601
 inline constexpr MasterCell ShellBandLength{6, slot::Shell};  // cell 1001: shell band length
-inline constexpr MasterCell ShellLengthA{8, 1};  // cell 1401: the two lengths whose larger one
-inline constexpr MasterCell ShellLengthB{9, 1};  // cell 1601:   is the shell length of a unit
-                                                 //   without bundle
-inline constexpr MasterCell KettleShellID{10, slot::KettleCylinder};  // cell 1927: inside
-                                                                      //   diameter of the kettle
-                                                                      //   shell (not column 13)
-inline constexpr MasterCell ShellLength{12, 1};                       // cell 2201
+inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths whose larger one
+inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit
+                                                   //   without bundle
+inline constexpr MasterCell ShellLength{12, 1};    // cell 2201
 inline constexpr MasterCell FrontCylValue{16, 2};  // cell 3002: front head cylinder value,
                                                    //   held against FrontCylLimit (Note 509)
 inline constexpr MasterCell RearCylValue{16, 3};   // cell 3003: the same of the rear one

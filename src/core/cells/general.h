@@ -7,13 +7,19 @@
 
 namespace kalvo::cells::general {
 
-inline constexpr MasterCell TubesheetDesignTemp{1, 129};            // cell 129: tubesheet design
-                                                                    //   temperature
-inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};      // cell 134: program code,
-                                                                    //   hand-over mode 1
-inline constexpr MasterCell UnitSystem{4, slot::ShellSide};         // cell 724: code::UnitSystem
-inline constexpr MasterCell ExchangerKind{4, slot::TubeSide};       // cell 725: code::ExchangerKind
-inline constexpr MasterCell Orientation{8, 123};                    // cell 1523: code::Orientation
+inline constexpr MasterCell TubesheetDesignTemp{1, 129};        // cell 129: tubesheet design
+                                                                //   temperature
+inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
+                                                                //   hand-over mode 1
+inline constexpr MasterCell UnitSystem{4, slot::ShellSide};     // cell 724: code::UnitSystem
+inline constexpr MasterCell ExchangerKind{4, slot::TubeSide};   // cell 725: code::ExchangerKind
+inline constexpr MasterCell Orientation{8, 123};                // cell 1523: code::Orientation
+inline constexpr MasterCell DefaultConeAngle{9, 130};  // cell 1730: the run's default half-apex
+                                                       //   angle of a cone
+inline constexpr MasterCell ClearDiameterOnRaise{
+    10, slot::GeneralData};  // cell 1923: above 0 a
+                             //   shell diameter is cleared after a
+                             //   thickness raise and derived again
 inline constexpr MasterCell DesignCodeSpec{12, slot::GeneralData};  // cell 2323: code::DesignCode
 inline constexpr MasterCell ShellSideRefTemperature{12, 128};  // cell 2328: reference (ambient)
                                                                //   temperature of the shell side,

@@ -19,4 +19,12 @@ inline constexpr long ReducerSmallEndPa = 24;     // allowable external pressure
 // Columns of the reducer's small end (slot 120).
 inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
 
+// Cells.
+inline constexpr MasterCell EnEqualiseOption{19, 120};  // cell 3720: EN option, kEqualiseAlways
+                                                        //   equalises the thicknesses whatever
+                                                        //   the reducer's angle
+inline constexpr long kEqualiseAlways = 2;
+inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 the tube length
+                                                          //   less the bands and the cone lengths
+
 }  // namespace kalvo::cells::kettle
