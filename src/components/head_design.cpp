@@ -13,6 +13,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headcomp.h"
@@ -157,9 +158,9 @@ void designPass(Head& h) {
     const bool shellTol =
         h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer || c == KettleCylinder;
     h.rec(headrec::UnderTolerance) =
-        h.e.master.M(ColTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
+        h.e.master.M(cells::side::UnderTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
     // 4.7 Corrosion allowance, that of the cladding's side for a clad cover.
-    h.ca = h.e.master.M(SideCorrosion, h.sideSlot());
+    h.ca = h.e.master.M(cells::side::Corrosion, h.sideSlot());
     if (h.e.master.M(ColCladding, c) > 0.f) {
         if (c == slot::ShellCover || c == slot::KettleReducer) {
             const float v = e.input.cell(InShellCladCorrosion);
@@ -177,7 +178,7 @@ void designPass(Head& h) {
         c == slot::FrontCover)
         P -= h.e.master.M(ColStaticHead, StaticHeadSlot) * h.g;
     // 4.9 The head under internal pressure.
-    float radiography = h.e.master.M(SideRadiography, h.sideSlot());
+    float radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     float material = h.e.master.M(col::Material, c);
     float designCode = static_cast<float>(h.dc);
     const float insideD = c == slot::KettleReducer
@@ -185,20 +186,20 @@ void designPass(Head& h) {
                               : (c + InsideDiameterOffset <= slot::kCount
                                      ? h.e.master.M(ColInsideDiameter, c + InsideDiameterOffset)
                                      : 0.f);
-    V_VCOVX(e, c, givenStress(e, c), P, h.e.master.M(SideDesignTemp, h.sideSlot()), radiography,
-            h.ca, E, material, t, insideD, h.e.master.M(col::OD, c), static_cast<float>(h.type),
-            h.e.master.M(ColCrownPercent, c), h.e.master.M(ColKnucklePercent, c), h.C, tema, 0.f,
-            0.f, 0.f, h.tMin, designCode, h.e.master.M(SideInspection, h.settings()), seam, 0.f,
-            e.store.out);
+    V_VCOVX(e, c, givenStress(e, c), P, h.e.master.M(cells::side::DesignTemp, h.sideSlot()),
+            radiography, h.ca, E, material, t, insideD, h.e.master.M(col::OD, c),
+            static_cast<float>(h.type), h.e.master.M(ColCrownPercent, c),
+            h.e.master.M(ColKnucklePercent, c), h.C, tema, 0.f, 0.f, 0.f, h.tMin, designCode,
+            h.e.master.M(cells::side::InspectionCategory, h.settings()), seam, 0.f, e.store.out);
     // 4.10 Cells from the design.
-    if (h.e.master.M(ColCorrosion, c) <= 0.f)
-        h.e.master.M(ColCorrosion, c) = h.rec(headrec::Corrosion);
+    if (h.e.master.M(cells::cover::CoverAllowance, c) <= 0.f)
+        h.e.master.M(cells::cover::CoverAllowance, c) = h.rec(headrec::Corrosion);
     if (h.type == code::value(Shape::Torispherical)) {
         h.e.master.M(ColBucklingCrown, c) = h.rec(headrec::BucklingCrown);
         h.e.master.M(ColBucklingKnuckle, c) = h.rec(headrec::BucklingKnuckle);
     }
     if (toInt(h.rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::Asme))
-        h.e.master.M(SideRadiography, h.sideSlot()) = radiography;
+        h.e.master.M(cells::side::RadiographyClass, h.sideSlot()) = radiography;
 }
 
 // Step 5: the axial and slant length of a cone, and its inside diameters. Returns the
@@ -247,12 +248,13 @@ enum class Ext { Done, NotStored };
 Ext externalPressure(Head& h, float shape) {
     Engine& e = h.e;
     const long c = h.c;
-    if (h.e.master.M(SideExtPressure, h.settings()) == 0.f) return Ext::Done;
+    if (h.e.master.M(cells::side::ExtPressureInput, h.settings()) == 0.f) return Ext::Done;
     const float ratio = h.type == code::value(Shape::Ellipsoidal) ? h.rec(headrec::Shape) : 0.f;
-    h.rec(WordTolerance) = h.e.master.M(ColTolerance, ToleranceSlot);
+    h.rec(WordTolerance) = h.e.master.M(cells::side::UnderTolerance, ToleranceSlot);
     if (formed(h.type)) h.rec(WordFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
-    float T = h.e.master.M(SideDesignTemp, h.sideSlot());
-    if (h.e.master.M(SideExtTemp, h.sideSlot()) > 0.f) T = h.e.master.M(SideExtTemp, h.sideSlot());
+    float T = h.e.master.M(cells::side::DesignTemp, h.sideSlot());
+    if (h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot()) > 0.f)
+        T = h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot());
     if (h.rec(headrec::Thickness) == 0.f && h.rec(headrec::OD) == 0.f) return Ext::NotStored;
 
     EpcalArgs a;
@@ -268,7 +270,7 @@ Ext externalPressure(Head& h, float shape) {
     a.material = h.e.master.M(col::Material, c);
     a.c1 = h.ca;
     a.c2 = 0.f;
-    a.radiography = h.e.master.M(SideRadiography, h.sideSlot());
+    a.radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     a.alpha = h.C;
     a.ellipse = ratio;
     a.crown = h.rec(headrec::CrownRadius);
@@ -372,8 +374,8 @@ void store(Head& h) {
                                c == slot::ShellCover ||
                                (c >= slot::FirstNoPressureSlot && c <= slot::ExpansionJoint) ||
                                c == slot::KettleReducer || c == KettleCylinder;
-        h.rec(headrec::Radiography) =
-            h.e.master.M(SideRadiography, shellSide ? slot::ShellSide : slot::TubeSide);
+        h.rec(headrec::Radiography) = h.e.master.M(cells::side::RadiographyClass,
+                                                   shellSide ? slot::ShellSide : slot::TubeSide);
     }
     std::int64_t st = 0;
     DSKIO(h.e, compstore::Write, compstore::FromOut, kRecords, c, st);
@@ -402,7 +404,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
         // 3. The caller's words kept; the minimum thickness of the first design.
         for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
-        h.tMin = h.e.master.M(SideMinThickness, h.settings());
+        h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {
             // 4. Internal pressure.
             designPass(h);
@@ -434,7 +436,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
             Div2MatRecB& b = e.div2.recB(c - (slot::FrontCover - 1));
             b(Div2CoverOD) = h.e.master.M(col::OD, c);
             b(Div2CoverThickness) = h.e.master.M(col::Thickness, c);
-            b(div2w::CorrosionAllowance) = h.e.master.M(ColCorrosion, c);
+            b(div2w::CorrosionAllowance) = h.e.master.M(cells::cover::CoverAllowance, c);
         }
         const float need = h.rec(WordExtRequired), have = h.rec(headrec::Thickness);
         if (need > 0.f && need > have)

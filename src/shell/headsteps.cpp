@@ -16,6 +16,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/headsteps.h"
@@ -392,7 +393,7 @@ HeadStep::Next HeadStep::junctions() {
     // Set-up.
     treq_ = buf(BufCoverRequired);
     const float P = e_.run.rc(rc::ShellSideDesignPressure + side_);
-    const std::array<float, 3> temps = {m_.M(ColDesignTemp, slot::SideSlot(side_ + 1)),
+    const std::array<float, 3> temps = {m_.M(cells::side::DesignTemp, slot::SideSlot(side_ + 1)),
                                         hw(headrec::kHeadWorkSmallEndThk),
                                         hw(headrec::kHeadWorkSmallEndID)};
     const long j = m_.M(col::Material, h_.cylinder) > 0.f ? h_.cylinder : slot::Shell;

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "components/designs.h"
+#include "components/walls/walls.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
@@ -16,7 +18,6 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "shell/shellparts.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -132,7 +133,7 @@ void jacketAfterCylinder(Engine& e, std::int64_t s) {
     JKTCLS(e, m.M(col::OD, slot::Shell), m.M(col::OD, s), m.M(col::Thickness, slot::Shell),
            rec1(e, jr::Thickness), trj, m.M(col::Material, s),
            e.run.rc(rc::ShellSideDesignPressure), rec1(e, jr::Stress), e.run.rc(rc::LengthStep),
-           m.M(ColShellCorrosion, slot::ShellSide), givenTc, cl);
+           m.M(cells::side::Corrosion, slot::ShellSide), givenTc, cl);
     rec1(e, jr::Trc1) = cl.trc1;
     rec1(e, jr::TwoTrj) = cl.twoTrj;
     rec1(e, jr::Trc) = cl.trc;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/cells/side.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
@@ -50,7 +51,7 @@ class HeadSteps : public ::testing::Test {
         e().platform.setPropertySource(&lib_);
         // Design data of both sides: 100 psi at 100 F, no TEMA class.
         rc(rc::ShellSideDesignPressure) = rc(rc::TubeSideDesignPressure) = 100.f;
-        M(ColDesignTemp, slot::ShellSide) = M(ColDesignTemp, slot::TubeSide) = 100.f;
+        M(cells::side::DesignTemp, slot::ShellSide) = M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;
         test::setUnits(e(), 1);
         rc(rc::UnitSystemCopy) = 1.f;
@@ -360,8 +361,8 @@ class ConicalRear : public HeadSteps {
         M(ColDefaultHalfAngle, HalfAngleSlot) = 30.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
         rc(rc::ShellSideDesignPressure) = 150.f;
-        M(ColDesignTemp, slot::TubeSide) = 300.f;
-        M(ColDesignTemp, slot::ShellSide) = 300.f;
+        M(cells::side::DesignTemp, slot::TubeSide) = 300.f;
+        M(cells::side::DesignTemp, slot::ShellSide) = 300.f;
         store(
             slot::Shell, 4,
             {{2, 1.f}, {4, 0.3125f}, {5, 36.5f}, {6, 15000.f}, {13, 0.125f}, {14, 1.f}, {47, 1.f}});

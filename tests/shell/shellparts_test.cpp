@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/side.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"
@@ -194,7 +195,7 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     M(shellparts::ColGivenClosure, s - 2) = 0.25f;
     M(col::OD, slot::Shell) = 36.f;
     M(col::Thickness, slot::Shell) = 0.5f;
-    M(shellparts::ColShellCorrosion, slot::ShellSide) = 0.125f;
+    M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
     rc(rc::ShellSideDesignPressure) = 150.f;
     rc(rc::CurrentComponent) = s;
     e().store.out = CompRecord{};

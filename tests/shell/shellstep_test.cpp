@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/cells/side.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
 #include "core/cylndr_cells.h"
@@ -389,7 +390,7 @@ class ShellStepDesign : public ::testing::Test {
         rc(rc::TubeSideDesignPressure) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
         M(col::OD, slot::Shell) = 30.f;
         M(col::Material, slot::Shell) = kPlate;
         in(cylndr::InStressShell) = 20000.f;

@@ -12,6 +12,8 @@ namespace kalvo::cells::cover {
 // Columns.
 inline constexpr long ConeSmallEndID = 8;      // of slots 5 and 6: the conical cover's small end
 inline constexpr long KnuckleOverride = 16;    // of slot::CladdingRatio(c): a knuckle radius
+inline constexpr long CoverAllowance = 17;     // of a cover, reducer or dome slot: corrosion
+                                               //   allowance (0: from the design)
 inline constexpr long CrownOverride = 17;      // of slot::CladdingRatio(c): a crown radius
 inline constexpr long CoverAsCylinder = 19;    // of slot::CoverCylinderFlag(c): 1 = cover c is
                                                //   designed as a cylinder

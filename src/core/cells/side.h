@@ -7,6 +7,22 @@
 
 namespace kalvo::cells::side {
 
+// Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
+inline constexpr long DesignTemp = 5;        // design temperature
+inline constexpr long Corrosion = 6;         // the side's corrosion allowance
+inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
+inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
+inline constexpr long ExtDesignTemp = 22;    // temperature under external pressure (0: the design
+                                             //   temperature)
+// Columns of the side settings: slot::ShellSideSettings, slot::TubeSideSettings (129, 130).
+inline constexpr long ExtPressureInput = 2;     // not 0: the side has an external pressure
+inline constexpr long MinThickness = 8;         // given minimum thickness (kind 5)
+inline constexpr long InspectionCategory = 14;  // RUVOZ category, the inspection selector
+inline constexpr long RuvozEfficiency = 15;     // RUVOZ joint efficiency
+// Column of the tolerance slots 131 (shell side) and 132 (tube side, also the general one).
+inline constexpr long UnderTolerance = 9;  // mill under-tolerance of the plate
+// Column of the slots 185 (shell side) and 186 (tube side).
+inline constexpr long GivenE2 = 10;                 // a given girth efficiency E2 of the side
 inline constexpr long NozzleCorrosionOnAlloy = 25;  // of slots 124/125: corrosion of a
                                                     //   carbon-steel neck on an alloy host
 
