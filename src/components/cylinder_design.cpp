@@ -366,7 +366,6 @@ void internalPressure(Cyl& k) {
     }
     designInternal(k, k.wv9, k.wv10, k.wv11, k.wv5, k.wv6, k.wv7);
 
-    // 8.
     if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
     if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
     if (s == KettleShell) m.M(ColKettleEUsed, KettleShell) = k.w(WEfficiency);
@@ -420,7 +419,7 @@ void runEpcal(Cyl& k, EpcalArgs& a) {
 bool externalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
-    // 1. Design length.
+    // Design length.
     float L = m.M(ColDesignLength, s);
     k.w(WDesignLength) = m.M(ColDesignLength, s);
     if (isNeck(s)) {
@@ -433,7 +432,7 @@ bool externalPressure(Cyl& k) {
     if (isJacket(s)) L = m.M(ColLength, s);
     if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
     if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(col::OD, s);
-    // 2. Pressure and inside corrosion.
+    // Pressure and inside corrosion.
     float Pe = k.Pext;
     if (s == slot::Tubes) Pe = k.tubePe;
     if (k.floatingNozzle)
@@ -446,22 +445,22 @@ bool externalPressure(Cyl& k) {
         m.M(ColCladdingMaterial, s) > 0.f)
         c1 = std::max(k.wv6, 0.f);
     if (isNeck(s) && k.in(NeckAllowanceBase + s) > 0.f) c1 = k.in(NeckAllowanceBase + s);
-    // 3. Thickness.
+    // Thickness.
     float tn = k.w(WThickness);
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
-    // 4. Temperature.
+    // Temperature.
     float T = k.Te;
     if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
         T = std::max(T, m.M(cells::side::ShellSideDesignTemp));
         if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
     }
-    // 5. A given yield strength.
+    // A given yield strength.
     float Fy = 0.f;
     if (s == 1) Fy = k.inPositive(InYieldShell);
     if (s == 2) Fy = k.inPositive(InYieldFront);
     if (s == 3) Fy = k.inPositive(InYieldRear);
     if (s == slot::Tubes) Fy = k.inPositive(InYieldTubes);
-    // 6. Ring inputs.
+    // Ring inputs.
     const bool ringed = s == slot::Shell || s == KettleShell;
     const long ringSlot = s == slot::Shell ? ShellRingSlot : KettleRingSlot;
     k.w(R2Tolerance) = k.wv21;
@@ -469,7 +468,6 @@ bool externalPressure(Cyl& k) {
         k.w(R2RingCount) = m.M(ColRingCount, ringSlot);
         k.w(R2RingMaterial) = m.M(ColRingMaterial, ringSlot);
     }
-    // 7.
     EpcalArgs a;
     a.units = m.M(cells::general::UnitSystem);
     a.shape = 1.f;
@@ -486,10 +484,10 @@ bool externalPressure(Cyl& k) {
     const EpcalArgs given = a;
     runEpcal(k, a);
     m.M(col::Material, s) = a.material;
-    // 8. Tubes without any allowable stress.
+    // Tubes without any allowable stress.
     if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
         return false;
-    // 9. The finned tube's root under the same external pressure.
+    // The finned tube's root under the same external pressure.
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
@@ -505,17 +503,15 @@ bool externalPressure(Cyl& k) {
         k.rootW98 = k.root(WExtTotal);
         k.r = main;
     }
-    // 10.
     if (ringed) {
         m.M(ColRingLength, ShellRingSlot) = k.w(WRingLength);
         m.M(ColRingLongest, ringSlot) = k.w(WLongest);
     }
     if (s == KettleShell)
         m.M(ColKettleExtWall, KettleShell) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
-    // 11.
     if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
         PUTMSG(k.e, MsgTubeExt, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
-    // 12. Stiffening rings.
+    // Stiffening rings.
     if (ringed && k.w(R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? InRingHeight : InKettleRingHeight;
         const long bId = s == slot::Shell ? InRingWidth : InKettleRingWidth;
@@ -526,7 +522,6 @@ bool externalPressure(Cyl& k) {
         // cylinder's again.
         k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     }
-    // 13.
     k.w(WExtRequired) = k.w(WExtTotal);
     k.w(WExtRequiredBare) = k.w(R2ExtBare);
     return true;
@@ -555,16 +550,14 @@ void finalCells(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
-    // 16. A design that found no diameter (no allowable stress) leaves the given one.
+    // A design that found no diameter (no allowable stress) leaves the given one.
     if (k.w(WOD) > 0.f) m.M(col::OD, s) = k.w(WOD);
     if (s <= 4 && !(m.M(col::ID, s) > 0.f) && m.M(col::OD, s) > 0.f)
         m.M(col::ID, s) = m.M(col::OD, s) - 2.f * m.M(col::Thickness, s);
-    // 17.
     if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
         m.M(ColCorrodedID, s) = k.w(WCorrodedID);
-    // 18.
     k.w(WNet) = netWall(k.r);
-    // 19. The rear cylinder of an outside-packed floating head: at least the wall the
+    // The rear cylinder of an outside-packed floating head: at least the wall the
     // internal-pressure design kept for it (M(18, 27)) plus a margin.
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x)) {
@@ -575,13 +568,12 @@ void finalCells(Cyl& k) {
             m.M(col::ID, s) = m.M(col::OD, s) - 2.f * tmin;
         }
     }
-    // 20. The front cylinder of a high-pressure closure keeps its given inside diameter.
+    // The front cylinder of a high-pressure closure keeps its given inside diameter.
     if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34) {
         if (k.w(WCorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(WCorrodedID);
         k.w(WThickness) = (k.w(WOD) - m.M(col::ID, s)) / 2.f;
         m.M(col::Thickness, s) = k.w(WThickness);
     }
-    // 21.
     if (toInt(k.dcSel) == 2 && !isNeck(s)) {
         const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
                                s == slot::KettleReducer || s == KettleShell || k.kind == 5;
@@ -598,7 +590,6 @@ void finalCells(Cyl& k) {
         m.M(ColTubeRequired, slot::Tubes) = req;
         m.M(ColTubeExtRequired, slot::Tubes) = ext;
     }
-    // 22.
     if (isNeck(s) && toInt(m.M(ColNeckE2Mark, s + NeckE2MarkOffset)) != 1) k.w(WE2) = 1.f;
 }
 
@@ -632,7 +623,6 @@ void storeRecords(Cyl& k) {
 }  // namespace
 
 void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
-    // 1.
     e.run.rc(rc::CurrentComponent) = static_cast<float>(component);
     {
         char num[32];
@@ -674,15 +664,13 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // 4 to 8.
         prepare(k);
         internalPressure(k);
-        // 9. A nozzle on the floating head's axis sees the shell side's pressure outside.
+        // A nozzle on the floating head's axis sees the shell side's pressure outside.
         k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
                            m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
                            m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
                            toInt(k.in(InRearHead)) != kFloatNotRearType &&
                            m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
-        // 10.
         bandLength(k);
-        // 11.
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;
         // 12, 13.
@@ -705,9 +693,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
                 k.w(WThickness) = m.M(col::Thickness, s);
             }
         }
-        // 14.
         ringCells(k);
-        // 15. Necks and dome parts: the second pass with the first pass's external wall.
+        // Necks and dome parts: the second pass with the first pass's external wall.
         if (isNeck(s) || isDome(s)) {
             for (long word : {WRequired, WTemaMinimum})
                 if (k.w(word) < k.w(WExtRequiredBare)) k.w(word) = k.w(WExtRequiredBare);
@@ -721,9 +708,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     }
     // 16 to 22.
     finalCells(k);
-    // 23.
     storeRecords(k);
-    // 24. The RUVOZ joint efficiency used becomes the side's when none was given.
+    // The RUVOZ joint efficiency used becomes the side's when none was given.
     if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {
         if (s == slot::Shell && !(m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) > 0.f))
             m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(WEfficiency);

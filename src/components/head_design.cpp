@@ -386,7 +386,7 @@ void store(Head& h) {
 void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     const long c = static_cast<long>(component);
     if (c < 1 || c > slot::kCount || (side != 0 && side != 1)) return;
-    // 1. Design code and the pressure factor of the input's units.
+    // Design code and the pressure factor of the input's units.
     Head h{e,
            c,
            static_cast<long>(side),
@@ -400,27 +400,27 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         if (code::is(units, code::UnitSystem::Metric)) h.g = 0.01f;
     }
     e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
-    // 2. Types 1 and 8 are not designed here.
+    // Types 1 and 8 are not designed here.
     if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
-        // 3. The caller's words kept; the minimum thickness of the first design.
+        // The caller's words kept; the minimum thickness of the first design.
         for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {
-            // 4. Internal pressure.
+            // Internal pressure.
             designPass(h);
-            // 5. Cone geometry.
+            // Cone geometry.
             float shape = static_cast<float>(h.type);
             if (h.type == code::value(Shape::Conical)) shape = coneGeometry(h);
-            // 6. External pressure.
+            // External pressure.
             if (externalPressure(h, shape) == Ext::NotStored) return;
-            // 7. The cone's design length.
+            // The cone's design length.
             if (h.type == code::value(Shape::Conical)) {
                 if (h.rec(WordConeLength) <= 0.f) h.rec(WordConeLength) = h.rec(WordDepth);
                 if (isCover(c))
                     h.e.master.M(ColConeLength, c + InsideDiameterOffset) = h.rec(WordConeLength);
                 if (isDome(c)) h.e.master.M(ColConeLength, c) = h.rec(WordDepth);
             }
-            // 8. A designed thickness is designed again on the external-pressure thickness.
+            // A designed thickness is designed again on the external-pressure thickness.
             if (h.e.master.M(col::Thickness, c) > 0.f) break;
             if (h.rec(WordExtRequired) - h.rec(headrec::Thickness) > kPassTolerance &&
                 pass < kMaxPasses) {
@@ -430,7 +430,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
             h.e.master.M(col::Thickness, c) = h.rec(headrec::Thickness);
             break;
         }
-        // 9. Diameter, the cover's Division 2 record, message 720.
+        // Diameter, the cover's Division 2 record, message 720.
         h.e.master.M(col::OD, c) = h.rec(headrec::OD);
         if (isCover(c)) {
             Div2MatRecB& b = e.div2.recB(c - (slot::FrontCover - 1));
@@ -445,7 +445,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         depth(h, straightFlange(h));
         store(h);
     }
-    // 13. The kettle reducer's longest unsupported length.
+    // The kettle reducer's longest unsupported length.
     if (c == slot::KettleReducer) e.master.M(ColKettleLongest, c) = e.store.out(WordLongest);
 }
 

@@ -112,7 +112,7 @@ void V_CMBLOD(Engine& e) {
         if (selection == 4.f) M4 = 0.f;
     }
 
-    // 1. Combinations.
+    // Combinations.
     const int cases = Pe != 0.f ? 2 : 1;
     for (int j = 0; j < cases; ++j) {
         const float p = j == 0 ? P : Pe;
@@ -136,7 +136,7 @@ void V_CMBLOD(Engine& e) {
         r.shear[5][j] = std::max(0.75f * V4, 0.525f * V3);
     }
 
-    // 2. Geometry.
+    // Geometry.
     r.Do = Do;
     r.t = t;
     r.c = c;
@@ -164,7 +164,7 @@ void V_CMBLOD(Engine& e) {
     r.K = 2.1f;
     const float doT = Do / tc, Mx = r.Mx;
 
-    // 3. Shape tolerance.
+    // Shape tolerance.
     const float rmT = r.Rm / tc;
     r.c1 = std::min(2.28f * std::pow(rmT, 0.54f), 2.8f);
     r.d1 = std::min(0.38f * std::pow(rmT, 0.044f), 0.485f);
@@ -175,7 +175,7 @@ void V_CMBLOD(Engine& e) {
     r.e0 = 0.002f * r.Rm;
     r.Le = std::min(4.f * std::sqrt(r.Rm * tc), Lu);
 
-    // 4. Axial compression.
+    // Axial compression.
     if (doT <= 135.f)
         r.Fxa1 = Sy / FS;
     else if (doT < 600.f)
@@ -191,13 +191,13 @@ void V_CMBLOD(Engine& e) {
     const float fxeFs = r.Fxe / FS;
     r.Fxa = (r.Fxa1 != 0.f && fxeFs != 0.f) ? std::min(r.Fxa1, fxeFs)
                                             : (r.Fxa1 != 0.f ? r.Fxa1 : fxeFs);
-    // 5. Column buckling.
+    // Column buckling.
     const float slender = r.K * Lu / r.rg;
     r.lambdaC = slender / kPi * std::sqrt(r.Fxa * FS / E);
     if (r.lambdaC > 0.15f && slender < 200.f)
         r.Fca = r.lambdaC >= 1.147f ? 0.88f * r.Fxa / (r.lambdaC * r.lambdaC)
                                     : r.Fxa * std::pow(1.f - 0.74f * (r.lambdaC - 0.15f), 0.3f);
-    // 6. Bending.
+    // Bending.
     r.gamma = Sy * Do / (E * tc);
     if (doT >= 135.f && doT <= 2000.f)
         r.Fba = r.Fxa;
@@ -205,7 +205,7 @@ void V_CMBLOD(Engine& e) {
         r.Fba = 466.f * Sy / (FS * (doT + 331.f));
     else if (doT < 100.f)
         r.Fba = r.gamma >= 0.11f ? 1.081f * Sy / FS : Sy * (1.4f - 2.9f * r.gamma) / FS;
-    // 7. Shear.
+    // Shear.
     if (Mx <= 1.5f)
         r.Cv = 4.454f;
     else if (Mx < 26.f)
@@ -220,7 +220,7 @@ void V_CMBLOD(Engine& e) {
     r.etaV = fveSy <= 0.48f ? 1.f : fveSy < 1.7f ? 0.43f / fveSy + 0.1f : 0.6f / fveSy;
     r.Fva = r.etaV * r.Fve / FS;
 
-    // 8. Stresses.
+    // Stresses.
     const float do2 = Do * Do - Dc * Dc;
     const float do4 = std::pow(Do, 4.f) - std::pow(Dc, 4.f);
     const float lnRatio = Dc > 0.f ? std::log(Do / Dc) : 0.f;
@@ -313,7 +313,7 @@ void V_CMBLOD(Engine& e) {
         }
     }
 
-    // 12. Governing values.
+    // Governing values.
     const std::array<const CombinedLoadResults::PerComb*, 5> families = {&r.Fah, &r.Fbha, &r.Fhba,
                                                                          &r.Fvha, &r.Fhva};
     for (std::size_t f = 0; f < families.size(); ++f) {
@@ -338,7 +338,7 @@ void V_CMBLOD(Engine& e) {
     }
     r.computed = true;
 
-    // 13. Warnings.
+    // Warnings.
     if (S > 0.f)
         for (int s = 0; s < 2; ++s)
             for (int j = 0; j < cases; ++j)
@@ -348,7 +348,7 @@ void V_CMBLOD(Engine& e) {
                         PUTMSG(e, kMsgOverstress, msg::Warning, 0, 0, 0, r.equivalent[k][j][s], S);
                     }
 
-    // 14. Results file.
+    // Results file.
     WriteResultRealList(e, "DesignLoadBendMoment", moments);
     WriteResultRealList(e, "DesignLoadTorsMoment", torsions);
     WriteResultRealList(e, "DesignLoadForces", forces);

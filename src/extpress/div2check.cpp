@@ -122,7 +122,6 @@ void allowable(Evaluation& v, float Fy) {
 
 void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& block,
             std::int64_t component) {
-    // 1.
     const float u = e.run.rc(rc::UnitSystemCopy);
     const bool metricUnits = u >= 2.f;
     float divisor = 1.f;
@@ -134,7 +133,6 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
     }
     float step = e.run.rc(kThicknessStep);
     if (component == slot::Tubes) step = metricUnits ? 0.1f : 0.01f;
-    // 2.
     float E = 0.f, Fy = 0.f;
     if (!recordValues(e, component, E, Fy)) return;
     if (!(E > 0.f) || !(Fy > 0.f) || !(step > 0.f) || !(Do > 0.f)) {
@@ -168,7 +166,6 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         }
         block(epw::CoverRadius) = R;
     }
-    // 3.
     const float p = std::fabs(block(epw::DesignPressure));
     const float given = t;
     const float allowances = block(epw::InsideAllowance) + block(epw::OutsideAllowance) +
@@ -180,7 +177,6 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         v = cover ? sphere(R, tt, E, Fy) : cylinder(Do, tt, L, E, Fy);
         allowable(v, Fy);
         v.Pa = 2.f * v.Fha * tt / (cover ? R : Do);
-        // 8.
         if (component == slot::Shell) {
             e.master.M(cells::cylinder::ShellDiv2DesignFactor) = v.FS;
             e.master.M(cells::cylinder::ShellDiv2Fha) = v.Fha;
@@ -209,7 +205,7 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         return v.Pa;
     };
 
-    // 4. Pass 1: the thinnest thickness that carries the pressure, by steps from 0 (from
+    // Pass 1: the thinnest thickness that carries the pressure, by steps from 0 (from
     // one step below the given thickness when that is above the one found and is not
     // checked by itself); never beyond Do / 2.
     auto search = [&](float from) {
@@ -229,7 +225,7 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
             e.platform.host.log(1, " EPDIV2 - component " + std::to_string(component) +
                                        ": no thickness below Do/2 carries the pressure");
     }
-    // 9. The thickness found, with its allowances, rounded up to the step.
+    // The thickness found, with its allowances, rounded up to the step.
     if (division2 && found) {
         const float total = RNDINC(t + allowances, 1.f, step);
         block(epw::RequiredThickness) = total - allowances;
@@ -271,9 +267,8 @@ KettleCone KTCONE(Engine& e) {
     if (knuckles == 1) lk = rL * sinA + lk;
     if (knuckles == 2) lk = rs * sinA + lk;
     if (knuckles == 3) lk = (rL + rs) * sinA + lk;
-    // 3.
     k.thickness = m.M(col::Thickness, s) - ca;
-    // 4. The half-angle from the knuckle circles.
+    // The half-angle from the knuckle circles.
     if (alpha == 0.f) {
         if (!(lk > 0.f)) return k;
         const float d1 = idL / 2.f + ca - rL;
@@ -284,9 +279,7 @@ KettleCone KTCONE(Engine& e) {
         const float th2 = std::asin(arg);
         alpha = kDegPerRad * (d1 < d2 ? th1 - th2 : th1 + th2);
     }
-    // 5.
     if (e.input.cell(in::KettleAxialLength) > 0.f) lk = e.input.cell(in::KettleAxialLength);
-    // 6.
     const float cosA = std::cos(alpha / kDegPerRad);
     if (!(cosA > 0.f) || !(lk > 0.f)) return k;
     k.odLarge = m.M(col::OD, s);

@@ -94,11 +94,11 @@ float refTemperature(const Common& c, float cell) {
 // ---- groups ----
 
 void cylinders(Engine& e, const Common& c) {
-    constexpr std::array<long, 5> kSlots = {slot::Shell, slot::FrontHeadCylinder,
-                                            slot::RearHeadCylinder, slot::ShellCoverCylinder,
-                                            slot::KettleCylinder};
+    constexpr std::array<long, 5> kCylinders = {slot::Shell, slot::FrontHeadCylinder,
+                                                slot::RearHeadCylinder, slot::ShellCoverCylinder,
+                                                slot::KettleCylinder};
     for (long k = 1; k <= 5; ++k) {
-        const long s = kSlots[static_cast<std::size_t>(k - 1)];
+        const long s = kCylinders[static_cast<std::size_t>(k - 1)];
         const float m = e.master.M(col::Material, s);
         if (!(m > kMinShellMaterial)) continue;
         const float t = (s == slot::FrontHeadCylinder || s == slot::RearHeadCylinder) ? c.tt : c.ts;
@@ -280,10 +280,8 @@ void flanges(Engine& e, const Common& c) {
                                                                : lookup(e, propcode::Yield, m, ta);
         const float modulus = lookup(e, propcode::Modulus, m, t);
         const float modulusAmb = lookup(e, propcode::Modulus, m, ta);
-        // 3.
         generalData(e, m);
         BKTLIM(e, t, e.materials.matProp(matprop::HighestTemperature), m);
-        // 4.
         rec(div2w::FlangeTemperature) = t;
         rec(div2w::Yield) = yieldHot;
         rec(div2w::FlangeYieldAmbient) = yieldAmb;
@@ -292,7 +290,7 @@ void flanges(Engine& e, const Common& c) {
         rec(div2w::Modulus) = modulus;
         rec(div2w::FlangeModulusAmbient) = modulusAmb;
         e.master.M(cells::flange::Div2Allowable, slot::Div2FlangeStress(f)) = rec(div2w::Allowable);
-        // 5. The gasket.
+        // The gasket.
         const float gm = e.master.M(col::Material, j.gasket);
         float tg = ta;
         PROP(e, propcode::SecondData, gm, tg, 0.f, 0.f);
@@ -301,7 +299,7 @@ void flanges(Engine& e, const Common& c) {
         rec(div2w::GasketValue1) = given(e, ov.gasket1) > 0.f ? given(e, ov.gasket1) : gasket[0];
         rec(div2w::GasketValue2) = given(e, ov.gasket2) > 0.f ? given(e, ov.gasket2) : gasket[1];
         rec(div2w::GasketValue3) = given(e, ov.gasket3) > 0.f ? given(e, ov.gasket3) : gasket[2];
-        // 6. The bolting, asked for the bolting component.
+        // The bolting, asked for the bolting component.
         const float bm = e.master.M(col::Material, j.bolting);
         generalData(e, bm);
         const float boltLimitT = e.materials.matProp(matprop::HighestTemperature);
@@ -316,9 +314,7 @@ void flanges(Engine& e, const Common& c) {
         setSubstitute(e, j.bolting, boltS);
         const float boltYield = lookup(e, propcode::Yield, bm, t);
         const float boltYieldAmb = lookup(e, propcode::Yield, bm, ta);
-        // 7.
         boltLimit(e, t, boltLimitT);
-        // 8.
         rec(div2w::BoltYield) = boltYield;
         rec(div2w::BoltYieldAmbient) = boltYieldAmb;
         rec(div2w::BoltAllowable) = boltS;

@@ -62,7 +62,7 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
         if (!(S > 0.f)) return noWallThickness(e);
         return kSpaceFactor * cl.j * std::sqrt(std::max(P, 0.f) / S) + c;
     };
-    // 4. By closure type.
+    // By closure type.
     std::int64_t& t = cl.type;
     const float limit = kSwitchThkIn * inch;
     if (t <= 1) {
@@ -105,7 +105,7 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
         rec2(e, jr::Weld) =
             t == 6 ? std::min(kWeld6 * cl.tc, kWeld6 * ts) : std::min(kWeld7 * cl.tc, kWeld7 * ts);
     }
-    // 5. The closure words of record 2.
+    // The closure words of record 2.
     rec2(e, jr::Trc1Copy) = cl.trc1;
     rec2(e, jr::ClosureType) = static_cast<float>(t);
     rec2(e, jr::OutsideD) = Dj;

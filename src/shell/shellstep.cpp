@@ -175,7 +175,7 @@ float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
 
 void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
     MasterArray& m = e.master;
-    // 1. Status line; the exchanger kind.
+    // Status line; the exchanger kind.
     hostStatusLine(e, kStatusLevel, " V_SHELL - Calculating shell components");
     const float kind = m.M(cells::general::ExchangerKind);
     const float rear = m.M(col::TypeCode, slot::RearCylinder);
@@ -183,13 +183,13 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
                               code::is(kind, code::ExchangerKind::FloatingHeadOther);
     if (floatingKind && rear > static_cast<float>(kInsideFloatingBelow) &&
         rear < static_cast<float>(kInsideFloatingAbove)) {
-        // 2. A floating head inside the shell.
+        // A floating head inside the shell.
         insideFloatingHead(e, floatingHeadDesign);
     } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, kNoShellCover)) {
-        // 3. No shell cover to design: the shell alone.
+        // No shell cover to design: the shell alone.
         shellCylinder(e);
     } else if (typeIs(m, slot::ShellCover, kFlatShellCover)) {
-        // 4. A flat cover set inside a cylinder (the shell is designed with it).
+        // A flat cover set inside a cylinder (the shell is designed with it).
         flatShellCover(e);
     } else {
         // 5, 6. Any other shell cover, on the tube side unless the rear head is a U-bundle's,
@@ -199,13 +199,13 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
         shellCover(e, side);
         shellCylinder(e);
     }
-    // 7. Jackets.
+    // Jackets.
     for (long s : {shellparts::FirstJacket, shellparts::SecondJacket})
         if (exists(m, s) && typeIs(m, s, shellparts::kJacket)) JACKET(e, s);
     // 8, 9. Cylindrical expansion elements, 117 first.
     expansionElement(e, ExpansionElementB);
     expansionElement(e, ExpansionElementA);
-    // 10. The shell's actual thickness (nothing when 0).
+    // The shell's actual thickness (nothing when 0).
     WriteResultReal(e, KeyShellActualThk, m.M(col::Thickness, slot::Shell));
 }
 
