@@ -10,6 +10,11 @@
 
 #include "components/designs.h"
 #include "components/walls/allowances.h"
+#include "components/walls/cylinderwall.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylndr_cells.h"
 #include "core/input_ids.h"
@@ -23,10 +28,9 @@
 #include "extpress/rings.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "components/walls/cylinderwall.h"
-#include "run/hostcalls.h"
 
 namespace kalvo {
 
@@ -125,9 +129,9 @@ float givenStress(const Cyl& k) {
         }
     };
     if (isNeck(k.s)) {
-        const long h = toInt(k.m.M(col::Host, k.s));
+        const long h = toInt(k.m.M(cells::nozzle::Host, k.s));
         if (between(h, 1, slot::LastCylinderOrCover) &&
-            k.m.M(ColMaterial, h) == k.m.M(ColMaterial, k.s))
+            k.m.M(col::Material, h) == k.m.M(col::Material, k.s))
             return byComponent(h);
         return 0.f;
     }
@@ -169,35 +173,35 @@ void diameters(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     float id = 0.f, od = 0.f;
-    const bool front34 = s == slot::FrontCylinder && toInt(m.M(ColType, s)) == kFrontType34;
+    const bool front34 = s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34;
     if (front34) {
         const float len = rc(rc::LengthUnitsPerInch);
         const float a = kType34A * len;
         const float b = a + rc(RcAllowanceStep) + rc(rc::LengthStep);
         const float c = rc(RcQuarterInch) + 2.f * kType34Gap * len + 2.f * b;
         k.w(WAllowanceSum) = c;
-        id = RNDINC(m.M(ColID, s) + c, kUp, rc(rc::LengthStep));
-        if (m.M(ColOD, s) > 0.f) {
+        id = RNDINC(m.M(col::ID, s) + c, kUp, rc(rc::LengthStep));
+        if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
-            od = m.M(ColOD, s);
+            od = m.M(col::OD, s);
         }
     } else if (s == RearCyl27 || s == KettleShell) {
         id = s == RearCyl27 ? m.M(ColRearCylID, s) : m.M(ColKettleID, s);
-        if (m.M(ColOD, s) > 0.f) {
+        if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
-            od = m.M(ColOD, s);
+            od = m.M(col::OD, s);
         }
     } else if (isNeck(s)) {
         if (m.M(ColNeckID, s) > 0.f) {
             id = m.M(ColNeckID, s);
-            od = std::max(m.M(ColOD, s), 0.f);
+            od = std::max(m.M(col::OD, s), 0.f);
         }
-    } else if (m.M(ColID, s) > 0.f && s != slot::Tubes) {
-        id = m.M(ColID, s);
+    } else if (m.M(col::ID, s) > 0.f && s != slot::Tubes) {
+        id = m.M(col::ID, s);
     }
-    if (s != RearCyl27 && s != KettleShell && m.M(ColOD, s) > 0.f) od = m.M(ColOD, s);
-    if (s == slot::RearCylinder &&
-        between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x))
+    if (s != RearCyl27 && s != KettleShell && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
+    if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
+                                           code::kLastRearHeadCode4x))
         id = 0.f;
     if (s == slot::Tubes && k.wv6 > 0.f) {
         id = od - 2.f * k.wv9;
@@ -214,7 +218,7 @@ void prepare(Cyl& k) {
     for (long i = 1; i <= kClearWords; ++i) k.r(i) = 0.f;
 
     // 9: given thickness.
-    k.wv9 = m.M(ColThickness, s);
+    k.wv9 = m.M(col::Thickness, s);
     if (s == slot::ExpansionJoint) k.wv9 = k.in(InExpansionThk) != 0.f ? k.in(InExpansionThk) : 0.f;
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
     if (s != slot::ExpansionJoint) k.w(R2GivenThk) = k.wv9;
@@ -244,7 +248,8 @@ void prepare(Cyl& k) {
     k.wv4 = k.T;
     if (s == slot::Tubes) {
         tubePressures(k);
-        k.wv4 = std::max(m.M(mcell::ShellSideDesignTemp), m.M(mcell::TubeSideDesignTemp));
+        k.wv4 =
+            std::max(m.M(cells::side::ShellSideDesignTemp), m.M(cells::side::TubeSideDesignTemp));
         if (m.M(ColTubeDesignTemp, s) > 0.f) k.wv4 = m.M(ColTubeDesignTemp, s);
     }
     k.wv5 = k.rad;
@@ -259,8 +264,8 @@ void prepare(Cyl& k) {
     if (s == slot::Tubes) k.wv7 = 1.f;
     if (s == slot::Shell && m.M(ColShellEOverride, ShellEOverrideSlot) > 0.f)
         k.wv7 = m.M(ColShellEOverride, ShellEOverrideSlot);
-    if ((s == 2 || s == 3) && m.M(ColRuvozE, TubeEOverrideSlot) > 0.f)
-        k.wv7 = m.M(ColRuvozE, TubeEOverrideSlot);
+    if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot) > 0.f)
+        k.wv7 = m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot);
     if (s <= 4 && m.M(ColGivenE, GivenEBase + s) > 0.f)
         k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, GivenEBase + s);
     if (s == KettleShell && m.M(ColGivenE, KettleShell) > 0.f)
@@ -272,11 +277,11 @@ void prepare(Cyl& k) {
 
     // 13: kept from the first pass of a neck.
     // 14: TEMA class selector.
-    k.wv14 = m.M(ColMaterial, slot::GeneralData);
+    k.wv14 = m.M(col::Material, slot::GeneralData);
     bool noTema = s == slot::Tubes || s == shellparts::FirstJacket ||
                   s == shellparts::SecondJacket || isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
-        const long t = toInt(m.M(ColType, s));
+        const long t = toInt(m.M(col::TypeCode, s));
         for (long x : kExpTypesNoTema) noTema = noTema || t == x;
     }
     if (noTema) k.wv14 = static_cast<float>(kNoTema);
@@ -284,28 +289,29 @@ void prepare(Cyl& k) {
     // 17: minimum thickness (the external-pressure wall of the first pass on the re-design).
     if (!k.redesign) {
         k.wv17 = 0.f;
-        if (k.kind == 5 && s <= 4) k.wv17 = m.M(ColMinThickness, SideSettingsBase + k.side);
+        if (k.kind == 5 && s <= 4)
+            k.wv17 = m.M(cells::side::MinThickness, SideSettingsBase + k.side);
     }
 
     // 21: extra thickness allowance.
     k.wv21 = k.under;
     if (k.kind == 5 && (s == 2 || s == 3)) {
-        const float shellU = m.M(ColUnderTolerance, SideToleranceBase);
-        k.wv21 = shellU > 0.f ? shellU : m.M(ColUnderTolerance, SideToleranceBase + 1);
+        const float shellU = m.M(cells::side::UnderTolerance, SideToleranceBase);
+        k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, SideToleranceBase + 1);
     }
     if (s == slot::Tubes) {
         k.wv21 = k.inPositive(InTubeTolerance);
         if (m.M(ColTubeToleranceMark, TubeToleranceMarkSlot) == 1.f && !(k.wv21 > 0.f))
-            k.wv21 = kTubeToleranceShare * m.M(ColThickness, slot::Tubes);
+            k.wv21 = kTubeToleranceShare * m.M(col::Thickness, slot::Tubes);
         m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
     }
 
     // Word 46: the material type index of a neck's host.
     if (isNeck(s)) {
-        const long h = toInt(m.M(col::Host, s));
-        if (between(h, 1, slot::kCount) && m.M(ColMaterial, h) > 0.f) {
+        const long h = toInt(m.M(cells::nozzle::Host, s));
+        if (between(h, 1, slot::kCount) && m.M(col::Material, h) > 0.f) {
             float t = k.T;
-            PROP(k.e, propcode::GeneralData, m.M(ColMaterial, h), t, 0.f, 0.f);
+            PROP(k.e, propcode::GeneralData, m.M(col::Material, h), t, 0.f, 0.f);
             k.w(WHostType) = k.e.materials.matProp(matprop::TypeIndex);
         }
     }
@@ -326,7 +332,7 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                   .radiography = radiography,
                   .corrosion = corrosion,
                   .givenE = E,
-                  .material = k.m.M(ColMaterial, k.s),
+                  .material = k.m.M(col::Material, k.s),
                   .givenT = tg,
                   .insideD = id,
                   .outsideD = od,
@@ -334,10 +340,10 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                   .otherT = k.wv13,
                   .temaSelector = k.wv14,
                   .checkSelector = 0.f,
-                  .coldT = k.m.M(ColAmbientTemp, k.sideSlot),
+                  .coldT = k.m.M(cells::side::ColdTemp, k.sideSlot),
                   .minT = k.wv17,
-                  .designCode = k.m.M(mcell::DesignCodeSpec),
-                  .ruvozCategory = k.m.M(ColCategory, SideSettingsBase + k.side),
+                  .designCode = k.m.M(cells::general::DesignCodeSpec),
+                  .ruvozCategory = k.m.M(cells::side::InspectionCategory, SideSettingsBase + k.side),
                   .seamFlag = k.wv20,
                   .extraAllowance = k.wv21,
                   .rec = k.r});
@@ -361,7 +367,7 @@ void internalPressure(Cyl& k) {
             toInt(k.in(InTubeLimitCheck)) != 2)
             PUTMSG(k.e, MsgTubeLimit, msg::Warning, 0, 0, 0, limit, t);
     }
-    k.finned = s == slot::Tubes && m.M(ColType, s) >= static_cast<float>(kFinnedFrom) &&
+    k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(kFinnedFrom) &&
                m.M(ColFinRootDiameter, FinSlot) > 0.f && m.M(ColFinRootWall, FinSlot) > 0.f;
     if (k.finned) {
         // The root wall on the root diameter, from the same cleared buffer as the main one.
@@ -378,7 +384,6 @@ void internalPressure(Cyl& k) {
     }
     designInternal(k, k.wv9, k.wv10, k.wv11, k.wv5, k.wv6, k.wv7);
 
-    // 8.
     if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
     if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
     if (s == KettleShell) m.M(ColKettleEUsed, KettleShell) = k.w(WEfficiency);
@@ -387,10 +392,10 @@ void internalPressure(Cyl& k) {
         k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(WCorrosion);
     }
     if (s == slot::ExpansionJoint) {
-        if (k.w(WThickness) <= m.M(ColThickness, s))
-            k.w(WThickness) = m.M(ColThickness, s);
+        if (k.w(WThickness) <= m.M(col::Thickness, s))
+            k.w(WThickness) = m.M(col::Thickness, s);
         else if (k.in(InExpansionThk) == 0.f)
-            m.M(ColThickness, s) = k.w(WThickness);
+            m.M(col::Thickness, s) = k.w(WThickness);
     }
 }
 
@@ -398,8 +403,8 @@ void internalPressure(Cyl& k) {
 // a kettle, or a tubesheet extended as a flange on kind 4).
 void bandLength(Cyl& k) {
     MasterArray& m = k.m;
-    const bool kettle = m.M(ColMaterial, KettleShell) > 0.f;
-    const bool band = (k.kind == 1 && (toInt(m.M(ColType, slot::Shell)) == 60 || kettle)) ||
+    const bool kettle = m.M(col::Material, KettleShell) > 0.f;
+    const bool band = (k.kind == 1 && (toInt(m.M(col::TypeCode, slot::Shell)) == 60 || kettle)) ||
                       (k.kind == 4 && toInt(k.in(InTubesheetFlange)) == 1);
     if (k.s != slot::Shell || !band) return;
     const float dt = k.w(WCorrodedID) * k.w(WThickness);
@@ -432,7 +437,7 @@ void runEpcal(Cyl& k, EpcalArgs& a) {
 bool externalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
-    // 1. Design length.
+    // Design length.
     float L = m.M(ColDesignLength, s);
     k.w(WDesignLength) = m.M(ColDesignLength, s);
     if (isNeck(s)) {
@@ -444,8 +449,8 @@ bool externalPressure(Cyl& k) {
     }
     if (isJacket(s)) L = m.M(ColLength, s);
     if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
-    if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(ColOD, s);
-    // 2. Pressure and inside corrosion.
+    if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(col::OD, s);
+    // Pressure and inside corrosion.
     float Pe = k.Pext;
     if (s == slot::Tubes) Pe = k.tubePe;
     if (k.floatingNozzle)
@@ -458,22 +463,22 @@ bool externalPressure(Cyl& k) {
         m.M(ColCladdingMaterial, s) > 0.f)
         c1 = std::max(k.wv6, 0.f);
     if (isNeck(s) && k.in(NeckAllowanceBase + s) > 0.f) c1 = k.in(NeckAllowanceBase + s);
-    // 3. Thickness.
+    // Thickness.
     float tn = k.w(WThickness);
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
-    // 4. Temperature.
+    // Temperature.
     float T = k.Te;
-    if (s == slot::Tubes && m.M(ColExtDesignTemp, k.sideSlot) > 0.f) {
-        T = std::max(T, m.M(mcell::ShellSideDesignTemp));
+    if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
+        T = std::max(T, m.M(cells::side::ShellSideDesignTemp));
         if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
     }
-    // 5. A given yield strength.
+    // A given yield strength.
     float Fy = 0.f;
     if (s == 1) Fy = k.inPositive(InYieldShell);
     if (s == 2) Fy = k.inPositive(InYieldFront);
     if (s == 3) Fy = k.inPositive(InYieldRear);
     if (s == slot::Tubes) Fy = k.inPositive(InYieldTubes);
-    // 6. Ring inputs.
+    // Ring inputs.
     const bool ringed = s == slot::Shell || s == KettleShell;
     const long ringSlot = s == slot::Shell ? ShellRingSlot : KettleRingSlot;
     k.w(R2Tolerance) = k.wv21;
@@ -481,27 +486,26 @@ bool externalPressure(Cyl& k) {
         k.w(R2RingCount) = m.M(ColRingCount, ringSlot);
         k.w(R2RingMaterial) = m.M(ColRingMaterial, ringSlot);
     }
-    // 7.
     EpcalArgs a;
-    a.units = m.M(mcell::UnitSystem);
+    a.units = m.M(cells::general::UnitSystem);
     a.shape = 1.f;
     a.tn = tn;
     a.Do = k.w(WOD);
     a.L0 = L;
     a.P = Pe;
     a.T = T;
-    a.material = m.M(ColMaterial, s);
+    a.material = m.M(col::Material, s);
     a.c1 = c1;
-    a.radiography = m.M(ColRadiography, k.sideSlot);
+    a.radiography = m.M(cells::side::RadiographyClass, k.sideSlot);
     a.Fy = Fy;
     a.component = s;
     const EpcalArgs given = a;
     runEpcal(k, a);
-    m.M(ColMaterial, s) = a.material;
-    // 8. Tubes without any allowable stress.
+    m.M(col::Material, s) = a.material;
+    // Tubes without any allowable stress.
     if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
         return false;
-    // 9. The finned tube's root under the same external pressure.
+    // The finned tube's root under the same external pressure.
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
@@ -517,17 +521,15 @@ bool externalPressure(Cyl& k) {
         k.rootW98 = k.root(WExtTotal);
         k.r = main;
     }
-    // 10.
     if (ringed) {
         m.M(ColRingLength, ShellRingSlot) = k.w(WRingLength);
         m.M(ColRingLongest, ringSlot) = k.w(WLongest);
     }
     if (s == KettleShell)
         m.M(ColKettleExtWall, KettleShell) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
-    // 11.
     if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
         PUTMSG(k.e, MsgTubeExt, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
-    // 12. Stiffening rings.
+    // Stiffening rings.
     if (ringed && k.w(R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? InRingHeight : InKettleRingHeight;
         const long bId = s == slot::Shell ? InRingWidth : InKettleRingWidth;
@@ -538,7 +540,6 @@ bool externalPressure(Cyl& k) {
         // cylinder's again.
         k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     }
-    // 13.
     k.w(WExtRequired) = k.w(WExtTotal);
     k.w(WExtRequiredBare) = k.w(R2ExtBare);
     return true;
@@ -567,37 +568,35 @@ void finalCells(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
-    // 16. A design that found no diameter (no allowable stress) leaves the given one.
-    if (k.w(WOD) > 0.f) m.M(ColOD, s) = k.w(WOD);
-    if (s <= 4 && !(m.M(ColID, s) > 0.f) && m.M(ColOD, s) > 0.f)
-        m.M(ColID, s) = m.M(ColOD, s) - 2.f * m.M(ColThickness, s);
-    // 17.
+    // A design that found no diameter (no allowable stress) leaves the given one.
+    if (k.w(WOD) > 0.f) m.M(col::OD, s) = k.w(WOD);
+    if (s <= 4 && !(m.M(col::ID, s) > 0.f) && m.M(col::OD, s) > 0.f)
+        m.M(col::ID, s) = m.M(col::OD, s) - 2.f * m.M(col::Thickness, s);
     if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
         m.M(ColCorrodedID, s) = k.w(WCorrodedID);
-    // 18.
     k.w(WNet) = netWall(k.r);
-    // 19. The rear cylinder of an outside-packed floating head: at least the wall the
+    // The rear cylinder of an outside-packed floating head: at least the wall the
     // internal-pressure design kept for it (M(18, 27)) plus a margin.
-    if (s == slot::RearCylinder &&
-        between(toInt(m.M(ColType, s)), code::kFirstRearHeadCode4x, code::kLastRearHeadCode4x)) {
-        const float tmin = m.M(mcell::RearCylinderThickness) +
+    if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
+                                           code::kLastRearHeadCode4x)) {
+        const float tmin = m.M(cells::cylinder::RearCylinderThickness) +
                            (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
-        if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(ColThickness, s) < tmin) {
-            m.M(ColThickness, s) = k.w(WThickness) = tmin;
-            m.M(ColID, s) = m.M(ColOD, s) - 2.f * tmin;
+        if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(col::Thickness, s) < tmin) {
+            m.M(col::Thickness, s) = k.w(WThickness) = tmin;
+            m.M(col::ID, s) = m.M(col::OD, s) - 2.f * tmin;
         }
     }
-    // 20. The front cylinder of a high-pressure closure keeps its given inside diameter.
-    if (s == slot::FrontCylinder && toInt(m.M(ColType, s)) == kFrontType34) {
-        if (k.w(WCorrodedID) <= m.M(ColID, s)) m.M(ColID, s) = k.w(WCorrodedID);
-        k.w(WThickness) = (k.w(WOD) - m.M(ColID, s)) / 2.f;
-        m.M(ColThickness, s) = k.w(WThickness);
+    // The front cylinder of a high-pressure closure keeps its given inside diameter.
+    if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34) {
+        if (k.w(WCorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(WCorrodedID);
+        k.w(WThickness) = (k.w(WOD) - m.M(col::ID, s)) / 2.f;
+        m.M(col::Thickness, s) = k.w(WThickness);
     }
-    // 21.
     if (toInt(k.dcSel) == 2 && !isNeck(s)) {
         const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
                                s == slot::KettleReducer || s == KettleShell || k.kind == 5;
-        k.w(WRadiography) = m.M(ColRadiography, shellSide ? slot::ShellSide : slot::TubeSide);
+        k.w(WRadiography) =
+            m.M(cells::side::RadiographyClass, shellSide ? slot::ShellSide : slot::TubeSide);
     }
     if (s == slot::Tubes) {
         float req = k.w(WRequired), ext = k.w(WExtRequired);
@@ -609,7 +608,6 @@ void finalCells(Cyl& k) {
         m.M(ColTubeRequired, slot::Tubes) = req;
         m.M(ColTubeExtRequired, slot::Tubes) = ext;
     }
-    // 22.
     if (isNeck(s) && toInt(m.M(ColNeckE2Mark, s + NeckE2MarkOffset)) != 1) k.w(WE2) = 1.f;
 }
 
@@ -632,18 +630,17 @@ void storeRecords(Cyl& k) {
         m.M(ColFinResult, FinSlot + 1) = k.w(WExtTotal);
         m.M(ColFinResult, FinSlot + 2) = k.w(WLongest);
     }
-    if (between(s, 2, 4) && toInt(m.M(ColType, s)) == kDoubleRecordType) {
+    if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == kDoubleRecordType) {
         k.w(WCoverMark) = kCoverStoreMark;
         DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, s + 3, status);
-        m.M(ColOD, s + 3) = k.w(WOD);
-        m.M(ColThickness, s + 3) = k.w(WThickness);
+        m.M(col::OD, s + 3) = k.w(WOD);
+        m.M(col::Thickness, s + 3) = k.w(WThickness);
     }
 }
 
 }  // namespace
 
 void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
-    // 1.
     e.run.rc(rc::CurrentComponent) = static_cast<float>(component);
     {
         char num[32];
@@ -664,18 +661,20 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     MasterArray& m = k.m;
     const long s = k.s;
     // 2, 3. The side values.
-    k.dcSel = m.M(mcell::DesignCodeSpec);
-    k.kind = toInt(m.M(mcell::ExchangerKind));
+    k.dcSel = m.M(cells::general::DesignCodeSpec);
+    k.kind = toInt(m.M(cells::general::ExchangerKind));
     k.sideSlot = SideSlotBase + k.side;
     k.P = e.run.rc(RcDesignPressureBase + k.side);
     k.Pext = e.run.rc(RcExtPressureBase + k.side);
-    k.T = m.M(ColDesignTemp, k.sideSlot);
-    k.Te = m.M(ColExtDesignTemp, k.sideSlot) > 0.f ? m.M(ColExtDesignTemp, k.sideSlot) : k.T;
-    k.extInput = m.M(ColExtPressInput, SideSettingsBase + k.side);
-    k.c = m.M(ColCorrosion, k.sideSlot);
-    k.rad = m.M(ColRadiography, k.sideSlot);
-    k.under = m.M(ColUnderTolerance, SideToleranceBase + k.side);
-    k.givenE2 = m.M(ColGivenE2, SideGirthEBase + k.side);
+    k.T = m.M(cells::side::DesignTemp, k.sideSlot);
+    k.Te = m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f
+               ? m.M(cells::side::ExtDesignTemp, k.sideSlot)
+               : k.T;
+    k.extInput = m.M(cells::side::ExtPressureInput, SideSettingsBase + k.side);
+    k.c = m.M(cells::side::Corrosion, k.sideSlot);
+    k.rad = m.M(cells::side::RadiographyClass, k.sideSlot);
+    k.under = m.M(cells::side::UnderTolerance, SideToleranceBase + k.side);
+    k.givenE2 = m.M(cells::side::GivenE2, SideGirthEBase + k.side);
 
     // The passes: the one re-design under external pressure and the two passes of a neck
     // or dome part bound them to four.
@@ -683,19 +682,17 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // 4 to 8.
         prepare(k);
         internalPressure(k);
-        // 9. A nozzle on the floating head's axis sees the shell side's pressure outside.
+        // A nozzle on the floating head's axis sees the shell side's pressure outside.
         k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
                            m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
                            m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
                            toInt(k.in(InRearHead)) != kFloatNotRearType &&
                            m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
-        // 10.
         bandLength(k);
-        // 11.
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;
         // 12, 13.
-        if (m.M(ColThickness, s) > 0.f) {
+        if (m.M(col::Thickness, s) > 0.f) {
             if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
                 PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
             if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
@@ -708,15 +705,14 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
                 k.redesign = true;
                 continue;
             }
-            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(ColThickness, s) = k.w(WThickness);
+            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(col::Thickness, s) = k.w(WThickness);
             if (toInt(k.dcSel) == 4 && k.w(WExtRequired) > 0.f) {
-                m.M(ColThickness, s) = std::max(k.w(WExtRequired), k.w(WThickness));
-                k.w(WThickness) = m.M(ColThickness, s);
+                m.M(col::Thickness, s) = std::max(k.w(WExtRequired), k.w(WThickness));
+                k.w(WThickness) = m.M(col::Thickness, s);
             }
         }
-        // 14.
         ringCells(k);
-        // 15. Necks and dome parts: the second pass with the first pass's external wall.
+        // Necks and dome parts: the second pass with the first pass's external wall.
         if (isNeck(s) || isDome(s)) {
             for (long word : {WRequired, WTemaMinimum})
                 if (k.w(word) < k.w(WExtRequiredBare)) k.w(word) = k.w(WExtRequiredBare);
@@ -730,14 +726,14 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     }
     // 16 to 22.
     finalCells(k);
-    // 23.
     storeRecords(k);
-    // 24. The RUVOZ joint efficiency used becomes the side's when none was given.
+    // The RUVOZ joint efficiency used becomes the side's when none was given.
     if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {
-        if (s == slot::Shell && !(m.M(ColRuvozE, slot::ShellSideSettings) > 0.f))
-            m.M(ColRuvozE, slot::ShellSideSettings) = k.w(WEfficiency);
-        if (s == slot::FrontCylinder && !(m.M(ColRuvozE, slot::TubeSideSettings) > 0.f))
-            m.M(ColRuvozE, slot::TubeSideSettings) = k.w(WEfficiency);
+        if (s == slot::Shell && !(m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) > 0.f))
+            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(WEfficiency);
+        if (s == slot::FrontCylinder &&
+            !(m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f))
+            m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(WEfficiency);
     }
 }
 

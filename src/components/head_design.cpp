@@ -9,6 +9,11 @@
 
 #include "components/designs.h"
 #include "components/walls/allowances.h"
+#include "components/walls/headwall.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headcomp.h"
@@ -22,10 +27,9 @@
 #include "extpress/div2records.h"
 #include "extpress/epcal.h"
 #include "run/compstore.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "components/walls/headwall.h"
-#include "run/hostcalls.h"
 
 namespace kalvo {
 
@@ -40,7 +44,7 @@ constexpr float kDegreesPerRadian = 57.2966f;  // the head design's own conversi
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kHalf = 0.5f;
 constexpr float kCapThickIn = 0.5f;  // the pipe-cap table's thickness column limit
-constexpr long kBlockWords = static_cast<long>(ExtPressBlock::size());
+constexpr long kBlockSize = static_cast<long>(ExtPressBlock::size());
 
 // Depths of pipe caps (inches) by outside diameter: over 0.5 in thick and up to 0.5 in.
 // The thick column has no depth for 26 in and 30 in caps (0).
@@ -95,10 +99,9 @@ struct Head {
     float C = 0.f;   // cone angle or flat-cover factor
     std::array<float, KeptLast - KeptFirst + 1> kept{};  // the caller's words 122 to 124
 
-    float& M(long col, long s) { return e.master.M(col, s); }
     float& rc(long w) { return e.run.rc(w); }
     float& rec(long w) { return e.store.out(w); }
-    long kind() const { return toInt(e.master.M(mcell::ExchangerKind)); }
+    long kind() const { return toInt(e.master.M(cells::general::ExchangerKind)); }
     long sideSlot() const { return slot::ShellSide + side; }
     long settings() const { return SideSettingsSlot + side; }
     bool noBundle() const { return kind() == code::value(code::ExchangerKind::NoBundle); }
@@ -119,44 +122,46 @@ void designPass(Head& h) {
     for (long w = 1; w <= kClearedWords; ++w) h.rec(w) = 0.f;
     for (long w = KeptFirst; w <= KeptLast; ++w) h.rec(w) = h.kept[keptIndex(w)];
     // 4.2 Cone angle default; the shape value C.
-    if (h.type == code::value(Shape::Conical) && h.M(ColDefaultAngle, DefaultAngleSlot) > 0.f &&
-        h.M(ColConeAngle, c) <= 0.f)
-        h.M(ColConeAngle, c) = h.M(ColDefaultAngle, DefaultAngleSlot);
-    h.C = h.M(ColConeAngle, c);
-    if (toInt(e.master.M(mcell::FrontHeadType)) == code::kHighPressureClosure &&
+    if (h.type == code::value(Shape::Conical) &&
+        h.e.master.M(ColDefaultAngle, DefaultAngleSlot) > 0.f &&
+        h.e.master.M(ColConeAngle, c) <= 0.f)
+        h.e.master.M(ColConeAngle, c) = h.e.master.M(ColDefaultAngle, DefaultAngleSlot);
+    h.C = h.e.master.M(ColConeAngle, c);
+    if (toInt(e.master.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure &&
         h.type == code::value(Shape::Flat))
         h.C = kFlatC34;
     if (isDome(c)) h.C = 0.f;
     // 4.3 End-weld flag.
     const float seam = ENDWLD(e, c);
     // 4.4 Thickness; the covers of a unit without a bundle may take the shell's.
-    float t = h.M(col::Thickness, c);
+    float t = h.e.master.M(col::Thickness, c);
     h.rec(WordEntryThickness) = t;
     if (h.noBundle()) {
-        if (c == slot::FrontCover && e.master.M(mcell::FrontEnd.headCol19) <= 0.f)
-            t = e.master.M(mcell::FrontEnd.headCol26);
-        if (c == slot::RearCover && e.master.M(mcell::RearEnd.headCol19) <= 0.f)
-            t = e.master.M(mcell::RearEnd.headCol26);
+        if (c == slot::FrontCover && e.master.M(cells::cover::FrontEnd.headCol19) <= 0.f)
+            t = e.master.M(cells::cover::FrontEnd.headCol26);
+        if (c == slot::RearCover && e.master.M(cells::cover::RearEnd.headCol19) <= 0.f)
+            t = e.master.M(cells::cover::RearEnd.headCol26);
     }
     // 4.5 Given joint efficiency.
     float E = 0.f;
     if (h.dc == code::value(code::DesignCode::Ruvoz) && h.type == code::value(Shape::Conical))
         E = e.run.optionValues.options(h.noBundle() ? OptConeEfficiency
                                                     : OptConeEfficiency + h.side);
-    if (toInt(e.master.M(mcell::FrontHeadType)) == code::kHighPressureClosure) E = 1.f;
-    if (isCover(c) && h.M(ColEfficiency, c + EfficiencySlotOffset) > 0.f)
-        E = h.M(ColEfficiency, c + EfficiencySlotOffset);
-    if (c == slot::KettleReducer && h.M(ColEfficiency, c) > 0.f) E = h.M(ColEfficiency, c);
+    if (toInt(e.master.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure) E = 1.f;
+    if (isCover(c) && h.e.master.M(ColEfficiency, c + EfficiencySlotOffset) > 0.f)
+        E = h.e.master.M(ColEfficiency, c + EfficiencySlotOffset);
+    if (c == slot::KettleReducer && h.e.master.M(ColEfficiency, c) > 0.f)
+        E = h.e.master.M(ColEfficiency, c);
     // 4.6 TEMA class and the plate under-tolerance.
-    const float tema =
-        isDome(c) ? static_cast<float>(kNoTemaClass) : h.M(ColTemaClass, slot::GeneralData);
+    const float tema = isDome(c) ? static_cast<float>(kNoTemaClass)
+                                 : h.e.master.M(ColTemaClass, slot::GeneralData);
     const bool shellTol =
         h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer || c == KettleCylinder;
     h.rec(headrec::UnderTolerance) =
-        h.M(ColTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
+        h.e.master.M(cells::side::UnderTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
     // 4.7 Corrosion allowance, that of the cladding's side for a clad cover.
-    h.ca = h.M(SideCorrosion, h.sideSlot());
-    if (h.M(ColCladding, c) > 0.f) {
+    h.ca = h.e.master.M(cells::side::Corrosion, h.sideSlot());
+    if (h.e.master.M(ColCladding, c) > 0.f) {
         if (c == slot::ShellCover || c == slot::KettleReducer) {
             const float v = e.input.cell(InShellCladCorrosion);
             h.ca = v > 0.f ? v : 0.f;
@@ -168,49 +173,51 @@ void designPass(Head& h) {
     // 4.8 Design pressure; the front cover of a vertical unit without a bundle takes off
     // the static head.
     float P = h.rc(rc::ShellSideDesignPressure + h.side);
-    if (h.noBundle() && code::is(e.master.M(mcell::Orientation), code::Orientation::Vertical) &&
+    if (h.noBundle() &&
+        code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical) &&
         c == slot::FrontCover)
-        P -= h.M(ColStaticHead, StaticHeadSlot) * h.g;
+        P -= h.e.master.M(ColStaticHead, StaticHeadSlot) * h.g;
     // 4.9 The head under internal pressure.
-    float radiography = h.M(SideRadiography, h.sideSlot());
-    float material = h.M(col::Material, c);
+    float radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
+    float material = h.e.master.M(col::Material, c);
     float designCode = static_cast<float>(h.dc);
     const float insideD = c == slot::KettleReducer
-                              ? h.M(ColReducerLargeID, c)
+                              ? h.e.master.M(ColReducerLargeID, c)
                               : (c + InsideDiameterOffset <= slot::kCount
-                                     ? h.M(ColInsideDiameter, c + InsideDiameterOffset)
+                                     ? h.e.master.M(ColInsideDiameter, c + InsideDiameterOffset)
                                      : 0.f);
     V_VCOVX(e, {.component = c,
                 .givenS = givenStress(e, c),
                 .P = P,
-                .T = h.M(SideDesignTemp, h.sideSlot()),
+                .T = h.e.master.M(cells::side::DesignTemp, h.sideSlot()),
                 .radiography = radiography,
                 .corrosion = h.ca,
                 .givenE = E,
                 .material = material,
                 .givenT = t,
                 .insideD = insideD,
-                .outsideD = h.M(col::OD, c),
+                .outsideD = h.e.master.M(col::OD, c),
                 .headType = static_cast<float>(h.type),
-                .crownPct = h.M(ColCrownPercent, c),
-                .knucklePct = h.M(ColKnucklePercent, c),
+                .crownPct = h.e.master.M(ColCrownPercent, c),
+                .knucklePct = h.e.master.M(ColKnucklePercent, c),
                 .shape = h.C,
                 .temaClass = tema,
                 .coldT = 0.f,
                 .minT = h.tMin,
                 .designCode = designCode,
-                .inspection = h.M(SideInspection, h.settings()),
+                .inspection = h.e.master.M(cells::side::InspectionCategory, h.settings()),
                 .seamFlag = seam,
                 .extra = 0.f,
                 .rec = e.store.out});
     // 4.10 Cells from the design.
-    if (h.M(ColCorrosion, c) <= 0.f) h.M(ColCorrosion, c) = h.rec(headrec::Corrosion);
+    if (h.e.master.M(cells::cover::CoverAllowance, c) <= 0.f)
+        h.e.master.M(cells::cover::CoverAllowance, c) = h.rec(headrec::Corrosion);
     if (h.type == code::value(Shape::Torispherical)) {
-        h.M(ColBucklingCrown, c) = h.rec(headrec::BucklingCrown);
-        h.M(ColBucklingKnuckle, c) = h.rec(headrec::BucklingKnuckle);
+        h.e.master.M(ColBucklingCrown, c) = h.rec(headrec::BucklingCrown);
+        h.e.master.M(ColBucklingKnuckle, c) = h.rec(headrec::BucklingKnuckle);
     }
     if (toInt(h.rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::Asme))
-        h.M(SideRadiography, h.sideSlot()) = radiography;
+        h.e.master.M(cells::side::RadiographyClass, h.sideSlot()) = radiography;
 }
 
 // Step 5: the axial and slant length of a cone, and its inside diameters. Returns the
@@ -223,17 +230,19 @@ float coneGeometry(Head& h) {
     const float tanA = std::tan(rad), sinA = std::sin(rad);
     const bool angled = alpha > 0.f && alpha < 90.f;
     const float DL = h.rec(headrec::CorrodedID) - 2.f * h.rec(headrec::Corrosion);
-    const float Ds = h.M(ColSmallEndOD, c) - 2.f * h.M(col::Thickness, c);
+    const float Ds = h.e.master.M(ColSmallEndOD, c) - 2.f * h.e.master.M(col::Thickness, c);
     float axial = angled ? (DL - Ds) * kHalf / tanA : 0.f;
     float slant = angled ? (DL - Ds) * kHalf / sinA : 0.f;
     float shape = static_cast<float>(Shape::Conical);
     if (c == slot::KettleReducer) {
         // The reducer's axial length: half the difference of its diameters over tan(alpha).
         const float tanD = static_cast<float>(std::tan(static_cast<double>(alpha) * kPi / 180.0));
-        const float D1 = h.M(col::OD, c) - h.M(ColReducerSmallEndOD, c);
-        const float D2 = h.M(ColReducerLargeID, c) - h.M(ColReducerSmallID, c);
+        const float D1 = h.e.master.M(col::OD, c) - h.e.master.M(ColReducerSmallEndOD, c);
+        const float D2 = h.e.master.M(ColReducerLargeID, c) - h.e.master.M(ColReducerSmallID, c);
         const float D =
-            h.M(ColReducerLargeID, c) > 0.f && h.M(ColReducerSmallID, c) > 0.f ? D2 : D1;
+            h.e.master.M(ColReducerLargeID, c) > 0.f && h.e.master.M(ColReducerSmallID, c) > 0.f
+                ? D2
+                : D1;
         axial = angled ? D / (2.f * tanD) : 0.f;
         shape = kReducerShape;
     }
@@ -242,11 +251,11 @@ float coneGeometry(Head& h) {
     slant = RNDINC(slant, kUp, step);
     if (c == slot::FrontCover || c == slot::RearCover) {
         const long s = c + ConeSlotOffset;
-        h.M(ColConeLargeID, s) = DL;
-        h.M(ColConeSmallID, s) = Ds;
-        h.M(ColConeAxial, s) = h.rec(WordDepth);
-        h.M(ColConeSlant, s) = slant;
-        h.M(ColConeAllowance, s) = h.ca;
+        h.e.master.M(ColConeLargeID, s) = DL;
+        h.e.master.M(ColConeSmallID, s) = Ds;
+        h.e.master.M(ColConeAxial, s) = h.rec(WordDepth);
+        h.e.master.M(ColConeSlant, s) = slant;
+        h.e.master.M(ColConeAllowance, s) = h.ca;
     }
     return shape;
 }
@@ -257,40 +266,41 @@ enum class Ext { Done, NotStored };
 Ext externalPressure(Head& h, float shape) {
     Engine& e = h.e;
     const long c = h.c;
-    if (h.M(SideExtPressure, h.settings()) == 0.f) return Ext::Done;
+    if (h.e.master.M(cells::side::ExtPressureInput, h.settings()) == 0.f) return Ext::Done;
     const float ratio = h.type == code::value(Shape::Ellipsoidal) ? h.rec(headrec::Shape) : 0.f;
-    h.rec(WordTolerance) = h.M(ColTolerance, ToleranceSlot);
+    h.rec(WordTolerance) = h.e.master.M(cells::side::UnderTolerance, ToleranceSlot);
     if (formed(h.type)) h.rec(WordFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
-    float T = h.M(SideDesignTemp, h.sideSlot());
-    if (h.M(SideExtTemp, h.sideSlot()) > 0.f) T = h.M(SideExtTemp, h.sideSlot());
+    float T = h.e.master.M(cells::side::DesignTemp, h.sideSlot());
+    if (h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot()) > 0.f)
+        T = h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot());
     if (h.rec(headrec::Thickness) == 0.f && h.rec(headrec::OD) == 0.f) return Ext::NotStored;
 
     EpcalArgs a;
-    a.units = e.master.M(mcell::UnitSystem);
+    a.units = e.master.M(cells::general::UnitSystem);
     a.shape = shape;
     a.tn = h.rec(headrec::Thickness);
     a.Do = h.rec(headrec::OD);
-    a.Ds = h.M(ColSmallEndOD, c);
+    a.Ds = h.e.master.M(ColSmallEndOD, c);
     a.DL = h.rec(headrec::OD);
     a.L0 = h.rec(WordDepth);
     a.P = h.rc(rc::ShellSideExtPressure + h.side);
     a.T = T;
-    a.material = h.M(col::Material, c);
+    a.material = h.e.master.M(col::Material, c);
     a.c1 = h.ca;
     a.c2 = 0.f;
-    a.radiography = h.M(SideRadiography, h.sideSlot());
+    a.radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     a.alpha = h.C;
     a.ellipse = ratio;
     a.crown = h.rec(headrec::CrownRadius);
     a.knuckle = h.rec(headrec::KnuckleRadius);
     a.component = c;
     ExtPressBlock block;
-    for (long k = 1; k <= kBlockWords; ++k) block(k) = h.rec(WordBlockFirst - 1 + k);
+    for (long k = 1; k <= kBlockSize; ++k) block(k) = h.rec(WordBlockFirst - 1 + k);
     V_EPCAL(e, a, block);
-    for (long k = 1; k <= kBlockWords; ++k) h.rec(WordBlockFirst - 1 + k) = block(k);
+    for (long k = 1; k <= kBlockSize; ++k) h.rec(WordBlockFirst - 1 + k) = block(k);
     h.rec(WordDepth) = a.L0;
     h.rec(WordExtRequired) = h.rec(WordBlockRequired);
-    h.M(ColExtRequired, c) = h.rec(WordExtRequired);
+    h.e.master.M(ColExtRequired, c) = h.rec(WordExtRequired);
     return Ext::Done;
 }
 
@@ -304,13 +314,13 @@ float straightFlange(Head& h) {
         h.type == code::value(Shape::Conical))
         a = 0.f;
     const bool domeRange = c >= slot::NozzleDome(1) - 1 && c <= slot::NozzleDome(slot::kNozzles);
-    if (h.M(ColStraightFlange, c) <= 0.f)
-        h.M(ColStraightFlange, c) = a;
+    if (h.e.master.M(ColStraightFlange, c) <= 0.f)
+        h.e.master.M(ColStraightFlange, c) = a;
     else if (!domeRange)
-        a = h.M(ColStraightFlange, c);
+        a = h.e.master.M(ColStraightFlange, c);
     if (c >= slot::NozzleDome(1) && c < slot::NozzleDome(slot::kNozzles) &&
         (h.type == code::value(Shape::Ellipsoidal) || h.type == code::value(Shape::Torispherical)))
-        h.M(ColDomeFlange, c) = a;
+        h.e.master.M(ColDomeFlange, c) = a;
     return a;
 }
 
@@ -337,13 +347,15 @@ void depth(Head& h, float a) {
             d = (D - 2.f * t) / ratio * kHalf + t + a;
         else
             status(h.e, c, "no ellipse ratio: the depth is left as it is");
-        if (h.M(ColPipeCap, c) == kPipeCap) {
+        if (h.e.master.M(ColPipeCap, c) == kPipeCap) {
             // A table depth of 0 (thick 26 in and 30 in caps) leaves the formula's depth.
-            const float cap = pipeCapDepth(h, h.M(col::OD, c), h.M(col::Thickness, c));
+            const float cap =
+                pipeCapDepth(h, h.e.master.M(col::OD, c), h.e.master.M(col::Thickness, c));
             if (cap > 0.f) d = cap;
         }
         if (!ruvoz)
-            h.rec(WordDepthPlusC) = d - t + h.rec(headrec::Corrosion) - h.M(ColStraightFlange, c);
+            h.rec(WordDepthPlusC) =
+                d - t + h.rec(headrec::Corrosion) - h.e.master.M(ColStraightFlange, c);
     } else if (h.type == code::value(Shape::Torispherical)) {
         const float R = h.rec(headrec::CrownRadius), r = h.rec(headrec::KnuckleRadius);
         if (R > D / 2.f) {
@@ -362,10 +374,10 @@ void depth(Head& h, float a) {
             status(h.e, c, "dish radius below half the diameter: the depth is left");
     } else if (h.type == code::value(Shape::Hemispherical)) {
         d = D / 2.f;
-        h.M(ColStraightFlange, c) = 0.f;
+        h.e.master.M(ColStraightFlange, c) = 0.f;
     }
     d = RNDINC(d, kUp, h.rc(rc::LengthStep));
-    h.M(isDome(c) ? ColDomeDepth : ColDepth, c) = d;
+    h.e.master.M(isDome(c) ? ColDomeDepth : ColDepth, c) = d;
 }
 
 // Step 12: the net thickness, the RUVOZ radiography word and the record.
@@ -380,8 +392,8 @@ void store(Head& h) {
                                c == slot::ShellCover ||
                                (c >= slot::FirstNoPressureSlot && c <= slot::ExpansionJoint) ||
                                c == slot::KettleReducer || c == KettleCylinder;
-        h.rec(headrec::Radiography) =
-            h.M(SideRadiography, shellSide ? slot::ShellSide : slot::TubeSide);
+        h.rec(headrec::Radiography) = h.e.master.M(cells::side::RadiographyClass,
+                                                   shellSide ? slot::ShellSide : slot::TubeSide);
     }
     std::int64_t st = 0;
     DSKIO(h.e, compstore::Write, compstore::FromOut, kRecords, c, st);
@@ -392,12 +404,12 @@ void store(Head& h) {
 void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     const long c = static_cast<long>(component);
     if (c < 1 || c > slot::kCount || (side != 0 && side != 1)) return;
-    // 1. Design code and the pressure factor of the input's units.
+    // Design code and the pressure factor of the input's units.
     Head h{e,
            c,
            static_cast<long>(side),
            toInt(e.master.M(col::TypeCode, c)),
-           toInt(e.master.M(mcell::DesignCodeSpec)),
+           toInt(e.master.M(cells::general::DesignCodeSpec)),
            1.f,
            0.f};
     if (h.dc != code::value(code::DesignCode::RuvozSecond)) {
@@ -406,43 +418,43 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         if (code::is(units, code::UnitSystem::Metric)) h.g = 0.01f;
     }
     e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
-    // 2. Types 1 and 8 are not designed here.
+    // Types 1 and 8 are not designed here.
     if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
-        // 3. The caller's words kept; the minimum thickness of the first design.
+        // The caller's words kept; the minimum thickness of the first design.
         for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
-        h.tMin = h.M(SideMinThickness, h.settings());
+        h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {
-            // 4. Internal pressure.
+            // Internal pressure.
             designPass(h);
-            // 5. Cone geometry.
+            // Cone geometry.
             float shape = static_cast<float>(h.type);
             if (h.type == code::value(Shape::Conical)) shape = coneGeometry(h);
-            // 6. External pressure.
+            // External pressure.
             if (externalPressure(h, shape) == Ext::NotStored) return;
-            // 7. The cone's design length.
+            // The cone's design length.
             if (h.type == code::value(Shape::Conical)) {
                 if (h.rec(WordConeLength) <= 0.f) h.rec(WordConeLength) = h.rec(WordDepth);
                 if (isCover(c))
-                    h.M(ColConeLength, c + InsideDiameterOffset) = h.rec(WordConeLength);
-                if (isDome(c)) h.M(ColConeLength, c) = h.rec(WordDepth);
+                    h.e.master.M(ColConeLength, c + InsideDiameterOffset) = h.rec(WordConeLength);
+                if (isDome(c)) h.e.master.M(ColConeLength, c) = h.rec(WordDepth);
             }
-            // 8. A designed thickness is designed again on the external-pressure thickness.
-            if (h.M(col::Thickness, c) > 0.f) break;
+            // A designed thickness is designed again on the external-pressure thickness.
+            if (h.e.master.M(col::Thickness, c) > 0.f) break;
             if (h.rec(WordExtRequired) - h.rec(headrec::Thickness) > kPassTolerance &&
                 pass < kMaxPasses) {
                 h.tMin = h.rec(WordExtRequired);
                 continue;
             }
-            h.M(col::Thickness, c) = h.rec(headrec::Thickness);
+            h.e.master.M(col::Thickness, c) = h.rec(headrec::Thickness);
             break;
         }
-        // 9. Diameter, the cover's Division 2 record, message 720.
-        h.M(col::OD, c) = h.rec(headrec::OD);
+        // Diameter, the cover's Division 2 record, message 720.
+        h.e.master.M(col::OD, c) = h.rec(headrec::OD);
         if (isCover(c)) {
             Div2MatRecB& b = e.div2.recB(c - (slot::FrontCover - 1));
-            b(Div2CoverOD) = h.M(col::OD, c);
-            b(Div2CoverThickness) = h.M(col::Thickness, c);
-            b(div2w::CorrosionAllowance) = h.M(ColCorrosion, c);
+            b(Div2CoverOD) = h.e.master.M(col::OD, c);
+            b(Div2CoverThickness) = h.e.master.M(col::Thickness, c);
+            b(div2w::CorrosionAllowance) = h.e.master.M(cells::cover::CoverAllowance, c);
         }
         const float need = h.rec(WordExtRequired), have = h.rec(headrec::Thickness);
         if (need > 0.f && need > have)
@@ -451,7 +463,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         depth(h, straightFlange(h));
         store(h);
     }
-    // 13. The kettle reducer's longest unsupported length.
+    // The kettle reducer's longest unsupported length.
     if (c == slot::KettleReducer) e.master.M(ColKettleLongest, c) = e.store.out(WordLongest);
 }
 

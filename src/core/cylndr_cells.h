@@ -18,29 +18,11 @@ inline constexpr long RcDesignPressureBase = 70;  // RC 70, 71: internal design 
 inline constexpr long RcExtPressureBase = 74;     // RC 74, 75: external design pressures
 inline constexpr long OptionEfficiencyBase = 5;   // option words 5, 6: RUVOZ efficiencies
 
-// Columns of the side slots.
-inline constexpr long ColDesignTemp = 5;      // of 124/125
-inline constexpr long ColCorrosion = 6;       // of 124/125
-inline constexpr long ColRadiography = 7;     // of 124/125
-inline constexpr long ColAmbientTemp = 14;    // of 124/125: cold temperature
-inline constexpr long ColExtDesignTemp = 22;  // of 124/125: temperature for external pressure
-inline constexpr long ColExtPressInput = 2;   // of 129/130: external design pressure input
-inline constexpr long ColMinThickness = 8;    // of 129/130: minimum thickness (kind 5)
-inline constexpr long ColCategory = 14;       // of 129/130: RUVOZ category
-inline constexpr long ColRuvozE = 15;         // of 129/130: RUVOZ joint efficiency
-inline constexpr long ColUnderTolerance = 9;  // of 131/132
-inline constexpr long ColGivenE2 = 10;        // of 185/186
-
-// ---- Component columns ----
-inline constexpr long ColType = 1;
-inline constexpr long ColMaterial = 2;
-inline constexpr long ColOD = 3;
-inline constexpr long ColThickness = 4;
-inline constexpr long ColBandLengthA = 8;    // of slot 1: the band length
-inline constexpr long ColLength = 9;         // of 115 to 117: the design length
-inline constexpr long ColGivenE = 11;        // of 101 to 104 (components 1 to 4) and 127
-inline constexpr long ColDesignLength = 12;  // external-pressure design length
-inline constexpr long ColID = 13;
+// Columns of the component slots.
+inline constexpr long ColBandLengthA = 8;     // of slot 1: the band length
+inline constexpr long ColLength = 9;          // of 115 to 117: the design length
+inline constexpr long ColGivenE = 11;         // of 101 to 104 (components 1 to 4) and 127
+inline constexpr long ColDesignLength = 12;   // external-pressure design length
 inline constexpr long ColCorrodedID = 15;     // of nozzles 61 to 80 and 151 to 160
 inline constexpr long ColEUsed = 16;          // of 101 to 104: joint efficiency used
 inline constexpr long ColAllowanceUsed = 17;  // of 1 to 4: corrosion allowance used

@@ -16,7 +16,6 @@ inline constexpr long ColDomeDepth = 9;         // 71 to 80: depth of the dome p
 inline constexpr long ColCrownPercent = 10;     // crown radius, % of the diameter
 inline constexpr long ColKnucklePercent = 11;   // knuckle radius, % of the diameter
 inline constexpr long ColConeAngle = 12;        // half-apex angle, degrees (also C of a flat cover)
-inline constexpr long ColCorrosion = 17;        // corrosion allowance (0: from the design)
 inline constexpr long ColDomeFlange = 18;       // 71 to 79: straight flange of the dome part
 inline constexpr long ColBucklingCrown = 19;    // torispherical: R_b of the head's record
 inline constexpr long ColBucklingKnuckle = 20;  //   and r_b
@@ -42,18 +41,10 @@ inline constexpr long ColReducerLargeID = 13;    // of 126: large-end inside dia
 inline constexpr long ColReducerSmallID = 9;     // of 126: small-end inside diameter
 
 // ---- Master-array cells of the settings ----
-inline constexpr long SideDesignTemp = 5;    // of slot 124 + side
-inline constexpr long SideCorrosion = 6;     //   the side's corrosion allowance
-inline constexpr long SideRadiography = 7;   //   radiography level
-inline constexpr long SideExtTemp = 22;      //   temperature under external pressure (0: T)
-inline constexpr long SideMinThickness = 8;  // of slot 129 + side: given minimum thickness
-inline constexpr long SideInspection = 14;   //   inspection selector
-inline constexpr long SideExtPressure = 2;   //   not 0: the side has an external pressure
 inline constexpr long SideSettingsSlot = 129;
 inline constexpr long ColTemaClass = 2;     // of slot 123
 inline constexpr long ColDefaultAngle = 9;  // of slot 130: default half-apex angle of a cone
 inline constexpr long DefaultAngleSlot = 130;
-inline constexpr long ColTolerance = 9;          // of slots 131 and 132: the plate under-tolerance
 inline constexpr long ToleranceSlot = 132;       // the tube side's and the general one
 inline constexpr long ShellToleranceSlot = 131;  // the shell side's
 inline constexpr long ColStaticHead = 17;        // of slot 41: static head of a vertical unit

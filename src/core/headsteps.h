@@ -17,8 +17,6 @@ inline constexpr long ColCoverInsideD = 23;       // of slot cover + 3: the cove
 inline constexpr long ColNozzleEnThk = 18;        // nozzle neck: thickness set by the EN re-run
 inline constexpr long ColNozzleValue = 25;        // of slot k + 10: the value copied into
 inline constexpr long ColCoverNozzleValue = 16;   //   M(16, 49) (front) or M(16, 50) (rear)
-inline constexpr long ColDesignTemp = 5;          // of a side slot (124 + side): design
-                                                  //   temperature
 inline constexpr long ColDefaultHalfAngle = 9;    // of slot 130: default half-apex angle
 inline constexpr long ColClearDiameter = 10;      // of slot 123: positive, a diameter is cleared
                                                   //   after its thickness was raised

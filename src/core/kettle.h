@@ -5,38 +5,7 @@
 
 #include <cstdint>
 
-#include "core/master.h"
-#include "core/slots.h"
-
 namespace kalvo::kettle {
-
-// ---- Master-array columns of the reducer (slot 126) ----
-inline constexpr long ColLargeOD = 3;   // outside diameter at the large end
-inline constexpr long ColSmallOD = 8;   // outside diameter at the small end
-inline constexpr long ColLargeID = 13;  // inside diameter at the large end
-inline constexpr long ColSmallID = 9;   // inside diameter at the small end
-inline constexpr long ColLength = 6;    // axial length of the reducer
-inline constexpr long ColAngle = 12;    // half-apex angle, degrees
-// ---- Master-array columns of the kettle shell cylinder (slot 127) ----
-inline constexpr long ColKettleID = 10;      // inside diameter (column 10, not 13)
-inline constexpr long ColGivenLength = 9;    // given cylinder length
-inline constexpr long ColDesignLength = 12;  // external-pressure design length
-// ---- Master-array columns of the shell (slot 1) ----
-inline constexpr long ColBandLength = 6;  // the short shell cylinder between tubesheet and reducer
-
-// ---- Single cells ----
-inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};
-inline constexpr MasterCell ShellCoverStraightFlange{5, slot::ShellCover};
-inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};
-inline constexpr MasterCell EnLengthValue{12, slot::TubeSide};  // below 30: the EN share 0.4
-// EN option: 2 equalises the thicknesses whatever the reducer's angle.
-inline constexpr MasterCell EnEqualiseOption{19, 120};
-inline constexpr long kEqualiseAlways = 2;
-inline constexpr MasterCell OverallLengthsFlag{24, 183};  // above 1: the tube length less the
-                                                          //   bands and the cone lengths
-inline constexpr MasterCell DefaultConeAngle{9, 130};     // the run's default half-apex angle
-// Above 0: a shell diameter is cleared after a thickness raise and derived again.
-inline constexpr MasterCell ClearDiameterOnRaise{10, slot::GeneralData};
 
 // ---- Junction slots of the reducer's two ends (also the store key of the checks) ----
 inline constexpr long LargeEndJunction = 183;  // against the kettle shell

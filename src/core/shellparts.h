@@ -14,7 +14,6 @@ inline constexpr long ColClosureThk = 8;         // jacket: closure thickness
 inline constexpr long ColJacketGivenThk = 14;    // of slot s - 2 (113, 114): given jacket wall;
 inline constexpr long ColClosureType = 14;       //   of slot s (115, 116): closure type 1 to 7
 inline constexpr long ColGivenClosure = 15;      // of slot s - 2: given closure thickness
-inline constexpr long ColShellCorrosion = 6;     // of slot 124: the shell side's allowance
 inline constexpr long ColGirthWeldE = 14;        // of slot 1: the shell's girth-weld efficiency
 inline constexpr long ColAttached = 17;          // of a body flange: the attached thickness
 inline constexpr long ColOpeningDiameter = 13;   // of slot k - 10: reference diameter of nozzle k
@@ -47,7 +46,7 @@ inline constexpr long CylinderShellFlangeOffset = 17;  //   its cover, s + 17 at
 // ---- Type codes ----
 inline constexpr long kFlatCover = 4, kConicalCover = 6;
 inline constexpr long kEllipsoidal = 2, kTorispherical = 3, kDished = 5, kHemispherical = 7;
-inline constexpr long kJacket = 96;  // slots 115, 116: a jacket
+inline constexpr long kJacket = 96;       // slots 115, 116: a jacket
 inline constexpr long kNoSeamUpTo = 100;  // jacket and expansion types 1 to 99 (0 < t < 100)
 inline constexpr long kShellType60 = 60;  // shell type code without the end welds
 // Body flange types that carry an attached cylinder thickness.

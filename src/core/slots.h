@@ -27,17 +27,19 @@ inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
 inline constexpr long FirstSupport = 47;        // 47 to 50
-inline constexpr long FirstBodyBolting = 101;  // 101 to 105: bolting of the body flange joints
+inline constexpr long FirstBodyBolting = 101;   // 101 to 105: bolting of the body flange joints
 inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the body flanges
 inline constexpr long LastBolting = 106;
 inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own
-inline constexpr long ExpansionJoint = 117;     // expansion joint or jacket type
+inline constexpr long ExpansionJoint = 117;       // expansion joint or jacket type
 inline constexpr long GeneralData = 123;
 inline constexpr long ShellSide = 124;
 inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
 inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
+inline constexpr long KettleRings = 183;  // stiffening rings of the kettle shell cylinder
+inline constexpr long ShellRings = 184;   //   and of the shell
 
 // Components 1 to 7 by role (the shell is slot Shell).
 inline constexpr long FrontCylinder = 2;
@@ -48,23 +50,61 @@ inline constexpr long RearCover = 6;
 inline constexpr long ShellCover = 7;
 // Slots that hold a value per component 1 to 7: the radiography record (column 22) and,
 // for covers 5 to 7, the flag that the cover is designed as a cylinder (column 19).
-constexpr long RadiographyRecord(long component) { return component + 39; }
-constexpr long CoverCylinderFlag(long cover) { return cover + 43; }
+constexpr long RadiographyRecord(long component) {
+    return component + 39;
+}
+constexpr long CoverCylinderFlag(long cover) {
+    return cover + 43;
+}
 // Slots that hold a value per cylinder: the forming strain of components 1 to 4 (column
 // 16) and the cladding strength ratio of components 1 to 4 and 127 (column 23).
-constexpr long FormingStrain(long component) { return component + 107; }
-constexpr long CladdingRatio(long component) { return component + 23; }
+constexpr long FormingStrain(long component) {
+    return component + 107;
+}
+constexpr long CladdingRatio(long component) {
+    return component + 23;
+}
+// Slots that hold a cylinder's joint efficiency used (column 16 of components 1 to 4) and the
+// Division 2 allowable stresses of the head cylinders 2 to 4 (column 21) and of the covers 5
+// to 7 (column 20).
+constexpr long Efficiency(long component) {
+    return component + 100;
+}
+constexpr long Div2CylinderStress(long component) {
+    return component + 26;
+}
+constexpr long Div2CoverStress(long cover) {
+    return cover + 23;
+}
+// The slot that holds the Division 2 allowable stress (column 20) of body flange f (1 to 7).
+constexpr long Div2FlangeStress(long flange) {
+    return flange + 30;
+}
 // The side slots (ShellSide, TubeSide) of side 1 or 2.
-constexpr long SideSlot(long side) { return 123 + side; }
+constexpr long SideSlot(long side) {
+    return 123 + side;
+}
 
 // Nozzle n (1 to 10 are nozzles A to J): its neck, dome part, flange, pad and dome pad.
 inline constexpr long kNozzles = 10;
-constexpr long NozzleNeck(long n) { return 60 + n; }
-constexpr long NozzleDome(long n) { return 70 + n; }
-constexpr long NozzleFlange(long n) { return 80 + n; }
-constexpr long NozzlePad(long n) { return 90 + n; }
-constexpr long NozzleDomeSecond(long n) { return 150 + n; }
-constexpr long NozzleDomePad(long n) { return 160 + n; }
+constexpr long NozzleNeck(long n) {
+    return 60 + n;
+}
+constexpr long NozzleDome(long n) {
+    return 70 + n;
+}
+constexpr long NozzleFlange(long n) {
+    return 80 + n;
+}
+constexpr long NozzlePad(long n) {
+    return 90 + n;
+}
+constexpr long NozzleDomeSecond(long n) {
+    return 150 + n;
+}
+constexpr long NozzleDomePad(long n) {
+    return 160 + n;
+}
 // The slot is the pad of a nozzle or of its dome part.
 constexpr bool isNozzlePad(long s) {
     return (s >= NozzlePad(1) && s <= NozzlePad(kNozzles)) ||

@@ -14,6 +14,15 @@
 #include <tuple>
 #include <utility>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -151,10 +160,14 @@ class CalcSection {
     float& rc(long word) { return e_.run.rc(word); }
     void log(std::string_view line) { e_.platform.host.log(1, line); }
 
-    bool kindIs(code::ExchangerKind k) { return code::is(M(mcell::ExchangerKind), k); }
-    bool horizontal() { return M(mcell::Orientation) <= code::real(code::Orientation::Horizontal); }
-    bool vertical() { return code::is(M(mcell::Orientation), code::Orientation::Vertical); }
-    bool supportPresent() { return M(mcell::SupportMaterial) > 0.f; }
+    bool kindIs(code::ExchangerKind k) { return code::is(M(cells::general::ExchangerKind), k); }
+    bool horizontal() {
+        return M(cells::general::Orientation) <= code::real(code::Orientation::Horizontal);
+    }
+    bool vertical() {
+        return code::is(M(cells::general::Orientation), code::Orientation::Vertical);
+    }
+    bool supportPresent() { return M(cells::supports::SupportMaterial) > 0.f; }
     bool asmeCode() { return designCode_ <= code::value(code::DesignCode::Asme); }
     void note(std::int64_t number, long component, float value) {
         rc(rc::CurrentComponent) = static_cast<float>(component);
@@ -165,13 +178,13 @@ class CalcSection {
     Label setUp() {
         // S1. Host settings.
         const std::int64_t edition = e_.platform.host.edition();
-        M(mcell::Edition) = static_cast<float>(edition);
-        M(mcell::HostWord) = static_cast<float>(e_.platform.host.hostWord());
+        M(cells::general::Edition) = static_cast<float>(edition);
+        M(cells::general::HostWord) = static_cast<float>(e_.platform.host.hostWord());
         RTFQRY(e_, e_.report.rtfFlag);
 
         // S2. Unit system.
         const float units = inputUnitSystem();
-        M(mcell::UnitSystem) = units;
+        M(cells::general::UnitSystem) = units;
         rc(rc::UnitSystemCopy) = units;
         rc(rc::UnitSystem) = units;
 
@@ -186,7 +199,7 @@ class CalcSection {
         std::int64_t unitChange = 0;
         s_.V_CHANGE(e_, kChangeAtOnce, unitChange, kAllKeywordGroups, e_.run.changeUnitValue);
         s_.V_ASSIGN(e_);
-        designCode_ = toInt(M(mcell::DesignCodeSpec));
+        designCode_ = toInt(M(cells::general::DesignCodeSpec));
 
         // S8. Edition and unit notes.
         if (edition == code::kEdition1998 && asmeCode())
@@ -235,9 +248,9 @@ class CalcSection {
         s_.V_GENSET(e_);
         const float asked = static_cast<float>(code::kRadiographyAsked);
         const float boiler = static_cast<float>(code::kUnfiredSteamBoiler);
-        if (M(mcell::RadiographyOption) == asked || in(in::ShellSideFullRadiography) == asked ||
-            in(in::TubeSideFullRadiography) == asked || in(in::ShellSideService) == boiler ||
-            in(in::TubeSideService) == boiler)
+        if (M(cells::general::RadiographyOption) == asked ||
+            in(in::ShellSideFullRadiography) == asked || in(in::TubeSideFullRadiography) == asked ||
+            in(in::ShellSideService) == boiler || in(in::TubeSideService) == boiler)
             s_.V_RTSET(e_);
         s_.V_NZSET(e_);
         s_.V_FLSET(e_);
@@ -270,8 +283,8 @@ class CalcSection {
         if (kindIs(code::ExchangerKind::NoBundle)) return Label::NoBundle;
         if (st_.windFreeze) return Label::Tubesheets;
         s_.V_SHELL(e_);
-        if ((toInt(M(mcell::ShellType)) / 10) % 10 == code::kConicalShellTens ||
-            M(mcell::KettleCylMaterial) > 0.f)
+        if ((toInt(M(cells::cylinder::ShellType)) / 10) % 10 == code::kConicalShellTens ||
+            M(cells::cylinder::KettleCylMaterial) > 0.f)
             s_.V_CONES(e_);
         s_.TUBES(e_);
         return Label::FrontHead;
@@ -297,28 +310,30 @@ class CalcSection {
 
         // 1. Floating head whose backing ring follows the rear tubesheet.
         if (kindIs(code::ExchangerKind::FloatingHead) &&
-            M(mcell::BackingRingForm) == static_cast<float>(code::kBackingRingFollowsTubesheet)) {
+            M(cells::flange::BackingRingForm) ==
+                static_cast<float>(code::kBackingRingFollowsTubesheet)) {
             const float perInch = rc(rc::LengthUnitsPerInch);
-            const float x = RNDINC(M(mcell::RearTshThickness) - M(mcell::RearTshCol8) -
-                                       kBackingRingAllowanceIn * perInch + perInch,
-                                   kRoundUp, rc(rc::LengthStep));
-            if (x > M(mcell::BackingRingThickness) && in(in::BackingRingThickness) <= 0.f) {
-                M(mcell::BackingRingThickness) = 0.f;
+            const float x =
+                RNDINC(M(cells::tubesheet::RearTshThickness) - M(cells::tubesheet::RearTshCol8) -
+                           kBackingRingAllowanceIn * perInch + perInch,
+                       kRoundUp, rc(rc::LengthStep));
+            if (x > M(cells::flange::BackingRingThickness) && in(in::BackingRingThickness) <= 0.f) {
+                M(cells::flange::BackingRingThickness) = 0.f;
                 in(in::BackingRingThickness) = x;
-                M(mcell::BackingRingThkInput) = x;
+                M(cells::flange::BackingRingThkInput) = x;
                 return Label::LoopStart;
             }
         }
 
         // 2. A tubesheet that calls for an expansion joint the input lacks: once per
         // section, the whole set-up again with a joint in the input.
-        if (M(mcell::ExpJointRequest) == 1.f && !st_.jointRestart &&
+        if (M(cells::expjoint::ExpJointRequest) == 1.f && !st_.jointRestart &&
             in(in::ExpJointOption) != static_cast<float>(code::kExpJointPresent) &&
             in(in::ExpJointType) == 0.f) {
             in(in::ExpJointOption) = static_cast<float>(code::kExpJointPresent);
             in(in::ExpJointType) = static_cast<float>(code::kExpJointRestartType);
             st_.jointRestart = true;
-            M(mcell::ExpJointRequest) = 0.f;
+            M(cells::expjoint::ExpJointRequest) = 0.f;
             return Label::SetUp;
         }
 
@@ -347,13 +362,13 @@ class CalcSection {
         const float option = in(in::TubesheetShellFeedback);
         if (option == static_cast<float>(code::kTubesheetFeedbackShell) ||
             option == static_cast<float>(code::kTubesheetFeedbackAll)) {
-            const float demand = M(mcell::ShellDemand);
+            const float demand = M(cells::cylinder::ShellDemand);
             if (demand > 0.f && demand > st_.shellDemandHigh) return Feedback::ShellDemand;
             if (st_.tubesheetFeedback == 1) return Feedback::TubesheetFlag;
         }
-        const float diameter = M(mcell::TshDiameterDemand);
+        const float diameter = M(cells::cylinder::TshDiameterDemand);
         if (in(in::TubesheetExtension) == 1.f && diameter > 0.f && !(in(in::FrontTshOD) > 0.f) &&
-            diameter > M(mcell::FrontTshOD))
+            diameter > M(cells::tubesheet::FrontTshOD))
             return Feedback::Diameter;
         return Feedback::None;
     }
@@ -366,28 +381,30 @@ class CalcSection {
     void applyFeedback(Feedback f) {
         switch (f) {
             case Feedback::ShellDemand:
-                st_.shellDemandHigh = M(mcell::ShellDemand);
-                clearUnless(mcell::ExpJointOD, in(in::ExpJointOD) > 0.f);
-                clearUnless(mcell::ExpJointCell119, in(in::ExpJointValue1399) > 0.f);
-                clearUnless(mcell::ExpJointCell120, in(in::ExpJointValue1400) > 0.f);
+                st_.shellDemandHigh = M(cells::cylinder::ShellDemand);
+                clearUnless(cells::expjoint::ExpJointOD, in(in::ExpJointOD) > 0.f);
+                clearUnless(cells::expjoint::ExpJointCell119, in(in::ExpJointValue1399) > 0.f);
+                clearUnless(cells::expjoint::ExpJointCell120, in(in::ExpJointValue1400) > 0.f);
                 break;
             case Feedback::TubesheetFlag: {
-                clearUnless(mcell::FrontTshThickness, M(mcell::FrontTshThkFixed) > 0.f);
-                clearUnless(mcell::RearTshThickness, M(mcell::RearTshThkFixed) > 0.f);
+                clearUnless(cells::tubesheet::FrontTshThickness,
+                            M(cells::tubesheet::FrontTshThkFixed) > 0.f);
+                clearUnless(cells::tubesheet::RearTshThickness,
+                            M(cells::tubesheet::RearTshThkFixed) > 0.f);
                 if (e_.input.given(in::TubesheetShellFeedback) == 0.f)
                     in(in::TubesheetShellFeedback) =
                         static_cast<float>(code::kTubesheetFeedbackOff);
-                const float rearType = M(mcell::RearCylType);
+                const float rearType = M(cells::cylinder::RearHeadType);
                 if (rearType >= static_cast<float>(code::kFirstTubeFollowingRearType) &&
                     rearType <= static_cast<float>(code::kLastTubeFollowingRearType)) {
-                    clearUnless(mcell::TubeCount, in(in::TubeCount) > 0.f);
-                    clearUnless(mcell::OuterTubeLimit, in(in::OuterTubeLimit) > 0.f);
-                    M(mcell::BodyFlange22Material) = 0.f;
+                    clearUnless(cells::bundle::TubeCount, in(in::TubeCount) > 0.f);
+                    clearUnless(cells::bundle::OuterTubeLimit, in(in::OuterTubeLimit) > 0.f);
+                    M(cells::flange::BodyFlange22Material) = 0.f;
                 }
                 break;
             }
             case Feedback::Diameter:
-                M(mcell::FrontTshOD) = M(mcell::TshDiameterDemand);
+                M(cells::tubesheet::FrontTshOD) = M(cells::cylinder::TshDiameterDemand);
                 break;
             case Feedback::None:
                 break;
@@ -396,17 +413,21 @@ class CalcSection {
 
     void tubesheetNotes() {
         const float band = in(in::ShellBandThickness);
-        for (auto [cell, component] : {std::pair{mcell::FrontTshBandDemand, slot::FrontTubesheet},
-                                       std::pair{mcell::RearTshBandDemand, slot::RearTubesheet}}) {
+        for (auto [cell, component] :
+             {std::pair{cells::tubesheet::FrontTshBandDemand, slot::FrontTubesheet},
+              std::pair{cells::tubesheet::RearTshBandDemand, slot::RearTubesheet}}) {
             const float v = M(cell);
             if (v > 0.f && v > band) note(code::msgno::TubesheetExceeds, component, v);
         }
         if (in(in::TubesheetShellFeedback) == static_cast<float>(code::kTubesheetFeedbackShell) &&
-            M(mcell::ShellDemand) > M(mcell::ShellThickness))
-            note(code::msgno::TubesheetExceeds, slot::FrontTubesheet, M(mcell::ShellDemand));
+            M(cells::cylinder::ShellDemand) > M(cells::cylinder::ShellThickness))
+            note(code::msgno::TubesheetExceeds, slot::FrontTubesheet,
+                 M(cells::cylinder::ShellDemand));
         for (auto [value, limit, component] :
-             {std::tuple{mcell::FrontCylValue, mcell::FrontCylLimit, slot::FrontHeadCylinder},
-              std::tuple{mcell::RearCylValue, mcell::RearCylLimit, slot::RearHeadCylinder}}) {
+             {std::tuple{cells::cylinder::FrontCylValue, cells::cylinder::FrontCylLimit,
+                         slot::FrontHeadCylinder},
+              std::tuple{cells::cylinder::RearCylValue, cells::cylinder::RearCylLimit,
+                         slot::RearHeadCylinder}}) {
             const float v = M(value);
             if (v > 0.f && (!(M(limit) > 0.f) || v > M(limit)))
                 note(code::msgno::HeadCylinder, component, v);
@@ -421,34 +442,36 @@ class CalcSection {
                    type == static_cast<float>(code::kLengtheningCoverB);
         };
         const auto baseLength = [this] {
-            M(mcell::ShellLength) = std::max(M(mcell::ShellLengthA), M(mcell::ShellLengthB));
+            M(cells::cylinder::ShellLength) =
+                std::max(M(cells::cylinder::ShellLengthA), M(cells::cylinder::ShellLengthB));
         };
 
         // 1, 2.
-        if (lengthens(M(mcell::FrontEnd.coverType)) || lengthens(M(mcell::RearEnd.coverType))) {
-            if (M(mcell::ShellLengthFixed) <= 0.f) baseLength();
+        if (lengthens(M(cells::cover::FrontEnd.coverType)) ||
+            lengthens(M(cells::cover::RearEnd.coverType))) {
+            if (M(cells::cylinder::ShellLengthFixed) <= 0.f) baseLength();
             s_.V_SHELL(e_);
         }
         s_.V_FRHEAD(e_);
         s_.V_REHEAD(e_);
 
         // 3, 4. The shell length from the ends.
-        if (M(mcell::ShellLengthFixed) <= 0.f) {
+        if (M(cells::cylinder::ShellLengthFixed) <= 0.f) {
             baseLength();
-            endLength(mcell::FrontEnd, st_.frontEndFlag, st_.frontExtra);
-            endLength(mcell::RearEnd, st_.rearEndFlag, st_.rearExtra);
+            endLength(cells::cover::FrontEnd, st_.frontEndFlag, st_.frontExtra);
+            endLength(cells::cover::RearEnd, st_.rearEndFlag, st_.rearExtra);
         }
         if (st_.frontEndFlag || st_.rearEndFlag)
-            M(mcell::ShellLength) += st_.frontExtra + st_.rearExtra;
+            M(cells::cylinder::ShellLength) += st_.frontExtra + st_.rearExtra;
 
         // 5. The shell again, then the ends that take the shell thickness.
         s_.V_SHELL(e_);
         if (st_.frontEndFlag) {
-            endFromShell(mcell::FrontEnd);
+            endFromShell(cells::cover::FrontEnd);
             s_.V_FRHEAD(e_);
         }
         if (st_.rearEndFlag) {
-            endFromShell(mcell::RearEnd);
+            endFromShell(cells::cover::RearEnd);
             s_.V_REHEAD(e_);
         }
 
@@ -458,24 +481,24 @@ class CalcSection {
     }
 
     // One end's share of the shell length of a unit without a tube bundle.
-    void endLength(const mcell::EndCells& c, bool& flag, float& extra) {
+    void endLength(const cells::cover::EndCells& c, bool& flag, float& extra) {
         if (M(c.flangeMaterial) > 0.f) return;
         const float type = M(c.coverType);
         if (std::any_of(code::kDishedCoverTypes.begin(), code::kDishedCoverTypes.end(),
                         [type](long t) { return type == static_cast<float>(t); }))
-            M(mcell::ShellLength) +=
+            M(cells::cylinder::ShellLength) +=
                 M(c.coverCol5) +
                 (M(c.coverCol7) - M(c.coverCol5) - M(c.coverThickness) + M(c.coverCol17)) / 3.f;
         if (type == static_cast<float>(code::kLengtheningCoverB) &&
             M(c.headKeep) != static_cast<float>(code::kCoverKeptApart)) {
             extra = M(c.coverCol7);
-            if (M(c.headCol31) <= 0.f) M(mcell::ShellThickness) = 0.f;
+            if (M(c.headCol31) <= 0.f) M(cells::cylinder::ShellThickness) = 0.f;
             flag = true;
         }
     }
 
-    void endFromShell(const mcell::EndCells& c) {
-        if (M(c.headCol19) <= 0.f) M(c.headCol26) = M(mcell::ShellThickness);
+    void endFromShell(const cells::cover::EndCells& c) {
+        if (M(c.headCol19) <= 0.f) M(c.headCol26) = M(cells::cylinder::ShellThickness);
         M(c.headCol27) = M(c.headKeep);
     }
 
@@ -486,9 +509,9 @@ class CalcSection {
         s_.V_FITLOC(e_);
         nozzleLoads();
         s_.V_NOZELV(e_);
-        if (M(mcell::FinalFrontPassA) > 0.f && M(mcell::FinalFrontPassB) > 0.f)
+        if (M(cells::nozzle::FinalFrontPassA) > 0.f && M(cells::nozzle::FinalFrontPassB) > 0.f)
             st_.frontHeadRepass = true;
-        if (M(mcell::FinalRearPassA) > 0.f && M(mcell::FinalRearPassB) > 0.f)
+        if (M(cells::nozzle::FinalRearPassA) > 0.f && M(cells::nozzle::FinalRearPassB) > 0.f)
             st_.rearHeadRepass = true;
         if (st_.frontHeadRepass) return Label::FrontHead;
         if (st_.rearHeadRepass) return Label::RearHead;
@@ -511,7 +534,7 @@ class CalcSection {
         if (m == 0) m = toInt(rc(rc::DefaultLoadMethod));
         if (m == kLoadTables || m == kLoadTablesAndFit) s_.V_NZLDET(e_);
         if (m == kLoadWrc107 || m == kLoadWrcAndFit || m == kLoadWrcSpherical) {
-            if (m == kLoadWrcSpherical) M(mcell::SphericalWrcFactors) = 1.f;
+            if (m == kLoadWrcSpherical) M(cells::nozzle::SphericalWrcFactors) = 1.f;
             s_.V_WRCGEN(e_);
         }
         if (m == kLoadCurveFit || m == kLoadTablesAndFit || m == kLoadWrcAndFit) s_.NZLFIT(e_);
@@ -530,7 +553,7 @@ class CalcSection {
         if (!st_.windFreeze) s_.V_WINDQU(e_, st_.windLoad, st_.windChange);
         if (vertical() && supportPresent()) {
             s_.V_VERSUP(e_, st_.windLoad, st_.supportValue);
-            const float kind = M(mcell::VerticalSupport);
+            const float kind = M(cells::supports::VerticalSupport);
             if (!code::is(kind, code::VerticalSupport::Ring) &&
                 !code::is(kind, code::VerticalSupport::Skirt)) {
                 ++st_.windPassCount;
@@ -541,7 +564,7 @@ class CalcSection {
         }
         if (st_.windChange == 1.f && !st_.windFreeze) {
             st_.windFreeze = true;
-            M(mcell::WindSecondPass) = 1.f;
+            M(cells::supports::WindSecondPass) = 1.f;
             return Label::LoopStart;
         }
         if (in(in::DesignLoadOption) == static_cast<float>(code::kCombinedLoads)) s_.V_CMBLOD(e_);
@@ -549,23 +572,24 @@ class CalcSection {
     }
 
     Label zick() {  // Z1, Z2
-        if ((horizontal() &&
-             M(mcell::HorizontalSupport) == static_cast<float>(code::kNoSaddleAnalysis)) ||
+        if ((horizontal() && M(cells::supports::HorizontalSupport) ==
+                                 static_cast<float>(code::kNoSaddleAnalysis)) ||
             vertical())
             return Label::Closing;
         s_.V_ZICANA(e_);
-        if (M(mcell::SkirtWindRepeat) == 1.f && !st_.zickRepeat) {
+        if (M(cells::supports::SkirtWindRepeat) == 1.f && !st_.zickRepeat) {
             st_.zickRepeat = true;
             return Label::Wind;
         }
         if (asmeCode() && horizontal() && supportPresent()) {
             s_.SADSIZ(e_, st_.saddleValue);
-            if (st_.saddleValue != M(mcell::BasePlateDepth) &&
+            if (st_.saddleValue != M(cells::supports::BasePlateDepth) &&
                 st_.saddleRetries[0] <= kSaddleRetries) {
                 ++st_.saddleRetries[0];
                 return Label::Zick;
             }
-            const float value = M(mcell::SaddleCheckValue), limit = M(mcell::SaddleCheckLimit);
+            const float value = M(cells::supports::SaddleCheckValue),
+                        limit = M(cells::supports::SaddleCheckLimit);
             if (value > 0.f && limit > 0.f && value > limit &&
                 st_.saddleRetries[1] <= kSaddleRetries) {
                 ++st_.saddleRetries[1];
@@ -580,17 +604,17 @@ class CalcSection {
         }
         if (asmeCode() && supportPresent() && horizontal() &&
             st_.saddleDivision != code::value(code::DivisionFlag::Division2) &&
-            M(mcell::SaddleFlag) == 1.f)
+            M(cells::supports::SaddleFlag) == 1.f)
             PUTMSG(e_, code::msgno::SaddleFlagged, msg::Warning);
         return Label::Closing;
     }
 
     Label closing() {  // E1 to E3
-        if (M(mcell::DesignCodeSpec) <= code::real(code::DesignCode::Asme)) s_.PWHTCK(e_);
+        if (M(cells::general::DesignCodeSpec) <= code::real(code::DesignCode::Asme)) s_.PWHTCK(e_);
         if (asmeCode()) s_.V_MNDTMP(e_);
         s_.TESTPR(e_);
         if (in(in::LugThickness) != static_cast<float>(code::kNoLiftingLugs)) s_.V_LIFTGE(e_);
-        if (M(mcell::FrontHeadType) == static_cast<float>(code::kHighPressureClosure))
+        if (M(cells::cylinder::FrontHeadType) == static_cast<float>(code::kHighPressureClosure))
             s_.V_DCLOSE(e_);
         s_.ENDCHK(e_);
         s_.USRCHK(e_);

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -82,8 +86,12 @@ class OutputSection {
     float& in(long id) { return e_.input.cell(id); }
     float& rc(long word) { return e_.run.rc(word); }
     void log(std::string_view line) { e_.platform.host.log(1, line); }
-    bool noBundle() { return code::is(M(mcell::ExchangerKind), code::ExchangerKind::NoBundle); }
-    bool designCodeIs(code::DesignCode c) { return toInt(M(mcell::DesignCodeSpec)) == code::value(c); }
+    bool noBundle() {
+        return code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+    }
+    bool designCodeIs(code::DesignCode c) {
+        return toInt(M(cells::general::DesignCodeSpec)) == code::value(c);
+    }
 
     // Steps 1 to 10; false when the option values of unit 67 could not be read.
     bool setUp() {
@@ -106,7 +114,7 @@ class OutputSection {
         // 3.
         if (in(in::PromptsOff) == kPromptsOff) {
             e_.files.unitNos(files::InteractiveUnitEntry) = 0;
-            M(mcell::PromptsOffMark) = kPromptsOffMark;
+            M(cells::general::PromptsOffMark) = kPromptsOffMark;
         }
 
         // 4. Report language.
@@ -230,12 +238,12 @@ class OutputSection {
         ReportSectionEnd(e_);
 
         section("DetSupports");
-        const bool horizontal = code::is(M(mcell::Orientation), code::Orientation::Horizontal);
-        const bool support = M(mcell::SupportMaterial) > 0.f;
+        const bool horizontal =
+            code::is(M(cells::general::Orientation), code::Orientation::Horizontal);
+        const bool support = M(cells::supports::SupportMaterial) > 0.f;
         if (!horizontal && support) write(s_.RVSUP);
         if (horizontal && support) {
-            if (toInt(std::max(in(in::SaddleDivision2), in(in::DivisionFlag))) ==
-                kDivision2Saddles)
+            if (toInt(std::max(in(in::SaddleDivision2), in(in::DivisionFlag))) == kDivision2Saddles)
                 write(s_.RSADV2);
             write(s_.RSADCO);
         }
@@ -269,10 +277,9 @@ class OutputSection {
         if (!save(61, writeInputHandover(e_, 61, true))) return;
         if (!save(63, writeTraceAndMaster(e_))) return;
         for (long w = rc::OutputClearedFirst; w <= rc::OutputClearedLast; ++w) rc(w) = 0.f;
-        clearClosure(mcell::FrontHeadType, summary::FrontClosureSlot);
-        clearClosure(mcell::RearHeadType, summary::RearClosureSlot);
-        if (!save(55, writeHandover(e_, 55, 0, "DUSVNWZZ", {{blockBytes(e_.store.index)}})))
-            return;
+        clearClosure(cells::cylinder::FrontHeadType, summary::FrontClosureSlot);
+        clearClosure(cells::cylinder::RearHeadType, summary::RearClosureSlot);
+        if (!save(55, writeHandover(e_, 55, 0, "DUSVNWZZ", {{blockBytes(e_.store.index)}}))) return;
         // The host learns the geometry hand-back word from the run control block.
         if (!save(69, writeHandover(e_, 69, static_cast<std::int64_t>(sizeof(RunControl)),
                                     "DUSVNWZZ", {{blockBytes(e_.run.rc)}})))
@@ -293,8 +300,8 @@ class OutputSection {
             M(c, slot) = 0.f;
     }
 
-    void ringKeys(long s, std::string_view number, std::string_view thk,
-                  std::string_view height, std::string_view od) {
+    void ringKeys(long s, std::string_view number, std::string_view thk, std::string_view height,
+                  std::string_view od) {
         using namespace summary;
         WriteResultReal(e_, number, M(RingNumber, s));
         WriteResultReal(e_, thk, M(RingThk, s));
@@ -323,9 +330,9 @@ class OutputSection {
         if (!noBundle()) {
             ringKeys(KettleRings, "StiffRingNumberKLC", "StiffRingThkKLC", "StiffRingHeightKLC",
                      "StiffRingODKLC");
-            WriteResultReal(e_, "TubeProjFrTsh", M(mcell::TubeProjFront));
-            WriteResultReal(e_, "TubeProjReTsh", M(mcell::TubeProjRear));
-            WriteResultReal(e_, "TubShTubeHoleDiam", M(mcell::TubeHoleDiameter));
+            WriteResultReal(e_, "TubeProjFrTsh", M(cells::bundle::TubeProjFront));
+            WriteResultReal(e_, "TubeProjReTsh", M(cells::bundle::TubeProjRear));
+            WriteResultReal(e_, "TubShTubeHoleDiam", M(cells::bundle::TubeHoleDiameter));
             return;
         }
         ringSet(NoBundleRings1A, NoBundleRings1B, "StiffRingNumberKLC", "StiffRingThkKLC",

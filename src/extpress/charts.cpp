@@ -297,13 +297,12 @@ float EPFACA(Engine& e, float doT, float& lOverDo) {
 
 void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, float chartNumber,
               ChartAnswer& ans) {
-    // 1.
     float parameter = temperature;
     const bool bGiven = a == 0.f && ans.b > 0.f;
     const long d = designCode(e);
     ans.status = chartstat::Value;
 
-    // 2. An installed ASME library that holds the charts answers first.
+    // An installed ASME library that holds the charts answers first.
     if (material < 9000 && !(material >= 2001 && material <= 3999) &&
         e.platform.host.edition() != 0) {
         const std::int64_t st = KORLIND_EPCHR(e.platform.korlind(), material, temperature,
@@ -326,13 +325,10 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
 
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass) {
-        // 5.
         const std::int64_t series = chart / 100;
         const std::int64_t curve = chart - 100 * series;
         if (series < 1 || series > 6 || curve < 1 || curve > 50) break;
-        // 6.
         ans.info = {static_cast<float>(series), static_cast<float>(curve), d == 2 ? 2.f : 1.f};
-        // 7.
         if (chart == kYieldChart) {
             bool toChart102 = temperature > kYieldChartMaxTemperature;
             if (!toChart102) {
@@ -349,7 +345,6 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
         }
         const std::int64_t record = chartRecordNumber(series, curve);
         if (record == 0) break;
-        // 8.
         if (!loadRecord(e, record)) break;
         const ChartRecord& rec = e.extpress.charts.record;
         const bool fromB = a == 0.f && ans.b > 0.f;
@@ -367,9 +362,8 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
         if (!moduli) ans.e = materialModulusPsi(e, material, temperature);
         found = true;
     }
-    // 9.
     if (!found) fallback(e, material, temperature, a, chart, ans);
-    // 10. (Not the B that A was read from.)
+    // (Not the B that A was read from.)
     if (ans.b > 0.f && !(bGiven && found)) ans.b = RNDINC(ans.b, 1.f, kBStep);
     if (ans.b < 0.f) ans.b = 0.f;
 }
@@ -383,7 +377,7 @@ void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter
     }
     const long n = std::clamp<long>(rec.curves, 1, 10);
     auto param = [&](long c) { return rec.parameter[static_cast<std::size_t>(c - 1)]; };
-    // 2. The curves around the parameter.
+    // The curves around the parameter.
     long cb = 0;
     for (long c = 1; c <= n; ++c)
         if (param(c) >= parameter) {
@@ -395,7 +389,7 @@ void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter
         PUTMSG(e, kMsgAboveCurves, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
         cb = cc = n;
     }
-    // 3. Where each curve's points start.
+    // Where each curve's points start.
     auto first = [&](long c) {
         long off = 0;
         for (long k = 1; k < c; ++k) off += rec.points[static_cast<std::size_t>(k - 1)];
@@ -407,7 +401,7 @@ void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter
     auto A = [&](long i) { return rec.a[static_cast<std::size_t>(i)]; };
     auto B = [&](long i) { return rec.b[static_cast<std::size_t>(i)]; };
 
-    // 4. A where curve c reaches the B limit.
+    // A where curve c reaches the B limit.
     auto aAtLimit = [&](long c) {
         const long f = first(c), m = count(c);
         long u = f + m - 1, w = u;
@@ -430,9 +424,9 @@ void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter
     }
 
     if (aLim >= a) {
-        b = 0.f;  // 5. A lies left of the curves
+        b = 0.f;  // A lies left of the curves
     } else {
-        // 6. B from A on each curve, then between the curves.
+        // B from A on each curve, then between the curves.
         auto bOnCurve = [&](long c) {
             const long f = first(c), m = count(c);
             long u = f + m - 1, w = u;
@@ -454,7 +448,7 @@ void EPCU(Engine& e, const ChartRecord& rec, std::int64_t scale, float parameter
             INTRP2(param(cb), bb, param(cc), bOnCurve(cc), x, b, kLogX, kYFromX);
         }
     }
-    // 7. E between the curves, linear in the parameter.
+    // E between the curves, linear in the parameter.
     float em = rec.modulus[static_cast<std::size_t>(cb - 1)];
     if (cb != cc) {
         float x = parameter;

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/support_export_cells.h"
 #include "core/words.h"
 #include "engine.h"
 #include "extpress/div2check.h"
@@ -30,21 +33,7 @@ constexpr std::int64_t kMsgOverstress = 872;
 constexpr long kKettleShellType = 60;  // shell type code of a kettle: slot 127's cylinder
 constexpr long kKettleRecord = 5;      // its Division 2 material record
 constexpr long kCases = 10;
-// Master cells.
-constexpr long kColCorrosion = 17;  // of slot 1: corrosion allowance; of slot 41: static head
-constexpr long kStaticHeadSlot = 41;
-constexpr long kColLength = 12;
-constexpr long kColBandLength = 6;
-constexpr long kColEfficiency = 16;
-constexpr long kEfficiencySlot = 101;
-constexpr long kColStress = 20;
-constexpr long kFsSlot = 26;
-constexpr long kFhaSlot = 3;
-constexpr long kWindColumn = 14;     // wind moment, slot 122
-constexpr long kSeismicColumn = 15;  // seismic moment, slot 122
-constexpr long kLoadSlot = 122;
-constexpr long kWeightColumn = 6;  // weight, slot 123
-constexpr long kWeightSlot = 123;
+namespace cyl = cells::cylinder;
 
 float load(const Engine& e, long id) {
     const float v = e.input.cell(id);
@@ -83,17 +72,18 @@ void V_CMBLOD(Engine& e) {
     const float Sy = mat(div2w::Yield), E = mat(div2w::Modulus), S = mat(div2w::Allowable);
     const float P = e.input.cell(in::ShellSideDesignPressure) * fp;
     const float Pe = -std::fabs(e.input.cell(in::ShellSideVacuumPressure) * fp);
-    const float Ps = m.M(kColCorrosion, kStaticHeadSlot) * fp;
+    const float Ps = m.M(mcell::ShellSideStaticHead) * fp;
     const long gs = kettle ? slot::KettleCylinder : slot::Shell;
     const float Do = m.M(col::OD, gs), t = m.M(col::Thickness, gs);
-    const float c = m.M(kColCorrosion, slot::Shell);
+    const float c = m.M(cyl::CylinderAllowance, slot::Shell);
     const float Ri = m.M(col::ID, slot::Shell) / 2.f;
-    float Lu = m.M(kColLength, slot::Shell);
-    if (Lu == 0.f) Lu = m.M(kColBandLength, slot::Shell);
-    if (kettle) Lu = m.M(kColLength, slot::KettleCylinder);
-    r.Ew = m.M(kColEfficiency, kEfficiencySlot) > 0.f ? m.M(kColEfficiency, kEfficiencySlot) : 1.f;
-    r.FS = m.M(kColStress, kFsSlot);
-    r.Fha = m.M(kColStress, kFhaSlot);
+    float Lu = m.M(cyl::DesignLength, slot::Shell);
+    if (Lu == 0.f) Lu = m.M(cyl::ShellBandLength);
+    if (kettle) Lu = m.M(cyl::DesignLength, slot::KettleCylinder);
+    const float ewUsed = m.M(cyl::EfficiencyUsed, slot::Efficiency(slot::Shell));
+    r.Ew = ewUsed > 0.f ? ewUsed : 1.f;
+    r.FS = m.M(cyl::ShellDiv2DesignFactor);
+    r.Fha = m.M(cyl::ShellDiv2Fha);
     if (!(r.FS > 0.f)) {
         e.platform.host.log(1, " V_CMBLOD - no design factor of the shell's hoop check: FS 2.0");
         r.FS = kDefaultFS;
@@ -110,19 +100,19 @@ void V_CMBLOD(Engine& e) {
         shears[i] = load(e, in::DesignLoadShear1 + k);
     }
     float F1 = forces[0];
-    if (F1 == 0.f) F1 = -m.M(kWeightColumn, kWeightSlot);
+    if (F1 == 0.f) F1 = -m.M(mcell::FullWeight);
     const float F2 = forces[1], F5 = forces[4], F6 = forces[5];
     const float V3 = shears[2], V4 = shears[3];
     float M3 = moments[2], M4 = moments[3];
     const float selection = e.input.cell(in::DesignLoadSelection);
     if (selection != 2.f) {
-        if (M4 == 0.f) M4 = m.M(kWindColumn, kLoadSlot) * fm;
-        if (M3 == 0.f) M3 = m.M(kSeismicColumn, kLoadSlot) * fm;
+        if (M4 == 0.f) M4 = m.M(summary::sad::WindMoment) * fm;
+        if (M3 == 0.f) M3 = m.M(summary::sad::SeismicMoment) * fm;
         if (selection == 3.f) M3 = 0.f;
         if (selection == 4.f) M4 = 0.f;
     }
 
-    // 1. Combinations.
+    // Combinations.
     const int cases = Pe != 0.f ? 2 : 1;
     for (int j = 0; j < cases; ++j) {
         const float p = j == 0 ? P : Pe;
@@ -146,7 +136,7 @@ void V_CMBLOD(Engine& e) {
         r.shear[5][j] = std::max(0.75f * V4, 0.525f * V3);
     }
 
-    // 2. Geometry.
+    // Geometry.
     r.Do = Do;
     r.t = t;
     r.c = c;
@@ -174,7 +164,7 @@ void V_CMBLOD(Engine& e) {
     r.K = 2.1f;
     const float doT = Do / tc, Mx = r.Mx;
 
-    // 3. Shape tolerance.
+    // Shape tolerance.
     const float rmT = r.Rm / tc;
     r.c1 = std::min(2.28f * std::pow(rmT, 0.54f), 2.8f);
     r.d1 = std::min(0.38f * std::pow(rmT, 0.044f), 0.485f);
@@ -185,7 +175,7 @@ void V_CMBLOD(Engine& e) {
     r.e0 = 0.002f * r.Rm;
     r.Le = std::min(4.f * std::sqrt(r.Rm * tc), Lu);
 
-    // 4. Axial compression.
+    // Axial compression.
     if (doT <= 135.f)
         r.Fxa1 = Sy / FS;
     else if (doT < 600.f)
@@ -201,13 +191,13 @@ void V_CMBLOD(Engine& e) {
     const float fxeFs = r.Fxe / FS;
     r.Fxa = (r.Fxa1 != 0.f && fxeFs != 0.f) ? std::min(r.Fxa1, fxeFs)
                                             : (r.Fxa1 != 0.f ? r.Fxa1 : fxeFs);
-    // 5. Column buckling.
+    // Column buckling.
     const float slender = r.K * Lu / r.rg;
     r.lambdaC = slender / kPi * std::sqrt(r.Fxa * FS / E);
     if (r.lambdaC > 0.15f && slender < 200.f)
         r.Fca = r.lambdaC >= 1.147f ? 0.88f * r.Fxa / (r.lambdaC * r.lambdaC)
                                     : r.Fxa * std::pow(1.f - 0.74f * (r.lambdaC - 0.15f), 0.3f);
-    // 6. Bending.
+    // Bending.
     r.gamma = Sy * Do / (E * tc);
     if (doT >= 135.f && doT <= 2000.f)
         r.Fba = r.Fxa;
@@ -215,7 +205,7 @@ void V_CMBLOD(Engine& e) {
         r.Fba = 466.f * Sy / (FS * (doT + 331.f));
     else if (doT < 100.f)
         r.Fba = r.gamma >= 0.11f ? 1.081f * Sy / FS : Sy * (1.4f - 2.9f * r.gamma) / FS;
-    // 7. Shear.
+    // Shear.
     if (Mx <= 1.5f)
         r.Cv = 4.454f;
     else if (Mx < 26.f)
@@ -230,7 +220,7 @@ void V_CMBLOD(Engine& e) {
     r.etaV = fveSy <= 0.48f ? 1.f : fveSy < 1.7f ? 0.43f / fveSy + 0.1f : 0.6f / fveSy;
     r.Fva = r.etaV * r.Fve / FS;
 
-    // 8. Stresses.
+    // Stresses.
     const float do2 = Do * Do - Dc * Dc;
     const float do4 = std::pow(Do, 4.f) - std::pow(Dc, 4.f);
     const float lnRatio = Dc > 0.f ? std::log(Do / Dc) : 0.f;
@@ -323,7 +313,7 @@ void V_CMBLOD(Engine& e) {
         }
     }
 
-    // 12. Governing values.
+    // Governing values.
     const std::array<const CombinedLoadResults::PerComb*, 5> families = {&r.Fah, &r.Fbha, &r.Fhba,
                                                                          &r.Fvha, &r.Fhva};
     for (std::size_t f = 0; f < families.size(); ++f) {
@@ -348,7 +338,7 @@ void V_CMBLOD(Engine& e) {
     }
     r.computed = true;
 
-    // 13. Warnings.
+    // Warnings.
     if (S > 0.f)
         for (int s = 0; s < 2; ++s)
             for (int j = 0; j < cases; ++j)
@@ -358,7 +348,7 @@ void V_CMBLOD(Engine& e) {
                         PUTMSG(e, kMsgOverstress, msg::Warning, 0, 0, 0, r.equivalent[k][j][s], S);
                     }
 
-    // 14. Results file.
+    // Results file.
     WriteResultRealList(e, "DesignLoadBendMoment", moments);
     WriteResultRealList(e, "DesignLoadTorsMoment", torsions);
     WriteResultRealList(e, "DesignLoadForces", forces);

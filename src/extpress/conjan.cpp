@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/kettle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -228,12 +229,12 @@ void reloadInputs(Engine& e) {
     s.Sc = div2ConeAllowable(e);
     s.Sc3 = 3.f * s.Sc;
     s.DL = M.M(col::ID, slot::KettleReducer);
-    s.DS = M.M(col::ReducerSmallEndID, slot::KettleReducer);
+    s.DS = M.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer);
     s.coneThk = M.M(col::Thickness, slot::KettleReducer);
     s.largeThk = M.M(col::Thickness, slot::KettleCylinder);
     s.smallThk = M.M(col::Thickness, slot::Shell);
-    s.alpha = std::max(M.M(col::ConeHalfApexAngle, slot::KettleReducer), kMinAngle);
-    s.c = M.M(col::ConeCorrosion, slot::KettleReducer);
+    s.alpha = std::max(M.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer), kMinAngle);
+    s.c = M.M(cells::kettle::ReducerAllowance, slot::KettleReducer);
     s.tc = s.coneThk - s.c;
     s.tL = s.largeThk - s.c;
     s.tS = s.smallThk - s.c;
@@ -271,7 +272,7 @@ void analyse(Engine& e) {
     const float a = s.alpha * kPi / 180.f;
     const float ca = std::cos(a);
     s.Lmin = 2.f * std::sqrt(s.RL * s.tc / ca) + 1.4f * std::sqrt(s.RS * s.tc / ca);
-    s.Lc = e.master.M(col::ConeLength, slot::KettleReducer);
+    s.Lc = e.master.M(cells::kettle::ReducerLength, slot::KettleReducer);
     s.RLtL = s.RL / s.tL;
     s.tctL = s.tc / s.tL;
     s.RStS = s.RS / s.tS;

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/kettle.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -26,13 +29,6 @@ constexpr long kThicknessStep = 5;  // RunControl word 5: the thickness step of 
 constexpr long kSteps = 20000;      // the search's bound besides t = Do / 2
 constexpr long kEllipsoidal = 2;    // cover type code
 
-// Master cells of the allowable stresses and the shell's design factor.
-constexpr long kStressColumn = 20;
-constexpr long kHeadCylStressColumn = 21;
-constexpr long kShellFsSlot = 26;
-constexpr long kShellFhaSlot = 3;
-constexpr long kHeadCylSlotBefore = 26;  // components 2 to 4: slots 28 to 30
-constexpr long kCoverSlotBefore = 23;    // covers 5 to 7: slots 28 to 30
 // Record 3 of CompRecOut (buffer word 200 + w): the check's working values.
 constexpr long kRecord3 = 200;
 namespace r3 {
@@ -41,12 +37,7 @@ constexpr long Fy = 17, E = 48, Fy2 = 49, R = 50, Mx = 51, MxLimit = 52, Ch = 53
                ConeThickness = 80, ConeAxial = 81, ConeOdLarge = 82, ConeOdSmall = 83;
 }  // namespace r3
 
-// Kettle reducer cells (slot 126).
-constexpr long kColAxialLength = 6;
-constexpr long kColSmallOD = 8;
-constexpr long kColSmallID = 9;
-constexpr long kColCorrosion = 10;
-constexpr long kColHalfAngle = 12;
+namespace ket = cells::kettle;
 constexpr float kDegPerRad = 57.29578f;
 
 bool isCover(std::int64_t c) {
@@ -131,7 +122,6 @@ void allowable(Evaluation& v, float Fy) {
 
 void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& block,
             std::int64_t component) {
-    // 1.
     const float u = e.run.rc(rc::UnitSystemCopy);
     const bool metricUnits = u >= 2.f;
     float divisor = 1.f;
@@ -143,7 +133,6 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
     }
     float step = e.run.rc(kThicknessStep);
     if (component == slot::Tubes) step = metricUnits ? 0.1f : 0.01f;
-    // 2.
     float E = 0.f, Fy = 0.f;
     if (!recordValues(e, component, E, Fy)) return;
     if (!(E > 0.f) || !(Fy > 0.f) || !(step > 0.f) || !(Do > 0.f)) {
@@ -177,7 +166,6 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         }
         block(epw::CoverRadius) = R;
     }
-    // 3.
     const float p = std::fabs(block(epw::DesignPressure));
     const float given = t;
     const float allowances = block(epw::InsideAllowance) + block(epw::OutsideAllowance) +
@@ -189,14 +177,13 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         v = cover ? sphere(R, tt, E, Fy) : cylinder(Do, tt, L, E, Fy);
         allowable(v, Fy);
         v.Pa = 2.f * v.Fha * tt / (cover ? R : Do);
-        // 8.
         if (component == slot::Shell) {
-            e.master.M(kStressColumn, kShellFsSlot) = v.FS;
-            e.master.M(kStressColumn, kShellFhaSlot) = v.Fha;
+            e.master.M(cells::cylinder::ShellDiv2DesignFactor) = v.FS;
+            e.master.M(cells::cylinder::ShellDiv2Fha) = v.Fha;
         } else if (component >= slot::FrontHeadCylinder && component <= slot::ShellCoverCylinder) {
-            e.master.M(kHeadCylStressColumn, kHeadCylSlotBefore + component) = v.Fha;
+            e.master.M(cells::cylinder::Div2Fha, slot::Div2CylinderStress(component)) = v.Fha;
         } else if (cover) {
-            e.master.M(kStressColumn, kCoverSlotBefore + component) = v.Fha;
+            e.master.M(cells::cover::Div2Fha, slot::Div2CoverStress(component)) = v.Fha;
             const float words[] = {E, Fy, v.Fhe, v.ratio, v.Fic, v.FS, v.Fha};
             for (long i = 0; i < 7; ++i) block(epw::CoverE + i) = words[i];
         }
@@ -218,7 +205,7 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
         return v.Pa;
     };
 
-    // 4. Pass 1: the thinnest thickness that carries the pressure, by steps from 0 (from
+    // Pass 1: the thinnest thickness that carries the pressure, by steps from 0 (from
     // one step below the given thickness when that is above the one found and is not
     // checked by itself); never beyond Do / 2.
     auto search = [&](float from) {
@@ -238,7 +225,7 @@ void EPDIV2(Engine& e, float& Do, float& t, float& L, float& R, ExtPressBlock& b
             e.platform.host.log(1, " EPDIV2 - component " + std::to_string(component) +
                                        ": no thickness below Do/2 carries the pressure");
     }
-    // 9. The thickness found, with its allowances, rounded up to the step.
+    // The thickness found, with its allowances, rounded up to the step.
     if (division2 && found) {
         const float total = RNDINC(t + allowances, 1.f, step);
         block(epw::RequiredThickness) = total - allowances;
@@ -263,15 +250,15 @@ KettleCone KTCONE(Engine& e) {
     KettleCone k;
     const long s = slot::KettleReducer;
     const MasterArray& m = e.master;
-    // 1.
-    const float ca = m.M(kColCorrosion, s);
-    float alpha = m.M(kColHalfAngle, s);
+    // The reducer's allowance, half-apex angle, knuckle radii and end diameters.
+    const float ca = m.M(ket::ReducerAllowance, s);
+    float alpha = m.M(ket::ReducerHalfApexAngle, s);
     const long knuckles = toInt(e.input.cell(in::KettleKnuckleSelector));
     const float rL = e.input.cell(in::KettleLargeKnuckle) + ca;
     const float rs = e.input.cell(in::KettleSmallKnuckle) + ca;
-    const float idL = m.M(col::ID, s), idS = m.M(kColSmallID, s);
-    // 2. The axial length: given, or half the diameter difference over tan a.
-    float lk = m.M(kColAxialLength, s);
+    const float idL = m.M(col::ID, s), idS = m.M(ket::ReducerSmallEndID, s);
+    // The axial length: given, or half the diameter difference over tan a.
+    float lk = m.M(ket::ReducerLength, s);
     const float alphaGiven = alpha;
     if (lk == 0.f && alpha > 0.f)
         lk = RNDINC((idL - idS) / (2.f * std::tan(alpha / kDegPerRad)), 1.f,
@@ -280,9 +267,8 @@ KettleCone KTCONE(Engine& e) {
     if (knuckles == 1) lk = rL * sinA + lk;
     if (knuckles == 2) lk = rs * sinA + lk;
     if (knuckles == 3) lk = (rL + rs) * sinA + lk;
-    // 3.
     k.thickness = m.M(col::Thickness, s) - ca;
-    // 4. The half-angle from the knuckle circles.
+    // The half-angle from the knuckle circles.
     if (alpha == 0.f) {
         if (!(lk > 0.f)) return k;
         const float d1 = idL / 2.f + ca - rL;
@@ -293,13 +279,11 @@ KettleCone KTCONE(Engine& e) {
         const float th2 = std::asin(arg);
         alpha = kDegPerRad * (d1 < d2 ? th1 - th2 : th1 + th2);
     }
-    // 5.
     if (e.input.cell(in::KettleAxialLength) > 0.f) lk = e.input.cell(in::KettleAxialLength);
-    // 6.
     const float cosA = std::cos(alpha / kDegPerRad);
     if (!(cosA > 0.f) || !(lk > 0.f)) return k;
     k.odLarge = m.M(col::OD, s);
-    k.odSmall = m.M(kColSmallOD, s);
+    k.odSmall = m.M(ket::ReducerSmallEndOD, s);
     k.diameter = (k.odLarge + k.odSmall) / 2.f / cosA;
     k.slant = lk / cosA;
     k.axial = lk;

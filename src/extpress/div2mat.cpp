@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -32,12 +36,7 @@ constexpr float kFirstEdition = 2011.f;  // the records exist from this code edi
 constexpr float kFactorG5 = 1.1f;        // allowable-stress factor with note G5
 constexpr float kFactorPlain = 1.5f;
 constexpr float kMega = 1.0e6f;
-constexpr long kPoissonWord = 25;           // general data: Poisson's ratio
-constexpr long kLimitWord = 30;             // general data: the material's temperature limit
 constexpr float kMinShellMaterial = 100.f;  // cylinders and covers: numbers above it
-// Master cells of the flanges' allowable stresses: column 20 of slots 31 to 37.
-constexpr long kFlangeStressColumn = 20;
-constexpr long kFlangeStressSlotBefore = 30;
 // Bolting slots 101 to 105 and gasket slots 31 to 36 of the body flange joints.
 constexpr long kBolting1 = slot::FirstBodyBolting, kBolting2 = kBolting1 + 1,
                kBolting3 = kBolting1 + 2, kBolting4 = kBolting1 + 3, kBolting5 = kBolting1 + 4;
@@ -95,11 +94,11 @@ float refTemperature(const Common& c, float cell) {
 // ---- groups ----
 
 void cylinders(Engine& e, const Common& c) {
-    constexpr std::array<long, 5> kSlots = {slot::Shell, slot::FrontHeadCylinder,
-                                            slot::RearHeadCylinder, slot::ShellCoverCylinder,
-                                            slot::KettleCylinder};
+    constexpr std::array<long, 5> kCylinders = {slot::Shell, slot::FrontHeadCylinder,
+                                                slot::RearHeadCylinder, slot::ShellCoverCylinder,
+                                                slot::KettleCylinder};
     for (long k = 1; k <= 5; ++k) {
-        const long s = kSlots[static_cast<std::size_t>(k - 1)];
+        const long s = kCylinders[static_cast<std::size_t>(k - 1)];
         const float m = e.master.M(col::Material, s);
         if (!(m > kMinShellMaterial)) continue;
         const float t = (s == slot::FrontHeadCylinder || s == slot::RearHeadCylinder) ? c.tt : c.ts;
@@ -110,9 +109,9 @@ void cylinders(Engine& e, const Common& c) {
 
         generalData(e, m);
         rec.setTypeCode(toInt(e.materials.matProp(matprop::TypeIndex)));
-        rec(div2w::Poisson) =
-            given(e, ov.poisson) > 0.f ? given(e, ov.poisson) : e.materials.matProp(kPoissonWord);
-        const float limit = e.materials.matProp(kLimitWord);
+        rec(div2w::Poisson) = given(e, ov.poisson) > 0.f ? given(e, ov.poisson)
+                                                         : e.materials.matProp(matprop::Poisson);
+        const float limit = e.materials.matProp(matprop::HighestTemperature);
         const float stress = lookup(e, propcode::Allowable, m, t);
         rec.setMaterial(toInt(m));
         rec(div2w::Allowable) = given(e, ov.stress) > 0.f ? given(e, ov.stress) : stress;
@@ -142,7 +141,7 @@ void covers(Engine& e, const Common& c) {
 
         generalData(e, m);
         rec.setTypeCode(toInt(e.materials.matProp(matprop::TypeIndex)));
-        const float limit = e.materials.matProp(kLimitWord);
+        const float limit = e.materials.matProp(matprop::HighestTemperature);
         const float stress = lookup(e, propcode::Allowable, m, t);
         rec.setMaterial(toInt(m));
         rec(div2w::Allowable) = given(e, ov.stress) > 0.f ? given(e, ov.stress) : stress;
@@ -161,10 +160,10 @@ void tubesheets(Engine& e) {
     for (long s = slot::FrontTubesheet; s <= slot::RearTubesheet; ++s) {
         const float m = e.master.M(col::Material, s);
         if (!(m > 0.f)) continue;
-        const float t = e.master.M(mcell::TubesheetDesignTemp);
+        const float t = e.master.M(cells::general::TubesheetDesignTemp);
         e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
         generalData(e, m);
-        BKTLIM(e, t, e.materials.matProp(kLimitWord), m);
+        BKTLIM(e, t, e.materials.matProp(matprop::HighestTemperature), m);
         const float stress = given(e, in::div2::TubesheetStress) > 0.f
                                  ? given(e, in::div2::TubesheetStress)
                                  : lookup(e, propcode::Allowable, m, t);
@@ -184,7 +183,7 @@ void tubes(Engine& e, const Common& c) {
     Div2MatRecTube& rec = e.div2.tube;
     e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     generalData(e, m);
-    const float limit = e.materials.matProp(kLimitWord);
+    const float limit = e.materials.matProp(matprop::HighestTemperature);
     rec.setMaterial(toInt(m));
     rec(div2w::Allowable) = given(e, in::div2::TubeStress) > 0.f
                                 ? given(e, in::div2::TubeStress)
@@ -204,7 +203,7 @@ void nozzles(Engine& e, const Common& c) {
         const long s = slot::NozzleNeck(n);
         const float m = e.master.M(col::Material, s);
         if (!(m > 0.f)) continue;
-        const long host = toInt(e.master.M(col::Host, s));
+        const long host = toInt(e.master.M(cells::nozzle::Host, s));
         const bool tubeSide = host == slot::FrontHeadCylinder || host == slot::RearHeadCylinder ||
                               host == slot::FrontCover || host == slot::RearCover;
         const float t = tubeSide ? c.tt : c.ts;
@@ -216,7 +215,7 @@ void nozzles(Engine& e, const Common& c) {
         rec(div2w::Yield) = lookup(e, propcode::Yield, m, t);
         rec(div2w::Modulus) = lookup(e, propcode::Modulus, m, t) * kMega;
         generalData(e, m);
-        BKTLIM(e, t, e.materials.matProp(kLimitWord), m);
+        BKTLIM(e, t, e.materials.matProp(matprop::HighestTemperature), m);
     }
 }
 
@@ -281,10 +280,8 @@ void flanges(Engine& e, const Common& c) {
                                                                : lookup(e, propcode::Yield, m, ta);
         const float modulus = lookup(e, propcode::Modulus, m, t);
         const float modulusAmb = lookup(e, propcode::Modulus, m, ta);
-        // 3.
         generalData(e, m);
-        BKTLIM(e, t, e.materials.matProp(kLimitWord), m);
-        // 4.
+        BKTLIM(e, t, e.materials.matProp(matprop::HighestTemperature), m);
         rec(div2w::FlangeTemperature) = t;
         rec(div2w::Yield) = yieldHot;
         rec(div2w::FlangeYieldAmbient) = yieldAmb;
@@ -292,8 +289,8 @@ void flanges(Engine& e, const Common& c) {
         rec(div2w::FlangeAllowableAmbient) = stressAmb;
         rec(div2w::Modulus) = modulus;
         rec(div2w::FlangeModulusAmbient) = modulusAmb;
-        e.master.M(kFlangeStressColumn, kFlangeStressSlotBefore + f) = rec(div2w::Allowable);
-        // 5. The gasket.
+        e.master.M(cells::flange::Div2Allowable, slot::Div2FlangeStress(f)) = rec(div2w::Allowable);
+        // The gasket.
         const float gm = e.master.M(col::Material, j.gasket);
         float tg = ta;
         PROP(e, propcode::SecondData, gm, tg, 0.f, 0.f);
@@ -302,10 +299,10 @@ void flanges(Engine& e, const Common& c) {
         rec(div2w::GasketValue1) = given(e, ov.gasket1) > 0.f ? given(e, ov.gasket1) : gasket[0];
         rec(div2w::GasketValue2) = given(e, ov.gasket2) > 0.f ? given(e, ov.gasket2) : gasket[1];
         rec(div2w::GasketValue3) = given(e, ov.gasket3) > 0.f ? given(e, ov.gasket3) : gasket[2];
-        // 6. The bolting, asked for the bolting component.
+        // The bolting, asked for the bolting component.
         const float bm = e.master.M(col::Material, j.bolting);
         generalData(e, bm);
-        const float boltLimitT = e.materials.matProp(kLimitWord);
+        const float boltLimitT = e.materials.matProp(matprop::HighestTemperature);
         e.run.rc(rc::CurrentComponent) = static_cast<float>(j.bolting);
         const float boltS = given(e, ov.boltStress) > 0.f ? given(e, ov.boltStress)
                                                           : lookup(e, propcode::Allowable, bm, t);
@@ -317,9 +314,7 @@ void flanges(Engine& e, const Common& c) {
         setSubstitute(e, j.bolting, boltS);
         const float boltYield = lookup(e, propcode::Yield, bm, t);
         const float boltYieldAmb = lookup(e, propcode::Yield, bm, ta);
-        // 7.
         boltLimit(e, t, boltLimitT);
-        // 8.
         rec(div2w::BoltYield) = boltYield;
         rec(div2w::BoltYieldAmbient) = boltYieldAmb;
         rec(div2w::BoltAllowable) = boltS;
@@ -339,8 +334,8 @@ void kettleReducer(Engine& e, const Common& c) {
     rec.setTypeCode(toInt(e.materials.matProp(matprop::TypeIndex)));
     rec(div2w::Poisson) = given(e, in::div2::KettleReducerPoisson) > 0.f
                               ? given(e, in::div2::KettleReducerPoisson)
-                              : e.materials.matProp(kPoissonWord);
-    const float limit = e.materials.matProp(kLimitWord);
+                              : e.materials.matProp(matprop::Poisson);
+    const float limit = e.materials.matProp(matprop::HighestTemperature);
     const float stress = lookup(e, propcode::Allowable, m, t);
     rec.setMaterial(toInt(m));
     rec(div2w::Allowable) = given(e, in::div2::KettleReducerStress) > 0.f
@@ -374,7 +369,7 @@ void supports(Engine& e, const Common& c) {
     if (m > 0.f) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::ExpansionJoint);
         generalData(e, m);
-        BKTLIM(e, c.ts, e.materials.matProp(kLimitWord), m);
+        BKTLIM(e, c.ts, e.materials.matProp(matprop::HighestTemperature), m);
         one(slot::ExpansionJoint);
     }
 }
@@ -390,18 +385,18 @@ void BKTLIM(Engine& e, float temperature, float limit, float material) {
 }
 
 void BKMATL(Engine& e) {
-    const bool edition = e.master.M(mcell::Edition) >= kFirstEdition;
+    const bool edition = e.master.M(cells::general::Edition) >= kFirstEdition;
     if (!edition && e.input.cell(in::DivisionFlag) != 2.f &&
         e.input.cell(in::SaddleDivision2) != 2.f && e.input.cell(in::DivisionForm1736) != 2.f)
         return;
     Common c;
-    c.units = toInt(e.master.M(mcell::UnitSystem));
-    c.code = toInt(e.master.M(mcell::DesignCodeSpec));
-    c.kind = toInt(e.master.M(mcell::ExchangerKind));
-    c.ts = e.master.M(mcell::ShellSideDesignTemp);
-    c.tt = e.master.M(mcell::TubeSideDesignTemp);
-    c.ta1 = refTemperature(c, e.master.M(mcell::ShellSideRefTemperature));
-    c.ta2 = refTemperature(c, e.master.M(mcell::TubeSideRefTemperature));
+    c.units = toInt(e.master.M(cells::general::UnitSystem));
+    c.code = toInt(e.master.M(cells::general::DesignCodeSpec));
+    c.kind = toInt(e.master.M(cells::general::ExchangerKind));
+    c.ts = e.master.M(cells::side::ShellSideDesignTemp);
+    c.tt = e.master.M(cells::side::TubeSideDesignTemp);
+    c.ta1 = refTemperature(c, e.master.M(cells::general::ShellSideRefTemperature));
+    c.ta2 = refTemperature(c, e.master.M(cells::general::TubeSideRefTemperature));
     c.ef = c.units == 1 ? kMega : 1000.f;
 
     cylinders(e, c);

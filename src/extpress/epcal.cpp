@@ -10,6 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "components/walls/walls.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/nozzle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -23,7 +30,6 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/textutil.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -43,19 +49,9 @@ constexpr std::int64_t kFirstNozzle = 61, kLastNozzle = 70;
 constexpr std::int64_t kLastCladHead = 7;  // components 1 to 7 (and 127) may be clad
 constexpr long kBufferRadius = 42;         // CompRecOut: mean radius of the cylinder
 constexpr long kBufferDiameter = 5;        // CompRecOut: diameter of a cover
-constexpr long kStressColumn = 20;         // master column of the Division 2 allowable
-constexpr long kShellFhaSlot = 3;          //   stress of the shell
 constexpr long kSphericalCover = 7;        // cover type codes (master column 1)
 constexpr long kDishedCover = 5;
 constexpr float kDiv2Edition = 2011.f;        // Division 2 records from this edition on
-constexpr long kRingCountColumn = 10;         // master column of the given ring count
-constexpr long kShellRingSlot = 184;          //   of the shell
-constexpr long kKettleRingSlot = 183;         //   of the kettle shell cylinder
-constexpr long kRingsFixedColumn = 24;        // master column 24 of the shell's slot
-constexpr long kReducerSmallEndThk = 23;      // master columns of the kettle reducer's small
-constexpr long kReducerSmallEndPa = 24;       //   end: thickness and allowable pressure
-constexpr long kConeSmallEndThk = 28;         // master columns of a cone's small end (slot
-constexpr long kConeSmallEndPa = 29;          //   component + 3)
 constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B asked
 constexpr long kMaxThicknessSteps = 20000;    // bound of the thickness search
 constexpr float kLengthStart = 10.f;          // in: start and increment of the length search
@@ -228,7 +224,7 @@ void thickRule(Engine& e, Work& w, float ratio, Check& r) {
     float Fy = 2.f * yieldCheck.B;
     if (const float given = e.input.cell(in::TubeYieldGiven); w.comp == kTubes && given > 0.f) {
         Fy = given / w.uf.stress;
-        e.master.M(col::TubeYield, kTubes) = Fy * w.uf.stress;
+        e.master.M(cells::bundle::TubeYield, kTubes) = Fy * w.uf.stress;
     }
     if (!(w.FyArg > 0.f) && !w.yieldAsked) {
         float t = w.Tcaller;
@@ -420,12 +416,12 @@ void coneSmallEnd(Engine& e, Work& w, float t, const Check& c) {
     w.smallEndStored = true;
     const float total = (t + w.allowances()) * e.run.rc(rc::LengthUnitsPerInch);
     if (w.comp == kKettleReducer) {
-        e.master.M(kReducerSmallEndThk, kKettleReducer) = total;
-        e.master.M(kReducerSmallEndPa, kKettleReducer) = pa * w.uf.stress;
+        e.master.M(cells::kettle::ReducerSmallEndThk, kKettleReducer) = total;
+        e.master.M(cells::kettle::ReducerSmallEndPa, kKettleReducer) = pa * w.uf.stress;
     } else if (w.comp + 3 <= slot::kCount) {
         const long s3 = static_cast<long>(w.comp + 3);
-        e.master.M(kConeSmallEndThk, s3) = total;
-        e.master.M(kConeSmallEndPa, s3) = pa * w.uf.stress;
+        e.master.M(cells::cover::ConeSmallEndThk, s3) = total;
+        e.master.M(cells::cover::ConeSmallEndPa, s3) = pa * w.uf.stress;
     }
 }
 
@@ -592,13 +588,13 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         block(epw::CladdingAllowance) = 0.f;
         const bool cladable =
             (w.comp >= kShell && w.comp <= kLastCladHead) || w.comp == kKettleShell;
-        if (cladable && e.master.M(col::CladdingMaterial, w.comp) > 0.f) {
-            const float clad = e.master.M(col::CladdingThickness, w.comp);
+        if (cladable && e.master.M(cells::cylinder::CladdingMaterial, w.comp) > 0.f) {
+            const float clad = e.master.M(cells::cylinder::CladdingThickness, w.comp);
             const float Sc =
-                materialAllowable(e, w, e.master.M(col::CladdingMaterial, w.comp), a.T);
+                materialAllowable(e, w, e.master.M(cells::cylinder::CladdingMaterial, w.comp), a.T);
             const float Sb = materialAllowable(e, w, e.master.M(col::Material, w.comp), a.T);
             float tc = clad;
-            if (e.master.M(mcell::CladdingKind) != 2.f && Sb > 0.f)
+            if (e.master.M(cells::general::CladdingKind) != 2.f && Sb > 0.f)
                 tc = clad * (1.f - std::min(1.f, Sc / Sb));
             block(epw::CladdingAllowance) = tc;
             w.tc = tc * len;
@@ -647,7 +643,7 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             // A carbon-steel neck on an alloy host takes no inside allowance of its own.
             if (w.comp >= kFirstNozzle && w.comp <= kLastNozzle) {
                 const long nozzle = static_cast<long>(w.comp);
-                const float host = e.master.M(col::Host, nozzle);
+                const float host = e.master.M(cells::nozzle::Host, nozzle);
                 if (host > 0.f) {
                     float th = w.Tcaller;
                     PROP(e, propcode::GeneralData, e.master.M(col::Material, toInt(host)), th, 0.f,
@@ -849,8 +845,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             const bool isShell = w.comp == kShell;
             const long option =
                 toInt(e.input.cell(isShell ? in::ShellRingOption : in::KettleRingOption));
-            const float given =
-                e.master.M(kRingCountColumn, isShell ? kShellRingSlot : kKettleRingSlot);
+            const float given = e.master.M(cells::cylinder::GivenRingCount,
+                                           isShell ? slot::ShellRings : slot::KettleRings);
             const float total = block(epw::TotalLength);
             const float longestCaller = longest * e.run.rc(rc::LengthUnitsPerInch);
             long n = 0;
@@ -861,7 +857,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
                 n = toInt(ratio);
                 if (n == 0 && ratio > 0.9f && ratio < 1.1f) n = 1;
             }
-            const bool fixed = given > 0.f && e.master.M(kRingsFixedColumn, kShell) > 0.f;
+            const bool fixed =
+                given > 0.f && e.master.M(cells::cylinder::GivenRingSpacing, kShell) > 0.f;
             if (option != 2 && n >= 1 && !fixed && !adjusted) {
                 float design = total / static_cast<float>(n);
                 if (longestCaller < design) {
@@ -889,9 +886,10 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
 
         // The Division 2 check: under the Division 2 flag, or for the shell from the 2011
         // edition on while no Division 2 allowable of the shell is stored.
-        const bool div2 = e.input.cell(in::DivisionFlag) == 2.f ||
-                          (w.comp == kShell && e.master.M(mcell::Edition) >= kDiv2Edition &&
-                           !(e.master.M(kStressColumn, kShellFhaSlot) > 0.f));
+        const bool div2 =
+            e.input.cell(in::DivisionFlag) == 2.f ||
+            (w.comp == kShell && e.master.M(cells::general::Edition) >= kDiv2Edition &&
+             !(e.master.M(cells::cylinder::ShellDiv2Fha) > 0.f));
         if (div2) {
             float R = e.store.out(kBufferRadius);
             const long type = toInt(e.master.M(col::TypeCode, w.comp));

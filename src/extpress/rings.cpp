@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -40,11 +41,6 @@ constexpr long RingMaterial = 120, RingOD = 121, GivenSpacing = 122, Spacing = 1
                GivenHeight = 150, GivenWidth = 151;
 }  // namespace rw
 
-constexpr long kShellRingSlot = 184;   // ring cells of the shell
-constexpr long kKettleRingSlot = 183;  // ring cells of the kettle shell cylinder
-constexpr long kColRingCount = 5;
-constexpr long kColRingHeight = 6;
-constexpr long kColKettleID = 10;
 constexpr long kGivenA = 1196;  // input: factor A of the ring rule
 constexpr std::int64_t kMsgNoChart = 523;
 constexpr std::int64_t kMsgRingAlone = 343;
@@ -72,9 +68,8 @@ float factorA(Engine& e, float material, float temperature, float b) {
 void STFRNG(Engine& e, std::int64_t component) {
     CompRecord& r = e.store.out;
     const bool kettle = component == slot::KettleCylinder;
-    const long ringSlot = kettle ? kKettleRingSlot : kShellRingSlot;
+    const long ringSlot = kettle ? slot::KettleRings : slot::ShellRings;
     const long shellSlot = kettle ? slot::KettleCylinder : slot::Shell;
-    // 1.
     float ls = r(rw::GivenSpacing);
     if (!(ls > 0.f)) {
         const float l1 = r(rw::DesignLength), l2 = r(rw::LongestLength);
@@ -88,15 +83,12 @@ void STFRNG(Engine& e, std::int64_t component) {
     r(rw::Spacing) = ls;
     const float Do = r(rw::OD);
     r(rw::RingOD) = Do;
-    // 2.
     r(rw::RingCount) = static_cast<float>(toInt(r(rw::RingCountIn)));
-    // 3.
     const float tn = r(rw::Thickness);
     float b = r(rw::GivenWidth) > 0.f ? r(rw::GivenWidth) : tn;
     float h = r(rw::GivenHeight) > 0.f ? r(rw::GivenHeight) : 8.f * tn;
     const float step = e.run.rc(rc::LengthStep);
     const bool givenWidth = r(rw::GivenWidth) > 0.f;
-    // 4.
     float Is = 0.f, IsShell = 0.f, ringI = 0.f, combined = 0.f;
     for (long n = 0;; ++n) {
         const float As = b * h;
@@ -161,18 +153,17 @@ void STFRNG(Engine& e, std::int64_t component) {
         b += step;
         h = 8.f * b;
     }
-    // 5.
     if (Is > ringI && IsShell > combined) {
         e.run.rc(rc::CurrentComponent) =
             static_cast<float>(kettle ? slot::KettleCylinder : ringSlot);
         PUTMSG(e, kMsgRingAlone, msg::Warning, 0, 0, 0, 0.f, 0.f);
         PUTMSG(e, kMsgRingWithShell, msg::Warning, 0, 0, 0, 0.f, 0.f);
     }
-    // 6.
+    // The ring slot's diameters, thickness, ring count and height.
     float x = e.master.M(col::OD, shellSlot);
     if (kettle) {
         if (!(x > 0.f))
-            x = e.master.M(kColKettleID, slot::KettleCylinder) +
+            x = e.master.M(cells::cylinder::KettleID, slot::KettleCylinder) +
                 2.f * e.master.M(col::Thickness, slot::KettleCylinder);
         e.master.M(col::OD, ringSlot) = x + 2.f * h;
     } else {
@@ -180,8 +171,8 @@ void STFRNG(Engine& e, std::int64_t component) {
     }
     e.master.M(col::ID, ringSlot) = x;
     e.master.M(col::Thickness, ringSlot) = b;
-    e.master.M(kColRingCount, ringSlot) = r(rw::RingCount);
-    e.master.M(kColRingHeight, ringSlot) = h;
+    e.master.M(cells::cylinder::RingCount, ringSlot) = r(rw::RingCount);
+    e.master.M(cells::cylinder::RingHeight, ringSlot) = h;
 }
 
 }  // namespace kalvo
@@ -190,15 +181,11 @@ namespace kalvo {
 
 void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
     const CompRecord& r = e.store.in;
-    // 1.
     float t0 = 0.f;
     PROP(e, propcode::Name, r(rw::RingMaterial), t0, 0.f, 0.f);
     const std::string materialName(e.materials.matProp.text.view());
-    // 2.
     const std::string label = e.run.rc(rc::UnitSystemCopy) >= 2.f ? "MM**4" : "in**4";
-    // 3.
     if (!pageCode.empty() && pageCode.front() == 'D') NEWPAG(e, 1, -2);
-    // 4.
     const std::span<const char> vocS(e.report.vocab.setS.c);
     const std::string title(VocabText("V_VVOS", vocS, 2, 33));
     auto& line = e.report.lines.valueLine;
@@ -227,7 +214,6 @@ void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
     } else {
         WRTOK4(e, 99, "6", 0, line, 0, "W00L01", 0, " ", 0);
     }
-    // 5.
     std::array<char, 1> reply{' '};
     PAGEIO(e, pageCode, "V_AC0067", std::string_view(line.data(), line.size()),
            std::string_view(e.report.lines.secondLine.data(), e.report.lines.secondLine.size()),

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "core/assign_cells.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -105,7 +107,7 @@ void ASGBDL(Engine& e) {
     auto in = [&](long id) -> float& { return e.input.cell(id); };
     using namespace mcell;
     const bool usInput = in(in::UnitSystem) == code::real(code::UnitSystem::UsCustomary);
-    const bool metricRun = m.M(mcell::UnitSystem) > 1.f;
+    const bool metricRun = m.M(cells::general::UnitSystem) > 1.f;
 
     // 1. Tube kind and fin density.
     const float kind = in(in::TubeKind);
@@ -139,14 +141,14 @@ void ASGBDL(Engine& e) {
     }
     // 4. Tube count and length (a length in feet in US input).
     m.M(TubeValue1130) = in(in::TubeValue1130);
-    m.M(TubeCount) = in(in::TubeCount);
-    m.M(TubeLength) = in(in::TubeLength);
-    if (m.M(TubeLength) <= 0.f) {
+    m.M(cells::bundle::TubeCount) = in(in::TubeCount);
+    m.M(cells::bundle::TubeLength) = in(in::TubeLength);
+    if (m.M(cells::bundle::TubeLength) <= 0.f) {
         if (usInput) {
-            m.M(TubeLength) = kInchesPerFoot * in(in::TubeLengthFeet);
-            in(in::TubeLength) = m.M(TubeLength);
+            m.M(cells::bundle::TubeLength) = kInchesPerFoot * in(in::TubeLengthFeet);
+            in(in::TubeLength) = m.M(cells::bundle::TubeLength);
         } else {
-            m.M(TubeLength) = in(in::TubeLengthFeet);
+            m.M(cells::bundle::TubeLength) = in(in::TubeLengthFeet);
         }
     }
     // 5. Finned tubes: fins per inch, then the root geometry unless both values are given.
@@ -223,7 +225,7 @@ void ASGBDL(Engine& e) {
     // 14. Count and spacings; the spacing divides the tube length evenly when not given.
     for (const CellFromInput& c : kBaffleCopies) copyInput(e, c);
     if (m.M(BaffleSpacing) <= 0.f && m.M(BaffleCount) > 0.f)
-        m.M(BaffleSpacing) = m.M(TubeLength) / (m.M(BaffleCount) + 1.f);
+        m.M(BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(BaffleCount) + 1.f);
     // 15. Cuts of double- and triple-segmental baffles.
     if (type == code::real(code::Baffle::DoubleSegmental)) {
         m.M(BaffleCut) = in(in::DoubleBaffleCut1);
@@ -242,8 +244,8 @@ void ASGBDL(Engine& e) {
     // 16. Baffle diameter and thickness; the tube joint option.
     for (const CellFromInput& c : kBaffleDimensionCopies) copyInput(e, c);
     // 17. Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
-    float& front = m.M(TubeProjFront);
-    float& rear = m.M(TubeProjRear);
+    float& front = m.M(cells::bundle::TubeProjFront);
+    float& rear = m.M(cells::bundle::TubeProjRear);
     front = in(in::FrontTubeProjection);
     if (front == -1.f)
         front = 0.f;

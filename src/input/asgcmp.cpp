@@ -11,6 +11,8 @@
 #include <span>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -72,7 +74,7 @@ struct Rules {
     float& in(long id) { return e.input.cell(id); }
     float& M(long column, long s) { return e.master.M(column, s); }
     float& M(MasterCell c) { return e.master.M(c); }
-    float kind() { return M(mcell::ExchangerKind); }
+    float kind() { return M(cells::general::ExchangerKind); }
     bool rear(code::RearHead h) { return code::is(in(in::RearHeadType), h); }
     bool front(code::FrontHead h) { return code::is(in(in::FrontHeadType), h); }
 
@@ -112,7 +114,7 @@ void oneDiameter(Engine& e, long s) {
         if (group == code::kPipeGroupA || group == code::kPipeGroupB) id = 0.f;
         return;
     }
-    const float u = m.M(mcell::UnitSystem) > 1.f ? kMmPerInch : 1.f;
+    const float u = m.M(cells::general::UnitSystem) > 1.f ? kMmPerInch : 1.f;
     if (od > kLargePipeIn * u) return;
     float tableOd = 0.f;
     std::int64_t size = 0;
@@ -246,7 +248,7 @@ void ASGCMP(Engine& e) {
     // 15. Rear head W: a floating head with the packed joint's gaskets.
     if (r.rear(RearHead::W)) {
         r.remove({kBolting105, kShellCoverCyl, kShellCover, kFlange23});
-        r.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
+        r.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
         r.M(col::Material, kGasket32) = r.M(col::Material, kGasket36) = kGasketW;
     }
     // 16, 17. Covers of kind 10 move the head nozzles onto the cover.
@@ -273,7 +275,7 @@ void ASGCMP(Engine& e) {
         if (r.M(kColAngle, s) < 0.f) r.M(kColAngle, s) = 0.f;
         if (r.M(kColFlow, s) < 0.f) r.M(kColFlow, s) = 0.f;
     }
-    if (r.M(mcell::ShellType) == kShellCode53 && r.M(kExpJointMaterial) <= 0.f)
+    if (r.M(cells::cylinder::ShellType) == kShellCode53 && r.M(kExpJointMaterial) <= 0.f)
         r.M(kExpJointMaterial) = 1.f;
     // 21. Tube pitch above the tube outside diameter.
     if (r.M(mcell::TubePitch) > 0.f && r.M(mcell::TubePitch) <= r.M(mcell::TubeOD)) {
@@ -281,9 +283,9 @@ void ASGCMP(Engine& e) {
         r.postFor(slot::Tubes, code::msgno::TubePitchRaised, msg::Warning);
     }
     // 22, 23. Rear head cylinders of codes 21 and 23.
-    if (r.M(mcell::RearCylType) == kHeadCode21 && r.M(col::Material, kRearCyl) <= 0.f)
+    if (r.M(cells::cylinder::RearHeadType) == kHeadCode21 && r.M(col::Material, kRearCyl) <= 0.f)
         r.M(col::Material, kRearCyl) = r.M(col::Material, kFrontCyl);
-    if (r.kind() == fixed && r.M(mcell::RearCylType) == kHeadCode23) {
+    if (r.kind() == fixed && r.M(cells::cylinder::RearHeadType) == kHeadCode23) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
             const float loc = r.M(kColLocation, s);
             if (!(loc >= 8.f && loc < 9.f) || r.M(col::Material, kRearCyl) > 0.f) continue;
@@ -291,7 +293,7 @@ void ASGCMP(Engine& e) {
             material = r.M(col::Material, kFrontCyl);
             if (material <= 0.f) material = r.M(col::Material, kFrontCover);
             if (material <= 0.f) material = 1.f;
-            r.M(mcell::RearCylType) = kHeadCode21;
+            r.M(cells::cylinder::RearHeadType) = kHeadCode21;
             r.in(in::RearHeadSwitch) = 2.f;
         }
     }
@@ -332,7 +334,7 @@ void ASGCMP(Engine& e) {
         r.post(code::msgno::FeedbackOption3Off, msg::Note);
     }
     // 33, 34.
-    if (toInt(r.M(mcell::DesignCodeSpec)) == code::value(code::DesignCode::En13445) &&
+    if (toInt(r.M(cells::general::DesignCodeSpec)) == code::value(code::DesignCode::En13445) &&
         r.rear(RearHead::M))
         r.in(in::RearHeadSwitch) = 2.f;
     if (code::is(r.in(in::ShellType), code::Shell::K) && r.rear(RearHead::S) &&

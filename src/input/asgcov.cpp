@@ -4,6 +4,8 @@
 #include "input/asgcov.h"
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -19,13 +21,12 @@ namespace {
 // Offsets within a cover block.
 constexpr long kKind = 0, kMaterial = 1, kCladMaterial = 2, kOD = 4, kID = 5, kThickness = 6,
                kKnuckle = 7, kDish = 8, kEllipse = 9, kShape6 = 10, kDish2 = 12, kLength = 13,
-               kType1A = 15, kType1B = 17, kCladThickness = 19, kEfficiency = 26,
-               kOwnFactor = 29;
+               kType1A = 15, kType1B = 17, kCladThickness = 19, kEfficiency = 26, kOwnFactor = 29;
 // Columns of a cover slot.
-constexpr long kColLength = 5, kColType1A = 9, kColDish = 10, kColKnuckle = 11,
-               kColShape = 12, kColCladThickness = 4, kColFactorAgain = 18, kColEfficiency = 21,
-               kColValue22 = 22, kColKind = 31, kColInsideDia = 23, kColThicknessAgain = 19,
-               kColSide16 = 16, kColSide17 = 17;
+constexpr long kColLength = 5, kColType1A = 9, kColDish = 10, kColKnuckle = 11, kColShape = 12,
+               kColCladThickness = 4, kColFactorAgain = 18, kColEfficiency = 21, kColValue22 = 22,
+               kColKind = 31, kColInsideDia = 23, kColThicknessAgain = 19, kColSide16 = 16,
+               kColSide17 = 17;
 // The companion slots: s + 3 (inside diameter, thickness again), s + 23 (slots 28 to 30),
 // s + 113 (cladding, slots 118 to 120).
 constexpr long kSideOffset = 3, kSlot28Offset = 23, kCladOffset = 113;
@@ -37,11 +38,16 @@ constexpr float kDiameterFromShell = 1.f;
 
 long baseOf(long s) {
     switch (s) {
-        case slot::FrontCover: return in::FrontCoverBase;
-        case slot::RearCover: return in::RearCoverBase;
-        case slot::ShellCover: return in::ShellCoverBase;
-        case slot::KettleReducer: return in::KettleReducerBase;
-        default: return 0;
+        case slot::FrontCover:
+            return in::FrontCoverBase;
+        case slot::RearCover:
+            return in::RearCoverBase;
+        case slot::ShellCover:
+            return in::ShellCoverBase;
+        case slot::KettleReducer:
+            return in::KettleReducerBase;
+        default:
+            return 0;
     }
 }
 
@@ -64,12 +70,12 @@ void ASGCOV(Engine& e, long s) {
     // 4. Material; the reducer takes the kettle shell cylinder's.
     m.M(col::Material, s) = in(kMaterial);
     if (reducer && cell(in::KettleReducerMaterial) <= 0.f)
-        m.M(col::Material, s) = m.M(mcell::KettleCylMaterial);
+        m.M(col::Material, s) = m.M(cells::cylinder::KettleCylMaterial);
     // 5. Cladding of covers 5 to 7. The material copy is gated by the cladding switch, which
     // the driver fills only after the covers: in a run that starts clean it reads 0 here.
     if (cover57) {
         const long clad = s + kCladOffset;
-        if (m.M(mcell::CladdingSwitch) != 0.f && in(kCladMaterial) > 0.f &&
+        if (m.M(cells::general::CladdingSwitch) != 0.f && in(kCladMaterial) > 0.f &&
             m.M(col::Material, clad) <= 0.f)
             m.M(col::Material, clad) = in(kCladMaterial);
         if (in(kCladThickness) > 0.f && m.M(kColCladThickness, clad) <= 0.f)
@@ -82,7 +88,7 @@ void ASGCOV(Engine& e, long s) {
     id = in(kID);
     const bool endCover = s == slot::FrontCover || s == slot::RearCover;
     if (endCover && od <= 0.f && id <= 0.f && m.M(col::Material, s) > 0.f &&
-        m.M(mcell::ExchangerKind) != code::real(code::ExchangerKind::FloatingHead)) {
+        m.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::FloatingHead)) {
         const long switchId = s == slot::FrontCover ? in::FrontHeadSwitch : in::RearHeadSwitch;
         const long cyl = s - kSideOffset;
         if (cell(switchId) == kDiameterFromShell) {
@@ -110,8 +116,7 @@ void ASGCOV(Engine& e, long s) {
     m.M(kColDish, s) = in(kDish);
     if (m.M(kColDish, s) <= 0.f) m.M(kColDish, s) = in(kDish2);
     const float type = m.M(col::TypeCode, s);
-    if (s == slot::RearCover && type == 5.f && m.M(kColDish, s) > 0.f &&
-        m.M(kColKnuckle, s) > 0.f)
+    if (s == slot::RearCover && type == 5.f && m.M(kColDish, s) > 0.f && m.M(kColKnuckle, s) > 0.f)
         m.M(kColDish, s) = m.M(kColKnuckle, s) = 0.f;
     // 12-15. The shape value of column 12 by type.
     if ((type == 1.f || type == 4.f) && cover57) {

@@ -3,6 +3,8 @@
 // and a vapor belt (shell V) as a jacket of slot 117.
 
 #include "core/assign_cells.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -65,7 +67,7 @@ void ASGEXJ(Engine& e) {
     }
     // 3. Fixed tubesheets under design code 2 take type 3 for types 1, 2, 8 and 9.
     if (in(in::DesignCode) == code::real(code::DesignCode::Ruvoz) &&
-        m.M(ExchangerKind) == code::real(code::ExchangerKind::FixedTubesheets) &&
+        m.M(cells::general::ExchangerKind) == code::real(code::ExchangerKind::FixedTubesheets) &&
         (type == 1.f || type == 2.f || type == 8.f || type == 9.f))
         type = 3.f;
     // 4. Base type.
@@ -129,8 +131,9 @@ void ASGEXJ(Engine& e) {
         if (kind <= 1.f) jointCode = kVaporBeltLow;
         if (kind == 2.f) jointCode = kVaporBeltHigh;
         if (in(in::VaporBeltID) > 0.f)
-            m.M(ExpJointOD) = in(in::VaporBeltID) + 2.f * in(in::VaporBeltThickness);
-        if (in(in::VaporBeltOD) > 0.f) m.M(ExpJointOD) = in(in::VaporBeltOD);
+            m.M(cells::expjoint::ExpJointOD) =
+                in(in::VaporBeltID) + 2.f * in(in::VaporBeltThickness);
+        if (in(in::VaporBeltOD) > 0.f) m.M(cells::expjoint::ExpJointOD) = in(in::VaporBeltOD);
         m.M(ExpJointOuterCylThk) = m.M(ExpJointThickness) = in(in::VaporBeltThickness);
         m.M(ExpJointValue9) = in(in::VaporBeltValue2874);
         m.M(ExpJointValue5) = kVaporBeltValue5;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -111,8 +112,8 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     const long b = blk->base;
 
     // 1. Design code and length factor.
-    const long c = toInt(m.M(mcell::DesignCodeSpec));
-    const float u = m.M(mcell::UnitSystem) <= 1.f ? 1.f : kInchMm;
+    const long c = toInt(m.M(cells::general::DesignCodeSpec));
+    const float u = m.M(cells::general::UnitSystem) <= 1.f ? 1.f : kInchMm;
     float construction = 0.f;
     // 2. The tube-side option 2 marks both head cylinders.
     if (cell(in::TubeSideOption597) == 2.f) {
@@ -250,7 +251,7 @@ constexpr float kDesignCodeWord2 = 2.f;  // run control word 24 of 2: type codes
 // collected first when it is one of them.
 float materialClass(Engine& e, float material) {
     if (material >= kFirstUserMaterial && material <= kLastUserMaterial)
-        V_PROPDM(e, 0, 0.f, 0.f, e.master.M(mcell::UnitSystem));
+        V_PROPDM(e, 0, 0.f, 0.f, e.master.M(cells::general::UnitSystem));
     float temperature = 0.f;
     PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
     return static_cast<float>(toInt(e.materials.matProp(matprop::TypeIndex)));
@@ -301,7 +302,7 @@ void ASGFLD(Engine& e) {
     if (floatingRear || present(in::FlangeBlock18)) {
         list[5] = kShellRearFlange;
         list[6] = kShellCoverFlange;
-        if (code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle) ||
+        if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle) ||
             isRear({RearHead::W}))
             list[6] = 0;
         if (code::is(input(in::ShellType), code::Shell::K) &&
@@ -319,7 +320,7 @@ void ASGFLD(Engine& e) {
                                : m.M(col::Material, slot::FrontCover);
     const float frontClass = materialClass(e, frontMat);
     // 5. Materials, type code and facing of each flange that exists.
-    const float selector = m.M(mcell::DesignCodeSpec);
+    const float selector = m.M(cells::general::DesignCodeSpec);
     const bool word24Is2 = e.run.rc(rc::DesignCodeCopy) == kDesignCodeWord2;
     for (const long F : list) {
         if (F == 0) continue;

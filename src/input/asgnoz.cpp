@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -184,8 +185,9 @@ void typeBySelector(Engine& e, long n, long side, float od) {
     float& type = e.master.M(kColType, kNeck + n);
     const float selector = e.input.cell(in::NozzleSideInput(side, in::nozside::TypeSelector));
     if (selector == kSizeRule) {
-        const float u = e.master.M(mcell::UnitSystem) >= 2.f ? kMmPerInch : 1.f;
-        if (e.master.M(mcell::DesignCodeSpec) != code::real(code::DesignCode::RuvozSecond) &&
+        const float u = e.master.M(cells::general::UnitSystem) >= 2.f ? kMmPerInch : 1.f;
+        if (e.master.M(cells::general::DesignCodeSpec) !=
+                code::real(code::DesignCode::RuvozSecond) &&
             od > kLargeNozzleIn * u && type >= kNeckDefault)
             type = kNeckLarge;
     } else if (selector == kTypeTableRule) {
@@ -256,7 +258,8 @@ void ASGNOZ(Engine& e) {
     const float rear = input(in::RearHeadType);
     const bool rearSTU = code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T) ||
                          code::is(rear, code::RearHead::U);
-    const bool noBundle = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool noBundle =
+        code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     long count[3] = {0, 0, 0};  // present nozzles of each side so far
 
     for (long n = 1; n <= slot::kNozzles; ++n) {

@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -95,7 +98,7 @@ bool readSaddleTable(Engine& e, SaddleTable& table) {
 // else the shell's, with the fallbacks of an inside diameter plus one file unit.
 float saddleDiameter(const Engine& e, float f) {
     const MasterArray& m = e.master;
-    const float type = m.M(mcell::ShellType);
+    const float type = m.M(cells::cylinder::ShellType);
     if (type >= kKettleShellLow && type <= kKettleShellHigh) {
         float d = m.M(kKettleOD) / f;
         if (d <= 0.f) d = m.M(kKettleID) / f + 1.f;
@@ -114,7 +117,7 @@ void standardSaddles(Engine& e) {
     if (!readSaddleTable(e, table)) return;
     // File unit to input unit: a label unit above 1 states the file in millimetres.
     const bool fileMm = e.run.rc(rc::StdDataUnitSystem) > 1.f;
-    const bool runMm = e.master.M(mcell::UnitSystem) >= 2.f;
+    const bool runMm = e.master.M(cells::general::UnitSystem) >= 2.f;
     const float f = fileMm ? (runMm ? 1.f : kInchPerMm) : (runMm ? kMmPerInch : 1.f);
     const float d = saddleDiameter(e, f);
     long n = 0;
@@ -192,7 +195,8 @@ void verticalSupports(Engine& e) {
     // 1. Number of supports: two on a shell below 24 in, else four; a skirt is one.
     long count = toInt(in(in::VerticalSupportCount));
     if (in(in::VerticalSupportCount) <= 0.f) {
-        const float limit = kFourLegsFromInches * (m.M(mcell::UnitSystem) > 1.f ? kMmPerInch : 1.f);
+        const float limit =
+            kFourLegsFromInches * (m.M(cells::general::UnitSystem) > 1.f ? kMmPerInch : 1.f);
         count = m.M(kShellOD) < limit ? 2 : 4;
         if (in(in::SupportType) == kSkirt) count = 1;
     }
@@ -287,17 +291,17 @@ void ASGSUP(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
     // 1. Support type and the kind cells by orientation.
-    const long o = toInt(m.M(mcell::Orientation));
+    const long o = toInt(m.M(cells::general::Orientation));
     long t = 0;
     for (const long id : {in::SupportType, in::HorizontalSupportType2}) {
         if ((o <= 1 && in(id) > 0.f) || in(id) == -1.f) {
             t = toInt(in(id));
-            m.M(mcell::HorizontalSupport) = static_cast<float>(t);
+            m.M(cells::supports::HorizontalSupport) = static_cast<float>(t);
         }
     }
     if (o == 2) {
         t = toInt(in(in::SupportType));
-        m.M(mcell::VerticalSupport) = static_cast<float>(t);
+        m.M(cells::supports::VerticalSupport) = static_cast<float>(t);
     }
     if (t != kNoSupports) {
         // 2. Standard saddles of a horizontal unit, when the label data ask for them.

@@ -12,6 +12,9 @@
 #include <initializer_list>
 
 #include "core/assign_cells.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -64,7 +67,7 @@ void ASGBKF(Engine& e, long s) {
     // 2. Rear head S: the floating head's backing ring.
     if (code::is(rear, RearHead::S)) {
         m.M(col::Material, kRearBacking) = shellFlangeMat;
-        float& form = m.M(mcell::BackingRingForm);
+        float& form = m.M(cells::flange::BackingRingForm);
         if (input(in::BackingRingForm) > 0.f) form = input(in::BackingRingForm);
         if (form <= 0.f) form = e.run.rc(rc::BackingRingTypeLabel);
         if (form <= 0.f) form = kDefaultRingForm;
@@ -150,7 +153,8 @@ void ASGTSH(Engine& e, long s) {
         if (front) {
             if (rear >= code::real(RearHead::P)) type = 2.f;
             if (code::is(frontHead, FrontHead::C)) type = 1.f;
-            if (m.M(mcell::ExchangerKind) <= code::real(code::ExchangerKind::FixedTubesheets) &&
+            if (m.M(cells::general::ExchangerKind) <=
+                    code::real(code::ExchangerKind::FixedTubesheets) &&
                 (code::is(frontHead, FrontHead::A) || code::is(frontHead, FrontHead::B)))
                 type = 1.f;
             if (input(in::FrontTubesheetType2) != 1.f) type = 1.f;
@@ -203,7 +207,7 @@ void ASGTSH(Engine& e, long s) {
                                      ? kJointOrder[static_cast<std::size_t>(order - 1)]
                                      : 0.f;
     // 8. Tubesheet design temperature: given, else the larger of the side temperatures.
-    float& tshDesign = m.M(mcell::TubesheetDesignTemp);
+    float& tshDesign = m.M(cells::general::TubesheetDesignTemp);
     tshDesign = input(in::TubesheetDesignTemp);
     if (tshDesign <= 0.f)
         tshDesign = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
@@ -241,7 +245,8 @@ void ASGTSH(Engine& e, long s) {
     if (!front && code::is(rear, RearHead::P)) {
         float& flangeMat = m.M(col::Material, mcell::RearHeadPFlangeSlot);
         float& coverMat = m.M(col::Material, mcell::RearHeadPCoverSlot);
-        if (m.M(mcell::BodyFlange22Material) > 0.f) flangeMat = m.M(mcell::BodyFlange22Material);
+        if (m.M(cells::flange::BodyFlange22Material) > 0.f)
+            flangeMat = m.M(cells::flange::BodyFlange22Material);
         if (m.M(col::Material, slot::RearCoverFlange) > 0.f)
             coverMat = m.M(col::Material, slot::RearCoverFlange);
         for (float* mat : {&flangeMat, &coverMat})
@@ -249,8 +254,8 @@ void ASGTSH(Engine& e, long s) {
     }
     // 12. Tube value and the clad-layer marks of both tubesheets.
     m.M(mcell::TubeValue95) = input(in::TubeValue95);
-    if (m.M(mcell::FrontTshThickness) > 0.f) m.M(mcell::FrontCladMark) = 1.f;
-    if (m.M(mcell::RearTshThickness) > 0.f) m.M(mcell::RearCladMark) = 1.f;
+    if (m.M(cells::tubesheet::FrontTshThickness) > 0.f) m.M(mcell::FrontCladMark) = 1.f;
+    if (m.M(cells::tubesheet::RearTshThickness) > 0.f) m.M(mcell::RearCladMark) = 1.f;
 }
 
 }  // namespace kalvo

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -59,11 +61,11 @@ void put(MasterArray& m, MasterCell head, MasterCell cover, const HeadCodes& c) 
 }  // namespace
 
 void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwitch,
-            float rearSwitch, float& frontCoverKind, float& rearCoverKind,
-            float& shellCoverKind) {
+            float rearSwitch, float& frontCoverKind, float& rearCoverKind, float& shellCoverKind) {
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
-    const MasterCell frontHead = mcell::FrontHeadType, rearHead = mcell::RearCylType;
+    const MasterCell frontHead = cells::cylinder::FrontHeadType,
+                     rearHead = cells::cylinder::RearHeadType;
     const MasterCell frontCover = mcell::FrontCoverType, rearCover = mcell::RearCoverType,
                      shellCover = mcell::ShellCoverType;
 
@@ -136,8 +138,10 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (rear == 7.f) {
         if (shellCoverKind <= 0.f) shellCoverKind = 3.f;
         const bool alt = in(in::UTubeShellCoverSwitch) == 1.f;
-        if (any(shellCoverKind, {3.f, 12.f, 14.f})) put(m, rearHead, shellCover, {alt ? 73.f : 71.f, 2.f});
-        if (any(shellCoverKind, {4.f, 11.f})) put(m, rearHead, shellCover, {alt ? 74.f : 72.f, 3.f});
+        if (any(shellCoverKind, {3.f, 12.f, 14.f}))
+            put(m, rearHead, shellCover, {alt ? 73.f : 71.f, 2.f});
+        if (any(shellCoverKind, {4.f, 11.f}))
+            put(m, rearHead, shellCover, {alt ? 74.f : 72.f, 3.f});
         if (shellCoverKind == 1.f) put(m, rearHead, shellCover, {75.f, 1.f});
         if (shellCoverKind == 2.f) put(m, rearHead, shellCover, {78.f, 4.f});
         if (shellCoverKind == 5.f) put(m, rearHead, shellCover, {79.f, 7.f});
@@ -154,11 +158,11 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     if (shellType == 5.f) shellCode = 51.f;
     if (shellType == 9.f) shellCode = 52.f;
     if (shellType == 8.f) shellCode = 53.f;
-    m.M(mcell::ShellType) = shellCode;
+    m.M(cells::cylinder::ShellType) = shellCode;
     // 13. Exchanger kind from the rear head code; each later rule overrides.
     using K = code::ExchangerKind;
     const float r = m.M(rearHead);
-    float& kind = m.M(mcell::ExchangerKind);
+    float& kind = m.M(cells::general::ExchangerKind);
     if (r > 0.f && r < 40.f) kind = code::real(K::FixedTubesheets);
     if (r > 70.f) kind = code::real(K::UTube);
     if ((r >= 40.f && r < 70.f) || r > 80.f) kind = code::real(K::FloatingHead);
@@ -171,7 +175,7 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
     // 15. A unit without a tube bundle: both heads from their cover kinds alone.
     if (in(in::TubeBundleSwitch) == 2.f) kind = code::real(K::NoBundle);
     if (kind == code::real(K::NoBundle)) {
-        m.M(mcell::ShellType) = 10.f;
+        m.M(cells::cylinder::ShellType) = 10.f;
         if (const auto c = noBundleCodes(frontCoverKind)) put(m, frontHead, frontCover, *c);
         if (const auto c = noBundleCodes(rearCoverKind)) put(m, rearHead, rearCover, *c);
     }

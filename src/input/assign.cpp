@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -45,8 +48,8 @@ constexpr float kTestTempOffset = 0.0001f;
 constexpr float kCubicInchesPerFoot = 1728.f;
 constexpr float kGravity = 9.807f;
 constexpr float kCubicMmPerM = 1e9f;
-constexpr float kWaterUs = 62.4f;  // lb/ft3
-constexpr float kWaterSi = 1000.f;  // kg/m3
+constexpr float kWaterUs = 62.4f;            // lb/ft3
+constexpr float kWaterSi = 1000.f;           // kg/m3
 constexpr float kWaterWeightUs = 0.036111f;  // lb/in3 (62.4 / 1728)
 constexpr float kWaterWeightSi = 9.807e-6f;  // N/mm3
 constexpr float kWaterWeightMetric = 1e-6f;  // kgf/mm3
@@ -87,18 +90,21 @@ void ASGGEN(Engine& e) {
     const long sideS = slot::ShellSide, sideT = slot::TubeSide;
 
     // 1. Design-code selector.
-    copyDefault(a.M(DesignCodeSpec), a.in(in::DesignCode), 1.f);
+    copyDefault(a.M(cells::general::DesignCodeSpec), a.in(in::DesignCode), 1.f);
     const long k = toInt(a.in(in::DesignCode));
-    if (a.rc(rc::DesignCodeCopy) <= 0.f) a.rc(rc::DesignCodeCopy) = a.M(DesignCodeSpec);
+    if (a.rc(rc::DesignCodeCopy) <= 0.f)
+        a.rc(rc::DesignCodeCopy) = a.M(cells::general::DesignCodeSpec);
     // 2. Ambient temperature.
     const float t0 = toInt(a.in(in::UnitSystem)) <= 1 ? kAmbientUs : kAmbientMetric;
     // 3. Selectors and temperatures.
     const float method = a.in(in::TshMethod);
     copyDefault(a.M(TshMethodSel), method == 9.f ? 4.f : method, 1.f);
-    copyDefault(a.M(RadiographyOption), a.in(in::RadiographyOption), 1.f);
+    copyDefault(a.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
     a.M(side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
     a.M(side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
-    struct VacTemp { long input, design, slot; };
+    struct VacTemp {
+        long input, design, slot;
+    };
     for (const VacTemp v : {VacTemp{in::ShellSideVacuumTemp, in::ShellSideDesignTemp, sideS},
                             VacTemp{in::TubeSideVacuumTemp, in::TubeSideDesignTemp, sideT}}) {
         float& cell = a.M(side::VacuumTemp, v.slot);
@@ -111,8 +117,8 @@ void ASGGEN(Engine& e) {
     a.M(side::Density, sideT) = a.in(in::TubeSideDensityIn);
     a.M(side::Density, slot::KettleReducer) = rhoOut;
     a.M(side::Density, slot::KettleCylinder) = a.in(in::TubeSideDensityOut);
-    const float rhoS = a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut)
-                                                            : (rhoIn + rhoOut) / 2.f;
+    const float rhoS =
+        a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut) : (rhoIn + rhoOut) / 2.f;
     const float rhoT = (a.in(in::TubeSideDensityIn) + a.in(in::TubeSideDensityOut)) / 2.f;
     a.M(ShellSideMeanDensity) = rhoS;
     a.M(TubeSideMeanDensity) = rhoT;
@@ -141,7 +147,7 @@ void ASGGEN(Engine& e) {
     a.M(side::SpecificWeight, sideT) = gammaT;
     a.M(DefaultSpecificWeight) = gamma0;
     // 6. Pressure factor and head gradients.
-    const float f = pressureFactor(a.in(in::UnitSystem), a.M(DesignCodeSpec));
+    const float f = pressureFactor(a.in(in::UnitSystem), a.M(cells::general::DesignCodeSpec));
     const bool headS = a.in(in::ShellStaticHeadSwitch) == 2.f;
     const bool headT = a.in(in::TubeStaticHeadSwitch) == 2.f;
     const float gs = headS ? gammaS / f : 0.f;
@@ -174,26 +180,27 @@ void ASGGEN(Engine& e) {
     a.M(side::Pressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
     a.rc(rc::ShellSideDesignPressure) = a.M(side::Pressure, sideS) * f;
     a.M(ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
-    a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure) * f;
+    a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure)*f;
     a.M(TubeSideStaticHead) = ht;
     a.M(TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
     a.M(side::Pressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
     a.rc(rc::TubeSideDesignPressure) = a.M(side::Pressure, sideT) * f;
     a.M(TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
-    a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure) * f;
+    a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure)*f;
     // 11. Design pressure against the other side's vacuum.
     const float code3 =
-        a.M(DesignCodeSpec) == code::real(code::DesignCode::RuvozSecond) ? kCode3CombinedFactor
-                                                                          : 1.f;
+        a.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::RuvozSecond)
+            ? kCode3CombinedFactor
+            : 1.f;
     a.rc(rc::ShellSideCombinedPressure) =
         (a.rc(rc::ShellSideDesignPressure) + std::fabs(a.rc(rc::TubeSideExtPressure))) * code3;
     a.rc(rc::TubeSideCombinedPressure) =
         (a.rc(rc::TubeSideDesignPressure) + std::fabs(a.rc(rc::ShellSideExtPressure))) * code3;
     // 12. Test pressures and side temperatures.
     a.M(side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
-    a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure) * f;
+    a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure)*f;
     a.M(side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
-    a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure) * f;
+    a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure)*f;
     a.M(ShellSideTemp587) = a.in(in::ShellSideTemp587);
     a.M(TubeSideTemp599) = a.in(in::TubeSideTemp599);
     // 13. Test conditions in place of the design conditions.
@@ -202,7 +209,8 @@ void ASGGEN(Engine& e) {
         PUTMSG(e, code::msgno::TestConditions, msg::Note);
         const float factor = k == en ? kTestFactorEn : kTestFactor;
         for (const long s : {sideS, sideT}) {
-            const long input = s == sideS ? in::ShellSideDesignPressure : in::TubeSideDesignPressure;
+            const long input =
+                s == sideS ? in::ShellSideDesignPressure : in::TubeSideDesignPressure;
             float& p = a.M(side::Pressure, s);
             p = factor * a.in(input);
             if (a.M(side::TestPressure, s) > 0.f) p = a.M(side::TestPressure, s);
@@ -240,17 +248,19 @@ void ASGGEN(Engine& e) {
     a.M(side::PressureVsVacuum, sideS) = a.M(side::Pressure, sideS);
     a.M(side::PressureVsVacuum, sideT) = a.M(side::Pressure, sideT);
     if (a.M(TubeSideVacuumPressure) != 0.f) {
-        a.M(side::PressureVsVacuum, sideS) = a.M(side::Pressure, sideS) - a.M(TubeSideVacuumPressure);
+        a.M(side::PressureVsVacuum, sideS) =
+            a.M(side::Pressure, sideS) - a.M(TubeSideVacuumPressure);
         a.rc(rc::TubeSideVacuum) = a.M(TubeSideVacuumPressure);
     }
     if (a.M(ShellSideVacuumPressure) != 0.f) {
-        a.M(side::PressureVsVacuum, sideT) = a.M(side::Pressure, sideT) - a.M(ShellSideVacuumPressure);
+        a.M(side::PressureVsVacuum, sideT) =
+            a.M(side::Pressure, sideT) - a.M(ShellSideVacuumPressure);
         a.rc(rc::ShellSideVacuum) = a.M(ShellSideVacuumPressure);
     }
     // 16. Single copies.
     a.M(side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
     a.M(side::Corrosion, sideT) = a.in(in::TubeSideCorrosion);
-    const bool ruvoz = a.M(DesignCodeSpec) == code::real(code::DesignCode::Ruvoz);
+    const bool ruvoz = a.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::Ruvoz);
     for (const auto [input, s] : {std::array<long, 2>{in::ShellSideRadiographyClass, sideS},
                                   std::array<long, 2>{in::TubeSideRadiographyClass, sideT}}) {
         a.M(side::RadiographyClass, s) = a.in(input);
@@ -261,14 +271,14 @@ void ASGGEN(Engine& e) {
     float& standard = a.M(MaterialStandardSel);
     standard = a.in(in::MaterialStandard);
     if (standard <= 0.f) {
-        standard = a.M(DesignCodeSpec);
+        standard = a.M(cells::general::DesignCodeSpec);
         if (standard == code::real(code::DesignCode::En13445)) standard = 5.f;
     }
     a.M(Value101) = a.in(in::GeneralValue101);
-    a.M(Value102) = a.in(in::GeneralValue102) * f;
-    a.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue) * f;
-    a.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue) * f;
-    copyDefault(a.M(Orientation), a.in(in::VesselOrientation), 1.f);
+    a.M(Value102) = a.in(in::GeneralValue102)*f;
+    a.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue)*f;
+    a.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue)*f;
+    copyDefault(a.M(cells::general::Orientation), a.in(in::VesselOrientation), 1.f);
     if (a.in(in::TshMethod) == 3.f) {
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
             if (a.in(id) != 1.f) a.in(id) = 2.f;
@@ -281,7 +291,7 @@ void ASGGEN(Engine& e) {
     a.M(NozzleCount1770) = a.in(in::NozzleCount1770);
     a.M(NozzleCount1813) = a.in(in::NozzleCount1813);
     a.M(NozzleCount1833) = a.in(in::NozzleCount1833);
-    a.M(BoltingStandard) = a.in(in::BoltingStandard);
+    a.M(cells::bolting::BoltingStandard) = a.in(in::BoltingStandard);
     a.M(Value108) = a.in(in::GeneralValue108);
     a.M(FrontPlateLength) = a.in(in::FrontPlateLength);
     a.M(RearPlateLength) = a.in(in::RearPlateLength);
@@ -292,7 +302,8 @@ void ASGGEN(Engine& e) {
     if (a.in(in::RearPartitionThickness) > 0.f)
         a.M(RearPlateThickness) = a.M(RearPlateThickness2) = a.in(in::RearPartitionThickness);
     if (a.in(in::EmptyWeight) > 0.f) a.M(EmptyWeight) = a.in(in::EmptyWeight);
-    if (a.in(in::FullWeight) > 0.f) a.M(FullWeight) = a.in(in::FullWeight);
+    if (a.in(in::FullWeight) > 0.f)
+        a.M(FullWeight) = a.in(in::FullWeight);
     else if (a.in(in::FullWeightPart1) > 0.f && a.in(in::FullWeightPart2) > 0.f)
         a.M(FullWeight) = a.in(in::FullWeightPart1) + a.in(in::FullWeightPart2);
     if (a.in(in::BundleWeight) > 0.f) a.M(BundleWeight) = a.in(in::BundleWeight);
@@ -304,10 +315,14 @@ void ASGGEN(Engine& e) {
     if (a.in(in::DoubleTubesheetType) >= 2.f) tshCode = 2.f;
     // 18. Impingement plate type (2 and 3, 4 and 5 exchange their codes).
     float impinge = a.in(in::ImpingementType);
-    if (impinge == 2.f) impinge = 3.f;
-    else if (impinge == 3.f) impinge = 2.f;
-    else if (impinge == 4.f) impinge = 3.f;
-    else if (impinge == 5.f) impinge = 2.f;
+    if (impinge == 2.f)
+        impinge = 3.f;
+    else if (impinge == 3.f)
+        impinge = 2.f;
+    else if (impinge == 4.f)
+        impinge = 3.f;
+    else if (impinge == 5.f)
+        impinge = 2.f;
     a.M(ImpingementType) = impinge;
     a.M(BaffleValue1157) = a.in(in::BaffleValue1157);
     if (a.in(in::ImpingementPresence) > 0.f && a.given(in::BaffleValue1157) != 1.f)
@@ -317,7 +332,9 @@ void ASGGEN(Engine& e) {
     a.M(FrontPartitionOrientation) = a.M(RearPartitionOrientation) =
         a.in(in::PassPartitionOrientation);
     if (a.given(in::PassPartitionOrientation) != 1.f) {
-        struct Angles { bool a0 = false, a180 = false, a90 = false, a270 = false; };
+        struct Angles {
+            bool a0 = false, a180 = false, a90 = false, a270 = false;
+        };
         Angles front, rear;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const float loc = a.in(in::NozzleLocation(n)), ang = a.in(in::NozzleAngle(n));
@@ -362,10 +379,10 @@ void ASGKD5(Engine& e) {
         a.in(in::TubePasses) = 2.f;
         a.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
     }
-    a.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::UTube);
-    for (const MasterCell c : {mcell::RearTshMaterial, mcell::RearCylMaterial,
-                               mcell::ShellCoverCylMaterial, mcell::FrontCoverFlangeMaterial,
-                               mcell::FirstGasketMaterial})
+    a.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
+    for (const MasterCell c :
+         {mcell::RearTshMaterial, mcell::RearCylMaterial, mcell::ShellCoverCylMaterial,
+          mcell::FrontCoverFlangeMaterial, mcell::FirstGasketMaterial})
         a.M(c) = 0.f;
 }
 
@@ -387,11 +404,10 @@ void V_ASSIGN(Engine& e) {
     if (rear <= 0.f) rear = kHeadIndexDefault;
     if (a.in(in::ShellType) == kShellTypeTen || a.in(in::ShellTypeNote283) == 1.f)
         PUTMSG(e, code::msgno::ShellTypeTen, msg::Warning);
-    ASGTYP(e, front, rear, a.in(in::ShellType), a.in(in::FrontHeadSwitch),
-           a.in(in::RearHeadSwitch), a.in(in::FrontCoverKind), a.in(in::RearCoverKind),
-           a.in(in::ShellCoverKind));
-    for (const long s : {slot::Shell, slot::FrontCylinder, slot::RearCylinder,
-                         slot::ShellCoverCylinder})
+    ASGTYP(e, front, rear, a.in(in::ShellType), a.in(in::FrontHeadSwitch), a.in(in::RearHeadSwitch),
+           a.in(in::FrontCoverKind), a.in(in::RearCoverKind), a.in(in::ShellCoverKind));
+    for (const long s :
+         {slot::Shell, slot::FrontCylinder, slot::RearCylinder, slot::ShellCoverCylinder})
         ASGCYL(e, s);
     if (a.in(in::ShellType) == kKettleShell) ASGCYL(e, slot::KettleCylinder);
     for (const long s : {slot::FrontCover, slot::RearCover, slot::ShellCover}) ASGCOV(e, s);
@@ -401,11 +417,12 @@ void V_ASSIGN(Engine& e) {
     for (const auto& t : mcell::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
     ASGFLD(e);
     for (const long s : mcell::kBackingFlangeSlots) ASGBKF(e, s);
-    const bool bundle = a.M(mcell::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
+    const bool bundle =
+        a.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
     if (bundle) {
         ASGTSH(e, slot::FrontTubesheet);
         // U-tube rear heads (codes 71 to 79) have no rear tubesheet.
-        const float rearCode = a.M(mcell::RearCylType);
+        const float rearCode = a.M(cells::cylinder::RearHeadType);
         if (!(rearCode > 70.f && rearCode < 80.f)) ASGTSH(e, slot::RearTubesheet);
         ASGBDL(e);
     }

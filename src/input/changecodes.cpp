@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/cells/general.h"
 #include "core/words.h"
 #include "engine.h"
 #include "input/keywords.h"
@@ -553,7 +554,7 @@ void applyFlangeList(Engine& e, std::int64_t cell, const ChangeList& n) {
     m.M(6, a) = n[3];
     m.M(8, c) = n[6];
     m.M(12, c) = n[7];
-    if (m.M(mcell::DesignCodeSpec) ==
+    if (m.M(cells::general::DesignCodeSpec) ==
         static_cast<float>(code::value(code::DesignCode::RuvozSecond))) {
         m.M(14, c - 7) = n[6];
         m.M(15, c - 7) = n[7];

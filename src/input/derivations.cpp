@@ -11,6 +11,10 @@
 #include <array>
 
 #include "core/assign_cells.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -45,8 +49,8 @@ constexpr float kKettleWeirLocation = 8.f;
 constexpr float kFrontInletFrom = 3.f, kFrontInletTo = 4.f, kRearInletFrom = 6.f,
                 kRearInletTo = 7.f;
 constexpr float kInletFront = 1.f, kInletRear = 2.f;
-constexpr MasterCell kShellSideRadiographyClad = mcell::ShellSideCladdingOption;  // (10, 25)
-constexpr MasterCell kTubeSideRadiographyClad = mcell::TubeSideCladdingOption;    // (10, 24)
+constexpr MasterCell kShellSideRadiographyClad = cells::side::ShellSideCladdingOption;  // (10, 25)
+constexpr MasterCell kTubeSideRadiographyClad = cells::side::TubeSideCladdingOption;    // (10, 24)
 
 // Cladding rows: component slot, material input and thickness input.
 struct CladRow {
@@ -100,7 +104,7 @@ void shellDiametersAndWeir(Derive& d) {
             d.M(mcell::KettleWeirValue) = 0.f;
         }
     }
-    if (code::is(d.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+    if (code::is(d.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
         d.M(mcell::TubeSideStd1753) = d.M(mcell::ShellSideStd1754);
 }
 
@@ -113,24 +117,25 @@ void cladding(Derive& d) {
         d.in(in::FrontCoverCladMaterial) = d.in(in::TubesheetCladMaterial);
         if (option <= 0.f) option = kCladOption2;
     }
-    d.M(mcell::CladdingKind) = option;
-    d.M(mcell::CladdingSwitch) = d.in(in::CladdingSwitch);
-    if (toInt(d.M(mcell::DesignCodeSpec)) <= 1) {
+    d.M(cells::general::CladdingKind) = option;
+    d.M(cells::general::CladdingSwitch) = d.in(in::CladdingSwitch);
+    if (toInt(d.M(cells::general::DesignCodeSpec)) <= 1) {
         for (const auto& [classId, cellAt] :
              {std::pair{in::ShellSideRadiographyClass, kShellSideRadiographyClad},
               std::pair{in::TubeSideRadiographyClass, kTubeSideRadiographyClad}}) {
             float& cell = d.M(cellAt);
             if (d.in(classId) == 1.f) {
-                if (d.M(mcell::CladdingKind) == 0.f) cell = kCladOption2;
-                if (d.M(mcell::CladdingKind) == 1.f) d.post(code::msgno::CladdingWithClass1);
+                if (d.M(cells::general::CladdingKind) == 0.f) cell = kCladOption2;
+                if (d.M(cells::general::CladdingKind) == 1.f)
+                    d.post(code::msgno::CladdingWithClass1);
             } else {
-                if (d.M(mcell::CladdingKind) == kCladOption2) cell = kCladOption2;
+                if (d.M(cells::general::CladdingKind) == kCladOption2) cell = kCladOption2;
                 if (cell == 0.f) cell = 1.f;
             }
         }
     }
-    if (d.M(mcell::CladdingSwitch) == 0.f) d.M(mcell::CladdingKind) = 0.f;
-    if (d.M(mcell::CladdingSwitch) == 0.f) return;
+    if (d.M(cells::general::CladdingSwitch) == 0.f) d.M(cells::general::CladdingKind) = 0.f;
+    if (d.M(cells::general::CladdingSwitch) == 0.f) return;
     for (const CladRow& row : kCladding) {
         if (row.slot == slot::FrontCover && d.in(in::FrontCoverCladThickness) > 0.f) {
             d.M(kColCladThickness, slot::FrontCover) = d.in(in::FrontCoverCladThickness);
@@ -182,7 +187,7 @@ void inletEnd(Derive& d) {
 // shell type; false when the shell type has none.
 bool centralLength(Derive& d, float& c) {
     using namespace mcell;
-    const float s = d.M(BaffleSpacing), length = d.M(TubeLength);
+    const float s = d.M(BaffleSpacing), length = d.M(cells::bundle::TubeLength);
     float& n = d.M(BaffleCount);
     const bool type5 = code::is(d.M(BaffleType), code::Baffle::NoTubesInWindow);
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
@@ -329,7 +334,7 @@ float rearAllowance(Derive& d) {
 // H. The baffle zone.
 void baffleZone(Derive& d) {
     using namespace mcell;
-    const float length = d.M(TubeLength);
+    const float length = d.M(cells::bundle::TubeLength);
     float& s = d.M(BaffleSpacing);
     float& n = d.M(BaffleCount);
     if (length > 0.f) {
@@ -379,7 +384,7 @@ void baffleZone(Derive& d) {
 void AssignShellSideDerivations(Engine& e) {
     Derive d{e};
     float dia = std::max(d.M(col::OD, slot::Shell), d.M(col::ID, slot::Shell));
-    if (d.M(mcell::UnitSystem) > 1.f) dia /= kMmPerInch;
+    if (d.M(cells::general::UnitSystem) > 1.f) dia /= kMmPerInch;
     float& count = d.M(mcell::ShellCount);
     const float given = d.in(in::ShellCount);
     if (given >= 2.f && given <= 4.f) count = given;
@@ -408,10 +413,10 @@ void AssignDerivations(Engine& e) {
     inletEnd(d);
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.
-    if (d.M(mcell::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
+    if (d.M(cells::cylinder::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
         d.M(col::Material, kFront25SlotA) = d.M(col::Material, kFront25SlotB) =
             d.in(in::FrontHead25Material);
-    if (d.M(mcell::RearCylType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
+    if (d.M(cells::cylinder::RearHeadType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
         d.M(col::Material, kRear25SlotA) = d.M(col::Material, kRear25SlotB) =
             d.in(in::RearHead25Material);
     // J.

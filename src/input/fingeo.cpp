@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "engine.h"
@@ -174,7 +175,7 @@ FinGeometry FINGEO(Engine& e, float od, float wall, float fins, float finHeight)
         inside = g.root - 2.f * g.wallUnder;
     }
     const float kind = e.master.M(mcell::TubeKindFin);
-    const float f = e.master.M(mcell::UnitSystem) > 1.f ? kMmPerInch : 1.f;
+    const float f = e.master.M(cells::general::UnitSystem) > 1.f ? kMmPerInch : 1.f;
     bool useDefault = kind == 2.f;
     FinLookup lookup;
     bool looked = false;

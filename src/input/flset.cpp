@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -45,7 +46,7 @@ class FlSet {
         std::string line(" V_FLSET - Setting up flange default values");
         line.resize(80, ' ');
         e_.platform.host.log(1, line);
-        kind_ = toInt(m_.M(mcell::ExchangerKind));
+        kind_ = toInt(m_.M(cells::general::ExchangerKind));
         const float front = T(slot::FrontHeadCylinder), rear = T(slot::RearHeadCylinder);
         // 1, 2.
         if (front != 11.f && front != 31.f && front != 32.f && mat(slot::FrontHeadFlange) > 0.f)

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -45,9 +47,9 @@ class GenSet {
         std::string line(" V_GENSET - Setting general default values");
         line.resize(80, ' ');
         e_.platform.host.log(1, line);
-        c_ = toInt(M(mcell::DesignCodeSpec));
+        c_ = toInt(M(cells::general::DesignCodeSpec));
         L_ = rc(rc::LengthUnitsPerInch);
-        kind_ = M(mcell::ExchangerKind);
+        kind_ = M(cells::general::ExchangerKind);
         materialNumbers();      // 2
         heads26(false);         // 3
         corrosionAllowances();  // 4 to 7
@@ -113,7 +115,8 @@ class GenSet {
 
     // 3 and 27. Heads of type 26 take the cover's material.
     void heads26(bool again) {
-        const bool front = M(mcell::FrontHeadType) == 26.f, rear = M(mcell::RearCylType) == 26.f;
+        const bool front = M(cells::cylinder::FrontHeadType) == 26.f,
+                   rear = M(cells::cylinder::RearHeadType) == 26.f;
         if (again && (front || rear)) {
             float& d = M(HeadCone9);
             if (!(d > 0.f))
@@ -210,7 +213,8 @@ class GenSet {
 
     // 8.
     void kettleMaterials() {
-        if (!kindIs(code::ExchangerKind::FixedTubesheets) || M(mcell::ShellType) != 60.f) return;
+        if (!kindIs(code::ExchangerKind::FixedTubesheets) || M(cells::cylinder::ShellType) != 60.f)
+            return;
         const float shell = M(col::Material, slot::Shell);
         float comp = companion(shell);
         if (!(comp > 0.f)) comp = shell;
@@ -222,7 +226,7 @@ class GenSet {
 
     // 10. Diameters of the shell, head cylinders and covers.
     void diameters() {
-        const float rear = M(mcell::RearCylType);
+        const float rear = M(cells::cylinder::RearHeadType);
         for (long s = 1; s <= slot::ShellCover; ++s) {
             if (!(M(col::Material, s) > 0.f)) continue;
             component(s);
@@ -303,11 +307,11 @@ class GenSet {
 
     // 12 to 16.
     void codesAndSelectors() {
-        float& rear = M(mcell::RearCylType);
+        float& rear = M(cells::cylinder::RearHeadType);
         if (rear == 31.f) rear = 32.f;
         float& passes = M(setup::cell::ShellPasses);
         if (passes <= 1.f) passes = 1.f;
-        if (M(mcell::ShellType) == 20.f) passes = 2.f;
+        if (M(cells::cylinder::ShellType) == 20.f) passes = 2.f;
         if (passes < 2.f) M(PassLaneMaterial) = 0.f;
         if (rear >= 70.f && rear <= 79.f)
             for (long s : {12L, 14L, 16L, 6L}) M(col::Material, s) = 0.f;
@@ -420,20 +424,20 @@ class GenSet {
         if (M(col::Material, r) > 0.f) {
             M(col::TypeCode, r) = 6.f;
             if (c_ == 3 && kindIs(code::ExchangerKind::Kettle)) {
-                if (M(mcell::ShellType) == 62.f) M(col::TypeCode, r) = 2.f;
-                if (M(mcell::ShellType) == 63.f) M(col::TypeCode, r) = 3.f;
+                if (M(cells::cylinder::ShellType) == 62.f) M(col::TypeCode, r) = 2.f;
+                if (M(cells::cylinder::ShellType) == 63.f) M(col::TypeCode, r) = 3.f;
             }
         }
     }
 
     // 28.
     void finalSelectors() {
-        rc(rc::DesignCodeCopy) = M(mcell::DesignCodeSpec);
+        rc(rc::DesignCodeCopy) = M(cells::general::DesignCodeSpec);
         const float jt = M(col::TypeCode, slot::ExpansionJoint);
         if ((jt == 94.f || jt == 95.f) && !(M(JointLength) > 0.f))
             M(JointLength) = M(setup::cell::TubeLength) - kJointAllowanceIn * L_;
         if (kindIs(code::ExchangerKind::Kettle))
-            M(mcell::Orientation) = code::real(code::Orientation::Horizontal);
+            M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
     }
 
     // 29. Pipe materials of cylinders and nozzle parts beyond the largest pipe.

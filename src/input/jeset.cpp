@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -103,7 +104,7 @@ void V_JESET(Engine& e) {
     if (!noTubeSide && !(tubeClass > 0.f))
         tubeClass = classOf(m.M(kEfficiencyColumn, kTubeJointSlot));
     // 7. No tube bundle: the tube side is the shell side.
-    if (code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)) {
+    if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
         m.M(kCategoryColumn, kTubeJointSlot) = m.M(kCategoryColumn, kShellJointSlot);
         m.M(kEfficiencyColumn, kTubeJointSlot) = m.M(kEfficiencyColumn, kShellJointSlot);
         if (!(tubeClass > 0.f)) tubeClass = shellClass;
@@ -115,8 +116,8 @@ void V_RTSET(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
     auto rc = [&](long w) -> float& { return e.run.rc(w); };
-    float& option = m.M(mcell::RadiographyOption);
-    const float kind = m.M(mcell::ExchangerKind);
+    float& option = m.M(cells::general::RadiographyOption);
+    const float kind = m.M(cells::general::ExchangerKind);
     bool shellFlag = false, tubeFlag = false, bothFlag = false;
     float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
     float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);

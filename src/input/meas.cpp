@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -150,7 +151,7 @@ void MEAS(Engine& e) {
     auto rc = [&](long w) -> float& { return e.run.rc(w); };
 
     // 1. Direction and the working factors of this conversion.
-    const float units = m.M(mcell::UnitSystem);
+    const float units = m.M(cells::general::UnitSystem);
     const bool toSi = units == code::real(code::UnitSystem::UsCustomary);
     const bool metric = units == code::real(code::UnitSystem::Metric);
     std::array<float, unit::kTypes + 1> factor{};
@@ -190,7 +191,7 @@ void MEAS(Engine& e) {
     // 4. The new unit system.
     const code::UnitSystem now = toSi ? code::UnitSystem::SI : code::UnitSystem::UsCustomary;
     const float scale = toSi ? kBarToNmm2 : kUsScale;
-    m.M(mcell::UnitSystem) = code::real(now);
+    m.M(cells::general::UnitSystem) = code::real(now);
     rc(rc::UnitSystemCopy) = code::real(now);
     rc(rc::UnitSystem) = code::real(now);
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -52,9 +54,9 @@ class NzSet {
         std::string line(" V_NZSET - Seting up nozzle parameters");
         line.resize(80, ' ');
         e_.platform.host.log(1, line);
-        kind_ = m_.M(mcell::ExchangerKind);
+        kind_ = m_.M(cells::general::ExchangerKind);
         code_ = toInt(rc(rc::DesignCodeCopy));
-        shellTens_ = toInt(m_.M(mcell::ShellType) / 10.f);
+        shellTens_ = toInt(m_.M(cells::cylinder::ShellType) / 10.f);
         for (long n = 1; n <= slot::kNozzles; ++n) nozzle(n);
         component(0);
         shellLengths();
@@ -308,7 +310,7 @@ class NzSet {
     // for the largest nozzle with its clearance on both sides.
     void headLengths() {
         const bool us =
-            toInt(m_.M(mcell::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
+            toInt(m_.M(cells::general::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
         const float d = std::max(m_.M(setup::cell::ShellODCopy), m_.M(setup::cell::ShellIDCopy));
         float minimum = RNDINC(0.4f * d, 1.f, rc(rc::LengthStep));
         minimum = std::clamp(minimum, us ? 6.f : 150.f, us ? 24.f : 600.f);

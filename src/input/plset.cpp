@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -148,12 +150,12 @@ class PlSet {
     // ---- first half: codes and geometry ----
     void typeCodesAndGeometry() {
         // 2. Design code, held as the material set.
-        float& code = M(mcell::DesignCodeSpec);
+        float& code = M(cells::general::DesignCodeSpec);
         if (code < 1.f) code = 1.f;
         materialSet_ = code;
 
         // 3. Length factor and area divisor.
-        const bool metricUnits = M(mcell::UnitSystem) >= code::real(code::UnitSystem::SI);
+        const bool metricUnits = M(cells::general::UnitSystem) >= code::real(code::UnitSystem::SI);
         L_ = metricUnits ? kMmPerIn : 1.f;
         M(setup::cell::LengthFactor) = L_;
         const float divisor = metricUnits ? kSqMmPerSqM : kSqInPerSqFt;
@@ -164,17 +166,18 @@ class PlSet {
         if (M(setup::cell::FinDensity) > 1.f) M(setup::cell::TubeSurface) = 0.f;
 
         // 5. Families as entered; shell passes.
-        const long shellFamily = family(M(mcell::ShellType));
-        const long frontFamily = family(M(mcell::FrontHeadType));
-        const long rearFamily = family(M(mcell::RearCylType));
+        const long shellFamily = family(M(cells::cylinder::ShellType));
+        const long frontFamily = family(M(cells::cylinder::FrontHeadType));
+        const long rearFamily = family(M(cells::cylinder::RearHeadType));
         M(setup::cell::ShellPasses) = shellFamily >= 2 && shellFamily <= 4 ? 2.f : 1.f;
 
         // 6. Head codes ending in 0 take the first code of their family.
         for (const float c : {10.f, 20.f, 30.f})
-            for (const MasterCell head : {mcell::FrontHeadType, mcell::RearCylType})
+            for (const MasterCell head :
+                 {cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType})
                 if (M(head) == c) M(head) = c + 1.f;
         for (const float c : {40.f, 50.f, 60.f, 70.f, 80.f})
-            if (M(mcell::RearCylType) == c) M(mcell::RearCylType) = c + 1.f;
+            if (M(cells::cylinder::RearHeadType) == c) M(cells::cylinder::RearHeadType) = c + 1.f;
 
         nozzleCodes();
         otherCodes();
@@ -191,7 +194,7 @@ class PlSet {
             M(col::Material, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
         }
         // 16. Rear tubesheet type by rear head code.
-        const float rear = M(mcell::RearCylType);
+        const float rear = M(cells::cylinder::RearHeadType);
         if (between(rear, 50.f, 69.f))
             M(col::TypeCode, slot::RearTubesheet) = rear >= 60.f ? 1.f : 2.f;
     }
@@ -245,7 +248,7 @@ class PlSet {
         const bool method3 = M(mcell::TshMethodSel) == 3.f;
         for (long s = 51; s <= 60; ++s)
             if (M(col::TypeCode, s) == 70.f) M(col::TypeCode, s) = method3 ? 72.f : 71.f;
-        const bool vertical = code::is(M(mcell::Orientation), code::Orientation::Vertical);
+        const bool vertical = code::is(M(cells::general::Orientation), code::Orientation::Vertical);
         for (long s = slot::FirstSupport; s <= slot::FirstSupport + 3; ++s) {
             if (M(col::TypeCode, s) == 80.f) M(col::TypeCode, s) = 81.f;
             if (vertical) M(col::TypeCode, s) = 82.f;
@@ -256,7 +259,7 @@ class PlSet {
 
     // 11. Front cover type by the front head family and code.
     void frontCoverType(long frontFamily) {
-        const float front = M(mcell::FrontHeadType);
+        const float front = M(cells::cylinder::FrontHeadType);
         float& cover = M(mcell::FrontCoverType);
         if (frontFamily == 1 || frontFamily == 3) {
             cover = front == 33.f ? 7.f : front == 34.f ? 4.f : 1.f;
@@ -284,13 +287,13 @@ class PlSet {
             {2, 3, 2, 3, 1, 2, 3, 4, 7},
             {1, 2, 3, 2, 3, 0, 0, 0, 0},
         }};
-        const float rear = M(mcell::RearCylType);
+        const float rear = M(cells::cylinder::RearHeadType);
         if (rear == 0.f || rearFamily < 1 || rearFamily > 8) return;
         const long u = toInt(rear) - 10 * rearFamily;
         if (u < 1 || u > 9) return;
         const float cover = kRearCoverTypes[static_cast<std::size_t>(rearFamily - 1)]
                                            [static_cast<std::size_t>(u - 1)];
-        const float kind = M(mcell::ExchangerKind);
+        const float kind = M(cells::general::ExchangerKind);
         if (code::is(kind, code::ExchangerKind::FixedTubesheets) ||
             code::is(kind, code::ExchangerKind::NoBundle)) {
             if (M(col::Material, slot::RearCover) > 0.f && M(mcell::RearCoverType) <= 0.f)
@@ -347,7 +350,7 @@ class PlSet {
     float entry(long code, long e) const { return value((code - 1) * kRowEntries + e); }
 
     void cladding(long s) {
-        float& c = M(col::CladdingMaterial, s);
+        float& c = M(cells::cylinder::CladdingMaterial, s);
         const long k = c > 0.f && c < 100.f ? codeOf(c, kRows) : 0;
         if (k == 0) return;
         c = entry(k,
@@ -359,9 +362,10 @@ class PlSet {
     // A gasket code 51 or more (or the self-energizing gasket of a W rear head): the
     // material to store, or 0 when the code takes the index lookup.
     float gasketMaterial(long s, long code) {
-        const float rear = M(mcell::RearCylType);
+        const float rear = M(cells::cylinder::RearHeadType);
         long g = code;
-        if (rear > 80.f && rear < 90.f && M(mcell::DesignCodeSpec) <= 1.f && (s == 32 || s == 36))
+        if (rear > 80.f && rear < 90.f && M(cells::general::DesignCodeSpec) <= 1.f &&
+            (s == 32 || s == 36))
             g = kSelfEnergizingGasket;
         if (g < 51) return 0.f;
         if (g >= 81 && g <= 89) g -= kShortCodeBase;
@@ -387,7 +391,7 @@ class PlSet {
             const float limit = value(i) * L_;
             long at = d <= limit ? i + 1 : i + 2;
             if (M(setup::cell::ShellIDCopy) > 0.f && (s < 60 || s > 80)) at = i + 2;
-            const float rear = M(mcell::RearCylType);
+            const float rear = M(cells::cylinder::RearHeadType);
             if (s == slot::ShellCoverCylinder && d == limit && between(rear, 50.f, 59.f))
                 at = i + 2;
             return at;
@@ -503,7 +507,7 @@ class PlSet {
             M(setup::cell::PlateMaterial124) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
         // 7. A unit without a tube bundle: the tube side is the shell side.
-        if (code::is(M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();
+        if (code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();
         // 8. Covers entered as type 11 or 12 under EN 13445.
         if (toInt(materialSet_) == code::value(code::DesignCode::En13445))
             for (long s = slot::FrontCover; s <= slot::ShellCover; ++s) {
@@ -522,9 +526,9 @@ class PlSet {
         using namespace setup::cell;
         for (const long c : kSideColumnsCopied) M(c, slot::TubeSide) = M(c, slot::ShellSide);
         for (const long c : kVacuumColumnsCopied) M(c, kVacuumSlotTube) = M(c, kVacuumSlotShell);
-        M(mcell::ShellType) = 10.f;
+        M(cells::cylinder::ShellType) = 10.f;
         M(LayoutPattern) = 0.f;
-        if (!code::is(M(mcell::DesignCodeSpec), code::DesignCode::Ruvoz))
+        if (!code::is(M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
             M(mcell::TshMethodSel) = 4.f;
         float& v = M(kVacuumColumn8, kVacuumSlotShell);
         if (v < 0.f) v = 0.f;

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -28,20 +30,20 @@ struct UnitWord {
 };
 using namespace setup::word;
 constexpr UnitWord kUnitWords[] = {
-    {rc::LengthStep, 0.0625f, 1.f},         // 1/16 in, 1 mm
-    {Step2, 0.125f, 3.f},                   // 1/8 in, 3 mm
-    {Step5, 0.03125f, 1.f},                 // 1/32 in, 1 mm
-    {Step6, 0.3125f, 8.f},                  // 5/16 in, 8 mm
-    {Step7, 0.375f, 9.f},                   // 3/8 in, 9 mm
-    {Step13, 0.28125f, 7.f},                // 9/32 in, 7 mm
-    {Step14, 2.f, 50.f},                    // 2 in, 50 mm
-    {Step16, 0.5f, 10.f},                   // 1/2 in, 10 mm
-    {Step19, 0.1875f, 5.f},                 // 3/16 in, 5 mm
-    {Step20, 0.25f, 6.f},                   // 1/4 in, 6 mm
-    {Step21, 0.5f, 12.f},                   // 1/2 in, 12 mm
-    {Step38, 1.f, 25.f},                    // 1 in, 25 mm
-    {MassFactor, 1.f, 0.4536f},             // lb to kg
-    {TempDiffFactor, 1.f, 1.8f},            // deg C difference to deg F
+    {rc::LengthStep, 0.0625f, 1.f},           // 1/16 in, 1 mm
+    {Step2, 0.125f, 3.f},                     // 1/8 in, 3 mm
+    {Step5, 0.03125f, 1.f},                   // 1/32 in, 1 mm
+    {Step6, 0.3125f, 8.f},                    // 5/16 in, 8 mm
+    {Step7, 0.375f, 9.f},                     // 3/8 in, 9 mm
+    {Step13, 0.28125f, 7.f},                  // 9/32 in, 7 mm
+    {Step14, 2.f, 50.f},                      // 2 in, 50 mm
+    {Step16, 0.5f, 10.f},                     // 1/2 in, 10 mm
+    {Step19, 0.1875f, 5.f},                   // 3/16 in, 5 mm
+    {Step20, 0.25f, 6.f},                     // 1/4 in, 6 mm
+    {Step21, 0.5f, 12.f},                     // 1/2 in, 12 mm
+    {Step38, 1.f, 25.f},                      // 1 in, 25 mm
+    {MassFactor, 1.f, 0.4536f},               // lb to kg
+    {TempDiffFactor, 1.f, 1.8f},              // deg C difference to deg F
     {rc::PressureFactor, 1.f, 0.006894757f},  // psi to N/mm2
     {rc::StressFactor, 1.f, 0.006894757f},
     {rc::LengthUnitsPerInch, 1.f, 25.4f},  // in to mm
@@ -67,13 +69,14 @@ void V_SETMEA(Engine& e) {
     // 2. The run's unit system. A value below 1 (a unit-system cell of 0.5, say) is taken
     // as US customary, so that every word of the table below is set and the factors that
     // later steps divide by are never 0.
-    long u = toInt(m.M(mcell::UnitSystem));
+    long u = toInt(m.M(cells::general::UnitSystem));
     if (u < code::value(code::UnitSystem::UsCustomary))
         u = code::value(code::UnitSystem::UsCustomary);
     rc(rc::UnitSystemCopy) = static_cast<float>(u);
 
     // 3. A unit without a tube bundle tests both sides at the larger test pressure.
-    const bool noBundle = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool noBundle =
+        code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     if (noBundle) {
         const float p = std::max(m.M(setup::cell::ShellSideTestPressure),
                                  m.M(setup::cell::TubeSideTestPressure));
@@ -86,7 +89,7 @@ void V_SETMEA(Engine& e) {
 
     // 4.
     rc(rc::UnitsSetUp) = 1.f;
-    rc(ExchangerKindCopy) = m.M(mcell::ExchangerKind);
+    rc(ExchangerKindCopy) = m.M(cells::general::ExchangerKind);
 
     // 5. The words of the unit system.
     const bool us = u == code::value(code::UnitSystem::UsCustomary);
@@ -125,8 +128,8 @@ void V_SETMEA(Engine& e) {
     // 8. The bolting table of the run.
     const std::span<const float> labelRecord(e.run.rc.data() + (rc::StdLabFirst - 1),
                                              stdlab::kWords);
-    BOLTAB(e, e.materials.boltTable, labelRecord, m.M(mcell::BoltingStandard),
-           m.M(mcell::DesignCodeSpec));
+    BOLTAB(e, e.materials.boltTable, labelRecord, m.M(cells::bolting::BoltingStandard),
+           m.M(cells::general::DesignCodeSpec));
 }
 
 }  // namespace kalvo

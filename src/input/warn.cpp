@@ -9,6 +9,8 @@
 #include <cstddef>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -57,17 +59,18 @@ class Warn {
 
     void run() {
         e_.platform.host.log(1, " V_WARN - Sending warning messages");
-        kind_ = m_.M(mcell::ExchangerKind);
+        kind_ = m_.M(cells::general::ExchangerKind);
         noBundle_ = code::is(kind_, code::ExchangerKind::NoBundle);
         selector_ = m_.M(mcell::TshMethodSel);
-        code_ = m_.M(mcell::DesignCodeSpec);
-        units_ = m_.M(mcell::UnitSystem);
+        code_ = m_.M(cells::general::DesignCodeSpec);
+        units_ = m_.M(cells::general::UnitSystem);
         nozzles();
         scope();
         if (selector_ < 1.f || selector_ > 4.f) post(SelectorInvalid, msg::Error);
         if (M(setup::cell::PartitionType) == 0.f && M(setup::cell::TubePasses) > 2.f)
             post(PartitionMissing, msg::Error);
-        if (M(mcell::RadiographyOption) == kBelowWallRule) post(RadiographyOption3, msg::Warning);
+        if (M(cells::general::RadiographyOption) == kBelowWallRule)
+            post(RadiographyOption3, msg::Warning);
         rearHeads();
         matingFlanges();
         component(slot::FrontTubesheet);
@@ -75,8 +78,9 @@ class Warn {
             post(TshTemperatureMissing, msg::Warning);
         if (!noBundle_) tubes();
         headTypes();
-        if (code::is(kind_, code::ExchangerKind::Kettle) && M(mcell::RearCylType) >= 70.f &&
-            M(setup::cell::PartitionType) == 3.f && M(setup::cell::TubePasses) == 4.f) {
+        if (code::is(kind_, code::ExchangerKind::Kettle) &&
+            M(cells::cylinder::RearHeadType) >= 70.f && M(setup::cell::PartitionType) == 3.f &&
+            M(setup::cell::TubePasses) == 4.f) {
             component(slot::Tubes);
             post(KettlePasses, msg::Warning);
         }
@@ -113,8 +117,8 @@ class Warn {
 
     // 1. Nozzles on the shell and nozzles at the bottom or the rear end.
     void nozzles() {
-        const float orientation = M(mcell::Orientation);
-        const bool kettle = M(mcell::KettleCylMaterial) > 0.f;
+        const float orientation = M(cells::general::Orientation);
+        const bool kettle = M(cells::cylinder::KettleCylMaterial) > 0.f;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
             component(s);
@@ -156,7 +160,7 @@ class Warn {
 
     // 6, 7. Rear heads W (81 to 89) and P (41 to 49).
     void rearHeads() {
-        const float rear = M(mcell::RearCylType);
+        const float rear = M(cells::cylinder::RearHeadType);
         const float k = pressureToPsiDivisor(units_);
         const float shellP = m_.M(mcell::side::Pressure, slot::ShellSide);
         if (rear > 80.f && rear < 90.f) {

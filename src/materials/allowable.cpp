@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/words.h"
 #include "engine.h"
@@ -108,14 +111,14 @@ int componentSide(const Engine& e, long c) {
     int s = sideCode(c);
     if (s == 4) {
         const long n = nozzleOfPart(c);
-        const long host = n > 0 ? toInt(e.master.M(col::Host, n)) : 0;
+        const long host = n > 0 ? toInt(e.master.M(cells::nozzle::Host, n)) : 0;
         if (host == 1 || host == 4 || host == 7 || host == 8 || host == 9 || host == 10)
             s = 1;
         else if (host == 2 || host == 3 || host == 5 || host == 6)
             s = 2;
     }
-    const long kind = toInt(e.master.M(mcell::ExchangerKind));
-    const long front = toInt(e.master.M(mcell::FrontHeadType));
+    const long kind = toInt(e.master.M(cells::general::ExchangerKind));
+    const long front = toInt(e.master.M(cells::cylinder::FrontHeadType));
     if (c == 101 && kind != 1 && front >= 30 && front <= 39) s = 1;
     if (kind == 5) s = 1;
     return s;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -83,7 +84,7 @@ class DinLookup {
     DinLookup(Engine& e, const DinFile& file, float designPressure, float designTemperature,
               float materialNumber)
         : e_(e), file_(file), material_(materialNumber), temperature_(designTemperature) {
-        unitSystem_ = e.master.M(mcell::UnitSystem);
+        unitSystem_ = e.master.M(cells::general::UnitSystem);
         us_ = unitSystem_ <= 1.f;
         float factor = 1.f;
         if (us_) factor = kMpaPerPsi;
@@ -92,7 +93,7 @@ class DinLookup {
         if (unitSystem_ == 3.f) factor = kMpaPerKgfcm2;
         p_ = designPressure * factor;
         // Under EN 13445 an SI pressure is in MPa already.
-        if (code::is(e.master.M(mcell::DesignCodeSpec), code::DesignCode::En13445) &&
+        if (code::is(e.master.M(cells::general::DesignCodeSpec), code::DesignCode::En13445) &&
             unitSystem_ == 2.f)
             p_ = designPressure;
     }

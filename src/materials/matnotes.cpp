@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/cells/general.h"
+#include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
@@ -76,7 +78,7 @@ MaterialNotes MATNOT(Engine& e, float material, float value, float temperature) 
     if (withoutNotes(material)) return out;
 
     const float u = e.run.rc(rc::UnitSystemCopy);
-    const long d = toInt(e.master.M(mcell::DesignCodeSpec));
+    const long d = toInt(e.master.M(cells::general::DesignCodeSpec));
     MatPropBlock& mp = e.materials.matProp;
 
     // The room-temperature strengths and the note class of the general data.
@@ -113,7 +115,7 @@ MaterialNotes MATNOT(Engine& e, float material, float value, float temperature) 
             out.doubled = 2.f * value;
         } else if (temperature > 0.f && temperature > limit &&
                    (c == slot::FrontTubesheet || c == slot::RearTubesheet)) {
-            e.master.M(col::AboveNoteLimit, c + 2) = 1.f;
+            e.master.M(cells::tubesheet::AboveNoteLimit, c + 2) = 1.f;
         }
     }
 

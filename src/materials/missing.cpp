@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
@@ -56,9 +58,9 @@ float cacheKind(std::int64_t code) {
 float yieldGivenElsewhere(Engine& e, float temperature) {
     const long s = toInt(e.run.rc(rc::CurrentComponent));
     float y = 0.f;
-    if (s >= 1 && s <= 4) y = e.master.M(col::GivenYield, s);
+    if (s >= 1 && s <= 4) y = e.master.M(cells::cylinder::GivenYield, s);
     if (s == slot::Tubes) {
-        y = e.master.M(col::TubeYield, slot::Tubes);
+        y = e.master.M(cells::bundle::TubeYield, slot::Tubes);
         if (const float given = e.input.cell(in::TubeYieldGiven); given > 0.f) y = given;
     }
     if (y > 0.f) return y;

@@ -7,16 +7,17 @@
 #include <span>
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/words.h"
 #include "engine.h"
-#include "platform/matlibs/asme.h"
 #include "materials/allowable.h"
 #include "materials/databank.h"
 #include "materials/matget.h"
 #include "materials/missing.h"
 #include "materials/usermat.h"
+#include "platform/matlibs/asme.h"
 #include "run/console.h"
 #include "run/messages.h"
 
@@ -172,7 +173,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     }
 
     // 1. Notes exist only where the host reports a design-code edition.
-    if (codeArg == propcode::Notes && e.master.M(mcell::Edition) == 0.f) return;
+    if (codeArg == propcode::Notes && e.master.M(cells::general::Edition) == 0.f) return;
 
     // 2. Entry.
     const std::int64_t code =

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -67,8 +69,8 @@ namespace {
 void RESFLG(Engine& e) {
     auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = flg::kPositions;
-    const long rearType = toInt(e.master.M(mcell::RearHeadType));
-    const long kind = toInt(e.master.M(mcell::ExchangerKind));
+    const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
+    const long kind = toInt(e.master.M(cells::general::ExchangerKind));
     const bool rear4x = rearType >= flg::kRear4xLow && rearType <= flg::kRear4xHigh;
     const bool secondRuvoz =
         toInt(e.run.rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::RuvozSecond);

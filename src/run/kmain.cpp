@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/words.h"
@@ -107,7 +108,8 @@ bool writeInputHandover(Engine& e, std::int64_t unit, bool withOutputTexts) {
     // Record 1: the given cells and the change-code lines; 2: the option and title lines,
     // the item texts, then the next 500 characters; 3: the list texts.
     const HandoverRecord r1 = {cells, blockBytes(t, changeAt, sizeof(ChangeCodeLines))};
-    const HandoverRecord r2 = {blockBytes(t, 0, changeAt), blockBytes(t, itemsAt, shortAt - itemsAt),
+    const HandoverRecord r2 = {blockBytes(t, 0, changeAt),
+                               blockBytes(t, itemsAt, shortAt - itemsAt),
                                blockBytes(t, shortAt, 500)};
     const HandoverRecord r3 = {blockBytes(t, listAt, sizeof(ListTexts))};
     if (!withOutputTexts) return writeHandover(e, unit, 0, kHandoverCode, {r1, r2, r3});
@@ -192,7 +194,7 @@ void KMAIN(Engine& e) {
     // 9. Program code.
     run.programCode = 1;
     if (run.handoverMode == code::kHandoverMaster)
-        e.master.M(mcell::ProgramCode) = static_cast<float>(run.programCode);
+        e.master.M(cells::general::ProgramCode) = static_cast<float>(run.programCode);
     if (run.handoverMode != code::kHandoverMaster && run.handoverMode != code::kHandoverInput)
         return;
 

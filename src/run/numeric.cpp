@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cells/nozzle.h"
 #include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"
@@ -83,8 +84,6 @@ namespace sched {
 constexpr int S10S = 2, S20 = 4, STD = 6, S40 = 7;
 }
 
-
-
 }  // namespace
 
 bool usCustomary(const Engine& e) {
@@ -98,8 +97,7 @@ float lengthPerInch(const Engine& e) {
 
 float standardDataLength(const Engine& e, float value) {
     constexpr float kMillimetresPerInch = 25.4f;
-    const bool millimetres =
-        code::is(e.run.rc(rc::StdDataUnitSystem), code::UnitSystem::SI);
+    const bool millimetres = code::is(e.run.rc(rc::StdDataUnitSystem), code::UnitSystem::SI);
     const float inches = millimetres ? value / kMillimetresPerInch : value;
     return inches * lengthPerInch(e);
 }
@@ -209,9 +207,10 @@ void V_PIPSC(Engine& e, std::int64_t typeIndex, std::int64_t sizeIndex, std::int
         long padOption = 0;
         if (pad) {
             const MasterArray& m = e.master;
-            const float option = m.M(mcell::PadOption3) > 0.f
-                                     ? m.M(mcell::PadOption3)
-                                     : std::max(m.M(mcell::PadOption1), m.M(mcell::PadOption2));
+            const float option =
+                m.M(cells::nozzle::PadOption3) > 0.f
+                    ? m.M(cells::nozzle::PadOption3)
+                    : std::max(m.M(cells::nozzle::PadOption1), m.M(cells::nozzle::PadOption2));
             padOption = toInt(option);
             if (padOption == code::kPadOptionFlagged) PUTMSG(e, 54, msg::Warning);
         } else {

@@ -6,8 +6,8 @@
 // the shell) and designs again with the thicknesses the checks reach until both hold. In
 // runs under the ASME Division 2 form the junctions are then analysed.
 
-#include "components/designs.h"
 #include "shell/cones.h"
+#include "components/designs.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"
@@ -86,9 +93,10 @@ class KettleStep {
   public:
     KettleStep(Engine& e, JunctionCheck check)
         : e_(e),
+          m_(e.master),
           check_(check),
-          dc_(code::of<code::DesignCode>(e.master.M(mcell::DesignCodeSpec))),
-          kind_(code::of<code::ExchangerKind>(e.master.M(mcell::ExchangerKind))),
+          dc_(code::of<code::DesignCode>(e.master.M(cells::general::DesignCodeSpec))),
+          kind_(code::of<code::ExchangerKind>(e.master.M(cells::general::ExchangerKind))),
           step_(e.run.rc(rc::LengthStep)) {}
 
     void run() {
@@ -101,10 +109,10 @@ class KettleStep {
             if (from == Point::Kettle) {
                 kettleShell();
                 equaliseThicknesses();
-                if (M(col::OD, slot::KettleCylinder) <= 0.f)
-                    M(col::OD, slot::KettleCylinder) =
-                        M(ColKettleID, slot::KettleCylinder) +
-                        2.f * M(col::Thickness, slot::KettleCylinder);
+                if (m_.M(col::OD, slot::KettleCylinder) <= 0.f)
+                    m_.M(col::OD, slot::KettleCylinder) =
+                        m_.M(cells::cylinder::KettleID, slot::KettleCylinder) +
+                        2.f * m_.M(col::Thickness, slot::KettleCylinder);
             }
             reducer();
             const Request r = junctions();
@@ -126,22 +134,20 @@ class KettleStep {
     }
 
   private:
-    float& M(long c, long s) { return e_.master.M(c, s); }
-    float& M(MasterCell c) { return e_.master.M(c); }
     float& rc(long w) { return e_.run.rc(w); }
     void current(long component) { rc(rc::CurrentComponent) = static_cast<float>(component); }
     void post(long component, std::int64_t number) {
         current(component);
         PUTMSG(e_, number, msg::Warning);
     }
-    bool reducerPresent() { return M(col::Material, slot::KettleReducer) > 0.f; }
-    bool kettlePresent() { return M(col::Material, slot::KettleCylinder) > 0.f; }
+    bool reducerPresent() { return m_.M(col::Material, slot::KettleReducer) > 0.f; }
+    bool kettlePresent() { return m_.M(col::Material, slot::KettleCylinder) > 0.f; }
     float roundUp(float v) const { return RNDINC(v, kUp, step_); }
 
     // The reducer's half-apex angle: its own, else the run's default, else 30 degrees.
     void reducerAngle() {
-        float& a = M(ColAngle, slot::KettleReducer);
-        if (a <= 0.f) a = M(DefaultConeAngle);
+        float& a = m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer);
+        if (a <= 0.f) a = m_.M(cells::general::DefaultConeAngle);
         if (a <= 0.f) a = kDefaultAngle;
     }
 
@@ -152,41 +158,45 @@ class KettleStep {
         if (reducerPresent()) {
             auto orElse = [](float v, float fallback) { return v == 0.f ? fallback : v; };
             const float DLo =
-                orElse(M(ColLargeOD, slot::KettleReducer), M(col::OD, slot::KettleCylinder));
-            const float DSo = orElse(M(ColSmallOD, slot::KettleReducer), M(col::OD, slot::Shell));
-            const float DLi =
-                orElse(M(ColLargeID, slot::KettleReducer), M(ColKettleID, slot::KettleCylinder));
-            const float DSi = orElse(M(ColSmallID, slot::KettleReducer), M(col::ID, slot::Shell));
+                orElse(m_.M(col::OD, slot::KettleReducer), m_.M(col::OD, slot::KettleCylinder));
+            const float DSo = orElse(m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer),
+                                     m_.M(col::OD, slot::Shell));
+            const float DLi = orElse(m_.M(col::ID, slot::KettleReducer),
+                                     m_.M(cells::cylinder::KettleID, slot::KettleCylinder));
+            const float DSi = orElse(m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer),
+                                     m_.M(col::ID, slot::Shell));
             dDo_ = DLo - DSo;
             dDi_ = DLi - DSi;
-            const float alpha = M(ColAngle, slot::KettleReducer);
+            const float alpha = m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer);
             if (DLo > 0.f && DSo > 0.f) Lc_ = coneAxialLength(dDo_, alpha);
             if (DLi > 0.f && DSi > 0.f) Lc_ = coneAxialLength(dDi_, alpha);
         }
         if (kettlePresent() && Lc_ == 0.f) {
-            const float DK = M(col::OD, slot::KettleCylinder) > 0.f
-                                 ? M(col::OD, slot::KettleCylinder)
-                                 : M(ColKettleID, slot::KettleCylinder);
+            const float DK = m_.M(col::OD, slot::KettleCylinder) > 0.f
+                                 ? m_.M(col::OD, slot::KettleCylinder)
+                                 : m_.M(cells::cylinder::KettleID, slot::KettleCylinder);
             // The shell's outside diameter, or its inside diameter and two walls while the
             // shell has none.
-            const float Ds = M(col::OD, slot::Shell) > 0.f
-                                 ? M(col::OD, slot::Shell)
-                                 : M(col::ID, slot::Shell) + 2.f * M(col::Thickness, slot::Shell);
-            Lc_ = static_cast<float>(toInt(coneAxialLength(DK - Ds, M(DefaultConeAngle))));
+            const float Ds =
+                m_.M(col::OD, slot::Shell) > 0.f
+                    ? m_.M(col::OD, slot::Shell)
+                    : m_.M(col::ID, slot::Shell) + 2.f * m_.M(col::Thickness, slot::Shell);
+            Lc_ = static_cast<float>(
+                toInt(coneAxialLength(DK - Ds, m_.M(cells::general::DefaultConeAngle))));
         }
     }
 
     // Fixed-tubesheet units: the shell band length and the kettle diameter by default.
     void fixedTubesheetDefaults() {
-        float& band = M(ColBandLength, slot::Shell);
+        float& band = m_.M(cells::cylinder::ShellBandLength);
         if (band <= 0.f) band = kBandSteps * rc(setup::word::Step14);
         if (e_.input.cell(in::ShellCylinderLength) > 0.f)
             band = e_.input.cell(in::ShellCylinderLength);
         const float Dd = roundUp(kKettleDiameterFactor *
-                                 std::max(M(col::OD, slot::Shell), M(col::ID, slot::Shell)));
-        if (M(col::OD, slot::KettleCylinder) <= 0.f &&
-            M(ColKettleID, slot::KettleCylinder) <= 0.f) {
-            M(col::OD, slot::KettleCylinder) = Dd;
+                                 std::max(m_.M(col::OD, slot::Shell), m_.M(col::ID, slot::Shell)));
+        if (m_.M(col::OD, slot::KettleCylinder) <= 0.f &&
+            m_.M(cells::cylinder::KettleID, slot::KettleCylinder) <= 0.f) {
+            m_.M(col::OD, slot::KettleCylinder) = Dd;
             post(slot::KettleCylinder, MsgKettleDiameter);
         }
     }
@@ -194,25 +204,27 @@ class KettleStep {
     // Point K: the kettle shell's external-pressure design length, then its design.
     void kettleShell() {
         if (!kettlePresent()) return;
-        float& L = M(ColDesignLength, slot::KettleCylinder);
-        const float given = M(ColGivenLength, slot::KettleCylinder);
-        const float tube = M(mcell::TubeLength);
+        float& L = m_.M(cells::cylinder::DesignLength, slot::KettleCylinder);
+        const float given = m_.M(cells::cylinder::Length, slot::KettleCylinder);
+        const float tube = m_.M(cells::bundle::TubeLength);
         if (kind_ != code::ExchangerKind::FixedTubesheets) {
             if (given > 0.f && L <= 0.f) {
                 L = given;
             } else if (L <= 0.f) {
                 L = kTubeLengthFactor * tube;
-                const long cover = toInt(M(ShellCoverType));
+                const long cover = toInt(m_.M(cells::cover::ShellCoverType));
                 const bool dished = cover == shellparts::kEllipsoidal ||
                                     cover == shellparts::kTorispherical ||
                                     cover == shellparts::kHemispherical;
-                if (M(mcell::BodyFlange22Material) <= 0.f && dished) {
+                if (m_.M(cells::flange::BodyFlange22Material) <= 0.f && dished) {
                     // The straight flange and a share of the dished depth of the shell cover.
-                    const float flange = M(ShellCoverStraightFlange);
-                    const float dish = M(ShellCoverDepth) - flange;
+                    const float flange = m_.M(cells::cover::ShellCoverStraightFlange);
+                    const float dish = m_.M(cells::cover::ShellCoverDepth) - flange;
                     float share = kCoverShare * dish;
                     if (dc_ == code::DesignCode::En13445)
-                        share = M(EnLengthValue) < kEnShareLimit ? kCoverShareEn * dish : 0.f;
+                        share = m_.M(cells::side::EnLengthValue) < kEnShareLimit
+                                    ? kCoverShareEn * dish
+                                    : 0.f;
                     L = kTubeLengthFactor * tube + flange + share;
                 }
                 if (L < 0.f) L = kFallbackLengthIn * rc(rc::LengthUnitsPerInch);
@@ -223,8 +235,8 @@ class KettleStep {
             if (L <= 0.f) {
                 // Between the tubesheets: the tube length less the two shell bands and the
                 // two cones when the overall dimensions say so.
-                if (M(OverallLengthsFlag) > 1.f)
-                    L = roundUp(tube - 2.f * M(ColBandLength, slot::Shell) - 2.f * Lc_);
+                if (m_.M(cells::kettle::OverallLengthsFlag) > 1.f)
+                    L = roundUp(tube - 2.f * m_.M(cells::cylinder::ShellBandLength) - 2.f * Lc_);
                 else
                     L = tube;
             }
@@ -237,20 +249,21 @@ class KettleStep {
     // the kettle shell's thickness.
     void equaliseThicknesses() {
         if (dc_ != code::DesignCode::En13445) return;
-        if (!(M(ColAngle, slot::KettleReducer) < kEqualiseAngle ||
-              M(EnEqualiseOption) == static_cast<float>(kEqualiseAlways)))
+        if (!(m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer) < kEqualiseAngle ||
+              m_.M(cells::kettle::EnEqualiseOption) ==
+                  static_cast<float>(cells::kettle::kEqualiseAlways)))
             return;
-        const float tk = M(col::Thickness, slot::KettleCylinder);
-        float& tr = M(col::Thickness, slot::KettleReducer);
+        const float tk = m_.M(col::Thickness, slot::KettleCylinder);
+        float& tr = m_.M(col::Thickness, slot::KettleReducer);
         if (tr <= 0.f)
             tr = tk;
         else if (tr < tk)
             post(slot::KettleReducer, MsgThinnerThanKettle);
         if (!(e_.input.cell(in::ShellThickness) > 0.f)) {
-            M(col::Thickness, slot::Shell) = tk;
-            if (M(ClearDiameterOnRaise) > 0.f) M(col::OD, slot::Shell) = 0.f;
+            m_.M(col::Thickness, slot::Shell) = tk;
+            if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, slot::Shell) = 0.f;
             V_CYLNDR(e_, slot::Shell, 0, 0.f);
-        } else if (M(col::Thickness, slot::Shell) < tk) {
+        } else if (m_.M(col::Thickness, slot::Shell) < tk) {
             post(slot::Shell, MsgThinnerThanKettle);
         }
     }
@@ -259,19 +272,24 @@ class KettleStep {
     void reducer() {
         current(slot::KettleReducer);
         if (!reducerPresent()) return;
-        if (M(ColSmallOD, slot::KettleReducer) == 0.f)
-            M(ColSmallOD, slot::KettleReducer) = M(col::OD, slot::Shell);
-        if (M(ColLargeOD, slot::KettleReducer) <= 0.f)
-            M(ColLargeOD, slot::KettleReducer) = M(col::OD, slot::KettleCylinder);
+        if (m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) == 0.f)
+            m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) =
+                m_.M(col::OD, slot::Shell);
+        if (m_.M(col::OD, slot::KettleReducer) <= 0.f)
+            m_.M(col::OD, slot::KettleReducer) = m_.M(col::OD, slot::KettleCylinder);
         reducerAngle();
         HDCOMP(e_, slot::KettleReducer, 0);
-        if (M(ColLargeOD, slot::KettleReducer) > 0.f && M(ColSmallOD, slot::KettleReducer) > 0.f)
-            dDo_ = M(ColLargeOD, slot::KettleReducer) - M(ColSmallOD, slot::KettleReducer);
-        if (M(ColLargeID, slot::KettleReducer) > 0.f && M(ColSmallID, slot::KettleReducer) > 0.f)
-            dDi_ = M(ColLargeID, slot::KettleReducer) - M(ColSmallID, slot::KettleReducer);
+        if (m_.M(col::OD, slot::KettleReducer) > 0.f &&
+            m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer) > 0.f)
+            dDo_ = m_.M(col::OD, slot::KettleReducer) -
+                   m_.M(cells::kettle::ReducerSmallEndOD, slot::KettleReducer);
+        if (m_.M(col::ID, slot::KettleReducer) > 0.f &&
+            m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer) > 0.f)
+            dDi_ = m_.M(col::ID, slot::KettleReducer) -
+                   m_.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer);
         const float dD = dDi_ > 0.f ? dDi_ : dDo_;
-        M(ColLength, slot::KettleReducer) =
-            roundUp(coneAxialLength(dD, M(ColAngle, slot::KettleReducer)));
+        m_.M(cells::kettle::ReducerLength, slot::KettleReducer) = roundUp(
+            coneAxialLength(dD, m_.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer)));
     }
 
     // The two junction checks; what they ask for before both ends hold (design code 2
@@ -294,7 +312,7 @@ class KettleStep {
         writeJunctionKey();
         if (thicken) {
             storeReducer();
-            if (word(JunctionConeThk) > M(col::Thickness, slot::KettleReducer))
+            if (word(JunctionConeThk) > m_.M(col::Thickness, slot::KettleReducer))
                 return {Request::Kind::ThickerCone, word(JunctionConeThk)};
             if (tj > 0.f) return {Request::Kind::ThickerKettle, tj};
             if (word(JunctionCylReq) > e_.store.work(CylinderCalcThk))
@@ -309,7 +327,7 @@ class KettleStep {
         writeJunctionKey();
         if (thicken) {
             storeReducer();
-            if (word(JunctionConeThk) > M(col::Thickness, slot::KettleReducer))
+            if (word(JunctionConeThk) > m_.M(col::Thickness, slot::KettleReducer))
                 return {Request::Kind::ThickerCone, word(JunctionConeThk)};
             if (tj > 0.f) return {Request::Kind::ThickerShell, tj};
         }
@@ -318,25 +336,26 @@ class KettleStep {
 
     // Takes the thickness a check asked for and says where the re-design starts.
     Point raise(const Request& r) {
-        const bool kettleByInside = M(ColKettleID, slot::KettleCylinder) > 0.f;
+        const bool kettleByInside = m_.M(cells::cylinder::KettleID, slot::KettleCylinder) > 0.f;
         switch (r.kind) {
             case Request::Kind::ThickerCone:
-                M(col::Thickness, slot::KettleReducer) = r.t;
-                if (kettleByInside) M(ColLargeOD, slot::KettleReducer) = 0.f;
+                m_.M(col::Thickness, slot::KettleReducer) = r.t;
+                if (kettleByInside) m_.M(col::OD, slot::KettleReducer) = 0.f;
                 return Point::Reducer;
             case Request::Kind::ThickerKettle:
-                M(col::Thickness, slot::KettleCylinder) = r.t;
+                m_.M(col::Thickness, slot::KettleCylinder) = r.t;
                 if (kettleByInside) {
-                    M(col::OD, slot::KettleCylinder) = 0.f;
-                    M(ColLargeOD, slot::KettleReducer) = 0.f;
+                    m_.M(col::OD, slot::KettleCylinder) = 0.f;
+                    m_.M(col::OD, slot::KettleReducer) = 0.f;
                 }
                 return Point::Kettle;
             case Request::Kind::ThickerShell:
-                M(col::Thickness, slot::Shell) = r.t;
-                if (M(ClearDiameterOnRaise) > 0.f) M(col::OD, slot::Shell) = 0.f;
+                m_.M(col::Thickness, slot::Shell) = r.t;
+                if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f)
+                    m_.M(col::OD, slot::Shell) = 0.f;
                 V_CYLNDR(e_, slot::Shell, 0, 0.f);
                 setCalculatedThickness(slot::Shell, r.t);
-                if (kettleByInside) M(ColLargeOD, slot::KettleReducer) = 0.f;
+                if (kettleByInside) m_.M(col::OD, slot::KettleReducer) = 0.f;
                 return Point::Reducer;
             case Request::Kind::None:
                 break;
@@ -348,22 +367,22 @@ class KettleStep {
     // thickened cylinder (0 when the check did not thicken it).
     float check(float mode, float end, long j) {
         ConjckOut out;
-        const std::array<float, 1> temperature{M(mcell::ShellSideDesignTemp)};
+        const std::array<float, 1> temperature{m_.M(cells::side::ShellSideDesignTemp)};
         check_(e_, {.mode = mode,
                     .end = end,
                     .P = rc(rc::ShellSideDesignPressure),
                     .temperature = temperature,
-                    .alpha = M(DefaultConeAngle),
-                    .arg6 = M(ColJunctionArg6, j),
+                    .alpha = m_.M(cells::general::DefaultConeAngle),
+                    .arg6 = m_.M(ColJunctionArg6, j),
                     .out = out,
-                    .arg14 = M(ColJunctionArg14, j),
+                    .arg14 = m_.M(ColJunctionArg14, j),
                     .record = e_.shell.kettle.junctionRecord,
                     .junction = static_cast<float>(j)});
-        M(ColBandMaterial, j) = out.bandMaterial;
-        M(ColBandThickness, j) = out.bandThickness;
-        M(ColJunctionZero6, j) = out.unused10;
-        M(ColJunctionZero7, j) = out.unused11;
-        M(ColLimitAngle, j) = out.limitAngle;
+        m_.M(ColBandMaterial, j) = out.bandMaterial;
+        m_.M(ColBandThickness, j) = out.bandThickness;
+        m_.M(ColJunctionZero6, j) = out.unused10;
+        m_.M(ColJunctionZero7, j) = out.unused11;
+        m_.M(ColLimitAngle, j) = out.limitAngle;
         return out.thickened;
     }
 
@@ -416,6 +435,7 @@ class KettleStep {
     }
 
     Engine& e_;
+    MasterArray& m_;
     JunctionCheck check_;
     code::DesignCode dc_;
     code::ExchangerKind kind_;

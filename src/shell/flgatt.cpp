@@ -47,7 +47,7 @@ bool attachedType(float type) {
 
 void FLGATT(Engine& e) {
     MasterArray& m = e.master;
-    // 1. Attached thicknesses.
+    // Attached thicknesses.
     for (const Attachment& a : kAttachments) {
         if (!(m.M(col::Material, a.flange) > 0.f) || !attachedType(m.M(col::TypeCode, a.flange)))
             continue;
@@ -55,14 +55,14 @@ void FLGATT(Engine& e) {
         if (!(t > 0.f) && a.fallback > 0) t = m.M(col::Thickness, a.fallback);
         m.M(ColAttached, a.flange) = t;
     }
-    // 2. The floating-head flange inside the shell cover cylinder.
+    // The floating-head flange inside the shell cover cylinder.
     const float flangeOD = m.M(col::OD, slot::RearCoverFlange);
     const float coverID = m.M(col::ID, slot::ShellCoverCylinder);
     if (flangeOD > 0.f && coverID > 0.f && coverID < flangeOD) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::RearCoverFlange);
         PUTMSG(e, MsgFlangeTooLarge, msg::Warning, 0, 0, 0, flangeOD, coverID);
     }
-    // 3. The floating head's dish values.
+    // The floating head's dish values.
     WriteResultReal(e, KeyRearCoverDishRadius, m.M(ColDishRadius, slot::RearCover));
     WriteResultReal(e, KeyFloatingHeadLeverArm, m.M(ColLeverArm, slot::RearCover));
 }

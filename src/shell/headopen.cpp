@@ -4,14 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "core/cells/nozzle.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
-#include "run/numeric.h"
 #include "run/hostcalls.h"
+#include "run/numeric.h"
 #include "shell/shellparts.h"
 
 namespace kalvo {
@@ -49,10 +50,10 @@ float HDOPEN(Engine& e, std::int64_t component) {
         float sumD = 0.f, sumRef = 0.f;
         int n = 0;
         for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
-            if (m.M(col::Host, k) != static_cast<float>(g.cover) ||
+            if (m.M(cells::nozzle::Host, k) != static_cast<float>(g.cover) ||
                 m.M(ColLocation, k) != g.location)
                 continue;
-            sumD += m.M(col::OD, k) > 0.f ? m.M(col::OD, k) : m.M(col::NozzleID, k);
+            sumD += m.M(col::OD, k) > 0.f ? m.M(col::OD, k) : m.M(cells::nozzle::NozzleID, k);
             sumRef += m.M(ColOpeningDiameter, k - OpeningSlotOffset);
             ++n;
         }
@@ -64,7 +65,7 @@ float HDOPEN(Engine& e, std::int64_t component) {
         if (f < 1.f) f = 1.f;
         if (f > 1.f) m.M(ColLargeOpening, g.cover) = kLargeOpening;
         for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
-            if (m.M(col::Host, k) != static_cast<float>(g.cover) ||
+            if (m.M(cells::nozzle::Host, k) != static_cast<float>(g.cover) ||
                 m.M(ColLocation, k) != g.location)
                 continue;
             const long o = k - OpeningSlotOffset;

@@ -12,6 +12,11 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/headsteps.h"
@@ -35,7 +40,7 @@ using namespace headsteps;
 
 constexpr float kFlatFactorCap = 0.5f;  // with a large opening C at most 0.5; RUVOZ rules: 0.5
 constexpr float kDTypeFactor = 0.3f;    // D-type closure: C = 0.3 f
-constexpr float kLargeOpening = 2.f;    // M(22, cover) = 2: a large opening doubles C
+constexpr float kLargeOpening = 2.f;    // m_.M(22, cover) = 2: a large opening doubles C
 constexpr float kLengthShare = 0.333f;  // the cover's share of the cylinder's design length
 constexpr std::int64_t kStatusLevel = 1;
 constexpr auto kRecordSpan = static_cast<std::size_t>(kJuncWords);
@@ -95,8 +100,8 @@ class HeadStep {
           m_(e.master),
           h_(h),
           st_(e.shell.headSteps),
-          dc_(toInt(m_.M(mcell::DesignCodeSpec))),
-          kind5_(code::is(m_.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)),
+          dc_(toInt(m_.M(cells::general::DesignCodeSpec))),
+          kind5_(code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)),
           side_(kind5_ ? 0 : 1),
           T_(toInt(m_.M(col::TypeCode, h.cover))) {}
 
@@ -105,7 +110,6 @@ class HeadStep {
   private:
     enum class Next { Restart, Close };
 
-    float& M(long c, long s) { return m_.M(c, s); }
     float& buf(long w) { return e_.store.out(w); }
     float& hw(long w) { return e_.shell.heads.headWork(w); }
     float& rec(long w) { return st_.junctionRecord(w); }
@@ -113,8 +117,8 @@ class HeadStep {
     bool ruvoz() const { return is(code::value(code::DesignCode::Ruvoz)); }
     bool en() const { return is(code::value(code::DesignCode::En13445)); }
     bool axial(long k) {
-        return M(shellparts::ColLocation, k) == h_.axialLocation &&
-               M(col::NozzleAngle, k) == headrec::kAxialAngle;
+        return m_.M(shellparts::ColLocation, k) == h_.axialLocation &&
+               m_.M(cells::nozzle::NozzleAngle, k) == headrec::kAxialAngle;
     }
 
     void pathA();
@@ -159,14 +163,14 @@ void HeadStep::run() {
         return;
     }
     if (!h_.front) {
-        const long rearType = toInt(M(col::TypeCode, h_.cylinder));
+        const long rearType = toInt(m_.M(col::TypeCode, h_.cylinder));
         if (rearType >= shellparts::kFirstPackedRear && rearType <= shellparts::kLastPackedRear)
             PHDDIA(e_);
     }
     // The head cylinder.
-    if (M(col::Material, h_.cylinder) > 0.f) V_CYLNDR(e_, h_.cylinder, 1, 0.f);
+    if (m_.M(col::Material, h_.cylinder) > 0.f) V_CYLNDR(e_, h_.cylinder, 1, 0.f);
     // No cover to design.
-    if (M(col::Material, h_.cover) <= 0.f || T_ == kNoCover) {
+    if (m_.M(col::Material, h_.cover) <= 0.f || T_ == kNoCover) {
         closingShellCheck();
         return;
     }
@@ -178,11 +182,11 @@ void HeadStep::run() {
     }
     for (;;) {
         // The restart point: the cone angle defaults, the front cover is designed again.
-        if (T_ == shellparts::kConicalCover && M(ColCoverFactor, h_.cover) <= 0.f)
-            M(ColCoverFactor, h_.cover) = M(ColDefaultHalfAngle, HalfAngleSlot);
-        if (h_.front && M(col::Material, h_.cover) > 0.f) {
+        if (T_ == shellparts::kConicalCover && m_.M(ColCoverFactor, h_.cover) <= 0.f)
+            m_.M(ColCoverFactor, h_.cover) = m_.M(ColDefaultHalfAngle, HalfAngleSlot);
+        if (h_.front && m_.M(col::Material, h_.cover) > 0.f) {
             if (T_ == shellparts::kConicalCover &&
-                M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+                m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
                 V_CYLNDR(e_, h_.cover, 1, 0.f);
             HDCOMP(e_, h_.cover, 1);
         }
@@ -196,16 +200,17 @@ void HeadStep::run() {
 
 // A formed front cover: the cover, then the head cylinder with its design length.
 void HeadStep::pathA() {
-    if (M(col::Material, h_.cover) > 0.f) {
-        if (M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+    if (m_.M(col::Material, h_.cover) > 0.f) {
+        if (m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
             V_CYLNDR(e_, h_.cover, 1, 0.f);
         HDCOMP(e_, h_.cover, side_);
     }
-    if (M(col::Material, h_.cylinder) > 0.f) {
-        float& L = M(ColDesignLength, h_.cylinder);
-        if (M(ColGivenDesignLength, h_.cylinder) > 0.f) L = M(ColGivenDesignLength, h_.cylinder);
+    if (m_.M(col::Material, h_.cylinder) > 0.f) {
+        float& L = m_.M(ColDesignLength, h_.cylinder);
+        if (m_.M(ColGivenDesignLength, h_.cylinder) > 0.f)
+            L = m_.M(ColGivenDesignLength, h_.cylinder);
         if (L <= 0.f) {
-            const float a = M(ColCoverLengthA, h_.cover), b = M(ColCoverLengthB, h_.cover);
+            const float a = m_.M(ColCoverLengthA, h_.cover), b = m_.M(ColCoverLengthB, h_.cover);
             L = L + a + kLengthShare * (b - a);
         }
         V_CYLNDR(e_, h_.cylinder, 1, 0.f);
@@ -217,7 +222,7 @@ void HeadStep::flatCover() {
     const long cyl = h_.cylinder, cov = h_.cover;
     float f = 1.f;
     HDOPEN(e_, cov);
-    if (M(shellparts::ColLargeOpening, cov) == kLargeOpening) f = kLargeOpening;
+    if (m_.M(shellparts::ColLargeOpening, cov) == kLargeOpening) f = kLargeOpening;
     long att = toInt(e_.input.cell(h_.inAttachment));
     if (att <= 0) att = kAttachDefault;
     buf(BufAttachment) = static_cast<float>(att);
@@ -226,16 +231,16 @@ void HeadStep::flatCover() {
         if ((dc_ <= code::value(code::DesignCode::Asme) ||
              is(code::value(code::DesignCode::RuvozSecond))) &&
             att != kAttachFixedC && att != kAttachKeepD)
-            M(col::OD, cov) = M(col::OD, cyl) - 2.f * M(col::Thickness, cyl);
-        if (h_.front && toInt(m_.M(mcell::FrontHeadType)) == kDTypeFront) {
-            M(ColCoverFactor, cov) = kDTypeFactor * f;
-            M(col::OD, cov) =
-                M(col::OD, cyl) - 2.f * M(col::Thickness, cyl) + e_.run.rc(RcSmallLength);
-            M(ColCoverInsideD, cov + CoverInsideSlotOffset) = 0.f;
+            m_.M(col::OD, cov) = m_.M(col::OD, cyl) - 2.f * m_.M(col::Thickness, cyl);
+        if (h_.front && toInt(m_.M(cells::cylinder::FrontHeadType)) == kDTypeFront) {
+            m_.M(ColCoverFactor, cov) = kDTypeFactor * f;
+            m_.M(col::OD, cov) =
+                m_.M(col::OD, cyl) - 2.f * m_.M(col::Thickness, cyl) + e_.run.rc(RcSmallLength);
+            m_.M(ColCoverInsideD, cov + CoverInsideSlotOffset) = 0.f;
         }
     } else {
         long j = cyl;
-        if (M(col::Material, cyl) <= 0.f) {
+        if (m_.M(col::Material, cyl) <= 0.f) {
             // No head cylinder: the shell's record stands for it in the factor below.
             j = slot::Shell;
             std::int64_t status = 0;
@@ -244,16 +249,17 @@ void HeadStep::flatCover() {
         }
         if (!ruvoz()) {
             if (h_.front)
-                M(col::OD, cov) = M(col::OD, j) > 0.f ? M(col::OD, j) - 2.f * M(col::Thickness, j)
-                                                      : M(col::ID, j);
+                m_.M(col::OD, cov) = m_.M(col::OD, j) > 0.f
+                                         ? m_.M(col::OD, j) - 2.f * m_.M(col::Thickness, j)
+                                         : m_.M(col::ID, j);
             else
-                M(col::OD, cov) = M(col::OD, j) - 2.f * M(col::Thickness, j);
+                m_.M(col::OD, cov) = m_.M(col::OD, j) - 2.f * m_.M(col::Thickness, j);
         }
         if (!h_.front && e_.input.cell(in::RearCoverFactor) > 0.f)
-            M(ColCoverFactor, cov) = e_.input.cell(in::RearCoverFactor);
+            m_.M(ColCoverFactor, cov) = e_.input.cell(in::RearCoverFactor);
     }
 
-    float& C = M(ColCoverFactor, cov);
+    float& C = m_.M(ColCoverFactor, cov);
     if (C <= 0.f) {
         float m = 0.f;
         if (att == kAttachFixedC) {
@@ -271,7 +277,7 @@ void HeadStep::flatCover() {
         if (ruvoz()) C = kFlatFactorCap;
         if (e_.run.rc(RcFlatCoverFactor) > 0.f) C = e_.run.rc(RcFlatCoverFactor);
     }
-    if (M(ColCoverFactorCopy, cov) <= 0.f) M(ColCoverFactorCopy, cov) = C;
+    if (m_.M(ColCoverFactorCopy, cov) <= 0.f) m_.M(ColCoverFactorCopy, cov) = C;
 }
 
 // A conical cover of a unit without bundle: its small end from the axial nozzle (the
@@ -279,35 +285,35 @@ void HeadStep::flatCover() {
 void HeadStep::coneSmallEndFromNozzle() {
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
         if (!axial(k)) continue;
-        const float v = M(ColNozzleValue, k + NozzleValueSlotOffset);
-        if (v > 0.f) M(ColCoverNozzleValue, h_.nozzleValueSlot) = v;
-        float& d = M(col::ConeSmallEndID, h_.cover);
-        d = M(col::OD, k);
-        if (d <= 0.f) d = M(col::NozzleID, k) + 2.f * M(col::Thickness, k);
+        const float v = m_.M(ColNozzleValue, k + NozzleValueSlotOffset);
+        if (v > 0.f) m_.M(ColCoverNozzleValue, h_.nozzleValueSlot) = v;
+        float& d = m_.M(cells::cover::ConeSmallEndID, h_.cover);
+        d = m_.M(col::OD, k);
+        if (d <= 0.f) d = m_.M(cells::nozzle::NozzleID, k) + 2.f * m_.M(col::Thickness, k);
     }
 }
 
 // The rear cover step: once per call, unless the rear head type has a cover of its own.
 void HeadStep::coverStep() {
-    const long rearType = toInt(M(col::TypeCode, h_.cylinder));
+    const long rearType = toInt(m_.M(col::TypeCode, h_.cylinder));
     if ((rearType >= kRearNoCoverFirst && rearType <= kRearNoCoverLast) ||
         rearType == kRearNoCoverA || rearType == kRearNoCoverB)
         return;
-    if (M(col::Material, h_.cover) <= 0.f) return;
-    if (M(col::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
+    if (m_.M(col::Material, h_.cover) <= 0.f) return;
+    if (m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
         V_CYLNDR(e_, h_.cover, 1, 0.f);
     HDCOMP(e_, h_.cover, side_);
 }
 
 // The rear cylinder's design length from a formed cover, for the next call.
 void HeadStep::rearFormedLength() {
-    if (M(col::Material, h_.cylinder) <= 0.f) return;
-    float& L = M(ColDesignLength, h_.cylinder);
+    if (m_.M(col::Material, h_.cylinder) <= 0.f) return;
+    float& L = m_.M(ColDesignLength, h_.cylinder);
     if (L <= 0.f) {
-        const float a = M(ColCoverLengthA, h_.cover), b = M(ColCoverLengthB, h_.cover);
+        const float a = m_.M(ColCoverLengthA, h_.cover), b = m_.M(ColCoverLengthB, h_.cover);
         L = a + kLengthShare * (b - a);
     }
-    if (M(ColGivenDesignLength, h_.cylinder) > 0.f) L = M(ColGivenDesignLength, h_.cylinder);
+    if (m_.M(ColGivenDesignLength, h_.cylinder) > 0.f) L = m_.M(ColGivenDesignLength, h_.cylinder);
 }
 
 // One junction check: `large` against the head cylinder, else against the axial neck. The
@@ -319,19 +325,19 @@ void HeadStep::checkEnd(bool large, float P, const std::array<float, 3>& temps, 
                 .end = large ? 1.f : 0.f,
                 .P = P,
                 .temperature = temps,
-                .alpha = M(ColCoverFactor, h_.cover),
-                .arg6 = M(ColJuncIn6, s),
+                .alpha = m_.M(ColCoverFactor, h_.cover),
+                .arg6 = m_.M(ColJuncIn6, s),
                 .out = out,
-                .arg14 = M(ColJuncIn14, s),
+                .arg14 = m_.M(ColJuncIn14, s),
                 .record = std::span<float, kRecordSpan>(st_.junctionRecord.data(), kRecordSpan),
                 .junction = static_cast<float>(s)});
-    M(ColJuncBandMaterial, s) = out.bandMaterial;
-    M(ColJuncBandDiameter, s) = out.bandDiameter;
-    M(ColJuncBandThk, s) = out.bandThickness;
-    M(ColJuncOut10, s) = out.unused10;
-    M(ColJuncOut11, s) = out.unused11;
+    m_.M(ColJuncBandMaterial, s) = out.bandMaterial;
+    m_.M(ColJuncBandDiameter, s) = out.bandDiameter;
+    m_.M(ColJuncBandThk, s) = out.bandThickness;
+    m_.M(ColJuncOut10, s) = out.unused10;
+    m_.M(ColJuncOut11, s) = out.unused11;
     r = out.thickened;
-    M(ColJuncLimitAngle, s) = out.limitAngle;
+    m_.M(ColJuncLimitAngle, s) = out.limitAngle;
 }
 
 // The junction key: the record and HeadWork (outside EN runs; there the buffer as it is).
@@ -365,9 +371,9 @@ void HeadStep::rewriteWord3(long key, float value) {
 
 // The check reached a thicker cone than the cover's: the cover takes it.
 bool HeadStep::raiseCover() {
-    if (!(rec(JuncConeThk) > M(col::Thickness, h_.cover))) return false;
-    M(col::Thickness, h_.cover) = rec(JuncConeThk);
-    if (M(ColClearDiameter, slot::GeneralData) > 0.f) M(col::OD, h_.cover) = 0.f;
+    if (!(rec(JuncConeThk) > m_.M(col::Thickness, h_.cover))) return false;
+    m_.M(col::Thickness, h_.cover) = rec(JuncConeThk);
+    if (m_.M(ColClearDiameter, slot::GeneralData) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
     return true;
 }
 
@@ -393,10 +399,10 @@ HeadStep::Next HeadStep::junctions() {
     // Set-up.
     treq_ = buf(BufCoverRequired);
     const float P = e_.run.rc(rc::ShellSideDesignPressure + side_);
-    const std::array<float, 3> temps = {M(ColDesignTemp, slot::SideSlot(side_ + 1)),
+    const std::array<float, 3> temps = {m_.M(cells::side::DesignTemp, slot::SideSlot(side_ + 1)),
                                         hw(headrec::kHeadWorkSmallEndThk),
                                         hw(headrec::kHeadWorkSmallEndID)};
-    const long j = M(col::Material, h_.cylinder) > 0.f ? h_.cylinder : slot::Shell;
+    const long j = m_.M(col::Material, h_.cylinder) > 0.f ? h_.cylinder : slot::Shell;
     loadWork(j, WorkCylFirst, WorkCylWords);
     loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
     st_.junctionRecord.fill(0.f);
@@ -419,7 +425,7 @@ HeadStep::Next HeadStep::junctions() {
         if (raiseCover()) {
             if (goBack()) return Next::Restart;
         } else if (rec(JuncCylRequired) > e_.store.work(WorkCylCalcThk) &&
-                   M(col::Material, h_.cylinder) > 0.f) {
+                   m_.M(col::Material, h_.cylinder) > 0.f) {
             rewriteWord3(h_.cylinder, rec(JuncCylRequired));
         }
     }
@@ -433,11 +439,11 @@ HeadStep::Next HeadStep::junctions() {
             for (long w = 1; w <= WorkCylWords; ++w) e_.store.work(w) = buf(w);
             loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
             // The cone's small end.
-            float& d = M(col::ConeSmallEndID, h_.cover);
-            if (d < M(col::OD, k)) {
-                d = M(col::OD, k);
+            float& d = m_.M(cells::cover::ConeSmallEndID, h_.cover);
+            if (d < m_.M(col::OD, k)) {
+                d = m_.M(col::OD, k);
                 if (e_.input.cell(h_.inSmallID) > 0.f)
-                    d = e_.input.cell(h_.inSmallID) + 2.f * M(col::Thickness, h_.cover);
+                    d = e_.input.cell(h_.inSmallID) + 2.f * m_.M(col::Thickness, h_.cover);
                 if (e_.input.cell(h_.inSmallOD) > 0.f) d = e_.input.cell(h_.inSmallOD);
             }
             // Small end against the neck.
@@ -445,7 +451,7 @@ HeadStep::Next HeadStep::junctions() {
             // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
             if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
-                if (M(ColNozzleEnThk, k) <= 0.f) M(ColNozzleEnThk, k) = r;
+                if (m_.M(ColNozzleEnThk, k) <= 0.f) m_.M(ColNozzleEnThk, k) = r;
                 st_.enNozzleRerun = true;
                 continue;
             }
@@ -464,10 +470,10 @@ HeadStep::Next HeadStep::junctions() {
             if (raiseCover()) {
                 if (goBack()) return Next::Restart;
             } else if (!h_.front && r > 0.f) {
-                M(col::Thickness, k) = r;
+                m_.M(col::Thickness, k) = r;
                 V_CYLNDR(e_, k, side_, treq_);
                 rewriteWord3(k, r);
-                if (M(ColClearDiameter, slot::GeneralData) > 0.f) M(col::OD, h_.cover) = 0.f;
+                if (m_.M(ColClearDiameter, slot::GeneralData) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
                 if (goBack()) return Next::Restart;
             }
         }
@@ -480,10 +486,10 @@ HeadStep::Next HeadStep::junctions() {
 void HeadStep::closingShellCheck() {
     const float s44 = st_.largeEndShell[h_.index];
     if (!ruvoz() || !kind5_ || T_ != shellparts::kConicalCover ||
-        !(s44 > M(col::Thickness, slot::Shell)))
+        !(s44 > m_.M(col::Thickness, slot::Shell)))
         return;
-    M(col::Thickness, slot::Shell) = s44;
-    if (e_.input.cell(in::ShellID) > 0.f) M(col::OD, slot::Shell) = 0.f;
+    m_.M(col::Thickness, slot::Shell) = s44;
+    if (e_.input.cell(in::ShellID) > 0.f) m_.M(col::OD, slot::Shell) = 0.f;
     V_CYLNDR(e_, slot::Shell, 0, 0.f);
 }
 

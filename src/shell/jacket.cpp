@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "components/designs.h"
+#include "components/walls/walls.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
@@ -16,7 +18,6 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "shell/shellparts.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -61,7 +62,7 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
         if (!(S > 0.f)) return noWallThickness(e);
         return kSpaceFactor * cl.j * std::sqrt(std::max(P, 0.f) / S) + c;
     };
-    // 4. By closure type.
+    // By closure type.
     std::int64_t& t = cl.type;
     const float limit = kSwitchThkIn * inch;
     if (t <= 1) {
@@ -104,7 +105,7 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
         rec2(e, jr::Weld) =
             t == 6 ? std::min(kWeld6 * cl.tc, kWeld6 * ts) : std::min(kWeld7 * cl.tc, kWeld7 * ts);
     }
-    // 5. The closure words of record 2.
+    // The closure words of record 2.
     rec2(e, jr::Trc1Copy) = cl.trc1;
     rec2(e, jr::ClosureType) = static_cast<float>(t);
     rec2(e, jr::OutsideD) = Dj;
@@ -132,7 +133,7 @@ void jacketAfterCylinder(Engine& e, std::int64_t s) {
     JKTCLS(e, m.M(col::OD, slot::Shell), m.M(col::OD, s), m.M(col::Thickness, slot::Shell),
            rec1(e, jr::Thickness), trj, m.M(col::Material, s),
            e.run.rc(rc::ShellSideDesignPressure), rec1(e, jr::Stress), e.run.rc(rc::LengthStep),
-           m.M(ColShellCorrosion, slot::ShellSide), givenTc, cl);
+           m.M(cells::side::Corrosion, slot::ShellSide), givenTc, cl);
     rec1(e, jr::Trc1) = cl.trc1;
     rec1(e, jr::TwoTrj) = cl.twoTrj;
     rec1(e, jr::Trc) = cl.trc;

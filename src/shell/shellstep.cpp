@@ -3,21 +3,23 @@
 // order that the exchanger kind, the rear head and the shell cover call for; the shell's
 // actual thickness goes to the results file.
 
-
+#include "core/shellstep.h"
 #include "components/designs.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
-#include "core/shellstep.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "run/results.h"
-#include "run/hostcalls.h"
 #include "shell/shellparts.h"
 #include "shell/shellstep.h"
 #include "shell/steps.h"
@@ -28,8 +30,8 @@ namespace {
 
 using namespace shellstep;
 
-constexpr float kCoverDepthShare = 0.333f;  // share of a formed cover's dished depth
-constexpr float kElementLengthShare = 0.6f;   // element length: 0.6 x tube length
+constexpr float kCoverDepthShare = 0.333f;     // share of a formed cover's dished depth
+constexpr float kElementLengthShare = 0.6f;    // element length: 0.6 x tube length
 constexpr float kElementDiameterShare = 1.2f;  // element OD: 1.2 x shell OD
 constexpr float kUp = 1.f;
 constexpr std::int64_t kStatusLevel = 1;
@@ -59,7 +61,7 @@ float baseLength(float cell, float& base, bool& have) {
 
 // A cover designed as a cylinder (column 19 of its flag slot is 1) or as a head.
 void shellCover(Engine& e, std::int64_t side) {
-    if (e.master.M(col::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) == 1.f)
+    if (e.master.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) == 1.f)
         V_CYLNDR(e, slot::ShellCover, side, 0.f);
     else
         HDCOMP(e, slot::ShellCover, kShellSide);
@@ -81,8 +83,7 @@ void insideFloatingHead(Engine& e, EngineStep floatingHeadDesign) {
         const float base = baseLength(length, st.baseL4, st.haveL4);
         length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
                                    m.M(ColDepth, slot::ShellCover));
-        if (e.input.cell(InShellCoverCylLength) > 0.f)
-            length = e.input.cell(InShellCoverCylLength);
+        if (e.input.cell(InShellCoverCylLength) > 0.f) length = e.input.cell(InShellCoverCylLength);
         V_CYLNDR(e, slot::ShellCoverCylinder, kShellSide, 0.f);
     }
 }
@@ -95,7 +96,7 @@ void flatShellCover(Engine& e) {
     const float ts = e.store.out(cylrec::Thickness);
     const float c = e.store.out(cylrec::Corrosion);
     const float tr = e.store.out(cylrec::WallE2);
-    const long host = code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::UTube)
+    const long host = code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::UTube)
                           ? slot::Shell
                           : slot::ShellCoverCylinder;
     m.M(col::OD, slot::ShellCover) = m.M(col::OD, host) - 2.f * m.M(col::Thickness, host);
@@ -113,7 +114,7 @@ void shellCylinder(Engine& e) {
                              typeIs(m, slot::ShellCover, kTorisphericalCover) ||
                              typeIs(m, slot::ShellCover, kHemisphericalCover);
     if (!exists(m, shellparts::ShellRearFlange) &&
-        code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::UTube) && formedCover) {
+        code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::UTube) && formedCover) {
         float& length = m.M(ColDesignLength, slot::Shell);
         const float base = baseLength(length, st.baseL1, st.haveL1);
         length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
@@ -128,11 +129,11 @@ void shellCylinder(Engine& e) {
 // its length and, for slot 117, its diameter by default, then its design.
 void expansionElement(Engine& e, long s) {
     MasterArray& m = e.master;
-    if (code::is(m.M(mcell::ExchangerKind), code::ExchangerKind::FixedTubesheets)) return;
+    if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets)) return;
     if (!exists(m, s) || !(typeIs(m, s, kExpansionElementA) || typeIs(m, s, kExpansionElementB)))
         return;
     if (m.M(ColLength, s) <= 0.f)
-        m.M(ColLength, s) = kElementLengthShare * m.M(mcell::TubeLength);
+        m.M(ColLength, s) = kElementLengthShare * m.M(cells::bundle::TubeLength);
     if (s == ExpansionElementB && m.M(col::OD, s) <= 0.f) {
         m.M(col::OD, s) = RNDINC(kElementDiameterShare * m.M(col::OD, slot::Shell), kUp,
                                  e.run.rc(rc::LengthStep));
@@ -174,21 +175,21 @@ float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
 
 void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
     MasterArray& m = e.master;
-    // 1. Status line; the exchanger kind.
+    // Status line; the exchanger kind.
     hostStatusLine(e, kStatusLevel, " V_SHELL - Calculating shell components");
-    const float kind = m.M(mcell::ExchangerKind);
+    const float kind = m.M(cells::general::ExchangerKind);
     const float rear = m.M(col::TypeCode, slot::RearCylinder);
     const bool floatingKind = code::is(kind, code::ExchangerKind::FloatingHead) ||
                               code::is(kind, code::ExchangerKind::FloatingHeadOther);
     if (floatingKind && rear > static_cast<float>(kInsideFloatingBelow) &&
         rear < static_cast<float>(kInsideFloatingAbove)) {
-        // 2. A floating head inside the shell.
+        // A floating head inside the shell.
         insideFloatingHead(e, floatingHeadDesign);
     } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, kNoShellCover)) {
-        // 3. No shell cover to design: the shell alone.
+        // No shell cover to design: the shell alone.
         shellCylinder(e);
     } else if (typeIs(m, slot::ShellCover, kFlatShellCover)) {
-        // 4. A flat cover set inside a cylinder (the shell is designed with it).
+        // A flat cover set inside a cylinder (the shell is designed with it).
         flatShellCover(e);
     } else {
         // 5, 6. Any other shell cover, on the tube side unless the rear head is a U-bundle's,
@@ -198,13 +199,13 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
         shellCover(e, side);
         shellCylinder(e);
     }
-    // 7. Jackets.
+    // Jackets.
     for (long s : {shellparts::FirstJacket, shellparts::SecondJacket})
         if (exists(m, s) && typeIs(m, s, shellparts::kJacket)) JACKET(e, s);
     // 8, 9. Cylindrical expansion elements, 117 first.
     expansionElement(e, ExpansionElementB);
     expansionElement(e, ExpansionElementA);
-    // 10. The shell's actual thickness (nothing when 0).
+    // The shell's actual thickness (nothing when 0).
     WriteResultReal(e, KeyShellActualThk, m.M(col::Thickness, slot::Shell));
 }
 

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/cylndr_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -21,12 +24,12 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/results.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/record_writer.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -75,13 +78,13 @@ class CylinderComponent : public ::testing::Test {
 
     // The shell of a unit without bundle: OD 30, plate, S 20000, E 1, P 250, c 1/16.
     void usShell() {
-        e().master.M(mcell::ExchangerKind) = 5.f;
+        e().master.M(cells::general::ExchangerKind) = 5.f;
         M(col::OD, 1) = 30.f;
         M(col::Material, 1) = kPlate;
         in(cylndr::InStressShell) = 20000.f;
         M(cylndr::ColGivenE, 101) = 1.f;
         rc(rc::ShellSideDesignPressure) = 250.f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
     }
     // The shell under vacuum: Do 48, P 15 inside and out, S 17500, no allowance, the
     // user's factor B 2410, design length 119.259.
@@ -91,13 +94,13 @@ class CylinderComponent : public ::testing::Test {
         in(cylndr::InStressShell) = 17500.f;
         rc(rc::ShellSideDesignPressure) = 15.f;
         rc(rc::ShellSideExtPressure) = 15.f;
-        M(cylndr::ColExtPressInput, slot::ShellSideSettings) = 15.f;
+        M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f;
         M(cylndr::ColDesignLength, 1) = 119.259f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.f;
         in(in::ExtPressShellB) = 2410.f;
         // An edition before the Division 2 buckling rules, so that the governing pressure
         // is that of the two-factor method alone.
-        e().master.M(mcell::Edition) = 2007.f;
+        e().master.M(cells::general::Edition) = 2007.f;
     }
 
     // Material kChartPlate of chart 201 and the chart file with its one test curve at
@@ -236,10 +239,10 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
         }
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = si ? 219.075f : 8.625f;
-        M(col::Host, 61) = 1.f;
+        M(cells::nozzle::Host, 61) = 1.f;
         rc(rc::ShellSideDesignPressure) = si ? 1.f : 150.f;
         rc(rc::ShellSideExtPressure) = si ? 0.1f : 15.f;
-        M(cylndr::ColExtPressInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
+        M(cells::side::ExtPressureInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
         M(cylndr::ColNozzleLengthA, 71) = c.m24;
         M(cylndr::ColNozzleLengthB, 71) = c.m14;
         M(cylndr::ColNozzleLengthC, 71) = c.m25;
@@ -258,12 +261,12 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         SCOPED_TRACE(clear);
         fresh();
         chartMaterial();
-        e().master.M(mcell::ExchangerKind) = 3.f;
+        e().master.M(cells::general::ExchangerKind) = 3.f;
         M(cylndr::ColFloatingHeadMark, slot::TubeSide) = 1.f;
         M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
-        M(col::Host, 61) = 6.f;
+        M(cells::nozzle::Host, 61) = 6.f;
         M(cylndr::ColFloatAxial, 61) = 9.f;
         M(cylndr::ColFloatAngle, 61) = 360.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
@@ -297,7 +300,7 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
         in(cylndr::InRearCylGivenThk) = c.given506;
         M(cylndr::ColGivenE, 103) = 1.f;
         rc(rc::TubeSideDesignPressure) = 250.f;
-        M(cylndr::ColCorrosion, slot::TubeSide) = 0.0625f;
+        M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
         V_CYLNDR(e(), 3, 1, 0.f);
         EXPECT_NEAR(M(col::Thickness, 3), c.t, 1e-5f);
         EXPECT_NEAR(stored(3, 4), c.t, 1e-5f);
@@ -376,12 +379,12 @@ TEST_F(CylinderComponent, ShellBandLength) {
         SCOPED_TRACE(c.why);
         fresh();
         usShell();
-        e().master.M(mcell::ExchangerKind) = 1.f;
+        e().master.M(cells::general::ExchangerKind) = 1.f;
         M(col::Material, slot::KettleCylinder) = kPlate;
         M(col::OD, 1) = 0.f;
         M(col::ID, 1) = 60.f;
         M(col::Thickness, 1) = 0.5f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.f;
         in(cylndr::InShellLength) = c.given457;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
         EXPECT_EQ(M(cylndr::ColBandLengthA, 1), c.band);
@@ -401,7 +404,7 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     in(cylndr::InStressFront) = 20000.f;
     M(cylndr::ColGivenE, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 250.f;
-    M(cylndr::ColCorrosion, slot::TubeSide) = 0.0625f;
+    M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
     V_CYLNDR(e(), 2, 1, 0.f);
     EXPECT_EQ(stored(2, 15), 0.f);
     EXPECT_EQ(stored(5, 15), 8.f);
@@ -538,12 +541,12 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         in(cylndr::InStressShell) = 17500.f;
         M(col::Material, 61) = kPlate;
         M(col::OD, 61) = 8.625f;
-        M(col::Host, 61) = 1.f;
+        M(cells::nozzle::Host, 61) = 1.f;
         M(col::TypeCode, 81) = 41.f;
         M(col::Material, 81) = kPlate;
-        M(cylndr::ColRadiography, slot::ShellSide) = 1.f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
-        M(cylndr::ColGivenE2, cylndr::SideGirthEBase) = 0.9f;
+        M(cells::side::RadiographyClass, slot::ShellSide) = 1.f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
+        M(cells::side::GivenE2, cylndr::SideGirthEBase) = 0.9f;
         rc(rc::ShellSideDesignPressure) = 500.f;
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 2), 0.85f);
@@ -578,7 +581,7 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     in(in::ExtPressTubeB) = 10000.f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
-    e().master.M(mcell::Edition) = 2007.f;
+    e().master.M(cells::general::Edition) = 2007.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
     EXPECT_NEAR(stored(cylndr::FinRootKey, 3), 0.0046526f, 1e-6f);
@@ -609,16 +612,16 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
         fresh();
         usShell();
         M(cylndr::ColGivenE, 101) = 0.f;
-        e().master.M(mcell::DesignCodeSpec) = 2.f;
+        e().master.M(cells::general::DesignCodeSpec) = 2.f;
         rc(rc::DesignCodeCopy) = 2.f;
         e().run.optionValues.options(5) = 0.85f;
-        M(cylndr::ColRadiography, slot::ShellSide) = 2.f;
-        M(cylndr::ColRadiography, slot::TubeSide) = 3.f;
-        M(cylndr::ColRuvozE, slot::ShellSideSettings) = c.given;
+        M(cells::side::RadiographyClass, slot::ShellSide) = 2.f;
+        M(cells::side::RadiographyClass, slot::TubeSide) = 3.f;
+        M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = c.given;
         V_CYLNDR(e(), 1, 0, 0.f);
         EXPECT_EQ(stored(1, 2), 0.85f);
         EXPECT_EQ(stored(1, 12), 2.f);
-        EXPECT_EQ(M(cylndr::ColRuvozE, slot::ShellSideSettings), c.after);
+        EXPECT_EQ(M(cells::side::RuvozEfficiency, slot::ShellSideSettings), c.after);
     }
 }
 

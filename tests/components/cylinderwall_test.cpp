@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/cylinder.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -18,11 +19,11 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -144,11 +145,11 @@ TEST_F(Cylinder, UsPlateShell) {
     }
     EXPECT_NEAR(e().mawp.at(mawp::Design, slot::Shell), 251.572f, 0.01f) << "store entry";
     // 50*0.25/((15 - 0.125) + 0.125) = 0.8333 %.
-    EXPECT_NEAR(e().master.M(col::FormingStrain, slot::FormingStrain(slot::Shell)), 0.83333f,
+    EXPECT_NEAR(e().master.M(cells::cylinder::FormingStrain, slot::FormingStrain(slot::Shell)), 0.83333f,
                 1e-4f);
     EXPECT_EQ(e().compMatList(slot::Shell), static_cast<float>(kPlate));
     // t_req = 0.248835 to the required-wall cell.
-    EXPECT_NEAR(e().master.M(col::RequiredWall, slot::Shell), 0.248835f, 1e-5f);
+    EXPECT_NEAR(e().master.M(cells::cylinder::RequiredWall, slot::Shell), 0.248835f, 1e-5f);
     ASSERT_FALSE(tree_.host.logs.empty());
     EXPECT_EQ(
         tree_.host.logs.front(),

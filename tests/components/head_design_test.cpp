@@ -12,6 +12,9 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/cover.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/headcomp.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
@@ -21,12 +24,12 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/shellparts.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/chart_file.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/record_writer.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -70,8 +73,8 @@ class Hdcomp : public ::testing::Test {
         Engine& e = b.e;
         e.run.rc(rc::ShellSideDesignPressure) = 100.f;
         e.run.rc(rc::TubeSideDesignPressure) = 100.f;
-        e.master.M(hc::SideDesignTemp, slot::ShellSide) = 100.f;
-        e.master.M(hc::SideDesignTemp, slot::TubeSide) = 100.f;
+        e.master.M(cells::side::DesignTemp, slot::ShellSide) = 100.f;
+        e.master.M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
         e.master.M(hc::ColTemaClass, slot::GeneralData) = 4.f;
         e.run.rc(rc::CurrentComponent) = 0.f;
     }
@@ -163,7 +166,7 @@ TEST_F(Hdcomp, DepthOfFormedCovers) {
 TEST_F(Hdcomp, RecordOfACover) {
     cover(5, 2.f, 48.f, 0.5f);
     M(hc::ColStraightFlange, 5) = 2.f;
-    M(hc::ColTolerance, hc::ToleranceSlot) = 0.01f;
+    M(cells::side::UnderTolerance, hc::ToleranceSlot) = 0.01f;
     for (long w = 1; w <= 500; ++w) out(w) = 99.f;
     out(122) = 1.f;
     out(123) = 2.f;
@@ -184,7 +187,7 @@ TEST_F(Hdcomp, RecordOfACover) {
     const Div2MatRecB& d = b.e.div2.recB(1);
     EXPECT_FLOAT_EQ(d(hc::Div2CoverOD), 48.f);
     EXPECT_FLOAT_EQ(d(hc::Div2CoverThickness), 0.5f);
-    EXPECT_FLOAT_EQ(d(div2w::CorrosionAllowance), M(hc::ColCorrosion, 5));
+    EXPECT_FLOAT_EQ(d(div2w::CorrosionAllowance), M(cells::cover::CoverAllowance, 5));
     ASSERT_TRUE(stored(5));
     EXPECT_EQ(b.e.store.index.count(5), hc::kRecords);
     for (long w : {4L, 121L, 122L, 123L, 124L}) EXPECT_FLOAT_EQ(b.e.store.in(w), out(w)) << w;
@@ -229,18 +232,18 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
         fresh();
         Engine& e = b.e;
         e.run.rc(rc::TubeSideDesignPressure) = 150.f;
-        M(hc::SideCorrosion, slot::ShellSide) = 0.125f;
-        M(hc::SideCorrosion, slot::TubeSide) = 0.0625f;
-        M(hc::ColTolerance, hc::ToleranceSlot) = 0.02f;
-        M(hc::ColTolerance, hc::ShellToleranceSlot) = 0.01f;
-        e.master.M(mcell::ExchangerKind) = k.kind;
-        e.master.M(mcell::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
+        M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
+        M(cells::side::UnderTolerance, hc::ToleranceSlot) = 0.02f;
+        M(cells::side::UnderTolerance, hc::ShellToleranceSlot) = 0.01f;
+        e.master.M(cells::general::ExchangerKind) = k.kind;
+        e.master.M(cells::general::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
         M(hc::ColStaticHead, hc::StaticHeadSlot) = k.staticHead;
         e.input.cell(in::UnitSystem) = k.inputUnits;
         M(hc::ColEfficiency, k.c + hc::EfficiencySlotOffset) = k.eff;
         M(hc::ColCladding, k.c) = k.clad;
         e.input.cell(hc::InShellCladCorrosion) = k.cladCorr;
-        e.master.M(mcell::FrontEnd.headCol26) = k.shellThk;
+        e.master.M(cells::cover::FrontEnd.headCol26) = k.shellThk;
         cover(k.c, 2.f, 48.f, k.shellThk > 0.f ? 0.f : 0.5f);
         HDCOMP(e, k.c, k.side);
         EXPECT_NEAR(out(headrec::Pressure), k.P, 1e-4f);
@@ -250,7 +253,7 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
         EXPECT_FLOAT_EQ(out(headrec::Corrosion), k.corr);
         EXPECT_FLOAT_EQ(out(headrec::Thickness), k.t);
         EXPECT_FLOAT_EQ(M(col::Thickness, k.c), k.t);
-        EXPECT_FLOAT_EQ(M(hc::ColCorrosion, k.c), k.corr) << "taken from the design";
+        EXPECT_FLOAT_EQ(M(cells::cover::CoverAllowance, k.c), k.corr) << "taken from the design";
         EXPECT_FLOAT_EQ(out(headrec::UnderTolerance), k.tol);
     }
 }
@@ -390,7 +393,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
         fresh();
         cover(5, 7.f, 48.f, t);
         b.e.run.rc(rc::ShellSideDesignPressure) = 0.f;
-        M(hc::SideExtPressure, hc::SideSettingsSlot) = 1.f;
+        M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
         b.e.run.rc(rc::ShellSideExtPressure) = 15.f;
     };
     // Designed: the first design (no internal pressure) is thinner than 0.075, so the
@@ -425,7 +428,7 @@ TEST_F(Hdcomp, EllipsoidalCoverUnderExternalPressure) {
     writeChart();
     cover(5, 2.f, 48.f, 0.f);
     b.e.run.rc(rc::ShellSideDesignPressure) = 0.f;
-    M(hc::SideExtPressure, hc::SideSettingsSlot) = 1.f;
+    M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
     b.e.run.rc(rc::ShellSideExtPressure) = 15.f;
     HDCOMP(b.e, 5, 0);
     EXPECT_NEAR(out(hc::WordExtRequired), 0.135f, 1e-5f);
@@ -442,7 +445,7 @@ TEST_F(Hdcomp, ExternalPressureRedesignIsBounded) {
     writeChart();
     cover(5, 7.f, 0.f, 0.f);
     M(hc::ColInsideDiameter, 5 + hc::InsideDiameterOffset) = 4.f;
-    M(hc::SideExtPressure, hc::SideSettingsSlot) = 1.f;
+    M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
     b.e.run.rc(rc::ShellSideExtPressure) = 1.0e5f;
     HDCOMP(b.e, 5, 0);
     EXPECT_EQ(designs(5), hc::kMaxPasses);

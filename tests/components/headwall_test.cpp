@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "components/walls/endformulas.h"
+#include "components/walls/headwall.h"
+#include "core/cells/cylinder.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
@@ -20,13 +23,11 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
-#include "components/walls/endformulas.h"
-#include "components/walls/headwall.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -373,7 +374,7 @@ TEST_F(Heads, WeldedFlatEndDumpGoesToTheTemporaryFolder) {
 TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     // Attached cylinder of cover 5 is slot 2: ID 998 + 2*1 = 1000, wall 11 - 1 = 10.
     e().master.M(col::ID, 2) = 998.f;
-    e().master.M(col::CylinderAllowance, 2) = 1.f;
+    e().master.M(cells::cylinder::CylinderAllowance, 2) = 1.f;
     e().master.M(col::Thickness, 2) = 11.f;
     float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
     EndOutputs out;

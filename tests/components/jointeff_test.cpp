@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/input_ids.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/shell_setup.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -31,9 +36,9 @@ constexpr long kEnPipe26 = 107;    // the EN data's welded pipe class 26
 void usAsmeFloatingHeadRun(Engine& e) {
     test::setUnits(e, 1);
     test::setStandardData(e);
-    e.master.M(mcell::DesignCodeSpec) = 1.f;
-    e.master.M(mcell::ExchangerKind) = 2.f;
-    e.master.M(mcell::Edition) = 2019.f;
+    e.master.M(cells::general::DesignCodeSpec) = 1.f;
+    e.master.M(cells::general::ExchangerKind) = 2.f;
+    e.master.M(cells::general::Edition) = 2019.f;
 }
 
 class Joints : public ::testing::Test {
@@ -66,33 +71,33 @@ void si(Engine& e) {
     test::setUnits(e, 2);
 }
 void designCode2(Engine& e) {
-    e.master.M(mcell::DesignCodeSpec) = 2.f;
+    e.master.M(cells::general::DesignCodeSpec) = 2.f;
 }
 void en(Engine& e) {
-    e.master.M(mcell::DesignCodeSpec) = 4.f;
+    e.master.M(cells::general::DesignCodeSpec) = 4.f;
 }
 void noEdition(Engine& e) {
-    e.master.M(mcell::Edition) = 0.f;
+    e.master.M(cells::general::Edition) = 0.f;
 }
 void shortShell(Engine& e) {
-    e.master.M(mcell::ShellBandLength) = 100.f;
+    e.master.M(cells::cylinder::ShellBandLength) = 100.f;
 }
 void flatFrontCover(Engine& e) {
     e.master.M(col::TypeCode, slot::FrontCover) = 4.f;
 }
 void fixedBackingStripType1(Engine& e) {
-    e.master.M(mcell::ExchangerKind) = 1.f;
+    e.master.M(cells::general::ExchangerKind) = 1.f;
     e.input.cell(in::ShellJointType) = 3.f;
     e.input.cell(in::ShellSideRadiography) = 1.f;
 }
 void clad(Engine& e) {
-    e.master.M(col::CladdingMaterial, slot::Shell) = 500.f;
-    e.master.M(mcell::CladdingSwitch) = 1.f;
-    e.master.M(mcell::CladdingKind) = 1.f;
+    e.master.M(cells::cylinder::CladdingMaterial, slot::Shell) = 500.f;
+    e.master.M(cells::general::CladdingSwitch) = 1.f;
+    e.master.M(cells::general::CladdingKind) = 1.f;
 }
 void cladKind2(Engine& e) {
     clad(e);
-    e.master.M(mcell::CladdingKind) = 2.f;
+    e.master.M(cells::general::CladdingKind) = 2.f;
 }
 void uTube(Engine& e) {
     e.input.cell(in::RearHeadType) = 7.f;
@@ -125,10 +130,10 @@ void tubeSideType1(Engine& e) {
     e.input.cell(in::TubeSideRadiography) = 1.f;
 }
 void givenCirc(Engine& e) {
-    e.master.M(col::GivenCircEfficiency, slot::Shell) = 0.9f;
+    e.master.M(cells::cylinder::GivenCircEfficiency, slot::Shell) = 0.9f;
 }
 void rearCoverAsCylinder(Engine& e) {
-    e.master.M(col::CoverAsCylinder, slot::CoverCylinderFlag(slot::RearCover)) = 1.f;
+    e.master.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::RearCover)) = 1.f;
 }
 
 struct JointCase {
@@ -314,24 +319,24 @@ TEST_F(Joints, RadiographyRecordsAndTheSideClass) {
     e.run.rc(rc::DefaultRadiography) = 2.f;  // both sides: type 2 from the standard data
     float L = 2;
     JNTE(e, kPlateP1, L, 0, 0, 0, 1, 0.5f);
-    EXPECT_EQ(e.master.M(col::RadiographyRecord, slot::RadiographyRecord(1)), 2.f);
-    EXPECT_EQ(e.master.M(mcell::ShellSideRadiographyClass), 0.f);
+    EXPECT_EQ(e.master.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(1)), 2.f);
+    EXPECT_EQ(e.master.M(cells::side::ShellSideRadiographyClass), 0.f);
 
     L = 2;
     JNTE(e, kPlateP1, L, 0, 0, 0, 1, 1.3f);  // forced
-    EXPECT_EQ(e.master.M(col::RadiographyRecord, slot::RadiographyRecord(1)), 3.f);
-    EXPECT_EQ(e.master.M(mcell::ShellSideRadiographyClass), 3.f);
+    EXPECT_EQ(e.master.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(1)), 3.f);
+    EXPECT_EQ(e.master.M(cells::side::ShellSideRadiographyClass), 3.f);
 
     L = 2;
     JNTE(e, kPlateP1, L, 0, 0, 0, 2, 1.3f);  // the front head cylinder, forced
-    EXPECT_EQ(e.master.M(col::RadiographyRecord, slot::RadiographyRecord(2)), 3.f);
-    EXPECT_EQ(e.master.M(mcell::TubeSideRadiographyClass), 3.f);
+    EXPECT_EQ(e.master.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(2)), 3.f);
+    EXPECT_EQ(e.master.M(cells::side::TubeSideRadiographyClass), 3.f);
 
     // A component without a side (a nozzle) writes no record.
     L = 2;
-    const float before = e.master.M(col::RadiographyRecord, slot::NozzleNeck(1));
+    const float before = e.master.M(cells::cylinder::RadiographyRecord, slot::NozzleNeck(1));
     JNTE(e, kPlateP1, L, 0, 0, 0, slot::NozzleNeck(1), 1.3f);
-    EXPECT_EQ(e.master.M(col::RadiographyRecord, slot::NozzleNeck(1)), before);
+    EXPECT_EQ(e.master.M(cells::cylinder::RadiographyRecord, slot::NozzleNeck(1)), before);
 }
 
 TEST_F(Joints, MessagesOfTheCladdingRaiseAndOfAGivenEfficiency) {
@@ -341,7 +346,7 @@ TEST_F(Joints, MessagesOfTheCladdingRaiseAndOfAGivenEfficiency) {
     float L = 1;
     JNTE(e, kPlateP1, L, 0, 0, 0, 1, 0.5f);
     EXPECT_TRUE(test::posted(e, 683, 1));
-    EXPECT_EQ(e.master.M(mcell::ShellSideRadiographyClass), 2.f);
+    EXPECT_EQ(e.master.M(cells::side::ShellSideRadiographyClass), 2.f);
 
     // A given 0.85 below the 1.0 that forced full radiography requires: 846 and 847; E is
     // the given one.
@@ -428,8 +433,8 @@ TEST(Seamck, WorkedCases) {
         m.M(col::OD, slot::Shell) = c.od;
         m.M(col::Thickness, slot::Shell) = c.t;
         m.M(col::ID, slot::Shell) = c.id;
-        m.M(mcell::ShellBandLength) = c.band;
-        m.M(mcell::TubeLength) = c.tubeLength;
+        m.M(cells::cylinder::ShellBandLength) = c.band;
+        m.M(cells::bundle::TubeLength) = c.tubeLength;
         e->input.cell(in::ShellCylinderLength) = c.given;
         e->run.rc(rc::CurrentComponent) = 1.f;
         EXPECT_EQ(SEAMCK(*e, c.type, c.cls), c.seam);
@@ -441,7 +446,7 @@ TEST(Seamck, TheNoteIsForTheShellOnly) {
     auto e = test::makeEngine();
     test::setUnits(*e, 1);
     test::setStandardData(*e);
-    e->master.M(mcell::ShellBandLength) = 150.f;
+    e->master.M(cells::cylinder::ShellBandLength) = 150.f;
     e->run.rc(rc::CurrentComponent) = 2.f;
     EXPECT_TRUE(SEAMCK(*e, 1, 1));
     EXPECT_FALSE(test::posted(*e, 924, 2));

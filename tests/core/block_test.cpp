@@ -2,6 +2,8 @@
 // outside a block is a fault that names the block and the word.
 
 #include "core/block.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +95,10 @@ TEST(MasterArray, CellsByColumnAndSlot) {
         {{1, 200}, 200, "the last slot of column 1"},
         {{2, 1}, 201, "column 2 starts after 200 slots"},
         {{col::OD, slot::Shell}, 401, "outside diameter of the shell"},
-        {mcell::ProgramCode, 134, "program code"},
-        {mcell::PadOption1, 3428, "pad option, first"},
-        {mcell::PadOption2, 3429, "pad option, second"},
-        {mcell::PadOption3, 3430, "pad option, third"},
+        {cells::general::ProgramCode, 134, "program code"},
+        {cells::nozzle::PadOption1, 3428, "pad option, first"},
+        {cells::nozzle::PadOption2, 3429, "pad option, second"},
+        {cells::nozzle::PadOption3, 3430, "pad option, third"},
         {{31, 200}, 6200, "the last cell"},
     };
     for (const auto& c : kCases) {

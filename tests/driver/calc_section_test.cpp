@@ -17,6 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -195,13 +204,13 @@ struct LoopCase {
 };
 
 void vertical(Engine& e) {
-    e.master.M(mcell::Orientation) = code::real(code::Orientation::Vertical);
-    e.master.M(mcell::SupportMaterial) = 1.f;
+    e.master.M(cells::general::Orientation) = code::real(code::Orientation::Vertical);
+    e.master.M(cells::supports::SupportMaterial) = 1.f;
 }
 void horizontalAsmeWithSaddles(Engine& e) {
-    e.master.M(mcell::Orientation) = code::real(code::Orientation::Horizontal);
-    e.master.M(mcell::DesignCodeSpec) = code::real(code::DesignCode::Asme);
-    e.master.M(mcell::SupportMaterial) = 1.f;
+    e.master.M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
+    e.master.M(cells::general::DesignCodeSpec) = code::real(code::DesignCode::Asme);
+    e.master.M(cells::supports::SupportMaterial) = 1.f;
 }
 // A wind step giving A = 10, a support step giving C = 20: they never agree.
 void windNeverAgrees(Section& s) {
@@ -225,7 +234,7 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              vertical(e);
-             e.master.M(mcell::VerticalSupport) = code::real(code::VerticalSupport::Ring);
+             e.master.M(cells::supports::VerticalSupport) = code::real(code::VerticalSupport::Ring);
          });
          windNeverAgrees(s);
      },
@@ -235,7 +244,7 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              vertical(e);
-             e.master.M(mcell::VerticalSupport) = code::real(code::VerticalSupport::Skirt);
+             e.master.M(cells::supports::VerticalSupport) = code::real(code::VerticalSupport::Skirt);
          });
          windNeverAgrees(s);
      },
@@ -253,9 +262,9 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
-             e.master.M(mcell::BasePlateDepth) = 0.f;
-             e.master.M(mcell::SaddleCheckValue) = 2.f;
-             e.master.M(mcell::SaddleCheckLimit) = 1.f;
+             e.master.M(cells::supports::BasePlateDepth) = 0.f;
+             e.master.M(cells::supports::SaddleCheckValue) = 2.f;
+             e.master.M(cells::supports::SaddleCheckLimit) = 1.f;
          });
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
@@ -265,9 +274,9 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
-             e.master.M(mcell::BasePlateDepth) = 5.f;
-             e.master.M(mcell::SaddleCheckValue) = 1.f;
-             e.master.M(mcell::SaddleCheckLimit) = 2.f;
+             e.master.M(cells::supports::BasePlateDepth) = 5.f;
+             e.master.M(cells::supports::SaddleCheckValue) = 1.f;
+             e.master.M(cells::supports::SaddleCheckLimit) = 2.f;
          });
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
@@ -277,7 +286,7 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
-             e.master.M(mcell::DesignCodeSpec) = code::real(code::DesignCode::Ruvoz);
+             e.master.M(cells::general::DesignCodeSpec) = code::real(code::DesignCode::Ruvoz);
          });
          s.steps.SADSIZ = [](Engine&, float& d) { d = 5.f; };
      },
@@ -287,14 +296,14 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.assign([](Engine& e) {
              horizontalAsmeWithSaddles(e);
-             e.master.M(mcell::HorizontalSupport) = static_cast<float>(code::kNoSaddleAnalysis);
+             e.master.M(cells::supports::HorizontalSupport) = static_cast<float>(code::kNoSaddleAnalysis);
          });
      },
      {{"V_ZICANA", 0}, {"SADSIZ", 0}, {"SADDV2", 0}}},
     {"the skirt asks for the wind iteration again: once per entry from the loop",
      "Zick repeat flag cleared at C1 only",
      [](Section& s) {
-         s.steps.V_ZICANA = [](Engine& e) { e.master.M(mcell::SkirtWindRepeat) = 1.f; };
+         s.steps.V_ZICANA = [](Engine& e) { e.master.M(cells::supports::SkirtWindRepeat) = 1.f; };
      },
      {{"V_WINDQU", 2}, {"V_ZICANA", 2}}},
     {"the wind step asks for a second loop pass: once, from the flanges on",
@@ -321,7 +330,7 @@ const LoopCase kLoops[] = {
      [](Section& s) {
          s.in(in::TubesheetShellFeedback) = static_cast<float>(code::kTubesheetFeedbackAll);
          s.steps.V_TUBSHT = [n = 0](Engine& e, std::int64_t&) mutable {
-             e.master.M(mcell::ShellDemand) = static_cast<float>(std::min(++n, 3));
+             e.master.M(cells::cylinder::ShellDemand) = static_cast<float>(std::min(++n, 3));
          };
      },
      {{"V_FRHEAD", 4}, {"V_TUBSHT", 4}}},
@@ -329,9 +338,9 @@ const LoopCase kLoops[] = {
      "M(3,11) = M(20,1) after",
      [](Section& s) {
          s.in(in::TubesheetExtension) = 1.f;
-         s.assign([](Engine& e) { e.master.M(mcell::FrontTshOD) = 25.f; });
+         s.assign([](Engine& e) { e.master.M(cells::tubesheet::FrontTshOD) = 25.f; });
          s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) {
-             e.master.M(mcell::TshDiameterDemand) = 30.f;
+             e.master.M(cells::cylinder::TshDiameterDemand) = 30.f;
          };
      },
      {{"V_FRHEAD", 2}, {"V_TUBSHT", 2}}},
@@ -341,7 +350,7 @@ const LoopCase kLoops[] = {
          s.in(in::TubesheetExtension) = 1.f;
          s.in(in::FrontTshOD) = 25.f;
          s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) {
-             e.master.M(mcell::TshDiameterDemand) = 30.f;
+             e.master.M(cells::cylinder::TshDiameterDemand) = 30.f;
          };
      },
      {{"V_FRHEAD", 1}}},
@@ -349,7 +358,7 @@ const LoopCase kLoops[] = {
      "H1 again, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
-             e.master.M(mcell::FinalFrontPassA) = e.master.M(mcell::FinalFrontPassB) = 1.f;
+             e.master.M(cells::nozzle::FinalFrontPassA) = e.master.M(cells::nozzle::FinalFrontPassB) = 1.f;
          };
      },
      {{"V_FRHEAD", 2}, {"V_REHEAD", 1}, {"V_BUNDLE", 1}, {"V_NOZELV", 1}, {"BAFHOL", 1}}},
@@ -357,7 +366,7 @@ const LoopCase kLoops[] = {
      "H2 again, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
-             e.master.M(mcell::FinalRearPassA) = e.master.M(mcell::FinalRearPassB) = 1.f;
+             e.master.M(cells::nozzle::FinalRearPassA) = e.master.M(cells::nozzle::FinalRearPassB) = 1.f;
          };
      },
      {{"V_FRHEAD", 1}, {"V_REHEAD", 2}, {"V_BUNDLE", 1}, {"BAFHOL", 1}}},
@@ -365,8 +374,8 @@ const LoopCase kLoops[] = {
      "H1, H2, then C1",
      [](Section& s) {
          s.steps.V_NOZELV = [](Engine& e) {
-             e.master.M(mcell::FinalFrontPassA) = e.master.M(mcell::FinalFrontPassB) = 1.f;
-             e.master.M(mcell::FinalRearPassA) = e.master.M(mcell::FinalRearPassB) = 1.f;
+             e.master.M(cells::nozzle::FinalFrontPassA) = e.master.M(cells::nozzle::FinalFrontPassB) = 1.f;
+             e.master.M(cells::nozzle::FinalRearPassA) = e.master.M(cells::nozzle::FinalRearPassB) = 1.f;
          };
      },
      {{"V_FRHEAD", 2}, {"V_REHEAD", 2}, {"V_BUNDLE", 1}, {"V_NOZELV", 1}}},
@@ -411,37 +420,37 @@ TEST(CalcSection, TubesheetFeedbackClearsTheCellsTheLoopWorksOutAgain) {
         s.in(in::TubesheetShellFeedback) = static_cast<float>(code::kTubesheetFeedbackAll);
         s.in(in::ExpJointOD) = 40.f;  // given: the joint diameter stays
         s.assign([](Engine& e) {
-            e.master.M(mcell::ExpJointOD) = 40.f;
-            e.master.M(mcell::ExpJointCell119) = 2.f;
-            e.master.M(mcell::ExpJointCell120) = 3.f;
+            e.master.M(cells::expjoint::ExpJointOD) = 40.f;
+            e.master.M(cells::expjoint::ExpJointCell119) = 2.f;
+            e.master.M(cells::expjoint::ExpJointCell120) = 3.f;
         });
-        s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) { e.master.M(mcell::ShellDemand) = 0.5f; };
+        s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) { e.master.M(cells::cylinder::ShellDemand) = 0.5f; };
         s.run();
-        EXPECT_EQ(s.M(mcell::ExpJointOD), 40.f);
-        EXPECT_EQ(s.M(mcell::ExpJointCell119), 0.f);
-        EXPECT_EQ(s.M(mcell::ExpJointCell120), 0.f);
+        EXPECT_EQ(s.M(cells::expjoint::ExpJointOD), 40.f);
+        EXPECT_EQ(s.M(cells::expjoint::ExpJointCell119), 0.f);
+        EXPECT_EQ(s.M(cells::expjoint::ExpJointCell120), 0.f);
     }
     {
         Section s;
         s.in(in::TubesheetShellFeedback) = static_cast<float>(code::kTubesheetFeedbackAll);
         s.in(in::TubeCount) = 300.f;  // given: the tube count stays
         s.assign([](Engine& e) {
-            e.master.M(mcell::FrontTshThickness) = 2.f;
-            e.master.M(mcell::RearTshThickness) = 2.5f;
-            e.master.M(mcell::RearTshThkFixed) = 2.5f;
-            e.master.M(mcell::RearCylType) = 45.f;
-            e.master.M(mcell::TubeCount) = 300.f;
-            e.master.M(mcell::OuterTubeLimit) = 22.f;
-            e.master.M(mcell::BodyFlange22Material) = 7.f;
+            e.master.M(cells::tubesheet::FrontTshThickness) = 2.f;
+            e.master.M(cells::tubesheet::RearTshThickness) = 2.5f;
+            e.master.M(cells::tubesheet::RearTshThkFixed) = 2.5f;
+            e.master.M(cells::cylinder::RearHeadType) = 45.f;
+            e.master.M(cells::bundle::TubeCount) = 300.f;
+            e.master.M(cells::bundle::OuterTubeLimit) = 22.f;
+            e.master.M(cells::flange::BodyFlange22Material) = 7.f;
         });
         s.steps.V_TUBSHT = [n = 0](Engine&, std::int64_t& flag) mutable { flag = ++n == 1; };
         s.run();
         EXPECT_EQ(s.calls.count("V_FRHEAD"), 2);
-        EXPECT_EQ(s.M(mcell::FrontTshThickness), 0.f);
-        EXPECT_EQ(s.M(mcell::RearTshThickness), 2.5f) << "fixed by the user";
-        EXPECT_EQ(s.M(mcell::TubeCount), 300.f);
-        EXPECT_EQ(s.M(mcell::OuterTubeLimit), 0.f);
-        EXPECT_EQ(s.M(mcell::BodyFlange22Material), 0.f);
+        EXPECT_EQ(s.M(cells::tubesheet::FrontTshThickness), 0.f);
+        EXPECT_EQ(s.M(cells::tubesheet::RearTshThickness), 2.5f) << "fixed by the user";
+        EXPECT_EQ(s.M(cells::bundle::TubeCount), 300.f);
+        EXPECT_EQ(s.M(cells::bundle::OuterTubeLimit), 0.f);
+        EXPECT_EQ(s.M(cells::flange::BodyFlange22Material), 0.f);
         EXPECT_EQ(s.in(in::TubesheetShellFeedback), 1.f) << "not given: switched to 1";
     }
 }
@@ -463,20 +472,20 @@ TEST(CalcSection, BackingRingThicknessFollowsTheRearTubesheet) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
         Section s;
         s.assign([&c](Engine& e) {
-            e.master.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
-            e.master.M(mcell::BackingRingForm) =
+            e.master.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
+            e.master.M(cells::flange::BackingRingForm) =
                 static_cast<float>(code::kBackingRingFollowsTubesheet);
-            e.master.M(mcell::RearTshThickness) = c.tubesheet;
-            e.master.M(mcell::RearTshCol8) = c.col8;
-            e.master.M(mcell::BackingRingThickness) = c.ring;
+            e.master.M(cells::tubesheet::RearTshThickness) = c.tubesheet;
+            e.master.M(cells::tubesheet::RearTshCol8) = c.col8;
+            e.master.M(cells::flange::BackingRingThickness) = c.ring;
             e.run.rc(rc::LengthUnitsPerInch) = 1.f;
             e.run.rc(rc::LengthStep) = 0.0625f;
         });
         s.run();
         EXPECT_EQ(s.calls.count("V_SHELL"), c.shellRuns);
         EXPECT_FLOAT_EQ(s.in(in::BackingRingThickness), c.x);
-        EXPECT_FLOAT_EQ(s.M(mcell::BackingRingThkInput), c.x);
-        EXPECT_EQ(s.M(mcell::BackingRingThickness), c.x > 0.f ? 0.f : c.ring);
+        EXPECT_FLOAT_EQ(s.M(cells::flange::BackingRingThkInput), c.x);
+        EXPECT_EQ(s.M(cells::flange::BackingRingThickness), c.x > 0.f ? 0.f : c.ring);
     }
 }
 
@@ -496,7 +505,7 @@ TEST(CalcSection, ExpansionJointRestartHappensOnce) {
         Section s;
         s.steps.V_TUBSHT = [&c, n = 0](Engine& e, std::int64_t&) mutable {
             if (++n == 1 || c.everyCall) {
-                e.master.M(mcell::ExpJointRequest) = 1.f;
+                e.master.M(cells::expjoint::ExpJointRequest) = 1.f;
                 if (n > 1) e.input.cell(in::ExpJointOption) = e.input.cell(in::ExpJointType) = 0.f;
             }
         };
@@ -508,13 +517,13 @@ TEST(CalcSection, ExpansionJointRestartHappensOnce) {
         if (!c.everyCall) {
             EXPECT_EQ(s.in(in::ExpJointOption), 2.f);
             EXPECT_EQ(s.in(in::ExpJointType), 3.f);
-            EXPECT_EQ(s.M(mcell::ExpJointRequest), 0.f);
+            EXPECT_EQ(s.M(cells::expjoint::ExpJointRequest), 0.f);
         }
     }
     // An input with a joint already (option 2) is not restarted.
     Section s;
     s.in(in::ExpJointOption) = 2.f;
-    s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) { e.master.M(mcell::ExpJointRequest) = 1.f; };
+    s.steps.V_TUBSHT = [](Engine& e, std::int64_t&) { e.master.M(cells::expjoint::ExpJointRequest) = 1.f; };
     s.run();
     EXPECT_EQ(s.calls.count("V_ASSIGN"), 1);
 }
@@ -527,7 +536,7 @@ TEST(CalcSection, TheRestartKeepsTheSectionState) {
     s.e.input.given(in::TubesheetShellFeedback) = 1.f;
     s.steps.V_TUBSHT = [n = 0](Engine& e, std::int64_t& flag) mutable {
         flag = 1;
-        if (++n == 6) e.master.M(mcell::ExpJointRequest) = 1.f;  // after 5 returns
+        if (++n == 6) e.master.M(cells::expjoint::ExpJointRequest) = 1.f;  // after 5 returns
     };
     s.run();
     EXPECT_EQ(s.calls.count("V_ASSIGN"), 2);
@@ -597,7 +606,7 @@ TEST(CalcSection, NozzleLoadMethod) {
         EXPECT_EQ(s.calls.count("V_NZLDET"), c.det ? 1 : 0);
         EXPECT_EQ(s.calls.count("V_WRCGEN"), c.wrc ? 1 : 0);
         EXPECT_EQ(s.calls.count("NZLFIT"), c.fit ? 1 : 0);
-        EXPECT_EQ(s.M(mcell::SphericalWrcFactors), c.sphericalCell);
+        EXPECT_EQ(s.M(cells::nozzle::SphericalWrcFactors), c.sphericalCell);
     }
 }
 
@@ -606,7 +615,7 @@ TEST(CalcSection, NozzleLoadMethod) {
 TEST(CalcSection, NoBundleUnit) {
     Section s;
     s.assign([](Engine& e) {
-        e.master.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
+        e.master.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
     });
     s.run();
     EXPECT_EQ(s.calls.count("TUBES"), 0);
@@ -644,44 +653,44 @@ TEST(CalcSection, NoBundleShellLengthFromTheEnds) {
     Section s;
     s.assign([](Engine& e) {
         auto& m = e.master;
-        m.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
-        m.M(mcell::ShellLengthA) = 100.f;
-        m.M(mcell::ShellLengthB) = 90.f;
-        m.M(mcell::ShellThickness) = 0.5f;
-        m.M(mcell::FrontEnd.coverType) = 2.f;
-        m.M(mcell::FrontEnd.coverCol5) = 2.f;
-        m.M(mcell::FrontEnd.coverCol7) = 11.f;
-        m.M(mcell::FrontEnd.coverThickness) = 0.5f;
-        m.M(mcell::FrontEnd.coverCol17) = 1.f;
-        m.M(mcell::RearEnd.coverType) = 6.f;
-        m.M(mcell::RearEnd.coverCol7) = 8.f;
-        m.M(mcell::RearEnd.headKeep) = 1.f;
+        m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
+        m.M(cells::cylinder::ShellLengthA) = 100.f;
+        m.M(cells::cylinder::ShellLengthB) = 90.f;
+        m.M(cells::cylinder::ShellThickness) = 0.5f;
+        m.M(cells::cover::FrontEnd.coverType) = 2.f;
+        m.M(cells::cover::FrontEnd.coverCol5) = 2.f;
+        m.M(cells::cover::FrontEnd.coverCol7) = 11.f;
+        m.M(cells::cover::FrontEnd.coverThickness) = 0.5f;
+        m.M(cells::cover::FrontEnd.coverCol17) = 1.f;
+        m.M(cells::cover::RearEnd.coverType) = 6.f;
+        m.M(cells::cover::RearEnd.coverCol7) = 8.f;
+        m.M(cells::cover::RearEnd.headKeep) = 1.f;
     });
     // The shell step works out a thickness when it finds none.
     s.steps.V_SHELL = [](Engine& e) {
-        if (e.master.M(mcell::ShellThickness) == 0.f) e.master.M(mcell::ShellThickness) = 0.75f;
+        if (e.master.M(cells::cylinder::ShellThickness) == 0.f) e.master.M(cells::cylinder::ShellThickness) = 0.75f;
     };
     s.run();
-    EXPECT_NEAR(s.M(mcell::ShellLength), 113.16667f, 1e-4f);
+    EXPECT_NEAR(s.M(cells::cylinder::ShellLength), 113.16667f, 1e-4f);
     EXPECT_EQ(s.calls.count("V_SHELL"), 2) << "a type-6 cover runs the shell first too";
     EXPECT_EQ(s.calls.count("V_FRHEAD"), 1);
     EXPECT_EQ(s.calls.count("V_REHEAD"), 2) << "the rear end again with the shell's thickness";
-    EXPECT_EQ(s.M(mcell::RearEnd.headCol26), 0.75f);
-    EXPECT_EQ(s.M(mcell::RearEnd.headCol27), 1.f);
-    EXPECT_EQ(s.M(mcell::FrontEnd.headCol26), 0.f) << "the front end is not flagged";
+    EXPECT_EQ(s.M(cells::cover::RearEnd.headCol26), 0.75f);
+    EXPECT_EQ(s.M(cells::cover::RearEnd.headCol27), 1.f);
+    EXPECT_EQ(s.M(cells::cover::FrontEnd.headCol26), 0.f) << "the front end is not flagged";
 
     // A body flange at the rear keeps its cover off the length; a fixed length stays.
     Section f;
     f.assign([](Engine& e) {
         auto& m = e.master;
-        m.M(mcell::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
-        m.M(mcell::ShellLength) = 50.f;
-        m.M(mcell::ShellLengthFixed) = 1.f;
-        m.M(mcell::RearEnd.coverType) = 6.f;
-        m.M(mcell::RearEnd.coverCol7) = 8.f;
+        m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
+        m.M(cells::cylinder::ShellLength) = 50.f;
+        m.M(cells::cylinder::ShellLengthFixed) = 1.f;
+        m.M(cells::cover::RearEnd.coverType) = 6.f;
+        m.M(cells::cover::RearEnd.coverCol7) = 8.f;
     });
     f.run();
-    EXPECT_EQ(f.M(mcell::ShellLength), 50.f);
+    EXPECT_EQ(f.M(cells::cylinder::ShellLength), 50.f);
     EXPECT_EQ(f.calls.count("V_REHEAD"), 1);
 }
 
@@ -696,21 +705,21 @@ TEST(CalcSection, MessagesOfTheSection) {
     const Case kCases[] = {
         {"edition 1998 with design code 1: Note 773 with the edition",
          1998,
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 1.f; }); },
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::general::DesignCodeSpec) = 1.f; }); },
          {"Message,Note; 773; 0;1998.000000; 0;0.000000; 0,0"}},
         {"edition 2019: no note", 2019, [](Section&) {}, {}},
         {"design code 3 with US customary units: Warning 471",
          2019,
          [](Section& s) {
              s.in(in::UnitSystem) = 1.f;
-             s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 3.f; });
+             s.assign([](Engine& e) { e.master.M(cells::general::DesignCodeSpec) = 3.f; });
          },
          {"Message,Warning; 471; 0;0.000000; 0;0.000000; 0,0"}},
         {"design code 3 with SI units: no warning",
          2019,
          [](Section& s) {
              s.in(in::UnitSystem) = 2.f;
-             s.assign([](Engine& e) { e.master.M(mcell::DesignCodeSpec) = 3.f; });
+             s.assign([](Engine& e) { e.master.M(cells::general::DesignCodeSpec) = 3.f; });
          },
          {}},
         {"tubesheet band demands above the band: Note 524 for 11 and 12",
@@ -718,8 +727,8 @@ TEST(CalcSection, MessagesOfTheSection) {
          [](Section& s) {
              s.in(in::ShellBandThickness) = 1.f;
              s.assign([](Engine& e) {
-                 e.master.M(mcell::FrontTshBandDemand) = 2.f;
-                 e.master.M(mcell::RearTshBandDemand) = 1.5f;
+                 e.master.M(cells::tubesheet::FrontTshBandDemand) = 2.f;
+                 e.master.M(cells::tubesheet::RearTshBandDemand) = 1.5f;
              });
          },
          {"Message,Note; 524;11;2.000000; 0;0.000000; 0,0",
@@ -728,9 +737,9 @@ TEST(CalcSection, MessagesOfTheSection) {
          2019,
          [](Section& s) {
              s.assign([](Engine& e) {
-                 e.master.M(mcell::FrontCylValue) = 0.5f;  // no limit
-                 e.master.M(mcell::RearCylValue) = 0.75f;
-                 e.master.M(mcell::RearCylLimit) = 0.5f;
+                 e.master.M(cells::cylinder::FrontCylValue) = 0.5f;  // no limit
+                 e.master.M(cells::cylinder::RearCylValue) = 0.75f;
+                 e.master.M(cells::cylinder::RearCylLimit) = 0.5f;
              });
          },
          {"Message,Note; 509; 2;0.500000; 0;0.000000; 0,0",
@@ -740,7 +749,7 @@ TEST(CalcSection, MessagesOfTheSection) {
          [](Section& s) {
              s.assign([](Engine& e) {
                  horizontalAsmeWithSaddles(e);
-                 e.master.M(mcell::SaddleFlag) = 1.f;
+                 e.master.M(cells::supports::SaddleFlag) = 1.f;
              });
          },
          {"Message,Warning;  46; 0;0.000000; 0;0.000000; 0,0"}},
@@ -750,7 +759,7 @@ TEST(CalcSection, MessagesOfTheSection) {
              s.in(in::SaddleDivision2) = 2.f;
              s.assign([](Engine& e) {
                  horizontalAsmeWithSaddles(e);
-                 e.master.M(mcell::SaddleFlag) = 1.f;
+                 e.master.M(cells::supports::SaddleFlag) = 1.f;
              });
          },
          {}},
@@ -777,7 +786,7 @@ TEST(CalcSection, ConditionalSteps) {
     };
     const auto code = [](float c) {
         return [c](Section& s) {
-            s.assign([c](Engine& e) { e.master.M(mcell::DesignCodeSpec) = c; });
+            s.assign([c](Engine& e) { e.master.M(cells::general::DesignCodeSpec) = c; });
         };
     };
     const Case kCases[] = {
@@ -794,7 +803,7 @@ TEST(CalcSection, ConditionalSteps) {
          {{"V_MNDTMP", 1}, {"SUMCHK", 1}, {"V_JESET", 0}}},
         {"radiography option 2",
          [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::RadiographyOption) = 2.f; });
+             s.assign([](Engine& e) { e.master.M(cells::general::RadiographyOption) = 2.f; });
          },
          {{"V_RTSET", 1}}},
         {"tube-side radiography 2",
@@ -807,21 +816,21 @@ TEST(CalcSection, ConditionalSteps) {
          [](Section& s) { s.in(in::LugThickness) = -1.f; },
          {{"V_LIFTGE", 0}}},
         {"high-pressure closure (front head type 34)",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::FrontHeadType) = 34.f; }); },
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::FrontHeadType) = 34.f; }); },
          {{"V_DCLOSE", 1}}},
         {"combined loads (option 2)",
          [](Section& s) { s.in(in::DesignLoadOption) = 2.f; },
          {{"V_CMBLOD", 1}}},
         {"shell type 61: conical transitions",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 61.f; }); },
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 61.f; }); },
          {{"V_CONES", 1}}},
         {"kettle cylinder material: conical transitions",
          [](Section& s) {
-             s.assign([](Engine& e) { e.master.M(mcell::KettleCylMaterial) = 5.f; });
+             s.assign([](Engine& e) { e.master.M(cells::cylinder::KettleCylMaterial) = 5.f; });
          },
          {{"V_CONES", 1}}},
         {"shell type 16: no cones",
-         [](Section& s) { s.assign([](Engine& e) { e.master.M(mcell::ShellType) = 16.f; }); },
+         [](Section& s) { s.assign([](Engine& e) { e.master.M(cells::cylinder::ShellType) = 16.f; }); },
          {{"V_CONES", 0}}},
         {"horizontal with supports: support dimensions",
          [](Section& s) { s.assign(horizontalAsmeWithSaddles); },
@@ -870,9 +879,9 @@ TEST(CalcSection, SetUpValues) {
         EXPECT_EQ(units, 2.f);
     };
     s.run();
-    EXPECT_EQ(s.M(mcell::Edition), 2021.f);
-    EXPECT_EQ(s.M(mcell::HostWord), 2.f);
-    EXPECT_EQ(s.M(mcell::UnitSystem), 2.f);
+    EXPECT_EQ(s.M(cells::general::Edition), 2021.f);
+    EXPECT_EQ(s.M(cells::general::HostWord), 2.f);
+    EXPECT_EQ(s.M(cells::general::UnitSystem), 2.f);
     EXPECT_EQ(s.e.run.rc(rc::UnitSystemCopy), 2.f);
     EXPECT_EQ(s.e.run.rc(rc::UnitSystem), 2.f);
     EXPECT_EQ(s.e.run.rc(rc::FlangeRatingPasses), 1.f);
@@ -930,7 +939,7 @@ TEST(CalcSection, UnitSystemOutOfRangeIsTakenAsUsCustomary) {
         Section s;
         s.in(in::UnitSystem) = c.input;
         s.run();
-        EXPECT_EQ(s.M(mcell::UnitSystem), c.units);
+        EXPECT_EQ(s.M(cells::general::UnitSystem), c.units);
         EXPECT_EQ(s.e.run.rc(rc::UnitSystem), c.units);
         EXPECT_EQ(s.e.run.rc(rc::UnitSystemCopy), c.units);
         const bool found = std::any_of(

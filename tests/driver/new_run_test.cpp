@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/cells/nozzle.h"
 #include "driver/entry.h"
 #include "engine.h"
 #include "run/compstore.h"
@@ -129,7 +130,7 @@ const CleanCase kBlocks[] = {
     {"master array",
      [](Bench& r) {
          r.e.master.M(col::TypeCode, slot::Shell) = 1.f;
-         r.e.master.M(mcell::PadOption3) = 2.f;
+         r.e.master.M(cells::nozzle::PadOption3) = 2.f;
          r.e.master.M(MasterArray::kColumns, MasterArray::kSlots) = 3.f;
      },
      [](Bench& r) {
@@ -738,13 +739,13 @@ TEST(NewRun, StartsClean) {
 // too long for a path field) leaves the blocks of the run before it clean.
 TEST(NewRun, TheEntryPointBeginsEveryRunClean) {
     Bench r;
-    r.e.master.M(mcell::PadOption1) = 2.f;
+    r.e.master.M(cells::nozzle::PadOption1) = 2.f;
     r.e.input.cell(1) = 1.f;
     r.e.run.trace.setWord(1, "TRAC");
     const std::string job = r.tree.job + std::string(300, 'j') + ".VMT";
     runEntry(r.e, 0, r.tree.inst.c_str(), job.c_str(), "batch", "E101",
              (r.tree.job + "E101.RES").c_str(), nullptr);
-    EXPECT_EQ(r.e.master.M(mcell::PadOption1), 0.f);
+    EXPECT_EQ(r.e.master.M(cells::nozzle::PadOption1), 0.f);
     EXPECT_EQ(r.e.input.cell(1), 0.f);
     EXPECT_FALSE(r.e.run.trace.tracing());
     EXPECT_EQ(r.tree.host.runEnds, std::vector<int>{KALVO_RUN_INPUT_REFUSED});

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -144,28 +146,28 @@ TEST(OutputSection, SectionsByFamilyKindAndSupports) {
         {"family 3: no MAWP section", [](Output& o) { o.e.run.rc(rc::DesignCodeCopy) = 3.f; },
          "", {}, {"RMAWP", "EXMAWP", "RMDMT", "RHYDT", "RFSTRN"}},
         {"kind 5: no tubesheets",
-         [](Output& o) { o.e.master.M(mcell::ExchangerKind) = 5.f; }, "", {},
+         [](Output& o) { o.e.master.M(cells::general::ExchangerKind) = 5.f; }, "", {},
          {"TSDE", "RESTSH", "RESEXJ"}},
         {"vertical with a support",
          [](Output& o) {
-             o.e.master.M(mcell::Orientation) = 2.f;
-             o.e.master.M(mcell::SupportMaterial) = 1.f;
+             o.e.master.M(cells::general::Orientation) = 2.f;
+             o.e.master.M(cells::supports::SupportMaterial) = 1.f;
          },
          "", {"RVSUP"}, {"RSADV2", "RSADCO"}},
         {"vertical without a support: empty supports section",
-         [](Output& o) { o.e.master.M(mcell::Orientation) = 2.f; }, "", {},
+         [](Output& o) { o.e.master.M(cells::general::Orientation) = 2.f; }, "", {},
          {"RVSUP", "RSADV2", "RSADCO"}},
         {"horizontal with a support, Division 2 saddles",
          [](Output& o) {
-             o.e.master.M(mcell::Orientation) = 1.f;
-             o.e.master.M(mcell::SupportMaterial) = 1.f;
+             o.e.master.M(cells::general::Orientation) = 1.f;
+             o.e.master.M(cells::supports::SupportMaterial) = 1.f;
              o.in(in::DivisionFlag) = 2.7f;
          },
          "", {"RSADV2", "RSADCO"}, {"RVSUP"}},
         {"horizontal with a support, Division 1",
          [](Output& o) {
-             o.e.master.M(mcell::Orientation) = 1.f;
-             o.e.master.M(mcell::SupportMaterial) = 1.f;
+             o.e.master.M(cells::general::Orientation) = 1.f;
+             o.e.master.M(cells::supports::SupportMaterial) = 1.f;
          },
          "", {"RSADCO"}, {"RSADV2"}},
     };
@@ -194,7 +196,7 @@ TEST(OutputSection, SectionsByFamilyKindAndSupports) {
 // file the whole section is skipped but for its two status lines.
 TEST(OutputSection, Code2WithoutOptionValuesSkipsTheSection) {
     Output o;
-    o.e.master.M(mcell::DesignCodeSpec) = 2.f;
+    o.e.master.M(cells::general::DesignCodeSpec) = 2.f;
     o.run();
     EXPECT_TRUE(o.calls.empty()) << ::testing::PrintToString(o.calls);
     EXPECT_EQ(o.report(), "");
@@ -206,7 +208,7 @@ TEST(OutputSection, Code2ReadsTheOptionValuesAndPicksTheSaddleExporter) {
     for (float orientationInput : {1.f, 2.f}) {
         SCOPED_TRACE(orientationInput);
         Output o;
-        o.e.master.M(mcell::DesignCodeSpec) = 2.f;
+        o.e.master.M(cells::general::DesignCodeSpec) = 2.f;
         o.in(in::VesselOrientation) = orientationInput;
         // One framed record of 40 reals: word 1 = 7.
         std::string rec(4 + 160 + 4, '\0');
@@ -295,7 +297,7 @@ TEST(OutputSection, ClosingResultKeys) {
     }
     {
         Output o;
-        o.e.master.M(mcell::ExchangerKind) = 5.f;
+        o.e.master.M(cells::general::ExchangerKind) = 5.f;
         o.M(5, 184) = 2.f;
         o.M(2, 186) = 0.f;
         o.M(2, 188) = 1001.f;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -55,9 +57,9 @@ class Div2Material : public ::testing::Test {
     void job(int units = 1) {
         b.fresh(units);
         Engine& e = b.e;
-        e.master.M(mcell::Edition) = 2019.f;
-        e.master.M(mcell::ShellSideDesignTemp) = 500.f;
-        e.master.M(mcell::TubeSideDesignTemp) = 300.f;
+        e.master.M(cells::general::Edition) = 2019.f;
+        e.master.M(cells::side::ShellSideDesignTemp) = 500.f;
+        e.master.M(cells::side::TubeSideDesignTemp) = 300.f;
         e.master.M(col::Material, slot::Shell) = kPlate;
     }
     Engine& e() { return b.e; }
@@ -123,7 +125,7 @@ TEST_F(Div2Material, EditionAndDivisionDecide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         job();
-        e().master.M(mcell::Edition) = c.edition;
+        e().master.M(cells::general::Edition) = c.edition;
         if (c.cell > 0) e().input.cell(c.cell) = 2.f;
         BKMATL(e());
         EXPECT_EQ(e().div2.recA(1)(div2w::Allowable) > 0.f, c.filled);
@@ -239,7 +241,7 @@ TEST_F(Div2Material, ReferenceTemperatures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         job(c.units);
-        e().master.M(mcell::DesignCodeSpec) = c.code;
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
         e().master.M(col::Material, slot::FrontCoverFlange) = kFlange;
         BKMATL(e());
         // The flange's allowable at ambient: the second allowable lookup of the flange.

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "engine.h"
@@ -408,10 +412,10 @@ TEST_F(EpcalShapes, CladdingNotCredited) {
         b.fresh();
         b.lib.materials[kMat].values[propcode::Allowable] = 20000.f;
         b.lib.materials[5002].values[propcode::Allowable] = 10000.f;
-        b.e.master.M(col::CladdingMaterial, 1) = 5002.f;
+        b.e.master.M(cells::cylinder::CladdingMaterial, 1) = 5002.f;
         b.e.master.M(col::Material, 1) = static_cast<float>(kMat);
-        b.e.master.M(col::CladdingThickness, 1) = 0.1f;
-        b.e.master.M(mcell::CladdingKind) = kind;
+        b.e.master.M(cells::cylinder::CladdingThickness, 1) = 0.1f;
+        b.e.master.M(cells::general::CladdingKind) = kind;
         b.e.input.cell(in::ExtPressShellB) = 2410.f;
         const ExtPressBlock k = run(shell(15.f));
         const float tc = kind == 2.f ? 0.1f : 0.05f;
@@ -433,7 +437,7 @@ TEST_F(EpcalShapes, NozzleCorrosionRule) {
         constexpr long kNeck = 5020, kHostMat = 5021;
         b.lib.materials[kNeck].generalData = {{18, 201.f}, {5, 3.f}, {4, 1.f}};
         b.lib.materials[kHostMat].generalData = {{5, 1.f}};
-        b.e.master.M(col::Host, 61) = 1.f;
+        b.e.master.M(cells::nozzle::Host, 61) = 1.f;
         b.e.master.M(col::Material, 1) = static_cast<float>(kHostMat);
         b.e.input.cell(in::NozzleNeckCorrosion(61)) = own;
         EpcalArgs a = shell(1.f);
@@ -465,7 +469,7 @@ TEST_F(EpcalShapes, TubeInputs) {
     const ExtPressBlock k = run(a);
     EXPECT_NEAR(k(epw::Sx), 27000.f, 0.5f);
     EXPECT_NEAR(k(epw::SecondPa), 12000.f, 0.5f);
-    EXPECT_FLOAT_EQ(b.e.master.M(col::TubeYield, 38), 30000.f);
+    EXPECT_FLOAT_EQ(b.e.master.M(cells::bundle::TubeYield, 38), 30000.f);
 }
 
 // An ellipsoidal cover under the Division flag is checked as a sphere of R = K Do with

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/general.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
@@ -88,7 +89,7 @@ inline void setRunUnits(Engine& e, int system) {
     e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
     e.run.rc(rc::StressFactor) = kStress[system - 1];
     e.run.rc(rc::PressureFactor) = kStress[system - 1];
-    e.master.M(mcell::UnitSystem) = static_cast<float>(system);
+    e.master.M(cells::general::UnitSystem) = static_cast<float>(system);
 }
 
 struct Bench {
@@ -106,7 +107,7 @@ struct Bench {
         e.platform.setPropertySource(&lib);
         setRunUnits(e, units);
         e.run.rc(rc::DesignCodeCopy) = 1.f;
-        e.master.M(mcell::DesignCodeSpec) = 1.f;
+        e.master.M(cells::general::DesignCodeSpec) = 1.f;
     }
     std::filesystem::path pda(const char* name) const {
         return std::filesystem::path(tree.inst) / "DAT" / "PDA" / name;

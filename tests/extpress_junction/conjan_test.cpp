@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/kettle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
@@ -27,12 +28,12 @@ struct Analysis : test::JunctionEngine {
         auto& M = e->master;
         M.M(col::Material, slot::KettleReducer) = test::kPlate;
         M.M(col::ID, slot::KettleReducer) = DL;
-        M.M(col::ReducerSmallEndID, slot::KettleReducer) = DS;
+        M.M(cells::kettle::ReducerSmallEndID, slot::KettleReducer) = DS;
         M.M(col::Thickness, slot::KettleReducer) = tCone;
         M.M(col::Thickness, slot::KettleCylinder) = tLarge;
         M.M(col::Thickness, slot::Shell) = tSmall;
-        M.M(col::ConeCorrosion, slot::KettleReducer) = c;
-        M.M(col::ConeHalfApexAngle, slot::KettleReducer) = alpha;
+        M.M(cells::kettle::ReducerAllowance, slot::KettleReducer) = c;
+        M.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer) = alpha;
         e->run.rc(rc::ShellSideDesignPressure) = 150.f;
         e->div2.recA(1)(div2w::Allowable) = 20000.f;
         e->div2.kettle(div2w::Allowable) = 20000.f;
@@ -102,7 +103,7 @@ TEST(JunctionAnalysis, SmallAngleAnalysedAsTen) {
     a.reducer(75.f, 60.f, 0.5f, 0.5f, 0.5f, 0.f, 6.f);
     CONJAN(*a.e, "DO ", "R", kJunctionAnalyse);
     EXPECT_FLOAT_EQ(a.s().alpha, 10.f);
-    EXPECT_FLOAT_EQ(a.e->master.M(col::ConeHalfApexAngle, slot::KettleReducer), 6.f);
+    EXPECT_FLOAT_EQ(a.e->master.M(cells::kettle::ReducerHalfApexAngle, slot::KettleReducer), 6.f);
     EXPECT_NEAR(a.s().B, std::tan(10.f * 3.1415927f / 180.f), 1e-6f);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -243,9 +245,9 @@ TEST(Assign, NoNumberInTheSelectorsRunsThrough) {
     auto e = engineWith({{in::DesignCode, nan}, {in::FrontHeadType, nan}, {in::RearHeadType, nan},
                          {in::ShellType, nan}, {in::ShellOD, nan}});
     V_ASSIGN(*e);
-    EXPECT_TRUE(std::isnan(e->master.M(mcell::DesignCodeSpec)));
-    EXPECT_TRUE(std::isnan(e->master.M(mcell::ShellType)));
-    EXPECT_EQ(e->master.M(mcell::ExchangerKind), 0.f);
+    EXPECT_TRUE(std::isnan(e->master.M(cells::general::DesignCodeSpec)));
+    EXPECT_TRUE(std::isnan(e->master.M(cells::cylinder::ShellType)));
+    EXPECT_EQ(e->master.M(cells::general::ExchangerKind), 0.f);
     EXPECT_TRUE(std::isnan(e->master.M(col::OD, slot::Shell)));
 }
 
@@ -255,7 +257,7 @@ TEST(Assign, FrontHeadDForcesAUTubeUnit) {
     EXPECT_EQ(e->input.cell(in::RearHeadType), 7.f);
     EXPECT_EQ(e->input.cell(in::TubePasses), 2.f);
     EXPECT_EQ(e->input.cell(in::FrontHeadSwitch), 2.f);
-    EXPECT_EQ(e->master.M(mcell::ExchangerKind), 2.f);
+    EXPECT_EQ(e->master.M(cells::general::ExchangerKind), 2.f);
 }
 
 }  // namespace

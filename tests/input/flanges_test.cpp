@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -43,8 +44,8 @@ void expectCells(const Engine& e, const Wants& wants) {
 
 // The general cells the driver has set before the flanges: design code and unit system.
 void setCode(Engine& e, float designCode, float units = 1.f) {
-    e.master.M(mcell::DesignCodeSpec) = designCode;
-    e.master.M(mcell::UnitSystem) = units;
+    e.master.M(cells::general::DesignCodeSpec) = designCode;
+    e.master.M(cells::general::UnitSystem) = units;
 }
 
 // The seven calls of the driver, in its order.
@@ -255,7 +256,7 @@ TEST(Asgfld, WhichFlangesExist) {
         e->platform.setPropertySource(&lib);
         setInputs(*e, c.inputs);
         setCode(*e, 1);
-        e->master.M(mcell::ExchangerKind) = c.kind;
+        e->master.M(cells::general::ExchangerKind) = c.kind;
         ASGFLD(*e);
         EXPECT_EQ(existing(*e), c.flanges);
     }
@@ -353,7 +354,7 @@ TEST(Asgfld, AssignmentOfAnALUnit) {
     test::FakeMaterialLibrary lib;
     e->platform.setPropertySource(&lib);
     setInputs(*e, {{in::FrontHeadType, 1}, {in::RearHeadType, 1}});
-    e->master.M(mcell::UnitSystem) = 1;
+    e->master.M(cells::general::UnitSystem) = 1;
     V_ASSIGN(*e);
     for (const long f : {17, 18, 19, 20}) {
         SCOPED_TRACE(f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -41,7 +42,7 @@ struct Bench {
     explicit Bench(float units = 1.f) {
         e.beginRun();
         tree.setPaths();
-        e.master.M(mcell::UnitSystem) = units;
+        e.master.M(cells::general::UnitSystem) = units;
         e.run.rc(rc::UnitSystemCopy) = units;
         e.run.rc(rc::UnitSystem) = units;
     }

@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "prop_run.h"
 #include "support/case_trace.h"
@@ -190,12 +192,12 @@ TEST(Safac, GivenFactorsBySide) {
 TEST(Safac, NozzlePartsTakeTheSideOfTheirHost) {
     PropRun r(1, 2);
     r.e.run.rc(rc::CurrentComponent) = 135.f;  // a part of nozzle 65
-    r.e.master.M(col::Host, 65) = 3.f;         // on a tube-side component
+    r.e.master.M(cells::nozzle::Host, 65) = 3.f;         // on a tube-side component
     r.e.run.optionValues.options(8) = 1.7f;
     float ft = 0.f, fy = 0.f;
     SAFAC(r.e, 2, kMaterial, 51, 2, 0, 0.f, ft, fy);
     EXPECT_FLOAT_EQ(fy, 1.7f);
-    r.e.master.M(mcell::ExchangerKind) = 5.f;  // every component on side 1: word 7
+    r.e.master.M(cells::general::ExchangerKind) = 5.f;  // every component on side 1: word 7
     SAFAC(r.e, 2, kMaterial, 51, 2, 0, 0.f, ft, fy);
     EXPECT_FLOAT_EQ(fy, 1.5f);
 }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
@@ -80,9 +81,9 @@ struct Bench {
         e.beginRun();
         tree.setPaths();
         e.run.rc(rc::UnitSystem) = static_cast<float>(units);
-        e.master.M(mcell::UnitSystem) = static_cast<float>(units);
+        e.master.M(cells::general::UnitSystem) = static_cast<float>(units);
         e.run.rc(rc::DesignCodeCopy) = code;
-        e.master.M(mcell::DesignCodeSpec) = code;
+        e.master.M(cells::general::DesignCodeSpec) = code;
         lib.values = {{{1500, kAllowable}, flangeS},
                       {{3003, kAllowable}, ref3003},
                       {{3670, kAllowable}, ref3670}};
@@ -350,7 +351,7 @@ TEST(DinFiles, TheInstallationsFilesHoldNoFlangeYet) {
     lib.values = {{{3003, kAllowable}, 100.f}};
     Engine& e = *tree.e;
     e.platform.setPropertySource(&lib);
-    e.master.M(mcell::UnitSystem) = 2.f;
+    e.master.M(cells::general::UnitSystem) = 2.f;
     for (float d : {114.3f, 0.f}) {
         DinFlange f;
         DINFDM(e, 0.f, d, f, 0.5f, 100.f, 3003.f);

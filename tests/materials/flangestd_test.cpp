@@ -17,6 +17,7 @@
 #include <limits>
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -60,7 +61,7 @@ struct Bench {
     void setUnits(int units) {
         e.run.rc(rc::UnitSystem) = static_cast<float>(units);
         e.run.rc(rc::LengthUnitsPerInch) = units == 1 ? 1.f : 25.4f;
-        e.master.M(mcell::UnitSystem) = static_cast<float>(units);
+        e.master.M(cells::general::UnitSystem) = static_cast<float>(units);
     }
     fs::path pda(const char* name) const { return fs::path(tree.inst) / "DAT" / "PDA" / name; }
 };

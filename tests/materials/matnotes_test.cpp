@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "core/cells/general.h"
+#include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "prop_run.h"
 #include "support/case_trace.h"
@@ -62,8 +64,8 @@ TEST(Matnot, NotesGiveLimitsDoublingAndFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("notes", c.noteText)}));
         PropRun r(c.units, c.designCode);
-        r.e.master.M(mcell::Edition) = 2019.f;
-        r.e.master.M(mcell::DesignCodeSpec) = static_cast<float>(c.designCode);
+        r.e.master.M(cells::general::Edition) = 2019.f;
+        r.e.master.M(cells::general::DesignCodeSpec) = static_cast<float>(c.designCode);
         r.e.run.rc(rc::CurrentComponent) = c.component;
         auto& m = r.korlind.materials[kMaterial];
         m.generalData = {{20, c.yield}, {21, c.tensile}, {29, c.noteClass}};
@@ -77,7 +79,7 @@ TEST(Matnot, NotesGiveLimitsDoublingAndFlags) {
         EXPECT_EQ(r.e.materials.g5NoteFlag, c.g5);
         EXPECT_EQ(r.e.materials.noteStrengths.yield, c.yield);
         const float marker = c.component == 12 ? 1.f : 0.f;
-        EXPECT_EQ(r.e.master.M(col::AboveNoteLimit, 14), marker);
+        EXPECT_EQ(r.e.master.M(cells::tubesheet::AboveNoteLimit, 14), marker);
         EXPECT_EQ(std::string(r.e.materials.matProp.text.view()), std::string(80, ' '));
     }
 }

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "banks.h"
-#include "prop_run.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "engine.h"
+#include "prop_run.h"
 #include "run/results.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_libraries.h"
@@ -95,7 +96,7 @@ TEST(Prop, NotesNeedAnEditionOfTheHost) {
     EXPECT_TRUE(r.korlind.calls.empty());
 
     // An edition: the request at position 112 into the text field.
-    r.e.master.M(mcell::Edition) = 1998.f;
+    r.e.master.M(cells::general::Edition) = 1998.f;
     r.ask(propcode::Notes, 1005.f);
     ASSERT_EQ(r.korlind.calls.size(), 1u);
     EXPECT_EQ(r.korlind.calls[0].request.position, 112.f);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/nozzle.h"
 #include "core/rc_words.h"
 #include "engine.h"
 #include "run/results.h"
@@ -279,9 +280,9 @@ TEST(Vpipsc, NoAdmissibleWall) {
         Engine& e = *tree.e;
         setUnits(e, 1);
         e.run.rc(rc::CurrentComponent) = c.component;
-        e.master.M(mcell::PadOption1) = c.cell3428;
-        e.master.M(mcell::PadOption2) = c.cell3429;
-        e.master.M(mcell::PadOption3) = c.cell3430;
+        e.master.M(cells::nozzle::PadOption1) = c.cell3428;
+        e.master.M(cells::nozzle::PadOption2) = c.cell3429;
+        e.master.M(cells::nozzle::PadOption3) = c.cell3430;
         float wall = -1.f;
         const std::string lines = messagesOf(tree, [&] { V_PIPSC(e, 1, c.size, 0, 0.5f, wall); });
         EXPECT_EQ(wall, c.expected);

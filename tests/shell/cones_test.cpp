@@ -7,8 +7,8 @@
 // real one (designKettle): no real junction asks for more thickness again after a re-design,
 // so only a scripted one can show the order of the checks and the bound of the loops.
 
-#include "components/designs.h"
 #include "shell/cones.h"
+#include "components/designs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"
@@ -30,12 +37,12 @@
 #include "run/compstore.h"
 #include "shell/shellparts.h"
 #include "shell/steps.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/fakes/page_recorder.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -143,9 +150,9 @@ class Kettle : public ::testing::Test {
         test::setUsAsmeRun(e());
         rc(setup::word::Step14) = 2.f;
         rc(rc::ShellSideDesignPressure) = 100.f;
-        M(mcell::ShellSideDesignTemp) = 300.f;
-        M(DefaultConeAngle) = 30.f;
-        M(mcell::TubeLength) = 240.f;
+        M(cells::side::ShellSideDesignTemp) = 300.f;
+        M(cells::general::DefaultConeAngle) = 30.f;
+        M(cells::bundle::TubeLength) = 240.f;
         M(col::Material, kShell) = kPlate;
         M(col::OD, kShell) = 40.f;
         M(col::Thickness, kShell) = 0.5f;
@@ -154,7 +161,7 @@ class Kettle : public ::testing::Test {
         M(col::Thickness, kKettle) = 0.5f;
         M(col::Material, kReducer) = kPlate;
         M(col::Thickness, kReducer) = 0.5f;
-        M(mcell::BodyFlange22Material) = kPlate;
+        M(cells::flange::BodyFlange22Material) = kPlate;
     }
     // A new run of the same tree, set up as us() does.
     void fresh() {
@@ -169,10 +176,10 @@ class Kettle : public ::testing::Test {
         rc(setup::word::Step14) = 50.f;
     }
     void designCode(float dc) {
-        M(mcell::DesignCodeSpec) = dc;
+        M(cells::general::DesignCodeSpec) = dc;
         rc(rc::DesignCodeCopy) = dc;
     }
-    void kind(float k) { M(mcell::ExchangerKind) = k; }
+    void kind(float k) { M(cells::general::ExchangerKind) = k; }
     void run() { designKettle(e(), scriptedCheck); }
     // Record word w of a stored key (0 when the key was never written).
     float stored(long key, long w) {
@@ -232,17 +239,17 @@ TEST_F(Kettle, ReducerLength) {
             M(col::OD, kShell) = 1000.f;
             M(col::OD, kKettle) = 1200.f;
         }
-        M(ColLargeOD, kReducer) = c.DLo;
-        M(ColSmallOD, kReducer) = c.DSo;
-        M(ColLargeID, kReducer) = c.DLi;
-        M(ColSmallID, kReducer) = c.DSi;
-        M(ColAngle, kReducer) = c.alpha;
-        M(DefaultConeAngle) = c.runAlpha;
+        M(col::OD, kReducer) = c.DLo;
+        M(cells::kettle::ReducerSmallEndOD, kReducer) = c.DSo;
+        M(col::ID, kReducer) = c.DLi;
+        M(cells::kettle::ReducerSmallEndID, kReducer) = c.DSi;
+        M(cells::kettle::ReducerHalfApexAngle, kReducer) = c.alpha;
+        M(cells::general::DefaultConeAngle) = c.runAlpha;
         run();
-        EXPECT_FLOAT_EQ(M(ColLength, kReducer), c.length);
-        EXPECT_FLOAT_EQ(M(ColAngle, kReducer), c.alphaOut);
-        EXPECT_GT(M(ColLargeOD, kReducer), 0.f);
-        EXPECT_GT(M(ColSmallOD, kReducer), 0.f);
+        EXPECT_FLOAT_EQ(M(cells::kettle::ReducerLength, kReducer), c.length);
+        EXPECT_FLOAT_EQ(M(cells::kettle::ReducerHalfApexAngle, kReducer), c.alphaOut);
+        EXPECT_GT(M(col::OD, kReducer), 0.f);
+        EXPECT_GT(M(cells::kettle::ReducerSmallEndOD, kReducer), 0.f);
     }
 }
 
@@ -288,17 +295,17 @@ TEST_F(Kettle, FixedTubesheetDesignLength) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         fresh();
         kind(1.f);
-        M(OverallLengthsFlag) = c.flag;
-        M(ColBandLength, kShell) = c.band;
+        M(cells::kettle::OverallLengthsFlag) = c.flag;
+        M(cells::cylinder::ShellBandLength) = c.band;
         in(in::ShellCylinderLength) = c.givenBand;
-        M(ColGivenLength, kKettle) = c.givenLength;
-        M(ColDesignLength, kKettle) = c.designLength;
+        M(cells::cylinder::Length, kKettle) = c.givenLength;
+        M(cells::cylinder::DesignLength, kKettle) = c.designLength;
         if (!c.reducer) M(col::Material, kReducer) = 0.f;
         M(col::OD, kShell) = c.shellOD;
         M(col::ID, kShell) = c.shellID;
         run();
-        EXPECT_FLOAT_EQ(M(ColDesignLength, kKettle), c.expected);
-        EXPECT_FLOAT_EQ(M(ColBandLength, kShell), c.bandOut);
+        EXPECT_FLOAT_EQ(M(cells::cylinder::DesignLength, kKettle), c.expected);
+        EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLength), c.bandOut);
         EXPECT_TRUE(script_.calls.empty()) << "kind 1 checks no junction here";
     }
 }
@@ -327,14 +334,14 @@ TEST_F(Kettle, DesignLength) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         fresh();
         designCode(c.dc);
-        M(mcell::BodyFlange22Material) = c.flange22;
-        M(ShellCoverType) = c.coverType;
-        M(ShellCoverStraightFlange) = 2.f;
-        M(ShellCoverDepth) = 12.f;
-        M(EnLengthValue) = c.enValue;
-        M(ColGivenLength, kKettle) = c.given;
+        M(cells::flange::BodyFlange22Material) = c.flange22;
+        M(cells::cover::ShellCoverType) = c.coverType;
+        M(cells::cover::ShellCoverStraightFlange) = 2.f;
+        M(cells::cover::ShellCoverDepth) = 12.f;
+        M(cells::side::EnLengthValue) = c.enValue;
+        M(cells::cylinder::Length, kKettle) = c.given;
         run();
-        EXPECT_FLOAT_EQ(M(ColDesignLength, kKettle), c.expected);
+        EXPECT_FLOAT_EQ(M(cells::cylinder::DesignLength, kKettle), c.expected);
     }
 }
 
@@ -353,7 +360,7 @@ TEST_F(Kettle, FixedTubesheetKettleDiameter) {
     fresh();
     kind(1.f);
     M(col::OD, kKettle) = 0.f;
-    M(ColKettleID, kKettle) = 46.f;
+    M(cells::cylinder::KettleID, kKettle) = 46.f;
     lines = test::messagesOf(tree_, [&] { run(); });
     EXPECT_NE(M(col::OD, kKettle), 48.f);
     EXPECT_EQ(lines.find("  16;127;"), std::string::npos) << lines;
@@ -364,10 +371,10 @@ TEST_F(Kettle, FixedTubesheetKettleDiameter) {
     kind(1.f);
     M(col::OD, kShell) = 1000.f;
     M(col::OD, kKettle) = 0.f;
-    M(ColBandLength, kShell) = 0.f;
+    M(cells::cylinder::ShellBandLength) = 0.f;
     run();
     EXPECT_FLOAT_EQ(M(col::OD, kKettle), 1200.f);
-    EXPECT_FLOAT_EQ(M(ColBandLength, kShell), 150.f);
+    EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLength), 150.f);
 }
 
 // ---- EN thickness equalisation ----
@@ -394,8 +401,8 @@ TEST_F(Kettle, EnThicknessEqualisation) {
         fresh();
         designCode(4.f);
         M(col::Thickness, kKettle) = 0.75f;
-        M(ColAngle, kReducer) = c.alpha;
-        M(EnEqualiseOption) = c.option;
+        M(cells::kettle::ReducerHalfApexAngle, kReducer) = c.alpha;
+        M(cells::kettle::EnEqualiseOption) = c.option;
         M(col::Thickness, kReducer) = c.cone;
         in(in::ShellThickness) = c.givenShell;
         M(col::Thickness, kShell) = c.shell;
@@ -438,7 +445,8 @@ TEST_F(Kettle, JunctionChecksBandMode) {
         SCOPED_TRACE(c.why);
         fresh();
         designCode(c.dc);
-        M(ColAngle, kReducer) = 40.f;  // no EN equalisation; the checks take the run's 30
+        M(cells::kettle::ReducerHalfApexAngle, kReducer) =
+            40.f;  // no EN equalisation; the checks take the run's 30
         M(ColJunctionZero6, LargeEndJunction) = 5.f;
         e().shell.heads.headWork(9) = 3.5f;
         script_ = {};
@@ -599,9 +607,9 @@ TEST_F(Kettle, Division2Analysis) {
     test::PageRecorder pages;
     e().platform.setPages(&pages);
     auto reducerGeometry = [&] {
-        M(ColLargeID, kReducer) = 47.f;
-        M(ColSmallID, kReducer) = 39.f;
-        M(col::ConeCorrosion, kReducer) = 0.125f;
+        M(col::ID, kReducer) = 47.f;
+        M(cells::kettle::ReducerSmallEndID, kReducer) = 39.f;
+        M(cells::kettle::ReducerAllowance, kReducer) = 0.125f;
         e().div2.recA(1)(div2w::Allowable) = 20000.f;
         e().div2.kettle(div2w::Allowable) = 20000.f;
     };
@@ -656,14 +664,15 @@ TEST_F(Kettle, RealChecksUnderDesignCode2) {
     designCode(2.f);
     rc(rc::ShellSideDesignPressure) = 100.f;
     M(2, slot::GeneralData) = code::real(code::TemaClass::None);
-    M(DefaultConeAngle) = 60.f;
-    M(ColAngle, kReducer) = 60.f;
+    M(cells::general::DefaultConeAngle) = 60.f;
+    M(cells::kettle::ReducerHalfApexAngle, kReducer) = 60.f;
     for (long s : {kReducer, kKettle, kShell}) M(col::Thickness, s) = 0.f;
     V_CYLNDR(e(), kShell, 0, 0.f);  // the shell step's design
     const float shellDesigned = M(col::Thickness, kShell);
     V_CONES(e());
     EXPECT_FALSE(logged("V_CONES -")) << "the real checks end within the bound";
-    EXPECT_NEAR(M(ColLength, kReducer), 2.3125f, 1e-6f) << "8 / (2 tan 60) = 2.3094 -> 2.3125";
+    EXPECT_NEAR(M(cells::kettle::ReducerLength, kReducer), 2.3125f, 1e-6f)
+        << "8 / (2 tan 60) = 2.3094 -> 2.3125";
     // Key 183: the small end's record of the last pass, over the large end's values it keeps.
     EXPECT_NEAR(stored(JunctionKey, 3), 17.0611f, 1e-3f);
     EXPECT_FLOAT_EQ(stored(JunctionKey, 5), 2.56f);

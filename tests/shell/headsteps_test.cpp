@@ -12,6 +12,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/cells/side.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/cylndr_cells.h"
 #include "core/headrec.h"
 #include "core/headsteps.h"
@@ -24,10 +29,10 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "shell/steps.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -46,7 +51,7 @@ class HeadSteps : public ::testing::Test {
         e().platform.setPropertySource(&lib_);
         // Design data of both sides: 100 psi at 100 F, no TEMA class.
         rc(rc::ShellSideDesignPressure) = rc(rc::TubeSideDesignPressure) = 100.f;
-        M(ColDesignTemp, slot::ShellSide) = M(ColDesignTemp, slot::TubeSide) = 100.f;
+        M(cells::side::DesignTemp, slot::ShellSide) = M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;
         test::setUnits(e(), 1);
         rc(rc::UnitSystemCopy) = 1.f;
@@ -66,8 +71,8 @@ class HeadSteps : public ::testing::Test {
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
     float& buf(long w) { return e().store.out(w); }
-    void design(float dc) { e().master.M(mcell::DesignCodeSpec) = dc; }
-    void kind(float k) { e().master.M(mcell::ExchangerKind) = k; }
+    void design(float dc) { e().master.M(cells::general::DesignCodeSpec) = dc; }
+    void kind(float k) { e().master.M(cells::general::ExchangerKind) = k; }
     // A plate conical cover (30 degrees, OD 36.5) on its plate head cylinder of OD 36.5,
     // with nozzle 1 on its axis (angle 360) of outside diameter neckOD; returns the
     // nozzle's slot.
@@ -81,10 +86,10 @@ class HeadSteps : public ::testing::Test {
         M(col::OD, cylinder) = 36.5f;
         const long k = slot::NozzleNeck(1);
         M(shellparts::ColLocation, k) = front ? 1.f : 9.f;
-        M(col::NozzleAngle, k) = 360.f;
+        M(cells::nozzle::NozzleAngle, k) = 360.f;
         M(col::Material, k) = kPlate;
         M(col::OD, k) = neckOD;
-        M(col::Host, k) = cover;
+        M(cells::nozzle::Host, k) = cover;
         return k;
     }
 
@@ -184,7 +189,7 @@ TEST_F(HeadSteps, FlatFrontCoverFactor) {
 TEST_F(HeadSteps, FlatFrontCoverOpeningFoundByTheNozzles) {
     flatFront(0.5f, 0.3f, 0.125f);
     const long k = slot::NozzleNeck(1);
-    M(col::Host, k) = kFront;
+    M(cells::nozzle::Host, k) = kFront;
     M(shellparts::ColLocation, k) = 1.f;
     M(col::OD, k) = 10.f;
     M(shellparts::ColOpeningDiameter, k - shellparts::OpeningSlotOffset) = 18.f;
@@ -228,7 +233,7 @@ TEST_F(HeadSteps, DTypeFrontHead) {
         SCOPED_TRACE(opening ? "large opening: 0.6" : "0.3");
         fresh();
         flatFront(0.5f, 0.3f, 0.125f);
-        e().master.M(mcell::FrontHeadType) = kDTypeFront;
+        e().master.M(cells::cylinder::FrontHeadType) = kDTypeFront;
         rc(RcSmallLength) = 0.25f;
         M(ColCoverFactor, kFront) = 0.45f;
         M(ColCoverInsideD, kFront + CoverInsideSlotOffset) = 35.f;
@@ -323,17 +328,17 @@ TEST_F(HeadSteps, ConeSmallEndFromTheAxialNozzles) {
     const long k1 = slot::NozzleNeck(1), k2 = slot::NozzleNeck(2), k3 = slot::NozzleNeck(3);
     for (long k : {k1, k2, k3}) {
         M(shellparts::ColLocation, k) = 9.f;
-        M(col::NozzleAngle, k) = 360.f;
+        M(cells::nozzle::NozzleAngle, k) = 360.f;
     }
     M(col::OD, k1) = 8.625f;
     M(ColNozzleValue, k1 + NozzleValueSlotOffset) = 3.f;
-    M(col::NozzleID, k2) = 10.f;
+    M(cells::nozzle::NozzleID, k2) = 10.f;
     M(col::Thickness, k2) = 0.5f;
-    M(col::NozzleAngle, k3) = 90.f;  // not on the axis
+    M(cells::nozzle::NozzleAngle, k3) = 90.f;  // not on the axis
     M(col::OD, k3) = 20.f;
     M(ColDefaultHalfAngle, HalfAngleSlot) = 30.f;
     V_REHEAD(e());
-    EXPECT_FLOAT_EQ(M(col::ConeSmallEndID, kRear), 11.f) << "10 + 2 x 0.5, the last nozzle";
+    EXPECT_FLOAT_EQ(M(cells::cover::ConeSmallEndID, kRear), 11.f) << "10 + 2 x 0.5, the last nozzle";
     EXPECT_FLOAT_EQ(M(ColCoverNozzleValue, RearNozzleValueSlot), 3.f);
     EXPECT_FLOAT_EQ(M(ColCoverFactor, kRear), 30.f) << "the default half-apex angle";
     EXPECT_EQ(e().store.index.count(RearLargeEnd), 0) << "no junction checked";
@@ -356,8 +361,8 @@ class ConicalRear : public HeadSteps {
         M(ColDefaultHalfAngle, HalfAngleSlot) = 30.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
         rc(rc::ShellSideDesignPressure) = 150.f;
-        M(ColDesignTemp, slot::TubeSide) = 300.f;
-        M(ColDesignTemp, slot::ShellSide) = 300.f;
+        M(cells::side::DesignTemp, slot::TubeSide) = 300.f;
+        M(cells::side::DesignTemp, slot::ShellSide) = 300.f;
         store(
             slot::Shell, 4,
             {{2, 1.f}, {4, 0.3125f}, {5, 36.5f}, {6, 15000.f}, {13, 0.125f}, {14, 1.f}, {47, 1.f}});
@@ -461,7 +466,7 @@ TEST_F(ConicalRear, ClosingShellCheck) {
 TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
     conicalCoverWithAxialNozzle(true, 8.625f);
     V_FRHEAD(e());
-    EXPECT_FLOAT_EQ(M(col::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
+    EXPECT_FLOAT_EQ(M(cells::cover::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
     EXPECT_NEAR(M(ColJuncLimitAngle, FrontLargeEnd), 18.115f, 1e-3f);
     EXPECT_EQ(M(ColJuncLimitAngle, FrontSmallEnd), 0.f) << "no limit angle at the small end";
     ASSERT_EQ(e().store.index.count(FrontLargeEnd), kJunctionRecords);

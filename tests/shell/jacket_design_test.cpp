@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/cells/side.h"
 #include "core/cylndr_cells.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -59,7 +60,7 @@ TEST_F(JacketDesign, JacketOnTheCylinderDesign) {
     M(shellparts::ColClosureType, s) = 2.f;
     M(col::OD, 1) = 36.f;
     M(col::Thickness, 1) = 0.5f;
-    M(cylndr::ColCorrosion, slot::ShellSide) = 0.125f;
+    M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
     rc(rc::ShellSideDesignPressure) = 150.f;
     JACKET(e(), s);
     // E 0.7 of the joint rules (no radiography, no seam flag for a jacket; word 2):

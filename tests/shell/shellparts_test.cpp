@@ -11,6 +11,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/side.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
@@ -19,12 +22,12 @@
 #include "run/compstore.h"
 #include "run/results.h"
 #include "shell/steps.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -192,7 +195,7 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     M(shellparts::ColGivenClosure, s - 2) = 0.25f;
     M(col::OD, slot::Shell) = 36.f;
     M(col::Thickness, slot::Shell) = 0.5f;
-    M(shellparts::ColShellCorrosion, slot::ShellSide) = 0.125f;
+    M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
     rc(rc::ShellSideDesignPressure) = 150.f;
     rc(rc::CurrentComponent) = s;
     e().store.out = CompRecord{};
@@ -256,10 +259,10 @@ TEST_F(ShellParts, CoverOpeningsGroup5) {
     for (const OpeningCase& c : kOpenings) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("D", c.refD)}));
         M(shellparts::ColLargeOpening, slot::FrontCover) = 0.f;
-        M(col::Host, 61) = 5.f;
+        M(cells::nozzle::Host, 61) = 5.f;
         M(shellparts::ColLocation, 61) = 1.f;
         M(col::OD, 61) = 0.f;
-        M(col::NozzleID, 61) = 10.f;  // no OD: the inside diameter stands in
+        M(cells::nozzle::NozzleID, 61) = 10.f;  // no OD: the inside diameter stands in
         M(shellparts::ColOpeningDiameter, 51) = c.refD;
         EXPECT_EQ(HDOPEN(e(), 5), 1.f);
         EXPECT_EQ(M(shellparts::ColOpeningMean, 51), 10.f);
@@ -277,16 +280,16 @@ TEST_F(ShellParts, CoverOpeningsGroup5) {
 // location or on another host is not counted.
 TEST_F(ShellParts, CoverOpeningsGroup6) {
     for (long k : {62L, 63L}) {
-        M(col::Host, k) = 6.f;
+        M(cells::nozzle::Host, k) = 6.f;
         M(shellparts::ColLocation, k) = 9.f;
         M(shellparts::ColOpeningDiameter, k - 10) = 20.f;
     }
     M(col::OD, 62) = 10.f;
     M(col::OD, 63) = 6.f;
-    M(col::Host, 64) = 6.f;
+    M(cells::nozzle::Host, 64) = 6.f;
     M(shellparts::ColLocation, 64) = 1.f;  // wrong location for group 6
     M(col::OD, 64) = 50.f;
-    M(col::Host, 65) = 5.f;
+    M(cells::nozzle::Host, 65) = 5.f;
     M(shellparts::ColLocation, 65) = 9.f;  // wrong location for group 5
     M(col::OD, 65) = 50.f;
     M(shellparts::ColOpeningFactorOf, 8) = 7.f;
@@ -459,7 +462,7 @@ TEST_F(ShellParts, EndWeldFlagByComponent) {
         M(col::Material, s) = kPipe;
         EXPECT_EQ(ENDWLD(e(), s), 0.f) << s;
     }
-    e().master.M(mcell::DesignCodeSpec) = 2.f;
+    e().master.M(cells::general::DesignCodeSpec) = 2.f;
     M(col::TypeCode, 81) = 11.f;
     EXPECT_EQ(ENDWLD(e(), 61), 0.f);
 }
@@ -469,7 +472,7 @@ TEST_F(ShellParts, EndWeldFlagByComponent) {
 TEST_F(ShellParts, EndWeldFlagOfTheShell) {
     M(col::Material, slot::Shell) = kPipe;
     rc(rc::CurrentComponent) = 1.f;
-    e().master.M(mcell::ExchangerKind) = 1.f;
+    e().master.M(cells::general::ExchangerKind) = 1.f;
     // Kind 1, no girth-weld efficiency: 1.
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);
     EXPECT_EQ(rc(shellparts::RcShellSeamFlag), 1.f);
@@ -490,7 +493,7 @@ TEST_F(ShellParts, EndWeldFlagOfTheShell) {
 
     // Kinds 2 to 4: no flange 22 and a flat shell cover sets 1; a negative girth-weld
     // efficiency leaves it.
-    e().master.M(mcell::ExchangerKind) = 2.f;
+    e().master.M(cells::general::ExchangerKind) = 2.f;
     M(shellparts::ColGirthWeldE, slot::Shell) = -1.f;
     M(col::TypeCode, slot::ShellCover) = 4.f;
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);
@@ -506,7 +509,7 @@ TEST_F(ShellParts, EndWeldFlagOfTheShell) {
 
     // Kind 5: flanges 19 to 22 all of type 11 with their cylinders: the girth-weld test;
     // neither flange 20 nor 22: 0.
-    e().master.M(mcell::ExchangerKind) = 5.f;
+    e().master.M(cells::general::ExchangerKind) = 5.f;
     for (long f = 19; f <= 22; ++f) {
         M(col::Material, f) = 1.f;
         M(col::TypeCode, f) = 11.f;

@@ -9,6 +9,9 @@
 
 #include <string>
 
+#include "core/cells/side.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "core/cylndr_cells.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -23,12 +26,12 @@
 #include "run/compstore.h"
 #include "run/results.h"
 #include "shell/steps.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {
@@ -54,7 +57,7 @@ class ShellStep : public ::testing::Test {
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
     float& rec2(long w) { return e().store.out(cylrec::at(2, w)); }
-    void kind(float k) { e().master.M(mcell::ExchangerKind) = k; }
+    void kind(float k) { e().master.M(cells::general::ExchangerKind) = k; }
     test::RunTree tree_;
 };
 
@@ -316,7 +319,7 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
         fresh();
         kind(c.kind);
         M(col::OD, slot::Shell) = 36.625f;
-        e().master.M(mcell::TubeLength) = 240.f;
+        e().master.M(cells::bundle::TubeLength) = 240.f;
         M(col::Material, ExpansionElementB) = kMaterial;
         M(col::TypeCode, ExpansionElementB) = c.type117;
         M(col::Material, ExpansionElementA) = kMaterial;
@@ -334,7 +337,7 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
 TEST_F(ShellStep, ExpansionElementGivenDimensions) {
     kind(2.f);
     M(col::OD, slot::Shell) = 36.625f;
-    e().master.M(mcell::TubeLength) = 240.f;
+    e().master.M(cells::bundle::TubeLength) = 240.f;
     M(col::Material, ExpansionElementB) = kMaterial;
     M(col::TypeCode, ExpansionElementB) = 94.f;
     M(ColLength, ExpansionElementB) = 20.f;
@@ -387,7 +390,7 @@ class ShellStepDesign : public ::testing::Test {
         rc(rc::TubeSideDesignPressure) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
-        M(cylndr::ColCorrosion, slot::ShellSide) = 0.0625f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
         M(col::OD, slot::Shell) = 30.f;
         M(col::Material, slot::Shell) = kPlate;
         in(cylndr::InStressShell) = 20000.f;
@@ -451,7 +454,7 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         SCOPED_TRACE(c.why);
         e().beginRun();
         SetUp();
-        M(mcell::ExchangerKind) = c.kind;
+        M(cells::general::ExchangerKind) = c.kind;
         M(col::TypeCode, slot::RearCylinder) = c.rear;
         part(slot::ShellCover, c.coverType, 30.f);
         if (c.coverType == static_cast<float>(kFlatShellCover)) M(col::OD, slot::ShellCover) = 0.f;
@@ -465,8 +468,8 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
 
 // Jackets and expansion elements after the shell: jacket 115, then element 117, then 116.
 TEST_F(ShellStepDesign, JacketAndElementsAfterTheShell) {
-    M(mcell::ExchangerKind) = 2.f;
-    e().master.M(mcell::TubeLength) = 240.f;
+    M(cells::general::ExchangerKind) = 2.f;
+    e().master.M(cells::bundle::TubeLength) = 240.f;
     part(shellparts::FirstJacket, 96.f, 36.f);
     part(ExpansionElementA, 95.f, 34.f);
     part(ExpansionElementB, 94.f, 0.f);
@@ -483,7 +486,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
         SCOPED_TRACE(rear);
         e().beginRun();
         SetUp();
-        M(mcell::ExchangerKind) = 2.f;
+        M(cells::general::ExchangerKind) = 2.f;
         part(slot::ShellCover, 2.f, 30.f);
         M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
         in(kalvo::in::RearHeadType) = rear;
@@ -496,7 +499,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
 // = 29.5; m = 0.186335 / (0.25 - 0.0625) = 0.993787, C = 0.33 m = 0.327950; the cover's
 // record keeps m, the code 2 and the multiplier 1 in record 2 words 22 to 24.
 TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
-    M(mcell::ExchangerKind) = 2.f;
+    M(cells::general::ExchangerKind) = 2.f;
     part(slot::ShellCover, static_cast<float>(kFlatShellCover), 0.f);
     V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(M(col::Thickness, slot::Shell), 0.25f);

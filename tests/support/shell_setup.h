@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
-#include "support/files.h"
 #include "support/fakes/fake_host.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/files.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 
@@ -25,7 +26,7 @@ namespace kalvo::test {
 inline void setUnits(Engine& e, int system) {
     e.run.rc(rc::UnitSystem) = static_cast<float>(system);
     e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
-    e.master.M(mcell::UnitSystem) = static_cast<float>(system);
+    e.master.M(cells::general::UnitSystem) = static_cast<float>(system);
 }
 
 // A US customary run under ASME rules (Division 1, edition 2019) of a U-tube unit: the
@@ -35,9 +36,9 @@ inline void setUsAsmeRun(Engine& e) {
     e.run.rc(rc::UnitSystemCopy) = 1.f;
     e.run.rc(rc::LengthStep) = 0.0625f;
     e.run.rc(rc::DesignCodeCopy) = 1.f;
-    e.master.M(mcell::DesignCodeSpec) = 1.f;
-    e.master.M(mcell::ExchangerKind) = 2.f;
-    e.master.M(mcell::Edition) = 2019.f;
+    e.master.M(cells::general::DesignCodeSpec) = 1.f;
+    e.master.M(cells::general::ExchangerKind) = 2.f;
+    e.master.M(cells::general::Edition) = 2019.f;
 }
 
 // The standard data of the installation (data/pda/N_STDLAB.PDA.txt word 1 and 29,

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "components/walls/allowances.h"
+#include "core/cells/general.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"
@@ -39,7 +40,7 @@ struct Cells {
 // The shell (component 1), material class below 50, by exchanger kind.
 float shellFlag(Engine& e, const Cells& k) {
     const MasterArray& m = e.master;
-    const long kind = toInt(m.M(mcell::ExchangerKind));
+    const long kind = toInt(m.M(cells::general::ExchangerKind));
     float flag = 0.f;
     if (kind == 1) {
         if (toInt(e.run.rc(RcSeamRule)) == kSeamRuleOff) return flag;
@@ -80,7 +81,7 @@ float endWeldFlag(Engine& e, long s) {
     const MasterArray& m = e.master;
     const Cells k{m};
     // Components without end seams of their own, and the codes that take none.
-    if (m.M(mcell::DesignCodeSpec) > 1.f ||
+    if (m.M(cells::general::DesignCodeSpec) > 1.f ||
         in(s, {slot::ShellCoverCylinder, FirstJacket, SecondJacket, slot::ExpansionJoint,
                slot::KettleReducer, slot::KettleCylinder}) ||
         (s >= slot::NozzleDomeSecond(1) && s <= slot::NozzleDomeSecond(slot::kNozzles)))

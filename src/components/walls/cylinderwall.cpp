@@ -5,6 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "components/walls/jointeff.h"
+#include "components/walls/pipetests.h"
+#include "components/walls/walls.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -16,13 +25,10 @@
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "run/hostcalls.h"
-#include "components/walls/jointeff.h"
-#include "components/walls/pipetests.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -101,7 +107,7 @@ long sideOfHost(const Engine& e, long h) {
         case slot::RearCylinder:
         case slot::FrontCover:
         case slot::RearCover:
-            if (code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+            if (code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
                 return 1;
             return 2;
         case slot::Shell:
@@ -111,7 +117,8 @@ long sideOfHost(const Engine& e, long h) {
         case slot::KettleCylinder:
             return 1;
         default:
-            return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)
+            return code::is(e.master.M(cells::general::ExchangerKind),
+                            code::ExchangerKind::NoBundle)
                        ? 1
                        : 0;
     }
@@ -158,7 +165,7 @@ void entry(Call& k) {
     w.component = k.comp;
     w.nozzle = k.comp >= slot::NozzleNeck(1) && k.comp <= slot::NozzleNeck(slot::kNozzles);
     if (w.nozzle) {
-        w.host = toInt(k.M(col::Host, k.comp));
+        w.host = toInt(k.M(cells::nozzle::Host, k.comp));
         w.side = sideOfHost(k.e, w.host);
     }
     char line[81];
@@ -205,8 +212,8 @@ bool materialAndGeometry(Call& k) {
         const float hostType = k.r1(cylrec::HostTypeIndex);
         if (w.type > code::kLastCarbonTypeIndex && hostType <= 1.f) k.corrosion = 0.f;
         if (w.type < code::kLastCarbonTypeIndex && hostType > code::kLastCarbonTypeIndex &&
-            w.side > 0 && k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
-            k.corrosion = k.M(col::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
+            w.side > 0 && k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
+            k.corrosion = k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
     }
     // Necks of class 101 and of type codes 55 to 57; a given neck efficiency.
     if ((k.baseT > 0.f && w.cls == code::kUnbandedGroup) || k.neckNeverPipe()) {
@@ -214,16 +221,16 @@ bool materialAndGeometry(Call& k) {
         k.givenE = 1.f;
         if (w.nozzle && k.seamFlag == 0.f && w.L == 1.f) k.givenE = kSpotE;
     }
-    if (k.baseT > 0.f && w.nozzle && k.M(col::GivenNeckEfficiency, s) > 0.f)
-        k.givenE = w.E2 = k.M(col::GivenNeckEfficiency, s);
+    if (k.baseT > 0.f && w.nozzle && k.M(cells::nozzle::GivenNeckEfficiency, s) > 0.f)
+        k.givenE = w.E2 = k.M(cells::nozzle::GivenNeckEfficiency, s);
     // Pipe, and a pipe's missing outside diameter.
     w.pipe = (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
               w.cls == code::kPipeClass102) &&
              !k.neckNeverPipe();
     if (w.pipe && !(k.outsideD > 0.f)) {
         const float wall = k.slotCell(col::Thickness, s), od = k.slotCell(col::OD, s);
-        if (w.nozzle && k.M(col::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
-            k.outsideD = k.M(col::NozzleID, s) + 2.f * wall;
+        if (w.nozzle && k.M(cells::nozzle::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
+            k.outsideD = k.M(cells::nozzle::NozzleID, s) + 2.f * wall;
         if (k.shellOrHead() && k.M(col::ID, s) > 0.f && wall > 0.f && !(od > 0.f))
             k.outsideD = k.M(col::ID, s) + 2.f * wall;
         if (!(k.outsideD > 0.f)) PUTMSG(e, 255, msg::Note, 0, 0, 0, k.outsideD);
@@ -266,17 +273,19 @@ bool materialAndGeometry(Call& k) {
     if (k.clad()) {
         const bool shellSide =
             s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
-        w.cladOption =
-            toInt(k.M(shellSide ? mcell::ShellSideCladdingOption : mcell::TubeSideCladdingOption));
-        if (k.M(mcell::CladdingSwitch) != 0.f) {
-            if (k.M(col::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s), k.T);
-                k.M(col::CladdingStress, s) = w.Scl;
+        w.cladOption = toInt(k.M(shellSide ? cells::side::ShellSideCladdingOption
+                                           : cells::side::TubeSideCladdingOption));
+        if (k.M(cells::general::CladdingSwitch) != 0.f) {
+            if (k.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+                w.Scl = propWord1(e, propcode::AllowableStress,
+                                  k.M(cells::cylinder::CladdingMaterial, s), k.T);
+                k.M(cells::cylinder::CladdingStress, s) = w.Scl;
                 k.r3(cylrec::neck::CladdingStress) = w.Scl;
                 w.c = 0.f;
-                w.tcl = k.M(col::CladdingThickness, s);
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
             }
-            if (w.cladOption == code::kCladdingNoCredit) w.tcl = k.M(col::CladdingThickness, s);
+            if (w.cladOption == code::kCladdingNoCredit)
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
         }
     }
     // Beyond the largest standard pipe.
@@ -284,7 +293,7 @@ bool materialAndGeometry(Call& k) {
         PUTMSG(e, 246, msg::Limit, 0, 0, 0, k.outsideD);
     // Diameters.
     const bool cladNoCredit =
-        k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
+        k.slotCell(cells::cylinder::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
     if (!(k.insideD > 0.f)) {
         w.Do = k.outsideD;
         w.Ro = w.Do / 2.f;
@@ -348,7 +357,7 @@ void requiredWall(Call& k) {
             k.r1(cylrec::DiameterBasis) = 2.f;
         }
         if (k.tubes()) {
-            const float tw = k.givenT - w.c - k.M(mcell::TubeUnderTolerance);
+            const float tw = k.givenT - w.c - k.M(cells::bundle::TubeUnderTolerance);
             k.insideD = w.Do - 2.f * tw;
             w.Dic = k.insideD;
             k.outsideD = 0.f;
@@ -364,19 +373,19 @@ void requiredWall(Call& k) {
     // The external design pressure taken as an internal one.
     float Pe = 0.f;
     const bool coverAsCyl = s >= slot::FrontCover && s <= slot::ShellCover &&
-                            k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+                            k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
     if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
         (s == slot::ShellCover && coverAsCyl))
         Pe = std::fabs(k.rc(rc::ShellSideExtPressure));
     if (s == slot::FrontCylinder || s == slot::RearCylinder ||
         ((s == slot::FrontCover || s == slot::RearCover) && coverAsCyl))
         Pe = std::fabs(k.rc(rc::TubeSideExtPressure));
-    if (Pe > 0.f) k.M(col::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
+    if (Pe > 0.f) k.M(cells::cylinder::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
     // Cladding credit.
     if (k.clad() && w.tcl > 0.f) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
         if (w.cladOption == code::kCladdingNoCredit) w.q = 1.f;
-        k.M(col::CladdingRatio, slot::CladdingRatio(s)) = w.q;
+        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(s)) = w.q;
         w.treq += w.tcl * (1.f - w.q);
     }
 }
@@ -403,7 +412,7 @@ long temaDiameter(Call& k) {
 
 void writeTemaMinimum(Call& k, float tT) {
     k.w.tT = tT;
-    if (k.comp != slot::ExpansionJoint) k.M(col::TemaMinimumWall, k.comp) = tT;
+    if (k.comp != slot::ExpansionJoint) k.M(cells::cylinder::TemaMinimumWall, k.comp) = tT;
 }
 
 float minimumOf(Call& k, float tT) {
@@ -494,7 +503,7 @@ void wallWithoutCorrosion(Call& k) {
         k.r1(cylrec::Word29) = THKCY(e, k.P, w.Ro, w.Ri, w.S85, w.E2, 0.f, k.extraAllowance);
     if (k.clad() && w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
-        k.M(col::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
+        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
         w.tE2 += w.tcl * (1.f - w.q);
     }
     w.t = w.tsel;
@@ -543,9 +552,9 @@ void neckRule(Call& k) {
         if (w.sizeIndex > 0) V_PIPSC(e, w.type, w.sizeIndex, kStdWeightSchedule, 0.f, w.tstd);
     }
     // The host's wall for its external pressure.
-    float tExt = k.slotCell(col::ExtPressureWall, w.host);
+    float tExt = k.slotCell(cells::cylinder::ExtPressureWall, w.host);
     const long dome = k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0);
-    if (k.M(col::Material, dome) > 0.f) tExt = k.M(col::ExtPressureWall, dome);
+    if (k.M(col::Material, dome) > 0.f) tExt = k.M(cells::cylinder::ExtPressureWall, dome);
     // The UG-16(b) minimum, the standard wall and the host's walls, each with the allowances.
     for (int pass = 0; pass < kNeckPasses; ++pass) {
         const float a = k.allowances();
@@ -581,7 +590,7 @@ void neckRule(Call& k) {
         k.r3(Word39) = std::max(w.treq, k.r3(OtherCorroded));
         k.r3(Word38) = std::max(k.r3(Word39), k.r3(Word40));
         k.r3(Ug45Wall) = std::max({k.r3(PressureWall), k.r3(Tb), k.r3(OtherPlus)});
-        if (toInt(k.M(col::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
+        if (toInt(k.M(cells::nozzle::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
             for (long word : {Tb, TablePlus, BaseCorroded, HostExt, BasePlus, HostExtPlus, StdWall})
                 k.r3(word) = 0.f;
             k.r3(Tb2) = k.r3(Ug16Minimum);
@@ -614,7 +623,7 @@ Next finalThickness(Call& k) {
     const long rearCode = toInt(k.M(col::TypeCode, slot::RearCylinder));
     if (k.comp == slot::RearCylinder && rearCode >= code::kFirstRearHeadCode4x &&
         rearCode <= code::kLastRearHeadCode4x)
-        k.M(mcell::RearCylinderThickness) = w.t;
+        k.M(cells::cylinder::RearCylinderThickness) = w.t;
     // A given thickness that covers the design stands; a plate wall rounded up.
     if (w.t - kCloseEnough <= k.givenT) w.t = k.givenT;
     if (!(k.givenT > 0.f) && !w.pipe) w.t = ROUG(e, w.t, 1.f, w.material);
@@ -650,14 +659,14 @@ void givenThickness(Call& k) {
     if (w.tav < w.treq - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.treq, w.tav);
     if (k.baseT > 0.f) {
-        const float tolerance = k.M(mcell::UnitSystem) > 1.f ? 0.5f : 0.01f;
+        const float tolerance = k.M(cells::general::UnitSystem) > 1.f ? 0.5f : 0.01f;
         if (k.givenT < w.t && std::fabs(w.t - k.givenT) > tolerance) {
             PUTMSG(e, 208, msg::Warning, 0, 0, 0, k.givenT, w.t);
-            k.M(col::NeckCalculatedThk, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
+            k.M(cells::nozzle::NeckCalculatedThk, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
         }
     }
     if (toInt(k.checkSelector) != code::kSkipGivenChecks) {
-        if (k.givenT + k.slotCell(col::CladdingThickness, k.comp) < w.tmin - kCloseEnough &&
+        if (k.givenT + k.slotCell(cells::cylinder::CladdingThickness, k.comp) < w.tmin - kCloseEnough &&
             !w.pipe)
             PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.tmin, k.givenT);
         if (w.pipe && toInt(k.rc(rc::PipeToleranceOption)) == code::kFlagGivenPipeWall)
@@ -689,7 +698,7 @@ void pressuresAndRecord(Call& k) {
     if (w.cls == code::kPlateClass51) am = std::max(w.x, w.u);
     if (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102)
         am = w.u;
-    if (k.tubes()) am = k.M(mcell::TubeUnderTolerance);
+    if (k.tubes()) am = k.M(cells::bundle::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
     // Maximum allowable pressure hot and corroded, and cold and new.
     if (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint) {
@@ -718,7 +727,7 @@ void pressuresAndRecord(Call& k) {
     MAWP(e, static_cast<float>(s), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     // Outside and corroded inside diameters with the final wall.
     const bool cladNoCredit =
-        k.slotCell(col::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
+        k.slotCell(cells::cylinder::CladdingThickness, s) > 0.f && w.cladOption == code::kCladdingNoCredit;
     if (k.outsideD > 0.f && w.t > 0.f) {
         if (!(w.Do > 0.f)) w.Do = k.insideD + 2.f * w.t;
         w.Dic =
@@ -728,8 +737,8 @@ void pressuresAndRecord(Call& k) {
     // The record.
     using namespace cylrec;
     if (s >= slot::FrontCover && s <= slot::ShellCover &&
-        k.M(col::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
-        k.M(col::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
+        k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
+        k.M(cells::cover::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
     float classWord = w.L;
     if (k.dc() == code::value(DesignCode::Ruvoz)) {
         if (w.E > 0.699f && w.E < 0.701f) w.L = 1.f;
@@ -779,7 +788,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(ColdStress) = w.Sc;
     k.r1(ExtraAllowance) = w.pipe ? w.u : w.x;
     k.e.compMatList(s) = w.material;
-    k.M(col::RequiredWall, s) = w.treq;
+    k.M(cells::cylinder::RequiredWall, s) = w.treq;
     if (k.tubes()) {
         k.r1(LongitudinalWall) = k.r1(CircEfficiency) = k.r1(LongitudinalStress) = 0.f;
     } else if (w.Ec > 0.f) {
@@ -815,7 +824,7 @@ Next ug16Minimum(Call& k) {
         minimum = 0.0625f * lf + k.allowances();
         long side = 0;
         if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
-            code::is(k.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+            code::is(k.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
             side = 1;
         else if (s == slot::FrontCylinder || s == slot::RearCylinder)
             side = 2;
@@ -839,7 +848,7 @@ Next ug16Minimum(Call& k) {
         PUTMSG(e, 804, msg::Warning, 0, 0, 0, minimum, k.givenT);
     }
     if (k.dc() != code::value(DesignCode::Ruvoz)) {
-        const float clad = k.M(col::CladdingThickness, s);
+        const float clad = k.M(cells::cylinder::CladdingThickness, s);
         k.r1(ColdOrEffective) = k.r1(Thickness) - clad + w.q * clad;
     }
     return Next::Go;
@@ -862,10 +871,11 @@ Next end(Call& k) {
     const float Rm = k.r1(OD) / 2.f - t / 2.f;
     if (Rm + t / 2.f > 0.f) {
         const float strain = 50.f * t / (Rm + t / 2.f);
-        if (k.shellOrHead()) k.M(col::FormingStrain, slot::FormingStrain(k.comp)) = strain;
+        if (k.shellOrHead())
+            k.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) = strain;
         if (w.nozzle && w.cls == code::kPlateClass51)
-            k.M(col::NeckFormingStrain, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) =
-                strain;
+            k.M(cells::nozzle::NeckFormingStrain,
+                k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = strain;
     }
     return Next::End;
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "components/walls/endcharts.h"
 #include "components/walls/walls.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/nozzle.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"
@@ -68,7 +71,8 @@ float fixedThickness(Engine& e) {
     const long comp = toInt(e.run.rc(rc::CurrentComponent));
     if (comp < slot::FrontCover || comp > slot::ShellCover) return 0.f;
     if (e.master.M(col::Thickness, comp) > 0.f) return e.master.M(col::Thickness, comp);
-    if (e.master.M(col::HeadActualThk, comp) > 0.f) return e.master.M(col::HeadActualThk, comp);
+    if (e.master.M(cells::cover::HeadActualThk, comp) > 0.f)
+        return e.master.M(cells::cover::HeadActualThk, comp);
     return 0.f;
 }
 
@@ -145,7 +149,8 @@ float torisphericalPressure(Engine& e, float t, float Do, float Di, float f, flo
     // Bisection on the pressure whose chart thickness is t; no steps without a pressure.
     float p = Pdes, h = Pdes;
     long n = 0;
-    if (Pdes > 0.f) n = std::clamp<long>(toInt(std::log(20.f * Pdes / step) / 0.6934f + 1.f), 0, 64);
+    if (Pdes > 0.f)
+        n = std::clamp<long>(toInt(std::log(20.f * Pdes / step) / 0.6934f + 1.f), 0, 64);
     for (long i = 0; i < n; ++i) {
         h /= 2.f;
         const float need = torisphericalChart(e, p / f, rho) * R;
@@ -160,8 +165,8 @@ float torisphericalPressure(Engine& e, float t, float Do, float Di, float f, flo
     const float Py = p;
     const float Ps = 2.f * f * z * t / (R + 0.5f * t);
     const float Pb =
-        f * std::pow(t * std::pow(r / De, 0.53f) / (0.044f * De * std::pow(R / De, 0.73f)),
-                     1.492537f);
+        f *
+        std::pow(t * std::pow(r / De, 0.53f) / (0.044f * De * std::pow(R / De, 0.73f)), 1.492537f);
     return std::min({Ps, Py, Pb});
 }
 
@@ -174,7 +179,7 @@ float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float a
                        " ENDTHK - flat end without an attached cylinder: allowances only");
         return A + ax;
     }
-    const float allowance = e.master.M(col::CylinderAllowance, cyl);
+    const float allowance = e.master.M(cells::cylinder::CylinderAllowance, cyl);
     const float D = e.master.M(col::ID, cyl) + 2.f * allowance;
     const float ecyl = e.master.M(col::Thickness, cyl) - allowance;
     Di = D;
@@ -386,10 +391,29 @@ void DSHBKL(Engine& e, const KnuckleBucklingArgs& a) {
         required = t + c + forming;
         rounded = RNDINC(required, 1.f, lengthStep(e));
     }
-    const float words[] = {r,          t,        D,        P,        Sy,   E,    t / L, rD,
-                           C1,         C2,       C1 * E * t / r,     0.5f * D - r,    L - r,
-                           Rth - r,    beta,     phi,      Rth,      required,   Peth, Py,
-                           G,          Pck,      Pa};
+    const float words[] = {r,
+                           t,
+                           D,
+                           P,
+                           Sy,
+                           E,
+                           t / L,
+                           rD,
+                           C1,
+                           C2,
+                           C1 * E * t / r,
+                           0.5f * D - r,
+                           L - r,
+                           Rth - r,
+                           beta,
+                           phi,
+                           Rth,
+                           required,
+                           Peth,
+                           Py,
+                           G,
+                           Pck,
+                           Pa};
     long w = headrec::r3::BuckleFirst;
     for (const float v : words) r3(w++) = v;
 }
@@ -412,7 +436,8 @@ std::vector<double> cubicRoots(double q2, double Q, double Rc) {
         // Three real roots (two equal when disc = 0): the trigonometric form.
         const double m = 2.0 * std::sqrt(-Q);
         const double theta = std::acos(std::clamp(-Rc / std::sqrt(-Q * Q * Q), -1.0, 1.0));
-        for (int k = 0; k < 3; ++k) z.push_back(m * std::cos((theta - 2.0 * std::numbers::pi * k) / 3.0));
+        for (int k = 0; k < 3; ++k)
+            z.push_back(m * std::cos((theta - 2.0 * std::numbers::pi * k) / 3.0));
     }
     for (double& v : z) v -= q2 / 3.0;
     return z;
@@ -437,7 +462,7 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
     const long comp = toInt(e.run.rc(rc::CurrentComponent));
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long s = slot::NozzleNeck(n);
-        if (e.master.M(col::Material, s) > 0.f && toInt(e.master.M(col::Host, s)) == comp)
+        if (e.master.M(col::Material, s) > 0.f && toInt(e.master.M(cells::nozzle::Host, s)) == comp)
             w.opening = e.master.M(col::OD, s);
     }
     constexpr float nu = 0.3f;
@@ -448,9 +473,9 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
     const float k = std::pow(12.f * (1.f - nu * nu), 0.25f) * std::sqrt(es / De);
     const float A = 3.f * fm / P - D * D / (4.f * De * es) - 1.f;
     const float B = 2.f * (2.f - nu * X) / std::sqrt(3.f * (1.f - nu * nu));
-    const float F = 0.5f * ((nu + 3.f) - (2.f * (nu + 3.f) * rho2 * rho2 +
-                                          (1.f - nu * nu) * (1.f - rho2)) /
-                                             ((1.f - nu) + (1.f + nu) * rho2));
+    const float F =
+        0.5f * ((nu + 3.f) - (2.f * (nu + 3.f) * rho2 * rho2 + (1.f - nu * nu) * (1.f - rho2)) /
+                                 ((1.f - nu) + (1.f + nu) * rho2));
     const float G = (1.f - nu) * (1.f - rho2) / ((1.f - nu) + (1.f + nu) * rho2);
     const float X2 = X * X;
     const float H = F - 2.f * (1.f - X2) + 0.5f * (1.f - nu + (1.f + nu) * G) * (1.f - X2 * X2) +
@@ -489,8 +514,7 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
     }
     const float root = std::sqrt(P / fm);
     w.ratio = D * root > 0.f ? w.ea / (D * root) : 0.f;
-    const float A1 = 1.f - 3.f * (f / P) * sr * sr +
-                     0.1875f * std::pow(D / De, 4.f) * P / f -
+    const float A1 = 1.f - 3.f * (f / P) * sr * sr + 0.1875f * std::pow(D / De, 4.f) * P / f -
                      0.75f * (2.f * D + es) * es * es / (De * De * De);
     const float A2 = A1 * (1.f - A1 * es / (2.f * De));
     const float cand1 =
@@ -509,8 +533,8 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
             e.files.units.writeLine(kDumpUnit,
                                     listLine({X, nu, k, A, B, rho, F, G, H, a3, a2, a1}));
             e.files.units.writeLine(kDumpUnit, listLine({a0, q2, q1, q0, Q, Rc, S, U}));
-            e.files.units.writeLine(
-                kDumpUnit, listLine({w.ea, w.ratio, A1, A2, cand1, cand2, w.c1, w.eb}));
+            e.files.units.writeLine(kDumpUnit,
+                                    listLine({w.ea, w.ratio, A1, A2, cand1, cand2, w.c1, w.eb}));
             FILOPN(e, 2, kDumpUnit, "WEFC", "TMP", 2, 0, 0, "DFSVNWZZ");
         }
     }

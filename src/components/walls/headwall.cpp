@@ -5,6 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include "components/walls/cylinderwall.h"
+#include "components/walls/endformulas.h"
+#include "components/walls/jointeff.h"
+#include "components/walls/walls.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"
@@ -17,14 +27,10 @@
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/numeric.h"
-#include "components/walls/cylinderwall.h"
-#include "components/walls/endformulas.h"
-#include "run/hostcalls.h"
-#include "components/walls/jointeff.h"
-#include "components/walls/walls.h"
 
 namespace kalvo {
 
@@ -41,15 +47,15 @@ constexpr float kPipeTol = 0.875f;
 constexpr float kCloseEnough = 0.0001f;
 constexpr float kRoomTempF = 70.f;
 constexpr float kRoomTempC = 20.f;
-constexpr float kCapStressPsi = 20000.f;      // the Division 1 cap of formed heads
-constexpr float kCapTensilePsi = 70001.f;     // tensile strength above which it applies
-constexpr float kNoteDivisor = 0.85f;         // G-note: the allowable stress / 0.85
-constexpr float kConeLimit = 30.f;            // half-apex angle, ASME rules
-constexpr float kConeLimitRuvoz = 60.f;       // half-apex angle, RUVOZ rules
+constexpr float kCapStressPsi = 20000.f;   // the Division 1 cap of formed heads
+constexpr float kCapTensilePsi = 70001.f;  // tensile strength above which it applies
+constexpr float kNoteDivisor = 0.85f;      // G-note: the allowable stress / 0.85
+constexpr float kConeLimit = 30.f;         // half-apex angle, ASME rules
+constexpr float kConeLimitRuvoz = 60.f;    // half-apex angle, RUVOZ rules
 constexpr int kTemaPasses = 5;
-constexpr int kTrialLimit = 192;              // message 202 above it
-constexpr int kTrialStop = 2000;              // the search ends here at the latest
-constexpr float kMinPlateIn = 0.1875f;        // 3/16 in
+constexpr int kTrialLimit = 192;        // message 202 above it
+constexpr int kTrialStop = 2000;        // the search ends here at the latest
+constexpr float kMinPlateIn = 0.1875f;  // 3/16 in
 constexpr float kMinPlateMm = 5.f;
 
 // Crown and knuckle factors of an ellipsoidal head against its ratio D/2h 1.0, 1.2 ... 3.0.
@@ -73,9 +79,7 @@ struct Call : HeadWallArgs {
     float in(long id) const { return e.input.cell(id); }
     float lf() const { return std::max(1.f, lengthPerInch(e)); }
     float sf() { return rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f; }
-    float step() {
-        return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : 0.0625f * lf();
-    }
+    float step() { return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : 0.0625f * lf(); }
     long dc() const { return toInt(designCode); }
     bool ruvoz() const { return dc() == code::value(DesignCode::Ruvoz); }
     bool divisionTwo() const {
@@ -146,10 +150,10 @@ bool materialAndStresses(Call& k) {
     const MatPropBlock& mp = e.materials.matProp;
     w.tensile = mp(matprop::Tensile);
     const float matWords[] = {mp(2), mp(3), mp(4), mp(5)};
-    w.pipe = w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
-             w.cls == code::kPipeClass102;
+    w.pipe =
+        w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102;
     w.tol = w.pipe ? kPipeTol : 1.f;
-    if (w.pipe && k.cover()) k.M(col::HeadPipeMark, s) = headrec::kPipeCoverMark;
+    if (w.pipe && k.cover()) k.M(cells::cover::HeadPipeMark, s) = headrec::kPipeCoverMark;
     // Warning 281: a flat head of a material class below the flat-head classes.
     if (k.is(Shape::Flat) && w.cls < headrec::kFlatHeadMinClass) PUTMSG(e, 281, msg::Warning, 0, 0, 0, w.material);
     // Corrosion allowance: none for nozzle necks of a class above 2; -1 the default.
@@ -198,26 +202,29 @@ bool materialAndStresses(Call& k) {
     // Cold allowable stress at the cold temperature or at room temperature.
     if (k.dc() > code::value(DesignCode::Asme)) Tr = kRoomTempC;
     w.Tc = k.coldT != 0.f ? k.coldT : Tr;
-    const float kind = k.e.master.M(mcell::ExchangerKind);
+    const float kind = k.e.master.M(cells::general::ExchangerKind);
     if ((code::is(kind, code::ExchangerKind::FloatingHead) ||
-         code::is(kind, code::ExchangerKind::FloatingHeadOther)) && toInt(k.rc(rc::CurrentComponent)) == slot::RearCover)
+         code::is(kind, code::ExchangerKind::FloatingHeadOther)) &&
+        toInt(k.rc(rc::CurrentComponent)) == slot::RearCover)
         w.Tc = Tr;
     w.Sc = propWord1(e, propcode::AllowableStress, w.material, w.Tc);
     if (MATNOT(e, w.material, 0.f, w.Tc).flag == 1.f) w.Sc /= kNoteDivisor;
     // Cladding.
     if (k.cladded()) {
         const bool shellSide = s == slot::ShellCover || s == slot::KettleReducer;
-        w.cladOption = toInt(k.e.master.M(shellSide ? mcell::ShellSideCladdingOption
-                                                    : mcell::TubeSideCladdingOption));
-        if (k.e.master.M(mcell::CladdingSwitch) != 0.f) {
-            if (k.M(col::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress, k.M(col::CladdingMaterial, s), k.T);
+        w.cladOption = toInt(k.e.master.M(shellSide ? cells::side::ShellSideCladdingOption
+                                                    : cells::side::TubeSideCladdingOption));
+        if (k.e.master.M(cells::general::CladdingSwitch) != 0.f) {
+            if (k.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+                w.Scl = propWord1(e, propcode::AllowableStress,
+                                  k.M(cells::cylinder::CladdingMaterial, s), k.T);
                 k.r3(headrec::r3::CladdingStress) = w.Scl;
-                k.M(col::CladdingStress, s) = w.Scl;
+                k.M(cells::cylinder::CladdingStress, s) = w.Scl;
                 w.c = 0.f;
-                w.tcl = k.M(col::CladdingThickness, s);
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
             }
-            if (w.cladOption == code::kCladdingNoCredit) w.tcl = k.M(col::CladdingThickness, s);
+            if (w.cladOption == code::kCladdingNoCredit)
+                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
         }
         w.q = w.cladOption == code::kCladdingNoCredit ? 1.f
               : w.S > 0.f                             ? std::min(w.Scl / w.S, 1.f)
@@ -249,8 +256,8 @@ void torisphericalRadii(Call& k, float D) {
     CoverWork& w = k.w;
     const float knuckleDefault = k.rc(rc::HeadKnucklePercent);
     float base = D;
-    if (k.cover() && k.M(col::PercentDiameter, k.comp + 3) > 0.f && k.insideD > 0.f)
-        base = k.M(col::PercentDiameter, k.comp + 3);
+    if (k.cover() && k.M(cells::cover::PercentDiameter, k.comp + 3) > 0.f && k.insideD > 0.f)
+        base = k.M(cells::cover::PercentDiameter, k.comp + 3);
     w.r = knuckleDefault * base / 100.f;
     if (k.knucklePct > 0.f && k.knucklePct < knuckleDefault) {
         PUTMSG(k.e, 204, msg::Warning, 0, 0, 0, k.knucklePct);
@@ -260,8 +267,9 @@ void torisphericalRadii(Call& k, float D) {
     w.R = crown * base / 100.f;
     if (k.cover()) {
         const long o = slot::CladdingRatio(k.comp);
-        if (k.M(col::KnuckleOverride, o) > 0.f) w.r = k.M(col::KnuckleOverride, o);
-        if (k.M(col::CrownOverride, o) > 0.f) w.R = k.M(col::CrownOverride, o);
+        if (k.M(cells::cover::KnuckleOverride, o) > 0.f)
+            w.r = k.M(cells::cover::KnuckleOverride, o);
+        if (k.M(cells::cover::CrownOverride, o) > 0.f) w.R = k.M(cells::cover::CrownOverride, o);
     }
 }
 
@@ -322,27 +330,28 @@ void coneSmallEnd(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     float sod = 0.f, sid = 0.f;
-    if (toInt(e.master.M(mcell::ShellType)) == headrec::kKettleShellCode) {
-        const float od = k.M(col::OD, slot::Shell), th = e.master.M(mcell::ShellThickness);
+    if (toInt(e.master.M(cells::cylinder::ShellType)) == headrec::kKettleShellCode) {
+        const float od = k.M(col::OD, slot::Shell),
+                    th = e.master.M(cells::cylinder::ShellThickness);
         if (th > 0.f)
             sid = od - 2.f * th + 2.f * w.c;
         else
             sod = od;
-        k.M(col::KettleSmallEndAllowance, headrec::kKettleSmallEndSlot) = w.c;
+        k.M(cells::kettle::KettleSmallEndAllowance, headrec::kKettleSmallEndSlot) = w.c;
     }
     if (k.comp == slot::FrontCover || k.comp == slot::RearCover) {
         const bool front = k.comp == slot::FrontCover;
         const long axial = front ? headrec::kFrontAxialNozzle : headrec::kRearAxialNozzle;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
-            if (toInt(k.M(col::NozzleAxial, s)) != axial ||
-                k.M(col::NozzleAngle, s) != headrec::kAxialAngle)
+            if (toInt(k.M(cells::nozzle::NozzleAxial, s)) != axial ||
+                k.M(cells::nozzle::NozzleAngle, s) != headrec::kAxialAngle)
                 continue;
             const float od = k.M(col::OD, s), th = k.M(col::Thickness, s);
-            if (k.M(col::ConeSmallEndID, k.comp) > 0.f)
-                sid = k.M(col::ConeSmallEndID, k.comp) + 2.f * w.c;
-            else if (k.M(col::NozzleID, s) > 0.f)
-                sid = k.M(col::NozzleID, s) + 2.f * w.c;
+            if (k.M(cells::cover::ConeSmallEndID, k.comp) > 0.f)
+                sid = k.M(cells::cover::ConeSmallEndID, k.comp) + 2.f * w.c;
+            else if (k.M(cells::nozzle::NozzleID, s) > 0.f)
+                sid = k.M(cells::nozzle::NozzleID, s) + 2.f * w.c;
             else
                 sid = od - 2.f * th + 2.f * w.c;
             sod = od > 0.f ? od : sid + 2.f * th;
@@ -663,7 +672,7 @@ void pressures(Call& k) {
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
     if (k.ruvoz() && k.is(Shape::Ellipsoidal)) {
-        k.M(col::HeadActualThk, k.comp) = w.t;
+        k.M(cells::cover::HeadActualThk, k.comp) = w.t;
         EndOutputs out;
         w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
         keepRuvozOutputs(k, out);
@@ -757,7 +766,7 @@ void thinHead(Call& k) {
     float available = 0.f;
     if (k.givenT > 0.f)
         available = k.givenT - w.c;
-    else if (k.M(col::HeadCalcThk, k.comp) > 0.f)
+    else if (k.M(cells::cover::HeadCalcThk, k.comp) > 0.f)
         available = w.t - w.c;
     float required = 0.f, rounded = 0.f;
     DSHBKL(k.e, {.t = k.r1(RequiredE1),
@@ -784,7 +793,7 @@ void shellPartMinimum(Call& k) {
     const float lf = k.lf();
     float selector = 0.f;
     const bool noBundle =
-        code::is(k.e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+        code::is(k.e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     if (k.comp == slot::ShellCover || k.comp == slot::KettleReducer || noBundle)
         selector = k.in(in::ShellSideService);
     else if (k.comp == slot::FrontCover || k.comp == slot::RearCover)
@@ -815,12 +824,12 @@ void endChecks(Call& k, float Rb, float rb) {
     using namespace headrec;
     if (k.r1(Thickness) < k.r1(RequiredAgain) - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, k.r1(RequiredAgain), k.r1(Thickness));
-    k.M(col::ExtPressureWall, k.comp) = 0.f;
+    k.M(cells::cylinder::ExtPressureWall, k.comp) = 0.f;
     const long dome1 = slot::NozzleDome(1), dome9 = slot::NozzleDome(9);
     if (k.comp >= dome1 && k.comp <= dome9 &&
         (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical))) {
-        k.M(col::DomeCrownRadius, k.comp) = Rb - w.c;
-        k.M(col::DomeKnuckleRadius, k.comp) = rb - w.c;
+        k.M(cells::cover::DomeCrownRadius, k.comp) = Rb - w.c;
+        k.M(cells::cover::DomeKnuckleRadius, k.comp) = rb - w.c;
     }
     if (k.cover() && !k.is(Shape::Conical)) {
         // The cover's Division 2 record (component - 4) keeps the corroded crown and knuckle
@@ -830,10 +839,11 @@ void endChecks(Call& k, float Rb, float rb) {
         rec(div2w::CoverKnuckleRadius) = rb - w.c;
         rec(div2w::CoverInsideDiameter) = k.r1(OD) - 2.f * k.r1(Thickness);
         if (!k.is(Shape::Flat) && rb - w.c + 0.5f * k.r1(Thickness) > 0.f)
-            k.M(col::FormingStrain, slot::FormingStrain(k.comp)) =
+            k.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) =
                 75.f * k.r1(Thickness) / (rb - w.c + 0.5f * k.r1(Thickness));
     }
-    if (k.comp == slot::KettleReducer) k.M(col::KettleAllowance, slot::KettleReducer) = w.c;
+    if (k.comp == slot::KettleReducer)
+        k.M(cells::kettle::ReducerAllowance, slot::KettleReducer) = w.c;
     if (k.divisionTwo()) {
         float tk = 0.f;
         const float D = k.r1(CorrodedID);
@@ -913,9 +923,9 @@ void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float
             Pa = std::min(Pak, Pac);
         else
             Pa = std::max({Pak, Pac, 0.f});
-        const float words[] = {D,    L,    r,   t,    L / D, rD,   L / t, cosArg, beta,
-                               phi,  Rth,  C1,  C2,   C3,    Peth, Py,    G,      0.6f * Peth,
-                               fit,  Pck,  Pak, Pac,  Pa,    E,    m.Ey};
+        const float words[] = {D,   L,   r,   t,   L / D, rD,   L / t, cosArg, beta,
+                               phi, Rth, C1,  C2,  C3,    Peth, Py,    G,      0.6f * Peth,
+                               fit, Pck, Pak, Pac, Pa,    E,    m.Ey};
         long w = headrec::r3::KnuckleFirst;
         for (const float v : words) r3(w++) = v;
         if (!(P > Pa) || fixed != 0) break;

@@ -1,5 +1,10 @@
 #include "components/walls/jointeff.h"
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -58,7 +63,8 @@ Side sideOf(const Engine& e, long c) {
         case slot::FrontCover:
         case slot::RearCover:
             // A unit without a tube bundle has only the shell side.
-            return code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle)
+            return code::is(e.master.M(cells::general::ExchangerKind),
+                            code::ExchangerKind::NoBundle)
                        ? Side::Shell
                        : Side::Tube;
         default:
@@ -86,7 +92,7 @@ MaterialData readMaterial(Engine& e, long material) {
     d.group = toInt(mp(matprop::PGroup));
     // The newer editions' data carry the P-number code times 100.
     const long w = toInt(mp(matprop::PNumber));
-    if (e.master.M(mcell::Edition) > 0.f && w > 10000) {
+    if (e.master.M(cells::general::Edition) > 0.f && w > 10000) {
         d.p = w / 10000;
         d.pCode = w / 100;
     } else {
@@ -188,8 +194,8 @@ WallMaterialData wallMaterialData(Engine& e, float material, float& T) {
 
 bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
     const MasterArray& m = e.master;
-    float shellLength = m.M(mcell::ShellBandLength);
-    if (shellLength == 0.f) shellLength = 0.95f * m.M(mcell::TubeLength);
+    float shellLength = m.M(cells::cylinder::ShellBandLength);
+    if (shellLength == 0.f) shellLength = 0.95f * m.M(cells::bundle::TubeLength);
     if (e.input.cell(in::ShellCylinderLength) > 0.f)
         shellLength = e.input.cell(in::ShellCylinderLength);
 
@@ -220,7 +226,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
                      float givenE, long c, float t) {
     MasterArray& m = e.master;
     const InputState& cells = e.input;
-    const float kind = m.M(mcell::ExchangerKind);
+    const float kind = m.M(cells::general::ExchangerKind);
     const bool fixedUnit = code::is(kind, code::ExchangerKind::FixedTubesheets);
     const float shellJoint = cells.cell(in::ShellJointType);
 
@@ -236,7 +242,7 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     const long R = side == Side::Shell ? shellType : side == Side::Tube ? tubeType : 0;
     const bool recorded = c >= slot::Shell && c <= slot::LastCylinderOrCover;
     if (R > 0 && recorded)
-        m.M(col::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(R);
+        m.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(R);
     // A shell with an expansion joint of type 1.
     const bool expJointShell = c == slot::Shell &&
                                cells.cell(in::ExpJointOption) == code::kExpJointInShell &&
@@ -257,11 +263,12 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     if (material != 0) {
         mat = readMaterial(e, material);
         if (c >= slot::FrontCover && c <= slot::ShellCover &&
-            m.M(col::CoverAsCylinder, slot::CoverCylinderFlag(c)) == 1.f) {
+            m.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(c)) == 1.f) {
             coverAsCylinder = true;
             mat.cls = code::kPipeGroupA;
         }
-        if (code::is(m.M(mcell::DesignCodeSpec), code::DesignCode::En13445) && c != slot::Tubes) {
+        if (code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::En13445) &&
+            c != slot::Tubes) {
             if (mat.cls == code::kEnPipeGroupA) mat.cls = code::kPipeGroupA;
             if (mat.cls == code::kEnPipeGroupB) mat.cls = code::kPipeGroupB;
         }
@@ -274,16 +281,16 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
         E = doubleWelded(L);
         Ec = E;
         // A clad component is raised to spot radiography.
-        const long cladSwitch = toInt(m.M(mcell::CladdingSwitch));
-        if (cellOf(e, col::CladdingMaterial, c) > 0.f && cladSwitch >= code::kFirstCladdingSwitch &&
-            cladSwitch <= code::kLastCladdingSwitch &&
-            toInt(m.M(mcell::CladdingKind)) != code::kCladdingKind2 && E < kDoubleSpot) {
+        const long cladSwitch = toInt(m.M(cells::general::CladdingSwitch));
+        if (cellOf(e, cells::cylinder::CladdingMaterial, c) > 0.f &&
+            cladSwitch >= code::kFirstCladdingSwitch && cladSwitch <= code::kLastCladdingSwitch &&
+            toInt(m.M(cells::general::CladdingKind)) != code::kCladdingKind2 && E < kDoubleSpot) {
             E = kDoubleSpot;
             raise(kSpot);
             if (side == Side::Shell)
-                m.M(mcell::ShellSideRadiographyClass) = static_cast<float>(kSpot);
+                m.M(cells::side::ShellSideRadiographyClass) = static_cast<float>(kSpot);
             if (side == Side::Tube)
-                m.M(mcell::TubeSideRadiographyClass) = static_cast<float>(kSpot);
+                m.M(cells::side::TubeSideRadiographyClass) = static_cast<float>(kSpot);
             PUTMSG(e, 683, msg::Note);
         }
     } else if (jointType == 0) {
@@ -370,13 +377,13 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
 
     // Mandatory full radiography, under the ASME rules.
     bool seamlessNozzle = false;
-    if (m.M(mcell::DesignCodeSpec) <= 1.f) {
+    if (m.M(cells::general::DesignCodeSpec) <= 1.f) {
         // A seamless nozzle neck of class 101 without radiography has no butt joint.
         seamlessNozzle = isNozzle(c) && mat.cls == code::kUnbandedGroup && L == kNone && seamless;
         if (seamlessNozzle) {
             E = kDoubleFull;
         } else {
-            const bool mm = m.M(mcell::UnitSystem) > 1.f;
+            const bool mm = m.M(cells::general::UnitSystem) > 1.f;
             const bool flat = code::is(cellOf(e, col::TypeCode, c), code::Shape::Flat);
             for (const MandatoryRule& rule : kMandatory) {
                 if (!covered(rule, mat, flat)) continue;
@@ -393,7 +400,8 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     // The record of the forced class; flat parts have no butt joint to radiograph.
     if (!seamlessNozzle) {
         if (R > 0 && recorded && forced)
-            m.M(col::RadiographyRecord, slot::RadiographyRecord(c)) = static_cast<float>(L);
+            m.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(c)) =
+                static_cast<float>(L);
         if (code::is(cellOf(e, col::TypeCode, c), code::Shape::Flat)) {
             E = kDoubleFull;
             forced = false;
@@ -410,13 +418,13 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     }
     const bool givenCirc =
         (c >= slot::Shell && c <= slot::ShellCoverCylinder) || c == slot::KettleCylinder;
-    if (givenCirc && cellOf(e, col::GivenCircEfficiency, c) > 0.f)
-        Ec = cellOf(e, col::GivenCircEfficiency, c);
+    if (givenCirc && cellOf(e, cells::cylinder::GivenCircEfficiency, c) > 0.f)
+        Ec = cellOf(e, cells::cylinder::GivenCircEfficiency, c);
     if (!(Ec > 0.f)) Ec = E;
     if (forced && c == slot::Shell)
-        m.M(mcell::ShellSideRadiographyClass) = static_cast<float>(kFull);
+        m.M(cells::side::ShellSideRadiographyClass) = static_cast<float>(kFull);
     if (forced && c == slot::FrontCylinder)
-        m.M(mcell::TubeSideRadiographyClass) = static_cast<float>(kFull);
+        m.M(cells::side::TubeSideRadiographyClass) = static_cast<float>(kFull);
     return {E, Ec, forced};
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -35,7 +37,7 @@ namespace {
 // design codes keep what the pair held (0 in a run).
 void codeFlangedExtension(Engine& e) {
     auto& pair = e.summary.codeFlangedExtension;
-    const long designCode = toInt(e.master.M(mcell::DesignCodeSpec));
+    const long designCode = toInt(e.master.M(cells::general::DesignCodeSpec));
     if (designCode <= tsh::kLastAsmeCode) {
         pair[0] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 1);
         pair[1] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 2);
@@ -57,7 +59,7 @@ void RESTSH(Engine& e) {
     CompRecord& rec = e.store.in;
     for (long w = 1; w <= tsh::kClearedInWords; ++w) rec(w) = 0.f;
     const bool fixed =
-        code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::FixedTubesheets);
+        code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
     const tsh::TemaWords& tema = fixed ? tsh::kFixedWords : tsh::kOtherWords;
     const long doubleType = toInt(e.master.M(tsh::DoubleType));
     const bool uTube = code::is(e.input.cell(in::RearHeadType), code::RearHead::U);
@@ -112,7 +114,8 @@ void RESTSH(Engine& e) {
         }
         // A U-tube unit whose shell type is 20 has its land at the front tubesheet only.
         const long landSlot =
-            uTube && e.master.M(mcell::ShellType) == tsh::kUTubeShellType ? tsh::Front : k;
+            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? tsh::Front
+                                                                                    : k;
         v[SSLand][i] = std::fabs(M(tsh::LandColumn, landSlot));
         v[WeldLeg][i] = e.master.M(tsh::WeldLegSize);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"
@@ -44,7 +45,7 @@ std::string_view nozzleMark(const Engine& e, long n) {
 }
 
 std::int64_t nozzleSide(const Engine& e, long n) {
-    if (code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle))
+    if (code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
         return side::kShellSide;
     const long host = toInt(e.master.M(side::HostColumn, slot::NozzleNeck(n)));
     for (long h : side::kTubeSideHosts)
@@ -55,7 +56,7 @@ std::int64_t nozzleSide(const Engine& e, long n) {
 namespace {
 
 bool designCodeIs(const Engine& e, code::DesignCode c) {
-    return toInt(e.master.M(mcell::DesignCodeSpec)) == code::value(c);
+    return toInt(e.master.M(cells::general::DesignCodeSpec)) == code::value(c);
 }
 
 // One element per position of each list, in the order of the table of its exporter.
@@ -76,7 +77,8 @@ void RESCYL(Engine& e) {
     auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
     CompRecord& rec = e.store.in;
     auto w = [&rec](long word) -> float& { return rec(word); };
-    const bool noBundle = code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool noBundle =
+        code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     std::array<CylElement, cyl::kSlots.size()> el{};
     float shellThk = 0.f, shellAdj = 0.f;
 
@@ -319,8 +321,8 @@ void RESNOZ(Engine& e) {
         std::int64_t s = nozzleSide(e, n);
         if (M(side::AxialColumn, c) == side::kAxial &&
             M(side::AngleColumn, c) == side::kFullCircle &&
-            toInt(e.master.M(mcell::ExchangerKind)) >= side::kLowestRemovableKind &&
-            !code::is(e.master.M(mcell::ExchangerKind), code::ExchangerKind::NoBundle) &&
+            toInt(e.master.M(cells::general::ExchangerKind)) >= side::kLowestRemovableKind &&
+            !code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle) &&
             e.master.M(side::TubePasses) == side::kOnePass &&
             e.master.M(side::Slot29Type) == side::kSlot29Type)
             s = side::kTubeSide;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/summary_cells.h"
@@ -106,9 +107,9 @@ void RESMAT(Engine& e) {
     MaterialList list;
     std::array<std::string, 4> main;  // shell, channel, tubesheet, tubes: empty at first
     const bool vertical =
-        code::is(e.master.M(mcell::Orientation), code::Orientation::Vertical);
-    const bool supportPads = vertical ? e.master.M(VerticalPadFlag) > 0.f
-                                      : e.master.M(HorizontalPadFlag) > 0.f;
+        code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical);
+    const bool supportPads =
+        vertical ? e.master.M(VerticalPadFlag) > 0.f : e.master.M(HorizontalPadFlag) > 0.f;
 
     for (long s = 1; s <= slot::kCount; ++s) {
         const float m = M(col::Material, s);
@@ -207,8 +208,7 @@ std::string temaDesignation(Engine& e) {
     if (s != kKettleShellTens) {
         const float T = RNDINC(tubeLength, -1.f, 1.f);
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01-", 0,
-              "E00L9900", T, "B02", 0, "C00L01", 0, fr, 0, "C00L01", 0, sh, 0, "C00L01", 0, re,
-              0);
+              "E00L9900", T, "B02", 0, "C00L01", 0, fr, 0, "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
     } else {
         const float K = roundHalfDown(M(KettleOD) - 2.f * M(KettleThk));
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01/", 0,
@@ -220,8 +220,9 @@ std::string temaDesignation(Engine& e) {
 
 void RESDES(Engine& e) {
     auto M = [&e](MasterCell c) { return e.master.M(c); };
-    const bool bundle = !code::is(M(mcell::ExchangerKind), code::ExchangerKind::NoBundle);
-    const bool fixed = code::is(M(mcell::ExchangerKind), code::ExchangerKind::FixedTubesheets);
+    const bool bundle = !code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool fixed =
+        code::is(M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
 
     // Design-material standard and code year.
     float standard = M(MaterialStandard);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -35,7 +37,7 @@ namespace {
 enum class Orientation { Neither, Horizontal, Vertical };
 
 Orientation orientation(const Engine& e) {
-    const float o = e.master.M(mcell::Orientation);
+    const float o = e.master.M(cells::general::Orientation);
     if (code::is(o, code::Orientation::Horizontal)) return Orientation::Horizontal;
     if (code::is(o, code::Orientation::Vertical)) return Orientation::Vertical;
     return Orientation::Neither;
@@ -260,7 +262,7 @@ void RESFIT(Engine& e) {
 void RESLEN(Engine& e) {
     auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
     const bool gaskets = e.run.rc(len::GasketOptionWord) == len::kGasketsAdded;
-    const long kind = toInt(e.master.M(mcell::ExchangerKind));
+    const long kind = toInt(e.master.M(cells::general::ExchangerKind));
     const bool noBundle = kind == code::value(code::ExchangerKind::NoBundle);
     const auto gasket = [&](bool on, long s) {
         return on && M(col::Material, s) > 0.f ? M(col::Thickness, s) : 0.f;
@@ -295,7 +297,7 @@ void RESLEN(Engine& e) {
     // 3. Shell.
     float shell = e.master.M(len::ShellLength);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
-        e.master.M(mcell::ShellType) == len::kShellType60)
+        e.master.M(cells::cylinder::ShellType) == len::kShellType60)
         shell = e.master.M(len::KettleLength);
     if (kind == code::value(code::ExchangerKind::FloatingHead))
         shell = e.master.M(len::RearTshPosition);
@@ -313,7 +315,7 @@ void RESLEN(Engine& e) {
     float reThk = M(col::Thickness, len::Rear) + M(col::Thickness, len::RearClad);
     if (reThk < 0.f) reThk = 0.f;
     // 5. Rear head.
-    const long rearType = toInt(e.master.M(mcell::RearHeadType));
+    const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
     const float rearLength = M(len::LengthColumn, len::RearCover);
     const bool rearCounts =
         rearLength > 0.f && (kind != code::value(code::ExchangerKind::FloatingHead) ||

@@ -1,0 +1,25 @@
+#pragma once
+// Master cells of the tube bundle: the tubes (slot 38), the tube projections (37), the
+// baffles (39) and the tube allowances (43).
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::bundle {
+
+// Columns.
+inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield strength
+
+// Cells.
+inline constexpr MasterCell TubeCount{5, 38};            // cell 838: number of tubes
+inline constexpr MasterCell TubeLength{7, slot::Tubes};  // cell 1238
+inline constexpr MasterCell TubeProjFront{12, 37};       // cell 2237: tube projection beyond the
+                                                         //   front tubesheet
+inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
+inline constexpr MasterCell TubeProjRear{14, 37};        // cell 2637: the same beyond the rear
+inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
+                                                         //   allowance (length)
+inline constexpr MasterCell TubeHoleDiameter{19, 39};    // cell 3639: tube hole diameter of the
+                                                         //   tubesheets
+
+}  // namespace kalvo::cells::bundle

@@ -1,0 +1,61 @@
+#pragma once
+// Master cells of the covers and heads: the front, rear and shell covers (slots 5 to 7)
+// with the slots that stand for them (c + 3, slot::CoverCylinderFlag, slot::CladdingRatio),
+// the conical covers and the nozzle dome parts (71 to 80), and the two ends of a unit
+// without a tube bundle.
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::cover {
+
+// Columns.
+inline constexpr long ConeSmallEndID = 8;      // of slots 5 and 6: the conical cover's small end
+inline constexpr long KnuckleOverride = 16;    // of slot::CladdingRatio(c): a knuckle radius
+inline constexpr long CoverAllowance = 17;     // of a cover, reducer or dome slot: corrosion
+                                               //   allowance (0: from the design)
+inline constexpr long CrownOverride = 17;      // of slot::CladdingRatio(c): a crown radius
+inline constexpr long CoverAsCylinder = 19;    // of slot::CoverCylinderFlag(c): 1 = cover c is
+                                               //   designed as a cylinder
+inline constexpr long DomeCrownRadius = 19;    // of slots 71 to 79: crown radius R_b - c
+inline constexpr long DomeKnuckleRadius = 20;  // of slots 71 to 79: knuckle radius r_b - c
+inline constexpr long Div2Fha = 20;            // of slot::Div2CoverStress(c), covers 5 to 7: the
+                                               //   Division 2 allowable stress Fha
+inline constexpr long HeadPipeMark = 23;       // of a cover slot: 14 when of a pipe material
+inline constexpr long PercentDiameter = 23;    // of slot c + 3: the diameter of the percentages
+inline constexpr long HeadActualThk = 24;      // of a cover slot: the actual thickness of a RUVOZ
+                                               //   ellipsoidal head, read back by ENDTHK
+inline constexpr long CoverEfficiency = 25;    // of slot::CoverCylinderFlag(c): E of a cover
+                                               //   designed as a cylinder
+inline constexpr long ConeSmallEndThk = 28;    // of slot c + 3 of conical cover c: thickness of
+                                               //   the small end under external pressure
+inline constexpr long ConeSmallEndPa = 29;     //   and its allowable external pressure
+inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the actual thickness
+                                               //   counts as available (thin-head buckling)
+
+// Cells.
+inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};            // cell 7
+inline constexpr MasterCell ShellCoverStraightFlange{5, slot::ShellCover};  // cell 807
+inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};           // cell 1207
+
+// One end (front or rear) of a unit without a tube bundle: its cover, its body flange and
+// its head settings.
+struct EndCells {
+    MasterCell coverType;  // cover type code
+    MasterCell coverThickness;
+    MasterCell coverCol5;  // the cover's straight part and depth, which add to the shell
+    MasterCell coverCol7;  //   length with the thickness and column 17
+    MasterCell coverCol17;
+    MasterCell flangeMaterial;  // body flange material; 0: no body flange
+    MasterCell headCol19;       // above 0: the cover keeps its own value of column 26
+    MasterCell headKeep;        // code::kCoverKeptApart keeps a type-6 cover off the length
+    MasterCell headCol26;       // set from the shell thickness
+    MasterCell headCol27;       // set from headKeep
+    MasterCell headCol31;       // above 0: the shell thickness is kept
+};
+inline constexpr EndCells FrontEnd{{1, 5},  {4, 5},  {5, 5},  {7, 5},  {17, 5}, {2, 17},
+                                   {19, 8}, {24, 8}, {26, 8}, {27, 8}, {31, 8}};
+inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {2, 18},
+                                  {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
+
+}  // namespace kalvo::cells::cover

@@ -1,0 +1,78 @@
+#pragma once
+// Master cells of the cylindrical components: the shell (slot 1), the head cylinders (2,
+// 3), the shell cover cylinder (4), the kettle shell (127), the rear head cylinder 27, and
+// the columns every cylinder (and a cover's cladding) keeps in its own slot or in a slot
+// that stands for it (slot::FormingStrain, slot::CladdingRatio, slot::RadiographyRecord).
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::cylinder {
+
+// Columns.
+inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
+                                            //   stiffening rings the ring rule found
+inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
+inline constexpr long Length = 9;           // of a cylinder slot (115 to 117, 127): its given
+                                            //   length
+inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
+                                            //   number of stiffening rings
+inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
+                                            //   (not column 13)
+inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
+inline constexpr long EfficiencyUsed = 16;  // of slot::Efficiency(c), components 1 to 4: the
+                                            //   joint efficiency used
+inline constexpr long FormingStrain = 16;   // of slot::FormingStrain(c), components 1 to 4: the
+                                            //   forming strain in percent
+inline constexpr long CylinderAllowance = 17;  // of a cylinder slot: the allowance off its wall
+                                               //   and onto its inside diameter (flat ends)
+inline constexpr long Div2Fha = 21;  // of slot::Div2CylinderStress(c), components 2 to 4: the
+                                     //   Division 2 allowable hoop compressive stress Fha
+inline constexpr long TemaMinimumWall = 22;    // of a cylinder slot: the TEMA minimum wall
+inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c): the radiography
+                                               //   type of component c, 3 when full is forced
+inline constexpr long CladdingRatio = 23;      // of slot::CladdingRatio(c): cladding strength ratio
+inline constexpr long GivenRingSpacing = 24;   // of slots 1 and 127: the given stiffening-ring
+                                               //   spacing; above 0 the ring count is kept
+inline constexpr long CladdingMaterial = 25;   // of a cylinder or cover slot: cladding material
+inline constexpr long CladdingStress = 26;     // of a cylinder or cover slot: allowable stress of
+                                               //   its cladding
+inline constexpr long CladdingThickness = 27;  // of a cylinder or cover slot: cladding thickness
+inline constexpr long RequiredWall = 28;       // of a cylinder slot: required wall under internal
+                                               //   pressure
+inline constexpr long GivenCircEfficiency = 29;  // of slots 1 to 4 and 127: a given
+                                                 //   circumferential joint efficiency
+inline constexpr long GivenYield = 30;       // of slots 1 to 4: a yield strength given in the input
+inline constexpr long ExtPressureWall = 31;  // of a cylinder slot: wall for the external design
+                                             //   pressure taken as an internal one
+
+// Cells.
+inline constexpr MasterCell ShellType{1, 1};      // cell 1: shell type code
+inline constexpr MasterCell FrontHeadType{1, 2};  // cell 2: front head type code
+inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
+inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
+inline constexpr MasterCell ShellThickness{4, 1};                        // cell 601
+inline constexpr MasterCell ShellBandLength{6, slot::Shell};  // cell 1001: shell band length
+inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths whose larger one
+inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit
+                                                   //   without bundle
+inline constexpr MasterCell ShellLength{12, 1};    // cell 2201
+inline constexpr MasterCell FrontCylValue{16, 2};  // cell 3002: front head cylinder value,
+                                                   //   held against FrontCylLimit (Note 509)
+inline constexpr MasterCell RearCylValue{16, 3};   // cell 3003: the same of the rear one
+inline constexpr MasterCell RearCylinderThickness{18, 27};  // cell 3427: the rear-head cylinder
+                                                            //   wall of rear-head codes 41-49
+inline constexpr MasterCell ShellDemand{19, 1};        // cell 3601: shell demand of the tubesheet
+                                                       //   analyses
+inline constexpr MasterCell FrontCylLimit{19, 2};      // cell 3602: limit of FrontCylValue
+inline constexpr MasterCell RearCylLimit{19, 3};       // cell 3603: limit of RearCylValue
+inline constexpr MasterCell TshDiameterDemand{20, 1};  // cell 3801: tubesheet diameter the
+                                                       //   tubesheet analyses call for
+inline constexpr MasterCell ShellDiv2Fha{20, 3};  // cell 3803: the shell's Division 2 allowable
+                                                  //   hoop compressive stress Fha
+inline constexpr MasterCell ShellDiv2DesignFactor{20, 26};  // cell 3826: the design factor FS
+                                                            //   of the shell's Division 2 check
+inline constexpr MasterCell ShellLengthFixed{23, 1};        // cell 4401: above 0 the shell length
+                                                            //   is kept
+
+}  // namespace kalvo::cells::cylinder

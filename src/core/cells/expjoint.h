@@ -1,0 +1,17 @@
+#pragma once
+// Master cells of the expansion joint (slots 46, 117, 119 and 120).
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::expjoint {
+
+inline constexpr MasterCell ExpJointOD{3, 117};        // cell 517: outside diameter
+inline constexpr MasterCell ExpJointCell119{14, 119};  // cell 2719: from input ExpJointValue1399;
+                                                       //   meaning not given
+inline constexpr MasterCell ExpJointCell120{14, 120};  // cell 2720: from input ExpJointValue1400;
+                                                       //   meaning not given
+inline constexpr MasterCell ExpJointRequest{16, 46};   // cell 3046: 1 a tubesheet calls for a
+                                                       //   joint
+
+}  // namespace kalvo::cells::expjoint

@@ -1,0 +1,40 @@
+#pragma once
+// Master cells of the general-data slots (123 general data, 128 to 130 further general
+// values, 134 the program code) and the unit, design-code and cladding settings.
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::general {
+
+inline constexpr MasterCell TubesheetDesignTemp{1, 129};        // cell 129: tubesheet design
+                                                                //   temperature
+inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
+                                                                //   hand-over mode 1
+inline constexpr MasterCell UnitSystem{4, slot::ShellSide};     // cell 724: code::UnitSystem
+inline constexpr MasterCell ExchangerKind{4, slot::TubeSide};   // cell 725: code::ExchangerKind
+inline constexpr MasterCell Orientation{8, 123};                // cell 1523: code::Orientation
+inline constexpr MasterCell DefaultConeAngle{9, 130};  // cell 1730: the run's default half-apex
+                                                       //   angle of a cone
+inline constexpr MasterCell ClearDiameterOnRaise{
+    10, slot::GeneralData};  // cell 1923: above 0 a
+                             //   shell diameter is cleared after a
+                             //   thickness raise and derived again
+inline constexpr MasterCell DesignCodeSpec{12, slot::GeneralData};  // cell 2323: code::DesignCode
+inline constexpr MasterCell ShellSideRefTemperature{12, 128};  // cell 2328: reference (ambient)
+                                                               //   temperature of the shell side,
+                                                               //   0 not given
+inline constexpr MasterCell TubeSideRefTemperature{13, 128};   // cell 2528: the same of the tube
+                                                               //   side
+inline constexpr MasterCell RadiographyOption{13, 123};        // cell 2523: 2 radiography
+                                                               //   settings asked for
+inline constexpr MasterCell PromptsOffMark{14, 30};            // cell 2630: -5 when the input
+                                                               //   turns prompts off
+inline constexpr MasterCell CladdingKind{25, 8};    // cell 4808: kind 2 is left out of the
+                                                    //   joint raise of a clad component
+inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 cladding in use
+inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code edition year
+inline constexpr MasterCell HostWord{30, 9};        // cell 5809: the host's word (standard
+                                                    //   variant)
+
+}  // namespace kalvo::cells::general

@@ -1,0 +1,30 @@
+#pragma once
+// Master cells of the kettle: the conical reducer (slot 126) that joins the kettle shell
+// cylinder (127) to the shell, and the reducer's small end.
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::kettle {
+
+// Columns of the reducer (slot 126).
+inline constexpr long ReducerLength = 6;          // axial length of the reducer
+inline constexpr long ReducerSmallEndOD = 8;      // outside diameter at the small end
+inline constexpr long ReducerSmallEndID = 9;      // inside diameter at the small end
+inline constexpr long ReducerAllowance = 10;      // corrosion allowance of the reducer
+inline constexpr long ReducerHalfApexAngle = 12;  // half-apex angle in degrees
+inline constexpr long ReducerSmallEndThk = 23;    // thickness of the small end under external
+                                                  //   pressure
+inline constexpr long ReducerSmallEndPa = 24;     // allowable external pressure of the small end
+// Columns of the reducer's small end (slot 120).
+inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
+
+// Cells.
+inline constexpr MasterCell EnEqualiseOption{19, 120};  // cell 3720: EN option, kEqualiseAlways
+                                                        //   equalises the thicknesses whatever
+                                                        //   the reducer's angle
+inline constexpr long kEqualiseAlways = 2;
+inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 the tube length
+                                                          //   less the bands and the cone lengths
+
+}  // namespace kalvo::cells::kettle

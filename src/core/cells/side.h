@@ -1,0 +1,39 @@
+#pragma once
+// Master cells of the shell-side and tube-side data (slots 124 and 125) and of the
+// per-side settings kept in other slots.
+
+#include "core/master.h"
+#include "core/slots.h"
+
+namespace kalvo::cells::side {
+
+// Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
+inline constexpr long DesignTemp = 5;        // design temperature
+inline constexpr long Corrosion = 6;         // the side's corrosion allowance
+inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
+inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
+inline constexpr long ExtDesignTemp = 22;    // temperature under external pressure (0: the design
+                                             //   temperature)
+// Columns of the side settings: slot::ShellSideSettings, slot::TubeSideSettings (129, 130).
+inline constexpr long ExtPressureInput = 2;     // not 0: the side has an external pressure
+inline constexpr long MinThickness = 8;         // given minimum thickness (kind 5)
+inline constexpr long InspectionCategory = 14;  // RUVOZ category, the inspection selector
+inline constexpr long RuvozEfficiency = 15;     // RUVOZ joint efficiency
+// Column of the tolerance slots 131 (shell side) and 132 (tube side, also the general one).
+inline constexpr long UnderTolerance = 9;  // mill under-tolerance of the plate
+// Column of the slots 185 (shell side) and 186 (tube side).
+inline constexpr long GivenE2 = 10;                 // a given girth efficiency E2 of the side
+inline constexpr long NozzleCorrosionOnAlloy = 25;  // of slots 124/125: corrosion of a
+                                                    //   carbon-steel neck on an alloy host
+
+inline constexpr MasterCell ShellSideDesignTemp{5, slot::ShellSide};        // cell 924
+inline constexpr MasterCell TubeSideDesignTemp{5, slot::TubeSide};          // cell 925
+inline constexpr MasterCell ShellSideRadiographyClass{7, slot::ShellSide};  // cell 1324: 1 none,
+                                                                            //   2 spot, 3 full
+inline constexpr MasterCell TubeSideRadiographyClass{7, slot::TubeSide};    // cell 1325
+inline constexpr MasterCell EnLengthValue{12, slot::TubeSide};  // cell 2325: below 30 the EN
+                                                                //   share 0.4
+inline constexpr MasterCell TubeSideCladdingOption{24, 10};   // cell 4610: code::kCladdingNoCredit
+inline constexpr MasterCell ShellSideCladdingOption{25, 10};  // cell 4810
+
+}  // namespace kalvo::cells::side

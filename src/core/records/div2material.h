@@ -1,0 +1,36 @@
+#pragma once
+// Words of a Division 2 material record (Div2MatRecA to Div2MatRecC of the Engine's
+// Division 2 records), numbered from 1.
+
+namespace kalvo {
+
+// Words of a material record.
+namespace div2w {
+inline constexpr long CorrosionAllowance = 8;  // of cylinders 1 to 4 (the cylinder design)
+inline constexpr long Allowable = 11;          // allowable stress at the design temperature
+inline constexpr long Yield = 18;              // yield strength at the design temperature
+inline constexpr long Modulus = 21;            // modulus at the design temperature
+inline constexpr long Poisson = 23;            // 0: not given (readers take 0.3)
+inline constexpr long NoteLimit = 25;          // temperature limit of the material's notes
+inline constexpr long MaterialNumber = 26;     // words 26-27: material number (8 bytes)
+inline constexpr long TypeCode = 28;           // words 28-29: material type code (8 bytes)
+// The flange form.
+inline constexpr long FlangeAllowableAmbient = 13;
+inline constexpr long FlangeYieldAmbient = 17;
+inline constexpr long FlangeModulusAmbient = 22;  // as the property lookup gives it (10^6)
+inline constexpr long GasketValue3 = 63;
+inline constexpr long GasketValue1 = 67;
+inline constexpr long GasketValue2 = 69;
+inline constexpr long BoltingMaterial = 70;
+inline constexpr long BoltAllowable = 72;
+inline constexpr long BoltAllowableAmbient = 73;
+inline constexpr long BoltYieldAmbient = 74;
+inline constexpr long BoltYield = 75;
+inline constexpr long FlangeTemperature = 82;
+// The cover form (records B): what the head design keeps for the buckling and knuckle rules.
+inline constexpr long CoverInsideDiameter = 2;  // outside diameter less twice the thickness
+inline constexpr long CoverCrownRadius = 56;    // corroded crown radius
+inline constexpr long CoverKnuckleRadius = 57;  // corroded knuckle radius
+}  // namespace div2w
+
+}  // namespace kalvo
