@@ -155,19 +155,14 @@ class CalcSection {
         return Label::Done;
     }
 
-    float& M(MasterCell c) { return e_.master.M(c); }
     float& in(long id) { return e_.input.cell(id); }
     float& rc(long word) { return e_.run.rc(word); }
     void log(std::string_view line) { e_.platform.host.log(1, line); }
 
-    bool kindIs(code::ExchangerKind k) { return code::is(M(cells::general::ExchangerKind), k); }
-    bool horizontal() {
-        return M(cells::general::Orientation) <= code::real(code::Orientation::Horizontal);
-    }
-    bool vertical() {
-        return code::is(M(cells::general::Orientation), code::Orientation::Vertical);
-    }
-    bool supportPresent() { return M(cells::supports::SupportMaterial) > 0.f; }
+    bool kindIs(code::ExchangerKind k) { return code::is(e_.master.M(cells::general::ExchangerKind), k); }
+    bool horizontal() { return e_.master.M(cells::general::Orientation) <= code::real(code::Orientation::Horizontal); }
+    bool vertical() { return code::is(e_.master.M(cells::general::Orientation), code::Orientation::Vertical); }
+    bool supportPresent() { return e_.master.M(cells::supports::SupportMaterial) > 0.f; }
     bool asmeCode() { return designCode_ <= code::value(code::DesignCode::Asme); }
     void note(std::int64_t number, long component, float value) {
         rc(rc::CurrentComponent) = static_cast<float>(component);
@@ -176,19 +171,19 @@ class CalcSection {
 
     // ---- set-up, S1 to S17; S1 is also where the expansion-joint restart comes back to
     Label setUp() {
-        // S1. Host settings.
+        // Host settings.
         const std::int64_t edition = e_.platform.host.edition();
-        M(cells::general::Edition) = static_cast<float>(edition);
-        M(cells::general::HostWord) = static_cast<float>(e_.platform.host.hostWord());
+        e_.master.M(cells::general::Edition) = static_cast<float>(edition);
+        e_.master.M(cells::general::HostWord) = static_cast<float>(e_.platform.host.hostWord());
         RTFQRY(e_, e_.report.rtfFlag);
 
-        // S2. Unit system.
+        // Unit system.
         const float units = inputUnitSystem();
-        M(cells::general::UnitSystem) = units;
+        e_.master.M(cells::general::UnitSystem) = units;
         rc(rc::UnitSystemCopy) = units;
         rc(rc::UnitSystem) = units;
 
-        // S3. Division class for the ASME material library.
+        // Division class for the ASME material library.
         float divisionClass = in(in::AsmeDivClass);
         if (divisionClass <= kHighestClassAsOne) divisionClass = 1.f;
         KORLIND_SETVESSELDIVCLASSASME(e_, divisionClass);
@@ -199,9 +194,9 @@ class CalcSection {
         std::int64_t unitChange = 0;
         s_.V_CHANGE(e_, kChangeAtOnce, unitChange, kAllKeywordGroups, e_.run.changeUnitValue);
         s_.V_ASSIGN(e_);
-        designCode_ = toInt(M(cells::general::DesignCodeSpec));
+        designCode_ = toInt(e_.master.M(cells::general::DesignCodeSpec));
 
-        // S8. Edition and unit notes.
+        // Edition and unit notes.
         if (edition == code::kEdition1998 && asmeCode())
             PUTMSG(e_, code::msgno::Edition1998, msg::Note, 0, 0, 0,
                    static_cast<float>(code::kEdition1998));
@@ -209,7 +204,7 @@ class CalcSection {
             !code::is(rc(rc::UnitSystemCopy), code::UnitSystem::SI))
             PUTMSG(e_, code::msgno::UnitsForCode3, msg::Warning);
 
-        // S9. Trace line on the console output unit.
+        // Trace line on the console output unit.
         if (e_.run.trace.tracing())
             WRTOK3(e_, e_.files.consoleOutputUnit(), "0", 0, "C01L22", 0,
                    "+++ Tracing option on +++", 0);
@@ -232,7 +227,7 @@ class CalcSection {
         log(" Date: " + std::string(d) + " Time: " + std::string(t));
         log(kEntering);
 
-        // S14. A unit without a tube bundle names its flanges and parts by its own names.
+        // A unit without a tube bundle names its flanges and parts by its own names.
         if (kindIs(code::ExchangerKind::NoBundle))
             for (const summary::NameSwap& n : summary::kNoBundleNames)
                 SetCommonCompName(e_, static_cast<int>(n.to),
@@ -248,9 +243,9 @@ class CalcSection {
         s_.V_GENSET(e_);
         const float asked = static_cast<float>(code::kRadiographyAsked);
         const float boiler = static_cast<float>(code::kUnfiredSteamBoiler);
-        if (M(cells::general::RadiographyOption) == asked ||
-            in(in::ShellSideFullRadiography) == asked || in(in::TubeSideFullRadiography) == asked ||
-            in(in::ShellSideService) == boiler || in(in::TubeSideService) == boiler)
+        if (e_.master.M(cells::general::RadiographyOption) == asked || in(in::ShellSideFullRadiography) == asked ||
+            in(in::TubeSideFullRadiography) == asked || in(in::ShellSideService) == boiler ||
+            in(in::TubeSideService) == boiler)
             s_.V_RTSET(e_);
         s_.V_NZSET(e_);
         s_.V_FLSET(e_);
@@ -283,8 +278,8 @@ class CalcSection {
         if (kindIs(code::ExchangerKind::NoBundle)) return Label::NoBundle;
         if (st_.windFreeze) return Label::Tubesheets;
         s_.V_SHELL(e_);
-        if ((toInt(M(cells::cylinder::ShellType)) / 10) % 10 == code::kConicalShellTens ||
-            M(cells::cylinder::KettleCylMaterial) > 0.f)
+        if ((toInt(e_.master.M(cells::cylinder::ShellType)) / 10) % 10 == code::kConicalShellTens ||
+            e_.master.M(cells::cylinder::KettleCylMaterial) > 0.f)
             s_.V_CONES(e_);
         s_.TUBES(e_);
         return Label::FrontHead;
@@ -308,36 +303,34 @@ class CalcSection {
         s_.V_FLGS(e_);
         s_.V_TUBSHT(e_, st_.tubesheetFeedback);
 
-        // 1. Floating head whose backing ring follows the rear tubesheet.
+        // Floating head whose backing ring follows the rear tubesheet.
         if (kindIs(code::ExchangerKind::FloatingHead) &&
-            M(cells::flange::BackingRingForm) ==
-                static_cast<float>(code::kBackingRingFollowsTubesheet)) {
+            e_.master.M(cells::flange::BackingRingForm) == static_cast<float>(code::kBackingRingFollowsTubesheet)) {
             const float perInch = rc(rc::LengthUnitsPerInch);
-            const float x =
-                RNDINC(M(cells::tubesheet::RearTshThickness) - M(cells::tubesheet::RearTshCol8) -
-                           kBackingRingAllowanceIn * perInch + perInch,
-                       kRoundUp, rc(rc::LengthStep));
-            if (x > M(cells::flange::BackingRingThickness) && in(in::BackingRingThickness) <= 0.f) {
-                M(cells::flange::BackingRingThickness) = 0.f;
+            const float x = RNDINC(e_.master.M(cells::tubesheet::RearTshThickness) - e_.master.M(cells::tubesheet::RearTshCol8) -
+                                       kBackingRingAllowanceIn * perInch + perInch,
+                                   kRoundUp, rc(rc::LengthStep));
+            if (x > e_.master.M(cells::flange::BackingRingThickness) && in(in::BackingRingThickness) <= 0.f) {
+                e_.master.M(cells::flange::BackingRingThickness) = 0.f;
                 in(in::BackingRingThickness) = x;
-                M(cells::flange::BackingRingThkInput) = x;
+                e_.master.M(cells::flange::BackingRingThkInput) = x;
                 return Label::LoopStart;
             }
         }
 
-        // 2. A tubesheet that calls for an expansion joint the input lacks: once per
+        // A tubesheet that calls for an expansion joint the input lacks: once per
         // section, the whole set-up again with a joint in the input.
-        if (M(cells::expjoint::ExpJointRequest) == 1.f && !st_.jointRestart &&
+        if (e_.master.M(cells::expjoint::ExpJointRequest) == 1.f && !st_.jointRestart &&
             in(in::ExpJointOption) != static_cast<float>(code::kExpJointPresent) &&
             in(in::ExpJointType) == 0.f) {
             in(in::ExpJointOption) = static_cast<float>(code::kExpJointPresent);
             in(in::ExpJointType) = static_cast<float>(code::kExpJointRestartType);
             st_.jointRestart = true;
-            M(cells::expjoint::ExpJointRequest) = 0.f;
+            e_.master.M(cells::expjoint::ExpJointRequest) = 0.f;
             return Label::SetUp;
         }
 
-        // 3 and 4. Tubesheet results that send the design back to the front head.
+        // Tubesheet results that send the design back to the front head.
         const Feedback f = tubesheetFeedback();
         if (f != Feedback::None) {
             if (st_.tubesheetReturns < kTubesheetReturns) {
@@ -351,7 +344,7 @@ class CalcSection {
             }
         }
 
-        // 5. Notes.
+        // Notes.
         tubesheetNotes();
         return Label::Nozzles;
     }
@@ -362,49 +355,47 @@ class CalcSection {
         const float option = in(in::TubesheetShellFeedback);
         if (option == static_cast<float>(code::kTubesheetFeedbackShell) ||
             option == static_cast<float>(code::kTubesheetFeedbackAll)) {
-            const float demand = M(cells::cylinder::ShellDemand);
+            const float demand = e_.master.M(cells::cylinder::ShellDemand);
             if (demand > 0.f && demand > st_.shellDemandHigh) return Feedback::ShellDemand;
             if (st_.tubesheetFeedback == 1) return Feedback::TubesheetFlag;
         }
-        const float diameter = M(cells::cylinder::TshDiameterDemand);
+        const float diameter = e_.master.M(cells::cylinder::TshDiameterDemand);
         if (in(in::TubesheetExtension) == 1.f && diameter > 0.f && !(in(in::FrontTshOD) > 0.f) &&
-            diameter > M(cells::tubesheet::FrontTshOD))
+            diameter > e_.master.M(cells::tubesheet::FrontTshOD))
             return Feedback::Diameter;
         return Feedback::None;
     }
 
     // Clears a cell the loop is to work out again, unless its input fixes it.
     void clearUnless(MasterCell c, bool fixed) {
-        if (!fixed) M(c) = 0.f;
+        if (!fixed) e_.master.M(c) = 0.f;
     }
 
     void applyFeedback(Feedback f) {
         switch (f) {
             case Feedback::ShellDemand:
-                st_.shellDemandHigh = M(cells::cylinder::ShellDemand);
+                st_.shellDemandHigh = e_.master.M(cells::cylinder::ShellDemand);
                 clearUnless(cells::expjoint::ExpJointOD, in(in::ExpJointOD) > 0.f);
                 clearUnless(cells::expjoint::ExpJointCell119, in(in::ExpJointValue1399) > 0.f);
                 clearUnless(cells::expjoint::ExpJointCell120, in(in::ExpJointValue1400) > 0.f);
                 break;
             case Feedback::TubesheetFlag: {
-                clearUnless(cells::tubesheet::FrontTshThickness,
-                            M(cells::tubesheet::FrontTshThkFixed) > 0.f);
-                clearUnless(cells::tubesheet::RearTshThickness,
-                            M(cells::tubesheet::RearTshThkFixed) > 0.f);
+                clearUnless(cells::tubesheet::FrontTshThickness, e_.master.M(cells::tubesheet::FrontTshThkFixed) > 0.f);
+                clearUnless(cells::tubesheet::RearTshThickness, e_.master.M(cells::tubesheet::RearTshThkFixed) > 0.f);
                 if (e_.input.given(in::TubesheetShellFeedback) == 0.f)
                     in(in::TubesheetShellFeedback) =
                         static_cast<float>(code::kTubesheetFeedbackOff);
-                const float rearType = M(cells::cylinder::RearHeadType);
+                const float rearType = e_.master.M(cells::cylinder::RearHeadType);
                 if (rearType >= static_cast<float>(code::kFirstTubeFollowingRearType) &&
                     rearType <= static_cast<float>(code::kLastTubeFollowingRearType)) {
                     clearUnless(cells::bundle::TubeCount, in(in::TubeCount) > 0.f);
                     clearUnless(cells::bundle::OuterTubeLimit, in(in::OuterTubeLimit) > 0.f);
-                    M(cells::flange::BodyFlange22Material) = 0.f;
+                    e_.master.M(cells::flange::BodyFlange22Material) = 0.f;
                 }
                 break;
             }
             case Feedback::Diameter:
-                M(cells::tubesheet::FrontTshOD) = M(cells::cylinder::TshDiameterDemand);
+                e_.master.M(cells::tubesheet::FrontTshOD) = e_.master.M(cells::cylinder::TshDiameterDemand);
                 break;
             case Feedback::None:
                 break;
@@ -413,23 +404,19 @@ class CalcSection {
 
     void tubesheetNotes() {
         const float band = in(in::ShellBandThickness);
-        for (auto [cell, component] :
-             {std::pair{cells::tubesheet::FrontTshBandDemand, slot::FrontTubesheet},
-              std::pair{cells::tubesheet::RearTshBandDemand, slot::RearTubesheet}}) {
-            const float v = M(cell);
+        for (auto [cell, component] : {std::pair{cells::tubesheet::FrontTshBandDemand, slot::FrontTubesheet},
+                                       std::pair{cells::tubesheet::RearTshBandDemand, slot::RearTubesheet}}) {
+            const float v = e_.master.M(cell);
             if (v > 0.f && v > band) note(code::msgno::TubesheetExceeds, component, v);
         }
         if (in(in::TubesheetShellFeedback) == static_cast<float>(code::kTubesheetFeedbackShell) &&
-            M(cells::cylinder::ShellDemand) > M(cells::cylinder::ShellThickness))
-            note(code::msgno::TubesheetExceeds, slot::FrontTubesheet,
-                 M(cells::cylinder::ShellDemand));
+            e_.master.M(cells::cylinder::ShellDemand) > e_.master.M(cells::cylinder::ShellThickness))
+            note(code::msgno::TubesheetExceeds, slot::FrontTubesheet, e_.master.M(cells::cylinder::ShellDemand));
         for (auto [value, limit, component] :
-             {std::tuple{cells::cylinder::FrontCylValue, cells::cylinder::FrontCylLimit,
-                         slot::FrontHeadCylinder},
-              std::tuple{cells::cylinder::RearCylValue, cells::cylinder::RearCylLimit,
-                         slot::RearHeadCylinder}}) {
-            const float v = M(value);
-            if (v > 0.f && (!(M(limit) > 0.f) || v > M(limit)))
+             {std::tuple{cells::cylinder::FrontCylFeedbackThk, cells::cylinder::FrontCylLimit, slot::FrontHeadCylinder},
+              std::tuple{cells::cylinder::RearCylFeedbackThk, cells::cylinder::RearCylLimit, slot::RearHeadCylinder}}) {
+            const float v = e_.master.M(value);
+            if (v > 0.f && (!(e_.master.M(limit) > 0.f) || v > e_.master.M(limit)))
                 note(code::msgno::HeadCylinder, component, v);
         }
     }
@@ -442,29 +429,26 @@ class CalcSection {
                    type == static_cast<float>(code::kLengtheningCoverB);
         };
         const auto baseLength = [this] {
-            M(cells::cylinder::ShellLength) =
-                std::max(M(cells::cylinder::ShellLengthA), M(cells::cylinder::ShellLengthB));
+            e_.master.M(cells::cylinder::ShellLength) = std::max(e_.master.M(cells::cylinder::ShellLengthA), e_.master.M(cells::cylinder::ShellLengthB));
         };
 
-        // 1, 2.
-        if (lengthens(M(cells::cover::FrontEnd.coverType)) ||
-            lengthens(M(cells::cover::RearEnd.coverType))) {
-            if (M(cells::cylinder::ShellLengthFixed) <= 0.f) baseLength();
+        if (lengthens(e_.master.M(cells::cover::FrontEnd.coverType)) || lengthens(e_.master.M(cells::cover::RearEnd.coverType))) {
+            if (e_.master.M(cells::cylinder::ShellLengthFixed) <= 0.f) baseLength();
             s_.V_SHELL(e_);
         }
         s_.V_FRHEAD(e_);
         s_.V_REHEAD(e_);
 
-        // 3, 4. The shell length from the ends.
-        if (M(cells::cylinder::ShellLengthFixed) <= 0.f) {
+        // The shell length from the ends.
+        if (e_.master.M(cells::cylinder::ShellLengthFixed) <= 0.f) {
             baseLength();
             endLength(cells::cover::FrontEnd, st_.frontEndFlag, st_.frontExtra);
             endLength(cells::cover::RearEnd, st_.rearEndFlag, st_.rearExtra);
         }
         if (st_.frontEndFlag || st_.rearEndFlag)
-            M(cells::cylinder::ShellLength) += st_.frontExtra + st_.rearExtra;
+            e_.master.M(cells::cylinder::ShellLength) += st_.frontExtra + st_.rearExtra;
 
-        // 5. The shell again, then the ends that take the shell thickness.
+        // The shell again, then the ends that take the shell thickness.
         s_.V_SHELL(e_);
         if (st_.frontEndFlag) {
             endFromShell(cells::cover::FrontEnd);
@@ -475,31 +459,30 @@ class CalcSection {
             s_.V_REHEAD(e_);
         }
 
-        // 6.
         s_.V_FLGS(e_);
         return Label::Nozzles;
     }
 
     // One end's share of the shell length of a unit without a tube bundle.
     void endLength(const cells::cover::EndCells& c, bool& flag, float& extra) {
-        if (M(c.flangeMaterial) > 0.f) return;
-        const float type = M(c.coverType);
+        if (e_.master.M(c.flangeMaterial) > 0.f) return;
+        const float type = e_.master.M(c.coverType);
         if (std::any_of(code::kDishedCoverTypes.begin(), code::kDishedCoverTypes.end(),
                         [type](long t) { return type == static_cast<float>(t); }))
-            M(cells::cylinder::ShellLength) +=
-                M(c.coverCol5) +
-                (M(c.coverCol7) - M(c.coverCol5) - M(c.coverThickness) + M(c.coverCol17)) / 3.f;
+            e_.master.M(cells::cylinder::ShellLength) +=
+                e_.master.M(c.coverCol5) +
+                (e_.master.M(c.coverCol7) - e_.master.M(c.coverCol5) - e_.master.M(c.coverThickness) + e_.master.M(c.coverCol17)) / 3.f;
         if (type == static_cast<float>(code::kLengtheningCoverB) &&
-            M(c.headKeep) != static_cast<float>(code::kCoverKeptApart)) {
-            extra = M(c.coverCol7);
-            if (M(c.headCol31) <= 0.f) M(cells::cylinder::ShellThickness) = 0.f;
+            e_.master.M(c.headKeep) != static_cast<float>(code::kCoverKeptApart)) {
+            extra = e_.master.M(c.coverCol7);
+            if (e_.master.M(c.headCol31) <= 0.f) e_.master.M(cells::cylinder::ShellThickness) = 0.f;
             flag = true;
         }
     }
 
     void endFromShell(const cells::cover::EndCells& c) {
-        if (M(c.headCol19) <= 0.f) M(c.headCol26) = M(cells::cylinder::ShellThickness);
-        M(c.headCol27) = M(c.headKeep);
+        if (e_.master.M(c.headCol19) <= 0.f) e_.master.M(c.headCol26) = e_.master.M(cells::cylinder::ShellThickness);
+        e_.master.M(c.headCol27) = e_.master.M(c.headKeep);
     }
 
     Label nozzles() {  // D1
@@ -509,9 +492,9 @@ class CalcSection {
         s_.V_FITLOC(e_);
         nozzleLoads();
         s_.V_NOZELV(e_);
-        if (M(cells::nozzle::FinalFrontPassA) > 0.f && M(cells::nozzle::FinalFrontPassB) > 0.f)
+        if (e_.master.M(cells::nozzle::FinalFrontPassA) > 0.f && e_.master.M(cells::nozzle::FinalFrontPassB) > 0.f)
             st_.frontHeadRepass = true;
-        if (M(cells::nozzle::FinalRearPassA) > 0.f && M(cells::nozzle::FinalRearPassB) > 0.f)
+        if (e_.master.M(cells::nozzle::FinalRearPassA) > 0.f && e_.master.M(cells::nozzle::FinalRearPassB) > 0.f)
             st_.rearHeadRepass = true;
         if (st_.frontHeadRepass) return Label::FrontHead;
         if (st_.rearHeadRepass) return Label::RearHead;
@@ -534,7 +517,7 @@ class CalcSection {
         if (m == 0) m = toInt(rc(rc::DefaultLoadMethod));
         if (m == kLoadTables || m == kLoadTablesAndFit) s_.V_NZLDET(e_);
         if (m == kLoadWrc107 || m == kLoadWrcAndFit || m == kLoadWrcSpherical) {
-            if (m == kLoadWrcSpherical) M(cells::nozzle::SphericalWrcFactors) = 1.f;
+            if (m == kLoadWrcSpherical) e_.master.M(cells::nozzle::SphericalWrcFactors) = 1.f;
             s_.V_WRCGEN(e_);
         }
         if (m == kLoadCurveFit || m == kLoadTablesAndFit || m == kLoadWrcAndFit) s_.NZLFIT(e_);
@@ -553,7 +536,7 @@ class CalcSection {
         if (!st_.windFreeze) s_.V_WINDQU(e_, st_.windLoad, st_.windChange);
         if (vertical() && supportPresent()) {
             s_.V_VERSUP(e_, st_.windLoad, st_.supportValue);
-            const float kind = M(cells::supports::VerticalSupport);
+            const float kind = e_.master.M(cells::supports::VerticalSupport);
             if (!code::is(kind, code::VerticalSupport::Ring) &&
                 !code::is(kind, code::VerticalSupport::Skirt)) {
                 ++st_.windPassCount;
@@ -564,7 +547,7 @@ class CalcSection {
         }
         if (st_.windChange == 1.f && !st_.windFreeze) {
             st_.windFreeze = true;
-            M(cells::supports::WindSecondPass) = 1.f;
+            e_.master.M(cells::supports::WindSecondPass) = 1.f;
             return Label::LoopStart;
         }
         if (in(in::DesignLoadOption) == static_cast<float>(code::kCombinedLoads)) s_.V_CMBLOD(e_);
@@ -572,24 +555,23 @@ class CalcSection {
     }
 
     Label zick() {  // Z1, Z2
-        if ((horizontal() && M(cells::supports::HorizontalSupport) ==
-                                 static_cast<float>(code::kNoSaddleAnalysis)) ||
+        if ((horizontal() &&
+             e_.master.M(cells::supports::HorizontalSupport) == static_cast<float>(code::kNoSaddleAnalysis)) ||
             vertical())
             return Label::Closing;
         s_.V_ZICANA(e_);
-        if (M(cells::supports::SkirtWindRepeat) == 1.f && !st_.zickRepeat) {
+        if (e_.master.M(cells::supports::SkirtWindRepeat) == 1.f && !st_.zickRepeat) {
             st_.zickRepeat = true;
             return Label::Wind;
         }
         if (asmeCode() && horizontal() && supportPresent()) {
             s_.SADSIZ(e_, st_.saddleValue);
-            if (st_.saddleValue != M(cells::supports::BasePlateDepth) &&
+            if (st_.saddleValue != e_.master.M(cells::supports::BasePlateDepth) &&
                 st_.saddleRetries[0] <= kSaddleRetries) {
                 ++st_.saddleRetries[0];
                 return Label::Zick;
             }
-            const float value = M(cells::supports::SaddleCheckValue),
-                        limit = M(cells::supports::SaddleCheckLimit);
+            const float value = e_.master.M(cells::supports::SaddleCheckValue), limit = e_.master.M(cells::supports::SaddleCheckLimit);
             if (value > 0.f && limit > 0.f && value > limit &&
                 st_.saddleRetries[1] <= kSaddleRetries) {
                 ++st_.saddleRetries[1];
@@ -604,17 +586,17 @@ class CalcSection {
         }
         if (asmeCode() && supportPresent() && horizontal() &&
             st_.saddleDivision != code::value(code::DivisionFlag::Division2) &&
-            M(cells::supports::SaddleFlag) == 1.f)
+            e_.master.M(cells::supports::SaddleFlag) == 1.f)
             PUTMSG(e_, code::msgno::SaddleFlagged, msg::Warning);
         return Label::Closing;
     }
 
     Label closing() {  // E1 to E3
-        if (M(cells::general::DesignCodeSpec) <= code::real(code::DesignCode::Asme)) s_.PWHTCK(e_);
+        if (e_.master.M(cells::general::DesignCodeSpec) <= code::real(code::DesignCode::Asme)) s_.PWHTCK(e_);
         if (asmeCode()) s_.V_MNDTMP(e_);
         s_.TESTPR(e_);
         if (in(in::LugThickness) != static_cast<float>(code::kNoLiftingLugs)) s_.V_LIFTGE(e_);
-        if (M(cells::cylinder::FrontHeadType) == static_cast<float>(code::kHighPressureClosure))
+        if (e_.master.M(cells::cylinder::FrontHeadType) == static_cast<float>(code::kHighPressureClosure))
             s_.V_DCLOSE(e_);
         s_.ENDCHK(e_);
         s_.USRCHK(e_);

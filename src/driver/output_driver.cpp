@@ -81,21 +81,15 @@ class OutputSection {
     }
 
   private:
-    float& M(MasterCell c) { return e_.master.M(c); }
-    float& M(long column, long slot) { return e_.master.M(column, slot); }
     float& in(long id) { return e_.input.cell(id); }
     float& rc(long word) { return e_.run.rc(word); }
     void log(std::string_view line) { e_.platform.host.log(1, line); }
-    bool noBundle() {
-        return code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
-    }
-    bool designCodeIs(code::DesignCode c) {
-        return toInt(M(cells::general::DesignCodeSpec)) == code::value(c);
-    }
+    bool noBundle() { return code::is(e_.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle); }
+    bool designCodeIs(code::DesignCode c) { return toInt(e_.master.M(cells::general::DesignCodeSpec)) == code::value(c); }
 
     // Steps 1 to 10; false when the option values of unit 67 could not be read.
     bool setUp() {
-        // 1. Code family, date, time and job name; the status line.
+        // Code family, date, time and job name; the status line.
         family_ = toInt(rc(rc::DesignCodeCopy));
         std::array<char, TraceCtl::kFieldChars> date, time, job;
         std::int64_t unused = 0;
@@ -107,28 +101,26 @@ class OutputSection {
         trace.setField(TraceCtl::kJobNameField, std::string_view(job.data(), job.size()));
         log(kEntering);
 
-        // 2. The geometry inputs at entry.
+        // The geometry inputs at entry.
         for (std::size_t i = 0; i < in::kHandbackGeometry.size(); ++i)
             geometry_[i] = in(in::kHandbackGeometry[i]);
 
-        // 3.
         if (in(in::PromptsOff) == kPromptsOff) {
             e_.files.unitNos(files::InteractiveUnitEntry) = 0;
-            M(cells::general::PromptsOffMark) = kPromptsOffMark;
+            e_.master.M(cells::general::PromptsOffMark) = kPromptsOffMark;
         }
 
-        // 4. Report language.
+        // Report language.
         setLanguage();
 
-        // 5. The option values the input phase left for a RUVOZ run.
+        // The option values the input phase left for a RUVOZ run.
         if (designCodeIs(code::DesignCode::Ruvoz) && !readOptionValues()) return false;
 
-        // 6.
         rc(rc::OutputSections) += 1.f;
         if (rc(rc::StopFlag) > 0.f && rc(rc::StopSeenByOutput) <= 0.f)
             rc(rc::StopSeenByOutput) = 1.f;
 
-        // 7, 8. Vocabularies; a unit without a tube bundle names its parts by its own names.
+        // Vocabularies; a unit without a tube bundle names its parts by its own names.
         VOCLOD(e_, "V_VVOC", "LAN", e_.report.vocab.setC.span());
         VOCLOD(e_, "V_VVOS", "LAN", e_.report.vocab.setS.span());
         VOCLOD(e_, "V_VVOD", "LAN", e_.report.vocab.setD.span());
@@ -137,7 +129,6 @@ class OutputSection {
                 SetCompName(e_, static_cast<int>(n.to),
                             std::string(CompName(e_, static_cast<int>(n.from))));
 
-        // 9, 10.
         s_.NZTAGS(e_);
         unitSystemChanged_ = toInt(rc(rc::UnitSystem)) != toInt(in(in::UnitSystem));
         SETUNS(e_, static_cast<std::int32_t>(toInt(rc(rc::UnitSystem))));
@@ -177,7 +168,7 @@ class OutputSection {
         return true;
     }
 
-    // 11. Summary results.
+    // Summary results.
     void summary() {
         for (const auto* step : {&s_.RESMAT, &s_.RESDES, &s_.RESCYL, &s_.RESKET, &s_.RESNOZ,
                                  &s_.RESNZF, &s_.RESDOM, &s_.RESBFL})
@@ -202,7 +193,7 @@ class OutputSection {
     }
     void write(const OutputSteps::Writer& w) { w(e_, kPrintAll, kPrintAllLength); }
 
-    // 12 to 15. The detailed report.
+    // The detailed report.
     void report() {
         if (family_ != kFamilyNoMawpSection) {
             section("DetMAWP-MDMT-HY");
@@ -238,9 +229,8 @@ class OutputSection {
         ReportSectionEnd(e_);
 
         section("DetSupports");
-        const bool horizontal =
-            code::is(M(cells::general::Orientation), code::Orientation::Horizontal);
-        const bool support = M(cells::supports::SupportMaterial) > 0.f;
+        const bool horizontal = code::is(e_.master.M(cells::general::Orientation), code::Orientation::Horizontal);
+        const bool support = e_.master.M(cells::supports::SupportMaterial) > 0.f;
         if (!horizontal && support) write(s_.RVSUP);
         if (horizontal && support) {
             if (toInt(std::max(in(in::SaddleDivision2), in(in::DivisionFlag))) == kDivision2Saddles)
@@ -256,21 +246,20 @@ class OutputSection {
         ReportSectionEnd(e_);
     }
 
-    // 16 to 18.
     void handBack() {
         std::int64_t unitChange = 0;
         s_.V_CHANGE(e_, kChangeAtOnce, unitChange, kAllKeywordGroups, e_.run.changeUnitValue);
         if (e_.run.changeUnitValue > 0 || unitSystemChanged_)
             SETUNS(e_, static_cast<std::int32_t>(toInt(rc(rc::UnitSystem))));
 
-        // 17. Whether the geometry changed since entry.
+        // Whether the geometry changed since entry.
         bool changed = false;
         for (std::size_t i = 0; i < in::kHandbackGeometry.size(); ++i)
             changed = changed || in(in::kHandbackGeometry[i]) != geometry_[i];
         rc(rc::GeometryHandback) = changed ? 3.f : 2.f;
         rc(rc::HandbackCleared39) = 0.f;
 
-        // 18. Each save only when the one before succeeded.
+        // Each save only when the one before succeeded.
         if (!save(67, writeHandover(e_, 67, kOptionBytes, "DUSVUWZZ",
                                     {{blockBytes(e_.run.optionValues.options)}})))
             return;
@@ -295,18 +284,18 @@ class OutputSection {
     }
 
     void clearClosure(MasterCell headType, long slot) {
-        if (M(headType) != static_cast<float>(code::kHighPressureClosure)) return;
+        if (e_.master.M(headType) != static_cast<float>(code::kHighPressureClosure)) return;
         for (long c = summary::kClosureFirstColumn; c <= summary::kClosureLastColumn; ++c)
-            M(c, slot) = 0.f;
+            e_.master.M(c, slot) = 0.f;
     }
 
     void ringKeys(long s, std::string_view number, std::string_view thk, std::string_view height,
                   std::string_view od) {
         using namespace summary;
-        WriteResultReal(e_, number, M(RingNumber, s));
-        WriteResultReal(e_, thk, M(RingThk, s));
-        WriteResultReal(e_, height, M(RingHeight, s));
-        WriteResultReal(e_, od, M(RingOD, s));
+        WriteResultReal(e_, number, e_.master.M(RingNumber, s));
+        WriteResultReal(e_, thk, e_.master.M(RingThk, s));
+        WriteResultReal(e_, height, e_.master.M(RingHeight, s));
+        WriteResultReal(e_, od, e_.master.M(RingOD, s));
     }
 
     // A ring set of a unit without a tube bundle: the count of its two slots that have a
@@ -314,14 +303,14 @@ class OutputSection {
     void ringSet(long a, long b, std::string_view number, std::string_view thk,
                  std::string_view height, std::string_view od) {
         using namespace summary;
-        const bool hasA = M(col::Material, a) > 0.f, hasB = M(col::Material, b) > 0.f;
+        const bool hasA = e_.master.M(col::Material, a) > 0.f, hasB = e_.master.M(col::Material, b) > 0.f;
         const int count = int(hasA) + int(hasB);
         if (count == 0) return;
         const long s = hasA ? a : b;
         WriteResultReal(e_, number, static_cast<float>(count));
-        WriteResultReal(e_, thk, M(RingThk, s));
-        WriteResultReal(e_, height, M(RingHeight, s));
-        WriteResultReal(e_, od, M(RingOD, s));
+        WriteResultReal(e_, thk, e_.master.M(RingThk, s));
+        WriteResultReal(e_, height, e_.master.M(RingHeight, s));
+        WriteResultReal(e_, od, e_.master.M(RingOD, s));
     }
 
     void resultKeys() {
@@ -330,9 +319,9 @@ class OutputSection {
         if (!noBundle()) {
             ringKeys(KettleRings, "StiffRingNumberKLC", "StiffRingThkKLC", "StiffRingHeightKLC",
                      "StiffRingODKLC");
-            WriteResultReal(e_, "TubeProjFrTsh", M(cells::bundle::TubeProjFront));
-            WriteResultReal(e_, "TubeProjReTsh", M(cells::bundle::TubeProjRear));
-            WriteResultReal(e_, "TubShTubeHoleDiam", M(cells::bundle::TubeHoleDiameter));
+            WriteResultReal(e_, "TubeProjFrTsh", e_.master.M(cells::bundle::TubeProjFront));
+            WriteResultReal(e_, "TubeProjReTsh", e_.master.M(cells::bundle::TubeProjRear));
+            WriteResultReal(e_, "TubShTubeHoleDiam", e_.master.M(cells::bundle::TubeHoleDiameter));
             return;
         }
         ringSet(NoBundleRings1A, NoBundleRings1B, "StiffRingNumberKLC", "StiffRingThkKLC",

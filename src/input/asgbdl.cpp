@@ -109,7 +109,7 @@ void ASGBDL(Engine& e) {
     const bool usInput = in(in::UnitSystem) == code::real(code::UnitSystem::UsCustomary);
     const bool metricRun = m.M(cells::general::UnitSystem) > 1.f;
 
-    // 1. Tube kind and fin density.
+    // Tube kind and fin density.
     const float kind = in(in::TubeKind);
     m.M(TubeMaterial) = in(in::TubeMaterial);
     m.M(TubeKindFin) = kind;
@@ -122,7 +122,7 @@ void ASGBDL(Engine& e) {
             if (kind == d.kind) m.M(TubeType) = metricRun ? d.perMetre : d.perInch;
         if (in(in::TubeFinDensity) > 0.f) m.M(TubeType) = in(in::TubeFinDensity);
     }
-    // 2, 3. Diameter and wall: the gauge, else the default by material class.
+    // Diameter and wall: the gauge, else the default by material class.
     m.M(TubeOD) = in(in::TubeOD);
     m.M(TubeWall) = in(in::TubeWall);
     const float gauge = in(in::TubeGauge);
@@ -139,7 +139,7 @@ void ASGBDL(Engine& e) {
                               : (usInput ? kCarbonWallIn : kCarbonWallMm);
         if (gauge > 0.f) PUTMSG(e, code::msgno::GaugeNotFound, msg::Warning);
     }
-    // 4. Tube count and length (a length in feet in US input).
+    // Tube count and length (a length in feet in US input).
     m.M(TubeValue1130) = in(in::TubeValue1130);
     m.M(cells::bundle::TubeCount) = in(in::TubeCount);
     m.M(cells::bundle::TubeLength) = in(in::TubeLength);
@@ -151,7 +151,7 @@ void ASGBDL(Engine& e) {
             m.M(cells::bundle::TubeLength) = in(in::TubeLengthFeet);
         }
     }
-    // 5. Finned tubes: fins per inch, then the root geometry unless both values are given.
+    // Finned tubes: fins per inch, then the root geometry unless both values are given.
     if (m.M(TubeType) > 1.f) {
         float fins = m.M(TubeType);
         if (metricRun && fins > 2.f) fins = snapDensity(fins * kInchPerMetre);
@@ -165,25 +165,25 @@ void ASGBDL(Engine& e) {
         m.M(FinRootDiameter) = root;
         m.M(FinRootWall) = wallUnder;
     }
-    // 6. Layout angle.
+    // Layout angle.
     const float angle = in(in::LayoutAngle);
     m.M(TubeLayoutCode) = angle == kAngle60   ? 2.f
                           : angle == kAngle90 ? 3.f
                           : angle == kAngle45 ? 4.f
                                               : 1.f;
-    // 7. Passes; a U-tube bundle has at least two.
+    // Passes; a U-tube bundle has at least two.
     const bool rearU = in(in::RearHeadType) == kRearU;
     m.M(TubePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
     if (rearU && in(in::TubePasses) < 2.f) in(in::TubePasses) = m.M(TubePasses) = 2.f;
     const float passes = m.M(TubePasses);
-    // 8. Pass-partition plate materials.
+    // Pass-partition plate materials.
     if (passes == 2.f && in(in::PassPlateMaterial) > 0.f)
         m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
     if (passes > 2.f) {
         if (in(in::PassPlateMaterial) > 0.f) m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
         if (in(in::PassPlateMaterial2) > 0.f) m.M(PassPlateMaterial2) = in(in::PassPlateMaterial2);
     }
-    // 9. Pass-partition type.
+    // Pass-partition type.
     float& ppType = m.M(PassPartitionType);
     ppType = in(in::PassPartitionType);
     if (rearU && passes >= 4.f && ppType > 1.f) {
@@ -192,22 +192,22 @@ void ASGBDL(Engine& e) {
     }
     if (ppType <= 0.f && passes >= 4.f)
         ppType = rearU ? 1.f : longitudinalBaffleShell(in(in::ShellType)) ? 3.f : 2.f;
-    // 10. Single copies.
+    // Single copies.
     m.M(PassPlate2Value) = m.M(BaffleValue1157);
     for (const CellFromInput& c : kBundleCopies) copyInput(e, c);
-    // 11. Baffle type, material and orientation as entered.
+    // Baffle type, material and orientation as entered.
     m.M(BaffleType) = in(in::BaffleType);
     m.M(BaffleCut1229) = in(in::BaffleCut);
     m.M(BaffleOrientation) = in(in::BaffleOrientation);
     m.M(BaffleMaterial) = in(in::BaffleMaterial);
     if (in(in::BaffleMaterial) == 0.f) m.M(BaffleMaterial) = 1.f;
     if (in(in::BaffleType) == kNoBaffles) m.M(BaffleMaterial) = 0.f;
-    // 12. The plate of slot 114 in shells F, G and H.
+    // The plate of slot 114 in shells F, G and H.
     if (longitudinalBaffleShell(in(in::ShellType))) {
         if (m.M(Plate114Material) <= 0.f) m.M(Plate114Material) = m.M(BaffleMaterial);
         if (in(in::Plate114Material) > 0.f) m.M(Plate114Material) = in(in::Plate114Material);
     }
-    // 13. Baffle orientation.
+    // Baffle orientation.
     const float type = m.M(BaffleType);
     if (m.M(BaffleMaterial) > 0.f) {
         float& orient = m.M(BaffleOrientation);
@@ -222,11 +222,11 @@ void ASGBDL(Engine& e) {
             if (orient <= 0.f) orient = 2.f;
         }
     }
-    // 14. Count and spacings; the spacing divides the tube length evenly when not given.
+    // Count and spacings; the spacing divides the tube length evenly when not given.
     for (const CellFromInput& c : kBaffleCopies) copyInput(e, c);
     if (m.M(BaffleSpacing) <= 0.f && m.M(BaffleCount) > 0.f)
         m.M(BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(BaffleCount) + 1.f);
-    // 15. Cuts of double- and triple-segmental baffles.
+    // Cuts of double- and triple-segmental baffles.
     if (type == code::real(code::Baffle::DoubleSegmental)) {
         m.M(BaffleCut) = in(in::DoubleBaffleCut1);
         m.M(BaffleCut2) = in(in::DoubleBaffleCut2);
@@ -241,9 +241,9 @@ void ASGBDL(Engine& e) {
         }
         if (outOfRange) PUTMSG(e, code::msgno::BaffleCutRange, msg::Warning);
     }
-    // 16. Baffle diameter and thickness; the tube joint option.
+    // Baffle diameter and thickness; the tube joint option.
     for (const CellFromInput& c : kBaffleDimensionCopies) copyInput(e, c);
-    // 17. Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
+    // Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
     float& front = m.M(cells::bundle::TubeProjFront);
     float& rear = m.M(cells::bundle::TubeProjRear);
     front = in(in::FrontTubeProjection);

@@ -10,9 +10,15 @@
 #include <initializer_list>
 #include <span>
 
-#include "core/assign_cells.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/general.h"
+#include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -28,6 +34,13 @@ namespace kalvo {
 
 namespace {
 
+namespace bolting = cells::bolting;
+namespace cover = cells::cover;
+namespace cylinder = cells::cylinder;
+namespace expjoint = cells::expjoint;
+namespace flange = cells::flange;
+namespace gasket = cells::gasket;
+
 // Cover materials that are flagged (ascending).
 constexpr std::array<std::int64_t, 108> kFlaggedCoverMaterials = {
     1479, 4067, 4073, 4106, 4136, 4162, 4169, 4175, 4191, 4197, 4204, 4205, 4348, 4354, 4383, 4418,
@@ -39,7 +52,6 @@ constexpr std::array<std::int64_t, 108> kFlaggedCoverMaterials = {
     7680, 7694, 7708, 7730, 7782, 7854, 7860, 7864, 7890, 7976, 8007, 8025,
 };
 static_assert(std::is_sorted(kFlaggedCoverMaterials.begin(), kFlaggedCoverMaterials.end()));
-constexpr long kCoverFlagSlotBase = 43, kCoverFlagColumn = 19;
 
 // Component slots of the rules (besides the named ones of slot::).
 constexpr long kFrontFlange19 = 19, kRearFlange20 = 20, kFlange21 = 21, kFlange22 = 22,
@@ -47,16 +59,6 @@ constexpr long kFrontFlange19 = 19, kRearFlange20 = 20, kFlange21 = 21, kFlange2
                kGasket35 = 35, kGasket36 = 36, kBolting101 = 101, kBolting102 = 102,
                kBolting103 = 103, kBolting104 = 104, kBolting105 = 105;
 constexpr long kFirstNeck = 61, kLastNeck = 70;
-constexpr long kConvertedTypeOffset = 7, kConvertedTypeColumn = 24;
-constexpr MasterCell kTubePassesCell{8, slot::TubeSide};      // (125, 8)
-constexpr MasterCell kExpJointType{1, slot::ExpansionJoint};  // (117, 1)
-constexpr MasterCell kExpJointMaterial{2, slot::ExpansionJoint};
-constexpr MasterCell kExpJointValue5{5, slot::ExpansionJoint};
-constexpr MasterCell kGasket34Value5{5, kGasket34};
-constexpr MasterCell kSealValue28{18, 28}, kSealValue29{18, 29};
-constexpr long kColLocation = 5, kColAngle = 7, kColFlow = 8, kColSecondThickness = 16;
-constexpr long kColFlangeValue8 = 8, kColFlangeValue12 = 12, kColFlangeValue23 = 23;
-constexpr long kColBoltingValue6 = 6;
 
 constexpr float kGasketW = 1326.f;  // gasket material of a rear head W
 constexpr float kCoverMaterial1102 = 1102.f;
@@ -72,21 +74,20 @@ constexpr float kJointTypeFirst = 91.f, kJointTypeLast = 93.f;
 struct Rules {
     Engine& e;
     float& in(long id) { return e.input.cell(id); }
-    float& M(long column, long s) { return e.master.M(column, s); }
-    float& M(MasterCell c) { return e.master.M(c); }
-    float kind() { return M(cells::general::ExchangerKind); }
+    MasterArray& m = e.master;
+    float kind() { return m.M(cells::general::ExchangerKind); }
     bool rear(code::RearHead h) { return code::is(in(in::RearHeadType), h); }
     bool front(code::FrontHead h) { return code::is(in(in::FrontHeadType), h); }
 
     void remove(std::initializer_list<long> slots) {
-        for (const long s : slots) M(col::Material, s) = 0.f;
+        for (const long s : slots) m.M(col::Material, s) = 0.f;
     }
     void removeFully(std::initializer_list<long> slots) {
-        for (const long s : slots) M(col::Material, s) = M(col::TypeCode, s) = 0.f;
+        for (const long s : slots) m.M(col::Material, s) = m.M(col::TypeCode, s) = 0.f;
     }
     void makePresent(std::initializer_list<long> slots) {
         for (const long s : slots)
-            if (M(col::Material, s) <= 0.f) M(col::Material, s) = code::kDefaultMaterial;
+            if (m.M(col::Material, s) <= 0.f) m.M(col::Material, s) = code::kDefaultMaterial;
     }
     void post(std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f) {
         PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
@@ -129,7 +130,7 @@ void oneDiameter(Engine& e, long s) {
 
 void CMPFLG(Engine& e, std::int64_t material, std::int64_t cover) {
     if (std::binary_search(kFlaggedCoverMaterials.begin(), kFlaggedCoverMaterials.end(), material))
-        e.master.M(kCoverFlagColumn, kCoverFlagSlotBase + cover) = 1.f;
+        e.master.M(cover::CoverAsCylinder, slot::CoverCylinderFlag(cover)) = 1.f;
 }
 
 void ASGCMP(Engine& e) {
@@ -144,24 +145,24 @@ void ASGCMP(Engine& e) {
     const float fixed = code::real(code::ExchangerKind::FixedTubesheets);
     const float sw204 = r.in(in::FrontHeadSwitch);
 
-    // 1, 2. Heads of switch 1 need no cylinder of their own.
+    // Heads of switch 1 need no cylinder of their own.
     if (r.front(FrontHead::B) && r.in(in::FrontCoverKind) != 2.f && sw204 == 1.f)
         r.remove({kFrontCyl});
     if (r.in(in::RearHeadType) <= 3.f && r.in(in::RearHeadSwitch) == 1.f) r.remove({kRearCyl});
-    // 3. Front heads A, C and N have a cylinder and a head flange; their cover kind is 1.
+    // Front heads A, C and N have a cylinder and a head flange; their cover kind is 1.
     if (r.front(FrontHead::A) || r.front(FrontHead::C) || r.front(FrontHead::N)) {
         r.makePresent({kFrontCyl, kFrontFlange19});
         r.in(in::FrontCoverKind) = 1.f;
     }
-    // 4. Rear heads L and N.
+    // Rear heads L and N.
     if (r.rear(RearHead::L) || r.rear(RearHead::N)) {
-        if (r.M(col::Material, kRearCyl) <= 0.f)
-            r.M(col::Material, kRearCyl) = r.M(col::Material, kFrontCyl);
+        if (r.m.M(col::Material, kRearCyl) <= 0.f)
+            r.m.M(col::Material, kRearCyl) = r.m.M(col::Material, kFrontCyl);
         r.makePresent({kRearCyl, kRearFlange20});
         r.in(in::RearCoverKind) = 1.f;
         r.remove({kFlange22});
     }
-    // 5, 6. A cover kind other than 1 has no head flange.
+    // A cover kind other than 1 has no head flange.
     if (r.in(in::FrontCoverKind) != 1.f) {
         r.removeFully({kFrontFlange19});
         r.remove({kGasket33, kBolting103});
@@ -170,16 +171,16 @@ void ASGCMP(Engine& e) {
         r.removeFully({kRearFlange20});
         r.remove({kGasket34, kBolting104});
     }
-    // 7, 8. Front B and rear M with switch 2 and option 1.
+    // Front B and rear M with switch 2 and option 1.
     if (r.front(FrontHead::B) && sw204 == 2.f && r.in(in::FrontHeadOption207) == 1.f) {
-        const float bolting = r.M(col::Material, kBolting101);
+        const float bolting = r.m.M(col::Material, kBolting101);
         r.removeFully({kFrontCoverFlange, kGasket31});
         r.remove({kBolting101});
         if (r.in(in::FrontHeadOption214) != 1.f) {
             r.removeFully({kFlange21});
             r.remove({kGasket35});
         } else {
-            r.M(col::Material, kBolting101) = bolting;
+            r.m.M(col::Material, kBolting101) = bolting;
         }
     }
     if (r.rear(RearHead::M) && r.in(in::RearHeadSwitch) == 2.f &&
@@ -188,24 +189,24 @@ void ASGCMP(Engine& e) {
         r.remove({kBolting102, kGasket32});
         r.removeFully({kFlange22});
     }
-    // 9. Fixed tubesheets: no shell cover, no flanges 21 and 23.
+    // Fixed tubesheets: no shell cover, no flanges 21 and 23.
     if (r.kind() == fixed) {
         r.remove({kShellCoverCyl, kShellCover});
         r.removeFully({kFlange23, kFlange21});
         r.remove({kGasket35});
     }
-    // 10. Rear head U: no rear tubesheet, rear head or expansion joint; a shell cover and at
+    // Rear head U: no rear tubesheet, rear head or expansion joint; a shell cover and at
     // least two tube passes.
     if (r.rear(RearHead::U)) {
         r.remove({slot::RearTubesheet, kRearCoverFlange, kGasket32, kBolting102, kRearCyl,
                   kShellCoverCyl, kRearCover});
-        r.M(kExpJointMaterial) = r.M(kExpJointValue5) = r.M(kExpJointType) = 0.f;
+        r.m.M(col::Material, slot::ExpansionJoint) = r.m.M(expjoint::Location, slot::ExpansionJoint) = r.m.M(col::TypeCode, slot::ExpansionJoint) = 0.f;
         r.in(in::ExpJointOption) = 1.f;
         r.in(in::RearHeadSwitch) = 1.f;
         r.makePresent({kShellCover});
         if (r.in(in::TubePasses) < 2.f) {
             r.in(in::TubePasses) = 2.f;
-            r.M(kTubePassesCell) = 2.f;
+            r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
         }
         if (r.in(in::UTubeShellCoverSwitch) != 1.f) {
             r.removeFully({kFlange22, kFlange23});
@@ -214,30 +215,30 @@ void ASGCMP(Engine& e) {
         if (r.in(in::ShellCoverKind) == 1.f) r.removeFully({kFlange23});
         if (r.front(FrontHead::C)) r.remove({kFrontCoverFlange, kGasket31});
     }
-    // 11. Fixed tubesheets with a floating-head cover kind.
+    // Fixed tubesheets with a floating-head cover kind.
     if (r.kind() == fixed && r.in(in::RearCoverKind) == 8.f)
         r.in(in::RearCoverKind) = r.e.run.rc(rc::DesignCodeCopy) == 3.f ? 12.f : 3.f;
-    // 12. Rear head P.
+    // Rear head P.
     if (r.rear(RearHead::P)) {
         if (r.in(in::RearCoverKind) > 1.f) r.in(in::RearCoverKind) = 1.f;
         if (r.in(in::RearCylinderMaterial) <= 0.f) r.in(in::RearCylinderMaterial) = 1.f;
         r.makePresent({kRearCyl});
         r.remove({kShellCover, kFlange23, kFlange22, kRearCoverFlange, kGasket32});
-        r.M(kGasket34Value5) = 1.f;
+        r.m.M(gasket::Value5, kGasket34) = 1.f;
     }
-    // 13, 14. Rear heads S and T carry a shell cover.
+    // Rear heads S and T carry a shell cover.
     if (r.rear(RearHead::S)) {
         for (const long s : {kShellCoverCyl, kShellCover})
-            if (r.M(col::Material, s) == 0.f) r.M(col::Material, s) = 1.f;
+            if (r.m.M(col::Material, s) == 0.f) r.m.M(col::Material, s) = 1.f;
         r.remove({kRearCyl});
     }
     if (r.rear(RearHead::T)) {
         const float sw213 = r.in(in::UTubeShellCoverSwitch);
         if (sw213 <= 1.f)
             for (const long s : {kShellCoverCyl, kShellCover})
-                if (r.M(col::Material, s) == 0.f) r.M(col::Material, s) = 1.f;
+                if (r.m.M(col::Material, s) == 0.f) r.m.M(col::Material, s) = 1.f;
         r.remove({kRearCyl});
-        r.M(col::OD, kRearCyl) = 0.f;
+        r.m.M(col::OD, kRearCyl) = 0.f;
         if (sw213 == 2.f) r.removeFully({kFlange22, kFlange23});
         if (r.in(in::FrontHeadOption214) == 2.f) {
             r.removeFully({kFlange21});
@@ -245,16 +246,16 @@ void ASGCMP(Engine& e) {
         }
         if (r.kind() == code::real(code::ExchangerKind::Kettle)) r.remove({kShellCoverCyl});
     }
-    // 15. Rear head W: a floating head with the packed joint's gaskets.
+    // Rear head W: a floating head with the packed joint's gaskets.
     if (r.rear(RearHead::W)) {
         r.remove({kBolting105, kShellCoverCyl, kShellCover, kFlange23});
-        r.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
-        r.M(col::Material, kGasket32) = r.M(col::Material, kGasket36) = kGasketW;
+        r.m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::FloatingHead);
+        r.m.M(col::Material, kGasket32) = r.m.M(col::Material, kGasket36) = kGasketW;
     }
-    // 16, 17. Covers of kind 10 move the head nozzles onto the cover.
+    // Covers of kind 10 move the head nozzles onto the cover.
     auto necks = [&](float above, float below, float to) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            float& loc = r.M(kColLocation, s);
+            float& loc = r.m.M(cells::nozzle::NozzleAxial, s);
             if (loc > above && loc < below) loc = to;
         }
     };
@@ -266,38 +267,38 @@ void ASGCMP(Engine& e) {
         r.makePresent({kRearCyl});
         necks(7.f, 9.f, 9.f);
     }
-    // 18 to 20. Expansion joint and nozzle values.
-    if (r.kind() != fixed && r.M(kExpJointType) >= kJointTypeFirst &&
-        r.M(kExpJointType) <= kJointTypeLast)
-        r.M(kExpJointMaterial) = 0.f;
+    // Expansion joint and nozzle values.
+    if (r.kind() != fixed && r.m.M(col::TypeCode, slot::ExpansionJoint) >= kJointTypeFirst &&
+        r.m.M(col::TypeCode, slot::ExpansionJoint) <= kJointTypeLast)
+        r.m.M(col::Material, slot::ExpansionJoint) = 0.f;
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-        if (!(r.M(col::Material, s) > 0.f)) continue;
-        if (r.M(kColAngle, s) < 0.f) r.M(kColAngle, s) = 0.f;
-        if (r.M(kColFlow, s) < 0.f) r.M(kColFlow, s) = 0.f;
+        if (!(r.m.M(col::Material, s) > 0.f)) continue;
+        if (r.m.M(cells::nozzle::NozzleAngle, s) < 0.f) r.m.M(cells::nozzle::NozzleAngle, s) = 0.f;
+        if (r.m.M(cells::nozzle::NozzleKind, s) < 0.f) r.m.M(cells::nozzle::NozzleKind, s) = 0.f;
     }
-    if (r.M(cells::cylinder::ShellType) == kShellCode53 && r.M(kExpJointMaterial) <= 0.f)
-        r.M(kExpJointMaterial) = 1.f;
-    // 21. Tube pitch above the tube outside diameter.
-    if (r.M(mcell::TubePitch) > 0.f && r.M(mcell::TubePitch) <= r.M(mcell::TubeOD)) {
-        r.M(mcell::TubePitch) = kPitchRatio * r.M(mcell::TubeOD);
+    if (r.m.M(cells::cylinder::ShellType) == kShellCode53 && r.m.M(col::Material, slot::ExpansionJoint) <= 0.f)
+        r.m.M(col::Material, slot::ExpansionJoint) = 1.f;
+    // Tube pitch above the tube outside diameter.
+    if (r.m.M(mcell::TubePitch) > 0.f && r.m.M(mcell::TubePitch) <= r.m.M(mcell::TubeOD)) {
+        r.m.M(mcell::TubePitch) = kPitchRatio * r.m.M(mcell::TubeOD);
         r.postFor(slot::Tubes, code::msgno::TubePitchRaised, msg::Warning);
     }
-    // 22, 23. Rear head cylinders of codes 21 and 23.
-    if (r.M(cells::cylinder::RearHeadType) == kHeadCode21 && r.M(col::Material, kRearCyl) <= 0.f)
-        r.M(col::Material, kRearCyl) = r.M(col::Material, kFrontCyl);
-    if (r.kind() == fixed && r.M(cells::cylinder::RearHeadType) == kHeadCode23) {
+    // Rear head cylinders of codes 21 and 23.
+    if (r.m.M(cells::cylinder::RearHeadType) == kHeadCode21 && r.m.M(col::Material, kRearCyl) <= 0.f)
+        r.m.M(col::Material, kRearCyl) = r.m.M(col::Material, kFrontCyl);
+    if (r.kind() == fixed && r.m.M(cells::cylinder::RearHeadType) == kHeadCode23) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            const float loc = r.M(kColLocation, s);
-            if (!(loc >= 8.f && loc < 9.f) || r.M(col::Material, kRearCyl) > 0.f) continue;
-            float& material = r.M(col::Material, kRearCyl);
-            material = r.M(col::Material, kFrontCyl);
-            if (material <= 0.f) material = r.M(col::Material, kFrontCover);
+            const float loc = r.m.M(cells::nozzle::NozzleAxial, s);
+            if (!(loc >= 8.f && loc < 9.f) || r.m.M(col::Material, kRearCyl) > 0.f) continue;
+            float& material = r.m.M(col::Material, kRearCyl);
+            material = r.m.M(col::Material, kFrontCyl);
+            if (material <= 0.f) material = r.m.M(col::Material, kFrontCover);
             if (material <= 0.f) material = 1.f;
-            r.M(cells::cylinder::RearHeadType) = kHeadCode21;
+            r.m.M(cells::cylinder::RearHeadType) = kHeadCode21;
             r.in(in::RearHeadSwitch) = 2.f;
         }
     }
-    // 24 to 26. Body flanges a head arrangement leaves out.
+    // Body flanges a head arrangement leaves out.
     if (r.front(FrontHead::N) && r.rear(RearHead::N))
         r.remove({kFrontCoverFlange, kRearCoverFlange, kFlange21, kFlange22, kFlange23, kGasket31,
                   kGasket32, kGasket35, kGasket36});
@@ -308,46 +309,45 @@ void ASGCMP(Engine& e) {
     }
     if (r.in(in::RearHeadOption208) == 1.f && !r.rear(RearHead::S))
         r.remove({kRearCoverFlange, kGasket32});
-    // 27. Cylinders given both diameters.
+    // Cylinders given both diameters.
     for (const long s : {slot::Shell, kFrontCyl, kRearCyl, kShellCoverCyl}) oneDiameter(e, s);
-    // 28. Covers of material 1102 take the default material.
+    // Covers of material 1102 take the default material.
     for (const long s : {kFrontCover, kRearCover, kShellCover})
-        if (r.M(col::Material, s) == kCoverMaterial1102) r.M(col::Material, s) = 1.f;
-    // 29. Baffles below half the shell diameter.
-    float shellDia = r.M(col::OD, slot::Shell);
-    if (shellDia <= 0.f) shellDia = r.M(col::ID, slot::Shell);
-    const float baffle = r.M(mcell::BaffleDiameter);
+        if (r.m.M(col::Material, s) == kCoverMaterial1102) r.m.M(col::Material, s) = 1.f;
+    // Baffles below half the shell diameter.
+    float shellDia = r.m.M(col::OD, slot::Shell);
+    if (shellDia <= 0.f) shellDia = r.m.M(col::ID, slot::Shell);
+    const float baffle = r.m.M(mcell::BaffleDiameter);
     if (shellDia > 0.f && baffle > 0.f && baffle < 0.5f * shellDia)
         r.post(code::msgno::SmallBaffle, msg::Warning);
-    // 30, 31. Rear head M; a unit without a tube bundle.
+    // Rear head M; a unit without a tube bundle.
     if (r.rear(RearHead::M)) r.remove({kFlange21, kFlange22, kGasket35, kGasket36});
     if (code::is(r.kind(), code::ExchangerKind::NoBundle)) {
         r.remove({kGasket35, kGasket36, kBolting105});
-        r.M(kTubePassesCell) = 0.f;
+        r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 0.f;
         if (sw204 == 1.f) r.remove({kFrontCyl});
         if (r.in(in::RearHeadSwitch) == 1.f) r.remove({kRearCyl});
     }
-    // 32. Tubesheet feedback 3 with a given front head cylinder thickness.
-    if (r.in(in::TubesheetShellFeedback) == 3.f && r.M(col::Thickness, kFrontCyl) > 0.f) {
+    // Tubesheet feedback 3 with a given front head cylinder thickness.
+    if (r.in(in::TubesheetShellFeedback) == 3.f && r.m.M(col::Thickness, kFrontCyl) > 0.f) {
         r.in(in::TubesheetShellFeedback) = 0.f;
-        r.M(kColSecondThickness, kFrontCyl) = r.M(kColSecondThickness, kRearCyl) = 0.f;
+        r.m.M(cylinder::FrontCylFeedbackThk) = r.m.M(cylinder::RearCylFeedbackThk) = 0.f;
         r.post(code::msgno::FeedbackOption3Off, msg::Note);
     }
-    // 33, 34.
-    if (toInt(r.M(cells::general::DesignCodeSpec)) == code::value(code::DesignCode::En13445) &&
+    if (toInt(r.m.M(cells::general::DesignCodeSpec)) == code::value(code::DesignCode::En13445) &&
         r.rear(RearHead::M))
         r.in(in::RearHeadSwitch) = 2.f;
     if (code::is(r.in(in::ShellType), code::Shell::K) && r.rear(RearHead::S) &&
         r.in(in::UTubeShellCoverSwitch) == 2.f)
         r.removeFully({kFlange22, kFlange23});
-    // 35. Single copies.
-    r.M(kSealValue28) = r.in(in::SealValue1605);
-    r.M(kSealValue29) = r.in(in::SealValue1606);
-    // 36. Fixed tubesheets with the head pairs N-L and A-N.
+    // Single copies.
+    r.m.M(gasket::SealValue1605) = r.in(in::SealValue1605);
+    r.m.M(gasket::SealValue1606) = r.in(in::SealValue1606);
+    // Fixed tubesheets with the head pairs N-L and A-N.
     if (r.kind() == fixed && ((r.front(FrontHead::N) && r.rear(RearHead::L)) ||
                               (r.front(FrontHead::A) && r.rear(RearHead::N))))
         r.post(code::msgno::FixedTubesheetHeads, msg::Note);
-    // 37. Flange against its bolting.
+    // Flange against its bolting.
     struct Pair {
         long flange, bolting;
     };
@@ -368,11 +368,11 @@ void ASGCMP(Engine& e) {
     else if (r.rear(RearHead::S) || r.rear(RearHead::T))
         pairs = kST;
     for (const Pair& p : pairs) {
-        const float f = r.M(col::OD, p.flange), g = r.M(kColBoltingValue6, p.bolting);
+        const float f = r.m.M(col::OD, p.flange), g = r.m.M(bolting::Value6, p.bolting);
         if (f > 0.f && g > 0.f && f < g)
             r.postFor(p.flange, code::msgno::FlangeBelowBolting, msg::Warning, f, g);
     }
-    // 38. Options 238 and 1685 of 2 are taken back; the Division 2 form follows.
+    // Options 238 and 1685 of 2 are taken back; the Division 2 form follows.
     bool was2 = false;
     for (const long id : {in::Option238, in::Option1685}) {
         if (r.in(id) != 2.f) continue;
@@ -383,7 +383,7 @@ void ASGCMP(Engine& e) {
         r.in(in::DivisionForm1736) = 2.f;
         r.post(code::msgno::DivisionForm2Set, msg::Note);
     }
-    // 39. Division 2 forms 3 and 4 with radiography class 1.
+    // Division 2 forms 3 and 4 with radiography class 1.
     const long form = toInt(r.in(in::AsmeDivClass));
     if (form == 3 || form == 4) {
         if (r.in(in::ShellSideRadiographyClass) == 1.f)
@@ -391,17 +391,17 @@ void ASGCMP(Engine& e) {
         if (r.in(in::TubeSideRadiographyClass) == 1.f)
             r.postFor(0, code::msgno::Division2TubeClass1, msg::Warning);
     }
-    // 40. Flags of the covers of a listed material.
+    // Flags of the covers of a listed material.
     for (const long s : {kFrontCover, kRearCover, kShellCover})
-        CMPFLG(e, toInt64(r.M(col::Material, s)), s);
-    // 41. Body flanges of types 31 and 32 with their three values given become type 18; the
+        CMPFLG(e, toInt64(r.m.M(col::Material, s)), s);
+    // Body flanges of types 31 and 32 with their three values given become type 18; the
     // former type is kept seven slots above.
     for (long s = slot::FirstBodyFlange; s <= slot::LastBodyFlange; ++s) {
-        float& type = r.M(col::TypeCode, s);
+        float& type = r.m.M(col::TypeCode, s);
         if (type != kFlangeType31 && type != kFlangeType32) continue;
-        float& former = r.M(kConvertedTypeColumn, s + kConvertedTypeOffset);
-        if (r.M(kColFlangeValue8, s) > 0.f && r.M(kColFlangeValue12, s) > 0.f &&
-            r.M(kColFlangeValue23, s) > 0.f) {
+        float& former = r.m.M(flange::FormerType, s + flange::FormerTypeOffset);
+        if (r.m.M(flange::Value8, s) > 0.f && r.m.M(flange::Value12, s) > 0.f &&
+            r.m.M(flange::Value23, s) > 0.f) {
             former = type;
             type = kFlangeType18;
         } else {

@@ -67,11 +67,11 @@ void ASGCOV(Engine& e, long s) {
     const long designCode = toInt(e.run.rc(rc::DesignCodeCopy));
     if (reducer && cell(in::KettleReducerType) <= 1.f) m.M(col::TypeCode, s) = kReducerType;
     if (designCode > 1) m.M(kColKind, s) = in(kKind);
-    // 4. Material; the reducer takes the kettle shell cylinder's.
+    // Material; the reducer takes the kettle shell cylinder's.
     m.M(col::Material, s) = in(kMaterial);
     if (reducer && cell(in::KettleReducerMaterial) <= 0.f)
         m.M(col::Material, s) = m.M(cells::cylinder::KettleCylMaterial);
-    // 5. Cladding of covers 5 to 7. The material copy is gated by the cladding switch, which
+    // Cladding of covers 5 to 7. The material copy is gated by the cladding switch, which
     // the driver fills only after the covers: in a run that starts clean it reads 0 here.
     if (cover57) {
         const long clad = s + kCladOffset;
@@ -81,7 +81,7 @@ void ASGCOV(Engine& e, long s) {
         if (in(kCladThickness) > 0.f && m.M(kColCladThickness, clad) <= 0.f)
             m.M(kColCladThickness, clad) = in(kCladThickness);
     }
-    // 6. Diameters, with defaults for the front and rear covers.
+    // Diameters, with defaults for the front and rear covers.
     float& od = m.M(col::OD, s);
     float& id = m.M(kColInsideDia, side);
     od = in(kOD);
@@ -103,16 +103,16 @@ void ASGCOV(Engine& e, long s) {
             }
         }
     }
-    // 7, 8. Thickness and knuckle radius.
+    // Thickness and knuckle radius.
     m.M(col::Thickness, s) = in(kThickness);
     m.M(kColThicknessAgain, side) = in(kThickness);
     m.M(kColKnuckle, s) = in(kKnuckle);
-    // 9. Slots 28 to 30.
+    // Slots 28 to 30.
     if (cover57) {
         m.M(kColSide16, s + kSlot28Offset) = cell(in::CoverValue564(s));
         m.M(kColSide17, s + kSlot28Offset) = in(kDish2);
     }
-    // 10, 11. Dish radius; a floating-head cover of type 5 takes neither radius.
+    // Dish radius; a floating-head cover of type 5 takes neither radius.
     m.M(kColDish, s) = in(kDish);
     if (m.M(kColDish, s) <= 0.f) m.M(kColDish, s) = in(kDish2);
     const float type = m.M(col::TypeCode, s);
@@ -142,23 +142,23 @@ void ASGCOV(Engine& e, long s) {
             PUTMSG(e, code::msgno::CoverShapeLimited, msg::Note);
         }
     }
-    // 16, 17. Length; the two values of a type-1 cover.
+    // Length; the two values of a type-1 cover.
     m.M(kColLength, s) = in(kLength);
     if (type == 1.f) {
         m.M(kColType1A, s) = in(kType1A);
         m.M(kColDish, s) = in(kType1B);
     }
-    // 18. Joint efficiency.
+    // Joint efficiency.
     if (cover57) {
         m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
         m.M(kColEfficiency, s) = in(kEfficiency);
     } else {
         m.M(kColKnuckle, s) = cell(in::KettleReducerEfficiency);
     }
-    // 19. The dish lever arm of a floating-head cover.
+    // The dish lever arm of a floating-head cover.
     if (s == slot::RearCover && cell(in::RearCoverKind) == kFloatingHeadCover)
         m.M(kColKnuckle, s) = cell(in::FloatingHeadLeverArm);
-    // 20. The general flat-cover factor.
+    // The general flat-cover factor.
     constexpr MasterCell kFlatFactor{kColDish, slot::FirstLiftingLug};
     if (m.M(kFlatFactor) <= 0.f && cell(in::GeneralFlatCoverFactor) > 0.f)
         m.M(kFlatFactor) = cell(in::GeneralFlatCoverFactor);

@@ -50,10 +50,10 @@ void ASGEXJ(Engine& e) {
     using namespace mcell;
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
-    // 1. Design-code selector.
+    // Design-code selector.
     const long c = toInt(e.run.rc(rc::DesignCodeCopy));
     const long asme = code::value(code::DesignCode::Asme);
-    // 2. The type given the second way.
+    // The type given the second way.
     float& option = in(in::ExpJointOption);
     float& type = in(in::ExpJointType);
     const float second = in(in::ExpJointType2);
@@ -65,18 +65,18 @@ void ASGEXJ(Engine& e) {
             type = 0.f;
         }
     }
-    // 3. Fixed tubesheets under design code 2 take type 3 for types 1, 2, 8 and 9.
+    // Fixed tubesheets under design code 2 take type 3 for types 1, 2, 8 and 9.
     if (in(in::DesignCode) == code::real(code::DesignCode::Ruvoz) &&
         m.M(cells::general::ExchangerKind) == code::real(code::ExchangerKind::FixedTubesheets) &&
         (type == 1.f || type == 2.f || type == 8.f || type == 9.f))
         type = 3.f;
-    // 4. Base type.
+    // Base type.
     const float t = type;
     float s = t;
     if (t == 5.f) s = 6.f;
     if (t == 6.f) s = c == asme ? 3.f : 7.f;
     m.M(ExpJointType) = m.M(ExpJointBaseType) = s;
-    // 5. Type code.
+    // Type code.
     float& jointCode = m.M(ExpJointType);
     if (option == kJoint) {
         if (jointCode > 0.f && jointCode < kJointCodeLimit) jointCode = s + kJointCodeBase;
@@ -85,22 +85,22 @@ void ASGEXJ(Engine& e) {
         if (jointCode > 0.f && jointCode < kCalledCodeLimit) jointCode = s + kCalledCodeBase;
         if (jointCode == kCalledFlangedFlued + 1.f) jointCode = kCalledFlangedFlued;
     }
-    // 6. A required joint without a type.
+    // A required joint without a type.
     if (option == kJoint && t <= 0.f) {
         if (in(in::TshMethod) == kTshMethodRuvoz) jointCode = kFlangedFlued;
         if (in(in::TshMethod) <= 3.f) jointCode = kBellows;
         if (m.M(TubesheetCodeSel) == 1.f) jointCode = kFlangedFlued;
     }
-    // 7. Value 5 and the material as entered.
+    // Value 5 and the material as entered.
     m.M(ExpJointValue5) = in(in::ExpJointValue1378);
     float& material = m.M(ExpJointMaterial);
     if (in(in::ExpJointMaterial) > 0.f) material = in(in::ExpJointMaterial);
-    // 8. Default material of a required joint.
+    // Default material of a required joint.
     if (option == kJoint && material <= 0.f) {
         if (c == asme) material = (t >= 3.f && t < 8.f) ? kMaterialSix : kAsmeDefault;
         if (c == code::value(code::DesignCode::Ruvoz)) material = kCode2Default;
     }
-    // 9. A flanged-and-flued joint of carbon or low-alloy steel takes material 6.
+    // A flanged-and-flued joint of carbon or low-alloy steel takes material 6.
     if (jointCode == kFlangedFlued || jointCode == kCalledFlangedFlued) {
         if (material == 0.f) {
             material = kMaterialSix;
@@ -117,15 +117,15 @@ void ASGEXJ(Engine& e) {
             }
         }
     }
-    // 10. No joint.
+    // No joint.
     if (option == kNoJoint) jointCode = kNoJointCode;
-    // 11. The joint's values in their order.
+    // The joint's values in their order.
     for (const CellFromInput& x : kExpJointCopies) copyInput(e, x);
     if (m.M(ShellSideCorrosionCell) == -1.f && m.M(ExpJointCorrosion) <= 0.f)
         m.M(ExpJointCorrosion) = -1.f;
     if (t == kTypeFour) m.M(ExpJointCell119_15) = 2.f;
     for (const CellFromInput& x : kExpJointLateCopies) copyInput(e, x);
-    // 12. Vapor belt.
+    // Vapor belt.
     if (in(in::ShellType) == kShellV) {
         const float kind = in(in::VaporBeltKind);
         if (kind <= 1.f) jointCode = kVaporBeltLow;
@@ -138,15 +138,15 @@ void ASGEXJ(Engine& e) {
         m.M(ExpJointValue9) = in(in::VaporBeltValue2874);
         m.M(ExpJointValue5) = kVaporBeltValue5;
     }
-    // 13. The thickness pairs of a jacket type of slot 115. The nozzle step sets that type
+    // The thickness pairs of a jacket type of slot 115. The nozzle step sets that type
     // only later in the assignment, so in a run that starts clean this finds none; the
     // order is kept, as the nozzle step writes the same cells for its own jackets.
     const float jacket = m.M(JacketNozzleType);
     if (jacket == kJacketTypeLow || jacket == kJacketTypeHigh)
         for (const CellFromInput& x : kJacketPairCopies) copyInput(e, x);
-    // 14. End values and the second material.
+    // End values and the second material.
     for (const CellFromInput& x : kExpJointEndCopies) copyInput(e, x);
-    // 15. A bellows with option 2 on either side.
+    // A bellows with option 2 on either side.
     if (jointCode == kBellows &&
         (in(in::ShellSideOption586) == 2.f || in(in::TubeSideOption1116) == 2.f))
         m.M(ExpJointCell119_16) = 2.f;

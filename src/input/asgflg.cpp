@@ -111,17 +111,17 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     auto arr = [&](long array) { return e.input.cell(in::FlangeInput(array, blk->index)); };
     const long b = blk->base;
 
-    // 1. Design code and length factor.
+    // Design code and length factor.
     const long c = toInt(m.M(cells::general::DesignCodeSpec));
     const float u = m.M(cells::general::UnitSystem) <= 1.f ? 1.f : kInchMm;
     float construction = 0.f;
-    // 2. The tube-side option 2 marks both head cylinders.
+    // The tube-side option 2 marks both head cylinders.
     if (cell(in::TubeSideOption597) == 2.f) {
         m.M(mcell::FrontCylOption5) = 1.f;
         m.M(mcell::RearCylOption5) = 1.f;
         m.M(mcell::SideOption) = kSideOptionFromFlag;
     }
-    // 3. Materials; a shared bolting or gasket keeps the first material given, except that
+    // Materials; a shared bolting or gasket keeps the first material given, except that
     // the shell flange at the front of a front head C brings its own bolting.
     float& flangeMat = m.M(col::Material, F);
     flangeMat = cell(b + in::kFlangeMaterial);
@@ -136,7 +136,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     float& gasketMat = m.M(col::Material, K);
     if (gasketMat <= 0.f) gasketMat = cell(b + in::kFlangeGasketMaterial);
     clearNegative(gasketMat);
-    // 4. Construction and kind: the group's, then the flange's own construction.
+    // Construction and kind: the group's, then the flange's own construction.
     if (flangeMat > 0.f) {
         const bool headGroup = F <= slot::RearHeadFlange;
         const float groupCons =
@@ -146,7 +146,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         copyGiven(st.kindSelector, groupKind);
     }
     copyGiven(construction, arr(in::FlangeConstructionArray));
-    // 5. A standard flange: its kind and rating, and nothing more of it.
+    // A standard flange: its kind and rating, and nothing more of it.
     if (construction == kStandardConstruction) {
         copyGiven(st.kindSelector, arr(in::FlangeKindArray));
         if (st.kindSelector <= 0.f) st.kindSelector = 1.f;
@@ -162,7 +162,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         }
         return;
     }
-    // 6. The style and its type code.
+    // The style and its type code.
     if (construction <= 1.f) {
         float style = 0.f;
         copyGiven(style, arr(in::FlangeStyleArray));
@@ -173,18 +173,18 @@ void ASGFLG(Engine& e, long F, long G, long K) {
                                          ? kStyleTypeCode2
                                          : kStyleType)[static_cast<std::size_t>(i - 1)];
     }
-    // 7. Facing type; a ring-joint facing under ASME rules wants a ring-joint gasket. The
+    // Facing type; a ring-joint facing under ASME rules wants a ring-joint gasket. The
     // gasket is the call's own slot K for every flange.
     copyGiven(m.M(kColFacing, F), arr(in::FlangeFacingArray));
     if (m.M(kColFacing, F) == kFacingRingJoint && c == code::value(code::DesignCode::Asme) &&
         (gasketMat < code::kFirstRingJointGasket || gasketMat > code::kLastRingJointGasket))
         PUTMSG(e, code::msgno::FacingNeedsRingJoint, msg::Warning);
-    // 8. The flange flag.
+    // The flange flag.
     copyGiven(st.flag, arr(in::FlangeFlagArray));
     if (m.M(mcell::SideOption) <= 0.f && st.flag == kFlagOption)
         m.M(mcell::SideOption) = kSideOptionFromFlag;
     if (st.flag == kFlagOption) m.M(kColFlag, F) = 1.f;
-    // 9. Dimensions, each taken when given.
+    // Dimensions, each taken when given.
     copyGiven(m.M(col::OD, F), arr(in::FlangeODArray));
     if (m.M(col::OD, F) > 0.f) m.M(kColODAgain, F) = m.M(col::OD, F);
     m.M(kColValue6, F) = 0.f;
@@ -230,13 +230,13 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     copyGiven(m.M(kColValue7, F), arr(in::FlangeValue7Array));
     copyGiven(m.M(kColValue9, F), arr(in::FlangeValue9Array));
     copyGiven(m.M(kColValue11, F), arr(in::FlangeValue11Array));
-    // 10. Facing types 3 to 5: 1/8 in and 1/64 in when not given.
+    // Facing types 3 to 5: 1/8 in and 1/64 in when not given.
     if (m.M(kColFacing, F) >= 3.f && m.M(kColFacing, F) <= 5.f) {
         if (m.M(kColFacing13, F) <= 0.f) m.M(kColFacing13, F) = kFacingDefault13 * u;
         if (m.M(kColValue12, F + kFacingSideOffset) <= 0.f)
             m.M(kColValue12, F + kFacingSideOffset) = kFacingDefault12 * u;
     }
-    // 11. The bolting's column 9 from the input of its column 3, whatever its sign.
+    // The bolting's column 9 from the input of its column 3, whatever its sign.
     if (m.M(kColBoltingValue9, G) <= 0.f) m.M(kColBoltingValue9, G) = arr(in::BoltingValue3Array);
 }
 
@@ -263,12 +263,12 @@ void ASGFLD(Engine& e) {
     MasterArray& m = e.master;
     auto input = [&](long id) -> float& { return e.input.cell(id); };
     std::array<long, 7> list{};
-    // 2. Paired presence of a unit without a tube bundle.
+    // Paired presence of a unit without a tube bundle.
     if (input(in::TubeBundleSwitch) == 2.f && input(in::FlangeBlock17) == 1.f)
         input(in::FlangeBlock21) = 1.f;
     if (input(in::TubeBundleSwitch) == 2.f && input(in::FlangeBlock18) == 1.f)
         input(in::FlangeBlock22) = 1.f;
-    // 3. Which flanges exist, by the head and shell types.
+    // Which flanges exist, by the head and shell types.
     using code::FrontHead;
     using code::RearHead;
     const float front = input(in::FrontHeadType), rear = input(in::RearHeadType);
@@ -313,13 +313,13 @@ void ASGFLD(Engine& e) {
     if (isRear({RearHead::U}) &&
         (input(in::ShellCoverKind) == 1.f || input(in::UTubeShellCoverSwitch) == 1.f))
         list[5] = kShellRearFlange;
-    // 4. Material classes of the shell and of the front head.
+    // Material classes of the shell and of the front head.
     const float shellClass = materialClass(e, m.M(col::Material, slot::Shell));
     const float frontMat = m.M(col::Material, slot::FrontCylinder) > 0.f
                                ? m.M(col::Material, slot::FrontCylinder)
                                : m.M(col::Material, slot::FrontCover);
     const float frontClass = materialClass(e, frontMat);
-    // 5. Materials, type code and facing of each flange that exists.
+    // Materials, type code and facing of each flange that exists.
     const float selector = m.M(cells::general::DesignCodeSpec);
     const bool word24Is2 = e.run.rc(rc::DesignCodeCopy) == kDesignCodeWord2;
     for (const long F : list) {
@@ -374,7 +374,7 @@ void ASGFLD(Engine& e) {
         if (type <= 0.f) type = word24Is2 ? kTypeWord24 : kTypeFallback;
         if (m.M(kColFacing, F) <= 0.f) m.M(kColFacing, F) = 1.f;
     }
-    // 6. Support cells.
+    // Support cells.
     m.M(mcell::SupportCell48Col30) = input(in::SupportValue962);
     m.M(mcell::SupportCell48Col18) = input(in::SupportValue963);
 }

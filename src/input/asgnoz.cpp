@@ -234,7 +234,7 @@ void ASGNOZ(Engine& e) {
     constexpr long kShell = 1, kTube = 2;
     auto sideIn = [&](long side, long offset) { return input(in::NozzleSideInput(side, offset)); };
 
-    // 1, 2. Flange ratings of the sides and the side values.
+    // Flange ratings of the sides and the side values.
     for (const long side : {kShell, kTube}) {
         const float r = ratingOf(sideIn(side, in::nozside::RatingIndex));
         if (r > 0.f) m.M(side == kShell ? mcell::ShellNozzleRating : mcell::TubeNozzleRating) = r;
@@ -244,7 +244,7 @@ void ASGNOZ(Engine& e) {
     m.M(mcell::ShellPartMaterial) = input(in::NozzlePartMaterial(kShell));
     m.M(mcell::TubePartMaterial) = input(in::NozzlePartMaterial(kTube));
 
-    // 3. Type indices of the shell material and the front-head material.
+    // Type indices of the shell material and the front-head material.
     const MaterialClass shellClass = classOf(e, m.M(col::Material, slot::Shell));
     const float frontMaterial = m.M(col::Material, slot::FrontCylinder) > 0.f
                                     ? m.M(col::Material, slot::FrontCylinder)
@@ -252,7 +252,7 @@ void ASGNOZ(Engine& e) {
     const float frontType = classOf(e, frontMaterial).typeIndex;
     auto typeIndexOf = [&](long side) { return side == kShell ? shellClass.typeIndex : frontType; };
 
-    // 4. Jackets of nozzles A and B.
+    // Jackets of nozzles A and B.
     for (long k = 1; k <= kJackets; ++k) assignJacket(e, k, shellClass.group);
 
     const float rear = input(in::RearHeadType);
@@ -264,7 +264,7 @@ void ASGNOZ(Engine& e) {
 
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long neck = kNeck + n;
-        // 5.1 to 5.3. The nozzle is present with a size and a location.
+        // The nozzle is present with a size and a location.
         float w = 0.f;
         float od = input(in::NozzleSize(n)), id = input(in::NozzleID(n));
         const float loc = input(in::NozzleLocation(n));
@@ -280,7 +280,7 @@ void ASGNOZ(Engine& e) {
         const bool present = od > 0.f || id > 0.f;
         const float wall = od > 0.f && id > 0.f ? (od - id) / 2.f : 0.f;
         if (present) {
-            // 5.4. Side, materials and the neck type code.
+            // Side, materials and the neck type code.
             const bool shellSide = (rearSTU && loc > kShellFrontEnd) ||
                                    (!rearSTU && loc > kShellFrontEnd && loc < kShellRearEnd) ||
                                    noBundle;
@@ -307,7 +307,7 @@ void ASGNOZ(Engine& e) {
             if (type == kNeck58) type = kNeck48;
             if (type == kNeck59) type = kNeck49;
             w = sideIn(side, ns::DomeValue);
-            // 5.5. Default mark from the side's count.
+            // Default mark from the side's count.
             const long c = ++count[side];
             auto& text = e.input.texts.itemTexts(n);
             if (trimRight(text.view().substr(0, kMarkWidth)).empty()) {
@@ -317,11 +317,11 @@ void ASGNOZ(Engine& e) {
                 for (std::size_t k = 0; k < kMarkWidth; ++k)
                     text.at(k + 1) = k < mark.size() ? mark[k] : ' ';
             }
-            // 5.6. Type selector.
+            // Type selector.
             typeBySelector(e, n, side, od);
         }
 
-        // 6. Every position, present or not.
+        // Every position, present or not.
         m.M(kColType, kFlange + n) = m.M(kColType, neck);
         m.M(kColFlow, neck) = input(in::NozzleFlow(n));
         const float size = input(in::NozzleSize(n));
@@ -342,7 +342,7 @@ void ASGNOZ(Engine& e) {
         if (input(nb::NeckMaterial + n) > 0.f)
             m.M(kColMaterial, neck) = input(nb::NeckMaterial + n);
 
-        // 7. Dome parts of nozzles A to C.
+        // Dome parts of nozzles A to C.
         if (n <= kDomeNozzles) {
             const float d = input(db::Kind + n);
             float& domeType = m.M(kColType, kDome + n);
@@ -365,7 +365,7 @@ void ASGNOZ(Engine& e) {
             }
         }
 
-        // 8. The remaining copies.
+        // The remaining copies.
         m.M(kColMaterial, kPad + n) = input(nb::PadMaterial + n);
         const float thickness = input(nb::NeckThickness + n);
         m.M(kColThickness, neck) = thickness < 0.f ? 0.f : thickness;
@@ -407,7 +407,7 @@ void ASGNOZ(Engine& e) {
         }
         for (const Copy& c : kFlangeRest) apply(e, c, n);
 
-        // 9. The further part of the nozzle (slot 50 + n).
+        // The further part of the nozzle (slot 50 + n).
         const long part = kPart + n;
         m.M(kColMaterial, part) = input(nb::PartMaterial + n);
         if (input(nb::PartType + n) > 0.f)
@@ -427,7 +427,7 @@ void ASGNOZ(Engine& e) {
             m.M(kColMaterial, part) = material;
         }
     }
-    // 10. The nozzle rating value.
+    // The nozzle rating value.
     if (input(in::NozzleRatingValue) > 0.f)
         m.M(mcell::NozzleRatingValue) = input(in::NozzleRatingValue);
 }

@@ -192,7 +192,7 @@ void horizontalSupports(Engine& e, long t) {
 void verticalSupports(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
-    // 1. Number of supports: two on a shell below 24 in, else four; a skirt is one.
+    // Number of supports: two on a shell below 24 in, else four; a skirt is one.
     long count = toInt(in(in::VerticalSupportCount));
     if (in(in::VerticalSupportCount) <= 0.f) {
         const float limit =
@@ -200,7 +200,7 @@ void verticalSupports(Engine& e) {
         count = m.M(kShellOD) < limit ? 2 : 4;
         if (in(in::SupportType) == kSkirt) count = 1;
     }
-    // 2. Option at most 2.
+    // Option at most 2.
     if (in(in::SupportOption) > kMaxLegOption) in(in::SupportOption) = kMaxLegOption;
     auto location = [&] {
         const float v = in(in::VerticalSupportLocation);
@@ -228,7 +228,7 @@ void verticalSupports(Engine& e) {
     if (m.M(mcell::BoltHoleCentres) <= 0.f)
         m.M(mcell::BoltHoleCentres) = in(in::LegBoltHoleCentres);
     m.M(mcell::WearPlateThickness) = in(in::LegWearPlateThk);
-    // 7. Support distance, held in input 1416 from here on.
+    // Support distance, held in input 1416 from here on.
     float d = 0.f;
     if (in(in::VerticalSupportDistance) > 0.f) {
         d = in(in::VerticalSupportDistance);
@@ -240,7 +240,7 @@ void verticalSupports(Engine& e) {
         in(in::VerticalSupportDistance) = d;
         in(in::SaddleADistance) = 0.f;
     }
-    // 8. Location value.
+    // Location value.
     m.M(kColLocationValue, kSaddleA) = in(in::SupportLocationValue);
     if (in(in::FirstLegLocationValue) > 0.f)
         m.M(kColLocationValue, kSaddleA) = in(in::FirstLegLocationValue);
@@ -290,7 +290,7 @@ void liftingLugs(Engine& e) {
 void ASGSUP(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
-    // 1. Support type and the kind cells by orientation.
+    // Support type and the kind cells by orientation.
     const long o = toInt(m.M(cells::general::Orientation));
     long t = 0;
     for (const long id : {in::SupportType, in::HorizontalSupportType2}) {
@@ -304,9 +304,9 @@ void ASGSUP(Engine& e) {
         m.M(cells::supports::VerticalSupport) = static_cast<float>(t);
     }
     if (t != kNoSupports) {
-        // 2. Standard saddles of a horizontal unit, when the label data ask for them.
+        // Standard saddles of a horizontal unit, when the label data ask for them.
         if (e.run.rc(rc::StandardSaddles) == 1.f && o <= 1) standardSaddles(e);
-        // 3. An absent support material becomes material 1.
+        // An absent support material becomes material 1.
         if (in(in::SupportMaterial) == 0.f) in(in::SupportMaterial) = 1.f;
         // 4-6. By the orientation input: vertical above 1 (or no number), else horizontal.
         const float orientation = in(in::VesselOrientation);
@@ -315,7 +315,7 @@ void ASGSUP(Engine& e) {
         else
             horizontalSupports(e, t);
     }
-    // 7. Lifting lugs.
+    // Lifting lugs.
     liftingLugs(e);
 }
 

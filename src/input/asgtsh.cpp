@@ -57,14 +57,14 @@ void ASGBKF(Engine& e, long s) {
     const float shellFlangeMat = givenOr(input(in::ShellSideFlangeMaterial), 1.f);
     const float rear = input(in::RearHeadType);
 
-    // 1. Tubesheet type 2: the shell-side flange material, front heads A to C, rear L and M.
+    // Tubesheet type 2: the shell-side flange material, front heads A to C, rear L and M.
     if (input(in::TubesheetExtension) == kTubesheetType2) {
         if (front && input(in::FrontHeadType) <= code::real(FrontHead::C))
             m.M(col::Material, kFrontBacking) = shellFlangeMat;
         if (!front && rear <= code::real(RearHead::M))
             m.M(col::Material, kRearBacking) = shellFlangeMat;
     }
-    // 2. Rear head S: the floating head's backing ring.
+    // Rear head S: the floating head's backing ring.
     if (code::is(rear, RearHead::S)) {
         m.M(col::Material, kRearBacking) = shellFlangeMat;
         float& form = m.M(cells::flange::BackingRingForm);
@@ -73,22 +73,22 @@ void ASGBKF(Engine& e, long s) {
         if (form <= 0.f) form = kDefaultRingForm;
         m.M(col::TypeCode, kRearBacking) = givenOr(input(in::BackingRingType), 1.f);
     }
-    // 3. Own material.
+    // Own material.
     float& mat = m.M(col::Material, s);
     if (input(b + kBkOwnMaterial) > 0.f) mat = input(b + kBkOwnMaterial);
     if (!front && input(in::RearBackingMaterial) > 0.f) mat = input(in::RearBackingMaterial);
-    // 4. Dimensions, copied as they are.
+    // Dimensions, copied as they are.
     m.M(col::OD, s) = input(b + kBkOD);
     m.M(kColValue6, s) = input(b + kBkValue6);
     m.M(col::Thickness, s) = input(b + kBkThickness);
     m.M(kColValue7, s) = input(b + kBkValue7);
     m.M(kColValue9, s) = input(b + kBkValue9);
-    // 5. Thickness and diameter given with the body flange at that end.
+    // Thickness and diameter given with the body flange at that end.
     const long thk = front ? in::FrontBackingThickness : in::RearBackingThickness;
     const long od = front ? in::FrontBackingOD : in::RearBackingOD;
     if (input(thk) > 0.f) m.M(col::Thickness, s) = input(thk);
     if (input(od) > 0.f) m.M(col::OD, s) = input(od);
-    // 6. The ring values, for a backing flange that has a material.
+    // The ring values, for a backing flange that has a material.
     if (mat > 0.f) {
         if (input(in::BackingRingThickness) > 0.f)
             m.M(kColRingThickness, s) = input(in::BackingRingThickness);
@@ -142,10 +142,10 @@ void ASGTSH(Engine& e, long s) {
     const long plate = front ? slot::FirstPassPartition : slot::FirstPassPartition + 1;
     const float frontHead = input(in::FrontHeadType), rear = input(in::RearHeadType);
 
-    // 1. Double-tubesheet type and material.
+    // Double-tubesheet type and material.
     m.M(mcell::DoubleTubesheetType) = input(in::DoubleTubesheetType);
     m.M(col::Material, s) = input(in::TubesheetMaterial);
-    // 2. Type code.
+    // Type code.
     const float typeIn = input(in::TubesheetExtension);
     float& type = m.M(col::TypeCode, s);
     type = typeIn == kTypeInputOne ? 1.f : typeIn;
@@ -168,7 +168,7 @@ void ASGTSH(Engine& e, long s) {
                 m.M(col::Material, kRearBacking) = 0.f;
         }
     }
-    // 3. Clad layer and second plate; a double tubesheet's second plate defaults to the
+    // Clad layer and second plate; a double tubesheet's second plate defaults to the
     // tubesheet material.
     m.M(col::Material, clad) = input(in::TubesheetCladMaterial);
     m.M(col::Material, second) = input(in::SecondPlateMaterial);
@@ -177,7 +177,7 @@ void ASGTSH(Engine& e, long s) {
             m.M(col::Material, second) = input(in::TubesheetMaterial);
         m.M(col::TypeCode, second) = 1.f;
     }
-    // 4. Mean metal temperatures of the two sides, from the first source that has one.
+    // Mean metal temperatures of the two sides, from the first source that has one.
     if (m.M(mcell::TubeSideMeanMetalTemp) == 0.f) {
         m.M(mcell::TubeSideMeanMetalTemp) = firstNonZero(
             e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2, in::TubeSideMeanMetalTemp3});
@@ -188,15 +188,15 @@ void ASGTSH(Engine& e, long s) {
         m.M(mcell::ShellSideMeanMetalTemp) = firstNonZero(
             e,
             {in::ShellSideMeanMetalTemp, in::ShellSideMeanMetalTemp2, in::ShellSideMeanMetalTemp3});
-    // 5. Tubesheet mean metal temperature: given, else the larger of the two sides.
+    // Tubesheet mean metal temperature: given, else the larger of the two sides.
     float& tshMetal = m.M(mcell::TubesheetMeanMetalTemp);
     if (tshMetal == 0.f) tshMetal = input(in::TubesheetMeanMetalTemp);
     if (tshMetal <= 0.f)
         tshMetal = std::max(m.M(mcell::ShellSideMeanMetalTemp), m.M(mcell::TubeSideMeanMetalTemp));
-    // 6. Corrosion allowances of the tubesheets.
+    // Corrosion allowances of the tubesheets.
     m.M(mcell::ShellSideTshCorrosion) = input(in::ShellSideTshCorrosion);
     m.M(mcell::TubeSideTshCorrosion) = input(in::TubeSideTshCorrosion);
-    // 7. Tube joint type and its place in the joint order. A type outside 1 to 10 has no
+    // Tube joint type and its place in the joint order. A type outside 1 to 10 has no
     // place in the table: its order is 0.
     const float joint = input(in::TubeJointType);
     m.M(mcell::TubeJointType) = joint;
@@ -206,16 +206,15 @@ void ASGTSH(Engine& e, long s) {
     m.M(mcell::TubeJointOrder) = order >= 1 && order <= static_cast<long>(kJointOrder.size())
                                      ? kJointOrder[static_cast<std::size_t>(order - 1)]
                                      : 0.f;
-    // 8. Tubesheet design temperature: given, else the larger of the side temperatures.
+    // Tubesheet design temperature: given, else the larger of the side temperatures.
     float& tshDesign = m.M(cells::general::TubesheetDesignTemp);
     tshDesign = input(in::TubesheetDesignTemp);
     if (tshDesign <= 0.f)
         tshDesign = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
                              m.M(mcell::side::DesignTemp, slot::TubeSide));
-    // 9.
     m.M(mcell::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
     m.M(kColTubeSideRecess, s) = input(in::TubesheetValue1019);
-    // 10. The tubesheet's own block.
+    // The tubesheet's own block.
     auto blk = [&](long k) { return input(b + k); };
     if (blk(kTsMaterial) > 0.f) m.M(col::Material, s) = blk(kTsMaterial);
     m.M(col::OD, s) = blk(kTsOD);
@@ -234,7 +233,7 @@ void ASGTSH(Engine& e, long s) {
     m.M(col::Thickness, second) = blk(kTsSecondThickness);
     m.M(kColPlate14, plate) = blk(kTsPlate14);
     m.M(kColPlate15, plate) = blk(kTsPlate15);
-    // 11. The rear head's own parts: W (slot 26) and the materials of a rear head P.
+    // The rear head's own parts: W (slot 26) and the materials of a rear head P.
     if (!front && code::is(rear, RearHead::W)) {
         for (std::size_t i = 0; i < kRearHeadWColumns.size(); ++i)
             m.M(kRearHeadWColumns[i], mcell::RearHeadWSlot) =
@@ -252,7 +251,7 @@ void ASGTSH(Engine& e, long s) {
         for (float* mat : {&flangeMat, &coverMat})
             if (*mat <= 0.f) *mat = 1.f;
     }
-    // 12. Tube value and the clad-layer marks of both tubesheets.
+    // Tube value and the clad-layer marks of both tubesheets.
     m.M(mcell::TubeValue95) = input(in::TubeValue95);
     if (m.M(cells::tubesheet::FrontTshThickness) > 0.f) m.M(mcell::FrontCladMark) = 1.f;
     if (m.M(cells::tubesheet::RearTshThickness) > 0.f) m.M(mcell::RearCladMark) = 1.f;

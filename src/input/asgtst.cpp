@@ -43,25 +43,25 @@ void copyPair(Engine& e, long s, long firstInput) {
 void ASGTST(Engine& e) {
     MasterArray& m = e.master;
     auto input = [&](long id) -> float& { return e.input.cell(id); };
-    // 1. Under design code 3 the body flange construction selectors are at most 1.
+    // Under design code 3 the body flange construction selectors are at most 1.
     if (input(in::DesignCode) == code::real(code::DesignCode::RuvozSecond))
         for (const long id : {in::FlangeConstruction579, in::FlangeConstruction591})
             if (input(id) > kConstructionLimit) input(id) = kConstructionLimit;
-    // 2. Single copies and the pairs of slots 181 to 183.
+    // Single copies and the pairs of slots 181 to 183.
     m.M(kTubes20) = input(in::TestValue51);
     m.M(kBolting14) = input(in::TestValue52);
     m.M(kShellTsh14) = input(in::TestValue53);
     m.M(kTubeTsh14) = input(in::TestValue54);
     for (long s = kFirstPairSlot; s < kRatioSlot; ++s)
         copyPair(e, s, in::FirstSidePair + 2 * (s - kFirstPairSlot));
-    // 3, 4. Test-pressure ratios.
+    // Test-pressure ratios.
     m.M(mcell::ShellTestRatio) =
         testRatio(input(in::ShellTestRatio), m.M(mcell::side::TestPressure, slot::ShellSide),
                   m.M(mcell::side::Pressure, slot::ShellSide));
     m.M(mcell::TubeTestRatio) =
         testRatio(input(in::TubeTestRatio), m.M(mcell::side::TestPressure, slot::TubeSide),
                   m.M(mcell::side::Pressure, slot::TubeSide));
-    // 5. The pairs of slots 185 and 188 to 192.
+    // The pairs of slots 185 and 188 to 192.
     copyPair(e, kLastFirstPairSlot, in::FirstSidePair + 2 * (kLastFirstPairSlot - kFirstPairSlot));
     for (long s = kSecondPairSlot; s <= kLastPairSlot; ++s)
         copyPair(e, s, in::SecondSidePairs + 2 * (s - kSecondPairSlot));

@@ -64,37 +64,35 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
             float rearSwitch, float& frontCoverKind, float& rearCoverKind, float& shellCoverKind) {
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
-    const MasterCell frontHead = cells::cylinder::FrontHeadType,
-                     rearHead = cells::cylinder::RearHeadType;
-    const MasterCell frontCover = mcell::FrontCoverType, rearCover = mcell::RearCoverType,
-                     shellCover = mcell::ShellCoverType;
+    using cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType, mcell::FrontCoverType, mcell::RearCoverType,
+        mcell::ShellCoverType;
 
-    // 1. Cover kinds in; kind 14 marks the cover.
+    // Cover kinds in; kind 14 marks the cover.
     if (frontCoverKind == 13.f) frontCoverKind = 3.f;
     if (frontCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::FrontCover) = 14.f;
     if (rearCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::RearCover) = 14.f;
     if (shellCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::ShellCover) = 14.f;
-    // 2. Defaults.
+    // Defaults.
     if (shellType <= 0.f) shellType = 1.f;
     if (frontCoverKind <= 0.f) frontCoverKind = 3.f;
     if (rearCoverKind <= 0.f) rearCoverKind = any(rear, {5.f, 6.f}) ? 8.f : 3.f;
-    // 3. A and L: flat covers.
+    // A and L: flat covers.
     if (front == 1.f) {
         frontCoverKind = 1.f;
-        put(m, frontHead, frontCover, {11.f, 1.f});
+        put(m, FrontHeadType, FrontCoverType, {11.f, 1.f});
     }
     if (rear == 1.f) {
         rearCoverKind = 1.f;
-        put(m, rearHead, rearCover, {11.f, 1.f});
+        put(m, RearHeadType, RearCoverType, {11.f, 1.f});
     }
-    // 4. B.
+    // B.
     if (front == 2.f) {
         if (any(frontCoverKind, {3.f, 12.f, 14.f}))
-            put(m, frontHead, frontCover, {frontSwitch == 1.f ? 23.f : 21.f, 2.f});
+            put(m, FrontHeadType, FrontCoverType, {frontSwitch == 1.f ? 23.f : 21.f, 2.f});
         else if (const auto c = bonnetCodes(frontCoverKind, frontSwitch))
-            put(m, frontHead, frontCover, *c);
+            put(m, FrontHeadType, FrontCoverType, *c);
     }
-    // 5. M.
+    // M.
     if (rear == 2.f) {
         if (any(rearCoverKind, {3.f, 12.f, 8.f, 14.f})) {
             if (rearCoverKind == 8.f)
@@ -104,23 +102,23 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
             if (rearSwitch == 0.f && (passes > 1.f || passes <= 0.f)) code = 23.f;
             if (in(in::RearCylinderMaterial) > 0.f) code = 21.f;
             if (rearSwitch == 1.f) code = 23.f;
-            put(m, rearHead, rearCover, {code, 2.f});
+            put(m, RearHeadType, RearCoverType, {code, 2.f});
         } else if (const auto c = bonnetCodes(rearCoverKind, rearSwitch)) {
-            put(m, rearHead, rearCover, *c);
+            put(m, RearHeadType, RearCoverType, *c);
         }
     }
-    // 6. C, N and D at the front; N at the rear.
-    if (front == 3.f) put(m, frontHead, frontCover, {31.f, 1.f});
-    if (front == 4.f) put(m, frontHead, frontCover, {32.f, 1.f});
-    if (rear == 3.f) put(m, rearHead, rearCover, {32.f, 1.f});
-    if (front == 5.f) put(m, frontHead, frontCover, {34.f, 4.f});
-    // 7. P.
+    // C, N and D at the front; N at the rear.
+    if (front == 3.f) put(m, FrontHeadType, FrontCoverType, {31.f, 1.f});
+    if (front == 4.f) put(m, FrontHeadType, FrontCoverType, {32.f, 1.f});
+    if (rear == 3.f) put(m, RearHeadType, RearCoverType, {32.f, 1.f});
+    if (front == 5.f) put(m, FrontHeadType, FrontCoverType, {34.f, 4.f});
+    // P.
     if (rear == 4.f) {
-        if (rearCoverKind == 1.f) put(m, rearHead, rearCover, {41.f, 1.f});
-        if (any(rearCoverKind, {3.f, 12.f})) put(m, rearHead, rearCover, {42.f, 2.f});
-        if (any(rearCoverKind, {4.f, 11.f})) put(m, rearHead, rearCover, {43.f, 3.f});
+        if (rearCoverKind == 1.f) put(m, RearHeadType, RearCoverType, {41.f, 1.f});
+        if (any(rearCoverKind, {3.f, 12.f})) put(m, RearHeadType, RearCoverType, {42.f, 2.f});
+        if (any(rearCoverKind, {4.f, 11.f})) put(m, RearHeadType, RearCoverType, {43.f, 3.f});
     }
-    // 8, 9. S and T: floating heads, coded by the shell cover and the floating-head cover.
+    // S and T: floating heads, coded by the shell cover and the floating-head cover.
     if (rear == 5.f || rear == 6.f) {
         const bool t = rear == 6.f;
         if (t && shellCoverKind <= 0.f) shellCoverKind = 3.f;
@@ -131,53 +129,51 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
         if (any(rearCoverKind, {3.f, 12.f}) || (!t && rearCoverKind == 14.f)) cover = 2.f;
         if (any(rearCoverKind, {4.f, 11.f})) cover = 3.f;
         if (rearCoverKind == 8.f) cover = 5.f;
-        m.M(rearHead) = head.value_or(t ? 61.f : 51.f);
-        m.M(rearCover) = cover.value_or(5.f);
+        m.M(RearHeadType) = head.value_or(t ? 61.f : 51.f);
+        m.M(RearCoverType) = cover.value_or(5.f);
     }
-    // 10. U: the shell cover takes the cover codes.
+    // U: the shell cover takes the cover codes.
     if (rear == 7.f) {
         if (shellCoverKind <= 0.f) shellCoverKind = 3.f;
         const bool alt = in(in::UTubeShellCoverSwitch) == 1.f;
-        if (any(shellCoverKind, {3.f, 12.f, 14.f}))
-            put(m, rearHead, shellCover, {alt ? 73.f : 71.f, 2.f});
-        if (any(shellCoverKind, {4.f, 11.f}))
-            put(m, rearHead, shellCover, {alt ? 74.f : 72.f, 3.f});
-        if (shellCoverKind == 1.f) put(m, rearHead, shellCover, {75.f, 1.f});
-        if (shellCoverKind == 2.f) put(m, rearHead, shellCover, {78.f, 4.f});
-        if (shellCoverKind == 5.f) put(m, rearHead, shellCover, {79.f, 7.f});
+        if (any(shellCoverKind, {3.f, 12.f, 14.f})) put(m, RearHeadType, ShellCoverType, {alt ? 73.f : 71.f, 2.f});
+        if (any(shellCoverKind, {4.f, 11.f})) put(m, RearHeadType, ShellCoverType, {alt ? 74.f : 72.f, 3.f});
+        if (shellCoverKind == 1.f) put(m, RearHeadType, ShellCoverType, {75.f, 1.f});
+        if (shellCoverKind == 2.f) put(m, RearHeadType, ShellCoverType, {78.f, 4.f});
+        if (shellCoverKind == 5.f) put(m, RearHeadType, ShellCoverType, {79.f, 7.f});
     }
-    // 11. W.
+    // W.
     if (rear == 8.f) {
-        if (rearCoverKind == 1.f) put(m, rearHead, rearCover, {81.f, 1.f});
-        if (any(rearCoverKind, {3.f, 12.f, 14.f})) put(m, rearHead, rearCover, {82.f, 2.f});
-        if (any(rearCoverKind, {4.f, 11.f})) put(m, rearHead, rearCover, {83.f, 3.f});
+        if (rearCoverKind == 1.f) put(m, RearHeadType, RearCoverType, {81.f, 1.f});
+        if (any(rearCoverKind, {3.f, 12.f, 14.f})) put(m, RearHeadType, RearCoverType, {82.f, 2.f});
+        if (any(rearCoverKind, {4.f, 11.f})) put(m, RearHeadType, RearCoverType, {83.f, 3.f});
     }
-    // 12. Shell code: ten times the type; J (5) 51, J second form (9) 52, V (8) 53.
+    // Shell code: ten times the type; J (5) 51, J second form (9) 52, V (8) 53.
     if (shellType == 10.f) shellType = 1.f;
     float shellCode = 10.f * shellType;
     if (shellType == 5.f) shellCode = 51.f;
     if (shellType == 9.f) shellCode = 52.f;
     if (shellType == 8.f) shellCode = 53.f;
     m.M(cells::cylinder::ShellType) = shellCode;
-    // 13. Exchanger kind from the rear head code; each later rule overrides.
+    // Exchanger kind from the rear head code; each later rule overrides.
     using K = code::ExchangerKind;
-    const float r = m.M(rearHead);
+    const float r = m.M(RearHeadType);
     float& kind = m.M(cells::general::ExchangerKind);
     if (r > 0.f && r < 40.f) kind = code::real(K::FixedTubesheets);
     if (r > 70.f) kind = code::real(K::UTube);
     if ((r >= 40.f && r < 70.f) || r > 80.f) kind = code::real(K::FloatingHead);
     if (shellCode == 60.f && r >= 50.f && r != 70.f) kind = code::real(K::Kettle);
-    // 14. Fixed tubesheets: no flanged rear cover of kind 10.
+    // Fixed tubesheets: no flanged rear cover of kind 10.
     if (kind == code::real(K::FixedTubesheets)) {
         if (rearCoverKind == 10.f) rearCoverKind = 2.f;
-        if (m.M(rearHead) == 35.f) m.M(rearHead) = 28.f;
+        if (m.M(RearHeadType) == 35.f) m.M(RearHeadType) = 28.f;
     }
-    // 15. A unit without a tube bundle: both heads from their cover kinds alone.
+    // A unit without a tube bundle: both heads from their cover kinds alone.
     if (in(in::TubeBundleSwitch) == 2.f) kind = code::real(K::NoBundle);
     if (kind == code::real(K::NoBundle)) {
         m.M(cells::cylinder::ShellType) = 10.f;
-        if (const auto c = noBundleCodes(frontCoverKind)) put(m, frontHead, frontCover, *c);
-        if (const auto c = noBundleCodes(rearCoverKind)) put(m, rearHead, rearCover, *c);
+        if (const auto c = noBundleCodes(frontCoverKind)) put(m, FrontHeadType, FrontCoverType, *c);
+        if (const auto c = noBundleCodes(rearCoverKind)) put(m, RearHeadType, RearCoverType, *c);
     }
 }
 

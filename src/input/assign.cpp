@@ -34,7 +34,7 @@ constexpr std::string_view kProgress = " V_ASSIGN - Assigning input variables";
 static_assert(kProgress.size() == 37);
 
 constexpr long kOptionLines = 5;
-constexpr long kWordsPerLine = 20;
+constexpr long kTraceEntriesPerLine = 20;
 constexpr long kHeadIndexDefault = 2;  // front B, rear M
 constexpr float kKettleShell = 6.f;    // shell type index of a kettle (K)
 constexpr float kShellTypeTen = 10.f;
@@ -64,8 +64,7 @@ struct Assign {
     Engine& e;
     float& in(long id) { return e.input.cell(id); }
     float given(long id) const { return e.input.given(id); }
-    float& M(MasterCell c) { return e.master.M(c); }
-    float& M(long column, long slot) { return e.master.M(column, slot); }
+    MasterArray& m = e.master;
     float& rc(long w) { return e.run.rc(w); }
 };
 
@@ -87,72 +86,71 @@ void copyDefault(float& cell, float value, float dflt) {
 void ASGGEN(Engine& e) {
     Assign a{e};
     using namespace mcell;
+    using cells::general::DesignCodeSpec, cells::general::RadiographyOption,
+        cells::general::Orientation, cells::bolting::BoltingStandard;
     const long sideS = slot::ShellSide, sideT = slot::TubeSide;
 
-    // 1. Design-code selector.
-    copyDefault(a.M(cells::general::DesignCodeSpec), a.in(in::DesignCode), 1.f);
+    // Design-code selector.
+    copyDefault(a.m.M(cells::general::DesignCodeSpec), a.in(in::DesignCode), 1.f);
     const long k = toInt(a.in(in::DesignCode));
-    if (a.rc(rc::DesignCodeCopy) <= 0.f)
-        a.rc(rc::DesignCodeCopy) = a.M(cells::general::DesignCodeSpec);
-    // 2. Ambient temperature.
+    if (a.rc(rc::DesignCodeCopy) <= 0.f) a.rc(rc::DesignCodeCopy) = a.m.M(cells::general::DesignCodeSpec);
+    // Ambient temperature.
     const float t0 = toInt(a.in(in::UnitSystem)) <= 1 ? kAmbientUs : kAmbientMetric;
-    // 3. Selectors and temperatures.
+    // Selectors and temperatures.
     const float method = a.in(in::TshMethod);
-    copyDefault(a.M(TshMethodSel), method == 9.f ? 4.f : method, 1.f);
-    copyDefault(a.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
-    a.M(side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
-    a.M(side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
-    struct VacTemp {
-        long input, design, slot;
-    };
+    copyDefault(a.m.M(TshMethodSel), method == 9.f ? 4.f : method, 1.f);
+    copyDefault(a.m.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
+    a.m.M(side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
+    a.m.M(side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
+    struct VacTemp { long input, design, slot; };
     for (const VacTemp v : {VacTemp{in::ShellSideVacuumTemp, in::ShellSideDesignTemp, sideS},
                             VacTemp{in::TubeSideVacuumTemp, in::TubeSideDesignTemp, sideT}}) {
-        float& cell = a.M(side::VacuumTemp, v.slot);
+        float& cell = a.m.M(side::VacuumTemp, v.slot);
         cell = a.given(v.input) != 1.f ? a.in(v.design) : a.in(v.input);
-        if (cell <= 0.f) cell = a.M(side::DesignTemp, v.slot);
+        if (cell <= 0.f) cell = a.m.M(side::DesignTemp, v.slot);
     }
-    // 4. Densities.
+    // Densities.
     const float rhoIn = a.in(in::ShellSideDensityIn), rhoOut = a.in(in::ShellSideDensityOut);
-    a.M(side::Density, sideS) = rhoIn;
-    a.M(side::Density, sideT) = a.in(in::TubeSideDensityIn);
-    a.M(side::Density, slot::KettleReducer) = rhoOut;
-    a.M(side::Density, slot::KettleCylinder) = a.in(in::TubeSideDensityOut);
-    const float rhoS =
-        a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut) : (rhoIn + rhoOut) / 2.f;
+    a.m.M(side::Density, sideS) = rhoIn;
+    a.m.M(side::Density, sideT) = a.in(in::TubeSideDensityIn);
+    a.m.M(side::Density, slot::KettleReducer) = rhoOut;
+    a.m.M(side::Density, slot::KettleCylinder) = a.in(in::TubeSideDensityOut);
+    const float rhoS = a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut)
+                                                            : (rhoIn + rhoOut) / 2.f;
     const float rhoT = (a.in(in::TubeSideDensityIn) + a.in(in::TubeSideDensityOut)) / 2.f;
-    a.M(ShellSideMeanDensity) = rhoS;
-    a.M(TubeSideMeanDensity) = rhoT;
-    // 5. Specific weights by the run's unit system.
+    a.m.M(ShellSideMeanDensity) = rhoS;
+    a.m.M(TubeSideMeanDensity) = rhoT;
+    // Specific weights by the run's unit system.
     const long u = toInt(a.rc(rc::UnitSystem));
     float gammaS = 0.f, gammaT = 0.f, gamma0 = 0.f;
     if (u <= code::value(code::UnitSystem::UsCustomary)) {
         gammaS = rhoS / kCubicInchesPerFoot;
         gammaT = rhoT / kCubicInchesPerFoot;
-        a.M(WaterDensity) = kWaterUs;
+        a.m.M(WaterDensity) = kWaterUs;
         gamma0 = kWaterWeightUs;
     } else if (u == code::value(code::UnitSystem::SI)) {
         gammaS = rhoS * kGravity / kCubicMmPerM;
         gammaT = rhoT * kGravity / kCubicMmPerM;
-        a.M(WaterDensity) = kWaterSi;
+        a.m.M(WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightSi;
     } else {
         gammaS = rhoS / kCubicMmPerM;
         gammaT = rhoT / kCubicMmPerM;
-        a.M(WaterDensity) = kWaterSi;
+        a.m.M(WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightMetric;
     }
     if (gammaS == 0.f) gammaS = gamma0;
     if (gammaT == 0.f) gammaT = gamma0;
-    a.M(side::SpecificWeight, sideS) = gammaS;
-    a.M(side::SpecificWeight, sideT) = gammaT;
-    a.M(DefaultSpecificWeight) = gamma0;
-    // 6. Pressure factor and head gradients.
-    const float f = pressureFactor(a.in(in::UnitSystem), a.M(cells::general::DesignCodeSpec));
+    a.m.M(side::SpecificWeight, sideS) = gammaS;
+    a.m.M(side::SpecificWeight, sideT) = gammaT;
+    a.m.M(DefaultSpecificWeight) = gamma0;
+    // Pressure factor and head gradients.
+    const float f = pressureFactor(a.in(in::UnitSystem), a.m.M(cells::general::DesignCodeSpec));
     const bool headS = a.in(in::ShellStaticHeadSwitch) == 2.f;
     const bool headT = a.in(in::TubeStaticHeadSwitch) == 2.f;
     const float gs = headS ? gammaS / f : 0.f;
     const float gt = headT ? gammaT / f : 0.f;
-    // 7. Fluid heights.
+    // Fluid heights.
     float heightS = 0.f, heightT = 0.f;
     if (a.in(in::VesselOrientation) <= 1.f) {
         float shellDia = a.in(in::ShellOD);
@@ -166,170 +164,161 @@ void ASGGEN(Engine& e) {
         if (h <= 0.f) h = kVerticalHeightFactor * a.in(in::ShellCylinderLength);
         heightS = heightT = h;
     }
-    a.M(ShellSideFluidHeight) = heightS;
-    a.M(TubeSideFluidHeight) = heightT;
-    // 8. Static heads.
+    a.m.M(ShellSideFluidHeight) = heightS;
+    a.m.M(TubeSideFluidHeight) = heightT;
+    // Static heads.
     float hs = gs * heightS, ht = gt * heightT;
     if (a.in(in::ShellStaticHead) > 0.f) hs = a.in(in::ShellStaticHead);
     if (a.in(in::TubeStaticHead) > 0.f) ht = a.in(in::TubeStaticHead);
     if (!headS) hs = 0.f;
     if (!headT) ht = 0.f;
-    // 9, 10. Side design pressures.
-    a.M(ShellSideStaticHead) = hs;
-    a.M(ShellSideEnteredPressure) = a.in(in::ShellSideDesignPressure);
-    a.M(side::Pressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
-    a.rc(rc::ShellSideDesignPressure) = a.M(side::Pressure, sideS) * f;
-    a.M(ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
-    a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure)*f;
-    a.M(TubeSideStaticHead) = ht;
-    a.M(TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
-    a.M(side::Pressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
-    a.rc(rc::TubeSideDesignPressure) = a.M(side::Pressure, sideT) * f;
-    a.M(TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
-    a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure)*f;
-    // 11. Design pressure against the other side's vacuum.
+    // Side design pressures.
+    a.m.M(ShellSideStaticHead) = hs;
+    a.m.M(ShellSideEnteredPressure) = a.in(in::ShellSideDesignPressure);
+    a.m.M(side::Pressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
+    a.rc(rc::ShellSideDesignPressure) = a.m.M(side::Pressure, sideS) * f;
+    a.m.M(ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
+    a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure) * f;
+    a.m.M(TubeSideStaticHead) = ht;
+    a.m.M(TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
+    a.m.M(side::Pressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
+    a.rc(rc::TubeSideDesignPressure) = a.m.M(side::Pressure, sideT) * f;
+    a.m.M(TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
+    a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure) * f;
+    // Design pressure against the other side's vacuum.
     const float code3 =
-        a.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::RuvozSecond)
-            ? kCode3CombinedFactor
-            : 1.f;
+        a.m.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::RuvozSecond) ? kCode3CombinedFactor
+                                                                          : 1.f;
     a.rc(rc::ShellSideCombinedPressure) =
         (a.rc(rc::ShellSideDesignPressure) + std::fabs(a.rc(rc::TubeSideExtPressure))) * code3;
     a.rc(rc::TubeSideCombinedPressure) =
         (a.rc(rc::TubeSideDesignPressure) + std::fabs(a.rc(rc::ShellSideExtPressure))) * code3;
-    // 12. Test pressures and side temperatures.
-    a.M(side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
-    a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure)*f;
-    a.M(side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
-    a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure)*f;
-    a.M(ShellSideTemp587) = a.in(in::ShellSideTemp587);
-    a.M(TubeSideTemp599) = a.in(in::TubeSideTemp599);
-    // 13. Test conditions in place of the design conditions.
+    // Test pressures and side temperatures.
+    a.m.M(side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
+    a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure) * f;
+    a.m.M(side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
+    a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure) * f;
+    a.m.M(ShellSideTemp587) = a.in(in::ShellSideTemp587);
+    a.m.M(TubeSideTemp599) = a.in(in::TubeSideTemp599);
+    // Test conditions in place of the design conditions.
     const long en = code::value(code::DesignCode::En13445);
     if (a.in(in::RaisedAllowableOption) == 2.f && (k == 1 || k == en)) {
         PUTMSG(e, code::msgno::TestConditions, msg::Note);
         const float factor = k == en ? kTestFactorEn : kTestFactor;
         for (const long s : {sideS, sideT}) {
-            const long input =
-                s == sideS ? in::ShellSideDesignPressure : in::TubeSideDesignPressure;
-            float& p = a.M(side::Pressure, s);
+            const long input = s == sideS ? in::ShellSideDesignPressure : in::TubeSideDesignPressure;
+            float& p = a.m.M(side::Pressure, s);
             p = factor * a.in(input);
-            if (a.M(side::TestPressure, s) > 0.f) p = a.M(side::TestPressure, s);
+            if (a.m.M(side::TestPressure, s) > 0.f) p = a.m.M(side::TestPressure, s);
         }
         for (const MasterCell c :
              {ShellSideTemp587, TubeSideTemp599, MasterCell{side::DesignTemp, sideS},
               MasterCell{side::DesignTemp, sideT}, MasterCell{side::VacuumTemp, sideS},
               MasterCell{side::VacuumTemp, sideT}, MasterCell{side::TestTemp9, sideT},
               TubeSideTestValue})
-            a.M(c) = t0;
-        a.M(side::TestTemp9, sideS) = t0 + kTestTempOffset;
-        a.M(ShellSideVacuumPressure) = a.M(TubeSideVacuumPressure) = 0.f;
+            a.m.M(c) = t0;
+        a.m.M(side::TestTemp9, sideS) = t0 + kTestTempOffset;
+        a.m.M(ShellSideVacuumPressure) = a.m.M(TubeSideVacuumPressure) = 0.f;
         a.rc(rc::ShellSideExtPressure) = a.rc(rc::TubeSideExtPressure) = 0.f;
-        a.rc(rc::ShellSideDesignPressure) = a.M(side::Pressure, sideS) * f;
-        a.rc(rc::TubeSideDesignPressure) = a.M(side::Pressure, sideT) * f;
+        a.rc(rc::ShellSideDesignPressure) = a.m.M(side::Pressure, sideS) * f;
+        a.rc(rc::TubeSideDesignPressure) = a.m.M(side::Pressure, sideT) * f;
         a.rc(rc::ShellSideCombinedPressure) = a.rc(rc::ShellSideTestPressure) =
             a.rc(rc::ShellSideDesignPressure);
         a.rc(rc::TubeSideCombinedPressure) = a.rc(rc::TubeSideTestPressure) =
             a.rc(rc::TubeSideDesignPressure);
-        a.M(side::TestPressure, sideS) = a.M(side::Pressure, sideS);
-        a.M(side::TestPressure, sideT) = a.M(side::Pressure, sideT);
+        a.m.M(side::TestPressure, sideS) = a.m.M(side::Pressure, sideS);
+        a.m.M(side::TestPressure, sideT) = a.m.M(side::Pressure, sideT);
         a.in(in::TestConditionsFlag) = 2.f;
     }
-    // 14. A unit without a tube bundle: the tube side takes the shell side's values.
+    // A unit without a tube bundle: the tube side takes the shell side's values.
     if (a.in(in::TubeBundleSwitch) == 2.f) {
-        a.M(side::Pressure, sideT) = a.M(side::Pressure, sideS);
+        a.m.M(side::Pressure, sideT) = a.m.M(side::Pressure, sideS);
         a.rc(rc::TubeSideDesignPressure) = a.rc(rc::ShellSideDesignPressure);
         a.rc(rc::TubeSideCombinedPressure) = a.rc(rc::ShellSideCombinedPressure);
-        a.M(TubeSideVacuumPressure) = a.M(ShellSideVacuumPressure);
+        a.m.M(TubeSideVacuumPressure) = a.m.M(ShellSideVacuumPressure);
         a.rc(rc::TubeSideExtPressure) = a.rc(rc::ShellSideExtPressure);
-        if (a.M(side::DesignTemp, sideT) <= 0.f)
-            a.M(side::DesignTemp, sideT) = a.M(side::DesignTemp, sideS);
+        if (a.m.M(side::DesignTemp, sideT) <= 0.f)
+            a.m.M(side::DesignTemp, sideT) = a.m.M(side::DesignTemp, sideS);
     }
-    // 15. Pressures against vacuum.
-    a.M(side::PressureVsVacuum, sideS) = a.M(side::Pressure, sideS);
-    a.M(side::PressureVsVacuum, sideT) = a.M(side::Pressure, sideT);
-    if (a.M(TubeSideVacuumPressure) != 0.f) {
-        a.M(side::PressureVsVacuum, sideS) =
-            a.M(side::Pressure, sideS) - a.M(TubeSideVacuumPressure);
-        a.rc(rc::TubeSideVacuum) = a.M(TubeSideVacuumPressure);
+    // Pressures against vacuum.
+    a.m.M(side::PressureVsVacuum, sideS) = a.m.M(side::Pressure, sideS);
+    a.m.M(side::PressureVsVacuum, sideT) = a.m.M(side::Pressure, sideT);
+    if (a.m.M(TubeSideVacuumPressure) != 0.f) {
+        a.m.M(side::PressureVsVacuum, sideS) = a.m.M(side::Pressure, sideS) - a.m.M(TubeSideVacuumPressure);
+        a.rc(rc::TubeSideVacuum) = a.m.M(TubeSideVacuumPressure);
     }
-    if (a.M(ShellSideVacuumPressure) != 0.f) {
-        a.M(side::PressureVsVacuum, sideT) =
-            a.M(side::Pressure, sideT) - a.M(ShellSideVacuumPressure);
-        a.rc(rc::ShellSideVacuum) = a.M(ShellSideVacuumPressure);
+    if (a.m.M(ShellSideVacuumPressure) != 0.f) {
+        a.m.M(side::PressureVsVacuum, sideT) = a.m.M(side::Pressure, sideT) - a.m.M(ShellSideVacuumPressure);
+        a.rc(rc::ShellSideVacuum) = a.m.M(ShellSideVacuumPressure);
     }
-    // 16. Single copies.
-    a.M(side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
-    a.M(side::Corrosion, sideT) = a.in(in::TubeSideCorrosion);
-    const bool ruvoz = a.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::Ruvoz);
+    // Single copies.
+    a.m.M(side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
+    a.m.M(side::Corrosion, sideT) = a.in(in::TubeSideCorrosion);
+    const bool ruvoz = a.m.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::Ruvoz);
     for (const auto [input, s] : {std::array<long, 2>{in::ShellSideRadiographyClass, sideS},
                                   std::array<long, 2>{in::TubeSideRadiographyClass, sideT}}) {
-        a.M(side::RadiographyClass, s) = a.in(input);
-        if (a.in(input) <= 0.f && !ruvoz) a.M(side::RadiographyClass, s) = 2.f;
+        a.m.M(side::RadiographyClass, s) = a.in(input);
+        if (a.in(input) <= 0.f && !ruvoz) a.m.M(side::RadiographyClass, s) = 2.f;
     }
-    a.M(side::Pwht, sideS) = a.in(in::ShellSidePwht);
-    a.M(side::Pwht, sideT) = a.in(in::TubeSidePwht);
-    float& standard = a.M(MaterialStandardSel);
+    a.m.M(side::Pwht, sideS) = a.in(in::ShellSidePwht);
+    a.m.M(side::Pwht, sideT) = a.in(in::TubeSidePwht);
+    float& standard = a.m.M(MaterialStandardSel);
     standard = a.in(in::MaterialStandard);
     if (standard <= 0.f) {
-        standard = a.M(cells::general::DesignCodeSpec);
+        standard = a.m.M(cells::general::DesignCodeSpec);
         if (standard == code::real(code::DesignCode::En13445)) standard = 5.f;
     }
-    a.M(Value101) = a.in(in::GeneralValue101);
-    a.M(Value102) = a.in(in::GeneralValue102)*f;
-    a.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue)*f;
-    a.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue)*f;
-    copyDefault(a.M(cells::general::Orientation), a.in(in::VesselOrientation), 1.f);
+    a.m.M(Value101) = a.in(in::GeneralValue101);
+    a.m.M(Value102) = a.in(in::GeneralValue102) * f;
+    a.m.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue) * f;
+    a.m.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue) * f;
+    copyDefault(a.m.M(cells::general::Orientation), a.in(in::VesselOrientation), 1.f);
     if (a.in(in::TshMethod) == 3.f) {
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
             if (a.in(id) != 1.f) a.in(id) = 2.f;
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
-            if (a.in(id) > 0.f) a.M(SideOption) = a.in(id);
+            if (a.in(id) > 0.f) a.m.M(SideOption) = a.in(id);
     }
-    a.M(ShellSideStd1754) = a.in(in::ShellSideStd1754);
-    a.M(TubeSideStd1753) = a.in(in::TubeSideStd1753);
-    a.M(NozzleCount1769) = a.in(in::NozzleCount1769);
-    a.M(NozzleCount1770) = a.in(in::NozzleCount1770);
-    a.M(NozzleCount1813) = a.in(in::NozzleCount1813);
-    a.M(NozzleCount1833) = a.in(in::NozzleCount1833);
-    a.M(cells::bolting::BoltingStandard) = a.in(in::BoltingStandard);
-    a.M(Value108) = a.in(in::GeneralValue108);
-    a.M(FrontPlateLength) = a.in(in::FrontPlateLength);
-    a.M(RearPlateLength) = a.in(in::RearPlateLength);
-    a.M(FrontPlateWidth) = a.in(in::FrontPlateWidth);
-    a.M(RearPlateWidth) = a.in(in::RearPlateWidth);
+    a.m.M(ShellSideStd1754) = a.in(in::ShellSideStd1754);
+    a.m.M(TubeSideStd1753) = a.in(in::TubeSideStd1753);
+    a.m.M(NozzleCount1769) = a.in(in::NozzleCount1769);
+    a.m.M(NozzleCount1770) = a.in(in::NozzleCount1770);
+    a.m.M(NozzleCount1813) = a.in(in::NozzleCount1813);
+    a.m.M(NozzleCount1833) = a.in(in::NozzleCount1833);
+    a.m.M(cells::bolting::BoltingStandard) = a.in(in::BoltingStandard);
+    a.m.M(Value108) = a.in(in::GeneralValue108);
+    a.m.M(FrontPlateLength) = a.in(in::FrontPlateLength);
+    a.m.M(RearPlateLength) = a.in(in::RearPlateLength);
+    a.m.M(FrontPlateWidth) = a.in(in::FrontPlateWidth);
+    a.m.M(RearPlateWidth) = a.in(in::RearPlateWidth);
     if (a.in(in::FrontPartitionThickness) > 0.f)
-        a.M(FrontPlateThickness) = a.M(FrontPlateThickness2) = a.in(in::FrontPartitionThickness);
+        a.m.M(FrontPlateThickness) = a.m.M(FrontPlateThickness2) = a.in(in::FrontPartitionThickness);
     if (a.in(in::RearPartitionThickness) > 0.f)
-        a.M(RearPlateThickness) = a.M(RearPlateThickness2) = a.in(in::RearPartitionThickness);
-    if (a.in(in::EmptyWeight) > 0.f) a.M(EmptyWeight) = a.in(in::EmptyWeight);
-    if (a.in(in::FullWeight) > 0.f)
-        a.M(FullWeight) = a.in(in::FullWeight);
+        a.m.M(RearPlateThickness) = a.m.M(RearPlateThickness2) = a.in(in::RearPartitionThickness);
+    if (a.in(in::EmptyWeight) > 0.f) a.m.M(EmptyWeight) = a.in(in::EmptyWeight);
+    if (a.in(in::FullWeight) > 0.f) a.m.M(FullWeight) = a.in(in::FullWeight);
     else if (a.in(in::FullWeightPart1) > 0.f && a.in(in::FullWeightPart2) > 0.f)
-        a.M(FullWeight) = a.in(in::FullWeightPart1) + a.in(in::FullWeightPart2);
-    if (a.in(in::BundleWeight) > 0.f) a.M(BundleWeight) = a.in(in::BundleWeight);
-    // 17. Tubesheet code selector.
-    float& tshCode = a.M(TubesheetCodeSel);
+        a.m.M(FullWeight) = a.in(in::FullWeightPart1) + a.in(in::FullWeightPart2);
+    if (a.in(in::BundleWeight) > 0.f) a.m.M(BundleWeight) = a.in(in::BundleWeight);
+    // Tubesheet code selector.
+    float& tshCode = a.m.M(TubesheetCodeSel);
     if (a.rc(rc::TshCodeLabel) > 0.f) tshCode = a.rc(rc::TshCodeLabel);
     if (a.in(in::TubesheetCode) > 0.f) tshCode = a.in(in::TubesheetCode);
     if (tshCode <= 0.f) tshCode = 1.f;
     if (a.in(in::DoubleTubesheetType) >= 2.f) tshCode = 2.f;
-    // 18. Impingement plate type (2 and 3, 4 and 5 exchange their codes).
+    // Impingement plate type (2 and 3, 4 and 5 exchange their codes).
     float impinge = a.in(in::ImpingementType);
-    if (impinge == 2.f)
-        impinge = 3.f;
-    else if (impinge == 3.f)
-        impinge = 2.f;
-    else if (impinge == 4.f)
-        impinge = 3.f;
-    else if (impinge == 5.f)
-        impinge = 2.f;
-    a.M(ImpingementType) = impinge;
-    a.M(BaffleValue1157) = a.in(in::BaffleValue1157);
+    if (impinge == 2.f) impinge = 3.f;
+    else if (impinge == 3.f) impinge = 2.f;
+    else if (impinge == 4.f) impinge = 3.f;
+    else if (impinge == 5.f) impinge = 2.f;
+    a.m.M(ImpingementType) = impinge;
+    a.m.M(BaffleValue1157) = a.in(in::BaffleValue1157);
     if (a.in(in::ImpingementPresence) > 0.f && a.given(in::BaffleValue1157) != 1.f)
-        a.M(BaffleValue1157) = kImpingementDefault;
-    // 19. Pass-partition orientation: from the nozzles of the front (location 2) and rear
+        a.m.M(BaffleValue1157) = kImpingementDefault;
+    // Pass-partition orientation: from the nozzles of the front (location 2) and rear
     // (location 8) heads when not given.
-    a.M(FrontPartitionOrientation) = a.M(RearPartitionOrientation) =
+    a.m.M(FrontPartitionOrientation) = a.m.M(RearPartitionOrientation) =
         a.in(in::PassPartitionOrientation);
     if (a.given(in::PassPartitionOrientation) != 1.f) {
         struct Angles {
@@ -347,21 +336,20 @@ void ASGGEN(Engine& e) {
         }
         for (const auto& [g, cell] : {std::pair{front, FrontPartitionOrientation},
                                       std::pair{rear, RearPartitionOrientation}}) {
-            if (g.a0 && g.a180) a.M(cell) = 1.f;
-            if (g.a90 && g.a270) a.M(cell) = 2.f;
+            if (g.a0 && g.a180) a.m.M(cell) = 1.f;
+            if (g.a90 && g.a270) a.m.M(cell) = 2.f;
         }
     }
-    // 20.
-    a.M(Value1219) = a.in(in::BaffleValue1219);
-    a.M(Value114) = a.in(in::GeneralValue114);
+    a.m.M(Value1219) = a.in(in::BaffleValue1219);
+    a.m.M(Value114) = a.in(in::GeneralValue114);
     if (a.in(in::GeneralValue114) <= 0.f && a.in(in::RearHeadType) == 5.f &&
         a.in(in::TubePasses) <= 1.f)
-        a.in(in::GeneralValue114) = a.M(Value114) = 2.f;
-    // 21. ASME Division 2 forms.
+        a.in(in::GeneralValue114) = a.m.M(Value114) = 2.f;
+    // ASME Division 2 forms.
     if (a.in(in::DivisionFlag) == 2.f) a.in(in::SaddleDivision2) = a.in(in::DivisionForm1736) = 2.f;
-    // 22. Gasket values, in the order of their slots.
+    // Gasket values, in the order of their slots.
     long gasketSlot = kFirstGasketSlot;
-    for (const long id : in::kGasketValueIds) a.M(kGasketValueColumn, gasketSlot++) = a.in(id);
+    for (const long id : in::kGasketValueIds) a.m.M(kGasketValueColumn, gasketSlot++) = a.in(id);
 }
 
 void ASGKD5(Engine& e) {
@@ -377,13 +365,13 @@ void ASGKD5(Engine& e) {
     a.in(in::FrontHeadOption207) = kOption;
     if (a.in(in::TubePasses) < 2.f) {
         a.in(in::TubePasses) = 2.f;
-        a.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
+        a.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
     }
-    a.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
-    for (const MasterCell c :
-         {mcell::RearTshMaterial, mcell::RearCylMaterial, mcell::ShellCoverCylMaterial,
-          mcell::FrontCoverFlangeMaterial, mcell::FirstGasketMaterial})
-        a.M(c) = 0.f;
+    a.m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
+    for (const MasterCell c : {mcell::RearTshMaterial, mcell::RearCylMaterial,
+                               mcell::ShellCoverCylMaterial, mcell::FrontCoverFlangeMaterial,
+                               mcell::FirstGasketMaterial})
+        a.m.M(c) = 0.f;
 }
 
 void V_ASSIGN(Engine& e) {
@@ -392,8 +380,8 @@ void V_ASSIGN(Engine& e) {
     // The option lines, four characters a word, into trace control words 1 to 100.
     for (long i = 1; i <= kOptionLines; ++i) {
         const std::string_view line = e.input.texts.optionLines(i).view();
-        for (long k = 1; k <= kWordsPerLine; ++k)
-            e.run.trace.setWord(kWordsPerLine * (i - 1) + k,
+        for (long k = 1; k <= kTraceEntriesPerLine; ++k)
+            e.run.trace.setWord(kTraceEntriesPerLine * (i - 1) + k,
                                 line.substr(static_cast<std::size_t>(4 * (k - 1)), 4));
     }
     ASGGEN(e);
@@ -417,12 +405,11 @@ void V_ASSIGN(Engine& e) {
     for (const auto& t : mcell::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
     ASGFLD(e);
     for (const long s : mcell::kBackingFlangeSlots) ASGBKF(e, s);
-    const bool bundle =
-        a.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
+    const bool bundle = a.m.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
     if (bundle) {
         ASGTSH(e, slot::FrontTubesheet);
         // U-tube rear heads (codes 71 to 79) have no rear tubesheet.
-        const float rearCode = a.M(cells::cylinder::RearHeadType);
+        const float rearCode = a.m.M(cells::cylinder::RearHeadType);
         if (!(rearCode > 70.f && rearCode < 80.f)) ASGTSH(e, slot::RearTubesheet);
         ASGBDL(e);
     }

@@ -21,7 +21,7 @@
 namespace kalvo {
 namespace {
 
-constexpr std::size_t kCols = 80;
+constexpr std::size_t kLineWidth = 80;
 constexpr long kLines = 18;
 constexpr long kLinesPerPage = 9;
 constexpr std::int64_t kReaderUnit = 0;  // lines handed over by the caller
@@ -85,7 +85,7 @@ bool safeIncludeName(std::string_view name) {
            name.find("..") == std::string_view::npos;
 }
 
-using Line = std::array<char, kCols>;
+using Line = std::array<char, kLineWidth>;
 
 // One call of the interpreter.
 class ChangeRun {
@@ -158,7 +158,7 @@ class ChangeRun {
         if (blank(text)) return true;
         Line line;
         line.fill(' ');
-        std::copy_n(text.begin(), std::min(text.size(), kCols), line.begin());
+        std::copy_n(text.begin(), std::min(text.size(), kLineWidth), line.begin());
         handOver(line);
         return processEntries();
     }
@@ -173,7 +173,7 @@ class ChangeRun {
             FreeValue v;
             Line word;
             counted_ = false;
-            std::int64_t type = rdfree::Word;
+            std::int64_t type = rdfree::Name;
             if (pendingWord_)
                 word = *std::exchange(pendingWord_, std::nullopt);
             else
@@ -183,12 +183,12 @@ class ChangeRun {
                 if (!nextIncludeLine()) endInclude();
                 continue;
             }
-            if (type != rdfree::Word) return fault();
+            if (type != rdfree::Name) return fault();
             keyword_ = std::string(view(word).substr(0, 4));
             std::int64_t id = 0, position = 0, cell = 0;
             KEYLUK(group_, keyword_, id, position, cell);
             if (position == 0) {
-                UPCASE(word, kCols);
+                UPCASE(word, kLineWidth);
                 const std::string_view w = trimRight(view(word));
                 if (st_.including && (w == "XY" || w == "XR" || w == "DA")) {
                     dataWord(w);
@@ -200,7 +200,7 @@ class ChangeRun {
             counted_ = true;
             if (position == chg::FilePosition) {
                 Line name;
-                if (read(3, v, name) != rdfree::Word) return fault();
+                if (read(3, v, name) != rdfree::Name) return fault();
                 if (ordinal_ <= st_.resumeOrdinal) continue;
                 if (!openInclude(trimRight(view(name)))) return fault();
                 continue;
@@ -235,7 +235,7 @@ class ChangeRun {
             Line text;
             const std::int64_t type = read(0, v, text);
             if (type != rdfree::Number) {
-                if (type == rdfree::Word) pendingWord_ = text;  // the next keyword
+                if (type == rdfree::Name) pendingWord_ = text;  // the next keyword
                 break;
             }
             n[i] = v.real;
@@ -292,7 +292,7 @@ class ChangeRun {
                     found = loc;
                     break;
                 }
-        if (found == 0 || FILOPN(e_, 1, includeUnit(), name, kIncludeExtension, found, kCols, 0,
+        if (found == 0 || FILOPN(e_, 1, includeUnit(), name, kIncludeExtension, found, kLineWidth, 0,
                                  kIncludeOpenCode) != 0) {
             FixedText<kMaxIncludeName> field(
                 name.substr(0, std::min<std::size_t>(name.size(), kMaxIncludeName)));
@@ -322,7 +322,7 @@ class ChangeRun {
         FreeValue v;
         RDFREE(e_, includeUnit(), 5, type, v, line);
         if (type != rdfree::Line || blank(line)) return false;
-        UPCASE(line, kCols);
+        UPCASE(line, kLineWidth);
         handOver(line);
         return true;
     }
@@ -430,12 +430,12 @@ class ChangeRun {
 
     void takeFields() {
         const std::string_view text = view(e_.report.lines.valueLine);
-        std::array<char, kCols> field;
+        std::array<char, kLineWidth> field;
         for (long l = 1; l <= kLinesPerPage; ++l) {
             const std::int64_t n = NXTWRD(e_, l == 1 ? 1 : 0, text, field);
             if (n <= 0) continue;
             e_.input.texts.changeCodeLines(kLinesPerPage * (st_.page - 1) + l) =
-                FixedText<kCols>(std::string_view(field.data(), static_cast<std::size_t>(n)));
+                FixedText<kLineWidth>(std::string_view(field.data(), static_cast<std::size_t>(n)));
         }
     }
 
@@ -446,8 +446,8 @@ class ChangeRun {
         long to = 1;
         for (long from = 1; from <= kLines; ++from)
             if (!blank(lines(from).view())) {
-                const FixedText<kCols> t = lines(from);
-                lines(from) = FixedText<kCols>();
+                const FixedText<kLineWidth> t = lines(from);
+                lines(from) = FixedText<kLineWidth>();
                 lines(to++) = t;
             }
     }

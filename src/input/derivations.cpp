@@ -82,30 +82,29 @@ constexpr long kFront25SlotA = 185, kFront25SlotB = 186, kRear25SlotA = 187, kRe
 struct Derive {
     Engine& e;
     float& in(long id) { return e.input.cell(id); }
-    float& M(MasterCell c) { return e.master.M(c); }
-    float& M(long column, long s) { return e.master.M(column, s); }
+    MasterArray& m = e.master;
     bool metricRun() { return e.run.rc(rc::UnitSystem) > 1.f; }
     void post(std::int64_t number) { PUTMSG(e, number, msg::Warning); }
 };
 
 // B. Shell diameters for later steps and the kettle weir.
 void shellDiametersAndWeir(Derive& d) {
-    if (d.M(mcell::ShellODForLater) <= 0.f) d.M(mcell::ShellODForLater) = d.M(col::OD, slot::Shell);
-    if (d.M(mcell::ShellIDForLater) <= 0.f) d.M(mcell::ShellIDForLater) = d.M(col::ID, slot::Shell);
+    if (d.m.M(mcell::ShellODForLater) <= 0.f) d.m.M(mcell::ShellODForLater) = d.m.M(col::OD, slot::Shell);
+    if (d.m.M(mcell::ShellIDForLater) <= 0.f) d.m.M(mcell::ShellIDForLater) = d.m.M(col::ID, slot::Shell);
     if (code::is(d.in(in::ShellType), code::Shell::K)) {
-        if (d.M(mcell::KettleWeirValue) <= 0.f)
-            d.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
+        if (d.m.M(mcell::KettleWeirValue) <= 0.f)
+            d.m.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
         bool weirNozzle = false;
         for (long s = kFirstNeck; s <= kLastNeck; ++s)
-            weirNozzle |= d.M(kColLocation, s) == kKettleWeirLocation;
+            weirNozzle |= d.m.M(kColLocation, s) == kKettleWeirLocation;
         const float option = d.in(in::KettleWeirOption);
         if (option != 1.f && (option == 2.f || !weirNozzle)) {
-            d.M(mcell::KettleWeirType) = -1.f;
-            d.M(mcell::KettleWeirValue) = 0.f;
+            d.m.M(mcell::KettleWeirType) = -1.f;
+            d.m.M(mcell::KettleWeirValue) = 0.f;
         }
     }
-    if (code::is(d.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
-        d.M(mcell::TubeSideStd1753) = d.M(mcell::ShellSideStd1754);
+    if (code::is(d.m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
+        d.m.M(mcell::TubeSideStd1753) = d.m.M(mcell::ShellSideStd1754);
 }
 
 // C, D. Cladding of the shell components.
@@ -117,33 +116,32 @@ void cladding(Derive& d) {
         d.in(in::FrontCoverCladMaterial) = d.in(in::TubesheetCladMaterial);
         if (option <= 0.f) option = kCladOption2;
     }
-    d.M(cells::general::CladdingKind) = option;
-    d.M(cells::general::CladdingSwitch) = d.in(in::CladdingSwitch);
-    if (toInt(d.M(cells::general::DesignCodeSpec)) <= 1) {
+    d.m.M(cells::general::CladdingKind) = option;
+    d.m.M(cells::general::CladdingSwitch) = d.in(in::CladdingSwitch);
+    if (toInt(d.m.M(cells::general::DesignCodeSpec)) <= 1) {
         for (const auto& [classId, cellAt] :
              {std::pair{in::ShellSideRadiographyClass, kShellSideRadiographyClad},
               std::pair{in::TubeSideRadiographyClass, kTubeSideRadiographyClad}}) {
-            float& cell = d.M(cellAt);
+            float& cell = d.m.M(cellAt);
             if (d.in(classId) == 1.f) {
-                if (d.M(cells::general::CladdingKind) == 0.f) cell = kCladOption2;
-                if (d.M(cells::general::CladdingKind) == 1.f)
-                    d.post(code::msgno::CladdingWithClass1);
+                if (d.m.M(cells::general::CladdingKind) == 0.f) cell = kCladOption2;
+                if (d.m.M(cells::general::CladdingKind) == 1.f) d.post(code::msgno::CladdingWithClass1);
             } else {
-                if (d.M(cells::general::CladdingKind) == kCladOption2) cell = kCladOption2;
+                if (d.m.M(cells::general::CladdingKind) == kCladOption2) cell = kCladOption2;
                 if (cell == 0.f) cell = 1.f;
             }
         }
     }
-    if (d.M(cells::general::CladdingSwitch) == 0.f) d.M(cells::general::CladdingKind) = 0.f;
-    if (d.M(cells::general::CladdingSwitch) == 0.f) return;
+    if (d.m.M(cells::general::CladdingSwitch) == 0.f) d.m.M(cells::general::CladdingKind) = 0.f;
+    if (d.m.M(cells::general::CladdingSwitch) == 0.f) return;
     for (const CladRow& row : kCladding) {
         if (row.slot == slot::FrontCover && d.in(in::FrontCoverCladThickness) > 0.f) {
-            d.M(kColCladThickness, slot::FrontCover) = d.in(in::FrontCoverCladThickness);
+            d.m.M(kColCladThickness, slot::FrontCover) = d.in(in::FrontCoverCladThickness);
             if (option <= 0.f) option = kCladOption2;
         }
         if (!(d.in(row.material) > 0.f)) continue;
-        d.M(kColClad, row.slot) = d.in(row.material);
-        float& thickness = d.M(kColCladThickness, row.slot);
+        d.m.M(kColClad, row.slot) = d.in(row.material);
+        float& thickness = d.m.M(kColCladThickness, row.slot);
         thickness = d.in(row.thickness);
         if (thickness <= 0.f) thickness = t0;
     }
@@ -153,9 +151,9 @@ void cladding(Derive& d) {
 void inletEnd(Derive& d) {
     if (!code::is(d.in(in::ShellType), code::Shell::E)) return;
     long p = 0, q = 0;  // the last nozzle of each end without an inlet flow
-    float& inlet = d.M(mcell::ShellInletEnd);
+    float& inlet = d.m.M(mcell::ShellInletEnd);
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-        const float loc = d.M(kColLocation, s), flow = d.M(kColFlow, s);
+        const float loc = d.m.M(kColLocation, s), flow = d.m.M(kColFlow, s);
         if (loc >= kFrontInletFrom && loc <= kFrontInletTo) {
             if (code::is(flow, code::NozzleFlow::Inlet))
                 inlet = kInletFront;
@@ -173,12 +171,12 @@ void inletEnd(Derive& d) {
     const float inletFlow = code::real(code::NozzleFlow::Inlet);
     if (q != 0) {
         inlet = kInletRear;
-        d.M(kColFlow, q) = inletFlow;
-        if (p != 0) d.M(kColFlow, p) = code::real(code::NozzleFlow::Outlet);
+        d.m.M(kColFlow, q) = inletFlow;
+        if (p != 0) d.m.M(kColFlow, p) = code::real(code::NozzleFlow::Outlet);
         d.post(code::msgno::InletEndRearSet);
     } else {
         inlet = kInletFront;
-        d.M(kColFlow, p) = inletFlow;
+        d.m.M(kColFlow, p) = inletFlow;
         d.post(code::msgno::InletEndFrontSet);
     }
 }
@@ -187,13 +185,13 @@ void inletEnd(Derive& d) {
 // shell type; false when the shell type has none.
 bool centralLength(Derive& d, float& c) {
     using namespace mcell;
-    const float s = d.M(BaffleSpacing), length = d.M(cells::bundle::TubeLength);
-    float& n = d.M(BaffleCount);
-    const bool type5 = code::is(d.M(BaffleType), code::Baffle::NoTubesInWindow);
+    const float s = d.m.M(BaffleSpacing), length = d.m.M(cells::bundle::TubeLength);
+    float& n = d.m.M(BaffleCount);
+    const bool type5 = code::is(d.m.M(BaffleType), code::Baffle::NoTubesInWindow);
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
-        d.M(Baffle5Length) =
+        d.m.M(Baffle5Length) =
             d.in(in::Baffle5Count) > 0.f
                 ? k1236 * spaces + d.in(in::Baffle5Value1238) + d.in(in::Baffle5Value1237)
                 : 0.f;
@@ -207,7 +205,7 @@ bool centralLength(Derive& d, float& c) {
         shell == Shell::V) {
         c = s * (n - 1.f);
         if (type5) {
-            d.M(SpanValue) = d.M(SpanValue) / (k1236 + 1.f);
+            d.m.M(SpanValue) = d.m.M(SpanValue) / (k1236 + 1.f);
             added(n - 1.f);
         }
         return true;
@@ -225,10 +223,10 @@ bool centralLength(Derive& d, float& c) {
         return true;
     }
     const float b = s * (n - static_cast<float>(group));
-    float& centre = d.M(CentralNozzleSpacing);
+    float& centre = d.m.M(CentralNozzleSpacing);
     if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
-    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.M(BundleEndSpacing) > 0.f)
-        centre = d.M(BundleEndSpacing);
+    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.m.M(BundleEndSpacing) > 0.f)
+        centre = d.m.M(BundleEndSpacing);
     const float e1 = d.in(in::FrontEndSpace), e2 = d.in(in::RearEndSpace);
     const float gap = d.in(in::DoubleSplitSpacing);
     if (centre == 0.f && e1 > 0.f && e2 > 0.f) {
@@ -236,29 +234,29 @@ bool centralLength(Derive& d, float& c) {
         centre = split ? rest : gap == 0.f ? rest / 3.f : 0.5f * (rest - gap);
     }
     if (centre == 0.f) centre = 2.f * s;
-    d.M(CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
+    d.m.M(CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
     float z = 0.f;
     if (split) {
         c = b + centre;
-        z = 0.5f * centre + d.M(SpanIncrement);
-        if (type5) z = divided(centre, d.M(CentralSpacingDivisor));
+        z = 0.5f * centre + d.m.M(SpanIncrement);
+        if (type5) z = divided(centre, d.m.M(CentralSpacingDivisor));
     } else {
-        float& second = d.M(SecondNozzleSpacing);
+        float& second = d.m.M(SecondNozzleSpacing);
         second = gap == 0.f ? centre : gap;
         c = b + 2.f * centre + second;
-        d.M(SecondSpacingDivisor) =
+        d.m.M(SecondSpacingDivisor) =
             d.in(in::DoubleSplitCount) > 1.f ? d.in(in::DoubleSplitCount) : 1.f;
-        z = std::max(0.5f * centre, 0.5f * second) + d.M(SpanIncrement);
+        z = std::max(0.5f * centre, 0.5f * second) + d.m.M(SpanIncrement);
         if (type5)
-            z = std::max(divided(centre, d.M(CentralSpacingDivisor)),
-                         divided(second, d.M(SecondSpacingDivisor)));
+            z = std::max(divided(centre, d.m.M(CentralSpacingDivisor)),
+                         divided(second, d.m.M(SecondSpacingDivisor)));
     }
     if (type5) {
-        const float z1 = d.M(SpanValue) / (k1236 + 1.f);
+        const float z1 = d.m.M(SpanValue) / (k1236 + 1.f);
         added(n - static_cast<float>(group));
-        d.M(SpanValue) = std::max(z1, z);
+        d.m.M(SpanValue) = std::max(z1, z);
     } else {
-        d.M(SpanValue) = std::max(d.M(SpanValue), z);
+        d.m.M(SpanValue) = std::max(d.m.M(SpanValue), z);
     }
     return true;
 }
@@ -269,16 +267,16 @@ float rearAllowance(Derive& d) {
     const float rear = d.in(in::RearHeadType);
     const float given = d.in(in::BundleRearAllowance);
     const float option = d.in(in::RearArrangement297);
-    float& a = d.M(RearArrangementA);
-    float& b = d.M(RearArrangementB);
+    float& a = d.m.M(RearArrangementA);
+    float& b = d.m.M(RearArrangementB);
     float e = 0.f;
     if (code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T)) {
         a = option;
         if (given > 0.f) {
-            d.M(RearEndAllowance) = e = given;
+            d.m.M(RearEndAllowance) = e = given;
         } else {
             e = d.metricRun() ? kFloatingAllowanceMetric : kFloatingAllowanceUs;
-            if (!(a > 1.f && a <= 2.f)) d.M(RearEndAllowance) = e;
+            if (!(a > 1.f && a <= 2.f)) d.m.M(RearEndAllowance) = e;
         }
     } else if (code::is(rear, code::RearHead::U)) {
         switch (toInt(d.in(in::UTubeArrangement1651), -1)) {
@@ -325,7 +323,7 @@ float rearAllowance(Derive& d) {
         }
         if (a == 1.f || a > 2.f) {
             e = given > 0.f ? given : d.metricRun() ? kUTubeAllowanceMetric : kUTubeAllowanceUs;
-            d.M(RearEndAllowance) = e;
+            d.m.M(RearEndAllowance) = e;
         }
     }
     return e;
@@ -334,29 +332,29 @@ float rearAllowance(Derive& d) {
 // H. The baffle zone.
 void baffleZone(Derive& d) {
     using namespace mcell;
-    const float length = d.M(cells::bundle::TubeLength);
-    float& s = d.M(BaffleSpacing);
-    float& n = d.M(BaffleCount);
+    const float length = d.m.M(cells::bundle::TubeLength);
+    float& s = d.m.M(BaffleSpacing);
+    float& n = d.m.M(BaffleCount);
     if (length > 0.f) {
-        const long t = toInt(d.M(BaffleType));
+        const long t = toInt(d.m.M(BaffleType));
         if (t >= 1 && t <= 3) {
-            d.M(SpanValue) = 2.f * s;
-            d.M(SpanIncrement) = s;
+            d.m.M(SpanValue) = 2.f * s;
+            d.m.M(SpanIncrement) = s;
         } else if (t >= 4 && t <= 7) {
-            d.M(SpanValue) = s;
-            d.M(SpanIncrement) = 0.f;
+            d.m.M(SpanValue) = s;
+            d.m.M(SpanIncrement) = 0.f;
         } else if (t == code::value(code::Baffle::None)) {
-            d.M(SpanValue) = s = n = d.M(SpanIncrement) = 0.f;
-            d.M(UnbaffledLength) = length;
+            d.m.M(SpanValue) = s = n = d.m.M(SpanIncrement) = 0.f;
+            d.m.M(UnbaffledLength) = length;
         }
     }
     if (!(length > 0.f && s > 0.f && n > 0.f)) return;
     float c = 0.f;
-    if (centralLength(d, c)) d.M(CentralLength) = c;
+    if (centralLength(d, c)) d.m.M(CentralLength) = c;
     const float e = rearAllowance(d);
     // H4. End spaces at the front and the rear of the baffle zone.
-    float& front = d.M(FrontEndSpace);
-    float& rear = d.M(RearEndSpace);
+    float& front = d.m.M(FrontEndSpace);
+    float& rear = d.m.M(RearEndSpace);
     front = d.in(in::FrontEndSpace);
     rear = d.in(in::RearEndSpace);
     if (d.in(in::FrontEndSpace) > 0.f && d.in(in::RearEndSpace) > 0.f) {
@@ -383,9 +381,9 @@ void baffleZone(Derive& d) {
 
 void AssignShellSideDerivations(Engine& e) {
     Derive d{e};
-    float dia = std::max(d.M(col::OD, slot::Shell), d.M(col::ID, slot::Shell));
-    if (d.M(cells::general::UnitSystem) > 1.f) dia /= kMmPerInch;
-    float& count = d.M(mcell::ShellCount);
+    float dia = std::max(d.m.M(col::OD, slot::Shell), d.m.M(col::ID, slot::Shell));
+    if (d.m.M(cells::general::UnitSystem) > 1.f) dia /= kMmPerInch;
+    float& count = d.m.M(mcell::ShellCount);
     const float given = d.in(in::ShellCount);
     if (given >= 2.f && given <= 4.f) count = given;
     long n = 0;
@@ -404,23 +402,23 @@ void AssignDerivations(Engine& e) {
     cladding(d);
     // E. Values of the covers.
     for (const long s : {slot::FrontCover, slot::RearCover, slot::ShellCover})
-        d.M(kColCoverValue29, s) = d.in(in::CoverValue2904(s));
+        d.m.M(kColCoverValue29, s) = d.in(in::CoverValue2904(s));
     // F. Side pressures per pressure unit factor.
     const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
     const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
-    d.M(mcell::ShellSidePressurePerUnit) = d.M(mcell::side::Pressure, slot::ShellSide) / g;
-    d.M(mcell::TubeSidePressurePerUnit) = d.M(mcell::side::Pressure, slot::TubeSide) / g;
+    d.m.M(mcell::ShellSidePressurePerUnit) = d.m.M(mcell::side::Pressure, slot::ShellSide) / g;
+    d.m.M(mcell::TubeSidePressurePerUnit) = d.m.M(mcell::side::Pressure, slot::TubeSide) / g;
     inletEnd(d);
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.
-    if (d.M(cells::cylinder::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
-        d.M(col::Material, kFront25SlotA) = d.M(col::Material, kFront25SlotB) =
+    if (d.m.M(cells::cylinder::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
+        d.m.M(col::Material, kFront25SlotA) = d.m.M(col::Material, kFront25SlotB) =
             d.in(in::FrontHead25Material);
-    if (d.M(cells::cylinder::RearHeadType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
-        d.M(col::Material, kRear25SlotA) = d.M(col::Material, kRear25SlotB) =
+    if (d.m.M(cells::cylinder::RearHeadType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
+        d.m.M(col::Material, kRear25SlotA) = d.m.M(col::Material, kRear25SlotB) =
             d.in(in::RearHead25Material);
     // J.
-    d.M(mcell::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
+    d.m.M(mcell::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
 }
 
 }  // namespace kalvo

@@ -48,14 +48,11 @@ class FlSet {
         e_.platform.host.log(1, line);
         kind_ = toInt(m_.M(cells::general::ExchangerKind));
         const float front = T(slot::FrontHeadCylinder), rear = T(slot::RearHeadCylinder);
-        // 1, 2.
         if (front != 11.f && front != 31.f && front != 32.f && mat(slot::FrontHeadFlange) > 0.f)
             PUTMSG(e_, msgFront19, msg::Error);
         if (mat(slot::Tubes) > 0.f && mat(slot::Tubes) < kTubeMaterialLimit)
             PUTMSG(e_, msgTube530, msg::Error);
-        // 3.
         if (kind_ == 4 && !(mat(slot::RearCover) > 0.f)) T(slot::RearCover) = 0.f;
-        // 4.
         if (kind_ == 1)
             fixedTubesheets();
         else if (kind_ >= 2 && kind_ <= 4)
@@ -133,7 +130,7 @@ class FlSet {
         if (sel == 2.f || sel == 4.f) m_.M(FrontFlag) = 1.f;
         if (sel == 3.f || sel == 4.f) m_.M(RearFlag) = 1.f;
         if (in(kNoBundleInput) == 2.f && in(kRearFlagInput) == 2.f) m_.M(RearFlag) = 1.f;
-        // 6. TEMA R: a gasket that needs a side mark sets its side's flag.
+        // TEMA R: a gasket that needs a side mark sets its side's flag.
         if (m_.M(mcell::TshMethodSel) != 3.f) return;
         const auto pass = [&](std::array<long, 3> flanges, MasterCell flag) {
             for (long f : flanges) {
@@ -159,7 +156,7 @@ class FlSet {
         }
     }
 
-    // 8. Full radiography with lap or ring flanges (type codes up to 31).
+    // Full radiography with lap or ring flanges (type codes up to 31).
     void radiography() {
         const auto lapped = [&](long f) { return T(f) != 0.f && T(f) <= 31.f; };
         bool tube = false;
@@ -179,7 +176,6 @@ class FlSet {
             if (mat(f) != 0.f && !(m_.M(kFacingColumn, f) > 0.f)) m_.M(kFacingColumn, f) = 1.f;
     }
 
-    // 9 to 13.
     void facings() {
         defaultFacings();
         bool missing = false;

@@ -47,14 +47,14 @@ class GenSet {
         std::string line(" V_GENSET - Setting general default values");
         line.resize(80, ' ');
         e_.platform.host.log(1, line);
-        c_ = toInt(M(cells::general::DesignCodeSpec));
+        c_ = toInt(m_.M(cells::general::DesignCodeSpec));
         L_ = rc(rc::LengthUnitsPerInch);
-        kind_ = M(cells::general::ExchangerKind);
+        kind_ = m_.M(cells::general::ExchangerKind);
         materialNumbers();      // 2
         heads26(false);         // 3
         corrosionAllowances();  // 4 to 7
         kettleMaterials();      // 8
-        if (!(M(col::OD, slot::Shell) > 0.f)) M(col::OD, slot::Shell) = M(setup::cell::ShellODCopy);
+        if (!(m_.M(col::OD, slot::Shell) > 0.f)) m_.M(col::OD, slot::Shell) = m_.M(setup::cell::ShellODCopy);
         diameters();          // 10
         kettleReducer();      // 11
         codesAndSelectors();  // 12 to 16
@@ -73,8 +73,6 @@ class GenSet {
     long c_ = 0;
     float L_ = 1.f, kind_ = 0.f;
 
-    float& M(MasterCell c) { return m_.M(c); }
-    float& M(long column, long s) { return m_.M(column, s); }
     float& rc(long w) { return e_.run.rc(w); }
     float& in(long id) { return e_.input.cell(id); }
     void component(long s) { rc(rc::CurrentComponent) = static_cast<float>(s); }
@@ -98,12 +96,12 @@ class GenSet {
         return e_.materials.matProp(matprop::PlateEquivalent);
     }
 
-    // 2. Short numbers 101 to 479 are databank numbers 1101 to 1479; every material must
+    // Short numbers 101 to 479 are databank numbers 1101 to 1479; every material must
     // have data.
     void materialNumbers() {
         for (long s = 1; s <= slot::kCount; ++s) {
             if ((s >= 121 && s <= 125) || (s >= 128 && s <= 130)) continue;
-            float& mat = M(col::Material, s);
+            float& mat = m_.M(col::Material, s);
             if (!(mat > 0.f)) continue;
             if (mat > kShortMaterialFirst && mat < kUserMaterialFirst) mat += kDatabankOffset;
             component(s);
@@ -113,22 +111,21 @@ class GenSet {
         }
     }
 
-    // 3 and 27. Heads of type 26 take the cover's material.
+    // Heads of type 26 take the cover's material.
     void heads26(bool again) {
-        const bool front = M(cells::cylinder::FrontHeadType) == 26.f,
-                   rear = M(cells::cylinder::RearHeadType) == 26.f;
+        const bool front = m_.M(cells::cylinder::FrontHeadType) == 26.f, rear = m_.M(cells::cylinder::RearHeadType) == 26.f;
         if (again && (front || rear)) {
-            float& d = M(HeadCone9);
+            float& d = m_.M(HeadCone9);
             if (!(d > 0.f))
-                d = M(col::ID, slot::Shell) > M(col::OD, slot::Shell) ? M(col::ID, slot::Shell)
-                                                                      : M(col::OD, slot::Shell);
-            M(HeadCone11) = 3.f;
-            M(HeadCone10) = 90.f;
+                d = m_.M(col::ID, slot::Shell) > m_.M(col::OD, slot::Shell) ? m_.M(col::ID, slot::Shell)
+                                                                      : m_.M(col::OD, slot::Shell);
+            m_.M(HeadCone11) = 3.f;
+            m_.M(HeadCone10) = 90.f;
         }
-        const float cover5 = M(col::Material, slot::FrontCover);
-        const float rearCover = M(col::Material, again ? slot::RearCover : slot::FrontCover);
-        float& f = M(col::Material, slot::FrontHeadCylinder);
-        float& r = M(col::Material, slot::RearHeadCylinder);
+        const float cover5 = m_.M(col::Material, slot::FrontCover);
+        const float rearCover = m_.M(col::Material, again ? slot::RearCover : slot::FrontCover);
+        float& f = m_.M(col::Material, slot::FrontHeadCylinder);
+        float& r = m_.M(col::Material, slot::RearHeadCylinder);
         if (again) {
             if (front && !(f > 0.f)) f = cover5;
             if (rear && !(r > 0.f)) r = rearCover;
@@ -154,8 +151,8 @@ class GenSet {
 
     // One side's allowance when its input was not given.
     void sideAllowance(long side, float material) {
-        float& a = M(kCorrosionColumn, side);
-        float& copy = M(kCorrosionCopyColumn, side);
+        float& a = m_.M(kCorrosionColumn, side);
+        float& copy = m_.M(kCorrosionCopyColumn, side);
         float d = 0.f;
         if (classDefault(d)) {
             a = d;
@@ -164,35 +161,34 @@ class GenSet {
         }
     }
     void noNegative(long side) {
-        if (M(kCorrosionColumn, side) < 0.f) {
-            M(kCorrosionColumn, side) = 0.f;
-            M(kCorrosionCopyColumn, side) = 0.f;
+        if (m_.M(kCorrosionColumn, side) < 0.f) {
+            m_.M(kCorrosionColumn, side) = 0.f;
+            m_.M(kCorrosionCopyColumn, side) = 0.f;
         }
     }
 
-    // 4 to 7.
     void corrosionAllowances() {
-        float x = M(col::Material, slot::Shell);
+        float x = m_.M(col::Material, slot::Shell);
         for (long s = slot::FirstNoPressureSlot; s <= slot::ExpansionJoint; ++s)
-            if (M(col::Material, s) > 0.f) x = M(col::Material, s);
-        const bool anyJoint = M(col::Material, 115) > 0.f || M(col::Material, 116) > 0.f ||
-                              M(col::Material, 117) > 0.f;
-        if (!anyJoint) x = M(col::Material, slot::Shell);
+            if (m_.M(col::Material, s) > 0.f) x = m_.M(col::Material, s);
+        const bool anyJoint = m_.M(col::Material, 115) > 0.f || m_.M(col::Material, 116) > 0.f ||
+                              m_.M(col::Material, 117) > 0.f;
+        if (!anyJoint) x = m_.M(col::Material, slot::Shell);
 
         if (e_.input.given(in::ShellSideCorrosion) == 0.f) {
-            float mat = M(col::Material, slot::Shell);
-            if (!(mat > 0.f)) mat = M(col::Material, slot::KettleCylinder);
+            float mat = m_.M(col::Material, slot::Shell);
+            if (!(mat > 0.f)) mat = m_.M(col::Material, slot::KettleCylinder);
             sideAllowance(slot::ShellSide, mat);
         }
         noNegative(slot::ShellSide);
 
-        float& joint = M(JointCorrosion);
+        float& joint = m_.M(JointCorrosion);
         if (joint < 0.f) joint = 0.f;
         if (joint == 0.f) {
             float d = 0.f;
             classDefault(d);
-            if (M(kCorrosionColumn, slot::ShellSide) > 0.f)
-                d = M(kCorrosionColumn, slot::ShellSide);
+            if (m_.M(kCorrosionColumn, slot::ShellSide) > 0.f)
+                d = m_.M(kCorrosionColumn, slot::ShellSide);
             if (!steel(x)) d = 0.f;
             joint = d;
         }
@@ -201,55 +197,53 @@ class GenSet {
             float mat = 0.f;
             for (long s : {slot::FrontHeadCylinder, slot::FrontCover, slot::RearHeadCylinder,
                            slot::RearCover})
-                if (!(mat > 0.f) && M(col::Material, s) > 0.f) mat = M(col::Material, s);
+                if (!(mat > 0.f) && m_.M(col::Material, s) > 0.f) mat = m_.M(col::Material, s);
             sideAllowance(slot::TubeSide, mat);
         }
         noNegative(slot::TubeSide);
         if (kindIs(code::ExchangerKind::NoBundle)) {
-            M(kCorrosionColumn, slot::TubeSide) = M(kCorrosionColumn, slot::ShellSide);
-            M(kCorrosionCopyColumn, slot::TubeSide) = M(kCorrosionColumn, slot::ShellSide);
+            m_.M(kCorrosionColumn, slot::TubeSide) = m_.M(kCorrosionColumn, slot::ShellSide);
+            m_.M(kCorrosionCopyColumn, slot::TubeSide) = m_.M(kCorrosionColumn, slot::ShellSide);
         }
     }
 
-    // 8.
     void kettleMaterials() {
-        if (!kindIs(code::ExchangerKind::FixedTubesheets) || M(cells::cylinder::ShellType) != 60.f)
-            return;
-        const float shell = M(col::Material, slot::Shell);
+        if (!kindIs(code::ExchangerKind::FixedTubesheets) || m_.M(cells::cylinder::ShellType) != 60.f) return;
+        const float shell = m_.M(col::Material, slot::Shell);
         float comp = companion(shell);
         if (!(comp > 0.f)) comp = shell;
-        float& kettle = M(col::Material, slot::KettleCylinder);
+        float& kettle = m_.M(col::Material, slot::KettleCylinder);
         if (!(kettle > 0.f)) kettle = comp;
-        float& reducer = M(col::Material, slot::KettleReducer);
+        float& reducer = m_.M(col::Material, slot::KettleReducer);
         if (!(reducer > 0.f)) reducer = kettle;
     }
 
-    // 10. Diameters of the shell, head cylinders and covers.
+    // Diameters of the shell, head cylinders and covers.
     void diameters() {
-        const float rear = M(cells::cylinder::RearHeadType);
+        const float rear = m_.M(cells::cylinder::RearHeadType);
         for (long s = 1; s <= slot::ShellCover; ++s) {
-            if (!(M(col::Material, s) > 0.f)) continue;
+            if (!(m_.M(col::Material, s) > 0.f)) continue;
             component(s);
-            float& od = M(col::OD, s);
+            float& od = m_.M(col::OD, s);
             const bool cover = s >= slot::FrontCover;
             if (!(od > 0.f)) {
                 const bool shellCover = s == slot::ShellCoverCylinder || s == slot::ShellCover;
                 if (shellCover && kindIs(code::ExchangerKind::Kettle)) {
-                    float& id = M(kCoverIdColumn, s + kCoverIdOffset);
+                    float& id = m_.M(kCoverIdColumn, s + kCoverIdOffset);
                     if (!(id > 0.f)) {
-                        od = M(KettleShellOD);
-                        id = M(KettleShellIDCell);
+                        od = m_.M(KettleShellOD);
+                        id = m_.M(KettleShellIDCell);
                     }
                 } else if (shellCover && rear >= 50.f && rear <= 59.f) {
                 } else if (s == slot::RearCover && rear >= 50.f && rear <= 69.f) {
                 } else {
-                    float& id = cover ? M(kCoverIdColumn, s + kCoverIdOffset) : M(col::ID, s);
-                    if (!(id > 0.f)) id = M(setup::cell::ShellIDCopy);
-                    if (!(id > 0.f)) od = M(col::OD, slot::Shell);
+                    float& id = cover ? m_.M(kCoverIdColumn, s + kCoverIdOffset) : m_.M(col::ID, s);
+                    if (!(id > 0.f)) id = m_.M(setup::cell::ShellIDCopy);
+                    if (!(id > 0.f)) od = m_.M(col::OD, slot::Shell);
                 }
                 continue;
             }
-            const long g = group(M(col::Material, s));
+            const long g = group(m_.M(col::Material, s));
             if ((s == slot::FrontCover || s == slot::RearCover) && g == kPlateGroup)
                 coverDiameter(s);
             if (g < kPlateGroup || g == kPipeLikeGroup) {
@@ -257,7 +251,7 @@ class GenSet {
                 float pipeOd = 0.f;
                 PIPSIZ(e_, od, 0, pipeOd, size);
                 od = pipeOd;
-            } else if (s == slot::Shell && M(col::ID, slot::Shell) > 0.f && c_ != 3) {
+            } else if (s == slot::Shell && m_.M(col::ID, slot::Shell) > 0.f && c_ != 3) {
                 od = 0.f;
             }
         }
@@ -268,148 +262,146 @@ class GenSet {
     void coverDiameter(long s) {
         const bool front = s == slot::FrontCover;
         if (in(front ? Cover5OD : Cover6OD) > 0.f || in(front ? Cover5ID : Cover6ID) > 0.f) return;
-        float& od = M(col::OD, s);
-        float& id = M(kCoverIdColumn, s + kCoverIdOffset);
+        float& od = m_.M(col::OD, s);
+        float& id = m_.M(kCoverIdColumn, s + kCoverIdOffset);
         const auto shellDiameters = [&] {
-            od = M(col::OD, slot::Shell);
-            if (!(od > 0.f)) id = M(col::ID, slot::Shell);
+            od = m_.M(col::OD, slot::Shell);
+            if (!(od > 0.f)) id = m_.M(col::ID, slot::Shell);
         };
         if (in(front ? Cover5Switch : Cover6Switch) == 1.f) {
             shellDiameters();
             return;
         }
         const long head = s - kCoverIdOffset;
-        if (c_ != 3) od = M(col::OD, head);
-        if (!(od > 0.f)) id = M(col::ID, head);
+        if (c_ != 3) od = m_.M(col::OD, head);
+        if (!(od > 0.f)) id = m_.M(col::ID, head);
         if (!(od > 0.f) && !(id > 0.f)) shellDiameters();
     }
 
-    // 11. Kettle reducer diameters.
+    // Kettle reducer diameters.
     void kettleReducer() {
         const long r = slot::KettleReducer;
-        if (!(M(col::Material, r) > 0.f)) return;
-        const float kod = M(KettleShellOD), kid = M(KettleShellIDCell), t = M(col::Thickness, r);
-        M(col::OD, r) = kod;
-        M(col::ID, r) = kid;
+        if (!(m_.M(col::Material, r) > 0.f)) return;
+        const float kod = m_.M(KettleShellOD), kid = m_.M(KettleShellIDCell), t = m_.M(col::Thickness, r);
+        m_.M(col::OD, r) = kod;
+        m_.M(col::ID, r) = kid;
         if (kod > 0.f && kid == 0.f && t > 0.f)
-            M(col::ID, r) = kod - 2.f * t;
+            m_.M(col::ID, r) = kod - 2.f * t;
         else if (kod == 0.f && kid > 0.f && t > 0.f)
-            M(col::OD, r) = kid + 2.f * t;
-        const float sod = M(col::OD, slot::Shell), sid = M(col::ID, slot::Shell);
+            m_.M(col::OD, r) = kid + 2.f * t;
+        const float sod = m_.M(col::OD, slot::Shell), sid = m_.M(col::ID, slot::Shell);
         if (sod > 0.f && sid == 0.f) {
-            M(kReducerOuterColumn, r) = sod;
-            if (t > 0.f) M(kReducerInnerColumn, r) = sod - 2.f * t;
+            m_.M(kReducerOuterColumn, r) = sod;
+            if (t > 0.f) m_.M(kReducerInnerColumn, r) = sod - 2.f * t;
         } else if (sid > 0.f && sod == 0.f) {
-            M(kReducerInnerColumn, r) = sid;
-            if (t > 0.f) M(kReducerOuterColumn, r) = sid + 2.f * t;
+            m_.M(kReducerInnerColumn, r) = sid;
+            if (t > 0.f) m_.M(kReducerOuterColumn, r) = sid + 2.f * t;
         }
     }
 
-    // 12 to 16.
     void codesAndSelectors() {
-        float& rear = M(cells::cylinder::RearHeadType);
+        float& rear = m_.M(cells::cylinder::RearHeadType);
         if (rear == 31.f) rear = 32.f;
-        float& passes = M(setup::cell::ShellPasses);
+        float& passes = m_.M(setup::cell::ShellPasses);
         if (passes <= 1.f) passes = 1.f;
-        if (M(cells::cylinder::ShellType) == 20.f) passes = 2.f;
-        if (passes < 2.f) M(PassLaneMaterial) = 0.f;
+        if (m_.M(cells::cylinder::ShellType) == 20.f) passes = 2.f;
+        if (passes < 2.f) m_.M(PassLaneMaterial) = 0.f;
         if (rear >= 70.f && rear <= 79.f)
-            for (long s : {12L, 14L, 16L, 6L}) M(col::Material, s) = 0.f;
+            for (long s : {12L, 14L, 16L, 6L}) m_.M(col::Material, s) = 0.f;
         if (in(TieRodInput) > 0.f)
-            M(TieRodMaterial) = in(TieRodInput);
+            m_.M(TieRodMaterial) = in(TieRodInput);
         else if (code::is(kind_, code::ExchangerKind::FloatingHead) || in(TieRodSwitch) > 0.f)
-            M(TieRodMaterial) = M(BaffleMaterial);
-        float& partition = M(setup::cell::PartitionType);
+            m_.M(TieRodMaterial) = m_.M(BaffleMaterial);
+        float& partition = m_.M(setup::cell::PartitionType);
         if (!(partition > 0.f)) {
-            const float tp = M(setup::cell::TubePasses);
+            const float tp = m_.M(setup::cell::TubePasses);
             if (tp >= 2.f) partition = 3.f;
             if (tp == 4.f) partition = 4.f;
         }
     }
 
-    // 17. An impingement plate against the nozzles that need one.
+    // An impingement plate against the nozzles that need one.
     void impingement() {
-        float& plate = M(mcell::ImpingementType);
+        float& plate = m_.M(mcell::ImpingementType);
         if (!(plate > 1.f)) return;
         component(slot::ImpingementPlate);
         int r = 1;
         const float upper = code::is(kind_, code::ExchangerKind::UTube) ? 8.f : 7.5f;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
-            const float loc = M(setup::cell::kLocationColumn, s);
-            if (M(kNozzleImpingementColumn, s) != 1.f || loc < 2.5f || loc > upper) continue;
+            const float loc = m_.M(setup::cell::kLocationColumn, s);
+            if (m_.M(kNozzleImpingementColumn, s) != 1.f || loc < 2.5f || loc > upper) continue;
             if (plate != 2.f) {
                 r = 0;
                 continue;
             }
             r = 2;
             for (long p = slot::NozzleDome(1); p <= slot::NozzleDome(slot::kNozzles); ++p)
-                if (M(setup::cell::kLocationColumn, p) == loc &&
-                    M(setup::cell::kAngleColumn, p) == M(setup::cell::kAngleColumn, s))
+                if (m_.M(setup::cell::kLocationColumn, p) == loc &&
+                    m_.M(setup::cell::kAngleColumn, p) == m_.M(setup::cell::kAngleColumn, s))
                     r = 0;
-            if (r == 2 && (loc == M(setup::cell::kLocationColumn, 115) ||
-                           loc == M(setup::cell::kLocationColumn, 116)))
+            if (r == 2 && (loc == m_.M(setup::cell::kLocationColumn, 115) ||
+                           loc == m_.M(setup::cell::kLocationColumn, 116)))
                 r = 0;
         }
         if (r == 0) return;
         PUTMSG(e_, r == 1 ? msgImpingement1 : msgImpingement2, msg::Warning);
         plate = 1.f;
-        M(ImpingementMaterial) = 0.f;
+        m_.M(ImpingementMaterial) = 0.f;
     }
 
-    // 18, 19. Mean metal temperatures and the equal-expansion check.
+    // Mean metal temperatures and the equal-expansion check.
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
-            if (M(ShellMeanTemp) == 0.f)
-                M(ShellMeanTemp) = M(mcell::side::DesignTemp, slot::ShellSide);
-            if (M(TubeMeanTemp) == 0.f)
-                M(TubeMeanTemp) = M(mcell::side::DesignTemp, slot::TubeSide);
-            if (M(TubesheetTempTube) == 0.f) M(TubesheetTempTube) = M(TubesheetTemp);
+            if (m_.M(ShellMeanTemp) == 0.f)
+                m_.M(ShellMeanTemp) = m_.M(mcell::side::DesignTemp, slot::ShellSide);
+            if (m_.M(TubeMeanTemp) == 0.f)
+                m_.M(TubeMeanTemp) = m_.M(mcell::side::DesignTemp, slot::TubeSide);
+            if (m_.M(TubesheetTempTube) == 0.f) m_.M(TubesheetTempTube) = m_.M(TubesheetTemp);
         }
         component(slot::Tubes);
         // Both coefficients in 1e-6 per degree: the input as given, the material data as
         // the property answers.
         float at = in(TubeExpansion);
         if (!(at > 0.f)) {
-            float t = M(TubeMeanTemp);
-            PROP(e_, 7, M(col::Material, slot::Tubes), t, 0.f, 0.f);
+            float t = m_.M(TubeMeanTemp);
+            PROP(e_, 7, m_.M(col::Material, slot::Tubes), t, 0.f, 0.f);
             at = e_.materials.matProp(1);
         }
-        float ts = M(ShellMeanTemp);
-        PROP(e_, 7, M(col::Material, slot::Shell), ts, 0.f, 0.f);
+        float ts = m_.M(ShellMeanTemp);
+        PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);
         if (in(ExpansionCheckOff) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
-            M(ShellMeanTemp) == M(TubeMeanTemp) && at == as) {
+            m_.M(ShellMeanTemp) == m_.M(TubeMeanTemp) && at == as) {
             PUTMSG(e_, msgEqualExpansion, msg::Warning);
-            M(ShellMeanTemp) += kRaise;
-            float raised = M(ShellMeanTemp);
-            PROP(e_, 7, M(col::Material, slot::Shell), raised, 0.f, 0.f);
+            m_.M(ShellMeanTemp) += kRaise;
+            float raised = m_.M(ShellMeanTemp);
+            PROP(e_, 7, m_.M(col::Material, slot::Shell), raised, 0.f, 0.f);
         }
     }
 
-    // 20 to 26.
     void words() {
-        if (in(Input281) > 0.f) M(Value128_17) = in(Input281);
+        if (in(Input281) > 0.f) m_.M(Value128_17) = in(Input281);
         if (in(Input281) == 2.f && in(Input1376) == 2.f) {
             PUTMSG(e_, msg825, msg::Warning);
-            M(Value128_17) = 0.f;
+            m_.M(Value128_17) = 0.f;
         }
         component(0);
         float& w114 = rc(RadiographyWord114);
         if (!(w114 > 0.f) && c_ != 3 && rc(setup::word::LabelLength) != 0.f)
             w114 = rc(StepWord20) / rc(setup::word::LabelLength);
-        if (M(Value128_4) > 0.f) w114 = M(Value128_4);
+        if (m_.M(Value128_4) > 0.f) w114 = m_.M(Value128_4);
         float& w118 = rc(setup::jr::RadiographyWord118);
         const float map = in(Input1016);
         if (map == 1.f) w118 = 2.f;
         if (map == 2.f) w118 = 3.f;
         if (map == 3.f) w118 = 1.f;
         if (!(w118 > 0.f)) w118 = 1.f;
-        if (M(RearTshType5) > 0.f && M(RearTshType5) < 4.f) w118 = M(RearTshType5);
-        M(RearTshType5) = w118;
-        rc(rc::PipeToleranceOption) = M(Value128_3);
+        if (m_.M(RearTshType5) > 0.f && m_.M(RearTshType5) < 4.f) w118 = m_.M(RearTshType5);
+        m_.M(RearTshType5) = w118;
+        rc(rc::PipeToleranceOption) = m_.M(Value128_3);
 
-        float& cone = M(ConeAngle);
+        float& cone = m_.M(ConeAngle);
         if (c_ == 2) {
             if (!(cone > 0.f)) cone = 30.f;
             if (cone > 60.f) cone = 60.f;
@@ -421,41 +413,40 @@ class GenSet {
         if (in(ConeAngleInput) > 0.f) cone = in(ConeAngleInput);
 
         const long r = slot::KettleReducer;
-        if (M(col::Material, r) > 0.f) {
-            M(col::TypeCode, r) = 6.f;
+        if (m_.M(col::Material, r) > 0.f) {
+            m_.M(col::TypeCode, r) = 6.f;
             if (c_ == 3 && kindIs(code::ExchangerKind::Kettle)) {
-                if (M(cells::cylinder::ShellType) == 62.f) M(col::TypeCode, r) = 2.f;
-                if (M(cells::cylinder::ShellType) == 63.f) M(col::TypeCode, r) = 3.f;
+                if (m_.M(cells::cylinder::ShellType) == 62.f) m_.M(col::TypeCode, r) = 2.f;
+                if (m_.M(cells::cylinder::ShellType) == 63.f) m_.M(col::TypeCode, r) = 3.f;
             }
         }
     }
 
-    // 28.
     void finalSelectors() {
-        rc(rc::DesignCodeCopy) = M(cells::general::DesignCodeSpec);
-        const float jt = M(col::TypeCode, slot::ExpansionJoint);
-        if ((jt == 94.f || jt == 95.f) && !(M(JointLength) > 0.f))
-            M(JointLength) = M(setup::cell::TubeLength) - kJointAllowanceIn * L_;
+        rc(rc::DesignCodeCopy) = m_.M(cells::general::DesignCodeSpec);
+        const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
+        if ((jt == 94.f || jt == 95.f) && !(m_.M(JointLength) > 0.f))
+            m_.M(JointLength) = m_.M(setup::cell::TubeLength) - kJointAllowanceIn * L_;
         if (kindIs(code::ExchangerKind::Kettle))
-            M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
+            m_.M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
     }
 
-    // 29. Pipe materials of cylinders and nozzle parts beyond the largest pipe.
+    // Pipe materials of cylinders and nozzle parts beyond the largest pipe.
     void pipeTooLarge() {
         const auto check = [&](long s) {
-            const float mat = M(col::Material, s);
+            const float mat = m_.M(col::Material, s);
             if (!(mat > 0.f)) return;
-            float d = M(col::OD, s);
+            float d = m_.M(col::OD, s);
             if (!(d > 0.f)) {
-                if (s <= slot::ShellCoverCylinder) d = M(col::ID, s);
-                if (s == slot::KettleCylinder) d = M(KettleShellIDCell);
-                if (s > 150 && M(col::OD, s - 80) > 0.f) d = M(col::OD, s - 80);
+                if (s <= slot::ShellCoverCylinder) d = m_.M(col::ID, s);
+                if (s == slot::KettleCylinder) d = m_.M(KettleShellIDCell);
+                if (s > 150 && m_.M(col::OD, s - 80) > 0.f) d = m_.M(col::OD, s - 80);
             }
             const long g = group(mat);
             const float comp = e_.materials.matProp(matprop::PlateEquivalent);
             if (g <= kLastPipeGroup && d > kPipeLimitIn * L_ && comp > 0.f) {
                 component(s);
-                M(col::Material, s) = comp;
+                m_.M(col::Material, s) = comp;
                 PUTMSG(e_, msgPipeTooLarge, msg::Warning);
             }
         };
@@ -464,7 +455,7 @@ class GenSet {
         for (long s = 151; s <= 160; ++s) check(s);
     }
 
-    // 30. A run may suspend its corrosion allowances (input 1105 = 2 with a selector below
+    // A run may suspend its corrosion allowances (input 1105 = 2 with a selector below
     // 3). The allowances are the run's own: nothing is kept for a later run, so there is
     // nothing to write back.
     void suspendAllowances() {
@@ -477,11 +468,11 @@ class GenSet {
         in(in::TubeSideCorrosion) = -1.f;
         for (long id : {CorrosionA, CorrosionB, Corrosion1491}) in(id) = 0.f;
         for (long id = CorrosionListFirst; id <= CorrosionListLast; ++id) in(id) = 0.f;
-        M(kCorrosionColumn, slot::ShellSide) = 0.f;
-        M(kCorrosionColumn, slot::TubeSide) = 0.f;
-        M(Corrosion129_3) = 0.f;
-        M(Corrosion130_3) = 0.f;
-        M(Value43_16) = 0.f;
+        m_.M(kCorrosionColumn, slot::ShellSide) = 0.f;
+        m_.M(kCorrosionColumn, slot::TubeSide) = 0.f;
+        m_.M(Corrosion129_3) = 0.f;
+        m_.M(Corrosion130_3) = 0.f;
+        m_.M(Value43_16) = 0.f;
     }
 };
 

@@ -69,22 +69,21 @@ bool carbonOrLowAlloy(long typeIndex) {
 void V_JESET(Engine& e) {
     MasterArray& m = e.master;
     auto option = [&](long w) -> float& { return e.run.optionValues.options(w); };
-    // 1, 2. Option words 2 to 40.
+    // Option words 2 to 40.
     for (long w = MethodOption; w <= 40; ++w)
         option(w) = e.input.cell(FirstOptionInput + w - MethodOption);
     option(MethodOption) -= 1.f;
     if (option(MethodOption) < 1.f) option(MethodOption) = 1.f;
-    // 3. Tubesheet method from the options when neither the input nor the cell gives one.
+    // Tubesheet method from the options when neither the input nor the cell gives one.
     if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(mcell::TshMethodSel) > 0.f)) {
         if (option(MethodOption) == 1.f) m.M(mcell::TshMethodSel) = 1.f;
         if (option(MethodOption) == 2.f) m.M(mcell::TshMethodSel) = 3.f;
     }
-    // 4.
     m.M(kCategoryColumn, kShellJointSlot) = option(ShellCategoryOption);
     m.M(kCategoryColumn, kTubeJointSlot) = option(TubeCategoryOption);
     m.M(kEfficiencyColumn, kShellJointSlot) = option(ShellEfficiencyOption);
     m.M(kEfficiencyColumn, kTubeJointSlot) = option(TubeEfficiencyOption);
-    // 5. Efficiencies the category allows.
+    // Efficiencies the category allows.
     const bool noTubeSide = e.input.cell(in::TubeBundleSwitch) == 2.f;
     const auto check = [&](float category, float eff, bool tubeSide) {
         const bool skip = tubeSide && noTubeSide;
@@ -97,13 +96,13 @@ void V_JESET(Engine& e) {
     };
     check(option(ShellCategoryOption), option(ShellEfficiencyOption), false);
     check(option(TubeCategoryOption), option(TubeEfficiencyOption), true);
-    // 6. Radiography classes from the efficiencies.
+    // Radiography classes from the efficiencies.
     float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
     float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);
     if (!(shellClass > 0.f)) shellClass = classOf(m.M(kEfficiencyColumn, kShellJointSlot));
     if (!noTubeSide && !(tubeClass > 0.f))
         tubeClass = classOf(m.M(kEfficiencyColumn, kTubeJointSlot));
-    // 7. No tube bundle: the tube side is the shell side.
+    // No tube bundle: the tube side is the shell side.
     if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
         m.M(kCategoryColumn, kTubeJointSlot) = m.M(kCategoryColumn, kShellJointSlot);
         m.M(kEfficiencyColumn, kTubeJointSlot) = m.M(kEfficiencyColumn, kShellJointSlot);
@@ -124,7 +123,7 @@ void V_RTSET(Engine& e) {
     const bool shellAsked = in(in::ShellSideFullRadiography) == kAsked;
     const bool tubeAsked = in(in::TubeSideFullRadiography) == kAsked;
 
-    // 1 to 4. The sides that need full radiography.
+    // The sides that need full radiography.
     if (shellAsked && code::is(kind, code::ExchangerKind::NoBundle)) option = kAsked;
     const bool all = option == kAsked;
     if (all) {
@@ -150,7 +149,7 @@ void V_RTSET(Engine& e) {
         tubeClass = kFull;
         tubeFlag = true;
     }
-    // 5 to 7. Post-weld heat treatment of carbon and low-alloy steels under full
+    // Post-weld heat treatment of carbon and low-alloy steels under full
     // radiography.
     const MaterialKind shellMat = kindOf(e, m.M(col::Material, slot::Shell));
     const long tubeGroup = kindOf(e, m.M(col::Material, slot::Tubes)).group;
@@ -161,7 +160,7 @@ void V_RTSET(Engine& e) {
     if (tubeSideMaterial > 0.f && (all || tubeAsked || tubeFlag) &&
         carbonOrLowAlloy(kindOf(e, tubeSideMaterial).typeIndex))
         m.M(kPwhtColumn, slot::TubeSide) = kHeatTreated;
-    // 8. Nozzle flanges take the nozzle's type.
+    // Nozzle flanges take the nozzle's type.
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long s = slot::NozzleNeck(n);
         if (!(m.M(col::Material, s) > 0.f)) continue;
@@ -169,18 +168,17 @@ void V_RTSET(Engine& e) {
         if (all || location < 2.6f || location > 7.5f || shellAsked)
             m.M(col::TypeCode, slot::NozzleFlange(n)) = m.M(col::TypeCode, s);
     }
-    // 9.
     if ((all || shellAsked) && code::is(kind, code::ExchangerKind::FixedTubesheets)) {
         m.M(RearTshWord5) = kFull;
         rc(RadiographyWord118) = kFull;
     }
-    // 10 to 12. Notes, for the component the step before left in word 10.
+    // Notes, for the component the step before left in word 10.
     if (tubeGroup > 0 && tubeGroup != kTubeGroup &&
         !code::is(kind, code::ExchangerKind::NoBundle) && shellAsked != tubeAsked)
         PUTMSG(e, msgOneSideFull, msg::Note);
     if (bothFlag) PUTMSG(e, msgBothFull, msg::Note);
     if (shellFlag || tubeFlag) PUTMSG(e, msgServiceFull, msg::Note);
-    // 13. Castings under full radiography.
+    // Castings under full radiography.
     const auto castings = [&](auto slots) {
         for (long s : slots)
             for (float c : kCastings)

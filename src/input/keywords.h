@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/records/changecodes.h"
+
 namespace kalvo {
 
 inline constexpr long kChangeKeywordPositions = 800;
@@ -31,16 +33,9 @@ inline constexpr std::array<GroupBounds, 7> kKeywordGroups{
     {{1, 200}, {201, 300}, {301, 500}, {501, 600}, {601, 700}, {701, 800}, {1, 800}}};
 inline constexpr std::int64_t AllGroups = 7;
 
-// Positions and master cells of the directive rows.
+// Position of the include directive row; the master cells of the directive rows are in
+// core/records/changecodes.h.
 inline constexpr long FilePosition = 94;           // "FILE": include file
-inline constexpr std::int64_t UnitsCell = 724;     // "MEAS": unit-conversion request
-inline constexpr std::int64_t TraceCell = 123;     // "XXXX": trace switch (change code 123)
-inline constexpr std::int64_t LanguageCell = 929;  // "LANG": report language
-// Body-flange entries (cells 17 to 23, flange f = cell - 16) and the supports entry; no
-// keyword of the table reaches them.
-inline constexpr std::int64_t FirstFlangeCell = 17;
-inline constexpr std::int64_t LastFlangeCell = 23;
-inline constexpr std::int64_t SupportsCell = 2521;
 }  // namespace chg
 
 }  // namespace kalvo

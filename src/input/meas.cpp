@@ -121,11 +121,11 @@ constexpr TypedRange kTypedRanges[] = {
     {13, unit::Temperature, 6, 6},     {13, unit::Pressure, 124, 125},
 };
 
-constexpr long kTypedColumns = 13;
-constexpr long kTypedCells = kTypedColumns * MasterArray::kSlots;  // cells 1 to 2600
+constexpr long kUnitTypedLast = 13;  // master columns 1 to 13 carry unit types
+constexpr long kUnitTypedCount = kUnitTypedLast * MasterArray::kSlots;  // cells 1 to 2600
 
-constexpr std::array<unsigned char, kTypedCells + 1> kCellUnitTypes = [] {
-    std::array<unsigned char, kTypedCells + 1> t{};
+constexpr std::array<unsigned char, kUnitTypedCount + 1> kUnitTypeOf = [] {
+    std::array<unsigned char, kUnitTypedCount + 1> t{};
     for (const TypedRange& r : kTypedRanges)
         for (int s = r.first; s <= r.last; ++s)
             t[static_cast<std::size_t>(MasterArray::kSlots * (r.column - 1) + s)] =
@@ -136,8 +136,8 @@ constexpr std::array<unsigned char, kTypedCells + 1> kCellUnitTypes = [] {
 }  // namespace
 
 int CellUnitType(long cell) {
-    if (cell < 1 || cell > kTypedCells) return 0;
-    return kCellUnitTypes[static_cast<std::size_t>(cell)];
+    if (cell < 1 || cell > kUnitTypedCount) return 0;
+    return kUnitTypeOf[static_cast<std::size_t>(cell)];
 }
 
 float UnitFactor(int type) {
@@ -150,7 +150,7 @@ void MEAS(Engine& e) {
     MasterArray& m = e.master;
     auto rc = [&](long w) -> float& { return e.run.rc(w); };
 
-    // 1. Direction and the working factors of this conversion.
+    // Direction and the working factors of this conversion.
     const float units = m.M(cells::general::UnitSystem);
     const bool toSi = units == code::real(code::UnitSystem::UsCustomary);
     const bool metric = units == code::real(code::UnitSystem::Metric);
@@ -164,10 +164,10 @@ void MEAS(Engine& e) {
         factor[unit::LineLoad] = kLbfInPerKgfMm;
     }
 
-    // 2. Typed cells, in cell order.
+    // Typed cells, in cell order.
     const bool fromSiOrMetric = units >= code::real(code::UnitSystem::SI);
-    for (long cell = 1; cell <= kTypedCells; ++cell) {
-        const int type = kCellUnitTypes[static_cast<std::size_t>(cell)];
+    for (long cell = 1; cell <= kUnitTypedCount; ++cell) {
+        const int type = kUnitTypeOf[static_cast<std::size_t>(cell)];
         const long column = (cell - 1) / MasterArray::kSlots + 1;
         const long s = cell - MasterArray::kSlots * (column - 1);
         float& v = m.M(column, s);
@@ -184,18 +184,18 @@ void MEAS(Engine& e) {
         v *= f;
     }
 
-    // 3. Fin density, per length.
+    // Fin density, per length.
     float& fins = m.M(setup::cell::FinDensity);
     if (fins > 1.f) fins *= factor[unit::PerLength];
 
-    // 4. The new unit system.
+    // The new unit system.
     const code::UnitSystem now = toSi ? code::UnitSystem::SI : code::UnitSystem::UsCustomary;
     const float scale = toSi ? kBarToNmm2 : kUsScale;
     m.M(cells::general::UnitSystem) = code::real(now);
     rc(rc::UnitSystemCopy) = code::real(now);
     rc(rc::UnitSystem) = code::real(now);
 
-    // 5. Pressure words from the converted cells.
+    // Pressure words from the converted cells.
     const long shell = slot::ShellSide, tube = slot::TubeSide;
     rc(rc::ShellSideDesignPressure) = m.M(mcell::side::Pressure, shell) * scale;
     rc(rc::TubeSideExtPressure) = m.M(mcell::TubeSideVacuumPressure) * scale;
@@ -208,7 +208,7 @@ void MEAS(Engine& e) {
     rc(rc::ShellSideTestPressure) = m.M(mcell::side::TestPressure, shell) * scale;
     rc(rc::TubeSideTestPressure) = m.M(mcell::side::TestPressure, tube) * scale;
 
-    // 6. The vacuum pressures as the assignment stored them.
+    // The vacuum pressures as the assignment stored them.
     rc(rc::ShellSideVacuum) *= factor[unit::Pressure];
     rc(rc::TubeSideVacuum) *= factor[unit::Pressure];
 }

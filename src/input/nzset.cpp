@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/assign_cells.h"
+#include "core/cells/expjoint.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -70,7 +72,6 @@ class NzSet {
     long code_ = 0, shellTens_ = 0;
     std::array<float, 5> largest_{};  // largest nozzle size on hosts 2, 3 and 4
 
-    float& M(long s, long c) { return m_.M(c, s); }  // (slot, column)
     float& rc(long w) { return e_.run.rc(w); }
     float in(long id) { return e_.input.cell(id); }
     void component(long s) { rc(rc::CurrentComponent) = static_cast<float>(s); }
@@ -82,9 +83,9 @@ class NzSet {
     }
 
     long host(float L) {
-        const float front = M(slot::FrontHeadCylinder, col::TypeCode),
-                    rear = M(slot::RearHeadCylinder, col::TypeCode);
-        const float passes = M(slot::TubeSide, 8);
+        const float front = m_.M(col::TypeCode, slot::FrontHeadCylinder),
+                    rear = m_.M(col::TypeCode, slot::RearHeadCylinder);
+        const float passes = m_.M(mcell::side::TubePassesMark, slot::TubeSide);
         long h = 0;
         if (L >= kShellFrom && L <= kShellTo) h = 1;
         if (L > kFrontEnd && L < kShellFrom) h = 2;
@@ -102,21 +103,21 @@ class NzSet {
         const long rearTens = toInt(rear / 10.f);
         if (h == 3 && kindIs(code::ExchangerKind::FloatingHead) && rearTens != 4 && rearTens != 8) {
             h = 4;
-            if (!(M(slot::ShellCoverCylinder, col::Material) > 0.f)) h = 1;
+            if (!(m_.M(col::Material, slot::ShellCoverCylinder) > 0.f)) h = 1;
         }
         if (h == 1 && shellTens_ == 6) h = 127;
         if ((h == 1 || h == 3) && kindIs(code::ExchangerKind::Kettle)) h = 127;
-        if (in(JointTypeInput) <= 2.f && L == M(slot::ExpansionJoint, kLocationColumn)) h = 117;
-        if (L == M(kJacketA, kLocationColumn)) h = 115;
-        if (L == M(kJacketB, kLocationColumn)) h = 116;
-        const float jt = M(slot::ExpansionJoint, col::TypeCode);
-        if ((jt == 94.f || jt == 95.f) && M(slot::ExpansionJoint, kLocationColumn) == 5.f &&
+        if (in(JointTypeInput) <= 2.f && L == m_.M(kLocationColumn, slot::ExpansionJoint)) h = 117;
+        if (L == m_.M(kLocationColumn, kJacketA)) h = 115;
+        if (L == m_.M(kLocationColumn, kJacketB)) h = 116;
+        const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
+        if ((jt == 94.f || jt == 95.f) && m_.M(kLocationColumn, slot::ExpansionJoint) == 5.f &&
             L >= 4.f && L <= 6.f)
             h = 117;
         if (L >= 2.5f && L <= 3.5f && kindIs(code::ExchangerKind::Kettle)) h = 126;
         if (kindIs(code::ExchangerKind::NoBundle)) {
-            if (h == 2 && !(M(slot::FrontHeadCylinder, col::Material) > 0.f)) h = 1;
-            if (h == 3 && !(M(slot::RearHeadCylinder, col::Material) > 0.f)) h = 1;
+            if (h == 2 && !(m_.M(col::Material, slot::FrontHeadCylinder) > 0.f)) h = 1;
+            if (h == 3 && !(m_.M(col::Material, slot::RearHeadCylinder) > 0.f)) h = 1;
         }
         return h;
     }
@@ -125,54 +126,53 @@ class NzSet {
         const long neck = slot::NozzleNeck(n), dome = slot::NozzleDome(n),
                    flange = slot::NozzleFlange(n), pad = slot::NozzlePad(n);
         const long further = slot::NozzleDomeSecond(n), domePad = slot::NozzleDomePad(n);
-        // 1, 2. The flange material onto forged necks; no flange material for types 43-49.
-        const long g = group(M(neck, col::Material));
-        const float f = M(flange, col::TypeCode);
-        if ((f == 55.f || f == 56.f || f == 57.f || f == 48.f) && M(flange, col::Material) > 0.f &&
+        // The flange material onto forged necks; no flange material for types 43-49.
+        const long g = group(m_.M(col::Material, neck));
+        const float f = m_.M(col::TypeCode, flange);
+        if ((f == 55.f || f == 56.f || f == 57.f || f == 48.f) && m_.M(col::Material, flange) > 0.f &&
             g != kForgingGroup)
-            M(neck, col::Material) = M(flange, col::Material);
-        if (f >= 43.f && f <= 49.f) M(flange, col::Material) = 0.f;
-        // 3.
-        if (!(M(neck, col::Material) > 0.f)) return;
+            m_.M(col::Material, neck) = m_.M(col::Material, flange);
+        if (f >= 43.f && f <= 49.f) m_.M(col::Material, flange) = 0.f;
+        if (!(m_.M(col::Material, neck) > 0.f)) return;
         component(neck);
-        float D = M(neck, col::OD);
-        const float wall = M(neck, col::Thickness), id = M(neck, kNeckIdColumn);
+        float D = m_.M(col::OD, neck);
+        const float wall = m_.M(col::Thickness, neck), id = m_.M(kNeckIdColumn, neck);
         if (!(D > 0.f) && wall > 0.f) D = id + 2.f * wall;
-        const float size = std::max(D, M(dome, col::OD));
-        // 4, 5. Host.
-        const float L = M(neck, kLocationColumn);
+        const float size = std::max(D, m_.M(col::OD, dome));
+        // Host.
+        const float L = m_.M(kLocationColumn, neck);
         const long h = host(L);
-        M(neck, kHostColumn) = static_cast<float>(h);
-        if (M(further, col::Material) > 0.f) M(further, kHostColumn) = static_cast<float>(h);
-        if (M(dome, col::Material) > 0.f) M(dome, kHostColumn) = static_cast<float>(h);
+        m_.M(kHostColumn, neck) = static_cast<float>(h);
+        if (m_.M(col::Material, further) > 0.f) m_.M(kHostColumn, further) = static_cast<float>(h);
+        if (m_.M(col::Material, dome) > 0.f) m_.M(kHostColumn, dome) = static_cast<float>(h);
         if (h >= 2 && h <= 4)
             largest_[static_cast<std::size_t>(h)] =
                 std::max(largest_[static_cast<std::size_t>(h)], size);
-        // 6. Heads of type 25 need their cylinder.
+        // Heads of type 25 need their cylinder.
         if (code_ != code::value(code::DesignCode::En13445)) {
-            if (M(slot::FrontHeadCylinder, col::TypeCode) == 25.f && h == 2 &&
-                M(slot::FrontHeadCylinder, col::Material) == 0.f)
+            if (m_.M(col::TypeCode, slot::FrontHeadCylinder) == 25.f && h == 2 &&
+                m_.M(col::Material, slot::FrontHeadCylinder) == 0.f)
                 PUTMSG(e_, msgHead25, msg::Error);
-            if (M(slot::RearHeadCylinder, col::TypeCode) == 25.f && h == 3 &&
-                M(slot::RearHeadCylinder, col::Material) == 0.f)
+            if (m_.M(col::TypeCode, slot::RearHeadCylinder) == 25.f && h == 3 &&
+                m_.M(col::Material, slot::RearHeadCylinder) == 0.f)
                 PUTMSG(e_, msgHead25, msg::Error);
         }
-        // 7. Standard neck diameter.
+        // Standard neck diameter.
         if ((f >= 50.f || g <= kLastPipeGroup) && !(D > 0.f && id > 0.f && wall > 0.f)) {
-            group(M(neck, col::Material));
+            group(m_.M(col::Material, neck));
             float od = 0.f;
             std::int64_t k = 0;
             PIPSIZ(e_, D, 0, od, k);
-            M(neck, col::OD) = od;
+            m_.M(col::OD, neck) = od;
         }
-        // 8. The host must exist.
+        // The host must exist.
         const bool headEnd =
-            (L == kFrontEnd && M(slot::FrontHeadCylinder, col::TypeCode) == 26.f) ||
-            (L == kRearEnd && M(slot::RearHeadCylinder, col::TypeCode) == 26.f);
-        const float hostMaterial = h >= 1 ? M(h, col::Material) : 0.f;
+            (L == kFrontEnd && m_.M(col::TypeCode, slot::FrontHeadCylinder) == 26.f) ||
+            (L == kRearEnd && m_.M(col::TypeCode, slot::RearHeadCylinder) == 26.f);
+        const float hostMaterial = h >= 1 ? m_.M(col::Material, h) : 0.f;
         if (!headEnd && !(hostMaterial > 0.f)) PUTMSG(e_, msgHostMissing, msg::Error, 0, 0, 0, L);
         flatCovers(neck, L);
-        // 10. Pad.
+        // Pad.
         float padDefault = static_cast<float>(toInt(hostMaterial));
         const long hg = group(padDefault);
         const float comp = e_.materials.matProp(matprop::PlateEquivalent);
@@ -180,51 +180,51 @@ class NzSet {
             padDefault = static_cast<float>(toInt(comp));
         else if (hg != kPlateGroup && code_ >= 1 && code_ <= 3)
             padDefault = kPadDefaults[static_cast<std::size_t>(code_ - 1)];
-        if (!(M(pad, col::Material) > 0.f)) {
-            M(pad, col::Material) = padDefault;
-            if (f == 48.f) M(neck, col::Material) = padDefault;
+        if (!(m_.M(col::Material, pad) > 0.f)) {
+            m_.M(col::Material, pad) = padDefault;
+            if (f == 48.f) m_.M(col::Material, neck) = padDefault;
         }
-        // 11. Dome part.
-        if (M(dome, col::Material) > 0.f) domePart(neck, dome, further, domePad, padDefault);
-        // 12. Flange bolting and gasket.
+        // Dome part.
+        if (m_.M(col::Material, dome) > 0.f) domePart(neck, dome, further, domePad, padDefault);
+        // Flange bolting and gasket.
         if (f > 0.f && f != 49.f) boltingAndGasket(n, h);
-        // 13. Jackets and joints as hosts.
+        // Jackets and joints as hosts.
         if (h >= 115 && h <= 117) {
             const float x =
-                2.f * (M(dome, col::Material) > 0.f ? M(dome, col::OD) : M(neck, col::OD));
-            if (!(M(h, 9) > 0.f)) M(h, 9) = x;
+                2.f * (m_.M(col::Material, dome) > 0.f ? m_.M(col::OD, dome) : m_.M(col::OD, neck));
+            if (!(m_.M(cells::expjoint::Value9, h) > 0.f)) m_.M(cells::expjoint::Value9, h) = x;
         }
     }
 
-    // 9. Openings of flat covers.
+    // Openings of flat covers.
     void flatCovers(long neck, float L) {
-        const float neckOd = M(neck, col::OD), neckId = M(neck, kNeckIdColumn);
-        if (L == kFrontEnd && M(slot::FrontCover, col::TypeCode) == kFlatCoverType) {
-            float& o = M(slot::FrontCover, kCoverOpeningColumn);
+        const float neckOd = m_.M(col::OD, neck), neckId = m_.M(kNeckIdColumn, neck);
+        if (L == kFrontEnd && m_.M(col::TypeCode, slot::FrontCover) == kFlatCoverType) {
+            float& o = m_.M(kCoverOpeningColumn, slot::FrontCover);
             o = neckOd;
             if (in(FrontOpeningInput279) > 0.f)
-                o = in(FrontOpeningInput279) + 2.f * M(slot::FrontCover, col::Thickness);
+                o = in(FrontOpeningInput279) + 2.f * m_.M(col::Thickness, slot::FrontCover);
             if (in(FrontOpeningInput) > 0.f) o = in(FrontOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
         if (L == kRearEnd) {
             const long c =
                 kindIs(code::ExchangerKind::UTube) || kindIs(code::ExchangerKind::Kettle) ? 7 : 6;
-            if (M(c, col::TypeCode) == kFlatCoverType) M(c, kCoverOpeningColumn) = neckOd;
+            if (m_.M(col::TypeCode, c) == kFlatCoverType) m_.M(kCoverOpeningColumn, c) = neckOd;
         }
-        if (M(slot::RearCover, col::TypeCode) == kFlatCoverType) {
-            float& o = M(slot::RearCover, kCoverOpeningColumn);
+        if (m_.M(col::TypeCode, slot::RearCover) == kFlatCoverType) {
+            float& o = m_.M(kCoverOpeningColumn, slot::RearCover);
             if (in(RearOpeningInput329) > 0.f)
-                o = in(RearOpeningInput329) + 2.f * M(slot::RearCover, col::Thickness);
+                o = in(RearOpeningInput329) + 2.f * m_.M(col::Thickness, slot::RearCover);
             if (in(RearOpeningInput) > 0.f) o = in(RearOpeningInput);
             if (!(o > 0.f)) o = neckId;
         }
     }
 
     void domePart(long neck, long dome, long further, long domePad, float padDefault) {
-        if (!(M(domePad, col::Material) > 0.f)) M(domePad, col::Material) = padDefault;
-        float& type = M(dome, col::TypeCode);
-        float& option = M(dome, kDomeOptionColumn);
+        if (!(m_.M(col::Material, domePad) > 0.f)) m_.M(col::Material, domePad) = padDefault;
+        float& type = m_.M(col::TypeCode, dome);
+        float& option = m_.M(kDomeOptionColumn, dome);
         if (type == 62.f) {
             type = 3.f;
             option = 2.f;
@@ -235,78 +235,78 @@ class NzSet {
             type = 2.f;
             option = 1.f;
         }
-        const bool small = M(dome, col::OD) <= kSmallDomeIn * rc(rc::LengthUnitsPerInch);
-        float& mat = M(further, col::Material);
-        if (!(mat > 0.f)) mat = small ? M(neck, col::Material) : M(dome, col::Material);
+        const bool small = m_.M(col::OD, dome) <= kSmallDomeIn * rc(rc::LengthUnitsPerInch);
+        float& mat = m_.M(col::Material, further);
+        if (!(mat > 0.f)) mat = small ? m_.M(col::Material, neck) : m_.M(col::Material, dome);
         long g = group(mat);
         if (g == kForgingGroup) {
-            mat = M(dome, col::Material);
+            mat = m_.M(col::Material, dome);
             g = group(mat);
         }
         if (g <= kLastPipeGroup || (g == kForgingGroup && small)) {
             float od = 0.f;
             std::int64_t k = 0;
-            PIPSIZ(e_, M(dome, col::OD), 0, od, k);
-            M(dome, col::OD) = od;
+            PIPSIZ(e_, m_.M(col::OD, dome), 0, od, k);
+            m_.M(col::OD, dome) = od;
         }
-        M(further, col::OD) = M(dome, col::OD);
+        m_.M(col::OD, further) = m_.M(col::OD, dome);
     }
 
     void boltingAndGasket(long n, long h) {
-        float& bolting = M(130 + n, col::Material);
+        float& bolting = m_.M(col::Material, 130 + n);
         for (long s = slot::FirstBodyBolting; s <= slot::FirstBodyBolting + 4 && !(bolting > 0.f);
              ++s)
-            if (M(s, col::Material) > 0.f) bolting = M(s, col::Material);
+            if (m_.M(col::Material, s) > 0.f) bolting = m_.M(col::Material, s);
         if (!(bolting > 0.f)) bolting = byCode(kBoltingDefaults, code_);
         float g1 = 0.f;
         for (long s = 31; s <= 34; ++s)
-            if (M(s, col::Material) > 0.f) g1 = M(s, col::Material);
-        const float g2 = M(36, col::Material) > 0.f ? M(36, col::Material) : M(35, col::Material);
-        float& gasket = M(170 + n, col::Material);
+            if (m_.M(col::Material, s) > 0.f) g1 = m_.M(col::Material, s);
+        const float g2 = m_.M(col::Material, 36) > 0.f ? m_.M(col::Material, 36) : m_.M(col::Material, 35);
+        float& gasket = m_.M(col::Material, 170 + n);
         const bool headSide = h == 2 || h == 3 || h == 5 || h == 6;
         for (const float g : headSide ? std::array<float, 2>{g1, g2} : std::array<float, 2>{g2, g1})
             if (!(gasket > 0.f)) gasket = g;
         if (!(gasket > 0.f)) gasket = byCode(kGasketDefaults, code_);
     }
 
-    // 14, 15. Shell lengths.
+    // Shell lengths.
     void shellLengths() {
         const float perInch = rc(rc::LengthUnitsPerInch);
-        const float tube = M(slot::Tubes, 7);
-        float& l8 = M(slot::Shell, kLengthColumn8);
+        const float tube = m_.M(cells::bundle::TubeLength);
+        float& l8 = m_.M(kLengthColumn8, slot::Shell);
         l8 = tube;
-        const float ds = std::max(M(slot::Shell, col::OD), M(slot::Shell, col::ID));
+        const float ds = std::max(m_.M(col::OD, slot::Shell), m_.M(col::ID, slot::Shell));
         const float dk =
-            std::max(M(slot::KettleCylinder, col::OD), M(slot::KettleCylinder, col::ID));
+            std::max(m_.M(col::OD, slot::KettleCylinder), m_.M(col::ID, slot::KettleCylinder));
         if (kindIs(code::ExchangerKind::Kettle)) {
             l8 = kShortShellIn * perInch;
-            M(slot::KettleCylinder, kLengthColumn8) = tube - (dk - ds) / kKettleSlope - l8 + ds;
+            m_.M(kLengthColumn8, slot::KettleCylinder) = tube - (dk - ds) / kKettleSlope - l8 + ds;
         } else if (kindIs(code::ExchangerKind::FixedTubesheets) &&
-                   M(slot::Shell, col::TypeCode) >= 60.f && M(slot::Shell, col::TypeCode) <= 69.f) {
+                   m_.M(col::TypeCode, slot::Shell) >= 60.f && m_.M(col::TypeCode, slot::Shell) <= 69.f) {
             l8 = kShortShellIn * perInch;
-            M(slot::KettleCylinder, kLengthColumn8) = tube - 2.f * ((dk - ds) / kKettleSlope + l8);
+            m_.M(kLengthColumn8, slot::KettleCylinder) = tube - 2.f * ((dk - ds) / kKettleSlope + l8);
         }
-        float& design = M(slot::Shell, kDesignLengthColumn);
+        float& design = m_.M(kDesignLengthColumn, slot::Shell);
         if (design > 0.f || kindIs(code::ExchangerKind::NoBundle)) return;
-        const float lc = std::max(l8, M(slot::Shell, kLengthColumn9));
+        const float lc = std::max(l8, m_.M(kLengthColumn9, slot::Shell));
         design = lc;
         const auto jointRule = [&](long s) {
-            const float lj = M(s, kLocationColumn);
-            design = (lc / 5.f) * std::max(lj - 2.5f, 7.5f - lj) - 0.5f * M(s, 9);
+            const float lj = m_.M(kLocationColumn, s);
+            design = (lc / 5.f) * std::max(lj - 2.5f, 7.5f - lj) - 0.5f * m_.M(cells::expjoint::Value9, s);
         };
         for (long s : {115L, 116L}) {
-            const float t = M(s, col::TypeCode);
+            const float t = m_.M(col::TypeCode, s);
             if (t == 96.f || t == 97.f) jointRule(s);
         }
-        const float jt = M(slot::ExpansionJoint, col::TypeCode);
+        const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
         if (jt >= 91.f && jt <= 96.f) {
-            if (!(M(slot::ExpansionJoint, kLocationColumn) > 0.f))
-                M(slot::ExpansionJoint, kLocationColumn) = 5.f;
+            if (!(m_.M(kLocationColumn, slot::ExpansionJoint) > 0.f))
+                m_.M(kLocationColumn, slot::ExpansionJoint) = 5.f;
             if (jt == 91.f || jt == 92.f) jointRule(117);
         }
     }
 
-    // 16, 17. Head cylinder lengths: at least 0.4 shell diameters (6 to 24 in), and room
+    // Head cylinder lengths: at least 0.4 shell diameters (6 to 24 in), and room
     // for the largest nozzle with its clearance on both sides.
     void headLengths() {
         const bool us =
@@ -317,17 +317,17 @@ class NzSet {
         const float c = m_.M(Clearance) > 0.f ? m_.M(Clearance) : rc(ClearanceWord);
         const float perInch = rc(rc::LengthUnitsPerInch);
         for (long s : {2L, 3L, 4L}) {
-            if (!(M(s, col::Material) > 0.f)) continue;
-            if (s == 2 && M(slot::FrontCover, col::TypeCode) == kFlatCoverType)
+            if (!(m_.M(col::Material, s) > 0.f)) continue;
+            if (s == 2 && m_.M(col::TypeCode, slot::FrontCover) == kFlatCoverType)
                 minimum = kShortShellIn * perInch;
-            if (s == 3 && M(slot::RearCover, col::TypeCode) == kFlatCoverType)
+            if (s == 3 && m_.M(col::TypeCode, slot::RearCover) == kFlatCoverType)
                 minimum = kShortShellIn * perInch;
-            float& len = M(s, kLengthColumn);
+            float& len = m_.M(kLengthColumn, s);
             len = std::max(2.f * largest_[static_cast<std::size_t>(s)] + 2.f * c, minimum);
-            if (M(s, kGivenLengthColumn) > 0.f) len = M(s, kGivenLengthColumn);
+            if (m_.M(kGivenLengthColumn, s) > 0.f) len = m_.M(kGivenLengthColumn, s);
         }
         for (long s : {2L, 3L, 4L})
-            if (!(M(s, kDesignLengthColumn) > 0.f)) M(s, kDesignLengthColumn) = M(s, kLengthColumn);
+            if (!(m_.M(kDesignLengthColumn, s) > 0.f)) m_.M(kDesignLengthColumn, s) = m_.M(kLengthColumn, s);
     }
 };
 

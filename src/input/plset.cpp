@@ -134,8 +134,6 @@ class PlSet {
     float L_ = 1.f;
     std::vector<std::byte> index_;
 
-    float& M(MasterCell c) { return m_.M(c); }
-    float& M(long column, long s) { return m_.M(column, s); }
     float& rc(long w) { return e_.run.rc(w); }
     float input(long id) { return e_.input.cell(id); }
 
@@ -149,81 +147,79 @@ class PlSet {
 
     // ---- first half: codes and geometry ----
     void typeCodesAndGeometry() {
-        // 2. Design code, held as the material set.
-        float& code = M(cells::general::DesignCodeSpec);
+        // Design code, held as the material set.
+        float& code = m_.M(cells::general::DesignCodeSpec);
         if (code < 1.f) code = 1.f;
         materialSet_ = code;
 
-        // 3. Length factor and area divisor.
-        const bool metricUnits = M(cells::general::UnitSystem) >= code::real(code::UnitSystem::SI);
+        // Length factor and area divisor.
+        const bool metricUnits = m_.M(cells::general::UnitSystem) >= code::real(code::UnitSystem::SI);
         L_ = metricUnits ? kMmPerIn : 1.f;
-        M(setup::cell::LengthFactor) = L_;
+        m_.M(setup::cell::LengthFactor) = L_;
         const float divisor = metricUnits ? kSqMmPerSqM : kSqInPerSqFt;
 
-        // 4. Outside surface of plain tubes.
-        M(setup::cell::TubeSurface) =
-            M(setup::cell::TubeLength) * M(TubeOD) * kPi / divisor * M(setup::cell::TubeCount);
-        if (M(setup::cell::FinDensity) > 1.f) M(setup::cell::TubeSurface) = 0.f;
+        // Outside surface of plain tubes.
+        m_.M(setup::cell::TubeSurface) =
+            m_.M(setup::cell::TubeLength) * m_.M(TubeOD) * kPi / divisor * m_.M(setup::cell::TubeCount);
+        if (m_.M(setup::cell::FinDensity) > 1.f) m_.M(setup::cell::TubeSurface) = 0.f;
 
-        // 5. Families as entered; shell passes.
-        const long shellFamily = family(M(cells::cylinder::ShellType));
-        const long frontFamily = family(M(cells::cylinder::FrontHeadType));
-        const long rearFamily = family(M(cells::cylinder::RearHeadType));
-        M(setup::cell::ShellPasses) = shellFamily >= 2 && shellFamily <= 4 ? 2.f : 1.f;
+        // Families as entered; shell passes.
+        const long shellFamily = family(m_.M(cells::cylinder::ShellType));
+        const long frontFamily = family(m_.M(cells::cylinder::FrontHeadType));
+        const long rearFamily = family(m_.M(cells::cylinder::RearHeadType));
+        m_.M(setup::cell::ShellPasses) = shellFamily >= 2 && shellFamily <= 4 ? 2.f : 1.f;
 
-        // 6. Head codes ending in 0 take the first code of their family.
+        // Head codes ending in 0 take the first code of their family.
         for (const float c : {10.f, 20.f, 30.f})
-            for (const MasterCell head :
-                 {cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType})
-                if (M(head) == c) M(head) = c + 1.f;
+            for (const MasterCell head : {cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType})
+                if (m_.M(head) == c) m_.M(head) = c + 1.f;
         for (const float c : {40.f, 50.f, 60.f, 70.f, 80.f})
-            if (M(cells::cylinder::RearHeadType) == c) M(cells::cylinder::RearHeadType) = c + 1.f;
+            if (m_.M(cells::cylinder::RearHeadType) == c) m_.M(cells::cylinder::RearHeadType) = c + 1.f;
 
         nozzleCodes();
         otherCodes();
         frontCoverType(frontFamily);
         rearCoverType(rearFamily);
 
-        // 13. Layout pattern.
-        if (M(LayoutPattern) == 0.f) M(LayoutPattern) = 1.f;
+        // Layout pattern.
+        if (m_.M(LayoutPattern) == 0.f) m_.M(LayoutPattern) = 1.f;
         pitch();
 
-        // 15. A rear head of family 6 has no backing flange.
+        // A rear head of family 6 has no backing flange.
         if (rearFamily == 6) {
-            M(col::TypeCode, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
-            M(col::Material, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
+            m_.M(col::TypeCode, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
+            m_.M(col::Material, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
         }
-        // 16. Rear tubesheet type by rear head code.
-        const float rear = M(cells::cylinder::RearHeadType);
+        // Rear tubesheet type by rear head code.
+        const float rear = m_.M(cells::cylinder::RearHeadType);
         if (between(rear, 50.f, 69.f))
-            M(col::TypeCode, slot::RearTubesheet) = rear >= 60.f ? 1.f : 2.f;
+            m_.M(col::TypeCode, slot::RearTubesheet) = rear >= 60.f ? 1.f : 2.f;
     }
 
-    // 7. Nozzle type codes and their flange slots.
+    // Nozzle type codes and their flange slots.
     void nozzleCodes() {
         const float word24 = rc(rc::DesignCodeCopy);
         const bool ruvoz = word24 == code::real(code::DesignCode::Ruvoz);
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n), fl = slot::NozzleFlange(n);
-            float& type = M(col::TypeCode, s);
-            // 1. Short codes.
+            float& type = m_.M(col::TypeCode, s);
+            // Short codes.
             if (type >= 1.f && type <= 7.f && type == static_cast<float>(toInt(type)))
                 type += 50.f;
             else if (type == 8.f)
                 type = 48.f;
             else if (type == 9.f)
                 type = 49.f;
-            // 2.
-            if (M(col::Material, s) > 122.f && M(setup::cell::kNozzleMark176Column, s) == 176.f)
+            if (m_.M(col::Material, s) > 122.f && m_.M(setup::cell::kNozzleMark176Column, s) == 176.f)
                 type = 53.f;
-            // 3. By the flange kind.
+            // By the flange kind.
             const float source = input(setup::input::NozzleTypeSource(n));
             if (source == 1.f) {
                 const float kind = input(setup::input::NozzleFlangeKind(n));
                 constexpr std::array<float, 11> kByKind = {32, 31, 16, 17, 42, 41,
                                                            15, 11, 12, 13, 14};
                 if (kind <= 0.f) {
-                    type = M(col::TypeCode, fl) > 0.f ? M(col::TypeCode, fl) : 11.f;
+                    type = m_.M(col::TypeCode, fl) > 0.f ? m_.M(col::TypeCode, fl) : 11.f;
                 } else if (const long k = toInt(kind);
                            k >= 1 && k <= 11 && kind == static_cast<float>(k)) {
                     type = kByKind[static_cast<std::size_t>(k - 1)];
@@ -231,36 +227,35 @@ class PlSet {
                     if (ruvoz && k == 11) type = 15.f;
                 }
             } else if (source == 2.f) {
-                // 4. By the neck form.
+                // By the neck form.
                 type = input(setup::input::NozzleNeckForm(n)) + 50.f;
                 if (type == 58.f) type = 48.f;
                 if (type == 59.f) type = 49.f;
             }
-            // 5. A nozzle with a diameter and no code.
-            if (M(col::OD, s) > 0.f && type <= 0.f) type = 51.f;
-            // 6.
-            M(col::TypeCode, fl) = type;
+            // A nozzle with a diameter and no code.
+            if (m_.M(col::OD, s) > 0.f && type <= 0.f) type = 51.f;
+            m_.M(col::TypeCode, fl) = type;
         }
     }
 
-    // 8 to 10. Parts 51 to 60, supports, slots 115 to 117.
+    // Parts 51 to 60, supports, slots 115 to 117.
     void otherCodes() {
-        const bool method3 = M(mcell::TshMethodSel) == 3.f;
+        const bool method3 = m_.M(mcell::TshMethodSel) == 3.f;
         for (long s = 51; s <= 60; ++s)
-            if (M(col::TypeCode, s) == 70.f) M(col::TypeCode, s) = method3 ? 72.f : 71.f;
-        const bool vertical = code::is(M(cells::general::Orientation), code::Orientation::Vertical);
+            if (m_.M(col::TypeCode, s) == 70.f) m_.M(col::TypeCode, s) = method3 ? 72.f : 71.f;
+        const bool vertical = code::is(m_.M(cells::general::Orientation), code::Orientation::Vertical);
         for (long s = slot::FirstSupport; s <= slot::FirstSupport + 3; ++s) {
-            if (M(col::TypeCode, s) == 80.f) M(col::TypeCode, s) = 81.f;
-            if (vertical) M(col::TypeCode, s) = 82.f;
+            if (m_.M(col::TypeCode, s) == 80.f) m_.M(col::TypeCode, s) = 81.f;
+            if (vertical) m_.M(col::TypeCode, s) = 82.f;
         }
         for (long s = slot::FirstNoPressureSlot; s <= slot::ExpansionJoint; ++s)
-            if (M(col::TypeCode, s) == 90.f) M(col::TypeCode, s) = 91.f;
+            if (m_.M(col::TypeCode, s) == 90.f) m_.M(col::TypeCode, s) = 91.f;
     }
 
-    // 11. Front cover type by the front head family and code.
+    // Front cover type by the front head family and code.
     void frontCoverType(long frontFamily) {
-        const float front = M(cells::cylinder::FrontHeadType);
-        float& cover = M(mcell::FrontCoverType);
+        const float front = m_.M(cells::cylinder::FrontHeadType);
+        float& cover = m_.M(mcell::FrontCoverType);
         if (frontFamily == 1 || frontFamily == 3) {
             cover = front == 33.f ? 7.f : front == 34.f ? 4.f : 1.f;
         } else if (frontFamily == 2) {
@@ -274,7 +269,7 @@ class PlSet {
         }
     }
 
-    // 12. Rear cover type from the rear head family (as entered) and units digit. A code
+    // Rear cover type from the rear head family (as entered) and units digit. A code
     // whose family has no row (0, or 9 and above) gives no cover type.
     void rearCoverType(long rearFamily) {
         constexpr std::array<std::array<float, 9>, 8> kRearCoverTypes = {{
@@ -287,33 +282,33 @@ class PlSet {
             {2, 3, 2, 3, 1, 2, 3, 4, 7},
             {1, 2, 3, 2, 3, 0, 0, 0, 0},
         }};
-        const float rear = M(cells::cylinder::RearHeadType);
+        const float rear = m_.M(cells::cylinder::RearHeadType);
         if (rear == 0.f || rearFamily < 1 || rearFamily > 8) return;
         const long u = toInt(rear) - 10 * rearFamily;
         if (u < 1 || u > 9) return;
         const float cover = kRearCoverTypes[static_cast<std::size_t>(rearFamily - 1)]
                                            [static_cast<std::size_t>(u - 1)];
-        const float kind = M(cells::general::ExchangerKind);
+        const float kind = m_.M(cells::general::ExchangerKind);
         if (code::is(kind, code::ExchangerKind::FixedTubesheets) ||
             code::is(kind, code::ExchangerKind::NoBundle)) {
-            if (M(col::Material, slot::RearCover) > 0.f && M(mcell::RearCoverType) <= 0.f)
-                M(mcell::RearCoverType) = cover;
+            if (m_.M(col::Material, slot::RearCover) > 0.f && m_.M(mcell::RearCoverType) <= 0.f)
+                m_.M(mcell::RearCoverType) = cover;
         } else if (kind >= code::real(code::ExchangerKind::UTube) &&
                    kind <= code::real(code::ExchangerKind::Kettle)) {
-            if (M(col::Material, slot::ShellCover) > 0.f) M(mcell::ShellCoverType) = cover;
+            if (m_.M(col::Material, slot::ShellCover) > 0.f) m_.M(mcell::ShellCoverType) = cover;
         }
     }
 
-    // 14. Tube pitch default, by the TEMA class rules on the inch sizes.
+    // Tube pitch default, by the TEMA class rules on the inch sizes.
     void pitch() {
-        if (M(TubePitch) > 0.f) return;
-        const float d = M(TubeOD);
+        if (m_.M(TubePitch) > 0.f) return;
+        const float d = m_.M(TubeOD);
         const float r1 = d / L_;
-        const float shellD = M(setup::cell::ShellIDCopy) == 0.f ? M(setup::cell::ShellODCopy)
-                                                                : M(setup::cell::ShellIDCopy);
+        const float shellD = m_.M(setup::cell::ShellIDCopy) == 0.f ? m_.M(setup::cell::ShellODCopy)
+                                                                : m_.M(setup::cell::ShellIDCopy);
         const float r3 = shellD / L_;
-        const float method = M(mcell::TshMethodSel);
-        const bool square = M(LayoutPattern) >= 3.f;
+        const float method = m_.M(mcell::TshMethodSel);
+        const bool square = m_.M(LayoutPattern) >= 3.f;
         float p = 1.25f * d;
         if (method == 2.f && r1 < 0.63f) p = 1.2f * d;  // TEMA C: 1.2 d below 5/8 in
         if (method == 1.f && r3 <= 12.f && square && r1 <= 0.76f) {
@@ -322,12 +317,12 @@ class PlSet {
         } else if (square && (1.25f * d - d) / L_ < 0.25f) {
             p = d + 0.25f * L_;  // a cleaning lane of at least 1/4 in
         }
-        M(TubePitch) = p;
+        m_.M(TubePitch) = p;
     }
 
     // ---- second half: material codes ----
     bool readIndex() {
-        const float standard = M(mcell::MaterialStandardSel);
+        const float standard = m_.M(mcell::MaterialStandardSel);
         std::string_view name = "N_MTLDEF";
         if (standard == 2.f) name = "N_MTLCDP";
         if (standard == 3.f) name = "N_MTLDIN";
@@ -350,7 +345,7 @@ class PlSet {
     float entry(long code, long e) const { return value((code - 1) * kRowEntries + e); }
 
     void cladding(long s) {
-        float& c = M(cells::cylinder::CladdingMaterial, s);
+        float& c = m_.M(cells::cylinder::CladdingMaterial, s);
         const long k = c > 0.f && c < 100.f ? codeOf(c, kRows) : 0;
         if (k == 0) return;
         c = entry(k,
@@ -362,10 +357,9 @@ class PlSet {
     // A gasket code 51 or more (or the self-energizing gasket of a W rear head): the
     // material to store, or 0 when the code takes the index lookup.
     float gasketMaterial(long s, long code) {
-        const float rear = M(cells::cylinder::RearHeadType);
+        const float rear = m_.M(cells::cylinder::RearHeadType);
         long g = code;
-        if (rear > 80.f && rear < 90.f && M(cells::general::DesignCodeSpec) <= 1.f &&
-            (s == 32 || s == 36))
+        if (rear > 80.f && rear < 90.f && m_.M(cells::general::DesignCodeSpec) <= 1.f && (s == 32 || s == 36))
             g = kSelfEnergizingGasket;
         if (g < 51) return 0.f;
         if (g >= 81 && g <= 89) g -= kShortCodeBase;
@@ -380,38 +374,38 @@ class PlSet {
     long lookupEntry(long s, long k, long f) {
         long g = f;
         if (s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles)) {
-            const float t = M(col::TypeCode, s);
+            const float t = m_.M(col::TypeCode, s);
             if (t == 48.f || t == 56.f || t == 57.f) g = kEntryForging;
         }
         const long i = (k - 1) * kRowEntries + g;
         if (g < 4) {
-            float d = M(col::OD, s);
-            if (s == slot::KettleCylinder && !(d > 0.f)) d = M(setup::cell::KettleShellID);
+            float d = m_.M(col::OD, s);
+            if (s == slot::KettleCylinder && !(d > 0.f)) d = m_.M(setup::cell::KettleShellID);
             if (!(d > 0.f)) d = defaultDiameter_;
             const float limit = value(i) * L_;
             long at = d <= limit ? i + 1 : i + 2;
-            if (M(setup::cell::ShellIDCopy) > 0.f && (s < 60 || s > 80)) at = i + 2;
-            const float rear = M(cells::cylinder::RearHeadType);
+            if (m_.M(setup::cell::ShellIDCopy) > 0.f && (s < 60 || s > 80)) at = i + 2;
+            const float rear = m_.M(cells::cylinder::RearHeadType);
             if (s == slot::ShellCoverCylinder && d == limit && between(rear, 50.f, 59.f))
                 at = i + 2;
             return at;
         }
         if (g == 5) {
             const bool second =
-                M(col::TypeCode, s) == 1.f ||
-                (!between(M(col::TypeCode, s - setup::cell::kTubesheetHeadOffset), 30.f, 39.f) &&
-                 M(col::Material, s + setup::cell::kTubesheetSecondOffset) != 0.f &&
-                 !(M(col::Material, s + setup::cell::kTubesheetThirdOffset) > 0.f));
+                m_.M(col::TypeCode, s) == 1.f ||
+                (!between(m_.M(col::TypeCode, s - setup::cell::kTubesheetHeadOffset), 30.f, 39.f) &&
+                 m_.M(col::Material, s + setup::cell::kTubesheetSecondOffset) != 0.f &&
+                 !(m_.M(col::Material, s + setup::cell::kTubesheetThirdOffset) > 0.f));
             return second ? i + kTubesheetForgingOffset : i;
         }
-        if (g == 6 && M(col::TypeCode, s) >= 40.f) return i + kHubbedFlangeOffset;
+        if (g == 6 && m_.M(col::TypeCode, s) >= 40.f) return i + kHubbedFlangeOffset;
         return i;
     }
 
     // Sub-step 2 for one slot: true when the slot is finished (no ring materials, no
     // message).
     bool convert(long s, long f, float m) {
-        float& mat = M(col::Material, s);
+        float& mat = m_.M(col::Material, s);
         const long k = codeOf(m, kRows);
         if (gasketSlot(s)) {
             const float g = gasketMaterial(s, k);
@@ -440,8 +434,8 @@ class PlSet {
             if (m > 100.f) mat = m;
             for (const MasterCell c :
                  {setup::cell::ExpJointSecondMaterial, setup::cell::ExpJointThirdMaterial}) {
-                const long jk = codeOf(M(c), kRows);
-                if (jk >= 1) M(c) = entry(jk, kEntryJoint);
+                const long jk = codeOf(m_.M(c), kRows);
+                if (jk >= 1) m_.M(c) = entry(jk, kEntryJoint);
             }
         }
         if (s <= slot::ShellCover || s == slot::KettleReducer || s == slot::KettleCylinder)
@@ -454,87 +448,87 @@ class PlSet {
     void ringMaterials(long s, long ringSlot) {
         using setup::cell::kRingMaterialColumn;
         using setup::cell::kRingSecondMaterialColumn;
-        if (M(kRingMaterialColumn, ringSlot) != 0.f) return;
+        if (m_.M(kRingMaterialColumn, ringSlot) != 0.f) return;
         float t = 0.f;
-        PROP(e_, 1, M(col::Material, s), t, 0.f, 0.f);
+        PROP(e_, 1, m_.M(col::Material, s), t, 0.f, 0.f);
         const auto& mp = e_.materials.matProp;
         float ring = 0.f;
         if (toInt(mp(matprop::GroupCode)) == kPlateGroup)
-            ring = M(col::Material, s);
+            ring = m_.M(col::Material, s);
         else if (mp(matprop::PlateEquivalent) > 0.f)
             ring = mp(matprop::PlateEquivalent);
         if (ring == 0.f) return;
-        M(kRingMaterialColumn, ringSlot) = ring;
-        M(kRingSecondMaterialColumn, ringSlot) = ring;
+        m_.M(kRingMaterialColumn, ringSlot) = ring;
+        m_.M(kRingSecondMaterialColumn, ringSlot) = ring;
     }
 
     void materialCodes() {
-        // 2. Default diameter of the material forms.
-        defaultDiameter_ = M(setup::cell::ShellODCopy) > 0.f ? M(setup::cell::ShellODCopy)
-                                                             : M(setup::cell::ShellIDCopy);
-        // 3. Material codes of every slot.
+        // Default diameter of the material forms.
+        defaultDiameter_ = m_.M(setup::cell::ShellODCopy) > 0.f ? m_.M(setup::cell::ShellODCopy)
+                                                             : m_.M(setup::cell::ShellIDCopy);
+        // Material codes of every slot.
         const bool asme = rc(rc::DesignCodeCopy) <= 1.f;
         for (long s = 1; s <= slot::kCount; ++s) {
             const long f = MaterialFormColumn(s);
-            const float m = M(col::Material, s);
+            const float m = m_.M(col::Material, s);
             if (f <= 0 || !(m > 0.f)) continue;
             bool through = m <= 100.f;
             if (s == slot::ExpansionJoint) {
-                const float a = M(setup::cell::ExpJointSecondMaterial);
-                const float b = M(setup::cell::ExpJointThirdMaterial);
+                const float a = m_.M(setup::cell::ExpJointSecondMaterial);
+                const float b = m_.M(setup::cell::ExpJointThirdMaterial);
                 if ((a > 0.f && a < 100.f) || (b > 0.f && b < 100.f)) through = true;
             }
             if (through && convert(s, f, m)) continue;
             if (s == slot::Shell) ringMaterials(s, mcell::ShellRingSlot);
             if (s == slot::KettleCylinder) ringMaterials(s, mcell::KettleRingSlot);
-            const float mat = M(col::Material, s);
+            const float mat = m_.M(col::Material, s);
             if (asme && std::find(kFlaggedPlates.begin(), kFlaggedPlates.end(), mat) !=
                             kFlaggedPlates.end()) {
                 rc(rc::CurrentComponent) = static_cast<float>(s);
                 PUTMSG(e_, setup::msgno::AsmeNonPressurePlate, msg::Warning, 0, 0, 0, mat, 0.f);
             }
         }
-        // 4. Cladding of the slots the codes left.
+        // Cladding of the slots the codes left.
         for (long s = 1; s <= slot::ShellCover; ++s) cladding(s);
         for (long s : {slot::KettleReducer, slot::KettleCylinder, slot::GeneralData}) cladding(s);
-        // 5. Nozzle flange materials onto the necks.
+        // Nozzle flange materials onto the necks.
         for (long n = 1; n <= slot::kNozzles; ++n)
-            M(setup::cell::kNozzleFlangeMaterialColumn, slot::NozzleNeck(n)) =
-                M(col::Material, slot::NozzleFlange(n));
-        // 6. Plate of input 85: pipe-sized shells take the pipe entry.
+            m_.M(setup::cell::kNozzleFlangeMaterialColumn, slot::NozzleNeck(n)) =
+                m_.M(col::Material, slot::NozzleFlange(n));
+        // Plate of input 85: pipe-sized shells take the pipe entry.
         if (const long k = codeOf(input(setup::input::PlateMaterialCode), kRows - 1); k >= 1) {
-            const bool small = M(col::ID, slot::Shell) <= 24.f * L_;
-            M(setup::cell::PlateMaterial124) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
+            const bool small = m_.M(col::ID, slot::Shell) <= 24.f * L_;
+            m_.M(setup::cell::PlateMaterial124) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
-        // 7. A unit without a tube bundle: the tube side is the shell side.
-        if (code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();
-        // 8. Covers entered as type 11 or 12 under EN 13445.
+        // A unit without a tube bundle: the tube side is the shell side.
+        if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();
+        // Covers entered as type 11 or 12 under EN 13445.
         if (toInt(materialSet_) == code::value(code::DesignCode::En13445))
             for (long s = slot::FrontCover; s <= slot::ShellCover; ++s) {
-                const float entered = M(setup::cell::kEnteredCoverTypeColumn, s);
-                if (M(col::Material, s) > 0.f && (entered == 11.f || entered == 12.f))
-                    M(col::TypeCode, s) = 3.f;
+                const float entered = m_.M(setup::cell::kEnteredCoverTypeColumn, s);
+                if (m_.M(col::Material, s) > 0.f && (entered == 11.f || entered == 12.f))
+                    m_.M(col::TypeCode, s) = 3.f;
             }
-        // 9. Support bolting.
+        // Support bolting.
         if (const long k = codeOf(input(setup::input::SupportBoltingCode48), kRows - 1); k >= 1)
-            M(setup::cell::SupportDefault48) = entry(k, kEntryBolting);
+            m_.M(setup::cell::SupportDefault48) = entry(k, kEntryBolting);
         if (const long k = codeOf(input(setup::input::SupportBoltingCode49), kRows - 1); k >= 1)
-            M(setup::cell::SupportDefault49) = entry(k, kEntryBolting);
+            m_.M(setup::cell::SupportDefault49) = entry(k, kEntryBolting);
     }
 
     void noBundle() {
         using namespace setup::cell;
-        for (const long c : kSideColumnsCopied) M(c, slot::TubeSide) = M(c, slot::ShellSide);
-        for (const long c : kVacuumColumnsCopied) M(c, kVacuumSlotTube) = M(c, kVacuumSlotShell);
-        M(cells::cylinder::ShellType) = 10.f;
-        M(LayoutPattern) = 0.f;
-        if (!code::is(M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
-            M(mcell::TshMethodSel) = 4.f;
-        float& v = M(kVacuumColumn8, kVacuumSlotShell);
+        for (const long c : kSideColumnsCopied) m_.M(c, slot::TubeSide) = m_.M(c, slot::ShellSide);
+        for (const long c : kVacuumColumnsCopied) m_.M(c, kVacuumSlotTube) = m_.M(c, kVacuumSlotShell);
+        m_.M(cells::cylinder::ShellType) = 10.f;
+        m_.M(LayoutPattern) = 0.f;
+        if (!code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
+            m_.M(mcell::TshMethodSel) = 4.f;
+        float& v = m_.M(kVacuumColumn8, kVacuumSlotShell);
         if (v < 0.f) v = 0.f;
-        M(kVacuumColumn8, kVacuumSlotTube) = v;
-        M(ShellPasses) = 1.f;
-        M(TubePasses) = 1.f;
+        m_.M(kVacuumColumn8, kVacuumSlotTube) = v;
+        m_.M(ShellPasses) = 1.f;
+        m_.M(TubePasses) = 1.f;
     }
 
     float defaultDiameter_ = 0.f;

@@ -63,10 +63,10 @@ void V_SETMEA(Engine& e) {
     MasterArray& m = e.master;
     auto rc = [&](long w) -> float& { return e.run.rc(w); };
 
-    // 1. Progress line.
+    // Progress line.
     e.platform.host.log(1, " V_SETMEA - Seting default values");
 
-    // 2. The run's unit system. A value below 1 (a unit-system cell of 0.5, say) is taken
+    // The run's unit system. A value below 1 (a unit-system cell of 0.5, say) is taken
     // as US customary, so that every word of the table below is set and the factors that
     // later steps divide by are never 0.
     long u = toInt(m.M(cells::general::UnitSystem));
@@ -74,9 +74,8 @@ void V_SETMEA(Engine& e) {
         u = code::value(code::UnitSystem::UsCustomary);
     rc(rc::UnitSystemCopy) = static_cast<float>(u);
 
-    // 3. A unit without a tube bundle tests both sides at the larger test pressure.
-    const bool noBundle =
-        code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+    // A unit without a tube bundle tests both sides at the larger test pressure.
+    const bool noBundle = code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     if (noBundle) {
         const float p = std::max(m.M(setup::cell::ShellSideTestPressure),
                                  m.M(setup::cell::TubeSideTestPressure));
@@ -87,11 +86,10 @@ void V_SETMEA(Engine& e) {
         m.M(setup::cell::TestValue13) = t;
     }
 
-    // 4.
     rc(rc::UnitsSetUp) = 1.f;
     rc(ExchangerKindCopy) = m.M(cells::general::ExchangerKind);
 
-    // 5. The words of the unit system.
+    // The words of the unit system.
     const bool us = u == code::value(code::UnitSystem::UsCustomary);
     for (const UnitWord& w : kUnitWords) rc(w.word) = us ? w.us : w.si;
     if (us) {
@@ -105,11 +103,11 @@ void V_SETMEA(Engine& e) {
         }
     }
 
-    // 6. The report's unit system.
+    // The report's unit system.
     const long v = toInt(rc(rc::UnitSystem));
     SETUNS(e, static_cast<std::int32_t>(v));
 
-    // 7. Label-data factors.
+    // Label-data factors.
     for (long w = LabelFirst; w <= LabelLast; ++w) rc(w) = 1.f;
     const long label = toInt(rc(rc::StdDataUnitSystem));
     const long si = code::value(code::UnitSystem::SI);
@@ -125,7 +123,7 @@ void V_SETMEA(Engine& e) {
         rc(LabelMass) = kLbPerKg;
     }
 
-    // 8. The bolting table of the run.
+    // The bolting table of the run.
     const std::span<const float> labelRecord(e.run.rc.data() + (rc::StdLabFirst - 1),
                                              stdlab::kWords);
     BOLTAB(e, e.materials.boltTable, labelRecord, m.M(cells::bolting::BoltingStandard),

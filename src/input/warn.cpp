@@ -67,24 +67,22 @@ class Warn {
         nozzles();
         scope();
         if (selector_ < 1.f || selector_ > 4.f) post(SelectorInvalid, msg::Error);
-        if (M(setup::cell::PartitionType) == 0.f && M(setup::cell::TubePasses) > 2.f)
+        if (m_.M(setup::cell::PartitionType) == 0.f && m_.M(setup::cell::TubePasses) > 2.f)
             post(PartitionMissing, msg::Error);
-        if (M(cells::general::RadiographyOption) == kBelowWallRule)
-            post(RadiographyOption3, msg::Warning);
+        if (m_.M(cells::general::RadiographyOption) == kBelowWallRule) post(RadiographyOption3, msg::Warning);
         rearHeads();
         matingFlanges();
         component(slot::FrontTubesheet);
-        if (!noBundle_ && M(setup::cell::TshDesignTemp) == 0.f)
+        if (!noBundle_ && m_.M(setup::cell::TshDesignTemp) == 0.f)
             post(TshTemperatureMissing, msg::Warning);
         if (!noBundle_) tubes();
         headTypes();
-        if (code::is(kind_, code::ExchangerKind::Kettle) &&
-            M(cells::cylinder::RearHeadType) >= 70.f && M(setup::cell::PartitionType) == 3.f &&
-            M(setup::cell::TubePasses) == 4.f) {
+        if (code::is(kind_, code::ExchangerKind::Kettle) && m_.M(cells::cylinder::RearHeadType) >= 70.f &&
+            m_.M(setup::cell::PartitionType) == 3.f && m_.M(setup::cell::TubePasses) == 4.f) {
             component(slot::Tubes);
             post(KettlePasses, msg::Warning);
         }
-        if (M(setup::cell::DoubleTshType) > 1.f) {
+        if (m_.M(setup::cell::DoubleTshType) > 1.f) {
             component(kDoubleTubesheetComponent);
             post(DoubleTubesheet, msg::Warning);
         }
@@ -94,7 +92,7 @@ class Warn {
                 post(TubesheetMaterial1176, msg::Warning);
             }
         const long shellType = toInt(e_.input.cell(setup::input::ShellType));
-        const float baffle = M(setup::cell::BaffleOrientation);
+        const float baffle = m_.M(setup::cell::BaffleOrientation);
         if ((shellType == 3 || shellType == 4) && baffle > 0.f && baffle != 2.f)
             component(slot::Baffles);
         if (e_.input.cell(setup::input::TubesheetExtension) == 3.f &&
@@ -110,15 +108,14 @@ class Warn {
     float kind_ = 0.f, selector_ = 0.f, code_ = 0.f, units_ = 0.f;
     bool noBundle_ = false;
 
-    float& M(MasterCell c) { return m_.M(c); }
     float rc(long w) const { return e_.run.rc(w); }
     void component(long s) { e_.run.rc(rc::CurrentComponent) = static_cast<float>(s); }
     void post(long number, std::int64_t kind) { PUTMSG(e_, number, kind); }
 
-    // 1. Nozzles on the shell and nozzles at the bottom or the rear end.
+    // Nozzles on the shell and nozzles at the bottom or the rear end.
     void nozzles() {
-        const float orientation = M(cells::general::Orientation);
-        const bool kettle = M(cells::cylinder::KettleCylMaterial) > 0.f;
+        const float orientation = m_.M(cells::general::Orientation);
+        const bool kettle = m_.M(cells::cylinder::KettleCylMaterial) > 0.f;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
             component(s);
@@ -139,10 +136,10 @@ class Warn {
         }
     }
 
-    // 2. Scope limits of the codes, in inches and psi.
+    // Scope limits of the codes, in inches and psi.
     void scope() {
         component(0);
-        const float dMax = std::max(M(setup::cell::ShellODCopy), M(setup::cell::ShellIDCopy)) /
+        const float dMax = std::max(m_.M(setup::cell::ShellODCopy), m_.M(setup::cell::ShellIDCopy)) /
                            rc(rc::LengthUnitsPerInch);
         const float pMax =
             std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
@@ -158,9 +155,9 @@ class Warn {
         }
     }
 
-    // 6, 7. Rear heads W (81 to 89) and P (41 to 49).
+    // Rear heads W (81 to 89) and P (41 to 49).
     void rearHeads() {
-        const float rear = M(cells::cylinder::RearHeadType);
+        const float rear = m_.M(cells::cylinder::RearHeadType);
         const float k = pressureToPsiDivisor(units_);
         const float shellP = m_.M(mcell::side::Pressure, slot::ShellSide);
         if (rear > 80.f && rear < 90.f) {
@@ -183,7 +180,7 @@ class Warn {
         if (rear > 40.f && rear < 50.f && shellP / k > 600.f) post(RearPPressure, msg::Warning);
     }
 
-    // 8. A raised-face (standard, type 50 and above) body flange against a flat-face one.
+    // A raised-face (standard, type 50 and above) body flange against a flat-face one.
     void matingFlanges() {
         struct Pair {
             long component, standard, other;
@@ -196,11 +193,11 @@ class Warn {
         }
     }
 
-    // 10. Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD.
+    // Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD.
     void tubes() {
         component(slot::Tubes);
-        const float od = M(setup::cell::TubeOD);
-        float& wall = M(setup::cell::TubeWall);
+        const float od = m_.M(setup::cell::TubeOD);
+        float& wall = m_.M(setup::cell::TubeWall);
         // A gauge is a whole even number from 10 to 20 that could not be a wall: at least
         // half the outside diameter.
         if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) && toInt(wall) % 2 == 0 &&
@@ -208,10 +205,10 @@ class Warn {
             wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
                    rc(rc::LengthUnitsPerInch);
         if (od <= 2.f * wall) post(TubeWallTooThick, msg::Error);
-        if (M(setup::cell::TubePitch) <= od) post(PitchTooSmall, msg::Error);
+        if (m_.M(setup::cell::TubePitch) <= od) post(PitchTooSmall, msg::Error);
     }
 
-    // 11. Head type codes the heads cannot take; codes of 100 or more and codes that are
+    // Head type codes the heads cannot take; codes of 100 or more and codes that are
     // no whole number are invalid.
     void headTypes() {
         for (const long k : {slot::FrontHeadCylinder, slot::RearHeadCylinder}) {

@@ -10,6 +10,7 @@
 #include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/words.h"
+#include "core/records/material.h"
 #include "engine.h"
 #include "materials/databank.h"
 #include "materials/hostprompt.h"
@@ -51,13 +52,6 @@ constexpr float kPosText40 = 81.f;
 constexpr float kPosAllowable = 146.f;
 constexpr float kPosYield = 181.f;
 constexpr float kPosTensile = 281.f;
-
-// Words of the general data block ALWSTR takes.
-constexpr std::size_t kWordGroup = 3;      // word 4
-constexpr std::size_t kWordClass = 4;      // word 5
-constexpr std::size_t kWordRecord19 = 18;  // word 19
-constexpr std::size_t kWordTensile = 20;   // word 21: room-temperature tensile strength
-constexpr std::size_t kWordVariant = 21;   // word 22: class-3 variant flag
 
 // Strength ratio against temperature (°C): chart 1 the tensile strength of classes 6 and
 // 10 (cast and non-ferrous materials), chart 2 the yield strength of class 1.
@@ -309,16 +303,16 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
         return one[0];
     };
 
-    // 1. The general data block.
+    // The general data block.
     std::fill(result.begin(), result.end(), 0.f);
     request(kPosGeneral, material, temperature, result, text);
-    const std::int64_t group = toInt(result[kWordGroup]);
-    const std::int64_t k = toInt(result[kWordClass]);
-    float roomTensile = result[kWordTensile];
-    const std::int64_t variant = toInt(result[kWordVariant]);
-    (void)result[kWordRecord19];
+    const std::int64_t group = toInt(result[matword::Group]);
+    const std::int64_t k = toInt(result[matword::Class]);
+    float roomTensile = result[matword::Tensile];
+    const std::int64_t variant = toInt(result[matword::Variant]);
+    (void)result[matword::Record19];
 
-    // 2. Safety factors.
+    // Safety factors.
     float ft = 0.f, fy = 0.f;
     SAFAC(e, 2, material, group, k, variant, 0.f, ft, fy);
     if (!(ft > 0.f) || !(fy > 0.f))
@@ -331,19 +325,19 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
     const float reference = unitSet < 2.f ? 70.f : 20.f;
     const float chartT = unitSet < 2.f ? (temperature - 32.f) / 1.8f : temperature;
 
-    // 3, 4. Tensile strengths.
+    // Tensile strengths.
     if (const float rt = single(kPosTensile, reference); rt > 0.f) roomTensile = rt;
     float tensile = single(kPosTensile, temperature);
     if ((k == 6 || k == 10) && !(tensile > 0.f) && chartT >= 0.f && chartT <= 205.f)
         tensile = chartRatio(e, kChart1T, kChart1R, chartT) * roomTensile;
 
-    // 5, 6. Yield strengths.
+    // Yield strengths.
     const float roomYield = single(kPosYield, reference);
     float yield = single(kPosYield, temperature);
     if (k == 1 && !(yield > 0.f) && chartT >= 0.f && chartT <= 350.f)
         yield = chartRatio(e, kChart2T, kChart2R, chartT) * roomYield;
 
-    // 7. The three candidates; a factor not above 0 (no rule) gives none.
+    // The three candidates; a factor not above 0 (no rule) gives none.
     const float a = ft > 0.f ? roomTensile / ft : 0.f;
     const float b = ft > 0.f ? tensile / ft : 0.f;
     const float c = fy > 0.f ? yield / fy : 0.f;
@@ -351,7 +345,7 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
     result[1] = ft;
     result[2] = fy;
 
-    // 8. The rule of the group and class.
+    // The rule of the group and class.
     const bool bolting = group == static_cast<std::int64_t>(kBolting);
     enum class Rule { Minimum, LargerOf, Single, None } rule = Rule::None;
     if (!bolting) {
@@ -387,7 +381,7 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
             break;
     }
 
-    // 9. The run's cache.
+    // The run's cache.
     AllowCache& cache = e.materials.allowCache;
     const CacheCell cell = cacheCell(cache, material, temperature);
     float& cached = cache.value[cell.m][cell.t];
@@ -396,15 +390,14 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
     else if (!(result[0] > 0.f))
         result[0] = cached;
 
-    // 10.
     if (result[0] > 0.f) return;
 
-    // 11. No allowable: the user is asked.
+    // No allowable: the user is asked.
     PUTMSG(e, kMsgNoAllowable, msg::Limit, 0, 0, 0, static_cast<float>(material), 0.f);
     MatPropBlock& mp = e.materials.matProp;
     request(kPosText40, material, temperature, one, std::span<char, 80>(mp.text.c));
 
-    // 12, 13. The value dialog, composed anew and asked at most kAskCap times; past that it
+    // The value dialog, composed anew and asked at most kAskCap times; past that it
     // counts as refused. The lines: the material's text, the design temperature, the three
     // strengths (the known ones with their values, then the others as not available), the
     // prompt with the stress unit.
@@ -468,7 +461,6 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
         answer = fallback[0];
     }
 
-    // 14.
     result[0] = answer;
     cached = answer;
 }

@@ -314,7 +314,7 @@ std::optional<DatabankRecord> databankRecord(Engine& e, const DatabankPair& pair
     auto& slot = cache.slot[static_cast<std::size_t>(cache.next)];
     slot.bank = pair.bank;
     slot.record = work;
-    cache.next = (cache.next + 1) % MatRecordCache::kSlots;
+    cache.next = (cache.next + 1) % MatRecordCache::kEntries;
     return work;
 }
 

@@ -42,7 +42,7 @@ void DINFSO(Engine& e, float requestedStage, float diameter, DinFlange& flange,
 
 // Weld-neck flange (PN 6 to PN 160), as DINFSO with the stages of V_DINDM: a request of
 // 160 or less (but not 150) is a minimum stage; from PN 25 on the reference material is
-// 3670. A pressure above 16 MPa, or a scaled pressure that no stage covers, posts 681
+// A pressure above 16 MPa, or a scaled pressure that no stage covers, posts 681
 // (Limit). The bore is the pipe outside diameter less twice the neck wall, the gasket
 // width half the difference of gasket outside diameter and bore. When no flange is found
 // every dimension is set to 0.

@@ -14,6 +14,7 @@
 #include "core/rc_words.h"
 #include "core/trace.h"
 #include "core/words.h"
+#include "core/records/material.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "materials/stddatafile.h"
@@ -47,7 +48,6 @@ constexpr float kPsiPerNmm2 = 0.006895f;
 constexpr float kPsiPerKgfmm2 = 7.0307e-4f;
 constexpr float kPsiPerBar = 0.06895f;
 
-constexpr long kB16GroupWord = 28;  // general data word: B16.5 material group (rating record)
 constexpr long kNoteGroup = 5;      // group of the rating note material
 constexpr long kJisMaterials = 4;   // input MaterialStandard: JIS materials
 constexpr std::int64_t kRatingNote = 905;
@@ -196,7 +196,7 @@ constexpr std::array<std::array<float, 6>, 20> kNeck57 = {{
     {27.5f, 30.5f, 32.f, 33.75f, 38.75f, 0.f},
     {32.f, 36.f, 37.f, 41.f, 46.f, 0.f},
 }};
-constexpr std::int64_t kLastDirectNeckColumn = 19;  // NPS 20
+constexpr std::int64_t kLastDirectNeckSize = 19;  // NPS 20
 constexpr std::int64_t kNps24Position = 21;         // NPS 24 takes the last column
 
 // Position (0-based) of a class in the neck tables, or -1.
@@ -309,7 +309,7 @@ void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber,
     // The material's B16.5 group: the record of its ratings.
     float atZero = 0.f;
     PROP(e, propcode::GeneralData, materialNumber, atZero, 0.f, 0.f);
-    std::int64_t group = toInt(e.materials.matProp(kB16GroupWord));
+    std::int64_t group = toInt(e.materials.matProp(matword::B16Group));
     if (group <= 0 && (code::is(designCode, code::DesignCode::RuvozSecond) ||
                        code::is(designCode, code::DesignCode::En13445)))
         group = 1;
@@ -336,7 +336,7 @@ void ANSCLS(Engine& e, float temperature, float& pressure, float materialNumber,
 void ANSFTB(Engine& e, float classNumber, std::int64_t sizePosition, float& bore,
             float& hubDiameter, float kind) {
     std::int64_t column = 0;
-    if (sizePosition >= 1 && sizePosition <= kLastDirectNeckColumn) column = sizePosition;
+    if (sizePosition >= 1 && sizePosition <= kLastDirectNeckSize) column = sizePosition;
     if (sizePosition == kNps24Position) column = static_cast<std::int64_t>(kNeck56.size());
     if (column == 0) return;
     const int row = std::max(neckRow(classNumber), 0);  // any other class: the class 150 row

@@ -35,7 +35,7 @@ std::int64_t MATGET(Engine& e, const MaterialDataRequest& a) {
     const std::span<char, 80> text = a.text;
     const LibraryRequest q{position, mode, unitSet, currency, m, temperature};
 
-    // 1. The libraries.
+    // The libraries.
     if (inRange(m, 24000, 26999)) {
         if (TALLIND_PROP(e, q, result, text) == libstat::Answered) return matstat::Answered;
     } else if (inRange(m, 27000, 29999)) {

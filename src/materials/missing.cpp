@@ -46,7 +46,7 @@ constexpr int EnterValue = 7;  // group 1: "Enter the value, in" before the unit
 }  // namespace voc
 
 // Components whose yield strength from the buckling step is reported.
-constexpr std::array<long, 21> kYieldNoteSlots = {1,  2,  3,   8,   9,   10,  11,  12,  38,  47, 48,
+constexpr std::array<long, 21> kYieldNoteComponents = {1,  2,  3,   8,   9,   10,  11,  12,  38,  47, 48,
                                                   49, 50, 101, 102, 103, 104, 105, 106, 117, 127};
 
 // Cache kind of a property code: 5 -> 4, 6 -> 5, 7 -> 6, 8 -> 7, 10 -> 8.
@@ -54,7 +54,7 @@ float cacheKind(std::int64_t code) {
     return static_cast<float>(code == propcode::Tensile ? 8 : code - 1);
 }
 
-// 1. A yield strength the input or an earlier step holds.
+// A yield strength the input or an earlier step holds.
 float yieldGivenElsewhere(Engine& e, float temperature) {
     const long s = toInt(e.run.rc(rc::CurrentComponent));
     float y = 0.f;
@@ -67,7 +67,7 @@ float yieldGivenElsewhere(Engine& e, float temperature) {
     if (s >= 1 && s <= 200) {
         y = e.materials.bucklingYield(s);
         if (y > 0.f &&
-            std::find(kYieldNoteSlots.begin(), kYieldNoteSlots.end(), s) != kYieldNoteSlots.end())
+            std::find(kYieldNoteComponents.begin(), kYieldNoteComponents.end(), s) != kYieldNoteComponents.end())
             PUTMSG(e, kMsgBucklingYield, msg::Note, 0, 0, 0, temperature);
     }
     return y > 0.f ? y : 0.f;
@@ -83,7 +83,7 @@ void cacheStore(PropAnswerCache& c, float material, float kind, float temperatur
     *free = {material, kind, temperature, value};
 }
 
-// 4. Code 5 above the highest temperature of the allowable-stress table: 0, message 757
+// Code 5 above the highest temperature of the allowable-stress table: 0, message 757
 // once per material. True when the handling ends here.
 bool aboveTable(Engine& e, float material, float temperature) {
     MatPropBlock& mp = e.materials.matProp;
@@ -102,7 +102,7 @@ bool aboveTable(Engine& e, float material, float temperature) {
     return over < 0.00015f;
 }
 
-// 3. The dialog: the material's name (its number when it has none) in the text field, the
+// The dialog: the material's name (its number when it has none) in the text field, the
 // page hook, and four lines composed in the value lines of RptLineBuf: the property and
 // "is not known", the material and the temperature, the value asked with its unit, the
 // component.
@@ -168,24 +168,21 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
     // The request for the fallback material ends here: no second fallback, no dialog.
     if (ms.fallbackInProgress) return;
 
-    // 1.
     if (code == propcode::Yield) {
         if (const float y = yieldGivenElsewhere(e, temperature); y > 0.f) {
             mp(1) = y;
             return;
         }
     }
-    // 2.
     const float kind = cacheKind(code);
     for (const auto& x : ms.answerCache.entry)
         if (x.material == material && x.kind == kind && x.temperature == temperature) {
             mp(1) = x.value;
             return;
         }
-    // 4.
     if (code == propcode::Allowable && aboveTable(e, material, temperature)) return;
 
-    // 3, 5, 7. The value dialog, composed anew and asked at most kAskCap times.
+    // The value dialog, composed anew and asked at most kAskCap times.
     float value = 0.f;
     bool answered = false;
     for (int asked = 0; asked < kAskCap && !answered; ++asked) {
@@ -206,7 +203,7 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
     if (answered) {
         mp(1) = value;
     } else {
-        // 6. Refused: material 1107's value, the rest of the answer kept.
+        // Refused: material 1107's value, the rest of the answer kept.
         if (e.run.missingValuePromptFlag == 0.f) {
             e.run.missingValuePromptFlag = 1.f;
             PUTMSG(e, kMsgPromptRefused, msg::Error, 0, 0, 0, material, temperature);
@@ -220,7 +217,6 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
         mp = saved;
         mp(1) = fallback;
     }
-    // 8.
     cacheStore(ms.answerCache, material, kind, temperature, mp(1));
 }
 

@@ -172,10 +172,10 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
         return;
     }
 
-    // 1. Notes exist only where the host reports a design-code edition.
+    // Notes exist only where the host reports a design-code edition.
     if (codeArg == propcode::Notes && e.master.M(cells::general::Edition) == 0.f) return;
 
-    // 2. Entry.
+    // Entry.
     const std::int64_t code =
         codeArg >= 1 && codeArg <= propcode::kLast ? codeArg : propcode::GeneralData;
     const std::string caller(run.trace.word(TraceCtl::kCurrentTag));
@@ -186,7 +186,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                            fieldF(thickness, 9, 2) + fieldF(secondDim, 9, 2) +
                            std::string(21, ' ') + caller);
 
-    // 3. Set-up.
+    // Set-up.
     const float u = run.rc(rc::UnitSystemCopy);
     const long d = toInt(run.rc(rc::DesignCodeCopy));
     mp.word.fill(0.f);
@@ -213,7 +213,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
     const std::span<char, 80> text =
         textCode(code) ? std::span<char, 80>(mp.text.c) : std::span<char, 80>(ownText);
 
-    // 4. Routing by material number.
+    // Routing by material number.
     if (m <= 1000 && !inRange(m, 480, 499)) {
         mp(matprop::GroupCode) = 100.f;
         mp(matprop::LengthLimit) = 1.25f * run.rc(rc::LengthUnitsPerInch);
@@ -225,7 +225,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
                     words, text);
         if (code == propcode::Expansion) mp(1) *= 1.0e6f;  // per degree -> 10⁻⁶ per degree
 
-        // 5. Allowable stress.
+        // Allowable stress.
         if (code == propcode::Allowable) {
             const bool raised = e.input.cell(in::RaisedAllowableOption) == 2.f && d == kAsme;
             auto alwstr = [&] {
@@ -271,20 +271,20 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
             }
         }
 
-        // 6. Band rules.
+        // Band rules.
         if (code == propcode::BandMaterial || code == propcode::AboveBand)
             bandRule(mp, code, d, material, temperature, thickness, secondDim);
 
         if (material == matno::Graphite) {
-            // 7. Graphite: fixed values; no message, no missing-value handling.
+            // Graphite: fixed values; no message, no missing-value handling.
             graphite(mp, code, u);
         } else {
-            // 8. Material in no databank.
+            // Material in no databank.
             if (lastStatus == matstat::NoMaterial) {
                 TraceScope tag(run.trace, "PROP");
                 PUTMSG(e, kMsgNoDatabank, msg::Error, 0, 0, 0, material);
             }
-            // 9. Missing value.
+            // Missing value.
             if (!(mp(1) > 0.f)) {
                 if (code == propcode::Allowable || code == propcode::Yield ||
                     code == propcode::Expansion || code == propcode::Modulus ||
@@ -298,7 +298,7 @@ void PROP(Engine& e, std::int64_t codeArg, float material, float& temperature, f
         }
     }
 
-    // 10. Exit.
+    // Exit.
     if (traced)
         consoleLine(e, " EX PROP " + fieldI(codeArg, 3) + "  " + fieldI(m, 5) +
                            fieldF(run.rc(rc::CurrentComponent), 5, 0) + fieldF(temperature, 9, 2) +

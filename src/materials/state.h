@@ -67,7 +67,7 @@ struct MatPropBlock {
 // record words 1 to 60 (the general and the second data block), 240 characters of text
 // (record words 61 to 120) and the property tables (record words 121 to 305).
 struct DatabankRecord {
-    static constexpr long kWords = 305;
+    static constexpr long kSize = 305;  // record words
     static constexpr long kTextFirst = 61;  // first text word
     static constexpr long kTextLast = 120;  // last text word
     static constexpr long kTextChars = 240;
@@ -80,12 +80,12 @@ static_assert(sizeof(DatabankRecord) == 1220);
 // MatRecordCache: the last ten records read, each with the bank it came from; a
 // round-robin pointer names the slot that the next record read takes.
 struct MatRecordCache {
-    static constexpr int kSlots = 10;
+    static constexpr int kEntries = 10;
     struct Slot {
         int bank = 0;  // 0: free
         DatabankRecord record{};
     };
-    std::array<Slot, kSlots> slot{};
+    std::array<Slot, kEntries> slot{};
     int next = 0;  // slot index (from 0) of the next record read
 };
 

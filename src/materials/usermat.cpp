@@ -146,16 +146,14 @@ class UserMaterials {
         const std::int64_t m = toInt(material);
         const std::int64_t r = m - kRecordBase;
         if (r < 1 || r > static_cast<std::int64_t>(st_.list.size())) return;
-        // 1.
         if (!listed(r)) {
             enlist(r);
             define(m);
             write(r);
         }
-        // 2.
         read(r, m);
         UserMatRecord& rec = st_.record;
-        // 3. The table entry of the temperature.
+        // The table entry of the temperature.
         std::size_t k = 0;
         bool ask = false;
         if (tabulated(code)) {
@@ -177,7 +175,6 @@ class UserMaterials {
             k = static_cast<std::size_t>(at - temps.begin());
             rec.temperature[k] = t;
         }
-        // 4.
         if (!ask) {
             if (code == propcode::Name || code == propcode::Text40 ||
                 code == propcode::SecondName) {
@@ -191,14 +188,12 @@ class UserMaterials {
             if (e_.materials.matProp(1) != 0.f) return;
             if (code != propcode::SecondData && !tabulated(code)) return;
         }
-        // 5.
         rec.material = static_cast<float>(m);
         if (code == propcode::SecondData)
             askSecondBlock(material, t);
         else
             askTableValue(code, material, t, k);
         answer(code, m, k);
-        // 6.
         write(r);
     }
 
@@ -326,7 +321,7 @@ class UserMaterials {
         return false;
     }
 
-    // Step 4 of a refused dialog: message 922 the first time in the run.
+    // A refused dialog: message 922 the first time in the run.
     void refused(float material, float t) {
         if (e_.run.missingValuePromptFlag == 0.f) {
             e_.run.missingValuePromptFlag = 1.f;

@@ -67,7 +67,6 @@ FlangeSlots flangeSlots(long position, long rearType, long kind) {
 namespace {
 
 void RESFLG(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = flg::kPositions;
     const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
     const long kind = toInt(e.master.M(cells::general::ExchangerKind));
@@ -102,8 +101,8 @@ void RESFLG(Engine& e) {
         const std::size_t i = static_cast<std::size_t>(position - 1);
         const FlangeSlots s = flangeSlots(position, rearType, kind);
         const long f = s.flange;
-        const bool present = M(col::Material, f) > 0.f;
-        const long t = present ? toInt(M(col::TypeCode, f)) : 0;
+        const bool present = e.master.M(col::Material, f) > 0.f;
+        const long t = present ? toInt(e.master.M(col::TypeCode, f)) : 0;
         const FlangeCodes codes = flangeCodes(t);
         kinds[i] = codes.kind;
         standards[i] = codes.standard;
@@ -115,36 +114,36 @@ void RESFLG(Engine& e) {
                            t == flg::kKind3a || t == flg::kKind3b;
         const bool bore = f <= flg::kLastBoreFlange;
         v[ID][i] =
-            !ownId && bore ? M(flg::BoreColumn, f + flg::kBoreSlotOffset) : M(flg::IDColumn, f);
-        v[OD][i] = M(col::OD, f);
-        v[BoltCir][i] = M(flg::BoltCircleColumn, s.bolting);
-        v[BoltDia][i] = M(col::OD, s.bolting);
-        v[BoltNum][i] = M(flg::BoltCountColumn, s.bolting);
-        v[GaskOD][i] = M(col::OD, s.gasket);
-        v[GaskWidth][i] = M(flg::GasketWidthColumn, s.gasket);
-        v[GaskTks][i] = M(col::Thickness, s.gasket);
-        v[CalcTks][i] = M(flg::CalcThkColumn, f);
-        v[Overlay][i] = M(flg::OverlayColumn, f);
-        v[Rec][i] = M(flg::RecessColumn, f);
-        v[ActTks][i] = f == flg::Rear4xFlangeA   ? M(flg::Rear4xThkColumnA, f)
-                       : f == flg::Rear4xFlangeB ? M(flg::Rear4xThkColumnB, f)
-                                                 : M(col::Thickness, f);
-        v[LapRing][i] = M(col::OD, f + flg::kLapRingOffset);
+            !ownId && bore ? e.master.M(flg::BoreColumn, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
+        v[OD][i] = e.master.M(col::OD, f);
+        v[BoltCir][i] = e.master.M(flg::BoltCircleColumn, s.bolting);
+        v[BoltDia][i] = e.master.M(col::OD, s.bolting);
+        v[BoltNum][i] = e.master.M(flg::BoltCountColumn, s.bolting);
+        v[GaskOD][i] = e.master.M(col::OD, s.gasket);
+        v[GaskWidth][i] = e.master.M(flg::GasketWidthColumn, s.gasket);
+        v[GaskTks][i] = e.master.M(col::Thickness, s.gasket);
+        v[CalcTks][i] = e.master.M(flg::CalcThkColumn, f);
+        v[Overlay][i] = e.master.M(flg::OverlayColumn, f);
+        v[Rec][i] = e.master.M(flg::RecessColumn, f);
+        v[ActTks][i] = f == flg::Rear4xFlangeA   ? e.master.M(flg::Rear4xThkColumnA, f)
+                       : f == flg::Rear4xFlangeB ? e.master.M(flg::Rear4xThkColumnB, f)
+                                                 : e.master.M(col::Thickness, f);
+        v[LapRing][i] = e.master.M(col::OD, f + flg::kLapRingOffset);
         const bool hub = !rear4x || f == flg::HubFlangeA || f == flg::HubFlangeB;
         if (hub) {
-            v[HubLen][i] = M(flg::HubLengthColumn, f);
-            v[HubSl][i] = M(flg::HubSlopeColumn, f);
-            v[HubG0][i] = M(flg::HubG0Column, f);
-            v[HubG1][i] = M(flg::HubG1Column, f);
+            v[HubLen][i] = e.master.M(flg::HubLengthColumn, f);
+            v[HubSl][i] = e.master.M(flg::HubSlopeColumn, f);
+            v[HubG0][i] = e.master.M(flg::HubG0Column, f);
+            v[HubG1][i] = e.master.M(flg::HubG1Column, f);
         }
         if (secondRuvoz) {
-            v[HubLen][i] = M(flg::SecondHubLengthColumn, f - flg::kSecondHubSlotBack);
-            v[HubSl][i] = M(flg::SecondHubSlopeColumn, f - flg::kSecondHubSlotBack);
+            v[HubLen][i] = e.master.M(flg::SecondHubLengthColumn, f - flg::kSecondHubSlotBack);
+            v[HubSl][i] = e.master.M(flg::SecondHubSlopeColumn, f - flg::kSecondHubSlotBack);
         }
         const bool noWeld = t > flg::kStandardAbove || rear4x ||
                             (f == flg::RearHeadFlange && rearType > flg::kRear4xWeldLow &&
                              rearType < flg::kRear4xWeldHigh);
-        v[WeldHeight][i] = noWeld ? 0.f : M(flg::WeldHeightColumn, f);
+        v[WeldHeight][i] = noWeld ? 0.f : e.master.M(flg::WeldHeightColumn, f);
     }
     WriteResultIntList(e, "ArFlgType", kinds);
     WriteResultIntList(e, "ArFlgDesStd", standards);

@@ -31,7 +31,7 @@ int pageNumber(std::string_view key) {
 // The picture references of the second line: from its first '<' (or, without one, its
 // first '{') to the last '>' or '}' after it.
 std::string secondLinePictures(std::string_view secondLine) {
-    const std::string_view line = secondLine.substr(0, page::kColumns);
+    const std::string_view line = secondLine.substr(0, page::kWidth);
     std::size_t open = line.find('<');
     if (open == std::string_view::npos) open = line.find('{');
     if (open == std::string_view::npos) return {};
@@ -98,9 +98,9 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
     const std::string_view codeText(code.data(), 3);
     const AssembledPage assembled =
         AssemblePage(e, codeText, std::string_view(work.data(), page::kRecordBytes), pictureList);
-    std::array<char, page::kLayoutCells> fieldLayout;
+    std::array<char, page::kLayoutSize> fieldLayout;
     fieldLayout.fill(' ');
-    std::copy_n(assembled.body.begin(), page::kLayoutRows * page::kColumns, fieldLayout.begin());
+    std::copy_n(assembled.body.begin(), page::kLayoutRows * page::kWidth, fieldLayout.begin());
     FilledPage filled = FillPage(assembled.body, valueLine);
     if (kind == 'F')
         std::replace_if(

@@ -8,7 +8,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kCollectCells = 1915;
+constexpr int kGatherSize = 1915;
 constexpr char kFieldEnd = '\x03';
 constexpr char kLineEnd = '\x19';
 constexpr int kScreenAttribute = 15;
@@ -19,7 +19,7 @@ bool inputCell(char c) {
     return c == '#' || c == '@';
 }
 char flagOf(const PageCells& tmpl, int row) {  // row from 1
-    return tmpl[static_cast<std::size_t>((row - 1) * page::kColumns + page::kFlagColumn - 1)];
+    return tmpl[static_cast<std::size_t>((row - 1) * page::kWidth + page::kFlagPos - 1)];
 }
 std::uint8_t classOfFlag(char f) {
     switch (f) {
@@ -69,8 +69,8 @@ PageAttributes PageScreenAttributes(const PageCells& tmpl, PageCells& text) {
         std::uint8_t cls = classOfFlag(f);
         if ((f == 'X' && (row == 21 || row == 22)) || (foot && (row == 22 || row == 23)))
             cls = screenclass::KeyLines;
-        for (int c = 0; c < page::kColumns; ++c) {
-            const std::size_t k = static_cast<std::size_t>((row - 1) * page::kColumns + c);
+        for (int c = 0; c < page::kWidth; ++c) {
+            const std::size_t k = static_cast<std::size_t>((row - 1) * page::kWidth + c);
             a[k] = cls;
             const char t = tmpl[k];
             if (inputCell(t) || t == '`') {
@@ -90,13 +90,13 @@ std::string CollectPageValues(std::string_view code, const PageCells& screen, co
     const char third = code.size() > 2 ? code[2] : ' ';
     const bool upper = third == 'U' || third == 'F';
     std::string out;
-    for (int k = 0; k < kCollectCells; ++k) {
+    for (int k = 0; k < kGatherSize; ++k) {
         if (!inputCell(tmpl[static_cast<std::size_t>(k)])) continue;
         char c = screen[static_cast<std::size_t>(k)];
         if (c == '\0') c = ' ';
         if (upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         out += c;
-        if (k + 1 >= kCollectCells || !inputCell(tmpl[static_cast<std::size_t>(k + 1)]))
+        if (k + 1 >= kGatherSize || !inputCell(tmpl[static_cast<std::size_t>(k + 1)]))
             out += kFieldEnd;
     }
     out += kLineEnd;
@@ -105,11 +105,11 @@ std::string CollectPageValues(std::string_view code, const PageCells& screen, co
 
 FieldSpan FindField(const PageCells& tmpl, int n) {
     int seen = 0;
-    for (int k = 0; k < page::kCells; ++k) {
+    for (int k = 0; k < page::kScreenSize; ++k) {
         if (!fieldStart(tmpl, k)) continue;
         if (++seen < n) continue;
         FieldSpan s{k, 0};
-        while (k + s.length < page::kCells && inputCell(tmpl[static_cast<std::size_t>(k + s.length)]))
+        while (k + s.length < page::kScreenSize && inputCell(tmpl[static_cast<std::size_t>(k + s.length)]))
             ++s.length;
         return s;
     }
@@ -154,8 +154,8 @@ int PreviousFieldStart(const PageCells& tmpl, int cell, int ringCells) {
 }
 
 int FindKeyLabel(const PageCells& text, int cell) {
-    const int rowStart = (cell / page::kColumns) * page::kColumns;
-    const int rowEnd = rowStart + page::kColumns;
+    const int rowStart = (cell / page::kWidth) * page::kWidth;
+    const int rowEnd = rowStart + page::kWidth;
     // A label "Fn=" or "Fnn=" starting at cell k: its number, else 0.
     auto labelAt = [&](int k) {
         if (k < rowStart || k + 2 >= rowEnd || text[static_cast<std::size_t>(k)] != 'F') return 0;
@@ -186,7 +186,7 @@ int FindKeyLabel(const PageCells& text, int cell) {
 
 int PageCellAction(const PageCells& tmpl, PageCells& text,
                    std::span<const char, page::kHeaderFlags> headerFlags, int cell) {
-    if (cell < 0 || cell >= page::kCells) return 0;
+    if (cell < 0 || cell >= page::kScreenSize) return 0;
     if (inputCell(tmpl[static_cast<std::size_t>(cell)])) return 0;
     if (const int key = FindKeyLabel(text, cell); key > 0 && headerFlags[static_cast<std::size_t>(key - 1)] != 'N')
         return key;
@@ -207,10 +207,10 @@ int PageCellAction(const PageCells& tmpl, PageCells& text,
         return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
     };
     if (std::isdigit(static_cast<unsigned char>(text[static_cast<std::size_t>(cell)]))) {
-        const int rowStart = (cell / page::kColumns) * page::kColumns;
+        const int rowStart = (cell / page::kWidth) * page::kWidth;
         int a = cell, b = cell;
         while (a > rowStart && numeric(a - 1)) --a;
-        while (b + 1 < rowStart + page::kColumns && numeric(b + 1)) ++b;
+        while (b + 1 < rowStart + page::kWidth && numeric(b + 1)) ++b;
         for (int k = a - 1; k >= rowStart; --k) {
             if (!inputCell(tmpl[static_cast<std::size_t>(k)])) continue;
             int start = k;
@@ -231,8 +231,8 @@ int PageCellAction(const PageCells& tmpl, PageCells& text,
 }
 
 void ShowScreenLine(ScreenSurface& screen, int row, std::string_view text) {
-    std::string line(text.substr(0, std::min<std::size_t>(text.size(), page::kColumns)));
-    line.resize(page::kColumns, ' ');
+    std::string line(text.substr(0, std::min<std::size_t>(text.size(), page::kWidth)));
+    line.resize(page::kWidth, ' ');
     for (char& c : line)
         if (c == '\0' || c == '\n') c = ' ';
     screen.drawScreenText(row, line, kScreenAttribute);

@@ -26,7 +26,7 @@ inline constexpr std::uint8_t Input = 5;     // an input cell
 inline constexpr std::uint8_t KeyLines = 7;  // the function-key rows at the foot
 }  // namespace screenclass
 
-using PageAttributes = std::array<std::uint8_t, page::kCells>;
+using PageAttributes = std::array<std::uint8_t, page::kScreenSize>;
 
 // PageScreenAttributes: the class of every cell from its row's flag (column 80 of the
 // template); "u" and "v" keep their letter. An "X" on row 21 or 22, or "R" on both rows 22

@@ -14,8 +14,8 @@ namespace kalvo {
 
 namespace {
 
-using page::kCells;
-using page::kColumns;
+using page::kScreenSize;
+using page::kWidth;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -195,7 +195,7 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
     const bool display = !code.empty() && code[0] == 'D';
 
     // Header: two rows from the first 164 bytes at most, ended by the second line feed.
-    std::array<char, 2 * kColumns> header;
+    std::array<char, 2 * kWidth> header;
     header.fill(' ');
     const std::size_t headerLimit = std::min<std::size_t>(record.size(), page::kHeaderBytes);
     std::size_t bodyStart = page::kHeaderBytes;
@@ -207,8 +207,8 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
                 break;
             }
             col = 0;
-        } else if (c != '\r' && col < kColumns) {
-            header[row * kColumns + col++] = c;
+        } else if (c != '\r' && col < kWidth) {
+            header[row * kWidth + col++] = c;
         }
     }
 
@@ -225,12 +225,12 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
     // thirteen flags in columns 1-13 of the second.
     for (int line = 0; line < 2; ++line)
         for (int f = 0; f < 6; ++f)
-            std::copy_n(header.begin() + line * kColumns + 20 + 10 * f, page::kHeaderFieldWidth,
+            std::copy_n(header.begin() + line * kWidth + 20 + 10 * f, page::kHeaderFieldWidth,
                         p.headerFields.begin() + (line * 6 + f) * page::kHeaderFieldWidth);
     if (code.substr(0, 3) == "_PD" || (code.size() > 1 && code[1] == 'N'))
         p.headerFlags.fill('N');
     else
-        std::copy_n(header.begin() + kColumns, page::kHeaderFlags, p.headerFlags.begin());
+        std::copy_n(header.begin() + kWidth, page::kHeaderFlags, p.headerFlags.begin());
 
     // Body: up to the 24th line feed or byte 2050 of the record.
     const std::size_t end = std::min<std::size_t>(record.size(), page::kRecordBytes);
@@ -242,8 +242,8 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
             col = 0;
             continue;
         }
-        if (c == '\r' || col >= kColumns) continue;  // a longer line loses the rest
-        const int cell = row * kColumns + col++;
+        if (c == '\r' || col >= kWidth) continue;  // a longer line loses the rest
+        const int cell = row * kWidth + col++;
         // The input-cursor mark " _F" or " _P" of the interactive screen.
         if (c == '_' && record[i - 1] == ' ' && i + 1 < record.size() &&
             (record[i + 1] == 'F' || record[i + 1] == 'P')) {
@@ -265,7 +265,7 @@ bool isFieldMarker(char c) {
 // page read as blanks.
 char markerCell(const PageCells& tmpl, int k) {
     const auto at = [&](int i) {
-        if (i < 0 || i >= kCells) return ' ';
+        if (i < 0 || i >= kScreenSize) return ' ';
         const char c = tmpl[static_cast<std::size_t>(i)];
         return c == '\0' ? ' ' : c;
     };
@@ -310,7 +310,7 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
 
     // The template as text and marker layers.
     f.text = body;
-    for (int k = 0; k < kCells; ++k) {
+    for (int k = 0; k < kScreenSize; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const char t = body[i];
         f.markers[i] = markerCell(body, k);
@@ -319,7 +319,7 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
 
     // Each marker, in cell order, takes the next field.
     std::size_t pos = 0;
-    for (int k = 0; k < kCells && !ended; ++k) {
+    for (int k = 0; k < kScreenSize && !ended; ++k) {
         const char t = body[static_cast<std::size_t>(k)];
         if (!isFieldMarker(t)) continue;
         std::size_t stop = pos;
@@ -334,14 +334,14 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
         const int first = t == '{' ? k : t == '}' ? k - length + 1 : k - length / 2;
         for (int j = 0; j < length; ++j) {
             const int cell = first + j;
-            if (cell >= 0 && cell < kCells)
+            if (cell >= 0 && cell < kScreenSize)
                 f.text[static_cast<std::size_t>(cell)] = line[start + static_cast<std::size_t>(j)];
         }
         f.valueStart[static_cast<std::size_t>(k)] = static_cast<int>(start);
     }
 
     // Links of the interactive screen are blanked whole.
-    for (int k = 0; k < kCells; ++k) {
+    for (int k = 0; k < kScreenSize; ++k) {
         if (f.text[static_cast<std::size_t>(k)] != '[') continue;
         const PageLink link = FindPageLink(k, f.text);
         if (link.cells == 0) continue;
@@ -351,7 +351,7 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
 
     // The row flags as the values left them.
     for (int r = 0; r < page::kRows; ++r) {
-        const auto flag = static_cast<std::size_t>(r * kColumns + page::kFlagColumn - 1);
+        const auto flag = static_cast<std::size_t>(r * kWidth + page::kFlagPos - 1);
         f.markers[flag] = f.text[flag];
     }
     return f;
@@ -360,8 +360,8 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
 PageLink FindPageLink(int k, std::span<const char> text) {
     const int size = static_cast<int>(text.size());
     if (k < 0 || k >= size) return {};
-    const int first = kColumns * (k / kColumns);
-    const int last = std::min(first + kColumns - 1, size - 1);
+    const int first = kWidth * (k / kWidth);
+    const int last = std::min(first + kWidth - 1, size - 1);
     const auto at = [&](int i) {
         return i >= first && i <= last ? text[static_cast<std::size_t>(i)] : '\0';
     };
@@ -400,7 +400,7 @@ PageLink FindPageLink(int k, std::span<const char> text) {
     PageLink link;
     link.open = open;
     link.cells = close - open + 1;
-    const int inside = std::min(close - open - 3, kColumns);
+    const int inside = std::min(close - open - 3, kWidth);
     const std::string_view in(text.data() + open + 2, static_cast<std::size_t>(inside));
     const std::size_t letter = in.find_first_not_of(' ');
     if (letter != std::string_view::npos) {

@@ -19,15 +19,15 @@ namespace kalvo {
 struct Engine;
 
 namespace page {
-inline constexpr int kColumns = 80;
+inline constexpr int kWidth = 80;
 inline constexpr int kRows = 24;
-inline constexpr int kCells = kColumns * kRows;  // 1920
-inline constexpr int kFlagColumn = 80;           // the row flag
+inline constexpr int kScreenSize = kWidth * kRows;  // 1920
+inline constexpr int kFlagPos = 80;           // the row flag
 inline constexpr int kHeaderBytes = 164;         // the header is read from these at most
 inline constexpr int kRecordBytes = 2050;        // longest page record
 inline constexpr int kWorkBytes = 2052;          // the buffer a record is read into
 inline constexpr int kValueLineBytes = 2000;
-inline constexpr int kLayoutCells = 2000;  // the field layout copy
+inline constexpr int kLayoutSize = 2000;  // the field layout copy
 inline constexpr int kLayoutRows = 23;     // template rows copied into it
 inline constexpr int kHeaderFlags = 13;
 inline constexpr int kHeaderFields = 12;
@@ -43,7 +43,7 @@ inline constexpr int NoSuchPage = -3;  // a page number or index entries that na
 inline constexpr int NoPageFile = -4;
 }  // namespace page
 
-using PageCells = std::array<char, page::kCells>;
+using PageCells = std::array<char, page::kScreenSize>;
 
 // ReadLanguagePage: reads page n of the page file `fileName` (family, point, language
 // code: "V_MA.ENG") from the language folder into the buffer (at least 2052 bytes),
@@ -85,7 +85,7 @@ AssembledPage AssemblePage(Engine& e, std::string_view code, std::string_view re
 struct FilledPage {
     PageCells text;     // what the report shows: template, markers blanked, values placed
     PageCells markers;  // marker layer; column 80 carries the row flags after the fill
-    std::array<int, page::kCells> valueStart;  // per marker cell the value's start, or -1
+    std::array<int, page::kScreenSize> valueStart;  // per marker cell the value's start, or -1
     std::string valueLine;                     // the value line up to its end byte
 };
 

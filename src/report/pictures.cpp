@@ -17,7 +17,7 @@ namespace kalvo {
 namespace {
 
 constexpr std::size_t kMaxList = 255;
-constexpr std::int32_t kColumns = 80;
+constexpr std::int32_t kPictureWidth = 80;
 constexpr std::uint16_t kUnitsPerInch = 1000;
 
 enum Kind : std::int32_t { Empty = 0, Enhanced = 1, Placeable = 2, PlainWindows = 3, Drawing = 4 };
@@ -128,7 +128,7 @@ int LoadPicture(Engine& e, PictureEntry& entry, std::string_view reference, std:
     if (e.run.paths.installDir.isBlank() && path == name) return 0;  // no folder to look in
     if (!fileExists(path) || LoadPictureFile(e, entry, path, drawingNumber) != 1) return 0;
     const auto cell = [&](std::int32_t r, std::int32_t c) {
-        const std::int64_t v = static_cast<std::int64_t>(r - 1) * kColumns + (c - 1) + offset;
+        const std::int64_t v = static_cast<std::int64_t>(r - 1) * kPictureWidth + (c - 1) + offset;
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(
             v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     };

@@ -18,7 +18,7 @@ namespace kalvo {
 
 namespace {
 
-using page::kColumns;
+using page::kWidth;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -59,9 +59,9 @@ bool isBlankCell(char c) {
 }  // namespace
 
 RowAction rowAction(const PageCells& text, const PageCells& markers, int row) {
-    const auto* first = text.data() + row * kColumns;
-    const bool blank = std::all_of(first, first + kColumns - 1, isBlankCell);
-    switch (markers[static_cast<std::size_t>(row * kColumns + page::kFlagColumn - 1)]) {
+    const auto* first = text.data() + row * kWidth;
+    const bool blank = std::all_of(first, first + kWidth - 1, isBlankCell);
+    switch (markers[static_cast<std::size_t>(row * kWidth + page::kFlagPos - 1)]) {
         case 'X':
             return RowAction::Stop;
         case '*':
@@ -159,9 +159,9 @@ void writePictureLines(Engine& e, std::FILE* f, const PageCells& text, const Pag
 // after its last non-blank cell of columns 1-79; a NUL cell ends it.
 std::string fieldOverlay(std::span<const char> layout, int row) {
     std::string overlay;
-    const std::size_t first = static_cast<std::size_t>(row * kColumns);
-    if (first + kColumns > layout.size()) return overlay;
-    for (std::size_t c = 0; c < kColumns - 1; ++c) {
+    const std::size_t first = static_cast<std::size_t>(row * kWidth);
+    if (first + kWidth > layout.size()) return overlay;
+    for (std::size_t c = 0; c < kWidth - 1; ++c) {
         const char ch = layout[first + c];
         overlay += ch == '{' || ch == '}' || ch == '~' || ch == '\0' ? ch : ' ';
     }
@@ -200,11 +200,11 @@ int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& marker
         const RowAction a = rowAction(text, markers, row);
         if (a == RowAction::Stop) break;
         if (a == RowAction::Skip) continue;
-        if (a == RowAction::BlankLineFirst) putLine(f.get(), std::string(kColumns, ' ') + "\t ");
-        std::string line(text.data() + row * kColumns, kColumns - 1);
+        if (a == RowAction::BlankLineFirst) putLine(f.get(), std::string(kWidth, ' ') + "\t ");
+        std::string line(text.data() + row * kWidth, kWidth - 1);
         std::replace(line.begin(), line.end(), '\0', ' ');
         line += " \t";
-        line += markers[static_cast<std::size_t>(row * kColumns + page::kFlagColumn - 1)];
+        line += markers[static_cast<std::size_t>(row * kWidth + page::kFlagPos - 1)];
         line += fieldOverlay(fieldLayout, row);
         putLine(f.get(), line);
     }

@@ -82,8 +82,8 @@ bool ReadRichPage(std::string_view path, std::string_view key, PageCells& body) 
     auto row = at + 1;
     for (int r = 0; r < page::kRows && row != all.end(); ++r, ++row) {
         if (row->substr(0, kPageMark.size()) == kPageMark) break;  // the next page
-        const std::size_t n = std::min<std::size_t>(row->size(), page::kColumns);
-        std::copy_n(row->begin(), n, body.begin() + r * page::kColumns);
+        const std::size_t n = std::min<std::size_t>(row->size(), page::kWidth);
+        std::copy_n(row->begin(), n, body.begin() + r * page::kWidth);
     }
     return true;
 }
@@ -174,7 +174,7 @@ std::int32_t ReportRichText::parseRTF(std::string_view path, std::string_view ke
         if (a == RowAction::Stop) break;
         if (a == RowAction::Skip) continue;
         if (a == RowAction::BlankLineFirst) rtf += rtf::paragraph("");
-        std::string text(filled.text.data() + row * page::kColumns, page::kColumns - 1);
+        std::string text(filled.text.data() + row * page::kWidth, page::kWidth - 1);
         std::replace(text.begin(), text.end(), '\0', ' ');
         rtf += rtf::paragraph(trimmed(text));
     }

@@ -77,7 +77,7 @@ struct VocabSets {
 // The composer's state (TokenState): the line being composed and how values print.
 struct TokenState {
     static constexpr int kLineSize = 2000;  // a page value line at its longest
-    static constexpr int kPlainColumns = 80;
+    static constexpr int kPlainWidth = 80;
 
     TokenState() noexcept { line.fill(' '); }
 

@@ -483,7 +483,7 @@ void place(TokenState& ts, int start, std::string_view field, char align, bool a
     if (alignStep && align != 'L' && align != 'A') {
         first = align == 'C' ? start - len / 2 : start - len + 1;
     }
-    const int limit = page ? TokenState::kLineSize - 2 : TokenState::kPlainColumns;
+    const int limit = page ? TokenState::kLineSize - 2 : TokenState::kPlainWidth;
     for (int j = 0; j < len; ++j) {
         const int col = first + j;
         if (col >= 1 && col <= limit) ts.line[static_cast<std::size_t>(col - 1)] = field[j];
@@ -505,8 +505,8 @@ void endLine(Engine& e, const TokText& next) {
     const char cc = ts.controlCode;
     if (cc == '2' || cc == '3') return;
     if (cc == '5' || cc == '6' || cc == '7') {
-        const int want = ts.lastColumn >= TokenState::kPlainColumns ? ts.lastColumn + 1
-                                                                    : TokenState::kPlainColumns;
+        const int want = ts.lastColumn >= TokenState::kPlainWidth ? ts.lastColumn + 1
+                                                                    : TokenState::kPlainWidth;
         const std::span<char> buf = next.buffer();
         const std::size_t n = std::min({static_cast<std::size_t>(want), buf.size(),
                                         static_cast<std::size_t>(TokenState::kLineSize)});
@@ -515,7 +515,7 @@ void endLine(Engine& e, const TokText& next) {
     }
     if (cc == '4') ts.controlCode = ' ';
     // The printer gets a copy: the end mark it puts after the text stays out of the line.
-    std::array<char, TokenState::kPlainColumns> out{};
+    std::array<char, TokenState::kPlainWidth> out{};
     std::copy_n(ts.line.begin(), out.size(), out.begin());
     std::int64_t length = 0;
     LINEIO(e, ts.unitWord, ts.controlCode == 'D' ? 2 : 3, length, out, ts.controlCode);
@@ -545,7 +545,7 @@ void controlPair(Engine& e, const TokText& token, const TokValue& value, const T
             [[fallthrough]];
         case '6': {
             skip = 1;
-            const int want = std::max(ts.lastColumn, TokenState::kPlainColumns);
+            const int want = std::max(ts.lastColumn, TokenState::kPlainWidth);
             const std::string_view held = next.text();
             const std::size_t n = std::min(static_cast<std::size_t>(want), held.size());
             std::copy_n(held.begin(), n, ts.line.begin());

@@ -60,7 +60,7 @@ void ESTGEO(Engine& e) {
         if (std::isfinite(v)) c(id) = v;
     };
 
-    // 1. Defaults, in this order (the pitch uses the tube diameter after its default).
+    // Defaults, in this order (the pitch uses the tube diameter after its default).
     if (c(in::RearHeadType) <= 0.0f) c(in::RearHeadType) = code::real(RearHead::M);
     if (c(in::ShellType) <= 0.0f) c(in::ShellType) = code::real(Shell::E);
     defaultIfZero(in::BaffleType, code::real(Baffle::SingleSegmental));
@@ -92,7 +92,7 @@ void ESTGEO(Engine& e) {
     const float d = c(in::TubeOD), L = c(in::TubeLength), t = c(in::TubePitch);
     const float angle = c(in::LayoutAngle);
 
-    // 2. Tube count from the required area (ft2 or m2 into length units squared); a
+    // Tube count from the required area (ft2 or m2 into length units squared); a
     // U-tube bundle has an even count.
     const float area = c(in::RequiredArea) * (us ? 144.0f : 1.0e6f);
     if (c(in::TubeCount) == 0.0f && area > 0.0f) {
@@ -101,7 +101,7 @@ void ESTGEO(Engine& e) {
         storeEstimate(in::TubeCount, count);
     }
 
-    // 3. Bundle and shell diameters from the tube count.
+    // Bundle and shell diameters from the tube count.
     if (c(in::TubeCount) > 0.0f) {
         float tubes = c(in::TubeCount);
         const float f = (angle == 30.0f || angle == 60.0f) ? 1.0819f : 1.1625f;
@@ -150,10 +150,10 @@ void ESTGEO(Engine& e) {
         }
     }
 
-    // 4. Kettle: its large shell follows the port diameter, given or not.
+    // Kettle: its large shell follows the port diameter, given or not.
     if (q == Shell::K) storeEstimate(in::KettleOD, 1.25f * std::max(c(in::ShellOD), c(in::ShellID)));
 
-    // 5. Baffle spacing, default material numbers, and their copies.
+    // Baffle spacing, default material numbers, and their copies.
     if (c(in::BaffleSpacing) <= 0.0f)
         storeEstimate(in::BaffleSpacing, 0.8f * std::max(c(in::ShellOD), c(in::ShellID)));
     const bool oddPasses = passes % 2 != 0;
@@ -184,7 +184,7 @@ void ESTGEO(Engine& e) {
     defaultIfZero(in::TubeNozzleFlangeMaterial, c(in::FrontCoverMaterial));
     if (p != RearHead::U) defaultIfZero(in::RearTshMaterial, c(in::TubesheetMaterial));
 
-    // 6. Process nozzles: flow code, location code and angle are always written; a size
+    // Process nozzles: flow code, location code and angle are always written; a size
     // not given takes the standard size for the shell.
     std::array<NozzleRow, 6> rows{};
     std::size_t count = 0;

@@ -24,9 +24,7 @@ constexpr std::string_view kResultsScalar = "[Results-Scalar]";
 // program's goes to cell 6.
 constexpr char kProgramLetter = 'K';
 
-constexpr long kLastScalarCell = in::LastScalarId;
 constexpr long kLastGivenFlag = in::LastGivenId;
-constexpr long kLastCell = in::LastCellId;
 // Characters of a failing line kept to name it.
 constexpr std::size_t kFailedTextRoom = 200;
 
@@ -120,10 +118,10 @@ ArrayTarget curveTarget(long quantity, long set) {
 
 ArrayTarget targetOf(Engine& e, std::int64_t id) {
     ArrayTarget t;
-    if (id >= 1 && id <= kLastScalarCell) {
+    if (id >= 1 && id <= in::LastScalarId) {
         t.kind = ArrayTarget::Cells;
         t.cellId = static_cast<long>(id);
-        t.room = kLastCell - id + 1;
+        t.room = in::LastCellId - id + 1;
         return t;
     }
     if (id >= jf::FirstCurveQuantity12 && id <= jf::LastCurveQuantity12)
@@ -229,7 +227,7 @@ class JobReader {
 
 void JobReader::storeScalar() {
     const std::int64_t id = rec_.id;
-    if (id >= 1 && id <= kLastScalarCell) {
+    if (id >= 1 && id <= in::LastScalarId) {
         in_.cell(static_cast<long>(id)) = rec_.value;
         // Given flags exist for ids 1 to 5000 only.
         if (id <= kLastGivenFlag) {
@@ -359,7 +357,7 @@ std::int64_t JobReader::run() {
         if (st == ListStatus::End) return 0;
         if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
         const std::int64_t id = rec_.id;
-        const bool scalarId = (id >= 1 && id <= kLastScalarCell) || id == jf::CodeText ||
+        const bool scalarId = (id >= 1 && id <= in::LastScalarId) || id == jf::CodeText ||
                               (id >= jf::FirstShortText && id <= jf::LastShortText) ||
                               (id >= jf::FirstPathText && id <= jf::LastPathText) ||
                               (id >= jf::FirstTagField && id <= jf::LastTagField) ||

@@ -181,7 +181,7 @@ void KMAIN(Engine& e) {
         return;
     }
 
-    // 8. Sufficiency.
+    // Sufficiency.
     const bool insufficient =
         (runMode == code::kRunModeStandard && cell(in::SufficientDataA) == 0.0f &&
          cell(in::SufficientDataB) == 0.0f) ||
@@ -191,7 +191,7 @@ void KMAIN(Engine& e) {
         return;
     }
 
-    // 9. Program code.
+    // Program code.
     run.programCode = 1;
     if (run.handoverMode == code::kHandoverMaster)
         e.master.M(cells::general::ProgramCode) = static_cast<float>(run.programCode);
@@ -234,7 +234,7 @@ void KMAIN(Engine& e) {
         return;
     }
 
-    // 14. The option values for the host, by design code.
+    // The option values for the host, by design code.
     const auto designCode = code::of<code::DesignCode>(cell(in::DesignCode));
     bool optionsWritten = true;
     if (designCode == code::DesignCode::Ruvoz)
@@ -248,7 +248,7 @@ void KMAIN(Engine& e) {
         return;
     }
 
-    // 15. The run control block.
+    // The run control block.
     run.rc(rc::HandbackClear) = 0.0f;
     if (!writeHandover(e, 69, 2416, kHandoverCode, {{blockBytes(run.rc)}})) fatal(e, kWriteFailed);
 }

@@ -19,11 +19,11 @@ void MAWP(Engine& e, float component, float designTemp, float designStress, floa
           float ambientTemp, float ambientStress, float ambient) {
     // Truncated toward zero: 12.9 is slot 12, 0.5 is no slot.
     if (!(component >= 1.f)) return;
-    if (!(component < static_cast<float>(MawpState::kSlots + 1))) {
+    if (!(component < static_cast<float>(MawpState::kEntries + 1))) {
         char line[96];
         std::snprintf(line, sizeof line,
                       "MAWP - component %.0f outside slots 1 to %ld; values not stored",
-                      static_cast<double>(std::trunc(component)), MawpState::kSlots);
+                      static_cast<double>(std::trunc(component)), MawpState::kEntries);
         e.platform.host.log(1, line);
         return;
     }

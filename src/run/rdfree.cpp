@@ -14,7 +14,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::int64_t kCols = 80;
+constexpr std::int64_t kLineWidth = 80;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -38,9 +38,9 @@ struct Scan {
     std::span<char> text;
 
     char at(std::int64_t col) const { return slot.line[static_cast<std::size_t>(col - 1)]; }
-    std::string_view lineView() const { return {slot.line.data(), kCols}; }
+    std::string_view lineView() const { return {slot.line.data(), kLineWidth}; }
     bool restBlank(std::int64_t from) const {
-        for (std::int64_t c = from; c <= kCols; ++c)
+        for (std::int64_t c = from; c <= kLineWidth; ++c)
             if (at(c) != ' ') return false;
         return true;
     }
@@ -52,8 +52,8 @@ struct Scan {
     void reject(std::int64_t code, std::int64_t col) {
         if (!silent()) {
             type = code;
-            std::string marker(kCols, ' ');
-            if (col >= 1 && col <= kCols) marker[static_cast<std::size_t>(col - 1)] = '*';
+            std::string marker(kLineWidth, ' ');
+            if (col >= 1 && col <= kLineWidth) marker[static_cast<std::size_t>(col - 1)] = '*';
             consoleLine(e, " " + std::string(lineView()));
             consoleLine(e, " " + marker);
             BADENT(e, 1);
@@ -81,7 +81,7 @@ void Scan::newLine() {
     if (unit <= 0) {
         slot.line.fill(' ');
         if (r == 5) {
-            std::copy_n(text.begin(), std::min<std::size_t>(text.size(), kCols), slot.line.begin());
+            std::copy_n(text.begin(), std::min<std::size_t>(text.size(), kLineWidth), slot.line.begin());
             slot.pos = 0;
             slot.fieldStart = 0;
             type = rdfree::Line;
@@ -106,7 +106,7 @@ void Scan::newLine() {
     switch (r) {
         case 9: {
             const std::size_t n =
-                static_cast<std::size_t>(std::clamp<std::int64_t>(type, 0, kCols));
+                static_cast<std::size_t>(std::clamp<std::int64_t>(type, 0, kLineWidth));
             copyInto(text, 0, lineView().substr(0, n));
             slot.pos = 81;
             return;
@@ -118,7 +118,7 @@ void Scan::newLine() {
             return;
         case 6:
             std::fill(text.begin(), text.end(), ' ');
-            for (std::size_t i = 0; i < kCols; ++i)
+            for (std::size_t i = 0; i < kLineWidth; ++i)
                 copyInto(text, 4 * i, std::string_view(&slot.line[i], 1));
             type = rdfree::SpreadLine;
             return;
@@ -138,7 +138,7 @@ void Scan::continuation() {
     for (int guard = 0; guard < 5; ++guard) {
         if (at(3) == ',' || st.continuationLines >= 5) break;
         ++st.continuationLines;
-        copyInto(text, static_cast<std::size_t>(kCols * (st.continuationLines - 1)), lineView());
+        copyInto(text, static_cast<std::size_t>(kLineWidth * (st.continuationLines - 1)), lineView());
         if (!readLine()) break;
     }
     slot.pos = 81;
@@ -160,7 +160,7 @@ void Scan::scanField() {
     // nothing is taken, so the number of lines a request can read is bounded by the file.
     for (int lines = 0;; ++lines) {
         const std::int64_t col = ++slot.pos;
-        if (col > kCols || (!word && !taken && restBlank(col))) {
+        if (col > kLineWidth || (!word && !taken && restBlank(col))) {
             if (taken || word) {  // the line end ends the field
                 end = 81;
                 break;
@@ -191,13 +191,13 @@ void Scan::scanField() {
             if (!taken) continue;
             // A number ends at a blank: only blanks may follow up to the separator.
             std::int64_t c = col;
-            while (c <= kCols && at(c) == ' ') ++c;
-            if (c <= kCols && at(c) != ',' && at(c) != '=') {
+            while (c <= kLineWidth && at(c) == ' ') ++c;
+            if (c <= kLineWidth && at(c) != ',' && at(c) != '=') {
                 slot.pos = c - 1;
                 reject(rdfree::BadCharacter, c);
                 return;
             }
-            end = c <= kCols ? c : 81;
+            end = c <= kLineWidth ? c : 81;
             break;
         }
         if (ch == '+') continue;
@@ -235,7 +235,7 @@ void Scan::scanField() {
                 resetField();
                 continue;
             }
-            const char next = col < kCols ? at(col + 1) : ' ';
+            const char next = col < kLineWidth ? at(col + 1) : ' ';
             if (!taken && (next == ' ' || next == ',')) {
                 markerOnly = true;
                 taken = true;
@@ -259,7 +259,7 @@ void Scan::scanField() {
 
     slot.pos = end;
     if (!taken) {
-        reject(rdfree::EmptyField, end <= kCols ? end : kCols);
+        reject(rdfree::EmptyField, end <= kLineWidth ? end : kLineWidth);
         return;
     }
     if (markerOnly) {
@@ -268,7 +268,7 @@ void Scan::scanField() {
         return;
     }
     if (word) {
-        std::int64_t last = (end > kCols ? kCols : end - 1);
+        std::int64_t last = (end > kLineWidth ? kLineWidth : end - 1);
         while (last >= wordFirst && at(last) == ' ') --last;
         std::string_view w = lineView().substr(
             static_cast<std::size_t>(wordFirst - 1),
@@ -278,7 +278,7 @@ void Scan::scanField() {
         const std::size_t clear = r == 0 ? std::min<std::size_t>(4, text.size()) : text.size();
         std::fill_n(text.begin(), clear, ' ');
         copyInto(text, 0, w);
-        type = rdfree::Word;
+        type = rdfree::Name;
         return;
     }
     // A number: its integer and fraction digits; more than ten of either convert as 0.
@@ -338,7 +338,7 @@ void RDFREE(Engine& e, std::int64_t unit, std::int64_t request, std::int64_t& ty
         if (std::abs(request) == 103) slot.repeatLeft = 0;
         if (s.below100() && slot.repeatLeft > 0) {
             type = slot.repeatType;
-            if (type == rdfree::Word) {
+            if (type == rdfree::Name) {
                 std::fill_n(text.begin(), std::min<std::size_t>(4, text.size()), ' ');
                 copyInto(text, 0, std::string_view(slot.repeatText.data(), 4));
             } else {
@@ -359,7 +359,7 @@ void RDFREE(Engine& e, std::int64_t unit, std::int64_t request, std::int64_t& ty
             // Fields left on the line: its separators, and one more unless it ends with ",".
             std::int32_t count = 0;
             char lastSeen = ' ';
-            for (std::int64_t c = std::max<std::int64_t>(slot.pos + 1, 1); c <= kCols; ++c) {
+            for (std::int64_t c = std::max<std::int64_t>(slot.pos + 1, 1); c <= kLineWidth; ++c) {
                 if (s.restBlank(c)) break;
                 const char ch = s.at(c);
                 if (ch == ',' || ch == '=') ++count;
@@ -376,7 +376,7 @@ void RDFREE(Engine& e, std::int64_t unit, std::int64_t request, std::int64_t& ty
             s.reject(code, col);
             return;
         }
-        if (slot.pos < kCols)
+        if (slot.pos < kLineWidth)
             s.scanField();
         else
             s.newLine();

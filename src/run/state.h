@@ -16,6 +16,7 @@
 #include "core/block.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/compstore.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "platform/recfile/recfile.h"
@@ -121,12 +122,6 @@ struct FileState {
 
 namespace compstore {
 inline constexpr std::int64_t Unit = 53;
-inline constexpr long kKeys = 300;         // keys 1 to 300
-inline constexpr long kRecordWords = 100;  // single-precision words of a file record
-inline constexpr long kRecordBytes = 400;
-inline constexpr long kMaxRecords = 6;  // records of one key
-inline constexpr long kBufferWords = kRecordWords * kMaxRecords;
-inline constexpr long kMissingZeroWords = 500;  // words of CompRecIn a missing key clears
 
 // DSKIO modes and sources.
 inline constexpr std::int64_t Read = 1;
@@ -198,9 +193,9 @@ struct MessageState {
 
 // MawpStore: six arrays of one entry per component slot 1 to 200.
 struct MawpState {
-    static constexpr long kSlots = slot::kCount;
+    static constexpr long kEntries = slot::kCount;
     static constexpr int kArrays = 6;
-    std::array<Block<float, kSlots, "MawpStore">, kArrays> store{};
+    std::array<Block<float, kEntries, "MawpStore">, kArrays> store{};
 
     // Entry `slot` of array `array` (1 to 6).
     float& at(int array, long slot) {
@@ -239,7 +234,7 @@ namespace rdfree {
 inline constexpr std::int64_t Nothing = 0;  // the line or the unit has nothing more
 inline constexpr std::int64_t Number = 1;
 inline constexpr std::int64_t Integer = 2;
-inline constexpr std::int64_t Word = 3;
+inline constexpr std::int64_t Name = 3;  // a word of letters
 inline constexpr std::int64_t Continuation = 4;
 inline constexpr std::int64_t Line = 5;
 inline constexpr std::int64_t SpreadLine = 6;

@@ -737,8 +737,8 @@ TEST(CalcSection, MessagesOfTheSection) {
          2019,
          [](Section& s) {
              s.assign([](Engine& e) {
-                 e.master.M(cells::cylinder::FrontCylValue) = 0.5f;  // no limit
-                 e.master.M(cells::cylinder::RearCylValue) = 0.75f;
+                 e.master.M(cells::cylinder::FrontCylFeedbackThk) = 0.5f;  // no limit
+                 e.master.M(cells::cylinder::RearCylFeedbackThk) = 0.75f;
                  e.master.M(cells::cylinder::RearCylLimit) = 0.5f;
              });
          },

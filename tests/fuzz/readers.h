@@ -166,10 +166,10 @@ inline void replayPages(const std::uint8_t* data, std::size_t size) {
         std::string pictures;
         const AssembledPage p =
             AssemblePage(*e, code, std::string_view(buffer.data(), buffer.size()), pictures);
-        if (p.cursor >= page::kCells) __builtin_trap();
+        if (p.cursor >= page::kScreenSize) __builtin_trap();
         const FilledPage f = FillPage(p.body, pageFile);
         if (f.valueLine.size() >= page::kValueLineBytes) __builtin_trap();
-        for (int k = 0; k < page::kCells; k += 37) (void)FindPageLink(k, f.text);
+        for (int k = 0; k < page::kScreenSize; k += 37) (void)FindPageLink(k, f.text);
     }
 }
 

@@ -271,7 +271,7 @@ TEST_F(AuthoredPages, ChangeCodePagesHaveTheirInputRunsInValueLineOrder) {
         for (const char* label : {"F3=Done", "F7=Previous page", "F8=Next page", "of 2"})
             EXPECT_NE(text.find(label), std::string::npos) << label;
     }
-    const std::string error(body("V_MA0065").data(), page::kCells);
+    const std::string error(body("V_MA0065").data(), page::kScreenSize);
     const std::size_t says = error.find("could not be processed");
     ASSERT_NE(says, std::string::npos);
     EXPECT_EQ(error.find(" #### ") / 80, says / 80 + 1) << "the keyword under the line saying so";

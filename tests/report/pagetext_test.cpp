@@ -299,11 +299,11 @@ TEST(FillPage, FieldsInMarkerOrder) {
 TEST(FillPage, ValuesAtThePageEndsAreCut) {
     PageCells body;
     body.fill(' ');
-    body[page::kCells - 1] = '{';
+    body[page::kScreenSize - 1] = '{';
     const FilledPage f = FillPage(body, "ABC\x19");
-    EXPECT_EQ(f.text[page::kCells - 1], 'A');
-    EXPECT_EQ(f.markers[page::kCells - 1], 'A') << "the row flag as the value left it";
-    EXPECT_EQ(f.valueStart[page::kCells - 1], 0);
+    EXPECT_EQ(f.text[page::kScreenSize - 1], 'A');
+    EXPECT_EQ(f.markers[page::kScreenSize - 1], 'A') << "the row flag as the value left it";
+    EXPECT_EQ(f.valueStart[page::kScreenSize - 1], 0);
 }
 
 // The marker layer: '{' takes its right neighbour, '}' its left one (a blank beyond the
@@ -313,7 +313,7 @@ TEST(FillPage, MarkerLayer) {
         FillPage(pageOf({{1, "}ab{c `d~e#f@"}, {24, std::string(79, ' ') + "{"}}), "\x19");
     EXPECT_EQ(cellsOf(f.markers, 1, 1, 13), " abcc #d e#f@");
     EXPECT_EQ(cellsOf(f.text, 1, 1, 13), " ab c  d e f ");
-    EXPECT_EQ(f.markers[page::kCells - 1], ' ');
+    EXPECT_EQ(f.markers[page::kScreenSize - 1], ' ');
 }
 
 TEST(FillPage, TheValueLineIsKeptForTheScreen) {
@@ -376,10 +376,10 @@ TEST(PageAssembly, AnyBytesStayInsideThePage) {
         for (char& c : valueLine) c = alphabet[random() % alphabet.size()];
         std::string pictures;
         const AssembledPage p = AssemblePage(*e, round % 2 ? "DO " : "PPU", record, pictures);
-        ASSERT_LT(p.cursor, page::kCells);
+        ASSERT_LT(p.cursor, page::kScreenSize);
         const FilledPage f = FillPage(p.body, valueLine);
         ASSERT_LE(f.valueLine.size(), static_cast<std::size_t>(page::kValueLineBytes - 1));
-        for (int k = 0; k < page::kCells; ++k)
+        for (int k = 0; k < page::kScreenSize; ++k)
             ASSERT_LT(f.valueStart[static_cast<std::size_t>(k)], page::kValueLineBytes);
     }
 }

@@ -30,8 +30,8 @@ class ReportFile : public ::testing::Test, protected test::RunTree {
     }
     // A page of blank rows with blank flags, and a blank field layout.
     PageCells text = blank(), markers = blank();
-    std::array<char, page::kLayoutCells> layout = [] {
-        std::array<char, page::kLayoutCells> l;
+    std::array<char, page::kLayoutSize> layout = [] {
+        std::array<char, page::kLayoutSize> l;
         l.fill(' ');
         return l;
     }();

@@ -69,7 +69,7 @@ TEST(MawpStore, ComponentsOutsideTheSlotsStoreNothing) {
         FakeHost host;
         auto e = test::makeEngine(&host);
         MAWP(*e, component, 1, 2, 3, 4, 5, 6);
-        for (long s = 1; s <= MawpState::kSlots; ++s) ASSERT_EQ(entries(*e, s), Six{}) << s;
+        for (long s = 1; s <= MawpState::kEntries; ++s) ASSERT_EQ(entries(*e, s), Six{}) << s;
         // Below slot 1 the call is ignored; above the store it is refused in the log.
         EXPECT_EQ(host.logs.size(), component >= 201.f ? 1u : 0u);
     }

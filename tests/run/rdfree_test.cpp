@@ -66,7 +66,7 @@ TEST(Rdfree, NumbersRepeatsAndMarkers) {
 TEST(Rdfree, WordsAndNumbers) {
     Fields f("A B=4");
     auto w = f.read(3);
-    EXPECT_EQ(w.type, rdfree::Word);
+    EXPECT_EQ(w.type, rdfree::Name);
     EXPECT_EQ(w.text.substr(0, 4), "A B ");
     auto n = f.read(1);
     EXPECT_EQ(n.type, rdfree::Number);
@@ -85,7 +85,7 @@ TEST(Rdfree, WordsAndNumbers) {
     // A continuation request in the middle of a line reads a word as a word request does.
     Fields cont("ABC,DEF");
     auto c = cont.read(4);
-    EXPECT_EQ(c.type, rdfree::Word);
+    EXPECT_EQ(c.type, rdfree::Name);
     EXPECT_EQ(c.text.substr(0, 4), "ABC ");
     EXPECT_EQ(cont.read(3).text.substr(0, 4), "DEF ");
 }
@@ -189,7 +189,7 @@ TEST(Rdfree, LinesFromAFileUnit) {
     EXPECT_FLOAT_EQ(f.read(1).v.real, 2.0f);
     // Fields run on into the next line.
     g = f.read(3);
-    EXPECT_EQ(g.type, rdfree::Word);
+    EXPECT_EQ(g.type, rdfree::Name);
     EXPECT_EQ(g.text.substr(0, 5), "NAME ");
     // An empty line means nothing more.
     EXPECT_EQ(f.read(1).type, rdfree::Nothing);

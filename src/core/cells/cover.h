@@ -16,7 +16,8 @@ inline constexpr long CoverAllowance = 17;     // of a cover, reducer or dome sl
                                                //   allowance (0: from the design)
 inline constexpr long CrownOverride = 17;      // of slot::CladdingRatio(c): a crown radius
 inline constexpr long CoverAsCylinder = 19;    // of slot::CoverCylinderFlag(c): 1 = cover c is
-                                               //   designed as a cylinder
+                                               //   designed as a cylinder; the input assignment
+                                               //   sets it for a cover of a listed material
 inline constexpr long DomeCrownRadius = 19;    // of slots 71 to 79: crown radius R_b - c
 inline constexpr long DomeKnuckleRadius = 20;  // of slots 71 to 79: knuckle radius r_b - c
 inline constexpr long Div2Fha = 20;            // of slot::Div2CoverStress(c), covers 5 to 7: the

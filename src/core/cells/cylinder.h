@@ -57,15 +57,17 @@ inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths
 inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit
                                                    //   without bundle
 inline constexpr MasterCell ShellLength{12, 1};    // cell 2201
-inline constexpr MasterCell FrontCylValue{16, 2};  // cell 3002: front head cylinder value,
-                                                   //   held against FrontCylLimit (Note 509)
-inline constexpr MasterCell RearCylValue{16, 3};   // cell 3003: the same of the rear one
+inline constexpr MasterCell FrontCylFeedbackThk{16, 2};  // cell 3002: the given front head
+                                                         //   cylinder thickness that tubesheet
+                                                         //   feedback 3 keeps, held against
+                                                         //   FrontCylLimit (Note 509)
+inline constexpr MasterCell RearCylFeedbackThk{16, 3};   // cell 3003: the same of the rear one
 inline constexpr MasterCell RearCylinderThickness{18, 27};  // cell 3427: the rear-head cylinder
                                                             //   wall of rear-head codes 41-49
 inline constexpr MasterCell ShellDemand{19, 1};        // cell 3601: shell demand of the tubesheet
                                                        //   analyses
-inline constexpr MasterCell FrontCylLimit{19, 2};      // cell 3602: limit of FrontCylValue
-inline constexpr MasterCell RearCylLimit{19, 3};       // cell 3603: limit of RearCylValue
+inline constexpr MasterCell FrontCylLimit{19, 2};      // cell 3602: limit of FrontCylFeedbackThk
+inline constexpr MasterCell RearCylLimit{19, 3};       // cell 3603: limit of RearCylFeedbackThk
 inline constexpr MasterCell TshDiameterDemand{20, 1};  // cell 3801: tubesheet diameter the
                                                        //   tubesheet analyses call for
 inline constexpr MasterCell ShellDiv2Fha{20, 3};  // cell 3803: the shell's Division 2 allowable

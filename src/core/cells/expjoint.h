@@ -14,4 +14,9 @@ inline constexpr MasterCell ExpJointCell120{14, 120};  // cell 2720: from input 
 inline constexpr MasterCell ExpJointRequest{16, 46};   // cell 3046: 1 a tubesheet calls for a
                                                        //   joint
 
+inline constexpr long Location = 5;  // of slot 117: location code on the shell
+inline constexpr long Value9 = 9;    // of slots 115..117: meaning not given; a nozzle on a jacket or
+                                   //   joint sets it to twice its diameter, the shell
+                                   //   design length takes off half of it
+
 }  // namespace kalvo::cells::expjoint

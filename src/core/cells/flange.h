@@ -19,4 +19,11 @@ inline constexpr MasterCell BackingRingForm{5, 25};       // cell 825:
 inline constexpr MasterCell BackingRingThkInput{16, 25};  // cell 3025: given backing ring
                                                           //   thickness
 
+inline constexpr long Value8 = 8;    // of slots 17..23: from inputs 3224+k, meaning not given
+inline constexpr long Value12 = 12;  // of slots 17..23: from inputs 3234+k, meaning not given
+inline constexpr long Value23 = 23;  // of slots 17..23: from inputs 3394+k, meaning not given
+inline constexpr long FormerType = 24;      // of slots 24..30 (flange s + 7): type 31 or 32
+                                            //   before the flange became type 18
+inline constexpr long FormerTypeOffset = 7;  // former-type slot = flange slot + 7
+
 }  // namespace kalvo::cells::flange

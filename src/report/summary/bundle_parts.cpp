@@ -55,7 +55,6 @@ void codeFlangedExtension(Engine& e) {
 }  // namespace
 
 void RESTSH(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     CompRecord& rec = e.store.in;
     for (long w = 1; w <= tsh::kClearedInWords; ++w) rec(w) = 0.f;
     const bool fixed =
@@ -87,36 +86,35 @@ void RESTSH(Engine& e) {
         const std::size_t i = static_cast<std::size_t>(k - tsh::Front);
         const long second = k + tsh::kSecondPlateOffset;
         const bool front = k == tsh::Front;
-        if (M(col::Material, k) > 0.f) {
+        if (e.master.M(col::Material, k) > 0.f) {
             readRecord(e, k);
             float actual = 0.f;
             if (doubleType == tsh::kDoubleTwoPlates || doubleType == tsh::kDoubleWithGapPlate) {
-                actual = M(tsh::PlateThkColumn, k) + M(tsh::PlateThkColumn, k + tsh::kSecondPlate);
-                if (doubleType == tsh::kDoubleWithGapPlate) actual += M(tsh::GapPlateColumn, k);
+                actual = e.master.M(tsh::PlateThkColumn, k) + e.master.M(tsh::PlateThkColumn, k + tsh::kSecondPlate);
+                if (doubleType == tsh::kDoubleWithGapPlate) actual += e.master.M(tsh::GapPlateColumn, k);
             } else {
-                actual = fixed ? M(tsh::FixedActualColumn, second) : M(col::Thickness, k);
+                actual = fixed ? e.master.M(tsh::FixedActualColumn, second) : e.master.M(col::Thickness, k);
             }
-            v[Diam][i] = M(col::OD, k);
+            v[Diam][i] = e.master.M(col::OD, k);
             v[TemaMin][i] = rec(tema.minimum);
             v[TemaBend][i] = rec(tema.bending);
             v[TemaShear][i] = rec(tema.shear);
             v[TemaExt][i] = rec(tema.extension);
             v[TemaEff][i] = rec(front ? tema.effectiveFront : tema.effectiveRear);
-            v[CodeThk][i] = M(tsh::CodeThkColumn, second);
+            v[CodeThk][i] = e.master.M(tsh::CodeThkColumn, second);
             v[SSCorr][i] =
                 e.master.M(front ? tsh::FrontShellSideCorrosion : tsh::RearShellSideCorrosion);
             v[TSCorr][i] =
                 e.master.M(front ? tsh::FrontTubeSideCorrosion : tsh::RearTubeSideCorrosion);
-            v[RecThk][i] = M(tsh::RecessColumn, k);
+            v[RecThk][i] = e.master.M(tsh::RecessColumn, k);
             v[ActThk][i] = actual;
-            v[CladThk][i] = M(tsh::CladThkColumn, second);
-            v[TotalThk][i] = M(tsh::TotalThkColumn, second);
+            v[CladThk][i] = e.master.M(tsh::CladThkColumn, second);
+            v[TotalThk][i] = e.master.M(tsh::TotalThkColumn, second);
         }
         // A U-tube unit whose shell type is 20 has its land at the front tubesheet only.
         const long landSlot =
-            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? tsh::Front
-                                                                                    : k;
-        v[SSLand][i] = std::fabs(M(tsh::LandColumn, landSlot));
+            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? tsh::Front : k;
+        v[SSLand][i] = std::fabs(e.master.M(tsh::LandColumn, landSlot));
         v[WeldLeg][i] = e.master.M(tsh::WeldLegSize);
     }
     constexpr std::array<std::string_view, kItems> keys = {
@@ -149,12 +147,12 @@ void RESTSH(Engine& e) {
     for (const tsh::PlateKey& key : tsh::kPlateKeys) {
         std::array<float, tsh::kPlates> plates{};
         for (long j = 1; j <= tsh::kPlates; ++j)
-            plates[static_cast<std::size_t>(j - 1)] = M(key.column, tsh::kPlateSlotBase + j);
+            plates[static_cast<std::size_t>(j - 1)] = e.master.M(key.column, tsh::kPlateSlotBase + j);
         WriteResultRealList(e, key.key, plates);
     }
     std::array<float, tsh::kPlates> clad{};
     for (long j = 1; j <= tsh::kCladPlates; ++j)
-        clad[static_cast<std::size_t>(j - 1)] = M(col::Thickness, tsh::kCladSlotBase + j);
+        clad[static_cast<std::size_t>(j - 1)] = e.master.M(col::Thickness, tsh::kCladSlotBase + j);
     WriteResultRealList(e, "ArDblTubShCladThk", clad);
     WriteResultReal(e, "DblTshType", e.master.M(tsh::DoubleType));
     const float gapThk = e.tubesheets.doubleGapThk, gapWidth = e.tubesheets.doubleGapWidth;
@@ -166,33 +164,30 @@ void RESTSH(Engine& e) {
 // ---- RESEXJ
 
 void RESEXJ(Engine& e) {
-    auto M = [&e](MasterCell c) { return e.master.M(c); };
     CompRecord& rec = e.store.in;
     ExpJointHeld& h = e.summary.expJoint;
     const long dc = toInt(e.run.rc(rc::DesignCodeCopy));
     const bool ruvozSecond = dc == code::value(code::DesignCode::RuvozSecond);
     const bool unitsSetUp = e.run.rc(rc::UnitsSetUp) == 1.f;
 
-    // 1. The two records: rates and lives.
+    // The two records: rates and lives.
     readRecord(e, exj::SecondKey);
     const float A = rec(exj::RateWord), B = rec(exj::LifeWord);
     const bool bellows = readRecord(e, exj::BellowsKey);
     const float C = rec(exj::RateWord), D = rec(exj::LifeWord);
     float life = rec(exj::KeptLife);
     float minLife = std::min(B, D);
-    // 2.
-    const float jointType = M(exj::JointType);
+    const float jointType = e.master.M(exj::JointType);
     if (ruvozSecond && (jointType == exj::kBellowsA || jointType == exj::kBellowsB))
-        life = M(exj::SecondRunLife);
+        life = e.master.M(exj::SecondRunLife);
 
     float material = 0.f, typeNumber = 0.f, count = 0.f;
     std::array<float, exj::kDims> dims{};
-    // 3.
     if (ruvozSecond || bellows) {
         if (unitsSetUp) {
             h.type = jointType;
-            h.rateNew = M(exj::RateNewCell);
-            h.rateCorroded = M(exj::RateCorrodedCell);
+            h.rateNew = e.master.M(exj::RateNewCell);
+            h.rateCorroded = e.master.M(exj::RateCorrodedCell);
         } else {
             h.type = dc == code::value(code::DesignCode::Ruvoz) ? jointType
                                                                 : e.store.work(exj::WorkType);
@@ -213,7 +208,7 @@ void RESEXJ(Engine& e) {
                 h.rateCorroded = A;
             }
         }
-        material = M(exj::Material);
+        material = e.master.M(exj::Material);
         if (h.type > exj::kTypeOffsetHigh)
             typeNumber = h.type - exj::kTypeOffsetHigh;
         else if (h.type == exj::kBellowsB || h.type == exj::kThickA)
@@ -224,7 +219,7 @@ void RESEXJ(Engine& e) {
         for (std::size_t i = 0; i < dims.size(); ++i)
             dims[i] = exj::kDimFactors[i] * rec(exj::kDimWords[i]);
     }
-    // 4. Flanged-and-flued and thick joints.
+    // Flanged-and-flued and thick joints.
     if (h.type == exj::kBellowsA || h.type == exj::kThickA || h.type == exj::kThickB) {
         count = 1.f;
         if (!unitsSetUp) {
@@ -234,22 +229,21 @@ void RESEXJ(Engine& e) {
             dims[1] = h.word96;
             dims[3] = life;
         } else {
-            material = M(exj::Material);
-            typeNumber = M(exj::GivenType);
-            dims[0] = M(exj::OD);
-            dims[1] = M(exj::Thickness);
-            minLife = M(exj::MinLifeCell);
-            rec(exj::CycleLifeMin) = M(exj::CycleLifeMinCell);
-            h.depth = M(exj::DepthCell);
-            h.pitch = M(exj::PitchCell);
-            h.convolutions = M(exj::ConvolutionsCell);
-            dims[3] = h.type == exj::kThickA ? M(exj::Dim4Cell) : life;
+            material = e.master.M(exj::Material);
+            typeNumber = e.master.M(exj::GivenType);
+            dims[0] = e.master.M(exj::OD);
+            dims[1] = e.master.M(exj::Thickness);
+            minLife = e.master.M(exj::MinLifeCell);
+            rec(exj::CycleLifeMin) = e.master.M(exj::CycleLifeMinCell);
+            h.depth = e.master.M(exj::DepthCell);
+            h.pitch = e.master.M(exj::PitchCell);
+            h.convolutions = e.master.M(exj::ConvolutionsCell);
+            dims[3] = h.type == exj::kThickA ? e.master.M(exj::Dim4Cell) : life;
         }
         dims[5] = life;
     }
-    // 5, 6.
     long type = toInt(typeNumber);
-    if (M(exj::GivenType) > 0.f) type = toInt(M(exj::GivenType));
+    if (e.master.M(exj::GivenType) > 0.f) type = toInt(e.master.M(exj::GivenType));
     if (type == exj::kHostType6)
         type = exj::kHostType6As;
     else if (type == exj::kHostType7)
@@ -258,14 +252,13 @@ void RESEXJ(Engine& e) {
     // joint) would come out as -0.00001 and be written.
     const float cycleLife = minLife > 0.f ? RNDINC(minLife, 1.f, 1.f) : 0.f;
 
-    // 7.
     WriteResultInt(e, "EJType", static_cast<std::int32_t>(type));
     WriteResultReal(e, "EJNum", count);
     WriteResultRealList(e, "EJDim", dims);
     WriteResultReal(e, "EJSpRateNew", h.rateNew);
     WriteResultReal(e, "EJSpRateCorr", h.rateCorroded);
-    WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", M(exj::TemaRateNew));
-    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", M(exj::TemaRateCorroded));
+    WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(exj::TemaRateNew));
+    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(exj::TemaRateCorroded));
     WriteResultReal(e, "EJCycleLife", cycleLife);
     WriteResultReal(e, "EJCycleLifeMin", rec(exj::CycleLifeMin));
     WriteResultReal(e, "EJBellConvDepth", h.depth);

@@ -74,7 +74,6 @@ struct CylElement {
 }  // namespace
 
 void RESCYL(Engine& e) {
-    auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
     CompRecord& rec = e.store.in;
     auto w = [&rec](long word) -> float& { return rec(word); };
     const bool noBundle =
@@ -84,23 +83,23 @@ void RESCYL(Engine& e) {
 
     for (std::size_t p = 0; p < cyl::kSlots.size(); ++p) {
         const long c = cyl::kSlots[p];
-        if (!(M(col::Material, c) > 0.f)) continue;
+        if (!(e.master.M(col::Material, c) > 0.f)) continue;
         for (long i = 1; i <= cyl::kClearedWords; ++i) w(i) = 0.f;
         const bool found = readRecord(e, c);
         const bool cover = c >= cyl::FirstCover && c <= cyl::LastCover;
         if (cover) {
-            if (M(cyl::CoverMarkColumn, c) == static_cast<float>(cyl::kHeadType14))
+            if (e.master.M(cyl::CoverMarkColumn, c) == static_cast<float>(cyl::kHeadType14))
                 w(rw::HeadType) = static_cast<float>(cyl::kHeadType14);
-            if (M(cyl::CoverCylinderFlagColumn, c + cyl::kCoverFlagOffset) == 1.f)
+            if (e.master.M(cyl::CoverCylinderFlagColumn, c + cyl::kCoverFlagOffset) == 1.f)
                 w(rw::Efficiency) =
-                    M(cyl::CoverCylinderEfficiencyColumn, c + cyl::kCoverFlagOffset);
+                    e.master.M(cyl::CoverCylinderEfficiencyColumn, c + cyl::kCoverFlagOffset);
         }
-        if (!found && M(cyl::StoredAnywayColumn, c) != 1.f) continue;
+        if (!found && e.master.M(cyl::StoredAnywayColumn, c) != 1.f) continue;
 
         CylElement& x = el[p];
         // A high-pressure closure at the front: its cover shows the closure's diameter and
         // walls, and the stored cover record carries them for the report.
-        if (c == cyl::FrontCover && M(cyl::FrontHeadType.column, cyl::FrontHeadType.slot) ==
+        if (c == cyl::FrontCover && e.master.M(cyl::FrontHeadType.column, cyl::FrontHeadType.slot) ==
                                         static_cast<float>(cyl::kClosureFrontHead)) {
             w(rw::HeadType) = 1.f;
             w(rw::OD) = e.master.M(cyl::ClosureOD);
@@ -116,12 +115,12 @@ void RESCYL(Engine& e) {
         // Radiography.
         float xray = w(rw::Radiography);
         if (c <= cyl::LastCover &&
-            M(cyl::ForcedRadiographyColumn, c + cyl::kForcedRadiographyOffset) == 1.f)
+            e.master.M(cyl::ForcedRadiographyColumn, c + cyl::kForcedRadiographyOffset) == 1.f)
             xray = cyl::kFullRadiography;
         if (w(rw::MinThk) > w(rw::CalcThk) && w(rw::GoverningRadiography) > w(rw::Radiography))
             xray = w(rw::GoverningRadiography);
         if (c == cyl::Tubes) xray = 0.f;
-        if (cover && M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType)) xray = 0.f;
+        if (cover && e.master.M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType)) xray = 0.f;
         if (designCodeIs(e, code::DesignCode::Ruvoz)) {
             const bool shellSide = noBundle || std::find(cyl::kShellSideComponents.begin(),
                                                          cyl::kShellSideComponents.end(),
@@ -160,11 +159,11 @@ void RESCYL(Engine& e) {
             shellThk = w(rw::ActualThk);
             shellAdj = x.adjusted;
         }
-        if (cover && M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType) &&
-            M(cyl::StoredAnywayColumn, c) == 1.f) {
+        if (cover && e.master.M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType) &&
+            e.master.M(cyl::StoredAnywayColumn, c) == 1.f) {
             x.headType = 1;
-            x.od = M(col::OD, c);
-            x.actual = M(col::Thickness, c);
+            x.od = e.master.M(col::OD, c);
+            x.actual = e.master.M(col::Thickness, c);
             x.xray = 1.f;
             x.je = 1.f;
             x.corrosion = e.master.M(cyl::TubeSideCorrosion);
@@ -199,8 +198,8 @@ void RESCYL(Engine& e) {
     WriteResultReal(e, "ShellThk", shellThk);
     WriteResultReal(e, "ShellAdjThk", shellAdj);
     const auto wallOf = [&](long cylinder, long cover) {
-        if (M(col::Material, cylinder) > 0.f) return M(col::Thickness, cylinder);
-        if (M(col::Material, cover) > 0.f) return M(col::Thickness, cover);
+        if (e.master.M(col::Material, cylinder) > 0.f) return e.master.M(col::Thickness, cylinder);
+        if (e.master.M(col::Material, cover) > 0.f) return e.master.M(col::Thickness, cover);
         return 0.f;
     };
     WriteResultReal(e, "ChannelThk", wallOf(cyl::FrontCylinder, cyl::FrontCover));
@@ -210,7 +209,6 @@ void RESCYL(Engine& e) {
 // ---- RESKET
 
 void RESKET(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = ket::kSlots.size();
     std::array<std::int64_t, N> heads{};
     enum Item {
@@ -234,9 +232,9 @@ void RESKET(Engine& e) {
     for (std::size_t i = 0; i < N; ++i) {
         const long p = static_cast<long>(i) + 1;
         const long s = ket::kSlots[i];
-        if (!(M(col::Material, s) > 0.f)) continue;
+        if (!(e.master.M(col::Material, s) > 0.f)) continue;
         if (!readRecord(e, s)) continue;
-        const float t = M(col::TypeCode, s);
+        const float t = e.master.M(col::TypeCode, s);
         if (p == ket::kJointPosition && t != ket::kJointTypeLow && t != ket::kJointTypeHigh)
             continue;
         if (p >= ket::kFirstBeltPosition && t != ket::kBeltTypeLow && t != ket::kBeltTypeHigh)
@@ -254,7 +252,7 @@ void RESKET(Engine& e) {
         if (designCodeIs(e, code::DesignCode::Ruvoz)) xray = e.master.M(cyl::ShellSideRadiography);
         float length = rec(rw::ExtLength);
         if (!(length > 0.f) && s >= ket::FirstLengthSlot && s <= ket::LastLengthSlot)
-            length = M(ket::LengthColumn, s);
+            length = e.master.M(ket::LengthColumn, s);
         heads[i] = mapHeadType(toInt(rec(rw::HeadType)), ket::kHeadTypeMap);
         v[OD][i] = rec(rw::OD);
         v[Calc][i] = rec(rw::CalcThk);
@@ -280,7 +278,6 @@ void RESKET(Engine& e) {
 // ---- RESNOZ
 
 void RESNOZ(Engine& e) {
-    auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
     constexpr std::size_t N = slot::kNozzles;
     const CompRecord& rec = e.store.in;
     auto& designators = e.summary.nozzleDesignators;
@@ -312,22 +309,22 @@ void RESNOZ(Engine& e) {
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const long c = slot::NozzleNeck(n), pad = slot::NozzlePad(n);
-        if (!(M(col::Material, c) > 0.f) || !readRecord(e, c)) continue;
+        if (!(e.master.M(col::Material, c) > 0.f) || !readRecord(e, c)) continue;
         const std::string_view mark = nozzleMark(e, n);
         designators[i].assign(
             trimRight(mark).empty()
                 ? noz::kDefaultDesignators.substr(i * noz::kDesignatorWidth, noz::kDesignatorWidth)
                 : mark);
         std::int64_t s = nozzleSide(e, n);
-        if (M(side::AxialColumn, c) == side::kAxial &&
-            M(side::AngleColumn, c) == side::kFullCircle &&
+        if (e.master.M(side::AxialColumn, c) == side::kAxial &&
+            e.master.M(side::AngleColumn, c) == side::kFullCircle &&
             toInt(e.master.M(cells::general::ExchangerKind)) >= side::kLowestRemovableKind &&
             !code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle) &&
             e.master.M(side::TubePasses) == side::kOnePass &&
             e.master.M(side::Slot29Type) == side::kSlot29Type)
             s = side::kTubeSide;
         sides[i] = s - side::kListBase;
-        if (M(noz::PadODColumn, pad) < 0.f) M(noz::PadODColumn, pad) = 0.f;
+        if (e.master.M(noz::PadODColumn, pad) < 0.f) e.master.M(noz::PadODColumn, pad) = 0.f;
         float id = rec(rw::Reference) - 2.f * rec(rw::Corrosion);
         if (!(id > 0.f)) id = rec(rw::OD) - 2.f * rec(rw::ActualThk);
         v[OD][i] = rec(rw::OD);
@@ -335,16 +332,16 @@ void RESNOZ(Engine& e) {
         v[Cal][i] = rec(rw::CalcThk);
         v[Min][i] = ruvozSecond ? rec(rw::CalcThk) : rec(rw::TemaThk);
         v[Act][i] = rec(rw::ActualThk);
-        v[RPOD][i] = M(noz::PadODColumn, pad);
-        v[RPThk][i] = M(noz::PadThkColumn, pad);
+        v[RPOD][i] = e.master.M(noz::PadODColumn, pad);
+        v[RPThk][i] = e.master.M(noz::PadThkColumn, pad);
         v[Corr][i] = rec(rw::Corrosion);
         v[Ext][i] = rec(rw::ExtPress);
         v[LenExt][i] = rec(rw::ExtLength);
         v[MaxExt][i] = rec(rw::MaxExtPress);
-        v[Proj][i] = M(noz::ProjectionColumn, c);
-        v[Weld][i] = M(noz::PadWeldColumn, pad);
-        v[PadWeld][i] = M(noz::PadWallWeldColumn, pad);
-        v[FlgHeight][i] = M(noz::FlangeHeightColumn, slot::NozzleFlange(n));
+        v[Proj][i] = e.master.M(noz::ProjectionColumn, c);
+        v[Weld][i] = e.master.M(noz::PadWeldColumn, pad);
+        v[PadWeld][i] = e.master.M(noz::PadWallWeldColumn, pad);
+        v[FlgHeight][i] = e.master.M(noz::FlangeHeightColumn, slot::NozzleFlange(n));
         count = n;
     }
     if (count == 0) return;
@@ -384,7 +381,6 @@ NozzleFlangeCodes nozzleFlangeCodes(long t, float givenStandard) {
 }
 
 void RESNZF(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = slot::kNozzles;
     std::array<std::int64_t, N> types{}, standards{};
     enum Item {
@@ -408,26 +404,26 @@ void RESNZF(Engine& e) {
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const long f = slot::NozzleFlange(n), b = nzf::BoltingSlot(n), g = nzf::GasketSlot(n);
-        const long t = toInt(M(col::TypeCode, f));
-        const NozzleFlangeCodes codes = nozzleFlangeCodes(t, M(nzf::GivenStandardColumn, f));
+        const long t = toInt(e.master.M(col::TypeCode, f));
+        const NozzleFlangeCodes codes = nozzleFlangeCodes(t, e.master.M(nzf::GivenStandardColumn, f));
         types[i] = codes.type;
         standards[i] = codes.standard;
-        if (!(M(col::Material, f) > 0.f)) continue;
+        if (!(e.master.M(col::Material, f) > 0.f)) continue;
         const bool standard = t >= nzf::kNoCalcFrom;
-        v[Rating][i] = M(nzf::RatingColumn, f);
-        v[OD][i] = M(col::OD, f);
-        v[BC][i] = M(nzf::BoltCircleColumn, b);
-        v[BoltOD][i] = M(col::OD, b);
-        v[BoltNum][i] = M(nzf::BoltCountColumn, b);
-        v[GaskOD][i] = M(col::OD, g);
-        v[GaskWid][i] = M(nzf::GasketWidthColumn, g);
-        v[GaskThk][i] = M(col::Thickness, g);
-        v[CalThk][i] = standard ? 0.f : M(col::Thickness, f) - M(nzf::RecessColumn, f);
-        v[ActThk][i] = M(col::Thickness, f);
-        v[LJOD][i] = M(col::OD, nzf::LapRingSlot(n));
-        v[HubLen][i] = standard ? 0.f : M(nzf::HubLengthColumn, f);
-        v[HubSlope][i] = standard ? 0.f : M(nzf::HubSlopeColumn, f);
-        v[HubHei][i] = standard ? 0.f : M(nzf::HubHeightColumn, f);
+        v[Rating][i] = e.master.M(nzf::RatingColumn, f);
+        v[OD][i] = e.master.M(col::OD, f);
+        v[BC][i] = e.master.M(nzf::BoltCircleColumn, b);
+        v[BoltOD][i] = e.master.M(col::OD, b);
+        v[BoltNum][i] = e.master.M(nzf::BoltCountColumn, b);
+        v[GaskOD][i] = e.master.M(col::OD, g);
+        v[GaskWid][i] = e.master.M(nzf::GasketWidthColumn, g);
+        v[GaskThk][i] = e.master.M(col::Thickness, g);
+        v[CalThk][i] = standard ? 0.f : e.master.M(col::Thickness, f) - e.master.M(nzf::RecessColumn, f);
+        v[ActThk][i] = e.master.M(col::Thickness, f);
+        v[LJOD][i] = e.master.M(col::OD, nzf::LapRingSlot(n));
+        v[HubLen][i] = standard ? 0.f : e.master.M(nzf::HubLengthColumn, f);
+        v[HubSlope][i] = standard ? 0.f : e.master.M(nzf::HubSlopeColumn, f);
+        v[HubHei][i] = standard ? 0.f : e.master.M(nzf::HubHeightColumn, f);
     }
     std::string texts;
     for (const auto& d : e.summary.nozzleDesignators) texts += d.view();
@@ -446,7 +442,6 @@ void RESNZF(Engine& e) {
 // ---- RESDOM
 
 void RESDOM(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = slot::kNozzles;
     const CompRecord& rec = e.store.in;
     std::string designators;
@@ -491,7 +486,7 @@ void RESDOM(Engine& e) {
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const long d = slot::NozzleDome(n);
-        if (!(M(col::Material, d) > 0.f)) continue;
+        if (!(e.master.M(col::Material, d) > 0.f)) continue;
         count = n;
         if (!readRecord(e, d)) continue;
         shellWords(v[DomeOD], v[DomeCal], v[DomeMin], v[DomeAct], v[DomeCorr], v[DomeExt],
@@ -500,8 +495,8 @@ void RESDOM(Engine& e) {
         readRecord(e, slot::NozzleDomeSecond(n));  // a missing record reads as zeros
         shellWords(v[CylOD], v[CylCal], v[CylMin], v[CylAct], v[CylCorr], v[CylExt], v[CylLenExt],
                    v[CylMaxExt], i);
-        v[CylRPOD][i] = M(col::OD, slot::NozzleDomePad(n));
-        v[CylRPThk][i] = M(col::Thickness, slot::NozzleDomePad(n));
+        v[CylRPOD][i] = e.master.M(col::OD, slot::NozzleDomePad(n));
+        v[CylRPThk][i] = e.master.M(col::Thickness, slot::NozzleDomePad(n));
     }
     if (count == 0) return;
     const std::size_t used = static_cast<std::size_t>(count);
@@ -523,7 +518,6 @@ void RESDOM(Engine& e) {
 // ---- RESBFL
 
 void RESBFL(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     constexpr std::size_t N = bfl::kSlots.size();
     enum Item {
         Num,
@@ -544,22 +538,22 @@ void RESBFL(Engine& e) {
     for (std::size_t i = 0; i < N; ++i) {
         const long f = bfl::kSlots[i];
         const long key = bfl::kKeyOffset + static_cast<long>(i) + 1;
-        if (!(M(col::Material, f) > 0.f) || !readRecord(e, key)) continue;
+        if (!(e.master.M(col::Material, f) > 0.f) || !readRecord(e, key)) continue;
         const long b = f + bfl::BoltingOffset, g = f + bfl::GasketOffset;
         const float given = e.master.M(bfl::GivenCalcThk);
-        v[Num][i] = M(col::TypeCode, f);
-        v[OD][i] = M(col::OD, f);
-        v[BoltCir][i] = M(bfl::BoltCircleColumn, b);
-        v[BoltDia][i] = M(col::OD, b);
-        v[BoltNum][i] = M(bfl::BoltCountColumn, b);
-        v[GaskOD][i] = M(col::OD, g);
-        v[GaskWidth][i] = M(bfl::GasketWidthColumn, g);
-        v[GaskTks][i] = M(col::Thickness, g);
-        v[ID][i] = M(bfl::IDColumn, f);
+        v[Num][i] = e.master.M(col::TypeCode, f);
+        v[OD][i] = e.master.M(col::OD, f);
+        v[BoltCir][i] = e.master.M(bfl::BoltCircleColumn, b);
+        v[BoltDia][i] = e.master.M(col::OD, b);
+        v[BoltNum][i] = e.master.M(bfl::BoltCountColumn, b);
+        v[GaskOD][i] = e.master.M(col::OD, g);
+        v[GaskWidth][i] = e.master.M(bfl::GasketWidthColumn, g);
+        v[GaskTks][i] = e.master.M(col::Thickness, g);
+        v[ID][i] = e.master.M(bfl::IDColumn, f);
         v[CalcTks][i] = given > 0.f ? given : e.store.in(bfl::RecordCalcThk);
-        v[Rec][i] = M(bfl::RecessColumn, f);
+        v[Rec][i] = e.master.M(bfl::RecessColumn, f);
         v[ActTks][i] =
-            M(bfl::ActualColumn, f) > 0.f ? M(bfl::ActualColumn, f) : M(col::Thickness, f);
+            e.master.M(bfl::ActualColumn, f) > 0.f ? e.master.M(bfl::ActualColumn, f) : e.master.M(col::Thickness, f);
     }
     // The host reads some of these keys with a lower-case first letter.
     constexpr std::array<std::string_view, kItems> keys = {

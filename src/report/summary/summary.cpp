@@ -103,7 +103,6 @@ struct MaterialList {
 }  // namespace
 
 void RESMAT(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     MaterialList list;
     std::array<std::string, 4> main;  // shell, channel, tubesheet, tubes: empty at first
     const bool vertical =
@@ -112,13 +111,13 @@ void RESMAT(Engine& e) {
         vertical ? e.master.M(VerticalPadFlag) > 0.f : e.master.M(HorizontalPadFlag) > 0.f;
 
     for (long s = 1; s <= slot::kCount; ++s) {
-        const float m = M(col::Material, s);
+        const float m = e.master.M(col::Material, s);
         if (notListed(s) || m < kLowestListedMaterial || m > kHighestListedMaterial) continue;
         std::string name = materialName(e, m);
         float clad = 0.f;
-        if (s <= LastCladByColumn) clad = M(CladColumn, s);
+        if (s <= LastCladByColumn) clad = e.master.M(CladColumn, s);
         if (s >= FirstTubesheetCladSlot && s <= LastTubesheetCladSlot)
-            clad = M(col::Material, s + TubesheetCladOffset);
+            clad = e.master.M(col::Material, s + TubesheetCladOffset);
         if (clad > 0.f) {
             const std::string second = materialName(e, clad);
             name = fit(std::string(trimRight(name)) + " / " + std::string(trimRight(second)),
@@ -131,9 +130,9 @@ void RESMAT(Engine& e) {
         if (s == TubesMtlSlot) main[3] = name;
 
         float pad = 0.f;
-        if (s >= FirstLugSlot && s <= LastLugSlot) pad = M(LugPadColumn, s);
+        if (s >= FirstLugSlot && s <= LastLugSlot) pad = e.master.M(LugPadColumn, s);
         if (s >= FirstSupportSlot && s <= LastSupportSlot && supportPads)
-            pad = M(SupportPadColumn, s);
+            pad = e.master.M(SupportPadColumn, s);
         if (pad > 0.f) {
             const std::string comp = std::string(trimRight(list.lastComp)) + " Pad";
             list.add(comp, materialName(e, pad));
@@ -180,17 +179,16 @@ float roundHalfDown(float v) {
 }  // namespace
 
 std::string temaDesignation(Engine& e) {
-    auto M = [&e](MasterCell c) { return e.master.M(c); };
-    const long S = toInt(M(ShellType)), F = toInt(M(FrontType)), R = toInt(M(RearType));
+    const long S = toInt(e.master.M(ShellType)), F = toInt(e.master.M(FrontType)), R = toInt(e.master.M(RearType));
     long s = S / 10, f = F / 10, r = R / 10;
 
-    if (f == kChannelTens && M(FrontCoverFlangeMaterial) == 0.f) f = kChannelFlangelessTens;
+    if (f == kChannelTens && e.master.M(FrontCoverFlangeMaterial) == 0.f) f = kChannelFlangelessTens;
     char front = letter(kFrontLetters, f);
     if (F == kFrontC) front = 'C';
     if (F == kFrontH) front = 'H';
     if (F == kFrontD) front = 'D';
 
-    if (r == kChannelTens && M(RearCoverFlangeMaterial) == 0.f) r = kChannelFlangelessTens;
+    if (r == kChannelTens && e.master.M(RearCoverFlangeMaterial) == 0.f) r = kChannelFlangelessTens;
     if (r < 1) r = toInt(e.input.cell(in::RearHeadType));
     char rear = letter(kRearLetters, r);
     if (R == kRearC) rear = 'C';
@@ -198,10 +196,10 @@ std::string temaDesignation(Engine& e) {
 
     char shell = letter(kShellLetters, s);
     if (S == kShellV) shell = 'V';
-    const char tema = letter(kClassLetters, toInt(M(TemaClass)));
+    const char tema = letter(kClassLetters, toInt(e.master.M(TemaClass)));
 
-    const float D = roundHalfDown(M(ShellOD) - 2.f * M(ShellThk));
-    const float tubeLength = M(TubeLength);
+    const float D = roundHalfDown(e.master.M(ShellOD) - 2.f * e.master.M(ShellThk));
+    const float tubeLength = e.master.M(TubeLength);
     const std::string cls(1, tema), fr(1, front), sh(1, shell), re(1, rear);
     std::array<char, 80> line;
     line.fill(' ');
@@ -210,7 +208,7 @@ std::string temaDesignation(Engine& e) {
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01-", 0,
               "E00L9900", T, "B02", 0, "C00L01", 0, fr, 0, "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
     } else {
-        const float K = roundHalfDown(M(KettleOD) - 2.f * M(KettleThk));
+        const float K = roundHalfDown(e.master.M(KettleOD) - 2.f * e.master.M(KettleThk));
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01/", 0,
               "E00L9900", K, "S00L01-", 0, "E00L9900", tubeLength, "B02", 0, "C00L01", 0, fr, 0,
               "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
@@ -219,21 +217,19 @@ std::string temaDesignation(Engine& e) {
 }
 
 void RESDES(Engine& e) {
-    auto M = [&e](MasterCell c) { return e.master.M(c); };
-    const bool bundle = !code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
-    const bool fixed =
-        code::is(M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
+    const bool bundle = !code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
+    const bool fixed = code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
 
     // Design-material standard and code year.
-    float standard = M(MaterialStandard);
+    float standard = e.master.M(MaterialStandard);
     if (standard <= 0.f) standard = 1.f;
-    if (standard == 1.f && toInt(M(StandardVariant)) == kJisVariant)
+    if (standard == 1.f && toInt(e.master.M(StandardVariant)) == kJisVariant)
         standard = static_cast<float>(kJisStandard);
-    float year = M(CodeYear);
+    float year = e.master.M(CodeYear);
     if (standard >= 2.f && standard <= 5.f) year = 0.f;
 
-    float weight = M(OperatingWeight);
-    if (!(weight > 0.f)) weight = M(FullWeight);
+    float weight = e.master.M(OperatingWeight);
+    if (!(weight > 0.f)) weight = e.master.M(FullWeight);
 
     // Position of the last entry of the rating table equal to the side's rating.
     const auto ratingPosition = [](float rating) {
@@ -245,7 +241,7 @@ void RESDES(Engine& e) {
 
     WriteResultText(e, "TemaDesign", temaDesignation(e));
     for (const DesignKey& k : kDesignKeys) {
-        const float v = M(k.cell);
+        const float v = e.master.M(k.cell);
         switch (k.when) {
             case When::Always:
                 WriteResultReal(e, k.key, v);
@@ -270,14 +266,14 @@ void RESDES(Engine& e) {
                        static_cast<std::int32_t>(divClass + kDivClassSpecOffset));
     WriteResultReal(e, "DesignMatStd", standard);
     WriteResultReal(e, "CodeYear", year);
-    if (toInt(M(TemaClass)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
+    if (toInt(e.master.M(TemaClass)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
     if (e.input.cell(in::Api660) == static_cast<float>(kApi660))
         WriteResultInt(e, "DesignAPI660Spec", kApi660Spec);
-    for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, M(k.cell));
+    for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, e.master.M(k.cell));
     WriteResultReal(e, "WeightOperating", weight);
-    if (const std::int32_t p = ratingPosition(M(ShellRating)); p > 0)
+    if (const std::int32_t p = ratingPosition(e.master.M(ShellRating)); p > 0)
         WriteResultInt(e, "NozFlgRatSS", p);
-    if (const std::int32_t p = ratingPosition(M(TubeRating)); p > 0)
+    if (const std::int32_t p = ratingPosition(e.master.M(TubeRating)); p > 0)
         WriteResultInt(e, "NozFlgRatTS", p);
 }
 

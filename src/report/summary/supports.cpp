@@ -165,7 +165,6 @@ bool nozzleListed(const Engine& e, std::string_view mark) {
 }
 
 void RESFIT(Engine& e) {
-    auto M = [&e](long c, long s) { return e.master.M(c, s); };
     SummaryState::Fittings& f = e.summary.fittings;
     std::size_t n = 0;
     // A new item takes the next position; no more than the lists hold.
@@ -182,68 +181,68 @@ void RESFIT(Engine& e) {
         return fittingType < fit::kMeasuredFromHeadNozzle ? std::fabs(d - R) : R + d;
     };
 
-    // 1. The reference: the farthest nozzle measured from the head nozzle.
+    // The reference: the farthest nozzle measured from the head nozzle.
     bool any = false;
     float R = 0.f;
     for (long n2 = 1; n2 <= slot::kNozzles; ++n2) {
         const long k = slot::NozzleNeck(n2);
-        const float type = M(fit::FittingTypeColumn, k);
-        if (M(col::Material, k) == 0.f || !(type < fit::kMeasuredFromHeadNozzle)) continue;
+        const float type = e.master.M(fit::FittingTypeColumn, k);
+        if (e.master.M(col::Material, k) == 0.f || !(type < fit::kMeasuredFromHeadNozzle)) continue;
         const float d = toInt(type) == fit::kAtHeadNozzle
-                            ? M(fit::ElevationColumn, k) + e.master.M(fit::FrontCoverDistance)
-                            : M(fit::DistanceColumn, k);
+                            ? e.master.M(fit::ElevationColumn, k) + e.master.M(fit::FrontCoverDistance)
+                            : e.master.M(fit::DistanceColumn, k);
         R = any ? std::max(R, d) : d;
         any = true;
     }
-    // 2. Nozzles.
+    // Nozzles.
     for (long n2 = 1; n2 <= slot::kNozzles; ++n2) {
         const long k = slot::NozzleNeck(n2);
-        if (M(col::Material, k) == 0.f) continue;
-        const float type = M(fit::FittingTypeColumn, k);
-        float D = M(fit::DistanceColumn, k);
+        if (e.master.M(col::Material, k) == 0.f) continue;
+        const float type = e.master.M(fit::FittingTypeColumn, k);
+        float D = e.master.M(fit::DistanceColumn, k);
         if (toInt(type) == fit::kAtHeadNozzle) D = R;
         if (toInt(type) == fit::kAtRearEnd)
             D = e.master.M(fit::RearTubesheetDistance) + e.master.M(fit::RearCoverDistance) +
-                M(fit::ElevationColumn, k);
+                e.master.M(fit::ElevationColumn, k);
         const std::string_view mark = nozzleMark(e, n2);
         if (!nozzleListed(e, mark)) continue;
         const long i = add("Nozzle+' " + std::string(mark) + "'", D, fromHeadNozzle(D, R, type));
         if (i < 0) break;
         const std::size_t u = static_cast<std::size_t>(i);
         f.side[u] = nozzleSide(e, n2) - side::kListBase;
-        f.od[u] = M(col::OD, k);
-        f.offset[u] = M(fit::OffsetColumn, k - fit::kOffsetSlotBack);
-        f.elevation[u] = M(fit::ElevationColumn, k);
+        f.od[u] = e.master.M(col::OD, k);
+        f.offset[u] = e.master.M(fit::OffsetColumn, k - fit::kOffsetSlotBack);
+        f.elevation[u] = e.master.M(fit::ElevationColumn, k);
     }
-    // 3. Supports.
+    // Supports.
     for (long k = fit::FirstSupport; k <= fit::LastSupport; ++k) {
-        if (M(col::Material, k) == 0.f) continue;
+        if (e.master.M(col::Material, k) == 0.f) continue;
         const char letter = static_cast<char>('A' + (k - fit::FirstSupport));
-        const float d = M(fit::DistanceColumn, k);
+        const float d = e.master.M(fit::DistanceColumn, k);
         const long i = add(std::string("ShellSupport+' ") + letter + "'", d,
-                           fromHeadNozzle(d, R, M(fit::FittingTypeColumn, k)));
-        if (i >= 0) f.elevation[static_cast<std::size_t>(i)] = M(fit::SupportElevationColumn, k);
+                           fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, k)));
+        if (i >= 0) f.elevation[static_cast<std::size_t>(i)] = e.master.M(fit::SupportElevationColumn, k);
     }
-    // 4. The weir.
-    if (M(col::TypeCode, fit::Weir) != fit::kNoWeir && M(col::Material, fit::Weir) != 0.f) {
-        const float d = M(fit::DistanceColumn, fit::Weir);
-        const long i = add("Weir", d, fromHeadNozzle(d, R, M(fit::FittingTypeColumn, fit::Weir)));
-        if (i >= 0) f.od[static_cast<std::size_t>(i)] = M(col::OD, fit::Weir);
+    // The weir.
+    if (e.master.M(col::TypeCode, fit::Weir) != fit::kNoWeir && e.master.M(col::Material, fit::Weir) != 0.f) {
+        const float d = e.master.M(fit::DistanceColumn, fit::Weir);
+        const long i = add("Weir", d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, fit::Weir)));
+        if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, fit::Weir);
     }
-    // 5. Belts and the expansion joint.
+    // Belts and the expansion joint.
     for (long k = fit::FirstBelt; k <= fit::Joint; ++k) {
-        if (M(col::Material, k) == 0.f) continue;
-        const long t = toInt(M(col::TypeCode, k));
+        if (e.master.M(col::Material, k) == 0.f) continue;
+        const long t = toInt(e.master.M(col::TypeCode, k));
         std::string_view name = k == fit::FirstBelt    ? "DistBeltA"
                                 : k == fit::SecondBelt ? "DistBeltB"
                                                        : "ExpansionJoint";
         if (t >= fit::kJointTypeLow && t <= fit::kJointTypeHigh) name = "ExpansionJoint";
         if (t >= fit::kVaporBeltLow && t <= fit::kVaporBeltHigh) name = "VaporBelt";
-        const float d = M(fit::DistanceColumn, k);
-        const long i = add(name, d, fromHeadNozzle(d, R, M(fit::FittingTypeColumn, k)));
-        if (i >= 0) f.od[static_cast<std::size_t>(i)] = M(col::OD, k);
+        const float d = e.master.M(fit::DistanceColumn, k);
+        const long i = add(name, d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, k)));
+        if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, k);
     }
-    // 6. The centre of gravity.
+    // The centre of gravity.
     const float cg = e.master.M(fit::CentreOfGravity);
     if (cg > 0.f) add("CenterGravity", cg, R + cg);
 
@@ -260,41 +259,40 @@ void RESFIT(Engine& e) {
 // ---- gaskets and assembly lengths
 
 void RESLEN(Engine& e) {
-    auto M = [&e](long c, long s) -> float& { return e.master.M(c, s); };
     const bool gaskets = e.run.rc(len::GasketOptionWord) == len::kGasketsAdded;
     const long kind = toInt(e.master.M(cells::general::ExchangerKind));
     const bool noBundle = kind == code::value(code::ExchangerKind::NoBundle);
     const auto gasket = [&](bool on, long s) {
-        return on && M(col::Material, s) > 0.f ? M(col::Thickness, s) : 0.f;
+        return on && e.master.M(col::Material, s) > 0.f ? e.master.M(col::Thickness, s) : 0.f;
     };
     const auto stub = [&](long s) {
         float v = 0.f;
-        if (M(len::SSRecessColumn, s) < 0.f) {
-            v = std::fabs(M(len::SSRecessColumn, s));
-            if (M(len::SecondRecessColumn, s) < 0.f) v += std::fabs(M(len::SecondRecessColumn, s));
+        if (e.master.M(len::SSRecessColumn, s) < 0.f) {
+            v = std::fabs(e.master.M(len::SSRecessColumn, s));
+            if (e.master.M(len::SecondRecessColumn, s) < 0.f) v += std::fabs(e.master.M(len::SecondRecessColumn, s));
         }
         return v;
     };
     // The recess at the tubesheet side and, for the head type that has one, the second.
     const auto recesses = [&](long s, long headTypeId, float secondWhen, std::string_view key) {
-        if (M(len::RecessColumn, s) >= 0.f) WriteResultReal(e, key, M(len::RecessColumn, s));
-        if (e.input.cell(headTypeId) == secondWhen && M(len::SecondRecessColumn, s) >= 0.f)
-            WriteResultReal(e, key, M(len::SecondRecessColumn, s));
+        if (e.master.M(len::RecessColumn, s) >= 0.f) WriteResultReal(e, key, e.master.M(len::RecessColumn, s));
+        if (e.input.cell(headTypeId) == secondWhen && e.master.M(len::SecondRecessColumn, s) >= 0.f)
+            WriteResultReal(e, key, e.master.M(len::SecondRecessColumn, s));
     };
 
-    // 1. Front head.
+    // Front head.
     const float frCov = gasket(gaskets, len::FrontCoverGasket);
     const float frTs = gasket(gaskets, len::FrontTshGasket);
-    const float frontHead = M(len::LengthColumn, len::FrontCover) + frCov + frTs;
-    // 2. Front tubesheet.
-    float frLen = M(col::Thickness, len::Front) - M(len::RecessColumn, len::Front) -
-                  M(len::SSRecessColumn, len::Front) + M(col::Thickness, len::FrontClad);
-    if ((!(M(col::Material, len::FrontFlangeA) > 0.f) ||
-         !(M(col::Material, len::FrontFlangeB) > 0.f)) &&
-        !noBundle && M(len::SecondRecessColumn, len::Front) > 0.f)
-        frLen -= M(len::SecondRecessColumn, len::Front);
-    const float frThk = M(col::Thickness, len::Front) + M(col::Thickness, len::FrontClad);
-    // 3. Shell.
+    const float frontHead = e.master.M(len::LengthColumn, len::FrontCover) + frCov + frTs;
+    // Front tubesheet.
+    float frLen = e.master.M(col::Thickness, len::Front) - e.master.M(len::RecessColumn, len::Front) -
+                  e.master.M(len::SSRecessColumn, len::Front) + e.master.M(col::Thickness, len::FrontClad);
+    if ((!(e.master.M(col::Material, len::FrontFlangeA) > 0.f) ||
+         !(e.master.M(col::Material, len::FrontFlangeB) > 0.f)) &&
+        !noBundle && e.master.M(len::SecondRecessColumn, len::Front) > 0.f)
+        frLen -= e.master.M(len::SecondRecessColumn, len::Front);
+    const float frThk = e.master.M(col::Thickness, len::Front) + e.master.M(col::Thickness, len::FrontClad);
+    // Shell.
     float shell = e.master.M(len::ShellLength);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
         e.master.M(cells::cylinder::ShellType) == len::kShellType60)
@@ -306,17 +304,17 @@ void RESLEN(Engine& e) {
     if (kind == code::value(code::ExchangerKind::Kettle)) shell = e.master.M(len::KettleLength);
     const float shFr = gasket(gaskets, len::FrontShellGasket);
     const float shRe =
-        gasket(gaskets && M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
-    // 4. Rear tubesheet.
-    float reLen = M(col::Thickness, len::Rear) - M(len::RecessColumn, len::Rear) -
-                  M(len::SSRecessColumn, len::Rear) + M(col::Thickness, len::RearClad);
-    if (M(len::SecondRecessColumn, len::Rear) > 0.f) reLen -= M(len::SecondRecessColumn, len::Rear);
+        gasket(gaskets && e.master.M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
+    // Rear tubesheet.
+    float reLen = e.master.M(col::Thickness, len::Rear) - e.master.M(len::RecessColumn, len::Rear) -
+                  e.master.M(len::SSRecessColumn, len::Rear) + e.master.M(col::Thickness, len::RearClad);
+    if (e.master.M(len::SecondRecessColumn, len::Rear) > 0.f) reLen -= e.master.M(len::SecondRecessColumn, len::Rear);
     if (kind == code::value(code::ExchangerKind::FloatingHead) || reLen < 0.f) reLen = 0.f;
-    float reThk = M(col::Thickness, len::Rear) + M(col::Thickness, len::RearClad);
+    float reThk = e.master.M(col::Thickness, len::Rear) + e.master.M(col::Thickness, len::RearClad);
     if (reThk < 0.f) reThk = 0.f;
-    // 5. Rear head.
+    // Rear head.
     const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
-    const float rearLength = M(len::LengthColumn, len::RearCover);
+    const float rearLength = e.master.M(len::LengthColumn, len::RearCover);
     const bool rearCounts =
         rearLength > 0.f && (kind != code::value(code::ExchangerKind::FloatingHead) ||
                              (rearType > len::kRearHeadLow && rearType < len::kRearHeadHigh) ||
@@ -324,10 +322,10 @@ void RESLEN(Engine& e) {
     const float rearHead = rearCounts ? rearLength : 0.f;
     const float reCov = gasket(gaskets && rearHead != 0.f, len::RearCoverGasket);
     const float reTs = gasket(gaskets && rearHead != 0.f, len::RearTshGasket);
-    // 6. Shell cover.
-    const float coverLength = M(len::LengthColumn, len::ShellCover);
+    // Shell cover.
+    const float coverLength = e.master.M(len::LengthColumn, len::ShellCover);
     const float shCov = gasket(gaskets && coverLength != 0.f && shRe == 0.f, len::ShellCoverGasket);
-    // 7. Overall length.
+    // Overall length.
     float overall = std::max(e.master.M(len::OverallA), e.master.M(len::OverallB));
     if (gaskets) {
         overall += frCov + frTs + shFr + shRe + reCov + reTs + shCov;
@@ -340,20 +338,20 @@ void RESLEN(Engine& e) {
     WriteResultReal(e, "TubShFrLenOut", frLen);
     WriteResultReal(e, "TubShFrThkOut", frThk);
     recesses(len::Front, in::FrontHeadType, len::kSecondTSRecessFront, "TubShFrTSRecOut");
-    if (M(len::SSRecessColumn, len::Front) >= 0.f)
-        WriteResultReal(e, "TubShFrSSRecOut", M(len::SSRecessColumn, len::Front));
+    if (e.master.M(len::SSRecessColumn, len::Front) >= 0.f)
+        WriteResultReal(e, "TubShFrSSRecOut", e.master.M(len::SSRecessColumn, len::Front));
     WriteResultReal(e, "TubShFrStubOut", stub(len::Front));
-    WriteResultReal(e, "TubShFrCladOut", M(col::Thickness, len::FrontClad));
+    WriteResultReal(e, "TubShFrCladOut", e.master.M(col::Thickness, len::FrontClad));
     WriteResultReal(e, "ShGaskFr", shFr);
     WriteResultReal(e, "ShGaskRe", shRe);
     WriteResultReal(e, "ShellLenOut", shell + shFr + shRe);
     WriteResultReal(e, "TubShReLenOut", reLen);
     WriteResultReal(e, "TubShReThkOut", reThk);
     recesses(len::Rear, in::RearHeadType, len::kSecondTSRecessRear, "TubShReTSRecOut");
-    if (M(len::SSRecessColumn, len::Rear) >= 0.f)
-        WriteResultReal(e, "TubShReSSRecOut", M(len::SSRecessColumn, len::Rear));
+    if (e.master.M(len::SSRecessColumn, len::Rear) >= 0.f)
+        WriteResultReal(e, "TubShReSSRecOut", e.master.M(len::SSRecessColumn, len::Rear));
     WriteResultReal(e, "TubShReStubOut", stub(len::Rear));
-    WriteResultReal(e, "TubShReCladOut", M(col::Thickness, len::RearClad));
+    WriteResultReal(e, "TubShReCladOut", e.master.M(col::Thickness, len::RearClad));
     WriteResultReal(e, "ReHdGaskCov", reCov);
     WriteResultReal(e, "ReHdGaskTS", reTs);
     WriteResultReal(e, "HdReLenAssOut", rearHead + reCov + reTs);

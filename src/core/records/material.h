@@ -1,0 +1,18 @@
+#pragma once
+// Words of a material databank record that the engine names (the general data block).
+
+#include <cstddef>
+
+namespace kalvo::matword {
+
+// 0-based positions in the general data block as ALWSTR takes it.
+inline constexpr std::size_t Group = 3;      // word 4: material group
+inline constexpr std::size_t Class = 4;      // word 5: material class
+inline constexpr std::size_t Record19 = 18;  // word 19
+inline constexpr std::size_t Tensile = 20;   // word 21: room-temperature tensile strength
+inline constexpr std::size_t Variant = 21;   // word 22: class-3 variant flag
+
+// 1-based word of the material properties (matProp).
+inline constexpr long B16Group = 28;  // B16.5 material group of the rating record
+
+}  // namespace kalvo::matword
