@@ -469,7 +469,7 @@ TEST_F(InstalledCharts, Cs2At500FGivesTheTabulatedB) {
     ASSERT_EQ(cs2.parameter[1], 500.f);
     for (std::size_t i = 1; i < std::size(kCs2At500F); ++i) {
         const TablePoint& p = kCs2At500F[i];
-        SCOPED_TRACE(show("A", p.a));
+        SCOPED_TRACE("A " + std::to_string(p.a));
         EXPECT_NEAR(lookup(cs2, 500.f, p.a), p.b, p.b * 1e-3f);
         b.fresh();
         const ChartAnswer ans = chartB(kMatCs2, 500.f, p.a);

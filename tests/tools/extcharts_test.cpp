@@ -183,9 +183,11 @@ TEST(InstallationTree, ChartFileHoldsEveryReferenceChart) {
             EXPECT_EQ(intAt(bytes, c.record, 262 + w), c.points[k]);
         }
     }
-    for (long r = 1; r <= 85; ++r)
-        if (std::find(used.begin(), used.end(), r) == used.end())
+    for (long r = 1; r <= 85; ++r) {
+        if (std::find(used.begin(), used.end(), r) == used.end()) {
             EXPECT_EQ(intAt(bytes, r, 261), 0) << "record " << r;
+        }
+    }
     // CS-2 300 F at A 1e-3: B 12300 psi (word 120 + 6: its sixth point).
     EXPECT_EQ(realAt(bytes, 2, 6), 1.0e-3f);
     EXPECT_EQ(realAt(bytes, 2, 120 + 6), 12300.f);
