@@ -535,5 +535,29 @@ TEST_F(InstalledCharts, Ha1AboveItsLastCurveTakesItWithLimit539) {
     EXPECT_GT(at1500.b, 0.f);
 }
 
+// CS-3 by the material's yield strength (300 F and below): the curve printed "38,000 to
+// 40,000" is keyed 40000 psi, so a yield of 38 ksi reads it; 45 ksi reads its own curve.
+TEST_F(InstalledCharts, Cs3ReadsTheCurveOfTheYield) {
+    struct Case {
+        float yield, a, b;
+        const char* why;
+    };
+    const Case cases[] = {
+        {38000.f, 1.10e-3f, 16000.f, "38 ksi: the 38,000 to 40,000 curve's point (1.1e-3, 16000)"},
+        {45000.f, 1.24e-3f, 18000.f, "45 ksi: its curve's point (1.24e-3, 18000)"},
+        {60000.f, 0.1f, 30000.f, "60 ksi: its curve's last point (0.1, 30000)"},
+    };
+    constexpr long kMatCs3 = 5103;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.lib.materials[kMatCs3].generalData = {{kChartWord, 103.f}};
+        b.lib.materials[kMatCs3].values[propcode::Yield] = c.yield;
+        const ChartAnswer ans = chartB(kMatCs3, 200.f, c.a);
+        EXPECT_EQ(ans.info[1], 3.f);
+        EXPECT_EQ(ans.b, c.b);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo
