@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "run/state.h"
 #include "support/case_trace.h"
 #include "support/fakes/scripted_dialogs.h"
+#include "support/files.h"
 #include "support/record_writer.h"
 
 namespace kalvo {
@@ -410,6 +413,149 @@ TEST_F(FactorB, AskedBIsInTheRunsStressUnit) {
         EXPECT_NEAR(ans.b, c.bExpected, 1e-3f);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].size(), 3u);
+    }
+}
+
+// ---- the installed charts ----
+
+// ASME II-D 2025 Table CS-2, curve 500 F, as data/pda/V_EXPCHR.PDA.txt holds it.
+struct TablePoint {
+    float a, b;
+};
+constexpr TablePoint kCs2At500F[] = {
+    {1.00e-5f, 135.f},   {1.85e-4f, 2500.f},  {6.75e-4f, 9000.f},  {9.00e-4f, 9650.f},
+    {1.00e-3f, 10000.f}, {2.50e-3f, 12000.f}, {3.00e-3f, 12400.f}, {8.00e-3f, 14200.f},
+    {1.00e-2f, 14600.f}, {1.50e-2f, 15500.f}, {2.00e-2f, 16100.f}, {2.80e-2f, 16900.f},
+    {1.00e-1f, 16900.f},
+};
+constexpr long kMatCs2 = 5101;  // chart 102 (CS-2), as SA-516 70 names it
+constexpr long kMatHa1 = 5102;  // chart 201 (HA-1), as SA-240 304 names it
+
+class InstalledCharts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        b.lib.materials[kMatCs2].generalData = {{kChartWord, 102.f}};
+        b.lib.materials[kMatHa1].generalData = {{kChartWord, 201.f}};
+    }
+    // Record `n` of the installed chart file.
+    ChartRecord record(long n) const {
+        const std::string bytes = test::readFile(b.pda("V_EXPCHR.PDA"));
+        ChartRecord r;
+        const auto at = static_cast<std::size_t>(n - 1) * sizeof r;
+        if (bytes.size() >= at + sizeof r) std::memcpy(&r, bytes.data() + at, sizeof r);
+        return r;
+    }
+    ChartAnswer chartB(long material, float tempF, float a) {
+        ChartAnswer ans;
+        V_EXPCHR(b.e, material, tempF, a, 0.f, ans);
+        return ans;
+    }
+    bool posted(std::int64_t number) const { return test::posted(b.e, number); }
+    float lookup(const ChartRecord& r, float tempF, float a) {
+        float out = 0.f, e = 0.f;
+        EPCU(b.e, r, 4, tempF, a, out, e, kMatCs2);
+        return out;
+    }
+    test::Bench b;
+};
+
+// At each tabulated A the table's B (the lookup is exact there; the factor-B routine rounds
+// up to 10 psi, and every B of this curve but the first is a multiple of 10). At the first
+// point itself A is not right of the curve (B limit 0: A at or left of the first point
+// gives B = 0 and the caller's elastic rule B = A E / 2); just right of it, its B.
+TEST_F(InstalledCharts, Cs2At500FGivesTheTabulatedB) {
+    const ChartRecord cs2 = record(2);
+    ASSERT_EQ(cs2.curves, 5);
+    ASSERT_EQ(cs2.parameter[1], 500.f);
+    for (std::size_t i = 1; i < std::size(kCs2At500F); ++i) {
+        const TablePoint& p = kCs2At500F[i];
+        SCOPED_TRACE("A " + std::to_string(p.a));
+        EXPECT_NEAR(lookup(cs2, 500.f, p.a), p.b, p.b * 1e-3f);
+        b.fresh();
+        const ChartAnswer ans = chartB(kMatCs2, 500.f, p.a);
+        EXPECT_EQ(ans.status, chartstat::Value);
+        EXPECT_EQ(ans.b, p.b);
+    }
+    EXPECT_EQ(lookup(cs2, 500.f, 1.0e-5f), 0.f);
+    EXPECT_NEAR(lookup(cs2, 500.f, 1.0001e-5f), 135.f, 0.135f);
+}
+
+// Between two tabulated points B follows the straight line of the log-log chart.
+TEST_F(InstalledCharts, Cs2At500FBetweenPointsLogLog) {
+    struct Case {
+        float tempF, a, b;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {500.f, 2.0e-3f, 11478.85f, "between (1e-3, 10000) and (2.5e-3, 12000)",
+         "exp(ln 10000 + ln(12000/10000) ln 2 / ln 2.5) = 10000 x 1.2^0.756471"},
+        {500.f, 5.0e-3f, 13307.0f, "between (3e-3, 12400) and (8e-3, 14200)",
+         "exp(ln 12400 + ln(14200/12400) ln(5/3) / ln(8/3)) = 12400 x 1.145161^0.520810"},
+        {500.f, 1.0e-4f, 1351.07f, "on the elastic line between (1e-5, 135) and (1.85e-4, 2500)",
+         "exp(ln 135 + ln(2500/135) ln 10 / ln 18.5) = 135 x 18.518519^0.789159"},
+        {500.f, 0.05f, 16900.f, "between (2.8e-2, 16900) and (0.1, 16900): flat", "16900"},
+    };
+    const ChartRecord cs2 = record(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("T", c.tempF), show("A", c.a)}));
+        EXPECT_NEAR(lookup(cs2, c.tempF, c.a), c.b, c.b * 1e-4f);
+    }
+}
+
+// The 300 F curve starts at the 2025 table's first point; the older point 1.76e-5 / 250 is
+// not in the file.
+TEST_F(InstalledCharts, Cs2At300FStartsAtTheTablesFirstPoint) {
+    const ChartRecord cs2 = record(2);
+    ASSERT_EQ(cs2.parameter[0], 300.f);
+    ASSERT_EQ(cs2.points[0], 12);
+    EXPECT_EQ(cs2.a[0], 1.0e-5f);
+    EXPECT_EQ(cs2.b[0], 145.f);
+    EXPECT_EQ(cs2.a[1], 1.72e-4f);
+    EXPECT_EQ(cs2.b[1], 2500.f);
+    for (std::size_t i = 0; i < cs2.a.size(); ++i) {
+        EXPECT_NE(cs2.a[i], 1.76e-5f) << "point " << i;
+    }
+    EXPECT_NEAR(lookup(cs2, 300.f, 1.72e-4f), 2500.f, 2.5f);
+}
+
+// HA-1 (the stainless chart of SA-240 304): curves 100 to 1500 F; above the last curve the
+// last one holds with limit message 539, nothing is extrapolated.
+TEST_F(InstalledCharts, Ha1AboveItsLastCurveTakesItWithLimit539) {
+    const ChartRecord ha1 = record(11);
+    ASSERT_EQ(ha1.curves, 6);
+    EXPECT_EQ(ha1.parameter[5], 1500.f);
+    const float a = 1.0e-3f;
+    const ChartAnswer at1500 = chartB(kMatHa1, 1500.f, a);
+    EXPECT_FALSE(posted(539));
+    b.fresh();
+    const ChartAnswer at1600 = chartB(kMatHa1, 1600.f, a);
+    EXPECT_TRUE(posted(539));
+    EXPECT_EQ(at1600.b, at1500.b);
+    EXPECT_GT(at1500.b, 0.f);
+}
+
+// CS-3 by the material's yield strength (300 F and below): the curve printed "38,000 to
+// 40,000" is keyed 40000 psi, so a yield of 38 ksi reads it; 45 ksi reads its own curve.
+TEST_F(InstalledCharts, Cs3ReadsTheCurveOfTheYield) {
+    struct Case {
+        float yield, a, b;
+        const char* why;
+    };
+    const Case cases[] = {
+        {38000.f, 1.10e-3f, 16000.f, "38 ksi: the 38,000 to 40,000 curve's point (1.1e-3, 16000)"},
+        {45000.f, 1.24e-3f, 18000.f, "45 ksi: its curve's point (1.24e-3, 18000)"},
+        {60000.f, 0.1f, 30000.f, "60 ksi: its curve's last point (0.1, 30000)"},
+    };
+    constexpr long kMatCs3 = 5103;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.lib.materials[kMatCs3].generalData = {{kChartWord, 103.f}};
+        b.lib.materials[kMatCs3].values[propcode::Yield] = c.yield;
+        const ChartAnswer ans = chartB(kMatCs3, 200.f, c.a);
+        EXPECT_EQ(ans.info[1], 3.f);
+        EXPECT_EQ(ans.b, c.b);
     }
 }
 

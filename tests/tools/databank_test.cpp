@@ -109,6 +109,30 @@ TEST(DatabankBuilder, ThePNumberIsStoredAsItsCode) {
     }
 }
 
+TEST(DatabankBuilder, TheChartTextGivesTheChartNumber) {
+    // 100 x series + curve by the series table of the chart file: CS-n 100 + n, HA-n
+    // 200 + n, CI-1 503, CD-1 504, HT-n 600 + n.
+    struct Case {
+        const char* chart;
+        float number;
+    };
+    constexpr Case kCases[] = {{"CS-1", 101.f}, {"CS-2", 102.f}, {"CS-3", 103.f}, {"HA-1", 201.f},
+                               {"HA-8", 208.f}, {"CI-1", 503.f}, {"CD-1", 504.f}, {"HT-2", 602.f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.chart);
+        TempDir dir;
+        const Built b = build(dir, kHead + "material 1005\n  units us\n  chart \"" + c.chart +
+                                       "\" | S\n");
+        ASSERT_EQ(b.run.exitCode, 0) << b.run.err;
+        EXPECT_EQ(wordOf(b.property, 1, 18), c.number);
+        EXPECT_EQ(b.property.substr(240 + 200, 4), c.chart);
+    }
+    TempDir dir;
+    const Built none = build(dir, kHead + "material 1005\n  units us\n");
+    ASSERT_EQ(none.run.exitCode, 0) << none.run.err;
+    EXPECT_EQ(wordOf(none.property, 1, 18), 0.f) << "no chart text, no chart";
+}
+
 TEST(DatabankBuilder, ALastTemperatureEndsTheGridWithinThePublishedValues) {
     TempDir dir;
     const Built b = build(dir, kHead +
@@ -191,6 +215,11 @@ TEST(DatabankBuilder, StopsOnAFaultNamingFileAndLine) {
         {m + "  group 51 | S\n  group 52 | S\n", 6, "'group' given twice"},
         {m + "  number 1006 | S\n", 5, "unknown word or directive 'number'"},
         {m + "  flavour 2 | S\n", 5, "unknown word or directive 'flavour'"},
+        {m + "  chart-number 102 | S\n", 5, "unknown word or directive 'chart-number'"},
+        {m + "  chart \"CS-7\" | S\n", 5, "chart 'CS-7' is not a chart designation"},
+        {m + "  chart \"CS-0\" | S\n", 5, "chart 'CS-0' is not a chart designation"},
+        {m + "  chart \"XY-1\" | S\n", 5, "chart 'XY-1' is not a chart designation"},
+        {m + "  chart \"HA-\" | S\n", 5, "chart 'HA-' is not a chart designation"},
         {m + "  p-number 100 | S\n", 5, "'p-number' is a P-No. as the code writes it"},
         {m + "  p-number 5L | S\n", 5, "'p-number' is a P-No. as the code writes it"},
         {m + "  p-number 5a | S\n", 5, "'p-number' is a P-No. as the code writes it"},
@@ -259,6 +288,40 @@ TEST(InstallationTree, MaterialDatabanksArePairsOfIndexAndRecords) {
         for (long i = 1; i <= records; ++i)
             EXPECT_EQ(static_cast<float>(entryOf(idx, i)), wordOf(prop, i, 1)) << i;
         EXPECT_EQ(entryOf(idx, records + 1), 0);
+    }
+}
+
+// The installed ASME bank: each material with the chart the reference's material
+// properties name for it (chart number in word 18, chart text at 201-204); none for the
+// tube SA-179 and the bolting, which the reference gives no chart.
+TEST(InstallationTree, DatabankMaterialsNameTheirExternalPressureChart) {
+    const std::string idx = test::readFile(kTree / "DAT" / "PDA" / "N_ASMEI.PDA");
+    const std::string prop = test::readFile(kTree / "DAT" / "PDA" / "N_ASMEP.PDA");
+    struct Case {
+        std::int16_t material;
+        float chart;
+        const char* text;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1109, 102.f, "CS-2", "SA-516 70 plate"},   {1110, 102.f, "CS-2", "SA-515 70 plate"},
+        {1107, 101.f, "CS-1", "SA-285 C plate"},    {1120, 102.f, "CS-2", "SA-106 B pipe"},
+        {1121, 102.f, "CS-2", "SA-53 B pipe"},      {1122, 102.f, "CS-2", "SA-333 6 pipe"},
+        {1211, 102.f, "CS-2", "SA-105 forging"},    {1212, 102.f, "CS-2", "SA-350 LF2 forging"},
+        {1267, 102.f, "CS-2", "SA-216 WCB"},        {1240, 201.f, "HA-1", "SA-240 304 plate"},
+        {1241, 201.f, "HA-1", "SA-312 TP304 pipe"}, {1242, 201.f, "HA-1", "SA-312 TP304 welded"},
+        {1408, 201.f, "HA-1", "SA-213 TP304 tube"}, {1216, 201.f, "HA-1", "SA-182 F304"},
+        {1403, 0.f, "    ", "SA-179 tube"},         {1159, 0.f, "    ", "SA-193 B7 bolting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        long record = 0;
+        for (long i = 1; i <= 2000 && record == 0; ++i)
+            if (entryOf(idx, i) == c.material) record = i;
+        ASSERT_GT(record, 0);
+        EXPECT_EQ(wordOf(prop, record, 18), c.chart);
+        EXPECT_EQ(prop.substr(static_cast<std::size_t>(1220 * (record - 1) + 240 + 200), 4),
+                  c.text);
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/files.h"
 #include "support/run_binary.h"
@@ -65,9 +67,9 @@ TEST(GeoChartBuilder, RefusesABrokenRow) {
          "differs from the chart's printed row"},
         {"4    | 2.6   | 0.0884", "4    | 2.6   | 0.0999", "A must not rise"},
         {"4    | 3     | 0.0839", "4    | 2.5   | 0.0839", "L/Do must rise"},
-        {"4    | 50    | 0.072      | T", "4    | 40    | 0.072      | T",
+        {"4    | 50    | 0.072      | G", "4    | 40    | 0.072      | G",
          "does not end at L/Do 50"},
-        {"5    | 1.4   | 0.0929     | T", "5    | 1.4   | 0.0929     | Q", "not declared"},
+        {"5    | 1.4   | 0.0929     | G", "5    | 1.4   | 0.0929     | Q", "not declared"},
         {"6    | 1.2   | 0.0837", "7    | 1.2   | 0.0837", "out of order"},
     };
     for (const Case& c : cases) {
@@ -139,15 +141,61 @@ TEST(MaterialChartBuilder, RefusesWhatTheEngineCannotRead) {
     }
 }
 
-TEST(InstallationTree, ChartFileHoldsTheSourcedCurve) {
+// Every chart of the reference tables: its record, curve parameters (deg F; CS-1 converted
+// from deg C, CS-3 by yield in psi) and points per curve as the 2025 tables print them.
+TEST(InstallationTree, ChartFileHoldsEveryReferenceChart) {
     const std::string bytes =
         test::readFile(fs::path(KALVO_BUILD_DIR) / "DAT" / "PDA" / "V_EXPCHR.PDA");
     ASSERT_EQ(bytes.size(), 85u * 1088u);
-    // CS-2 (chart 102, record 2): one curve of 11 points up to 300 F.
-    EXPECT_EQ(intAt(bytes, 2, 261), 1);
-    EXPECT_EQ(intAt(bytes, 2, 262), 11);
-    EXPECT_EQ(realAt(bytes, 2, 241), 300.f);
-    EXPECT_EQ(realAt(bytes, 2, 120 + 5), 12300.f);  // A 1e-3: B 12300 psi
+    struct Case {
+        const char* chart;
+        long record;
+        std::vector<float> parameters;
+        std::vector<int> points;
+    };
+    const Case cases[] = {
+        {"CS-1", 1, {302, 500, 698, 797, 896}, {12, 10, 13, 12, 10}},
+        {"CS-2", 2, {300, 500, 700, 800, 900}, {12, 13, 8, 9, 10}},
+        {"CS-3", 3, {40000, 45000, 50000, 55000, 60000}, {5, 5, 5, 5, 5}},
+        {"HA-1", 11, {100, 400, 700, 900, 1200, 1500}, {8, 9, 12, 10, 9, 8}},
+        {"HA-2", 12, {100, 400, 700, 900, 1200, 1500}, {14, 13, 11, 10, 11, 8}},
+        {"HA-3", 13, {100, 400, 600, 800}, {6, 6, 6, 6}},
+        {"HA-4", 14, {100, 300, 400, 600, 800}, {7, 7, 6, 6, 6}},
+        {"NFC-1", 35, {150}, {8}},
+        {"NFC-2", 36, {400}, {15}},
+        {"NFC-3", 37, {150, 400, 600}, {10, 9, 18}},
+        {"NFC-4", 38, {150, 250, 400, 700}, {14, 17, 16, 15}},
+        {"NFC-5", 39, {100, 300}, {14, 5}},
+        {"NFC-6", 40, {200, 300}, {11, 12}},
+        {"NFC-7", 41, {70, 200, 400}, {19, 19, 19}},
+        {"NFC-8", 42, {150, 400, 600}, {15, 15, 12}},
+        {"NFT-4", 74, {100, 200, 400, 600}, {15, 15, 15, 15}},
+        {"NFT-5", 75, {100, 200, 400, 600}, {15, 15, 15, 15}},
+    };
+    std::vector<long> used;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        used.push_back(c.record);
+        ASSERT_EQ(intAt(bytes, c.record, 261), static_cast<int>(c.parameters.size()));
+        for (std::size_t k = 0; k < c.parameters.size(); ++k) {
+            const long w = static_cast<long>(k);
+            EXPECT_EQ(realAt(bytes, c.record, 241 + w), c.parameters[k]);
+            EXPECT_EQ(intAt(bytes, c.record, 262 + w), c.points[k]);
+        }
+    }
+    for (long r = 1; r <= 85; ++r) {
+        if (std::find(used.begin(), used.end(), r) == used.end()) {
+            EXPECT_EQ(intAt(bytes, r, 261), 0) << "record " << r;
+        }
+    }
+    // CS-2 300 F at A 1e-3: B 12300 psi (word 120 + 6: its sixth point).
+    EXPECT_EQ(realAt(bytes, 2, 6), 1.0e-3f);
+    EXPECT_EQ(realAt(bytes, 2, 120 + 6), 12300.f);
+    // CS-1 150 C: first point 1 MPa = 10^6 / 6894.757293 psi = 145.038; modulus 200000 MPa =
+    // 29.0075 x 10^6 psi. The other charts print no modulus.
+    EXPECT_NEAR(realAt(bytes, 1, 121), 145.038f, 1e-3f);
+    EXPECT_NEAR(realAt(bytes, 1, 251), 29.0075f, 1e-4f);
+    EXPECT_EQ(realAt(bytes, 2, 251), 0.f);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ const Named* byPosition(const List& list, long at) {
 
 // The words a source may set, by name (words 1 and 2 are the builder's; words 30 and the
 // ones no step reads stay 0).
-constexpr std::array<WordName, 30> kWords = {{
+constexpr std::array<WordName, 31> kWords = {{
     {"number", 1, Unit::None, "material number (written by the builder)"},
     {"units", 2, Unit::None, "unit set of the record: 1 US customary, 2 SI (from 'units')"},
     {"currency", 3, Unit::None, "currency index of the price (1 to 9)"},
@@ -101,6 +101,8 @@ constexpr std::array<WordName, 30> kWords = {{
     {"above-band", 15, Unit::None, "material above the band"},
     {"p-number", 16, Unit::None, "P-number code: 100 x P-No. + sub-number (5A -> 501)"},
     {"group-number", 17, Unit::None, "group number of the P-number"},
+    {"chart-number", 18, Unit::None,
+     "external-pressure chart number, 100 x series + curve (written from the chart text)"},
     {"price-substitute", 19, Unit::None, "material whose price stands in"},
     {"yield", 20, Unit::Stress, "room-temperature yield strength"},
     {"tensile", 21, Unit::Stress, "room-temperature tensile strength"},
@@ -120,10 +122,41 @@ constexpr std::array<WordName, 30> kWords = {{
 }};
 constexpr long kFirstSettable = 3;  // kWords[0] and [1] are the builder's
 constexpr long kPNumberWord = 16;   // written as the P-number code
+constexpr long kChartWord = 18;     // written from the chart text
 
 const WordName* findWord(std::string_view name) {
     const WordName* w = byName(kWords, name);
-    return w && w->at >= kFirstSettable ? w : nullptr;
+    return w && w->at >= kFirstSettable && w->at != kChartWord ? w : nullptr;
+}
+
+// The number (100 x series + curve) of an external-pressure chart designation such as
+// "CS-2" or "HA-1": the families in the order of the chart file's series and records.
+std::optional<double> chartNumberOf(std::string_view s) {
+    struct Family {
+        std::string_view prefix;
+        long first, count;  // chart number before the family's first chart; its charts
+    };
+    constexpr std::array<Family, 10> kFamilies = {{{"CS-", 100, 6},
+                                                   {"HA-", 200, 8},
+                                                   {"NFA-", 300, 14},
+                                                   {"NFC-", 314, 8},
+                                                   {"NFN-", 322, 26},
+                                                   {"NFT-", 400, 5},
+                                                   {"NFZ-", 500, 2},
+                                                   {"CI-", 502, 1},
+                                                   {"CD-", 503, 1},
+                                                   {"HT-", 600, 2}}};
+    for (const Family& f : kFamilies) {
+        if (!s.starts_with(f.prefix)) continue;
+        const std::string_view digits = s.substr(f.prefix.size());
+        long n = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
+            digits[0] == '0' || n < 1 || n > f.count)
+            return std::nullopt;
+        return static_cast<double>(f.first + n);
+    }
+    return std::nullopt;
 }
 
 // Text fields: characters from, width.
@@ -403,9 +436,21 @@ class BankBuilder {
                                      "-character field '" + std::string(field.name) + "'");
         if (current_->texts.count(std::string(field.name)))
             return error(lineNo, "text '" + std::string(field.name) + "' given twice");
+        // The chart text names the external-pressure chart; its number goes to word 18.
+        const bool chart = field.name == "chart";
+        const std::optional<double> chartNumber = chart ? chartNumberOf(text) : std::nullopt;
+        if (chart && !chartNumber)
+            return error(lineNo, "chart '" + std::string(text) +
+                                     "' is not a chart designation (CS-1 to CS-6, HA-1 to HA-8, "
+                                     "NFA-, NFC-, NFN-, NFT-, NFZ-, CI-1, CD-1, HT-1, HT-2)");
         std::memcpy(record_.data() + kTextOffset + field.from, text.data(), text.size());
-        current_->texts[std::string(field.name)] = {lineNo, source,
-                                                    rest.size() > 2 ? std::string(rest[2]) : ""};
+        const std::string note = rest.size() > 2 ? std::string(rest[2]) : "";
+        current_->texts[std::string(field.name)] = {lineNo, source, note};
+        if (chart) {
+            putFloat(record_, static_cast<std::size_t>(4 * (kChartWord - 1)),
+                     static_cast<float>(*chartNumber));
+            current_->words[kChartWord] = {lineNo, source, note};
+        }
     }
 
     void wordLine(std::size_t lineNo, const std::vector<std::string_view>& f,
