@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "components/walls/state.h"
 #include "extpress/state.h"
 #include "input/state.h"
 #include "materials/state.h"
@@ -17,7 +18,7 @@
 // Summary results and the tubesheet values they read.
 #include "report/summary/state.h"
 #include "tubesheets/tema/state.h"
-// The tube layout block and the saddle results the end-of-run and support summaries read.
+// The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
 
@@ -53,12 +54,14 @@ struct Engine {
     MaterialsState materials;  // material property dispatcher
     ChangeCodeState changeCodes;  // change-code interpreter: include state, page
     BodyFlangeAssignState bodyFlanges;  // body flange assignment: values carried between flanges
-    ShellState shell;          // work values of the shell, head and cover designs
+    WallState walls;           // work values of the cylinder, head and cover wall designs
+    ShellState shell;          // what the shell-side, head-side and kettle steps keep
     CompMatList compMatList{};  // per component, the material its design actually used
     // Summary results and the tubesheet values they read.
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave
-    BundleState bundle;        // the tube layout block
+    TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
+    BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;

@@ -261,8 +261,8 @@ void copyToKnuckle(Engine& e) {
     k.rkc = s.rk + s.c;
     k.DL = s.DL;
     k.RL = s.RL;
-    k.FL = e.shell.heads.headWork(kLargeEndForce);
-    k.ML = e.shell.heads.headWork(kLargeEndMoment);
+    k.FL = e.walls.heads.headWork(kLargeEndForce);
+    k.ML = e.walls.heads.headWork(kLargeEndMoment);
     k.P = s.P;
     k.S = s.S;
 }
@@ -277,7 +277,7 @@ void analyse(Engine& e) {
     s.tctL = s.tc / s.tL;
     s.RStS = s.RS / s.tS;
     s.tctS = s.tc / s.tS;
-    const auto& hw = e.shell.heads.headWork;
+    const auto& hw = e.walls.heads.headWork;
     s.FL = hw(kLargeEndForce);
     s.ML = hw(kLargeEndMoment);
     s.FS = hw(kSmallEndForce);
@@ -386,7 +386,7 @@ void rowsPage(junction::PageWriter& w, const ConeJunctionState& s, std::size_t f
 
 void writePages(Engine& e, std::string_view code, std::string_view name) {
     const ConeJunctionState& s = e.extpress.coneJunction;
-    const auto& hw = e.shell.heads.headWork;
+    const auto& hw = e.walls.heads.headWork;
     junction::PageWriter w(e, code);
 
     w.start(name, true);

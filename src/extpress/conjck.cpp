@@ -15,6 +15,7 @@
 
 #include "core/rc_words.h"
 #include "engine.h"
+#include "materials/pipesize.h"
 #include "materials/matdefaults.h"
 #include "materials/prop.h"
 #include "run/numeric.h"

@@ -75,7 +75,7 @@ struct CombinedLoadResults {
 };
 
 // ---- Cone-to-cylinder junctions: check state, analysis state ----
-// (The component work record is e.store.work, the head work block e.shell.heads.headWork.)
+// (The component work record is e.store.work, the head work block e.walls.heads.headWork.)
 
 // What one junction check keeps for the next: the cylinder thickness required at the
 // latest large end, the cone area of the latest small end, the cylinder thickness at the

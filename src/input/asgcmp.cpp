@@ -26,6 +26,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/assign.h"
+#include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 #include "run/numeric.h"

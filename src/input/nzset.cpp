@@ -20,6 +20,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
+#include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/messages.h"
 #include "run/numeric.h"

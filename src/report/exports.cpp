@@ -177,7 +177,7 @@ std::size_t leading(Ends ends) {
 }
 
 void RESDRW(Engine& e) {
-    TubeLayout& l = e.bundle.layout;
+    TubeLayout& l = e.tubeLayout;
     for (std::size_t k = 0; k < drw::kCellKeys.size(); ++k)
         WriteResultReal(e, drw::kCellKeys[k], e.master.M(drw::kCells[k]));
 

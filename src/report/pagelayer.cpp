@@ -48,12 +48,20 @@ std::string currentLanguage(Engine& e) {
         const std::string_view code(c.code.data(), c.code.size());
         s.languageCode.assign(code);
         s.screenLanguageCode.assign(code);
-        SetLanguage(e, code);
+        setPageLanguage(e, code);
     }
     return std::string(s.languageCode.view());
 }
 
 }  // namespace
+
+int setPageLanguage(Engine& e, std::string_view text) {
+    if (SetLanguage(e, text) == 0) return 0;
+    const LanguageRow* row = languageByLetter(text[0]);
+    e.report.pageLayer.languageCode.assign(row->code);
+    e.report.pageLayer.screenLanguageCode.assign(row->code);
+    return 1;
+}
 
 void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
               std::string_view valueLine, std::string_view secondLine, std::span<char, 6> reply) {
@@ -61,7 +69,7 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
     const char kind = code[1];
     if (action == 'S') {
         // The language's own code is what SetLanguage makes current.
-        SetLanguage(e, std::string_view(key.data(), 3));
+        setPageLanguage(e, std::string_view(key.data(), 3));
         reply[0] = 'S';
         return;
     }

@@ -15,6 +15,10 @@ namespace kalvo {
 
 struct Engine;
 
+// SetLanguage (the settings file and ReportLanguageCode) with the page layer's language
+// and screen language codes made the language's code; 1 when the language was taken.
+int setPageLanguage(Engine& e, std::string_view text);
+
 // ShowPage: code (3 characters and a NUL), key (8 characters and a NUL, upper-cased in
 // place), value line, second line (80 characters; its picture references are kept) and
 // reply (5 characters, preset blank).

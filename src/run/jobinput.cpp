@@ -78,7 +78,7 @@ char* namedEntryOf(Engine& e, std::int64_t k) {
     return e.input.named.texts(List)(static_cast<long>(k)).data();
 }
 char* tubeRowOf(Engine& e, std::int64_t k) {
-    return e.bundle.layout.tubeMap(static_cast<long>(k)).data();
+    return e.tubeLayout.tubeMap(static_cast<long>(k)).data();
 }
 
 // The text arrays: header id, entry k of the target, room and width; named lists 1-3.
@@ -131,7 +131,7 @@ ArrayTarget targetOf(Engine& e, std::int64_t id) {
     if (id >= jf::FirstLayoutList && id <= jf::LastLayoutList) {
         t.kind = ArrayTarget::Reals;
         t.room = TubeLayout::kListRoom;
-        TubeLayout& l = e.bundle.layout;
+        TubeLayout& l = e.tubeLayout;
         Block<float, TubeLayout::kListRoom>* lists[] = {&l.tieRodLocX,     &l.tieRodLocY,
                                                              &l.sealStripTks,   &l.sealStripHeight,
                                                              &l.sealStripAngle, &l.sealStripOrient};
@@ -249,7 +249,7 @@ void JobReader::storeScalar() {
     else if (id >= jf::FirstTagField && id <= jf::LastTagField)
         in_.texts.tagFields(static_cast<long>(id - jf::TagField(0))).assign(text);
     else if (id == jf::StoredLayoutSwitch)
-        e_.bundle.layout.useStoredLayout = truncated(rec_.value);
+        e_.tubeLayout.useStoredLayout = truncated(rec_.value);
 }
 
 bool JobReader::readArray(std::int64_t id, std::int64_t count) {
@@ -407,8 +407,8 @@ std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src,
     // The stores this file fills afresh; the cells, given flags, list texts, export texts,
     // ordinal lists and layout lists keep what the file does not name.
     InputState& in = e.input;
-    e.bundle.layout.useStoredLayout = 0;
-    for (auto& row : e.bundle.layout.tubeMap.w) row.blank();
+    e.tubeLayout.useStoredLayout = 0;
+    for (auto& row : e.tubeLayout.tubeMap.w) row.blank();
     for (auto& t : in.texts.optionLines.w) t.blank();
     for (auto& t : in.texts.titleLines.w) t.blank();
     for (auto& t : in.texts.shortTexts.w) t.blank();

@@ -101,8 +101,6 @@ int SetLanguage(Engine& e, std::string_view text) {
     if (!fileExists(dataFolder + row->dataFile)) return 0;
 
     iniSet(settingsFilePath(e), kSection, kKey, row->name);
-    e.report.pageLayer.languageCode.assign(row->code);
-    e.report.pageLayer.screenLanguageCode.assign(row->code);
     SETLNG(e);
     return 1;
 }

@@ -41,8 +41,9 @@ std::string DataFolderPath(const Engine& e);
 // GetLanguage: reads the setting ("Default" or no file: English).
 LanguageChoice GetLanguage(const Engine& e);
 // SetLanguage: text whose first letter names a language. When its data file exists,
-// stores the language in the settings file, sets the page layer's codes and
-// ReportLanguageCode and returns 1; otherwise changes nothing and returns 0.
+// stores the language in the settings file, sets ReportLanguageCode and returns 1;
+// otherwise changes nothing and returns 0. The page layer takes the language's code as
+// its own (report/pagelayer.h, setPageLanguage).
 int SetLanguage(Engine& e, std::string_view text);
 // FileExists: 1 when a file exists at the path, else 0.
 int FileExists(std::string_view path);

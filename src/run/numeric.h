@@ -47,12 +47,6 @@ const PipeSize& pipeSize(int k);
 // such schedule or either index lies outside the table.
 float pipeWall(std::int64_t size, std::int64_t schedule);
 
-// Finds the standard pipe of a diameter: by outside diameter first when `mode` > 0, by
-// nominal size first otherwise. A match gives the size index and the table OD in the
-// run's length unit; no match gives the next larger size (0 above the table), keeps the
-// diameter as OD and, for pipe materials (group codes 1 and 25 of the last material
-// looked up), posts warning 278.
-void PIPSIZ(Engine& e, float diameter, std::int64_t mode, float& od, std::int64_t& sizeIndex);
 
 // Standard pipe wall for a required wall: the thinnest admissible schedule wall of the
 // size not below `requiredWall`, or the wall of schedule `scheduleIndex` when it is above 0.

@@ -402,7 +402,7 @@ class KettleStep {
         const auto& rec = e_.shell.kettle.junctionRecord;
         for (long i = 1; i <= static_cast<long>(rec.size()); ++i)
             out(i) = rec[static_cast<std::size_t>(i - 1)];
-        const auto& hw = e_.shell.heads.headWork;
+        const auto& hw = e_.walls.heads.headWork;
         for (long i = 1; i <= 200; ++i) out(HeadWorkAt + i) = hw(i);
     }
     void writeJunctionKey() {

@@ -111,7 +111,7 @@ class HeadStep {
     enum class Next { Restart, Close };
 
     float& buf(long w) { return e_.store.out(w); }
-    float& hw(long w) { return e_.shell.heads.headWork(w); }
+    float& hw(long w) { return e_.walls.heads.headWork(w); }
     float& rec(long w) { return st_.junctionRecord(w); }
     bool is(long code) const { return dc_ == code; }
     bool ruvoz() const { return is(code::value(code::DesignCode::Ruvoz)); }
@@ -406,7 +406,7 @@ HeadStep::Next HeadStep::junctions() {
     loadWork(j, WorkCylFirst, WorkCylWords);
     loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
     st_.junctionRecord.fill(0.f);
-    e_.shell.heads.headWork.fill(0.f);
+    e_.walls.heads.headWork.fill(0.f);
     hw(headrec::kHeadWorkSmallEndThk) = temps[1];
     hw(headrec::kHeadWorkSmallEndID) = temps[2];
 

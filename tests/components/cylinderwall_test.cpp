@@ -195,7 +195,7 @@ TEST_F(Cylinder, PipeDeductsItsUnderToleranceFromTheMaximumPressure) {
     // t_req = 300*4.3125/(17100+150)+0.0625 = 0.1375; u = 0.125*0.322 = 0.04025.
     EXPECT_NEAR(word(cylrec::RequiredPlusTol), 0.17775f, 1e-5f);
     EXPECT_NEAR(word(cylrec::UnderTolerance), 0.04025f, 1e-6f);
-    EXPECT_NEAR(e().shell.cylinder.tav, 0.28175f, 1e-5f) << "0.875 * 0.322";
+    EXPECT_NEAR(e().walls.cylinder.tav, 0.28175f, 1e-5f) << "0.875 * 0.322";
     EXPECT_EQ(word(cylrec::Thickness), 0.322f);
     // 17100*0.21925/(4.3125-0.109625) = 892.05 (1060.9 were u left in the wall).
     EXPECT_NEAR(word(cylrec::Mawp), 892.05f, 0.05f);
@@ -262,7 +262,7 @@ TEST_F(Cylinder, MetricBandTemaDiameter) {
         a.P = 1.f;
         a.S = 137.9f;
         run(a);
-        EXPECT_EQ(e().shell.cylinder.temaDiameter, r.expected);
+        EXPECT_EQ(e().walls.cylinder.temaDiameter, r.expected);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(Cylinder, DivisionTwoRadiusRestartsOnce) {
     a.od = 0.2f;                        // R_o - t = 0.1 - 0.0625... below 0
     run(a);
     EXPECT_EQ(word(cylrec::DiameterBasis), 2.f);
-    EXPECT_TRUE(e().shell.cylinder.radiusRestarted);
+    EXPECT_TRUE(e().walls.cylinder.radiusRestarted);
 }
 
 }  // namespace

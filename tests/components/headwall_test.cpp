@@ -398,7 +398,7 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     flatEnd();
     EXPECT_FLOAT_EQ(Di, 1000.f);
     EXPECT_NEAR(result, 41.190f + 2.f, 0.01f) << "max(e_a, e_b) + c";
-    EXPECT_NEAR(e().shell.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
+    EXPECT_NEAR(e().walls.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
     // Without a cylinder wall the allowances alone, no division by zero.
     e().master.M(col::Thickness, 2) = 0.f;
     flatEnd();
@@ -408,7 +408,7 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
 // ---- QQQ ----
 
 TEST_F(Heads, TableLookUp) {
-    HeadState& h = e().shell.heads;
+    HeadState& h = e().walls.heads;
     for (long i = 1; i <= 3; ++i) {
         h.tableX(i) = static_cast<float>(i);
         h.tableY(i) = 10.f * static_cast<float>(i);

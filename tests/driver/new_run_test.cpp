@@ -176,9 +176,9 @@ const CleanCase kBlocks[] = {
          in.codeText4.assign("CODE");
          in.outputTexts(50).assign("OUT");
          in.exportTexts.caseNames(10).assign("CASE");
-         r.e.bundle.layout.useStoredLayout = 1;
-         r.e.bundle.layout.tubeMap(400).assign("X");
-         r.e.bundle.layout.sealStripAngle(24) = 45.f;
+         r.e.tubeLayout.useStoredLayout = 1;
+         r.e.tubeLayout.tubeMap(400).assign("X");
+         r.e.tubeLayout.sealStripAngle(24) = 45.f;
          in.reader.rec.id = 5;
          in.reader.rec.tag.assign("TAG");
          in.reader.elementCounter = 3;
@@ -194,9 +194,9 @@ const CleanCase kBlocks[] = {
          EXPECT_TRUE(in.codeText4.isBlank());
          EXPECT_TRUE(in.outputTexts(50).isBlank());
          EXPECT_TRUE(in.exportTexts.caseNames(10).isBlank());
-         EXPECT_EQ(r.e.bundle.layout.useStoredLayout, 0);
-         EXPECT_TRUE(r.e.bundle.layout.tubeMap(400).isBlank());
-         EXPECT_EQ(r.e.bundle.layout.sealStripAngle(24), 0.f);
+         EXPECT_EQ(r.e.tubeLayout.useStoredLayout, 0);
+         EXPECT_TRUE(r.e.tubeLayout.tubeMap(400).isBlank());
+         EXPECT_EQ(r.e.tubeLayout.sealStripAngle(24), 0.f);
          EXPECT_EQ(in.reader.rec.id, 0);
          EXPECT_TRUE(in.reader.rec.tag.isBlank());
          EXPECT_EQ(in.reader.elementCounter, 0);
@@ -511,15 +511,15 @@ const CleanCase kBlocks[] = {
      }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
-         r.e.shell.cylinder.treq = 0.25f;
-         r.e.shell.cylinder.replacements = 10;
-         r.e.shell.cylinder.ug16Done = true;
+         r.e.walls.cylinder.treq = 0.25f;
+         r.e.walls.cylinder.replacements = 10;
+         r.e.walls.cylinder.ug16Done = true;
          r.e.compMatList(1) = 1109.f;
      },
      [](Bench& r) {
-         EXPECT_EQ(r.e.shell.cylinder.treq, 0.f);
-         EXPECT_EQ(r.e.shell.cylinder.replacements, 0);
-         EXPECT_FALSE(r.e.shell.cylinder.ug16Done);
+         EXPECT_EQ(r.e.walls.cylinder.treq, 0.f);
+         EXPECT_EQ(r.e.walls.cylinder.replacements, 0);
+         EXPECT_FALSE(r.e.walls.cylinder.ug16Done);
          for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.compMatList(s), 0.f) << s;
      }},
     {"external pressure: chart record cache, Division 2 records, combined-load results",
@@ -544,7 +544,7 @@ const CleanCase kBlocks[] = {
     // Heads and covers, and the page pictures.
     {"shell head work, head tables, flat-end values and the WEFC dump mark",
      [](Bench& r) {
-         HeadState& h = r.e.shell.heads;
+         HeadState& h = r.e.walls.heads;
          h.cover.treq = 0.5f;
          h.cover.raised = true;
          h.headWork(9) = 1.f;
@@ -553,7 +553,7 @@ const CleanCase kBlocks[] = {
          h.flatEnd[0].c1 = 0.4f;
      },
      [](Bench& r) {
-         const HeadState& h = r.e.shell.heads;
+         const HeadState& h = r.e.walls.heads;
          EXPECT_EQ(h.cover.treq, 0.f);
          EXPECT_FALSE(h.cover.raised);
          EXPECT_EQ(h.headWork(9), 0.f);
@@ -653,8 +653,8 @@ const CleanCase kBlocks[] = {
          r.e.summary.fittings.names.assign("Weir");
          r.e.summary.fittings.distTubesheet[19] = 80.f;
          r.e.supports.saddleDiv2(141) = 150.f;
-         r.e.bundle.layout.rowCount = 12;
-         r.e.bundle.layout.shellInletOrient = 90;
+         r.e.tubeLayout.rowCount = 12;
+         r.e.tubeLayout.shellInletOrient = 90;
      },
      [](Bench& r) {
          EXPECT_TRUE(r.e.summary.nozzleDesignators[0].isBlank());
@@ -670,8 +670,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.summary.fittings.names.view(), std::string(20 * 24, ' '));
          EXPECT_EQ(r.e.summary.fittings.distTubesheet[19], 0.f);
          EXPECT_EQ(r.e.supports.saddleDiv2(141), 0.f);
-         EXPECT_EQ(r.e.bundle.layout.rowCount, 0);
-         EXPECT_EQ(r.e.bundle.layout.shellInletOrient, 0);
+         EXPECT_EQ(r.e.tubeLayout.rowCount, 0);
+         EXPECT_EQ(r.e.tubeLayout.shellInletOrient, 0);
      }},
     // Head-side steps.
     {"head steps: junction record, EN nozzle re-run flag, latest large-end cylinder",
@@ -720,7 +720,7 @@ template <typename... Blocks>
 constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && ...);
 static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
-                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState,
+                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
                          CompMatList, SummaryState, TubesheetState, BundleState, SupportsState,
                          ExtPressState, Div2Records>);
 

@@ -288,3 +288,22 @@ TEST_F(AuthoredPages, GeneralMessagesPrintWithTheirField) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The page layer takes the language that SetLanguage makes current as its own, page and
+// screen alike; a language without its data file changes nothing.
+TEST_F(PageLayerTest, PageLanguageFollowsTheLanguageTaken) {
+    test::writeFile(inst + "DAT/PDA/G_SPANIS.PDA", "S");
+    EXPECT_EQ(setPageLanguage(*e, "SPA"), 1);
+    EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->report.pageLayer.screenLanguageCode.view()), "SPA");
+    EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "SPA");
+
+    EXPECT_EQ(setPageLanguage(*e, "ITA"), 0) << "no data file for Italian";
+    EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "SPA");
+}
+
+}  // namespace
+}  // namespace kalvo

@@ -380,7 +380,7 @@ TEST(DrawingExport, RowTrimming) {
 // of 24; a first rod at (0, 0) gives none; the pass-rib list has count - 1 elements.
 TEST(DrawingExport, ListsAndCounts) {
     ExportBench b;
-    TubeLayout& l = b.e.bundle.layout;
+    TubeLayout& l = b.e.tubeLayout;
     l.rowCount = 3;
     l.tubesPerRow(1) = 0, l.tubesPerRow(2) = 5, l.tubesPerRow(3) = 6;
     l.rowX(2) = 1.5f, l.rowY(2) = 0.f, l.rowX(3) = 2.5f, l.rowY(3) = 1.f;
@@ -404,8 +404,8 @@ TEST(DrawingExport, ListsAndCounts) {
     EXPECT_TRUE(b.has("ShlOutletOrient,0,0"));
 
     ExportBench first;
-    first.e.bundle.layout.tieRodLocX(2) = 3.f;
-    first.e.bundle.layout.passRibCount = 40;  // beyond the 16 distances: 16 written
+    first.e.tubeLayout.tieRodLocX(2) = 3.f;
+    first.e.tubeLayout.passRibCount = 40;  // beyond the 16 distances: 16 written
     RESFIN(first.e);
     EXPECT_FALSE(first.hasKey("TieRodLocX"));
     EXPECT_EQ(first.list("PassRibDist")->size(), 16u);

@@ -255,7 +255,7 @@ TEST(JobInput, TextIdsOfTheScalarSection) {
     EXPECT_EQ(in.pathTexts(2).str(), "C:\\jobs\\E7");
     EXPECT_EQ(in.texts.tagFields(1).view(), "TAG-FIVE");
     EXPECT_EQ(in.texts.tagFields(6).str(), "T10");
-    EXPECT_EQ(e->bundle.layout.useStoredLayout, 1) << "the whole-number part of 1.9";
+    EXPECT_EQ(e->tubeLayout.useStoredLayout, 1) << "the whole-number part of 1.9";
 }
 
 // One array header and its elements in the element-record form "text","",value.
@@ -301,9 +301,9 @@ TEST(JobInput, TextArraysGoToTheirStores) {
     EXPECT_EQ(in.cell(21), 1.0f);
     for (long k = 1; k <= 7; ++k) EXPECT_EQ(in.named.ordinals(2)(k), static_cast<float>(k));
     EXPECT_EQ(in.named.ordinals(2)(8), 0.0f);
-    EXPECT_EQ(e->bundle.layout.tubeMap(1).view(), std::string(400, '1'));
-    EXPECT_EQ(e->bundle.layout.tubeMap(2).str(), "0 1 0");
-    EXPECT_TRUE(e->bundle.layout.tubeMap(3).isBlank());
+    EXPECT_EQ(e->tubeLayout.tubeMap(1).view(), std::string(400, '1'));
+    EXPECT_EQ(e->tubeLayout.tubeMap(2).str(), "0 1 0");
+    EXPECT_TRUE(e->tubeLayout.tubeMap(3).isBlank());
 }
 
 TEST(JobInput, NumericListsOfTheStoredLayout) {
@@ -313,7 +313,7 @@ TEST(JobInput, NumericListsOfTheStoredLayout) {
         body += "\"\",\"\",\"\",\"\"," + std::to_string(id) + ",2\n\"\",\"\"," +
                 std::to_string(id - 21000) + "\n\"\",\"\",-" + std::to_string(id - 21000) + ".5\n";
     EXPECT_EQ(readJob(*e, job(body)), 0);
-    const TubeLayout& l = e->bundle.layout;
+    const TubeLayout& l = e->tubeLayout;
     EXPECT_EQ(l.tieRodLocX(1), 2.0f);
     EXPECT_EQ(l.tieRodLocY(2), -3.5f);
     EXPECT_EQ(l.sealStripTks(1), 4.0f);
@@ -393,17 +393,17 @@ TEST(JobInput, EachReadBlanksTheTextStoresAndKeepsTheCells) {
             array(13001, {"opt"}) + array(15041, {"case"}) + array(16001, {"list"}) +
             array(21001, {"row"}) + "\"\",\"\",\"\",\"\",21002,1\n\"\",\"\",4.5\n");
     ASSERT_EQ(readJob(*e, first), 0);
-    ASSERT_EQ(e->bundle.layout.tubeMap(1).str(), "row");
+    ASSERT_EQ(e->tubeLayout.tubeMap(1).str(), "row");
     ASSERT_EQ(readJob(*e, job("")), 0);
     const InputState& in = e->input;
     EXPECT_TRUE(in.texts.shortTexts(1).isBlank());
     EXPECT_TRUE(in.texts.optionLines(1).isBlank());
-    EXPECT_TRUE(e->bundle.layout.tubeMap(1).isBlank());
+    EXPECT_TRUE(e->tubeLayout.tubeMap(1).isBlank());
     EXPECT_EQ(in.cell(9), 2.0f);
     EXPECT_EQ(in.given(9), 1.0f);
     EXPECT_EQ(in.exportTexts.caseNames(1).str(), "case") << "export texts are not blanked";
     EXPECT_EQ(in.texts.listTexts(1).str(), "list") << "list texts are not blanked";
-    EXPECT_EQ(e->bundle.layout.tieRodLocX(1), 4.5f) << "layout lists are not reset";
+    EXPECT_EQ(e->tubeLayout.tieRodLocX(1), 4.5f) << "layout lists are not reset";
 }
 
 TEST(JobInput, CurveArraysFillTheCurveSets) {

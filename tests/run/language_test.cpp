@@ -93,8 +93,6 @@ TEST_F(Language, SetLanguageNeedsTheDataFile) {
 
     EXPECT_EQ(SetLanguage(*e, "SPA"), 1);
     EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=SPANISH\n");
-    EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "SPA");
-    EXPECT_EQ(std::string(e->report.pageLayer.screenLanguageCode.view()), "SPA");
     EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "SPA");
 
     EXPECT_EQ(SetLanguage(*e, "ger"), 1);  // lower case selects German
@@ -106,7 +104,6 @@ TEST_F(Language, SetLanguageNeedsTheDataFile) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SetLanguage(*e, text), 0);
         EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
-        EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "GER");
         EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
     }
 }

@@ -448,7 +448,7 @@ TEST_F(Kettle, JunctionChecksBandMode) {
         M(cells::kettle::ReducerHalfApexAngle, kReducer) =
             40.f;  // no EN equalisation; the checks take the run's 30
         M(ColJunctionZero6, LargeEndJunction) = 5.f;
-        e().shell.heads.headWork(9) = 3.5f;
+        e().walls.heads.headWork(9) = 3.5f;
         script_ = {};
         run();
         ASSERT_EQ(script_.calls.size(), 2u);
@@ -471,7 +471,7 @@ TEST_F(Kettle, JunctionChecksBandMode) {
         EXPECT_EQ(M(ColBandThickness, SmallEndJunction), 0.25f);
         EXPECT_EQ(stored(JunctionKey, 48), c.keyEnd);
         for (long w : {1L, 9L, 81L, 200L})
-            EXPECT_EQ(stored(JunctionKey, HeadWorkAt + w), e().shell.heads.headWork(w));
+            EXPECT_EQ(stored(JunctionKey, HeadWorkAt + w), e().walls.heads.headWork(w));
         EXPECT_EQ(M(col::Thickness, kReducer), 0.5f);
         EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     }

@@ -374,7 +374,7 @@ class ConicalRear : public HeadSteps {
 
 TEST_F(ConicalRear, LargeEndCheckAndItsRecord) {
     cone(0.5f);
-    auto& hw = e().shell.heads.headWork;
+    auto& hw = e().walls.heads.headWork;
     hw(headrec::kHeadWorkSmallEndThk) = 0.4f;
     hw(headrec::kHeadWorkSmallEndID) = 20.f;
     hw(5) = 7.f;

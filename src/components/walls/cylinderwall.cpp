@@ -22,6 +22,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/pipesize.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -883,7 +884,7 @@ Next end(Call& k) {
 }  // namespace
 
 void V_VCYLX(Engine& e, const CylinderWallArgs& a) {
-    Call k{a, e, e.shell.cylinder, static_cast<long>(a.component)};
+    Call k{a, e, e.walls.cylinder, static_cast<long>(a.component)};
     // A component outside the slots has no cells to design into.
     if (k.comp < 1 || k.comp > slot::kCount) return;
     CylinderWork& w = k.w;

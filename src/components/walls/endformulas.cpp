@@ -192,7 +192,7 @@ float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float a
     const float fm = fs > 0.f ? std::min(f, fs) : f;
     const WeldedFlatEnd w = WEFC(e, D, ecyl, f, fm, P);
     if (comp == slot::FrontCover || comp == slot::RearCover)
-        e.shell.heads.flatEnd[static_cast<std::size_t>(comp - slot::FrontCover)] = {
+        e.walls.heads.flatEnd[static_cast<std::size_t>(comp - slot::FrontCover)] = {
             w.opening, w.ratio, w.c1, w.eb};
     return std::max(w.ea + A + ax, w.eb + A + ax);
 }
@@ -308,7 +308,7 @@ void ENDTHK(Engine& e, const EndThicknessArgs& a) {
 
 float QQQ(Engine& e, float x, std::int64_t n, std::int64_t& mode) {
     TraceScope scope(e.run.trace, "QQQ ");
-    HeadState& h = e.shell.heads;
+    HeadState& h = e.walls.heads;
     const long points = static_cast<long>(std::clamp<std::int64_t>(n, 0, HeadState::kTablePoints));
     const std::int64_t m = mode;
     mode = 0;
@@ -525,7 +525,7 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
 
     // The working of the first traced call of the run, to a work file of the temporary
     // folder.
-    HeadState& h = e.shell.heads;
+    HeadState& h = e.walls.heads;
     if (e.run.trace.traced("WEFC") && !h.wefcDumped) {
         h.wefcDumped = true;
         constexpr std::int64_t kDumpUnit = 15;

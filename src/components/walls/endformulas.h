@@ -71,7 +71,7 @@ TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, flo
 // three curves) from Y = min(e/R, 0.04), Z = log10(1/Y) and N = 1.006 - 1/(6.2 + (90Y)^4).
 float ENBETA(float r, float Di, float Y, float Z, float N);
 
-// QQQ: linear look-up of x in the first n points of the work table (e.shell.heads.tableX
+// QQQ: linear look-up of x in the first n points of the work table (e.walls.heads.tableX
 // and tableY, x ascending). Below the first point: 0.908 (mode 1), 0.55 (mode 2), else 0;
 // beyond the last: 1 (mode 3), 0.08 (mode 2), 0.625 (mode 1), else 0. The mode is reset to 0.
 float QQQ(Engine& e, float x, std::int64_t n, std::int64_t& mode);

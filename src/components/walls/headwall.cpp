@@ -24,6 +24,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/pipesize.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -370,8 +371,8 @@ void coneSmallEnd(Call& k) {
     if (!(sod > 0.f) && !(sid > 0.f)) return;
     EndOutputs out;
     const float t = endThickness(k, w.E, k.type, sod, sid, out);
-    e.shell.heads.headWork(headrec::kHeadWorkSmallEndID) = sid;
-    e.shell.heads.headWork(headrec::kHeadWorkSmallEndThk) = t;
+    e.walls.heads.headWork(headrec::kHeadWorkSmallEndID) = sid;
+    e.walls.heads.headWork(headrec::kHeadWorkSmallEndThk) = t;
 }
 
 void designLoop(Call& k) {
@@ -424,7 +425,7 @@ void equivalentSphere(Call& k) {
     if (k.is(Shape::Flat) || k.is(Shape::Conical) || k.is(Shape::Hemispherical)) return;
     // The factors are tabled for ratios 1.0 to 3.0; a ratio outside takes the end value.
     const float ratio = std::clamp(w.shape, 1.f, 3.f);
-    HeadState& h = e.shell.heads;
+    HeadState& h = e.walls.heads;
     std::int64_t mode = 0;
     for (long i = 1; i <= 11; ++i) {
         h.tableX(i) = kRatios[i - 1];
@@ -939,7 +940,7 @@ void TKNUCK(Engine& e, std::int64_t component, long /*headType*/, float D, float
 void V_VCOVX(Engine& e, const HeadWallArgs& a) {
     const long comp = static_cast<long>(a.component);
     if (comp < 1 || comp > slot::kCount) return;
-    Call k{a, e, e.shell.heads.cover, comp, toInt(a.headType)};
+    Call k{a, e, e.walls.heads.cover, comp, toInt(a.headType)};
     CoverWork& w = k.w;
     // Entry.
     if (comp > 0) e.run.rc(rc::CurrentComponent) = static_cast<float>(comp);

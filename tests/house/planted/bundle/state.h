@@ -1,0 +1,7 @@
+#pragma once
+// The planted bundle state of the house checks' fixture.
+namespace kalvo {
+struct BundleState {
+    float planted = 0.f;
+};
+}  // namespace kalvo
