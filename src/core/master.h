@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "core/block.h"
-#include "core/slots.h"
 
 namespace kalvo {
 
@@ -28,7 +27,7 @@ struct MasterCell {
 
 class MasterArray {
   public:
-    static constexpr long kSlots = slot::kCount;
+    static constexpr long kSlots = 200;  // component slots
     static constexpr long kColumns = 31;
     static constexpr long kCells = kSlots * kColumns;
 
@@ -53,6 +52,6 @@ static_assert(sizeof(MasterArray) == 24800);
 
 // CompMatList: per component slot, the material number its design actually used (after
 // a thickness-dependent or plate-equivalent replacement).
-using CompMatList = Block<float, slot::kCount, "CompMatList">;
+using CompMatList = Block<float, MasterArray::kSlots, "CompMatList">;
 
 }  // namespace kalvo

@@ -2,9 +2,12 @@
 // Component slots: one number space for the master-array slots, the component-store keys
 // and the component named in messages.
 
+#include "core/master.h"
+
 namespace kalvo::slot {
 
-inline constexpr long kCount = 200;  // slots of the master array and the results stores
+inline constexpr long kCount = MasterArray::kSlots;  // slots of the master array and the
+                                                    //   results stores
 
 inline constexpr long Shell = 1;  // 1 to 7: shell, head cylinders, shell cover cylinder
 inline constexpr long FrontHeadCylinder = 2;

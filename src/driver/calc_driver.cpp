@@ -14,6 +14,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/slots.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/general.h"
 #include "core/assign_cells.h"

@@ -3,6 +3,7 @@
 
 #include "input/asgcov.h"
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -3,6 +3,7 @@
 
 #include "input/asgcyl.h"
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

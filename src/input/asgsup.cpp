@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"

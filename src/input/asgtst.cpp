@@ -1,6 +1,7 @@
 // Test data and side options: the input block 51 to 74 into the master array, and the
 // test-pressure ratio of each side (given test pressure over design pressure).
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

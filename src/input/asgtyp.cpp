@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/slots.h"
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/words.h"
 #include "engine.h"

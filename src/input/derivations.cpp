@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

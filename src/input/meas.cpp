@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

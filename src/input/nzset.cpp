@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"

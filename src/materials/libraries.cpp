@@ -1,5 +1,6 @@
 #include "materials/libraries.h"
 
+#include "core/rc_words.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/databank.h"

@@ -1,5 +1,6 @@
 #include "materials/matdefaults.h"
 
+#include "core/rc_words.h"
 #include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/slots.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"

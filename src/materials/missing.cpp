@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/input_ids.h"

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "core/slots.h"
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

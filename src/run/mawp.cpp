@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "core/words.h"
 #include "run/console.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/rc_words.h"
 #include "core/words.h"
 #include "engine.h"
 #include "run/results.h"

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/slots.h"
+#include "core/rc_words.h"
 #include "core/cells/nozzle.h"
 #include "core/codes.h"
 #include "core/words.h"

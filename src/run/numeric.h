@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include "core/rc_words.h"
 
 namespace kalvo {
 

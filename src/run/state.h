@@ -15,9 +15,7 @@
 
 #include "core/block.h"
 #include "core/master.h"
-#include "core/rc_words.h"
 #include "core/records/compstore.h"
-#include "core/slots.h"
 #include "core/trace.h"
 #include "platform/recfile/recfile.h"
 #include "run/input_state.h"
@@ -194,7 +192,7 @@ struct MessageState {
 
 // MawpStore: six arrays of one entry per component slot 1 to 200.
 struct MawpState {
-    static constexpr long kEntries = slot::kCount;
+    static constexpr long kEntries = MasterArray::kSlots;
     static constexpr int kArrays = 6;
     std::array<Block<float, kEntries, "MawpStore">, kArrays> store{};
 

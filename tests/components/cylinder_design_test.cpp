@@ -12,6 +12,7 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/cells/cylinder.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"

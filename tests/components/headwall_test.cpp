@@ -14,6 +14,7 @@
 
 #include "components/walls/endformulas.h"
 #include "components/walls/headwall.h"
+#include "core/slots.h"
 #include "core/cells/cylinder.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"

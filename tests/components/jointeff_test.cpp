@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots.h"
+#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

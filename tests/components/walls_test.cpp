@@ -11,6 +11,7 @@
 
 #include "support/shell_setup.h"
 #include "support/case_trace.h"
+#include "core/rc_words.h"
 
 namespace kalvo {
 namespace {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/slots.h"
+#include "core/rc_words.h"
 #include "core/cells/nozzle.h"
 #include "driver/entry.h"
 #include "engine.h"

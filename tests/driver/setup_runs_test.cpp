@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/master.h"
 #include "driver/entry.h"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "core/cells/kettle.h"
 #include "core/input_ids.h"
 #include "core/master.h"

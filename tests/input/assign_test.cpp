@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/input_ids.h"

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/rc_words.h"
 #include "core/input_ids.h"
 #include "engine.h"
 #include "support/case_trace.h"

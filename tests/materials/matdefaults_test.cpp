@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_libraries.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "banks.h"
+#include "core/rc_words.h"
 #include "engine.h"
 #include "materials/libraries.h"
 #include "support/case_trace.h"

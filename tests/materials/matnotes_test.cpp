@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"

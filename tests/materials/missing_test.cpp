@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "prop_run.h"

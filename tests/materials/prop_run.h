@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "banks.h"
+#include "core/rc_words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"

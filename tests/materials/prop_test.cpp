@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "banks.h"
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "engine.h"

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/rc_words.h"
 #include "core/master.h"
 #include "dialog_run.h"
 #include "support/case_trace.h"

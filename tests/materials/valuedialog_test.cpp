@@ -9,6 +9,7 @@
 #include "dialog_run.h"
 #include "materials/allowable.h"
 #include "report/vocab.h"
+#include "core/rc_words.h"
 
 namespace kalvo {
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "platform/recfile/recfile.h"
 #include "support/run_tree.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "support/run_tree.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/run_tree.h"

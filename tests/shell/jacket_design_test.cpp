@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cylndr_cells.h"
 #include "core/master.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"

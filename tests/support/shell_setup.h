@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rc_words.h"
 #include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"

@@ -1,5 +1,6 @@
 #include "components/walls/jointeff.h"
 
+#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "components/walls/endcharts.h"
+#include "core/rc_words.h"
 #include "core/codes.h"
 #include "core/words.h"
 #include "engine.h"

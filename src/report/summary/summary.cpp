@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/slots.h"
 #include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
