@@ -82,6 +82,22 @@ class Rigidity : public ::testing::Test {
         return a;
     }
 
+    // An optional-pair flange (type 11) with V and M as given, lambda, g0, h0 and t 1, K = e
+    // (ln K = 1) and both moduli 1000; with KI and KL given as 1, J integral = 52.14 V M /
+    // 1000 and J loose = 109.4 M / 1000.
+    static RigidityArgs unitPair(float v, float m) {
+        RigidityArgs a;
+        a.mo = a.mg = m;
+        a.v = v;
+        a.lambda = a.g0 = a.h0 = 1.f;
+        a.eDesign = a.eRoom = 1000.f;
+        a.typeCode = 11.f;
+        a.t = 1.f;
+        a.k = std::exp(1.f);
+        a.optionalPair = 1;
+        return a;
+    }
+
     test::FakeHost host_;
     std::unique_ptr<Engine> e_;
 };
@@ -238,12 +254,16 @@ TEST_F(Rigidity, IndexWithoutAPositiveDivisorIsNotFormed) {
     for (const Bad& c : cases) {
         SetUp();
         SCOPED_TRACE(caseTrace(c.why, "a divisor of 0 or less forms no index"));
-        RigidityArgs a = c.type == 16.f ? ring() : hubbed();
-        a.eRoom = c.eRoom;
-        a.eDesign = c.eDesign;
-        a.k = c.k;
-        a.optionalPair = c.optionalPair;
-        a.typeCode = c.type;
+        auto args = [&c] {
+            RigidityArgs r = c.type == 16.f ? ring() : hubbed();
+            r.eRoom = c.eRoom;
+            r.eDesign = c.eDesign;
+            r.k = c.k;
+            r.optionalPair = c.optionalPair;
+            r.typeCode = c.type;
+            return r;
+        };
+        RigidityArgs a = args();
         const float t = a.t;
         FLRIGD(*e_, a);
         EXPECT_EQ(word(flgrec::RigiditySeating), 0.f);
@@ -251,12 +271,7 @@ TEST_F(Rigidity, IndexWithoutAPositiveDivisorIsNotFormed) {
         EXPECT_EQ(a.t, t);
         EXPECT_EQ(a.rerun, 0.f);
         EXPECT_EQ(logLines(), 1u);
-        RigidityArgs m = c.type == 16.f ? ring() : hubbed();
-        m.eRoom = c.eRoom;
-        m.eDesign = c.eDesign;
-        m.k = c.k;
-        m.optionalPair = c.optionalPair;
-        m.typeCode = c.type;
+        RigidityArgs m = args();
         FLRIGM(*e_, m);
         EXPECT_EQ(m.looseSeating, 0.f);
         EXPECT_EQ(m.looseOperating, 0.f);
@@ -310,15 +325,7 @@ TEST_F(Rigidity, OptionalPairChoosesTheMethod) {
         in(in::RigidityFactorIntegral) = 1.f;
         in(in::RigidityFactorLoose) = 1.f;
         M(cells::flange::OverstressFlag, 17 + cells::flange::kRigidityLimitOffset) = c.overstress;
-        RigidityArgs a;
-        a.mo = a.mg = c.m;
-        a.v = c.v;
-        a.lambda = a.g0 = a.h0 = 1.f;
-        a.eDesign = a.eRoom = 1000.f;
-        a.typeCode = 11.f;
-        a.t = 1.f;
-        a.k = std::exp(1.f);
-        a.optionalPair = 1;
+        RigidityArgs a = unitPair(c.v, c.m);
         a.tHub = c.tHub;
         a.tRing = c.tRing;
         FLRIGD(*e_, a);
@@ -352,15 +359,7 @@ TEST_F(Rigidity, MawpModeChoosesWithoutRaiseOrStorage) {
         in(in::RigidityFactorIntegral) = 1.f;
         in(in::RigidityFactorLoose) = 1.f;
         M(cells::flange::OverstressFlag, 31) = c.overstress;
-        RigidityArgs a;
-        a.mo = a.mg = c.m;
-        a.v = c.v;
-        a.lambda = a.g0 = a.h0 = 1.f;
-        a.eDesign = a.eRoom = 1000.f;
-        a.typeCode = 11.f;
-        a.t = 1.f;
-        a.k = std::exp(1.f);
-        a.optionalPair = 1;
+        RigidityArgs a = unitPair(c.v, c.m);
         FLRIGM(*e_, a);
         EXPECT_EQ(a.method, c.method);
         EXPECT_NEAR(a.looseSeating, c.j, 1e-4f);
