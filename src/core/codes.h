@@ -216,6 +216,14 @@ enum class Shape : long {
 inline constexpr long kHeadCode21 = 21;
 // Body flange type code 41 (a hubbed flange with the standard hub length and slope).
 inline constexpr long kFlangeType41 = 41;
+// Body flange type codes of the rigidity check and the full-face gasket: 16, 17, 31 and 32
+// ring-only flanges (the loose index alone); 18 to 20 integral flanges whose factor KI is
+// 0.2; 16 to 20 and 24 face the gasket from the neck.
+inline constexpr long kFlangeType16 = 16, kFlangeType17 = 17, kFlangeType31 = 31,
+                      kFlangeType32 = 32;
+inline constexpr long kFlangeType18 = 18, kFlangeType20 = 20, kFlangeType24 = 24;
+// Tubesheet type code 1 (column 1 of slot 11), whose corner joint takes weld type 10.
+inline constexpr long kTubesheetType1 = 1;
 
 // Nozzle neck type codes (column 1 of a neck slot) 55 to 57: never treated as pipe; 55
 // also takes its standard wall by its own inside diameter.

@@ -57,6 +57,16 @@ inline constexpr long RaisedAllowableFactor = 1106;
 // UG-16(b) service of side 1 (shell, id 1204) or 2 (tube, id 1205): code::Ug16Service.
 constexpr long Ug16Service(long side) { return 1203 + side; }
 inline constexpr long DivisionFlag = 1109;  // 2: an ASME Division 2 form, else 1 (derived)
+// Body flanges: the corner-joint weld of the flange-2 side and the rigidity check.
+inline constexpr long CornerWeldType = 1107;  // weld type 1 to 13 of the corner joint; 0 not given
+inline constexpr long CornerWeldSize = 1526;  // given corner-joint weld size (length); 0 not given
+inline constexpr long RigidityFactorIntegral = 30;  // rigidity factor KI of integral flanges,
+                                                    //   used when positive (0.3; 0.2 for types
+                                                    //   18 to 20)
+inline constexpr long RigidityFactorLoose = 31;     // rigidity factor KL of loose flanges, used
+                                                    //   when positive (0.2)
+inline constexpr long RigidityOption = 142;  // flange rigidity option, truncated when positive:
+                                             //   1 indices reported only, 2 they act
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
                                                 //   boiler (radiography settings asked for)
 inline constexpr long TubeSideService = 1205;   // the same for the tube side

@@ -10,6 +10,8 @@ namespace kalvo::rc {
 inline constexpr long LengthStep = 1;            // basic rounding step of lengths
 inline constexpr long UnitsSetUp = 4;            // 1 once the unit set-up has run
 inline constexpr long CurrentComponent = 10;     // component slot every message is posted for
+inline constexpr long StandardClearance = 2;      // standard clearance (1/8 in | 3 mm)
+inline constexpr long MinWeldSize = 19;           // minimum weld size (3/16 in | 5 mm)
 inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
 inline constexpr long StopFlag = 12;             // 1: the calculation of a joint was stopped
 inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
@@ -72,6 +74,8 @@ inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography typ
                                                          //   when 1 or more
 inline constexpr long TshCodeLabel = StdLab(132);  // word 232: the installation's tubesheet
                                                    //   code selector
+inline constexpr long DefaultRigidityOption = StdLab(141);  // word 241: the shop's flange
+                                                           //   rigidity option (1 or 2)
 inline constexpr long DefaultLoadMethod = StdLab(142);        // word 242: the shop's nozzle
                                                               //   load method
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600

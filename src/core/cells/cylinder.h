@@ -66,6 +66,8 @@ inline constexpr MasterCell RearCylinderThickness{18, 27};  // cell 3427: the re
                                                             //   wall of rear-head codes 41-49
 inline constexpr MasterCell ShellDemand{19, 1};        // cell 3601: shell demand of the tubesheet
                                                        //   analyses
+inline constexpr MasterCell ShellDemandAllowance{21, 1};  // cell 4001: allowance taken off
+                                                          //   ShellDemand at a corner joint
 inline constexpr MasterCell FrontCylLimit{19, 2};      // cell 3602: limit of FrontCylFeedbackThk
 inline constexpr MasterCell RearCylLimit{19, 3};       // cell 3603: limit of RearCylFeedbackThk
 inline constexpr MasterCell TshDiameterDemand{20, 1};  // cell 3801: tubesheet diameter the

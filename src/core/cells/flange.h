@@ -26,4 +26,22 @@ inline constexpr long FormerType = 24;      // of slots 24..30 (flange s + 7): t
                                             //   before the flange became type 18
 inline constexpr long FormerTypeOffset = 7;  // former-type slot = flange slot + 7
 
+// Rigidity check of a body flange (slots 17 to 23) or nozzle flange (81 to 90), by the
+// flange's slot (run control word 10).
+inline constexpr long RigidityOperatingIndex = 24;  // the operating rigidity index Jo
+inline constexpr long RigidityPressureLimit = 25;   // of the flange slot: the smaller of the two
+                                                    //   rigidity-limited pressures; of the slot
+                                                    //   flange + kRigidityLimitOffset: the larger
+inline constexpr long kRigidityLimitOffset = 14;
+inline constexpr long LooseMethodFlag = 27;  // the flange analysis's loose-method flag
+inline constexpr long OverstressFlag = 29;   // of the slot flange + kRigidityLimitOffset: above
+                                             //   0 when the hub-method thickness was overstressed
+
+// Corner-joint weld of the flange-2 side of a joint to its cylinder (the tubesheet reports
+// print them); the weld size itself is summary::tsh::WeldLegSize, cell (9, 14).
+inline constexpr MasterCell CornerWeldType{17, 114};  // cell 3314: weld type used (1 to 13)
+inline constexpr MasterCell CornerWeldA{16, 8};       // cell 3008: dimension a
+inline constexpr MasterCell CornerWeldB{16, 9};       // cell 3009: weld depth b
+inline constexpr MasterCell CornerWeldC{16, 10};      // cell 3010: weld throat c; 0 for none
+
 }  // namespace kalvo::cells::flange
