@@ -26,8 +26,8 @@ constexpr std::array<float, 6> kGuideRingGaskets = {1383.f, 1384.f, 1388.f, 1389
 constexpr std::array<float, 12> kRingGaskets = {1303.f, 1304.f, 1318.f, 1383.f, 1384.f, 1388.f,
                                                 1389.f, 1390.f, 1391.f, 1665.f, 1666.f, 1667.f};
 
-constexpr std::int64_t kMsgFacingColumn = 621;  // Warning: no such sketch and column (values)
-constexpr std::int64_t kMsgFacingReset = 328;   // Warning: facing taken as sketch 1, column 2
+constexpr std::int64_t kMsgFacingInvalid = 621;  // Warning: no such sketch and column (values)
+constexpr std::int64_t kMsgFacingReset = 328;    // Warning: facing taken as sketch 1, column 2
 
 constexpr float kMmPerIn = 25.4f;
 constexpr float kRootFormAboveMm = 6.3f;  // b0 above this (mm) takes b = 2.5 sqrt(b0)
@@ -146,7 +146,7 @@ EffectiveGasketWidth EGWI(Engine& e, float N, std::int64_t& sketch, std::int64_t
     if (column < 1 || column > 2 ||
         std::find(kFacings.begin(), kFacings.end(), facing) == kFacings.end()) {
         if (sketch != 1)
-            PUTMSG(e, kMsgFacingColumn, msg::Warning, 0, 0, 0, static_cast<float>(sketch),
+            PUTMSG(e, kMsgFacingInvalid, msg::Warning, 0, 0, 0, static_cast<float>(sketch),
                    static_cast<float>(column));
         sketch = 1;
         column = 2;
