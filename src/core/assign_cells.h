@@ -101,6 +101,9 @@ inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
 inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
 
 // ---- Body flanges, backing flanges and tubesheets ----
+// (2, 5) and (3, 5) are also the per-side extra clearance flags of the gasket guide rings
+// (side 1 the tube side, side 2 the shell side): 1 adds 1/4 in and one more standard
+// clearance to the bolt circle a guide ring forces.
 inline constexpr MasterCell FrontCylOption5{5, 2};  // (2, 5), (3, 5): 1 with option 597 = 2
 inline constexpr MasterCell RearCylOption5{5, 3};
 inline constexpr MasterCell DoubleTubesheetType{14, 126};     // (126, 14)

@@ -245,6 +245,13 @@ inline constexpr long BoltWideSpacing = 1245;  // 2: wide bolt spacing (spacing 
                                                //   distance of the wide-spacing table)
 inline constexpr long BoltingStandard = 1768;  // bolting standard 1 to 6 (change keyword
                                                //   "BOLT"); copied to mcell::BoltingStandard
+// Gaskets of the body flanges.
+inline constexpr long FullFaceGasket = 961;   // 1: a full-face gasket, which may reach the
+                                              //   flange outside diameter
+inline constexpr long InnerRingWidth = 1615;  // change keyword "WGIN": inner ring width of the
+                                              //   gaskets (length); ASME rules only
+inline constexpr long GuideRingWidth = 1616;  // change keyword "WGAS": outer guide-ring width of
+                                              //   the gaskets (length); ASME rules only
 
 // Pass-partition plates.
 inline constexpr long FrontPartitionPressure = 1256;  // design pressure of the front plates
