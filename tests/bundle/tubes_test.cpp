@@ -24,6 +24,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "weld_example.h"
 
 namespace kalvo {
 namespace {
@@ -48,20 +49,7 @@ class Tubes : public ::testing::Test {
     float& in(long id) { return e().input.cell(id); }
     float word(long w) { return e().store.out(w); }
 
-    // The weld of the worked example: do 0.75 in, t 0.083 in, Sa = St = 10000 psi, joint
-    // type 5, full-strength fillet weld (configuration 1), default size a = 1.4 t.
-    TubeWeld example() {
-        M(mcell::TubeJointType) = 5.f;
-        M(mcell::TubePitch) = 0.9375f;
-        TubeWeld w;
-        w.configuration = 1.f;
-        w.od = 0.75f;
-        w.t = 0.083f;
-        w.sa = w.st = 10000.f;
-        w.a = 1.4f * 0.083f;
-        w.kind = 1.f;
-        return w;
-    }
+    TubeWeld example() { return test::workedWeld(e()); }
 
     static constexpr long kTube = 301;
     test::RunTree tree_;

@@ -15,6 +15,7 @@
 #include "support/fakes/page_recorder.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "weld_example.h"
 
 namespace kalvo {
 namespace {
@@ -54,15 +55,7 @@ class WeldPages : public ::testing::Test {
     // The tube record of the worked full-strength weld (do 0.75, t 0.083, Sa = St =
     // 10000, joint type 5, kind 1, configuration 1), read as the report reads it.
     void fullStrengthRecord() {
-        e().master.M(mcell::TubeJointType) = 5.f;
-        e().master.M(mcell::TubePitch) = 1.f;
-        TubeWeld w;
-        w.configuration = 1.f;
-        w.od = 0.75f;
-        w.t = 0.083f;
-        w.sa = w.st = 10000.f;
-        w.a = 1.4f * 0.083f;
-        w.kind = 1.f;
+        TubeWeld w = test::workedWeld(e());
         TJWELD(e(), w);
         e().store.in = e().store.out;
     }
