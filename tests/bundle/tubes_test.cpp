@@ -308,3 +308,37 @@ TEST_F(Tubes, StepWithWeldedTubes) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// Projections and the tube checks of the step. A fillet leg of 0.2 in given above the
+// projection of 0.05 in given (0.15 apart, above 0.1): warning 774 with both, and the
+// projection given is kept at both tubesheets (the rear one not set yet). A tube OD of
+// 0.75 above the pitch of 0.7 is error 34; a tube of material group 25 is error 889.
+TEST_F(Tubes, ProjectionsAndTubeChecks) {
+    lib_.materials[kTube].generalData[matprop::GroupCode] = 25.f;
+    M(mcell::TubeOD) = 0.75f;
+    M(mcell::TubeWall) = 0.083f;
+    M(mcell::TubeMaterial) = static_cast<float>(kTube);
+    M(mcell::TubePitch) = 0.7f;
+    M(mcell::TubeJointType) = 5.f;
+    M(mcell::TubeJointOption) = 1.f;
+    M(mcell::RearTshMaterial) = static_cast<float>(kTube);
+    in(in::TubeWeldKind) = 1.f;
+    in(in::TubeAllowableGiven) = 10000.f;
+    in(in::TshAllowableGiven) = 10000.f;
+    in(in::FilletLegGiven) = 0.2f;
+    in(in::FrontTubeProjection) = 0.05f;
+    const std::string lines = test::messagesOf(tree_, [&] { TUBES(e()); });
+    EXPECT_NEAR(word(tuberec::FilletLeg), 0.2f, 1e-6f);
+    EXPECT_NE(lines.find("Message,Warning; 774;38;0.050000; 0;0.200000;"), std::string::npos)
+        << lines;
+    EXPECT_NEAR(M(cells::bundle::TubeProjFront), 0.05f, 1e-6f);
+    EXPECT_NEAR(M(cells::bundle::TubeProjRear), 0.05f, 1e-6f);
+    EXPECT_TRUE(test::posted(e(), 34, slot::Tubes));
+    EXPECT_TRUE(test::posted(e(), 889, slot::Tubes));
+}
+
+}  // namespace
+}  // namespace kalvo
