@@ -114,6 +114,34 @@ TEST_F(WeldPages, SealWeldOnePage) {
     EXPECT_EQ(f[1], "Seal");
 }
 
+// Joint type 5 with a recorded kind other than 1 or 2: the strength path with the
+// full-strength class and no labels; kind 3 prints words 156 and 160, a kind outside 0 to 3
+// words 154 and 158.
+TEST_F(WeldPages, StrengthPathOtherKinds) {
+    struct Case {
+        float kind;
+        long first, second;
+    };
+    for (const Case c : {Case{3.f, tr::FilletThroat, tr::ModeRequired},
+                         Case{7.f, tr::JointTubeStrength, tr::JointTubeStrengthK}}) {
+        SCOPED_TRACE(c.kind);
+        pages_.pages.clear();
+        fullStrengthRecord();
+        e().store.in(tr::WeldKind) = c.kind;
+        e().store.in(c.first) = 111.f;
+        e().store.in(c.second) = 222.f;
+        RTJWLD(e(), "DO ");
+        ASSERT_EQ(keys(), (std::vector<std::string>{"V_MB0064", "V_MB0065"}));
+        EXPECT_EQ(fields(pages_.pages[0].valueLine)[1], "Full");
+        const auto second = fields(pages_.pages[1].valueLine);
+        ASSERT_EQ(second.size(), 14u);
+        EXPECT_EQ(second[9], "");
+        EXPECT_EQ(second[10].substr(0, 3), "111");
+        EXPECT_EQ(second[11], "");
+        EXPECT_EQ(second[12].substr(0, 3), "222");
+    }
+}
+
 TEST_F(WeldPages, NothingForAnUnweldedRecord) {
     e().master.M(mcell::TubeJointType) = 4.f;
     e().store.in(tr::WeldKind) = 0.f;

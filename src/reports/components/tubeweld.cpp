@@ -81,13 +81,17 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
     const CompRecord& r = e.store.in;
     const auto& m = e.master;
     const float joint = m.M(mcell::TubeJointType);
-    const long kind = bounded(r(WeldKind), 0, 3, 1);
-    const bool strength = joint == 5.f || joint == 9.f || kind == 1 || kind == 2;
+    // The weld kind chooses the path as recorded; as an index of the record words it is
+    // held to 0 to 3 (any other read as 1).
+    const float recordedKind = r(WeldKind);
+    const bool full = recordedKind == 1.f, partial = recordedKind == 2.f;
+    const long kind = bounded(recordedKind, 0, 3, 1);
+    const bool strength = joint == 5.f || joint == 9.f || full || partial;
     if (!strength && r(SealWeld) != 1.f) return;
 
     const long mode = bounded(r(Mode), 1, 4, 1);
     const std::string letter(1, kModeLetters[static_cast<std::size_t>(mode - 1)]);
-    const int entry = !strength ? kSealWeld : (kind == 2 ? kPartialStrength : kFullStrength);
+    const int entry = !strength ? kSealWeld : (partial ? kPartialStrength : kFullStrength);
     const std::string weldClass(
         VocabText("V_VVOS", e.report.vocab.setS.c, kClassSection, entry).substr(0, kClassChars));
     const bool rich = e.report.rtfFlag == 1;
@@ -154,8 +158,8 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
            "D00L01", 0, "E00A8200", r(TotalSize), "D00L01", 0);
     WRTOK4(e, 99, "6", 0, line, 0, "E00A0000", r(ThroatShear), "D00L55", 0);
     std::string_view first, second;
-    if (kind == 1 || kind == 2) {
-        const auto k = static_cast<std::size_t>(kind - 1);
+    if (full || partial) {
+        const auto k = static_cast<std::size_t>(full ? 0 : 1);
         const auto& labels = rich ? kLabelKeys[k] : kLabels[k];
         first = labels[0];
         second = r(JointFactor) == 1.f ? labels[1] : labels[2];
