@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void TUBES(Engine&) {}
 void V_BUNDLE(Engine&) {}
 void V_OVRDIM(Engine&) {}
 void BAFHOL(Engine&) {}

@@ -815,3 +815,19 @@ inline constexpr long ExtPressShellB = 241;
 inline constexpr long ShellRingOption = 1608;   // 2: no ring count of the shell
 inline constexpr long KettleRingOption = 1647;  // 2: no ring count of the kettle shell
 }  // namespace kalvo::in
+
+// ---- Tubes, tube holes and tube-to-tubesheet welds ----
+namespace kalvo::in {
+inline constexpr long JointDesignStrength = 129;  // design strength Fd of a joint of type 5
+                                                  //   or 9 (force)
+inline constexpr long TshAllowableGiven = 144;    // tubesheet allowable stress, given
+inline constexpr long TubeAllowableGiven = 145;   // tube allowable stress, given
+inline constexpr long FilletLegGiven = 1018;      // tube-to-tubesheet fillet weld leg (length)
+inline constexpr long GrooveDepthGiven = 1025;    // tube-to-tubesheet groove weld depth (length)
+inline constexpr long TubeWeldKind = 1054;        // 1 full strength, 2 partial strength, 3 seal
+                                                  //   weld, 0 not given
+inline constexpr long TubeHoleValueFront = 1672;  // copied to cell 3041
+inline constexpr long TubeHoleValueRear = 1673;   // copied to cell 3042
+inline constexpr long TubeHoleFit = 1732;         // 2 close fit, else standard fit
+inline constexpr long TubeHoleGiven = 1733;       // tube-hole diameter (length), above 0 given
+}  // namespace kalvo::in

@@ -13,6 +13,7 @@
 #include "core/rc_words.h"
 #include "core/cells/nozzle.h"
 #include "driver/entry.h"
+#include "core/tuberecord.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/filelayer.h"
@@ -399,6 +400,20 @@ const CleanCase kBlocks[] = {
          EXPECT_TRUE(p.index.path.empty()) << "no index of an earlier run is used";
          EXPECT_EQ(p.index.count, 0);
          EXPECT_EQ(p.index.entries[1], 0);
+     }},
+    {"tubesheet joint block",
+     [](Bench& r) {
+         auto& j = r.e.tubesheets.joint.words;
+         j(tshjoint::TubeStrengthK) = 3478.43f;
+         j(tshjoint::FirstJointTypeEntry) = 0.f;
+     },
+     [](Bench& r) {
+         const auto& j = r.e.tubesheets.joint.words;
+         EXPECT_EQ(j(tshjoint::TubeStrengthK), 0.f);
+         // The entries of the joint type codes start as 10, 9, 8, 2, 1, 7, 6, 5, 4, 3.
+         const float entries[] = {10.f, 9.f, 8.f, 2.f, 1.f, 7.f, 6.f, 5.f, 4.f, 3.f};
+         for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
+             EXPECT_EQ(j(tshjoint::FirstJointTypeEntry + i), entries[i]);
      }},
     {"materials MatProp",
      [](Bench& r) {

@@ -21,5 +21,18 @@ inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes
                                                          //   allowance (length)
 inline constexpr MasterCell TubeHoleDiameter{19, 39};    // cell 3639: tube hole diameter of the
                                                          //   tubesheets
+inline constexpr MasterCell TubeHoleClearance{18, 39};   // cell 3439: diametral clearance of
+                                                         //   tube and tube hole
+inline constexpr MasterCell TubeDesignTemp{12, 38};      // cell 2238: tube design temperature,
+                                                         //   0 not given
+inline constexpr MasterCell TubeJointLoad{18, 38};       // cell 3438: allowable load of the
+                                                         //   tube-to-tubesheet joint
+inline constexpr MasterCell TubeThroatShear{28, 39};     // cell 5439: shear strength of the weld
+                                                         //   throat on the tube circumference
+inline constexpr MasterCell TubeWeldThroat{27, 39};      // cell 5239: total weld throat
+inline constexpr MasterCell TubeHoleValueFront{16, 41};  // cell 3041: copy of input 1672
+inline constexpr MasterCell TubeHoleValueRear{16, 42};   // cell 3042: copy of input 1673
+inline constexpr MasterCell DefaultWeldSize{20, 42};     // cell 3842: default tube-to-tubesheet
+                                                         //   weld size, t or 1.4 t
 
 }  // namespace kalvo::cells::bundle

@@ -12,6 +12,8 @@ inline constexpr long AboveNoteLimit = 28;  // of slot 13 or 14 (tubesheet 11 or
                                             //   the tubesheet material's T note
 
 // Cells.
+inline constexpr MasterCell FrontTshCladMaterial{2, 15};  // cell 215: cladding material of the
+                                                          //   front tubesheet, above 100 given
 inline constexpr MasterCell FrontTshOD{3, 11};           // cell 411
 inline constexpr MasterCell FrontTshThickness{4, 11};    // cell 611
 inline constexpr MasterCell RearTshThickness{4, 12};     // cell 612

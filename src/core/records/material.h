@@ -13,6 +13,8 @@ inline constexpr std::size_t Tensile = 20;   // word 21: room-temperature tensil
 inline constexpr std::size_t Variant = 21;   // word 22: class-3 variant flag
 
 // 1-based word of the material properties (matProp).
+inline constexpr long PropValue = 1;   // the value of a numeric property
+inline constexpr long PropGroup = 4;   // material group (general data, property 1)
 inline constexpr long B16Group = 28;  // B16.5 material group of the rating record
 
 }  // namespace kalvo::matword

@@ -21,4 +21,10 @@ void TSDE(Engine& e, std::string_view pageCode, std::int32_t length);
 // RNOZZ: nozzles; `flag` 1 prints every nozzle.
 void RNOZZ(Engine& e, std::string_view pageCode, std::int32_t length, std::int64_t flag);
 
+// RTJWLD: the tube-to-tubesheet weld pages of the tube record in CompRecIn (key 38): the
+// sketch of the weld configuration in a rich-text report, then the strength-weld pages
+// "V_MB0064" and "V_MB0065" or the seal-weld page "V_MB0089"; a code other than "DO "
+// starts a new report page first (reports/components/tubeweld.cpp).
+void RTJWLD(Engine& e, std::string_view pageCode);
+
 }  // namespace kalvo

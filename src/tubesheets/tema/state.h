@@ -2,6 +2,7 @@
 // Tubesheet drivers: the values they leave for the tubesheet summary results.
 
 #include "core/block.h"
+#include "core/tuberecord.h"
 
 namespace kalvo {
 
@@ -16,7 +17,22 @@ struct TshPairs {
     float pair(long j, long side) const { return words(2 * (j - 1) + side); }
 };
 
+// TshJointCom: the tube-to-tubesheet joint block of the tubesheet designs, 908
+// single-precision words. Words 626 to 635 hold the entry of each joint type code and start
+// as 10, 9, 8, 2, 1, 7, 6, 5, 4, 3 in every run; the tube weld design writes words 899 to
+// 902.
+struct TshJointCom {
+    Block<float, tshjoint::kWords, "TshJointCom"> words{};
+    TshJointCom() noexcept {
+        constexpr float kEntries[tshjoint::JointTypeEntries] = {10.f, 9.f, 8.f, 2.f, 1.f,
+                                                                7.f,  6.f, 5.f, 4.f, 3.f};
+        for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
+            words.w[static_cast<std::size_t>(tshjoint::FirstJointTypeEntry - 1 + i)] = kEntries[i];
+    }
+};
+
 struct TubesheetState {
+    TshJointCom joint;
     TshPairs pairs;
     // The EN 13445 code flanged-extension thickness of the front and rear tubesheet.
     Block<float, 2, "EnExtensionPair"> enExtension{};
