@@ -33,35 +33,35 @@ struct LayoutWork {
     Block<float, kTieRodCandidates> tieRodCandX{}, tieRodCandY{};
 
     // Set-up quantities.
-    float unit = 1.f;               // U: 1 (inches) or 25.4 (millimetres)
-    std::int64_t shellInches = 0;   // N: shell inside diameter in whole inches
-    float devMax = 0.f;             // allowed pass deviation, fraction
-    std::int64_t rearHead = 0;      // rear head type number (7: U-tubes)
-    float uBendDiam = 0.f;          // UBD: minimum U-bend diameter, U-tubes only
-    float clearance = 0.f;          // shell-to-baffle diametral clearance
-    float laneWidth = 0.f;          // w
-    float halfLanePitch = 0.f;      // h
-    float halfVerticalLane = 0.f;   // hv
-    float verticalLaneSign = 1.f;   // sv
-    float eps = 0.f;                // 0.001 U
-    float rowShift = 0.f;           // s: shift of alternate rows
-    bool longBaffleShell = false;   // F, G and H shells
+    float unit = 1.f;                 // U: 1 (inches) or 25.4 (millimetres)
+    std::int64_t shellInches = 0;     // N: shell inside diameter in whole inches
+    float devMax = 0.f;               // allowed pass deviation, fraction
+    std::int64_t rearHead = 0;        // rear head type number (7: U-tubes)
+    float uBendDiam = 0.f;            // UBD: minimum U-bend diameter, U-tubes only
+    float clearance = 0.f;            // shell-to-baffle diametral clearance
+    float laneWidth = 0.f;            // w
+    float halfLanePitch = 0.f;        // h
+    float halfVerticalLane = 0.f;     // hv
+    float verticalLaneSign = 1.f;     // sv
+    float eps = 0.f;                  // 0.001 U
+    float rowShift = 0.f;             // s: shift of alternate rows
+    bool longBaffleShell = false;     // F, G and H shells
     std::int64_t channelNozzles = 0;  // 2: channel nozzles at 90 and 270 degrees
-    float shellRadius = 0.f;        // R
-    float centreLimit = 0.f;        // yc = Ro - rt
-    std::int64_t bafType = 0;       // baffle type 1..5
-    std::int64_t cutLines = 0;      // cut lines of the baffle type
-    float uBendLane2 = 0.f;         // UB2: horizontal U-bend diameter (two passes)
-    float uBendLaneMulti = 0.f;     // UBM: vertical U-bend diameter (more passes)
-    float sideLimit = 0.f;          // xs
-    float topLimit = 0.f;           // yt
-    float bottomLimit = 0.f;        // yb (negative)
-    float fieldArea = 0.f;          // A0
-    std::int64_t arrangement = 0;   // T: pass arrangement type
-    std::int64_t passes = 0;        // NP
-    std::int64_t bands = 0;         // NB
+    float shellRadius = 0.f;          // R
+    float centreLimit = 0.f;          // yc = Ro - rt
+    std::int64_t bafType = 0;         // baffle type 1..5
+    std::int64_t cutLines = 0;        // cut lines of the baffle type
+    float uBendLane2 = 0.f;           // UB2: horizontal U-bend diameter (two passes)
+    float uBendLaneMulti = 0.f;       // UBM: vertical U-bend diameter (more passes)
+    float sideLimit = 0.f;            // xs
+    float topLimit = 0.f;             // yt
+    float bottomLimit = 0.f;          // yb (negative)
+    float fieldArea = 0.f;            // A0
+    std::int64_t arrangement = 0;     // T: pass arrangement type
+    std::int64_t passes = 0;          // NP
+    std::int64_t bands = 0;           // NB
     std::int64_t middleBand = 0;
-    float laneArea = 0.f;           // LA
+    float laneArea = 0.f;               // LA
     std::int64_t lanesBelowCentre = 0;  // L
     std::int64_t centreLaneBand = 0;
     float bestDeviation = 0.f;

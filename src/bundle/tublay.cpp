@@ -38,7 +38,9 @@ constexpr std::array<float, 12> kD3b = {0.11f, 0.12f, 0.13f, 0.14f, 0.14f, 0.15f
 constexpr std::array<std::int64_t, 5> kCutLines = {1, 2, 4, 0, 1};
 
 // A value from input as a count or code: truncated, `outside` for a real no integer holds.
-std::int64_t whole(float v, std::int64_t outside) { return toInt64(v, outside); }
+std::int64_t whole(float v, std::int64_t outside) {
+    return toInt64(v, outside);
+}
 
 bool refuse(Engine& e, LayoutData& d, std::string_view why) {
     emptyTubeLayout(d);
@@ -179,8 +181,8 @@ bool lanes45(Engine& e, LayoutData& d, TubLayArgs& a, std::int64_t orient,
     float span = w.uBendLaneMulti;
     if (rule381) {
         long k = 1;
-        while (k <= kMaxGridSteps &&
-               !(static_cast<float>(k) * x >= w.uBendLaneMulti && static_cast<float>(k) * x >= lanePitch))
+        while (k <= kMaxGridSteps && !(static_cast<float>(k) * x >= w.uBendLaneMulti &&
+                                       static_cast<float>(k) * x >= lanePitch))
             ++k;
         if (k > kMaxGridSteps) return false;
         span = static_cast<float>(k) * x;
@@ -209,7 +211,8 @@ bool lanes45(Engine& e, LayoutData& d, TubLayArgs& a, std::int64_t orient,
 float segment(float ro, float c) {
     const float ratio = std::clamp(c / ro, -1.f, 1.f);
     const float cc = ratio * ro;
-    return ro * ro / 2.f * 2.f * std::acos(ratio) - cc * std::sqrt(std::max(0.f, ro * ro - cc * cc));
+    return ro * ro / 2.f * 2.f * std::acos(ratio) -
+           cc * std::sqrt(std::max(0.f, ro * ro - cc * cc));
 }
 
 }  // namespace
@@ -420,8 +423,8 @@ void tubeLayoutArrangement(Engine& e, LayoutData& d, TubLayArgs& a) {
     w.laneArea = b.otlRadius * w.laneWidth * 0.75f * f;
     w.lanesBelowCentre = t == 1 ? (np - 2) / 4 : t == 2 ? (np + 1) / 4 : (np - 1) / 2;
     w.centreLaneBand = 0;
-    if (nb % 2 == 0 &&
-        (whole(a.rowOption, 0) == 1 || e.input.cell(in::RearHeadType) == static_cast<float>(kUTubeHead)))
+    if (nb % 2 == 0 && (whole(a.rowOption, 0) == 1 ||
+                        e.input.cell(in::RearHeadType) == static_cast<float>(kUTubeHead)))
         w.centreLaneBand = w.lanesBelowCentre + 1;
 }
 

@@ -23,13 +23,13 @@ struct TubeLayout {
     static constexpr long kBands = 16;  // pass bands, pass lanes
 
     // ---- part A: drawing and hand-over
-    std::int64_t useStoredLayout = 0;      // 1: the layout stored with the job is used
-    Block<FixedText<400>, kRows> tubeMap;  // one 400-character row per tube row
-    Block<float, kRows> rowX{};            // "TubeLocX": row start of each row
-    Block<float, kRows> rowY{};            // "TubeLocY": y of each row
-    std::int64_t rowCount = 0;             // "TubeRowNum": tube rows (up to 400)
-    Block<std::int64_t, kRows> tubesPerRow{};  // "TubeNumPerRow": whole count of each row
-    std::int64_t passRibCount = 0;             // "PassBandNumX": pass bands
+    std::int64_t useStoredLayout = 0;             // 1: the layout stored with the job is used
+    Block<FixedText<400>, kRows> tubeMap;         // one 400-character row per tube row
+    Block<float, kRows> rowX{};                   // "TubeLocX": row start of each row
+    Block<float, kRows> rowY{};                   // "TubeLocY": y of each row
+    std::int64_t rowCount = 0;                    // "TubeRowNum": tube rows (up to 400)
+    Block<std::int64_t, kRows> tubesPerRow{};     // "TubeNumPerRow": whole count of each row
+    std::int64_t passRibCount = 0;                // "PassBandNumX": pass bands
     Block<std::int64_t, kBands> bandFirstRowX{};  // first row of band k
     Block<std::int64_t, kBands> bandRowNumX{};    // rows of band k
     float tubeToTubeX = 0.f;                      // "TubeToTubeXDist": tube spacing along a row
@@ -53,24 +53,24 @@ struct TubeLayout {
     Block<std::int32_t, kRows> rowHalfNum{};  // tubes on the positive side of each row
     Block<std::int32_t, kRows> rowTubeNum{};  // whole count of each row
     Block<std::int64_t, kBands> bandFirstRow{}, bandRowNum{}, bandTubeNum{};  // tubes per pass
-    std::int64_t firstRowShift = 0;  // +1 or -1: the first row of a trial is the shifted one
-    std::int64_t oddBandFlag = 0;    // 1: an odd number of pass bands
-    std::int64_t passBandNum = 0;    // pass bands
-    std::int64_t fullSweepFlag = 0;  // 1: rows over the whole height; 0: lower half mirrored
-    std::int64_t rowNum = 0;         // rows of the chosen layout
-    std::int64_t tubeNumBest = 0;    // tube count of the chosen layout
+    std::int64_t firstRowShift = 0;    // +1 or -1: the first row of a trial is the shifted one
+    std::int64_t oddBandFlag = 0;      // 1: an odd number of pass bands
+    std::int64_t passBandNum = 0;      // pass bands
+    std::int64_t fullSweepFlag = 0;    // 1: rows over the whole height; 0: lower half mirrored
+    std::int64_t rowNum = 0;           // rows of the chosen layout
+    std::int64_t tubeNumBest = 0;      // tube count of the chosen layout
     Block<float, kRows> rowStartX{};   // x of the innermost tube on the positive side
     Block<float, kRows> rowCentreY{};  // "RowY": y of each row
     Block<float, kBands> laneY{};      // y of pass lane k
     float passArrangementType = 0.f;   // "PassLoutType": argument 12 in, the chosen type out
     float tubeFieldArea = 0.f;         // area of the tube field
-    Block<float, kListRoom> tieRodX{}, tieRodY{};  // tie-rod centres of the chosen layout
-    float rowPitchX = 0.f, rowPitchY = 0.f;        // spacing along a row; spacing of rows
-    float otlRadius = 0.f, tubeRadius = 0.f;       // outer tube limit / 2; tube OD / 2
-    float passNum = 0.f;                           // tube passes, set after the layout
-    float patternCode = 0.f;                       // 1 30, 2 60, 3 90, 4 45 degrees, rotated
-    float gridOffsetX = 0.f, gridOffsetY = 0.f;    // of the trial last run
-    float passDeviation = 0.f;                     // of the trial last run
+    Block<float, kListRoom> tieRodX{}, tieRodY{};   // tie-rod centres of the chosen layout
+    float rowPitchX = 0.f, rowPitchY = 0.f;         // spacing along a row; spacing of rows
+    float otlRadius = 0.f, tubeRadius = 0.f;        // outer tube limit / 2; tube OD / 2
+    float passNum = 0.f;                            // tube passes, set after the layout
+    float patternCode = 0.f;                        // 1 30, 2 60, 3 90, 4 45 degrees, rotated
+    float gridOffsetX = 0.f, gridOffsetY = 0.f;     // of the trial last run
+    float passDeviation = 0.f;                      // of the trial last run
     Block<Block<float, 2>, kBafCuts> bafCutLine{};  // (1, j) lower or left, (2, j) upper or right
     float bafCutFrac1 = 0.f, bafCutFrac2 = 0.f, bafCutFrac3 = 0.f;  // cuts after alignment
     float bafOrient = 0.f;  // 1 horizontal, 2 vertical, 3 45-degree cut lines

@@ -201,7 +201,7 @@ TEST(TubeLayoutSetup, GivenValuesReplaceTheDefaults) {
     TubLayArgs a = baseArgs();
     a.shellID = 12.f;
     a.otlDiam = 11.5f;
-    a.tieRodDiam = 0.5f;     // spacer from 0.5 in: above 0.38 -> 0.75
+    a.tieRodDiam = 0.5f;  // spacer from 0.5 in: above 0.38 -> 0.75
     a.tieRodCount = 7.f;
     a.baffleClearance = 0.2f;
     a.laneWidth = 0.6f;

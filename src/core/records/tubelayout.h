@@ -9,13 +9,23 @@ inline constexpr long Records = 2;
 inline constexpr long ClearedWords = 200;  // words 1-200: the layout clears them first
 
 // Words 1-16: y of pass lane k, k = 1 .. pass bands - 1; 0 in the words after.
-inline constexpr long LaneY(long k) { return k; }
+inline constexpr long LaneY(long k) {
+    return k;
+}
 // Words 17-24: aligned cut line j (1-4), lower or left and upper or right position.
-inline constexpr long CutLineLower(long j) { return 15 + 2 * j; }
-inline constexpr long CutLineUpper(long j) { return 16 + 2 * j; }
+inline constexpr long CutLineLower(long j) {
+    return 15 + 2 * j;
+}
+inline constexpr long CutLineUpper(long j) {
+    return 16 + 2 * j;
+}
 // Words 25-48 and 49-72: tie-rod centres k = 1 .. 24.
-inline constexpr long TieRodX(long k) { return 24 + k; }
-inline constexpr long TieRodY(long k) { return 48 + k; }
+inline constexpr long TieRodX(long k) {
+    return 24 + k;
+}
+inline constexpr long TieRodY(long k) {
+    return 48 + k;
+}
 inline constexpr long BelowLowestRow = 121;  // y of the lowest row with tubes - row spacing
 inline constexpr long AboveTopRow = 122;     // y of the topmost row with tubes + row spacing
 inline constexpr long CutRefX = 123;         // reference point at the first baffle cut, x
