@@ -8,7 +8,67 @@
 
 namespace kalvo {
 
-// Nothing is kept between the bundle steps yet.
-struct BundleState {};
+// The work data of the internal tube layout: the trial under way, its bands and tie-rod
+// candidates, and the set-up quantities the trials work on. Lengths in the calculation's
+// length unit.
+struct LayoutWork {
+    static constexpr long kRows = 400;
+    static constexpr long kBands = 16;
+    static constexpr long kCuts = 4;
+    static constexpr long kTieRodCandidates = 12;
+
+    // Row tables of the trial under way.
+    Block<std::int32_t, kRows> rowHalf{};  // tubes on the positive side
+    Block<float, kRows> rowStart{};        // x of the innermost tube on the positive side
+    Block<float, kRows> rowY{};
+    // Band tables of the trial: rows per band, lane y, first row (band 1 starts at row 1).
+    Block<std::int64_t, kBands> bandRows{};
+    Block<float, kBands> laneY{};
+    Block<std::int64_t, kBands> bandFirstRow{{1}};
+    Block<std::int64_t, kBands> bandTubes{};  // tubes per pass of each band
+    Block<float, kBands> bandWeight{};        // pass weight of each band
+    Block<std::int32_t, kRows> rowWhole{};    // whole count of each row
+    Block<float, kCuts> cut{};                // baffle cut positions c1..c4 from the centre
+    Block<Block<float, 2>, kCuts> cutLine{};  // aligned cut line j: (1, j) lower, (2, j) upper
+    Block<float, kTieRodCandidates> tieRodCandX{}, tieRodCandY{};
+
+    // Set-up quantities.
+    float unit = 1.f;                 // U: 1 (inches) or 25.4 (millimetres)
+    std::int64_t shellInches = 0;     // N: shell inside diameter in whole inches
+    float devMax = 0.f;               // allowed pass deviation, fraction
+    std::int64_t rearHead = 0;        // rear head type number (7: U-tubes)
+    float uBendDiam = 0.f;            // UBD: minimum U-bend diameter, U-tubes only
+    float clearance = 0.f;            // shell-to-baffle diametral clearance
+    float laneWidth = 0.f;            // w
+    float halfLanePitch = 0.f;        // h
+    float halfVerticalLane = 0.f;     // hv
+    float verticalLaneSign = 1.f;     // sv
+    float eps = 0.f;                  // 0.001 U
+    float rowShift = 0.f;             // s: shift of alternate rows
+    bool longBaffleShell = false;     // F, G and H shells
+    std::int64_t channelNozzles = 0;  // 2: channel nozzles at 90 and 270 degrees
+    float shellRadius = 0.f;          // R
+    float centreLimit = 0.f;          // yc = Ro - rt
+    std::int64_t bafType = 0;         // baffle type 1..5
+    std::int64_t cutLines = 0;        // cut lines of the baffle type
+    float uBendLane2 = 0.f;           // UB2: horizontal U-bend diameter (two passes)
+    float uBendLaneMulti = 0.f;       // UBM: vertical U-bend diameter (more passes)
+    float sideLimit = 0.f;            // xs
+    float topLimit = 0.f;             // yt
+    float bottomLimit = 0.f;          // yb (negative)
+    float fieldArea = 0.f;            // A0
+    std::int64_t arrangement = 0;     // T: pass arrangement type
+    std::int64_t passes = 0;          // NP
+    std::int64_t bands = 0;           // NB
+    std::int64_t middleBand = 0;
+    float laneArea = 0.f;               // LA
+    std::int64_t lanesBelowCentre = 0;  // L
+    std::int64_t centreLaneBand = 0;
+    float bestDeviation = 0.f;
+};
+
+struct BundleState {
+    LayoutWork layoutWork;  // the run's internal tube layout
+};
 
 }  // namespace kalvo

@@ -372,6 +372,8 @@ inline constexpr long ShellSideVacuumTemp = 1102;      // vacuum design temperat
 inline constexpr long TubeSideVacuumTemp = 1103;       // vacuum design temperature, tube side
 inline constexpr long PassPartitionOrientation = 1150; // pass-partition orientation
 inline constexpr long ImpingementType = 1155;          // impingement plate type as entered
+inline constexpr long PassLaneWidth = 1166;            // pass lane width of the tube layout
+                                                       //   (length; 0 = by shell size)
 inline constexpr long BaffleValue1157 = 1157;          // to (39, 15); 100 by default
 inline constexpr long BaffleValue1219 = 1219;          // to (114, 9)
 inline constexpr long FrontPartitionThickness = 1257;  // pass-partition plate thickness
@@ -429,6 +431,8 @@ inline constexpr long RearCoverValue155 = 155;
 inline constexpr long FrontCoverFactor = 280;  // column 12 of covers of types 1 and 4
 inline constexpr long RearCoverFactor = 330;
 inline constexpr long ShellCoverFactor = 380;
+inline constexpr long LayoutLaneRule45 = 381;  // 2: 45-degree layouts space their lanes by
+                                              //   whole grid steps
 constexpr long CoverValue564(long cover) { return cover + 559; }  // covers 5 to 7: 564-566
 inline constexpr long KettleRingMaterial = 1642;
 inline constexpr long KettleRingLength = 1645;

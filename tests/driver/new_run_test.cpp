@@ -690,6 +690,43 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.tubeLayout.rowCount, 0);
          EXPECT_EQ(r.e.tubeLayout.shellInletOrient, 0);
      }},
+    // The internal tube layout: its block (part B) and its work data.
+    {"tube layout result and work data",
+     [](Bench& r) {
+         TubeLayout& b = r.e.tubeLayout;
+         b.topTubeGap = 2.f;
+         b.bottomTubeGap = 1.f;
+         b.rowHalfNum(400) = 7;
+         b.bandFirstRowX(16) = 3;
+         b.passBandNum = 4;
+         b.bafCutLine(4)(2) = 1.5f;
+         b.uBendRadiusMax = 9.f;
+         LayoutWork& w = r.e.bundle.layoutWork;
+         w.rowHalf(400) = 7;
+         w.bandFirstRow(1) = 5;
+         w.cutLine(4)(2) = 1.5f;
+         w.tieRodCandY(12) = 3.f;
+         w.fieldArea = 44.f;
+         w.passes = 16;
+     },
+     [](Bench& r) {
+         const TubeLayout& b = r.e.tubeLayout;
+         EXPECT_EQ(b.topTubeGap, 0.f) << "the larger gap is kept within a run only";
+         EXPECT_EQ(b.bottomTubeGap, 0.f);
+         EXPECT_EQ(b.rowHalfNum(400), 0);
+         EXPECT_EQ(b.bandFirstRowX(16), 0);
+         EXPECT_EQ(b.passBandNum, 0);
+         EXPECT_EQ(b.bafCutLine(4)(2), 0.f);
+         EXPECT_EQ(b.uBendRadiusMax, 0.f);
+         const LayoutWork& w = r.e.bundle.layoutWork;
+         EXPECT_EQ(w.rowHalf(400), 0);
+         EXPECT_EQ(w.bandFirstRow(1), 1) << "band 1 starts at row 1";
+         EXPECT_EQ(w.bandFirstRow(2), 0);
+         EXPECT_EQ(w.cutLine(4)(2), 0.f);
+         EXPECT_EQ(w.tieRodCandY(12), 0.f);
+         EXPECT_EQ(w.fieldArea, 0.f);
+         EXPECT_EQ(w.passes, 0);
+     }},
     // Head-side steps.
     {"head steps: junction record, EN nozzle re-run flag, latest large-end cylinder",
      [](Bench& r) {
@@ -738,7 +775,8 @@ constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && 
 static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
                          MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
-                         CompMatList, SummaryState, TubesheetState, BundleState, SupportsState,
+                         CompMatList, SummaryState, TubesheetState, BundleState, LayoutWork,
+                         SupportsState,
                          ExtPressState, Div2Records>);
 
 TEST(NewRun, StartsClean) {

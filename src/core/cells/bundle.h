@@ -13,6 +13,8 @@ inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield 
 // Cells.
 inline constexpr MasterCell TubeCount{5, 38};            // cell 838: number of tubes
 inline constexpr MasterCell TubeLength{7, slot::Tubes};  // cell 1238
+inline constexpr MasterCell LongBaffleThickness{4, 114};  // cell 714: thickness of the
+                                                         //   longitudinal baffle
 inline constexpr MasterCell TubeProjFront{12, 37};       // cell 2237: tube projection beyond the
                                                          //   front tubesheet
 inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
