@@ -203,6 +203,7 @@ TEST_F(ReportFile, PictureLines) {
     setRow(1, "", 'X');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        CloseReportFile(*e);  // each case a report of its own, as a run ends and another starts
         fs::remove(job + "AB12CD.VMO");
         EXPECT_EQ(append(c.list), 0);
         const std::string r = read("AB12CD.VMO");
