@@ -18,6 +18,7 @@
 #include "driver/phases.h"
 #include "report/exports.h"
 #include "report/pagelayer.h"
+#include "report/reportfile.h"
 #include "report/richtext.h"
 #include "run/filelayer.h"
 #include "run/kmain.h"
@@ -229,6 +230,7 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
         reportInternalError(e, nullptr);
     }
     try {
+        CloseReportFile(e);
         CloseResultsFile(e);
     } catch (...) {
         reportInternalError(e, nullptr);

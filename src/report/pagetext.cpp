@@ -26,11 +26,6 @@ File openForReading(const std::string& path) {
     return File(std::fopen(path.c_str(), "rb"));
 }
 
-std::int64_t sizeOf(std::FILE* f) {
-    if (::fseeko(f, 0, SEEK_END) != 0) return -1;
-    return static_cast<std::int64_t>(::ftello(f));
-}
-
 // Reads at most out.size() bytes from offset; the number read, or -1.
 std::int64_t readAt(std::FILE* f, std::int64_t offset, std::span<char> out) {
     if (::fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0) return -1;
@@ -48,25 +43,37 @@ std::int32_t le32(const unsigned char* p) {
 // Reads the index file at path into a cache entry; NoIndexFile or ShortIndex when it
 // cannot be used. Entries past the 200 the layer holds are ignored: their pages are
 // missing.
-int loadIndex(const std::string& path, PageIndexCache& into) {
-    const auto found = findExistingFile(path);
-    if (!found) return page::NoIndexFile;
-    const File f = openForReading(*found);
-    if (!f) return page::NoIndexFile;
-    const std::int64_t size = sizeOf(f.get());
+int loadIndex(Engine& e, const std::string& path, PageIndexCache& into) {
+    const FileCache::Bytes raw = e.files.units.wholeFile(path);
+    if (!raw) return page::NoIndexFile;
+    const auto size = static_cast<std::int64_t>(raw->size());
     if (size < 4) return page::ShortIndex;
     const int count =
         static_cast<int>(std::min<std::int64_t>(size / 4, PageIndexCache::kMaxEntries));
-    std::array<unsigned char, 4 * PageIndexCache::kMaxEntries> raw{};
-    const std::span<char> want(reinterpret_cast<char*>(raw.data()),
-                               static_cast<std::size_t>(4 * count));
-    if (readAt(f.get(), 0, want) != static_cast<std::int64_t>(want.size()))
-        return page::NoIndexFile;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(raw->data());
     into.path = path;
     into.count = count;
     for (int i = 0; i < count; ++i)
-        into.entries[static_cast<std::size_t>(i)] = le32(&raw[4 * static_cast<std::size_t>(i)]);
+        into.entries[static_cast<std::size_t>(i)] = le32(bytes + 4 * static_cast<std::size_t>(i));
     return page::Read;
+}
+
+// Reads at most out.size() bytes of the page file from offset: from its contents held for
+// the run, or from the file itself when it is too long to hold; the number read, or -1
+// when the file cannot be read.
+std::int64_t readPage(const FileCache::Bytes& held, const std::string& path,
+                      std::int64_t offset, std::span<char> out) {
+    if (held) {
+        const auto size = static_cast<std::int64_t>(held->size());
+        if (offset >= size) return 0;
+        const auto got = static_cast<std::size_t>(
+            std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(out.size())));
+        std::copy_n(held->data() + offset, got, out.data());
+        return static_cast<std::int64_t>(got);
+    }
+    const auto found = findExistingFile(path);
+    const File f = found ? openForReading(*found) : File();
+    return f ? readAt(f.get(), offset, out) : -1;
 }
 
 struct Span {
@@ -108,19 +115,19 @@ int ReadLanguagePage(Engine& e, std::string_view fileName, std::span<char> buffe
         folder + std::string(fileName.substr(0, dot)) + "INDX" + std::string(fileName.substr(dot));
     if (index.path != indexPath) {
         PageIndexCache loaded;
-        if (const int rc = loadIndex(indexPath, loaded); rc != page::Read) return rc;
+        if (const int rc = loadIndex(e, indexPath, loaded); rc != page::Read) return rc;
         index = loaded;
     }
     if (n < 1 || n > index.count) return page::NoSuchPage;
 
-    const auto found = findExistingFile(folder + std::string(fileName));
-    const File f = found ? openForReading(*found) : File();
-    if (!f) return page::NoPageFile;
+    const std::string pagePath = folder + std::string(fileName);
+    const FileCache::Bytes held = e.files.units.wholeFile(pagePath);
+    if (!held && !fileExists(pagePath)) return page::NoPageFile;
     const auto span = pageSpan(index, n);
     if (!span) return page::NoSuchPage;
     const std::size_t want =
         std::min<std::size_t>(static_cast<std::size_t>(span->length), buffer.size());
-    const std::int64_t got = readAt(f.get(), span->offset, buffer.first(want));
+    const std::int64_t got = readPage(held, pagePath, span->offset, buffer.first(want));
     if (got < 0) return page::NoPageFile;
 
     // The sixth character of the name is the first letter of its language code.

@@ -47,9 +47,24 @@ std::optional<std::string> runId(const Engine& e) {
     return id;
 }
 
+// The run's report file, opened for appending at the first write (and again when the run
+// identifier or the job folder has changed); none when it cannot be opened.
+std::FILE* reportFile(Engine& e) {
+    ReportFileHandle& h = e.report.reportFile;
+    std::string path = ReportFilePath(e);
+    if (h.file && h.path == path) return h.file.get();
+    h.file.reset();
+    h.path = std::move(path);
+    h.file.reset(openFile(h.path, "ab").release());
+    return h.file.get();
+}
+
 // One marker line appended to the report file; nothing when it cannot be opened.
 void appendMarker(Engine& e, std::string_view line) {
-    if (const File f = openFile(ReportFilePath(e), "ab")) putLine(f.get(), line);
+    if (std::FILE* f = reportFile(e)) {
+        putLine(f, line);
+        std::fflush(f);
+    }
 }
 
 bool isBlankCell(char c) {
@@ -192,23 +207,30 @@ std::string DrawingCollectionPath(const Engine& e) {
 
 int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& markers,
                        std::string_view pictureList, std::span<const char> fieldLayout) {
-    const File f = openFile(ReportFilePath(e), "ab");
-    if (!f) return -1;
-    if (pictureList.size() > 10) writePictureLines(e, f.get(), text, markers, pictureList);
+    std::FILE* f = reportFile(e);
+    if (f == nullptr) return -1;
+    if (pictureList.size() > 10) writePictureLines(e, f, text, markers, pictureList);
 
     for (int row = 0; row < page::kRows; ++row) {
         const RowAction a = rowAction(text, markers, row);
         if (a == RowAction::Stop) break;
         if (a == RowAction::Skip) continue;
-        if (a == RowAction::BlankLineFirst) putLine(f.get(), std::string(kWidth, ' ') + "\t ");
+        if (a == RowAction::BlankLineFirst) putLine(f, std::string(kWidth, ' ') + "\t ");
         std::string line(text.data() + row * kWidth, kWidth - 1);
         std::replace(line.begin(), line.end(), '\0', ' ');
         line += " \t";
         line += markers[static_cast<std::size_t>(row * kWidth + page::kFlagPos - 1)];
         line += fieldOverlay(fieldLayout, row);
-        putLine(f.get(), line);
+        putLine(f, line);
     }
+    // The page is on disk when it has been appended, as the report's readers expect.
+    std::fflush(f);
     return 0;
+}
+
+void CloseReportFile(Engine& e) {
+    e.report.reportFile.file.reset();
+    e.report.reportFile.path.clear();
 }
 
 void ReportPageBreak(Engine& e) {

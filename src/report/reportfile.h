@@ -1,8 +1,9 @@
 #pragma once
 // The report file: without rich text the detailed report is one plain text file in the
 // job folder, "<run id>.VMO" ("OUTPUT.VMO" without a run identifier), to which every page
-// and every marker is appended as it is produced. Each write opens the file for
-// appending, writes its lines with CR LF line ends and closes it. The drawings that pages
+// and every marker is appended as it is produced. The file is opened for appending at the
+// run's first write and held until the run ends; each page and marker is written with
+// CR LF line ends and is on disk when its call returns. The drawings that pages
 // reference go, one after another, to the drawing collection file "<run id>.VFD".
 //
 // Each marker first asks the rich-text library whether rich text is on; then the marker
@@ -42,6 +43,9 @@ RowAction rowAction(const PageCells& text, const PageCells& markers, int row);
 // -1 when the report file cannot be opened.
 int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& markers,
                        std::string_view pictureList, std::span<const char> fieldLayout);
+
+// Closes the run's report file (a later write opens it again).
+void CloseReportFile(Engine& e);
 
 void ReportPageBreak(Engine& e);       // 30 '-', " Page Break ", 30 '-'
 void ReportComponentBreak(Engine& e);  // 25 '-', " Component Break ", 26 '-'

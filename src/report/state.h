@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -159,6 +161,16 @@ struct PictureTable {
     int count = 0;
 };
 
+// The report file of the run, opened at its first write and written through this one
+// handle until the run ends; path is the file it was opened for.
+struct ReportFileHandle {
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::string path;
+    std::unique_ptr<std::FILE, Closer> file;
+};
+
 struct ReportState {
     TokenState tokens;
     RptLineBuf lines;
@@ -169,6 +181,7 @@ struct ReportState {
     bool droppedPagesLogged = false;  // the status log has said this run's pages are dropped
     RichDocumentState richDocument;   // the rich-text report of the run
     PictureTable pictures;            // the pictures of the page in hand
+    ReportFileHandle reportFile;      // <run id>.VMO, open while the run writes it
 };
 
 }  // namespace kalvo

@@ -175,6 +175,9 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     // Letter 6 "R": the caller only reads the file (the job input file, include files,
     // vocabularies): it is opened for reading alone.
     conn.readOnly = isReadOnlyExtension(extension) || codeLetter(openCode, 6) == 'R';
+    // The installation's vocabularies and data files are read many times a run: the run
+    // reads each once and reads it again only when it has changed.
+    conn.keepInMemory = isReadOnlyExtension(extension);
     // Work files of the temporary folder, which others may write to, are never reached
     // through a symbolic link.
     conn.noFollow = trimRight(extension) == "TMP";

@@ -3,6 +3,7 @@
 #include "platform/recfile/recfile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -528,6 +529,101 @@ TEST(RecordFiles, FileWithoutWritePermissionIsStillRead) {
     EXPECT_EQ(f.readLine(54).text, "line");
     EXPECT_EQ(f.writeLine(54, "x"), recstat::ReadOnly);
     EXPECT_EQ(readFile(path), "line\n");
+}
+
+// A read-only unit kept in memory: the file is read once while it stays as it was, and read
+// anew when its size or its modification time has changed.
+TEST(RecordFiles, KeptFileIsReadAgainOnlyWhenChanged) {
+    TempDir d;
+    const std::string path = d.str() + "V_VVOC.ENG";
+    writeFile(path, "first\nsecond\n");
+    RecordFiles f;
+    RecConnect c = connection(path, RecForm::Formatted, RecAccess::Sequential,
+                              RecOpenStatus::Old, 80, true);
+    c.keepInMemory = true;
+    const auto firstLine = [&] {
+        EXPECT_EQ(f.connect(51, c), 0);
+        const LineRead r = f.readLine(51);
+        f.release(51);
+        return r.text;
+    };
+    const auto setMtime = [&](long seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    setMtime(1000000000);
+    EXPECT_EQ(firstLine(), "first");
+    EXPECT_EQ(firstLine(), "first");
+    EXPECT_EQ(f.cache().reads(), 1) << "an unchanged file is not read again";
+
+    writeFile(path, "a longer first line\n");  // another size
+    setMtime(1000000000);
+    EXPECT_EQ(firstLine(), "a longer first line");
+    EXPECT_EQ(f.cache().reads(), 2);
+
+    writeFile(path, "A LONGER FIRST LINE\n");  // the same size, another time
+    setMtime(1000000001);
+    EXPECT_EQ(firstLine(), "A LONGER FIRST LINE");
+    EXPECT_EQ(f.cache().reads(), 3);
+
+    // The same through the whole-file reader.
+    EXPECT_EQ(*f.wholeFile(path), "A LONGER FIRST LINE\n");
+    EXPECT_EQ(f.cache().reads(), 3);
+    writeFile(path, "other\n");
+    EXPECT_EQ(*f.wholeFile(path), "other\n");
+    EXPECT_EQ(f.cache().reads(), 4);
+}
+
+// Read-only units read the file whole when they are connected: records, frames and lines
+// read from memory as they read from the file, and what lies past the end is end of file.
+TEST(RecordFiles, ReadOnlyUnitsReadFromMemoryAsFromTheFile) {
+    TempDir d;
+    const std::string direct = d.str() + "D.PDA", seq = d.str() + "S.PDA";
+    writeFile(direct, "AAAABBBBCC");
+    writeFile(seq, framed("one") + framed("three"));
+    RecordFiles f;
+    ASSERT_EQ(f.connect(60, connection(direct, RecForm::Unformatted, RecAccess::Direct,
+                                       RecOpenStatus::Old, 4, true)),
+              0);
+    std::array<std::byte, 4> rec{};
+    EXPECT_EQ(f.readDirect(60, 2, rec), 0);
+    EXPECT_EQ(text(rec), "BBBB");
+    EXPECT_EQ(f.readDirect(60, 3, rec), recstat::EndOfFile) << "a record cut by the end";
+    EXPECT_EQ(f.readDirect(60, 4, rec), recstat::EndOfFile);
+    ASSERT_EQ(f.connect(61, connection(seq, RecForm::Unformatted, RecAccess::Sequential,
+                                       RecOpenStatus::Old, 0, true)),
+              0);
+    std::vector<std::byte> whole;
+    EXPECT_EQ(f.readRecord(61, whole).status, 0);
+    EXPECT_EQ(text(whole), "one");
+    EXPECT_EQ(f.readRecord(61, whole).status, 0);
+    EXPECT_EQ(text(whole), "three");
+    EXPECT_EQ(f.readRecord(61, whole).status, recstat::EndOfFile);
+}
+
+// A direct record written is in the file when the write returns, and a later read, through
+// the same unit or a kept read-only one, sees it.
+TEST(RecordFiles, DirectWriteIsOnDiskBeforeTheNextRead) {
+    TempDir d;
+    const std::string path = d.str() + "AB12CD53.TMP";
+    RecordFiles f;
+    RecConnect kept = connection(path, RecForm::Unformatted, RecAccess::Direct,
+                                 RecOpenStatus::Old, 4, true);
+    kept.keepInMemory = true;
+    ASSERT_EQ(f.connect(53, connection(path, RecForm::Unformatted, RecAccess::Direct,
+                                       RecOpenStatus::Unknown, 4)),
+              0);
+    ASSERT_EQ(f.writeDirect(53, 1, bytes("abcd")), 0);
+    ASSERT_EQ(f.connect(54, kept), 0);
+    f.release(54);
+    ASSERT_EQ(f.writeDirect(53, 1, bytes("wxyz")), 0);  // the same size
+    EXPECT_EQ(readFile(path), "wxyz");
+    std::array<std::byte, 4> rec{};
+    EXPECT_EQ(f.readDirect(53, 1, rec), 0);
+    EXPECT_EQ(text(rec), "wxyz");
+    ASSERT_EQ(f.connect(54, kept), 0);
+    EXPECT_EQ(f.readDirect(54, 1, rec), 0);
+    EXPECT_EQ(text(rec), "wxyz") << "a write drops what was held of the file";
 }
 
 }  // namespace

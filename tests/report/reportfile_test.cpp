@@ -65,6 +65,33 @@ TEST_F(ReportFile, MarkersOfAnEmptyRunIdentifierGoToOutputVmo) {
                                       "\r\n[Section End]\r\n");
 }
 
+// The report file is opened once for the run and held: every marker and page is on disk
+// when its call returns, byte for byte as a file opened for each write would hold it, and a
+// file closed at the run's end is opened again by a later write.
+TEST_F(ReportFile, OneHandleForTheRunAndEachWriteOnDisk) {
+    setPaths("R7");
+    ReportSectionStart(*e, "DetMainComp", 11);
+    EXPECT_EQ(read("R7.VMO"), "[Section Start] DetMainComp\r\n");
+    std::FILE* const held = e->report.reportFile.file.get();
+    ASSERT_NE(held, nullptr);
+    setRow(1, "Shell", ' ');
+    setRow(2, "", 'X');
+    ASSERT_EQ(append(), 0);
+    const std::string row = "Shell" + std::string(74, ' ') + " \t \r\n";
+    EXPECT_EQ(read("R7.VMO"), "[Section Start] DetMainComp\r\n" + row);
+    ReportSectionEnd(*e);
+    EXPECT_EQ(read("R7.VMO"), "[Section Start] DetMainComp\r\n" + row + "[Section End]\r\n");
+    EXPECT_EQ(e->report.reportFile.file.get(), held) << "one open for the run";
+
+    CloseReportFile(*e);
+    EXPECT_EQ(e->report.reportFile.file, nullptr);
+    ReportPageBreak(*e);
+    EXPECT_EQ(read("R7.VMO"), "[Section Start] DetMainComp\r\n" + row + "[Section End]\r\n" +
+                                  std::string(30, '-') + " Page Break " + std::string(30, '-') +
+                                  "\r\n");
+    CloseReportFile(*e);
+}
+
 TEST_F(ReportFile, SectionNamesAreCutToTheirLength) {
     setPaths("R1");
     EXPECT_EQ(ReportFilePath(*e), job + "R1.VMO");
@@ -176,6 +203,7 @@ TEST_F(ReportFile, PictureLines) {
     setRow(1, "", 'X');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        CloseReportFile(*e);  // each case a report of its own, as a run ends and another starts
         fs::remove(job + "AB12CD.VMO");
         EXPECT_EQ(append(c.list), 0);
         const std::string r = read("AB12CD.VMO");

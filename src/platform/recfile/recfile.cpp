@@ -80,16 +80,79 @@ bool isRegularOrOther(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+FileStamp stampOf(const struct stat& st) {
+    FileStamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::int64_t>(st.st_size);
+    s.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    s.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return s;
+}
+
+// A regular file short enough to be read whole.
+bool fitsWhole(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_size <= kWholeFileBytes;
+}
+
+// The whole of an open file of the given size, read from its start; none on a read error.
+// A file that has grown since its size was taken is read to that size.
+FileCache::Bytes readWhole(int fd, std::int64_t size) {
+    auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = readAt(fd, bytes->data(), bytes->size(), 0);
+    if (got < 0) return nullptr;
+    bytes->resize(static_cast<std::size_t>(got));
+    return bytes;
+}
+
 }  // namespace
+
+FileCache::Bytes FileCache::find(const std::string& path, const FileStamp& stamp) const {
+    const auto it = files_.find(path);
+    if (it == files_.end() || !(it->second.stamp == stamp)) return nullptr;
+    return it->second.bytes;
+}
+
+void FileCache::put(const std::string& path, const FileStamp& stamp, Bytes bytes) {
+    ++reads_;
+    files_[path] = Entry{stamp, std::move(bytes)};
+}
+
+FileCache::Bytes FileCache::load(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !fitsWhole(st)) return nullptr;
+    if (Bytes held = find(path, stampOf(st))) return held;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    Bytes bytes;
+    if (::fstat(fd, &st) == 0 && fitsWhole(st)) bytes = readWhole(fd, st.st_size);
+    ::close(fd);
+    if (bytes) put(path, stampOf(st), bytes);
+    return bytes;
+}
 
 struct RecordFiles::Unit {
     int fd = -1;
+    FileCache::Bytes data;  // the file read whole (fd is then closed), or none
     RecUnitInfo info;
     std::int64_t pos = 0;  // sequential position in bytes
     bool atEnd = false;    // the file ends at pos (after a write or when appending)
 
     ~Unit() {
         if (fd >= 0) ::close(fd);
+    }
+    // Up to n bytes from offset at, from memory or from the file; the number read, or -1.
+    ssize_t read(void* buf, std::size_t n, std::int64_t at) const {
+        if (!data) return readAt(fd, buf, n, at);
+        const auto size = static_cast<std::int64_t>(data->size());
+        if (at >= size) return 0;
+        const auto got = static_cast<std::size_t>(std::min<std::int64_t>(size - at,
+                                                                          static_cast<std::int64_t>(n)));
+        std::memcpy(buf, data->data() + at, got);
+        return static_cast<ssize_t>(got);
+    }
+    std::int64_t size() const {
+        return data ? static_cast<std::int64_t>(data->size()) : fileSize(fd);
     }
     bool sequential() const { return info.access != RecAccess::Direct; }
     bool unformattedSequential() const { return sequential() && info.form == RecForm::Unformatted; }
@@ -175,16 +238,37 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
 
     // A file that is only read may be found under its name in another case.
     const bool mustExist = conn.status == RecOpenStatus::Old || conn.readOnly;
+    struct stat found {};
+    bool stated = false;  // `found` holds what `path` names
     if (mustExist) {
-        auto existing = conn.exactName ? (isRegularOrOther(path) ? std::optional(path)
-                                                                 : std::nullopt)
-                                       : findExistingFile(path);
-        if (!existing) {
-            struct stat st {};
-            return (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? recstat::NotAFile
-                                                                           : ENOENT;
+        stated = ::stat(path.c_str(), &found) == 0 && !S_ISDIR(found.st_mode);
+        if (!stated) {
+            auto existing = conn.exactName ? std::nullopt : findExistingFile(path);
+            if (!existing) {
+                struct stat st {};
+                return (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? recstat::NotAFile
+                                                                               : ENOENT;
+            }
+            path = std::move(*existing);
         }
-        path = std::move(*existing);
+    }
+
+    // A file kept in memory and unchanged since is not read again.
+    const bool keep = conn.keepInMemory && conn.readOnly;
+    if (keep && (stated || ::stat(path.c_str(), &found) == 0)) {
+        if (FileCache::Bytes held = cache_.find(path, stampOf(found))) {
+            auto u = std::make_unique<Unit>();
+            u->data = std::move(held);
+            u->info.path = path;
+            static_cast<RecOptions&>(u->info) = conn;
+            u->info.recordLength = std::max<std::int64_t>(conn.recordLength, 0);
+            if (conn.access == RecAccess::Append) {
+                u->pos = u->size();
+                u->atEnd = true;
+            }
+            units_[unit] = std::move(u);
+            return recstat::Ok;
+        }
     }
 
     // A file made afresh replaces a regular file of its name; anything else under the
@@ -199,6 +283,9 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
             if (::unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
         }
     }
+
+    // A unit that may write the file makes what is held of it stale.
+    if (!conn.readOnly) cache_.forget(path);
 
     int flags = O_CLOEXEC | O_NONBLOCK;  // no wait on a pipe at open
     flags |= conn.readOnly ? O_RDONLY : O_RDWR;
@@ -224,8 +311,12 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         ::close(fd);
         return err;
     }
-    const int fl = ::fcntl(fd, F_GETFL);
-    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    // Reads and writes wait again on what is not a regular file (on a regular file the
+    // flag changes nothing).
+    if (!S_ISREG(st.st_mode)) {
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    }
 
     auto u = std::make_unique<Unit>();
     u->fd = fd;
@@ -237,8 +328,23 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         u->pos = static_cast<std::int64_t>(st.st_size);
         u->atEnd = true;
     }
+    // A file that is only read is read whole, at once, when it is short enough.
+    if (conn.readOnly && fitsWhole(st)) {
+        if (FileCache::Bytes bytes = readWhole(fd, st.st_size)) {
+            if (keep) cache_.put(path, stampOf(st), bytes);
+            u->data = std::move(bytes);
+            ::close(u->fd);
+            u->fd = -1;
+        }
+    }
     units_[unit] = std::move(u);
     return recstat::Ok;
+}
+
+FileCache::Bytes RecordFiles::wholeFile(std::string_view path) {
+    const auto found = findExistingFile(path);
+    if (!found) return nullptr;
+    return cache_.load(*found);
 }
 
 int RecordFiles::release(std::int64_t unit, RecDisposition disposition) {
@@ -249,7 +355,7 @@ int RecordFiles::release(std::int64_t unit, RecDisposition disposition) {
     const std::string path = u->info.path;
     const bool scratch = u->info.status == RecOpenStatus::Scratch;
     const bool readOnly = u->info.readOnly;
-    ::close(u->fd);
+    if (u->fd >= 0) ::close(u->fd);
     u->fd = -1;
     if (disposition == RecDisposition::Delete && readOnly) return recstat::ReadOnly;
     if (scratch || disposition == RecDisposition::Delete) {
@@ -273,7 +379,7 @@ int RecordFiles::readDirect(std::int64_t unit, std::int64_t record, std::span<st
         return recstat::BadArgument;
     if (static_cast<std::int64_t>(out.size()) > recl) return recstat::TooLong;
     const std::int64_t at = (record - 1) * recl;
-    const ssize_t got = readAt(u->fd, out.data(), out.size(), at);
+    const ssize_t got = u->read(out.data(), out.size(), at);
     if (got < 0) return lastError();
     if (static_cast<std::size_t>(got) < out.size()) return recstat::EndOfFile;
     return recstat::Ok;
@@ -291,6 +397,7 @@ int RecordFiles::writeDirect(std::int64_t unit, std::int64_t record,
     if (static_cast<std::int64_t>(data.size()) > recl) return recstat::TooLong;
     std::vector<std::byte> rec(static_cast<std::size_t>(recl), std::byte{0});
     if (!data.empty()) std::memcpy(rec.data(), data.data(), data.size());
+    cache_.forget(u->info.path);
     return writeAt(u->fd, rec.data(), rec.size(), (record - 1) * recl);
 }
 
@@ -328,38 +435,29 @@ int RecordFiles::writeRecord(std::int64_t unit,
         at += p.size();
     }
     putLe32(rec.data() + at, static_cast<std::uint32_t>(total));
+    cache_.forget(u->info.path);
     if (const int s = writeAt(u->fd, rec.data(), rec.size(), u->pos); s != 0) return s;
     u->pos += static_cast<std::int64_t>(rec.size());
     return recstat::Ok;
 }
 
-namespace {
-
-// Reads the frame of the next record at pos: its data length, or a status.
-struct Frame {
-    int status = recstat::Ok;
-    std::uint32_t length = 0;
-};
-
-Frame readFrame(int fd, std::int64_t pos) {
+RecordFiles::Frame RecordFiles::readFrame(const Unit& u, std::int64_t pos) {
     unsigned char head[4];
-    const ssize_t got = readAt(fd, head, 4, pos);
+    const ssize_t got = u.read(head, 4, pos);
     if (got < 0) return {lastError(), 0};
     if (got == 0) return {recstat::EndOfFile, 0};
     if (got < 4) return {recstat::BadRecord, 0};
     const std::uint32_t len = getLe32(head);
     if (len > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
         return {recstat::BadRecord, 0};
-    const std::int64_t size = fileSize(fd);
+    const std::int64_t size = u.size();
     if (size < 0) return {lastError(), 0};
     if (pos + 8 + static_cast<std::int64_t>(len) > size) return {recstat::BadRecord, 0};
     unsigned char tail[4];
-    if (readAt(fd, tail, 4, pos + 4 + len) != 4 || getLe32(tail) != len)
+    if (u.read(tail, 4, pos + 4 + len) != 4 || getLe32(tail) != len)
         return {recstat::BadRecord, 0};
     return {recstat::Ok, len};
 }
-
-}  // namespace
 
 RecRead RecordFiles::readRecord(std::int64_t unit, std::span<std::byte> out) {
     const std::span<std::byte> one[] = {out};
@@ -370,7 +468,7 @@ RecRead RecordFiles::readRecord(std::int64_t unit, std::span<const std::span<std
     Unit* u = find(unit);
     if (u == nullptr) return {recstat::NotConnected, 0};
     if (!u->unformattedSequential()) return {recstat::WrongMode, 0};
-    const Frame f = readFrame(u->fd, u->pos);
+    const Frame f = readFrame(*u, u->pos);
     if (f.status != recstat::Ok) return {f.status, 0};
 
     std::int64_t at = u->pos + 4;
@@ -378,7 +476,7 @@ RecRead RecordFiles::readRecord(std::int64_t unit, std::span<const std::span<std
     bool shortRecord = false;
     for (const auto& p : pieces) {
         const std::size_t n = std::min(left, p.size());
-        if (n > 0 && readAt(u->fd, p.data(), n, at) != static_cast<ssize_t>(n))
+        if (n > 0 && u->read(p.data(), n, at) != static_cast<ssize_t>(n))
             return {recstat::BadRecord, f.length};
         at += static_cast<std::int64_t>(n);
         left -= n;
@@ -392,7 +490,7 @@ RecRead RecordFiles::readRecord(std::int64_t unit, std::vector<std::byte>& whole
     Unit* u = find(unit);
     if (u == nullptr) return {recstat::NotConnected, 0};
     if (!u->unformattedSequential()) return {recstat::WrongMode, 0};
-    const Frame f = readFrame(u->fd, u->pos);
+    const Frame f = readFrame(*u, u->pos);
     if (f.status != recstat::Ok) return {f.status, 0};
     whole.resize(f.length);
     return readRecord(unit, std::span<std::byte>(whole));
@@ -412,7 +510,7 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
     bool endsInCr = false;
     bool any = false;
     for (;;) {
-        const ssize_t got = readAt(u->fd, chunk.data(), chunk.size(), at);
+        const ssize_t got = u->read(chunk.data(), chunk.size(), at);
         if (got < 0) return {lastError(), {}};
         if (got == 0) break;
         any = true;
@@ -447,6 +545,7 @@ int RecordFiles::writeLine(std::int64_t unit, std::string_view text) {
     if (const int s = u->prepareWrite(); s != 0) return s;
     std::string line(text);
     line += '\n';
+    cache_.forget(u->info.path);
     if (const int s = writeAt(u->fd, line.data(), line.size(), u->pos); s != 0) return s;
     u->pos += static_cast<std::int64_t>(line.size());
     return recstat::Ok;

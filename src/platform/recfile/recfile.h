@@ -9,6 +9,10 @@
 // - Formatted sequential: text lines; CR LF and LF read alike, lines are written with LF.
 // - Append: sequential, positioned after the last record.
 //
+// - A unit connected read-only to a regular file of at most kWholeFileBytes is read whole
+//   with one read when it is connected and then read from memory; other units read and
+//   write the file itself, so that what a write puts on disk is there for the next read.
+//
 // Every operation returns a status: 0 done, negative end of file, positive an error code
 // (a system errno value or one of the codes below). A unit that is not connected is an
 // error for every read and write: nothing ever goes to an implicit default file.
@@ -68,6 +72,10 @@ struct RecOptions {
     bool exactName = false;
     // A name that is a symbolic link is refused (ELOOP) instead of followed.
     bool noFollow = false;
+    // Read-only: the file's contents are kept by the record files and used again by a
+    // later connection to the file while its size, modification time and file id are
+    // unchanged (the installation's vocabularies and data files, read many times a run).
+    bool keepInMemory = false;
 };
 
 // A connection request: the options and the full path (a blank path is refused).
@@ -103,6 +111,41 @@ std::span<std::byte> writableBytesOf(T& v) {
     static_assert(std::is_trivially_copyable_v<T>);
     return std::as_writable_bytes(std::span<T, 1>(&v, 1));
 }
+
+// Files read whole are at most this long; a longer file is read where it lies.
+inline constexpr std::int64_t kWholeFileBytes = 8 << 20;
+
+// What identifies one state of a file: its id, its size and its modification time.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Contents of files read whole, by native path, each with the stamp it was read under: a
+// file whose stamp has changed is read anew.
+class FileCache {
+  public:
+    using Bytes = std::shared_ptr<const std::string>;
+    // The held contents of the file at path when it still has this stamp, else none.
+    Bytes find(const std::string& path, const FileStamp& stamp) const;
+    void put(const std::string& path, const FileStamp& stamp, Bytes bytes);
+    // Drops what is held of the file (it is being written).
+    void forget(const std::string& path) { files_.erase(path); }
+    // Reads the file at path (an existing name; none when it is missing, a folder or longer
+    // than kWholeFileBytes), from the held contents while its stamp is unchanged.
+    Bytes load(const std::string& path);
+    // The number of times a file was read from disk (for the tests of the cache).
+    int reads() const { return reads_; }
+
+  private:
+    struct Entry {
+        FileStamp stamp;
+        Bytes bytes;
+    };
+    std::map<std::string, Entry> files_;
+    int reads_ = 0;
+};
 
 class RecordFiles {
   public:
@@ -148,11 +191,23 @@ class RecordFiles {
     // Back to the first record of a sequential unit (a direct unit: nothing to do).
     int rewind(std::int64_t unit);
 
+    // The whole contents of an existing read-only file (found as a file to be read is,
+    // without regard to case), kept as for keepInMemory; none when it cannot be read whole.
+    FileCache::Bytes wholeFile(std::string_view path);
+    const FileCache& cache() const { return cache_; }
+
     struct Unit;  // one connection (defined in recfile.cpp)
 
   private:
+    // The frame of the record at pos: its data length, or a status.
+    struct Frame {
+        int status = recstat::Ok;
+        std::uint32_t length = 0;
+    };
+    static Frame readFrame(const Unit& u, std::int64_t pos);
     Unit* find(std::int64_t unit) const;
     std::map<std::int64_t, std::unique_ptr<Unit>> units_;
+    FileCache cache_;
 };
 
 // The native form of a path: "\" becomes "/", trailing blanks are dropped.
