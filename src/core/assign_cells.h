@@ -101,8 +101,6 @@ inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
 inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
 
 // ---- Body flanges, backing flanges and tubesheets ----
-inline constexpr MasterCell FrontCylOption5{5, 2};  // (2, 5), (3, 5): 1 with option 597 = 2
-inline constexpr MasterCell RearCylOption5{5, 3};
 inline constexpr MasterCell DoubleTubesheetType{14, 126};     // (126, 14)
 inline constexpr MasterCell TubesheetVacuumTemp{22, 126};     // (126, 22)
 inline constexpr MasterCell ShellSideMeanMetalTemp{9, 124};   // (124, 9)

@@ -225,7 +225,7 @@ void ASGCMP(Engine& e) {
         if (r.in(in::RearCylinderMaterial) <= 0.f) r.in(in::RearCylinderMaterial) = 1.f;
         r.makePresent({kRearCyl});
         r.remove({kShellCover, kFlange23, kFlange22, kRearCoverFlange, kGasket32});
-        r.m.M(gasket::Value5, kGasket34) = 1.f;
+        r.m.M(gasket::SideMark, kGasket34) = 1.f;
     }
     // Rear heads S and T carry a shell cover.
     if (r.rear(RearHead::S)) {
@@ -256,7 +256,7 @@ void ASGCMP(Engine& e) {
     // Covers of kind 10 move the head nozzles onto the cover.
     auto necks = [&](float above, float below, float to) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            float& loc = r.m.M(cells::nozzle::NozzleAxial, s);
+            float& loc = r.m.M(cells::nozzle::NozzleLocation, s);
             if (loc > above && loc < below) loc = to;
         }
     };
@@ -289,7 +289,7 @@ void ASGCMP(Engine& e) {
         r.m.M(col::Material, kRearCyl) = r.m.M(col::Material, kFrontCyl);
     if (r.kind() == fixed && r.m.M(cells::cylinder::RearHeadType) == kHeadCode23) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            const float loc = r.m.M(cells::nozzle::NozzleAxial, s);
+            const float loc = r.m.M(cells::nozzle::NozzleLocation, s);
             if (!(loc >= 8.f && loc < 9.f) || r.m.M(col::Material, kRearCyl) > 0.f) continue;
             float& material = r.m.M(col::Material, kRearCyl);
             material = r.m.M(col::Material, kFrontCyl);
