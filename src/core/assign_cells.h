@@ -25,7 +25,6 @@ inline constexpr long TestPressure = 2;
 inline constexpr long DesignTemp = 5;
 inline constexpr long Corrosion = 6;
 inline constexpr long RadiographyClass = 7;
-inline constexpr long TubePassesMark = 8;   // (125, 8): 2 when a front head D forces passes
 inline constexpr long TestTemp9 = 9;        // (124, 9), (125, 9)
 inline constexpr long Pwht = 10;
 inline constexpr long PressureVsVacuum = 13;

@@ -12,6 +12,7 @@
 
 #include "core/cells/nozzle.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
@@ -207,7 +208,7 @@ void ASGCMP(Engine& e) {
         r.makePresent({kShellCover});
         if (r.in(in::TubePasses) < 2.f) {
             r.in(in::TubePasses) = 2.f;
-            r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
+            r.m.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
         }
         if (r.in(in::UTubeShellCoverSwitch) != 1.f) {
             r.removeFully({kFlange22, kFlange23});
@@ -325,7 +326,7 @@ void ASGCMP(Engine& e) {
     if (r.rear(RearHead::M)) r.remove({kFlange21, kFlange22, kGasket35, kGasket36});
     if (code::is(r.kind(), code::ExchangerKind::NoBundle)) {
         r.remove({kGasket35, kGasket36, kBolting105});
-        r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 0.f;
+        r.m.M(cells::side::TubePasses, slot::TubeSide) = 0.f;
         if (sw204 == 1.f) r.remove({kFrontCyl});
         if (r.in(in::RearHeadSwitch) == 1.f) r.remove({kRearCyl});
     }

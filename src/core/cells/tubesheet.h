@@ -33,8 +33,8 @@ inline constexpr long AboveNoteLimit = 28;  // of slot 13 or 14 (tubesheet 11 or
 inline constexpr MasterCell FrontTshOD{3, 11};           // cell 411
 inline constexpr MasterCell FrontTshThickness{4, 11};    // cell 611
 inline constexpr MasterCell RearTshThickness{4, 12};     // cell 612
-inline constexpr MasterCell RearTshCol8{8, 12};          // cell 1412: taken off the backing ring
-                                                         //   thickness; meaning not given
+inline constexpr MasterCell RearTshTubeSideRecess{8, 12};  // cell 1412: TubeSideRecess of the
+                                                           //   rear tubesheet
 inline constexpr MasterCell FrontTshBandDemand{30, 11};  // cell 5811: band thickness the
 inline constexpr MasterCell RearTshBandDemand{30, 12};   // cell 5812:   tubesheets call for
                                                          //   (Note 524)
