@@ -685,7 +685,7 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
         k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
                            m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
-                           m.M(ColFloatingHeadMark, slot::TubeSide) == 1.f &&
+                           m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
                            toInt(k.in(InRearHead)) != kFloatNotRearType &&
                            m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
         bandLength(k);

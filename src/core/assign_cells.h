@@ -25,7 +25,6 @@ inline constexpr long TestPressure = 2;
 inline constexpr long DesignTemp = 5;
 inline constexpr long Corrosion = 6;
 inline constexpr long RadiographyClass = 7;
-inline constexpr long TubePassesMark = 8;   // (125, 8): 2 when a front head D forces passes
 inline constexpr long TestTemp9 = 9;        // (124, 9), (125, 9)
 inline constexpr long Pwht = 10;
 inline constexpr long PressureVsVacuum = 13;
@@ -101,11 +100,6 @@ inline constexpr long ShellRingSlot = 184;   // stiffening rings of the shell
 inline constexpr long KettleRingSlot = 183;  // stiffening rings of the kettle shell cylinder
 
 // ---- Body flanges, backing flanges and tubesheets ----
-// (2, 5) and (3, 5) are also the per-side extra clearance flags of the gasket guide rings
-// (side 1 the tube side, side 2 the shell side): 1 adds 1/4 in and one more standard
-// clearance to the bolt circle a guide ring forces.
-inline constexpr MasterCell FrontCylOption5{5, 2};  // (2, 5), (3, 5): 1 with option 597 = 2
-inline constexpr MasterCell RearCylOption5{5, 3};
 inline constexpr MasterCell DoubleTubesheetType{14, 126};     // (126, 14)
 inline constexpr MasterCell TubesheetVacuumTemp{22, 126};     // (126, 22)
 inline constexpr MasterCell ShellSideMeanMetalTemp{9, 124};   // (124, 9)

@@ -66,7 +66,6 @@ inline constexpr long TubeToleranceMarkSlot = 37;
 inline constexpr long ColDiffPressure = 18;  // of slots 10 (tube design) and 9 (external)
 inline constexpr long DiffTubeSlot = 10;
 inline constexpr long DiffExtSlot = 9;
-inline constexpr long ColFloatingHeadMark = 8;   // of 125: 1 with a floating head nozzle
 inline constexpr long ColFloatingClearMark = 1;  // of 29: 2 clears the nozzle flag
 inline constexpr long FloatingClearSlot = 29;
 inline constexpr long ColExpansionRadiography = 13;  // of 116: radiography of 117

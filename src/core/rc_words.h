@@ -8,6 +8,7 @@
 namespace kalvo::rc {
 
 inline constexpr long LengthStep = 1;            // basic rounding step of lengths
+inline constexpr long ChangeCodeGuard = 3;       // 2 or more: the change codes are skipped
 inline constexpr long UnitsSetUp = 4;            // 1 once the unit set-up has run
 inline constexpr long CurrentComponent = 10;     // component slot every message is posted for
 inline constexpr long StandardClearance = 2;      // standard clearance (1/8 in | 3 mm)
@@ -46,7 +47,8 @@ inline constexpr long GeometryHandback = 22;     // output section: 3 geometry c
 inline constexpr long OutputClearedFirst = 50;   // words 50-56 cleared before the unit 55 save
 inline constexpr long OutputClearedLast = 56;
 inline constexpr long UnitSystem = 95;           // 1 US customary, 2 SI, 3 metric
-inline constexpr long LengthUnitsPerInch = 100;  // 1 in US runs, 25.4 in SI and metric runs
+inline constexpr long LengthUnitsPerInch = 100;  // 1 in US runs, 25.4 in SI and metric runs;
+                                                 //   0 lets reply "3" end the change page
 inline constexpr long StdLabFirst = 101;         // record 1 of N_STDLAB lands in words 101-300
 inline constexpr long StdLabLast = 300;
 // Word n of the standard label record lies in run control word 100 + n.

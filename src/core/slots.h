@@ -2,6 +2,7 @@
 // Component slots: one number space for the master-array slots, the component-store keys
 // and the component named in messages.
 
+#include <array>
 #include "core/master.h"
 
 namespace kalvo::slot {
@@ -30,9 +31,11 @@ inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
 inline constexpr long FirstSupport = 47;        // 47 to 50
+inline constexpr long LastSupport = 50;
 inline constexpr long FirstBodyBolting = 101;   // 101 to 105: bolting of the body flange joints
 inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the body flanges
 inline constexpr long LastBolting = 106;
+inline constexpr long SupportData = 121;          // the support dimensions
 inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own
 inline constexpr long ExpansionJoint = 117;       // expansion joint or jacket type
 inline constexpr long GeneralData = 123;
@@ -40,7 +43,17 @@ inline constexpr long ShellSide = 124;
 inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
+inline constexpr long KettleReducerSide = 129;  // the kettle reducer's companion slot
 inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
+// Side pairs of the test data (column 14 shell side, 15 tube side): slots 181 to 185, the
+// test-pressure ratios in 184, and 188 to 192.
+inline constexpr long FirstSidePair = 181;
+inline constexpr long TestRatios = 184;
+inline constexpr long LastFirstSidePair = 185;
+inline constexpr long SecondSidePair = 188;
+inline constexpr long LastSidePair = 192;
+inline constexpr long FrontHead25Parts = 185;  // 185, 186: the parts of a front head cylinder
+inline constexpr long RearHead25Parts = 187;   //   of type code 25; 187, 188 the rear one's
 inline constexpr long KettleRings = 183;  // stiffening rings of the kettle shell cylinder
 inline constexpr long ShellRings = 184;   //   and of the shell
 
@@ -113,6 +126,15 @@ constexpr bool isNozzlePad(long s) {
     return (s >= NozzlePad(1) && s <= NozzlePad(kNozzles)) ||
            (s >= NozzleDomePad(1) && s <= NozzleDomePad(kNozzles));
 }
+
+// The pressure parts of each side, for the casting checks: the shell side (shell, shell
+// cover cylinder and cover, tubesheets, kettle reducer and cylinder) and the tube side (head
+// cylinders, covers, tubesheets).
+inline constexpr std::array<long, 7> ShellSideParts = {
+    Shell,         ShellCoverCylinder, ShellCover,    FrontTubesheet,
+    RearTubesheet, KettleReducer,      KettleCylinder};
+inline constexpr std::array<long, 6> TubeSideParts = {FrontCylinder, RearCylinder,   FrontCover,
+                                                      RearCover,     FrontTubesheet, RearTubesheet};
 
 // User-entered materials: slots whose column 2 holds a general setting, not a component's
 // material (121 to 125, 129 and 130); the collection of user materials passes them over.

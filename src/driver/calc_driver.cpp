@@ -308,7 +308,7 @@ class CalcSection {
         if (kindIs(code::ExchangerKind::FloatingHead) &&
             e_.master.M(cells::flange::BackingRingForm) == static_cast<float>(code::kBackingRingFollowsTubesheet)) {
             const float perInch = rc(rc::LengthUnitsPerInch);
-            const float x = RNDINC(e_.master.M(cells::tubesheet::RearTshThickness) - e_.master.M(cells::tubesheet::RearTshCol8) -
+            const float x = RNDINC(e_.master.M(cells::tubesheet::RearTshThickness) - e_.master.M(cells::tubesheet::RearTshTubeSideRecess) -
                                        kBackingRingAllowanceIn * perInch + perInch,
                                    kRoundUp, rc(rc::LengthStep));
             if (x > e_.master.M(cells::flange::BackingRingThickness) && in(in::BackingRingThickness) <= 0.f) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/rc_words.h"
+#include "core/records/material.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -40,7 +41,6 @@ constexpr std::int64_t kMsgNoChart = 523;       // Limit: no chart value (value:
 constexpr std::int64_t kMsgAboveCurves = 539;   // Limit: temperature above the last curve
 constexpr std::int64_t kMsgChartModulus = 137;  // Note: B = 0, E from the material
 
-constexpr long kChartNumberWord = 18;  // general data word: the external-pressure chart
 constexpr std::string_view kChartFile = "V_EXPCHR";
 constexpr std::int64_t kChartRecordBytes = 1088;
 constexpr float kMegaPsi = 1.0e6f;
@@ -318,7 +318,7 @@ void V_EXPCHR(Engine& e, std::int64_t material, float temperature, float& a, flo
     if (material > 0) {
         float t0 = 0.f;
         PROP(e, propcode::GeneralData, static_cast<float>(material), t0, 0.f, 0.f);
-        chart = toInt(e.materials.matProp(kChartNumberWord));
+        chart = toInt(e.materials.matProp(matword::ExtPressureChart));
     }
     if (chartNumber > 0.f) chart = toInt(chartNumber);
     e.extpress.charts.lastChart = chart;

@@ -14,9 +14,10 @@
 #include <string>
 
 #include "core/rc_words.h"
+#include "core/records/conework.h"
 #include "engine.h"
-#include "materials/pipesize.h"
 #include "materials/matdefaults.h"
+#include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/numeric.h"
 
@@ -24,18 +25,7 @@ namespace kalvo {
 
 namespace {
 
-// CompWork words: the cylinder's record in 1-120, the cone's in 121-240.
-namespace cw {
-inline constexpr std::size_t CylInsideDia = 1, CylJointEff = 2, CylThk = 4, CylOutsideDia = 5;
-inline constexpr std::size_t CylAllowable = 6, CylRadiography = 12, CylCorrosion = 13;
-inline constexpr std::size_t CylMaterial = 14, CylAllowance = 43, CylWord44 = 44;
-inline constexpr std::size_t CylBasis = 47, CylWord48 = 48;
-inline constexpr std::size_t ConeJointEff = 122, ConeReqThk = 123, ConeThk = 124;
-inline constexpr std::size_t ConeAllowable = 126, ConeWord13 = 133, ConeMaterial = 134;
-inline constexpr std::size_t ConeAllowance = 163, ConeBasis = 167, ConeWord48 = 168;
-inline constexpr std::size_t LimitAngle = 154, JunctionQ = 155, ConeF1 = 157, ConeG1 = 158;
-inline constexpr std::size_t CylDiameterE = 159;
-}  // namespace cw
+namespace cw = conework;
 
 // Limit angle (degrees) against P/S.
 constexpr std::array<float, 17> kLimitX = {0.001f, 0.0012f, 0.002f, 0.003f, 0.004f, 0.006f,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/cells/cylinder.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/input_ids.h"
@@ -86,9 +87,9 @@ float guideRing(Engine& e, const GuideRingArgs& a, float material, float od, flo
 
 void OUTRNG(Engine& e, GuideRingArgs& a) {
     const float need1 =
-        guideRing(e, a, a.material1, a.gasketOD1, a.ringWidth1, a.ringOD1, mcell::FrontCylOption5);
+        guideRing(e, a, a.material1, a.gasketOD1, a.ringWidth1, a.ringOD1, cells::cylinder::FrontSideFlag);
     const float need2 =
-        guideRing(e, a, a.material2, a.gasketOD2, a.ringWidth2, a.ringOD2, mcell::RearCylOption5);
+        guideRing(e, a, a.material2, a.gasketOD2, a.ringWidth2, a.ringOD2, cells::cylinder::RearSideFlag);
     if (need1 > 0.f || need2 > 0.f)
         a.boltCircle = RNDINC(std::max(need1, need2), 1.f, a.boltCircleStep);
     if (a.boltCircle > 0.f && a.edgeDistance > 0.f)

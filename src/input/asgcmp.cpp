@@ -13,6 +13,7 @@
 #include "core/slots.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
@@ -208,7 +209,7 @@ void ASGCMP(Engine& e) {
         r.makePresent({kShellCover});
         if (r.in(in::TubePasses) < 2.f) {
             r.in(in::TubePasses) = 2.f;
-            r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
+            r.m.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
         }
         if (r.in(in::UTubeShellCoverSwitch) != 1.f) {
             r.removeFully({kFlange22, kFlange23});
@@ -226,7 +227,7 @@ void ASGCMP(Engine& e) {
         if (r.in(in::RearCylinderMaterial) <= 0.f) r.in(in::RearCylinderMaterial) = 1.f;
         r.makePresent({kRearCyl});
         r.remove({kShellCover, kFlange23, kFlange22, kRearCoverFlange, kGasket32});
-        r.m.M(gasket::Value5, kGasket34) = 1.f;
+        r.m.M(gasket::SideMark, kGasket34) = 1.f;
     }
     // Rear heads S and T carry a shell cover.
     if (r.rear(RearHead::S)) {
@@ -257,7 +258,7 @@ void ASGCMP(Engine& e) {
     // Covers of kind 10 move the head nozzles onto the cover.
     auto necks = [&](float above, float below, float to) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            float& loc = r.m.M(cells::nozzle::NozzleAxial, s);
+            float& loc = r.m.M(cells::nozzle::NozzleLocation, s);
             if (loc > above && loc < below) loc = to;
         }
     };
@@ -290,7 +291,7 @@ void ASGCMP(Engine& e) {
         r.m.M(col::Material, kRearCyl) = r.m.M(col::Material, kFrontCyl);
     if (r.kind() == fixed && r.m.M(cells::cylinder::RearHeadType) == kHeadCode23) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-            const float loc = r.m.M(cells::nozzle::NozzleAxial, s);
+            const float loc = r.m.M(cells::nozzle::NozzleLocation, s);
             if (!(loc >= 8.f && loc < 9.f) || r.m.M(col::Material, kRearCyl) > 0.f) continue;
             float& material = r.m.M(col::Material, kRearCyl);
             material = r.m.M(col::Material, kFrontCyl);
@@ -326,7 +327,7 @@ void ASGCMP(Engine& e) {
     if (r.rear(RearHead::M)) r.remove({kFlange21, kFlange22, kGasket35, kGasket36});
     if (code::is(r.kind(), code::ExchangerKind::NoBundle)) {
         r.remove({kGasket35, kGasket36, kBolting105});
-        r.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 0.f;
+        r.m.M(cells::side::TubePasses, slot::TubeSide) = 0.f;
         if (sw204 == 1.f) r.remove({kFrontCyl});
         if (r.in(in::RearHeadSwitch) == 1.f) r.remove({kRearCyl});
     }

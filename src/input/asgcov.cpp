@@ -5,6 +5,7 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
@@ -23,15 +24,10 @@ namespace {
 constexpr long kKind = 0, kMaterial = 1, kCladMaterial = 2, kOD = 4, kID = 5, kThickness = 6,
                kKnuckle = 7, kDish = 8, kEllipse = 9, kShape6 = 10, kDish2 = 12, kLength = 13,
                kType1A = 15, kType1B = 17, kCladThickness = 19, kEfficiency = 26, kOwnFactor = 29;
-// Columns of a cover slot.
-constexpr long kColLength = 5, kColType1A = 9, kColDish = 10, kColKnuckle = 11, kColShape = 12,
-               kColCladThickness = 4, kColFactorAgain = 18, kColEfficiency = 21, kColValue22 = 22,
-               kColKind = 31, kColInsideDia = 23, kColThicknessAgain = 19, kColSide16 = 16,
-               kColSide17 = 17;
-// The companion slots: s + 3 (inside diameter, thickness again), s + 23 (slots 28 to 30),
-// s + 113 (cladding, slots 118 to 120).
-constexpr long kSideOffset = 3, kSlot28Offset = 23, kCladOffset = 113;
-constexpr long kKettleReducerSideSlot = 129;
+// The companion slots: s + 3 (inside diameter, thickness again), slot::CladdingRatio(s)
+// (slots 28 to 30), s + 113 (cladding, slots 118 to 120).
+constexpr long kSideOffset = 3, kCladOffset = 113;
+namespace cov = cells::cover;
 constexpr float kReducerType = 6.f;
 constexpr float kShapeLimit = 60.f;
 constexpr float kFloatingHeadCover = 8.f;
@@ -62,12 +58,12 @@ void ASGCOV(Engine& e, long s) {
     auto cell = [&](long id) { return e.input.cell(id); };
     const bool reducer = s == slot::KettleReducer;
     const bool cover57 = !reducer;
-    const long side = reducer ? kKettleReducerSideSlot : s + kSideOffset;
+    const long side = reducer ? slot::KettleReducerSide : s + kSideOffset;
 
     // 1-3. Design-code selector; the reducer's type; the cover kind under codes above 1.
     const long designCode = toInt(e.run.rc(rc::DesignCodeCopy));
     if (reducer && cell(in::KettleReducerType) <= 1.f) m.M(col::TypeCode, s) = kReducerType;
-    if (designCode > 1) m.M(kColKind, s) = in(kKind);
+    if (designCode > 1) m.M(cov::Kind, s) = in(kKind);
     // Material; the reducer takes the kettle shell cylinder's.
     m.M(col::Material, s) = in(kMaterial);
     if (reducer && cell(in::KettleReducerMaterial) <= 0.f)
@@ -79,12 +75,12 @@ void ASGCOV(Engine& e, long s) {
         if (m.M(cells::general::CladdingSwitch) != 0.f && in(kCladMaterial) > 0.f &&
             m.M(col::Material, clad) <= 0.f)
             m.M(col::Material, clad) = in(kCladMaterial);
-        if (in(kCladThickness) > 0.f && m.M(kColCladThickness, clad) <= 0.f)
-            m.M(kColCladThickness, clad) = in(kCladThickness);
+        if (in(kCladThickness) > 0.f && m.M(col::Thickness, clad) <= 0.f)
+            m.M(col::Thickness, clad) = in(kCladThickness);
     }
     // Diameters, with defaults for the front and rear covers.
     float& od = m.M(col::OD, s);
-    float& id = m.M(kColInsideDia, side);
+    float& id = m.M(cov::PercentDiameter, side);
     od = in(kOD);
     id = in(kID);
     const bool endCover = s == slot::FrontCover || s == slot::RearCover;
@@ -106,63 +102,63 @@ void ASGCOV(Engine& e, long s) {
     }
     // Thickness and knuckle radius.
     m.M(col::Thickness, s) = in(kThickness);
-    m.M(kColThicknessAgain, side) = in(kThickness);
-    m.M(kColKnuckle, s) = in(kKnuckle);
+    m.M(cov::GivenThicknessAgain, side) = in(kThickness);
+    m.M(cov::Knuckle, s) = in(kKnuckle);
     // Slots 28 to 30.
     if (cover57) {
-        m.M(kColSide16, s + kSlot28Offset) = cell(in::CoverValue564(s));
-        m.M(kColSide17, s + kSlot28Offset) = in(kDish2);
+        m.M(cov::KnuckleOverride, slot::CladdingRatio(s)) = cell(in::CoverValue564(s));
+        m.M(cov::CrownOverride, slot::CladdingRatio(s)) = in(kDish2);
     }
     // Dish radius; a floating-head cover of type 5 takes neither radius.
-    m.M(kColDish, s) = in(kDish);
-    if (m.M(kColDish, s) <= 0.f) m.M(kColDish, s) = in(kDish2);
+    m.M(cov::Dish, s) = in(kDish);
+    if (m.M(cov::Dish, s) <= 0.f) m.M(cov::Dish, s) = in(kDish2);
     const float type = m.M(col::TypeCode, s);
-    if (s == slot::RearCover && type == 5.f && m.M(kColDish, s) > 0.f && m.M(kColKnuckle, s) > 0.f)
-        m.M(kColDish, s) = m.M(kColKnuckle, s) = 0.f;
+    if (s == slot::RearCover && type == 5.f && m.M(cov::Dish, s) > 0.f &&
+        m.M(cov::Knuckle, s) > 0.f)
+        m.M(cov::Dish, s) = m.M(cov::Knuckle, s) = 0.f;
     // 12-15. The shape value of column 12 by type.
     if ((type == 1.f || type == 4.f) && cover57) {
         const long factor = s == slot::FrontCover  ? in::FrontCoverFactor
                             : s == slot::RearCover ? in::RearCoverFactor
                                                    : in::ShellCoverFactor;
-        m.M(kColShape, s) = m.M(kColFactorAgain, s) = cell(factor);
-        if (s == slot::FrontCover) m.M(kColValue22, s) = cell(in::FrontCoverValue154);
-        if (s == slot::RearCover) m.M(kColValue22, s) = cell(in::RearCoverValue155);
+        m.M(cov::ShapeFactor, s) = m.M(cov::ShapeFactorCopy, s) = cell(factor);
+        if (s == slot::FrontCover) m.M(cov::Value22, s) = cell(in::FrontCoverValue154);
+        if (s == slot::RearCover) m.M(cov::Value22, s) = cell(in::RearCoverValue155);
     }
-    if (type == 2.f) m.M(kColShape, s) = in(kEllipse);
+    if (type == 2.f) m.M(cov::ShapeFactor, s) = in(kEllipse);
     if (type == 4.f) {
         if (cell(in::GeneralFlatCoverFactor) > 0.f)
-            m.M(kColShape, s) = cell(in::GeneralFlatCoverFactor);
-        if (in(kOwnFactor) > 0.f) m.M(kColShape, s) = in(kOwnFactor);
+            m.M(cov::ShapeFactor, s) = cell(in::GeneralFlatCoverFactor);
+        if (in(kOwnFactor) > 0.f) m.M(cov::ShapeFactor, s) = in(kOwnFactor);
     }
     if (type == 6.f) {
-        m.M(kColShape, s) = in(kShape6);
+        m.M(cov::ShapeFactor, s) = in(kShape6);
         if (cell(in::DesignCode) == code::real(code::DesignCode::Ruvoz) &&
             in(kShape6) > kShapeLimit) {
-            m.M(kColShape, s) = kShapeLimit;
+            m.M(cov::ShapeFactor, s) = kShapeLimit;
             e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
             PUTMSG(e, code::msgno::CoverShapeLimited, msg::Note);
         }
     }
     // Length; the two values of a type-1 cover.
-    m.M(kColLength, s) = in(kLength);
+    m.M(cov::StraightFlange, s) = in(kLength);
     if (type == 1.f) {
-        m.M(kColType1A, s) = in(kType1A);
-        m.M(kColDish, s) = in(kType1B);
+        m.M(cov::Type1Value9, s) = in(kType1A);
+        m.M(cov::Dish, s) = in(kType1B);
     }
     // Joint efficiency.
     if (cover57) {
         m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
-        m.M(kColEfficiency, s) = in(kEfficiency);
+        m.M(cov::CoverJointEfficiency, s) = in(kEfficiency);
     } else {
-        m.M(kColKnuckle, s) = cell(in::KettleReducerEfficiency);
+        m.M(cov::Knuckle, s) = cell(in::KettleReducerEfficiency);
     }
     // The dish lever arm of a floating-head cover.
     if (s == slot::RearCover && cell(in::RearCoverKind) == kFloatingHeadCover)
-        m.M(kColKnuckle, s) = cell(in::FloatingHeadLeverArm);
+        m.M(cov::Knuckle, s) = cell(in::FloatingHeadLeverArm);
     // The general flat-cover factor.
-    constexpr MasterCell kFlatFactor{kColDish, slot::FirstLiftingLug};
-    if (m.M(kFlatFactor) <= 0.f && cell(in::GeneralFlatCoverFactor) > 0.f)
-        m.M(kFlatFactor) = cell(in::GeneralFlatCoverFactor);
+    if (m.M(cov::GeneralFlatCoverFactor) <= 0.f && cell(in::GeneralFlatCoverFactor) > 0.f)
+        m.M(cov::GeneralFlatCoverFactor) = cell(in::GeneralFlatCoverFactor);
 }
 
 }  // namespace kalvo

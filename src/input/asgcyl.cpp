@@ -5,6 +5,7 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "engine.h"
@@ -16,10 +17,7 @@ namespace {
 // Offsets within a cylinder block.
 constexpr long kMaterial = 0, kOD = 3, kID = 4, kThickness = 5, kLength = 6,
                kDesignLength = 7, kEfficiency = 8, kBlockValue12 = 12;
-// Columns of a cylinder slot this step fills.
-constexpr long kColLength = 9, kColKettleID = 10, kColDesignLength = 12,
-               kColSecondThickness = 16, kColHeadDesignLength = 18, kColThicknessAgain = 19,
-               kColEnteredLength = 23, kColRingLength = 24, kColBlockValue12 = 29;
+namespace cyl = cells::cylinder;
 // Columns of a stiffening-ring slot.
 constexpr long kRingValue = 10, kRingMaterialAgain = 9, kRingDesignLength = 11;
 constexpr float kFeedbackBoth = 3.f;  // input 147: the second thickness follows the wall
@@ -40,10 +38,10 @@ void assignRings(Engine& e, long cyl, long ringSlot, long lengthId, long valueId
                  long materialId) {
     MasterArray& m = e.master;
     const float length = e.input.cell(lengthId);
-    if (length > 0.f) m.M(kColDesignLength, cyl) = length;
-    m.M(kColRingLength, cyl) = length;
-    if (m.M(kColDesignLength, cyl) > 0.f)
-        m.M(kRingDesignLength, ringSlot) = m.M(kColDesignLength, cyl);
+    if (length > 0.f) m.M(cyl::DesignLength, cyl) = length;
+    m.M(cyl::GivenRingSpacing, cyl) = length;
+    if (m.M(cyl::DesignLength, cyl) > 0.f)
+        m.M(kRingDesignLength, ringSlot) = m.M(cyl::DesignLength, cyl);
     if (e.input.cell(valueId) > 0.f) m.M(kRingValue, ringSlot) = e.input.cell(valueId);
     const float material = e.input.cell(materialId);
     if (material > 0.f) {
@@ -65,22 +63,22 @@ void ASGCYL(Engine& e, long s) {
 
     m.M(col::Material, s) = in(kMaterial);
     m.M(col::OD, s) = in(kOD);
-    m.M(kettle ? kColKettleID : col::ID, s) = in(kID);
+    m.M(kettle ? cyl::KettleID : col::ID, s) = in(kID);
     m.M(col::Thickness, s) = in(kThickness);
     if (shell) m.M(mcell::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
     if (head && m.M(col::Thickness, s) > 0.f) {
-        m.M(kColThicknessAgain, s) = m.M(col::Thickness, s);
-        m.M(kColSecondThickness, s) =
-            e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth ? m.M(col::Thickness, s)
-                                                                       : 0.f;
+        m.M(cyl::HeadThkLimit, s) = m.M(col::Thickness, s);
+        m.M(cyl::HeadFeedbackThk, s) = e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth
+                                           ? m.M(col::Thickness, s)
+                                           : 0.f;
     }
-    m.M(kColLength, s) = in(kLength);
-    m.M(kColDesignLength, s) = in(kDesignLength);
-    m.M(kColEnteredLength, s) = in(kDesignLength);
+    m.M(cyl::Length, s) = in(kLength);
+    m.M(cyl::DesignLength, s) = in(kDesignLength);
+    m.M(cyl::EnteredDesignLength, s) = in(kDesignLength);
     if (shell && e.input.cell(in::ShellRingLength) > 0.f &&
         e.input.cell(in::ShellDesignLength) == 0.f)
-        m.M(kColEnteredLength, s) = e.input.cell(in::ShellRingLength);
-    if (head) m.M(kColHeadDesignLength, s) = in(kDesignLength);
+        m.M(cyl::EnteredDesignLength, s) = e.input.cell(in::ShellRingLength);
+    if (head) m.M(cyl::HeadDesignLength, s) = in(kDesignLength);
     if (shell)
         assignRings(e, s, mcell::ShellRingSlot, in::ShellRingLength, in::ShellRingValue,
                     in::ShellRingMaterial);
@@ -92,7 +90,7 @@ void ASGCYL(Engine& e, long s) {
     else
         m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
     if (shell) m.M(mcell::ShellEfficiencyAgain) = e.input.cell(in::ShellJointEfficiency);
-    m.M(kColBlockValue12, s) = in(kBlockValue12);
+    m.M(cyl::GivenCircEfficiency, s) = in(kBlockValue12);
 }
 
 }  // namespace kalvo

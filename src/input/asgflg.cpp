@@ -12,6 +12,10 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -28,12 +32,11 @@ namespace kalvo {
 
 namespace {
 
+namespace flange = cells::flange;
+namespace bolting = cells::bolting;
+namespace gasket = cells::gasket;
+
 // Columns of a body flange slot F, its bolting G and gasket K as the assignment fills them.
-constexpr long kColFacing = 5, kColValue6 = 6, kColValue7 = 7, kColValue8 = 8, kColValue9 = 9,
-               kColValue10 = 10, kColValue11 = 11, kColValue12 = 12, kColFacing13 = 13,
-               kColFlag = 15, kColStyle = 19, kColValue20 = 20, kColODAgain = 21, kColValue23 = 23;
-constexpr long kColBoltingValue5 = 5, kColBoltingValue6 = 6, kColBoltingValue9 = 9;
-constexpr long kColGasketThickness = 28;  // of slot F + 14 (the flange thickness)
 // Side cells at fixed slot offsets from F.
 constexpr long kThicknessSideOffset = 7;  // (F + 7, 11)
 constexpr long kFacingSideOffset = 9;     // (F + 9, 12) and (F + 9, 13)
@@ -41,7 +44,6 @@ constexpr long kGasketSideOffset = 14;    // (F + 14, 28)
 constexpr long kRatingSideOffset = 84;    // (F + 84, 12): the standard flange's rating
 constexpr long kRingSideOffset = 90;      // (F + 90, 3) and (F + 90, 4)
 constexpr long kCode3SideOffset = 7;      // design code 3: (F - 7, 14) and (F - 7, 15)
-constexpr long kColCode3Value8 = 14, kColCode3Value12 = 15;
 
 constexpr float kStandardConstruction = 2.f;
 constexpr float kFacingRingJoint = 9.f;
@@ -57,7 +59,7 @@ constexpr float kStandardTypeOfClass = 53.f;  // a standard flange of a class 3 
 constexpr std::array<float, 4> kKindType = {11.f, 21.f, 31.f, 41.f};
 constexpr float kTypeOfClass = 31.f;  // kind not given, material class 3 or more; also the
                                       //   rear head flange of a rear head P
-constexpr float kTypeWord24 = 16.f;
+constexpr float kTypeDesignCodeCopy2 = 16.f;
 constexpr float kTypeFallback = 11.f;
 // The two flange types that carry the ring of slot F + 90.
 constexpr float kRingType1 = 31.f, kRingType2 = 32.f;
@@ -118,8 +120,8 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     float construction = 0.f;
     // The tube-side option 2 marks both head cylinders.
     if (cell(in::TubeSideOption597) == 2.f) {
-        m.M(mcell::FrontCylOption5) = 1.f;
-        m.M(mcell::RearCylOption5) = 1.f;
+        m.M(cells::cylinder::FrontSideFlag) = 1.f;
+        m.M(cells::cylinder::RearSideFlag) = 1.f;
         m.M(mcell::SideOption) = kSideOptionFromFlag;
     }
     // Materials; a shared bolting or gasket keeps the first material given, except that
@@ -154,7 +156,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         for (long kind = 1; kind <= 4; ++kind)
             if (st.kindSelector == static_cast<float>(kind))
                 m.M(col::TypeCode, F) = kFirstStandardType + static_cast<float>(kind);
-        float& rating = m.M(kColValue12, F + kRatingSideOffset);
+        float& rating = m.M(bolting::StandardRating, F + kRatingSideOffset);
         copyGiven(rating, arr(in::FlangeClassArray));
         if (rating > 0.f) {
             const long i = toInt(rating);
@@ -167,7 +169,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     if (construction <= 1.f) {
         float style = 0.f;
         copyGiven(style, arr(in::FlangeStyleArray));
-        m.M(kColStyle, F) = style;
+        m.M(flange::Style, F) = style;
         const long i = toInt(style);
         if (i >= 1 && i <= static_cast<long>(kStyleType.size()))
             m.M(col::TypeCode, F) = (c == code::value(code::DesignCode::Ruvoz)
@@ -176,69 +178,70 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     }
     // Facing type; a ring-joint facing under ASME rules wants a ring-joint gasket. The
     // gasket is the call's own slot K for every flange.
-    copyGiven(m.M(kColFacing, F), arr(in::FlangeFacingArray));
-    if (m.M(kColFacing, F) == kFacingRingJoint && c == code::value(code::DesignCode::Asme) &&
+    copyGiven(m.M(flange::Facing, F), arr(in::FlangeFacingArray));
+    if (m.M(flange::Facing, F) == kFacingRingJoint && c == code::value(code::DesignCode::Asme) &&
         (gasketMat < code::kFirstRingJointGasket || gasketMat > code::kLastRingJointGasket))
         PUTMSG(e, code::msgno::FacingNeedsRingJoint, msg::Warning);
     // The flange flag.
     copyGiven(st.flag, arr(in::FlangeFlagArray));
     if (m.M(mcell::SideOption) <= 0.f && st.flag == kFlagOption)
         m.M(mcell::SideOption) = kSideOptionFromFlag;
-    if (st.flag == kFlagOption) m.M(kColFlag, F) = 1.f;
+    if (st.flag == kFlagOption) m.M(flange::OptionFlag, F) = 1.f;
     // Dimensions, each taken when given.
     copyGiven(m.M(col::OD, F), arr(in::FlangeODArray));
-    if (m.M(col::OD, F) > 0.f) m.M(kColODAgain, F) = m.M(col::OD, F);
-    m.M(kColValue6, F) = 0.f;
-    copyGiven(m.M(kColValue6, F), arr(in::FlangeValue6Array));
-    if (m.M(kColValue6, F) > 0.f) m.M(kColValue20, F) = m.M(kColValue6, F);
+    if (m.M(col::OD, F) > 0.f) m.M(flange::ODCopy, F) = m.M(col::OD, F);
+    m.M(flange::Value6, F) = 0.f;
+    copyGiven(m.M(flange::Value6, F), arr(in::FlangeValue6Array));
+    if (m.M(flange::Value6, F) > 0.f) m.M(flange::Value6Copy, F) = m.M(flange::Value6, F);
     if (const float t = arr(in::FlangeThicknessArray); t > 0.f) {
-        m.M(kColValue11, F + kThicknessSideOffset) = t;
+        m.M(flange::GivenThickness, F + kThicknessSideOffset) = t;
         m.M(col::Thickness, F) = t;
     }
     if (m.M(col::Thickness, F) > 0.f)
-        m.M(kColGasketThickness, F + kGasketSideOffset) = m.M(col::Thickness, F);
+        m.M(gasket::FlangeThickness, F + kGasketSideOffset) = m.M(col::Thickness, F);
     if (const float d = arr(in::BoltingValue6Array); d > 0.f) {
-        float& size = m.M(kColBoltingValue6, G);
+        float& size = m.M(bolting::Value6, G);
         if (size <= 0.f || size < d) size = d;
     }
-    copyGiven(m.M(kColValue10, F), arr(in::FlangeValue10Array));
-    copyGiven(m.M(kColValue23, F), arr(in::FlangeValue23Array));
+    copyGiven(m.M(flange::Value10, F), arr(in::FlangeValue10Array));
+    copyGiven(m.M(flange::Value23, F), arr(in::FlangeValue23Array));
     const bool code3 = c == code::value(code::DesignCode::RuvozSecond);
     if (const float v = arr(in::FlangeValue8Array); v > 0.f) {
-        m.M(kColValue8, F) = v;
-        if (code3) m.M(kColCode3Value8, F - kCode3SideOffset) = v;
+        m.M(flange::Value8, F) = v;
+        if (code3) m.M(flange::Code3Value8, F - kCode3SideOffset) = v;
     }
     if (const float v = arr(in::FlangeValue12Array); v > 0.f) {
-        if (code3) m.M(kColCode3Value12, F - kCode3SideOffset) = v;
-        m.M(kColValue12, F) = v;
+        if (code3) m.M(flange::Code3Value12, F - kCode3SideOffset) = v;
+        m.M(flange::Value12, F) = v;
     }
-    if (m.M(kColBoltingValue5, G) <= 0.f)
-        copyGiven(m.M(kColBoltingValue5, G), arr(in::BoltingValue5Array));
+    if (m.M(bolting::Value5, G) <= 0.f)
+        copyGiven(m.M(bolting::Value5, G), arr(in::BoltingValue5Array));
     if (m.M(col::OD, G) <= 0.f) copyGiven(m.M(col::OD, G), arr(in::BoltingValue3Array));
     copyGiven(m.M(col::OD, K), arr(in::GasketValue3Array));
-    copyGiven(m.M(kColValue6, K), arr(in::GasketValue6Array));
+    copyGiven(m.M(gasket::Value6, K), arr(in::GasketValue6Array));
     copyGiven(m.M(col::Thickness, K), arr(in::GasketValue4Array));
-    copyGiven(m.M(kColValue10, K), arr(in::GasketValue10Array));
-    copyGiven(m.M(kColValue11, K), arr(in::GasketValue11Array));
+    copyGiven(m.M(gasket::Value10, K), arr(in::GasketValue10Array));
+    copyGiven(m.M(gasket::Value11, K), arr(in::GasketValue11Array));
     const float type = m.M(col::TypeCode, F);
     if (type == kRingType1 || type == kRingType2) {
         copyGiven(m.M(col::OD, F + kRingSideOffset), arr(in::FlangeRing3Array));
         copyGiven(m.M(col::Thickness, F + kRingSideOffset), arr(in::FlangeRing4Array));
     }
-    copyGiven(m.M(kColFacing13, F), arr(in::FacingValue13Array));
-    copyGiven(m.M(kColValue12, F + kFacingSideOffset), arr(in::FacingValue12Array));
-    copyGiven(m.M(kColFacing13, F + kFacingSideOffset), arr(in::FacingValue13bArray));
-    copyGiven(m.M(kColValue7, F), arr(in::FlangeValue7Array));
-    copyGiven(m.M(kColValue9, F), arr(in::FlangeValue9Array));
-    copyGiven(m.M(kColValue11, F), arr(in::FlangeValue11Array));
+    copyGiven(m.M(flange::FacingDimension, F), arr(in::FacingValue13Array));
+    copyGiven(m.M(flange::SideFacingValue12, F + kFacingSideOffset), arr(in::FacingValue12Array));
+    copyGiven(m.M(flange::SideFacingValue13, F + kFacingSideOffset), arr(in::FacingValue13bArray));
+    copyGiven(m.M(flange::Value7, F), arr(in::FlangeValue7Array));
+    copyGiven(m.M(flange::Value9, F), arr(in::FlangeValue9Array));
+    copyGiven(m.M(flange::Value11, F), arr(in::FlangeValue11Array));
     // Facing types 3 to 5: 1/8 in and 1/64 in when not given.
-    if (m.M(kColFacing, F) >= 3.f && m.M(kColFacing, F) <= 5.f) {
-        if (m.M(kColFacing13, F) <= 0.f) m.M(kColFacing13, F) = kFacingDefault13 * u;
-        if (m.M(kColValue12, F + kFacingSideOffset) <= 0.f)
-            m.M(kColValue12, F + kFacingSideOffset) = kFacingDefault12 * u;
+    if (m.M(flange::Facing, F) >= 3.f && m.M(flange::Facing, F) <= 5.f) {
+        if (m.M(flange::FacingDimension, F) <= 0.f)
+            m.M(flange::FacingDimension, F) = kFacingDefault13 * u;
+        if (m.M(flange::SideFacingValue12, F + kFacingSideOffset) <= 0.f)
+            m.M(flange::SideFacingValue12, F + kFacingSideOffset) = kFacingDefault12 * u;
     }
     // The bolting's column 9 from the input of its column 3, whatever its sign.
-    if (m.M(kColBoltingValue9, G) <= 0.f) m.M(kColBoltingValue9, G) = arr(in::BoltingValue3Array);
+    if (m.M(bolting::Value9, G) <= 0.f) m.M(bolting::Value9, G) = arr(in::BoltingValue3Array);
 }
 
 namespace {
@@ -246,7 +249,7 @@ namespace {
 constexpr float kNoValueLimit = 1.2e-38f;  // "not above" this: in effect not positive
 constexpr float kStainlessClass = 3.f;     // material class 3 (austenitic) or more
 constexpr float kFirstUserMaterial = 480.f, kLastUserMaterial = 499.f;
-constexpr float kDesignCodeWord2 = 2.f;  // run control word 24 of 2: type codes 16
+constexpr float kDesignCodeCopy2 = 2.f;  // run control word 24 of 2: type codes 16
 
 // The material class of a material (word 5 of its general data), with the user materials
 // collected first when it is one of them.
@@ -322,7 +325,7 @@ void ASGFLD(Engine& e) {
     const float frontClass = materialClass(e, frontMat);
     // Materials, type code and facing of each flange that exists.
     const float selector = m.M(cells::general::DesignCodeSpec);
-    const bool word24Is2 = e.run.rc(rc::DesignCodeCopy) == kDesignCodeWord2;
+    const bool word24Is2 = e.run.rc(rc::DesignCodeCopy) == kDesignCodeCopy2;
     for (const long F : list) {
         if (F == 0) continue;
         long G = 0, K = 0;
@@ -346,13 +349,13 @@ void ASGFLD(Engine& e) {
         if (flangeMat <= 0.f) flangeMat = m1;
         if (boltMat <= 0.f) boltMat = m2;
         if (gasketMat <= 0.f) gasketMat = m3;
-        if (opt == 2.f) m.M(kColFlag, F) = 1.f;
+        if (opt == 2.f) m.M(flange::OptionFlag, F) = 1.f;
         float& type = m.M(col::TypeCode, F);
         if (type <= 0.f) {
             if (cons <= 1.f) {
                 for (long k = 1; k <= 4; ++k)
                     if (kind == static_cast<float>(k))
-                        type = k <= 2 && word24Is2 ? kTypeWord24
+                        type = k <= 2 && word24Is2 ? kTypeDesignCodeCopy2
                                                    : kKindType[static_cast<std::size_t>(k - 1)];
                 if (kind == 0.f && cls >= kStainlessClass) type = kTypeOfClass;
                 if (headGroup && isRear({RearHead::P}) && F == slot::RearHeadFlange)
@@ -372,8 +375,8 @@ void ASGFLD(Engine& e) {
             for (float* mat : {&flangeMat, &boltMat, &gasketMat})
                 if (*mat <= 0.f) *mat = code::kDefaultMaterialCode;
         }
-        if (type <= 0.f) type = word24Is2 ? kTypeWord24 : kTypeFallback;
-        if (m.M(kColFacing, F) <= 0.f) m.M(kColFacing, F) = 1.f;
+        if (type <= 0.f) type = word24Is2 ? kTypeDesignCodeCopy2 : kTypeFallback;
+        if (m.M(flange::Facing, F) <= 0.f) m.M(flange::Facing, F) = 1.f;
     }
     // Support cells.
     m.M(mcell::SupportCell48Col30) = input(in::SupportValue962);

@@ -13,7 +13,9 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -65,15 +67,8 @@ constexpr long kDomeNozzles = 3;                              // nozzles A to C 
 constexpr long kJackets = 2;                                  // nozzles A and B may carry jackets
 constexpr float kShellFrontEnd = 2.5f, kShellRearEnd = 7.5f;  // location codes of the shell's ends
 
-// Columns of the nozzle slots.
-constexpr long kColType = 1, kColMaterial = 2, kColOD = 3, kColThickness = 4, kColLocation = 5,
-               kColValue6 = 6, kColAngle = 7, kColFlow = 8, kColValue9 = 9, kColValue10 = 10,
-               kColValue11 = 11, kColValue12 = 12, kColValue13 = 13, kColValue14 = 14,
-               kColValue16 = 16, kColID = 17, kColValue17 = 17, kColValue20 = 20,
-               kColThickness2 = 21, kColValue22 = 22, kColValue23 = 23, kColAngleAgain = 24,
-               kColValue25 = 25, kColValue26 = 26, kColValue27 = 27, kColValue30 = 30,
-               kColValue31 = 31;
-constexpr long kColFlangeValue = 5, kColRating = 11, kColRating2 = 14, kColValue15 = 15;
+namespace nz = cells::nozzle;
+namespace cyl = cells::cylinder;
 
 // The slots of nozzle n by their offset: 50 + n further part, 60 + n neck, 70 + n dome
 // part, 80 + n flange, 90 + n pad, 130 + n bolting, 140 + n fitting, 150 + n second dome
@@ -93,57 +88,57 @@ namespace db = in::domeblock;
 namespace ns = in::nozside;
 // The neck and pad values after the thickness, in their order.
 constexpr Copy kNeckAndPad[] = {
-    {kNeck, kColValue30, nb::GivenNeckThickness, Kind::Plain},
-    {kNeck, kColValue31, nb::NeckValue31, Kind::Plain},
-    {kPad, kColOD, nb::PadDiameter, Kind::Plain},
-    {kPad, kColThickness, nb::PadThickness, Kind::Floor},
-    {kNeck, kColValue14, nb::NeckProjection, Kind::Floor},
-    {kNeck, kColValue27, nb::NeckValue27, Kind::Plain},
-    {kPad, kColValue10, nb::PadValue10, Kind::Plain},
-    {kPad, kColValue16, nb::PadValue10, Kind::Plain},
-    {kPad, kColValue11, nb::PadValue11, Kind::Plain},
-    {kPad, kColValue17, nb::PadValue11, Kind::Plain},
-    {kPad, kColValue9, nb::PadValue9, Kind::Plain},
-    {kNeck, kColValue16, nb::NeckValue16, Kind::Plain},
-    {kPad, kColValue12, nb::PadValue12, Kind::Plain},
-    {kPad, kColValue26, nb::PadValue26, Kind::Plain},
-    {kPad, kColValue27, nb::PadValue27, Kind::Plain},
-    {kNeck, kColValue22, nb::NeckValue22, Kind::Plain},
-    {kNeck, kColValue6, nb::NeckValue6, Kind::Plain},
-    {kNeck, kColValue23, nb::NeckValue6, Kind::Plain},
+    {kNeck, nz::GivenNeckThickness, nb::GivenNeckThickness, Kind::Plain},
+    {kNeck, nz::NeckValue31, nb::NeckValue31, Kind::Plain},
+    {kPad, col::OD, nb::PadDiameter, Kind::Plain},
+    {kPad, col::Thickness, nb::PadThickness, Kind::Floor},
+    {kNeck, nz::NeckProjection, nb::NeckProjection, Kind::Floor},
+    {kNeck, nz::NeckValue27, nb::NeckValue27, Kind::Plain},
+    {kPad, nz::PadValue10, nb::PadValue10, Kind::Plain},
+    {kPad, nz::PadValue16, nb::PadValue10, Kind::Plain},
+    {kPad, nz::PadValue11, nb::PadValue11, Kind::Plain},
+    {kPad, nz::PadValue17, nb::PadValue11, Kind::Plain},
+    {kPad, nz::PadValue9, nb::PadValue9, Kind::Plain},
+    {kNeck, nz::NeckValue16, nb::NeckValue16, Kind::Plain},
+    {kPad, nz::PadValue12, nb::PadValue12, Kind::Plain},
+    {kPad, nz::PadValue26, nb::PadValue26, Kind::Plain},
+    {kPad, nz::PadValue27, nb::PadValue27, Kind::Plain},
+    {kNeck, nz::GivenNeckEfficiency, nb::NeckValue22, Kind::Plain},
+    {kNeck, nz::NeckValue6, nb::NeckValue6, Kind::Plain},
+    {kNeck, nz::NeckValue23, nb::NeckValue6, Kind::Plain},
 };
 // The flange, bolting, gasket and fitting values at the end, in their order.
 constexpr Copy kFlangeRest[] = {
-    {kFlange, kColFlangeValue, nb::FlangeValue2, Kind::Positive},
-    {kFlange, kColOD, nb::FlangeValue3, Kind::Plain},
-    {kFlange, kColValue6, nb::FlangeValue6, Kind::Plain},
-    {kFlange, kColThickness, nb::FlangeValue4, Kind::Plain},
-    {kBolting, kColValue6, nb::BoltingValue6, Kind::Plain},
-    {kFlange, kColFlow, nb::FlangeValue8, Kind::Plain},
-    {kFlange, kColValue12, nb::FlangeValue12, Kind::Plain},
-    {kBolting, kColLocation, nb::BoltingValue5, Kind::Plain},
-    {kBolting, kColOD, nb::BoltingValue3, Kind::Plain},
-    {kGasket, kColOD, nb::GasketValue3, Kind::Plain},
-    {kGasket, kColValue6, nb::GasketValue6, Kind::Plain},
-    {kGasket, kColThickness, nb::GasketValue4, Kind::Plain},
-    {kFitting, kColOD, nb::FittingValue3, Kind::Plain},
-    {kFitting, kColThickness, nb::FittingValue4, Kind::Plain},
-    {kFlange, kColValue13, nb::FlangeValue13, Kind::Plain},
+    {kFlange, nz::FlangeValue5, nb::FlangeValue2, Kind::Positive},
+    {kFlange, col::OD, nb::FlangeValue3, Kind::Plain},
+    {kFlange, nz::FlangeValue6, nb::FlangeValue6, Kind::Plain},
+    {kFlange, col::Thickness, nb::FlangeValue4, Kind::Plain},
+    {kBolting, nz::BoltingValue6, nb::BoltingValue6, Kind::Plain},
+    {kFlange, nz::FlangeValue8, nb::FlangeValue8, Kind::Plain},
+    {kFlange, nz::FlangeValue12, nb::FlangeValue12, Kind::Plain},
+    {kBolting, nz::BoltingValue5, nb::BoltingValue5, Kind::Plain},
+    {kBolting, col::OD, nb::BoltingValue3, Kind::Plain},
+    {kGasket, col::OD, nb::GasketValue3, Kind::Plain},
+    {kGasket, nz::GasketValue6, nb::GasketValue6, Kind::Plain},
+    {kGasket, col::Thickness, nb::GasketValue4, Kind::Plain},
+    {kFitting, col::OD, nb::FittingValue3, Kind::Plain},
+    {kFitting, col::Thickness, nb::FittingValue4, Kind::Plain},
+    {kFlange, nz::FlangeValue13, nb::FlangeValue13, Kind::Plain},
 };
 // The dome-part inputs of nozzles A to C, after the two materials.
 constexpr Copy kDomeParts[] = {
-    {kDomePad, kColMaterial, db::PadMaterial, Kind::Plain},
-    {kDomePad, kColValue12, db::PadValue12, Kind::Plain},
-    {kDome, kColOD, db::OD, Kind::Positive},
-    {kDome, kColLocation, db::Location, Kind::Positive},
-    {kDome, kColAngle, db::Angle, Kind::Positive},
-    {kDome, kColThickness, db::Thickness, Kind::Positive},
-    {kDome2, kColThickness, db::SecondThickness, Kind::Positive},
-    {kDomePad, kColOD, db::PadDiameter, Kind::Positive},
-    {kDomePad, kColThickness, db::PadThickness, Kind::Positive},
-    {kDomePad, kColValue10, db::PadValue10, Kind::Plain},
-    {kDomePad, kColValue11, db::PadValue11, Kind::Plain},
-    {kDome2, kColValue12, db::SecondValue12, Kind::Positive},
+    {kDomePad, col::Material, db::PadMaterial, Kind::Plain},
+    {kDomePad, nz::PadValue12, db::PadValue12, Kind::Plain},
+    {kDome, col::OD, db::OD, Kind::Positive},
+    {kDome, nz::NozzleLocation, db::Location, Kind::Positive},
+    {kDome, nz::NozzleAngle, db::Angle, Kind::Positive},
+    {kDome, col::Thickness, db::Thickness, Kind::Positive},
+    {kDome2, col::Thickness, db::SecondThickness, Kind::Positive},
+    {kDomePad, col::OD, db::PadDiameter, Kind::Positive},
+    {kDomePad, col::Thickness, db::PadThickness, Kind::Positive},
+    {kDomePad, nz::PadValue10, db::PadValue10, Kind::Plain},
+    {kDomePad, nz::PadValue11, db::PadValue11, Kind::Plain},
+    {kDome2, nz::DomeSecondValue12, db::SecondValue12, Kind::Positive},
 };
 
 void apply(Engine& e, const Copy& c, long n) {
@@ -183,7 +178,7 @@ MaterialClass classOf(Engine& e, float material) {
 
 // The neck type code from the side's type selector: the size rule (0) or the table (1).
 void typeBySelector(Engine& e, long n, long side, float od) {
-    float& type = e.master.M(kColType, kNeck + n);
+    float& type = e.master.M(col::TypeCode, kNeck + n);
     const float selector = e.input.cell(in::NozzleSideInput(side, in::nozside::TypeSelector));
     if (selector == kSizeRule) {
         const float u = e.master.M(cells::general::UnitSystem) >= 2.f ? kMmPerInch : 1.f;
@@ -210,21 +205,21 @@ void assignJacket(Engine& e, long k, long shellGroup) {
     MasterArray& m = e.master;
     if (in(db::Kind) != kJacketKind) return;
     const long j = mcell::kJacketSlotBase + k, pair = mcell::kJacketPairBase + k;
-    m.M(kColType, j) = kJacketType;
-    m.M(kColOD, j) = in(db::OD);
-    m.M(kColLocation, j) = in(db::Location);
-    m.M(kColMaterial, j) = in(db::SecondMaterial);
-    m.M(kColAngle, j) = in(db::Material);
-    if (m.M(kColMaterial, j) <= 0.f) {
+    m.M(col::TypeCode, j) = kJacketType;
+    m.M(col::OD, j) = in(db::OD);
+    m.M(nz::NozzleLocation, j) = in(db::Location);
+    m.M(col::Material, j) = in(db::SecondMaterial);
+    m.M(cyl::JacketValue7, j) = in(db::Material);
+    if (m.M(col::Material, j) <= 0.f) {
         const float shell = m.M(col::Material, slot::Shell);
-        m.M(kColMaterial, j) =
+        m.M(col::Material, j) =
             (shell > 0.f && shell < kShellMaterialLimit) || shellGroup == kPlateGroup ? shell : 1.f;
     }
-    m.M(kColThickness, j) = in(db::SecondThickness);
-    m.M(kColValue14, pair) = in(db::SecondThickness);
-    m.M(kColValue15, pair) = in(db::Thickness);
-    m.M(kColValue9, j) = in(db::SecondValue12);
-    m.M(kColValue14, j) = in(db::JacketValue14);
+    m.M(col::Thickness, j) = in(db::SecondThickness);
+    m.M(cyl::JacketPairThickness, pair) = in(db::SecondThickness);
+    m.M(cyl::JacketPairValue15, pair) = in(db::Thickness);
+    m.M(cyl::JacketValue9, j) = in(db::SecondValue12);
+    m.M(cyl::JacketValue14, j) = in(db::JacketValue14);
 }
 
 }  // namespace
@@ -290,12 +285,12 @@ void ASGNOZ(Engine& e) {
             if (neckMat <= 0.f) neckMat = 1.f;
             float flangeMat = sideIn(side, ns::FlangeMaterial);
             if (flangeMat <= 0.f) flangeMat = 1.f;
-            m.M(kColMaterial, neck) = neckMat;
-            m.M(kColMaterial, kFlange + n) = flangeMat;
-            m.M(kColMaterial, kGasket + n) = sideIn(side, ns::GasketMaterial);
-            m.M(kColMaterial, kBolting + n) = sideIn(side, ns::BoltingMaterial);
-            m.M(kColFlangeValue, kFlange + n) = sideIn(side, ns::FlangeValue);
-            float& type = m.M(kColType, neck);
+            m.M(col::Material, neck) = neckMat;
+            m.M(col::Material, kFlange + n) = flangeMat;
+            m.M(col::Material, kGasket + n) = sideIn(side, ns::GasketMaterial);
+            m.M(col::Material, kBolting + n) = sideIn(side, ns::BoltingMaterial);
+            m.M(nz::FlangeValue5, kFlange + n) = sideIn(side, ns::FlangeValue);
+            float& type = m.M(col::TypeCode, neck);
             const float neckType = sideIn(side, ns::NeckType);
             if (!(neckType <= 0.f)) {
                 type = neckType + kNeckTypeOffset;  // given, or no number
@@ -323,30 +318,31 @@ void ASGNOZ(Engine& e) {
         }
 
         // Every position, present or not.
-        m.M(kColType, kFlange + n) = m.M(kColType, neck);
-        m.M(kColFlow, neck) = input(in::NozzleFlow(n));
+        m.M(col::TypeCode, kFlange + n) = m.M(col::TypeCode, neck);
+        m.M(nz::NozzleKind, neck) = input(in::NozzleFlow(n));
         const float size = input(in::NozzleSize(n));
-        m.M(kColOD, neck) = size < 0.f ? 0.f : size;
-        m.M(kColID, neck) = input(in::NozzleID(n));
-        m.M(kColValue25, kDome + n) = input(nb::DomeValue25 + n);
-        m.M(kColLocation, neck) = loc;
+        m.M(col::OD, neck) = size < 0.f ? 0.f : size;
+        m.M(nz::NozzleID, neck) = input(in::NozzleID(n));
+        m.M(nz::DomeValue25, kDome + n) = input(nb::DomeValue25 + n);
+        m.M(nz::NozzleLocation, neck) = loc;
         if (code::is(rear, code::RearHead::U) &&
-            code::is(m.M(kColLocation, neck), code::NozzleLocation::RearHead) &&
+            code::is(m.M(nz::NozzleLocation, neck), code::NozzleLocation::RearHead) &&
             !code::is(input(in::ShellType), code::Shell::K))
-            m.M(kColLocation, neck) = code::real(code::NozzleLocation::ShellRearEnd);
+            m.M(nz::NozzleLocation, neck) = code::real(code::NozzleLocation::ShellRearEnd);
         float& angle = input(in::NozzleAngle(n));
-        m.M(kColAngleAgain, kPart + n) = angle;
-        m.M(kColAngle, neck) = angle;
-        if (angle < kAngleFloor) m.M(kColAngle, neck) = angle = 0.f;
-        if (w > 0.f) m.M(kColValue14, kDome + n) = w;
-        if (input(nb::DomeValue + n) > 0.f) m.M(kColValue14, kDome + n) = input(nb::DomeValue + n);
+        m.M(nz::PartAngle, kPart + n) = angle;
+        m.M(nz::NozzleAngle, neck) = angle;
+        if (angle < kAngleFloor) m.M(nz::NozzleAngle, neck) = angle = 0.f;
+        if (w > 0.f) m.M(nz::DomeValue14, kDome + n) = w;
+        if (input(nb::DomeValue + n) > 0.f)
+            m.M(nz::DomeValue14, kDome + n) = input(nb::DomeValue + n);
         if (input(nb::NeckMaterial + n) > 0.f)
-            m.M(kColMaterial, neck) = input(nb::NeckMaterial + n);
+            m.M(col::Material, neck) = input(nb::NeckMaterial + n);
 
         // Dome parts of nozzles A to C.
         if (n <= kDomeNozzles) {
             const float d = input(db::Kind + n);
-            float& domeType = m.M(kColType, kDome + n);
+            float& domeType = m.M(col::TypeCode, kDome + n);
             if (d > 0.f && d != kJacketKind) {
                 domeType = d + kDomeOffset;
                 if (d == kDomeKind11) domeType = kDome62;
@@ -356,10 +352,10 @@ void ASGNOZ(Engine& e) {
                 domeType <= 0.f)
                 domeType = kDome61;
             if (domeType > 0.f) {
-                float& second = m.M(kColMaterial, kDome2 + n);
-                second = m.M(kColMaterial, neck);
+                float& second = m.M(col::Material, kDome2 + n);
+                second = m.M(col::Material, neck);
                 if (input(db::SecondMaterial + n) > 0.f) second = input(db::SecondMaterial + n);
-                float& part = m.M(kColMaterial, kDome + n);
+                float& part = m.M(col::Material, kDome + n);
                 part = m.M(col::Material, slot::Shell);
                 if (input(db::Material + n) > 0.f) part = input(db::Material + n);
                 for (const Copy& c : kDomeParts) apply(e, c, n);
@@ -367,56 +363,58 @@ void ASGNOZ(Engine& e) {
         }
 
         // The remaining copies.
-        m.M(kColMaterial, kPad + n) = input(nb::PadMaterial + n);
+        m.M(col::Material, kPad + n) = input(nb::PadMaterial + n);
         const float thickness = input(nb::NeckThickness + n);
-        m.M(kColThickness, neck) = thickness < 0.f ? 0.f : thickness;
-        m.M(kColThickness2, neck) = thickness;
-        if (m.M(kColThickness, neck) <= 0.f && wall > 0.f)
-            m.M(kColThickness, neck) = m.M(kColThickness2, neck) = wall;
+        m.M(col::Thickness, neck) = thickness < 0.f ? 0.f : thickness;
+        m.M(nz::NeckThicknessAsGiven, neck) = thickness;
+        if (m.M(col::Thickness, neck) <= 0.f && wall > 0.f)
+            m.M(col::Thickness, neck) = m.M(nz::NeckThicknessAsGiven, neck) = wall;
         for (const Copy& c : kNeckAndPad) apply(e, c, n);
-        const float at = m.M(kColLocation, neck);
+        const float at = m.M(nz::NozzleLocation, neck);
         const bool headNozzle = code::is(at, code::NozzleLocation::FrontCover) ||
                                 code::is(at, code::NozzleLocation::RearCover);
         if (headNozzle) {
             if (input(nb::HeadOffsetX + n) != kUndefinedTableValue)
-                m.M(kColValue10, kPart + n) = input(nb::HeadOffsetX + n);
+                m.M(nz::PartOffsetX, kPart + n) = input(nb::HeadOffsetX + n);
             if (input(nb::HeadOffsetY + n) != kUndefinedTableValue)
-                m.M(kColValue11, kPart + n) = input(nb::HeadOffsetY + n);
+                m.M(nz::PartOffsetY, kPart + n) = input(nb::HeadOffsetY + n);
         }
         float& offset = input(nb::Offset + n);
         if (offset < kOffsetFloor) offset = 0.f;
-        m.M(kColValue13, kPart + n) = std::fabs(offset);
-        m.M(kColValue20, kPart + n) = offset;
-        if (headNozzle && m.M(kColAngle, neck) == kFullCircle && m.M(kColValue13, kPart + n) == 0.f)
-            m.M(kColValue13, kPart + n) =
-                std::sqrt(m.M(kColValue10, kPart + n) * m.M(kColValue10, kPart + n) +
-                          m.M(kColValue11, kPart + n) * m.M(kColValue11, kPart + n));
+        m.M(nz::PartOffset, kPart + n) = std::fabs(offset);
+        m.M(nz::PartSignedOffset, kPart + n) = offset;
+        if (headNozzle && m.M(nz::NozzleAngle, neck) == kFullCircle &&
+            m.M(nz::PartOffset, kPart + n) == 0.f)
+            m.M(nz::PartOffset, kPart + n) =
+                std::sqrt(m.M(nz::PartOffsetX, kPart + n) * m.M(nz::PartOffsetX, kPart + n) +
+                          m.M(nz::PartOffsetY, kPart + n) * m.M(nz::PartOffsetY, kPart + n));
         if (input(nb::FlangeMaterial + n) > 0.f) {
-            m.M(kColMaterial, kFlange + n) = input(nb::FlangeMaterial + n);
-            if (m.M(kColMaterial, neck) <= 0.f) m.M(kColMaterial, kFlange + n) = 0.f;
+            m.M(col::Material, kFlange + n) = input(nb::FlangeMaterial + n);
+            if (m.M(col::Material, neck) <= 0.f) m.M(col::Material, kFlange + n) = 0.f;
         }
-        if (m.M(kColMaterial, kBolting + n) <= 0.f)
-            m.M(kColMaterial, kBolting + n) = input(nb::BoltingMaterial + n);
-        for (const Copy& c : {Copy{kGasket, kColMaterial, nb::GasketMaterial, Kind::Positive},
-                              Copy{kNeck, kColType, nb::NeckTypeCode, Kind::Positive},
-                              Copy{kFlange, kColFlangeValue, nb::FlangeValue, Kind::Positive},
-                              Copy{kNeck, kColType, nb::NeckTypeCode2, Kind::Positive}})
+        if (m.M(col::Material, kBolting + n) <= 0.f)
+            m.M(col::Material, kBolting + n) = input(nb::BoltingMaterial + n);
+        for (const Copy& c : {Copy{kGasket, col::Material, nb::GasketMaterial, Kind::Positive},
+                              Copy{kNeck, col::TypeCode, nb::NeckTypeCode, Kind::Positive},
+                              Copy{kFlange, nz::FlangeValue5, nb::FlangeValue, Kind::Positive},
+                              Copy{kNeck, col::TypeCode, nb::NeckTypeCode2, Kind::Positive}})
             apply(e, c, n);
         if (input(nb::FlangeRating + n) > 0.f) {
             const float r = ratingOf(input(nb::FlangeRating + n));
-            if (r > 0.f) m.M(kColRating2, kFlange + n) = m.M(kColRating, kFlange + n) = r;
+            if (r > 0.f)
+                m.M(nz::FlangeRatingAgain, kFlange + n) = m.M(nz::FlangeRating, kFlange + n) = r;
         }
         for (const Copy& c : kFlangeRest) apply(e, c, n);
 
         // The further part of the nozzle (slot 50 + n).
         const long part = kPart + n;
-        m.M(kColMaterial, part) = input(nb::PartMaterial + n);
+        m.M(col::Material, part) = input(nb::PartMaterial + n);
         if (input(nb::PartType + n) > 0.f)
-            m.M(kColType, part) = input(nb::PartType + n) + kPartTypeOffset;
-        m.M(kColLocation, part) = input(nb::PartLocation + n);
-        m.M(kColAngle, part) = input(nb::PartValue7 + n);
-        m.M(kColOD, part) = input(nb::PartOD + n);
-        if (m.M(kColOD, part) > 0.f && m.M(kColMaterial, part) <= 0.f) {
+            m.M(col::TypeCode, part) = input(nb::PartType + n) + kPartTypeOffset;
+        m.M(nz::PartLocation, part) = input(nb::PartLocation + n);
+        m.M(nz::PartValue7, part) = input(nb::PartValue7 + n);
+        m.M(col::OD, part) = input(nb::PartOD + n);
+        if (m.M(col::OD, part) > 0.f && m.M(col::Material, part) <= 0.f) {
             const float partLoc = input(nb::PartLocation + n);
             const long side =
                 (partLoc > kShellFrontEnd && partLoc < kShellRearEnd) || noBundle ? kShell : kTube;
@@ -425,7 +423,7 @@ void ASGNOZ(Engine& e) {
                 material = typeIndexOf(side) <= static_cast<float>(code::kLastCarbonTypeIndex)
                                ? kPartMaterialCarbon
                                : kPartMaterialAlloy;
-            m.M(kColMaterial, part) = material;
+            m.M(col::Material, part) = material;
         }
     }
     // The nozzle rating value.

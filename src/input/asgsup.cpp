@@ -28,10 +28,8 @@ namespace kalvo {
 
 namespace {
 
-// Columns of a support slot (47 to 50).
-constexpr long kColType = 1, kColMaterial = 2, kColBasePlate = 4, kColLocation = 5,
-               kColDistance = 6, kColAngle = 7, kColOption = 8, kColLocationValue = 13,
-               kColExtension = 24;
+namespace sup = cells::supports;
+
 constexpr long kSaddleA = 47, kSaddleB = 48, kSaddleC = 49, kSaddleD = 50;
 constexpr float kSaddleCode = 81.f, kVerticalSupportCode = 82.f;
 constexpr long kNoSupports = -1;
@@ -52,20 +50,15 @@ constexpr float kLugFrontLimit = 2.5f, kLugRearLimit = 7.5f;
 constexpr std::int64_t kSaddleUnit = 3;
 constexpr std::string_view kSaddleFile = "N_HORSUP";
 constexpr std::int64_t kSaddleRecordBytes = 320;
-constexpr long kSaddleRows = 8, kSaddleRowWords = 10;
+constexpr long kSaddleRows = 8, kSaddleRowSize = 10;
 constexpr std::int64_t kLocationJobThenInstall = 4;
 // Unformatted, direct access, an existing file read only: a missing file is reported and
 // never made.
 constexpr std::string_view kSaddleOpenCode = "DUDVORZZ";
 constexpr float kKettleShellLow = 60.f, kKettleShellHigh = 69.f;
-constexpr MasterCell kShellOD{col::OD, slot::Shell}, kShellID{col::ID, slot::Shell};
-constexpr MasterCell kKettleOD{col::OD, slot::KettleCylinder};
-constexpr MasterCell kKettleID{10, slot::KettleCylinder};  // (127, 10)
-constexpr MasterCell kShellDia9{9, slot::GeneralData};     // (123, 9), (123, 10): shell
-constexpr MasterCell kShellDia10{10, slot::GeneralData};   //   diameters for later steps
 constexpr float kMmPerInch = 25.4f, kInchPerMm = 0.03937008f;
 
-using SaddleTable = std::array<float, kSaddleRows * kSaddleRowWords>;
+using SaddleTable = std::array<float, kSaddleRows * kSaddleRowSize>;
 
 void logLine(Engine& e, const std::string& why) {
     e.platform.host.log(1, " ASGSUP - " + why + "; the saddle input values stand");
@@ -86,7 +79,7 @@ bool readSaddleTable(Engine& e, SaddleTable& table) {
         return false;
     }
     bool anyRow = false;
-    for (long w = kSaddleRowWords; w < kSaddleRows * kSaddleRowWords; ++w)
+    for (long w = kSaddleRowSize; w < kSaddleRows * kSaddleRowSize; ++w)
         anyRow |= table[static_cast<std::size_t>(w)] != 0.f;
     if (!anyRow) {
         logLine(e, "N_HORSUP holds no standard saddles");
@@ -101,14 +94,14 @@ float saddleDiameter(const Engine& e, float f) {
     const MasterArray& m = e.master;
     const float type = m.M(cells::cylinder::ShellType);
     if (type >= kKettleShellLow && type <= kKettleShellHigh) {
-        float d = m.M(kKettleOD) / f;
-        if (d <= 0.f) d = m.M(kKettleID) / f + 1.f;
+        float d = m.M(col::OD, slot::KettleCylinder) / f;
+        if (d <= 0.f) d = m.M(cells::cylinder::KettleID, slot::KettleCylinder) / f + 1.f;
         return d;
     }
-    float d = m.M(kShellOD) / f;
-    if (d <= 0.f) d = m.M(kShellID) / f;
-    if (d <= 0.f) d = m.M(kShellDia9) / f;
-    if (d <= 0.f) d = m.M(kShellDia10) / f + 1.f;
+    float d = m.M(col::OD, slot::Shell) / f;
+    if (d <= 0.f) d = m.M(col::ID, slot::Shell) / f;
+    if (d <= 0.f) d = m.M(mcell::ShellODForLater) / f;
+    if (d <= 0.f) d = m.M(mcell::ShellIDForLater) / f + 1.f;
     return d;
 }
 
@@ -123,13 +116,13 @@ void standardSaddles(Engine& e) {
     const float d = saddleDiameter(e, f);
     long n = 0;
     for (long r = 0; r < kSaddleRows; ++r)
-        if (table[static_cast<std::size_t>(r * kSaddleRowWords)] <= d) ++n;
+        if (table[static_cast<std::size_t>(r * kSaddleRowSize)] <= d) ++n;
     if (n == 0) {
         logLine(e, "no standard saddle for a shell diameter of " + format("%g", double(d)));
         return;
     }
     if (n == 1) n = 2;  // row 1 carries only its bound
-    const std::size_t row = static_cast<std::size_t>((n - 1) * kSaddleRowWords);
+    const std::size_t row = static_cast<std::size_t>((n - 1) * kSaddleRowSize);
     for (std::size_t k = 0; k < mcell::kSaddleRowCells.size(); ++k) {
         const long word = static_cast<long>(k) + 2;
         const float v = table[row + k + 1];
@@ -141,49 +134,49 @@ void horizontalSupports(Engine& e, long t) {
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
     const float material = in(in::SupportMaterial);
-    m.M(kColMaterial, kSaddleA) = m.M(kColMaterial, kSaddleB) = material;
-    if (!(m.M(kColMaterial, kSaddleA) > 0.f)) return;
+    m.M(col::Material, kSaddleA) = m.M(col::Material, kSaddleB) = material;
+    if (!(m.M(col::Material, kSaddleA) > 0.f)) return;
     if (in(in::SaddleExtension) > 0.f)
-        m.M(kColExtension, kSaddleA) = m.M(kColExtension, kSaddleB) = in(in::SaddleExtension);
-    m.M(kColType, kSaddleA) = m.M(kColType, kSaddleB) = kSaddleCode;
-    float& locA = m.M(kColLocation, kSaddleA);
-    float& locB = m.M(kColLocation, kSaddleB);
+        m.M(sup::Extension, kSaddleA) = m.M(sup::Extension, kSaddleB) = in(in::SaddleExtension);
+    m.M(col::TypeCode, kSaddleA) = m.M(col::TypeCode, kSaddleB) = kSaddleCode;
+    float& locA = m.M(sup::Location, kSaddleA);
+    float& locB = m.M(sup::Location, kSaddleB);
     locA = in(in::SaddleALocation);
     if (locA <= 0.f) locA = kSaddleALocation;
     locB = in(in::SaddleBLocation);
     if (locB <= 0.f) locB = in(in::RearHeadType) == kRearU ? kSaddleBLocationU : kSaddleBLocation;
     const float option = in(in::SupportOption);
     if (option == 3.f || option == 0.f) {
-        m.M(kColOption, kSaddleA) = 2.f;
-        m.M(kColOption, kSaddleB) = 1.f;
+        m.M(sup::Option, kSaddleA) = 2.f;
+        m.M(sup::Option, kSaddleB) = 1.f;
     } else if (option == 4.f) {
-        m.M(kColOption, kSaddleA) = 1.f;
-        m.M(kColOption, kSaddleB) = 2.f;
+        m.M(sup::Option, kSaddleA) = 1.f;
+        m.M(sup::Option, kSaddleB) = 2.f;
     }
     for (const long s : {kSaddleA, kSaddleB}) {
-        float& angle = m.M(kColAngle, s);
+        float& angle = m.M(sup::Angle, s);
         angle = RNDINC(in(in::SaddleAngle), -1.f, 1.f);
         if (angle <= 0.f) angle = kFullAngle;
     }
-    m.M(kColDistance, kSaddleA) = in(in::SaddleADistance);
-    m.M(kColDistance, kSaddleB) = in(in::SaddleBDistance);
-    m.M(kColLocationValue, kSaddleA) = m.M(kColLocationValue, kSaddleB) =
+    m.M(sup::Distance, kSaddleA) = in(in::SaddleADistance);
+    m.M(sup::Distance, kSaddleB) = in(in::SaddleBDistance);
+    m.M(sup::LocationValue, kSaddleA) = m.M(sup::LocationValue, kSaddleB) =
         in(in::SupportLocationValue);
     m.M(mcell::SaddleContactAngle) = in(in::SaddleContactAngle);
     if (t == kFourSaddles) {
         for (const auto& [s, from] :
              {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
-            m.M(kColExtension, s) = in(in::SaddleExtension);
-            m.M(kColMaterial, s) = material;
-            m.M(kColType, s) = kSaddleCode;
-            m.M(kColLocation, s) = m.M(kColLocation, from);
-            m.M(kColOption, s) = m.M(kColOption, from);
-            m.M(kColAngle, s) = 0.f;
-            m.M(kColLocationValue, s) = in(in::SupportLocationValue);
-            m.M(kColBasePlate, s) = in(in::BasePlateThickness);
+            m.M(sup::Extension, s) = in(in::SaddleExtension);
+            m.M(col::Material, s) = material;
+            m.M(col::TypeCode, s) = kSaddleCode;
+            m.M(sup::Location, s) = m.M(sup::Location, from);
+            m.M(sup::Option, s) = m.M(sup::Option, from);
+            m.M(sup::Angle, s) = 0.f;
+            m.M(sup::LocationValue, s) = in(in::SupportLocationValue);
+            m.M(sup::BasePlate, s) = in(in::BasePlateThickness);
         }
-        m.M(kColDistance, kSaddleC) = in(in::SaddleADistance);
-        m.M(kColDistance, kSaddleD) = in(in::SaddleBDistance);
+        m.M(sup::Distance, kSaddleC) = in(in::SaddleADistance);
+        m.M(sup::Distance, kSaddleD) = in(in::SaddleBDistance);
     }
     for (const mcell::CellFromInput& c : mcell::kSaddleFills)
         if (m.M(c.cell) <= 0.f) m.M(c.cell) = in(c.input);
@@ -198,7 +191,7 @@ void verticalSupports(Engine& e) {
     if (in(in::VerticalSupportCount) <= 0.f) {
         const float limit =
             kFourLegsFromInches * (m.M(cells::general::UnitSystem) > 1.f ? kMmPerInch : 1.f);
-        count = m.M(kShellOD) < limit ? 2 : 4;
+        count = m.M(col::OD, slot::Shell) < limit ? 2 : 4;
         if (in(in::SupportType) == kSkirt) count = 1;
     }
     // Option at most 2.
@@ -208,11 +201,11 @@ void verticalSupports(Engine& e) {
         return v == 0.f ? kLegLocation : v;
     };
     // 3-6. First support, its base plate and the support dimensions.
-    m.M(kColMaterial, kSaddleA) = in(in::SupportMaterial);
-    m.M(kColLocation, kSaddleA) = location();
-    m.M(kColAngle, kSaddleA) = in(in::VerticalSupportAngle(1));
-    m.M(kColType, kSaddleA) = kVerticalSupportCode;
-    m.M(kColOption, kSaddleA) = in(in::SupportOption);
+    m.M(col::Material, kSaddleA) = in(in::SupportMaterial);
+    m.M(sup::Location, kSaddleA) = location();
+    m.M(sup::Angle, kSaddleA) = in(in::VerticalSupportAngle(1));
+    m.M(col::TypeCode, kSaddleA) = kVerticalSupportCode;
+    m.M(sup::Option, kSaddleA) = in(in::SupportOption);
     if (m.M(mcell::SaddleABasePlate) <= 0.f) {
         if (in(in::LegBasePlateThickness) > 0.f)
             m.M(mcell::SaddleABasePlate) = in(in::LegBasePlateThickness);
@@ -233,28 +226,28 @@ void verticalSupports(Engine& e) {
     float d = 0.f;
     if (in(in::VerticalSupportDistance) > 0.f) {
         d = in(in::VerticalSupportDistance);
-        m.M(kColDistance, kSaddleA) = d;
+        m.M(sup::Distance, kSaddleA) = d;
         in(in::SaddleADistance) = 0.f;
     } else if (in(in::SaddleADistance) > 0.f) {
         d = in(in::SaddleADistance);
-        m.M(kColDistance, kSaddleA) = d;
+        m.M(sup::Distance, kSaddleA) = d;
         in(in::VerticalSupportDistance) = d;
         in(in::SaddleADistance) = 0.f;
     }
     // Location value.
-    m.M(kColLocationValue, kSaddleA) = in(in::SupportLocationValue);
+    m.M(sup::LocationValue, kSaddleA) = in(in::SupportLocationValue);
     if (in(in::FirstLegLocationValue) > 0.f)
-        m.M(kColLocationValue, kSaddleA) = in(in::FirstLegLocationValue);
+        m.M(sup::LocationValue, kSaddleA) = in(in::FirstLegLocationValue);
     // 9-11. Supports 2 to 4.
     auto further = [&](long s, float angle) {
-        m.M(kColMaterial, s) = in(in::SupportMaterial);
-        m.M(kColLocation, s) = location();
-        m.M(kColAngle, s) = angle;
-        m.M(kColType, s) = kVerticalSupportCode;
-        m.M(kColOption, s) = in(in::SupportOption);
-        m.M(kColBasePlate, s) = in(in::BasePlateThickness);
-        m.M(kColDistance, s) = d;
-        m.M(kColLocationValue, s) = in(in::SupportLocationValue);
+        m.M(col::Material, s) = in(in::SupportMaterial);
+        m.M(sup::Location, s) = location();
+        m.M(sup::Angle, s) = angle;
+        m.M(col::TypeCode, s) = kVerticalSupportCode;
+        m.M(sup::Option, s) = in(in::SupportOption);
+        m.M(sup::BasePlate, s) = in(in::BasePlateThickness);
+        m.M(sup::Distance, s) = d;
+        m.M(sup::LocationValue, s) = in(in::SupportLocationValue);
     };
     if (count > 1) {
         const float a = in(in::VerticalSupportAngle(2));

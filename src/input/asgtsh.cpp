@@ -33,9 +33,6 @@ using code::FrontHead;
 using code::RearHead;
 
 constexpr long kFrontBacking = 24, kRearBacking = 25;
-// Columns of a backing flange slot.
-constexpr long kColValue6 = 6, kColValue7 = 7, kColValue9 = 9, kColRingThickness = 16,
-               kColValue17 = 17;
 // Offsets within a backing flange block.
 constexpr long kBkOwnMaterial = 1, kBkOD = 4, kBkValue6 = 5, kBkThickness = 6, kBkValue7 = 7,
                kBkValue9 = 8;
@@ -80,10 +77,10 @@ void ASGBKF(Engine& e, long s) {
     if (!front && input(in::RearBackingMaterial) > 0.f) mat = input(in::RearBackingMaterial);
     // Dimensions, copied as they are.
     m.M(col::OD, s) = input(b + kBkOD);
-    m.M(kColValue6, s) = input(b + kBkValue6);
+    m.M(cells::flange::BackingValue6, s) = input(b + kBkValue6);
     m.M(col::Thickness, s) = input(b + kBkThickness);
-    m.M(kColValue7, s) = input(b + kBkValue7);
-    m.M(kColValue9, s) = input(b + kBkValue9);
+    m.M(cells::flange::BackingValue7, s) = input(b + kBkValue7);
+    m.M(cells::flange::BackingValue9, s) = input(b + kBkValue9);
     // Thickness and diameter given with the body flange at that end.
     const long thk = front ? in::FrontBackingThickness : in::RearBackingThickness;
     const long od = front ? in::FrontBackingOD : in::RearBackingOD;
@@ -92,9 +89,9 @@ void ASGBKF(Engine& e, long s) {
     // The ring values, for a backing flange that has a material.
     if (mat > 0.f) {
         if (input(in::BackingRingThickness) > 0.f)
-            m.M(kColRingThickness, s) = input(in::BackingRingThickness);
+            m.M(cells::flange::BackingRingThicknessGiven, s) = input(in::BackingRingThickness);
         if (input(in::BackingRingValue17) > 0.f)
-            m.M(kColValue17, s) = input(in::BackingRingValue17);
+            m.M(cells::flange::BackingValue17, s) = input(in::BackingRingValue17);
     }
 }
 
@@ -103,10 +100,7 @@ namespace {
 // Slots that go with each tubesheet: its second plate s + 2, clad layer s + 4 and
 // pass-partition plate.
 constexpr long kSecondPlateOffset = 2, kCladOffset = 4;
-// Columns of a tubesheet slot and of its companions.
-constexpr long kColValue7Tsh = 7, kColTubeSideRecess = 8, kColValue9Tsh = 9, kColValue10 = 10,
-               kColShellSideRecess = 11, kColValue13 = 13, kColPlate14 = 14, kColPlate15 = 15,
-               kColThicknessAgain = 31;
+namespace tsh = cells::tubesheet;
 // Offsets within a tubesheet block (input b + k).
 constexpr long kTsMaterial = 1, kTsOD = 5, kTsThickness = 6, kTsShellRecess = 7, kTsValue8 = 8,
                kTsTubeSideRecess = 11, kTsValue12 = 12, kTsValue13 = 13, kTsValue14 = 14,
@@ -117,8 +111,6 @@ constexpr float kDoubleTubesheet = 2.f;
 constexpr float kDefaultJointType = 3.f;
 // Tube joint order by joint type 1 to 10.
 constexpr std::array<float, 10> kJointOrder = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
-// Rear head W: inputs 1275 to 1282 into these columns of slot 26, in order.
-constexpr std::array<long, 8> kRearHeadWColumns = {1, 2, 3, 6, 4, 5, 8, 7};
 
 bool nonZero(float v) {
     return v < 0.f || v > 0.f;
@@ -214,30 +206,30 @@ void ASGTSH(Engine& e, long s) {
         tshDesign = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
                              m.M(mcell::side::DesignTemp, slot::TubeSide));
     m.M(mcell::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
-    m.M(kColTubeSideRecess, s) = input(in::TubesheetValue1019);
+    m.M(tsh::TubeSideRecess, s) = input(in::TubesheetValue1019);
     // The tubesheet's own block.
     auto blk = [&](long k) { return input(b + k); };
     if (blk(kTsMaterial) > 0.f) m.M(col::Material, s) = blk(kTsMaterial);
     m.M(col::OD, s) = blk(kTsOD);
     m.M(col::Thickness, s) = blk(kTsThickness);
-    m.M(kColValue13, clad) = blk(kTsThickness);
-    m.M(kColThicknessAgain, s) = blk(kTsThickness);
-    m.M(kColShellSideRecess, s) = blk(kTsShellRecess);
-    m.M(kColValue13, s) = blk(kTsValue8);
-    if (blk(kTsTubeSideRecess) > 0.f) m.M(kColTubeSideRecess, s) = blk(kTsTubeSideRecess);
-    m.M(kColValue10, s) = blk(kTsValue12);
-    m.M(kColValue7Tsh, s) = blk(kTsValue13);
-    m.M(kColValue9Tsh, s) = blk(kTsValue14);
+    m.M(tsh::Value13, clad) = blk(kTsThickness);
+    m.M(tsh::GivenThickness, s) = blk(kTsThickness);
+    m.M(tsh::ShellSideRecess, s) = blk(kTsShellRecess);
+    m.M(tsh::Value13, s) = blk(kTsValue8);
+    if (blk(kTsTubeSideRecess) > 0.f) m.M(tsh::TubeSideRecess, s) = blk(kTsTubeSideRecess);
+    m.M(tsh::Value10, s) = blk(kTsValue12);
+    m.M(tsh::Value7, s) = blk(kTsValue13);
+    m.M(tsh::Value9, s) = blk(kTsValue14);
     m.M(col::Thickness, clad) = blk(kTsCladThickness);
     m.M(col::OD, clad) = blk(kTsCladValue3);
     if (blk(kTsSecondMaterial) > 0.f) m.M(col::Material, second) = blk(kTsSecondMaterial);
     m.M(col::Thickness, second) = blk(kTsSecondThickness);
-    m.M(kColPlate14, plate) = blk(kTsPlate14);
-    m.M(kColPlate15, plate) = blk(kTsPlate15);
+    m.M(tsh::PlateValue14, plate) = blk(kTsPlate14);
+    m.M(tsh::PlateValue15, plate) = blk(kTsPlate15);
     // The rear head's own parts: W (slot 26) and the materials of a rear head P.
     if (!front && code::is(rear, RearHead::W)) {
-        for (std::size_t i = 0; i < kRearHeadWColumns.size(); ++i)
-            m.M(kRearHeadWColumns[i], mcell::RearHeadWSlot) =
+        for (std::size_t i = 0; i < tsh::RearHeadWColumns.size(); ++i)
+            m.M(tsh::RearHeadWColumns[i], mcell::RearHeadWSlot) =
                 input(in::FirstRearHeadWValue + static_cast<long>(i));
         for (const long c : {col::TypeCode, col::Material})
             if (m.M(c, mcell::RearHeadWSlot) <= 0.f) m.M(c, mcell::RearHeadWSlot) = 1.f;

@@ -3,9 +3,13 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "input/assign.h"
 
@@ -16,12 +20,6 @@ namespace {
 constexpr float kDefaultTestRatio = 1.43f;
 constexpr float kConstructionLimit = 1.f;  // flange construction selector under design code 3
 // Slots of the single copies and of the side pairs.
-constexpr MasterCell kTubes20{20, slot::Tubes};
-constexpr MasterCell kBolting14{mcell::kShellPairColumn, slot::FirstBodyBolting};
-constexpr MasterCell kShellTsh14{mcell::kShellPairColumn, 129};
-constexpr MasterCell kTubeTsh14{mcell::kShellPairColumn, 130};
-constexpr long kFirstPairSlot = 181, kRatioSlot = 184, kLastFirstPairSlot = 185;
-constexpr long kSecondPairSlot = 188, kLastPairSlot = 192;
 
 // The ratio of one side: the given ratio, or test over design pressure when a test
 // pressure is given; 1.43 when that leaves exactly 0.
@@ -49,12 +47,12 @@ void ASGTST(Engine& e) {
         for (const long id : {in::FlangeConstruction579, in::FlangeConstruction591})
             if (input(id) > kConstructionLimit) input(id) = kConstructionLimit;
     // Single copies and the pairs of slots 181 to 183.
-    m.M(kTubes20) = input(in::TestValue51);
-    m.M(kBolting14) = input(in::TestValue52);
-    m.M(kShellTsh14) = input(in::TestValue53);
-    m.M(kTubeTsh14) = input(in::TestValue54);
-    for (long s = kFirstPairSlot; s < kRatioSlot; ++s)
-        copyPair(e, s, in::FirstSidePair + 2 * (s - kFirstPairSlot));
+    m.M(cells::bundle::TubeTestValue) = input(in::TestValue51);
+    m.M(cells::bolting::ShankValue) = input(in::TestValue52);
+    m.M(cells::side::InspectionCategory, slot::ShellSideSettings) = input(in::TestValue53);
+    m.M(cells::side::InspectionCategory, slot::TubeSideSettings) = input(in::TestValue54);
+    for (long s = slot::FirstSidePair; s < slot::TestRatios; ++s)
+        copyPair(e, s, in::FirstSidePair + 2 * (s - slot::FirstSidePair));
     // Test-pressure ratios.
     m.M(mcell::ShellTestRatio) =
         testRatio(input(in::ShellTestRatio), m.M(mcell::side::TestPressure, slot::ShellSide),
@@ -63,9 +61,10 @@ void ASGTST(Engine& e) {
         testRatio(input(in::TubeTestRatio), m.M(mcell::side::TestPressure, slot::TubeSide),
                   m.M(mcell::side::Pressure, slot::TubeSide));
     // The pairs of slots 185 and 188 to 192.
-    copyPair(e, kLastFirstPairSlot, in::FirstSidePair + 2 * (kLastFirstPairSlot - kFirstPairSlot));
-    for (long s = kSecondPairSlot; s <= kLastPairSlot; ++s)
-        copyPair(e, s, in::SecondSidePairs + 2 * (s - kSecondPairSlot));
+    copyPair(e, slot::LastFirstSidePair,
+             in::FirstSidePair + 2 * (slot::LastFirstSidePair - slot::FirstSidePair));
+    for (long s = slot::SecondSidePair; s <= slot::LastSidePair; ++s)
+        copyPair(e, s, in::SecondSidePairs + 2 * (s - slot::SecondSidePair));
 }
 
 }  // namespace kalvo

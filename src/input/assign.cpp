@@ -14,6 +14,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/side.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -366,7 +367,7 @@ void ASGKD5(Engine& e) {
     a.in(in::FrontHeadOption207) = kOption;
     if (a.in(in::TubePasses) < 2.f) {
         a.in(in::TubePasses) = 2.f;
-        a.m.M(mcell::side::TubePassesMark, slot::TubeSide) = 2.f;
+        a.m.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
     }
     a.m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
     for (const MasterCell c : {mcell::RearTshMaterial, mcell::RearCylMaterial,

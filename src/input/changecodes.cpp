@@ -6,9 +6,15 @@
 #include <string>
 #include <utility>
 
+#include "core/cells/bolting.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
 #include "core/slots.h"
 #include "core/rc_words.h"
 #include "core/cells/general.h"
+#include "core/cells/supports.h"
+#include "core/rc_words.h"
+#include "core/records/changecodes.h"
 #include "core/words.h"
 #include "engine.h"
 #include "input/keywords.h"
@@ -38,8 +44,6 @@ constexpr long kMaxIncludeName = 8;
 constexpr std::size_t kMaxIncludeChain = 9;
 // Rounds of the editing page (a page change or edited lines) in one call.
 constexpr int kMaxEditRounds = 100;
-constexpr long kEntryGuardWord = 3;  // RunControl word 3: 2 or more skips the change codes
-constexpr long kEndEditWord = 100;   // RunControl word 100: 0 lets reply "3" end the page
 constexpr char kFieldEnd = 3;        // value-line field delimiter
 constexpr char kTextEnd = 25;        // value-line end mark
 
@@ -48,18 +52,6 @@ constexpr std::string_view kProcessing = " V_CHANGE - Processing change codes";
 // Trace tags chosen by the number of an "XXXX" entry (index = number; blank: none).
 constexpr std::array<std::string_view, 11> kTraceTags{
     "", "VCYL", "VCOV", "SPCF", "TSFI", "RENO", "EPCA", "DSKI", "", "", "DBUG"};
-
-// The body-flange slots of flange f = cell - 16 (FlangeCellSlots): first and second table.
-constexpr std::array<long, 7> kFlangeSlotA{31, 32, 33, 34, 35, 36, 36};
-constexpr std::array<long, 7> kFlangeSlotB{101, 102, 103, 104, 101, 105, 105};
-constexpr long kFirstSupportSlot = 47, kLastSupportSlot = 50, kSupportDataSlot = 121;
-constexpr long kSupportMaterialColumn = 2;
-// Columns of slot 121 that numbers 2 to 8 of the supports entry go to.
-constexpr std::array<long, 7> kSupportColumns{3, 5, 7, 8, 9, 6, 4};
-
-// XRCellMap: the master cells of positions 2 to 18 of an "XR" data word.
-constexpr std::array<std::int64_t, 17> kXRCellMap{601, 1601, 402, 602, 1602, 403, 603, 1603, 404,
-                                                  604, 1604, 405, 605, 406,  606, 407, 607};
 
 float& masterCell(Engine& e, std::int64_t cell) {
     const long c = static_cast<long>(cell);
@@ -350,7 +342,7 @@ class ChangeRun {
         std::size_t k = 0, capacity = 0;
         if (word == "XY") capacity = 39;
         if (word == "DA") capacity = 29;
-        if (word == "XR") capacity = kXRCellMap.size();
+        if (word == "XR") capacity = chg::XRCells.size();
         float last = 0.0f;
         while (k < capacity) {
             FreeValue v;
@@ -368,7 +360,7 @@ class ChangeRun {
             const long position = static_cast<long>(k) + 1;
             if (word == "XY") e_.run.optionValues.options(position) = last;
             if (word == "DA") e_.run.optionValues.data(position) = last;
-            if (word == "XR") masterCell(e_, kXRCellMap[k - 1]) = last;
+            if (word == "XR") masterCell(e_, chg::XRCells[k - 1]) = last;
             if (type != rdfree::Number && k < capacity && !nextIncludeLine()) {
                 endInclude();
                 return;
@@ -413,7 +405,7 @@ class ChangeRun {
                        view(e_.report.lines.secondLine), reply);
             } while (reply[0] == 'X' && ++rounds_ <= kMaxEditRounds);
             e_.report.nav.reply = FixedText<1>(std::string_view(reply.data(), 1));
-            if (reply[0] == '3' && e_.run.rc(kEndEditWord) == 0.0f) return Reply::Return;
+            if (reply[0] == '3' && e_.run.rc(rc::LengthUnitsPerInch) == 0.0f) return Reply::Return;
             const bool edited = e_.report.lines.valueLine != sent;
             if (rounds_ >= kMaxEditRounds) return Reply::Unanswered;
             if (edited) takeFields();
@@ -473,7 +465,7 @@ class ChangeRun {
 void V_CHANGE(Engine& e, std::int64_t mode, std::int64_t& unitChange, std::int64_t group,
               std::int64_t& unitValue) {
     e.platform.host.log(1, kProcessing);
-    if (e.run.rc(kEntryGuardWord) >= 2.0f) return;
+    if (e.run.rc(rc::ChangeCodeGuard) >= 2.0f) return;
     e.run.rc(rc::CurrentComponent) = 0.0f;
     e.changeCodes.including = false;
     unitChange = 0;
@@ -546,30 +538,30 @@ std::int64_t LNGCHG(Engine& e, std::int64_t mode, std::int64_t language) {
 void applyFlangeList(Engine& e, std::int64_t cell, const ChangeList& n) {
     const long c = static_cast<long>(cell);
     const std::size_t f = static_cast<std::size_t>(c - chg::FirstFlangeCell);
-    const long a = kFlangeSlotA.at(f), b = kFlangeSlotB.at(f);
+    const long a = chg::FlangeGasketSlot.at(f), b = chg::FlangeBoltingSlot.at(f);
     MasterArray& m = e.master;
-    m.M(3, c) = n[0];
-    m.M(6, b) = n[1];
-    m.M(5, b) = n[5];
-    m.M(3, b) = n[4];
-    m.M(3, a) = n[2];
-    m.M(6, a) = n[3];
-    m.M(8, c) = n[6];
-    m.M(12, c) = n[7];
+    m.M(col::OD, c) = n[0];
+    m.M(cells::bolting::Value6, b) = n[1];
+    m.M(cells::bolting::Value5, b) = n[5];
+    m.M(col::OD, b) = n[4];
+    m.M(col::OD, a) = n[2];
+    m.M(cells::gasket::Value6, a) = n[3];
+    m.M(cells::flange::Value8, c) = n[6];
+    m.M(cells::flange::Value12, c) = n[7];
     if (m.M(cells::general::DesignCodeSpec) ==
         static_cast<float>(code::value(code::DesignCode::RuvozSecond))) {
-        m.M(14, c - 7) = n[6];
-        m.M(15, c - 7) = n[7];
+        m.M(cells::flange::Code3Value8, c - 7) = n[6];
+        m.M(cells::flange::Code3Value12, c - 7) = n[7];
     }
 }
 
 void applySupportList(Engine& e, const ChangeList& n) {
     MasterArray& m = e.master;
     if (n[0] > 0.0f)
-        for (long s = kFirstSupportSlot; s <= kLastSupportSlot; ++s)
-            if (m.M(kSupportMaterialColumn, s) > 0.0f) m.M(4, s) = n[0];
+        for (long s = slot::FirstSupport; s <= slot::LastSupport; ++s)
+            if (m.M(col::Material, s) > 0.0f) m.M(col::Thickness, s) = n[0];
     for (std::size_t i = 1; i < n.size(); ++i)
-        if (n[i] > 0.0f) m.M(kSupportColumns[i - 1], kSupportDataSlot) = n[i];
+        if (n[i] > 0.0f) m.M(cells::supports::SupportDataColumns[i - 1], slot::SupportData) = n[i];
 }
 
 }  // namespace kalvo

@@ -13,8 +13,10 @@
 #include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -43,15 +45,11 @@ constexpr float kFloatingAllowanceUs = 12.f, kFloatingAllowanceMetric = 300.f;
 constexpr float kUTubeAllowanceUs = 0.3937f, kUTubeAllowanceMetric = 10.f;
 constexpr float kEndSpaceTolerance = 0.0001f;
 constexpr long kFirstNeck = 61, kLastNeck = 70;
-constexpr long kColLocation = 5, kColFlow = 8;
-constexpr long kColClad = 25, kColCladThickness = 27, kColCoverValue29 = 29;
 constexpr float kKettleWeirLocation = 8.f;
 // Inlet end of an E shell: nozzles at locations 3 to 4 (front end, 1) or 6 to 7 (rear, 2).
 constexpr float kFrontInletFrom = 3.f, kFrontInletTo = 4.f, kRearInletFrom = 6.f,
                 kRearInletTo = 7.f;
 constexpr float kInletFront = 1.f, kInletRear = 2.f;
-constexpr MasterCell kShellSideRadiographyClad = cells::side::ShellSideCladdingOption;  // (10, 25)
-constexpr MasterCell kTubeSideRadiographyClad = cells::side::TubeSideCladdingOption;    // (10, 24)
 
 // Cladding rows: component slot, material input and thickness input.
 struct CladRow {
@@ -78,7 +76,6 @@ static_assert(in::FrontCoverBase + kCovClad == in::FrontCoverCladMaterial &&
 
 // Head cylinders of type code 25 and the slots of their materials.
 constexpr float kHeadCode25 = 25.f;
-constexpr long kFront25SlotA = 185, kFront25SlotB = 186, kRear25SlotA = 187, kRear25SlotB = 188;
 
 struct Derive {
     Engine& e;
@@ -97,7 +94,7 @@ void shellDiametersAndWeir(Derive& d) {
             d.m.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
         bool weirNozzle = false;
         for (long s = kFirstNeck; s <= kLastNeck; ++s)
-            weirNozzle |= d.m.M(kColLocation, s) == kKettleWeirLocation;
+            weirNozzle |= d.m.M(cells::nozzle::NozzleLocation, s) == kKettleWeirLocation;
         const float option = d.in(in::KettleWeirOption);
         if (option != 1.f && (option == 2.f || !weirNozzle)) {
             d.m.M(mcell::KettleWeirType) = -1.f;
@@ -121,8 +118,8 @@ void cladding(Derive& d) {
     d.m.M(cells::general::CladdingSwitch) = d.in(in::CladdingSwitch);
     if (toInt(d.m.M(cells::general::DesignCodeSpec)) <= 1) {
         for (const auto& [classId, cellAt] :
-             {std::pair{in::ShellSideRadiographyClass, kShellSideRadiographyClad},
-              std::pair{in::TubeSideRadiographyClass, kTubeSideRadiographyClad}}) {
+             {std::pair{in::ShellSideRadiographyClass, cells::side::ShellSideCladdingOption},
+              std::pair{in::TubeSideRadiographyClass, cells::side::TubeSideCladdingOption}}) {
             float& cell = d.m.M(cellAt);
             if (d.in(classId) == 1.f) {
                 if (d.m.M(cells::general::CladdingKind) == 0.f) cell = kCladOption2;
@@ -137,12 +134,13 @@ void cladding(Derive& d) {
     if (d.m.M(cells::general::CladdingSwitch) == 0.f) return;
     for (const CladRow& row : kCladding) {
         if (row.slot == slot::FrontCover && d.in(in::FrontCoverCladThickness) > 0.f) {
-            d.m.M(kColCladThickness, slot::FrontCover) = d.in(in::FrontCoverCladThickness);
+            d.m.M(cells::cylinder::CladdingThickness, slot::FrontCover) =
+                d.in(in::FrontCoverCladThickness);
             if (option <= 0.f) option = kCladOption2;
         }
         if (!(d.in(row.material) > 0.f)) continue;
-        d.m.M(kColClad, row.slot) = d.in(row.material);
-        float& thickness = d.m.M(kColCladThickness, row.slot);
+        d.m.M(cells::cylinder::CladdingMaterial, row.slot) = d.in(row.material);
+        float& thickness = d.m.M(cells::cylinder::CladdingThickness, row.slot);
         thickness = d.in(row.thickness);
         if (thickness <= 0.f) thickness = t0;
     }
@@ -154,7 +152,8 @@ void inletEnd(Derive& d) {
     long p = 0, q = 0;  // the last nozzle of each end without an inlet flow
     float& inlet = d.m.M(mcell::ShellInletEnd);
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
-        const float loc = d.m.M(kColLocation, s), flow = d.m.M(kColFlow, s);
+        const float loc = d.m.M(cells::nozzle::NozzleLocation, s),
+                    flow = d.m.M(cells::nozzle::NozzleKind, s);
         if (loc >= kFrontInletFrom && loc <= kFrontInletTo) {
             if (code::is(flow, code::NozzleFlow::Inlet))
                 inlet = kInletFront;
@@ -172,12 +171,12 @@ void inletEnd(Derive& d) {
     const float inletFlow = code::real(code::NozzleFlow::Inlet);
     if (q != 0) {
         inlet = kInletRear;
-        d.m.M(kColFlow, q) = inletFlow;
-        if (p != 0) d.m.M(kColFlow, p) = code::real(code::NozzleFlow::Outlet);
+        d.m.M(cells::nozzle::NozzleKind, q) = inletFlow;
+        if (p != 0) d.m.M(cells::nozzle::NozzleKind, p) = code::real(code::NozzleFlow::Outlet);
         d.post(code::msgno::InletEndRearSet);
     } else {
         inlet = kInletFront;
-        d.m.M(kColFlow, p) = inletFlow;
+        d.m.M(cells::nozzle::NozzleKind, p) = inletFlow;
         d.post(code::msgno::InletEndFrontSet);
     }
 }
@@ -403,7 +402,7 @@ void AssignDerivations(Engine& e) {
     cladding(d);
     // E. Values of the covers.
     for (const long s : {slot::FrontCover, slot::RearCover, slot::ShellCover})
-        d.m.M(kColCoverValue29, s) = d.in(in::CoverValue2904(s));
+        d.m.M(cells::cover::Value29, s) = d.in(in::CoverValue2904(s));
     // F. Side pressures per pressure unit factor.
     const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
     const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
@@ -413,11 +412,11 @@ void AssignDerivations(Engine& e) {
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.
     if (d.m.M(cells::cylinder::FrontHeadType) == kHeadCode25 && d.in(in::FrontHead25Material) > 0.f)
-        d.m.M(col::Material, kFront25SlotA) = d.m.M(col::Material, kFront25SlotB) =
-            d.in(in::FrontHead25Material);
+        d.m.M(col::Material, slot::FrontHead25Parts) =
+            d.m.M(col::Material, slot::FrontHead25Parts + 1) = d.in(in::FrontHead25Material);
     if (d.m.M(cells::cylinder::RearHeadType) == kHeadCode25 && d.in(in::RearHead25Material) > 0.f)
-        d.m.M(col::Material, kRear25SlotA) = d.m.M(col::Material, kRear25SlotB) =
-            d.in(in::RearHead25Material);
+        d.m.M(col::Material, slot::RearHead25Parts) =
+            d.m.M(col::Material, slot::RearHead25Parts + 1) = d.in(in::RearHead25Material);
     // J.
     d.m.M(mcell::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
 }

@@ -8,6 +8,9 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
@@ -24,9 +27,7 @@ namespace {
 
 // Shell-side body flanges: at the front of the shell, at its rear, and the rear's mate.
 constexpr long kShellFrontFlange = 21, kShellRearFlange = 22, kShellRearFlange2 = 23;
-constexpr long kFacingColumn = 5, kFacingDimColumn = 13, kSideMarkColumn = 5;
-constexpr long kGasketValueColumn = 19, kGasketValueOffset = 14;  // (F + 14, 19)
-constexpr MasterCell FrontFlag{5, 2}, RearFlag{5, 3};             // (2, 5), (3, 5)
+constexpr long kGasketValueOffset = 14;  // gasket slot F + 14 of flange F
 constexpr long kSideInputBase = 206;  // inputs 207, 208: 2 keeps a cover of type 7
 constexpr long kNoBundleInput = 23, kRearFlagInput = 585;
 constexpr float kTubeMaterialLimit = 401.f;
@@ -128,9 +129,10 @@ class FlSet {
 
     void sideFlags() {
         const float sel = m_.M(mcell::SideOption);
-        if (sel == 2.f || sel == 4.f) m_.M(FrontFlag) = 1.f;
-        if (sel == 3.f || sel == 4.f) m_.M(RearFlag) = 1.f;
-        if (in(kNoBundleInput) == 2.f && in(kRearFlagInput) == 2.f) m_.M(RearFlag) = 1.f;
+        if (sel == 2.f || sel == 4.f) m_.M(cells::cylinder::FrontSideFlag) = 1.f;
+        if (sel == 3.f || sel == 4.f) m_.M(cells::cylinder::RearSideFlag) = 1.f;
+        if (in(kNoBundleInput) == 2.f && in(kRearFlagInput) == 2.f)
+            m_.M(cells::cylinder::RearSideFlag) = 1.f;
         // TEMA R: a gasket that needs a side mark sets its side's flag.
         if (m_.M(mcell::TshMethodSel) != 3.f) return;
         const auto pass = [&](std::array<long, 3> flanges, MasterCell flag) {
@@ -142,18 +144,19 @@ class FlSet {
                 e_.run.rc(rc::CurrentComponent) = static_cast<float>(f);
                 PUTMSG(e_, msgSideMark, msg::Note);
                 m_.M(flag) = 1.f;
-                if (f == 21) m_.M(RearFlag) = 1.f;
+                if (f == 21) m_.M(cells::cylinder::RearSideFlag) = 1.f;
             }
         };
-        pass({17, 19, 21}, FrontFlag);
-        pass({18, 20, 23}, RearFlag);
+        pass({17, 19, 21}, cells::cylinder::FrontSideFlag);
+        pass({18, 20, 23}, cells::cylinder::RearSideFlag);
     }
 
     void gasketMarks() {
         for (long g = 31; g <= 36; ++g) {
             if (!(mat(g) > 0.f)) continue;
-            const MasterCell flag = g % 2 == 1 ? FrontFlag : RearFlag;
-            if (m_.M(flag) > 0.f) m_.M(kSideMarkColumn, g) = 1.f;
+            const float flag =
+                m_.M(g % 2 == 1 ? cells::cylinder::FrontSideFlag : cells::cylinder::RearSideFlag);
+            if (flag > 0.f) m_.M(cells::gasket::SideMark, g) = 1.f;
         }
     }
 
@@ -174,7 +177,8 @@ class FlSet {
 
     void defaultFacings() {
         for (long f = 17; f <= 23; ++f)
-            if (mat(f) != 0.f && !(m_.M(kFacingColumn, f) > 0.f)) m_.M(kFacingColumn, f) = 1.f;
+            if (mat(f) != 0.f && !(m_.M(cells::flange::Facing, f) > 0.f))
+                m_.M(cells::flange::Facing, f) = 1.f;
     }
 
     void facings() {
@@ -182,25 +186,27 @@ class FlSet {
         bool missing = false;
         for (long f = 17; f <= 23; ++f) {
             e_.run.rc(rc::CurrentComponent) = static_cast<float>(f);
-            const float facing = m_.M(kFacingColumn, f);
+            const float facing = m_.M(cells::flange::Facing, f);
             if (mat(f) != 0.f && facing >= 3.f && facing <= 6.f &&
-                !(m_.M(kFacingDimColumn, f) > 0.f)) {
+                !(m_.M(cells::flange::FacingDimension, f) > 0.f)) {
                 PUTMSG(e_, msgFacing, msg::Warning);
                 missing = true;
             }
         }
         if (!missing) {
             if (T(slot::FrontHeadCylinder) == 35.f)
-                m_.M(kFacingColumn, slot::FrontHeadFlange) = 3.f;
-            if (T(slot::RearHeadCylinder) == 35.f) m_.M(kFacingColumn, slot::RearHeadFlange) = 3.f;
+                m_.M(cells::flange::Facing, slot::FrontHeadFlange) = 3.f;
+            if (T(slot::RearHeadCylinder) == 35.f)
+                m_.M(cells::flange::Facing, slot::RearHeadFlange) = 3.f;
             defaultFacings();
             for (long f = slot::NozzleFlange(1); f <= slot::NozzleFlange(slot::kNozzles); ++f)
-                if (mat(f) != 0.f && !(m_.M(kFacingColumn, f) > 0.f)) m_.M(kFacingColumn, f) = 1.f;
+                if (mat(f) != 0.f && !(m_.M(cells::flange::Facing, f) > 0.f))
+                    m_.M(cells::flange::Facing, f) = 1.f;
         }
         if (T(slot::FrontHeadCylinder) == 35.f) T(slot::FrontTubesheet) = 1.f;
         if (T(slot::RearHeadCylinder) == 35.f) T(slot::RearTubesheet) = 1.f;
         for (long f = 17; f <= 23; ++f)
-            if (mat(f) == 0.f) m_.M(kGasketValueColumn, f + kGasketValueOffset) = 0.f;
+            if (mat(f) == 0.f) m_.M(cells::gasket::Value19, f + kGasketValueOffset) = 0.f;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
@@ -47,8 +48,6 @@ constexpr float kAsked = 2.f;          // inputs 131 and 132, option (123, 13)
 constexpr float kBoilerService = 1.f;  // inputs 1204 and 1205
 constexpr float kBoilerPsi = 50.f;
 constexpr std::array<float, 5> kCastings = {1267.f, 1579.f, 1581.f, 4037.f, 4063.f};
-constexpr std::array<long, 7> kShellSlots = {1, 4, 7, 11, 12, 126, 127};
-constexpr std::array<long, 6> kTubeSlots = {2, 3, 5, 6, 11, 12};
 constexpr long kTubeGroup = 2;  // seamless tube
 
 // The class of a material (1 carbon, 2 low-alloy steel, ...) and its group code.
@@ -188,8 +187,10 @@ void V_RTSET(Engine& e) {
                     PUTMSG(e, msgCastingFull, msg::Warning);
                 }
     };
-    if (shellAsked || in(in::ShellSideService) == kBoilerService || all) castings(kShellSlots);
-    if (tubeAsked || in(in::TubeSideService) == kBoilerService || all) castings(kTubeSlots);
+    if (shellAsked || in(in::ShellSideService) == kBoilerService || all)
+        castings(slot::ShellSideParts);
+    if (tubeAsked || in(in::TubeSideService) == kBoilerService || all)
+        castings(slot::TubeSideParts);
 }
 
 }  // namespace kalvo

@@ -12,6 +12,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/assign_cells.h"
 #include "core/cells/expjoint.h"
 #include "core/codes.h"
@@ -87,7 +88,7 @@ class NzSet {
     long host(float L) {
         const float front = m_.M(col::TypeCode, slot::FrontHeadCylinder),
                     rear = m_.M(col::TypeCode, slot::RearHeadCylinder);
-        const float passes = m_.M(mcell::side::TubePassesMark, slot::TubeSide);
+        const float passes = m_.M(cells::side::TubePasses, slot::TubeSide);
         long h = 0;
         if (L >= kShellFrom && L <= kShellTo) h = 1;
         if (L > kFrontEnd && L < kShellFrom) h = 2;

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/block.h"
+#include "core/records/material.h"
 #include "materials/stdtables_state.h"
 
 namespace kalvo {
@@ -45,7 +46,8 @@ inline constexpr long JointThicknessLimit = LengthLimit;  // thickness above whi
 inline constexpr long PNumber = 16;   // P-number code: P x 100 + sub-letter (901: P-No. 9A),
                                       //   or that x 100 in the newer editions' data
 inline constexpr long PGroup = 17;    // group number within the P-number
-inline constexpr long UserAnswer5 = 18;  // of a user-entered material: its fifth answer
+inline constexpr long UserAnswer5 = matword::ExtPressureChart;  // of a user-entered material:
+                                                                //   its fifth answer
 inline constexpr long SizeA = DimLow;   // two size values of a sized product (run's length
 inline constexpr long SizeB = DimHigh;  //   unit)
 }  // namespace matprop

@@ -263,7 +263,7 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         fresh();
         chartMaterial();
         e().master.M(cells::general::ExchangerKind) = 3.f;
-        M(cylndr::ColFloatingHeadMark, slot::TubeSide) = 1.f;
+        M(cells::side::TubePasses, slot::TubeSide) = 1.f;
         M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;

@@ -476,7 +476,7 @@ TEST(CalcSection, BackingRingThicknessFollowsTheRearTubesheet) {
             e.master.M(cells::flange::BackingRingForm) =
                 static_cast<float>(code::kBackingRingFollowsTubesheet);
             e.master.M(cells::tubesheet::RearTshThickness) = c.tubesheet;
-            e.master.M(cells::tubesheet::RearTshCol8) = c.col8;
+            e.master.M(cells::tubesheet::RearTshTubeSideRecess) = c.col8;
             e.master.M(cells::flange::BackingRingThickness) = c.ring;
             e.run.rc(rc::LengthUnitsPerInch) = 1.f;
             e.run.rc(rc::LengthStep) = 0.0625f;

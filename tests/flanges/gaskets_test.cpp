@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cells/cylinder.h"
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
 #include "core/input_ids.h"
@@ -74,7 +75,7 @@ TEST_F(Gaskets, GuideRingForcesTheBoltCircle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source, {show("boltCircle", c.boltCircle)}));
         freshRun();
-        M(mcell::FrontCylOption5) = c.extraFlag;
+        M(cells::cylinder::FrontSideFlag) = c.extraFlag;
         M(cells::general::DesignCodeSpec) = c.code;
         in(in::GuideRingWidth) = c.wgas;
         GuideRingArgs a = guideJoint();

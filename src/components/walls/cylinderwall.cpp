@@ -76,8 +76,6 @@ struct Call : CylinderWallArgs {
 
     float& r1(long word) { return rec(cylrec::at(1, word)); }
     float& r3(long word) { return rec(cylrec::at(3, word)); }
-    float& M(long col, long s) { return e.master.M(col, s); }
-    float& M(MasterCell c) { return e.master.M(c); }
     float& rc(long word) { return e.run.rc(word); }
     float in(long id) const { return e.input.cell(id); }
     float lf() const { return lengthPerInch(e); }
@@ -86,7 +84,7 @@ struct Call : CylinderWallArgs {
     bool shellOrHead() const { return comp >= slot::Shell && comp <= slot::ShellCoverCylinder; }
     bool clad() const { return shellOrHead() || comp == slot::KettleCylinder; }
     long nozzleNumber() const { return comp - slot::NozzleNeck(0); }
-    long nozzleType() { return toInt(M(col::TypeCode, comp)); }
+    long nozzleType() { return toInt(e.master.M(col::TypeCode, comp)); }
     bool neckNeverPipe() {
         return w.nozzle && nozzleType() >= code::kNozzleType55 &&
                nozzleType() <= code::kNozzleType57;
@@ -94,7 +92,9 @@ struct Call : CylinderWallArgs {
     bool divisionTwo() const {
         return code::is(in(in::DivisionFlag), code::DivisionFlag::Division2);
     }
-    float slotCell(long col, long s) { return s >= 1 && s <= slot::kCount ? M(col, s) : 0.f; }
+    float slotCell(long col, long s) {
+        return s >= 1 && s <= slot::kCount ? e.master.M(col, s) : 0.f;
+    }
     // A neck's allowances: c + u + x.
     float allowances() const { return w.c + w.u + w.x; }
 };
@@ -166,7 +166,7 @@ void entry(Call& k) {
     w.component = k.comp;
     w.nozzle = k.comp >= slot::NozzleNeck(1) && k.comp <= slot::NozzleNeck(slot::kNozzles);
     if (w.nozzle) {
-        w.host = toInt(k.M(cells::nozzle::Host, k.comp));
+        w.host = toInt(k.e.master.M(cells::nozzle::Host, k.comp));
         w.side = sideOfHost(k.e, w.host);
     }
     char line[81];
@@ -213,8 +213,9 @@ bool materialAndGeometry(Call& k) {
         const float hostType = k.r1(cylrec::HostTypeIndex);
         if (w.type > code::kLastCarbonTypeIndex && hostType <= 1.f) k.corrosion = 0.f;
         if (w.type < code::kLastCarbonTypeIndex && hostType > code::kLastCarbonTypeIndex &&
-            w.side > 0 && k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
-            k.corrosion = k.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
+            w.side > 0 &&
+            k.e.master.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side)) > 0.f)
+            k.corrosion = k.e.master.M(cells::side::NozzleCorrosionOnAlloy, slot::SideSlot(w.side));
     }
     // Necks of class 101 and of type codes 55 to 57; a given neck efficiency.
     if ((k.baseT > 0.f && w.cls == code::kUnbandedGroup) || k.neckNeverPipe()) {
@@ -222,18 +223,18 @@ bool materialAndGeometry(Call& k) {
         k.givenE = 1.f;
         if (w.nozzle && k.seamFlag == 0.f && w.L == 1.f) k.givenE = kSpotE;
     }
-    if (k.baseT > 0.f && w.nozzle && k.M(cells::nozzle::GivenNeckEfficiency, s) > 0.f)
-        k.givenE = w.E2 = k.M(cells::nozzle::GivenNeckEfficiency, s);
+    if (k.baseT > 0.f && w.nozzle && k.e.master.M(cells::nozzle::GivenNeckEfficiency, s) > 0.f)
+        k.givenE = w.E2 = k.e.master.M(cells::nozzle::GivenNeckEfficiency, s);
     // Pipe, and a pipe's missing outside diameter.
     w.pipe = (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB ||
               w.cls == code::kPipeClass102) &&
              !k.neckNeverPipe();
     if (w.pipe && !(k.outsideD > 0.f)) {
         const float wall = k.slotCell(col::Thickness, s), od = k.slotCell(col::OD, s);
-        if (w.nozzle && k.M(cells::nozzle::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
-            k.outsideD = k.M(cells::nozzle::NozzleID, s) + 2.f * wall;
-        if (k.shellOrHead() && k.M(col::ID, s) > 0.f && wall > 0.f && !(od > 0.f))
-            k.outsideD = k.M(col::ID, s) + 2.f * wall;
+        if (w.nozzle && k.e.master.M(cells::nozzle::NozzleID, s) > 0.f && wall > 0.f && !(od > 0.f))
+            k.outsideD = k.e.master.M(cells::nozzle::NozzleID, s) + 2.f * wall;
+        if (k.shellOrHead() && k.e.master.M(col::ID, s) > 0.f && wall > 0.f && !(od > 0.f))
+            k.outsideD = k.e.master.M(col::ID, s) + 2.f * wall;
         if (!(k.outsideD > 0.f)) PUTMSG(e, 255, msg::Note, 0, 0, 0, k.outsideD);
     }
     // Corrosion allowance.
@@ -274,19 +275,19 @@ bool materialAndGeometry(Call& k) {
     if (k.clad()) {
         const bool shellSide =
             s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
-        w.cladOption = toInt(k.M(shellSide ? cells::side::ShellSideCladdingOption
-                                           : cells::side::TubeSideCladdingOption));
-        if (k.M(cells::general::CladdingSwitch) != 0.f) {
-            if (k.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+        w.cladOption = toInt(k.e.master.M(shellSide ? cells::side::ShellSideCladdingOption
+                                                    : cells::side::TubeSideCladdingOption));
+        if (k.e.master.M(cells::general::CladdingSwitch) != 0.f) {
+            if (k.e.master.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
                 w.Scl = propWord1(e, propcode::AllowableStress,
-                                  k.M(cells::cylinder::CladdingMaterial, s), k.T);
-                k.M(cells::cylinder::CladdingStress, s) = w.Scl;
+                                  k.e.master.M(cells::cylinder::CladdingMaterial, s), k.T);
+                k.e.master.M(cells::cylinder::CladdingStress, s) = w.Scl;
                 k.r3(cylrec::neck::CladdingStress) = w.Scl;
                 w.c = 0.f;
-                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
+                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
             }
             if (w.cladOption == code::kCladdingNoCredit)
-                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
+                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
         }
     }
     // Beyond the largest standard pipe.
@@ -358,7 +359,7 @@ void requiredWall(Call& k) {
             k.r1(cylrec::DiameterBasis) = 2.f;
         }
         if (k.tubes()) {
-            const float tw = k.givenT - w.c - k.M(cells::bundle::TubeUnderTolerance);
+            const float tw = k.givenT - w.c - k.e.master.M(cells::bundle::TubeUnderTolerance);
             k.insideD = w.Do - 2.f * tw;
             w.Dic = k.insideD;
             k.outsideD = 0.f;
@@ -373,20 +374,23 @@ void requiredWall(Call& k) {
     w.treqCold = THKCY(e, k.P, w.Ro, w.Ri, w.Sc, w.E, w.cThk, w.x);
     // The external design pressure taken as an internal one.
     float Pe = 0.f;
-    const bool coverAsCyl = s >= slot::FrontCover && s <= slot::ShellCover &&
-                            k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+    const bool coverAsCyl =
+        s >= slot::FrontCover && s <= slot::ShellCover &&
+        k.e.master.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
     if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
         (s == slot::ShellCover && coverAsCyl))
         Pe = std::fabs(k.rc(rc::ShellSideExtPressure));
     if (s == slot::FrontCylinder || s == slot::RearCylinder ||
         ((s == slot::FrontCover || s == slot::RearCover) && coverAsCyl))
         Pe = std::fabs(k.rc(rc::TubeSideExtPressure));
-    if (Pe > 0.f) k.M(cells::cylinder::ExtPressureWall, s) = THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
+    if (Pe > 0.f)
+        k.e.master.M(cells::cylinder::ExtPressureWall, s) =
+            THKCY(e, Pe, w.Ro, w.Ri, w.S, 1.f, w.cThk, w.x);
     // Cladding credit.
     if (k.clad() && w.tcl > 0.f) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
         if (w.cladOption == code::kCladdingNoCredit) w.q = 1.f;
-        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(s)) = w.q;
+        k.e.master.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(s)) = w.q;
         w.treq += w.tcl * (1.f - w.q);
     }
 }
@@ -413,7 +417,7 @@ long temaDiameter(Call& k) {
 
 void writeTemaMinimum(Call& k, float tT) {
     k.w.tT = tT;
-    if (k.comp != slot::ExpansionJoint) k.M(cells::cylinder::TemaMinimumWall, k.comp) = tT;
+    if (k.comp != slot::ExpansionJoint) k.e.master.M(cells::cylinder::TemaMinimumWall, k.comp) = tT;
 }
 
 float minimumOf(Call& k, float tT) {
@@ -504,7 +508,7 @@ void wallWithoutCorrosion(Call& k) {
         k.r1(cylrec::Word29) = THKCY(e, k.P, w.Ro, w.Ri, w.S85, w.E2, 0.f, k.extraAllowance);
     if (k.clad() && w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) {
         w.q = std::min(w.Scl / w.Sd, 1.f);
-        k.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
+        k.e.master.M(cells::cylinder::CladdingRatio, slot::CladdingRatio(k.comp)) = w.q;
         w.tE2 += w.tcl * (1.f - w.q);
     }
     w.t = w.tsel;
@@ -535,7 +539,8 @@ void neckRule(Call& k) {
     w.tstd = kStdWallIn * lf;
     const bool type55 =
         k.nozzleType() == code::kNozzleType55 &&
-        k.M(col::OD, k.comp) - 2.f * k.M(col::Thickness, k.comp) <= kNeckStdSizeIn * lf;
+        k.e.master.M(col::OD, k.comp) - 2.f * k.e.master.M(col::Thickness, k.comp) <=
+            kNeckStdSizeIn * lf;
     if (k.outsideD <= kNeckStdSizeIn * lf || type55) {
         float od = 0.f;
         const bool byOd = w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup ||
@@ -555,7 +560,8 @@ void neckRule(Call& k) {
     // The host's wall for its external pressure.
     float tExt = k.slotCell(cells::cylinder::ExtPressureWall, w.host);
     const long dome = k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0);
-    if (k.M(col::Material, dome) > 0.f) tExt = k.M(cells::cylinder::ExtPressureWall, dome);
+    if (k.e.master.M(col::Material, dome) > 0.f)
+        tExt = k.e.master.M(cells::cylinder::ExtPressureWall, dome);
     // The UG-16(b) minimum, the standard wall and the host's walls, each with the allowances.
     for (int pass = 0; pass < kNeckPasses; ++pass) {
         const float a = k.allowances();
@@ -591,7 +597,7 @@ void neckRule(Call& k) {
         k.r3(Word39) = std::max(w.treq, k.r3(OtherCorroded));
         k.r3(Word38) = std::max(k.r3(Word39), k.r3(Word40));
         k.r3(Ug45Wall) = std::max({k.r3(PressureWall), k.r3(Tb), k.r3(OtherPlus)});
-        if (toInt(k.M(cells::nozzle::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
+        if (toInt(k.e.master.M(cells::nozzle::NozzleKind, k.comp)) == code::kNozzleKindExempt) {
             for (long word : {Tb, TablePlus, BaseCorroded, HostExt, BasePlus, HostExtPlus, StdWall})
                 k.r3(word) = 0.f;
             k.r3(Tb2) = k.r3(Ug16Minimum);
@@ -621,10 +627,10 @@ Next finalThickness(Call& k) {
     CylinderWork& w = k.w;
     Engine& e = k.e;
     // The rear cylinder of a 4x rear head keeps its thickness for the rear head.
-    const long rearCode = toInt(k.M(col::TypeCode, slot::RearCylinder));
+    const long rearCode = toInt(k.e.master.M(col::TypeCode, slot::RearCylinder));
     if (k.comp == slot::RearCylinder && rearCode >= code::kFirstRearHeadCode4x &&
         rearCode <= code::kLastRearHeadCode4x)
-        k.M(cells::cylinder::RearCylinderThickness) = w.t;
+        k.e.master.M(cells::cylinder::RearCylinderThickness) = w.t;
     // A given thickness that covers the design stands; a plate wall rounded up.
     if (w.t - kCloseEnough <= k.givenT) w.t = k.givenT;
     if (!(k.givenT > 0.f) && !w.pipe) w.t = ROUG(e, w.t, 1.f, w.material);
@@ -660,10 +666,11 @@ void givenThickness(Call& k) {
     if (w.tav < w.treq - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, w.treq, w.tav);
     if (k.baseT > 0.f) {
-        const float tolerance = k.M(cells::general::UnitSystem) > 1.f ? 0.5f : 0.01f;
+        const float tolerance = k.e.master.M(cells::general::UnitSystem) > 1.f ? 0.5f : 0.01f;
         if (k.givenT < w.t && std::fabs(w.t - k.givenT) > tolerance) {
             PUTMSG(e, 208, msg::Warning, 0, 0, 0, k.givenT, w.t);
-            k.M(cells::nozzle::NeckCalculatedThk, k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
+            k.e.master.M(cells::nozzle::NeckCalculatedThk,
+                         k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = w.t;
         }
     }
     if (toInt(k.checkSelector) != code::kSkipGivenChecks) {
@@ -699,7 +706,7 @@ void pressuresAndRecord(Call& k) {
     if (w.cls == code::kPlateClass51) am = std::max(w.x, w.u);
     if (w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102)
         am = w.u;
-    if (k.tubes()) am = k.M(cells::bundle::TubeUnderTolerance);
+    if (k.tubes()) am = k.e.master.M(cells::bundle::TubeUnderTolerance);
     const float tMc = tM - w.c - am;
     // Maximum allowable pressure hot and corroded, and cold and new.
     if (s < slot::FirstNoPressureSlot || s > slot::ExpansionJoint) {
@@ -738,8 +745,8 @@ void pressuresAndRecord(Call& k) {
     // The record.
     using namespace cylrec;
     if (s >= slot::FrontCover && s <= slot::ShellCover &&
-        k.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
-        k.M(cells::cover::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
+        k.e.master.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f)
+        k.e.master.M(cells::cover::CoverEfficiency, slot::CoverCylinderFlag(s)) = w.E;
     float classWord = w.L;
     if (k.dc() == code::value(DesignCode::Ruvoz)) {
         if (w.E > 0.699f && w.E < 0.701f) w.L = 1.f;
@@ -789,7 +796,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(ColdStress) = w.Sc;
     k.r1(ExtraAllowance) = w.pipe ? w.u : w.x;
     k.e.compMatList(s) = w.material;
-    k.M(cells::cylinder::RequiredWall, s) = w.treq;
+    k.e.master.M(cells::cylinder::RequiredWall, s) = w.treq;
     if (k.tubes()) {
         k.r1(LongitudinalWall) = k.r1(CircEfficiency) = k.r1(LongitudinalStress) = 0.f;
     } else if (w.Ec > 0.f) {
@@ -825,7 +832,7 @@ Next ug16Minimum(Call& k) {
         minimum = 0.0625f * lf + k.allowances();
         long side = 0;
         if (s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder ||
-            code::is(k.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
+            code::is(k.e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
             side = 1;
         else if (s == slot::FrontCylinder || s == slot::RearCylinder)
             side = 2;
@@ -849,7 +856,7 @@ Next ug16Minimum(Call& k) {
         PUTMSG(e, 804, msg::Warning, 0, 0, 0, minimum, k.givenT);
     }
     if (k.dc() != code::value(DesignCode::Ruvoz)) {
-        const float clad = k.M(cells::cylinder::CladdingThickness, s);
+        const float clad = k.e.master.M(cells::cylinder::CladdingThickness, s);
         k.r1(ColdOrEffective) = k.r1(Thickness) - clad + w.q * clad;
     }
     return Next::Go;
@@ -873,10 +880,10 @@ Next end(Call& k) {
     if (Rm + t / 2.f > 0.f) {
         const float strain = 50.f * t / (Rm + t / 2.f);
         if (k.shellOrHead())
-            k.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) = strain;
+            k.e.master.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) = strain;
         if (w.nozzle && w.cls == code::kPlateClass51)
-            k.M(cells::nozzle::NeckFormingStrain,
-                k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = strain;
+            k.e.master.M(cells::nozzle::NeckFormingStrain,
+                         k.comp + slot::NozzleDome(0) - slot::NozzleNeck(0)) = strain;
     }
     return Next::End;
 }

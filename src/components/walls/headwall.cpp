@@ -75,7 +75,6 @@ struct Call : HeadWallArgs {
     float& r1(long word) { return rec(cylrec::at(1, word)); }
     float& r2(long word) { return rec(cylrec::at(2, word)); }
     float& r3(long word) { return rec(cylrec::at(3, word)); }
-    float& M(long col, long s) { return e.master.M(col, s); }
     float& rc(long word) { return e.run.rc(word); }
     float in(long id) const { return e.input.cell(id); }
     float lf() const { return std::max(1.f, lengthPerInch(e)); }
@@ -154,7 +153,7 @@ bool materialAndStresses(Call& k) {
     w.pipe =
         w.cls == code::kPipeGroupA || w.cls == code::kPipeGroupB || w.cls == code::kPipeClass102;
     w.tol = w.pipe ? kPipeTol : 1.f;
-    if (w.pipe && k.cover()) k.M(cells::cover::HeadPipeMark, s) = headrec::kPipeCoverMark;
+    if (w.pipe && k.cover()) k.e.master.M(cells::cover::HeadPipeMark, s) = headrec::kPipeCoverMark;
     // Warning 281: a flat head of a material class below the flat-head classes.
     if (k.is(Shape::Flat) && w.cls < headrec::kFlatHeadMinClass) PUTMSG(e, 281, msg::Warning, 0, 0, 0, w.material);
     // Corrosion allowance: none for nozzle necks of a class above 2; -1 the default.
@@ -182,8 +181,8 @@ bool materialAndStresses(Call& k) {
     w.S0 = w.S;
     for (long i = 0; i < 4; ++i) k.r1(headrec::MatPropFirst + i) = matWords[i];
     // RUVOZ flat end: the stress of the attached shell cylinder.
-    if (k.ruvoz() && k.is(Shape::Flat) && s - 3 >= 1 && k.M(col::Material, s - 3) > 0.f)
-        w.Ssh = propWord1(e, propcode::AllowableStress, k.M(col::Material, s - 3), k.T);
+    if (k.ruvoz() && k.is(Shape::Flat) && s - 3 >= 1 && k.e.master.M(col::Material, s - 3) > 0.f)
+        w.Ssh = propWord1(e, propcode::AllowableStress, k.e.master.M(col::Material, s - 3), k.T);
     // The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
     // ever lowers S.
     if (k.is(Shape::Ellipsoidal) && k.shape > 0.f) w.K = (k.shape * k.shape + 2.f) / 6.f;
@@ -216,16 +215,16 @@ bool materialAndStresses(Call& k) {
         w.cladOption = toInt(k.e.master.M(shellSide ? cells::side::ShellSideCladdingOption
                                                     : cells::side::TubeSideCladdingOption));
         if (k.e.master.M(cells::general::CladdingSwitch) != 0.f) {
-            if (k.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+            if (k.e.master.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
                 w.Scl = propWord1(e, propcode::AllowableStress,
-                                  k.M(cells::cylinder::CladdingMaterial, s), k.T);
+                                  k.e.master.M(cells::cylinder::CladdingMaterial, s), k.T);
                 k.r3(headrec::r3::CladdingStress) = w.Scl;
-                k.M(cells::cylinder::CladdingStress, s) = w.Scl;
+                k.e.master.M(cells::cylinder::CladdingStress, s) = w.Scl;
                 w.c = 0.f;
-                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
+                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
             }
             if (w.cladOption == code::kCladdingNoCredit)
-                w.tcl = k.M(cells::cylinder::CladdingThickness, s);
+                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
         }
         w.q = w.cladOption == code::kCladdingNoCredit ? 1.f
               : w.S > 0.f                             ? std::min(w.Scl / w.S, 1.f)
@@ -257,8 +256,9 @@ void torisphericalRadii(Call& k, float D) {
     CoverWork& w = k.w;
     const float knuckleDefault = k.rc(rc::HeadKnucklePercent);
     float base = D;
-    if (k.cover() && k.M(cells::cover::PercentDiameter, k.comp + 3) > 0.f && k.insideD > 0.f)
-        base = k.M(cells::cover::PercentDiameter, k.comp + 3);
+    if (k.cover() && k.e.master.M(cells::cover::PercentDiameter, k.comp + 3) > 0.f &&
+        k.insideD > 0.f)
+        base = k.e.master.M(cells::cover::PercentDiameter, k.comp + 3);
     w.r = knuckleDefault * base / 100.f;
     if (k.knucklePct > 0.f && k.knucklePct < knuckleDefault) {
         PUTMSG(k.e, 204, msg::Warning, 0, 0, 0, k.knucklePct);
@@ -268,9 +268,10 @@ void torisphericalRadii(Call& k, float D) {
     w.R = crown * base / 100.f;
     if (k.cover()) {
         const long o = slot::CladdingRatio(k.comp);
-        if (k.M(cells::cover::KnuckleOverride, o) > 0.f)
-            w.r = k.M(cells::cover::KnuckleOverride, o);
-        if (k.M(cells::cover::CrownOverride, o) > 0.f) w.R = k.M(cells::cover::CrownOverride, o);
+        if (k.e.master.M(cells::cover::KnuckleOverride, o) > 0.f)
+            w.r = k.e.master.M(cells::cover::KnuckleOverride, o);
+        if (k.e.master.M(cells::cover::CrownOverride, o) > 0.f)
+            w.R = k.e.master.M(cells::cover::CrownOverride, o);
     }
 }
 
@@ -332,27 +333,27 @@ void coneSmallEnd(Call& k) {
     Engine& e = k.e;
     float sod = 0.f, sid = 0.f;
     if (toInt(e.master.M(cells::cylinder::ShellType)) == headrec::kKettleShellCode) {
-        const float od = k.M(col::OD, slot::Shell),
+        const float od = k.e.master.M(col::OD, slot::Shell),
                     th = e.master.M(cells::cylinder::ShellThickness);
         if (th > 0.f)
             sid = od - 2.f * th + 2.f * w.c;
         else
             sod = od;
-        k.M(cells::kettle::KettleSmallEndAllowance, headrec::kKettleSmallEndSlot) = w.c;
+        k.e.master.M(cells::kettle::KettleSmallEndAllowance, headrec::kKettleSmallEndSlot) = w.c;
     }
     if (k.comp == slot::FrontCover || k.comp == slot::RearCover) {
         const bool front = k.comp == slot::FrontCover;
         const long axial = front ? headrec::kFrontAxialNozzle : headrec::kRearAxialNozzle;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
-            if (toInt(k.M(cells::nozzle::NozzleAxial, s)) != axial ||
-                k.M(cells::nozzle::NozzleAngle, s) != headrec::kAxialAngle)
+            if (toInt(k.e.master.M(cells::nozzle::NozzleLocation, s)) != axial ||
+                k.e.master.M(cells::nozzle::NozzleAngle, s) != headrec::kAxialAngle)
                 continue;
-            const float od = k.M(col::OD, s), th = k.M(col::Thickness, s);
-            if (k.M(cells::cover::ConeSmallEndID, k.comp) > 0.f)
-                sid = k.M(cells::cover::ConeSmallEndID, k.comp) + 2.f * w.c;
-            else if (k.M(cells::nozzle::NozzleID, s) > 0.f)
-                sid = k.M(cells::nozzle::NozzleID, s) + 2.f * w.c;
+            const float od = k.e.master.M(col::OD, s), th = k.e.master.M(col::Thickness, s);
+            if (k.e.master.M(cells::cover::ConeSmallEndID, k.comp) > 0.f)
+                sid = k.e.master.M(cells::cover::ConeSmallEndID, k.comp) + 2.f * w.c;
+            else if (k.e.master.M(cells::nozzle::NozzleID, s) > 0.f)
+                sid = k.e.master.M(cells::nozzle::NozzleID, s) + 2.f * w.c;
             else
                 sid = od - 2.f * th + 2.f * w.c;
             sod = od > 0.f ? od : sid + 2.f * th;
@@ -673,7 +674,7 @@ void pressures(Call& k) {
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
     if (k.ruvoz() && k.is(Shape::Ellipsoidal)) {
-        k.M(cells::cover::HeadActualThk, k.comp) = w.t;
+        k.e.master.M(cells::cover::HeadActualThk, k.comp) = w.t;
         EndOutputs out;
         w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
         keepRuvozOutputs(k, out);
@@ -767,7 +768,7 @@ void thinHead(Call& k) {
     float available = 0.f;
     if (k.givenT > 0.f)
         available = k.givenT - w.c;
-    else if (k.M(cells::cover::HeadCalcThk, k.comp) > 0.f)
+    else if (k.e.master.M(cells::cover::HeadCalcThk, k.comp) > 0.f)
         available = w.t - w.c;
     float required = 0.f, rounded = 0.f;
     DSHBKL(k.e, {.t = k.r1(RequiredE1),
@@ -825,12 +826,12 @@ void endChecks(Call& k, float Rb, float rb) {
     using namespace headrec;
     if (k.r1(Thickness) < k.r1(RequiredAgain) - kCloseEnough && !k.divisionTwo())
         PUTMSG(e, 203, msg::Warning, 0, 0, 0, k.r1(RequiredAgain), k.r1(Thickness));
-    k.M(cells::cylinder::ExtPressureWall, k.comp) = 0.f;
+    k.e.master.M(cells::cylinder::ExtPressureWall, k.comp) = 0.f;
     const long dome1 = slot::NozzleDome(1), dome9 = slot::NozzleDome(9);
     if (k.comp >= dome1 && k.comp <= dome9 &&
         (k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical))) {
-        k.M(cells::cover::DomeCrownRadius, k.comp) = Rb - w.c;
-        k.M(cells::cover::DomeKnuckleRadius, k.comp) = rb - w.c;
+        k.e.master.M(cells::cover::DomeCrownRadius, k.comp) = Rb - w.c;
+        k.e.master.M(cells::cover::DomeKnuckleRadius, k.comp) = rb - w.c;
     }
     if (k.cover() && !k.is(Shape::Conical)) {
         // The cover's Division 2 record (component - 4) keeps the corroded crown and knuckle
@@ -840,11 +841,11 @@ void endChecks(Call& k, float Rb, float rb) {
         rec(div2w::CoverKnuckleRadius) = rb - w.c;
         rec(div2w::CoverInsideDiameter) = k.r1(OD) - 2.f * k.r1(Thickness);
         if (!k.is(Shape::Flat) && rb - w.c + 0.5f * k.r1(Thickness) > 0.f)
-            k.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) =
+            k.e.master.M(cells::cylinder::FormingStrain, slot::FormingStrain(k.comp)) =
                 75.f * k.r1(Thickness) / (rb - w.c + 0.5f * k.r1(Thickness));
     }
     if (k.comp == slot::KettleReducer)
-        k.M(cells::kettle::ReducerAllowance, slot::KettleReducer) = w.c;
+        k.e.master.M(cells::kettle::ReducerAllowance, slot::KettleReducer) = w.c;
     if (k.divisionTwo()) {
         float tk = 0.f;
         const float D = k.r1(CorrodedID);

@@ -9,7 +9,17 @@ namespace kalvo::cells::bolting {
 inline constexpr MasterCell BoltingStandard{13, slot::FirstBodyBolting};  // cell 2501: bolting
                                                                           //   standard selector
 
+inline constexpr MasterCell ShankValue{14, slot::FirstBodyBolting};  // cell 2701: from input 52
+                                                                     //   (change keyword "SHNK");
+                                                                     //   meaning not given
+inline constexpr long Value5 = 5;  // of slots 101..105: from inputs 3244+k when not yet
+                                   //   positive; meaning not given
 inline constexpr long Value6 = 6;  // of slots 101..105: from inputs 3204+k, the larger value of
                                    //   the flanges sharing it; meaning not given
+
+inline constexpr long Value9 = 9;           // of slots 101..105: from inputs 3254+k when not yet
+                                            //   positive; meaning not given
+inline constexpr long StandardRating = 12;  // of slots 101..107 (flange slot + 84): the standard
+                                            //   flange's pressure rating (class)
 
 }  // namespace kalvo::cells::bolting

@@ -21,6 +21,8 @@ inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
 inline constexpr MasterCell TubeProjRear{14, 37};        // cell 2637: the same beyond the rear
 inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
                                                          //   allowance (length)
+inline constexpr MasterCell TubeTestValue{20, slot::Tubes};  // cell 3838: from input 51;
+                                                             //   meaning not given
 inline constexpr MasterCell TubeHoleDiameter{19, 39};    // cell 3639: tube hole diameter of the
                                                          //   tubesheets
 inline constexpr MasterCell TubeHoleClearance{18, 39};   // cell 3439: diametral clearance of

@@ -10,11 +10,23 @@
 namespace kalvo::cells::cover {
 
 // Columns.
+inline constexpr long StraightFlange = 5;      // of a cover slot: its straight flange length
 inline constexpr long ConeSmallEndID = 8;      // of slots 5 and 6: the conical cover's small end
+inline constexpr long Type1Value9 = 9;         // of a cover slot of type 1: from the cover block;
+                                               //   meaning not given
+inline constexpr long Dish = 10;               // of a cover slot: the dish value of the cover block
+inline constexpr long Knuckle = 11;            // of a cover slot: knuckle radius; of the kettle
+                                               //   reducer its joint efficiency, of a floating head
+                                               //   cover the lever arm
+inline constexpr long ShapeFactor = 12;  // of a cover slot: ellipse ratio or flat cover factor
 inline constexpr long KnuckleOverride = 16;    // of slot::CladdingRatio(c): a knuckle radius
 inline constexpr long CoverAllowance = 17;     // of a cover, reducer or dome slot: corrosion
                                                //   allowance (0: from the design)
 inline constexpr long CrownOverride = 17;      // of slot::CladdingRatio(c): a crown radius
+inline constexpr long ShapeFactorCopy = 18;    // of a cover slot: ShapeFactor again
+inline constexpr long GivenThicknessAgain = 19;  // of slot c + 3 (8 to 10): the given cover
+                                                 //   thickness; above 0 the cover keeps its own
+                                                 //   column 26
 inline constexpr long CoverAsCylinder = 19;    // of slot::CoverCylinderFlag(c): 1 = cover c is
                                                //   designed as a cylinder; the input assignment
                                                //   sets it for a cover of a listed material
@@ -22,6 +34,8 @@ inline constexpr long DomeCrownRadius = 19;    // of slots 71 to 79: crown radiu
 inline constexpr long DomeKnuckleRadius = 20;  // of slots 71 to 79: knuckle radius r_b - c
 inline constexpr long Div2Fha = 20;            // of slot::Div2CoverStress(c), covers 5 to 7: the
                                                //   Division 2 allowable stress Fha
+inline constexpr long CoverJointEfficiency = 21;  // of a cover slot: the given joint efficiency
+inline constexpr long Value22 = 22;  // of slots 5, 6: from inputs 154, 155; meaning not given
 inline constexpr long HeadPipeMark = 23;       // of a cover slot: 14 when of a pipe material
 inline constexpr long PercentDiameter = 23;    // of slot c + 3: the diameter of the percentages
 inline constexpr long HeadActualThk = 24;      // of a cover slot: the actual thickness of a RUVOZ
@@ -31,16 +45,24 @@ inline constexpr long CoverEfficiency = 25;    // of slot::CoverCylinderFlag(c):
 inline constexpr long ConeSmallEndThk = 28;    // of slot c + 3 of conical cover c: thickness of
                                                //   the small end under external pressure
 inline constexpr long ConeSmallEndPa = 29;     //   and its allowable external pressure
+inline constexpr long Value29 = 29;            // of slots 5..7: from inputs 2904 on; meaning not
+                                               //   given
 inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the actual thickness
                                                //   counts as available (thin-head buckling)
+inline constexpr long Kind = 31;               // of a cover slot: the cover block's kind input
+                                               //   (design codes above 1)
 
 // Cells.
 inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};            // cell 7
 inline constexpr MasterCell ShellCoverStraightFlange{5, slot::ShellCover};  // cell 807
 inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};           // cell 1207
+inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
+                                                                                //   cover factor of
+                                                                                //   every cover
 
 // One end (front or rear) of a unit without a tube bundle: its cover, its body flange and
 // its head settings.
+
 struct EndCells {
     MasterCell coverType;  // cover type code
     MasterCell coverThickness;

@@ -13,6 +13,10 @@ namespace kalvo::cells::cylinder {
 inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
                                             //   stiffening rings the ring rule found
 inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
+inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of nozzles A, B: from
+                                            //   the dome block's material input; meaning not
+                                            //   given
+inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116: meaning not given
 inline constexpr long Length = 9;           // of a cylinder slot (115 to 117, 127): its given
                                             //   length
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
@@ -20,18 +24,30 @@ inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::Kettle
 inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
                                             //   (not column 13)
 inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
+inline constexpr long JacketValue14 = 14;   // of the jacket slots 115, 116: meaning not given
+inline constexpr long JacketPairThickness = 14;  // of slots 113, 114 (jacket pair values): the
+                                                 //   jacket's second thickness
+inline constexpr long JacketPairValue15 = 15;    // of slots 113, 114: the dome block's thickness
+                                                 //   input; meaning not given
 inline constexpr long EfficiencyUsed = 16;  // of slot::Efficiency(c), components 1 to 4: the
                                             //   joint efficiency used
 inline constexpr long FormingStrain = 16;   // of slot::FormingStrain(c), components 1 to 4: the
                                             //   forming strain in percent
+inline constexpr long HeadFeedbackThk =
+    16;  // of slots 2, 3: FrontCylFeedbackThk, RearCylFeedbackThk
 inline constexpr long CylinderAllowance = 17;  // of a cylinder slot: the allowance off its wall
                                                //   and onto its inside diameter (flat ends)
+inline constexpr long HeadDesignLength = 18;   // of slots 2, 3: the design length given
+inline constexpr long HeadThkLimit = 19;       // of slots 2, 3: FrontCylLimit, RearCylLimit (the
+                                               //   given wall)
 inline constexpr long Div2Fha = 21;  // of slot::Div2CylinderStress(c), components 2 to 4: the
                                      //   Division 2 allowable hoop compressive stress Fha
 inline constexpr long TemaMinimumWall = 22;    // of a cylinder slot: the TEMA minimum wall
 inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c): the radiography
                                                //   type of component c, 3 when full is forced
 inline constexpr long CladdingRatio = 23;      // of slot::CladdingRatio(c): cladding strength ratio
+inline constexpr long EnteredDesignLength = 23;  // of a cylinder slot: the design length
+                                                 //   entered (the shell: else its ring length)
 inline constexpr long GivenRingSpacing = 24;   // of slots 1 and 127: the given stiffening-ring
                                                //   spacing; above 0 the ring count is kept
 inline constexpr long CladdingMaterial = 25;   // of a cylinder or cover slot: cladding material
@@ -52,6 +68,11 @@ inline constexpr MasterCell FrontHeadType{1, 2};  // cell 2: front head type cod
 inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
 inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
 inline constexpr MasterCell ShellThickness{4, 1};                        // cell 601
+// Cells 802 and 803 are also the per-side extra clearance flags of the gasket guide rings
+// (side 1 the tube side, side 2 the shell side): 1 adds 1/4 in and one more standard
+// clearance to the bolt circle a guide ring forces.
+inline constexpr MasterCell FrontSideFlag{5, 2};  // cell 802: 1 the front-side gaskets carry
+inline constexpr MasterCell RearSideFlag{5, 3};   // cell 803:   the side mark; rear side the same
 inline constexpr MasterCell ShellBandLength{6, slot::Shell};  // cell 1001: shell band length
 inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths whose larger one
 inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit

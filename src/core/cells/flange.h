@@ -16,12 +16,44 @@ inline constexpr MasterCell BodyFlange22Material{2, 22};  // cell 222: material 
 inline constexpr MasterCell BackingRingThickness{4, 25};  // cell 625
 inline constexpr MasterCell BackingRingForm{5, 25};       // cell 825:
                                                           //   code::kBackingRingFollowsTubesheet
-inline constexpr MasterCell BackingRingThkInput{16, 25};  // cell 3025: given backing ring
-                                                          //   thickness
+inline constexpr MasterCell BackingRingThkInput{16, 25};  // cell 3025: BackingRingThicknessGiven
+                                                          //   of the rear backing flange
 
+// Columns of the body flange slots F = 17..23 (flange index k of the input arrays).
+inline constexpr long Facing = 5;    // of slots 17..23: facing type (input 3124+k)
+inline constexpr long Value6 = 6;    // of slots 17..23: from inputs 3184+k, meaning not given
+inline constexpr long Value7 = 7;    // of slots 17..23: from inputs 3344+k, meaning not given
 inline constexpr long Value8 = 8;    // of slots 17..23: from inputs 3224+k, meaning not given
+inline constexpr long Value9 = 9;    // of slots 17..23: from inputs 3354+k, meaning not given
+inline constexpr long Value10 = 10;  // of slots 17..23: from inputs 3214+k, meaning not given
+inline constexpr long Value11 = 11;  // of slots 17..23: from inputs 3374+k, meaning not given
 inline constexpr long Value12 = 12;  // of slots 17..23: from inputs 3234+k, meaning not given
+inline constexpr long FacingDimension = 13;  // of slots 17..23: facing dimension (inputs
+                                             //   3314+k; facing types 3 to 5: 1/8 in)
+inline constexpr long OptionFlag = 15;       // of slots 17..23: 1 when the flag input 3164+k is 2
+inline constexpr long Style = 19;            // of slots 17..23: flange style 1 to 18 (input
+                                             //   3114+k) that chose the type code
+inline constexpr long Value6Copy = 20;       // of slots 17..23: Value6 again when positive
+inline constexpr long ODCopy = 21;           // of slots 17..23: the given OD again
 inline constexpr long Value23 = 23;  // of slots 17..23: from inputs 3394+k, meaning not given
+// Columns of the side slots at fixed offsets from a flange slot F.
+inline constexpr long GivenThickness = 11;     // of slots 24..30 (F + 7): the given flange
+                                               //   thickness (input 3194+k)
+inline constexpr long SideFacingValue12 = 12;  // of slots 26..32 (F + 9): from inputs 3324+k;
+                                               //   facing types 3 to 5 default to 1/64 in;
+                                               //   meaning not given
+inline constexpr long SideFacingValue13 = 13;  // of slots 26..32 (F + 9): from inputs 3334+k,
+                                               //   meaning not given
+inline constexpr long Code3Value8 = 14;   // of slots 10..16 (F - 7), design code 3: Value8 again
+inline constexpr long Code3Value12 = 15;  // of slots 10..16 (F - 7), design code 3: Value12
+                                          //   again
+// Columns of the backing flanges (slots 24 and 25), from their input blocks.
+inline constexpr long BackingValue6 = 6;               // of slots 24, 25: meaning not given
+inline constexpr long BackingValue7 = 7;               // of slots 24, 25: meaning not given
+inline constexpr long BackingValue9 = 9;               // of slots 24, 25: meaning not given
+inline constexpr long BackingRingThicknessGiven = 16;  // of slots 24, 25: the given ring
+                                                       //   thickness
+inline constexpr long BackingValue17 = 17;             // of slots 24, 25: meaning not given
 inline constexpr long FormerType = 24;      // of slots 24..30 (flange s + 7): type 31 or 32
                                             //   before the flange became type 18
 inline constexpr long FormerTypeOffset = 7;  // former-type slot = flange slot + 7

@@ -5,8 +5,15 @@
 
 namespace kalvo::cells::gasket {
 
-inline constexpr long Value5 = 5;  // of slots 31..37: meaning not given (rear head P sets
-                                   //   (34, 5) = 1)
+inline constexpr long SideMark = 5;  // of slots 31..37: 1 the gasket carries its side's mark
+                                     //   (rear head P sets it on gasket 34)
+inline constexpr long Value6 = 6;    // of slots 31..37: from inputs 3274+k, meaning not given
+inline constexpr long Value10 = 10;  // of slots 31..37: from inputs 3414+k, meaning not given
+inline constexpr long Value11 = 11;  // of slots 31..37: from inputs 3424+k, meaning not given
+inline constexpr long Value19 = 19;  // of slots 31..37 (flange slot + 14): cleared by
+                                     //   the flange set-up; meaning not given
+inline constexpr long FlangeThickness = 28;  // of slots 31..37 (flange slot + 14): the thickness
+                                             //   of its body flange
 inline constexpr MasterCell SealValue1605{18, 28};  // cell 5428: from input 1605, meaning not given
 inline constexpr MasterCell SealValue1606{18, 29};  // cell 5429: from input 1606, meaning not given
 

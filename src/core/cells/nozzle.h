@@ -8,9 +8,11 @@
 namespace kalvo::cells::nozzle {
 
 // Columns.
-inline constexpr long NozzleAxial = 5;           // of a nozzle neck: 1 front, 9 rear axial nozzle
+inline constexpr long NozzleLocation = 5;        // of a nozzle neck: code::NozzleLocation (1 front,
+                                                 //   9 rear axial nozzle)
 inline constexpr long NozzleAngle = 7;           // of a nozzle neck: 360 on the head's axis
-inline constexpr long NozzleKind = 8;            // of a nozzle neck: code::kNozzleKindExempt
+inline constexpr long NozzleKind = 8;            // of a nozzle neck: code::NozzleFlow, or
+                                                 //   code::kNozzleKindExempt
 inline constexpr long Host = 11;                 // of a nozzle neck: the component it sits on
 inline constexpr long NozzleID = 17;             // of a nozzle neck: its inside diameter
 inline constexpr long NeckFormingStrain = 17;    // of slot::NozzleDome(n): the neck's forming
@@ -19,6 +21,47 @@ inline constexpr long GivenNeckEfficiency = 22;  // of a nozzle neck in neck mod
                                                  //   efficiency
 inline constexpr long NeckCalculatedThk = 26;    // of slot::NozzleDome(n): the calculated neck
                                                  //   wall when the given one is too thin
+
+// Columns the nozzle assignment fills from the nozzle inputs, by slot of nozzle n (neck 60 + n,
+// further part 50 + n, dome part 70 + n, flange 80 + n, pad 90 + n, bolting 130 + n, second
+// dome part 150 + n, dome pad 160 + n, gasket 170 + n); meanings not given unless stated.
+inline constexpr long PartLocation = 5;           // of slot 50 + n: location code of the part
+inline constexpr long FlangeValue5 = 5;           // of slot 80 + n: from the flange inputs
+inline constexpr long BoltingValue5 = 5;          // of slot 130 + n
+inline constexpr long NeckValue6 = 6;             // of a nozzle neck
+inline constexpr long FlangeValue6 = 6;           // of slot 80 + n
+inline constexpr long BoltingValue6 = 6;          // of slot 130 + n
+inline constexpr long GasketValue6 = 6;           // of slot 170 + n
+inline constexpr long PartValue7 = 7;             // of slot 50 + n
+inline constexpr long FlangeValue8 = 8;           // of slot 80 + n
+inline constexpr long PadValue9 = 9;              // of slot 90 + n
+inline constexpr long PadValue10 = 10;            // of slots 90 + n and 160 + n
+inline constexpr long PartOffsetX = 10;           // of slot 50 + n: head nozzle offset, x
+inline constexpr long PadValue11 = 11;            // of slots 90 + n and 160 + n
+inline constexpr long PartOffsetY = 11;           // of slot 50 + n: head nozzle offset, y
+inline constexpr long FlangeRating = 11;          // of slot 80 + n: the flange's pressure rating
+inline constexpr long PadValue12 = 12;            // of slots 90 + n and 160 + n
+inline constexpr long FlangeValue12 = 12;         // of slot 80 + n
+inline constexpr long DomeSecondValue12 = 12;     // of slot 150 + n
+inline constexpr long PartOffset = 13;            // of slot 50 + n: size of the nozzle's offset
+inline constexpr long FlangeValue13 = 13;         // of slot 80 + n
+inline constexpr long NeckProjection = 14;        // of a nozzle neck: its projection
+inline constexpr long DomeValue14 = 14;           // of slot 70 + n
+inline constexpr long FlangeRatingAgain = 14;     // of slot 80 + n: FlangeRating again
+inline constexpr long NeckValue16 = 16;           // of a nozzle neck
+inline constexpr long PadValue16 = 16;            // of slot 90 + n: PadValue10 again
+inline constexpr long PadValue17 = 17;            // of slot 90 + n: PadValue11 again
+inline constexpr long PartSignedOffset = 20;      // of slot 50 + n: the offset with its sign
+inline constexpr long NeckThicknessAsGiven = 21;  // of a nozzle neck: the thickness input as
+                                                  //   given (a negative one kept)
+inline constexpr long NeckValue23 = 23;           // of a nozzle neck: from the NeckValue6 input
+inline constexpr long PartAngle = 24;             // of slot 50 + n: the nozzle's angle
+inline constexpr long DomeValue25 = 25;           // of slot 70 + n
+inline constexpr long PadValue26 = 26;            // of slot 90 + n
+inline constexpr long NeckValue27 = 27;           // of a nozzle neck
+inline constexpr long PadValue27 = 27;            // of slot 90 + n
+inline constexpr long GivenNeckThickness = 30;    // of a nozzle neck: a given neck wall
+inline constexpr long NeckValue31 = 31;           // of a nozzle neck
 
 // Cells.
 inline constexpr MasterCell FinalFrontPassA{16, 49};  // cell 3049: both above 0, the nozzle

@@ -11,6 +11,8 @@ namespace kalvo::cells::side {
 inline constexpr long DesignTemp = 5;        // design temperature
 inline constexpr long Corrosion = 6;         // the side's corrosion allowance
 inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
+inline constexpr long TubePasses = 8;       // of slot 125: the number of tube passes (1 when given
+                                           //   below 1; 2 forced by a rear head U or front head D)
 inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
 inline constexpr long ExtDesignTemp = 22;    // temperature under external pressure (0: the design
                                              //   temperature)

@@ -2,10 +2,25 @@
 // Master cells of the supports (slots 47 to 50, 121), wind (128, 129) and the support
 // settings (130).
 
+#include <array>
+
 #include "core/master.h"
 #include "core/slots.h"
 
 namespace kalvo::cells::supports {
+
+// Columns of the support slots 47 to 50.
+inline constexpr long BasePlate = 4;       // of slots 47..50: base plate thickness
+inline constexpr long Location = 5;        // of slots 47..50: location code
+inline constexpr long Distance = 6;        // of slots 47..50: distance of the support
+inline constexpr long Angle = 7;           // of slots 47..50: angle of the saddle or support
+inline constexpr long Option = 8;          // of slots 47..50: support option (saddle A or B
+                                           //   fixed: 1, 2)
+inline constexpr long LocationValue = 13;  // of slots 47..50: location value
+inline constexpr long Extension = 24;      // of slots 47..50: saddle extension
+// Columns of slot 121 (the support dimensions) that numbers 2 to 8 of the supports change
+// entry fill, in order; meanings not given.
+inline constexpr std::array<long, 7> SupportDataColumns{3, 5, 7, 8, 9, 6, 4};
 
 inline constexpr MasterCell SupportMaterial{2, 47};      // cell 247: above 0 the unit has
                                                          //   supports

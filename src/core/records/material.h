@@ -15,6 +15,9 @@ inline constexpr std::size_t Variant = 21;   // word 22: class-3 variant flag
 // 1-based word of the material properties (matProp).
 inline constexpr long PropValue = 1;   // the value of a numeric property
 inline constexpr long PropGroup = 4;   // material group (general data, property 1)
+inline constexpr long ExtPressureChart = 18;  // word 18: the external-pressure chart number (of a
+                                              //   user-entered material the fifth answer of the
+                                              //   material dialog)
 inline constexpr long B16Group = 28;  // B16.5 material group of the rating record
 
 }  // namespace kalvo::matword
