@@ -1,6 +1,7 @@
 #include "report/pagetext.h"
 
 #include <algorithm>
+#include <fstream>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -45,12 +46,25 @@ std::int32_t le32(const unsigned char* p) {
 // missing.
 int loadIndex(Engine& e, const std::string& path, PageIndexCache& into) {
     const FileCache::Bytes raw = e.files.units.wholeFile(path);
-    if (!raw) return page::NoIndexFile;
-    const auto size = static_cast<std::int64_t>(raw->size());
+    // An index too large to keep whole is still an index: its first entries are read from
+    // the file, which is all the layer holds.
+    std::string head;
+    std::string_view text;
+    if (raw) {
+        text = std::string_view(raw->data(), raw->size());
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return page::NoIndexFile;
+        head.resize(4 * PageIndexCache::kMaxEntries);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        text = head;
+    }
+    const auto size = static_cast<std::int64_t>(text.size());
     if (size < 4) return page::ShortIndex;
     const int count =
         static_cast<int>(std::min<std::int64_t>(size / 4, PageIndexCache::kMaxEntries));
-    const auto* bytes = reinterpret_cast<const unsigned char*>(raw->data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     into.path = path;
     into.count = count;
     for (int i = 0; i < count; ++i)

@@ -72,6 +72,21 @@ TEST_F(PageFiles, ReadsEachRecordThroughTheIndex) {
     EXPECT_EQ(read("V_TS.ENG", 4), page::NoSuchPage);
 }
 
+// An index file too large to be kept whole (past the record files' whole-file limit) is
+// still read: its first entries are all the layer holds. Page 2 of the three pages reads
+// as from the small index.
+TEST_F(PageFiles, AnIndexTooLargeToKeepIsStillRead) {
+    test::buildPages(lan, "V_TS", "page 1\npage 2\npage 3\n");
+    const std::string file = patterned(78);
+    writeFile(lan + "V_TS.ENG", file);
+    std::string index = indexBytes({0, 25, 51});
+    index.resize(static_cast<std::size_t>(kWholeFileBytes) + 4, '\0');
+    writeFile(lan + "V_TSINDX.ENG", index);
+
+    EXPECT_EQ(read("V_TS.ENG", 2), page::Read);
+    EXPECT_EQ(got(27), file.substr(26, 27));
+}
+
 struct IndexCase {
     const char* why;
     const char* index;  // the index file's bytes; null: no index file
