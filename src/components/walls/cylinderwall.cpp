@@ -125,12 +125,6 @@ long sideOfHost(const Engine& e, long h) {
     }
 }
 
-float propWord1(Engine& e, std::int64_t code, float material, float T, float thickness = 0.f,
-                float size = 0.f) {
-    PROP(e, code, material, T, thickness, size);
-    return e.materials.matProp(1);
-}
-
 // Counts one material replacement; at the cap the design keeps `current` and says so once.
 bool mayReplace(Call& k, float current, float offered) {
     CylinderWork& w = k.w;
@@ -275,20 +269,11 @@ bool materialAndGeometry(Call& k) {
     if (k.clad()) {
         const bool shellSide =
             s == slot::Shell || s == slot::ShellCoverCylinder || s == slot::KettleCylinder;
-        w.cladOption = toInt(k.e.master.M(shellSide ? cells::side::ShellSideCladdingOption
-                                                    : cells::side::TubeSideCladdingOption));
-        if (k.e.master.M(cells::general::CladdingSwitch) != 0.f) {
-            if (k.e.master.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress,
-                                  k.e.master.M(cells::cylinder::CladdingMaterial, s), k.T);
-                k.e.master.M(cells::cylinder::CladdingStress, s) = w.Scl;
-                k.r3(cylrec::neck::CladdingStress) = w.Scl;
-                w.c = 0.f;
-                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
-            }
-            if (w.cladOption == code::kCladdingNoCredit)
-                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
-        }
+        WallCladding clad{.stress = w.Scl, .allowance = w.c, .thickness = w.tcl};
+        wallCladding(e, s, shellSide, k.T, clad);
+        w.cladOption = clad.option;
+        if (clad.stressTaken)
+            k.r3(cylrec::neck::CladdingStress) = w.Scl;
     }
     // Beyond the largest standard pipe.
     if (w.pipe && k.outsideD / k.lf() > kMaxPipeOdIn)

@@ -96,12 +96,6 @@ struct Call : HeadWallArgs {
     }
 };
 
-float propWord1(Engine& e, std::int64_t code, float material, float T, float thickness = 0.f,
-                float size = 0.f) {
-    PROP(e, code, material, T, thickness, size);
-    return e.materials.matProp(1);
-}
-
 void status(Engine& e, long comp, const char* what) {
     char line[160];
     std::snprintf(line, sizeof line, " V_VCOVX - component %5ld: %s", comp, what);
@@ -212,20 +206,11 @@ bool materialAndStresses(Call& k) {
     // Cladding.
     if (k.cladded()) {
         const bool shellSide = s == slot::ShellCover || s == slot::KettleReducer;
-        w.cladOption = toInt(k.e.master.M(shellSide ? cells::side::ShellSideCladdingOption
-                                                    : cells::side::TubeSideCladdingOption));
-        if (k.e.master.M(cells::general::CladdingSwitch) != 0.f) {
-            if (k.e.master.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
-                w.Scl = propWord1(e, propcode::AllowableStress,
-                                  k.e.master.M(cells::cylinder::CladdingMaterial, s), k.T);
-                k.r3(headrec::r3::CladdingStress) = w.Scl;
-                k.e.master.M(cells::cylinder::CladdingStress, s) = w.Scl;
-                w.c = 0.f;
-                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
-            }
-            if (w.cladOption == code::kCladdingNoCredit)
-                w.tcl = k.e.master.M(cells::cylinder::CladdingThickness, s);
-        }
+        WallCladding clad{.stress = w.Scl, .allowance = w.c, .thickness = w.tcl};
+        wallCladding(e, s, shellSide, k.T, clad);
+        w.cladOption = clad.option;
+        if (clad.stressTaken)
+            k.r3(headrec::r3::CladdingStress) = w.Scl;
         w.q = w.cladOption == code::kCladdingNoCredit ? 1.f
               : w.S > 0.f                             ? std::min(w.Scl / w.S, 1.f)
                                                       : 1.f;

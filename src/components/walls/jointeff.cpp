@@ -429,4 +429,27 @@ JointEfficiency JNTE(Engine& e, long material, float& radiography, long jointTyp
     return {E, Ec, forced};
 }
 
+float propWord1(Engine& e, std::int64_t code, float material, float T, float thickness,
+                float size) {
+    PROP(e, code, material, T, thickness, size);
+    return e.materials.matProp(1);
+}
+
+void wallCladding(Engine& e, long s, bool shellSide, float T, WallCladding& clad) {
+    MasterArray& m = e.master;
+    clad.option = toInt(m.M(shellSide ? cells::side::ShellSideCladdingOption
+                                      : cells::side::TubeSideCladdingOption));
+    if (m.M(cells::general::CladdingSwitch) == 0.f) return;
+    if (m.M(cells::cylinder::CladdingMaterial, s) > 0.f) {
+        clad.stress = propWord1(e, propcode::AllowableStress,
+                                m.M(cells::cylinder::CladdingMaterial, s), T);
+        m.M(cells::cylinder::CladdingStress, s) = clad.stress;
+        clad.allowance = 0.f;
+        clad.thickness = m.M(cells::cylinder::CladdingThickness, s);
+        clad.stressTaken = true;
+    }
+    if (clad.option == code::kCladdingNoCredit)
+        clad.thickness = m.M(cells::cylinder::CladdingThickness, s);
+}
+
 }  // namespace kalvo

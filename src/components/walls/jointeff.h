@@ -3,7 +3,10 @@
 // circumferential butt joints by the radiography class (UW-12: 1.00 / 0.85 / 0.70 for
 // double-welded joints with full / spot / no radiography, 0.90 / 0.80 / 0.65 with a
 // backing strip), the radiography that the thickness or the material makes mandatory, and
-// the check whether the shell needs a welded seam at all.
+// the check whether the shell needs a welded seam at all; the wall material data and the
+// cladding that the cylinder and head walls share.
+
+#include <cstdint>
 
 namespace kalvo {
 
@@ -47,5 +50,24 @@ struct WallMaterialData {
     float thicknessLimit = 0.f;
 };
 WallMaterialData wallMaterialData(Engine& e, float material, float& T);
+
+// Word 1 of a material property (PROP code `code` of `material` at T, thickness, size).
+float propWord1(Engine& e, std::int64_t code, float material, float T, float thickness = 0.f,
+                float size = 0.f);
+
+// The cladding of the wall of component s at temperature T, on the shell side or the tube
+// side: the side's cladding option, and with cladding switched on, a cladding material's
+// allowable stress (kept in the component's cladding-stress cell and handed back in
+// `stress`; the corrosion allowance then goes to 0, the cladding carrying it) and the
+// cladding thickness (also taken when the option credits no cladding). What the cladding
+// does not set is left as the caller had it.
+struct WallCladding {
+    int option = 0;
+    float& stress;     // allowable stress of the cladding
+    float& allowance;  // corrosion allowance of the wall
+    float& thickness;  // cladding thickness
+    bool stressTaken = false;  // a cladding material gave its stress
+};
+void wallCladding(Engine& e, long s, bool shellSide, float T, WallCladding& clad);
 
 }  // namespace kalvo
