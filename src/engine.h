@@ -9,6 +9,7 @@
 
 #include "components/walls/state.h"
 #include "extpress/state.h"
+#include "flanges/state.h"
 #include "input/state.h"
 #include "materials/state.h"
 #include "platform/state.h"
@@ -63,6 +64,7 @@ struct Engine {
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave
+    FlangeState flanges;       // flange analysis choices and bolt-up results of the run
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;
     Div2Records div2;

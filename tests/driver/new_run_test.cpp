@@ -776,7 +776,7 @@ static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreStat
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
                          MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
                          CompMatList, SummaryState, TubesheetState, BundleState, LayoutWork,
-                         SupportsState,
+                         SupportsState, FlangeState,
                          ExtPressState, Div2Records>);
 
 TEST(NewRun, StartsClean) {
