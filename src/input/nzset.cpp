@@ -279,8 +279,8 @@ class NzSet {
         float& l8 = m_.M(kLengthColumn8, slot::Shell);
         l8 = tube;
         const float ds = std::max(m_.M(col::OD, slot::Shell), m_.M(col::ID, slot::Shell));
-        const float dk =
-            std::max(m_.M(col::OD, slot::KettleCylinder), m_.M(col::ID, slot::KettleCylinder));
+        const float dk = std::max(m_.M(col::OD, slot::KettleCylinder),
+                                  m_.M(cells::cylinder::KettleID, slot::KettleCylinder));
         if (kindIs(code::ExchangerKind::Kettle)) {
             l8 = kShortShellIn * perInch;
             m_.M(kLengthColumn8, slot::KettleCylinder) = tube - (dk - ds) / kKettleSlope - l8 + ds;

@@ -864,6 +864,57 @@ TEST(Nzset, StandardNeckAndHeadLengths) {
     EXPECT_FLOAT_EQ(m.M(2, 8), 8.f) << "0.4 x 20 = 8, no nozzle";
 }
 
+// Lengths for the nozzle layout and the shell's design length. Rows give the unit system,
+// the cells set and the expected (1, 8), (127, 8) and (1, 12). Kettle: the shell is 6 in
+// (word 100 = 1 in US runs, 25.4 in SI) and the kettle cylinder takes the tube length less
+// the cone (Dk - Ds) / tan 30 = (Dk - Ds) / 0.577, less the short shell, plus Ds.
+struct LayoutCase {
+    float units;
+    Cells in;
+    float shell8, kettle8, design;
+    const char* why;
+};
+
+TEST(Nzset, ShellAndKettleLengthsForTheLayout) {
+    const LayoutCase cases[] = {
+        {1, {{125, 4, 4}, {1, 3, 25}, {127, 10, 40}, {38, 7, 240}}, 6, 233.00347f, 6,
+         "kettle by inside diameter: 240 - 15/0.577 - 6 + 25 = 233.00347; design max(6, 0)"},
+        {1, {{125, 4, 4}, {1, 3, 25}, {127, 3, 40}, {38, 7, 240}}, 6, 233.00347f, 6,
+         "kettle by outside diameter: the same"},
+        {1, {{125, 4, 4}, {1, 13, 25}, {127, 3, 40.5f}, {127, 10, 40}, {38, 7, 240}}, 6,
+         232.13692f, 6, "both kettle diameters: the larger, 240 - 15.5/0.577 - 6 + 25 = 232.13692"},
+        {2, {{125, 4, 4}, {1, 3, 635}, {127, 10, 1016}, {38, 7, 6096}}, 152.4f, 5918.2880f, 152.4f,
+         "SI kettle: 6096 - 381/0.577 - 152.4 + 635 = 5918.2880"},
+        {1, {{125, 4, 1}, {1, 1, 61}, {1, 3, 25}, {127, 10, 40}, {38, 7, 240}}, 6, 176.00693f, 6,
+         "fixed unit, shell type 61: 240 - 2 x (15/0.577 + 6) = 176.00693"},
+        {1, {{125, 4, 1}, {38, 7, 240}, {1, 9, 250}}, 240, 0, 250,
+         "plain shell: tube length; design the larger of 240 and 250"},
+        {1, {{125, 4, 1}, {38, 7, 240}, {1, 12, 100}}, 240, 0, 100, "a given design length stays"},
+        {1, {{125, 4, 5}, {38, 7, 240}}, 240, 0, 0, "no bundle: no design length"},
+        {1, {{125, 4, 1}, {38, 7, 240}, {115, 1, 96}, {115, 5, 4}, {115, 9, 10}}, 240, 0, 163,
+         "jacket 96 at 4: (240/5) x max(1.5, 3.5) - 0.5 x 10 = 163"},
+        {1, {{125, 4, 1}, {38, 7, 240}, {117, 1, 91}, {117, 9, 8}}, 240, 0, 116,
+         "joint 91 at no location (taken as 5): (240/5) x 2.5 - 0.5 x 8 = 116"},
+        {1, {{125, 4, 1}, {38, 7, 240}, {117, 1, 93}, {117, 9, 8}}, 240, 0, 240,
+         "joint 93: location only, the design length stays 240"},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b(c.units);
+        V_SETMEA(b.e);
+        b.set(c.in);
+        V_NZSET(b.e);
+        EXPECT_NEAR(b.M(1, 8), c.shell8, 1e-3f);
+        EXPECT_NEAR(b.M(127, 8), c.kettle8, 2e-3f);
+        EXPECT_NEAR(b.M(1, 12), c.design, 1e-3f);
+    }
+    Bench j;
+    V_SETMEA(j.e);
+    j.set({{125, 4, 1}, {38, 7, 240}, {117, 1, 92}});
+    V_NZSET(j.e);
+    EXPECT_EQ(j.M(117, 5), 5.f) << "a joint's missing location becomes 5";
+}
+
 TEST(Nzset, PadBoltingAndGasketDefaults) {
     Bench b;
     V_SETMEA(b.e);
