@@ -64,6 +64,7 @@ constexpr std::array<EntryRow, 8> kEntriesA = {{
 }};
 // 40 fins per inch, band 3 only: by the fin height handed in.
 constexpr float kFinHeight40Tall = 0.056f, kFinHeight40Short = 0.034f;
+constexpr float kHeightMatch = 1e-5f;  // in
 constexpr EntryRow kEntries40Tall = {40.f, 3, {6, 7, 8, 9, 5, 6, 7, 8, 9, 10}, 0.625f};
 constexpr EntryRow kEntries40Short = {40.f, 3, {1, 2, 3, 4, 5, 5, 7, 8, 9, 10}, 0.675f};
 // Inside flow area (in2) per catalogue entry, by fin density.
@@ -139,8 +140,11 @@ FinLookup FINTBA(Engine& e, float od, float wall, float fins, float finHeight, f
     for (const EntryRow& r : kEntriesA)
         if (r.fins == fins && r.band == band) row = &r;
     if (fins == kEntries40Tall.fins && band == kEntries40Tall.band) {
-        if (finHeight == kFinHeight40Tall || finHeight == 0.f) row = &kEntries40Tall;
-        if (finHeight == kFinHeight40Short) row = &kEntries40Short;
+        // The height comes in inches converted from the job's unit: equal to the catalogue's
+        // within the rounding of that conversion.
+        const auto is = [finHeight](float h) { return std::fabs(finHeight - h) <= kHeightMatch; };
+        if (is(kFinHeight40Tall) || finHeight == 0.f) row = &kEntries40Tall;
+        if (is(kFinHeight40Short)) row = &kEntries40Short;
     }
     if (row == nullptr) return {};
     const int entry = row->entry[static_cast<std::size_t>(wallClass - 1)];
@@ -180,8 +184,9 @@ FinGeometry FINGEO(Engine& e, float od, float wall, float fins, float finHeight)
     FinLookup lookup;
     bool looked = false;
     if (kind >= 8.f && kind <= 18.f) {
-        // The inside diameter handed in is in the job's unit; the catalogue works in inches.
-        lookup = FINTBA(e, od / f, wall / f, fins, finHeight, inside / f);
+        // The fin height and inside diameter are in the job's unit; the catalogue works in
+        // inches.
+        lookup = FINTBA(e, od / f, wall / f, fins, finHeight / f, inside / f);
         looked = true;
     } else if (kind >= 3.f && kind <= 7.f) {
         lookup = FINTBB(e, od / f, wall / f, fins);
