@@ -217,11 +217,6 @@ bool centralLength(Derive& d, float& c) {
         n = static_cast<float>(count - count % group);
         d.post(split ? code::msgno::SplitFlowOddBaffles : code::msgno::DoubleSplitBaffles);
     }
-    // Too few baffles for the arrangement: no central length.
-    if (n - static_cast<float>(group) < 0.f) {
-        c = 0.f;
-        return true;
-    }
     const float b = s * (n - static_cast<float>(group));
     float& centre = d.m.M(CentralNozzleSpacing);
     if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
@@ -258,6 +253,8 @@ bool centralLength(Derive& d, float& c) {
     } else {
         d.m.M(SpanValue) = std::max(d.m.M(SpanValue), z);
     }
+    // Too few baffles for the arrangement: no central length (the spacings above stand).
+    if (n - static_cast<float>(group) < 0.f) c = 0.f;
     return true;
 }
 
