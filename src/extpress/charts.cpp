@@ -190,6 +190,10 @@ void askForB(Engine& e, std::int64_t material, float a, float& b) {
 // No chart value for `chart`: the installation's fallback mode.
 void fallback(Engine& e, std::int64_t material, float temperature, float a, std::int64_t chart,
               ChartAnswer& ans) {
+    if (ans.userB) {
+        ans.status = chartstat::NoValue;
+        return;
+    }
     switch (toInt(e.run.rc(rc::ChartFallbackMode))) {
         case 0:
             ans.status = chartstat::NoValue;

@@ -36,6 +36,8 @@ struct ChartAnswer {
                                   //   valid chart number
     float yield = 0.f;            // psi: the yield strength tested for chart 103
     std::int64_t status = chartstat::Value;
+    bool userB = false;  // in: the caller has the user's B, so a missing chart value needs no
+                         //   fallback (no message, no prompt; status NoValue)
 };
 
 // V_EXPCHR: factor B and E of `material` at `temperature` (deg F) and factor `a`. The

@@ -56,6 +56,10 @@ constexpr std::int64_t kStatusUserAsked = 2;  // V_EXPCHR: no chart value, B ask
 constexpr long kMaxThicknessSteps = 20000;    // bound of the thickness search
 constexpr float kLengthStart = 10.f;          // in: start and increment of the length search
 constexpr float kLengthBack = 0.5f;           // in: step of the backward length search
+constexpr long kBackSteps = 20;               // backward steps from one multiple to the one below
+constexpr double kMaxLengthMultiple = 1e37;   // of 10 in: the bound of any length searched
+constexpr std::size_t kStatusWidth = 80;     // characters of a status line
+constexpr int kMaxHalvings = 200;             // bound of the halving of the length range
 constexpr float kMaxConeAngle = 60.f;         // degrees
 constexpr float kDefaultConeAngle = 30.f;     // degrees, a concentric cone without angle
 constexpr float kDegree = 3.14159f / 180.f;
@@ -183,16 +187,17 @@ float allowablePsi(Engine& e, Work& w) {
 // Factor B (and E) at `a`; the user's B of inputs 240 (tubes) and 241 (shell cylinders)
 // replaces the chart's; with it the chart's missing value does not end the call.
 void factorB(Engine& e, const Work& w, float a, Check& r) {
+    float given = 0.f;
+    if (w.comp == kTubes) given = e.input.cell(in::ExtPressTubeB);
+    if (w.comp == kShell || w.comp == kKettleShell) given = e.input.cell(in::ExtPressShellB);
     ChartAnswer ans;
     ans.yield = w.yield;
+    ans.userB = given > 0.f;  // no chart is needed: no message when there is none
     V_EXPCHR(e, toInt(w.material), w.Tf, a, w.chart, ans);
     r.B = ans.b;
     r.E = w.E0 > 0.f ? w.E0 : ans.e;
     r.info = ans.info;
     r.status = ans.status;
-    float given = 0.f;
-    if (w.comp == kTubes) given = e.input.cell(in::ExtPressTubeB);
-    if (w.comp == kShell || w.comp == kKettleShell) given = e.input.cell(in::ExtPressShellB);
     if (given > 0.f) {
         r.B = given * w.uf.toPsi;
         r.status = chartstat::Value;
@@ -547,8 +552,10 @@ float chartTemperatureLimit(const char* id) {
 }
 
 void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
-    e.platform.host.log(1, " V_EPCAL - External pressure - component: " +
-                               std::to_string(toInt(e.run.rc(rc::CurrentComponent))));
+    std::string status = " V_EPCAL - External pressure - component: " +
+                         std::to_string(toInt(e.run.rc(rc::CurrentComponent)));
+    status.resize(kStatusWidth, ' ');
+    e.platform.host.log(1, status);
     Work w;
     w.comp = a.component;
     w.shape = toInt(a.shape);
@@ -730,9 +737,19 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
             if (required <= radLimit || radiography >= 3) break;
             radiography = radiography < 2 ? 2 : radiography + 1;
         }
+        // The steps run on a grid of their own, which a given wall need not lie on: a given
+        // wall that carries the pressure is itself the thinnest, never a step thinner one
+        // above it.
+        const bool givenCarries = firstDone && !first.fails && required > w.tn;
+        if (givenCarries) required = w.tn;
 
-        // Pass 3: the longest unsupported length (cylinders and cones), bounded by Lmax and
-        // by L <= 0; a cone ends where its small diameter vanishes.
+        // Pass 3: the longest unsupported length (cylinders and cones): the first multiple
+        // of 10 in that fails, searched up to the first one at or above Lmax, then back by
+        // 0.5 in to the first length that holds (0 at the least); a cone ends where its
+        // small diameter vanishes, at the last multiple of 10 it had. The check holds below
+        // some length and fails above it, so the multiple is found by halving the range
+        // between one that holds and one that does not; counts, not lengths, are halved, so
+        // that the search ends however long the bound.
         w.pass = 3;
         float longest = 0.f;
         if ((cylinderShape || coneShape) && firstDone) {
@@ -744,23 +761,49 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
                 w.Ds = DL - (w.shape == kCone ? 2.f : 1.f) * l * tanA;
                 return w.Ds > 0.f;
             };
-            float l = kLengthStart;
-            bool failed = false;
-            for (;;) {
-                if (!smallEndAt(l)) {  // the cone ends before l: the last length it had
-                    l = std::max(0.f, l - kLengthStart);
-                    break;
+            enum class At { Holds, Fails, Ended };
+            auto at = [&](float l) {
+                if (!smallEndAt(l)) return At::Ended;
+                return evaluate(e, w, tChecked, l).fails ? At::Fails : At::Holds;
+            };
+            auto multiple = [](double k) { return static_cast<float>(k * kLengthStart); };
+            // Multiples of 10 in: 0 holds by definition; `top` is the first at or above Lmax.
+            double top = std::ceil(static_cast<double>(Lmax) / kLengthStart);
+            top = std::clamp(std::isnan(top) ? 1.0 : top, 1.0, kMaxLengthMultiple);
+            const At atTop = at(multiple(top));
+            if (atTop == At::Holds) {
+                longest = multiple(top);
+            } else {
+                double holds = 0.0, stops = top;
+                At stopsAt = atTop;
+                for (int n = 0; n < kMaxHalvings && stops - holds > 1.0; ++n) {
+                    const double mid = std::floor(0.5 * (holds + stops));
+                    if (!(mid > holds && mid < stops)) break;  // no longer moves
+                    const At m = at(multiple(mid));
+                    if (m == At::Holds) {
+                        holds = mid;
+                    } else {
+                        stops = mid;
+                        stopsAt = m;
+                    }
                 }
-                failed = evaluate(e, w, tChecked, l).fails;
-                if (failed || !(l < Lmax)) break;
-                l += kLengthStart;
+                longest = multiple(holds);
+                if (stopsAt == At::Fails) {
+                    const double from = stops * kLengthStart;
+                    for (long j = 1; j < kBackSteps; ++j) {
+                        const float l = static_cast<float>(from - kLengthBack * j);
+                        if (l <= 0.f) {
+                            longest = 0.f;
+                            break;
+                        }
+                        if (!(l > longest)) break;  // the steps no longer show in the length
+                        if (at(l) == At::Holds) {
+                            longest = l;
+                            break;
+                        }
+                    }
+                }
             }
-            while (failed && l > 0.f) {
-                l -= kLengthBack;
-                if (l <= 0.f || !smallEndAt(l)) break;
-                failed = evaluate(e, w, tChecked, l).fails;
-            }
-            longest = l;
         }
 
         // The block, converted to the caller's units.
@@ -817,7 +860,8 @@ void V_EPCAL(Engine& e, EpcalArgs& a, ExtPressBlock& block) {
         if (e.input.cell(in::DivisionFlag) != 2.f) block(epw::GoverningPa) = governing(first) * po;
         block(epw::CheckedPressure) = w.P * po;
         block(epw::Fails) = first.fails ? 1.f : 0.f;
-        block(epw::RequiredThickness) = required * lo;
+        // The given wall as the caller gave it, free of the rounding of the conversion.
+        block(epw::RequiredThickness) = givenCarries ? a.tn : required * lo;
         if (cylinderShape || coneShape)
             block(epw::LongestLength) = w.convert ? RNDINC(longest * lo, -1.f, 1.f) : longest;
         block(epw::AllowableStress) = first.S * so;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/rc_words.h"
 #include "core/cells/bundle.h"
@@ -308,9 +309,10 @@ TEST_F(EpcalShapes, FlatCoverAndUnknownShapes) {
         b.tree.host.logs.clear();
         b.e.run.rc(rc::CurrentComponent) = 5.f;
         const ExtPressBlock k = run(head(shape));
-        // The status line of the call names the current component.
+        // The status line of the call names the current component, padded to 80.
+        const std::string line = " V_EPCAL - External pressure - component: 5";
         EXPECT_NE(std::find(b.tree.host.logs.begin(), b.tree.host.logs.end(),
-                            " V_EPCAL - External pressure - component: 5"),
+                            line + std::string(80 - line.size(), ' ')),
                   b.tree.host.logs.end());
         for (long w = 1; w <= 69; ++w)
             if (w != 59 && w != 64 && w != 67) {

@@ -50,6 +50,7 @@ TEST_F(Epcal, ShellCylinderWithTheUsersB) {
         EXPECT_NEAR(k(48), 0.225f, 1e-4f);
         EXPECT_FLOAT_EQ(k(57), 1.f);
         EXPECT_NEAR(k(49), 2450.f, 1e-2f);
+        EXPECT_FALSE(test::posted(b.e, 523)) << "the user's B needs no chart";
 
         const ExtPressBlock f = run(shell(16.f));
         EXPECT_FLOAT_EQ(f(47), 1.f);
@@ -65,6 +66,82 @@ TEST_F(Epcal, NoChartValueAndNoGivenBGivesUp) {
     const ExtPressBlock k = run(shell(15.f));
     EXPECT_FLOAT_EQ(k(10), 0.f);
     EXPECT_FLOAT_EQ(k(45), 0.f);
+    EXPECT_TRUE(test::posted(b.e, 523));
+}
+
+// A given wall that carries the pressure by a small margin is its own minimum, in every
+// unit system, though the thickness steps (0.005 in; 0.01 in when converting) do not meet
+// it. Do 48 in (1219.2 mm), the user's B 2410 psi, P 15 psi: Pa = 4 x 2410 t / (3 x 48)
+// = 66.9444 t. US 0.2245: Pa 15.029 (0.19 % above P), while the steps would give 0.225.
+// SI and metric 5.7 mm = 0.224409 in: Pa 15.023 (0.15 % above), the steps 0.23 in =
+// 5.842 mm. 10 % thinner (0.20205 in, 5.13 mm): Pa 13.53 < 15, fails; the steps give the
+// first of them above 3 P Do / (4 B) = 0.22407: 0.225 in, 0.23 in = 5.842 mm.
+TEST_F(Epcal, GivenWallThatCarriesIsTheMinimum) {
+    constexpr float kStress[] = {1.f, 0.006894757f, 0.00070307f};  // stress unit per psi
+    struct Case {
+        int units;
+        float tn, required;
+        bool fails;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {1, 0.2245f, 0.2245f, false, "US, carries by 0.19 %"},
+        {2, 5.7f, 5.7f, false, "SI, carries by 0.15 %"},
+        {3, 5.7f, 5.7f, false, "metric, carries by 0.15 %"},
+        {1, 0.20205f, 0.225f, true, "US, 10 % thinner"},
+        {2, 5.13f, 5.842f, true, "SI, 10 % thinner"},
+        {3, 5.13f, 5.842f, true, "metric, 10 % thinner"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        b.fresh(c.units);
+        const float sf = kStress[c.units - 1];
+        const float lf = c.units == 1 ? 1.f : 25.4f;
+        b.e.input.cell(in::ExtPressShellB) = 2410.f * sf;
+        EpcalArgs a = shell(15.f * sf);
+        a.units = static_cast<float>(c.units);
+        a.tn = c.tn;
+        a.Do = 48.f * lf;
+        a.L0 = 119.259f * lf;
+        const ExtPressBlock k = run(a);
+        EXPECT_FLOAT_EQ(k(47), c.fails ? 1.f : 0.f);
+        if (c.fails)
+            EXPECT_NEAR(k(48), c.required, 1e-4f * lf);
+        else
+            EXPECT_EQ(k(48), c.tn) << "exactly the given wall";
+        EXPECT_EQ(k(48) > a.tn, c.fails);
+    }
+}
+
+// The longest-length search ends however long the shell or wide the cylinder: with the
+// user's B the given wall carries at every length, so the longest length is the search's
+// bound, the first multiple of 10 in at or above max(51 Do, 3 L0): 3e9 for L0 = 1e9, 3e30
+// for L0 = 1e30, 5.1e7 for Do = 1e6 (tn 5000: Pa = 4 x 2410 / (3 x 200) = 16.07 > 15). A
+// wall that fails at every length gives 0.
+TEST_F(Epcal, LongestLengthSearchEndsOnHugeInputs) {
+    struct Case {
+        float Do, tn, L0, longest;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {48.f, 0.225f, 1e9f, 3e9f, "shell length 1e9"},
+        {48.f, 0.225f, 1e30f, 3e30f, "shell length 1e30"},
+        {1e6f, 5000.f, 119.259f, 5.1e7f, "diameter 1e6: 51 Do"},
+        {1e6f, 4000.f, 119.259f, 0.f, "diameter 1e6, a wall that fails: Pa 12.86"},
+        {48.f, 0.2f, 1e30f, 0.f, "shell length 1e30, a wall that fails: Pa 13.39"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.e.input.cell(in::ExtPressShellB) = 2410.f;
+        EpcalArgs a = shell(15.f);
+        a.Do = c.Do;
+        a.tn = c.tn;
+        a.L0 = c.L0;
+        const ExtPressBlock k = run(a);
+        EXPECT_FLOAT_EQ(k(49), c.longest);
+        EXPECT_TRUE(std::isfinite(k(48)));
+    }
 }
 
 // Do/t = 3 < 10: A = 1.1/9 = 0.122, limited to 0.1; B(0.1) = 16000 (last point holds);
