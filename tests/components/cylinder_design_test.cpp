@@ -185,6 +185,53 @@ TEST_F(CylinderComponent, GivenThicknessBelowTheExternalRequirement) {
         << lines;
 }
 
+// A given wall that carries the vacuum by a small margin is not reported too thin, in any
+// unit system; 10 % thinner it is. With the user's B 2410 psi on Do 48 in (1219.2 mm):
+// Pa = 4 x 2410 t / (3 x 48) = 66.9444 t psi. US 0.2245 in: Pa 15.029 > 15 (by 0.19 %);
+// SI and metric 5.7 mm (0.224409 in): Pa 15.023 > 15 (by 0.15 %). 0.20205 in and 5.13 mm:
+// Pa 13.53 < 15, and the wall the pressure needs is the first thickness step above
+// 3 P Do / (4 B) = 0.22407 in: 0.225 in (0.005 in steps), 0.23 in = 5.842 mm (0.01 in).
+TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
+    constexpr float kStress[] = {1.f, 0.006894757f, 0.00070307f};  // stress unit per psi
+    struct Case {
+        int units;
+        float tn;
+        bool thin;
+        float need;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {1, 0.2245f, false, 0.f, "US, carries"},
+        {2, 5.7f, false, 0.f, "SI, carries"},
+        {3, 5.7f, false, 0.f, "metric, carries"},
+        {1, 0.20205f, true, 0.225f, "US, 10 % thinner"},
+        {2, 5.13f, true, 5.842f, "SI, 10 % thinner"},
+        {3, 5.13f, true, 5.842f, "metric, 10 % thinner"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        vacuumShell();
+        const float sf = kStress[c.units - 1], lf = c.units == 1 ? 1.f : 25.4f;
+        test::setUnits(e(), c.units);
+        rc(rc::UnitSystemCopy) = static_cast<float>(c.units);
+        rc(rc::StressFactor) = rc(rc::PressureFactor) = sf;
+        M(col::OD, 1) = 48.f * lf;
+        M(cylndr::ColDesignLength, 1) = 119.259f * lf;
+        in(cylndr::InStressShell) = 17500.f * sf;
+        rc(rc::ShellSideDesignPressure) = rc(rc::ShellSideExtPressure) = 15.f * sf;
+        M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f * sf;
+        in(in::ExtPressShellB) = 2410.f * sf;
+        M(col::Thickness, 1) = c.tn;
+        const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
+        EXPECT_EQ(M(col::Thickness, 1), c.tn);
+        EXPECT_EQ(test::posted(e(), cylndr::MsgExtThin, 1), c.thin) << lines;
+        if (c.thin) {
+            EXPECT_NEAR(stored(1, 98), c.need, 1e-4f * lf);
+        }
+    }
+}
+
 // Two rings given on the vacuum shell: the ring inputs (height 4 from input 92, width 0.5
 // from input 91) reach the ring words of the record, the rings are sized, the ring note
 // goes to component 184, and the shell's own messages are posted for the shell again.

@@ -105,10 +105,11 @@ TEST_F(Epcal, GivenWallThatCarriesIsTheMinimum) {
         a.L0 = 119.259f * lf;
         const ExtPressBlock k = run(a);
         EXPECT_FLOAT_EQ(k(47), c.fails ? 1.f : 0.f);
-        if (c.fails)
+        if (c.fails) {
             EXPECT_NEAR(k(48), c.required, 1e-4f * lf);
-        else
+        } else {
             EXPECT_EQ(k(48), c.tn) << "exactly the given wall";
+        }
         EXPECT_EQ(k(48) > a.tn, c.fails);
     }
 }
