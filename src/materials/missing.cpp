@@ -85,7 +85,9 @@ void cacheStore(PropAnswerCache& c, float material, float kind, float temperatur
 }
 
 // Code 5 above the highest temperature of the allowable-stress table: 0, message 757
-// once per material. True when the handling ends here.
+// once per material. True when the handling ends here. At or below the table's end a
+// missing allowable is missing like any other value: the handling goes on (a design never
+// takes an allowable of 0 without a message).
 bool aboveTable(Engine& e, float material, float temperature) {
     MatPropBlock& mp = e.materials.matProp;
     const float tmax = mp(matprop::HighestTemperature);
@@ -100,7 +102,7 @@ bool aboveTable(Engine& e, float material, float temperature) {
         }
         return true;
     }
-    return over < 0.00015f;
+    return false;
 }
 
 // The dialog: the material's name (its number when it has none) in the text field, the
@@ -181,13 +183,16 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
             mp(1) = x.value;
             return;
         }
+    // The dialog is composed first, so that the material's name is in the text field
+    // whatever follows; then the end of the allowable-stress table.
+    composeDialog(e, code, material, temperature);
     if (code == propcode::Allowable && aboveTable(e, material, temperature)) return;
 
-    // The value dialog, composed anew and asked at most kAskCap times.
+    // The value dialog, composed anew for every ask after the first, at most kAskCap asks.
     float value = 0.f;
     bool answered = false;
     for (int asked = 0; asked < kAskCap && !answered; ++asked) {
-        composeDialog(e, code, material, temperature);
+        if (asked > 0) composeDialog(e, code, material, temperature);
         if (e.run.missingValuePromptFlag == 1.f) break;
         std::array<char, 80> typed{};
         typed.fill(' ');

@@ -69,11 +69,44 @@ TEST(MissingValue, AboveTheTableEndGivesZeroAndMessage757Once) {
     r.korlind.materials[1005].highest = 800.f;
     r.korlind.materials[1107].tables = {{146, 15000.f}};
     EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
+    EXPECT_EQ(r.e.materials.matProp.text.view().substr(0, 4), "HOT ")
+        << "the material's name in the text field";
     EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, 900.f), 0.f);
     const auto lines = r.resultLines();
     EXPECT_EQ(linesWith(lines, "; 757;"), 1);
     EXPECT_EQ(linesWith(lines, "Message,Error; 757; 0;900.000000; 0;800.000000; 0,0"), 1);
     EXPECT_EQ(linesWith(lines, "; 922;"), 0) << "no dialog";
+}
+
+// An allowable missing at or below the table's end is never 0 without a message: the
+// test-condition rule (0.9 of the yield strength at 70 F) of a material without a yield
+// table, and a plain missing allowable at 300 F below a table end of 800 F, take the
+// refused dialog's fallback, material 1107 (its yield 30000: 0.9 x 30000 = 27000 under
+// the test-condition rule; its allowable 15000 otherwise), with message 922.
+TEST(MissingValue, AllowableMissingBelowTheTableEndTakesTheFallback) {
+    struct Case {
+        bool testConditions;
+        float temperature, expected;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {true, 300.f, 27000.f, "yield fraction at 70 F, no yield table: 0.9 x 30000"},
+        {false, 300.f, 15000.f, "no allowable at 300 F, table end 800 F"},
+        {false, 800.f, 15000.f, "no allowable at the table end itself"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PropRun r(1, 1);
+        r.korlind.materials[1005].name = "NO YIELD";
+        r.korlind.materials[1005].highest = 800.f;
+        r.korlind.materials[1107].tables = {{146, 15000.f}, {181, 30000.f}};
+        r.korlind.materials[1107].highest = 800.f;
+        if (c.testConditions) r.e.input.cell(in::RaisedAllowableOption) = 2.f;
+        EXPECT_EQ(r.ask(propcode::Allowable, 1005.f, c.temperature), c.expected);
+        const auto lines = r.resultLines();
+        EXPECT_EQ(linesWith(lines, "; 922;"), 1);
+        EXPECT_EQ(linesWith(lines, "; 757;"), 0);
+    }
 }
 
 TEST(MissingValue, TypedAnswersAreCheckedAndCached) {
