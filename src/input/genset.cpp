@@ -361,6 +361,9 @@ class GenSet {
                 m_.M(TubeMeanTemp) = m_.M(mcell::side::DesignTemp, slot::TubeSide);
             if (m_.M(TubesheetTempTube) == 0.f) m_.M(TubesheetTempTube) = m_.M(TubesheetTemp);
         }
+        // A unit without a tube bundle has no tubes to ask a coefficient for, and the
+        // coefficients serve only the comparison of tubes and shell.
+        if (kindIs(code::ExchangerKind::NoBundle)) return;
         component(slot::Tubes);
         // Both coefficients in 1e-6 per degree: the input as given, the material data as
         // the property answers.
