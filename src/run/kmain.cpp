@@ -38,20 +38,20 @@ constexpr std::string_view kReadFailed = "KALVO - Problem reading a file in KMAI
 constexpr std::string_view kWriteFailed = "KALVO - Problem writing a file in KMAIN";
 constexpr std::string_view kNotAJobFile = "KALVO - Not a job input file (no application record)";
 
-// The fatal end of the input phase: the message on the host text line, the host
-// notified; nothing after it runs on this input.
+// The fatal end of the input phase: the whole message in the status log (the reason the
+// job did not run), the message on the host text line, the host notified; nothing after
+// it runs on this input.
 void fatal(Engine& e, std::string_view message) {
+    e.platform.host.log(1, message);
     SCRLIN(e, message, static_cast<std::int64_t>(message.size()));
     e.platform.host.inputFatal();
     e.run.inputFatal = true;
 }
 
 // The fatal end of the input phase on a job input file that could not be read whole: the
-// status log gets the whole message with the record, the host text line what it shows.
+// message names the record.
 void fatalRead(Engine& e) {
-    const std::string message = readFailureMessage(e.input.reader);
-    e.platform.host.log(1, message);
-    fatal(e, message);
+    fatal(e, readFailureMessage(e.input.reader));
 }
 
 // Record 1 of a standard data file, read whole into `out`. False when the read reports an
