@@ -143,6 +143,16 @@ TEST_F(Epcal, LongestLengthSearchEndsOnHugeInputs) {
         EXPECT_FLOAT_EQ(k(49), c.longest);
         EXPECT_TRUE(std::isfinite(k(48)));
     }
+    // SI, shell length 1e30 mm: the bound 3 L0 comes back in millimetres, finite.
+    b.fresh(2);
+    b.e.input.cell(in::ExtPressShellB) = 2410.f * 0.006894757f;
+    EpcalArgs a = shell(15.f * 0.006894757f);
+    a.units = 2.f;
+    a.Do = 48.f * 25.4f;
+    a.tn = 0.225f * 25.4f;
+    a.L0 = 1e30f;
+    const ExtPressBlock k = run(a);
+    EXPECT_NEAR(k(49), 3e30f, 3e24f);
 }
 
 // Do/t = 3 < 10: A = 1.1/9 = 0.122, limited to 0.1; B(0.1) = 16000 (last point holds);
