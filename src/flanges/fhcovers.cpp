@@ -106,6 +106,39 @@ float allowableStress(Engine& e, float material, float temperature) {
     return e.materials.matProp(1);
 }
 
+// The external-pressure data of the cover at thickness t, temperature T and corrosion c;
+// the caller adds the pressure, the material and the outside allowance.
+EpcalArgs coverEpcal(const Engine& e, float shape, float t, float Do, float crown, float T, float c,
+                     float radiography) {
+    EpcalArgs x;
+    x.units = e.run.rc(rc::UnitSystem);
+    x.shape = shape;
+    x.tn = t;
+    x.Do = Do;
+    x.T = T;
+    x.c1 = c;
+    x.radiography = radiography;
+    x.crown = crown;
+    x.component = kCover;
+    return x;
+}
+
+// Maximum allowable pressure of a dished cover, 6 S t / (5 R); 0 where none holds.
+float dishedPressure(Engine& e, float S, float E, float t, float R) {
+    float P = 0.f;
+    MAWPCO(e, {.shape = static_cast<float>(code::value(Shape::SphericallyDished)),
+               .S = S,
+               .E = E,
+               .t = t,
+               .Do = 0.f,
+               .Di = 0.f,
+               .K = 0.f,
+               .R = R,
+               .r = 0.f,
+               .P = P});
+    return finite(P);
+}
+
 // ---- The formed cover ----
 
 struct FormedCall {
@@ -147,19 +180,10 @@ struct FormedCall {
     // The external-pressure design at the thickness t; returns the allowable external
     // pressure (record word 27).
     float externalPressure(float t, float Do, float length, float T, float corrosion) {
-        EpcalArgs x;
-        x.units = e.run.rc(rc::UnitSystem);
-        x.shape = a.type;
-        x.tn = t;
-        x.Do = Do;
+        EpcalArgs x = coverEpcal(e, a.type, t, Do, length, T, corrosion, a.radiography);
         x.P = a.Pext;
-        x.T = T;
         x.material = a.material;
-        x.c1 = corrosion;
         x.c2 = a.outsideCA;
-        x.radiography = a.radiography;
-        x.crown = length;
-        x.component = kCover;
         calls.externalPressure(e, x, a.ext);
         return finite(a.ext(epw::ElasticPlasticPa));
     }
@@ -267,20 +291,12 @@ struct DishedCall {
     }
 
     float externalPressure(float thickness, float T, float corrosion) {
-        EpcalArgs x;
-        x.units = e.run.rc(rc::UnitSystem);
-        x.shape = static_cast<float>(code::value(Shape::SphericallyDished));
-        x.tn = thickness;
-        x.Do = a.D;
+        EpcalArgs x = coverEpcal(e, static_cast<float>(code::value(Shape::SphericallyDished)),
+                                 thickness, a.D, L, T, corrosion, cls);
         x.P = a.Pext;
-        x.T = T;
         x.material = a.material;
-        x.c1 = corrosion;
         x.c2 = a.outsideCA;
-        x.radiography = cls;
-        x.crown = L;
         x.S = a.S * E;
-        x.component = kCover;
         calls.externalPressure(e, x, ext);
         return finite(ext(epw::ElasticPlasticPa));
     }
@@ -375,10 +391,9 @@ void V_FORFH(Engine& e, const FormedCoverArgs& a, const CoverRoutines& calls) {
         w3 += forming;
     }
     if (!(a.givenT > 0.f))
-        word(cover, fhcover::Thickness) =
-            ROUG(e,
-                 std::max({w3, word(cover, fhcover::Minimum), word(cover, fhcover::OptionMinimum)}),
-                 1.f, a.material);
+        word(cover, fhcover::Thickness) = ROUG(
+            e, std::max({w3, word(cover, fhcover::Minimum), word(cover, fhcover::OptionMinimum)}),
+            1.f, a.material);
     word(cover, fhcover::ExternalRequired) = required;
 
     // The allowable external pressures at the design thickness: new and cold, then hot and
@@ -420,9 +435,8 @@ void V_DSHFH(Engine& e, const DishedCoverArgs& a, const CoverRoutines& calls) {
         float T = a.T;
         PROP(e, propcode::GeneralData, e.master.M(col::Material, kCover), T, 0.f, 0.f);
         if (toInt(e.materials.matProp(matprop::GroupCode)) == kCladGroup)
-            k.overlay =
-                e.master.M(cells::side::UnderTolerance, headcomp::ShellToleranceSlot) +
-                e.master.M(cells::side::UnderTolerance, headcomp::ToleranceSlot);
+            k.overlay = e.master.M(cells::side::UnderTolerance, headcomp::ShellToleranceSlot) +
+                        e.master.M(cells::side::UnderTolerance, headcomp::ToleranceSlot);
     }
     const bool code2 = ruvoz(e);
     k.cls = a.radiography;
@@ -551,33 +565,13 @@ void V_DSHFH(Engine& e, const DishedCoverArgs& a, const CoverRoutines& calls) {
 
         // Maximum allowable pressures of the dished cover: hot and corroded, new and cold.
         const float SE = a.S * k.E;
-        float hot = 0.f, cold = 0.f;
-        MAWPCO(e, {.shape = static_cast<float>(code::value(Shape::SphericallyDished)),
-                   .S = SE,
-                   .E = k.E,
-                   .t = design - a.corrosion - a.outsideCA,
-                   .Do = 0.f,
-                   .Di = 0.f,
-                   .K = 0.f,
-                   .R = k.R,
-                   .r = 0.f,
-                   .P = hot});
+        const float hot = dishedPressure(e, SE, k.E, design - a.corrosion - a.outsideCA, k.R);
         const float coldT = a.ambient;
         const float Scold = allowableStress(e, a.coldMaterial, coldT) * k.E;
         float coldWords[4];
         for (long i = 0; i < 4; ++i) coldWords[i] = e.materials.matProp(2 + i);
-        MAWPCO(e, {.shape = static_cast<float>(code::value(Shape::SphericallyDished)),
-                   .S = Scold,
-                   .E = k.E,
-                   .t = design,
-                   .Do = 0.f,
-                   .Di = 0.f,
-                   .K = 0.f,
-                   .R = k.L,
-                   .r = 0.f,
-                   .P = cold});
-        MAWP(e, static_cast<float>(kCover), a.T, finite(SE), finite(hot), coldT, finite(Scold),
-             finite(cold));
+        const float cold = dishedPressure(e, Scold, k.E, design, k.L);
+        MAWP(e, static_cast<float>(kCover), a.T, finite(SE), hot, coldT, finite(Scold), cold);
         const MawpState& store = e.mawp;
         MAWP(e, kExternalKey, a.T, store.at(mawp::DesignStress, kCover), PextHot, coldT,
              store.at(mawp::AmbientStress, kCover), PextCold);

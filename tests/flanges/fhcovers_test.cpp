@@ -49,10 +49,10 @@ constexpr float kTol = 5e-4f;
 
 // What the fake external-pressure design answers and what it was asked.
 struct FakeExternal {
-    float required = 0.f;       // word 48
-    float allowable = 100.f;    // word 27 (hot)
-    float allowableCold = -1.f; // word 27 when the temperature is the ambient (<0: as hot)
-    float overlay = 0.f;        // word 64
+    float required = 0.f;        // word 48
+    float allowable = 100.f;     // word 27 (hot)
+    float allowableCold = -1.f;  // word 27 when the temperature is the ambient (<0: as hot)
+    float overlay = 0.f;         // word 64
     float ambient = 70.f;
     // Word 59: the class passed (0), or a rule of its own.
     enum class Class { AsPassed, AlternateZeroTwo, AlwaysHigher } cls = Class::AsPassed;
@@ -112,9 +112,7 @@ class CoverRun : public ::testing::Test {
         r.externalPressure = [this](Engine& en, EpcalArgs& x, ExtPressBlock& b) { ext_(en, x, b); };
         return r;
     }
-    std::string messages(const std::function<void()>& run) {
-        return test::messagesOf(tree_, run);
-    }
+    std::string messages(const std::function<void()>& run) { return test::messagesOf(tree_, run); }
     long statusLines(const std::string& part) const {
         long n = 0;
         for (const auto& l : tree_.host.logs)
@@ -290,9 +288,9 @@ constexpr MinimumCase kMinimum[] = {
 
 TEST_F(DishedCover, TemaMinimumByDiameter) {
     for (const auto& c : kMinimum) {
-        SCOPED_TRACE(caseTrace(c.why, "the minimum table, worked by hand",
-                               {show("units", c.units), show("D", c.D),
-                                show("expected", c.expected)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, "the minimum table, worked by hand",
+                      {show("units", c.units), show("D", c.D), show("expected", c.expected)}));
         fresh();
         if (c.units == 2) si();
         cover_ = CompRecord{};
@@ -304,8 +302,7 @@ TEST_F(DishedCover, TemaMinimumByDiameter) {
         run(d);
         EXPECT_NEAR(word(fhcover::Minimum), c.expected, 1e-4f);
         const float u = c.units == 2 ? 25.4f : 1.f;
-        EXPECT_NEAR(dishedCoverMinimum(c.D / u, c.typeIndex, c.temaClass) * u, c.expected,
-                    1e-4f);
+        EXPECT_NEAR(dishedCoverMinimum(c.D / u, c.typeIndex, c.temaClass) * u, c.expected, 1e-4f);
     }
 }
 
@@ -609,6 +606,19 @@ TEST_F(FormedCover, GivenThicknessBelowTheExternalRequirement) {
     EXPECT_EQ(head_.calls.size(), 2u);
     EXPECT_EQ(word(fhcover::Thickness), 0.5f);
     EXPECT_EQ(head_.calls[1].givenT, 0.5f);
+}
+
+// A given forming allowance of 1/16 in on the required thickness: max(0.45, 0) + 0.0625 =
+// 0.5125 -> 0.5625 in; it stays in words 3 and 36 past the head design's second call.
+TEST_F(FormedCover, FormingAllowanceOnTheRequiredThickness) {
+    e().input.cell(shellparts::InFormingAllowance(6)) = 0.0625f;
+    Formed f;
+    run(f);
+    EXPECT_NEAR(word(fhcover::Required), 0.5125f, 1e-6f);
+    EXPECT_EQ(word(fhcover::FormingAllowance), 0.0625f);
+    EXPECT_EQ(ext_block_(epw::FormingAllowance), 0.0625f);
+    EXPECT_EQ(word(fhcover::Thickness), 0.5625f);
+    EXPECT_EQ(head_.calls.back().givenT, 0.5625f);
 }
 
 // Chart lengths: torispherical the crown radius (40), hemispherical half the outside
