@@ -357,3 +357,15 @@ inline constexpr std::int64_t FinTubeOutsideBands = 874;  // Warning: a finned t
 inline constexpr std::int64_t ExpJointMaterial = 130;     // Warning: the joint material of a
                                                           //   type 93/193 replaced by 6
 }  // namespace kalvo::code::msgno
+
+// ---- Floating-head covers ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NoAllowableStress = 233;     // Warning: no allowable stress of the
+                                                           //   material (value: its number)
+inline constexpr std::int64_t CoverBelowRequired = 269;    // Warning: a given dish-only cover
+                                                           //   below the required or minimum
+inline constexpr std::int64_t RadiographyRaised = 547;     // Warning: radiography class below
+                                                           //   the installation's minimum
+inline constexpr std::int64_t CoverBelowExternal = 731;    // Warning: a given formed cover below
+                                                           //   the external-pressure requirement
+}  // namespace kalvo::code::msgno

@@ -153,3 +153,11 @@ inline constexpr long PressureFactor = 98;  // 1; 0.006894757 SI; 0.00070307 met
 // the material: 0 no value (message 523), 1 ask for B, 2 B = 0 with the material's modulus.
 inline constexpr long ChartFallbackMode = StdLab(135);  // word 235
 }  // namespace kalvo::rc
+
+// ---- Floating-head covers ----
+namespace kalvo::rc {
+inline constexpr long FullRadiographyNeeded = 94;  // set to 1 when the dish-only cover is
+                                                   //   thicker than the full-radiography limit
+inline constexpr long MinRadiographyClass = StdLab(86);  // word 186: the installation's lowest
+                                                         //   radiography class (0: none)
+}  // namespace kalvo::rc

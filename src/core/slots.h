@@ -72,6 +72,11 @@ constexpr long RadiographyRecord(long component) {
 constexpr long CoverCylinderFlag(long cover) {
     return cover + 43;
 }
+// The slot three above cover 5 to 7 (8 to 10) that holds its inside diameter and the second
+// copy of its given thickness.
+constexpr long CoverCopy(long cover) {
+    return cover + 3;
+}
 // Slots that hold a value per cylinder: the forming strain of components 1 to 4 (column
 // 16) and the cladding strength ratio of components 1 to 4 and 127 (column 23).
 constexpr long FormingStrain(long component) {

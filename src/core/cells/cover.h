@@ -59,6 +59,11 @@ inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};           // c
 inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
                                                                                 //   cover factor of
                                                                                 //   every cover
+inline constexpr MasterCell FloatCoverCrown{19, slot::RearCover};    // cell 3606: crown radius R_b
+                                                                     //   of a torispherical
+                                                                     //   floating-head cover
+inline constexpr MasterCell FloatCoverKnuckle{20, slot::RearCover};  // cell 3806: its knuckle
+                                                                     //   radius r_b
 
 // One end (front or rear) of a unit without a tube bundle: its cover, its body flange and
 // its head settings.
