@@ -109,6 +109,24 @@ void substitutionsStopped(Engine& e, const char* routine, float stands, float na
                   number(stands) + " stands, material " + number(named) + " not taken");
 }
 
+// Runs `pass` (true: no material re-check wanted) and runs it again with the material that
+// applies at the thickness `thickness()` gives, as long as there is another one, at most
+// kMaxSubstitutions times; then the material in hand stands.
+template <typename Pass, typename Thickness>
+void withMaterialRecheck(Engine& e, const char* routine, float& material, Pass pass,
+                         Thickness thickness) {
+    for (int substitutions = 0;; ++substitutions) {
+        if (pass()) return;
+        const float other = bandMaterial(e, material, thickness());
+        if (other == 0.f) return;
+        if (substitutions == kMaxSubstitutions) {
+            substitutionsStopped(e, routine, material, other);
+            return;
+        }
+        material = other;
+    }
+}
+
 float positive(float factor) {
     return factor > 0.f ? factor : 1.f;
 }
@@ -343,17 +361,13 @@ MaterialPair MATPAR(float material) {
 void LRING(Engine& e, LooseRingArgs& a) {
     const bool rating = a.thickness > 0.f;
     RingPass r;
-    for (int substitutions = 0;; ++substitutions) {
-        r = ringPass(e, a, rating);
-        if (rating || !r.formed || a.sg > 0.f) break;
-        const float other = bandMaterial(e, a.material, a.thickness);
-        if (other == 0.f) break;
-        if (substitutions == kMaxSubstitutions) {
-            substitutionsStopped(e, "LRING", a.material, other);
-            break;
-        }
-        a.material = other;
-    }
+    withMaterialRecheck(
+        e, "LRING", a.material,
+        [&] {
+            r = ringPass(e, a, rating);
+            return rating || !r.formed || a.sg > 0.f;
+        },
+        [&] { return a.thickness; });
 
     // Allowable at the ambient temperature (70 °F, or 20 °C in SI and metric runs).
     const float ambient = toInt(e.run.rc(rc::UnitSystemCopy)) >= 2 ? kAmbientC : kAmbientF;
@@ -378,16 +392,10 @@ void LRING(Engine& e, LooseRingArgs& a) {
 void FLCOVR(Engine& e, FlatCoverArgs& a) {
     a.tg = a.tp;
     const bool allowablesGiven = a.sg > 0.f && a.sag > 0.f;
-    for (int substitutions = 0;; ++substitutions) {
-        if (coverPass(e, a, allowablesGiven) || allowablesGiven) return;
-        const float other = bandMaterial(e, a.material, a.tf);
-        if (other == 0.f) return;
-        if (substitutions == kMaxSubstitutions) {
-            substitutionsStopped(e, "FLCOVR", a.material, other);
-            return;
-        }
-        a.material = other;
-    }
+    withMaterialRecheck(
+        e, "FLCOVR", a.material,
+        [&] { return coverPass(e, a, allowablesGiven) || allowablesGiven; },
+        [&] { return a.tf; });
 }
 
 }  // namespace kalvo
