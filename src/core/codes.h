@@ -329,6 +329,15 @@ inline constexpr std::int64_t FacingNeedsRingJoint = 470;  // Warning: facing ty
 inline constexpr std::int64_t MeanMetalTempAlternative = 861;  // Note: the tube-side mean metal
                                                                //   temperature's third source
 }  // namespace msgno
+// ---- Loose backing rings and bolted flat covers ----
+namespace msgno {
+inline constexpr std::int64_t CoverMaterialMissing = 236;  // Error: flat cover material 0 with
+                                                           //   an allowable missing
+inline constexpr std::int64_t RingAllowableMissing = 237;  // Warning: loose ring with neither
+                                                           //   material nor allowable
+inline constexpr std::int64_t RingTooFlexible = 824;       // Warning: loose ring rigidity
+                                                           //   index J above 1
+}  // namespace msgno
 // Default materials of the body flanges under ASME rules (databank numbers): SA-516 70 plate,
 // SA-193 B7 bolting, flat metal jacketed gasket; 1 (the first material code) under the others.
 inline constexpr float kDefaultFlangeMaterialAsme = 1109.f;

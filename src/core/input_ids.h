@@ -835,3 +835,23 @@ inline constexpr long TubeHoleValueRear = 1673;   // copied to cell 3042
 inline constexpr long TubeHoleFit = 1732;         // 2 close fit, else standard fit
 inline constexpr long TubeHoleGiven = 1733;       // tube-hole diameter (length), above 0 given
 }  // namespace kalvo::in
+
+// ---- Loose ring rigidity and the assembly bolt stress of the body flanges ----
+namespace kalvo::in {
+inline constexpr long RingRigidityCheck = 1699;  // 2: no rigidity check of a loose ring
+                                                 //   (0 counts as 1, on)
+// User values of the assembly bolt stress, per body flange index i (0 to 6: flanges 19, 17,
+// 21, 22, 23, 18, 20); a value counts when positive.
+constexpr long BoltUpSelectedStress(long i) { return 2978 + i; }  // replaces the selection
+constexpr long BoltUpTargetGasketStress(long i) { return 4172 + i; }
+constexpr long BoltUpMaxBoltStress(long i) { return 4179 + i; }
+constexpr long BoltUpMinBoltStress(long i) { return 4186 + i; }
+constexpr long BoltUpSeatingStress(long i) { return 4193 + i; }     // minimum gasket seating
+constexpr long BoltUpOperatingStress(long i) { return 4200 + i; }   // minimum operating gasket
+constexpr long BoltUpRelaxationFactor(long i) { return 4207 + i; }  // gasket relaxation (0.7)
+constexpr long BoltUpNutFactor(long i) { return 4214 + i; }         // nut factor (0.2)
+constexpr long BoltUpMaxFlangeStress(long i) { return 4221 + i; }
+constexpr long BoltUpRotationNumerator(long i) { return 4228 + i; }
+constexpr long BoltUpRotationDenominator(long i) { return 4235 + i; }
+constexpr long BoltUpMaxGasketStress(long i) { return 4242 + i; }
+}  // namespace kalvo::in

@@ -161,3 +161,15 @@ inline constexpr long FullRadiographyNeeded = 94;  // set to 1 when the dish-onl
 inline constexpr long MinRadiographyClass = StdLab(86);  // word 186: the installation's lowest
                                                          //   radiography class (0: none)
 }  // namespace kalvo::rc
+
+// ---- Shop data of the flange cost estimate, per material class c (1 to 20) ----
+namespace kalvo::rc {
+constexpr long TurningRate(long c) { return 300 + c; }       // turning rate of the class
+constexpr long StockForm(long c) { return 320 + c; }         // 3 plate; 4 forging at a price
+                                                             //   factor; else forging
+constexpr long HubChoice(long c) { return 520 + c; }         // hub chosen by 1 hours, 2 weight,
+                                                             //   else cost
+constexpr long StockPriceFactor(long c) { return 540 + c; }  // price factor of stock form 4
+constexpr long DrillingSpeed(long c) { return 560 + c; }     // drilling speed of the class
+inline constexpr long kMaterialClasses = 20;
+}  // namespace kalvo::rc

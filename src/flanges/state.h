@@ -3,9 +3,65 @@
 // checks and the flange cost keep between calls within one run. Rebuilt every run with
 // the Engine, so no flange of one job sees a choice made for another job.
 
+#include <cstdint>
+
+#include "core/block.h"
+
 namespace kalvo {
 
+// ---- Loose rings, bolt-up, gasket stresses and the flange cost estimate ----
+
+// RingRigidity: the rigidity check of the loose backing rings, element 1 for the ring of
+// component 24 (and any other), element 2 for the ring of component 25.
+struct RingRigidity {
+    Block<float, 2, "RingRigidity K"> k{};    // K = A/B' (C/B')
+    Block<float, 2, "RingRigidity KL"> kl{};  // rigidity factor KL
+    Block<float, 2, "RingRigidity E"> e{};    // modulus of elasticity
+    Block<float, 2, "RingRigidity J"> j{};    // rigidity index J
+    Block<float, 2, "RingRigidity M0"> m0{};  // ring moment M0
+};
+
+// BoltUpResults: the assembly bolt stress of each body flange, 30 arrays of 7 entries
+// (array numbers in core/records/boltup.h; entry j = component - 16) and the bolt count of
+// each entry. Flags: 1 met, 2 not met, 3 not checked.
+struct BoltUpResults {
+    Block<Block<float, 7, "BoltUpResults entry">, 30, "BoltUpResults"> value{};
+    Block<std::int64_t, 7, "BoltUpResults bolt count"> boltCount{};
+};
+
+// The four gasket stresses of the assembly bolt stress procedure (psi).
+struct GasketStresses {
+    float target = 0.f;     // target assembly gasket stress
+    float seating = 0.f;    // minimum gasket seating stress
+    float operating = 0.f;  // minimum operating gasket stress
+    float maximum = 0.f;    // maximum gasket stress
+};
+
+// Values the flange cost estimate fixes at its first call of the run.
+struct FlangeCostRun {
+    bool fixed = false;
+    float allowance = 0.f;         // machining allowance a = 1/4 in
+    float turningFactor = 0.f;     // 1 / turning efficiency
+    float drillingFactor = 0.f;    // 1 / drilling efficiency
+    float labourRate = 0.f;        // per hour
+};
+
+// Material data the flange cost estimate keeps while the material is unchanged.
+struct FlangeCostMaterial {
+    bool kept = false;
+    float material = 0.f;
+    long materialClass = 1;  // 1 to 20
+    float density = 0.f;     // weight per unit volume
+    float price = 0.f;       // per unit weight
+};
+
 struct FlangeState {
+    // ---- Loose rings, bolt-up, gasket stresses and the flange cost estimate ----
+    RingRigidity ringRigidity;
+    BoltUpResults boltUp;
+    GasketStresses lastGasketStresses;  // the gasket stress table's last answer
+    FlangeCostRun costRun;
+    FlangeCostMaterial costMaterial;
 };
 
 }  // namespace kalvo

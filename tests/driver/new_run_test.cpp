@@ -654,6 +654,27 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.bodyFlanges.kindSelector, 0.f);
          EXPECT_EQ(r.e.bodyFlanges.flag, 0.f);
      }},
+    {"loose ring rigidity, bolt-up results, gasket stresses and flange cost values",
+     [](Bench& r) {
+         r.e.flanges.ringRigidity.j(2) = 1.5f;
+         r.e.flanges.boltUp.value(27)(1) = 2.f;  // flange flag of flange 17: not met
+         r.e.flanges.boltUp.boltCount(7) = 12;
+         r.e.flanges.lastGasketStresses.target = 25000.f;
+         r.e.flanges.costRun.fixed = true;
+         r.e.flanges.costRun.labourRate = 50.f;
+         r.e.flanges.costMaterial.kept = true;
+         r.e.flanges.costMaterial.material = 1109.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.flanges.ringRigidity.j(2), 0.f);
+         EXPECT_EQ(r.e.flanges.boltUp.value(27)(1), 0.f);
+         EXPECT_EQ(r.e.flanges.boltUp.boltCount(7), 0);
+         EXPECT_EQ(r.e.flanges.lastGasketStresses.target, 0.f);
+         EXPECT_FALSE(r.e.flanges.costRun.fixed);
+         EXPECT_EQ(r.e.flanges.costRun.labourRate, 0.f);
+         EXPECT_FALSE(r.e.flanges.costMaterial.kept);
+         EXPECT_EQ(r.e.flanges.costMaterial.material, 0.f);
+     }},
     // Summary results: what the exporters hand on and the values of earlier paths.
     {"summary exporter values, tubesheet, layout and saddle values and the work record",
      [](Bench& r) {

@@ -13,6 +13,8 @@ inline constexpr long Div2Allowable = 20;  // of slot::Div2FlangeStress(f), flan
 // Cells.
 inline constexpr MasterCell BodyFlange22Material{2, 22};  // cell 222: material of the shell's
                                                           //   rear body flange
+inline constexpr MasterCell BodyFlange23Material{2, 23};  // cell 223: material of body flange
+                                                          //   23 (above 0 when it exists)
 inline constexpr MasterCell BackingRingThickness{4, 25};  // cell 625
 inline constexpr MasterCell BackingRingForm{5, 25};       // cell 825:
                                                           //   code::kBackingRingFollowsTubesheet
