@@ -732,28 +732,34 @@ void FlangeLoad::outputStage() {
     }
 }
 
-void FlangeLoad::rigidityStep() {
-    FlangeState& st = e_.flanges;
+RigidityArgs FlangeLoad::rigidityArgs(float t, float p) const {
+    const CompRecord& rec = e_.store.out;
     RigidityArgs r;
-    r.mo = ringOnly_ ? word(flgrec::RingOperatingMoment) : word(flgrec::OperatingMoment);
-    r.mg = word(flgrec::SeatingMoment);
+    r.mo = ringOnly_ ? rec(flgrec::RingOperatingMoment) : rec(flgrec::OperatingMoment);
+    r.mg = rec(flgrec::SeatingMoment);
     r.v = V_;
-    r.lambda = methodFlag_ != 0 ? lambdaRing_ : word(flgrec::Lambda);
+    r.lambda = methodFlag_ != 0 ? lambdaRing_ : rec(flgrec::Lambda);
     r.eDesign = a_.EMODDES;
     r.eRoom = a_.EMODRMTEMP;
     r.g0 = g0_;
     r.h0 = h0_;
     r.typeCode = a_.TFLTY;
-    r.t = a_.THACT;
+    r.t = t;
     r.k = K_;
     r.corrosion = a_.CA;
     r.mawpSwitch = a_.XMAWP;
-    r.rerun = st.rigidityRerun;
     r.thicknessGiven = given_ ? 1.f : 0.f;
-    r.pressure = a_.DPRES;
-    r.option = a_.RIGOPT;
+    r.pressure = p;
     r.looseFlag = methodFlag_;
     r.optionalPair = optionalPair_ ? 1 : 0;
+    return r;
+}
+
+void FlangeLoad::rigidityStep() {
+    FlangeState& st = e_.flanges;
+    RigidityArgs r = rigidityArgs(a_.THACT, a_.DPRES);
+    r.rerun = st.rigidityRerun;
+    r.option = a_.RIGOPT;
     r.method = st.loadMethodChoice;
     r.looseSeating = st.looseSeatingIndex;
     r.looseOperating = st.looseOperatingIndex;

@@ -166,24 +166,7 @@ FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
     }
     if ((first || s_.evalMethod == kMethodOpen) && !seatingCheck()) return Decision::NoMawp;
 
-    RigidityArgs r;
-    r.mo = ringOnly_ ? word(flgrec::RingOperatingMoment) : word(flgrec::OperatingMoment);
-    r.mg = word(flgrec::SeatingMoment);
-    r.v = V_;
-    r.lambda = word(flgrec::Lambda);
-    r.eDesign = a_.EMODDES;
-    r.eRoom = a_.EMODRMTEMP;
-    r.g0 = g0_;
-    r.h0 = h0_;
-    r.typeCode = a_.TFLTY;
-    r.t = a_.TKSF;
-    r.k = K_;
-    r.corrosion = a_.CA;
-    r.mawpSwitch = a_.XMAWP;
-    r.thicknessGiven = 1.f;
-    r.pressure = p;
-    r.looseFlag = methodFlag_;
-    r.optionalPair = optionalPair_ ? 1 : 0;
+    RigidityArgs r = rigidityArgs(a_.TKSF, p);
     FLRIGM(e_, r);
     a_.RIGOPT = r.option;
     const bool reported = option_ == 1.f;

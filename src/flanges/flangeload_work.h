@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flanges/flangeload.h"
+#include "flanges/rigidity.h"
 #include "run/state.h"
 
 namespace kalvo {
@@ -64,6 +65,8 @@ class FlangeLoad {
     void boltSpacing(float t);
     void outputStage();
     void rigidityStep();
+    // The rigidity arguments of this flange at thickness t and pressure p.
+    RigidityArgs rigidityArgs(float t, float p) const;
     void exitStage();
     void designAndCheck();
     // End the analysis: a status-log line naming the value, the thickness arguments back

@@ -483,3 +483,44 @@ TEST(ExternalMoment, WorkedCase) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+class FlangeMawpEdges : public FlangeLoadTest {
+  protected:
+    // The reference flange of the MAWP search, given 2.0 thick.
+    static FlangeLoadArgs rated() {
+        FlangeLoadArgs a = reference();
+        a.HGYXI = 2120.58f;
+        a.XMAWP = 1.f;
+        a.TKSF = 2.f;
+        a.BPSIG = 10000.f;
+        return a;
+    }
+};
+
+// Allowables of 1e7 psi: every trial passes. The bracket doubles from 600 to 1200, 2400
+// and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19,
+// the steps add 4800 (1/2 + ... + 1/2^18) = 4800 - 0.01831 and the last lowers by 0.01:
+// 4799.972.
+TEST_F(FlangeMawpEdges, AFlangeThatAlwaysPassesStopsDoublingAboveTenTimesP0) {
+    FlangeLoadArgs a = rated();
+    a.XSTFOP = a.XSTFAT = a.VESSTO = a.VESSTA = 1.0e7f;
+    V_FLLOAD(e(), a);
+    EXPECT_NEAR(a.DMAWP, 4799.972f, 0.005f);
+}
+
+// Exchanger kind 1 with the other side's pressure at or above the design pressure and no
+// gasket block: Hp keeps the caller's value at every trial pressure.
+TEST_F(FlangeMawpEdges, FixedTubesheetUnitsKeepHpWhenTheOtherSideGoverns) {
+    M(cells::general::ExchangerKind) = 1.f;
+    FlangeLoadArgs a = rated();
+    a.SDPSIG = 400.f;
+    V_FLLOAD(e(), a);
+    EXPECT_EQ(word(flgrec::GasketLoadUsed), 19085.18f);
+    EXPECT_GT(a.DMAWP, 0.f);
+}
+
+}  // namespace
+}  // namespace kalvo
