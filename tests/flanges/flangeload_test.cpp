@@ -81,6 +81,16 @@ class FlangeLoadTest : public test::FlangeRun {
         return a;
     }
 
+    // The reference flange of the MAWP search: given 2.0 thick, Wm2 2120.58 (y 200).
+    static FlangeLoadArgs rated() {
+        FlangeLoadArgs a = reference();
+        a.HGYXI = 2120.58f;
+        a.XMAWP = 1.f;
+        a.TKSF = 2.f;
+        a.BPSIG = 10000.f;
+        return a;
+    }
+
     // Status-log lines other than the entry line, from line `from` of the host's log on.
     std::vector<std::string> faultLines(std::size_t from = 0) const {
         std::vector<std::string> out;
@@ -215,11 +225,7 @@ TEST_F(FlangeLoadTest, MawpIsThePressureAtWhichTheMomentReachesTheSeatingLimit) 
         SCOPED_TRACE(iflg);
         freshRun();
         SetUp();
-        FlangeLoadArgs a = reference();
-        a.XMAWP = 1.f;
-        a.TKSF = 2.f;
-        a.BPSIG = 10000.f;
-        a.HGYXI = 2120.58f;
+        FlangeLoadArgs a = rated();
         a.IFLG = iflg;
         // The floating head's call stores no block: the one another joint left must not count.
         e().flanges.gasket = iflg == 3 ? FlangeState::GasketBlock{0.5f, 6.5f, 0.f, 0.f, 26000.f}
@@ -239,11 +245,8 @@ TEST_F(FlangeLoadTest, MawpIsThePressureAtWhichTheMomentReachesTheSeatingLimit) 
 
 // With BPSIG below the MAWP the words belong to BPSIG, DMAWP stays uncapped.
 TEST_F(FlangeLoadTest, MawpReEvaluatesAtTheCapButReportsTheUncappedValue) {
-    FlangeLoadArgs a = reference();
-    a.XMAWP = 1.f;
-    a.TKSF = 2.f;
+    FlangeLoadArgs a = rated();
     a.BPSIG = 500.f;
-    a.HGYXI = 2120.58f;
     e().flanges.gasket = {0.25f, 3.f, 0.f, 0.f, 200.f};
     V_FLLOAD(e(), a);
     EXPECT_NEAR(a.DMAWP, 864.34f, 0.02f);
@@ -252,9 +255,7 @@ TEST_F(FlangeLoadTest, MawpReEvaluatesAtTheCapButReportsTheUncappedValue) {
 
 // No pressure on the flange's side: no search, DMAWP 0, one status line.
 TEST_F(FlangeLoadTest, MawpOfADesignPressureOfZeroRunsNoSearch) {
-    FlangeLoadArgs a = reference();
-    a.XMAWP = 1.f;
-    a.TKSF = 2.f;
+    FlangeLoadArgs a = rated();
     a.DPRES = 0.f;
     a.DMAWP = 55.f;
     V_FLLOAD(e(), a);
@@ -432,12 +433,8 @@ TEST_F(FlangeLoadTest, AHubThicknessBelowItsFloorIsRaised) {
 // A class-3 flange of type 25 in the MAWP search leaves its method open; the seating check
 // forms its moment per diameter with B and the result stays finite.
 TEST_F(FlangeLoadTest, MawpOfAFlangeWithAnOpenMethodStaysFinite) {
-    FlangeLoadArgs a = reference();
+    FlangeLoadArgs a = rated();
     a.TFLTY = 25.f;
-    a.XMAWP = 1.f;
-    a.TKSF = 2.f;
-    a.BPSIG = 10000.f;
-    a.HGYXI = 2120.58f;
     V_FLLOAD(e(), a);
     EXPECT_TRUE(std::isfinite(a.DMAWP));
     for (long w = 104; w <= 180; ++w) EXPECT_TRUE(std::isfinite(word(w))) << w;
@@ -487,18 +484,7 @@ TEST(ExternalMoment, WorkedCase) {
 namespace kalvo {
 namespace {
 
-class FlangeMawpEdges : public FlangeLoadTest {
-  protected:
-    // The reference flange of the MAWP search, given 2.0 thick.
-    static FlangeLoadArgs rated() {
-        FlangeLoadArgs a = reference();
-        a.HGYXI = 2120.58f;
-        a.XMAWP = 1.f;
-        a.TKSF = 2.f;
-        a.BPSIG = 10000.f;
-        return a;
-    }
-};
+class FlangeMawpEdges : public FlangeLoadTest {};
 
 // Allowables of 1e7 psi: every trial passes. The bracket doubles from 600 to 1200, 2400
 // and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19,
