@@ -222,6 +222,12 @@ inline constexpr long kFlangeType41 = 41;
 inline constexpr long kFlangeType16 = 16, kFlangeType17 = 17, kFlangeType31 = 31,
                       kFlangeType32 = 32;
 inline constexpr long kFlangeType18 = 18, kFlangeType20 = 20, kFlangeType24 = 24;
+// Further body flange type codes of the flange load analysis: 11 to 14, 18 to 20 and 25 to
+// 27 may be designed as integral or loose (the optional pair), 15 is always integral, 18
+// to 20 are loose hubs; class 3 types 25 to 27 leave the method open.
+inline constexpr long kFlangeType11 = 11, kFlangeType13 = 13, kFlangeType14 = 14,
+                      kFlangeType15 = 15, kFlangeType19 = 19, kFlangeType25 = 25,
+                      kFlangeType27 = 27;
 // Tubesheet type code 1 (column 1 of slot 11), whose corner joint takes weld type 10.
 inline constexpr long kTubesheetType1 = 1;
 
@@ -321,6 +327,16 @@ inline constexpr std::int64_t FlangeBelowBolting = 915;   // Warning: flange bel
 inline constexpr std::int64_t DivisionForm2Set = 925;     // Note: input 1736 set to 2
 inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 2 form with
 inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
+}  // namespace msgno
+// ---- Flange load analysis ----
+namespace msgno {
+inline constexpr std::int64_t HubFactorNegative = 334;    // Warning: hub factor F below 0
+inline constexpr std::int64_t BoltSpacingRule = 860;      // Warning: inputs 291 = 1, 131 = 2
+inline constexpr std::int64_t GivenFlangeOverstressed = 264;  // Warning: a given thickness
+                                                              //   fails a stress check
+inline constexpr std::int64_t LooseMethodWouldPass = 745;  // Note: the optional flange passes
+                                                           //   as loose
+inline constexpr std::int64_t NegativeHubThickness = 746;  // Warning: g0 below 0
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

@@ -65,6 +65,12 @@ inline constexpr long RigidityFactorIntegral = 30;  // rigidity factor KI of int
                                                     //   18 to 20)
 inline constexpr long RigidityFactorLoose = 31;     // rigidity factor KL of loose flanges, used
                                                     //   when positive (0.2)
+// Flange load analysis.
+inline constexpr long BoltSpacingRule = 291;  // 2 (or 0 with ShellSideFullRadiography 2):
+                                              //   bolt-spacing limit 2a + t; 1 with 131 = 2
+                                              //   posts the bolt-spacing warning
+inline constexpr long NoB1Scaling = 1026;     // 2: the hub stress moments are never scaled by
+                                              //   B/B1 (the id FrontTshBase also starts a block)
 inline constexpr long RigidityOption = 142;  // flange rigidity option, truncated when positive:
                                              //   1 indices reported only, 2 they act
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam

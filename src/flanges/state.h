@@ -62,6 +62,23 @@ struct FlangeState {
     GasketStresses lastGasketStresses;  // the gasket stress table's last answer
     FlangeCostRun costRun;
     FlangeCostMaterial costMaterial;
+
+    // Flange load analysis (V_FLLOAD): the outcome of its last rigidity step, cleared at
+    // the start of every call so that a flange never reports another flange's choice.
+    long loadMethodChoice = 0;        // 1 hub (integral), 2 ring (loose), 0 none
+    float looseSeatingIndex = 0.f;    // loose rigidity index, gasket seating
+    float looseOperatingIndex = 0.f;  // loose rigidity index, operating
+    float rigidityRerun = 0.f;        // 1: the rigidity step raised the thickness
+    // The gasket block the body-flange design leaves for a MAWP search: effective gasket
+    // width b, gasket factor m, total pass-partition rib length, rib effective width and
+    // gasket seating stress y (0 at the start of the run).
+    struct GasketBlock {
+        float b = 0.f;
+        float m = 0.f;
+        float ribLength = 0.f;
+        float ribWidth = 0.f;
+        float y = 0.f;
+    } gasket;
 };
 
 }  // namespace kalvo

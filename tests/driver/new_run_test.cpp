@@ -526,6 +526,25 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.record.material, 0.f);
          EXPECT_EQ(u.record.allowable[0], 0.f);
      }},
+    {"flange load analysis: kept rigidity choice, loose indices, re-run flag, gasket block",
+     [](Bench& r) {
+         r.e.flanges.loadMethodChoice = 2;
+         r.e.flanges.looseSeatingIndex = 0.5f;
+         r.e.flanges.looseOperatingIndex = 0.7f;
+         r.e.flanges.rigidityRerun = 1.f;
+         r.e.flanges.gasket = {0.5f, 6.5f, 40.f, 0.25f, 26000.f};
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.flanges.loadMethodChoice, 0);
+         EXPECT_EQ(r.e.flanges.looseSeatingIndex, 0.f);
+         EXPECT_EQ(r.e.flanges.looseOperatingIndex, 0.f);
+         EXPECT_EQ(r.e.flanges.rigidityRerun, 0.f);
+         EXPECT_EQ(r.e.flanges.gasket.b, 0.f);
+         EXPECT_EQ(r.e.flanges.gasket.m, 0.f);
+         EXPECT_EQ(r.e.flanges.gasket.ribLength, 0.f);
+         EXPECT_EQ(r.e.flanges.gasket.ribWidth, 0.f);
+         EXPECT_EQ(r.e.flanges.gasket.y, 0.f);
+     }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
          r.e.walls.cylinder.treq = 0.25f;

@@ -67,6 +67,15 @@ inline constexpr long RigidityPressureLimit = 25;   // of the flange slot: the s
                                                     //   rigidity-limited pressures; of the slot
                                                     //   flange + kRigidityLimitOffset: the larger
 inline constexpr long kRigidityLimitOffset = 14;
+// The flange load analysis, by the flange's slot (run control word 10).
+inline constexpr long HubThicknessFloor = 22;   // of the flange slot: the least g0 (when
+                                                //   positive)
+inline constexpr long HubThicknessRaised = 26;  // of the flange slot: 1 when g0 was raised to
+                                                //   HubThicknessFloor
+inline constexpr long LooseNote = 28;           // of the flange slot: 1 when the note that
+                                                //   the loose method would pass was posted
+inline constexpr MasterCell BoltSpacingLimitMark{17, 26};  // cell 3226: 1 when the bolt-spacing
+                                                           //   limit 2a + t is in force
 inline constexpr long LooseMethodFlag = 27;  // the flange analysis's loose-method flag
 inline constexpr long OverstressFlag = 29;   // of the slot flange + kRigidityLimitOffset: above
                                              //   0 when the hub-method thickness was overstressed

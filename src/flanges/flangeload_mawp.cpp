@@ -1,0 +1,284 @@
+// Maximum allowable working pressure of a flange at its given thickness: the trial
+// pressure is bracketed and bisected; at each trial the flange is evaluated with the loads
+// of that pressure, its gasket-seating moment and its rigidity are checked, and the trial
+// is accepted or rejected.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/cells/general.h"
+#include "core/codes.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/flangeload.h"
+#include "engine.h"
+#include "flanges/flangeload_work.h"
+#include "flanges/rigidity.h"
+#include "flanges/welds.h"
+
+namespace kalvo::flload {
+
+namespace {
+
+constexpr float kToleranceFactor = 0.01f;  // psi, times the pressure factor
+constexpr float kLn2 = 0.69314f;
+constexpr float kBracketLimit = 10.f;      // the bracket doubles while Phi <= 10 P0
+constexpr float kBracketMargin = 0.5f;     // psi, times the pressure factor
+constexpr int kMaxRestarts = 100;
+constexpr long kMaxSteps = 200;
+constexpr float kTwoPi = 6.2832f;
+constexpr float kPi = 3.1416f;
+constexpr float kArea = 0.7854f;
+constexpr float kFixedTubesheets = 1.f;   // exchanger kind 1
+constexpr float kSeatingBoltLoad = 2.f;   // WSOPT: W = Ab Sa
+constexpr float kDesignCode2 = 2.f;
+
+// Bisection steps of a bracket: int(ln(Phi / tol) / ln 2 + 1), 1 to kMaxSteps.
+long stepCount(float phi, float tol) {
+    const float ratio = phi / tol;
+    if (!(ratio > 1.f)) return 1;
+    const float n = std::log(ratio) / kLn2 + 1.f;
+    return std::clamp(static_cast<long>(std::min(n, static_cast<float>(kMaxSteps))), 1L, kMaxSteps);
+}
+
+}  // namespace
+
+Loads FlangeLoad::trialLoads(float p, bool& ok) {
+    ok = true;
+    const float p0 = a_.DPRES;
+    const FlangeState::GasketBlock& gb = e_.flanges.gasket;
+    // A floating head's call stores no gasket block: another joint's block is not read.
+    const bool block = a_.IFLG != 3;
+    float hp = a_.HGPXI;
+    float h = a_.HYDXI;
+    if (p0 > a_.SDPSIG) {
+        hp = p / p0 * a_.HGPXI;
+        h = p / p0 * a_.HYDXI;
+    } else if (e_.master.M(cells::general::ExchangerKind) != kFixedTubesheets) {
+        hp = p / p0 * a_.HGPXI * (a_.SDPSIG / p0);
+        h = p / p0 * a_.HYDXI * (a_.SDPSIG / p0);
+    }
+    const float G = a_.GMX;
+    if (block) {
+        const float fromBlock = kTwoPi * gb.b * G * p * gb.m + 2.f * gb.ribWidth * p * gb.ribLength;
+        if (fromBlock != 0.f) hp = fromBlock;
+    }
+    h = kArea * G * G * p;
+    float wm1 = hp + h;
+    if (fullFace_) {
+        float bore = word(flgrec::Bore);
+        const LeverArms arms = FFLEVR(e_, a_.SODX, a_.SIDX, static_cast<float>(cls_), a_.TFLTY,
+                                      bore, word(flgrec::OutsideDiameter), a_.BCZ);
+        wm1 += hp * arms.ratio;
+    }
+    float wm2 = a_.HGYXI;
+    if (block) {
+        const float fromBlock = kPi * gb.b * G * gb.y + gb.ribWidth * gb.y * gb.ribLength;
+        if (fromBlock != 0.f) wm2 = fromBlock;
+    }
+    const float sb = a_.XSTBOP, sa = a_.XSTBAT;
+    if (!(sb > 0.f) || !(sa > 0.f)) {
+        ok = false;
+        abort(sb > 0.f ? "bolt allowable stress at ambient temperature"
+                       : "bolt allowable stress at design temperature",
+              sb > 0.f ? sa : sb);
+        return {};
+    }
+    const float am = std::max(wm1 / sb, wm2 / sa);
+    word(flgrec::RequiredBoltArea) = am;
+    word(flgrec::RequiredBoltAreaCopy) = am;
+    const float ab = word(flgrec::BoltRootArea);
+    float w = a_.WSOPT == kSeatingBoltLoad ? ab * sa : (am + ab) / 2.f * sa;
+    if (am > ab) w = std::max(wm1, wm2);
+    word(flgrec::DesignBoltLoad) = w;
+    s_.wChanged = w != s_.prevW;
+    s_.prevW = w;
+    return {hp, h, wm1, wm2, a_.HGYXI};
+}
+
+bool FlangeLoad::seatingCheck() {
+    const float sa = a_.XSTBAT, sfo = a_.XSTFOP, sfa = a_.XSTFAT;
+    const float ab = word(flgrec::BoltRootArea);
+    const float am2 = std::max(word(flgrec::SeatingLoadUsed) / sa, a_.ARBRQ);
+    const float ws = (am2 + ab) / 2.f * sa;
+    word(flgrec::SeatingCheckMoment) = ws * hG_ * sfo / sfa;
+    const bool hub = ranHub_;
+    // A flange whose method is still open takes the bore B, as the hub method does.
+    const float bore = (!hub && s_.evalMethod == kMethodRing) ? Bp_ : B_;
+    float ma = word(flgrec::SeatingCheckMoment) / bore;
+    const float t = t_;
+    if (Bs_ > 2.f * a_.XNDBZ + 6.f * t / (a_.XMFAC + 0.5f)) ma *= word(flgrec::BoltSpacingFactor);
+    const float ms = ma * sfa / sfo;
+    if (hub) {
+        const float g12 = g1_ * g1_;
+        s_.m1 = word(flgrec::AllowableHubStress) * lambda_ * g12 / f_;
+        s_.m2 = seatAllow_ * lambda_ * g12 / f_;
+        if (B_ < 20.f * g1_) {
+            s_.m1 *= B1_ / B_;
+            s_.m2 *= B1_ / B_;
+        }
+        s_.m3 = sfo * lambda_ * t * t / beta_;
+        s_.m4 = t * t * (sfo + Z_ * word(flgrec::RadialStress)) / Y_;
+        return !(cls_ == 1 && (ms > s_.m2 || ma > s_.m1 || ma > s_.m3 || ma > s_.m4));
+    }
+    s_.mr = t * t * sfo / Yp_;
+    return !(cls_ == 1 && ma > s_.mr);
+}
+
+FlangeLoad::Decision FlangeLoad::decide() {
+    const float js = s_.js, jo = s_.jo;
+    if (ringOnly_) {
+        if (js > 1.f || jo > 1.f) return Decision::Below;
+        const float d = s_.mr - word(flgrec::RingMomentPerBore);
+        return d < 0.f ? Decision::Fail : d > 0.f ? Decision::Pass : Decision::Stop;
+    }
+    if (js > 1.f || jo > 1.f)
+        return (s_.jsChanged || s_.joChanged) ? Decision::Fail : Decision::Stop;
+    const float sfo = a_.XSTFOP;
+    if (word(flgrec::HubRadialMean) >= sfo || word(flgrec::HubTangentialMean) >= sfo)
+        return s_.wChanged ? Decision::Fail : Decision::Stop;
+    const float mb = word(flgrec::MomentPerBore);
+    if (s_.m2 < mb || s_.m1 < mb || s_.m3 < mb) return Decision::Below;
+    if (!s_.wChanged) {
+        ++s_.unchangedW;
+        if (s_.unchangedW == 1) return s_.failMoves == 0 ? Decision::Fail : Decision::Stop;
+        return Decision::Stop;
+    }
+    const float d = s_.m4 - mb;
+    return d < 0.f ? Decision::Fail : d > 0.f ? Decision::Pass : Decision::Stop;
+}
+
+FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
+    bool ok = true;
+    const Loads l = trialLoads(p, ok);
+    if (!ok) return Decision::Aborted;
+    P_ = p;
+    switch (evaluate(l, method)) {
+    case Outcome::Aborted:
+        return Decision::Aborted;
+    case Outcome::CaseEnded:
+        return Decision::NoMawp;
+    case Outcome::TrialFails:
+        return Decision::Fail;
+    case Outcome::Analysed:
+        break;
+    }
+    if ((first || s_.evalMethod == kMethodOpen) && !seatingCheck()) return Decision::NoMawp;
+
+    RigidityArgs r = rigidityArgs(a_.TKSF, p);
+    FLRIGM(e_, r);
+    a_.RIGOPT = r.option;
+    const bool reported = option_ == 1.f;
+    const float js = reported ? 0.f : r.looseSeating;
+    const float jo = reported ? 0.f : r.looseOperating;
+    word(flgrec::HubRadialMean) = (word(flgrec::HubStress) + word(flgrec::RadialStress)) / 2.f;
+    word(flgrec::HubTangentialMean) =
+        (word(flgrec::HubStress) + word(flgrec::TangentialStress)) / 2.f;
+    s_.jsChanged = js != s_.prevJs;
+    s_.joChanged = jo != s_.prevJo;
+    s_.prevJs = s_.js = js;
+    s_.prevJo = s_.jo = jo;
+    return decide();
+}
+
+bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
+    const float p0 = s_.P0;
+    float phi = fixed ? p0 : 2.f * p0;
+    float P = p;
+    bool first = true;
+    // The bracket doubles only while Phi <= 10 P0: a few times at most.
+    for (;;) {
+        float s = phi / 2.f;
+        long n = 1;
+        if (!fixed) {
+            P = phi / 2.f;
+            n = stepCount(phi, s_.tol);
+        }
+        bool stopped = false;
+        float last = P;
+        for (long k = 1; k <= n; ++k) {
+            s /= 2.f;
+            Decision d = evaluateAt(P, method, first);
+            first = false;
+            last = P;
+            if (d == Decision::Aborted) {
+                aborted = true;
+                return false;
+            }
+            if (d == Decision::NoMawp) return false;
+            if (d == Decision::Below) d = P <= a_.DPRES ? Decision::Pass : Decision::Fail;
+            if (d == Decision::Stop) {
+                stopped = true;
+                break;
+            }
+            if (d == Decision::Fail) ++s_.failMoves;
+            if (k == n - 1)
+                P -= s_.tol;
+            else if (k < n - 1)
+                P += d == Decision::Pass ? s : -s;
+        }
+        P = last;
+        if (stopped || fixed) break;
+        if (phi <= kBracketLimit * p0 && P >= phi - kBracketMargin * s_.fp) {
+            phi *= 2.f;
+            continue;
+        }
+        break;
+    }
+    p = P;
+    return true;
+}
+
+void FlangeLoad::mawpSearch() {
+    s_.P0 = a_.DPRES;
+    a_.DMAWP = 0.f;
+    if (!given_) {
+        status("No MAWP search: no flange thickness given");
+        return;
+    }
+    if (!(s_.P0 > 0.f)) {
+        status("No MAWP search: design pressure " + std::to_string(s_.P0) + " not positive");
+        return;
+    }
+    const float fp = rc(rc::StressFactor);
+    s_.fp = fp > 0.f ? fp : 1.f;
+    s_.tol = kToleranceFactor * s_.fp;
+    long cls = static_cast<long>(std::trunc(a_.AVAN));
+    if (cls >= 7) cls -= 6;
+    cls_ = cls;
+    const float type = a_.TFLTY;
+    const bool twoCases = cls == 1 &&
+                          !(type >= static_cast<float>(code::kFlangeType15) &&
+                            type <= static_cast<float>(code::kFlangeType17)) &&
+                          rc(rc::DesignCodeCopy) != kDesignCode2;
+    const long cases = twoCases ? 2 : 1;
+    float p1 = 0.f, p2 = 0.f;
+    bool aborted = false;
+    for (long c = 1; c <= cases; ++c) {
+        const long method = ringOnly_ ? kMethodRing : c;
+        float p = 0.f;
+        const bool has = runCase(method, false, p, aborted);
+        if (aborted) return;
+        if (has) (ringOnly_ || c == 2 ? p2 : p1) = p;
+        if (++s_.restarts >= kMaxRestarts) break;
+    }
+    const float mawp = std::max(p1, p2);
+    const long governing = (ringOnly_ || p2 > p1) ? kMethodRing : kMethodHub;
+    const float again = std::min(mawp, a_.BPSIG);
+    if (again > 0.f && s_.restarts < kMaxRestarts) {
+        s_.finalMethod = governing;
+        float p = again;
+        runCase(governing, true, p, aborted);
+        if (aborted) return;
+        ++s_.restarts;
+    }
+    a_.OTKAS = 0.f;
+    a_.TKAS = a_.TKSF;
+    if (governing == kMethodRing) a_.OTKAS = a_.TKSF;
+    a_.THACT = a_.TKSF;
+    outputStage();
+    a_.DMAWP = mawp;
+}
+
+}  // namespace kalvo::flload
