@@ -322,6 +322,23 @@ inline constexpr std::int64_t DivisionForm2Set = 925;     // Note: input 1736 se
 inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 2 form with
 inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
 }  // namespace msgno
+// ---- Values that cannot be taken, and components that cannot be designed ----
+// Numbers of this engine's own (the published set has none for these). The component is the
+// one the value or the design belongs to.
+namespace msgno {
+inline constexpr std::int64_t NoDiameter = 3001;  // Error: a component with a material has no
+                                                  //   positive diameter: it is not designed
+                                                  //   (value 1 the diameter given)
+inline constexpr std::int64_t StressNotTaken = 3002;  // Warning: a given allowable stress below
+                                                      //   0 is not taken; the material's
+                                                      //   stands (input id, value)
+inline constexpr std::int64_t CorrosionNotTaken = 3003;  // Warning: a given corrosion allowance
+                                                         //   below 0 is not taken; the default
+                                                         //   stands (input id, value)
+inline constexpr std::int64_t EfficiencyNotTaken = 3004;  // Warning: a given joint efficiency
+                                                          //   below 0 is not taken; the
+                                                          //   default stands (input id, value)
+}  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {
 inline constexpr std::int64_t FacingNeedsRingJoint = 470;  // Warning: facing type 9 (ring joint)
