@@ -427,7 +427,8 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     // A head of a material with no positive diameter has no wall to design.
     const float insideD = insideDiameter(e, c), outsideD = e.master.M(col::OD, c);
     if (designed && e.master.M(col::Material, c) > 0.f && !(insideD > 0.f) && !(outsideD > 0.f)) {
-        PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, insideD != 0.f ? insideD : outsideD);
+        const float given = insideD != 0.f ? insideD : outsideD;
+        PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
         return;
     }
     if (designed) {

@@ -323,8 +323,8 @@ inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 
 inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
 }  // namespace msgno
 // ---- Values that cannot be taken, and components that cannot be designed ----
-// Numbers of this engine's own (the published set has none for these). The component is the
-// one the value or the design belongs to.
+// This engine's own numbers, from 3001 on, apart from the numbered design messages above.
+// The component is the one the value or the design belongs to.
 namespace msgno {
 inline constexpr std::int64_t NoDiameter = 3001;  // Error: a component with a material has no
                                                   //   positive diameter: it is not designed
