@@ -681,6 +681,12 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     for (;;) {
         // 4 to 8.
         prepare(k);
+        // A cylinder of a material with no positive diameter has no wall to design.
+        if (m.M(col::Material, s) > 0.f && !(k.wv10 > 0.f) && !(k.wv11 > 0.f)) {
+            const float given = m.M(col::ID, s) != 0.f ? m.M(col::ID, s) : m.M(col::OD, s);
+            PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+            return;
+        }
         internalPressure(k);
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
         k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&

@@ -115,6 +115,14 @@ float givenStress(const Engine& e, long c) {
 }
 
 // Step 4: one design under internal pressure.
+// The inside diameter of head c: the reducer's large end, a cover's own cell.
+float insideDiameter(Engine& e, long c) {
+    if (c == slot::KettleReducer) return e.master.M(ColReducerLargeID, c);
+    if (c + InsideDiameterOffset <= slot::kCount)
+        return e.master.M(ColInsideDiameter, c + InsideDiameterOffset);
+    return 0.f;
+}
+
 void designPass(Head& h) {
     Engine& e = h.e;
     const long c = h.c;
@@ -181,11 +189,7 @@ void designPass(Head& h) {
     float radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     float material = h.e.master.M(col::Material, c);
     float designCode = static_cast<float>(h.dc);
-    const float insideD = c == slot::KettleReducer
-                              ? h.e.master.M(ColReducerLargeID, c)
-                              : (c + InsideDiameterOffset <= slot::kCount
-                                     ? h.e.master.M(ColInsideDiameter, c + InsideDiameterOffset)
-                                     : 0.f);
+    const float insideD = insideDiameter(h.e, c);
     V_VCOVX(e, {.component = c,
                 .givenS = givenStress(e, c),
                 .P = P,
@@ -419,7 +423,15 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     }
     e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
     // Types 1 and 8 are not designed here.
-    if (h.type != kNotDesigned1 && h.type != kNotDesigned8) {
+    const bool designed = h.type != kNotDesigned1 && h.type != kNotDesigned8;
+    // A head of a material with no positive diameter has no wall to design.
+    const float insideD = insideDiameter(e, c), outsideD = e.master.M(col::OD, c);
+    if (designed && e.master.M(col::Material, c) > 0.f && !(insideD > 0.f) && !(outsideD > 0.f)) {
+        const float given = insideD != 0.f ? insideD : outsideD;
+        PUTMSG(e, code::msgno::NoDiameter, msg::Error, 0, 0, 0, given);
+        return;
+    }
+    if (designed) {
         // The caller's words kept; the minimum thickness of the first design.
         for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());

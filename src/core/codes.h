@@ -338,6 +338,23 @@ inline constexpr std::int64_t LooseMethodWouldPass = 745;  // Note: the optional
                                                            //   as loose
 inline constexpr std::int64_t NegativeHubThickness = 746;  // Warning: g0 below 0
 }  // namespace msgno
+// ---- Values that cannot be taken, and components that cannot be designed ----
+// This engine's own numbers, from 3001 on, apart from the numbered design messages above.
+// The component is the one the value or the design belongs to.
+namespace msgno {
+inline constexpr std::int64_t NoDiameter = 3001;  // Error: a component with a material has no
+                                                  //   positive diameter: it is not designed
+                                                  //   (value 1 the diameter given)
+inline constexpr std::int64_t StressNotTaken = 3002;  // Warning: a given allowable stress below
+                                                      //   0 is not taken; the material's
+                                                      //   stands (input id, value)
+inline constexpr std::int64_t CorrosionNotTaken = 3003;  // Warning: a given corrosion allowance
+                                                         //   below 0 is not taken; the default
+                                                         //   stands (input id, value)
+inline constexpr std::int64_t EfficiencyNotTaken = 3004;  // Warning: a given joint efficiency
+                                                          //   below 0 is not taken; the
+                                                          //   default stands (input id, value)
+}  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {
 inline constexpr std::int64_t FacingNeedsRingJoint = 470;  // Warning: facing type 9 (ring joint)

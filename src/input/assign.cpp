@@ -70,6 +70,63 @@ struct Assign {
     float& rc(long w) { return e.run.rc(w); }
 };
 
+// A given value below 0, which no design can take: the value is not taken (the cell is
+// cleared and no longer given, so the default of the later steps stands) and a warning
+// names the input and the value, on the component the value belongs to. (A value of 0 is
+// the input's "not given" already and takes the default by that rule.)
+struct Screened {
+    long id;
+    long component;
+    std::int64_t message;
+};
+
+void screenGivenValues(Engine& e) {
+    using code::msgno::CorrosionNotTaken, code::msgno::EfficiencyNotTaken,
+        code::msgno::StressNotTaken;
+    std::array<Screened, 24> list{};
+    std::size_t n = 0;
+    auto add = [&](long id, long component, std::int64_t message) {
+        list[n++] = {id, component, message};
+    };
+    constexpr std::array<long, 5> cylinders = {slot::Shell, slot::FrontCylinder,
+                                               slot::RearCylinder, slot::ShellCoverCylinder,
+                                               slot::KettleCylinder};
+    constexpr std::array<long, 5> cylinderBases = {in::ShellBase, in::FrontCylinderBase,
+                                                   in::RearCylinderBase,
+                                                   in::ShellCoverCylinderBase,
+                                                   in::KettleCylinderBase};
+    for (std::size_t i = 0; i < cylinders.size(); ++i) {
+        add(in::div2::kCylinders[i].stress, cylinders[i], StressNotTaken);
+        add(cylinderBases[i] + in::CylinderEfficiencyOffset, cylinders[i], EfficiencyNotTaken);
+    }
+    constexpr std::array<long, 3> covers = {slot::FrontCover, slot::RearCover, slot::ShellCover};
+    constexpr std::array<long, 3> coverBases = {in::FrontCoverBase, in::RearCoverBase,
+                                                in::ShellCoverBase};
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        add(in::div2::kCovers[i].stress, covers[i], StressNotTaken);
+        add(coverBases[i] + in::CoverEfficiencyOffset, covers[i], EfficiencyNotTaken);
+    }
+    add(in::div2::KettleReducerStress, slot::KettleReducer, StressNotTaken);
+    add(in::div2::TubeStress, slot::Tubes, StressNotTaken);
+    add(in::div2::TubesheetStress, slot::FrontTubesheet, StressNotTaken);
+    // The side allowances: the shell side on the shell, the tube side on the channel.
+    add(in::ShellSideCorrosion, slot::Shell, CorrosionNotTaken);
+    add(in::TubeSideCorrosion, slot::FrontCylinder, CorrosionNotTaken);
+
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Screened& s = list[i];
+        const float v = e.input.cell(s.id);
+        if (!(v < 0.f)) continue;
+        current = static_cast<float>(s.component);
+        PUTMSG(e, s.message, msg::Warning, 0, 0, 0, static_cast<float>(s.id), v);
+        e.input.cell(s.id) = 0.f;
+        e.input.given(s.id) = 0.f;
+    }
+    current = kept;
+}
+
 // The pressure factor from the input's pressure unit to the stress unit of the side words.
 float pressureFactor(float unitInput, float designCode) {
     if (designCode == code::real(code::DesignCode::RuvozSecond)) return 1.f;
@@ -386,6 +443,7 @@ void V_ASSIGN(Engine& e) {
             e.run.trace.setWord(kTraceEntriesPerLine * (i - 1) + k,
                                 line.substr(static_cast<std::size_t>(4 * (k - 1)), 4));
     }
+    screenGivenValues(e);
     ASGGEN(e);
     ASGKD5(e);
     float front = a.in(in::FrontHeadType);

@@ -112,6 +112,7 @@ void RESFLG(Engine& e) {
         // bore cell of column 16, slot f + 174, for the others where that slot exists.
         const bool ownId = (t >= flg::kIdTypeLow && t <= flg::kIdTypeHigh) || t == flg::kIdType24 ||
                            t == flg::kKind3a || t == flg::kKind3b;
+        // Flanges 27, 29: slot f + 174 would be a shell or head corrosion allowance, not a bore.
         const bool bore = f <= flg::kLastBoreFlange;
         v[ID][i] =
             !ownId && bore ? e.master.M(flg::BoreColumn, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);

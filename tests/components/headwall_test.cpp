@@ -234,6 +234,53 @@ TEST_F(Heads, NoCrownHoldsThePressure) {
     EXPECT_FLOAT_EQ(result, 9999.f);
 }
 
+// A diameter far beyond any vessel: the trial thickness of the formed end would have to grow
+// by millions of 1/16 in steps (D = 1e8 in: e_s = 150 x 0.9e8 / 34925 = 386,500 in), or stops
+// growing altogether in single precision (D = 1e30). The trial is bounded and the end gets
+// the "no wall" thickness 9999 in, as a cylinder whose wall cannot hold the pressure does.
+TEST_F(Heads, FormedEndBeyondAnyVesselHasNoWall) {
+    struct HugeCase {
+        long type;
+        float Di, Do, R, r, c, fixedT;
+        const char* why;
+    };
+    const HugeCase cases[] = {
+        {2, 1e30f, 0.f, 0.f, 0.f, 0.125f, 0.f, "ellipsoidal, inside diameter 1e30"},
+        {2, 1e8f, 0.f, 0.f, 0.f, 0.125f, 0.f, "ellipsoidal, inside diameter 1e8"},
+        {2, 36.f + 2e30f, 0.f, 0.f, 0.f, 1e30f, 0.f,
+         "corroded inside diameter with a 1e30 allowance"},
+        {3, 0.f, 1e30f, 1e30f, 6e28f, 0.f, 0.f, "torispherical by the outside diameter 1e30"},
+        {2, 1e30f, 0.f, 0.f, 0.f, 0.f, 1e9f,
+         "a given wall of 1e9 in: one 1/16 in step no longer changes the trial"},
+    };
+    for (const HugeCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        e().run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontCover);
+        e().master.M(col::Thickness, slot::FrontCover) = c.fixedT;
+        float Di = c.Di, R = c.R, r = c.r, result = 0.f;
+        EndOutputs out;
+        ENDTHK(e(), {.P = 150.f,
+                     .Do = c.Do,
+                     .Di = Di,
+                     .f = 17500.f,
+                     .z = 1.f,
+                     .c = c.c,
+                     .shape = 2.f,
+                     .type = c.type,
+                     .extra = 0.f,
+                     .fs = 0.f,
+                     .R = R,
+                     .r = r,
+                     .result = result,
+                     .out = out,
+                     .ax = 0.f});
+        EXPECT_FLOAT_EQ(result, 9999.f);
+        EXPECT_FLOAT_EQ(out.o16, 9999.f);
+        EXPECT_FLOAT_EQ(out.o17, 9999.f);
+        EXPECT_FLOAT_EQ(out.o18, 9999.f);
+    }
+}
+
 TEST_F(Heads, EndThicknessDoesNotDependOnAnEarlierCall) {
     auto ellipsoidal = [&]() {
         float Di = 48.25f, R = 0.f, r = 0.f, result = 0.f;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "driver/entry.h"
 #include "engine.h"
@@ -36,15 +38,17 @@ TEST(SetupRuns, SuspendedAllowancesStayWithTheirRun) {
     const auto run = [&](const std::string& lines) {
         test::writeFile(path, job(lines));
         runEntry(e, 0, tree.inst.c_str(), path.c_str(), "batch", "SUS", results.c_str(), nullptr);
-        return e.master.M(mcell::side::Corrosion, slot::ShellSide);
+        return std::pair{e.master.M(mcell::side::Corrosion, slot::ShellSide),
+                         e.input.cell(in::ShellSideCorrosion)};
     };
-    // Input 1105 = 2 with the selector 1 (input 1737): this run's allowances are 0.
+    // Input 1105 = 2 with the selector 1 (input 1737): this run's allowances are 0 and its
+    // input allowance is marked suspended (-1).
     EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.0625\n"
                   "\"Suspend\",\"\",\"\",\"1\",1105,2\n"
                   "\"Selector\",\"\",\"\",\"1\",1737,1\n"),
-              0.f);
+              std::pair(0.f, -1.f));
     // The next run keeps its own allowance; nothing of the first is written back.
-    EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.1\n"), 0.1f);
+    EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.1\n"), std::pair(0.1f, 0.1f));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "input/assign.h"
 #include "input/steps.h"
 #include "support/case_trace.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -259,6 +260,45 @@ TEST(Assign, FrontHeadDForcesAUTubeUnit) {
     EXPECT_EQ(e->input.cell(in::TubePasses), 2.f);
     EXPECT_EQ(e->input.cell(in::FrontHeadSwitch), 2.f);
     EXPECT_EQ(e->master.M(cells::general::ExchangerKind), 2.f);
+}
+
+// A given allowable stress, corrosion allowance or joint efficiency below 0 is not taken:
+// the input cell is cleared (so the later steps' default stands) and one warning names the
+// input (value 1) and the value (value 2) on the component the value belongs to.
+TEST(Assign, NegativeGivenValuesAreNotTaken) {
+    struct NotTakenCase {
+        long id;
+        float value;
+        const char* line;  // the message line, empty for none
+        float kept;        // the input cell after the assignment
+        const char* why;
+    };
+    const NotTakenCase cases[] = {
+        {1287, -20000, "Message,Warning;3002; 1;1287.000000; 0;-20000.000000; 0,0\n", 0,
+         "shell allowable stress"},
+        {4010, -100, "Message,Warning;3002;127;4010.000000; 0;-100.000000; 0,0\n", 0,
+         "kettle shell cylinder allowable stress"},
+        {145, -1, "Message,Warning;3002;38;145.000000; 0;-1.000000; 0,0\n", 0,
+         "tube allowable stress"},
+        {1507, -1, "Message,Warning;3002; 7;1507.000000; 0;-1.000000; 0,0\n", 0,
+         "shell cover allowable stress"},
+        {14, -0.0625f, "Message,Warning;3003; 2;14.000000; 0;-0.062500; 0,0\n", 0,
+         "tube-side corrosion allowance, on the channel"},
+        {534, -0.85f, "Message,Warning;3004; 4;534.000000; 0;-0.850000; 0,0\n", 0,
+         "shell cover cylinder joint efficiency (block 526 + 8)"},
+        {377, -1, "Message,Warning;3004; 7;377.000000; 0;-1.000000; 0,0\n", 0,
+         "shell cover joint efficiency (block 351 + 26)"},
+        {1287, 17500, "", 17500, "a positive stress is taken"},
+        {13, 0.125f, "", 0.125f, "a positive allowance is taken"},
+    };
+    for (const NotTakenCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::RunTree tree;
+        tree.e->input.cell(c.id) = c.value;
+        tree.e->input.given(c.id) = 1.f;
+        EXPECT_EQ(test::messagesOf(tree, [&] { V_ASSIGN(*tree.e); }), c.line);
+        EXPECT_EQ(tree.e->input.cell(c.id), c.kept);
+    }
 }
 
 }  // namespace

@@ -661,10 +661,10 @@ TEST(Rtset, FullRadiographyAndHeatTreatment) {
          "boiler service above 50 psi, carbon steel shell"},
         {{{1204, 1}},
          40,
-         {{1, 2, 1109}, {124, 7, 1}},
-         {{124, 7, 1}, {124, 10, 0}},
+         {{1, 2, 1109}, {124, 7, 2}},
+         {{124, 7, 2}, {124, 10, 0}},
          "",
-         "40 psi: nothing"},
+         "40 psi: nothing; the shell's class 2 is left as it was"},
         {{},
          0,
          {{123, 13, 2}, {125, 4, 1}, {1, 2, 1109}},
@@ -795,14 +795,8 @@ TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
     V_GENSET(b.e);
     EXPECT_EQ(b.M(124, 6), 0.f);
     EXPECT_EQ(in.cell(in::ShellSideCorrosion), -1.f);
-    // The next run gives its own allowance and keeps it.
-    b.e.beginRun();
-    in.cell(in::ShellSideCorrosion) = 0.1f;
-    in.given(in::ShellSideCorrosion) = 1.f;
-    b.M(124, 6) = 0.1f;
-    V_GENSET(b.e);
-    EXPECT_EQ(b.M(124, 6), 0.1f);
-    EXPECT_EQ(in.cell(in::ShellSideCorrosion), 0.1f);
+    // That the next run keeps its own allowance is tested through the entry point, where a
+    // run begins (tests/driver/setup_runs_test.cpp).
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ float fixedThickness(Engine& e) {
 constexpr float kMinEllipseRatio = 1.9f;
 constexpr float kMaxEllipseRatio = 3.f;
 
+// The most trial steps of one pass of the torispherical iteration: 10000 steps of 1/16 in
+// make a wall of 625 in, far beyond any head that can be built.
+constexpr long kMaxTrialSteps = 10000;
+
 // Types 2 and 3: the equivalent torispherical end, iterated on the trial thickness.
 void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, float c,
                       float shape, long type, float A, float& R, float& r, float& result,
@@ -94,7 +98,7 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
     TorisphericalEnd t;
     float hc = 0.f;
     for (int pass = 0; pass < 2; ++pass) {
-        for (;;) {
+        for (long steps = 0;; ++steps) {
             float Dip = Di, Dc = Di - 2.f * A;
             if (!(Di > 0.f)) {
                 Dip = Do - 2.f * et - 2.f * ax;
@@ -113,7 +117,15 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
             }
             // A trial beyond the crown radius holds no end of this shape: stop there.
             if (!(t.e > et) || et > R) break;
-            et += step;
+            // A wall that no real head reaches, or a trial too large for one more step to
+            // count (a diameter or allowance far beyond any vessel): no wall is possible.
+            const float next = et + step;
+            if (steps >= kMaxTrialSteps || !(next > et)) {
+                result = noWallThickness(e);
+                out.o16 = out.o17 = out.o18 = result;
+                return;
+            }
+            et = next;
         }
         result = t.e + A + ax;
         if (fixed) break;

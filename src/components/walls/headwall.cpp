@@ -750,6 +750,8 @@ void thinHead(Call& k) {
     if (!k.is(Shape::Ellipsoidal) && !k.is(Shape::Torispherical)) return;
     const float ratio = k.r3(r3::ThinRatio);
     if (!(ratio > 0.f && ratio < 0.002f)) return;
+    // A head for which no wall is possible has no knuckle to check.
+    if (!(w.tE1 < noWallThickness(k.e))) return;
     float available = 0.f;
     if (k.givenT > 0.f)
         available = k.givenT - w.c;
