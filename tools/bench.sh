@@ -41,6 +41,8 @@ syscalls() {
   awk '$NF == "total" { print $4 }' "$work/strace.txt"
 }
 
+# The machine's load beside the figures: wall times on a busy machine are not an idle one's.
+printf 'load average: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 printf '%-12s %10s %10s\n' "job" "median ms" "syscalls"
 printf '%-12s %10s %10s\n' "/bin/true" "$(median_ms /bin/true)" "$(syscalls /bin/true)"
 for job in examples/*.VMT; do

@@ -131,12 +131,12 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
         // the report language is taken from the English one in the same folder.
         if (f.reportLanguageCode.at(1) == ' ') f.reportLanguageCode.assign("ENG");
         path = PATHNM(e, name, f.reportLanguageCode.view(), 1);
-        if (!fileExists(path)) path = PATHNM(e, name, "ENG", 1);
+        if (!f.units.exists(path)) path = PATHNM(e, name, "ENG", 1);
     } else if (startsWith(extension, "PDA")) {
         // Mode 1: the installation. Otherwise the job folder; mode 4 falls back to the
         // installation when the job folder has no such file.
         path = PATHNM(e, name, extension, locationMode == 1 ? 1 : 2);
-        if (locationMode == 4 && !fileExists(path)) path = PATHNM(e, name, extension, 1);
+        if (locationMode == 4 && !f.units.exists(path)) path = PATHNM(e, name, extension, 1);
     } else {
         path = PATHNM(e, name, extension, 1);
     }

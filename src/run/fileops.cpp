@@ -68,7 +68,7 @@ std::int64_t fileOpsExists(Engine& e, std::string_view name, std::string_view ex
                            std::int64_t locationFlag) {
     const std::string path = PATHNM(e, name, extension, locationFlag);
     if (path.size() > files::kMaxPath) return 1;  // no file has a name cut short
-    return fileExists(path) ? 0 : 1;
+    return e.files.units.exists(path) ? 0 : 1;
 }
 
 std::int64_t fileOpsDelete(Engine& e, std::string_view name, std::string_view extension,

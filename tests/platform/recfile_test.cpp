@@ -407,6 +407,50 @@ TEST(RecordFiles, ExactNameTakesNoOtherCase) {
     EXPECT_EQ(f.readLine(1).text, "lower");
 }
 
+// A path found to name no file is not looked for again in the run: a file put there behind
+// the run's back stays unseen, while a new run (new record files) sees it.
+TEST(RecordFiles, MissingNamesAreRememberedForTheRun) {
+    TempDir d;
+    const std::string path = d.str() + "N_STDOPR.PDA";
+    RecordFiles f;
+    EXPECT_FALSE(f.exists(path));
+    writeFile(d.path() / "n_stdopr.pda", "put there by another party");
+    EXPECT_FALSE(f.exists(path));
+    EXPECT_TRUE(RecordFiles().exists(path));
+    EXPECT_TRUE(f.exists(d.str() + "n_stdopr.pda")) << "only the path found missing is remembered";
+}
+
+// A connection that may write a file of the remembered name, in any case, drops the miss; a
+// read-only connection does not.
+TEST(RecordFiles, AConnectionThatMayWriteDropsARememberedMiss) {
+    struct Case {
+        RecOpenStatus status;
+        bool readOnly;
+        const char* connected;  // name the connection gives
+        bool seen;              // the file is found afterwards
+    };
+    const Case cases[] = {
+        {RecOpenStatus::New, false, "N_STDLAB.PDA", true},
+        {RecOpenStatus::Unknown, false, "n_stdlab.pda", true},
+        {RecOpenStatus::Scratch, false, "N_StdLab.Pda", true},
+        {RecOpenStatus::Old, false, "N_STDLAB.PDA", true},
+        {RecOpenStatus::Old, true, "N_STDLAB.PDA", false},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        const std::string path = d.str() + "N_STDLAB.PDA";
+        RecordFiles f;
+        EXPECT_FALSE(f.exists(path));
+        // An existing file for the Old connections; the others make theirs afresh.
+        if (c.status == RecOpenStatus::Old) writeFile(d.path() / c.connected, "x");
+        ASSERT_EQ(f.connect(1, connection(d.str() + c.connected, RecForm::Formatted,
+                                          RecAccess::Sequential, c.status, 0, c.readOnly)),
+                  0)
+            << c.connected;
+        EXPECT_EQ(f.exists(path), c.seen) << c.connected << " read-only " << c.readOnly;
+    }
+}
+
 // A file made afresh (New, Scratch) replaces a regular file of its name but never writes
 // through a symbolic link planted under it; with noFollow no connection follows a link.
 TEST(RecordFiles, FreshFilesAndLinksUnderTheirNames) {

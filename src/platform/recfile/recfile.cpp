@@ -21,6 +21,9 @@ namespace {
 // over): a binary file read as text must not eat the memory.
 constexpr std::size_t kMaxLine = 1u << 20;
 
+// Paths found to name no file that a run remembers; those beyond are looked for each time.
+constexpr std::size_t kMaxRememberedMisses = 4096;
+
 int lastError() {
     return errno != 0 ? errno : EIO;
 }
@@ -284,8 +287,14 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         }
     }
 
-    // A unit that may write the file makes what is held of it stale.
-    if (!conn.readOnly) cache_.forget(path);
+    // A unit that may write the file makes what is held of it stale, and may make the file
+    // that a lookup under its name, in any case, found missing.
+    if (!conn.readOnly) {
+        cache_.forget(path);
+        std::erase_if(missing_, [&path](const std::string& miss) {
+            return ::strcasecmp(miss.c_str(), path.c_str()) == 0;
+        });
+    }
 
     int flags = O_CLOEXEC | O_NONBLOCK;  // no wait on a pipe at open
     flags |= conn.readOnly ? O_RDONLY : O_RDWR;
@@ -339,6 +348,14 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     }
     units_[unit] = std::move(u);
     return recstat::Ok;
+}
+
+bool RecordFiles::exists(std::string_view path) {
+    std::string native = nativePath(path);
+    if (missing_.contains(native)) return false;
+    if (findExistingFile(native)) return true;
+    if (missing_.size() < kMaxRememberedMisses) missing_.insert(std::move(native));
+    return false;
 }
 
 FileCache::Bytes RecordFiles::wholeFile(std::string_view path) {

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -191,6 +192,12 @@ class RecordFiles {
     // Back to the first record of a sequential unit (a direct unit: nothing to do).
     int rewind(std::int64_t unit);
 
+    // Whether a file exists at the full path, found as findExistingFile finds one. A path
+    // found to name no file is remembered for the rest of the run and not looked for again
+    // (the folders a run looks in are written by none but the run while it runs); a
+    // connection that may write a file of that name, in any case, drops what is remembered.
+    bool exists(std::string_view path);
+
     // The whole contents of an existing read-only file (found as a file to be read is,
     // without regard to case), kept as for keepInMemory; none when it cannot be read whole.
     FileCache::Bytes wholeFile(std::string_view path);
@@ -208,6 +215,7 @@ class RecordFiles {
     Unit* find(std::int64_t unit) const;
     std::map<std::int64_t, std::unique_ptr<Unit>> units_;
     FileCache cache_;
+    std::set<std::string> missing_;  // native paths that name no file (exists)
 };
 
 // The native form of a path: "\" becomes "/", trailing blanks are dropped.

@@ -1,0 +1,12 @@
+// A link-time stand-in of libkalvo.so: the entry points the command-line host calls, with
+// empty bodies. The program is linked against it only to take its soname, the path of the
+// real library relative to the program, as the name of its dependency; the stand-in is
+// never loaded.
+
+#include "kalvo.h"
+
+void kalvo_set_host(const kalvo_host*) {}
+void kalvo_set_rich_text(const char*) {}
+void RUVOZ(int32_t, const char*, const char*, const char*, const char*, const char*) {}
+void VIDIVED(int32_t, const char*, const char*, const char*, const char*, const char*,
+             const int64_t*) {}
