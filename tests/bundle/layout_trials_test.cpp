@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bundle/layout_trials.h"
@@ -445,8 +446,11 @@ TEST(TubeLayoutTrials, NoTubeToGiveNoTieRod) {
     EXPECT_EQ(m.w.tieRodCandX(2), 0.f);
     EXPECT_EQ(m.w.tieRodCandY(2), 0.f);
     EXPECT_EQ(m.w.rowHalf(6), 0);
-    for (long i = 1; i <= 11; ++i)
-        if (i != 6) EXPECT_EQ(m.w.rowHalf(i), 5) << "row " << i;
+    for (long i = 1; i <= 11; ++i) {
+        if (i != 6) {
+            EXPECT_EQ(m.w.rowHalf(i), 5) << "row " << i;
+        }
+    }
 }
 
 // Edge-position cut lines 0.3 apart with 0.5 in spacers (class 3 at 40 %, the middle
@@ -469,6 +473,155 @@ TEST(TubeLayoutTrials, NarrowEdgeWindows) {
         EXPECT_EQ(m.w.tieRodCandY(2), 0.f);
         EXPECT_EQ(halves(m.w), (std::vector<int>{2, 3, 4, 4, 4, 3, 2}));
     }
+}
+
+struct ListCase {
+    std::int64_t passes, arrangement;
+    TrialList list;
+};
+constexpr ListCase kLists[] = {
+    {1, 3, TrialList::A}, {3, 3, TrialList::A}, {2, 3, TrialList::B}, {4, 1, TrialList::C},
+    {6, 2, TrialList::C}, {8, 1, TrialList::C}, {4, 2, TrialList::D}, {6, 1, TrialList::D},
+    {4, 3, TrialList::E}, {6, 3, TrialList::E}, {8, 3, TrialList::E}, {8, 2, TrialList::E},
+    {5, 3, TrialList::E}, {7, 3, TrialList::E}, {12, 1, TrialList::E}, {16, 3, TrialList::E},
+    {2, 1, TrialList::A},
+};
+
+TEST(TubeLayoutTrials, TrialListByPassesAndArrangement) {
+    for (const auto& c : kLists) {
+        EXPECT_EQ(trialList(c.passes, c.arrangement), c.list)
+            << c.passes << " passes, arrangement " << c.arrangement;
+    }
+}
+
+// One complete trial, its rows and bands.
+struct RowsCase {
+    long series, trial;
+    TrialList list;
+    std::vector<float> y;
+    std::vector<int> half;
+    float start;
+    std::vector<long> bandRows;
+    std::vector<float> laneY;
+    float area;
+};
+
+void expectRows(const Seen& s, const RowsCase& c) {
+    EXPECT_EQ(s.info.series, c.series);
+    EXPECT_EQ(s.info.trial, c.trial);
+    EXPECT_EQ(s.info.list, c.list);
+    ASSERT_EQ(s.w.rows, static_cast<long>(c.y.size()));
+    EXPECT_EQ(halves(s.w), c.half);
+    for (long i = 1; i <= s.w.rows; ++i) {
+        EXPECT_NEAR(s.w.rowY(i), c.y[static_cast<std::size_t>(i - 1)], 1e-5f) << "row " << i;
+        EXPECT_EQ(s.w.rowStart(i), c.start) << "row " << i;
+    }
+    const auto nb = static_cast<long>(c.bandRows.size());
+    EXPECT_EQ(s.w.trialBands, nb);
+    long first = 1;
+    for (long k = 1; k <= nb; ++k) {
+        EXPECT_EQ(s.w.bandRows(k), c.bandRows[static_cast<std::size_t>(k - 1)]) << "band " << k;
+        EXPECT_EQ(s.w.bandFirstRow(k), first) << "band " << k;
+        first += s.w.bandRows(k);
+        if (k < nb) {
+            EXPECT_NEAR(s.w.laneY(k), c.laneY[static_cast<std::size_t>(k - 1)], 1e-5f)
+                << "lane " << k;
+        }
+    }
+    EXPECT_NEAR(s.area, c.area, 1e-4f);
+}
+
+// Two passes (list B): lane pitch a = 0.5 + 0.75 = 1.25, h = 0.625 = oy. Start
+// n = trunc(3.375 - 0.625 + 1) = 3, y0 = -(0.625 + 2) = -2.625; half widths sqrt(4.5) =
+// 2.12132, sqrt(8.75) = 2.95804, sqrt(11) = 3.31662. The lane lies on y = 0. Trial 2 with
+// ox = 0.5; trial 3 with the field area less LA = 3.75 x 0.5 x 0.75 x (2 - 1.6) = 0.5625;
+// trial 4 with shift +1 (no shift in the 90-degree pattern).
+TEST(TubeLayoutTrials, TwoPassesLaneOnTheCentre) {
+    Bench r;
+    TubLayArgs a = baseArgs();
+    a.passes = 2.f;
+    a.tieRodSwitch = -1.f;
+    r.run(a);
+    const std::vector<float> y = {-2.625f, -1.625f, -0.625f, 0.625f, 1.625f, 2.625f};
+    const std::vector<RowsCase> cases = {
+        {1, 1, TrialList::B, y, {3, 3, 4, 4, 3, 3}, 0.f, {3, 3}, {0.f}, 44.17865f},
+        {1, 2, TrialList::B, y, {2, 3, 3, 3, 3, 2}, 0.5f, {3, 3}, {0.f}, 44.17865f},
+        {1, 3, TrialList::B, y, {2, 3, 3, 3, 3, 2}, 0.5f, {3, 3}, {0.f}, 43.61615f},
+        {1, 4, TrialList::B, y, {2, 3, 3, 3, 3, 2}, 0.5f, {3, 3}, {0.f}, 43.61615f},
+    };
+    ASSERT_EQ(r.trials.size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(caseTrace("trial " + std::to_string(k + 1), kHand));
+        expectRows(r.trials[k], cases[k]);
+        EXPECT_EQ(r.trials[k].fullSweep, 0);
+    }
+    EXPECT_EQ(r.trials[0].oy, 0.625f);
+}
+
+// Four passes, no arrangement given. Series 1, split bands (T = 1, list C): NB = 2, ox = hv =
+// 0.625, oy = 0.625; the middle band is not lane-tested: rows as with two passes from
+// x0 = 0.625 (n = trunc(w0 - 0.624 + 1): 2, 3, 3); trial 2 ends the list (90 degrees).
+// Series 2, outer bands whole (T = 2, list D): NB = 3, L = 5 / 4 = 1, target 44.17865 / 4 =
+// 11.04466, lane rise 4 h / (4 + 2) = 0.41667. Trial 1 (oy 0): n = trunc(3.375 - 1.25 + 2) =
+// 4, y0 = -(2 + 1.25) = -3.25. Band 1 (whole, strips doubled): yB = -2.83333, xB =
+// sqrt(14.0625 - 8.02778) = 2.45657, strip 0.54167 x 1.22829 x 2 = 1.33065; row -3.25
+// (w0 = 0.91002: n 1); yB = -1.83333, xB = 3.27130, strip 1 x 2.86394 x 2, area 7.05853; row
+// -2.25 (w0 = 2.51558: n 2); yB = -0.83333, xB = 3.65623, strip 1 x 3.46377 x 2, area
+// 13.98606 above the target: lane at -2.25 + 0.625 = -1.625, next row -1 (n 3); band 2 is
+// the middle band: row 0 (n 3), then y = 1 completes the lower half; the row on y = 0 is not
+// repeated. Trial 2 (oy = p / 2): n = trunc(3.625) = 3, y0 = -2.75; area 3.05796 + 6.4406
+// after row -2.75 (n 2), 16.7387 after row -1.75 (n 3): lane at -1.125, row -0.5 (n 3).
+TEST(TubeLayoutTrials, FourPassesSplitThenOuterBandsWhole) {
+    Bench r;
+    TubLayArgs a = baseArgs();
+    a.passes = 4.f;
+    a.tieRodSwitch = -1.f;
+    r.run(a);
+    const std::vector<RowsCase> cases = {
+        {1, 1, TrialList::C, {-2.625f, -1.625f, -0.625f, 0.625f, 1.625f, 2.625f},
+         {2, 3, 3, 3, 3, 2}, 0.625f, {3, 3}, {0.f}, 44.17865f},
+        {2, 1, TrialList::D, {-3.25f, -2.25f, -1.f, 0.f, 1.f, 2.25f, 3.25f},
+         {1, 2, 3, 3, 3, 2, 1}, 0.625f, {2, 3, 2}, {-1.625f, 1.625f}, 44.17865f},
+        {2, 2, TrialList::D, {-2.75f, -1.75f, -0.5f, 0.5f, 1.75f, 2.75f}, {2, 3, 3, 3, 3, 2},
+         0.625f, {2, 2, 2}, {-1.125f, 1.125f}, 44.17865f},
+    };
+    ASSERT_EQ(r.trials.size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(caseTrace("trial " + std::to_string(k + 1), kHand));
+        expectRows(r.trials[k], cases[k]);
+    }
+    EXPECT_EQ(r.w.arrangement, 2);
+    EXPECT_EQ(r.b.passBandNum, 3);
+}
+
+// A top limit of 4 - 1 - 0.375 = 2.625: the field is swept over its whole height from
+// n = trunc(2.625 + 3.375 + 1) = 7, y0 = 2.625 - 6 = -3.375; half widths sqrt(11.390625 -
+// y^2): 0 at -3.375 (n 1), 2.39792, 3.08221, 3.35410, 3.31662, 2.95804, 2.12132. Trial 3
+// needs equal limits: trials 1, 2 and 4. The upper cut line is searched from the top: c = 2
+// lies between rows 1.625 and 2.625, the lower; below, -2 lies between -2.375 and -1.375.
+TEST(TubeLayoutTrials, UnequalLimitsSweepTheWholeHeight) {
+    Bench r;
+    TubLayArgs a = baseArgs();
+    a.topGap = 1.f;
+    a.tieRodSwitch = -1.f;
+    r.run(a);
+    const std::vector<float> y = {-3.375f, -2.375f, -1.375f, -0.375f, 0.625f, 1.625f, 2.625f};
+    const std::vector<RowsCase> cases = {
+        {1, 1, TrialList::A, y, {1, 3, 4, 4, 4, 3, 3}, 0.f, {7}, {}, 41.87942f},
+        {1, 2, TrialList::A, {y.begin() + 1, y.end()}, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {},
+         41.87942f},
+        {1, 4, TrialList::A, {y.begin() + 1, y.end()}, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {},
+         41.87942f},
+    };
+    ASSERT_EQ(r.trials.size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(caseTrace("trial " + std::to_string(k + 1), kHand));
+        expectRows(r.trials[k], cases[k]);
+        EXPECT_EQ(r.trials[k].fullSweep, 1);
+    }
+    EXPECT_EQ(tubes(r.trials[0].w), 37);  // 1 + 5 + 7 + 7 + 7 + 5 + 5
+    EXPECT_EQ(r.trials[0].w.cutLine(1)(1), -2.375f);
+    EXPECT_EQ(r.trials[0].w.cutLine(1)(2), 1.625f);
 }
 
 }  // namespace
