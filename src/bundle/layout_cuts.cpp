@@ -30,11 +30,11 @@ constexpr float kDegree = 0.017453f;  // radians per degree
 
 // Tie-rod tables by t = 1..5 (4, 6, 8, 10, 12 tie rods) and cut class 1..3.
 struct TieRodRow {
-    float l1, l2;                   // cut limits, percent
-    std::array<float, 3> start13;   // start angle, cut orientation 1 or 3
-    std::array<float, 3> start2;    // start angle, cut orientation 2
-    std::array<long, 3> edge1;      // edge position k1, orientation 1
-    std::array<long, 3> edge2;      // edge position k1, orientation 2
+    float l1, l2;                  // cut limits, percent
+    std::array<float, 3> start13;  // start angle, cut orientation 1 or 3
+    std::array<float, 3> start2;   // start angle, cut orientation 2
+    std::array<long, 3> edge1;     // edge position k1, orientation 1
+    std::array<long, 3> edge2;     // edge position k1, orientation 2
 };
 constexpr std::array<TieRodRow, 5> kTieRods = {{
     {16.f, 28.f, {45.f, 0.f, 0.f}, {45.f, 0.f, 0.f}, {1, 0, 2}, {1, 0, 1}},
@@ -217,8 +217,7 @@ Placed onCentreLine(LayoutWork& w, const TieRodPlan& p, long r1, long r2, float 
     if (many && hasRow(w, r2)) {
         const float x2 = r2Tubes ? w.rowStart(r2) : std::numeric_limits<float>::max();
         const float y2 = w.rowY(r2);
-        if (x2 - rt - p.rsp >= p.clr && apart(0.f, y2, x1, y1) >= p.rmin)
-            return {true, 0.f, y2};
+        if (x2 - rt - p.rsp >= p.clr && apart(0.f, y2, x1, y1) >= p.rmin) return {true, 0.f, y2};
     }
     // The innermost tube pair of row r1 gives way.
     w.rowStart(r1) += X;
@@ -424,7 +423,8 @@ bool placeTieRods(LayoutData& d, const TubLayArgs& a) {
                     float cx = x;
                     bool clear = false;
                     if (first) {
-                        const float beyondRow = w.rowStart(i) + static_cast<float>(w.rowHalf(i)) * X;
+                        const float beyondRow =
+                            w.rowStart(i) + static_cast<float>(w.rowHalf(i)) * X;
                         if (w.rowHalf(i) > 0 && gridRule && beyondRow <= x && beyondRow >= v.xLow) {
                             cx = beyondRow;
                             clear = true;

@@ -44,6 +44,16 @@ TrialStep reduceArea(TubeLayout& b, const LayoutWork& w) {
     return TrialStep::Run;
 }
 
+// Trial 2 of lists A, B and D: the 90-degree grid moves by half a pitch (along the given
+// offset), the other patterns start with the other row shift.
+TrialStep halfPitchOrShift(LayoutData& d, const TubLayArgs& a, float& offset) {
+    if (d.block.patternCode == kPattern90)
+        offset = a.tubePitch / 2.f;
+    else
+        d.work.shift = -1.f;
+    return TrialStep::Run;
+}
+
 TrialStep listA(long k, LayoutData& d, const TubLayArgs& a) {
     TubeLayout& b = d.block;
     LayoutWork& w = d.work;
@@ -55,11 +65,7 @@ TrialStep listA(long k, LayoutData& d, const TubLayArgs& a) {
             w.shift = 1.f;
             return TrialStep::Run;
         case 2:
-            if (p90)
-                w.gridX = a.tubePitch / 2.f;
-            else
-                w.shift = -1.f;
-            return TrialStep::Run;
+            return halfPitchOrShift(d, a, w.gridX);
         case 3:
             if (!limitsEqual(w, 1e-6f) || !(b.patternCode == 1.f || p90) ||
                 (b.patternCode == 1.f && a.rowOption > 0.f))
@@ -86,11 +92,7 @@ TrialStep listB(long k, LayoutData& d, const TubLayArgs& a) {
             w.shift = 1.f;
             return TrialStep::Run;
         case 2:
-            if (b.patternCode == kPattern90)
-                w.gridX = a.tubePitch / 2.f;
-            else
-                w.shift = -1.f;
-            return TrialStep::Run;
+            return halfPitchOrShift(d, a, w.gridX);
         case 3:
             b.tubeFieldArea -= w.laneArea;
             return TrialStep::Run;
@@ -142,11 +144,7 @@ TrialStep listD(long k, LayoutData& d, const TubLayArgs& a) {
             w.shift = 1.f;
             return TrialStep::Run;
         case 2:
-            if (p90)
-                w.gridY = a.tubePitch / 2.f;
-            else
-                w.shift = -1.f;
-            return TrialStep::Run;
+            return halfPitchOrShift(d, a, w.gridY);
         case 3:
             if (!limitsEqual(w, 1e-6f) || p90 || a.rowOption > 0.f) return TrialStep::Skip;
             w.gridY = b.rowPitchY / 2.f;
@@ -258,8 +256,7 @@ void startTrial(LayoutData& d, const TubLayArgs& a) {
 
     const bool unequal = std::fabs(w.topLimit + w.bottomLimit) > 1e-7f;
     const bool sweep45 = b.patternCode == kPattern45 && w.rearHead > 3;
-    const bool oddShifted =
-        w.bands % 2 == 1 && w.gridY != 0.f && b.patternCode != kPattern90;
+    const bool oddShifted = w.bands % 2 == 1 && w.gridY != 0.f && b.patternCode != kPattern90;
     b.fullSweepFlag = unequal || sweep45 || oddShifted ? 1 : 0;
 
     if (b.tieRodNum > 0.f)
@@ -279,8 +276,8 @@ TrialList trialList(std::int64_t np, std::int64_t t) {
     if (np == 2 && t == 3) return TrialList::B;
     if ((np == 4 && t == 1) || (np == 6 && t == 2) || (np == 8 && t == 1)) return TrialList::C;
     if ((np == 4 && t == 2) || (np == 6 && t == 1)) return TrialList::D;
-    if (((np == 4 || np == 6 || np == 8) && t == 3) || (np == 8 && t == 2) || np == 5 ||
-        np == 7 || (np >= 9 && np <= 16))
+    if (((np == 4 || np == 6 || np == 8) && t == 3) || (np == 8 && t == 2) || np == 5 || np == 7 ||
+        (np >= 9 && np <= 16))
         return TrialList::E;
     return TrialList::A;
 }

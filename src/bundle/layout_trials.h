@@ -37,11 +37,11 @@ void alignCutLines(LayoutData& d);
 
 // What the tie-rod placement works with.
 struct TieRodPlan {
-    long t = 0;            // row of the tie-rod tables: 1 (4 rods) to 5 (12 rods)
-    long cutClass = 0;     // 1 small, 2 medium, 3 large baffle cut
-    float startAngle = 0;  // degrees from the bottom of the bundle
-    long positions = 0;    // positions on the right half, bottom and top included
-    float step = 0;        // angular step, degrees
+    long t = 0;                           // row of the tie-rod tables: 1 (4 rods) to 5 (12 rods)
+    long cutClass = 0;                    // 1 small, 2 medium, 3 large baffle cut
+    float startAngle = 0;                 // degrees from the bottom of the bundle
+    long positions = 0;                   // positions on the right half, bottom and top included
+    float step = 0;                       // angular step, degrees
     long k1 = 0, k2 = 0, k3 = 0, k4 = 0;  // edge positions (0: none)
     float rsp = 0, clr = 0, rmin = 0;     // spacer radius, clearance, least centre distance
     float rt = 0;                         // radius of the tie-rod circle

@@ -13,6 +13,7 @@
 #include "bundle/layout_trials.h"
 #include "bundle/state.h"
 #include "engine.h"
+#include "layout_bundle.h"
 #include "run/tubelayout_state.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
@@ -24,21 +25,11 @@ using test::caseTrace;
 
 constexpr const char* kHand = "worked by hand";
 
+// The bundle of the layout tests with an L rear head: the sub-steps between two rows then
+// follow the window height.
 TubLayArgs baseArgs() {
-    TubLayArgs a;
-    a.unitSystem = 1.f;
-    a.shellTypeNo = 1.f;
-    a.rearHeadNo = 1.f;  // L: the sub-steps between rows follow the window height
-    a.temaClass = 2.f;
-    a.shellID = 8.f;
-    a.otlDiam = 7.5f;
-    a.tubeOD = 0.75f;
-    a.tubePitch = 1.f;
-    a.pattern = 3.f;
-    a.passes = 1.f;
-    a.bafType = 1.f;
-    a.bafCut = 0.25f;
-    a.bafOrient = 1.f;
+    TubLayArgs a = test::layoutBundleArgs();
+    a.rearHeadNo = 1.f;
     return a;
 }
 
@@ -103,18 +94,19 @@ struct TrialCase {
 };
 
 TEST(TubeLayoutTrials, ListAOfTheSmallBundle) {
+    // clang-format off
     const std::vector<TrialCase> cases = {
         {0.f, 0.f, {-3, -2, -1, 0, 1, 2, 3}, {2, 3, 4, 4, 4, 3, 2}, 0.f, 37, 3.6875f, 0.f, 0,
          "centre tube: 3 + 5 + 7 + 7 + 7 + 5 + 3"},
         {0.5f, 0.f, {-3, -2, -1, 0, 1, 2, 3}, {2, 3, 3, 3, 3, 3, 2}, 0.5f, 38, 3.5f, 0.f, 0,
          "ox = p / 2: n = trunc(w0 + 0.501), whole counts 2 n"},
-        {0.f, 0.5f, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}, {3, 4, 4, 4, 4, 3}, 0.f, 38, 3.686144f,
-         -0.1f, 1,
+        {0.f, 0.5f, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}, {3, 4, 4, 4, 4, 3}, 0.f, 38,
+         3.686144f, -0.1f, 1,
          "oy = Y / 2: start n = trunc(2.875 + 1) = 3, y0 = -2.5; 5 + 7 + 7 mirrored"},
-        {0.5f, 0.5f, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}, {2, 3, 3, 3, 3, 2}, 0.5f, 32, 3.686144f,
-         -0.1f, 1,
-         "both offsets: 4 + 6 + 6 mirrored"},
+        {0.5f, 0.5f, {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}, {2, 3, 3, 3, 3, 2}, 0.5f, 32,
+         3.686144f, -0.1f, 1, "both offsets: 4 + 6 + 6 mirrored"},
     };
+    // clang-format on
     Bench r;
     TubLayArgs a = baseArgs();
     r.run(a);
@@ -242,10 +234,8 @@ constexpr PlanCase kPlans[] = {
      "double segmental: class 2; vertical cut: start 30, k1 = 1"},
     {4, 0.25f, 1, 1, 10.f, 1, 1, 2, 0.f, 90.f, 3, 0, 0, 0.0625f, "10 in shell: 1/16 in"},
     {4, 0.25f, 1, 1, 12.f, 1, 1, 2, 0.f, 90.f, 3, 0, 0, 0.125f, "12 in shell: 1/8 in"},
-    {4, 0.25f, 1, 1, 254.f, 2, 1, 2, 0.f, 90.f, 3, 0, 0, 1.5875f,
-     "254 mm = 10 in: 0.0625 x 25.4"},
-    {4, 0.25f, 1, 1, 304.8f, 2, 1, 2, 0.f, 90.f, 3, 0, 0, 3.175f,
-     "304.8 mm = 12 in: 0.125 x 25.4"},
+    {4, 0.25f, 1, 1, 254.f, 2, 1, 2, 0.f, 90.f, 3, 0, 0, 1.5875f, "254 mm = 10 in: 0.0625 x 25.4"},
+    {4, 0.25f, 1, 1, 304.8f, 2, 1, 2, 0.f, 90.f, 3, 0, 0, 3.175f, "304.8 mm = 12 in: 0.125 x 25.4"},
     {14, 0.25f, 1, 1, 40.f, 1, 5, 2, 0.f, 360.f / 14.f, 7, 3, 5, 0.125f,
      "14 rods: t = 6 limited to 5; start 0, m = 7, k1 = 3"},
 };
@@ -418,8 +408,7 @@ TEST(TubeLayoutTrials, ABottomRowInTheWayGivesUpATube) {
         // 0.5 - 0.375 - 0.25 between the innermost tubes is below 1/16; fewer than 20 rows:
         // the innermost pair gives way, the row starts at 1.5.
         Handmade m;
-        m.rows({-3.5f, -2, -1, 0, 1, 2, 3}, {2, 3, 4, 4, 4, 3, 2},
-               {0.5f, 0, 0, 0, 0, 0, 0});
+        m.rows({-3.5f, -2, -1, 0, 1, 2, 3}, {2, 3, 4, 4, 4, 3, 2}, {0.5f, 0, 0, 0, 0, 0, 0});
         EXPECT_TRUE(m.place());
         EXPECT_EQ(m.w.tieRodCandX(1), 0.f);
         EXPECT_EQ(m.w.tieRodCandY(1), -3.5f);
@@ -480,9 +469,9 @@ struct ListCase {
     TrialList list;
 };
 constexpr ListCase kLists[] = {
-    {1, 3, TrialList::A}, {3, 3, TrialList::A}, {2, 3, TrialList::B}, {4, 1, TrialList::C},
-    {6, 2, TrialList::C}, {8, 1, TrialList::C}, {4, 2, TrialList::D}, {6, 1, TrialList::D},
-    {4, 3, TrialList::E}, {6, 3, TrialList::E}, {8, 3, TrialList::E}, {8, 2, TrialList::E},
+    {1, 3, TrialList::A}, {3, 3, TrialList::A}, {2, 3, TrialList::B},  {4, 1, TrialList::C},
+    {6, 2, TrialList::C}, {8, 1, TrialList::C}, {4, 2, TrialList::D},  {6, 1, TrialList::D},
+    {4, 3, TrialList::E}, {6, 3, TrialList::E}, {8, 3, TrialList::E},  {8, 2, TrialList::E},
     {5, 3, TrialList::E}, {7, 3, TrialList::E}, {12, 1, TrialList::E}, {16, 3, TrialList::E},
     {2, 1, TrialList::A},
 };
@@ -578,12 +567,33 @@ TEST(TubeLayoutTrials, FourPassesSplitThenOuterBandsWhole) {
     a.tieRodSwitch = -1.f;
     r.run(a);
     const std::vector<RowsCase> cases = {
-        {1, 1, TrialList::C, {-2.625f, -1.625f, -0.625f, 0.625f, 1.625f, 2.625f},
-         {2, 3, 3, 3, 3, 2}, 0.625f, {3, 3}, {0.f}, 44.17865f},
-        {2, 1, TrialList::D, {-3.25f, -2.25f, -1.f, 0.f, 1.f, 2.25f, 3.25f},
-         {1, 2, 3, 3, 3, 2, 1}, 0.625f, {2, 3, 2}, {-1.625f, 1.625f}, 44.17865f},
-        {2, 2, TrialList::D, {-2.75f, -1.75f, -0.5f, 0.5f, 1.75f, 2.75f}, {2, 3, 3, 3, 3, 2},
-         0.625f, {2, 2, 2}, {-1.125f, 1.125f}, 44.17865f},
+        {1,
+         1,
+         TrialList::C,
+         {-2.625f, -1.625f, -0.625f, 0.625f, 1.625f, 2.625f},
+         {2, 3, 3, 3, 3, 2},
+         0.625f,
+         {3, 3},
+         {0.f},
+         44.17865f},
+        {2,
+         1,
+         TrialList::D,
+         {-3.25f, -2.25f, -1.f, 0.f, 1.f, 2.25f, 3.25f},
+         {1, 2, 3, 3, 3, 2, 1},
+         0.625f,
+         {2, 3, 2},
+         {-1.625f, 1.625f},
+         44.17865f},
+        {2,
+         2,
+         TrialList::D,
+         {-2.75f, -1.75f, -0.5f, 0.5f, 1.75f, 2.75f},
+         {2, 3, 3, 3, 3, 2},
+         0.625f,
+         {2, 2, 2},
+         {-1.125f, 1.125f},
+         44.17865f},
     };
     ASSERT_EQ(r.trials.size(), cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -606,12 +616,11 @@ TEST(TubeLayoutTrials, UnequalLimitsSweepTheWholeHeight) {
     a.tieRodSwitch = -1.f;
     r.run(a);
     const std::vector<float> y = {-3.375f, -2.375f, -1.375f, -0.375f, 0.625f, 1.625f, 2.625f};
+    const std::vector<float> above(y.begin() + 1, y.end());  // no tube at -3.375 from 0.5
     const std::vector<RowsCase> cases = {
         {1, 1, TrialList::A, y, {1, 3, 4, 4, 4, 3, 3}, 0.f, {7}, {}, 41.87942f},
-        {1, 2, TrialList::A, {y.begin() + 1, y.end()}, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {},
-         41.87942f},
-        {1, 4, TrialList::A, {y.begin() + 1, y.end()}, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {},
-         41.87942f},
+        {1, 2, TrialList::A, above, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {}, 41.87942f},
+        {1, 4, TrialList::A, above, {2, 3, 3, 3, 3, 2}, 0.5f, {6}, {}, 41.87942f},
     };
     ASSERT_EQ(r.trials.size(), cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -622,6 +631,47 @@ TEST(TubeLayoutTrials, UnequalLimitsSweepTheWholeHeight) {
     EXPECT_EQ(tubes(r.trials[0].w), 37);  // 1 + 5 + 7 + 7 + 7 + 5 + 5
     EXPECT_EQ(r.trials[0].w.cutLine(1)(1), -2.375f);
     EXPECT_EQ(r.trials[0].w.cutLine(1)(2), 1.625f);
+}
+
+// List E: field area A0 = 1 and lane area 0.6: trial 2 leaves 0.4; trials 3 and 4 would
+// leave 0.4 - 0.6 < 0 and are passed over; trial 5 starts again from A0 with shift -1; trial
+// 9 needs an odd band count; 13 ends the list. List C: trials 3 and 4 only while the best
+// pass deviation is 0.051 or more; trial 2 ends the list in the 90-degree pattern.
+TEST(TubeLayoutTrials, TrialsPassedOverOrEndingTheList) {
+    Bench r;
+    TubLayArgs a = baseArgs();
+    a.pattern = 1.f;
+    r.run(a);
+    LayoutData d{r.b, r.w};
+    r.w.fieldArea = 1.f;
+    r.w.laneArea = 0.6f;
+    r.w.bands = 4;
+    r.w.arrangement = 3;
+    struct Step {
+        long k;
+        TrialStep step;
+        float area, shift;
+    };
+    const Step listE[] = {
+        {1, TrialStep::Run, 1.f, 1.f},    {2, TrialStep::Run, 0.4f, 1.f},
+        {3, TrialStep::Skip, 0.4f, 1.f},  {4, TrialStep::Skip, 0.4f, 1.f},
+        {5, TrialStep::Run, 1.f, -1.f},   {6, TrialStep::Run, 0.4f, -1.f},
+        {9, TrialStep::Skip, 0.4f, -1.f}, {13, TrialStep::End, 0.4f, -1.f},
+    };
+    for (const Step& st : listE) {
+        EXPECT_EQ(setTrial(TrialList::E, st.k, d, a), st.step) << "trial " << st.k;
+        EXPECT_NEAR(r.b.tubeFieldArea, st.area, 1e-6f) << "trial " << st.k;
+        EXPECT_EQ(r.w.shift, st.shift) << "trial " << st.k;
+    }
+    r.w.bestDeviation = 0.05f;
+    EXPECT_EQ(setTrial(TrialList::C, 2, d, a), TrialStep::Run);
+    EXPECT_EQ(setTrial(TrialList::C, 3, d, a), TrialStep::Skip);
+    r.w.bestDeviation = 0.051f;
+    EXPECT_EQ(setTrial(TrialList::C, 3, d, a), TrialStep::Run);
+    EXPECT_NEAR(r.b.tubeFieldArea, -0.2f, 1e-6f);  // 0.4 - 0.6: list C does not test it
+    EXPECT_EQ(setTrial(TrialList::C, 5, d, a), TrialStep::End);
+    r.b.patternCode = 3.f;
+    EXPECT_EQ(setTrial(TrialList::C, 2, d, a), TrialStep::End);
 }
 
 }  // namespace
