@@ -382,8 +382,8 @@ bool placeTieRods(LayoutData& d, const TubLayArgs& a) {
     const TieRodPlan p = tieRodPlan(d, a);
     const float X = b.rowPitchX, Y = b.rowPitchY, rt = b.tubeRadius;
     const long nrow = w.rows;
-    const bool oneStep = (b.patternCode == kPattern90 || b.patternCode == kPattern45) &&
-                         toInt64(a.rearHeadNo, 0) > 3;
+    const bool oneStep =
+        (b.patternCode == kPattern90 || b.patternCode == kPattern45) && w.rearHead > 3;
     const bool gridRule = X > b.spacerDiam && w.bafType != 5;
 
     long cursor = 0;

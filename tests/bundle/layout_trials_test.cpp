@@ -453,7 +453,7 @@ TEST(TubeLayoutTrials, NarrowEdgeWindows) {
     for (const Case c : {Case{-0.15f, 0.15f, 0.f}, Case{-0.25f, 0.250001f, 3.6875f}}) {
         Handmade m;
         m.a.bafCut = 0.40f;
-        m.a.rearHeadNo = 1.f;
+        m.w.rearHead = 1;  // sub-steps by the window height
         m.rows({-3, -2, -1, 0, 1, 2, 3}, {2, 3, 4, 4, 4, 3, 2}, {0, 0, 0, 0, 0, 0, 0});
         m.w.cutLine(1)(1) = c.low;
         m.w.cutLine(1)(2) = c.high;
