@@ -65,6 +65,16 @@ struct LayoutWork {
     std::int64_t lanesBelowCentre = 0;  // L
     std::int64_t centreLaneBand = 0;
     float bestDeviation = 0.f;
+
+    // The trial under way: the grid position the trial list sets (kept from one trial to the
+    // next where a trial does not set it), its rows and bands, its target area per pass.
+    float gridX = 0.f, gridY = 0.f;  // ox, oy
+    float shift = 1.f;               // first-row shift: +1 or -1
+    std::int64_t rows = 0;           // NROW: rows of the trial
+    std::int64_t trialBands = 0;     // bands of the trial after the sweep and the mirroring
+    float targetArea = 0.f;          // tube field area per pass
+    bool searchEnded = false;        // rows beyond the tables or a tie-rod range beyond the
+                                     //   tie-rod circle: no further trial is run
 };
 
 struct BundleState {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "bundle/layout_trials.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
@@ -428,7 +429,7 @@ void tubeLayoutArrangement(Engine& e, LayoutData& d, TubLayArgs& a) {
         w.centreLaneBand = w.lanesBelowCentre + 1;
 }
 
-void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a) {
+void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a, const TrialVisitor& visit) {
     // Key 39 holds the layout's words only, never a word another component left.
     for (long k = 1; k <= rec39::ClearedWords; ++k) e.store.out(k) = 0.f;
     hostStatusLine(e, kStatusLevel, " V_TUBLAY - Calculating the tube layout");
@@ -447,6 +448,11 @@ void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a) {
 
     if (!tubeLayoutSetup(e, d, a)) return;
     tubeLayoutArrangement(e, d, a);
+    runLayoutTrials(e, d, a, visit);
+}
+
+void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a) {
+    V_TUBLAY(e, d, a, TrialVisitor{});
 }
 
 void V_TUBLAY(Engine& e, TubLayArgs& a) {

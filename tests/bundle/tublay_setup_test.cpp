@@ -17,6 +17,7 @@
 #include "core/input_ids.h"
 #include "core/records/tubelayout.h"
 #include "engine.h"
+#include "layout_bundle.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
 
@@ -28,24 +29,8 @@ using test::caseTrace;
 constexpr float kTol = 5e-5f;
 constexpr const char* kHand = "worked by hand";
 
-// The bundle used through the layout: 8 in shell, 7.5 in outer tube limit, 0.75 in tubes on a
-// 1.0 in square pitch, one pass, single segmental baffle with a 25 % horizontal cut, class C.
 TubLayArgs baseArgs() {
-    TubLayArgs a;
-    a.unitSystem = 1.f;
-    a.shellTypeNo = 1.f;
-    a.rearHeadNo = 6.f;
-    a.temaClass = 2.f;
-    a.shellID = 8.f;
-    a.otlDiam = 7.5f;
-    a.tubeOD = 0.75f;
-    a.tubePitch = 1.f;
-    a.pattern = 3.f;
-    a.passes = 1.f;
-    a.bafType = 1.f;
-    a.bafCut = 0.25f;
-    a.bafOrient = 1.f;
-    return a;
+    return test::layoutBundleArgs();
 }
 
 struct Bench {
