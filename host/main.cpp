@@ -157,10 +157,21 @@ class HeldFile {
     HeldFile& operator=(const HeldFile&) = delete;
     ~HeldFile() { release(); }
 
-    // 0 held; EWOULDBLOCK another run holds it; else the errno of the open.
-    int hold(const fs::path& p) {
-        fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // 0 held; EWOULDBLOCK another run holds it; else the errno of the open. A file held
+    // in a folder that others may write to (a lock in a --temp folder) is opened only as
+    // itself: a symbolic link planted under its name is refused (ELOOP), and so is anything
+    // but a regular file (a FIFO, a device: EINVAL), which is never written to.
+    int hold(const fs::path& p, bool ownFileOnly = false) {
+        int flags = O_RDWR | O_CREAT | O_CLOEXEC;
+        if (ownFileOnly) flags |= O_NOFOLLOW | O_NONBLOCK;
+        fd_ = ::open(p.c_str(), flags, 0644);
         if (fd_ < 0) return errno;
+        struct stat st {};
+        if (ownFileOnly && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+            return EINVAL;
+        }
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             ::close(fd_);
@@ -279,13 +290,17 @@ int runJob(const Options& o) {
                                            ": " + std::strerror(errno));
         temp = buf.data();
     } else {
-        const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
+        const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"), true);
         if (err == EWOULDBLOCK)
             return refuse(kNotRun, jobName + ": another run with run identifier " + runId +
                                        " is using the temporary folder " + temp.string());
-        if (err != 0)
+        if (err != 0) {
+            const std::string why = err == ELOOP    ? "its lock file is a link"
+                                    : err == EINVAL ? "its lock file is not a regular file"
+                                                    : std::strerror(err);
             return refuse(kFileFailed, jobName + ": cannot lock the temporary folder " +
-                                           temp.string() + ": " + std::strerror(err));
+                                           temp.string() + ": " + why);
+        }
     }
 
     if (!resultsHeld.empty() || !logHeld.empty()) {

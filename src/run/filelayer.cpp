@@ -61,6 +61,10 @@ bool isReadOnlyExtension(std::string_view extension) {
     return isLanguageExtension(ext3) || ext3 == "RPD" || ext3 == "PDA";
 }
 
+bool isIncludeExtension(std::string_view extension) {
+    return trimRight(extension).substr(0, 3) == "VMI";
+}
+
 std::string PATHNM(Engine& e, std::string_view name, std::string_view extension,
                    std::int64_t locationFlag) {
     const PathBlock& p = e.run.paths;
@@ -181,6 +185,10 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     // Work files of the temporary folder, which others may write to, are never reached
     // through a symbolic link.
     conn.noFollow = trimRight(extension) == "TMP";
+    // A file named from input is read from the job's folder alone, and only a regular file
+    // (a device or a FIFO is never read as input).
+    conn.ownFolderOnly = isIncludeExtension(extension);
+    if (conn.ownFolderOnly) conn.maxLines = files::kIncludeLineRoom;
 
     const int status = f.units.connect(unit, conn);
     if (status != recstat::Ok) return refuse(e, path, status);

@@ -50,4 +50,13 @@ bool isWorkFileRunId(std::string_view runId);
 // The extensions whose files are connected read-only ("LAN", "ENG", ..., "PDA").
 bool isReadOnlyExtension(std::string_view extension);
 
+// The extension of the change-code include files ("VMI"): a file named from input, taken
+// only when it is a regular file inside the job's folder.
+bool isIncludeExtension(std::string_view extension);
+
+namespace files {
+// The lines one include file may hand over: its reading stops there.
+inline constexpr std::int64_t kIncludeLineRoom = 1000;
+}  // namespace files
+
 }  // namespace kalvo

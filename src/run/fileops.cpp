@@ -68,6 +68,12 @@ std::int64_t fileOpsExists(Engine& e, std::string_view name, std::string_view ex
                            std::int64_t locationFlag) {
     const std::string path = PATHNM(e, name, extension, locationFlag);
     if (path.size() > files::kMaxPath) return 1;  // no file has a name cut short
+    // An include file counts only as a regular file inside the job's folder: a device, a
+    // FIFO or a link leading elsewhere is no include file there.
+    if (isIncludeExtension(extension)) {
+        const auto found = findExistingFile(path);
+        return found && ownFolderFile(*found) == recstat::Ok ? 0 : 1;
+    }
     return e.files.units.exists(path) ? 0 : 1;
 }
 

@@ -186,6 +186,7 @@ enum class ReadFailure {
     NotAJobFile,     // no header line, or no application record of the program
     Unreadable,      // a record after the application record could not be read
     TooManyRecords,  // the record cap was reached before the end of the file
+    ArrayTooLong,    // an array whose every element counts holds more than its room
 };
 
 struct ReaderState {
@@ -195,6 +196,9 @@ struct ReaderState {
     ReadFailure failure = ReadFailure::None;
     std::int64_t failedLine = 0;  // line (from 1) on which the failing read stopped
     std::string failedText;       // that line as it was read (possibly cut)
+    std::int64_t failedArray = 0;  // ArrayTooLong: the array's header id,
+    std::int64_t failedCount = 0;  //   the count its header gives
+    std::int64_t failedRoom = 0;   //   and the elements it takes
 };
 
 struct InputState {

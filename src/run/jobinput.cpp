@@ -59,6 +59,7 @@ struct ArrayTarget {
     Block<float, TubeLayout::kListRoom>* list = nullptr;
     long cellId = 0;  // Cells: first cell; named lists: the count cell
     long named = 0;   // named lists: 1, 2 or 3
+    bool whole = false;  // more elements than the room refuse the job
 };
 
 template <auto Member, std::int64_t Offset = 0>
@@ -88,11 +89,14 @@ struct TextArray {
     std::int64_t room;
     std::size_t width;
     long named;
+    // Every element counts: more elements than the room make another job, which is refused
+    // rather than run on its first elements alone (the change-code lines).
+    bool whole = false;
 };
 constexpr TextArray kTextArrays[] = {
     {jf::OptionLines, textEntryOf<&InputTexts::optionLines>, 5, 80, 0},
     {jf::TitleLines, textEntryOf<&InputTexts::titleLines>, 3, 80, 0},
-    {jf::ChangeCodeLines, textEntryOf<&InputTexts::changeCodeLines>, 18, 80, 0},
+    {jf::ChangeCodeLines, textEntryOf<&InputTexts::changeCodeLines>, 18, 80, 0, true},
     {jf::ItemTexts, textEntryOf<&InputTexts::itemTexts>, 50, 40, 0},
     {jf::ItemTextsFrom31, textEntryOf<&InputTexts::itemTexts, 30>, 20, 40, 0},
     {jf::NozzleDescriptions, exportEntryOf<&ExportTexts::nozzleDesc>, 10, 40, 0},
@@ -145,6 +149,7 @@ ArrayTarget targetOf(Engine& e, std::int64_t id) {
         t.room = a.room;
         t.width = a.width;
         t.named = a.named;
+        t.whole = a.whole;
         if (a.named != 0) t.cellId = in::NamedListCount(a.named);
         return t;
     }
@@ -254,6 +259,14 @@ void JobReader::storeScalar() {
 
 bool JobReader::readArray(std::int64_t id, std::int64_t count) {
     const ArrayTarget t = targetOf(e_, id);
+    if (t.whole && count > t.room) {
+        fail(ReadFailure::ArrayTooLong);
+        ReaderState& r = in_.reader;
+        r.failedArray = id;
+        r.failedCount = count;
+        r.failedRoom = t.room;
+        return false;
+    }
     if (t.kind == ArrayTarget::Text && t.named != 0)
         in_.cell(t.cellId) = static_cast<float>(std::min(count, t.room));
 
@@ -424,6 +437,7 @@ std::int64_t RDINTF(Engine& e, std::string_view programName, LineSource& src,
     in.reader.failure = ReadFailure::None;
     in.reader.failedLine = 0;
     in.reader.failedText.clear();
+    in.reader.failedArray = in.reader.failedCount = in.reader.failedRoom = 0;
     JobReader reader(e, programName, src, recordCap);
     const std::int64_t status = reader.run();
     CRVFIX(e);

@@ -76,6 +76,14 @@ std::string readFailureMessage(const ReaderState& r) {
     switch (r.failure) {
         case ReadFailure::NotAJobFile:
             return std::string(kNotAJobFile);
+        case ReadFailure::ArrayTooLong:
+            // Short enough for the host's text line of 80 characters.
+            return "KALVO - Input array " + std::to_string(r.failedArray) + " holds " +
+                   std::to_string(r.failedCount) +
+                   (r.failedArray == in::file::ChangeCodeLines ? " change-code lines"
+                                                               : " elements") +
+                   ", more than " + std::to_string(r.failedRoom) + "; line " +
+                   std::to_string(r.failedLine);
         case ReadFailure::TooManyRecords:
             return "KALVO - Job input file holds more than " + std::to_string(kJobRecordCap) +
                    " records; reading stopped at line " + std::to_string(r.failedLine);

@@ -78,9 +78,11 @@ std::string DataFolderPath(const Engine& e) {
 }
 
 LanguageChoice GetLanguage(const Engine& e) {
+    // The language the run chose, else the installation's setting.
     const std::string file = settingsFilePath(e);
-    std::string value =
-        file.empty() ? std::string(kDefault) : iniGet(file, kSection, kKey, kDefault, 80);
+    std::string value = !e.run.languageSetting.empty() ? e.run.languageSetting
+                        : file.empty() ? std::string(kDefault)
+                                       : iniGet(file, kSection, kKey, kDefault, 80);
     if (value == kDefault) value = "ENGLISH";
 
     LanguageChoice c;
@@ -100,7 +102,10 @@ int SetLanguage(Engine& e, std::string_view text) {
     if (row == nullptr || dataFolder.empty()) return 0;
     if (!fileExists(dataFolder + row->dataFile)) return 0;
 
-    iniSet(settingsFilePath(e), kSection, kKey, row->name);
+    // The choice holds for this run: the installation's settings file is only read (a
+    // job's language must not become every later job's, and an installation may be
+    // read-only).
+    e.run.languageSetting = row->name;
     SETLNG(e);
     return 1;
 }

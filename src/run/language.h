@@ -1,8 +1,9 @@
 #pragma once
 // Report language settings: the language is a setting of the installation, kept under
 // key "Language" of section "Setting" of the settings file VMORSCRN.INI in the install
-// folder. A language can be chosen only when its language data file (G_ENGLIS.PDA, ...)
-// is in the installation's DAT/PDA/ folder.
+// folder, which a run reads and never writes: a language a run chooses is kept for that
+// run alone (RunState::languageSetting). A language can be chosen only when its language
+// data file (G_ENGLIS.PDA, ...) is in the installation's DAT/PDA/ folder.
 
 #include <array>
 #include <string>
@@ -41,7 +42,7 @@ std::string DataFolderPath(const Engine& e);
 // GetLanguage: reads the setting ("Default" or no file: English).
 LanguageChoice GetLanguage(const Engine& e);
 // SetLanguage: text whose first letter names a language. When its data file exists,
-// stores the language in the settings file, sets ReportLanguageCode and returns 1;
+// makes it the run's language setting, sets ReportLanguageCode and returns 1;
 // otherwise changes nothing and returns 0. The page layer takes the language's code as
 // its own (report/pagelayer.h, setPageLanguage).
 int SetLanguage(Engine& e, std::string_view text);

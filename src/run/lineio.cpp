@@ -58,8 +58,21 @@ int readLine(Engine& e, std::int64_t unit, std::int64_t& length, std::span<char>
         putRecord(e, ScreenUnit(e), e.lineio.lastControl == '=' ? ">" : "->");
     if (readUnit == 0) return -1;  // prompts are off: there is no console to read
 
-    // End of file, and a unit that cannot be read, give an empty line.
+    // End of file, and a unit that cannot be read, give an empty line; why a file could not
+    // be read on goes to the status log.
     const LineRead r = e.files.units.readLine(readUnit);
+    if (r.status > 0) {
+        const auto info = e.files.units.inquire(readUnit);
+        const std::string why =
+            r.status == recstat::RoomFull
+                ? "it holds more than the " + std::to_string(info ? info->maxLines : 0) +
+                      " lines it may hand over"
+            : r.status == recstat::TooLong ? std::string("a line too long to read")
+                                           : "read error " + std::to_string(r.status);
+        e.platform.host.log(1, " LINEIO - " + (info ? info->path : std::string("unit ") +
+                                                                        std::to_string(readUnit)) +
+                                   ": reading stopped, " + why);
+    }
     if (r.status != 0) return -1;
     std::fill(line.begin(), line.end(), ' ');
     std::copy_n(r.text.begin(), std::min({r.text.size(), kWidth, line.size()}), line.begin());

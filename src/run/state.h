@@ -74,6 +74,10 @@ struct RunState {
     // entry, kept for the output section.
     std::int64_t changeUnitValue = 0;
     int savedWord = 0;               // the host utilities' saved integer
+    // The report language this run chose (a language name of the settings, "GERMAN", ...),
+    // empty while it chose none: the run's own copy of the setting, which stands in for
+    // the installation's settings file for the rest of the run and goes with it.
+    std::string languageSetting;
     OptionBlock optionValues;        // OptionValues and DataValues
     // Standard plate sizes for the shell cylinder routines (two 10-word tables of the
     // standard material data).

@@ -1,8 +1,8 @@
 // Every input that once crashed or hung a reader under the fuzzer, replayed as its fuzz
 // target runs it: each must now read through (under the sanitizers in their build), and a
 // job input must read alike twice without writing outside the input stores. A kept input
-// is named after its target ("rdfree-...", "jobinput-..."); the seed corpus of each target
-// reads through as well.
+// is named after its target ("rdfree-...", "jobinput-...", "databuild-..."); the seed corpus
+// of each target reads through as well.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine.h"
+#include "fuzz/databuild_input.h"
 #include "fuzz/readers.h"
 #include "fuzz/replay.h"
 #include "support/job_read_check.h"
@@ -32,6 +33,10 @@ bool replayAs(std::string_view name, const std::string& bytes) {
         // A job input (even first byte) read again reads alike and stays in its stores.
         if (!bytes.empty() && (static_cast<unsigned char>(bytes[0]) & 1) == 0)
             test::expectReadTwiceAlike(bytes.substr(1));
+        return true;
+    }
+    if (name == "databuild") {
+        fuzz::replayDatabuild(data, bytes.size());
         return true;
     }
     for (const fuzz::Reader& r : fuzz::kReaders)
@@ -69,7 +74,8 @@ TEST(FuzzRegressions, EverySeedReadsThrough) {
         EXPECT_GT(seeds, 0) << name;
         ++targets;
     }
-    EXPECT_EQ(targets, 1 + static_cast<int>(fuzz::kReaders.size()));
+    // The job input, the data builder and each reader.
+    EXPECT_EQ(targets, 2 + static_cast<int>(fuzz::kReaders.size()));
 }
 
 }  // namespace

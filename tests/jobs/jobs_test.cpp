@@ -43,6 +43,9 @@
 //   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
 //   unit63-begins TEXT       the unit 63 record (trace control words first) begins with TEXT
 //
+// With KALVO_JOB_INSTALL set in the environment, the case runs with that installation
+// (--install) instead of the build folder's.
+//
 // A case with a hand-over check runs with --temp (a folder "tmp" of the work folder), where
 // the run leaves its files "<run id>63.TMP" (one framed record: 400 bytes of trace control,
 // then the master array) and "<run id>69.TMP" (one framed record: the run control block).
@@ -53,6 +56,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -314,6 +318,10 @@ TEST(Job, ProducesWhatItsCaseExpects) {
 
     std::vector<std::string> args{"run", work.str() + x.jobName};
     args.insert(args.end(), x.extraArgs.begin(), x.extraArgs.end());
+    // Another installation than the build folder's (a read-only copy of it, in the host's
+    // tests), given in the environment.
+    if (const char* install = std::getenv("KALVO_JOB_INSTALL"); install && *install)
+        args.insert(args.end(), {"--install", install});
     const fs::path temp = work.path() / "tmp";
     if (std::any_of(x.checks.begin(), x.checks.end(),
                     [](const Check& c) { return handoverCheck(c.verb); })) {

@@ -517,6 +517,86 @@ TEST(RecordFiles, ALineTooLongToReadWholeIsAnError) {
     EXPECT_EQ(f.readLine(1).text, "after") << "the next read takes the line after";
 }
 
+// A device that never ends a line: one read takes at most kMaxLineRead bytes, reports the
+// line too long with its first 1 MiB, and the unit then reads as at its end.
+TEST(RecordFiles, ALineWithoutEndStopsAtTheReadCap) {
+    RecordFiles f;
+    ASSERT_EQ(f.connect(1, connection("/dev/zero", RecForm::Formatted, RecAccess::Sequential,
+                                      RecOpenStatus::Old, 0, true)),
+              0);
+    const LineRead first = f.readLine(1);
+    EXPECT_EQ(first.status, recstat::TooLong);
+    EXPECT_EQ(first.text, std::string(std::size_t{1} << 20, '\0'));
+    EXPECT_EQ(f.readLine(1).status, recstat::EndOfFile);
+    EXPECT_EQ(f.readLine(1).status, recstat::EndOfFile);
+}
+
+// A unit may hand out a number of lines: a file of exactly that many reads to its end, a
+// longer one gives RoomFull for the line past the room (and for every read after it).
+TEST(RecordFiles, ALineRoomStopsTheReading) {
+    TempDir d;
+    writeFile(d.path() / "THREE.TXT", "a\nb\nc\n");
+    writeFile(d.path() / "FOUR.TXT", "a\nb\nc\nd\n");
+    RecordFiles f;
+    for (const char* name : {"THREE.TXT", "FOUR.TXT"}) {
+        SCOPED_TRACE(name);
+        const std::string path = d.str() + name;
+        RecConnect c = connection(path, RecForm::Formatted, RecAccess::Sequential,
+                                  RecOpenStatus::Old, 0, true);
+        c.maxLines = 3;
+        ASSERT_EQ(f.connect(1, c), 0);
+        for (const char* line : {"a", "b", "c"}) EXPECT_EQ(f.readLine(1).text, line);
+        const int past = std::string(name) == "FOUR.TXT" ? recstat::RoomFull : recstat::EndOfFile;
+        EXPECT_EQ(f.readLine(1).status, past);
+        EXPECT_EQ(f.readLine(1).status, past);
+        ASSERT_EQ(f.rewind(1), 0);
+        EXPECT_EQ(f.readLine(1).text, "a") << "rewound, the room is whole again";
+    }
+}
+
+// A file named from input is connected only as a regular file of its own folder (or a
+// folder below it), links followed.
+TEST(RecordFiles, OwnFolderOnlyTakesARegularFileOfTheFolder) {
+    TempDir d;
+    fs::create_directories(d.path() / "job" / "sub");
+    fs::create_directories(d.path() / "outside");
+    writeFile(d.path() / "job" / "PLAIN.VMI", "x\n");
+    writeFile(d.path() / "job" / "sub" / "DEEP.VMI", "x\n");
+    writeFile(d.path() / "outside" / "S.VMI", "SSTP=777\n");
+    fs::create_symlink("PLAIN.VMI", d.path() / "job" / "SAME.VMI");
+    fs::create_symlink("sub/DEEP.VMI", d.path() / "job" / "DOWN.VMI");
+    fs::create_symlink("../outside/S.VMI", d.path() / "job" / "OUT.VMI");
+    fs::create_symlink(d.path() / "outside" / "S.VMI", d.path() / "job" / "ABS.VMI");
+    fs::create_symlink("/dev/zero", d.path() / "job" / "ZERO.VMI");
+    ASSERT_EQ(::mkfifo((d.path() / "job" / "FIFO.VMI").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        int expected;
+    };
+    const Case cases[] = {
+        {"PLAIN.VMI", 0},
+        {"SAME.VMI", 0},
+        {"DOWN.VMI", 0},
+        {"OUT.VMI", recstat::OutsideFolder},
+        {"ABS.VMI", recstat::OutsideFolder},
+        {"ZERO.VMI", recstat::NotRegular},
+        {"FIFO.VMI", recstat::NotRegular},
+        {"NONE.VMI", ENOENT},
+    };
+    RecordFiles f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = d.str() + "job/" + c.name;
+        EXPECT_EQ(ownFolderFile(path), c.expected);
+        RecConnect conn = connection(path, RecForm::Formatted, RecAccess::Sequential,
+                                     RecOpenStatus::Old, 0, true);
+        conn.ownFolderOnly = true;
+        EXPECT_EQ(f.connect(1, conn), c.expected);
+        EXPECT_EQ(f.connected(1), c.expected == 0);
+        f.release(1);
+    }
+}
+
 TEST(RecordFiles, PathsThatAreNoFiles) {
     TempDir d;
     fs::create_directory(d.path() / "JOB.VMT");

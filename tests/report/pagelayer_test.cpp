@@ -130,14 +130,17 @@ TEST_F(PageLayerTest, CodeDfWritesThePageAsDoDoes) {
     EXPECT_EQ(lines(), (std::vector<std::string>{row("text"), row("text")}));
 }
 
+// The switch holds for the run: the installation's settings file is neither made nor
+// written.
 TEST_F(PageLayerTest, LanguageSwitchNeedsTheLanguageDataFile) {
     writeFile(inst + "DAT/PDA/G_GERMAN.PDA", "G");
     EXPECT_EQ(show("SN ", "GER"), "S    ");
     EXPECT_EQ(e->report.pageLayer.languageCode.str(), "GER");
-    EXPECT_EQ(readFile(inst + "VMORSCRN.INI"), "[Setting]\nLanguage=GERMAN\n");
+    EXPECT_EQ(e->run.languageSetting, "GERMAN");
     EXPECT_EQ(show("SN ", "ITA"), "S    ") << "the reply is S whether or not it switched";
     EXPECT_EQ(e->report.pageLayer.languageCode.str(), "GER");
-    EXPECT_EQ(readFile(inst + "VMORSCRN.INI"), "[Setting]\nLanguage=GERMAN\n");
+    EXPECT_EQ(e->run.languageSetting, "GERMAN");
+    EXPECT_FALSE(std::filesystem::exists(inst + "VMORSCRN.INI"));
 }
 
 // The first page takes the language from the settings file; a page missing in German is

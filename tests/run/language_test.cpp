@@ -1,4 +1,5 @@
-// Report language settings: the Language key of VMORSCRN.INI in the installation.
+// Report language settings: the Language key of VMORSCRN.INI in the installation, read
+// by a run and never written; a language the run chooses holds for that run.
 
 #include "run/language.h"
 
@@ -92,28 +93,37 @@ TEST_F(Language, SetLanguageNeedsTheDataFile) {
     writeFile(ini(), before);
 
     EXPECT_EQ(SetLanguage(*e, "SPA"), 1);
-    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=SPANISH\n");
+    EXPECT_EQ(e->run.languageSetting, "SPANISH");
+    EXPECT_EQ(GetLanguage(*e).number, 4) << "the run's choice stands in for the file";
     EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "SPA");
 
     EXPECT_EQ(SetLanguage(*e, "ger"), 1);  // lower case selects German
-    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
+    EXPECT_EQ(e->run.languageSetting, "GERMAN");
     EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
 
     // No data file, no letter of a language, or nothing at all: nothing changes.
     for (const char* text : {"ITA", "FRENCH", "X", ""}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SetLanguage(*e, text), 0);
-        EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=GERMAN\n");
+        EXPECT_EQ(e->run.languageSetting, "GERMAN");
         EXPECT_EQ(std::string(e->files.reportLanguageCode.view()), "GER");
     }
+    EXPECT_EQ(readFile(ini()), before) << "the installation's setting is never written";
 }
 
-TEST_F(Language, SetLanguageMakesTheSettingsFile) {
+// A run's language is the run's: the installation's settings file is not made, and the
+// next run reads the installation's setting again.
+TEST_F(Language, SetLanguageHoldsForTheRunAlone) {
     writeFile(inst + "DAT/PDA/G_CHINES.PDA", "C");
     ASSERT_FALSE(fs::exists(ini()));
     EXPECT_EQ(SetLanguage(*e, "CHINESE"), 1);
-    EXPECT_EQ(readFile(ini()), "[Setting]\nLanguage=CHINESE\n");
+    EXPECT_FALSE(fs::exists(ini()));
     EXPECT_EQ(GetLanguage(*e).number, 6);
+    e->beginRun();
+    setPaths();
+    EXPECT_EQ(GetLanguage(*e).number, 1) << "no settings file: English";
+    writeFile(ini(), "[Setting]\nLanguage=FRENCH\n");
+    EXPECT_EQ(GetLanguage(*e).number, 2);
 }
 
 TEST(LanguageFiles, FileExistsAndIncludeNames) {
@@ -137,8 +147,8 @@ TEST(LanguageFiles, FileExistsAndIncludeNames) {
 }
 
 // Every language the installation may hold: chosen by any word that begins with its
-// letter, once its data file is installed, it is stored under its name and read back with
-// its number and code.
+// letter, once its data file is installed, it is kept for the run under its name and read
+// back with its number and code.
 TEST_F(Language, EachLanguageIsChosenByItsDataFileAndReadBack) {
     struct Case {
         const char* choice;
@@ -160,7 +170,8 @@ TEST_F(Language, EachLanguageIsChosenByItsDataFileAndReadBack) {
         EXPECT_EQ(SetLanguage(*e, c.choice), 0) << "not without its data file";
         writeFile(inst + "DAT/PDA/" + c.dataFile, "x");
         EXPECT_EQ(SetLanguage(*e, c.choice), 1);
-        EXPECT_EQ(readFile(ini()), std::string("[Setting]\nLanguage=") + c.stored + "\n");
+        EXPECT_EQ(e->run.languageSetting, c.stored);
+        EXPECT_FALSE(fs::exists(ini()));
         const LanguageChoice got = GetLanguage(*e);
         EXPECT_EQ(got.number, c.number);
         EXPECT_EQ(code(got), c.code);

@@ -22,6 +22,20 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 const std::string kBuilder = std::string(KALVO_BUILD_DIR) + "/tools/kalvo_databuild";
+
+// A command line the builder does not take shows every mode it has (exit 2).
+TEST(Databuild, TheUsageTextNamesEveryMode) {
+    const auto r = test::runProgram(kBuilder, {});
+    EXPECT_EQ(r.exitCode, 2);
+    for (const char* mode :
+         {"kalvo_databuild SOURCE OUTPUT", "kalvo_databuild pages SOURCE PAGEFILE INDEXFILE",
+          "kalvo_databuild equations SOURCE OUTPUT", "kalvo_databuild bank SOURCE INDEX PROPERTY",
+          "kalvo_databuild dump SOURCE MATERIAL", "kalvo_databuild keywords SOURCE OUTPUT.cpp",
+          "kalvo_databuild geochart SOURCE OUTPUT.cpp"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_NE(r.err.find(mode), std::string::npos) << r.err;
+    }
+}
 const fs::path kTree = fs::path(KALVO_BUILD_DIR);
 
 // Reads record `record` of a direct-access file through the engine's record files.

@@ -251,6 +251,50 @@ TEST(RatingSource, AGroupBeyondTheFileIsAFault) {
     EXPECT_NE(b.err.find("group 2.1 is record 21"), std::string::npos) << b.err;
 }
 
+// Every list a table reads is checked for its length, the fault naming the list's line
+// (the header lines are numbered from 1; the lists start on line 5): an empty or a second
+// conversion factor, an empty grid of temperatures, a list whose only value is not a number.
+TEST(RatingSource, AListOfTheWrongLengthIsAFaultOnItsLine) {
+    struct Case {
+        const char* lists;  // lines 5 to 9
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi\n",
+         "T.PDA.txt:8: 'bar-to-psi' gives 0 value(s); the form takes 1"},
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi x\n",
+         "T.PDA.txt:8: 'bar-to-psi' gives 0 value(s); the form takes 1"},
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi 14.5 1\n",
+         "T.PDA.txt:8: 'bar-to-psi' gives 2 value(s); the form takes 1"},
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi 0\n",
+         "T.PDA.txt:8: 'bar-to-psi' is a number of psi above 0"},
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C\nbar-to-psi 14.5038\n",
+         "T.PDA.txt:7: 'temperatures-C' gives 0 value(s); the form takes 1 or more"},
+        {"classes\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi 14.5038\n",
+         "T.PDA.txt:5: 'classes' gives 0 value(s); the form takes 1 or more"},
+        {"classes 150 300\ntemperatures-F 100 200\ntemperatures-C 38 100\nbar-to-psi 14.5038\n"
+         "psig-step\n",
+         "T.PDA.txt:9: 'psig-step' gives 0 value(s); the form takes 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lists);
+        const Built b = build("form b165-ratings\nrecord-length 16\nrecords 1\nsource s\n" +
+                              std::string(c.lists) + "1.1 | 150 | 19 18\n");
+        EXPECT_EQ(b.exitCode, 1) << "a fault, not a crash (-1)";
+        EXPECT_NE(b.err.find(c.fault), std::string::npos) << b.err;
+        EXPECT_TRUE(b.bytes.empty());
+    }
+    // Flange dimensions: no class or no size.
+    for (const char* lists : {"classes\nsizes 1/2\n", "classes 150\nsizes\n"}) {
+        SCOPED_TRACE(lists);
+        const Built b = build(
+            "form ansi-dimensions\nrecord-length 16\nindex-records 8\nsource s\n" +
+            std::string(lists) + "columns w1:r4\n");
+        EXPECT_EQ(b.exitCode, 1);
+        EXPECT_NE(b.err.find("value(s); the form takes 1 or more"), std::string::npos) << b.err;
+    }
+}
+
 // ---- the installation's flange files ----
 
 TEST(FlangeFiles, RecordLengthsAndCounts) {

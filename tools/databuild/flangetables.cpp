@@ -223,6 +223,7 @@ class TableBuilder {
         } else if (verb == "classes" || verb == "sizes" || verb == "temperatures-F" ||
                    verb == "temperatures-C" || verb == "bar-to-psi" || verb == "psig-step") {
             auto& list = lists_[verb];
+            listLines_[verb] = lineNo;
             for (const auto a : args) {
                 const auto v = verb == "sizes" ? nominalSize(a) : number(a);
                 if (!v)
@@ -250,6 +251,21 @@ class TableBuilder {
             }
         }
         return ok;
+    }
+
+    // A header list holds from `least` to `most` values; a fault on the list's line (or on
+    // the source as a whole when it gives none) otherwise.
+    bool listHolds(const std::string& verb, std::size_t least, std::size_t most) {
+        const std::size_t n = lists_[verb].size();
+        if (n >= least && n <= most) return true;
+        const std::string takes = least == most ? std::to_string(least)
+                                  : most == std::numeric_limits<std::size_t>::max()
+                                      ? std::to_string(least) + " or more"
+                                      : std::to_string(least) + " to " + std::to_string(most);
+        const auto at = listLines_.find(verb);
+        error(at == listLines_.end() ? 0 : at->second,
+              "'" + verb + "' gives " + std::to_string(n) + " value(s); the form takes " + takes);
+        return false;
     }
 
     bool allocate(std::int64_t records) {
@@ -337,6 +353,8 @@ class TableBuilder {
 
     void buildDimensions() {
         if (!require({"index-records", "columns", "classes", "sizes"}) || !columnsFit(0)) return;
+        constexpr auto kAny = std::numeric_limits<std::size_t>::max();
+        if (!listHolds("classes", 1, kAny) || !listHolds("sizes", 1, kAny)) return;
         const std::int64_t perRecord = recordLength_ / 4;
         const std::int64_t perSet = indexRecords_ / 2;
         const auto classes = static_cast<std::int64_t>(lists_["classes"].size());
@@ -429,10 +447,20 @@ class TableBuilder {
     void buildRatings() {
         if (!require({"records", "classes", "temperatures-F", "temperatures-C", "bar-to-psi"}))
             return;
+        // Every list the ratings read, of the length they read.
+        constexpr auto kAny = std::numeric_limits<std::size_t>::max();
+        bool listsHold = listHolds("classes", 1, kAny);
+        listsHold = listHolds("temperatures-F", 1, kAny) && listsHold;
+        listsHold = listHolds("temperatures-C", 1, kAny) && listsHold;
+        listsHold = listHolds("bar-to-psi", 1, 1) && listsHold;
+        if (seen_.count("psig-step")) listsHold = listHolds("psig-step", 1, 1) && listsHold;
+        if (!listsHold) return;
         const auto& classes = lists_["classes"];
         const auto& tempsF = lists_["temperatures-F"];
         const auto& gridC = lists_["temperatures-C"];
         const double barToPsi = lists_["bar-to-psi"].front();
+        if (!(barToPsi > 0))
+            return error(listLines_["bar-to-psi"], "'bar-to-psi' is a number of psi above 0");
         const double step = seen_.count("psig-step") ? lists_["psig-step"].front() : 1.0;
         if (static_cast<std::int64_t>(2 * classes.size() * tempsF.size()) > recordLength_)
             return error(0, "classes x temperatures-F ratings of 2 bytes do not fit the record");
@@ -534,6 +562,7 @@ class TableBuilder {
     std::int64_t recordLength_ = 0, records_ = 0, indexRecords_ = 0;
     std::vector<Column> columns_;
     std::map<std::string, std::vector<double>> lists_;
+    std::map<std::string, std::size_t> listLines_;  // the source line of each list
     std::vector<Row> rows_;
     std::vector<std::byte> bytes_;
     std::vector<Diagnostic> errors_;

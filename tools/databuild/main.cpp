@@ -23,6 +23,27 @@
 #include "keywords.h"
 #include "pages.h"
 
+namespace {
+
+// Every mode of the builder, one line each.
+constexpr const char* kUsage =
+    "usage: kalvo_databuild SOURCE OUTPUT\n"
+    "           a data file from its value-per-line or table-shaped source\n"
+    "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE [RICHFILE]\n"
+    "           a language page file, its index and its rich page file\n"
+    "       kalvo_databuild equations SOURCE OUTPUT\n"
+    "           the equation file of the rich-text report\n"
+    "       kalvo_databuild bank SOURCE INDEX PROPERTY\n"
+    "           a material databank: its index file and its property file\n"
+    "       kalvo_databuild dump SOURCE MATERIAL\n"
+    "           one material's record of a databank source, as text\n"
+    "       kalvo_databuild keywords SOURCE OUTPUT.cpp\n"
+    "           the change-code keyword table as C++\n"
+    "       kalvo_databuild geochart SOURCE OUTPUT.cpp\n"
+    "           the external-pressure geometric chart as C++\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if ((argc == 5 || argc == 6) && std::string(argv[1]) == "pages") {
         std::string err;
@@ -51,10 +72,7 @@ int main(int argc, char** argv) {
     }
     if (const int rc = kalvo::databuild::bankCommand(argc, argv); rc >= 0) return rc;
     if (argc != 3) {
-        std::fputs("usage: kalvo_databuild SOURCE OUTPUT\n"
-                   "       kalvo_databuild pages SOURCE PAGEFILE INDEXFILE [RICHFILE]\n"
-                   "       kalvo_databuild equations SOURCE OUTPUT\n",
-                   stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string err;

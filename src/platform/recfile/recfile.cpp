@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <climits>
 #include <limits>
 
 namespace kalvo {
@@ -140,6 +141,8 @@ struct RecordFiles::Unit {
     RecUnitInfo info;
     std::int64_t pos = 0;  // sequential position in bytes
     bool atEnd = false;    // the file ends at pos (after a write or when appending)
+    bool linesEnded = false;  // a line ran past kMaxLineRead: no further line is read
+    std::int64_t linesRead = 0;  // formatted lines handed out since the start
 
     ~Unit() {
         if (fd >= 0) ::close(fd);
@@ -208,6 +211,25 @@ bool fileExists(std::string_view path) {
     return findExistingFile(path).has_value();
 }
 
+int ownFolderFile(std::string_view path) {
+    const std::string p = nativePath(path);
+    if (p.empty()) return recstat::BadArgument;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return lastError();
+    if (S_ISDIR(st.st_mode)) return recstat::NotAFile;
+    if (!S_ISREG(st.st_mode)) return recstat::NotRegular;
+    const std::size_t cut = p.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : p.substr(0, cut + 1);
+    char realFolder[PATH_MAX], realFile[PATH_MAX];
+    if (::realpath(folder.c_str(), realFolder) == nullptr ||
+        ::realpath(p.c_str(), realFile) == nullptr)
+        return lastError();
+    std::string inside(realFolder);
+    if (inside.empty() || inside.back() != '/') inside += '/';
+    return std::string_view(realFile).substr(0, inside.size()) == inside ? recstat::Ok
+                                                                          : recstat::OutsideFolder;
+}
+
 RecordFiles::RecordFiles() = default;
 
 RecordFiles::~RecordFiles() {
@@ -254,6 +276,9 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
             }
             path = std::move(*existing);
         }
+    }
+    if (conn.ownFolderOnly) {
+        if (const int s = ownFolderFile(path); s != recstat::Ok) return s;
     }
 
     // A file kept in memory and unchanged since is not read again.
@@ -319,6 +344,12 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
         const int err = S_ISDIR(st.st_mode) ? recstat::NotAFile : lastError();
         ::close(fd);
         return err;
+    }
+    // What was opened is what was looked at: a name swapped for a device in between is
+    // refused too.
+    if (conn.ownFolderOnly && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return recstat::NotRegular;
     }
     // Reads and writes wait again on what is not a regular file (on a regular file the
     // flag changes nothing).
@@ -520,6 +551,14 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
     if (u == nullptr) return {recstat::NotConnected, {}};
     if (!u->formattedSequential()) return {recstat::WrongMode, {}};
 
+    if (u->linesEnded) return {recstat::EndOfFile, {}};
+    if (u->info.maxLines > 0 && u->linesRead >= u->info.maxLines) {
+        char next = 0;
+        const ssize_t got = u->read(&next, 1, u->pos);
+        if (got < 0) return {lastError(), {}};
+        return {got == 0 ? recstat::EndOfFile : recstat::RoomFull, {}};
+    }
+
     LineRead r;
     std::array<char, 4096> chunk;
     std::int64_t at = u->pos;
@@ -527,7 +566,17 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
     bool endsInCr = false;
     bool any = false;
     for (;;) {
-        const ssize_t got = u->read(chunk.data(), chunk.size(), at);
+        // A line without an end within kMaxLineRead bytes: what is past them is not read.
+        if (at - u->pos >= kMaxLineRead) {
+            u->linesEnded = true;
+            r.status = recstat::TooLong;
+            if (!r.text.empty() && r.text.back() == '\r') r.text.pop_back();
+            return r;
+        }
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()),
+                                   kMaxLineRead - (at - u->pos)));
+        const ssize_t got = u->read(chunk.data(), want, at);
         if (got < 0) return {lastError(), {}};
         if (got == 0) break;
         any = true;
@@ -546,6 +595,7 @@ LineRead RecordFiles::readLine(std::int64_t unit) {
     }
     if (!any) return {recstat::EndOfFile, {}};
     u->pos = at;
+    ++u->linesRead;
     // A line longer than any record is passed over and reported, with its first part:
     // a reader must not take the cut line for the whole.
     if (length - (endsInCr ? 1 : 0) > kMaxLine) r.status = recstat::TooLong;
@@ -573,6 +623,8 @@ int RecordFiles::rewind(std::int64_t unit) {
     if (u == nullptr) return recstat::NotConnected;
     u->pos = 0;
     u->atEnd = false;
+    u->linesEnded = false;
+    u->linesRead = 0;
     return recstat::Ok;
 }
 

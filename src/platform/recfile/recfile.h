@@ -46,6 +46,9 @@ inline constexpr int TooLong = EOVERFLOW;    // data longer than the record leng
 inline constexpr int ShortRecord = ENODATA;  // a read asked for more than the record holds
 inline constexpr int BadRecord = EIO;        // broken framing of an unformatted record
 inline constexpr int NotAFile = EISDIR;      // the path names a folder
+inline constexpr int NotRegular = ENODEV;    // a device, FIFO or socket where a file must be
+inline constexpr int OutsideFolder = EXDEV;  // a link leading out of the file's own folder
+inline constexpr int RoomFull = EFBIG;       // more lines than the unit may hand out
 }  // namespace recstat
 
 enum class RecForm { Formatted, Unformatted };
@@ -73,6 +76,13 @@ struct RecOptions {
     bool exactName = false;
     // A name that is a symbolic link is refused (ELOOP) instead of followed.
     bool noFollow = false;
+    // Only a regular file inside the folder the path names is connected (a file named
+    // from input): a device, a FIFO or a socket is refused (recstat::NotRegular), and so
+    // is a name whose links lead outside that folder (recstat::OutsideFolder).
+    bool ownFolderOnly = false;
+    // Formatted: the most lines the unit hands out; a further line (one is there) gives
+    // recstat::RoomFull. 0: no limit.
+    std::int64_t maxLines = 0;
     // Read-only: the file's contents are kept by the record files and used again by a
     // later connection to the file while its size, modification time and file id are
     // unchanged (the installation's vocabularies and data files, read many times a run).
@@ -115,6 +125,9 @@ std::span<std::byte> writableBytesOf(T& v) {
 
 // Files read whole are at most this long; a longer file is read where it lies.
 inline constexpr std::int64_t kWholeFileBytes = 8 << 20;
+
+// The most bytes one formatted read takes from a file while looking for its line end.
+inline constexpr std::int64_t kMaxLineRead = 16 << 20;
 
 // What identifies one state of a file: its id, its size and its modification time.
 struct FileStamp {
@@ -186,6 +199,9 @@ class RecordFiles {
 
     // Formatted sequential (or append): one text line per record. A line longer than
     // 1 MiB gives recstat::TooLong with its first 1 MiB; the next read takes the line after.
+    // A line is read for at most kMaxLineRead bytes: one that runs on past them (a device
+    // that never ends a line) gives recstat::TooLong, and the unit reads as at its end
+    // from then on (until it is rewound).
     LineRead readLine(std::int64_t unit);
     int writeLine(std::int64_t unit, std::string_view text);
 
@@ -228,5 +244,10 @@ std::optional<std::string> findExistingFile(std::string_view path);
 
 // Whether a file exists at the full path (with the same case-insensitive fallback).
 bool fileExists(std::string_view path);
+
+// Whether the path names a regular file that lies, once its links are followed, inside
+// the folder the path names it in (or a folder below that one): 0 when it does, else
+// recstat::NotRegular, recstat::OutsideFolder or the error of the look-up.
+int ownFolderFile(std::string_view path);
 
 }  // namespace kalvo
