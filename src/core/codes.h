@@ -411,3 +411,13 @@ inline constexpr std::int64_t RadiographyRaised = 547;     // Warning: radiograp
 inline constexpr std::int64_t CoverBelowExternal = 731;    // Warning: a given formed cover below
                                                            //   the external-pressure requirement
 }  // namespace kalvo::code::msgno
+
+// ---- Bundle defaults and partition plates ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FloatBoltSmall = 240;    // Limit: floating-head bolt below 0.5 in
+inline constexpr std::int64_t FloatBoltLarge = 210;    // Limit: floating-head bolt above 4.1 in
+inline constexpr std::int64_t PlateBelowRequired = 356;  // Warning: a given partition plate below
+                                                         //   the required thickness
+inline constexpr std::int64_t PlateBelowMinimum = 753;  // Warning: a given partition plate below
+                                                        //   the minimum by size
+}  // namespace kalvo::code::msgno

@@ -37,6 +37,7 @@ inline constexpr long LastSupport = 50;
 inline constexpr long FirstBodyBolting = 101;   // 101 to 105: bolting of the body flange joints
 inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the body flanges
 inline constexpr long LastBolting = 106;
+inline constexpr long LongitudinalBaffle = 114;  // the longitudinal baffle of the shell
 inline constexpr long SupportData = 121;          // the support dimensions
 inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own
 inline constexpr long ExpansionJoint = 117;       // expansion joint or jacket type

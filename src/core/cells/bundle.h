@@ -9,8 +9,13 @@ namespace kalvo::cells::bundle {
 
 // Columns.
 inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield strength
+inline constexpr long PlateEdgeCode = 21;  // of slots 44, 45 and 114: edge condition code of a
+                                           //   partition plate (1-3 one case, 0 the largest)
 
 // Cells.
+inline constexpr MasterCell BaffleType{col::TypeCode, slot::Baffles};  // cell 39: baffle type 1-5
+inline constexpr MasterCell LongBaffleMaterial{col::Material, slot::LongitudinalBaffle};  // cell
+                                                         //   314: longitudinal baffle material
 inline constexpr MasterCell TubeCount{5, 38};            // cell 838: number of tubes
 inline constexpr MasterCell TubeLength{7, slot::Tubes};  // cell 1238
 inline constexpr MasterCell LongBaffleThickness{4, 114};  // cell 714: thickness of the
@@ -36,6 +41,8 @@ inline constexpr MasterCell TubeThroatShear{28, 39};     // cell 5439: shear str
 inline constexpr MasterCell TubeWeldThroat{27, 39};      // cell 5239: total weld throat
 inline constexpr MasterCell TubeHoleValueFront{16, 41};  // cell 3041: copy of input 1672
 inline constexpr MasterCell TubeHoleValueRear{16, 42};   // cell 3042: copy of input 1673
+inline constexpr MasterCell BaffleLongestSpanThickness{26, 39};  // cell 5039: baffle thickness
+                                                         //   of the longest span for the shell
 inline constexpr MasterCell DefaultWeldSize{20, 42};     // cell 3842: default tube-to-tubesheet
                                                          //   weld size, t or 1.4 t
 
