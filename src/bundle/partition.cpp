@@ -32,6 +32,9 @@ namespace {
 namespace pp = partplate;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr int kMaxRoundings = 2;
+constexpr std::int64_t kClassB = code::value(code::TemaClass::B);
+constexpr std::int64_t kClassR = code::value(code::TemaClass::R);
+constexpr std::int64_t kNoClass = code::value(code::TemaClass::None);
 constexpr float kRaiseTolerance = 1e-5f;
 
 // Coefficient B: breakpoints of the aspect ratio and B at them.
@@ -58,13 +61,13 @@ float interpolate(float x, const std::array<float, K>& X, const std::array<float
 // Minimum plate thickness by material class and nominal size D.
 float sizeMinimum(const PlateArgs& a) {
     const bool alloy = a.matClass > 2;
-    if (a.designCode == 3.f && a.temaClass == 4) {
+    if (code::is(a.designCode, code::DesignCode::RuvozSecond) && a.temaClass == kNoClass) {
         if (a.D > 1400.f) return alloy ? 14.f : 16.f;
         if (a.D > 600.f) return alloy ? 10.f : 12.f;
         return alloy ? 6.f : 8.f;
     }
     const float dIn = a.D / a.F;
-    const float inches = dIn >= 60.f ? (alloy ? 0.5f : 0.625f)
+    const float inches = dIn >= 60.f   ? (alloy ? 0.5f : 0.625f)
                          : dIn >= 24.f ? (alloy ? 0.375f : 0.5f)
                                        : (alloy ? 0.25f : 0.375f);
     return inches * a.F;
@@ -103,23 +106,25 @@ void PPLTHK(Engine& e, PlateArgs& a) {
     const float t0 = a.thickness;
     // A pressure difference has no sign.
     float p = std::fabs(a.p * a.factor);
-    const bool temaClass = a.temaClass >= 1 && a.temaClass <= 3;
+    const bool temaClass = a.temaClass >= kClassB && a.temaClass <= kClassR;
 
     float t = sizeMinimum(a);
-    if (a.temaClass == 4) t = ROUG(e, t, 1.f, a.material);
+    if (a.temaClass == kNoClass) t = ROUG(e, t, 1.f, a.material);
     if (temaClass) rec(pp::SizeMinimum) = t;
     const float standardClearance = e.run.rc(rc::StandardClearance);
-    if (t0 > 0.f) t = t0;
-    else if (std::fabs(t - a.c) < standardClearance) t += standardClearance;
+    if (t0 > 0.f)
+        t = t0;
+    else if (std::fabs(t - a.c) < standardClearance)
+        t += standardClearance;
 
     if (a.slot == slot::LongitudinalBaffle) {
         t = (a.matClass > 2 ? 0.125f : 0.25f) * a.F;
-        if (e.master.M(summary::TemaClass) == 3.f) t = 0.25f * a.F;
+        if (code::is(e.master.M(summary::TemaClass), code::TemaClass::R)) t = 0.25f * a.F;
         t = ROUG(e, t, 1.f, e.master.M(cells::bundle::LongBaffleMaterial));
         rec(pp::LongBaffleDefault) = t;
     }
-    const float minimum = a.slot == slot::LongitudinalBaffle ? rec(pp::LongBaffleDefault)
-                                                             : rec(pp::SizeMinimum);
+    const float minimum =
+        a.slot == slot::LongitudinalBaffle ? rec(pp::LongBaffleDefault) : rec(pp::SizeMinimum);
 
     bool posted356 = false;
     auto minimumCheck = [&] {
@@ -208,8 +213,8 @@ void PPLTHK(Engine& e, PlateArgs& a) {
     if (p == 0.f) {
         // The pressure the minimum plate fully uses: the case of the edge code, or with code 0
         // the smallest of the three, so that no case needs more than the minimum.
-        const float derived = code > 0 ? pass.qMin[code - 1]
-                                       : std::min({pass.qMin[0], pass.qMin[1], pass.qMin[2]});
+        const float derived =
+            code > 0 ? pass.qMin[code - 1] : std::min({pass.qMin[0], pass.qMin[1], pass.qMin[2]});
         a.p = derived;
         p = std::fabs(a.p * a.factor);
         if (!(p > 0.f) || !finite(p)) {

@@ -26,9 +26,12 @@ namespace {
 
 constexpr std::int64_t kStatusLevel = 1;
 
-// Rear head families by the tens digit of the type code.
-enum Family : std::int64_t { L = 1, M = 2, N = 3, P = 4, S = 5, T = 6, U = 7, W = 8 };
-constexpr std::int64_t kSplitPCode = 42;  // the P-type head with the floating-ring option
+using code::RearHead;
+constexpr std::int64_t kClassB = code::value(code::TemaClass::B);
+constexpr std::int64_t kClassC = code::value(code::TemaClass::C);
+constexpr std::int64_t kClassR = code::value(code::TemaClass::R);
+constexpr std::int64_t kNoClass = code::value(code::TemaClass::None);
+constexpr std::int64_t kSplitPCode = 42;  // the rear head code of the P family treated apart
 
 // Baffle thickness, classes B and C, inches: row the span index 1-6, column the size 1-5.
 constexpr std::array<std::array<float, 5>, 6> kBafflesBC = {{
@@ -81,15 +84,17 @@ std::string fmt(const char* f, double a, double b = 0, double c = 0, double d = 
 void traceArguments(Engine& e, const char* head, const StemaInput& in, const StemaResult& r) {
     const long component = static_cast<long>(e.run.rc(rc::CurrentComponent));
     hostStatusLine(e, kStatusLevel, std::string(head) + " Component " + std::to_string(component));
+    hostStatusLine(e, kStatusLevel, fmt("  ts %g Ds %g tc %g Dc %g", in.ts, in.Ds, in.tc, in.Dc));
+    hostStatusLine(
+        e, kStatusLevel,
+        fmt("  rear type %g TEMA class %g wide %g gw %g", static_cast<double>(in.rearType),
+            static_cast<double>(in.temaClass), static_cast<double>(in.wide), in.gw));
     hostStatusLine(e, kStatusLevel,
-                   fmt("  ts %g Ds %g tc %g Dc %g", in.ts, in.Ds, in.tc, in.Dc));
+                   fmt("  db %g spacing %g tie rods given %g x %g", in.db, in.s, in.userTieCount,
+                       in.userTieDia));
     hostStatusLine(e, kStatusLevel,
-                   fmt("  rear type %g TEMA class %g wide %g gw %g", static_cast<double>(in.rearType),
-                       static_cast<double>(in.temaClass), static_cast<double>(in.wide), in.gw));
-    hostStatusLine(e, kStatusLevel, fmt("  db %g spacing %g tie rods given %g x %g", in.db, in.s,
-                                        in.userTieCount, in.userTieDia));
-    hostStatusLine(e, kStatusLevel, fmt("  outer tube limit %g Ls %g Lc %g clearance %g",
-                                        r.outerLimit, r.shellLimit, r.channelLimit, r.clearance));
+                   fmt("  outer tube limit %g Ls %g Lc %g clearance %g", r.outerLimit, r.shellLimit,
+                       r.channelLimit, r.clearance));
     hostStatusLine(e, kStatusLevel,
                    fmt("  baffle thickness %g tie rods %g x %g", r.baffleThk,
                        static_cast<double>(r.tieCount), r.tieDia));
@@ -120,8 +125,9 @@ StemaResult V_STEMA(Engine& e, const StemaInput& in) {
 
     const float rawF = e.run.rc(rc::LengthUnitsPerInch);
     const float F = rawF > 0.f ? rawF : 1.f;
-    const bool metric = e.run.rc(rc::DesignCodeCopy) == 3.f && in.temaClass == 4;
-    const std::int64_t family = in.rearType / 10;
+    const bool metric = code::is(e.run.rc(rc::DesignCodeCopy), code::DesignCode::RuvozSecond) &&
+                        in.temaClass == kNoClass;
+    const RearHead family = static_cast<RearHead>(in.rearType / 10);  // the tens digit
 
     const float Dsi = in.Ds - 2.f * in.ts;
     const float Dci = in.Dc - 2.f * in.tc;
@@ -131,10 +137,12 @@ StemaResult V_STEMA(Engine& e, const StemaInput& in) {
     const float w = F * (DsIn > 24.f ? 0.5f : 0.375f);
     const float dP = Dsi - k - F / 16.f - 2.f * w;
 
-    float g = F * (in.temaClass > 2 || in.wide > 0 ? 0.5f : 0.25f);
-    if (metric && family != W) {
-        if (Dci < 1000.f) g = 12.f;
-        else if (Dci < 1200.f) g = 16.f;
+    float g = F * (in.temaClass >= kClassR || in.wide > 0 ? 0.5f : 0.25f);
+    if (metric && family != RearHead::W) {
+        if (Dci < 1000.f)
+            g = 12.f;
+        else if (Dci < 1200.f)
+            g = 16.f;
     }
 
     if (metric) {
@@ -148,9 +156,9 @@ StemaResult V_STEMA(Engine& e, const StemaInput& in) {
                                               {54.5f, 0.3125f},
                                               {69.5f, 0.375f},
                                               {84.5f, 0.4375f}}});
-        r.tieCount = byBands<std::int64_t, 4>(DsiIn, 4, {{{15.5f, 6}, {33.5f, 8}, {48.5f, 10},
-                                                          {60.5f, 12}}});
-        r.tieDia = F * byBands<float, 3>(DsiIn, in.temaClass > 2 ? 0.375f : 0.25f,
+        r.tieCount = byBands<std::int64_t, 4>(DsiIn, 4,
+                                              {{{15.5f, 6}, {33.5f, 8}, {48.5f, 10}, {60.5f, 12}}});
+        r.tieDia = F * byBands<float, 3>(DsiIn, in.temaClass >= kClassR ? 0.375f : 0.25f,
                                          {{{15.5f, 0.375f}, {27.5f, 0.5f}, {60.5f, 0.625f}}});
     }
     if (in.userTieDia > 0.f) r.tieDia = in.userTieDia;
@@ -160,19 +168,20 @@ StemaResult V_STEMA(Engine& e, const StemaInput& in) {
     // intermediate supports of the no-tubes-in-window baffle.
     float span = in.s / F;
     const float bafType = e.master.M(bc::BaffleType);
-    if (bafType == 4.f) span /= 2.f;
-    if (bafType == 5.f) {
+    if (code::is(bafType, code::Baffle::NoCutLines)) span /= 2.f;
+    if (code::is(bafType, code::Baffle::NoTubesInWindow)) {
         const long n = boundedIndex(e.input.cell(in::Baffle5Count), 0, 1000000);
         span /= static_cast<float>(n + 1);
     }
-    const long size = byBands<long, 4>(DsiIn, 1, {{{14.5f, 2}, {28.5f, 3}, {38.5f, 4}, {60.5f, 5}}});
+    const long size =
+        byBands<long, 4>(DsiIn, 1, {{{14.5f, 2}, {28.5f, 3}, {38.5f, 4}, {60.5f, 5}}});
 
     if (metric) {
         const long row = Dsi >= 1100.f ? 4 : Dsi >= 800.f ? 3 : Dsi >= 400.f ? 2 : 1;
         const long band = boundedIndex(in.s / 150.f + 0.999999f, 1, 6);
         r.baffleThk = kBafflesMetric[row - 1][band - 1];
         e.master.M(bc::BaffleLongestSpanThickness) = kBafflesMetric[row - 1][5];
-    } else if (in.temaClass == 1 || in.temaClass == 2) {
+    } else if (in.temaClass == kClassB || in.temaClass == kClassC) {
         const long idx = boundedIndex(span / 6.f + 0.99f, 1, 6);
         r.baffleThk = F * kBafflesBC[idx - 1][size - 1];
         e.master.M(bc::BaffleLongestSpanThickness) = F * kBafflesBC[5][size - 1];
@@ -184,41 +193,46 @@ StemaResult V_STEMA(Engine& e, const StemaInput& in) {
 
     const float sFamily = Dsi - k - (2.f * in.gw + 0.5f * F);
     switch (family) {
-    case P:
-        r.shellLimit = dP - 0.75f * F;
-        if (in.rearType == kSplitPCode)
-            r.shellLimit = std::max(r.shellLimit, Dsi - k - F / 16.f - 2.f * in.gw - g);
-        break;
-    case S: r.shellLimit = sFamily; break;
-    case T: {
-        const float b = in.db / F;
-        if (b < 0.5f) PUTMSG(e, code::msgno::FloatBoltSmall, msg::Limit, 0, 0, 0, b);
-        if (b > 4.1f) PUTMSG(e, code::msgno::FloatBoltLarge, msg::Limit, 0, 0, 0, b);
-        float edge = 0.f;
-        if (edgeDistance(e.materials.boltTable, b, edge)) {
-            const float C = Dsi - k - 2.f * edge * F;
-            r.shellLimit = C - (in.db + F / 8.f) - F / 4.f - F / 8.f - 2.f * in.gw - 0.5f * F;
-        } else {
-            hostStatusLine(e, kStatusLevel,
-                           "V_STEMA: no bolt table loaded; the outer tube limit of the pull-through "
-                           "head is taken as for a split-ring head");
+        case RearHead::P:
+            r.shellLimit = dP - 0.75f * F;
+            if (in.rearType == kSplitPCode)
+                r.shellLimit = std::max(r.shellLimit, Dsi - k - F / 16.f - 2.f * in.gw - g);
+            break;
+        case RearHead::S:
             r.shellLimit = sFamily;
+            break;
+        case RearHead::T: {
+            const float b = in.db / F;
+            if (b < 0.5f) PUTMSG(e, code::msgno::FloatBoltSmall, msg::Limit, 0, 0, 0, b);
+            if (b > 4.1f) PUTMSG(e, code::msgno::FloatBoltLarge, msg::Limit, 0, 0, 0, b);
+            float edge = 0.f;
+            if (edgeDistance(e.materials.boltTable, b, edge)) {
+                const float C = Dsi - k - 2.f * edge * F;
+                r.shellLimit = C - (in.db + F / 8.f) - F / 4.f - F / 8.f - 2.f * in.gw - 0.5f * F;
+            } else {
+                hostStatusLine(
+                    e, kStatusLevel,
+                    "V_STEMA: no bolt table loaded; the outer tube limit of the pull-through "
+                    "head is taken as for a split-ring head");
+                r.shellLimit = sFamily;
+            }
+            break;
         }
-        break;
-    }
-    case W: {
-        const long n = boundedIndex((DsIn - 4.f) / 2.f, -1, 1000000);
-        const float a = n > 10 ? 0.375f
-                        : n >= 5 ? 0.25f
-                        : n == 4 ? 0.145f
-                        : n == 3 ? 0.125f
-                        : n == 2 ? 0.105f
-                                 : 0.065f;
-        const float last = n > 10 ? 0.5f : n > 4 ? 0.375f : 0.3125f;
-        r.shellLimit = Dsi - a * F - F / 16.f - last * F;
-        break;
-    }
-    default: r.shellLimit = Dsi - r.clearance - 0.25f * F; break;
+        case RearHead::W: {
+            const long n = boundedIndex((DsIn - 4.f) / 2.f, -1, 1000000);
+            const float a = n > 10   ? 0.375f
+                            : n >= 5 ? 0.25f
+                            : n == 4 ? 0.145f
+                            : n == 3 ? 0.125f
+                            : n == 2 ? 0.105f
+                                     : 0.065f;
+            const float last = n > 10 ? 0.5f : n > 4 ? 0.375f : 0.3125f;
+            r.shellLimit = Dsi - a * F - F / 16.f - last * F;
+            break;
+        }
+        default:
+            r.shellLimit = Dsi - r.clearance - 0.25f * F;
+            break;
     }
 
     r.channelLimit = Dci - g;

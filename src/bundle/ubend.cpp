@@ -49,7 +49,9 @@ void UBSCHD(Engine& e, const UBendRows& rows, std::int64_t n, float x0, float px
         std::min({rows.start.size(), rows.y.size(), rows.half.size(), rows.whole.size()}));
     n = std::clamp<std::int64_t>(n, 0, std::min(kMaxRows, tables));
     passes = std::clamp<std::int64_t>(passes, 0, kMaxPasses);
-    const auto row = [](auto table, std::int64_t j) { return table[static_cast<std::size_t>(j - 1)]; };
+    const auto row = [](auto table, std::int64_t j) {
+        return table[static_cast<std::size_t>(j - 1)];
+    };
 
     Schedule s;
     if (passes <= 2) {
@@ -60,8 +62,10 @@ void UBSCHD(Engine& e, const UBendRows& rows, std::int64_t n, float x0, float px
             std::int64_t c1 = 0, c2 = 0;
             for (std::int64_t j = 1; j <= n; ++j) {
                 if (row(rows.half, j) < m) continue;
-                if (row(rows.start, j) <= x0) ++c1;
-                else ++c2;
+                if (row(rows.start, j) <= x0)
+                    ++c1;
+                else
+                    ++c2;
             }
             if (c1 == 0 && c2 == 0) break;
             if (c1 > 0) s.add(r1, c1, L);

@@ -12,10 +12,10 @@ struct Engine;
 // The listed rows of the finished layout (rows with tubes, bottom up), lengths in the
 // calculation's length unit.
 struct UBendRows {
-    std::span<const float> start;          // x of the innermost tube on the positive side
-    std::span<const float> y;              // row y
-    std::span<const std::int32_t> half;    // tubes on the positive side
-    std::span<const std::int32_t> whole;   // tubes in the whole row
+    std::span<const float> start;         // x of the innermost tube on the positive side
+    std::span<const float> y;             // row y
+    std::span<const std::int32_t> half;   // tubes on the positive side
+    std::span<const std::int32_t> whole;  // tubes in the whole row
 };
 
 // UBSCHD: builds the schedule of the first n listed rows (at most 400) and writes the lists

@@ -72,16 +72,26 @@ TEST_F(Partition, PressureOf15) {
     PlateArgs a = plate(15.f);
     PPLTHK(e(), a);
     const WordCase words[] = {
-        {pp::SizeMinimum, 0.375f},     {pp::Coefficient(1), 0.657f},
-        {pp::Coefficient(2), 0.4973f}, {pp::Coefficient(3), 0.7146f},
-        {pp::CarriedPressure(1), 28.539f}, {pp::CarriedPressure(2), 37.704f},
-        {pp::CarriedPressure(3), 26.238f}, {pp::Required(1), 0.30625f},
-        {pp::Required(2), 0.28269f},   {pp::Required(3), 0.31402f},
-        {pp::Governing, 3.f},          {pp::Pressure, 15.f},
-        {pp::Allowable, 20000.f},      {pp::Corrosion, 0.125f},
-        {pp::Length, 20.f},            {pp::Width, 10.f},
-        {pp::SideA(2), 20.f},          {pp::SideB(3), 10.f},
-        {pp::Ratio(1), 2.f},           {pp::CoefficientCopy(3), 0.7146f},
+        {pp::SizeMinimum, 0.375f},
+        {pp::Coefficient(1), 0.657f},
+        {pp::Coefficient(2), 0.4973f},
+        {pp::Coefficient(3), 0.7146f},
+        {pp::CarriedPressure(1), 28.539f},
+        {pp::CarriedPressure(2), 37.704f},
+        {pp::CarriedPressure(3), 26.238f},
+        {pp::Required(1), 0.30625f},
+        {pp::Required(2), 0.28269f},
+        {pp::Required(3), 0.31402f},
+        {pp::Governing, 3.f},
+        {pp::Pressure, 15.f},
+        {pp::Allowable, 20000.f},
+        {pp::Corrosion, 0.125f},
+        {pp::Length, 20.f},
+        {pp::Width, 10.f},
+        {pp::SideA(2), 20.f},
+        {pp::SideB(3), 10.f},
+        {pp::Ratio(1), 2.f},
+        {pp::CoefficientCopy(3), 0.7146f},
     };
     for (const auto& w : words) {
         SCOPED_TRACE(caseTrace(("word " + std::to_string(w.word)).c_str(), "worked by hand"));

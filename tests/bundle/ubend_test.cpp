@@ -61,11 +61,10 @@ class UBend : public ::testing::Test {
 
 TEST_F(UBend, TwoPasses) {
     // Rows 3 and 4 of four bend into their mirror rows: r = 0.4375 and 1.25.
-    const Rows rows{{0.5f, 0.5f, 0.5f, 0.5f}, {-1.25f, -0.4375f, 0.4375f, 1.25f}, {3, 4, 4, 3},
-                    {6, 8, 8, 6}};
-    const std::string text = results([&] {
-        UBSCHD(e(), rows.view(), 4, 0.5f, 1.f, 2, 0.875f, 120.f);
-    });
+    const Rows rows{
+        {0.5f, 0.5f, 0.5f, 0.5f}, {-1.25f, -0.4375f, 0.4375f, 1.25f}, {3, 4, 4, 3}, {6, 8, 8, 6}};
+    const std::string text =
+        results([&] { UBSCHD(e(), rows.view(), 4, 0.5f, 1.f, 2, 0.875f, 120.f); });
     expectList(text, "UBendDia", {0.875, 2.5}, 1e-6);
     expectList(text, "UBendLng", {1.374447, 3.926991}, 2e-6);  // 3.1415926 x 0.4375, x 1.25
     expectList(text, "UTubeLng", {241.374447, 243.926991}, 5e-5);
@@ -76,13 +75,11 @@ TEST_F(UBend, TwoPasses) {
 TEST_F(UBend, MorePassesByLevel) {
     // Level 1: 2 rows on the grid (r 0.5), 2 shifted (r 1.0); level 2: r 1.5 and 2.0;
     // level 3: only the rows of 3 half tubes, r 2.5; level 4: none.
-    const Rows rows{{0.5f, 1.f, 0.5f, 1.f}, {-1.5f, -0.5f, 0.5f, 1.5f}, {3, 2, 3, 2},
-                    {6, 4, 6, 4}};
+    const Rows rows{{0.5f, 1.f, 0.5f, 1.f}, {-1.5f, -0.5f, 0.5f, 1.5f}, {3, 2, 3, 2}, {6, 4, 6, 4}};
     for (int call = 1; call <= 2; ++call) {
         SCOPED_TRACE(call == 1 ? "first call" : "second call: the same schedule, not longer");
-        const std::string text = results([&] {
-            UBSCHD(e(), rows.view(), 4, 0.5f, 1.f, 4, 1.f, 100.f);
-        });
+        const std::string text =
+            results([&] { UBSCHD(e(), rows.view(), 4, 0.5f, 1.f, 4, 1.f, 100.f); });
         expectList(text, "UBendDia", {1, 2, 3, 4, 5}, 1e-6);
         expectList(text, "UBendNum", {2, 2, 2, 2, 2}, 0);
         expectList(text, "USchNum", {1, 2, 3, 4, 5}, 0);

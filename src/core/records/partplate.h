@@ -21,8 +21,8 @@ inline constexpr long Pressure = 13;      // design pressure difference, given o
 inline constexpr long Required(long k) {  // words 14-16: required thickness of case k
     return 13 + k;
 }
-inline constexpr long Length = 17;  // plate length L
-inline constexpr long Width = 18;   // plate width W
+inline constexpr long Length = 17;               // plate length L
+inline constexpr long Width = 18;                // plate width W
 inline constexpr long CoefficientCopy(long k) {  // words 19-21: coefficient B again
     return 18 + k;
 }
@@ -35,8 +35,8 @@ inline constexpr long SideA(long k) {  // words 25-27: side a of case k
 inline constexpr long SideB(long k) {  // words 28-30: side b of case k, the span
     return 27 + k;
 }
-inline constexpr long Governing = 31;     // governing case 1-3
-inline constexpr long SizeMinimum = 32;   // minimum thickness by nominal size (TEMA classes)
+inline constexpr long Governing = 31;          // governing case 1-3
+inline constexpr long SizeMinimum = 32;        // minimum thickness by nominal size (TEMA classes)
 inline constexpr long LongBaffleDefault = 33;  // default longitudinal baffle thickness
 
 }  // namespace kalvo::partplate
