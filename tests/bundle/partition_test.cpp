@@ -256,3 +256,38 @@ TEST_F(Partition, RecordIsClearedFirst) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// Metric minimum (design code 3, no TEMA class), millimetres: D 700 > 600 gives 12 mm carbon
+// steel, 10 mm alloy, rounded to the 1 mm step; no size minimum in word 32. With L 500,
+// W 250, S 137.9, c 3, p 0.1: t(3) = 250 sqrt(0.1 x 0.7146 / 206.85) + 3 = 7.6467.
+TEST_F(Partition, MetricMinimumWithoutTemaClass) {
+    const std::int64_t classes[] = {1, 3};
+    const float minimum[] = {12.f, 10.f};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(caseTrace(i == 0 ? "carbon steel" : "alloy", "worked by hand"));
+        fresh();
+        test::setUnits(e(), 2);
+        e().run.rc(rc::LengthStep) = 1.f;
+        e().run.rc(rc::StandardClearance) = 3.f;
+        PlateArgs a = plate(0.1f);
+        a.L = 500.f;
+        a.W = 250.f;
+        a.S = 137.9f;
+        a.matClass = classes[i];
+        a.D = 700.f;
+        a.F = 25.4f;
+        a.designCode = 3.f;
+        a.temaClass = 4;
+        a.c = 3.f;
+        PPLTHK(e(), a);
+        EXPECT_FLOAT_EQ(a.thickness, minimum[i]);
+        EXPECT_EQ(word(pp::SizeMinimum), 0.f);
+        EXPECT_NEAR(a.required, 7.6467f, 2e-3f);
+    }
+}
+
+}  // namespace
+}  // namespace kalvo
