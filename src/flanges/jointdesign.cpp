@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
@@ -41,6 +42,11 @@ bool isType(float t, std::initializer_list<int> codes) {
 }
 bool inRange(float t, int lo, int hi) {
     return t >= static_cast<float>(lo) && t <= static_cast<float>(hi);
+}
+
+// A code held in a real word, as an integer; 0 when it is not a number from 0 to 999.
+std::int64_t codeOf(float v) {
+    return v >= 0.f && v <= 999.f ? static_cast<std::int64_t>(v) : 0;
 }
 
 float lengthFactor(const Engine& e) {
@@ -245,7 +251,7 @@ class JointDesign {
     float in(long id) const { return e_.input.cell(id); }
     float u() const { return lengthFactor(e_); }
     float step() const { return rc(rc::LengthStep); }
-    long component() const { return static_cast<long>(rc(rc::CurrentComponent)); }
+    long component() const { return static_cast<long>(codeOf(rc(rc::CurrentComponent))); }
     float configuration() const { return w_(cw::Configuration); }
     bool pairConfiguration() const { return configuration() == 3.f || configuration() == 4.f; }
     bool designMode() const { return w_(cw::Mode) == 0.f; }
@@ -305,6 +311,33 @@ class JointDesign {
 
     fj::FlangeCalcArray& xfl() { return x_; }
 
+    // A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
+    // the bore by the ratio of the overlay's allowable (the cladding stress of the attached
+    // cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
+    void overlayBore(Side& s, bool side1) {
+        namespace fl = cells::flange;
+        namespace cy = cells::cylinder;
+        const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+        if (!(slotWord >= 17.f && slotWord <= 23.f)) return;
+        const long k = static_cast<long>(slotWord);
+        const bool ruled = side1 ? (k == 17 || k == 18 || k == 23) : (k == 21 || k == 22);
+        const auto& m = e_.master;
+        const float t11 = m.M(fl::Value11, k);
+        if (!ruled || !(t11 > 0.f)) return;
+        const long cylinderSlot = !side1 ? 1 : k == 23 ? 4 : k - 15;
+        const float numerator = m.M(cy::CladdingStress, cylinderSlot);
+        const float divisor = m.M(fl::Div2Allowable, k + fj::kGasketOffset);
+        float r = divisor > 0.f ? std::min(numerator / divisor, 1.f) : 1.f;
+        if (!(r >= 0.f)) r = 1.f;
+        const bool kindTwo = m.M(cells::general::CladdingKind) == 2.f;
+        if (kindTwo) {
+            s.bore = s.cylinderOD - 2.f * s.wall + 2.f * t11 + s.mill;
+        } else {
+            const float wall = (s.wall - t11) + t11 * r;
+            s.bore = s.cylinderOD - 2.f * wall + s.mill;
+        }
+    }
+
     void attachedCylinder(Side& s, long first) {
         s.cylinderID = w_(first);
         s.wall = w_(first + 3);
@@ -319,6 +352,7 @@ class JointDesign {
         s.bore = s.cylinderID + s.mill;
         s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
         s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
+        if (designMode()) overlayBore(s, first == cw::CylinderID1);
         if (uncorrodedMode()) {
             s.g0 = s.wall;
             s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
@@ -434,8 +468,8 @@ class JointDesign {
         g.m = w_(first + 3) > 0.f ? w_(first + 3) : m;
         g.y = w_(first + 2) > 0.f ? w_(first + 2) : y;
         g.thickness = w_(first + 6) > 0.f ? w_(first + 6) : t;
-        g.column = static_cast<std::int64_t>(w_(first + 10) > 0.f ? w_(first + 10) : column);
-        g.sketch = static_cast<std::int64_t>(std::clamp(w_(first), 0.f, 99.f));
+        g.column = codeOf(w_(first + 10) > 0.f ? w_(first + 10) : column);
+        g.sketch = codeOf(w_(first));
         g.facingWidth = w_(first + 11);
         g.ribY = w_(first + 14) > 0.f ? w_(first + 14) : (fallback && !(g.material > 0.f) ? fallback->ribY : g.y);
         g.ribM = w_(first + 15) > 0.f ? w_(first + 15) : (fallback && !(g.material > 0.f) ? fallback->ribM : g.m);
@@ -469,11 +503,17 @@ class JointDesign {
         // Inside diameters.
         const GasketSideGeometry geo1{s1_.type, s1_.cls, lapFlag(), s1_.cylinderOD,
                                       w_(cw::Bore1), s1_.slipLeg, s1_.bore};
-        g1_.id = s1_.type == 19.f ? 0.f : finishGasketID(e_, requiredGasketID1(e_, geo1));
+        float basis1 = requiredGasketID1(e_, geo1);
+        float basis2 = 0.f;
         if (hasTwo) {
             const GasketSideGeometry geo2{s2_.type, s2_.cls, false, s2_.cylinderOD,
                                           0.f, s2_.slipLeg, s2_.bore};
-            g2_.id = finishGasketID(e_, requiredGasketID2(e_, geo2));
+            basis2 = requiredGasketID2(e_, geo2);
+        }
+        innerRings(basis1, basis2, hasTwo);
+        g1_.id = s1_.type == 19.f ? 0.f : finishGasketID(e_, basis1);
+        if (hasTwo) {
+            g2_.id = finishGasketID(e_, basis2);
             if (configuration() == 3.f) g1_.id = g2_.id = std::max(g1_.id, g2_.id);
         }
 
@@ -503,6 +543,30 @@ class JointDesign {
         loads(g1_, out(rw::Pressure1), rw::ExternalLoad1, out(rw::External1), 0);
         if (hasTwo) loads(g2_, out(rw::Pressure2), rw::ExternalLoad2, out(rw::External2), 1);
         record();
+    }
+
+    static bool innerRinged(float material) {
+        return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+    }
+
+    // An inner guide ring widens the basis of the gasket's inside diameter by two widths.
+    void innerRings(float& basis1, float& basis2, bool hasTwo) {
+        const bool two = innerRinged(g2_.material);
+        const auto ring = [&](float& basis) {
+            InnerRingArgs a;
+            a.ringID = basis;
+            a.flag = two ? 1 : 0;
+            INRRNG(e_, a);
+            out(rw::InnerRingWidth1) = a.width;
+            out(rw::InnerRingBasis1) = a.gasketID;
+            if (two) {
+                out(rw::InnerRingWidth2) = a.width2;
+                out(rw::InnerRingBasis2) = a.gasketID2;
+            }
+            basis = a.workingID;
+        };
+        if (innerRinged(g1_.material) || two) ring(basis1);
+        if (hasTwo && two) ring(basis2);
     }
 
     void ribs() {
@@ -617,7 +681,7 @@ class JointDesign {
         auto& sm = e_.flanges.slotMaterial;
         const auto put = [&](long word, float material) {
             const float slot = w_(word);
-            if (slot > 0.f && slot <= 200.f) sm(static_cast<long>(slot)) = material;
+            if (slot >= 1.f && slot <= 200.f) sm(static_cast<long>(slot)) = material;
         };
         put(cw::Slot1, s1_.material);
         put(cw::Slot2, s2_.material);

@@ -2,8 +2,12 @@
 // set-up of a joint. Expected values worked by hand from the rules of ASME VIII-1
 // Appendix 2 (Wm1 = H + Hp, Wm2 = pi b G y, H = 0.7854 G^2 P, Hp = 2 pi b G m P).
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/flangejoint.h"
@@ -206,6 +210,104 @@ TEST_F(JointDesignRun, GivenWidthPostsTheNote) {
     EXPECT_FLOAT_EQ(out(92), 0.2f);
     // OD 10.875 + 1.5 = 12.375; the given b makes b0 0.16, not above 1/4 in: G = OD - N.
     EXPECT_FLOAT_EQ(out(fj::rec::Reaction1), 12.375f - 0.75f);
+}
+
+// The weld overlay of the mating flange 21 counts in its bore by the ratio of the shell's
+// cladding allowable to the flange's own allowable (column 20 of slot 21 + 14), at most 1.
+// Side 2: type 41 (no mill allowance) on a 12.0 in cylinder, ID 11.5, wall 0.25, overlay
+// 0.125. Configuration 3 gives both gaskets the larger inside diameter, the side-2 bore.
+TEST_F(JointDesignRun, OverlayOfTheMatingFlangeInItsBore) {
+    struct C { float cladding, flangeAllowable, gasketOD; const char* why; };
+    constexpr C kCases[] = {
+        {10000.f, 20000.f, 12.375f, "r = 0.5: wall 0.1875, B = 11.625, OD = B + 2 x 0.375"},
+        {30000.f, 20000.f, 12.25f, "ratio above 1 counts as 1: B = 11.5"},
+        {10000.f, 0.f, 12.25f, "divisor 0 counts as 1: B = 11.5"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        w(cw::Configuration) = 3.f;
+        w(cw::Slot2) = 21.f;
+        w(cw::Type2) = 41.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+        e().master.M(cells::flange::Value11, 21) = 0.125f;
+        e().master.M(cells::cylinder::CladdingStress, 1) = c.cladding;
+        e().master.M(cells::flange::Div2Allowable, 35) = c.flangeAllowable;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(8), c.gasketOD);
+    }
+}
+
+// A given gasket OD below the required inside diameter is kept, with the warning.
+TEST_F(JointDesignRun, GivenOutsideDiameterBelowTheInsideDiameter) {
+    ringFlange();
+    w(cw::GasketOD1) = 10.5f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    expectMessages(posted, {{code::msgno::GasketODBelowID, 10.875f, 0.f}});
+    EXPECT_FLOAT_EQ(out(8), 10.5f);
+}
+
+// Component 21 whose front cover flange 17 has no material designs its mating side on the
+// shell kept in this run; a new run keeps no shell.
+TEST_F(JointDesignRun, FlangeOnTheShellMirrorsItsSide) {
+    ringFlange();
+    rc(rc::CurrentComponent) = 21.f;
+    rc(rc::UnitsSetUp) = 1.f;
+    w(cw::Slot1) = 21.f;
+    e().master.M(col::Material, 21) = 1.f;
+    e().flanges.savedShellRecord(1) = 23.f;  // inside diameter
+    e().flanges.savedShellRecord(4) = 0.5f;  // thickness
+    e().flanges.savedShellRecord(5) = 24.f;  // outside diameter
+    V_SPCFL(e());
+    // Side 2 is a type-11 flange on the 24 in shell: its back weld is the least fillet
+    // 0.354 in up to 3/8 in, so the diameter over it is 24 + 2 x 0.375.
+    EXPECT_FLOAT_EQ(out(65), 11.f);
+    EXPECT_FLOAT_EQ(out(fj::rec::WeldDiameter2), 24.75f);
+    EXPECT_EQ(e().flanges.slotMaterial(21), 1.f);
+
+    // The next run starts without a kept shell: no mating side.
+    ringFlange();
+    rc(rc::CurrentComponent) = 21.f;
+    rc(rc::UnitsSetUp) = 1.f;
+    w(cw::Slot1) = 21.f;
+    e().master.M(col::Material, 21) = 1.f;
+    V_SPCFL(e());
+    EXPECT_EQ(out(65), 0.f);
+    EXPECT_EQ(out(fj::rec::WeldDiameter2), 0.f);
+}
+
+// A spiral-wound gasket with an inner ring: the ring (3/8 in above a 10 in basis) widens
+// the basis 10.875 to 11.625, which is the gasket inside diameter; OD = 11.625 + 0.75.
+TEST_F(JointDesignRun, InnerRingWidensTheInsideDiameter) {
+    ringFlange();
+    w(cw::GasketMaterial1) = 1665.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(fj::rec::InnerRingWidth1), 0.375f);
+    EXPECT_FLOAT_EQ(out(fj::rec::InnerRingBasis1), 11.625f);
+    EXPECT_FLOAT_EQ(out(8), 12.375f);
+    EXPECT_EQ(out(fj::rec::InnerRingWidth2), 0.f);
+}
+
+// Words that are no number or out of every range neither crash the design nor reach the
+// record as infinities or not-a-numbers.
+TEST_F(JointDesignRun, BadWordsStayFinite) {
+    ringFlange();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    w(cw::FacingSketch1) = nan;
+    w(cw::FacingColumn1) = 1e30f;
+    w(cw::Slot1) = 0.5f;
+    w(cw::BoltingSlot) = nan;
+    w(cw::TubePasses) = 1e30f;
+    w(cw::RibLength1) = -1.f;
+    rc(rc::CurrentComponent) = 5000.f;
+    EXPECT_NO_THROW(V_SPCFL(e()));
+    for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
 }
 
 }  // namespace
