@@ -310,5 +310,31 @@ TEST_F(JointDesignRun, BadWordsStayFinite) {
     for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
 }
 
+// The bolt-area margin factor: the run's, a given one above 1, 1 for none or under the
+// raised-allowable option; given external loads go to their words.
+TEST_F(JointDesignRun, MarginFactorAndGivenLoads) {
+    struct C { float run, given, raised, expected; const char* why; };
+    constexpr C kCases[] = {
+        {1.5f, 0.f, 0.f, 1.5f, "the run's factor"},
+        {1.5f, 2.f, 0.f, 2.f, "a given factor above 1"},
+        {1.5f, 1.f, 0.f, 1.5f, "a given factor of 1 is not taken"},
+        {0.f, 0.f, 0.f, 1.f, "none: 1"},
+        {1.5f, 2.f, 2.f, 1.f, "raised-allowable option: 1"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        rc(rc::BoltAreaMargin) = c.run;
+        e().input.cell(in::BoltAreaMarginGiven) = c.given;
+        e().input.cell(in::RaisedAllowableOption) = c.raised;
+        e().input.cell(in::ExternalForceGiven) = 5000.f;
+        e().input.cell(in::ExternalMomentGiven) = 12000.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(fj::rec::MarginFactor), c.expected);
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalForce), 5000.f);
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalMoment), 12000.f);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo::test
