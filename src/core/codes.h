@@ -421,3 +421,17 @@ inline constexpr std::int64_t PlateBelowRequired = 356;  // Warning: a given par
 inline constexpr std::int64_t PlateBelowMinimum = 753;  // Warning: a given partition plate below
                                                         //   the minimum by size
 }  // namespace kalvo::code::msgno
+
+// ---- Bolted joint design ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FlangeWithoutMaterial = 235;   // Error: a side has no material
+inline constexpr std::int64_t NeckBelowRequired = 803;       // Warning: given neck too thin
+inline constexpr std::int64_t Class1GasketPressure = 225;    // Warning: class-1 gasket, high P
+inline constexpr std::int64_t GivenWidthDiffers = 194;       // Note: given b differs
+inline constexpr std::int64_t GasketWidened = 300;           // Warning: widened against crushing
+inline constexpr std::int64_t GasketODBelowID = 676;         // Warning: given OD below the ID
+inline constexpr std::int64_t GasketBelowCrushing = 214;     // Warning: narrower than Nmin
+inline constexpr std::int64_t GasketStressAboveMax = 766;    // Warning: bolt-up stress too high
+inline constexpr std::int64_t GasketNarrowerThanFacing = 323;  // Warning: gasket 2 too narrow
+inline constexpr std::int64_t LowSeatingStress = 277;        // Warning: both y below 1000 psi
+}  // namespace kalvo::code::msgno

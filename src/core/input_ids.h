@@ -862,4 +862,14 @@ constexpr long BoltUpMaxFlangeStress(long i) { return 4221 + i; }
 constexpr long BoltUpRotationNumerator(long i) { return 4228 + i; }
 constexpr long BoltUpRotationDenominator(long i) { return 4235 + i; }
 constexpr long BoltUpMaxGasketStress(long i) { return 4242 + i; }
+
+// Bolted joint design.
+inline constexpr long FlangeLoadOption = 139;     // 2: flange design bolt load Ab Sa
+inline constexpr long BoltAreaMarginGiven = 1779;  // bolt-area margin factor when above 1
+inline constexpr long ExternalLoadChoice = 1670;  // 1 larger of both, 3 front, 4 rear loads
+inline constexpr long ExternalForceGiven = 1669;  // external force on the joint
+inline constexpr long ExternalMomentGiven = 1668;  // external moment on the joint
+inline constexpr long GasketWidthByBore = 1143;   // 1: default gasket width by the bore
+inline constexpr long RibEffectiveWidth = 1146;   // effective width of the pass-partition ribs
+inline constexpr long NoGasketRibs = 1767;        // 2: no pass-partition ribs on the gaskets
 }  // namespace kalvo::in

@@ -95,6 +95,15 @@ inline constexpr long StressFactor = 99;        // the run's stress unit per psi
 inline constexpr long HeadEllipseRatio = 164;   // default ellipse ratio D/2h (2)
 inline constexpr long HeadCrownPercent = 165;   // default crown radius, % of the diameter (100)
 inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of the diameter (6)
+
+// Bolted joint design.
+inline constexpr long NoPassRibs = 163;          // 1: no pass-partition ribs on the gaskets
+inline constexpr long CrushingNoteOn = 179;      // not 0: the gasket-widened warning is posted
+inline constexpr long BoltAreaMargin = 253;      // bolt-area margin factor
+inline constexpr long GasketDiameterStep = 248;  // rounding step of gasket diameters (0: the
+                                                 //   length step)
+inline constexpr long FullFaceRule = 254;        // 2: a full-face gasket keeps its reaction
+                                                 //   diameter rule
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

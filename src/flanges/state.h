@@ -79,6 +79,18 @@ struct FlangeState {
         float ribWidth = 0.f;
         float y = 0.f;
     } gasket;
+
+    // ---- Bolted joint design ----
+    // CompWork: the flange work record the flange calculation fills for the joint design
+    // (word meanings in core/records/flangejoint.h).
+    Block<float, 280, "CompWork"> compWork{};
+    // SavedShellRecord: words 1 to 50 of the shell's record, kept when the flange
+    // calculation reads the shell as the attached cylinder; the joint of component 21 may
+    // design its mating side on it. Empty (outside diameter 0) at the start of every run.
+    Block<float, 50, "SavedShellRecord"> savedShellRecord{};
+    // SlotMaterial: the material each component slot was designed with (flange and
+    // bolting materials of the joint design), 0 when none.
+    Block<float, 200, "SlotMaterial"> slotMaterial{};
 };
 
 }  // namespace kalvo

@@ -545,6 +545,17 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.flanges.gasket.ribWidth, 0.f);
          EXPECT_EQ(r.e.flanges.gasket.y, 0.f);
      }},
+    {"bolted joint design: work record, kept shell record, slot materials",
+     [](Bench& r) {
+         r.e.flanges.compWork(52) = 1102.f;
+         r.e.flanges.savedShellRecord(5) = 24.f;
+         r.e.flanges.slotMaterial(21) = 1102.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.flanges.compWork(52), 0.f);
+         EXPECT_EQ(r.e.flanges.savedShellRecord(5), 0.f);
+         EXPECT_EQ(r.e.flanges.slotMaterial(21), 0.f);
+     }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
          r.e.walls.cylinder.treq = 0.25f;

@@ -1,0 +1,708 @@
+// Design of one bolted flange joint: its set-up and its gaskets.
+
+#include "flanges/jointdesign.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/flangejoint.h"
+#include "engine.h"
+#include "flanges/gaskets.h"
+#include "materials/prop.h"
+#include "run/hostcalls.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace fj = flangejoint;
+namespace cw = flangejoint::cw;
+namespace rw = flangejoint::rec;
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPiCrushing = 6.283f;  // the crushing rule's value of 2 pi
+constexpr std::int64_t kStatusLevel = 1;
+constexpr float kFullFaceGasket = 1326.f;
+
+bool isType(float t, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (t == static_cast<float>(c)) return true;
+    return false;
+}
+bool inRange(float t, int lo, int hi) {
+    return t >= static_cast<float>(lo) && t <= static_cast<float>(hi);
+}
+
+// A code held in a real word, as an integer; 0 when it is not a number from 0 to 999.
+std::int64_t codeOf(float v) {
+    return v >= 0.f && v <= 999.f ? static_cast<std::int64_t>(v) : 0;
+}
+
+float lengthFactor(const Engine& e) {
+    const float u = e.run.rc(rc::LengthUnitsPerInch);
+    return u > 0.f ? u : 1.f;
+}
+
+}  // namespace
+
+int flangeClass(float type) {
+    if (inRange(type, 11, 17) || inRange(type, 21, 24)) return 1;
+    if (inRange(type, 30, 32)) return 2;
+    if (inRange(type, 18, 20) || inRange(type, 25, 27) || type == 41.f) return 3;
+    if (type == 42.f) return 4;
+    if (type == 51.f || type == 52.f) return 7;
+    if (type == 53.f) return 8;
+    if (type == 54.f) return 9;
+    return 0;
+}
+
+float defaultGasketWidth(const Engine& e, float largerCylinderOD, float largerBore) {
+    const float u = lengthFactor(e);
+    float n = 0.f;
+    if (e.input.cell(in::GasketWidthByBore) == 1.f) {
+        if (e.run.rc(rc::UnitSystem) <= 1.f) {
+            const float d = largerBore / u;
+            n = d >= 60.f ? 1.5f : d > 36.f ? 1.25f : d > 24.f ? 1.0f : 0.375f;
+            n *= u;
+        } else {
+            const float d = largerBore / u * 25.4f;  // millimetres
+            n = d >= 1500.f ? 38.f : d > 900.f ? 32.f : d > 600.f ? 25.f : 10.f;
+            n *= u / 25.4f;
+        }
+    } else {
+        n = (largerCylinderOD / u > 24.f ? 0.5f : 0.375f) * u;
+    }
+    return RNDINC(n, 1.f, e.run.rc(rc::LengthStep));
+}
+
+float roundGasketTenth(float value) {
+    const double v = value;
+    const double whole = std::floor(v);
+    const double tenths = v * 10.0;
+    // A tolerance keeps a value already on a tenth where it is.
+    const double r = (v - whole >= 0.05 - 1e-6) ? std::ceil(tenths - 1e-4) : std::floor(tenths + 1e-4);
+    return static_cast<float>(r / 10.0);
+}
+
+float requiredGasketID1(const Engine& e, const GasketSideGeometry& s) {
+    const float clear = e.run.rc(rc::StandardClearance);
+    float id = 0.f;
+    const float t = s.type;
+    if (t == 11.f || inRange(t, 16, 21) || inRange(t, 24, 27)) id = s.cylinderOD + clear;
+    if (s.flangeClass == 2 || s.lap)
+        id = (s.lapID > 0.f ? s.lapID : s.cylinderOD + clear) + 2.f * s.slipLeg;
+    if (s.flangeClass >= 3) id = s.bore;
+    if (inRange(t, 12, 15) || t == 17.f || t == 22.f || t == 23.f || t == 19.f) id = s.bore;
+    return id;
+}
+
+float requiredGasketID2(const Engine& e, const GasketSideGeometry& s) {
+    const float clear = e.run.rc(rc::StandardClearance);
+    float id = 0.f;
+    const float t = s.type;
+    if (t == 11.f || inRange(t, 16, 21) || inRange(t, 24, 27)) id = s.cylinderOD + clear;
+    if (s.flangeClass == 2) id = s.cylinderOD + 2.f * s.slipLeg + clear;
+    if (s.flangeClass >= 3) id = s.bore;
+    if (inRange(t, 11, 15) || t == 17.f || inRange(t, 21, 23)) id = s.bore;
+    return id;
+}
+
+float finishGasketID(const Engine& e, float basis) {
+    float id = basis + e.flanges.compWork(cw::BoreAllowance);
+    if (e.run.rc(rc::UnitSystem) > 1.f) id = roundGasketTenth(id);
+    return RNDINC(id, 1.f, e.run.rc(rc::StandardClearance));
+}
+
+float ribFactor(const RibFactorArgs& a) {
+    const float n = a.passes;
+    if (a.ribsOff || n <= 1.f) return 0.f;
+    const long c = a.component;
+    if ((c >= 21 && c <= 23) || (c >= 81 && c <= 90)) return 0.f;
+    if (n == 2.f && (c == 18 || c == 20 || c == 25)) return 0.f;
+    if (n == 3.f) return 0.8f;
+    float front = 0.f, rear = 0.f;
+    if (a.layoutCode == -1.f) {
+        front = (n - 2.f) / 4.f + 1.f;
+        rear = (n - 2.f) / 2.f;
+    } else if (a.layoutCode == -2.f) {
+        front = n / 2.f;
+        rear = n / 4.f + 1.f;
+    } else if (a.layoutCode == -3.f) {
+        front = n / 2.f;
+        rear = (n - 2.f) / 2.f;
+    }
+    float f = 0.f;
+    if (c == 17 || c == 19 || a.frontRule)
+        f = front;
+    else if (c == 18 || c == 20)
+        f = rear;
+    else
+        f = std::max(front, rear);
+    if (f == 0.f) f = (n + 2.f) / 4.f;
+    return f;
+}
+
+GivenWidth givenEffectiveWidth(const Engine& e, float computedB0, float givenB) {
+    const float u = lengthFactor(e);
+    GivenWidth g;
+    g.b0 = computedB0 > 0.25f * u ? (2.f * givenB) * (2.f * givenB) / u : givenB;
+    g.differs = std::fabs(g.b0 - computedB0) > 0.001f;
+    return g;
+}
+
+float reactionDiameter(const Engine& e, const ReactionArgs& a) {
+    const float quarter = 0.25f * lengthFactor(e);
+    float g = 0.f;
+    if (a.outsideCylinder)
+        g = a.b0 <= quarter ? (a.cylinderOD + a.bore) / 2.f : a.cylinderOD - 2.f * a.b;
+    else
+        g = a.b0 <= quarter ? a.gasketOD - a.N : a.gasketOD - 2.f * a.b;
+    if (a.groovedFacing && a.givenG > 0.f) g = a.givenG;
+    if (a.fullFace) g = a.gasketOD;
+    if (a.fixed) g = a.gasketOD - a.N;
+    return g;
+}
+
+GasketLoads gasketLoads(const GasketLoadArgs& a) {
+    GasketLoads l;
+    const float seat = kPi * a.b * a.G * a.y + a.ribWidth * a.ribLength * a.ribY;
+    const float d = a.loadDiameter > 0.f ? a.loadDiameter : a.G;
+    l.h = 0.7854f * d * d * a.P;
+    const float contact = 2.f * kPi * a.b * a.G * a.m * a.P +
+                          2.f * a.ribLength * a.ribWidth * a.ribM * a.P;
+    l.wm2Share = a.leverFactor * seat;
+    l.hpShare = a.leverFactor * contact;
+    l.wm2 = seat + l.wm2Share;
+    l.hp = contact + l.hpShare;
+    l.wm1 = l.h + l.hp;
+    return l;
+}
+
+Crushing crushingCheck(float boltLoad, float y, float G, float N, float ribLength,
+                       float ribWidth) {
+    Crushing c;
+    if (boltLoad <= 0.f || G <= 0.f) return c;
+    if (y > 0.f) c.nmin = boltLoad / (kTwoPiCrushing * y * G);
+    const float area = kPi * G * N + ribLength * ribWidth;
+    if (area > 0.f) c.boltUpStress = boltLoad / area;
+    return c;
+}
+
+namespace {
+
+// One side of the joint as the set-up leaves it.
+struct Side {
+    bool present = false;
+    float type = 0.f;
+    int cls = 0;
+    float material = 0.f;
+    float cylinderID = 0.f, cylinderOD = 0.f, wall = 0.f;
+    float mill = 0.f;      // mill under-tolerance on the diameter (both sides of the wall)
+    float bore = 0.f;      // B
+    float g0 = 0.f;
+    float corrosion = 0.f;
+    float slipLeg = 0.f;   // slip-on weld leg
+    float backWeld = 0.f;  // fillet weld at the back of the flange
+    float designAllowable = 0.f, ambientAllowable = 0.f;
+};
+
+// One gasket as the gasket rules leave it.
+struct Gasket {
+    float material = 0.f, m = 0.f, y = 0.f, thickness = 0.f, gasketClass = 0.f;
+    std::int64_t sketch = 0, column = 0;
+    float facingWidth = 0.f;
+    float N = 0.f, id = 0.f, od = 0.f, b0 = 0.f, b = 0.f, G = 0.f;
+    float ribLength = 0.f, ribWidth = 0.f, ribM = 0.f, ribY = 0.f;
+};
+
+class JointDesign {
+  public:
+    explicit JointDesign(Engine& e) : e_(e), w_(e.flanges.compWork) {}
+
+    void run() {
+        settings();
+        mirrorShellSide();
+        copyGiven();
+        attachedCylinders();
+        if (!pressuresAndAllowables()) {
+            clearRecord();
+            finish();
+            return;
+        }
+        welds();
+        gaskets();
+        finish();
+    }
+
+  private:
+    float& out(long word) { return e_.store.out(word); }
+    float rc(long word) const { return e_.run.rc(word); }
+    float in(long id) const { return e_.input.cell(id); }
+    float u() const { return lengthFactor(e_); }
+    float step() const { return rc(rc::LengthStep); }
+    long component() const { return static_cast<long>(codeOf(rc(rc::CurrentComponent))); }
+    float configuration() const { return w_(cw::Configuration); }
+    bool pairConfiguration() const { return configuration() == 3.f || configuration() == 4.f; }
+    bool designMode() const { return w_(cw::Mode) == 0.f; }
+    bool uncorrodedMode() const { return w_(cw::Mode) == 1.f; }
+
+    void clearRecord() {
+        for (long i = 1; i <= fj::kRecordSize; ++i) out(i) = 0.f;
+        x_ = fj::FlangeCalcArray{};
+    }
+
+    // Bolt-area margin, moment unit and the external loads on the joint.
+    void settings() {
+        float margin = rc(rc::BoltAreaMargin);
+        if (in(in::BoltAreaMarginGiven) > 1.f) margin = in(in::BoltAreaMarginGiven);
+        if (margin <= 0.f) margin = 1.f;
+        if (in(in::RaisedAllowableOption) == 2.f) margin = 1.f;
+        out(rw::MarginFactor) = margin;
+        if (in(in::ExternalForceGiven) > 0.f) out(rw::ExternalForce) = in(in::ExternalForceGiven);
+        if (in(in::ExternalMomentGiven) > 0.f)
+            out(rw::ExternalMoment) = in(in::ExternalMomentGiven);
+    }
+
+    // The joint of component 21 on a shell whose front cover flange has no material: the
+    // mating side is the flange in hand again, on the shell kept from the shell's design.
+    void mirrorShellSide() {
+        out(rw::Component) = static_cast<float>(component());
+        const auto& m = e_.master;
+        const auto& shell = e_.flanges.savedShellRecord;
+        if (component() == 21 &&
+            m.M(cells::general::ExchangerKind) != static_cast<float>(code::ExchangerKind::NoBundle) &&
+            !(m.M(col::Material, 17) > 0.f) && m.M(col::Material, 21) > 0.f &&
+            rc(rc::UnitsSetUp) == 1.f && shell(fj::kSavedShellOD) > 0.f) {
+            for (long i = 1; i <= fj::kSavedShellSize; ++i)
+                w_(cw::CylinderID2 + i - 1) = shell(i);
+            for (long i = 0; i < cw::kSideStride; ++i) w_(cw::Type2 + i) = w_(cw::Type1 + i);
+        }
+    }
+
+    void copyGiven() {
+        s1_.type = w_(cw::Type1);
+        s2_.type = w_(cw::Type2);
+        s1_.present = true;
+        s2_.present = s2_.type > 0.f;
+        s1_.cls = flangeClass(s1_.type);
+        s2_.cls = flangeClass(s2_.type);
+        s1_.material = w_(cw::Material1);
+        s2_.material = w_(cw::Material2);
+        xfl().type1 = s1_.type == 19.f ? 11.f : s1_.type;
+        xfl().type2 = s2_.type == 19.f ? 11.f : s2_.type;
+        out(rw::FlangeMaterial1) = s1_.material;
+        out(rw::FlangeMaterial2) = s2_.material;
+        out(rw::GasketMaterial1) = w_(cw::GasketMaterial1);
+        out(rw::GasketMaterial2) = w_(cw::GasketMaterial2);
+        xfl().configuration = configuration() == 4.f ? 3.f : configuration();
+        xfl().tubePasses = w_(cw::TubePasses);
+    }
+
+    fj::FlangeCalcArray& xfl() { return x_; }
+
+    // A weld overlay t11 on the flange face (column 11 of the side's flange slot) counts in
+    // the bore by the ratio of the overlay's allowable (the cladding stress of the attached
+    // cylinder) to the flange's allowable (column 20 of the flange slot + 14), at most 1.
+    void overlayBore(Side& s, bool side1) {
+        namespace fl = cells::flange;
+        namespace cy = cells::cylinder;
+        const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+        if (!(slotWord >= 17.f && slotWord <= 23.f)) return;
+        const long k = static_cast<long>(slotWord);
+        const bool ruled = side1 ? (k == 17 || k == 18 || k == 23) : (k == 21 || k == 22);
+        const auto& m = e_.master;
+        const float t11 = m.M(fl::Value11, k);
+        if (!ruled || !(t11 > 0.f)) return;
+        const long cylinderSlot = !side1 ? 1 : k == 23 ? 4 : k - 15;
+        const float numerator = m.M(cy::CladdingStress, cylinderSlot);
+        const float divisor = m.M(fl::Div2Allowable, k + fj::kGasketOffset);
+        float r = divisor > 0.f ? std::min(numerator / divisor, 1.f) : 1.f;
+        if (!(r >= 0.f)) r = 1.f;
+        const bool kindTwo = m.M(cells::general::CladdingKind) == 2.f;
+        if (kindTwo) {
+            s.bore = s.cylinderOD - 2.f * s.wall + 2.f * t11 + s.mill;
+        } else {
+            const float wall = (s.wall - t11) + t11 * r;
+            s.bore = s.cylinderOD - 2.f * wall + s.mill;
+        }
+    }
+
+    void attachedCylinder(Side& s, long first) {
+        s.cylinderID = w_(first);
+        s.wall = w_(first + 3);
+        s.cylinderOD = w_(first + 4);
+        const float material = w_(first + 13);
+        if (!(material > 0.f)) return;
+        float temperature = 0.f;
+        PROP(e_, 1, material, temperature, 0.f, 0.f);
+        const float group = e_.materials.matProp(4);
+        if ((group <= 50.f || group == 102.f) && !isType(s.type, {41, 42}))
+            s.mill = 2.f * 0.125f * s.wall;
+        s.bore = s.cylinderID + s.mill;
+        s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
+        s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
+        if (designMode()) overlayBore(s, first == cw::CylinderID1);
+        if (uncorrodedMode()) {
+            s.g0 = s.wall;
+            s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
+            s.corrosion = 0.f;
+        }
+    }
+
+    void attachedCylinders() {
+        attachedCylinder(s1_, cw::CylinderID1);
+        if (s2_.present) attachedCylinder(s2_, cw::CylinderID2);
+        xfl().g0Side1 = s1_.g0;
+        xfl().g0Side2 = s2_.g0;
+        out(rw::Corrosion1) = s1_.corrosion;
+        out(rw::Corrosion2) = s2_.corrosion;
+    }
+
+    float ambientTemperature() const {
+        float t = 70.f;
+        if (rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 0.f);
+        if (rc(rc::DesignCodeCopy) >= 2.f) t = 20.f;
+        return t;
+    }
+
+    float allowable(float material, float temperature) {
+        float t = temperature;
+        PROP(e_, 5, material, t, 0.f, 0.f);
+        return std::max(e_.materials.matProp(1), 0.f);
+    }
+
+    // Pressures, temperatures and the flange allowables; false when side 1 has no design
+    // allowable (the joint cannot be designed).
+    bool pressuresAndAllowables() {
+        const auto notZero = [](float p) { return p == 0.f ? 0.0001f : p; };
+        out(rw::Pressure1) = notZero(w_(cw::PressureSide1));
+        out(rw::Pressure2) = notZero(w_(cw::PressureSide2));
+        out(rw::External1) = std::fabs(w_(cw::ExternalPressure1));
+        out(rw::External2) = std::fabs(w_(cw::ExternalPressure2));
+        out(rw::Temperature1) = w_(cw::TemperatureSide1);
+        out(rw::Temperature2) = w_(cw::TemperatureSide2);
+        const float ambient = ambientTemperature();
+        const auto side = [&](Side& s, long given, float temperature) {
+            if (!s.present) return;
+            if (!(s.material > 0.f)) {
+                PUTMSG(e_, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, s.material);
+                return;
+            }
+            s.designAllowable = w_(given) > 0.f ? w_(given) : allowable(s.material, temperature);
+            s.ambientAllowable =
+                w_(given + 1) > 0.f ? w_(given + 1) : allowable(s.material, ambient);
+        };
+        side(s1_, cw::DesignAllowable1, w_(cw::TemperatureSide1));
+        side(s2_, cw::DesignAllowable2, w_(cw::TemperatureSide2));
+        xfl().designAllowable1 = s1_.designAllowable;
+        xfl().designAllowable2 = s2_.designAllowable;
+        xfl().ambientAllowable1 = s1_.ambientAllowable;
+        xfl().ambientAllowable2 = s2_.ambientAllowable;
+        return s1_.designAllowable > 0.f;
+    }
+
+    bool lapFlag() const {
+        const long k = component();
+        namespace fl = cells::flange;
+        return k >= 1 && k + fl::FormerTypeOffset <= 200 &&
+               e_.master.M(fl::FormerType, k + fl::FormerTypeOffset) > 0.f;
+    }
+
+    // Slip-on legs and the fillet welds at the back of the flanges.
+    void welds() {
+        const float minimumWeld = 0.354f * u();
+        s1_.slipLeg = RNDINC(s1_.g0 * 0.7f / 0.707f, 1.f, step());
+        s2_.slipLeg = RNDINC(s2_.g0 * 0.7f / 0.707f, 1.f, step());
+        if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
+            s2_.slipLeg = RNDINC(s2_.g0 / 0.707f, 1.f, step());
+        const auto backWeld = [&](Side& s, long given, bool side1) {
+            float wld = std::max(s.g0 / 0.707f, minimumWeld);
+            if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
+            if (side1 && s.type == 19.f) wld = 1.5f * s.g0;
+            wld = RNDINC(wld, 1.f, step());
+            if (w_(given) > 0.f) wld = w_(given);
+            s.backWeld = wld;
+        };
+        backWeld(s1_, cw::BackWeld1, true);
+        if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
+        if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
+        if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
+        out(rw::BackWeld1) = s1_.backWeld;
+        out(rw::BackWeld2) = s2_.backWeld;
+        out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.backWeld;
+        out(rw::WeldDiameter2) = s2_.present ? s2_.cylinderOD + 2.f *
+                                     (configuration() == 2.f ? s2_.slipLeg : s2_.backWeld)
+                               : 0.f;
+    }
+
+    void materialData(Gasket& g, long first, const Gasket* fallback) {
+        g.material = w_(first + 1);
+        float m = 0.f, y = 0.f, t = 0.f, column = 0.f;
+        if (g.material > 0.f) {
+            float temperature = ambientTemperature();
+            PROP(e_, 2, g.material, temperature, 0.f, 0.f);
+            const auto& p = e_.materials.matProp;
+            m = p(1);
+            y = p(2);
+            t = p(3);
+            column = p(4);
+            g.gasketClass = p(5);
+        } else if (fallback) {
+            m = fallback->m;
+            y = fallback->y;
+            t = fallback->thickness;
+            column = static_cast<float>(fallback->column);
+            g.gasketClass = fallback->gasketClass;
+        }
+        g.m = w_(first + 3) > 0.f ? w_(first + 3) : m;
+        g.y = w_(first + 2) > 0.f ? w_(first + 2) : y;
+        g.thickness = w_(first + 6) > 0.f ? w_(first + 6) : t;
+        g.column = codeOf(w_(first + 10) > 0.f ? w_(first + 10) : column);
+        g.sketch = codeOf(w_(first));
+        g.facingWidth = w_(first + 11);
+        g.ribY = w_(first + 14) > 0.f ? w_(first + 14) : (fallback && !(g.material > 0.f) ? fallback->ribY : g.y);
+        g.ribM = w_(first + 15) > 0.f ? w_(first + 15) : (fallback && !(g.material > 0.f) ? fallback->ribM : g.m);
+    }
+
+    float diameterStep() const {
+        return rc(rc::GasketDiameterStep) != 0.f ? rc(rc::GasketDiameterStep) : step();
+    }
+
+    void gaskets() {
+        const bool hasTwo = s2_.present && pairConfiguration();
+        materialData(g1_, cw::FacingSketch1, nullptr);
+        if (hasTwo) materialData(g2_, cw::FacingSketch2, &g1_);
+
+        // Widths.
+        const float largerOD = std::max(s1_.cylinderOD, s2_.cylinderOD);
+        const float largerBore = std::max(s1_.bore, s2_.bore);
+        const float byDefault = defaultGasketWidth(e_, largerOD, largerBore);
+        g1_.N = s1_.type == 19.f
+                    ? RNDINC(w_(cw::FacingWidth1) + rc(rc::StandardClearance), 1.f, step())
+                    : byDefault;
+        if (w_(cw::GasketWidth1) > 0.f) g1_.N = w_(cw::GasketWidth1);
+        if (hasTwo) {
+            g2_.N = byDefault;
+            if (w_(cw::GasketWidth2) > 0.f)
+                g2_.N = w_(cw::GasketWidth2);
+            else if (w_(cw::FlangeOD1) > 0.f && w_(cw::GasketWidth1) > 0.f)
+                g2_.N = w_(cw::GasketWidth1);
+        }
+
+        // Inside diameters.
+        const GasketSideGeometry geo1{s1_.type, s1_.cls, lapFlag(), s1_.cylinderOD,
+                                      w_(cw::Bore1), s1_.slipLeg, s1_.bore};
+        float basis1 = requiredGasketID1(e_, geo1);
+        float basis2 = 0.f;
+        if (hasTwo) {
+            const GasketSideGeometry geo2{s2_.type, s2_.cls, false, s2_.cylinderOD,
+                                          0.f, s2_.slipLeg, s2_.bore};
+            basis2 = requiredGasketID2(e_, geo2);
+        }
+        innerRings(basis1, basis2, hasTwo);
+        g1_.id = s1_.type == 19.f ? 0.f : finishGasketID(e_, basis1);
+        if (hasTwo) {
+            g2_.id = finishGasketID(e_, basis2);
+            if (configuration() == 3.f) g1_.id = g2_.id = std::max(g1_.id, g2_.id);
+        }
+
+        // Outside diameters.
+        const auto outside = [&](Gasket& g, float id, long given) {
+            g.od = RNDINC(id + 2.f * g.N, 1.f, diameterStep());
+            if (w_(given) > 0.f) {
+                const bool fixed = w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f;
+                if (w_(given) < g.id && !fixed)
+                    PUTMSG(e_, code::msgno::GasketODBelowID, msg::Warning, 0, 0, 0, g.id);
+                g.od = w_(given);
+            }
+        };
+        const float basis = configuration() == 4.f && hasTwo ? std::max(g1_.id, g2_.id) : g1_.id;
+        outside(g1_, basis, cw::GasketOD1);
+        if (s1_.type == 19.f) g1_.od = s1_.cylinderOD + rc(rc::StandardClearance);
+        if (hasTwo) outside(g2_, configuration() == 4.f ? basis : g2_.id, cw::GasketOD2);
+
+        ribs();
+        seatingWidth(g1_, cw::EffectiveWidth1);
+        if (hasTwo) seatingWidth(g2_, cw::EffectiveWidth2);
+        reaction(g1_, s1_, cw::ReactionDiameter1);
+        if (hasTwo) {
+            reaction(g2_, s2_, cw::ReactionDiameter2);
+            if (!(g2_.G > 0.f)) g2_.G = g1_.G;
+        }
+        loads(g1_, out(rw::Pressure1), rw::ExternalLoad1, out(rw::External1), 0);
+        if (hasTwo) loads(g2_, out(rw::Pressure2), rw::ExternalLoad2, out(rw::External2), 1);
+        record();
+    }
+
+    static bool innerRinged(float material) {
+        return isType(material, {1389, 1390, 1391, 1665, 1666, 1667});
+    }
+
+    // An inner guide ring widens the basis of the gasket's inside diameter by two widths.
+    void innerRings(float& basis1, float& basis2, bool hasTwo) {
+        const bool two = innerRinged(g2_.material);
+        const auto ring = [&](float& basis) {
+            InnerRingArgs a;
+            a.ringID = basis;
+            a.flag = two ? 1 : 0;
+            INRRNG(e_, a);
+            out(rw::InnerRingWidth1) = a.width;
+            out(rw::InnerRingBasis1) = a.gasketID;
+            if (two) {
+                out(rw::InnerRingWidth2) = a.width2;
+                out(rw::InnerRingBasis2) = a.gasketID2;
+            }
+            basis = a.workingID;
+        };
+        if (innerRinged(g1_.material) || two) ring(basis1);
+        if (hasTwo && two) ring(basis2);
+    }
+
+    void ribs() {
+        const RibFactorArgs ra{w_(cw::TubePasses),
+                               w_(cw::RibLength1) < 0.f ? w_(cw::RibLength1) : 0.f,
+                               component(), false,
+                               rc(rc::NoPassRibs) == 1.f || in(in::NoGasketRibs) == 2.f};
+        const float f = ribFactor(ra);
+        if (f == 0.f) return;
+        g1_.ribLength = w_(cw::RibLength1) > 0.f ? w_(cw::RibLength1) : f * (g1_.od - 2.f * g1_.N);
+        ribWidth_ = (s1_.cylinderID > 23.5f * u() ? 0.375f : 0.25f) * u();
+        g1_.ribWidth = ribWidth_ / 2.f;
+        if (w_(cw::RibEffWidth1) > 0.f) g1_.ribWidth = w_(cw::RibEffWidth1);
+        if (in(in::RibEffectiveWidth) > 0.f) g1_.ribWidth = in(in::RibEffectiveWidth);
+    }
+
+    void seatingWidth(Gasket& g, long givenWord) {
+        float w = g.facingWidth;
+        const EffectiveGasketWidth ew = EGWI(e_, g.N, g.sketch, g.column, w, g.thickness, g.gasketClass);
+        g.facingWidth = w;
+        g.b0 = ew.b0;
+        g.b = ew.b;
+        if (w_(givenWord) > 0.f) {
+            const GivenWidth gw = givenEffectiveWidth(e_, ew.b0, w_(givenWord));
+            g.b = w_(givenWord);
+            g.b0 = gw.b0;
+            if (gw.differs) PUTMSG(e_, code::msgno::GivenWidthDiffers, msg::Note);
+        }
+    }
+
+    void reaction(Gasket& g, const Side& s, long givenWord) {
+        ReactionArgs ra;
+        ra.gasketOD = g.od;
+        ra.N = g.N;
+        ra.b0 = g.b0;
+        ra.b = g.b;
+        ra.outsideCylinder = s.type == 19.f;
+        ra.cylinderOD = s.cylinderOD;
+        ra.bore = s.bore;
+        ra.groovedFacing = g.sketch >= 3 && g.sketch <= 6;
+        ra.givenG = w_(givenWord);
+        ra.fullFace = (g.material == kFullFaceGasket || (g.m == 0.f && g.y == 0.f)) &&
+                      rc(rc::FullFaceRule) != 2.f;
+        ra.fixed = w_(cw::GasketFixed) > 0.f;
+        g.G = reactionDiameter(e_, ra);
+    }
+
+    void loads(Gasket& g, float pressure, long externalWord, float external, long pair) {
+        GasketLoadArgs la;
+        la.b = g.b;
+        la.G = g.G;
+        la.m = g.m;
+        la.y = g.y;
+        la.P = pressure;
+        la.ribLength = g.ribLength;
+        la.ribWidth = g.ribWidth;
+        la.ribM = g.ribM;
+        la.ribY = g.ribY;
+        const GasketLoads l = gasketLoads(la);
+        if (pair == 0) {
+            xfl().operatingLoad1 = l.wm1;
+            xfl().seatingLoad1 = l.wm2;
+        } else {
+            xfl().operatingLoad2 = l.wm1;
+            xfl().seatingLoad2 = l.wm2;
+        }
+        out(externalWord) = 0.7854f * g.G * g.G * external;
+        if (pair == 0) {
+            hydrostatic1_ = l.h;
+            contact1_ = l.hp;
+        }
+    }
+
+    void record() {
+        auto& x = xfl();
+        x.gasketOD1 = g1_.od;
+        x.gasketWidth1 = g1_.N;
+        x.gasketThickness1 = g1_.thickness;
+        x.basicWidth1 = g1_.b0;
+        x.facingWidth1 = g1_.facingWidth;
+        x.facingSketch1 = static_cast<float>(g1_.sketch);
+        x.facingColumn1 = static_cast<float>(g1_.column);
+        x.effectiveWidth1 = g1_.b;
+        x.gasketFactor1 = g1_.m;
+        x.seatingStress1 = g1_.y;
+        x.ribLength = g1_.ribLength;
+        x.ribEffWidth = g1_.ribWidth;
+        out(rw::RibWidth) = ribWidth_;
+        out(rw::Reaction1) = g1_.G;
+        x.gasketOD2 = g2_.od;
+        x.gasketWidth2 = g2_.N;
+        x.gasketThickness2 = g2_.thickness;
+        x.facingWidth2 = g2_.facingWidth;
+        x.basicWidth2 = g2_.b0;
+        x.facingColumn2 = static_cast<float>(g2_.column);
+        x.facingSketch2 = static_cast<float>(g2_.sketch);
+        x.effectiveWidth2 = g2_.b;
+        x.gasketFactor2 = g2_.m;
+        x.seatingStress2 = g2_.y;
+        out(rw::Reaction2) = g2_.G;
+        // The gasket block a rating hands to the flange load analysis.
+        if (!designMode())
+            e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
+    }
+
+    void finish() {
+        // The flange calculation array is words 1 to 100 of the record.
+        std::array<float, 100> words{};
+        static_assert(sizeof(words) == sizeof(x_));
+        std::memcpy(words.data(), &x_, sizeof(words));
+        for (long i = 1; i <= 100; ++i) out(i) = words[static_cast<std::size_t>(i - 1)];
+        auto& sm = e_.flanges.slotMaterial;
+        const auto put = [&](long word, float material) {
+            const float slot = w_(word);
+            if (slot >= 1.f && slot <= 200.f) sm(static_cast<long>(slot)) = material;
+        };
+        put(cw::Slot1, s1_.material);
+        put(cw::Slot2, s2_.material);
+        put(cw::BoltingSlot, w_(cw::BoltMaterial));
+    }
+
+    Engine& e_;
+    Block<float, 280, "CompWork">& w_;
+    Side s1_, s2_;
+    Gasket g1_, g2_;
+    fj::FlangeCalcArray x_{};
+    float ribWidth_ = 0.f;
+    float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
+};
+
+}  // namespace
+
+void V_SPCFL(Engine& e) {
+    hostStatusLine(e, kStatusLevel, " V_SPCFL - Calculating flanges");
+    for (long i = 1; i <= flangejoint::kRecordSize; ++i) e.store.out(i) = 0.f;
+    JointDesign(e).run();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,340 @@
+// Bolted joint design: the joint-case tables, the flange record, the gasket rules and the
+// set-up of a joint. Expected values worked by hand from the rules of ASME VIII-1
+// Appendix 2 (Wm1 = H + Hp, Wm2 = pi b G y, H = 0.7854 G^2 P, Hp = 2 pi b G m P).
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/records/flangejoint.h"
+#include "flange_run.h"
+#include "flanges/jointdesign.h"
+#include "support/case_trace.h"
+
+namespace kalvo::test {
+namespace {
+
+namespace fj = flangejoint;
+namespace cw = flangejoint::cw;
+
+TEST(JointCases, RowsAsTabled) {
+    const fj::JointCase row5{4, 17, 21, 0, 2, 5, 1, 126, 0, 31, 35, 101, 0, 2, 0};
+    const fj::JointCase noBundle7{3, 18, 22, 0, 3, 6, 1, 0, 0, 32, 36, 102, 0, 3, 0};
+    EXPECT_EQ(fj::FlangeCases[4], row5);
+    EXPECT_EQ(fj::FlangeCasesNoBundle[6], noBundle7);
+    for (std::size_t i = 7; i < 10; ++i) EXPECT_EQ(fj::FlangeCasesNoBundle[i], fj::JointCase{});
+    for (const auto& c : fj::FlangeCases) EXPECT_EQ(c[fj::Spare], 0);
+}
+
+TEST(FlangeRecord, FiveHundredWordsWithTheCalculationArrayFirst) {
+    EXPECT_EQ(sizeof(fj::FlangeRecord), 2000u);
+    EXPECT_EQ(offsetof(fj::FlangeRecord, xfl) + offsetof(fj::FlangeCalcArray, plateReaction), 396u);
+    EXPECT_EQ(offsetof(fj::FlangeCalcArray, operatingLoad1), (88u - 1u) * 4u);
+    EXPECT_EQ(offsetof(fj::FlangeCalcArray, gasketOD1), (8u - 1u) * 4u);
+}
+
+TEST(FlangeClass, ByTypeCode) {
+    struct C { float type; int cls; };
+    constexpr C kCases[] = {{11, 1}, {17, 1}, {24, 1}, {31, 2}, {19, 3}, {41, 3},
+                            {42, 4}, {52, 7}, {53, 8}, {54, 9}, {28, 0}, {0, 0}};
+    for (const C& c : kCases) EXPECT_EQ(flangeClass(c.type), c.cls) << c.type;
+}
+
+TEST(RibFactor, ByPassesLayoutAndComponent) {
+    struct C { float n, code; long comp; float f; const char* why; };
+    constexpr C kCases[] = {
+        {4, -1, 17, 1.5f, "front (n - 2)/4 + 1"},
+        {4, -1, 18, 1.f, "rear (n - 2)/2"},
+        {4, -1, 23, 0.f, "shell-side joint: no ribs"},
+        {3, -1, 17, 0.8f, "three passes"},
+        {4, -2, 19, 2.f, "front n/2"},
+        {6, 0, 17, 2.f, "no layout code: (n + 2)/4"},
+        {1, -1, 17, 0.f, "one pass"},
+        {2, -1, 18, 0.f, "two passes, rear"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FLOAT_EQ(ribFactor({c.n, c.code, c.comp, false, false}), c.f);
+    }
+    EXPECT_EQ(ribFactor({4, -1, 21, false, false}), 0.f);
+    EXPECT_EQ(ribFactor({4, -1, 17, false, true}), 0.f);
+}
+
+TEST(GasketLoads, RingFlangeWorkedByHand) {
+    // b = 0.1875, G = 11.25, y = 3700, m = 2.75, P = 150.
+    const GasketLoads l = gasketLoads({0.1875f, 11.25f, 2.75f, 3700.f, 150.f});
+    EXPECT_NEAR(l.wm2, 24519.15f, 24519.15f * 1e-4f);
+    EXPECT_NEAR(l.h, 14910.33f, 14910.33f * 1e-4f);
+    EXPECT_NEAR(l.hp, 5467.11f, 5467.11f * 1e-4f);
+    EXPECT_NEAR(l.wm1, 20377.44f, 20377.44f * 1e-4f);
+}
+
+TEST(Crushing, DivisionsGuarded) {
+    // Nmin = 100000 / (6.283 x 3700 x 11.25) = 0.38237; stress = 100000/(pi 11.25 0.375).
+    const Crushing c = crushingCheck(100000.f, 3700.f, 11.25f, 0.375f, 0.f, 0.f);
+    EXPECT_NEAR(c.nmin, 0.38237f, 1e-4f);
+    EXPECT_NEAR(c.boltUpStress, 7545.1f, 0.5f);
+    const Crushing noY = crushingCheck(100000.f, 0.f, 11.25f, 0.375f, 0.f, 0.f);
+    EXPECT_EQ(noY.nmin, 0.f);
+    const Crushing noG = crushingCheck(100000.f, 3700.f, 0.f, 0.375f, 0.f, 0.f);
+    EXPECT_EQ(noG.nmin, 0.f);
+    EXPECT_EQ(noG.boltUpStress, 0.f);
+    const Crushing noArea = crushingCheck(100000.f, 3700.f, 11.25f, 0.f, 0.f, 0.f);
+    EXPECT_EQ(noArea.boltUpStress, 0.f);
+}
+
+TEST(GasketTenth, RoundedToTenths) {
+    EXPECT_FLOAT_EQ(roundGasketTenth(101.03f), 101.0f);
+    EXPECT_FLOAT_EQ(roundGasketTenth(101.32f), 101.4f);
+    EXPECT_FLOAT_EQ(roundGasketTenth(101.3f), 101.3f);
+}
+
+class JointDesignRun : public FlangeRun {
+  protected:
+    float& w(long word) { return e().flanges.compWork(word); }
+    float out(long word) { return e().store.out(word); }
+
+    // A ring flange (type 11) of material 1 on a 10.75 in cylinder, configuration 1, one
+    // pass, gasket sketch 1 column 2 with m 2.75 and y 3700, P 150 psi.
+    void ringFlange() {
+        freshRun();
+        w(cw::Configuration) = 1.f;
+        w(cw::TubePasses) = 1.f;
+        w(cw::PressureSide1) = 150.f;
+        w(cw::Type1) = 11.f;
+        w(cw::Material1) = 1.f;
+        w(cw::DesignAllowable1) = 20000.f;
+        w(cw::AmbientAllowable1) = 20000.f;
+        w(cw::Slot1) = 17.f;
+        w(cw::BoltingSlot) = 101.f;
+        w(cw::BoltMaterial) = 1159.f;
+        w(cw::CylinderID1) = 10.25f;
+        w(cw::CylinderThickness1) = 0.25f;
+        w(cw::CylinderOD1) = 10.75f;
+        w(cw::FacingSketch1) = 1.f;
+        w(cw::FacingColumn1) = 2.f;
+        w(cw::SeatingStress1) = 3700.f;
+        w(cw::GasketFactor1) = 2.75f;
+    }
+};
+
+TEST_F(JointDesignRun, RingFlangeGasketOne) {
+    ringFlange();
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    EXPECT_TRUE(posted.empty());
+    const float rel = 1e-4f;
+    EXPECT_FLOAT_EQ(out(8), 11.625f);    // OD = 10.875 + 2 x 0.375
+    EXPECT_FLOAT_EQ(out(11), 0.375f);    // N for D up to 24 in
+    EXPECT_FLOAT_EQ(out(49), 0.1875f);   // b0 = N/2
+    EXPECT_FLOAT_EQ(out(92), 0.1875f);   // b = b0 up to 1/4 in
+    EXPECT_FLOAT_EQ(out(fj::rec::Reaction1), 11.25f);  // G = OD - N
+    EXPECT_NEAR(out(90), 24519.15f, 24519.15f * rel);
+    EXPECT_NEAR(out(88), 20377.44f, 20377.44f * rel);
+    EXPECT_EQ(out(32), 0.f);  // one pass: no ribs
+    EXPECT_EQ(e().flanges.slotMaterial(17), 1.f);
+    EXPECT_EQ(e().flanges.slotMaterial(101), 1159.f);
+}
+
+TEST_F(JointDesignRun, RequiredInsideDiameterOfTheRingFlange) {
+    ringFlange();
+    GasketSideGeometry s;
+    s.type = 11.f;
+    s.flangeClass = 1;
+    s.cylinderOD = 10.75f;
+    EXPECT_FLOAT_EQ(finishGasketID(e(), requiredGasketID1(e(), s)), 10.875f);
+    w(cw::BoreAllowance) = 0.05f;  // 10.925 up to the 1/8 in step
+    EXPECT_FLOAT_EQ(finishGasketID(e(), requiredGasketID1(e(), s)), 11.0f);
+}
+
+TEST_F(JointDesignRun, MaterialZeroEndsWithOnlyTheSlotMaterials) {
+    ringFlange();
+    w(cw::Material1) = 0.f;
+    for (long i = 1; i <= 500; ++i) e().store.out(i) = 7.f;  // a previous call's record
+    e().flanges.slotMaterial(17) = 5.f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    expectMessages(posted, {{code::msgno::FlangeWithoutMaterial, 0.f, 0.f, "Error"}});
+    for (long i = 1; i <= 500; ++i) ASSERT_EQ(out(i), 0.f) << "word " << i;
+    EXPECT_EQ(e().flanges.slotMaterial(17), 0.f);
+    EXPECT_EQ(e().flanges.slotMaterial(101), 1159.f);
+}
+
+TEST_F(JointDesignRun, FullFaceOrNoSeatingTakesTheOutsideDiameter) {
+    ringFlange();
+    w(cw::SeatingStress1) = 0.f;
+    w(cw::GasketFactor1) = 0.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(fj::rec::Reaction1), 11.625f);
+    EXPECT_EQ(out(90), 0.f);  // no seating load
+    EXPECT_EQ(crushingCheck(50000.f, 0.f, 11.625f, 0.375f, 0.f, 0.f).nmin, 0.f);
+}
+
+TEST_F(JointDesignRun, DefaultWidths) {
+    freshRun();
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 30.f, 29.f), 0.5f);
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 24.f, 23.f), 0.375f);
+    e().input.cell(in::GasketWidthByBore) = 1.f;
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 41.f, 40.f), 1.25f);
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 61.f, 60.f), 1.5f);
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 30.f, 30.f), 1.0f);
+    freshRun(true);
+    e().input.cell(in::GasketWidthByBore) = 1.f;
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 720.f, 700.f), 25.f);
+    EXPECT_FLOAT_EQ(defaultGasketWidth(e(), 520.f, 500.f), 10.f);
+}
+
+TEST_F(JointDesignRun, GivenEffectiveWidth) {
+    freshRun();
+    // b0 = (2 x 0.2)^2 = 0.16 in against a computed 0.3 in: the note.
+    const GivenWidth us = givenEffectiveWidth(e(), 0.3f, 0.2f);
+    EXPECT_NEAR(us.b0, 0.16f, 1e-6f);
+    EXPECT_TRUE(us.differs);
+    const GivenWidth small = givenEffectiveWidth(e(), 0.1875f, 0.1875f);
+    EXPECT_FLOAT_EQ(small.b0, 0.1875f);
+    EXPECT_FALSE(small.differs);
+    freshRun(true);
+    // 5.08 mm is 0.2 in: b0 = 0.16 in = 4.064 mm.
+    EXPECT_NEAR(givenEffectiveWidth(e(), 7.62f, 5.08f).b0, 4.064f, 1e-4f);
+}
+
+TEST_F(JointDesignRun, GivenWidthPostsTheNote) {
+    ringFlange();
+    w(cw::GasketWidth1) = 0.75f;     // b0 = 0.375 above 1/4 in
+    w(cw::EffectiveWidth1) = 0.2f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    expectMessages(posted, {{code::msgno::GivenWidthDiffers, 0.f, 0.f, "Note"}});
+    EXPECT_NEAR(out(49), 0.16f, 1e-6f);
+    EXPECT_FLOAT_EQ(out(92), 0.2f);
+    // OD 10.875 + 1.5 = 12.375; the given b makes b0 0.16, not above 1/4 in: G = OD - N.
+    EXPECT_FLOAT_EQ(out(fj::rec::Reaction1), 12.375f - 0.75f);
+}
+
+// The weld overlay of the mating flange 21 counts in its bore by the ratio of the shell's
+// cladding allowable to the flange's own allowable (column 20 of slot 21 + 14), at most 1.
+// Side 2: type 41 (no mill allowance) on a 12.0 in cylinder, ID 11.5, wall 0.25, overlay
+// 0.125. Configuration 3 gives both gaskets the larger inside diameter, the side-2 bore.
+TEST_F(JointDesignRun, OverlayOfTheMatingFlangeInItsBore) {
+    struct C { float cladding, flangeAllowable, gasketOD; const char* why; };
+    constexpr C kCases[] = {
+        {10000.f, 20000.f, 12.375f, "r = 0.5: wall 0.1875, B = 11.625, OD = B + 2 x 0.375"},
+        {30000.f, 20000.f, 12.25f, "ratio above 1 counts as 1: B = 11.5"},
+        {10000.f, 0.f, 12.25f, "divisor 0 counts as 1: B = 11.5"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        w(cw::Configuration) = 3.f;
+        w(cw::Slot2) = 21.f;
+        w(cw::Type2) = 41.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+        e().master.M(cells::flange::Value11, 21) = 0.125f;
+        e().master.M(cells::cylinder::CladdingStress, 1) = c.cladding;
+        e().master.M(cells::flange::Div2Allowable, 35) = c.flangeAllowable;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(8), c.gasketOD);
+    }
+}
+
+// A given gasket OD below the required inside diameter is kept, with the warning.
+TEST_F(JointDesignRun, GivenOutsideDiameterBelowTheInsideDiameter) {
+    ringFlange();
+    w(cw::GasketOD1) = 10.5f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    expectMessages(posted, {{code::msgno::GasketODBelowID, 10.875f, 0.f}});
+    EXPECT_FLOAT_EQ(out(8), 10.5f);
+}
+
+// Component 21 whose front cover flange 17 has no material designs its mating side on the
+// shell kept in this run; a new run keeps no shell.
+TEST_F(JointDesignRun, FlangeOnTheShellMirrorsItsSide) {
+    ringFlange();
+    rc(rc::CurrentComponent) = 21.f;
+    rc(rc::UnitsSetUp) = 1.f;
+    w(cw::Slot1) = 21.f;
+    e().master.M(col::Material, 21) = 1.f;
+    e().flanges.savedShellRecord(1) = 23.f;  // inside diameter
+    e().flanges.savedShellRecord(4) = 0.5f;  // thickness
+    e().flanges.savedShellRecord(5) = 24.f;  // outside diameter
+    V_SPCFL(e());
+    // Side 2 is a type-11 flange on the 24 in shell: its back weld is the least fillet
+    // 0.354 in up to 3/8 in, so the diameter over it is 24 + 2 x 0.375.
+    EXPECT_FLOAT_EQ(out(65), 11.f);
+    EXPECT_FLOAT_EQ(out(fj::rec::WeldDiameter2), 24.75f);
+    EXPECT_EQ(e().flanges.slotMaterial(21), 1.f);
+
+    // The next run starts without a kept shell: no mating side.
+    ringFlange();
+    rc(rc::CurrentComponent) = 21.f;
+    rc(rc::UnitsSetUp) = 1.f;
+    w(cw::Slot1) = 21.f;
+    e().master.M(col::Material, 21) = 1.f;
+    V_SPCFL(e());
+    EXPECT_EQ(out(65), 0.f);
+    EXPECT_EQ(out(fj::rec::WeldDiameter2), 0.f);
+}
+
+// A spiral-wound gasket with an inner ring: the ring (3/8 in above a 10 in basis) widens
+// the basis 10.875 to 11.625, which is the gasket inside diameter; OD = 11.625 + 0.75.
+TEST_F(JointDesignRun, InnerRingWidensTheInsideDiameter) {
+    ringFlange();
+    w(cw::GasketMaterial1) = 1665.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(fj::rec::InnerRingWidth1), 0.375f);
+    EXPECT_FLOAT_EQ(out(fj::rec::InnerRingBasis1), 11.625f);
+    EXPECT_FLOAT_EQ(out(8), 12.375f);
+    EXPECT_EQ(out(fj::rec::InnerRingWidth2), 0.f);
+}
+
+// Words that are no number or out of every range neither crash the design nor reach the
+// record as infinities or not-a-numbers.
+TEST_F(JointDesignRun, BadWordsStayFinite) {
+    ringFlange();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    w(cw::FacingSketch1) = nan;
+    w(cw::FacingColumn1) = 1e30f;
+    w(cw::Slot1) = 0.5f;
+    w(cw::BoltingSlot) = nan;
+    w(cw::TubePasses) = 1e30f;
+    w(cw::RibLength1) = -1.f;
+    rc(rc::CurrentComponent) = 5000.f;
+    EXPECT_NO_THROW(V_SPCFL(e()));
+    for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
+}
+
+// The bolt-area margin factor: the run's, a given one above 1, 1 for none or under the
+// raised-allowable option; given external loads go to their words.
+TEST_F(JointDesignRun, MarginFactorAndGivenLoads) {
+    struct C { float run, given, raised, expected; const char* why; };
+    constexpr C kCases[] = {
+        {1.5f, 0.f, 0.f, 1.5f, "the run's factor"},
+        {1.5f, 2.f, 0.f, 2.f, "a given factor above 1"},
+        {1.5f, 1.f, 0.f, 1.5f, "a given factor of 1 is not taken"},
+        {0.f, 0.f, 0.f, 1.f, "none: 1"},
+        {1.5f, 2.f, 2.f, 1.f, "raised-allowable option: 1"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        rc(rc::BoltAreaMargin) = c.run;
+        e().input.cell(in::BoltAreaMarginGiven) = c.given;
+        e().input.cell(in::RaisedAllowableOption) = c.raised;
+        e().input.cell(in::ExternalForceGiven) = 5000.f;
+        e().input.cell(in::ExternalMomentGiven) = 12000.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(fj::rec::MarginFactor), c.expected);
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalForce), 5000.f);
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalMoment), 12000.f);
+    }
+}
+
+}  // namespace
+}  // namespace kalvo::test
