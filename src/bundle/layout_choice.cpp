@@ -203,8 +203,8 @@ void trimTrial(Engine& e, LayoutWork& w, const TubeLayout& b, const TubLayArgs& 
                 std::int64_t sum = 0;
                 for (std::int64_t k = 1; k <= w.bands; ++k)
                     if (w.bandTubes(k) > level)
-                        sum += static_cast<std::int64_t>(w.bandWeight(k)) *
-                               (w.bandTubes(k) - level);
+                        sum +=
+                            static_cast<std::int64_t>(w.bandWeight(k)) * (w.bandTubes(k) - level);
                 if (sum >= t.excess) break;
             }
             if (level <= t.target) {

@@ -21,7 +21,7 @@ constexpr float kPattern60 = 2.f;
 constexpr float kPi = 3.141593f;
 constexpr long kRows = TubeLayout::kRows;
 // U-bends of more than two passes: tubes of a half row.
-constexpr long kMaxBendColumns = 400;
+constexpr long kMaxBendTubes = 400;
 
 long rowCount(const TubeLayout& b) {
     return static_cast<long>(std::clamp<std::int64_t>(b.rowNum, 0, kRows));
@@ -48,7 +48,7 @@ void uBends(TubeLayout& b, const LayoutWork& w, const TubLayArgs& a) {
     const float X = b.rowPitchX;
     if (a.passes > 2.f) {
         float r1 = w.bestGridX, r2 = w.bestGridX + X / 2.f;
-        for (long j = 1; j <= kMaxBendColumns; ++j) {
+        for (long j = 1; j <= kMaxBendTubes; ++j) {
             long c1 = 0, c2 = 0;
             for (long i = 1; i <= rows; ++i) {
                 if (b.rowHalfNum(i) < j) continue;
@@ -89,8 +89,7 @@ void gaps(TubeLayout& b, const LayoutWork& w) {
             break;
         }
     // A side limit inside the outer tube limit: the wall to the tube surface at that limit.
-    if (w.sideLimit < w.centreLimit && !(b.impingeGap > 0.f))
-        b.impingeGap = r - w.sideLimit - rt;
+    if (w.sideLimit < w.centreLimit && !(b.impingeGap > 0.f)) b.impingeGap = r - w.sideLimit - rt;
 }
 
 // Whole multiples of a spacing from an offset, towards the offset.
@@ -147,21 +146,6 @@ void recordWords(Engine& e, const TubeLayout& b, const LayoutWork& w) {
             out(rec39::Word136) = lo;
         }
     }
-}
-
-// The row, band, lane and tie-rod tables of the kept layout emptied.
-void clearRows(TubeLayout& b) {
-    b.rowHalfNum = {};
-    b.rowTubeNum = {};
-    b.rowStartX = {};
-    b.rowCentreY = {};
-    b.bandFirstRow = {};
-    b.bandRowNum = {};
-    b.bandTubeNum = {};
-    b.laneY = {};
-    b.tieRodX = {};
-    b.tieRodY = {};
-    b.rowNum = 0;
 }
 
 }  // namespace
@@ -233,7 +217,7 @@ void finishTubeLayout(Engine& e, LayoutData& d, TubLayArgs& a, bool overflow) {
     if (d.grid == nullptr && &d.block != &e.tubeLayout) own = std::make_unique<TubeGrid>();
     TubeGrid& g = d.grid != nullptr ? *d.grid : own ? *own : e.bundle.tubeGrid;
     // No trial kept: no rows, bands, lanes or tie rods from an earlier geometry.
-    if (w.bestTrial == 0) clearRows(b);
+    if (w.bestTrial == 0) clearLayoutRows(b);
 
     BundleOutline outline;
     if (!overflow) {

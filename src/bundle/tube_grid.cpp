@@ -19,7 +19,7 @@ namespace {
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::int64_t kEmptyPosition = 1;
 constexpr float kOnCentre = 1e-5f;
-constexpr float kSameColumn = 1e-4f;
+constexpr float kSameX = 1e-4f;
 constexpr long kRows = TubeGrid::kRows;
 constexpr long kTubes = TubeGrid::kTubes;
 
@@ -44,7 +44,8 @@ float nozzleGap(const TubeLayout& b, const TubeGrid& g, float id, std::int64_t o
     if (!(id > 0.f)) return 0.f;
     const float r = b.shellID / 2.f, rt = b.tubeOD / 2.f;
     const long rows = gridRows(b);
-    const long cols = static_cast<long>(std::clamp<std::int64_t>(g.colNum, 0, TubeGrid::kColumns));
+    const long cols =
+        static_cast<long>(std::clamp<std::int64_t>(g.colNum, 0, TubeGrid::kXPositions));
     bool byRows = true;
     long first = 0, step = 0, count = 0;
     switch (orient) {
@@ -102,12 +103,12 @@ void GRDCNT(Engine& e, const TubeLayout& b, TubeGrid& g) {
             const float x = g.tubeX(r)(k);
             long j = 0;
             for (long c = 1; c <= g.colNum; ++c)
-                if (std::fabs(x - g.colX(c)) < kSameColumn) {
+                if (std::fabs(x - g.colX(c)) < kSameX) {
                     j = c;
                     break;
                 }
             if (j == 0) {
-                if (g.colNum >= TubeGrid::kColumns) {
+                if (g.colNum >= TubeGrid::kXPositions) {
                     // Beyond the column list: counted in the row and the grid only.
                     full = true;
                     continue;

@@ -219,9 +219,7 @@ float segment(float ro, float c) {
 
 }  // namespace
 
-void emptyTubeLayout(LayoutData& d) {
-    TubeLayout& b = d.block;
-    LayoutWork& w = d.work;
+void clearLayoutRows(TubeLayout& b) {
     b.rowHalfNum = {};
     b.rowTubeNum = {};
     b.rowStartX = {};
@@ -233,6 +231,12 @@ void emptyTubeLayout(LayoutData& d) {
     b.tieRodX = {};
     b.tieRodY = {};
     b.rowNum = 0;
+}
+
+void emptyTubeLayout(LayoutData& d) {
+    TubeLayout& b = d.block;
+    LayoutWork& w = d.work;
+    clearLayoutRows(b);
     b.passBandNum = 0;
     b.oddBandFlag = 0;
     b.tubeNumBest = 0;

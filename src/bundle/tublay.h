@@ -71,5 +71,7 @@ bool tubeLayoutSetup(Engine& e, LayoutData& d, TubLayArgs& a);
 void tubeLayoutArrangement(Engine& e, LayoutData& d, TubLayArgs& a);
 // An empty layout: no rows, bands, lanes or tie rods.
 void emptyTubeLayout(LayoutData& d);
+// The row, band, lane and tie-rod tables of the layout result emptied, no rows.
+void clearLayoutRows(TubeLayout& b);
 
 }  // namespace kalvo

@@ -234,15 +234,56 @@ TEST(LayoutChoice, TrimmingStopsWhenItCannotFinish) {
     // the band's last row down: the small row owes 3 but holds 1, the 2 left pass on to the
     // big row, which gives 2 + 1 + 2 = 5: half 5. No row goes below 0.
     {
-        Hand h({rowsOf(1, 5, 0.5f), {{10, 0.5f}, {1, 0.5f}}, rowsOf(1, 5, 0.5f),
-                rowsOf(1, 5, 0.5f)},
-               3, 4);
+        Hand h(
+            {rowsOf(1, 5, 0.5f), {{10, 0.5f}, {1, 0.5f}}, rowsOf(1, 5, 0.5f), rowsOf(1, 5, 0.5f)},
+            3, 4);
         EXPECT_EQ(h.run(), TrialOutcome::Kept);
         EXPECT_EQ(h.r.b.rowHalfNum(3), 0);
         EXPECT_EQ(h.r.b.rowHalfNum(2), 5);
         EXPECT_EQ(h.r.b.bandTubeNum(2), 10);
         EXPECT_EQ(h.r.b.tubeNumBest, 40);
     }
+}
+
+TEST(LayoutChoice, TwoUTubePassesEndOnTheTarget) {
+    // Band 1: rows of 4 (half 2 from 0.5) and 19 (half 10 on the centre line): 23; band 2: 20.
+    // dev = 21.5 / 20 - 1 = 0.075; target trunc(1.102 x 20) = 22. A pair from row 1 leaves 21,
+    // below 22 while band 2 holds 20: U-tubes take the centre tube of row 2 instead (half 9
+    // from x = 1.0: 18 tubes), band 1 = 22, 42 in all; other bundles take the pair: 21, 41.
+    struct Case {
+        const char* what;
+        std::int64_t rearHead;
+        std::int64_t band1, row1, row2;
+        float row2Start;
+    };
+    const std::vector<Case> cases = {
+        {"U-tubes: the centre tube of the next row", 7, 22, 4, 18, 1.f},
+        {"T rear head: the outer pair", 6, 21, 2, 19, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.what, kHand));
+        Hand h({{{2, 0.5f}, {10, 0.f}}, rowsOf(1, 10, 0.5f)}, 3, 2);
+        h.r.w.rearHead = c.rearHead;
+        EXPECT_EQ(h.run(), TrialOutcome::Kept);
+        EXPECT_EQ(h.r.b.bandTubeNum(1), c.band1);
+        EXPECT_EQ(h.r.b.rowTubeNum(1), c.row1);
+        EXPECT_EQ(h.r.b.rowTubeNum(2), c.row2);
+        EXPECT_FLOAT_EQ(h.r.b.rowStartX(2), c.row2Start);
+        EXPECT_EQ(h.r.b.tubeNumBest, c.band1 + 20);
+    }
+}
+
+TEST(LayoutChoice, UBendsOfTwoPassesRiseFromTheLane) {
+    // Rows y = 1 .. 4 of 4 tubes, lane at 2.5: the upper rows bend with radii 0.5 and 1.5;
+    // sum = 3.141593 x (0.5 x 4 + 1.5 x 4) = 25.13274, the largest 1.5 (the top row).
+    Hand h({rowsOf(2, 2, 0.5f), rowsOf(2, 2, 0.5f)}, 3, 2);
+    h.r.w.rearHead = 7;
+    h.r.w.laneY(1) = 2.5f;
+    ASSERT_EQ(h.run(), TrialOutcome::Kept);
+    h.r.w.bestTrial = 1;
+    finishTubeLayout(*h.r.e, h.d, h.a, false);
+    EXPECT_NEAR(h.r.b.uBendLenSum, 25.13274f, 1e-4f);
+    EXPECT_FLOAT_EQ(h.r.b.uBendRadiusMax, 1.5f);
 }
 
 TEST(LayoutChoice, TiesBetweenTrials) {
