@@ -75,10 +75,34 @@ struct LayoutWork {
     float targetArea = 0.f;          // tube field area per pass
     bool searchEnded = false;        // rows beyond the tables or a tie-rod range beyond the
                                      //   tie-rod circle: no further trial is run
+
+    // The chosen layout: kept from the first kept trial on (from call to call).
+    std::int64_t bestArrangement = 0;            // pass arrangement type of the kept trial
+    float bestGridX = 0.f, bestGridY = 0.f;      // grid offsets ox*, oy* of the kept trial
+    std::int64_t bestSeries = 0, bestTrial = 0;  // which trial was kept (0: none in this call)
+    float trialDeviation = 0.f;                  // pass deviation of the trial, before trimming
+};
+
+// The finished layout expanded to one position and one code per tube, with its counts.
+// Rows and tubes are numbered from 1; the tubes of a row from the most negative x on.
+struct TubeGrid {
+    static constexpr long kRows = 400;
+    static constexpr long kTubes = 400;       // positions of one row
+    static constexpr long kXPositions = 400;  // tube columns
+
+    Block<Block<float, kTubes>, kRows> tubeX{};            // TubeX(k, r): x of tube k of row r
+    Block<Block<std::int64_t, kTubes>, kRows> tubeCode{};  // 1 empty position, 0 2 3 a tube
+    Block<std::int64_t, kRows> rowTubeCnt{};               // tubes of row r (code not 1)
+    std::int64_t gridTubeCnt = 0;                          // tubes of the grid (code not 1)
+    std::int64_t colNum = 0;                               // distinct tube x positions
+    Block<float, kXPositions> colX{};                      // x of column j, ascending
+    Block<std::int64_t, kXPositions> colTubeCnt{};         // tubes of column j (code not 1)
+    float gridOtlDiam = 0.f;                               // outer tube limit of the grid
 };
 
 struct BundleState {
     LayoutWork layoutWork;  // the run's internal tube layout
+    TubeGrid tubeGrid;      // the run's layout expanded tube by tube
 };
 
 }  // namespace kalvo

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "bundle/layout_choice.h"
 #include "bundle/layout_trials.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
@@ -218,9 +219,7 @@ float segment(float ro, float c) {
 
 }  // namespace
 
-void emptyTubeLayout(LayoutData& d) {
-    TubeLayout& b = d.block;
-    LayoutWork& w = d.work;
+void clearLayoutRows(TubeLayout& b) {
     b.rowHalfNum = {};
     b.rowTubeNum = {};
     b.rowStartX = {};
@@ -232,6 +231,12 @@ void emptyTubeLayout(LayoutData& d) {
     b.tieRodX = {};
     b.tieRodY = {};
     b.rowNum = 0;
+}
+
+void emptyTubeLayout(LayoutData& d) {
+    TubeLayout& b = d.block;
+    LayoutWork& w = d.work;
+    clearLayoutRows(b);
     b.passBandNum = 0;
     b.oddBandFlag = 0;
     b.tubeNumBest = 0;
@@ -448,7 +453,17 @@ void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a, const TrialVisitor& visit
 
     if (!tubeLayoutSetup(e, d, a)) return;
     tubeLayoutArrangement(e, d, a);
-    runLayoutTrials(e, d, a, visit);
+    LayoutWork& w = d.work;
+    w.bestSeries = w.bestTrial = 0;
+    const bool complete =
+        runLayoutTrials(e, d, a, [&](Engine& en, LayoutData& dd, const TrialInfo& info) {
+            if (visit) visit(en, dd, info);
+            if (balanceAndChoose(en, dd, a) == TrialOutcome::Kept) {
+                dd.work.bestSeries = info.series;
+                dd.work.bestTrial = info.trial;
+            }
+        });
+    finishTubeLayout(e, d, a, !complete);
 }
 
 void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a) {
@@ -456,7 +471,7 @@ void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a) {
 }
 
 void V_TUBLAY(Engine& e, TubLayArgs& a) {
-    LayoutData d{e.tubeLayout, e.bundle.layoutWork};
+    LayoutData d{e.tubeLayout, e.bundle.layoutWork, &e.bundle.tubeGrid};
     V_TUBLAY(e, d, a);
 }
 

@@ -10,6 +10,7 @@ namespace kalvo {
 struct Engine;
 struct TubeLayout;
 struct LayoutWork;
+struct TubeGrid;
 
 // The arguments of V_TUBLAY in their order. Lengths in the calculation's length unit.
 struct TubLayArgs {
@@ -55,6 +56,7 @@ struct TubLayArgs {
 struct LayoutData {
     TubeLayout& block;
     LayoutWork& work;
+    TubeGrid* grid = nullptr;  // the tube grid; none given: the run's (e.bundle.tubeGrid)
 };
 
 // V_TUBLAY: the internal tube layout of the run.
@@ -69,5 +71,7 @@ bool tubeLayoutSetup(Engine& e, LayoutData& d, TubLayArgs& a);
 void tubeLayoutArrangement(Engine& e, LayoutData& d, TubLayArgs& a);
 // An empty layout: no rows, bands, lanes or tie rods.
 void emptyTubeLayout(LayoutData& d);
+// The row, band, lane and tie-rod tables of the layout result emptied, no rows.
+void clearLayoutRows(TubeLayout& b);
 
 }  // namespace kalvo

@@ -447,8 +447,11 @@ TEST(TubeLayoutSetup, TubeGapsKeepTheLargerWithinARunOnly) {
     a.topGap = 1.f;
     a.bottomGap = 0.75f;
     r.run(a);
-    EXPECT_EQ(r.b.topTubeGap, 2.f);
-    EXPECT_EQ(r.b.bottomTubeGap, 0.75f);
+    // The finished layout measures its gaps: rows from the top limit 4 - 1 - 0.375 = 2.625
+    // down by 1.0 to the first row above the bottom limit -4 + 0.75 + 0.375 = -2.875, that is
+    // -2.375; top gap 4 - 2.625 - 0.375 = 1.0, bottom gap 4 - 2.375 - 0.375 = 1.25.
+    EXPECT_FLOAT_EQ(r.b.topTubeGap, 1.f);
+    EXPECT_FLOAT_EQ(r.b.bottomTubeGap, 1.25f);
     r.e->beginRun();
     EXPECT_EQ(r.e->tubeLayout.topTubeGap, 0.f);
     EXPECT_EQ(r.e->tubeLayout.bottomTubeGap, 0.f);

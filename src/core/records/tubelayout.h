@@ -29,9 +29,12 @@ inline constexpr long TieRodY(long k) {
 inline constexpr long BelowLowestRow = 121;  // y of the lowest row with tubes - row spacing
 inline constexpr long AboveTopRow = 122;     // y of the topmost row with tubes + row spacing
 inline constexpr long CutRefX = 123;         // reference point at the first baffle cut, x
+inline constexpr long Word124 = 124;         // meaning not given: moved into word 125
 inline constexpr long Word125 = 125;         // set by the final steps of the layout
 inline constexpr long Word126 = 126;
 inline constexpr long CutRefY = 133;          // reference point at the first baffle cut, y
+inline constexpr long Word135 = 135;          // meaning not given: a height snapped to a row
+inline constexpr long Word136 = 136;          // meaning not given: a height snapped to a row
 inline constexpr long BundleArea = 143;       // bundle area
 inline constexpr long BundlePerimeter = 144;  // bundle perimeter
 inline constexpr long PassLaneWidth = 145;
