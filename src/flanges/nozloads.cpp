@@ -42,7 +42,7 @@ constexpr long kFirstNozzle = 1, kLastNozzle = 10, kNeckBase = 60, kFlangeBase =
 // A row of the default load table: NPS, class, then (SI, US) pairs in the order of kLoadIds.
 using LoadRow = std::array<long, 14>;
 constexpr LoadRow kLoadRows[] = {
-#include "../../data/tables/nozzle-flange-loads.inc"
+#include <tables/nozzle-flange-loads.inc>
 };
 constexpr long kMomentPairs = 3;  // the first three pairs are moments
 constexpr long (*kLoadIds[6])(long) = {in::NozzleBendingMoment, in::NozzleMoment3850,
