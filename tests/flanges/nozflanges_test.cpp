@@ -151,6 +151,24 @@ TEST(NozzleFlanges, AFlangeWithoutTablesKeepsItsOwnDimensions) {
     EXPECT_EQ(b.M(nz::FlangeStandard, 82), 7.f);
 }
 
+TEST(NozzleFlanges, TubeSideLocationsUseTheTubeSideUnlessThereIsNoBundle) {
+    for (const float kind : {1.f, 5.f}) {
+        SCOPED_TRACE(testing::Message() << "exchanger kind " << kind);
+        Bench b;
+        b.nps6(1);
+        b.M(nz::Host, 61) = 5.f;  // a tube-side location
+        b.e.master.M(cells::general::ExchangerKind) = kind;
+        b.shellSide(150.f, 100.f);
+        b.e.run.rc(rc::TubeSideDesignPressure) = 400.f;  // class 300 (740 psig), above 285
+        b.e.master.M(sd::DesignTemp, 125) = 100.f;
+        V_ANSI(b.e);
+        const bool tube = kind == 1.f;
+        EXPECT_EQ(b.M(sd::NozzleFlangeClass, 125), tube ? 300.f : 0.f);
+        EXPECT_EQ(b.M(sd::NozzleFlangeClass, 124), tube ? 0.f : 150.f);
+        EXPECT_EQ(b.M(nz::FlangeSidePressure, 81), tube ? 400.f : 150.f);
+    }
+}
+
 // ---- external loads ----
 
 struct LoadCase {
