@@ -435,3 +435,24 @@ inline constexpr std::int64_t GasketStressAboveMax = 766;    // Warning: bolt-up
 inline constexpr std::int64_t GasketNarrowerThanFacing = 323;  // Warning: gasket 2 too narrow
 inline constexpr std::int64_t LowSeatingStress = 277;        // Warning: both y below 1000 psi
 }  // namespace kalvo::code::msgno
+
+// ---- Standard nozzle flanges ----
+namespace kalvo::code {
+inline constexpr long kFlangeType50 = 50;  // flange type 50, taken as 51
+inline constexpr long kFlangeType51 = 51;  // slip-on standard flange (also a nozzle type)
+inline constexpr long kFlangeType54 = 54;  // weld-neck standard flange (also a nozzle type)
+inline constexpr long kFlangeType57 = 57;  // last standard flange type
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FlangeNoMaterial = 104;    // Warning: a standard nozzle flange
+                                                         //   without material
+inline constexpr std::int64_t NoFlangeClass = 36;        // Limit: no B16.5 class covers the
+                                                         //   pressure
+inline constexpr std::int64_t SideClassBelow = 724;      // Warning: the side's nozzle flange
+                                                         //   class is below this flange's need
+inline constexpr std::int64_t LongNeckNoBore = 702;      // Warning: no bore, no derived wall
+inline constexpr std::int64_t LoadedFlangeBelow = 967;   // Limit: allowed pressure under the
+                                                         //   nozzle loads below design pressure
+inline constexpr std::int64_t LoadedFlangeNoGasket = 970;  // Limit: default nozzle loads and no
+                                                           //   gasket circle
+}  // namespace kalvo::code::msgno

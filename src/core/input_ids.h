@@ -299,6 +299,21 @@ constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocat
 constexpr long NozzleAngle(long n) { return 1885 + n; }  // orientation angle, degrees
 constexpr long NozzleNeckThk(long n) { return 604 + n; }    // given neck thickness (length)
 constexpr long NozzleNeckNominal(long n) { return 614 + n; }  // nominal neck diameter (length)
+// Loads of nozzle n on its flange and neck (forces in the force unit, moments in length
+// times force): 3800 + n the axial force, 3830 + n the bending moment; the other four
+// components of the load set.
+constexpr long NozzleAxialForce(long n) { return 3800 + n; }
+constexpr long NozzleForce3810(long n) { return 3810 + n; }  // a force component
+constexpr long NozzleForce3820(long n) { return 3820 + n; }  // a force component
+constexpr long NozzleBendingMoment(long n) { return 3830 + n; }
+constexpr long NozzleMoment3840(long n) { return 3840 + n; }  // a moment component
+constexpr long NozzleMoment3850(long n) { return 3850 + n; }  // a moment component
+// Standard nozzle flanges.
+inline constexpr long NozzleFlangeStandardKind = 19;  // 1 B16.5, 3 DIN for nozzle flanges whose
+                                                      //   side gives no standard
+inline constexpr long BoltStressPercent = 1117;       // bolt stress, percent of the strength
+inline constexpr long ShellNozzleFlangeStandard = 1805;  // 2 B16.5, 4 DIN (0: not given)
+inline constexpr long TubeNozzleFlangeStandard = 1825;   // the same for the tube side
 // Corrosion allowance of a nozzle neck, by its component number (61 to 70): ids 1688-1697.
 constexpr long NozzleNeckCorrosion(long component) { return 1627 + component; }
 

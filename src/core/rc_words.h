@@ -182,3 +182,10 @@ constexpr long StockPriceFactor(long c) { return 540 + c; }  // price factor of 
 constexpr long DrillingSpeed(long c) { return 560 + c; }     // drilling speed of the class
 inline constexpr long kMaterialClasses = 20;
 }  // namespace kalvo::rc
+
+// ---- Standard nozzle flanges ----
+namespace kalvo::rc {
+inline constexpr long ShellSideDinFlanges = 42;  // 0 none, 1 a DIN slip-on table flange, 2 a DIN
+                                                 //   weld-neck table flange on the shell side
+inline constexpr long TubeSideDinFlanges = 43;   // the same of the tube side
+}  // namespace kalvo::rc

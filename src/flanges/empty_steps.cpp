@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void V_ANSI(Engine&) {}
 void V_FLGS(Engine&) {}
 void V_IFHFL(Engine&) {}
 

@@ -55,6 +55,26 @@ struct FlangeCostMaterial {
     float price = 0.f;       // per unit weight
 };
 
+// The last standard nozzle flange lookup (B16.5 or DIN), in the run's length unit; cleared
+// before each nozzle's lookup so that no flange takes another flange's dimensions.
+struct NozzleFlangeLookup {
+    bool made = false;  // a table lookup was made for the flange in hand
+    float outsideDiameter = 0.f;
+    float boltCircle = 0.f;
+    float studLength = 0.f;
+    float boltCount = 0.f;
+    float boltDiameter = 0.f;
+    float throughHub = 0.f;  // length through the hub
+    float thickness = 0.f;
+    float neckOD = 0.f;
+    float bore = 0.f;
+    float gasketOD = 0.f;
+    float gasketWidth[3] = {0.f, 0.f, 0.f};  // flat ring, spiral wound, ring joint
+    float dinGasketWidth = 0.f;
+    bool dinFound = false;
+    float dinStage = 0.f;
+};
+
 struct FlangeState {
     // ---- Loose rings, bolt-up, gasket stresses and the flange cost estimate ----
     RingRigidity ringRigidity;
@@ -62,6 +82,7 @@ struct FlangeState {
     GasketStresses lastGasketStresses;  // the gasket stress table's last answer
     FlangeCostRun costRun;
     FlangeCostMaterial costMaterial;
+    NozzleFlangeLookup nozzleLookup;  // the standard nozzle flange step's last lookup
 
     // Flange load analysis (V_FLLOAD): the outcome of its last rigidity step, cleared at
     // the start of every call so that a flange never reports another flange's choice.

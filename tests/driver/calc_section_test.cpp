@@ -178,10 +178,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(s.calls.order, expected);
 
     // The status lines: the change codes (none given), the assignment's progress line, date
-    // and time, entering, the user-material collection's progress line, the shell step's
-    // line, exiting; nothing else.
+    // and time, entering, the user-material collection's progress line, the standard nozzle
+    // flange step's line (80 characters), the shell step's line, exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 7u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 8u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -189,8 +189,11 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
         << logs[2];
     EXPECT_EQ(logs[3], kEntering);
     EXPECT_EQ(logs[4], " V_PROPDM - Processing user-entered material data");
-    EXPECT_EQ(logs[5], " V_SHELL - Calculating shell components");
-    EXPECT_EQ(logs[6], kExiting);
+    std::string ansi = " V_ANSI - ANSI flanges - component:     0";
+    ansi.resize(80, ' ');
+    EXPECT_EQ(logs[5], ansi);
+    EXPECT_EQ(logs[6], " V_SHELL - Calculating shell components");
+    EXPECT_EQ(logs[7], kExiting);
     EXPECT_EQ(s.e.store.sectionMarker, 0.f);
 }
 

@@ -28,12 +28,25 @@ inline constexpr long NeckCalculatedThk = 26;    // of slot::NozzleDome(n): the 
 inline constexpr long PartLocation = 5;           // of slot 50 + n: location code of the part
 inline constexpr long FlangeValue5 = 5;           // of slot 80 + n: from the flange inputs
 inline constexpr long BoltingValue5 = 5;          // of slot 130 + n
+inline constexpr long NozzleBoltCount = 5;       // of slot 130 + n: number of bolts of the
+                                                 //   standard nozzle flange
 inline constexpr long NeckValue6 = 6;             // of a nozzle neck
 inline constexpr long FlangeValue6 = 6;           // of slot 80 + n
 inline constexpr long BoltingValue6 = 6;          // of slot 130 + n
 inline constexpr long GasketValue6 = 6;           // of slot 170 + n
+inline constexpr long FlangeBore = 6;            // of slot 80 + n: bore of the standard flange
+inline constexpr long NozzleBoltCircle = 6;      // of slot 130 + n: bolt circle diameter
+inline constexpr long NozzleGasketWidth = 6;     // of slot 170 + n: gasket width
 inline constexpr long PartValue7 = 7;             // of slot 50 + n
+inline constexpr long FlangeNeckOD = 7;          // of slot 80 + n: nozzle outside diameter at
+                                                 //   the flange
+inline constexpr long NozzleStudLength = 7;      // of slot 130 + n: stud bolt length of the
+                                                 //   standard flange table
 inline constexpr long FlangeValue8 = 8;           // of slot 80 + n
+inline constexpr long FlangeHubLength = 8;       // of slot 80 + n: length through the hub less
+                                                 //   the thickness
+inline constexpr long FlangeSide = 9;            // of slot 80 + n: 0 shell side, 1 tube side
+                                                 //   (design code 3)
 inline constexpr long PadValue9 = 9;              // of slot 90 + n
 inline constexpr long PadValue10 = 10;            // of slots 90 + n and 160 + n
 inline constexpr long PartOffsetX = 10;           // of slot 50 + n: head nozzle offset, x
@@ -41,6 +54,8 @@ inline constexpr long PadValue11 = 11;            // of slots 90 + n and 160 + n
 inline constexpr long PartOffsetY = 11;           // of slot 50 + n: head nozzle offset, y
 inline constexpr long FlangeRating = 11;          // of slot 80 + n: the flange's pressure rating
 inline constexpr long PadValue12 = 12;            // of slots 90 + n and 160 + n
+inline constexpr long NeckStandardProjection = 12;  // of a nozzle neck: projection, from the
+                                                    //   long weld-neck flange when not given
 inline constexpr long FlangeValue12 = 12;         // of slot 80 + n
 inline constexpr long DomeSecondValue12 = 12;     // of slot 150 + n
 inline constexpr long PartOffset = 13;            // of slot 50 + n: size of the nozzle's offset
@@ -48,14 +63,24 @@ inline constexpr long FlangeValue13 = 13;         // of slot 80 + n
 inline constexpr long NeckProjection = 14;        // of a nozzle neck: its projection
 inline constexpr long DomeValue14 = 14;           // of slot 70 + n
 inline constexpr long FlangeRatingAgain = 14;     // of slot 80 + n: FlangeRating again
+inline constexpr long FlangeStandard = 15;       // of slot 80 + n: 2 B16.5, 4 DIN, other values
+                                                 //   no standard tables
 inline constexpr long NeckValue16 = 16;           // of a nozzle neck
 inline constexpr long PadValue16 = 16;            // of slot 90 + n: PadValue10 again
+inline constexpr long FlangeSidePressure = 16;   // of slot 80 + n: design pressure of its side
 inline constexpr long PadValue17 = 17;            // of slot 90 + n: PadValue11 again
+inline constexpr long NozzleBoltStrength = 17;   // of slot 130 + n: word 20 of the bolting's
+                                                 //   general material data
+inline constexpr long FlangeThroughHub = 19;     // of slot 80 + n: length through the hub
 inline constexpr long PartSignedOffset = 20;      // of slot 50 + n: the offset with its sign
+inline constexpr long NozzleBoltAllowed = 21;    // of slot 130 + n: NozzleBoltStrength times the
+                                                 //   bolt stress fraction
 inline constexpr long NeckThicknessAsGiven = 21;  // of a nozzle neck: the thickness input as
                                                   //   given (a negative one kept)
 inline constexpr long NeckValue23 = 23;           // of a nozzle neck: from the NeckValue6 input
 inline constexpr long PartAngle = 24;             // of slot 50 + n: the nozzle's angle
+inline constexpr long ExternalLoadPressure = 24;  // of slot 50 + n: equivalent pressure of the
+                                                  //   nozzle's external loads on its flange
 inline constexpr long DomeValue25 = 25;           // of slot 70 + n
 inline constexpr long PadValue26 = 26;            // of slot 90 + n
 inline constexpr long NeckValue27 = 27;           // of a nozzle neck

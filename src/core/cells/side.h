@@ -8,12 +8,15 @@
 namespace kalvo::cells::side {
 
 // Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
+inline constexpr long NozzleFlangeClass = 3;  // class of the side's standard nozzle
+                                             //   flanges (0: not yet set)
 inline constexpr long DesignTemp = 5;        // design temperature
 inline constexpr long Corrosion = 6;         // the side's corrosion allowance
 inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
 inline constexpr long TubePasses = 8;       // of slot 125: the number of tube passes (1 when given
                                            //   below 1; 2 forced by a rear head U or front head D)
 inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
+inline constexpr long DinNozzleFlanges = 15;  // 4: a DIN nozzle flange was chosen on the side
 inline constexpr long ExtDesignTemp = 22;    // temperature under external pressure (0: the design
                                              //   temperature)
 // Columns of the side settings: slot::ShellSideSettings, slot::TubeSideSettings (129, 130).

@@ -18,6 +18,11 @@ inline constexpr long PropGroup = 4;   // material group (general data, property
 inline constexpr long ExtPressureChart = 18;  // word 18: the external-pressure chart number (of a
                                               //   user-entered material the fifth answer of the
                                               //   material dialog)
+inline constexpr long BoltStrength = 20;  // word 20 of a bolting's general data: the strength
+                                         //   the nozzle bolting's allowed stress is a fraction of
 inline constexpr long B16Group = 28;  // B16.5 material group of the rating record
+// Words of the second data block (property 2) of a gasket material.
+inline constexpr long GasketThickness = 3;  // gasket thickness
+inline constexpr long GasketKind = 6;       // 1 flat ring, 2 spiral wound, 3 ring joint
 
 }  // namespace kalvo::matword

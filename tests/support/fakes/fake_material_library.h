@@ -23,6 +23,7 @@ struct FakeMaterialLibrary final : PropertySource {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
         std::map<std::int64_t, float> values{};  // property code -> word 1 (any temperature)
+        std::map<long, float> secondData{};      // property 2: word number -> value
     };
     struct Call {
         std::int64_t code;
@@ -57,6 +58,9 @@ struct FakeMaterialLibrary final : PropertySource {
             const std::string& n = it->second.name;
             std::fill(text.begin(), text.end(), ' ');
             std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+        } else if (code == 2 && !it->second.secondData.empty()) {
+            for (const auto& [word, value] : it->second.secondData)
+                if (word >= 1 && word <= 30) words[static_cast<std::size_t>(word - 1)] = value;
         } else if (const auto v = it->second.values.find(code); v != it->second.values.end()) {
             words[0] = v->second;
         }
