@@ -2,9 +2,38 @@
 
 #include "bundle/bundle_step.h"
 
+#include "core/cells/nozzle.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
+#include "engine.h"
+#include "run/tubelayout_state.h"
 
 namespace kalvo {
+namespace {
+
+namespace noz = cells::nozzle;
+
+constexpr float kShellLocationLow = 2.5f, kShellLocationHigh = 7.5f;
+constexpr long kInlet = 1, kOutlet = 2;
+
+long orientationCode(long angle) {
+    switch (angle) {
+        case 90:
+            return 2;
+        case 180:
+            return 3;
+        case 270:
+            return 4;
+        case 360:
+            return 5;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
 
 NozzleBore NZWALL(float od, float unitSystem) {
     float wall = 0.f;
@@ -51,6 +80,44 @@ float holeClearance(float tubeOD, float pitch, float spacing, long bafType, floa
         c = pitch - tubeOD - (tubeOD > 0.8f * f ? 0.1172f * f : f / 16.f);
     if (bafType == 6) c = 0.f;
     return c;
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+ShellNozzleLists shellNozzleLists(Engine& e, TubeLayout& b) {
+    ShellNozzleLists lists;
+    const MasterArray& m = e.master;
+    const float unitSystem = e.run.rc(rc::UnitSystem);
+    for (const bool firstList : {true, false}) {
+        auto& list = firstList ? lists.first : lists.second;
+        long& count = firstList ? lists.firstCount : lists.secondCount;
+        for (long n = 1; n <= slot::kNozzles; ++n) {
+            const long s = firstList ? slot::NozzleNeck(n) : slot::NozzleDome(n);
+            const float location = m.M(noz::NozzleLocation, s);
+            if (!(location > kShellLocationLow && location < kShellLocationHigh)) continue;
+            const long angle = toInt(m.M(noz::NozzleAngle, s));
+            const float od = m.M(col::OD, s), wall = m.M(col::Thickness, s);
+            ShellNozzle& z = list[static_cast<std::size_t>(count)];
+            z.function = toInt(m.M(noz::NozzleKind, s));
+            if (firstList && z.function == 0) z.function = count == 0 ? kInlet : kOutlet;
+            z.orientation = orientationCode(angle);
+            const NozzleBore bore = shellNozzleBore(od, wall, m.M(noz::NozzleID, s), unitSystem);
+            z.bore = bore.bore;
+            z.wall = bore.wall;
+            ++count;
+            if (z.function == kInlet) {
+                (firstList ? lists.inletOD : lists.secondInletOD) = od;
+                b.shellInletID = od - 2.f * wall;
+                b.shellInletOrient = angle;
+            } else if (z.function == kOutlet) {
+                b.shellOutletID = od - 2.f * wall;
+                b.shellOutletOrient = angle;
+            }
+        }
+    }
+    return lists;
 }
 
 }  // namespace kalvo

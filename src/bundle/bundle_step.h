@@ -4,7 +4,12 @@
 // tube hole clearance handed to the tube layout component. Lengths in the calculation's
 // length unit.
 
+#include <array>
+
 namespace kalvo {
+
+struct Engine;
+struct TubeLayout;
 
 // A nozzle neck's bore and wall.
 struct NozzleBore {
@@ -45,5 +50,28 @@ float wallBeforeBending(float required, float tubeOD, float bendRadius, float al
 // types 7 and 8 the pitch less the tube OD less 1/16 in (0.1172 in for tubes above 0.8 in);
 // type 6 none. `f` is the length factor (1 or 25.4).
 float holeClearance(float tubeOD, float pitch, float spacing, long bafType, float f);
+
+// One entry of a shell nozzle list.
+struct ShellNozzle {
+    long function = 0;     // 1 inlet, 2 outlet, other codes as given
+    long orientation = 0;  // 1 for 0 degrees (and any angle not listed), 2 for 90, 3 for 180,
+                           //   4 for 270, 5 for 360
+    float bore = 0.f, wall = 0.f;
+};
+
+// The shell nozzles of the nozzle slots 61 to 70 and 71 to 80 (location code strictly
+// between 2.5 and 7.5), in slot order, and the outside diameters of the inlet nozzles.
+struct ShellNozzleLists {
+    static constexpr long kRoom = 10;
+    std::array<ShellNozzle, kRoom> first{}, second{};
+    long firstCount = 0, secondCount = 0;
+    float inletOD = 0.f;        // the inlet nozzle of slots 61 to 70 (0: none)
+    float secondInletOD = 0.f;  // the inlet nozzle of slots 71 to 80 (0: none)
+};
+
+// The shell nozzle lists. A function code of 0 in slots 61 to 70 becomes 1 for the first
+// listed nozzle and 2 for the later ones; an inlet (1) or outlet (2) sets the layout's inlet
+// or outlet bore (outside diameter less twice the wall column) and orientation angle.
+ShellNozzleLists shellNozzleLists(Engine& e, TubeLayout& b);
 
 }  // namespace kalvo

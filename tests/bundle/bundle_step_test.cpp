@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/cells/nozzle.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "run/tubelayout_state.h"
 #include "support/case_trace.h"
+#include "support/run_tree.h"
 
 namespace kalvo {
 namespace {
@@ -87,6 +96,55 @@ TEST(BundleStep, HoleClearance) {
         SCOPED_TRACE(caseTrace(c.why, kHand));
         EXPECT_NEAR(holeClearance(c.od, c.pitch, c.spacing, c.type, c.f), c.expected, 1e-5f);
     }
+}
+
+// Nozzles A to D on slots 61 to 64 and a second-list inlet on slot 71.
+TEST(BundleStep, ShellNozzleLists) {
+    namespace noz = cells::nozzle;
+    std::unique_ptr<Engine> e = test::makeEngine();
+    MasterArray& m = e->master;
+    e->run.rc(rc::UnitSystem) = 1.f;
+    auto nozzle = [&](long s, float location, float angle, float kind, float od, float wall,
+                      float id) {
+        m.M(noz::NozzleLocation, s) = location;
+        m.M(noz::NozzleAngle, s) = angle;
+        m.M(noz::NozzleKind, s) = kind;
+        m.M(col::OD, s) = od;
+        m.M(col::Thickness, s) = wall;
+        m.M(noz::NozzleID, s) = id;
+    };
+    nozzle(slot::NozzleNeck(1), 5.f, 0.f, 0.f, 6.625f, 0.28f, 0.f);    // first: inlet
+    nozzle(slot::NozzleNeck(2), 1.f, 0.f, 0.f, 4.5f, 0.f, 0.f);        // front head: not listed
+    nozzle(slot::NozzleNeck(3), 3.f, 180.f, 0.f, 10.75f, 0.f, 0.f);    // later: outlet
+    nozzle(slot::NozzleNeck(4), 7.5f, 90.f, 0.f, 2.f, 0.f, 0.f);       // 7.5: not listed
+    nozzle(slot::NozzleNeck(5), 2.6f, 45.f, 3.f, 2.f, 0.f, 0.f);       // a vent, angle 45
+    nozzle(slot::NozzleDome(1), 4.f, 270.f, 1.f, 8.625f, 0.f, 8.f);    // second list: inlet
+    TubeLayout& b = e->tubeLayout;
+    const ShellNozzleLists l = shellNozzleLists(*e, b);
+
+    ASSERT_EQ(l.firstCount, 3);
+    EXPECT_EQ(l.first[0].function, 1);
+    EXPECT_EQ(l.first[0].orientation, 1);
+    EXPECT_NEAR(l.first[0].bore, 6.065f, 1e-5f) << "6.625 - 2 x 0.28";
+    EXPECT_EQ(l.first[1].function, 2);
+    EXPECT_EQ(l.first[1].orientation, 3);
+    EXPECT_FLOAT_EQ(l.first[1].bore, 10.f) << "no wall: 0.375 by the table";
+    EXPECT_FLOAT_EQ(l.first[1].wall, 0.375f);
+    EXPECT_EQ(l.first[2].function, 3);
+    EXPECT_EQ(l.first[2].orientation, 1) << "45 degrees is not listed";
+    EXPECT_FLOAT_EQ(l.first[2].wall, 0.1875f);
+    ASSERT_EQ(l.secondCount, 1);
+    EXPECT_EQ(l.second[0].function, 1);
+    EXPECT_EQ(l.second[0].orientation, 4);
+    EXPECT_FLOAT_EQ(l.second[0].bore, 8.f);
+    EXPECT_FLOAT_EQ(l.second[0].wall, 0.f);
+    EXPECT_FLOAT_EQ(l.inletOD, 6.625f);
+    EXPECT_FLOAT_EQ(l.secondInletOD, 8.625f);
+    // The second list's inlet overwrites the first's: 8.625 - 2 x 0 (wall column), at 270.
+    EXPECT_FLOAT_EQ(b.shellInletID, 8.625f);
+    EXPECT_EQ(b.shellInletOrient, 270);
+    EXPECT_FLOAT_EQ(b.shellOutletID, 10.75f) << "outside diameter less twice the wall column 0";
+    EXPECT_EQ(b.shellOutletOrient, 180);
 }
 
 }  // namespace
