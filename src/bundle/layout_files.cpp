@@ -135,8 +135,8 @@ void drawingItems(const Move& mv, TubeLayout& b, lf::DrawingRecord& r) {
 }
 
 int openDrawing(Engine& e, const char* openCode) {
-    return FILOPN(e, 1, lf::DrawingUnit, kDrawingName, "TMP", kLocation,
-                  lf::DrawingRecordLength, 0, openCode);
+    return FILOPN(e, 1, lf::DrawingUnit, kDrawingName, "TMP", kLocation, lf::DrawingRecordLength, 0,
+                  openCode);
 }
 void close(Engine& e, std::int64_t unit, const char* name, const char* openCode) {
     FILOPN(e, 2, unit, name, "TMP", kLocation, 0, 0, openCode);
@@ -153,7 +153,8 @@ void LAYSAV(Engine& e) {
 
     auto drawing = std::make_unique<lf::DrawingRecord>();
     drawingItems(save, e.tubeLayout, *drawing);
-    if (openDrawing(e, "DUDVNWZZ") == 0) e.files.units.writeDirect(lf::DrawingUnit, 1, bytesOf(*drawing));
+    if (openDrawing(e, "DUDVNWZZ") == 0)
+        e.files.units.writeDirect(lf::DrawingUnit, 1, bytesOf(*drawing));
     close(e, lf::DrawingUnit, kDrawingName, "DUDVNWZZ");
 }
 
@@ -162,10 +163,9 @@ int LAYLOD(Engine& e) {
     auto results = std::make_unique<lf::ResultsRecord>();
     auto drawing = std::make_unique<lf::DrawingRecord>();
 
-    bool read = FILOPN(e, 1, lf::ResultsUnit, kResultsName, "TMP", kLocation, 0, 0,
-                       "DUSVOWZZ") == 0 &&
-                e.files.units.readRecord(lf::ResultsUnit, writableBytesOf(*results)).status ==
-                    recstat::Ok;
+    bool read =
+        FILOPN(e, 1, lf::ResultsUnit, kResultsName, "TMP", kLocation, 0, 0, "DUSVOWZZ") == 0 &&
+        e.files.units.readRecord(lf::ResultsUnit, writableBytesOf(*results)).status == recstat::Ok;
     close(e, lf::ResultsUnit, kResultsName, "DUSVOWZZ");
     if (!read) return kNotRead;
     read = openDrawing(e, "DUDVOWZZ") == 0 &&

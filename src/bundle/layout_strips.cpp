@@ -24,10 +24,10 @@ constexpr long kStrips = TubeLayout::kListRoom;
 constexpr long kRows = TubeGrid::kRows;
 constexpr float kCloser = 0.001f;  // a candidate replaces the best only when this much closer
 constexpr float kFar = 3.0e38f;
-constexpr float kStripTks = 0.25f;     // strip thickness, inches
-constexpr float kRodWindow = 3.0f;     // reach of a tie rod along the strip, inches
-constexpr float kBandInches = 3.0f;    // the clearance band, inches
-constexpr float kStripSpacing = 6.f;   // strip spacing, tube pitches
+constexpr float kStripTks = 0.25f;    // strip thickness, inches
+constexpr float kRodWindow = 3.0f;    // reach of a tie rod along the strip, inches
+constexpr float kBandInches = 3.0f;   // the clearance band, inches
+constexpr float kStripSpacing = 6.f;  // strip spacing, tube pitches
 constexpr std::int64_t kTop = 1, kBottom = 2, kRight = 3, kLeft = 4;
 
 float radians(float degrees) {
@@ -76,8 +76,8 @@ struct Placer {
         b.sealStripAngle(s) = SSTROD(b, unit, angle);
         b.sealStripTks(s) = unit * kStripTks;
         b.sealStripOrient(s) = 0.f;
-        b.sealStripHeight(s) = SSHGHT(b, g, code, 0.f, b.sealStripAngle(s), b.tubePitch,
-                                      b.tubePitch - b.tubeOD);
+        b.sealStripHeight(s) =
+            SSHGHT(b, g, code, 0.f, b.sealStripAngle(s), b.tubePitch, b.tubePitch - b.tubeOD);
     }
 
     // A strip and its partner at 180 degrees more, both brought into 0 .. 360.
@@ -344,7 +344,9 @@ void SEALST(TubeLayout& b, const TubeGrid& g, float unitSystem, float pairs) {
             const float step = z.n > 1 ? z.phi / static_cast<float>(z.n - 1) : 0.f;
             for (long i = 1; i <= z.n && !pl.full(); ++i) {
                 const float off = z.phi / 2.f - static_cast<float>(i - 1) * step;
-                pl.zoneStrip(z.n == 1 ? centre : code == kBottom ? centre - off : centre + off,
+                pl.zoneStrip(z.n == 1          ? centre
+                             : code == kBottom ? centre - off
+                                               : centre + off,
                              code);
             }
         };
@@ -374,8 +376,8 @@ void SEALST(TubeLayout& b, const TubeGrid& g, float unitSystem, float pairs) {
             if (n < automatic) {
                 const float kept = std::max(static_cast<float>(n - 1) * spacing, w - 2.f * c);
                 L = w - 2.f * d *
-                            static_cast<float>(toInt(0.5f * static_cast<float>(
-                                                                toInt((w - kept) / d + 0.99f))));
+                            static_cast<float>(
+                                toInt(0.5f * static_cast<float>(toInt((w - kept) / d + 0.99f))));
             }
         }
         pl.fan(n, base, spanAngle(L, r));

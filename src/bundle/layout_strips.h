@@ -23,7 +23,7 @@ float SSTROD(const TubeLayout& b, float unit, float angle, float orient = 0.f);
 
 // SSHGHT: the height of a strip at `angle`: code 1 at the top, 2 at the bottom, 3 on the +x
 // side, 4 on the -x side; `pitch` the tube pitch, `ligament` pitch less tube OD.
-float SSHGHT(const TubeLayout& b, const TubeGrid& g, std::int64_t code, float orient,
-             float angle, float pitch, float ligament);
+float SSHGHT(const TubeLayout& b, const TubeGrid& g, std::int64_t code, float orient, float angle,
+             float pitch, float ligament);
 
 }  // namespace kalvo

@@ -17,8 +17,8 @@
 namespace kalvo {
 namespace {
 
-constexpr float kNoGap = 0.03f;        // a given gap up to this is no gap
-constexpr float kSameValue = 1e-4f;    // listed values closer than this are one
+constexpr float kNoGap = 0.03f;      // a given gap up to this is no gap
+constexpr float kSameValue = 1e-4f;  // listed values closer than this are one
 constexpr std::int64_t kEmptyPosition = 1;
 constexpr long kMaxBafType = 3;
 
@@ -125,7 +125,8 @@ void WINCNT(TubeLayout& b, const TubeGrid& g, WindowCounts& w) {
                 w.winRowNum(i) += part;
             }
         }
-        const long all = static_cast<long>(std::clamp<std::int64_t>(b.rowCount, 0, TubeGrid::kRows));
+        const long all =
+            static_cast<long>(std::clamp<std::int64_t>(b.rowCount, 0, TubeGrid::kRows));
         for (long r = 1; r <= all; ++r)
             w.rowTubeMax = std::max(w.rowTubeMax, static_cast<float>(g.rowTubeCnt(r)));
         return;
@@ -149,7 +150,8 @@ void WINCNT(TubeLayout& b, const TubeGrid& g, WindowCounts& w) {
             }
         }
     }
-    const long cols = static_cast<long>(std::clamp<std::int64_t>(g.colNum, 0, TubeGrid::kXPositions));
+    const long cols =
+        static_cast<long>(std::clamp<std::int64_t>(g.colNum, 0, TubeGrid::kXPositions));
     for (long j = 1; j <= cols; ++j)
         w.rowTubeMax = std::max(w.rowTubeMax, static_cast<float>(g.colTubeCnt(j)));
 }

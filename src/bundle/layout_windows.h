@@ -15,17 +15,17 @@ struct DistinctValues;
 // The arguments of IMPPRT in their order.
 struct ImpPrtArgs {
     float shellID = 0.f;
-    float inletOD = 0.f;      // outside diameter of the shell inlet nozzle (0: none found)
-    float passedOn = 0.f;     // passed through, not used
-    float secondOD = 0.f;     // outside diameter of the second inlet nozzle (0: none found)
-    float type = 0.f;         // protection type: 2 to 5 set a plate
-    float gap = 0.f;          // plate-to-tube gap (0: 1/8 in or 3 mm; up to 0.03: none)
-    float diameter = 0.f;     // plate diameter (0: by default)
-    float length = 0.f;       // plate length (0: by default)
-    float width = 0.f;        // plate width (0: by default)
-    float thickness = 0.f;    // plate thickness (0: 1/4 in or 6 mm)
-    float distance = 0.f;     // plate distance from the tubes (0: by the tube clearance)
-    float unitSystem = 1.f;   // 1 inches, 2 and 3 millimetres
+    float inletOD = 0.f;     // outside diameter of the shell inlet nozzle (0: none found)
+    float passedOn = 0.f;    // passed through, not used
+    float secondOD = 0.f;    // outside diameter of the second inlet nozzle (0: none found)
+    float type = 0.f;        // protection type: 2 to 5 set a plate
+    float gap = 0.f;         // plate-to-tube gap (0: 1/8 in or 3 mm; up to 0.03: none)
+    float diameter = 0.f;    // plate diameter (0: by default)
+    float length = 0.f;      // plate length (0: by default)
+    float width = 0.f;       // plate width (0: by default)
+    float thickness = 0.f;   // plate thickness (0: 1/4 in or 6 mm)
+    float distance = 0.f;    // plate distance from the tubes (0: by the tube clearance)
+    float unitSystem = 1.f;  // 1 inches, 2 and 3 millimetres
 };
 
 // IMPPRT: the impingement plate fields of the layout. A field the type does not set keeps

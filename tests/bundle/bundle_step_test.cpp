@@ -113,12 +113,12 @@ TEST(BundleStep, ShellNozzleLists) {
         m.M(col::Thickness, s) = wall;
         m.M(noz::NozzleID, s) = id;
     };
-    nozzle(slot::NozzleNeck(1), 5.f, 0.f, 0.f, 6.625f, 0.28f, 0.f);    // first: inlet
-    nozzle(slot::NozzleNeck(2), 1.f, 0.f, 0.f, 4.5f, 0.f, 0.f);        // front head: not listed
-    nozzle(slot::NozzleNeck(3), 3.f, 180.f, 0.f, 10.75f, 0.f, 0.f);    // later: outlet
-    nozzle(slot::NozzleNeck(4), 7.5f, 90.f, 0.f, 2.f, 0.f, 0.f);       // 7.5: not listed
-    nozzle(slot::NozzleNeck(5), 2.6f, 45.f, 3.f, 2.f, 0.f, 0.f);       // a vent, angle 45
-    nozzle(slot::NozzleDome(1), 4.f, 270.f, 1.f, 8.625f, 0.f, 8.f);    // second list: inlet
+    nozzle(slot::NozzleNeck(1), 5.f, 0.f, 0.f, 6.625f, 0.28f, 0.f);  // first: inlet
+    nozzle(slot::NozzleNeck(2), 1.f, 0.f, 0.f, 4.5f, 0.f, 0.f);      // front head: not listed
+    nozzle(slot::NozzleNeck(3), 3.f, 180.f, 0.f, 10.75f, 0.f, 0.f);  // later: outlet
+    nozzle(slot::NozzleNeck(4), 7.5f, 90.f, 0.f, 2.f, 0.f, 0.f);     // 7.5: not listed
+    nozzle(slot::NozzleNeck(5), 2.6f, 45.f, 3.f, 2.f, 0.f, 0.f);     // a vent, angle 45
+    nozzle(slot::NozzleDome(1), 4.f, 270.f, 1.f, 8.625f, 0.f, 8.f);  // second list: inlet
     TubeLayout& b = e->tubeLayout;
     const ShellNozzleLists l = shellNozzleLists(*e, b);
 

@@ -54,8 +54,8 @@ TEST(LayoutPlausibility, KernOnePassCounts) {
         a.bafCut = 0.25f;
         a.bafOrient = 1.f;
         V_TUBLAY(e, a);
-        const float ratio = static_cast<float>(e.tubeLayout.tubeNumBest) /
-                            static_cast<float>(c.tubes);
+        const float ratio =
+            static_cast<float>(e.tubeLayout.tubeNumBest) / static_cast<float>(c.tubes);
         EXPECT_GE(ratio, 1.f) << e.tubeLayout.tubeNumBest << " tubes, limit " << s.outerLimit;
         EXPECT_LE(ratio, 1.3f) << e.tubeLayout.tubeNumBest << " tubes, limit " << s.outerLimit;
     }

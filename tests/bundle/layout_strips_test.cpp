@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "bundle/state.h"
+#include "bundle/tublay.h"
 #include "engine.h"
 #include "layout_bundle.h"
-#include "bundle/tublay.h"
 #include "run/tubelayout_state.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
@@ -50,7 +50,7 @@ TEST(SealingStrips, PairsAroundTheBundle) {
     Bench r;
     pairedBundle(r);
     SEALST(r.b, r.g, 1.f, 0.f);
-    const float angles[] = {58.956f, 238.956f, 79.652f, 259.652f,
+    const float angles[] = {58.956f,  238.956f, 79.652f,  259.652f,
                             100.348f, 280.348f, 121.044f, 301.044f};
     for (long i = 1; i <= 8; ++i) {
         EXPECT_NEAR(r.b.sealStripAngle(i), angles[i - 1], 0.01f) << "strip " << i;

@@ -797,7 +797,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(w.rowTubeMax, 0.f);
          EXPECT_EQ(w.columns.value(400), 0.f);
          EXPECT_EQ(w.columns.count, 0);
-         EXPECT_EQ(r.e.tubeLayout.impPlateDia, 0.f) << "the plate keeps its fields within a run only";
+         EXPECT_EQ(r.e.tubeLayout.impPlateDia, 0.f)
+             << "the plate keeps its fields within a run only";
          EXPECT_EQ(r.e.tubeLayout.impPlateDist, 0.f);
      }},
     // Head-side steps.
