@@ -9,6 +9,5 @@ void V_BUNDLE(Engine&) {}
 void V_OVRDIM(Engine&) {}
 void BAFHOL(Engine&) {}
 void V_MSCDIM(Engine&) {}
-void LAYSAV(Engine&) {}
 
 }  // namespace kalvo

@@ -44,12 +44,6 @@ float MAPCOD(char c);
 // GRDCNT: row, grid and column counts and the ascending column list of the grid.
 void GRDCNT(Engine& e, const TubeLayout& b, TubeGrid& g);
 
-// The sealing strips, the impingement protection and the baffle window counts of the kept
-// layout. Not yet built: they change nothing.
-void SEALST(Engine& e, LayoutData& d, TubLayArgs& a);
-void IMPPRT(Engine& e, LayoutData& d, TubLayArgs& a);
-void WINCNT(Engine& e, LayoutData& d);
-
 // The tube count the bundle takes from the layout: the grid's count when it is above 0 and
 // below the layout's total (a stored layout with empty positions), else the total.
 float layoutTubeCount(const TubeLayout& b, const TubeGrid& g);

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "bundle/layout_choice.h"
+#include "bundle/layout_strips.h"
+#include "bundle/layout_windows.h"
 #include "bundle/state.h"
 #include "core/records/tubelayout.h"
 #include "engine.h"
@@ -148,6 +150,14 @@ void recordWords(Engine& e, const TubeLayout& b, const LayoutWork& w) {
     }
 }
 
+// The impingement arguments of the layout: the two nozzle ODs, the word passed through, the
+// type, gap, diameter, length, width, thickness and distance as given.
+ImpPrtArgs impingementArgs(const TubLayArgs& a) {
+    const auto& v = a.impingement;
+    return ImpPrtArgs{a.shellID, v[0], v[1], v[2], v[3], v[4],
+                      v[5],      v[6], v[7], v[8], v[9], a.unitSystem};
+}
+
 }  // namespace
 
 BundleOutline bundleOutline(const TubeLayout& b, float tubePitch, float eps) {
@@ -256,14 +266,12 @@ void finishTubeLayout(Engine& e, LayoutData& d, TubLayArgs& a, bool overflow) {
     b.passArrangementType = static_cast<float>(w.bestArrangement);
     b.passLayoutType = static_cast<float>(w.bestArrangement);
     LAYCPY(b);
-    if (b.useStoredLayout != 1 && rowCount(b) >= 1) SEALST(e, d, a);
-    IMPPRT(e, d, a);
-    WINCNT(e, d);
+    if (b.useStoredLayout != 1 && rowCount(b) >= 1) SEALST(b, g, a.unitSystem, a.sealStrips);
+    // The plate goes to the impingement plate's cells only from the run's own layout.
+    IMPPRT(b, impingementArgs(a), &b == &e.tubeLayout ? &e.master : nullptr);
+    WindowCounts ownWindows;
+    WINCNT(b, g, &b == &e.tubeLayout ? e.bundle.windows : ownWindows);
 }
-
-void SEALST(Engine&, LayoutData&, TubLayArgs&) {}
-void IMPPRT(Engine&, LayoutData&, TubLayArgs&) {}
-void WINCNT(Engine&, LayoutData&) {}
 
 float layoutTubeCount(const TubeLayout& b, const TubeGrid& g) {
     const float grid = static_cast<float>(g.gridTubeCnt);

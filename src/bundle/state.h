@@ -100,9 +100,27 @@ struct TubeGrid {
     float gridOtlDiam = 0.f;                               // outer tube limit of the grid
 };
 
+// A list of distinct values: a value within 1e-4 of a listed one is not new.
+struct DistinctValues {
+    static constexpr long kRoom = 400;
+    Block<float, kRoom> value{};
+    long count = 0;  // values listed (at most kRoom)
+};
+
+// The tubes and tube rows (tube columns for vertical cuts) in each baffle window zone,
+// partly lying ones counting half, and the largest number of tubes in one row (column).
+struct WindowCounts {
+    static constexpr long kZones = 5;
+    Block<float, kZones> winTubeNum{};
+    Block<float, kZones> winRowNum{};
+    float rowTubeMax = 0.f;
+    DistinctValues columns;  // the tube columns met in the zone under way
+};
+
 struct BundleState {
     LayoutWork layoutWork;  // the run's internal tube layout
     TubeGrid tubeGrid;      // the run's layout expanded tube by tube
+    WindowCounts windows;   // the run's baffle window counts
 };
 
 }  // namespace kalvo

@@ -27,6 +27,7 @@
 #include "input/asgtyp.h"
 #include "input/steps.h"
 #include "run/messages.h"
+#include "run/pressure_factor.h"
 
 namespace kalvo {
 
@@ -125,14 +126,6 @@ void screenGivenValues(Engine& e) {
         e.input.given(s.id) = 0.f;
     }
     current = kept;
-}
-
-// The pressure factor from the input's pressure unit to the stress unit of the side words.
-float pressureFactor(float unitInput, float designCode) {
-    if (designCode == code::real(code::DesignCode::RuvozSecond)) return 1.f;
-    if (unitInput == code::real(code::UnitSystem::SI)) return 0.1f;
-    if (unitInput == code::real(code::UnitSystem::Metric)) return 0.01f;
-    return 1.f;
 }
 
 void copyDefault(float& cell, float value, float dflt) {

@@ -778,6 +778,29 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(w.fieldArea, 0.f);
          EXPECT_EQ(w.passes, 0);
      }},
+    // The baffle window counts, their list of distinct values and the impingement plate.
+    {"baffle window counts and the impingement plate",
+     [](Bench& r) {
+         WindowCounts& w = r.e.bundle.windows;
+         w.winTubeNum(5) = 7.f;
+         w.winRowNum(1) = 1.5f;
+         w.rowTubeMax = 6.f;
+         w.columns.value(400) = 2.5f;
+         w.columns.count = 400;
+         r.e.tubeLayout.impPlateDia = 6.625f;
+         r.e.tubeLayout.impPlateDist = 0.25f;
+     },
+     [](Bench& r) {
+         const WindowCounts& w = r.e.bundle.windows;
+         EXPECT_EQ(w.winTubeNum(5), 0.f);
+         EXPECT_EQ(w.winRowNum(1), 0.f);
+         EXPECT_EQ(w.rowTubeMax, 0.f);
+         EXPECT_EQ(w.columns.value(400), 0.f);
+         EXPECT_EQ(w.columns.count, 0);
+         EXPECT_EQ(r.e.tubeLayout.impPlateDia, 0.f)
+             << "the plate keeps its fields within a run only";
+         EXPECT_EQ(r.e.tubeLayout.impPlateDist, 0.f);
+     }},
     // Head-side steps.
     {"head steps: junction record, EN nozzle re-run flag, latest large-end cylinder",
      [](Bench& r) {

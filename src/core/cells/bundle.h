@@ -45,5 +45,13 @@ inline constexpr MasterCell BaffleLongestSpanThickness{26, 39};  // cell 5039: b
                                                          //   of the longest span for the shell
 inline constexpr MasterCell DefaultWeldSize{20, 42};     // cell 3842: default tube-to-tubesheet
                                                          //   weld size, t or 1.4 t
+inline constexpr MasterCell ImpPlateDiameter{3, slot::ImpingementPlate};   // cell 443:
+                                                         //   impingement plate diameter
+inline constexpr MasterCell ImpPlateThickness{4, slot::ImpingementPlate};  // cell 643:
+                                                         //   impingement plate thickness
+inline constexpr MasterCell ImpPlateWidth{10, slot::ImpingementPlate};     // cell 1843:
+                                                         //   impingement plate width
+inline constexpr MasterCell ImpPlateLength{11, slot::ImpingementPlate};    // cell 2043:
+                                                         //   impingement plate length
 
 }  // namespace kalvo::cells::bundle
