@@ -19,6 +19,7 @@
 // Summary results and the tubesheet values they read.
 #include "report/summary/state.h"
 #include "tubesheets/tema/state.h"
+#include "tubesheets/uhx/state.h"
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
@@ -61,6 +62,7 @@ struct Engine {
     // Summary results and the tubesheet values they read.
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave
+    UhxState uhx;              // what the UHX tubesheet analyses keep within a run
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave

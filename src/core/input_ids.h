@@ -888,3 +888,19 @@ inline constexpr long GasketWidthByBore = 1143;   // 1: default gasket width by 
 inline constexpr long RibEffectiveWidth = 1146;   // effective width of the pass-partition ribs
 inline constexpr long NoGasketRibs = 1767;        // 2: no pass-partition ribs on the gaskets
 }  // namespace kalvo::in
+
+// ---- Tubesheet analyses: tube expansion, metal temperatures, untubed pass lanes ----
+namespace kalvo::in {
+inline constexpr long UnexpandedLength = 160;           // unexpanded tube length taken off in full
+inline constexpr long ShellSideUnexpandedLength = 161;  // unexpanded length at the shell-side face
+                                                        //   (0: the standard clearance)
+inline constexpr long ExpandedLength = 162;             // given expanded length (when positive)
+inline constexpr long ShellSideFilmCoefficient = 164;   // hs
+inline constexpr long TubeSideFilmCoefficient = 165;    // ht
+inline constexpr long TubesheetConductivity = 166;      // given thermal conductivity (when positive)
+inline constexpr long ShellSideFluidTemp1 = 167;        // shell-side fluid temperatures
+inline constexpr long TubeSideFluidTemp1 = 168;         // tube-side fluid temperatures
+inline constexpr long ShellSideFluidTemp2 = 169;
+inline constexpr long TubeSideFluidTemp2 = 170;
+inline constexpr long UntubedLaneArea = 1655;  // given untubed pass-lane area (when positive)
+}  // namespace kalvo::in

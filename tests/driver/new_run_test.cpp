@@ -14,6 +14,7 @@
 #include "core/cells/nozzle.h"
 #include "driver/entry.h"
 #include "core/tuberecord.h"
+#include "core/records/uhxrpt.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/filelayer.h"
@@ -815,6 +816,16 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(h.enNozzleRerun) << "the EN re-run is once per run, not per process";
          EXPECT_EQ(h.largeEndShell[0], 0.f);
          EXPECT_EQ(h.largeEndShell[1], 0.f);
+     }},
+    // UHX tubesheet analyses.
+    {"UHX report block: tubesheet metal temperatures of the load cases",
+     [](Bench& r) {
+         r.e.uhx.rpt(uhxrpt::T4) = 107.5f;
+         r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)) = 100.8f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.uhx.rpt(uhxrpt::T4), 0.f) << "a skipped fin model keeps this run's words only";
+         EXPECT_EQ(r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)), 0.f);
      }},
     {"platform stand-ins stay",
      [](Bench& r) {

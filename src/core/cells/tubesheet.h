@@ -40,6 +40,10 @@ inline constexpr MasterCell RearTshTubeSideRecess{8, 12};  // cell 1412: TubeSid
 inline constexpr MasterCell FrontTshBandDemand{30, 11};  // cell 5811: band thickness the
 inline constexpr MasterCell RearTshBandDemand{30, 12};   // cell 5812:   tubesheets call for
                                                          //   (Note 524)
+inline constexpr MasterCell FrontTshCondition{30, 15};  // cell 5815: condition of the fixed
+inline constexpr MasterCell RearTshCondition{30, 16};   // cell 5816:   tubesheet analysis of
+                                                        //   tubesheet 11 / 12 (1 corroded, 2 new;
+                                                        //   0 taken as 1)
 inline constexpr MasterCell FrontTshThkFixed{31, 11};    // cell 6011: above 0 the thickness is
 inline constexpr MasterCell RearTshThkFixed{31, 12};     // cell 6012:   the user's and stays
 

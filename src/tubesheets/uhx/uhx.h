@@ -1,0 +1,89 @@
+#pragma once
+// ASME Section VIII Division 1 Part UHX tubesheets: the Kelvin functions of the plate on an
+// elastic foundation, the effective elastic constants of the perforated plate, and the
+// helpers every analysis calls with its current thickness (tube expansion depth, untubed
+// pass lanes, flanged extension, tubesheet metal temperatures).
+
+#include <cstdint>
+
+namespace kalvo {
+
+struct Engine;
+struct TshPairs;
+
+// n! for n = 0 to 30, from a table (n outside 0..30 is clamped into it).
+double FACTRL(long n);
+
+// Kelvin functions ber(x), bei(x) and their derivatives ber'(x), bei'(x) by their power
+// series in y = x/2 with a fixed number of terms (ber: k = 0..10, the others k = 1..10):
+//   ber  = sum (-1)^k y^(4k) / ((2k)!)^2
+//   bei  = sum (-1)^(k-1) y^(4k-2) / ((2k-1)!)^2
+//   ber' = sum (-1)^k 2k y^(4k-1) / ((2k)!)^2
+//   bei' = sum (-1)^(k-1) (2k-1) y^(4k-3) / ((2k-1)!)^2
+// Each term in single precision, summed in double, the sum rounded to single. Where the
+// highest terms leave the single-precision range (x above about 18 to 20.7) they are
+// formed in double, and a sum beyond the single-precision range comes back as the largest
+// finite value with the sum's sign; a NaN argument gives 0.
+float BER(float x);
+float BEI(float x);
+float BERP(float x);
+float BEIP(float x);
+
+// Effective elastic constants of a perforated tubesheet (UHX-11.5.2): E*/E and nu* from
+// the curves of the ligament efficiency mu* at the ratios h/p of 0.1, 0.25, 0.5 and 2.0
+// (E*/E) and 0.1, 0.15, 0.25, 0.5, 1.0 and 2.0 (nu*), interpolated linearly in h/p
+// between the two curves around the ratio, the first and last curves alone outside them.
+struct EffectiveConstants {
+    float eRatio = 0.f;  // E*/E
+    float nu = 0.f;      // nu*
+    float hOverP = 0.f;  // the ratio the curves were read at
+};
+// h the tubesheet thickness and p the tube pitch (one length unit); pattern the tube
+// pattern code (2 or less triangular, 3 and above square). A flag of 0 reads the h/p = 2.0
+// curves and returns h/p = 2.0; the flag comes back as 1. Every call writes h/p to the
+// results file under "Ratiohp" (nothing for an exact 0). A pitch of 0 or less has no ratio:
+// the h/p = 2.0 curves, h/p = 2.0, no "Ratiohp" line and a status log line.
+EffectiveConstants EFFELC(Engine& e, float muStar, float h, float p, float pattern,
+                          std::int64_t& flag);
+
+// Tube expansion depth ratio rho = L / h and the expanded length L of the tubes in the
+// tubesheet of the current component (RunControl word 10: 11 front, 12 rear; 0 taken as
+// 11), at tubesheet thickness h. A given ratio in (0, 1] gives L = ratio h. Otherwise L is
+// h less the unexpanded lengths (input 160 in full, input 161 at the shell-side face, 0
+// there meaning the standard clearance; in the corroded condition the face loses only what
+// the shell-side corrosion allowance leaves of it), or the given expanded length (input 162)
+// when it is positive and shorter. A rho outside (0, 1] becomes 1 (L keeps its value); h of
+// 0 or less gives rho 1 and L 0; joints without expansion (types 4 and 5) give 0 and 0.
+struct ExpansionDepth {
+    float rho = 0.f;
+    float length = 0.f;
+};
+ExpansionDepth TEXRHO(Engine& e, float givenRatio, float h);
+
+// Untubed pass-lane area AL of the tube layout, its limit 4 D0 p and the limited area
+// min(4 D0 p, AL); input 1655, when positive, gives AL. A pass rib at or beyond the outer
+// tube limit radius has no chord and adds nothing (status log line).
+struct UntubedLanes {
+    float limit = 0.f;
+    float area = 0.f;
+    float limitedArea = 0.f;
+};
+UntubedLanes UNTBAR(Engine& e);
+
+// Thickness of the tubesheet extension of tubesheet k (1 front, 2 rear) bolted as a flange,
+// t = sqrt(1.9 W hG / (S G)): the operating case (bolt load W1, allowable S1 at the design
+// temperature) into pair 8, the gasket-seating case (W2, S2 at the ambient temperature) into
+// pair 9, each only when its allowable and G are positive; pair 10 = the larger of pairs 8
+// and 9. Any k other than 1 or 2 changes nothing.
+void TSFLEX(TshPairs& pairs, long k);
+
+// Tubesheet metal temperatures of one load case by a fin model of the tube holes, with the
+// report words of UhxRptCom. h the tubesheet thickness (in or mm); the overrides replace the
+// fluid temperatures of the tube and shell side when non-zero; loadCase is clamped to 1..13
+// in place. out1 becomes the fin-model temperature T7 (0 when the model cannot run: a film
+// coefficient, the hole surface or the ligament area not positive) and out2 the mean of the
+// fluid temperatures. In a test-pressure run (input 1105 = 2) nothing is changed.
+void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
+            float shellSideTemp, float& loadCase);
+
+}  // namespace kalvo
