@@ -23,6 +23,8 @@
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
+// The local-load factor routines.
+#include "localloads/state.h"
 
 namespace kalvo {
 
@@ -67,6 +69,7 @@ struct Engine {
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave
     FlangeState flanges;       // flange analysis choices and bolt-up results of the run
+    LocalLoadsState localLoads;  // WRC 107 curve data and fitted values of the run
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;
     Div2Records div2;

@@ -609,7 +609,7 @@ TEST(CalcSection, NozzleLoadMethod) {
         EXPECT_EQ(s.calls.count("V_NZLDET"), c.det ? 1 : 0);
         EXPECT_EQ(s.calls.count("V_WRCGEN"), c.wrc ? 1 : 0);
         EXPECT_EQ(s.calls.count("NZLFIT"), c.fit ? 1 : 0);
-        EXPECT_EQ(s.M(cells::nozzle::SphericalWrcFactors), c.sphericalCell);
+        EXPECT_EQ(s.M(cells::nozzle::WrcFittedCurves), c.sphericalCell);
     }
 }
 

@@ -861,7 +861,7 @@ static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreStat
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
                          MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
                          CompMatList, SummaryState, TubesheetState, BundleState, LayoutWork,
-                         SupportsState, FlangeState,
+                         SupportsState, FlangeState, LocalLoadsState,
                          ExtPressState, Div2Records>);
 
 TEST(NewRun, StartsClean) {

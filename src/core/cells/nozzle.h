@@ -99,6 +99,7 @@ inline constexpr MasterCell FinalRearPassB{17, 50};   // cell 3250:   head pass
 inline constexpr MasterCell PadOption1{18, 28};            // cell 3428
 inline constexpr MasterCell PadOption2{18, 29};            // cell 3429
 inline constexpr MasterCell PadOption3{18, 30};            // cell 3430
-inline constexpr MasterCell SphericalWrcFactors{20, 130};  // cell 3930: 1 nozzle load method 6
+// 1: the WRC 107 factors come from the fitted curves (nozzle load method 6).
+inline constexpr MasterCell WrcFittedCurves{20, 130};  // cell 3930
 
 }  // namespace kalvo::cells::nozzle

@@ -1,0 +1,48 @@
+#pragma once
+// Nozzle local loads: what the WRC 107 factor routines keep within a run.
+
+#include <array>
+#include <cstdint>
+
+namespace kalvo {
+
+// One digitised curve of a WRC 107 figure (the factor at the eleven points of the beta grid)
+// or one fitted curve (ten coefficients of the rational function), with whether the
+// installation holds it. A curve that is not held never reads as a value.
+struct WrcCurveRow {
+    bool held = false;
+    std::array<float, 11> y{};
+};
+struct WrcFitRow {
+    bool held = false;
+    std::array<double, 10> coef{};
+};
+
+// The curve data of one cylinder figure: up to twelve gamma curves, in ascending gamma.
+struct WrcFigureData {
+    std::array<WrcCurveRow, 12> rows{};
+    std::array<WrcFitRow, 12> fits{};
+};
+
+inline constexpr int kWrcCylinderFigures = 16;
+inline constexpr int kWrcNozzleIndexes = 10;
+
+struct LocalLoadsState {
+    // The sixteen cylinder figures in the order 1A, 2A, 3A, 4A, 1B, 1B-1, 2B, 2B-1, 3B, 4B,
+    // 1C, 1C-1, 2C, 2C-1, 3C, 4C; taken from the installed data on first use in a run.
+    bool wrcFiguresLoaded = false;
+    std::array<WrcFigureData, kWrcCylinderFigures> wrcFigures{};
+
+    // The fitted values of the sixteen figures per nozzle index 1..10, and whether they
+    // were used because the parameters or curves gave no reading. Kept for the run.
+    std::array<std::array<float, kWrcCylinderFigures>, kWrcNozzleIndexes> extFac{};
+    std::array<std::int64_t, kWrcNozzleIndexes> extFlg{};
+
+    // Set by a factor call when a factor that is not given took its value from a curve the
+    // installation does not hold; cleared at the start of every factor call.
+    bool wrcCurveDataMissing = false;
+    // The figures already named in the status log for missing curve data in this run.
+    std::array<bool, kWrcCylinderFigures> wrcMissingLogged{};
+};
+
+}  // namespace kalvo
