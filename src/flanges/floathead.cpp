@@ -240,9 +240,6 @@ Outcome Head::setUp() {
     Eamb = modulus(Tamb);
 
     // Bolting.
-    boltMat = in(fhin::BoltMaterial);
-    if (!(boltMat > 0.f)) boltMat = kDefaultBolting;
-    r(fhrec::BoltMaterial) = boltMat;
     const Outcome o = boltAllowables(in(fhin::BoltSize));
     component(slot::RearCoverFlange);
     return o;
@@ -250,6 +247,9 @@ Outcome Head::setUp() {
 
 Outcome Head::boltAllowables(float size) {
     component(slot::FloatHeadBolting);
+    boltMat = in(fhin::BoltMaterial);
+    if (!(boltMat > 0.f)) boltMat = kDefaultBolting;
+    r(fhrec::BoltMaterial) = boltMat;
     const bool given =
         in(fhin::BoltDesignAllowable) > 0.f && in(fhin::BoltAmbientAllowable) > 0.f;
     if (!given) {

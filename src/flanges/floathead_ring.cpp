@@ -209,12 +209,12 @@ Outcome Head::dishFlange() {
     r(fhrec::DishSeatingMoment) = Ms;
     r(fhrec::DishScaledSeating) = MsScaled;
 
-    const float K = A / B;
+    const float K = ratio(A, B);
     const float Y = shapeY(K);
     r(fhrec::DishK) = K;
     r(fhrec::DishY) = Y;
-    seatingT2 = Y * W * hG / (Sfa * B);
-    Tflange = up(std::sqrt(std::max(0.f, Y * Ms / (Sfa * B))));
+    seatingT2 = ratio(Y * W * hG, Sfa * B);
+    Tflange = up(std::sqrt(std::max(0.f, ratio(Y * Ms, Sfa * B))));
     const float givenT = in(fhin::FlangeThickness);
     if (givenT > 0.f) Tflange = givenT - cf;
 
@@ -391,7 +391,7 @@ void Head::backingRing() {
     const bool two = in(fhin::RingArrangement) == fhin::kTwoRings;
     const float f = two ? kTwoRingFactor : kOneRingFactor;
     const float nr = two ? 2.f : 1.f;
-    const float K = A / B;
+    const float K = ratio(A, B);
     const float Y = shapeY(K);
     // nr sqrt(f M Y / (B S)), rounded up; 0 where the term is not positive.
     auto thickness = [&](float M, float S) {

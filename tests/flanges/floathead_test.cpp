@@ -425,6 +425,48 @@ TEST_F(FloatingHead, GivenJointWithShortBoltArea) {
     EXPECT_NEAR(rec(fhrec::DesignBoltLoad + fhrec::kCopyOffset), 82802.1f, 1.f);
 }
 
+// A dish-only cover (t = 1/2, L = 24) whose flange ring passes at the first thickness:
+// T = sqrt(Y W hG/(Sfa B)) = 1.85594 -> 1.875. beta1 = arcsin(23.125/(48 + 0.5 - 0.25)) =
+// 28.638 deg, cos = 0.877669; h0 = 0.9375 - 0.5/(2 x 0.877669) - 0.0625 = 0.59015 ->
+// hr = 0.5625. HD = 0.7853982 x 23.125^2 x 150 = 63000.6, Hr = HD cot beta1 = 115369.0;
+// Mo = 63000.6 x 1 + 15573.0 x 0.8125 + 2059.8 x 0.90625 = 77520.4; Mop = |Mo - Hr hr| =
+// 12625.3. Sr = 150 x 23.125 x sqrt(2304 - 534.77)/(4 x 1.875 x 3.625) = 5366.6; spacing
+// 3.1416 x 25.125/20 = 3.9466 below 1.5 + 6 x 1.875/4.25 = 4.1471: Cf = 1. Y/(T^2 B) =
+// 0.164737: operating 5366.6 + 0.164737 x 12625.3 = 7446.4, seating 0.164737 x W hG
+// (104083.0) = 17146.0, both within 17500. Word 31 = 1.875 + 1/8 = 2.0; 72 = 1.0 + 0.5625.
+TEST_F(FloatingHead, DishOnlyCoverPassesAtFirstThickness) {
+    input_(fhin::CoverForm) = 1.f;
+    dishThickness_ = 0.5f;
+    dishRadius_ = 24.f;
+    const auto posted = runPosts();
+    EXPECT_TRUE(posted.empty());
+    struct Word { long w; float expected; float tol; const char* why; };
+    const Word words[] = {
+        {fhrec::DishFlangeRequired, 1.875f, kTol, "T, the seating thickness rounded up"},
+        {fhrec::FlangeThickness, 2.f, kTol, "T + cf rounded up"},
+        {fhrec::DishLeverArm, 0.5625f, kTol, "hr = h0 rounded down"},
+        {fhrec::DishArmSum, 1.5625f, kTol, "T31/2 + hr"},
+        {fhrec::DishArmDiff, 0.4375f, kTol, "T31/2 - hr"},
+        {fhrec::DishAngle, 28.638f, 2e-3f, "beta1 in degrees"},
+        {fhrec::RadialForce, 115369.f, 3.f, "Hr = HD cot beta1"},
+        {fhrec::ThrustStress, 5366.6f, 0.5f, "Sr"},
+        {fhrec::DishOperatingStress, 7446.4f, 1.f, "operating stress"},
+        {fhrec::DishSeatingStress, 17146.0f, 2.f, "seating stress"},
+        {fhrec::DishShellStress, 0.f, kTol, "no shell-side pressure"},
+        {fhrec::DishDesignMoment, 104083.0f, 2.f, "max(Mop, W hG Sfo/Sfa)"},
+        {fhrec::DishMop + fhrec::kCopyOffset, 12625.3f, 2.f, "Mop (copy)"},
+        {fhrec::DishRadius, 24.f, kTol, "L of the cover"},
+        {fhrec::EdgeDistanceWeld, 1.f, kTol, "(C - B)/2"},
+        {fhrec::EdgeDistanceArm, 1.f, kTol, "(C - B)/2"},
+        {fhrec::DishK, 1.156757f, 5e-6f, "K = A/B"},
+    };
+    for (const Word& w : words) {
+        SCOPED_TRACE(test::caseTrace(w.why, "worked by hand"));
+        EXPECT_NEAR(rec(w.w), w.expected, w.tol) << "word " << w.w;
+    }
+    EXPECT_EQ(loadCalls_, 0);
+}
+
 // A flange allowable of 1 psi never lets the dish-only flange ring pass: the thickness
 // search stops after its bound with a status-log line and message 81 reports it.
 TEST_F(FloatingHead, DishFlangeThatNeverPassesIsBounded) {
