@@ -46,17 +46,17 @@ constexpr float kShellMid = 24.f, kShellLarge = 48.f;
 // Default corrosion allowance 1/16 in, 1/8 in under TEMA class R.
 constexpr float kAllowance = 0.0625f, kAllowanceR = 0.125f;
 constexpr float kTemaR = 3.f, kTemaNone = 4.f;
-constexpr float kSizeTolerance = 0.001f;  // in, bolt size match and dimension checks
-constexpr float kGasketWidth = 0.375f;    // in, default gasket width
-constexpr float kHalfInch = 0.5f;         // in
-constexpr float kGasketWideLimit = 3.f;   // in
+constexpr float kSizeTolerance = 0.001f;                // in, bolt size match and dimension checks
+constexpr float kGasketWidth = 0.375f;                  // in, default gasket width
+constexpr float kHalfInch = 0.5f;                       // in
+constexpr float kGasketWideLimit = 3.f;                 // in
 constexpr float kRibNarrow = 0.25f, kRibWide = 0.375f;  // in, rib width (halved)
-constexpr float kRibShellLimit = 23.5f;   // in, shell ID above which the wider rib applies
-constexpr float kPi = 3.1416f;            // spacing and seating terms
+constexpr float kRibShellLimit = 23.5f;  // in, shell ID above which the wider rib applies
+constexpr float kPi = 3.1416f;           // spacing and seating terms
 constexpr float kTwoPi = 6.283185f;
 constexpr float kQuarterPi = 0.7853982f;
-constexpr float kAlternativeCode = 2.f;   // design-code selector of the alternative rules
-constexpr float kNarrowB0 = 0.25f;        // in: up to it G is the mean gasket diameter
+constexpr float kAlternativeCode = 2.f;  // design-code selector of the alternative rules
+constexpr float kNarrowB0 = 0.25f;       // in: up to it G is the mean gasket diameter
 constexpr float kGasketTypeOne = 1.f;
 
 std::string number(float v) {
@@ -92,6 +92,13 @@ float Head::allowable(float material, float temperature, long first, long last, 
     PROP(e, propcode::Allowable, material, t, 0.f, 0.f);
     for (long w = first; w <= last; ++w) r(to + (w - first)) = e.materials.matProp(w);
     return e.materials.matProp(1);
+}
+
+bool Head::missingAllowable(float design, float ambient, float material, const char* what) {
+    if (design > 0.f && ambient > 0.f) return false;
+    PUTMSG(e, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, material);
+    status(std::string("no allowable stress of the ") + what + " material " + number(material));
+    return true;
 }
 
 // ---- Set-up of one pass ----
@@ -143,7 +150,7 @@ Outcome Head::setUp() {
     dir = pull && e.run.rc(rc::UnitSystem) == 2.f ? -1.f : 1.f;
     radiography = radiographyIn;
 
-    D = in(fhin::ShellOD) - 2.f * in(fhin::ShellThickness);
+    D = in(fhin::ShellOD)-2.f * in(fhin::ShellThickness);
     const float od = in(fhin::ShellOD) / u;
     float clearance = kClearanceSmall;
     if (od > kShellMid) clearance = kClearanceMid;
@@ -190,11 +197,7 @@ Outcome Head::setUp() {
     if (!(Sfa > 0.f)) Sfa = allowable(flangeMat, Tamb, 4, 5, fhrec::FlangeAmbientFirst);
     r(fhrec::FlangeDesignAllowable) = Sfo;
     r(fhrec::FlangeAmbientAllowable) = Sfa;
-    if (!(Sfo > 0.f) || !(Sfa > 0.f)) {
-        PUTMSG(e, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, flangeMat);
-        status("no allowable stress of the flange material " + number(flangeMat));
-        return Outcome::End;
-    }
+    if (missingAllowable(Sfo, Sfa, flangeMat, "flange")) return Outcome::End;
 
     // Backing ring allowables (split-ring head).
     if (!pull) {
@@ -204,11 +207,7 @@ Outcome Head::setUp() {
         Sra = in(fhin::RingAmbientAllowable);
         if (!(Sra > 0.f)) Sra = allowable(ringMat, Tamb, 4, 5, fhrec::RingAmbientFirst);
         r(fhrec::RingDesignAllowable) = Sro;
-        if (!(Sro > 0.f) || !(Sra > 0.f)) {
-            PUTMSG(e, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, ringMat);
-            status("no allowable stress of the backing ring material " + number(ringMat));
-            return Outcome::End;
-        }
+        if (missingAllowable(Sro, Sra, ringMat, "backing ring")) return Outcome::End;
     }
 
     // Cover allowable at the design temperature.
@@ -218,8 +217,8 @@ Outcome Head::setUp() {
         float t = T;
         PROP(e, propcode::Allowable, coverMat, t, 0.f, 0.f);
         Sc = e.materials.matProp(1);
-        for (long w = 0; w < 4; ++w) coverWords[static_cast<std::size_t>(w)] =
-            e.materials.matProp(2 + w);
+        for (long w = 0; w < 4; ++w)
+            coverWords[static_cast<std::size_t>(w)] = e.materials.matProp(2 + w);
     }
     const bool coverDesigned = in(fhin::CoverForm) >= 1.f;
     if (!(Sc > 0.f) && (coverDesigned || !(coverMat > 0.f))) {
@@ -250,8 +249,7 @@ Outcome Head::boltAllowables(float size) {
     boltMat = in(fhin::BoltMaterial);
     if (!(boltMat > 0.f)) boltMat = kDefaultBolting;
     r(fhrec::BoltMaterial) = boltMat;
-    const bool given =
-        in(fhin::BoltDesignAllowable) > 0.f && in(fhin::BoltAmbientAllowable) > 0.f;
+    const bool given = in(fhin::BoltDesignAllowable) > 0.f && in(fhin::BoltAmbientAllowable) > 0.f;
     if (!given) {
         // The material that applies at the bolt diameter, asked again with each answer.
         int lookups = 0;
@@ -289,12 +287,7 @@ Outcome Head::boltAllowables(float size) {
     }
     r(fhrec::BoltDesignAllowable) = Sb;
     r(fhrec::BoltAmbientAllowable) = Sa;
-    if (!(Sb > 0.f) || !(Sa > 0.f)) {
-        PUTMSG(e, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, boltMat);
-        status("no allowable stress of the bolting material " + number(boltMat));
-        return Outcome::End;
-    }
-    return Outcome::Done;
+    return missingAllowable(Sb, Sa, boltMat, "bolting") ? Outcome::End : Outcome::Done;
 }
 
 // ---- Bolting and gasket ----
@@ -416,8 +409,7 @@ Outcome Head::fixedJoint() {
         B = Bu + 2.f * ci;
     }
     if (Gi < Bu) PUTMSG(e, code::msgno::BoreAboveGasketID, msg::Warning, 0, 0, 0, Bu, Gi);
-    if (N > kGasketWideLimit * u)
-        PUTMSG(e, code::msgno::GivenGasketWide, msg::Warning, 0, 0, 0, N);
+    if (N > kGasketWideLimit * u) PUTMSG(e, code::msgno::GivenGasketWide, msg::Warning, 0, 0, 0, N);
     if (stopped()) return Outcome::End;
     n = std::max(0.f, std::trunc(in(fhin::BoltCount)));
     const BoltTable& tb = e.materials.boltTable;
@@ -519,8 +511,7 @@ Outcome Head::bolting() {
                 if (tried) break;
                 next = count;
             }
-            if (!(tb.rootArea(next) > 0.f) || !(tb.spacing(next) > 0.f) ||
-                !(tb.edge(next) > 0.f))
+            if (!(tb.rootArea(next) > 0.f) || !(tb.spacing(next) > 0.f) || !(tb.edge(next) > 0.f))
                 continue;  // a size whose values the standard does not give
             useSize(next);
             tried = true;
@@ -683,8 +674,8 @@ void Head::run() {
     component(slot::RearCoverFlange);
     const float given = in(fhin::FlangeThickness);
     if (given > 0.f && given < r(fhrec::FlangeThickness))
-        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0,
-               r(fhrec::FlangeThickness), given);
+        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, r(fhrec::FlangeThickness),
+               given);
     if (dishOverstress || r(fhrec::DishOperatingStress) > r(fhrec::FlangeDesignAllowable) ||
         r(fhrec::DishShellStress) > r(fhrec::FlangeDesignAllowable) ||
         r(fhrec::DishSeatingStress) > r(fhrec::FlangeAmbientAllowable))
@@ -723,8 +714,8 @@ void Head::traceInputs() {
             line.clear();
         }
     }
-    traceValues({r(fhrec::CoverWeldSize), r(fhrec::DishFlangeRequired),
-                 r(fhrec::FlangeThickness), r(fhrec::Reaction)});
+    traceValues({r(fhrec::CoverWeldSize), r(fhrec::DishFlangeRequired), r(fhrec::FlangeThickness),
+                 r(fhrec::Reaction)});
 }
 
 void Head::traceResults() {

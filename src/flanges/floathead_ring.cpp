@@ -24,7 +24,7 @@ namespace {
 constexpr float kQuarterPi = 0.7853982f;
 constexpr float kTwoPi = 6.283185f;
 constexpr float kPi = 3.1416f;
-constexpr float kRingQuarterPi = 0.785f;   // pi/4 of the ring's shell-side loads
+constexpr float kRingQuarterPi = 0.785f;  // pi/4 of the ring's shell-side loads
 constexpr float kDegrees = 360.f / 6.283185f;
 // Cover-to-flange weld: t / 0.707, at least 0.354 in (flange types above 1); else t / 4,
 // at least 1/4 in.
@@ -278,7 +278,8 @@ Outcome Head::dishFlange() {
         if (accepted) break;
         if (steps + 1 >= kDishFlangeSteps || !(step > 0.f)) {
             status("flange ring thickness search stopped at T = " +
-                   format("%g", static_cast<double>(Tflange)) + "; the stresses stay above "
+                   format("%g", static_cast<double>(Tflange)) +
+                   "; the stresses stay above "
                    "their allowables");
             dishOverstress = true;
             break;
@@ -371,15 +372,15 @@ Outcome Head::formedFlange() {
     r(fhrec::FlangeThickness) = up(thact + cf);
     if (stopped()) return Outcome::End;
     if (givenT > 0.f && givenT < r(fhrec::FlangeThickness)) {
-        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0,
-               r(fhrec::FlangeThickness), givenT);
+        PUTMSG(e, code::msgno::FlangeBelowRequired, msg::Error, 0, 0, 0, r(fhrec::FlangeThickness),
+               givenT);
         if (stopped()) return Outcome::End;
     }
     if (givenT > 0.f) r(fhrec::FlangeThickness) = givenT;
-    reverse = {r(fhrec::ReverseEndForce),     r(fhrec::ReverseBoreForce),
-               r(fhrec::ReverseFaceForce),    r(fhrec::ReverseMoment),
-               r(fhrec::LoadReverseBore),     r(fhrec::LoadReverseFace),
-               r(fhrec::LoadReverseRingBore), r(fhrec::LoadReverseRingFace),
+    reverse = {r(fhrec::ReverseEndForce),      r(fhrec::ReverseBoreForce),
+               r(fhrec::ReverseFaceForce),     r(fhrec::ReverseMoment),
+               r(fhrec::LoadReverseBore),      r(fhrec::LoadReverseFace),
+               r(fhrec::LoadReverseRingBore),  r(fhrec::LoadReverseRingFace),
                r(fhrec::LoadReverseRingMoment)};
     return Outcome::Done;
 }
@@ -511,7 +512,8 @@ void Head::finalStore() {
 
     coverA(cylrec::at(1, fhcover::ListMark)) = 1.f;
     for (long w = 0; w < 4; ++w)
-        coverA(cylrec::at(1, fhcover::MaterialWordFirst + w)) = coverWords[static_cast<std::size_t>(w)];
+        coverA(cylrec::at(1, fhcover::MaterialWordFirst + w)) =
+            coverWords[static_cast<std::size_t>(w)];
     flangeOD = r(fhrec::FlangeOD);
     coverA(cylrec::at(1, fhcover::Corrosion)) = ci;
     coverA(cylrec::at(1, fhcover::OutsideAllowance)) = co;

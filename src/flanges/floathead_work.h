@@ -88,6 +88,8 @@ struct Head {
     Outcome setUp();
     Outcome boltAllowables(float size);
     float allowable(float material, float temperature, long first, long last, long to);
+    // Message 235 and a status-log line when an allowable is not positive.
+    bool missingAllowable(float design, float ambient, float material, const char* what);
     Outcome bolting();
     Outcome fixedJoint();
     void useSize(long k);

@@ -32,9 +32,9 @@
 namespace kalvo {
 namespace {
 
-constexpr long kSteel = 301;     // carbon steel (type index 1), S = 17500 psi
-constexpr long kGasket = 1388;   // m 3.75, y 7600 psi, facing column 2
-constexpr long kBandA = 401;     // two flange materials whose size bands name each other
+constexpr long kSteel = 301;    // carbon steel (type index 1), S = 17500 psi
+constexpr long kGasket = 1388;  // m 3.75, y 7600 psi, facing column 2
+constexpr long kBandA = 401;    // two flange materials whose size bands name each other
 constexpr long kBandB = 402;
 constexpr float kTol = 5e-4f;
 
@@ -54,10 +54,12 @@ struct AlternatingBands final : PropertySource {
 };
 
 // TEMA inch bolts: size, root area, minimum spacing, radial distance, edge distance (in).
-struct BoltRow { float size, root, spacing, radial, edge; };
+struct BoltRow {
+    float size, root, spacing, radial, edge;
+};
 constexpr BoltRow kBolts[] = {
-    {0.5f, 0.126f, 1.25f, 0.8125f, 0.625f},   {0.625f, 0.202f, 1.5f, 0.9375f, 0.75f},
-    {0.75f, 0.302f, 1.75f, 1.125f, 0.8125f},  {0.875f, 0.419f, 2.0625f, 1.25f, 0.9375f},
+    {0.5f, 0.126f, 1.25f, 0.8125f, 0.625f},  {0.625f, 0.202f, 1.5f, 0.9375f, 0.75f},
+    {0.75f, 0.302f, 1.75f, 1.125f, 0.8125f}, {0.875f, 0.419f, 2.0625f, 1.25f, 0.9375f},
     {1.f, 0.551f, 2.25f, 1.375f, 1.0625f},
 };
 
@@ -159,10 +161,9 @@ class FloatingHead : public ::testing::Test {
     float& rc(long w) { return e().run.rc(w); }
     float rec(long w) { return e().store.out(w); }
     long statusLines(const std::string& part) const {
-        return static_cast<long>(std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
-                                               [&](const std::string& l) {
-                                                   return l.find(part) != std::string::npos;
-                                               }));
+        return static_cast<long>(
+            std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
+                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     void expectFiniteRecord() {
         for (long w = 1; w <= 500; ++w) ASSERT_TRUE(std::isfinite(rec(w))) << "word " << w;
@@ -197,7 +198,12 @@ class FloatingHead : public ::testing::Test {
 TEST_F(FloatingHead, SplitRingHeadWorkedCase) {
     const auto posted = runPosts();
     EXPECT_TRUE(posted.empty()) << posted.size() << " messages, first " << posted[0].number;
-    struct Word { long w; float expected; float tol; const char* why; };
+    struct Word {
+        long w;
+        float expected;
+        float tol;
+        const char* why;
+    };
     const Word words[] = {
         {fhrec::BoltSize, 0.75f, kTol, "the estimate's size"},
         {fhrec::BoltCount, 20.f, 0.f, "4 x int(5.24)"},
@@ -317,7 +323,10 @@ TEST_F(FloatingHead, RatingNewTakesNoAllowances) {
 
 // Rib length = ((passes + 2)/4, 1 for 3 or 4 passes, 0 for 1 or 2) x Gi, Gi = 23.125.
 TEST_F(FloatingHead, PassPartitionRibFactor) {
-    struct Case { float passes, ribLength; const char* why; };
+    struct Case {
+        float passes, ribLength;
+        const char* why;
+    };
     const Case cases[] = {
         {2.f, 0.f, "two passes: no ribs"},
         {4.f, 23.125f, "four passes: factor 1, the gasket inside diameter"},
@@ -337,7 +346,10 @@ TEST_F(FloatingHead, PassPartitionRibFactor) {
 // A metric run takes the ambient allowables at 70 F in degrees C, (70 - 32)/1.8 = 21.111,
 // and at 20 C under the design-code families 2 and up; never at 70.
 TEST_F(FloatingHead, MetricRunAmbientTemperature) {
-    struct Case { float designCode, ambient; const char* why; };
+    struct Case {
+        float designCode, ambient;
+        const char* why;
+    };
     const Case cases[] = {
         {1.f, 21.1111f, "70 F in degrees C"},
         {2.f, 20.f, "design-code family 2: 20 C"},
@@ -393,6 +405,70 @@ TEST_F(FloatingHead, EmptyBoltTableEndsTheStep) {
     EXPECT_EQ(loadCalls_, 0);
 }
 
+// An allowable that is neither given nor found (a material the library does not know)
+// posts message 235 with the material number for the flange (18) or the bolting (102), and
+// the step ends without a bolting design: the ring words 298 to 300 are still written.
+TEST_F(FloatingHead, MissingAllowableEndsTheStep) {
+    struct Case {
+        long fhinWord;
+        long ambientWord;
+        float material;
+        long materialWord;
+        long component;
+        const char* why;
+    };
+    const Case cases[] = {
+        {fhin::FlangeDesignAllowable, fhin::FlangeAmbientAllowable, 9991.f, fhin::FlangeMaterial,
+         18, "flange"},
+        {fhin::BoltDesignAllowable, fhin::BoltAmbientAllowable, 9992.f, fhin::BoltMaterial, 102,
+         "bolting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "the step's rule"));
+        fresh(false);
+        input_(c.fhinWord) = 0.f;
+        input_(c.ambientWord) = 0.f;
+        input_(c.materialWord) = c.material;
+        const auto posted = runPosts();
+        bool found = false;
+        for (const auto& p : posted)
+            found |= p.number == code::msgno::FlangeWithoutMaterial && p.v1 == c.material &&
+                     p.component == c.component;
+        EXPECT_TRUE(found);
+        EXPECT_EQ(rec(fhrec::BoltCount), 0.f);
+        EXPECT_EQ(rec(fhrec::DesignTemperature), 300.f);
+        EXPECT_EQ(loadCalls_, 0);
+        expectFiniteRecord();
+    }
+}
+
+// A bolt estimate of 1.5 in lies beyond the table (largest 1 in): message 210 with the
+// estimate itself, and the design starts at the largest size.
+TEST_F(FloatingHead, EstimateBeyondTheTable) {
+    input_(fhin::BoltEstimate) = 1.5f;
+    const auto posted = runPosts();
+    test::expectMessages(posted, {{code::msgno::FloatBoltLarge, 1.5f, 0.f, "Limit"}});
+    EXPECT_EQ(rec(fhrec::BoltSize), 1.f);
+}
+
+// A table of the two smallest sizes, a seating stress ten times higher (76000 psi) and the
+// estimate 5/8 in: the 5/8 in bolts stay short, the next index passes the end of the table
+// (210 with the largest diameter, 5/8 in), the last trial stands and message 244 reports
+// Am above Ab.
+TEST_F(FloatingHead, EndOfTheBoltTable) {
+    e().materials.boltTable.count = 2;
+    lib_.materials[kGasket].secondData[2] = 76000.f;
+    input_(fhin::BoltEstimate) = 0.625f;
+    const auto posted = runPosts();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].number, code::msgno::FloatBoltLarge);
+    EXPECT_NEAR(posted[0].v1, 0.625f, kTol);
+    EXPECT_EQ(posted[1].number, code::msgno::BoltAreaShort);
+    EXPECT_GT(posted[1].v1, posted[1].v2);
+    EXPECT_EQ(rec(fhrec::BoltSize), 0.625f);
+    expectFiniteRecord();
+}
+
 // A dish-only cover whose dish radius L = 10 is too small for B = 23.125 (4 L^2 = 400 below
 // B^2 = 534.8): message 142 with Tmin (none: 0) and the seating thickness, and no NaN.
 // T = sqrt(Y W hG/(Sfa B)), hG = (25.125 - 23.5)/2 = 0.8125: sqrt(13.3927 x 128102.1 x
@@ -417,8 +493,7 @@ TEST_F(FloatingHead, GivenJointWithShortBoltArea) {
     in(fhin::GasketOD) = 23.875f;
     in(fhin::GasketWidth) = 0.375f;
     const auto posted = runPosts();
-    test::expectMessages(posted,
-                         {{code::msgno::FixedBoltAreaShort, 4.20817f, 2.416f, "Error"}});
+    test::expectMessages(posted, {{code::msgno::FixedBoltAreaShort, 4.20817f, 2.416f, "Error"}});
     EXPECT_EQ(rec(fhrec::BoltCount), 8.f);
     EXPECT_NEAR(rec(fhrec::FlangeOD), 26.75f, kTol);
     EXPECT_NEAR(rec(fhrec::BoltCircle), 25.125f, kTol);
@@ -440,7 +515,12 @@ TEST_F(FloatingHead, DishOnlyCoverPassesAtFirstThickness) {
     dishRadius_ = 24.f;
     const auto posted = runPosts();
     EXPECT_TRUE(posted.empty());
-    struct Word { long w; float expected; float tol; const char* why; };
+    struct Word {
+        long w;
+        float expected;
+        float tol;
+        const char* why;
+    };
     const Word words[] = {
         {fhrec::DishFlangeRequired, 1.875f, kTol, "T, the seating thickness rounded up"},
         {fhrec::FlangeThickness, 2.f, kTol, "T + cf rounded up"},
