@@ -29,6 +29,8 @@ inline constexpr long RearHeadFlange = 20;    // rear head cylinder, at the shel
 inline constexpr long FirstLooseRing = 24;  // 24 to 30: loose (lap-joint) rings of the body
 inline constexpr long SecondLooseRing = 25;  //   flanges 17 to 23 (flange slot + 7)
 inline constexpr long FloatHeadBackingRing = 25;  // split backing ring of the floating head
+inline constexpr long ClosureRing = 33;  // ring of the D-type high-pressure closure (front
+                                         //   head type 34), in place of the gasket of 19
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
