@@ -392,6 +392,22 @@ TEST_F(FloatingHead, AlternatingSizeBandsStopAfterTenPasses) {
     EXPECT_NEAR(rec(fhrec::RingRequired), 2.625f, kTol);
 }
 
+// Bolting materials whose size bands name each other: the chain of look-ups stops after 10
+// with a status-log line, and the material then in hand gives the allowables.
+TEST_F(FloatingHead, BoltingBandChainIsBounded) {
+    lib_.values[{2600, propcode::BandMaterial}] = 2601.f;
+    lib_.values[{2601, propcode::BandMaterial}] = 2600.f;
+    lib_.materials[2600].values[propcode::Allowable] = 25000.f;
+    lib_.materials[2601].values[propcode::Allowable] = 25000.f;
+    input_(fhin::BoltDesignAllowable) = 0.f;
+    input_(fhin::BoltAmbientAllowable) = 0.f;
+    run();
+    EXPECT_GE(statusLines("bolting size band look-ups stopped after 10"), 1);
+    // Ten look-ups from 2600 end on 2600 again.
+    EXPECT_EQ(rec(fhrec::BoltMaterial), 2600.f);
+    EXPECT_EQ(rec(fhrec::BoltCount), 20.f);
+}
+
 // An empty bolt table: message 210 (the estimate, 0.75) and the end of the step, with the
 // ring's material, the design temperature and its ambient allowable written.
 TEST_F(FloatingHead, EmptyBoltTableEndsTheStep) {
