@@ -436,6 +436,28 @@ inline constexpr std::int64_t GasketNarrowerThanFacing = 323;  // Warning: gaske
 inline constexpr std::int64_t LowSeatingStress = 277;        // Warning: both y below 1000 psi
 }  // namespace kalvo::code::msgno
 
+// ---- Inside floating head ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t CoverWithoutMaterial = 234;   // Error: no cover allowable, no material
+inline constexpr std::int64_t GasketNeedsNoClass = 265;     // Error: gasket type 1 under a TEMA class
+inline constexpr std::int64_t BoltAreaShort = 244;          // Limit: Am above Ab after every size
+inline constexpr std::int64_t FixedBoltAreaShort = 212;     // Error: given joint, Am above Ab
+inline constexpr std::int64_t BoreAboveGasketID = 167;      // Warning: given joint, Bu above Gi
+inline constexpr std::int64_t GivenGasketWide = 266;        // Warning: given N above 3 in
+inline constexpr std::int64_t BoltCircleSmall = 219;        // Warning: C below the least circle
+inline constexpr std::int64_t BoltCircleLarge = 271;        // Warning: C above the largest circle
+inline constexpr std::int64_t BoltSpacingSmall = 211;       // Warning: spacing below the minimum
+inline constexpr std::int64_t FlangeODSmall = 220;          // Warning: A below C + 2E
+inline constexpr std::int64_t GasketODLarge = 221;          // Warning: Go above its limit
+inline constexpr std::int64_t GasketWidthAbove3 = 267;      // Warning: N widened above 3 in
+inline constexpr std::int64_t BoreInterference = 272;       // Warning: bore meets the bolt holes
+inline constexpr std::int64_t FlangeThinForDish = 142;      // Error: T below Tmin of the dish
+inline constexpr std::int64_t LeverArmTooLarge = 276;       // Error: given hr too large for T
+inline constexpr std::int64_t FlangeBelowRequired = 166;    // Error: given T below the required
+inline constexpr std::int64_t CoverRadiographyRaised = 531;  // Warning: cover raised the class
+inline constexpr std::int64_t DishFlangeOverstress = 81;    // Warning: dish-only flange overstress
+}  // namespace kalvo::code::msgno
+
 // ---- Standard nozzle flanges ----
 namespace kalvo::code {
 inline constexpr long kFlangeType50 = 50;  // flange type 50, taken as 51

@@ -104,6 +104,11 @@ inline constexpr long GasketDiameterStep = 248;  // rounding step of gasket diam
                                                  //   length step)
 inline constexpr long FullFaceRule = 254;        // 2: a full-face gasket keeps its reaction
                                                  //   diameter rule
+// Inside floating head.
+inline constexpr long FloatHeadBoltCount = 176;   // > 0: starting number of bolts
+inline constexpr long FlangeODAllowance = 181;    // > 0: the flange corrosion allowance also
+                                                  //   reduces the flange outside diameter
+inline constexpr long DefaultBoltSize = 185;      // default bolt diameter (standard data unit)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

@@ -28,6 +28,9 @@ inline constexpr long FrontHeadFlange = 19;   // front head cylinder, at the she
 inline constexpr long RearHeadFlange = 20;    // rear head cylinder, at the shell end
 inline constexpr long FirstLooseRing = 24;  // 24 to 30: loose (lap-joint) rings of the body
 inline constexpr long SecondLooseRing = 25;  //   flanges 17 to 23 (flange slot + 7)
+inline constexpr long FloatHeadBackingRing = 25;  // split backing ring of the floating head
+inline constexpr long ClosureRing = 33;  // ring of the D-type high-pressure closure (front
+                                         //   head type 34), in place of the gasket of 19
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
@@ -37,6 +40,7 @@ inline constexpr long LastSupport = 50;
 inline constexpr long FirstBodyBolting = 101;   // 101 to 105: bolting of the body flange joints
 inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the body flanges
 inline constexpr long LastBolting = 106;
+inline constexpr long FloatHeadBolting = 102;  // bolting of the floating head joint
 inline constexpr long LongitudinalBaffle = 114;  // the longitudinal baffle of the shell
 inline constexpr long SupportData = 121;          // the support dimensions
 inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own

@@ -3,8 +3,4 @@
 
 #include "shell/steps.h"
 
-namespace kalvo {
-
-void V_DCLOSE(Engine&) {}
-
-}  // namespace kalvo
+namespace kalvo {}  // namespace kalvo

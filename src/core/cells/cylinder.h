@@ -67,6 +67,8 @@ inline constexpr MasterCell ShellType{1, 1};      // cell 1: shell type code
 inline constexpr MasterCell FrontHeadType{1, 2};  // cell 2: front head type code
 inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
 inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
+inline constexpr MasterCell ClosureChannelMaterial{2, 200};  // cell 400: channel material of the
+                                                             //   D-type closure
 inline constexpr MasterCell ShellThickness{4, 1};                        // cell 601
 // Cells 802 and 803 are also the per-side extra clearance flags of the gasket guide rings
 // (side 1 the tube side, side 2 the shell side): 1 adds 1/4 in and one more standard

@@ -14,6 +14,10 @@ inline constexpr long Value19 = 19;  // of slots 31..37 (flange slot + 14): clea
                                      //   the flange set-up; meaning not given
 inline constexpr long FlangeThickness = 28;  // of slots 31..37 (flange slot + 14): the thickness
                                              //   of its body flange
+// The ring of the D-type high-pressure closure (slot 33).
+inline constexpr MasterCell ClosureRingInsideDiameter{6, 33};  // cell 1033: ring inside diameter
+inline constexpr MasterCell ClosureRingLip{14, 33};    // cell 2633: ring-lip thickness, rounded
+inline constexpr MasterCell ClosureRingShear{15, 33};  // cell 2833: shear thickness, rounded
 inline constexpr MasterCell SealValue1605{18, 28};  // cell 5428: from input 1605, meaning not given
 inline constexpr MasterCell SealValue1606{18, 29};  // cell 5429: from input 1606, meaning not given
 

@@ -7,6 +7,7 @@
 namespace kalvo::fhcover {
 
 inline constexpr long Diameter = 1;          // cover diameter
+inline constexpr long ListMark = 2;          // 1, set by the floating head at its store
 inline constexpr long Required = 3;          // required thickness: the larger of the pressure
                                              //   and the external-pressure thickness, plus the
                                              //   forming allowance
@@ -36,6 +37,8 @@ inline constexpr long BucklingKnuckle = 35;       // formed: knuckle radius r_b
 inline constexpr long FormingAllowance = 36;      // formed: the forming allowance
 inline constexpr long DishFirstTerm = 36;         // dished: 5 P R / (6 S E) + allowances
 inline constexpr long OptionMinimum = 40;     // minimum thickness of the minimum-thickness option
+inline constexpr long ColdStress = 41;        // read by the floating head in place of word 6
+                                              //   when the design temperature is the ambient
 inline constexpr long Overlay = 43;           // dished: overlay thickness of the external-pressure
                                               //   record
 inline constexpr long Pressure = 45;          // dished: design pressure
