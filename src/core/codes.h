@@ -456,3 +456,24 @@ inline constexpr std::int64_t LoadedFlangeBelow = 967;   // Limit: allowed press
 inline constexpr std::int64_t LoadedFlangeNoGasket = 970;  // Limit: default nozzle loads and no
                                                            //   gasket circle
 }  // namespace kalvo::code::msgno
+
+// ---- Nozzle spacing ----
+namespace kalvo::code {
+// Head type code 35 (column 1 of slot 2 or 3): an opening in the cover of such a head gets
+// neither weld allowance nor zone margin in the spacing check.
+inline constexpr long kHeadType35 = 35;
+// Shell type code 53 (column 1 of slot 1): the shell fittings do not limit the
+// reinforcement zone of a shell nozzle.
+inline constexpr long kShellType53 = 53;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t ZonesDoNotFit = 20;       // Warning: two reinforcement zones with
+                                                        //   their margins do not fit, or an
+                                                        //   opening lies on a shell fitting
+inline constexpr std::int64_t OpeningsOverlap = 114;    // Warning: a neighbour's opening
+                                                        //   overlaps this one
+inline constexpr std::int64_t GivenLimitAbove = 188;    // Warning: the given zone limit exceeds
+                                                        //   the reinforcement limit
+inline constexpr std::int64_t FlangesInterfere = 341;   // Warning: a neighbour's flange reaches
+                                                        //   this nozzle's
+}  // namespace kalvo::code::msgno
