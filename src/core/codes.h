@@ -477,3 +477,15 @@ inline constexpr std::int64_t GivenLimitAbove = 188;    // Warning: the given zo
 inline constexpr std::int64_t FlangesInterfere = 341;   // Warning: a neighbour's flange reaches
                                                         //   this nozzle's
 }  // namespace kalvo::code::msgno
+
+// ---- Opening reinforcement ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t VeryLargeOpening = 6;      // Warning: 16 lso below the opening
+inline constexpr std::int64_t NeckAboveMinimumWall = 7;  // Warning: neck wall above the
+                                                         //   minimum-wall limit
+inline constexpr std::int64_t PadCutToNeckLength = 171;  // Warning: given pad thicker than the
+                                                         //   neck's influence length
+inline constexpr std::int64_t HostBelowNeck = 295;       // Error: host OD below the neck OD
+inline constexpr std::int64_t ShellLengthNotPositive = 296;  // Error: shell length counted
+                                                             //   not positive
+}  // namespace kalvo::code::msgno
