@@ -478,3 +478,36 @@ inline constexpr std::int64_t LoadedFlangeBelow = 967;   // Limit: allowed press
 inline constexpr std::int64_t LoadedFlangeNoGasket = 970;  // Limit: default nozzle loads and no
                                                            //   gasket circle
 }  // namespace kalvo::code::msgno
+
+// ---- Nozzle spacing ----
+namespace kalvo::code {
+// Head type code 35 (column 1 of slot 2 or 3): an opening in the cover of such a head gets
+// neither weld allowance nor zone margin in the spacing check.
+inline constexpr long kHeadType35 = 35;
+// Shell type code 53 (column 1 of slot 1): the shell fittings do not limit the
+// reinforcement zone of a shell nozzle.
+inline constexpr long kShellType53 = 53;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t ZonesDoNotFit = 20;       // Warning: two reinforcement zones with
+                                                        //   their margins do not fit, or an
+                                                        //   opening lies on a shell fitting
+inline constexpr std::int64_t OpeningsOverlap = 114;    // Warning: a neighbour's opening
+                                                        //   overlaps this one
+inline constexpr std::int64_t GivenLimitAbove = 188;    // Warning: the given zone limit exceeds
+                                                        //   the reinforcement limit
+inline constexpr std::int64_t FlangesInterfere = 341;   // Warning: a neighbour's flange reaches
+                                                        //   this nozzle's
+}  // namespace kalvo::code::msgno
+
+// ---- Opening reinforcement ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t VeryLargeOpening = 6;      // Warning: 16 lso below the opening
+inline constexpr std::int64_t NeckAboveMinimumWall = 7;  // Warning: neck wall above the
+                                                         //   minimum-wall limit
+inline constexpr std::int64_t PadCutToNeckLength = 171;  // Warning: given pad thicker than the
+                                                         //   neck's influence length
+inline constexpr std::int64_t HostBelowNeck = 295;       // Error: host OD below the neck OD
+inline constexpr std::int64_t ShellLengthNotPositive = 296;  // Error: shell length counted
+                                                             //   not positive
+}  // namespace kalvo::code::msgno

@@ -293,6 +293,17 @@ inline constexpr long ShellNozzleNeckMaterial = 1801;    // neck material, shell
 inline constexpr long ShellNozzleFlangeMaterial = 1802;  // flange material, shell side
 inline constexpr long TubeNozzleNeckMaterial = 1821;     // neck material, tube side
 inline constexpr long TubeNozzleFlangeMaterial = 1822;   // flange material, tube side
+inline constexpr long ProjectionAllowance = 177;  // allowance added to the standard nozzle
+                                                 //   projection (length)
+// Loads applied to every nozzle, in place of which the ids of nozzle n below stand: radial
+// load, circumferential and longitudinal shear, circumferential, longitudinal and torsional
+// moment (forces in the force unit, moments in length times force).
+inline constexpr long AllNozzlesRadialLoad = 225;
+inline constexpr long AllNozzlesCircShear = 226;
+inline constexpr long AllNozzlesLongShear = 227;
+inline constexpr long AllNozzlesCircMoment = 228;
+inline constexpr long AllNozzlesLongMoment = 229;
+inline constexpr long AllNozzlesTorsion = 230;
 constexpr long NozzleFlow(long n) { return 1840 + n; }  // code::NozzleFlow
 constexpr long NozzleSize(long n) { return 1855 + n; }  // size, the outside diameter
 constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocation
@@ -302,6 +313,9 @@ constexpr long NozzleNeckNominal(long n) { return 614 + n; }  // nominal neck di
 // Loads of nozzle n on its flange and neck (forces in the force unit, moments in length
 // times force): 3800 + n the axial force, 3830 + n the bending moment; the other four
 // components of the load set.
+// In the terms of the local-load checks: 3800 + n the radial load, 3810 + n the
+// circumferential shear, 3820 + n the longitudinal shear, 3830 + n the circumferential
+// moment, 3840 + n the longitudinal moment, 3850 + n the torsional moment.
 constexpr long NozzleAxialForce(long n) { return 3800 + n; }
 constexpr long NozzleForce3810(long n) { return 3810 + n; }  // a force component
 constexpr long NozzleForce3820(long n) { return 3820 + n; }  // a force component

@@ -96,6 +96,17 @@ inline constexpr long HeadEllipseRatio = 164;   // default ellipse ratio D/2h (2
 inline constexpr long HeadCrownPercent = 165;   // default crown radius, % of the diameter (100)
 inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of the diameter (6)
 
+// Nozzle reinforcement (pressure-area balance).
+inline constexpr long PadMargin = 14;        // pad diameter kept beyond the neck side when the
+                                             //   pad is shrunk (2 in | 50 mm)
+inline constexpr long PadDiameterStep = 16;  // step of the pad diameter (0.5 in | 10 mm)
+inline constexpr long StdPadThickness = StdLab(14);  // word 114: standard pad thickness in the
+                                                     //   standard data's length unit, 0 none
+inline constexpr long PadAsHostWall = StdLab(52);    // word 152: 1 the trial pad takes the host
+                                                     //   wall's thickness
+inline constexpr long NoShellArea = StdLab(78);      // word 178: 1 the shell counts 0.00001 of
+                                                     //   area in the balance
+
 // Bolted joint design.
 inline constexpr long NoPassRibs = 163;          // 1: no pass-partition ribs on the gaskets
 inline constexpr long CrushingNoteOn = 179;      // not 0: the gasket-widened warning is posted

@@ -138,6 +138,43 @@ constexpr bool isNozzlePad(long s) {
     return (s >= NozzlePad(1) && s <= NozzlePad(kNozzles)) ||
            (s >= NozzleDomePad(1) && s <= NozzleDomePad(kNozzles));
 }
+// Further slots of nozzle n: the small connection n with further cells of the nozzle
+// (neck - 10), the bolting (neck + 70), lap-joint stub end (neck + 80) and gasket (neck +
+// 110) of its flange, and the cone-to-cylinder junction of a conical dome part (neck + 130).
+// NozzleDomeSecond(n) is the dome cylinder between the host and the dome part.
+constexpr long NozzleConnection(long n) {
+    return 50 + n;
+}
+constexpr long NozzleBolting(long n) {
+    return 130 + n;
+}
+constexpr long NozzleStubEnd(long n) {
+    return 140 + n;
+}
+constexpr long NozzleGasket(long n) {
+    return 170 + n;
+}
+constexpr long NozzleJunction(long n) {
+    return 190 + n;
+}
+// The nozzle n (1 to 10) whose neck or dome cylinder is slot s; 0 for any other slot.
+constexpr long NozzleOfPart(long s) {
+    if (s >= NozzleNeck(1) && s <= NozzleNeck(kNozzles)) return s - NozzleNeck(0);
+    if (s >= NozzleDomeSecond(1) && s <= NozzleDomeSecond(kNozzles)) return s - NozzleDomeSecond(0);
+    return 0;
+}
+// The two parts of nozzle n that open a wall, each with the pad that reinforces it: the
+// neck (its pad neck + 30) and the dome cylinder (its pad neck + 100).
+struct NozzleOpening {
+    long part;
+    long pad;
+};
+constexpr NozzleOpening NeckOpening(long n) {
+    return {NozzleNeck(n), NozzlePad(n)};
+}
+constexpr NozzleOpening DomeOpening(long n) {
+    return {NozzleDomeSecond(n), NozzleDomePad(n)};
+}
 
 // The pressure parts of each side, for the casting checks: the shell side (shell, shell
 // cover cylinder and cover, tubesheets, kettle reducer and cylinder) and the tube side (head

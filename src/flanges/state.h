@@ -111,6 +111,7 @@ struct FlangeState {
     Block<float, 50, "SavedShellRecord"> savedShellRecord{};
     // SlotMaterial: the material each component slot was designed with (flange and
     // bolting materials of the joint design), 0 when none.
+    // The nozzle opening checks enter the pad material finally used in the pad slot's entry.
     Block<float, 200, "SlotMaterial"> slotMaterial{};
 };
 

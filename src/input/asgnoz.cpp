@@ -92,19 +92,19 @@ constexpr Copy kNeckAndPad[] = {
     {kNeck, nz::NeckValue31, nb::NeckValue31, Kind::Plain},
     {kPad, col::OD, nb::PadDiameter, Kind::Plain},
     {kPad, col::Thickness, nb::PadThickness, Kind::Floor},
-    {kNeck, nz::NeckProjection, nb::NeckProjection, Kind::Floor},
+    {kNeck, nz::GivenZoneLimit, nb::NeckProjection, Kind::Floor},
     {kNeck, nz::NeckValue27, nb::NeckValue27, Kind::Plain},
-    {kPad, nz::PadValue10, nb::PadValue10, Kind::Plain},
-    {kPad, nz::PadValue16, nb::PadValue10, Kind::Plain},
+    {kPad, nz::GivenNeckWeld, nb::PadValue10, Kind::Plain},
+    {kPad, nz::GivenPadNeckWeld, nb::PadValue10, Kind::Plain},
     {kPad, nz::PadValue11, nb::PadValue11, Kind::Plain},
-    {kPad, nz::PadValue17, nb::PadValue11, Kind::Plain},
-    {kPad, nz::PadValue9, nb::PadValue9, Kind::Plain},
-    {kNeck, nz::NeckValue16, nb::NeckValue16, Kind::Plain},
-    {kPad, nz::PadValue12, nb::PadValue12, Kind::Plain},
-    {kPad, nz::PadValue26, nb::PadValue26, Kind::Plain},
+    {kPad, nz::GivenPadShellWeld, nb::PadValue11, Kind::Plain},
+    {kPad, nz::InwardProjection, nb::PadValue9, Kind::Plain},
+    {kNeck, nz::NeckAttachmentType, nb::NeckValue16, Kind::Plain},
+    {kPad, nz::AttachmentType, nb::PadValue12, Kind::Plain},
+    {kPad, nz::ShellJointFactor, nb::PadValue26, Kind::Plain},
     {kPad, nz::PadValue27, nb::PadValue27, Kind::Plain},
     {kNeck, nz::GivenNeckEfficiency, nb::NeckValue22, Kind::Plain},
-    {kNeck, nz::NeckValue6, nb::NeckValue6, Kind::Plain},
+    {kNeck, nz::AxialLocation, nb::NeckValue6, Kind::Plain},
     {kNeck, nz::NeckValue23, nb::NeckValue6, Kind::Plain},
 };
 // The flange, bolting, gasket and fitting values at the end, in their order.
@@ -128,7 +128,7 @@ constexpr Copy kFlangeRest[] = {
 // The dome-part inputs of nozzles A to C, after the two materials.
 constexpr Copy kDomeParts[] = {
     {kDomePad, col::Material, db::PadMaterial, Kind::Plain},
-    {kDomePad, nz::PadValue12, db::PadValue12, Kind::Plain},
+    {kDomePad, nz::AttachmentType, db::PadValue12, Kind::Plain},
     {kDome, col::OD, db::OD, Kind::Positive},
     {kDome, nz::NozzleLocation, db::Location, Kind::Positive},
     {kDome, nz::NozzleAngle, db::Angle, Kind::Positive},
@@ -136,9 +136,9 @@ constexpr Copy kDomeParts[] = {
     {kDome2, col::Thickness, db::SecondThickness, Kind::Positive},
     {kDomePad, col::OD, db::PadDiameter, Kind::Positive},
     {kDomePad, col::Thickness, db::PadThickness, Kind::Positive},
-    {kDomePad, nz::PadValue10, db::PadValue10, Kind::Plain},
+    {kDomePad, nz::GivenNeckWeld, db::PadValue10, Kind::Plain},
     {kDomePad, nz::PadValue11, db::PadValue11, Kind::Plain},
-    {kDome2, nz::DomeSecondValue12, db::SecondValue12, Kind::Positive},
+    {kDome2, nz::DomeCylinderLength, db::SecondValue12, Kind::Positive},
 };
 
 void apply(Engine& e, const Copy& c, long n) {
@@ -323,7 +323,7 @@ void ASGNOZ(Engine& e) {
         const float size = input(in::NozzleSize(n));
         m.M(col::OD, neck) = size < 0.f ? 0.f : size;
         m.M(nz::NozzleID, neck) = input(in::NozzleID(n));
-        m.M(nz::DomeValue25, kDome + n) = input(nb::DomeValue25 + n);
+        m.M(nz::NeckLengthGiven, kDome + n) = input(nb::DomeValue25 + n);
         m.M(nz::NozzleLocation, neck) = loc;
         if (code::is(rear, code::RearHead::U) &&
             code::is(m.M(nz::NozzleLocation, neck), code::NozzleLocation::RearHead) &&
@@ -333,9 +333,9 @@ void ASGNOZ(Engine& e) {
         m.M(nz::PartAngle, kPart + n) = angle;
         m.M(nz::NozzleAngle, neck) = angle;
         if (angle < kAngleFloor) m.M(nz::NozzleAngle, neck) = angle = 0.f;
-        if (w > 0.f) m.M(nz::DomeValue14, kDome + n) = w;
+        if (w > 0.f) m.M(nz::DomeProjection, kDome + n) = w;
         if (input(nb::DomeValue + n) > 0.f)
-            m.M(nz::DomeValue14, kDome + n) = input(nb::DomeValue + n);
+            m.M(nz::DomeProjection, kDome + n) = input(nb::DomeValue + n);
         if (input(nb::NeckMaterial + n) > 0.f)
             m.M(col::Material, neck) = input(nb::NeckMaterial + n);
 

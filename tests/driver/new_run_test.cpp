@@ -557,6 +557,14 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.flanges.savedShellRecord(5), 0.f);
          EXPECT_EQ(r.e.flanges.slotMaterial(21), 0.f);
      }},
+    {"materials used of the nozzle pads (the same SlotMaterial array)",
+     [](Bench& r) {
+         r.e.flanges.slotMaterial(slot::NozzlePad(1)) = 1109.f;
+         r.e.flanges.slotMaterial(slot::NozzleDomePad(10)) = 1120.f;
+     },
+     [](Bench& r) {
+         for (long s = 1; s <= 200; ++s) EXPECT_EQ(r.e.flanges.slotMaterial(s), 0.f) << s;
+     }},
     {"shell cylinder work and materials used",
      [](Bench& r) {
          r.e.walls.cylinder.treq = 0.25f;

@@ -13,6 +13,8 @@ namespace kalvo::cells::cylinder {
 inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
                                             //   stiffening rings the ring rule found
 inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
+inline constexpr long FittingLocation = 6;  // of the shell fittings 115 to 117: axial location
+                                            //   along the shell (0: not placed)
 inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of nozzles A, B: from
                                             //   the dome block's material input; meaning not
                                             //   given

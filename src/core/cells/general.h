@@ -13,6 +13,8 @@ inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: pro
                                                                 //   hand-over mode 1
 inline constexpr MasterCell UnitSystem{4, slot::ShellSide};     // cell 724: code::UnitSystem
 inline constexpr MasterCell ExchangerKind{4, slot::TubeSide};   // cell 725: code::ExchangerKind
+inline constexpr MasterCell RearReferenceLength{6, 13};        // cell 1013: rear reference length
+                                                                //   of the overall dimensions
 inline constexpr MasterCell Orientation{8, 123};                // cell 1523: code::Orientation
 inline constexpr MasterCell DefaultConeAngle{9, 130};  // cell 1730: the run's default half-apex
                                                        //   angle of a cone

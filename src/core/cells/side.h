@@ -8,6 +8,7 @@
 namespace kalvo::cells::side {
 
 // Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
+inline constexpr long DesignPressure = 1;    // design pressure with static head
 inline constexpr long NozzleFlangeClass = 3;  // class of the side's standard nozzle
                                              //   flanges (0: not yet set)
 inline constexpr long DesignTemp = 5;        // design temperature

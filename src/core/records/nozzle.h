@@ -1,0 +1,126 @@
+#pragma once
+// The component-store records of the nozzles: their keys, how many 100-word blocks each
+// key holds (the key's first write fixes it), and the layout of the pad record and of the
+// junction record. Keys of the neck, dome part, flange, pads and dome cylinder are their
+// slots (core/slots.h).
+
+#include "core/records/compstore.h"
+#include "core/slots.h"
+
+namespace kalvo::nozrec {
+
+// ---- Keys ----
+// The cone-to-cylinder junction record of a conical dome part of nozzle n: neck + 130.
+constexpr long JunctionKey(long n) {
+    return slot::NozzleJunction(n);
+}
+// The WRC 107 local-stress record of nozzle n. Neck + 127 would share keys 191 to 197 with
+// the junction records of nozzles 1 to 7, and the first write of a key fixes its block
+// count for both; these records take keys 241 to 250, which no other record uses.
+inline constexpr long kWrcKeyBase = 240;
+constexpr long WrcKey(long n) {
+    return kWrcKeyBase + n;
+}
+static_assert(WrcKey(slot::kNozzles) <= compstore::kKeys);
+// The local-load record of nozzle n by curve-fitted stress factors: 200 + n.
+constexpr long CurveFitKey(long n) {
+    return 200 + n;
+}
+// The bolted-joint record of the floating-head nozzle.
+inline constexpr long FloatingNozzleJointKey = 27;
+
+// ---- Words of a cylinder, head or cover record that the opening steps read ----
+// (the host that carries the opening, and the neck or dome cylinder)
+namespace part {
+inline constexpr long Efficiency = 2;       // joint efficiency (of the neck: En)
+inline constexpr long Thickness = 4;        // nominal thickness
+inline constexpr long OD = 5;               // outside diameter
+inline constexpr long Stress = 9;           // allowable stress for the reinforcement balance
+inline constexpr long Required = 10;        // required thickness
+inline constexpr long Corrosion = 13;       // corrosion allowance c
+inline constexpr long Material = 14;        // material number
+inline constexpr long Shape = 15;           // 0 cylinder, 1 and 4 flat, 2 ellipsoidal,
+                                            //   3 torispherical, 5 dished, 7 hemispherical
+inline constexpr long EllipsoidRatio = 21;  // diameter over twice the depth (0: not given)
+inline constexpr long Allowance = 43;       // thickness allowance (under-tolerance, thinning)
+}  // namespace part
+
+// ---- Blocks per key ----
+inline constexpr long kPartBlocks = 4;           // neck and dome cylinder (the cylinder design
+                                                 //   writes first)
+inline constexpr long kFlangeBlocks = 5;         // nozzle flange, neck + 20
+inline constexpr long kPadBlocks = 6;            // pad records, neck + 30 and neck + 100
+inline constexpr long kWrcBlocks = 5;            // WrcKey(n)
+inline constexpr long kJunctionBlocks = 3;       // JunctionKey(n)
+inline constexpr long kCurveFitBlocks = 5;       // CurveFitKey(n)
+inline constexpr long kFloatingJointBlocks = 1;  // FloatingNozzleJointKey
+
+// ---- Pad record (six blocks) ----
+// Words 1 to 74: the reinforcement's output words; 1, 2, 3 and 74 are pre-filled by the
+// opening check from the given weld legs and attachment type.
+inline constexpr long PadNeckWeld = 1;           // fillet leg between pad and neck (0 without pad)
+inline constexpr long PadShellWeld = 2;          // fillet leg between pad and shell (0 without pad)
+inline constexpr long NeckShellWeld = 3;         // fillet leg between neck and shell; 0 when word 1
+                                                 //   is above 0
+inline constexpr long PadThickness = 4;          // pad thickness ep; thickened form: the height Q
+inline constexpr long PadDiameter = 5;           // pad outside diameter Dp (0 without pad)
+inline constexpr long NeckSideDiameter = 6;      // Ro; thickened form: the neck diameter de
+inline constexpr long ShellArea = 7;             // Afs / 2
+inline constexpr long NeckArea = 8;              // Afb / 2
+inline constexpr long WeldArea = 9;              // 0: the weld area is not counted
+inline constexpr long PressureForce = 10;        // P Ap / 2
+inline constexpr long PadArea = 11;              // Afp / 2
+inline constexpr long InwardWeld = 27;           // fillet leg of the inward projection
+inline constexpr long NeckLengthCounted = 28;    // lb
+inline constexpr long ZoneHalfWidthNeck = 29;    // (ls + de) / 2; thickened form (ls + Ro) / 2
+inline constexpr long NeckRaisedThickness = 30;  // neck thickness after the last raise (0: none)
+inline constexpr long PadMaterialUsed = 31;      // pad material finally used
+inline constexpr long PadStress = 32;            // pad allowable stress fp at design temperature
+inline constexpr long NeckStressRatio = 33;      // neck-to-shell stress ratio, at most 1
+inline constexpr long PadStressRatio = 34;       // pad-to-shell stress ratio, at most 1
+inline constexpr long ZoneHalfWidth = 35;        // (ls + Ro) / 2
+inline constexpr long InwardLength = 36;         // inward neck length counted lbi
+inline constexpr long SmallOpening = 37;         // 1: the opening is too small to need a check
+inline constexpr long InwardArea = 38;           // Afi / 2
+inline constexpr long ShellMeanDiameter = 40;    // De - es (2 ris + es for shapes 2 and 3)
+inline constexpr long ShellAnalysisThk = 41;     // es, not below 0
+inline constexpr long NeckMeanDiameter = 42;     // de - eb (Ro - eb' for the thickened form)
+inline constexpr long NeckAnalysisThk = 43;      // eb' = eb + S
+inline constexpr long InwardMeanDiameter = 44;   // Ro - 2 c - ebi
+inline constexpr long InwardThk = 45;            // ebi
+inline constexpr long ReinforcementForm = 46;    // F3: 0 ordinary, 1 thickened neck, 2 form 2
+inline constexpr long LastClearedOutput = 48;    // the reinforcement clears words 1 to 48
+inline constexpr long Capacity = 49;             // C / 2
+inline constexpr long OpeningMawp = 57;          // C / Ap
+inline constexpr long OpeningMawpCold = 58;      // Cambient / Ap
+inline constexpr long ShellRequiredNet = 59;     // host required thickness - c - allowance, >= 0
+inline constexpr long NeckRequiredNet = 60;      // neck required thickness - c - allowance
+inline constexpr long HalfPressureArea = 68;     // Ap / 2
+inline constexpr long SmallOpeningLimit = 69;    // 0.14 lso
+inline constexpr long LengthFactor = 70;         // k
+inline constexpr long OpeningRatio = 71;         // x = d / lso
+inline constexpr long ReinforcementKind = 72;    // 15 no pad, 16 pad, 17 thickened, 18 form 2
+inline constexpr long AttachmentType = 74;       // attachment type
+inline constexpr long LastReinforcementOutput = 74;
+// Words 81 to 200: a copy of words 1 to 120 of the part's cylinder record.
+inline constexpr long FirstPartCopy = 81;
+inline constexpr long LastPartCopy = 200;
+inline constexpr long KnuckleShare = 260;      // host knuckle radius / 1.414 (torispherical head
+                                               //   at position code 1 or 9), else 0
+inline constexpr long FirstStressIndex = 401;  // words 401 to 434: the stress-index values
+inline constexpr long LastStressIndex = 434;
+inline constexpr long LastClearedPadWord = 500;  // the opening check clears words 1 to 500
+inline constexpr long kPadRecordSize = kPadBlocks * compstore::kRecordWords;
+
+// ---- Junction record (three blocks) ----
+// Words 1 to 100: the junction check's result record; words 101 to 300: words 1 to 200 of
+// the head work area the check used.
+inline constexpr long JunctionRequiredThk = 29;  // thickness the junction requires of the
+                                                 //   cylinder
+inline constexpr long JunctionDesignTemp = 30;   // design temperature handed to the check
+inline constexpr long LastJunctionResult = 100;
+inline constexpr long FirstHeadWork = 101;  // HeadWork word w is word 100 + w
+inline constexpr long LastHeadWork = 300;
+inline constexpr long kJunctionRecordSize = kJunctionBlocks * compstore::kRecordWords;
+
+}  // namespace kalvo::nozrec
