@@ -888,3 +888,15 @@ inline constexpr long GasketWidthByBore = 1143;   // 1: default gasket width by 
 inline constexpr long RibEffectiveWidth = 1146;   // effective width of the pass-partition ribs
 inline constexpr long NoGasketRibs = 1767;        // 2: no pass-partition ribs on the gaskets
 }  // namespace kalvo::in
+
+// ---- Overall dimensions and the baffle spacing ----
+namespace kalvo::in {
+inline constexpr long TubeSpanGiven = 1241;        // longest unsupported tube span (length)
+inline constexpr long SpanFactorGiven = 1242;      // its end-condition factor
+inline constexpr long AltTubeSpanGiven = 388;      // the same in the alternative run mode
+inline constexpr long AltSpanFactorGiven = 529;    //   (RunControl word 4 = 2)
+inline constexpr long BundleRemovalGiven = 151;    // bundle removal space (length)
+inline constexpr long ShellLengthOption1814 = 1814;  // 3 adds half a shell diameter to the
+                                                     //   U-tube shell length; meaning not given
+}  // namespace kalvo::in
+

@@ -104,7 +104,7 @@ constexpr Copy kNeckAndPad[] = {
     {kPad, nz::PadValue26, nb::PadValue26, Kind::Plain},
     {kPad, nz::PadValue27, nb::PadValue27, Kind::Plain},
     {kNeck, nz::GivenNeckEfficiency, nb::NeckValue22, Kind::Plain},
-    {kNeck, nz::NeckValue6, nb::NeckValue6, Kind::Plain},
+    {kNeck, nz::NeckAxialLocation, nb::NeckValue6, Kind::Plain},
     {kNeck, nz::NeckValue23, nb::NeckValue6, Kind::Plain},
 };
 // The flange, bolting, gasket and fitting values at the end, in their order.

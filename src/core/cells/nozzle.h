@@ -30,7 +30,9 @@ inline constexpr long FlangeValue5 = 5;           // of slot 80 + n: from the fl
 inline constexpr long BoltingValue5 = 5;          // of slot 130 + n
 inline constexpr long NozzleBoltCount = 5;       // of slot 130 + n: number of bolts of the
                                                  //   standard nozzle flange
-inline constexpr long NeckValue6 = 6;             // of a nozzle neck
+inline constexpr long NeckAxialLocation = 6;      // of a nozzle neck: its axial location, 0 to
+                                                 //   be placed by the overall dimensions
+inline constexpr long PartAxialLocation = 6;      // of slot 50 + n: the same of the part
 inline constexpr long FlangeValue6 = 6;           // of slot 80 + n
 inline constexpr long BoltingValue6 = 6;          // of slot 130 + n
 inline constexpr long GasketValue6 = 6;           // of slot 170 + n
@@ -47,6 +49,8 @@ inline constexpr long FlangeHubLength = 8;       // of slot 80 + n: length throu
                                                  //   the thickness
 inline constexpr long FlangeSide = 9;            // of slot 80 + n: 0 shell side, 1 tube side
                                                  //   (design code 3)
+inline constexpr long PadValue8 = 8;              // of slots 90 + n and 160 + n: twice it sizes
+                                                 //   a kettle's vapour space; meaning not given
 inline constexpr long PadValue9 = 9;              // of slot 90 + n
 inline constexpr long PadValue10 = 10;            // of slots 90 + n and 160 + n
 inline constexpr long PartOffsetX = 10;           // of slot 50 + n: head nozzle offset, x
