@@ -6,7 +6,6 @@
 namespace kalvo {
 
 void V_BUNDLE(Engine&) {}
-void BAFHOL(Engine&) {}
 void V_MSCDIM(Engine&) {}
 void LAYSAV(Engine&) {}
 

@@ -498,3 +498,12 @@ inline constexpr std::int64_t KettleReducerShort = 844;   // Warning: the same o
 inline constexpr std::int64_t KettleFrontShellShort = 845;  // Warning: the same of the shell
 }  // namespace kalvo::code::msgno
 
+// ---- Baffle holes, the maximum tube span and the floating-head cover flow area ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BendSpanAboveMax = 760;  // Warning: U-bend span above the
+                                                       //   maximum unsupported span
+inline constexpr std::int64_t SpanAboveMax = 146;      // Warning: tube span above the maximum
+inline constexpr std::int64_t CoverTooShallow = 18;    // Warning: floating-head cover cross-over
+                                                       //   area below the required area
+inline constexpr std::int64_t ShallowCoverNote = 857;  // Note: with message 18, cover types 3, 5
+}  // namespace kalvo::code::msgno

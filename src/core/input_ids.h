@@ -900,3 +900,8 @@ inline constexpr long ShellLengthOption1814 = 1814;  // 3 adds half a shell diam
                                                      //   U-tube shell length; meaning not given
 }  // namespace kalvo::in
 
+// ---- Baffle holes ----
+namespace kalvo::in {
+inline constexpr long BaffleHoleGiven = 1734;            // tube hole diameter of the baffles
+inline constexpr long BaffleHoleClearanceGiven = 1735;   // its diametral clearance
+}  // namespace kalvo::in

@@ -73,5 +73,12 @@ inline constexpr MasterCell SupportsTotal{20, 44};    // cell 3844: intermediate
 inline constexpr MasterCell SupportsPerCentral{27, 44};  // cell 5244: supports per central space
 inline constexpr MasterCell SupportsInlet{28, 44};    // cell 5444: supports in the inlet zone
 inline constexpr MasterCell SupportsOutlet{29, 44};   // cell 5644: supports in the outlet zone
+inline constexpr MasterCell BaffleHoleClearance{16, slot::Baffles};  // cell 3039: diametral
+                                                                     //   clearance of the tube
+                                                                     //   holes of the baffles
+inline constexpr MasterCell BaffleHoleDiameter{17, slot::Baffles};   // cell 3239
+inline constexpr MasterCell TieRodDiameter{3, 40};        // cell 440
+inline constexpr MasterCell TieRodHoleDiameter{17, 40};   // cell 3240: tie-rod hole of the baffles
+inline constexpr MasterCell TieRodDiameterAgain{19, 40};  // cell 3640: the tie-rod diameter
 
 }  // namespace kalvo::cells::bundle

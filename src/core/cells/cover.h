@@ -65,6 +65,12 @@ inline constexpr MasterCell RearHeadExtraLength{9, 26};  // cell 1626: e3 of the
 inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
                                                                                 //   cover factor of
                                                                                 //   every cover
+inline constexpr MasterCell CrossOverArea{18, 26};  // cell 3426: cross-over flow area inside the
+                                                   //   floating-head cover (ADISH)
+inline constexpr MasterCell PassFlowArea{19, 26};   // cell 3626: flow area of one tube pass
+                                                   //   (AONEPA)
+inline constexpr MasterCell FloatCoverStraight{20, 25};  // cell 3825: the straight length of a
+                                                         //   type-5 floating-head cover
 inline constexpr MasterCell Type26CoverDepth{9, 129};  // cell 1729: the depth of the cover of a
                                                       //   type-26 head cylinder; meaning not
                                                       //   given
