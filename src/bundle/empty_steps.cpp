@@ -6,8 +6,6 @@
 namespace kalvo {
 
 void V_BUNDLE(Engine&) {}
-void V_OVRDIM(Engine&) {}
-void BAFHOL(Engine&) {}
 void V_MSCDIM(Engine&) {}
 
 }  // namespace kalvo

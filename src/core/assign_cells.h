@@ -161,7 +161,7 @@ inline constexpr MasterCell BaffleType{1, 39};            // t
 inline constexpr MasterCell BaffleDiameter{3, 39};
 inline constexpr MasterCell BaffleCount{5, 39};           // n
 inline constexpr MasterCell BaffleSpacing{10, 39};        // s, centre to centre
-inline constexpr MasterCell Baffle5Length{20, 39};        // added length of baffle type 5
+inline constexpr MasterCell BaffleSupportCount{20, 39};  // intermediate supports of baffle type 5
 inline constexpr MasterCell RearArrangementA{21, 39};     // rear-end arrangement values of
 inline constexpr MasterCell RearArrangementB{22, 39};     //   U-tube and floating-head bundles
 inline constexpr MasterCell BundleEndSpacing{23, 39};     // an end spacing entered

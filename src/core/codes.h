@@ -511,3 +511,54 @@ inline constexpr std::int64_t HostBelowNeck = 295;       // Error: host OD below
 inline constexpr std::int64_t ShellLengthNotPositive = 296;  // Error: shell length counted
                                                              //   not positive
 }  // namespace kalvo::code::msgno
+
+// ---- Overall dimensions, kettle lengths and the baffle spacing ----
+namespace kalvo::code {
+// Body flange type codes whose axial allowance has no part outside the joint (E(f) = 0).
+inline constexpr std::array<long, 5> kFlangesWithoutOuterAllowance = {14, 41, 42, 54, 55};
+// Head cylinder type code whose cover takes the depth of master cell 1729.
+inline constexpr long kCylinderType26 = 26;
+// Shell type code of the kettle shell of a fixed-tubesheet unit.
+inline constexpr long kKettleShellCode60 = 60;
+// Cover type codes of the overall dimensions: flat cover 1, the dish of a floating-head
+// cover 5 (column 1 of slots 5 to 7).
+inline constexpr long kFlatCover1 = 1;
+inline constexpr long kShellCover4 = 4;
+inline constexpr long kDishCover5 = 5;
+// Tubesheet attachment codes (column 5 of slot 12): 2 and 3 change the overall length of a
+// fixed-tubesheet unit with a front or rear head of code 32 or 33.
+inline constexpr long kAttachment2 = 2;
+inline constexpr long kAttachment3 = 3;
+inline constexpr long kHeadCode32 = 32;
+inline constexpr long kHeadCode33 = 33;
+// Nozzle location code of a vapour nozzle on the kettle cylinder (column 5 of a neck slot),
+// and the codes placed along the reducer (3, 3 < c < 4) and the straight length (4 to 8).
+inline constexpr long kVapourNozzle = 8;
+inline constexpr long kReducerNozzle = 3;
+inline constexpr long kStraightNozzleFirst = 4;
+// Input 1814: value that adds another half shell diameter to a U-tube shell length.
+inline constexpr long kInput1814HalfShell = 3;
+// RunControl word 4 in the alternative run mode that takes the span and factor of inputs
+// 388 and 529.
+inline constexpr long kAlternativeRunMode = 2;
+// Rear support option (master cell 4039): 1 or above 2, a support plate near the rear end.
+inline constexpr long kRearSupportPlate = 1;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t SupportPlateMisfit = 880;  // Warning: support plate distance
+                                                         //   below 0 or beyond the end length
+inline constexpr std::int64_t KettleCylinderShort = 843;  // Warning: kettle cylinder rings
+                                                          //   cover less than the kettle length
+inline constexpr std::int64_t KettleReducerShort = 844;   // Warning: the same of the reducer
+inline constexpr std::int64_t KettleFrontShellShort = 845;  // Warning: the same of the shell
+}  // namespace kalvo::code::msgno
+
+// ---- Baffle holes, the maximum tube span and the floating-head cover flow area ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BendSpanAboveMax = 760;  // Warning: U-bend span above the
+                                                       //   maximum unsupported span
+inline constexpr std::int64_t SpanAboveMax = 146;      // Warning: tube span above the maximum
+inline constexpr std::int64_t CoverTooShallow = 18;    // Warning: floating-head cover cross-over
+                                                       //   area below the required area
+inline constexpr std::int64_t ShallowCoverNote = 857;  // Note: with message 18, cover types 3, 5
+}  // namespace kalvo::code::msgno

@@ -918,3 +918,20 @@ inline constexpr long ShellSideFluidTemp2 = 169;
 inline constexpr long TubeSideFluidTemp2 = 170;
 inline constexpr long UntubedLaneArea = 1655;  // given untubed pass-lane area (when positive)
 }  // namespace kalvo::in
+
+// ---- Overall dimensions and the baffle spacing ----
+namespace kalvo::in {
+inline constexpr long TubeSpanGiven = 1241;        // longest unsupported tube span (length)
+inline constexpr long SpanFactorGiven = 1242;      // its end-condition factor
+inline constexpr long AltTubeSpanGiven = 388;      // the same in the alternative run mode
+inline constexpr long AltSpanFactorGiven = 529;    //   (RunControl word 4 = 2)
+inline constexpr long BundleRemovalGiven = 151;    // bundle removal space (length)
+inline constexpr long ShellLengthOption1814 = 1814;  // 3 adds half a shell diameter to the
+                                                     //   U-tube shell length; meaning not given
+}  // namespace kalvo::in
+
+// ---- Baffle holes ----
+namespace kalvo::in {
+inline constexpr long BaffleHoleGiven = 1734;            // tube hole diameter of the baffles
+inline constexpr long BaffleHoleClearanceGiven = 1735;   // its diametral clearance
+}  // namespace kalvo::in

@@ -191,7 +191,7 @@ bool centralLength(Derive& d, float& c) {
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
-        d.m.M(Baffle5Length) =
+        d.m.M(BaffleSupportCount) =
             d.in(in::Baffle5Count) > 0.f
                 ? k1236 * spaces + d.in(in::Baffle5Value1238) + d.in(in::Baffle5Value1237)
                 : 0.f;

@@ -53,5 +53,40 @@ inline constexpr MasterCell ImpPlateWidth{10, slot::ImpingementPlate};     // ce
                                                          //   impingement plate width
 inline constexpr MasterCell ImpPlateLength{11, slot::ImpingementPlate};    // cell 2043:
                                                          //   impingement plate length
+inline constexpr MasterCell BaffleThickness{4, slot::Baffles};   // cell 639
+inline constexpr MasterCell BaffleSpacingIn{9, slot::Baffles};   // cell 1639: inlet baffle
+                                                                 //   spacing (result)
+inline constexpr MasterCell BaffleSpacingOut{11, slot::Baffles};  // cell 2039: outlet baffle
+                                                                  //   spacing (result)
+inline constexpr MasterCell BaffleOutletSpacingGiven{25, slot::Baffles};  // cell 4839: outlet
+                                                                          //   spacing given
+inline constexpr MasterCell UTubeRearSpan{31, slot::Baffles};  // cell 6039: rear span of a
+                                                               //   U-tube bundle
+inline constexpr MasterCell BundleRemovalSpace{19, slot::Tubes};  // cell 3638: space to pull
+                                                                  //   the bundle
+inline constexpr MasterCell TubeSpanFactor{25, slot::Tubes};  // cell 4838: end-condition factor
+                                                              //   k of the longest span
+inline constexpr MasterCell TubeEffectiveLength{26, slot::Tubes};  // cell 5038: k l, the
+                                                                   //   buckling length
+inline constexpr MasterCell LargestBendRadius{28, slot::Tubes};  // cell 5438: largest U-bend
+                                                                 //   radius of the layout
+inline constexpr MasterCell LongestTubeSpan{31, slot::Tubes};  // cell 6038: longest unsupported
+                                                               //   tube span l
+inline constexpr MasterCell FrontEndLength{28, 41};  // cell 5441: tube end to the first baffle
+inline constexpr MasterCell RearEndLength{28, 42};   // cell 5442: tube end to the last baffle
+inline constexpr MasterCell InletPlateDistance{31, 42};  // cell 6042: tubesheet thickness less
+                                                         //   the front tube-side recess plus the
+                                                         //   inlet spacing
+inline constexpr MasterCell SupportsTotal{20, 44};    // cell 3844: intermediate supports
+inline constexpr MasterCell SupportsPerCentral{27, 44};  // cell 5244: supports per central space
+inline constexpr MasterCell SupportsInlet{28, 44};    // cell 5444: supports in the inlet zone
+inline constexpr MasterCell SupportsOutlet{29, 44};   // cell 5644: supports in the outlet zone
+inline constexpr MasterCell BaffleHoleClearance{16, slot::Baffles};  // cell 3039: diametral
+                                                                     //   clearance of the tube
+                                                                     //   holes of the baffles
+inline constexpr MasterCell BaffleHoleDiameter{17, slot::Baffles};   // cell 3239
+inline constexpr MasterCell TieRodDiameter{3, 40};        // cell 440
+inline constexpr MasterCell TieRodHoleDiameter{17, 40};   // cell 3240: tie-rod hole of the baffles
+inline constexpr MasterCell TieRodDiameterAgain{19, 40};  // cell 3640: the tie-rod diameter
 
 }  // namespace kalvo::cells::bundle

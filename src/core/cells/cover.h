@@ -11,6 +11,7 @@ namespace kalvo::cells::cover {
 
 // Columns.
 inline constexpr long StraightFlange = 5;      // of a cover slot: its straight flange length
+inline constexpr long Depth = 7;               // of a cover slot: its depth
 inline constexpr long ConeSmallEndID = 8;      // of slots 5 and 6: the conical cover's small end
 inline constexpr long Type1Value9 = 9;         // of a cover slot of type 1: from the cover block;
                                                //   meaning not given
@@ -19,6 +20,9 @@ inline constexpr long Knuckle = 11;            // of a cover slot: knuckle radiu
                                                //   reducer its joint efficiency, of a floating head
                                                //   cover the lever arm
 inline constexpr long ShapeFactor = 12;  // of a cover slot: ellipse ratio or flat cover factor
+inline constexpr long FinalLength = 13;        // of slots 5 to 7 after the overall dimensions:
+                                               //   the cover length (less the tube-side recess
+                                               //   of a clad flat cover)
 inline constexpr long KnuckleOverride = 16;    // of slot::CladdingRatio(c): a knuckle radius
 inline constexpr long CoverAllowance = 17;     // of a cover, reducer or dome slot: corrosion
                                                //   allowance (0: from the design)
@@ -56,9 +60,20 @@ inline constexpr long Kind = 31;               // of a cover slot: the cover blo
 inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};            // cell 7
 inline constexpr MasterCell ShellCoverStraightFlange{5, slot::ShellCover};  // cell 807
 inline constexpr MasterCell ShellCoverDepth{7, slot::ShellCover};           // cell 1207
+inline constexpr MasterCell RearHeadExtraLength{9, 26};  // cell 1626: e3 of the overall
+                                                        //   length of rear heads 81 to 83
 inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
                                                                                 //   cover factor of
                                                                                 //   every cover
+inline constexpr MasterCell CrossOverArea{18, 26};  // cell 3426: cross-over flow area inside the
+                                                   //   floating-head cover (ADISH)
+inline constexpr MasterCell PassFlowArea{19, 26};   // cell 3626: flow area of one tube pass
+                                                   //   (AONEPA)
+inline constexpr MasterCell FloatCoverStraight{20, 25};  // cell 3825: the straight length of a
+                                                         //   type-5 floating-head cover
+inline constexpr MasterCell Type26CoverDepth{9, 129};  // cell 1729: the depth of the cover of a
+                                                      //   type-26 head cylinder; meaning not
+                                                      //   given
 inline constexpr MasterCell FloatCoverCrown{19, slot::RearCover};    // cell 3606: crown radius R_b
                                                                      //   of a torispherical
                                                                      //   floating-head cover

@@ -12,15 +12,26 @@ namespace kalvo::cells::cylinder {
 // Columns.
 inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
                                             //   stiffening rings the ring rule found
+inline constexpr long LengthCount = 5;      // of slots 1 and 126: 1, or 2 when the part stands at
+                                            //   both ends of a fixed-tubesheet kettle; of slot
+                                            //   127: the length from the front tubesheet to the
+                                            //   shell cover flange
 inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
 inline constexpr long FittingLocation = 6;  // of the shell fittings 115 to 117: axial location
                                             //   along the shell (0: not placed)
+inline constexpr long AxialLength = 6;      // of slots 1 to 7, 46 and 127: the axial length of the
+                                            //   part (the weir: its location); of slots 12, 13
+                                            //   and 16: lengths between the tubesheet faces; of
+                                            //   slot 15: the overall length
 inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of nozzles A, B: from
                                             //   the dome block's material input; meaning not
                                             //   given
 inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116: meaning not given
-inline constexpr long Length = 9;           // of a cylinder slot (115 to 117, 127): its given
-                                            //   length
+inline constexpr long BaseLength = 8;       // of slots 2 to 4: the cylinder length less its
+                                            //   flange allowances, when no length is given;
+                                            //   meaning not given
+inline constexpr long Length = 9;           // of a cylinder slot (1 to 4, 115 to 117, 127): its
+                                            //   given length
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
                                             //   number of stiffening rings
 inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
@@ -40,10 +51,14 @@ inline constexpr long HeadFeedbackThk =
 inline constexpr long CylinderAllowance = 17;  // of a cylinder slot: the allowance off its wall
                                                //   and onto its inside diameter (flat ends)
 inline constexpr long HeadDesignLength = 18;   // of slots 2, 3: the design length given
+inline constexpr long RingSpacing = 18;        // of slot::ShellRings, slot::KettleRings: the
+                                               //   spacing of the stiffening rings
 inline constexpr long HeadThkLimit = 19;       // of slots 2, 3: FrontCylLimit, RearCylLimit (the
                                                //   given wall)
 inline constexpr long Div2Fha = 21;  // of slot::Div2CylinderStress(c), components 2 to 4: the
                                      //   Division 2 allowable hoop compressive stress Fha
+inline constexpr long LengthInsideCover = 21;  // of slots 2 to 4: the cover length less the
+                                               //   cover depth
 inline constexpr long TemaMinimumWall = 22;    // of a cylinder slot: the TEMA minimum wall
 inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c): the radiography
                                                //   type of component c, 3 when full is forced
@@ -89,6 +104,9 @@ inline constexpr MasterCell FrontCylFeedbackThk{16, 2};  // cell 3002: the given
 inline constexpr MasterCell RearCylFeedbackThk{16, 3};   // cell 3003: the same of the rear one
 inline constexpr MasterCell RearCylinderThickness{18, 27};  // cell 3427: the rear-head cylinder
                                                             //   wall of rear-head codes 41-49
+inline constexpr MasterCell ShellFaceLength{16, 1};  // cell 3001: length between the tubesheet
+                                                     //   faces less the alternative tube-side
+                                                     //   recesses
 inline constexpr MasterCell ShellDemand{19, 1};        // cell 3601: shell demand of the tubesheet
                                                        //   analyses
 inline constexpr MasterCell ShellDemandAllowance{21, 1};  // cell 4001: allowance taken off

@@ -53,6 +53,7 @@ inline constexpr long Code3Value12 = 15;  // of slots 10..16 (F - 7), design cod
 inline constexpr long BackingValue6 = 6;               // of slots 24, 25: meaning not given
 inline constexpr long BackingValue7 = 7;               // of slots 24, 25: meaning not given
 inline constexpr long BackingValue9 = 9;               // of slots 24, 25: meaning not given
+inline constexpr long BackingValue12 = 12;            // of slots 24, 25: meaning not given
 inline constexpr long BackingRingThicknessGiven = 16;  // of slots 24, 25: the given ring
                                                        //   thickness
 inline constexpr long BackingValue17 = 17;             // of slots 24, 25: meaning not given

@@ -16,6 +16,8 @@ inline constexpr long ReducerHalfApexAngle = 12;  // half-apex angle in degrees
 inline constexpr long ReducerSmallEndThk = 23;    // thickness of the small end under external
                                                   //   pressure
 inline constexpr long ReducerSmallEndPa = 24;     // allowable external pressure of the small end
+inline constexpr long ReducerCheckLength = 28;    // the length the reducer's external-pressure
+                                                  //   check covers; meaning not given
 // Columns of the reducer's small end (slot 120).
 inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
 
@@ -24,6 +26,8 @@ inline constexpr MasterCell EnEqualiseOption{19, 120};  // cell 3720: EN option,
                                                         //   equalises the thicknesses whatever
                                                         //   the reducer's angle
 inline constexpr long kEqualiseAlways = 2;
+inline constexpr MasterCell MinFrontShellLength{21, 26};  // cell 5226: a minimum length of
+                                                         //   the front shell (used above 0)
 inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 the tube length
                                                           //   less the bands and the cone lengths
 

@@ -53,6 +53,8 @@ inline constexpr long InwardProjection = 9;      // of slots 90 + n and 160 + n:
                                                  //   projection of the neck
 inline constexpr long GivenNeckWeld = 10;        // of slots 90 + n and 160 + n: given
                                                  //   neck-to-shell weld leg (pad record word 3)
+inline constexpr long PadValue8 = 8;              // of slots 90 + n and 160 + n: twice it sizes
+                                                 //   a kettle's vapour space; meaning not given
 inline constexpr long PartOffsetX = 10;           // of slot 50 + n: head nozzle offset, x
 inline constexpr long PadValue11 = 11;            // of slots 90 + n and 160 + n
 inline constexpr long PartOffsetY = 11;           // of slot 50 + n: head nozzle offset, y

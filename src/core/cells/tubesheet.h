@@ -16,6 +16,7 @@ inline constexpr long TubeSideRecess = 8;  // tube-side recess (groove) depth
 inline constexpr long Value9 = 9;
 inline constexpr long Value10 = 10;
 inline constexpr long ShellSideRecess = 11;  // shell-side recess (groove) depth
+inline constexpr long AltTubeSideRecess = 12;  // the alternative tube-side recess
 inline constexpr long Value13 = 13;          // of 11, 12: from the block's eighth value; of the
                                              //   clad layers 15, 16: the tubesheet thickness
 inline constexpr long GivenThickness = 31;   // above 0: the thickness is the user's and stays
@@ -35,6 +36,8 @@ inline constexpr MasterCell FrontTshCladMaterial{2, 15};  // cell 215: cladding 
 inline constexpr MasterCell FrontTshOD{3, 11};           // cell 411
 inline constexpr MasterCell FrontTshThickness{4, 11};    // cell 611
 inline constexpr MasterCell RearTshThickness{4, 12};     // cell 612
+inline constexpr MasterCell FrontTshCladThickness{4, 15};  // cell 615: front tubesheet
+inline constexpr MasterCell RearTshCladThickness{4, 16};   // cell 616:   cladding thickness
 inline constexpr MasterCell RearTshTubeSideRecess{8, 12};  // cell 1412: TubeSideRecess of the
                                                            //   rear tubesheet
 inline constexpr MasterCell FrontTshBandDemand{30, 11};  // cell 5811: band thickness the
