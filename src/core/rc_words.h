@@ -104,6 +104,19 @@ inline constexpr long GasketDiameterStep = 248;  // rounding step of gasket diam
                                                  //   length step)
 inline constexpr long FullFaceRule = 254;        // 2: a full-face gasket keeps its reaction
                                                  //   diameter rule
+inline constexpr long DefaultHubLength = 104;    // above 0: default hub length of a hubbed
+                                                 //   flange, in standard data length units
+inline constexpr long MinGasketWidth = 123;      // minimum gasket width at the lap welds, in
+                                                 //   standard data length units (0: 1/2 in)
+inline constexpr long MinBoltSizeStd = 137;      // minimum bolt size of the body flanges, in
+                                                 //   standard data length units
+inline constexpr long BoltTableEndNote = 168;    // 1: the exhausted bolt table posts 936
+inline constexpr long FlangeLoadOptionStd = 240;  // 2: flange design bolt load Ab Sa unless
+                                                  //   input 139 is 1
+inline constexpr long BoltCircleStepRule = 245;  // 2: the bolt circle steps by word 19
+inline constexpr long BoltCountMinimum = 176;    // above 0: the least bolt count of a joint
+inline constexpr long LeverThicknessFactor = 177;  // lever (C - G)/2 allowed per unit of flange
+                                                   //   thickness (0: 1)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

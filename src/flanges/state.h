@@ -112,6 +112,13 @@ struct FlangeState {
     // SlotMaterial: the material each component slot was designed with (flange and
     // bolting materials of the joint design), 0 when none.
     Block<float, 200, "SlotMaterial"> slotMaterial{};
+    // The sampled trace of the joint design search: whether its dump was opened in this
+    // run, the status of that open, and the pass counter of each trace point (A, B, C).
+    struct SearchTrace {
+        bool opened = false;
+        int openStatus = 0;
+        long passes[3] = {0, 0, 0};
+    } searchTrace;
 };
 
 }  // namespace kalvo
