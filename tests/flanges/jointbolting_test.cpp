@@ -384,3 +384,27 @@ TEST_F(SearchTrace, SwitchedOffCountsNothing) {
 
 }  // namespace
 }  // namespace kalvo::test
+
+namespace kalvo::test {
+namespace {
+
+// The default bolting of design-code family 3, 3703, is in the installation's databank as
+// the same 25CrMo4 bolting as 3701 (group 165 bolting, class 2 low-alloy steel).
+TEST(DefaultBolting, FamilyThreeBoltingIsInTheDatabank) {
+    for (const float material : {3701.f, 3703.f}) {
+        SCOPED_TRACE(material);
+        RunTree tree;
+        Engine& e = *tree.e;
+        e.run.rc(rc::UnitSystemCopy) = 2.f;
+        e.run.rc(rc::UnitSystem) = 2.f;
+        e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
+        e.run.rc(rc::DesignCodeCopy) = 3.f;
+        float t = 20.f;
+        PROP(e, propcode::GeneralData, material, t, 0.f, 0.f);
+        EXPECT_EQ(e.materials.matProp(4), 165.f);
+        EXPECT_EQ(e.materials.matProp(5), 2.f);
+    }
+}
+
+}  // namespace
+}  // namespace kalvo::test
