@@ -233,11 +233,26 @@ struct Gasket {
     float ribLength = 0.f, ribWidth = 0.f, ribM = 0.f, ribY = 0.f;
 };
 
+// The flange materials the thickness rules chose within one call: per side the first and
+// the latest material with their thicknesses, the evaluations made and the material that
+// replaces the flange material of the work record (0: none).
+struct MaterialHistory {
+    struct Side {
+        float first = 0.f, firstThickness = 0.f;
+        float latest = 0.f, latestThickness = 0.f;
+        long evaluations = 0;
+        float replacement = 0.f;
+    };
+    Side side[2];
+};
+
 class JointDesign {
   public:
-    explicit JointDesign(Engine& e) : e_(e), w_(e.flanges.compWork) {}
+    JointDesign(Engine& e, MaterialHistory& h) : e_(e), w_(e.flanges.compWork), h_(h) {}
 
-    void run() {
+    // One pass of the design; true when a flange material changed with its thickness and
+    // the design must be made again.
+    bool run() {
         settings();
         mirrorShellSide();
         copyGiven();
@@ -245,12 +260,14 @@ class JointDesign {
         if (!pressuresAndAllowables()) {
             clearRecord();
             finish();
-            return;
+            return false;
         }
         welds();
         gaskets();
         bolting();
+        const bool again = !ended_ && !ratingMode() && materialByThickness();
         finish();
+        return again;
     }
 
   private:
@@ -308,6 +325,8 @@ class JointDesign {
         s2_.cls = flangeClass(s2_.type);
         s1_.material = w_(cw::Material1);
         s2_.material = w_(cw::Material2);
+        if (h_.side[0].replacement > 0.f) s1_.material = h_.side[0].replacement;
+        if (h_.side[1].replacement > 0.f) s2_.material = h_.side[1].replacement;
         xfl().type1 = s1_.type == 19.f ? 11.f : s1_.type;
         xfl().type2 = s2_.type == 19.f ? 11.f : s2_.type;
         out(rw::FlangeMaterial1) = s1_.material;
@@ -1395,6 +1414,47 @@ class JointDesign {
         out(rw::Reaction2) = g2_.G;
     }
 
+    // Material by thickness: a side whose allowable is not given asks PROP code 11, then
+    // code 12, for the material of its required thickness (plus the hub length of classes
+    // 3 and 4); another number replaces the flange material. At the third evaluation of a
+    // side whose material is its first one again, the side keeps it. True when a material
+    // was replaced.
+    bool materialByThickness() {
+        bool replaced = false;
+        const auto side = [&](Side& s, MaterialHistory::Side& h, long allowableWord,
+                              long materialWord, float t, float temperature) {
+            if (!s.present || w_(allowableWord) != 0.f || !(s.material > 0.f)) return;
+            const float thickness = t + ((s.cls == 3 || s.cls == 4) ? s.hubLength : 0.f);
+            ++h.evaluations;
+            if (!(h.first > 0.f)) {
+                h.first = s.material;
+                h.firstThickness = thickness;
+            }
+            const bool backToFirst = h.evaluations == 3 && h.first > 0.f && h.latest > 0.f &&
+                                     s.material == h.first;
+            h.latest = s.material;
+            h.latestThickness = thickness;
+            if (backToFirst) return;
+            float tt = temperature;
+            PROP(e_, propcode::ForThickness, s.material, tt, thickness, 0.f);
+            float m = e_.materials.matProp(1);
+            bool fromSize = false;
+            if (!(m > 0.f) || m == s.material) {
+                tt = temperature;
+                PROP(e_, propcode::ForSize, s.material, tt, thickness, 0.f);
+                m = e_.materials.matProp(1);
+                fromSize = true;
+            }
+            if (!(m > 0.f) || m == s.material || !std::isfinite(m)) return;
+            h.replacement = m;
+            if (fromSize) w_(materialWord) = m;
+            replaced = true;
+        };
+        side(s1_, h_.side[0], cw::DesignAllowable1, cw::Material1, t1_, w_(cw::TemperatureSide1));
+        side(s2_, h_.side[1], cw::DesignAllowable2, cw::Material2, t2_, w_(cw::TemperatureSide2));
+        return replaced;
+    }
+
     Bolt bolt_;
     Best best_;
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
@@ -1427,6 +1487,7 @@ class JointDesign {
 
     Engine& e_;
     Block<float, 280, "CompWork">& w_;
+    MaterialHistory& h_;
     Side s1_, s2_;
     Gasket g1_, g2_;
     fj::FlangeCalcArray x_{};
@@ -1438,8 +1499,21 @@ class JointDesign {
 
 void V_SPCFL(Engine& e) {
     hostStatusLine(e, kStatusLevel, " V_SPCFL - Calculating flanges");
-    for (long i = 1; i <= flangejoint::kRecordSize; ++i) e.store.out(i) = 0.f;
-    JointDesign(e).run();
+    MaterialHistory history;
+    constexpr long kRestarts = 10;  // designs of one call with a new flange material
+    for (long pass = 1;; ++pass) {
+        for (long i = 1; i <= flangejoint::kRecordSize; ++i) e.store.out(i) = 0.f;
+        const float component = e.run.rc(rc::CurrentComponent);
+        const bool again = JointDesign(e, history).run();
+        if (!again) break;
+        e.run.rc(rc::CurrentComponent) = component;
+        if (pass > kRestarts) {
+            hostStatusLine(e, kStatusLevel,
+                           " V_SPCFL - flange material by thickness did not settle; the "
+                           "current material stands");
+            break;
+        }
+    }
 }
 
 }  // namespace kalvo

@@ -318,6 +318,48 @@ TEST_F(BoltingRun, ZeroStepsStillEnd) {
     for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
 }
 
+// The flange material by its required thickness (PROP code 11). A -> B -> A: the third
+// evaluation finds the first material again and keeps it (two questions). A -> B -> C ->
+// B -> C ...: the eleventh design of the call keeps its material (C) with a status line.
+TEST_F(BoltingRun, MaterialByThicknessRestarts) {
+    struct C {
+        float toB, fromB, fromC;  // code-11 answers of materials 1, 2 and 3
+        float kept;
+        long questions;
+        bool capped;
+        const char* why;
+    };
+    constexpr C kCases[] = {
+        {2.f, 1.f, 0.f, 1.f, 2, false, "A -> B -> A: the first material again"},
+        {2.f, 3.f, 2.f, 3.f, 11, true, "A -> B -> C -> B ...: ten restarts"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(10.75f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::DesignAllowable1) = 0.f;
+        w(cw::AmbientAllowable1) = 0.f;
+        FakeMaterialLibrary lib = materials();
+        for (long m : {1L, 2L, 3L}) lib.materials[m].values[propcode::Allowable] = 20000.f;
+        lib.values[{1, propcode::ForThickness}] = c.toB;
+        lib.values[{2, propcode::ForThickness}] = c.fromB;
+        lib.values[{3, propcode::ForThickness}] = c.fromC;
+        e().platform.setPropertySource(&lib);
+        const std::size_t logsBefore = host().logs.size();
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        EXPECT_EQ(e().flanges.slotMaterial(17), c.kept);
+        long questions = 0;
+        for (const auto& call : lib.calls)
+            if (call.code == propcode::ForThickness && call.material != 1159.f) ++questions;
+        EXPECT_EQ(questions, c.questions);
+        bool line = false;
+        for (std::size_t i = logsBefore; i < host().logs.size(); ++i)
+            if (host().logs[i].find("did not settle") != std::string::npos) line = true;
+        EXPECT_EQ(line, c.capped);
+    }
+}
+
 // ---- The sampled trace ----
 
 class SearchTrace : public BoltingRun {
