@@ -20,6 +20,7 @@
 #include "engine.h"
 #include "flanges/flangeload.h"
 #include "flanges/gaskets.h"
+#include "flanges/jointcheck.h"
 #include "flanges/jointbolting.h"
 #include "flanges/jointtrace.h"
 #include "materials/bolting.h"
@@ -1079,6 +1080,7 @@ class JointDesign {
         out(rw::LoadOverEndForce) = w_load_ - hydrostatic1_;
         if (special()) {
             t1_ = t2_ = 0.f;
+            ringMoments();
             return;
         }
         t1_ = flangeLoad(s1_, g1_, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
@@ -1131,8 +1133,12 @@ class JointDesign {
     // Gasket sliding: both ODs grow by the gasket diameter step while one still fits.
     Next slide() {
         if (settled_) return Next::Done;
-        g1_.od += slideStep();
-        if (hasGasket2()) g2_.od += slideStep();
+        // A given gasket OD stays where it is.
+        const bool move1 = !(w_(cw::GasketOD1) > 0.f) && !fixedGasket();
+        const bool move2 = hasGasket2() && !(w_(cw::GasketOD2) > 0.f) && !fixedGasket();
+        if (!move1 && !move2) return best_.exists ? restoreBest() : (settled_ = true, Next::Step5);
+        if (move1) g1_.od += slideStep();
+        if (move2) g2_.od += slideStep();
         traceSearchPoint(e_, SearchPoint::C, traceValues());
         const bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
         if (fits) return Next::Step5;
@@ -1273,6 +1279,7 @@ class JointDesign {
     // After the final evaluation: lever arms, the final bolt area and its margin. False
     // when the bolt count grows for the margin (the area loop repeats).
     bool finalSteps() {
+        givenCircleMessage();
         out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
         out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
         out(rw::BoltLever2) = s2_.present ? (bc_ - out(rw::WeldDiameter2)) / 2.f : 0.f;
@@ -1371,6 +1378,7 @@ class JointDesign {
         bc_ = givenCircle();
         bolt_.E = (flangeOD_ - bc_) / 2.f;
         n_ = w_(cw::BoltCount) > 0.f && w_(cw::BoltCount) < 1.0e6f ? static_cast<long>(w_(cw::BoltCount)) : 0;
+        if (designMode()) checkGivenJoint();
         out(rw::MinBoltSpacing) = bolt_.spacing;
         largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
         g1_.id = g1_.od - 2.f * g1_.N;
@@ -1387,6 +1395,104 @@ class JointDesign {
                 xfl().boltPressure2 = boltLimitedPressure(
                     ab_, s, g2_.b, g2_.G, g2_.m, 2.f * g2_.ribLength * g2_.ribWidth * g2_.ribM);
         }
+    }
+
+    // A design with a given flange OD: the joint is checked against the bolting table's
+    // layout rules, which give the bolt's table row and minimum spacing and may move the
+    // weld diameters and gasket 2's OD and width; each side's bolt circle must clear its
+    // weld or hub diameter by the side's edge value (message 232, for that side).
+    void checkGivenJoint() {
+        if (fixedGasket()) req1_ = req2_ = 0.f;
+        FlangeRatingArgs a;
+        a.T1 = s1_.type;
+        a.T2 = s2_.present ? s2_.type : 0.f;
+        a.A = flangeOD_;
+        a.C = bc_;
+        a.n = static_cast<float>(n_);
+        a.db = bolt_.d;
+        a.Dn1 = s1_.cylinderOD;
+        a.Dn2 = s2_.cylinderOD;
+        a.Dh1 = a.Da1 = out(rw::WeldDiameter1);
+        a.Dh2 = a.Da2 = out(rw::WeldDiameter2);
+        a.w1 = s1_.backWeld;
+        a.w2 = s2_.backWeld;
+        a.K1 = static_cast<float>(s1_.cls);
+        a.K2 = static_cast<float>(s2_.cls);
+        a.J = static_cast<std::int64_t>(codeOf(configuration()));
+        a.TC = w_(cw::ClassSelector);
+        a.Go1 = g1_.od;
+        a.Go2 = g2_.od;
+        a.gw1 = g1_.N;
+        a.gw2 = g2_.N;
+        a.comp2 = static_cast<std::int64_t>(codeOf(w_(cw::Slot2)));
+        a.Bo = s1_.bore;
+        V_FLGRT(e_, a);
+        const BoltTable& tb = e_.materials.boltTable;
+        if (a.ib >= 1 && a.ib <= tb.count && a.ib <= BoltTable::kRows) {
+            const float d = bolt_.d;
+            bolt_ = boltOfRow(static_cast<long>(a.ib));
+            bolt_.d = d;
+        }
+        bolt_.E = (flangeOD_ - bc_) / 2.f;
+        bolt_.spacing = a.Bsp;
+        if (std::isfinite(a.Da1) && a.Da1 > 0.f) out(rw::WeldDiameter1) = a.Da1;
+        if (s2_.present && std::isfinite(a.Da2) && a.Da2 > 0.f) out(rw::WeldDiameter2) = a.Da2;
+        if (hasGasket2() && a.Go2 > 0.f && a.gw2 > 0.f) {
+            g2_.od = a.Go2;
+            g2_.N = a.gw2;
+        }
+        // The nuts of each side: C at least its weld or hub diameter + 2 edge values.
+        const auto nuts = [&](const Side& s, long weldWord, long slotWord) {
+            const bool radial = inRange(s.type, 18, 20) || inRange(s.type, 25, 27) ||
+                                inRange(s.type, 40, 42) || bolt_.d > 1.5f * u() ||
+                                in(in::BoltWideSpacing) == 2.f;
+            const float minimum = out(weldWord) + 2.f * (radial ? bolt_.R : bolt_.E);
+            if (!(bc_ < minimum - 0.0001f)) return;
+            const float saved = e_.run.rc(rc::CurrentComponent);
+            const float slotNo = w_(slotWord);
+            if (slotNo >= 1.f && slotNo <= 200.f) e_.run.rc(rc::CurrentComponent) = slotNo;
+            PUTMSG(e_, code::msgno::BoltCircleBelowMinimum, msg::Warning, 0, 0, 0, bc_, minimum);
+            e_.run.rc(rc::CurrentComponent) = saved;
+        };
+        nuts(s1_, rw::WeldDiameter1, cw::Slot1);
+        if (s2_.present) nuts(s2_, rw::WeldDiameter2, cw::Slot2);
+    }
+
+    // A given bolt circle below the one the rules give (design mode): message 232, or 863
+    // against the wrench minimum as well with wide bolt spacing.
+    void givenCircleMessage() {
+        if (!designMode() || odGiven() || !(givenCircle() > 0.f)) return;
+        if (in(in::BoltWideSpacing) == 2.f) {
+            const float wrench = s1_.cylinderOD + 2.f * BLTRAD(e_, bolt_.d);
+            const float minimum = std::max(minCircle_, wrench);
+            if (givenCircle() < minimum)
+                PUTMSG(e_, code::msgno::BoltCircleBelowWrench, msg::Warning, 0, 0, 0,
+                       givenCircle(), minimum);
+        } else if (givenCircle() < minCircle_) {
+            PUTMSG(e_, code::msgno::BoltCircleBelowMinimum, msg::Warning, 0, 0, 0, givenCircle(),
+                   minCircle_);
+        }
+    }
+
+    // Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
+    // record (class 9: the flange bore) and its hub thickness g1.
+    void ringMoments() {
+        const float g1 = w_(cw::StandardHub);
+        const float B = s1_.cls == 9 ? s1_.bore : w_(cw::StandardBore);
+        const float id = w_(cw::StandardBore) + 2.f * g1;
+        const float P = out(rw::Pressure1) + out(rw::EquivalentPressure1);
+        const float HD = 0.7854f * B * B * P;
+        const float hD = (bc_ - id) / 2.f + (s1_.cls == 9 ? g1 / 2.f : g1);
+        const float HG = xfl().operatingLoad1 - hydrostatic1_;
+        const float hG = (bc_ - g1_.G) / 2.f;
+        const float HT = hydrostatic1_ - HD;
+        const float hT = ((bc_ - id) / 2.f + g1 + hG) / 2.f;
+        const float words[] = {HD, HG, HT, hD, hG, hT, HD * hD, HG * hG, HT * hT,
+                               HD * hD + HG * hG + HT * hT, w_load_ * hG};
+        long word = flgrec::BoreEndForce;
+        for (const float v : words) out(word++) = std::isfinite(v) ? v : 0.f;
+        out(flgrec::BoltSpacingFactor) = 1.f;
+        out(rw::WeldDiameter1) = id;
     }
 
     // The bolting words of the record.

@@ -360,6 +360,82 @@ TEST_F(BoltingRun, MaterialByThicknessRestarts) {
     }
 }
 
+// A design with a given flange OD takes the given geometry: no bolt-size trial, no
+// bolt-circle pass and no gasket slide.
+TEST_F(BoltingRun, GivenOutsideDiameterSkipsTheSearch) {
+    ringFlange(10.75f, 150.f, 5000.f);
+    oneBoltRow();
+    e().run.trace.setWord(TraceCtl::kFirstTag, "SPFL");
+    w(cw::FlangeOD1) = 15.f;
+    w(cw::BoltCircle1) = 13.125f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 20.f;
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    for (const long p : e().flanges.searchTrace.passes) EXPECT_EQ(p, 0);
+    EXPECT_FLOAT_EQ(out(6), 15.f);
+    EXPECT_FLOAT_EQ(out(7), 13.125f);
+    EXPECT_FLOAT_EQ(out(9), 20.f);
+    EXPECT_FLOAT_EQ(out(8), 11.625f);  // the gasket of the rules, not slid
+    EXPECT_FLOAT_EQ(out(rw::EdgeLever), 0.9375f);  // (15 - 13.125) / 2
+    EXPECT_NEAR(out(rw::BoltArea), 6.04f, 1e-4f);
+}
+
+// A given bolt circle below the rules' circle 13.125 (weld diameter 11.5 + 2 x 0.8125).
+TEST_F(BoltingRun, GivenCircleBelowTheRulesPosts232) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::BoltCircle1) = 12.5f;
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    bool found = false;
+    for (const Posted& p : posted)
+        if (p.number == code::msgno::BoltCircleBelowMinimum) {
+            found = true;
+            EXPECT_NEAR(p.v1, 12.5f, 1e-4f);
+            EXPECT_NEAR(p.v2, 13.125f, 1e-4f);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_FLOAT_EQ(out(7), 12.5f);  // the given circle stays
+}
+
+// A special flange (type 51, class 7) with bore 10.0 and hub 0.5: no flange load analysis,
+// the ring moments instead. C = 11.5 + 2 x 0.8125 = 13.125, 12 bolts (n_min), the given
+// gasket OD 11.625 (G 11.25) does not slide. ID = 10 + 2 x 0.5 = 11; HD = 0.7854 x 100 x 150 = 11781.0, hD = (13.125 -
+// 11)/2 + 0.5 = 1.5625; HG = Wm1 - H = Hp = 5467.11, hG = 0.9375; HT = 14910.33 - 11781 =
+// 3129.33, hT = (1.0625 + 0.5 + 0.9375)/2 = 1.25; Mo = 18407.81 + 5125.41 + 3911.66 =
+// 27444.89; W = (0.980766 + 3.624)/2 x 25000 = 57559.57, Mg = W hG = 53962.10.
+TEST_F(BoltingRun, SpecialClassRingMoments) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::Type1) = 51.f;
+    w(cw::StandardHub) = 0.5f;
+    w(cw::StandardBore) = 10.f;
+    w(cw::GasketOD1) = 11.625f;  // the rules give no gasket inside diameter for class 7
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    struct C { long word; float expected; const char* why; };
+    constexpr C kCases[] = {
+        {115, 11781.0f, "HD"}, {116, 5467.11f, "HG"}, {117, 3129.33f, "HT"},
+        {118, 1.5625f, "hD"}, {119, 0.9375f, "hG"}, {120, 1.25f, "hT"},
+        {121, 18407.81f, "MD"}, {122, 5125.41f, "MG"}, {123, 3911.66f, "MT"},
+        {124, 27444.89f, "Mo"}, {125, 53962.10f, "W hG"}, {129, 1.f, "marker"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(out(c.word), c.expected, std::fabs(c.expected) * 2e-5f + 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(out(9), 12.f);
+    EXPECT_EQ(out(31), 0.f);
+    EXPECT_FLOAT_EQ(out(rw::WeldDiameter1), 11.f);
+}
+
 // ---- The sampled trace ----
 
 class SearchTrace : public BoltingRun {
