@@ -115,6 +115,9 @@ inline constexpr long FlangeLoadOptionStd = 240;  // 2: flange design bolt load 
                                                   //   input 139 is 1
 inline constexpr long BoltCircleStepRule = 245;  // 2: the bolt circle steps by word 19
 inline constexpr long BoltCountMinimum = 176;    // above 0: the least bolt count of a joint
+// Figure the hub of an integral flange is chosen by, for material class c (1 to 20):
+// 1 machining time, 2 weight, any other value cost.
+constexpr long HubFigure(long c) { return 520 + c; }
 inline constexpr long LeverThicknessFactor = 177;  // lever (C - G)/2 allowed per unit of flange
                                                    //   thickness (0: 1)
 }  // namespace kalvo::rc

@@ -18,6 +18,7 @@
 #include "core/records/flangejoint.h"
 #include "core/records/flangeload.h"
 #include "engine.h"
+#include "flanges/flangecost.h"
 #include "flanges/flangeload.h"
 #include "flanges/gaskets.h"
 #include "flanges/jointcheck.h"
@@ -1359,10 +1360,110 @@ class JointDesign {
         if (ratingMode() || odGiven()) {
             givenGeometry();
         } else {
-            designSearch();
+            startN1_ = g1_.N;
+            startN2_ = g2_.N;
+            startOd1_ = g1_.od;
+            startOd2_ = g2_.od;
+            for (long cycle = 1; cycle <= kHubCycles + 1; ++cycle) {
+                startCycle();
+                designSearch();
+                if (ended_ || !hubCycle(cycle)) break;
+            }
         }
         recordBolting();
     }
+
+    static constexpr long kHubCycles = 10;  // cycles of the hub search before its best
+
+    // The start of a design cycle: no best yet, the gaskets of the rules and, on an
+    // integral side, the diameter over the hub from its length and slope.
+    void startCycle() {
+        best_ = Best{};
+        settled_ = infeasible_ = haveDeficit_ = false;
+        passes_ = retries_ = marginSteps_ = 0;
+        n_ = 0;
+        ab_ = previousArea_ = 0.f;
+        g1_.N = startN1_;
+        g2_.N = startN2_;
+        g1_.od = startOd1_;
+        g2_.od = startOd2_;
+        xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
+        if (s1_.cls == 3) out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.hubLength * xfl().hubSlope1;
+        if (s2_.present && s2_.cls == 3)
+            out(rw::WeldDiameter2) = s2_.cylinderOD + 2.f * s2_.hubLength * xfl().hubSlope2;
+    }
+
+    // The hub search of the integral sides after a cycle's final design: the figure the
+    // run chooses hubs by (weight, machining time or cost) of each side as now
+    // proportioned; the hub length grows by the length step (while h <= 3 g0) where only
+    // the slope is given, and a free slope falls by 0.025 (while slope - 0.024 >= 0.1).
+    // After the tenth cycle the best hub of each side is restored for one more cycle.
+    // True when another cycle runs.
+    bool hubCycle(long cycle) {
+        if (s1_.cls != 3 && !(s2_.present && s2_.cls == 3)) return false;
+        if (in(in::FullFaceGasket) == 1.f || hubSearchDone_) return false;
+        const auto side = [&](Side& s, long k, float slope, float t) {
+            if (s.cls != 3) return;
+            FlangeCostArgs a;
+            a.material = s.material;
+            a.t = ambientTemperature();
+            a.b = s.bore;
+            a.g1 = s.g0 + s.hubLength * slope;
+            a.slope = slope;
+            a.h = s.hubLength;
+            a.tf = t;
+            a.a = flangeOD_;
+            a.db = bolt_.d;
+            a.n = static_cast<float>(n_);
+            COSTFL(e_, a);
+            float temperature = ambientTemperature();
+            PROP(e_, propcode::GeneralData, s.material, temperature, 0.f, 0.f);
+            const float c = std::clamp(e_.materials.matProp(5), 1.f, 20.f);
+            const float code = rc(rc::HubFigure(std::isfinite(c) ? static_cast<long>(c) : 1));
+            const float figure = code == 1.f ? a.hr : code == 2.f ? a.wt : a.cost;
+            HubBest& best = hubBest_[k];
+            if (std::isfinite(figure) && (!best.exists || figure < best.figure))
+                best = {true, figure, s.hubLength, slope};
+        };
+        side(s1_, 0, xfl().hubSlope1, t1_);
+        if (s2_.present) side(s2_, 1, xfl().hubSlope2, t2_);
+        const bool allGiven = w_(cw::HubLength1) > 0.f && w_(cw::HubSlope1) > 0.f &&
+                              w_(cw::HubLength2) > 0.f && w_(cw::HubSlope2) > 0.f;
+        if (allGiven) return false;
+        if (cycle >= kHubCycles) {
+            hubSearchDone_ = true;
+            if (!fixedGasket()) {
+                if (hubBest_[0].exists) {
+                    s1_.hubLength = xfl().hubLength1 = hubBest_[0].length;
+                    xfl().hubSlope1 = hubBest_[0].slope;
+                }
+                if (hubBest_[1].exists) {
+                    s2_.hubLength = xfl().hubLength2 = hubBest_[1].length;
+                    xfl().hubSlope2 = hubBest_[1].slope;
+                }
+            }
+            return true;
+        }
+        const auto step = [&](Side& s, long lengthWord, float& length, float& slope) {
+            if (s.cls != 3) return;
+            const bool lengthGiven = w_(lengthWord) > 0.f, slopeGiven = w_(lengthWord + 1) > 0.f;
+            if ((!lengthGiven || !slopeGiven) && slopeGiven && s.hubLength <= 3.f * s.g0)
+                s.hubLength = length = s.hubLength + this->step();
+            if (!slopeGiven && slope - 0.024f >= 0.1f) slope -= 0.025f;
+        };
+        step(s1_, cw::HubLength1, xfl().hubLength1, xfl().hubSlope1);
+        if (s2_.present) step(s2_, cw::HubLength2, xfl().hubLength2, xfl().hubSlope2);
+        return true;
+    }
+
+    // The best hub of an integral side so far.
+    struct HubBest {
+        bool exists = false;
+        float figure = 0.f, length = 0.f, slope = 0.f;
+    };
+    HubBest hubBest_[2];
+    bool hubSearchDone_ = false;
+    float startN1_ = 0.f, startN2_ = 0.f, startOd1_ = 0.f, startOd2_ = 0.f;
 
     // A joint whose flange OD, bolt circle, bolt size and count are given.
     void givenGeometry() {

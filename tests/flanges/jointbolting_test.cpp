@@ -436,6 +436,32 @@ TEST_F(BoltingRun, SpecialClassRingMoments) {
     EXPECT_FLOAT_EQ(out(rw::WeldDiameter1), 11.f);
 }
 
+// An integral flange (type 41) with a given hub length and a free slope: ten cycles of
+// the hub search with the slopes 0.325, 0.300, ..., 0.100 (0.025 less while slope - 0.024
+// is at least 0.1), then one more with the best cycle's slope: eleven bolt-size trials
+// with the one-row table.
+TEST_F(BoltingRun, HubSearchRunsElevenCycles) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::Type1) = 41.f;
+    w(cw::HubLength1) = 1.5f;
+    e().run.trace.setWord(TraceCtl::kFirstTag, "SPFL");
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    EXPECT_EQ(e().flanges.searchTrace.passes[0], 11);
+    EXPECT_FLOAT_EQ(out(30), 1.5f);
+    const float slope = out(45);
+    bool oneOfTheCycles = false;
+    for (int k = 0; k < 10; ++k)
+        if (std::fabs(slope - (0.325f - 0.025f * static_cast<float>(k))) < 1e-5f)
+            oneOfTheCycles = true;
+    EXPECT_TRUE(oneOfTheCycles) << slope;
+    // The diameter over the hub at the back of the flange: 10.75 + 2 x 1.5 x slope.
+    EXPECT_NEAR(out(rw::WeldDiameter1), 10.75f + 3.f * slope, 1e-4f);
+}
+
 // ---- The sampled trace ----
 
 class SearchTrace : public BoltingRun {
