@@ -701,7 +701,9 @@ class JointDesign {
         x.seatingStress2 = g2_.y;
         out(rw::Reaction2) = g2_.G;
         // The gasket block a rating hands to the flange load analysis.
-        if (!designMode())
+        // Cleared for the joint of the front cover flange 17 with the shell flange 21.
+        const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
+        if (!designMode() && !frontPair)
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
     }
 
@@ -1149,11 +1151,14 @@ class JointDesign {
     }
 
     // The crushing check: a gasket narrower than Nmin = Ab Sa / (2 pi y G) is widened.
-    bool widenForCrushing() {
+    bool widenForCrushing(bool mayWiden) {
         bool any = false;
         const auto one = [&](Gasket& g, long given) {
             const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
-            if (!(c.nmin > g.N) || w_(given) > 0.f) return;
+            const bool first = &g == &g1_;
+            (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
+            out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
+            if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return;
             g.N = RNDINC(c.nmin, 1.f, step());
             any = true;
             if (rc(rc::CrushingNoteOn) != 0.f) PUTMSG(e_, code::msgno::GasketWidened, msg::Warning);
@@ -1186,7 +1191,7 @@ class JointDesign {
             if (kPi * bc_ / static_cast<float>(n_) < bolt_.spacing) return Next::Head;
         }
         if (ab_ >= am_) areaFound_ = true;
-        if (!fixedGeometry && !settled_ && widenForCrushing()) {
+        if (widenForCrushing(!fixedGeometry && !settled_)) {
             gasketODs();
             const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
             if (widest <= largest_ || !best_.exists) return Next::Head;
@@ -1295,6 +1300,11 @@ class JointDesign {
             }
         }
         if (ratingMode() || infeasible_) return true;
+        // The gasket stress of gasket 1 under the full bolt load at bolt-up.
+        const GasketStress gs =
+            GSKSTS(e_, g1_.id, g1_.od, ab_, sa_, 0.f, kPi, g1_.material, g2_.material);
+        out(rw::NetGasketStress) = gs.stress;
+        out(rw::NetDeduction) = gs.ringAllowance;
         const float ratio = am_ > 0.f ? ab_ / am_ : 0.f;
         out(rw::AreaRatio) = ratio;
         const float margin = margin_;
@@ -1706,6 +1716,7 @@ class JointDesign {
 
 void V_SPCFL(Engine& e) {
     hostStatusLine(e, kStatusLevel, " V_SPCFL - Calculating flanges");
+    e.flanges.gasket = {};  // the gasket block of this call's rating only
     MaterialHistory history;
     constexpr long kRestarts = 10;  // designs of one call with a new flange material
     for (long pass = 1;; ++pass) {

@@ -240,6 +240,20 @@ TEST_F(BoltingRun, RatingOfAGivenJoint) {
     EXPECT_FLOAT_EQ(out(9), 8.f);
     EXPECT_FLOAT_EQ(out(8), 8.0f);
     EXPECT_FLOAT_EQ(out(11), 0.375f);
+    // Crushing: Nmin = 60400 / (6.283 x 3700 x 7.625) = 0.340744; no widening.
+    EXPECT_NEAR(out(98), 0.340744f, 1e-5f);
+    // The gasket block handed to the flange load analysis: b, m, ribs, y of gasket 1.
+    const auto& gb = e().flanges.gasket;
+    EXPECT_FLOAT_EQ(gb.b, 0.1875f);
+    EXPECT_FLOAT_EQ(gb.m, 2.75f);
+    EXPECT_FLOAT_EQ(gb.y, 3700.f);
+    EXPECT_EQ(gb.ribLength, 0.f);
+
+    // The joint of the front cover flange 17 with the shell flange 21 hands over none.
+    w(cw::Slot2) = 21.f;
+    V_SPCFL(e());
+    EXPECT_EQ(e().flanges.gasket.b, 0.f);
+    EXPECT_EQ(e().flanges.gasket.y, 0.f);
 }
 
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
