@@ -434,6 +434,20 @@ inline constexpr std::int64_t GasketBelowCrushing = 214;     // Warning: narrowe
 inline constexpr std::int64_t GasketStressAboveMax = 766;    // Warning: bolt-up stress too high
 inline constexpr std::int64_t GasketNarrowerThanFacing = 323;  // Warning: gasket 2 too narrow
 inline constexpr std::int64_t LowSeatingStress = 277;        // Warning: both y below 1000 psi
+inline constexpr std::int64_t BoltAreaBelowMinimum = 229;    // Warning: Ab below the least area
+inline constexpr std::int64_t BoltsBelowSeating = 212;       // Warning: given flange, Ab below
+                                                             //   Wm2 / Sa
+inline constexpr std::int64_t BoltStressRaised = 730;        // Note: bolt stress S = load / Ab
+inline constexpr std::int64_t NoFeasibleBolting = 244;       // Limit: no bolting gives the area
+inline constexpr std::int64_t BoltTableEndNumbered = 936;    // Limit: the bolt table is exhausted
+inline constexpr std::int64_t BoltTableEnd = 1;              // Limit: the bolt table is exhausted
+inline constexpr std::int64_t BoltAreaShort = 366;           // Warning: final Ab below Am
+inline constexpr std::int64_t BoltMarginMissed = 848;        // Warning: given count misses the
+                                                             //   bolt-area margin
+inline constexpr std::int64_t BoltCircleBelowMinimum = 232;  // Warning: given bolt circle small
+inline constexpr std::int64_t BoltCircleBelowWrench = 863;   // Warning: the same, wide spacing
+inline constexpr std::int64_t BoltCirclePasses = 261;        // Warning: 16 bolt-circle passes
+inline constexpr std::int64_t HubSlopeSteep = 228;           // Error: hub slope above 1/3
 }  // namespace kalvo::code::msgno
 
 // ---- Inside floating head ----

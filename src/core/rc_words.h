@@ -120,6 +120,22 @@ inline constexpr long FloatHeadBoltCount = 176;   // > 0: starting number of bol
 inline constexpr long FlangeODAllowance = 181;    // > 0: the flange corrosion allowance also
                                                   //   reduces the flange outside diameter
 inline constexpr long DefaultBoltSize = 185;      // default bolt diameter (standard data unit)
+inline constexpr long DefaultHubLength = 104;    // above 0: default hub length of a hubbed
+                                                 //   flange, in standard data length units
+inline constexpr long MinGasketWidth = 123;      // minimum gasket width at the lap welds, in
+                                                 //   standard data length units (0: 1/2 in)
+inline constexpr long MinBoltSizeStd = 137;      // minimum bolt size of the body flanges, in
+                                                 //   standard data length units
+inline constexpr long BoltTableEndNote = 168;    // 1: the exhausted bolt table posts 936
+inline constexpr long FlangeLoadOptionStd = 240;  // 2: flange design bolt load Ab Sa unless
+                                                  //   input 139 is 1
+inline constexpr long BoltCircleStepRule = 245;  // 2: the bolt circle steps by word 19
+inline constexpr long BoltCountMinimum = 176;    // above 0: the least bolt count of a joint
+// Figure the hub of an integral flange is chosen by, for material class c (1 to 20):
+// 1 machining time, 2 weight, any other value cost.
+constexpr long HubFigure(long c) { return 520 + c; }
+inline constexpr long LeverThicknessFactor = 177;  // lever (C - G)/2 allowed per unit of flange
+                                                   //   thickness (0: 1)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

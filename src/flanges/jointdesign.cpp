@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
@@ -15,8 +16,15 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
+#include "core/records/flangeload.h"
 #include "engine.h"
+#include "flanges/flangecost.h"
+#include "flanges/flangeload.h"
 #include "flanges/gaskets.h"
+#include "flanges/jointcheck.h"
+#include "flanges/jointbolting.h"
+#include "flanges/jointtrace.h"
+#include "materials/bolting.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -215,6 +223,7 @@ struct Side {
     float slipLeg = 0.f;   // slip-on weld leg
     float backWeld = 0.f;  // fillet weld at the back of the flange
     float designAllowable = 0.f, ambientAllowable = 0.f;
+    float hubLength = 0.f;  // hub length h of a hubbed flange (0: none)
 };
 
 // One gasket as the gasket rules leave it.
@@ -226,11 +235,26 @@ struct Gasket {
     float ribLength = 0.f, ribWidth = 0.f, ribM = 0.f, ribY = 0.f;
 };
 
+// The flange materials the thickness rules chose within one call: per side the first and
+// the latest material with their thicknesses, the evaluations made and the material that
+// replaces the flange material of the work record (0: none).
+struct MaterialHistory {
+    struct Side {
+        float first = 0.f, firstThickness = 0.f;
+        float latest = 0.f, latestThickness = 0.f;
+        long evaluations = 0;
+        float replacement = 0.f;
+    };
+    Side side[2];
+};
+
 class JointDesign {
   public:
-    explicit JointDesign(Engine& e) : e_(e), w_(e.flanges.compWork) {}
+    JointDesign(Engine& e, MaterialHistory& h) : e_(e), w_(e.flanges.compWork), h_(h) {}
 
-    void run() {
+    // One pass of the design; true when a flange material changed with its thickness and
+    // the design must be made again.
+    bool run() {
         settings();
         mirrorShellSide();
         copyGiven();
@@ -238,11 +262,14 @@ class JointDesign {
         if (!pressuresAndAllowables()) {
             clearRecord();
             finish();
-            return;
+            return false;
         }
         welds();
         gaskets();
+        bolting();
+        const bool again = !ended_ && !ratingMode() && materialByThickness();
         finish();
+        return again;
     }
 
   private:
@@ -269,6 +296,7 @@ class JointDesign {
         if (margin <= 0.f) margin = 1.f;
         if (in(in::RaisedAllowableOption) == 2.f) margin = 1.f;
         out(rw::MarginFactor) = margin;
+        margin_ = margin;  // the word is overwritten by the copy of the side-1 results
         if (in(in::ExternalForceGiven) > 0.f) out(rw::ExternalForce) = in(in::ExternalForceGiven);
         if (in(in::ExternalMomentGiven) > 0.f)
             out(rw::ExternalMoment) = in(in::ExternalMomentGiven);
@@ -299,6 +327,8 @@ class JointDesign {
         s2_.cls = flangeClass(s2_.type);
         s1_.material = w_(cw::Material1);
         s2_.material = w_(cw::Material2);
+        if (h_.side[0].replacement > 0.f) s1_.material = h_.side[0].replacement;
+        if (h_.side[1].replacement > 0.f) s2_.material = h_.side[1].replacement;
         xfl().type1 = s1_.type == 19.f ? 11.f : s1_.type;
         xfl().type2 = s2_.type == 19.f ? 11.f : s2_.type;
         out(rw::FlangeMaterial1) = s1_.material;
@@ -637,6 +667,9 @@ class JointDesign {
         if (pair == 0) {
             hydrostatic1_ = l.h;
             contact1_ = l.hp;
+        } else {
+            hydrostatic2_ = l.h;
+            contact2_ = l.hp;
         }
     }
 
@@ -668,9 +701,990 @@ class JointDesign {
         x.seatingStress2 = g2_.y;
         out(rw::Reaction2) = g2_.G;
         // The gasket block a rating hands to the flange load analysis.
-        if (!designMode())
+        // Cleared for the joint of the front cover flange 17 with the shell flange 21.
+        const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
+        if (!designMode() && !frontPair)
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
     }
+
+    // ---- Bolting and the design search ----
+
+    // The bolt size under trial, in the run's units.
+    struct Bolt {
+        long index = 0;  // row of the bolt table (0: none selected)
+        float d = 0.f, E = 0.f, R = 0.f, edge = 0.f, root = 0.f, spacing = 0.f;
+    };
+    // The thinnest pair of flanges found so far.
+    struct Best {
+        bool exists = false;
+        float total = kNoBest;
+        long n = 0;
+        float od1 = 0.f, od2 = 0.f, N1 = 0.f, N2 = 0.f, bc = 0.f;
+    };
+    // Where the search goes after an evaluation.
+    enum class Next { Head, Step5, NextSize, Done, End };
+
+    static constexpr float kNoBest = 9999.f;
+    static constexpr long kCirclePasses = 50;    // passes of the bolt-circle loop after the first
+    static constexpr long kTableRetries = 5;     // retries after the table end
+    static constexpr long kMarginSteps = 10;     // count increases for the margin per size
+    static constexpr long kEvaluations = 100000; // evaluations of one call
+
+    bool ratingMode() const { return w_(cw::Mode) == 1.f || w_(cw::Mode) == 2.f; }
+    bool odGiven() const { return w_(cw::FlangeOD1) > 0.f; }
+    bool special() const { return s1_.cls >= 7 && s1_.cls <= 9; }
+    bool hasGasket2() const { return s2_.present && pairConfiguration(); }
+    // The bolt circle step; a step that would not advance is 1/16 in.
+    float circleStep() const {
+        const float s = rc(rc::BoltCircleStepRule) == 2.f ? rc(rc::MinWeldSize) : rc(rc::LengthStep);
+        if (s > 0.f) return s;
+        return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : u() / 16.f;
+    }
+    // The gasket diameter step; a step that would not advance is the length step, else
+    // 1/16 in.
+    float slideStep() const {
+        const float s = diameterStep();
+        if (s > 0.f) return s;
+        return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : u() / 16.f;
+    }
+    float givenCircle() const { return w_(cw::BoltCircle1); }
+    float governingPressure() {
+        return std::max(std::fabs(out(rw::Pressure1)), hasGasket2() ? std::fabs(out(rw::Pressure2)) : 0.f);
+    }
+
+    // The bolting material for the bolt size and its allowables Sb (design) and Sa
+    // (ambient); false when a positive Sb or Sa cannot be had.
+    bool boltAllowables(float size) {
+        float material = w_(cw::BoltMaterial);
+        if (!(material > 0.f)) {
+            const float family = rc(rc::DesignCodeCopy);
+            material = family == 2.f ? 2600.f : family == 3.f ? 3703.f : code::kDefaultBoltingMaterialAsme;
+            w_(cw::BoltMaterial) = material;
+        }
+        const bool given = w_(cw::BoltDesignAllowable) > 0.f && w_(cw::BoltAmbientAllowable) > 0.f;
+        if (!given) {
+            const float atSize = w_(cw::BoltSize) > 0.f ? w_(cw::BoltSize) : size;
+            const BoltMaterialChoice c = boltMaterialAtSize(e_, material, atSize, ambientTemperature());
+            if (c.capped)
+                hostStatusLine(e_, kStatusLevel,
+                               " V_SPCFL - bolting material lookups did not settle; the last stands");
+            material = c.material;
+        }
+        boltMaterial_ = material;
+        if (given) {
+            sb_ = w_(cw::BoltDesignAllowable);
+            sa_ = w_(cw::BoltAmbientAllowable);
+        } else if (!(material == lastBoltMaterial_ && lastSb_ > 0.f)) {
+            const auto& m = e_.master;
+            const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
+            float t = std::max(w_(cw::TemperatureSide1), w_(cw::TemperatureSide2));
+            if ((slotNo == 101 && m.M(col::Material, 17) > 0.f && !(m.M(col::Material, 21) > 0.f)) ||
+                (slotNo == 102 && m.M(col::Material, 18) > 0.f && !(m.M(col::Material, 22) > 0.f)))
+                t = w_(cw::TemperatureSide1);
+            sb_ = allowable(material, t);
+            float ta = ambientTemperature();
+            PROP(e_, propcode::Allowable, material, ta, 0.f, 0.f);
+            sa_ = std::max(e_.materials.matProp(1), 0.f);
+            out(rw::BoltAmbientData) = e_.materials.matProp(4);
+            if (rc(rc::DesignCodeCopy) == 2.f)
+                for (long i = 0; i < 4; ++i) out(rw::BoltData1 + i) = e_.materials.matProp(2 + i);
+        } else {
+            sb_ = lastSb_;
+            sa_ = lastSa_;
+        }
+        lastBoltMaterial_ = material;
+        lastSb_ = sb_;
+        lastSa_ = sa_;
+        out(rw::BoltMaterial) = material;
+        boltYield(material);
+        return sb_ > 0.f && sa_ > 0.f;
+    }
+
+    // Yield stress of the bolting and the stress limit into the bolting slot's columns.
+    void boltYield(float material) {
+        const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
+        if (slotNo < 101 || slotNo > 106) return;
+        float t = ambientTemperature();
+        PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
+        const float sy = e_.materials.matProp(20);
+        float f = 0.9f;
+        if (in(in::BoltStressPercent) > 0.f) f = std::min(in(in::BoltStressPercent) / 100.f, 1.f);
+        namespace bo = cells::bolting;
+        e_.master.M(bo::BoltYieldStress, slotNo) = std::isfinite(sy) ? sy : 0.f;
+        e_.master.M(bo::BoltStressLimit, slotNo) = std::isfinite(sy) ? f * sy : 0.f;
+    }
+
+    // The bolt table ran out: message 936 (or 1) with the largest size; the call ends.
+    void tableEnd() {
+        const BoltTable& tb = e_.materials.boltTable;
+        const long n = static_cast<long>(std::clamp<std::int64_t>(tb.count, 0, BoltTable::kRows));
+        const float largest = n > 0 ? tb.size(n) * u() : 0.f;
+        const bool numbered = rc(rc::BoltTableEndNote) == 1.f || n == 29;
+        PUTMSG(e_, numbered ? code::msgno::BoltTableEndNumbered : code::msgno::BoltTableEnd,
+               msg::Limit, 0, 0, 0, largest);
+        ended_ = true;
+    }
+
+    // No bolting can be had (a bolt allowable not positive): message 244; the call ends.
+    void noBolting() {
+        PUTMSG(e_, code::msgno::NoFeasibleBolting, msg::Limit, 0, 0, 0, 0.f, ab_);
+        ended_ = true;
+    }
+
+    Bolt boltOfRow(long index) const {
+        const BoltTable& tb = e_.materials.boltTable;
+        Bolt b;
+        b.index = index;
+        b.root = boltRootArea(e_, tb, index);
+        if (index < 1 || index > tb.count || index > BoltTable::kRows) return b;
+        b.d = tb.size(index) * u();
+        b.E = tb.edge(index) * u();
+        b.R = tb.radial(index) * u();
+        b.spacing = tb.spacing(index) * u();
+        const bool radialTypes = inRange(s1_.type, 18, 20) || inRange(s1_.type, 25, 27) ||
+                                 inRange(s1_.type, 40, 42);
+        b.edge = radialTypes || b.d > 1.5f * u() ? b.R : b.E;
+        if (in(in::BoltWideSpacing) == 2.f) b.edge = b.R;
+        return b;
+    }
+
+    // The gasket loads of both gaskets at the current diameters and widths, with the
+    // equivalent pressure of the external loads; then the required bolt area Am.
+    void evaluateGaskets() {
+        const bool div2 = in(in::DivisionFlag) == 2.f;
+        const float moment = out(rw::ExternalMoment), force = out(rw::ExternalForce);
+        const auto one = [&](Gasket& g, const Side& s, long givenG, float pressure, long peqWord,
+                             MasterCell peqCell, long pair) {
+            seatingWidth(g, givenG == cw::ReactionDiameter1 ? cw::EffectiveWidth1 : cw::EffectiveWidth2);
+            reaction(g, s, givenG);
+            const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
+            out(peqWord) = peq;
+            e_.master.M(peqCell) = peq;
+            loads(g, pressure + peq, pair == 0 ? rw::ExternalLoad1 : rw::ExternalLoad2,
+                  pair == 0 ? out(rw::External1) : out(rw::External2), pair);
+        };
+        one(g1_, s1_, cw::ReactionDiameter1, out(rw::Pressure1), rw::EquivalentPressure1,
+            cells::flange::ExternalLoadPressure1, 0);
+        if (hasGasket2()) {
+            one(g2_, s2_, cw::ReactionDiameter2, out(rw::Pressure2), rw::EquivalentPressure2,
+                cells::flange::ExternalLoadPressure2, 1);
+            if (!(g2_.G > 0.f)) g2_.G = g1_.G;
+        }
+        float wm1 = xfl().operatingLoad1;
+        if (div2 && g1_.G > 0.f) wm1 += std::max(force, 0.f) + 4.f * std::max(moment, 0.f) / g1_.G;
+        const auto area = [&](float w1, float w2) {
+            return std::max(w1 / sb_, w2 / sa_);
+        };
+        am1_ = area(wm1, xfl().seatingLoad1);
+        am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
+        am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
+    }
+
+    // The bolt stress S = load / Ab of input 1105 = 2: the allowables become S.
+    void raisedBoltStress(float load) {
+        if (!(ab_ > 0.f)) return;
+        const float s = load / ab_;
+        sb_ = sa_ = s;
+        const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
+        const float limit = slotNo >= 101 && slotNo <= 106
+                                ? e_.master.M(cells::bolting::BoltStressLimit, slotNo)
+                                : 0.f;
+        PUTMSG(e_, code::msgno::BoltStressRaised, msg::Note, 0, 0, 0, s, limit);
+    }
+
+    // Bolt areas of a given flange thickness: the least area, and the seating load the
+    // bolts carry.
+    void givenThicknessAreas() {
+        if (!(w_(cw::Thickness1) > 0.f || w_(cw::Thickness2) > 0.f)) return;
+        ab_ = static_cast<float>(n_) * bolt_.root;
+        if (ab_ < w_(cw::MinimumBoltArea))
+            PUTMSG(e_, code::msgno::BoltAreaBelowMinimum, msg::Warning, 0, 0, 0,
+                   w_(cw::MinimumBoltArea), ab_);
+        if (seatingChecked_ || special()) return;
+        if (!(rc(rc::UnitsSetUp) != 1.f || odGiven())) return;
+        const float need1 = w_(cw::Thickness1) > 0.f ? xfl().seatingLoad1 / sa_ : 0.f;
+        const float need2 = w_(cw::Thickness2) > 0.f && hasGasket2() ? xfl().seatingLoad2 / sa_ : 0.f;
+        const float need = need1 > ab_ ? need1 : need2 > ab_ ? need2 : 0.f;
+        if (!(need > 0.f)) return;
+        seatingChecked_ = true;
+        if (in(in::RaisedAllowableOption) == 2.f)
+            raisedBoltStress(need * sa_);
+        else if (designMode())
+            PUTMSG(e_, code::msgno::BoltsBelowSeating, msg::Warning, 0, 0, 0, ab_, need);
+    }
+
+    // Required gasket inside diameters of the joint, as the gasket rules formed them.
+    void keepRequiredIDs() {
+        req1_ = g1_.id;
+        req2_ = g2_.id;
+    }
+
+    // The estimates of a new bolt size: bolt circle, bolt count and its limits.
+    void sizeEstimates() {
+        const float D = std::max(out(rw::WeldDiameter1), out(rw::WeldDiameter2));
+        bc_ = D + 2.f * bolt_.edge;
+        if (configuration() == 2.f)
+            bc_ = std::max(out(rw::WeldDiameter2), out(rw::WeldDiameter1)) + 2.f * bolt_.edge;
+        const float givenOD = std::max(w_(cw::GasketOD1), w_(cw::GasketOD2));
+        if (givenOD > 0.f) bc_ = std::max(bc_, givenOD + bolt_.d + 0.5f * u());
+        if (in(in::BoltWideSpacing) == 2.f)
+            bc_ = std::max(bc_, s1_.cylinderOD + 2.f * BLTRAD(e_, bolt_.d));
+        minCircle_ = bc_;
+        if (givenCircle() > 0.f) bc_ = givenCircle();
+        BoltCountArgs a;
+        a.N = g1_.N;
+        a.m = g1_.m;
+        a.y = g1_.y;
+        a.D = D;
+        a.Sf = pairConfiguration() ? std::max(s1_.designAllowable, s2_.designAllowable)
+                                   : s1_.designAllowable;
+        a.P = governingPressure();
+        a.d = bolt_.d;
+        a.boltCircle = bc_;
+        a.largerCylinderOD = std::max(s1_.cylinderOD, s2_.cylinderOD);
+        const BoltCountEstimate est = estimateBoltCount(e_, a);
+        nMin_ = est.nMin;
+        long n = countFromArea(previousArea_, bolt_.root);
+        if (w_(cw::BoltCount) > 0.f && w_(cw::BoltCount) < 1.0e6f)
+            n = static_cast<long>(w_(cw::BoltCount));
+        n_ = std::max(n, nMin_);
+        nMax_ = maxBoltCount(bc_, bolt_.spacing);
+        out(rw::MinBoltSpacing) = bolt_.spacing;
+    }
+
+    float clearance() const {
+        if (w_(cw::BoltClearance) > 0.f) return w_(cw::BoltClearance);
+        if (w_(cw::ClassSelector) == 100.f && configuration() == 1.f) return 0.124f * u();
+        return 0.499f * u();
+    }
+
+    bool fixedGasket() const { return w_(cw::GasketFixed) > 0.f || w_(cw::GasketFixedToo) == 4.f; }
+
+    // The gasket ODs from the required inside diameters and widths (given ODs stay).
+    void gasketODs() {
+        if (fixedGasket() || s1_.type == 19.f) return;
+        const float basis = configuration() == 4.f && hasGasket2() ? std::max(req1_, req2_) : req1_;
+        if (!(w_(cw::GasketOD1) > 0.f)) g1_.od = RNDINC(basis + 2.f * g1_.N, 1.f, slideStep());
+        if (hasGasket2() && !(w_(cw::GasketOD2) > 0.f))
+            g2_.od = RNDINC((configuration() == 4.f ? basis : req2_) + 2.f * g2_.N, 1.f, slideStep());
+    }
+
+    SearchTraceValues traceValues() const {
+        return {bolt_.d, bc_, g1_.N, g1_.od, g2_.N, g2_.od, largest_};
+    }
+
+    // The bolt-circle loop of one bolt size, from its head or from the gasket inside
+    // diameters (step 5).
+    Next circleLoop(Next entry) {
+        bool head = entry == Next::Head;
+        for (;;) {
+            if (head) {
+                if (n_ > 0 && givenCircle() <= 0.f &&
+                    kPi * bc_ / static_cast<float>(n_) < bolt_.spacing)
+                    bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
+                bc_ = givenCircle() > 0.f ? givenCircle() : RNDINC(bc_, 1.f, circleStep());
+                largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
+                gasketODs();
+                flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
+            }
+            head = true;
+            g1_.id = g1_.od - 2.f * g1_.N;
+            if (hasGasket2()) g2_.id = g2_.od - 2.f * g2_.N;
+            traceSearchPoint(e_, SearchPoint::B, traceValues());
+            if (s1_.type == 19.f || fixedGasket() || in(in::FullFaceGasket) == 1.f) break;
+            const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
+            if (widest > largest_ && givenCircle() <= 0.f) {
+                if (best_.exists) return Next::NextSize;
+                largest_ = widest;
+                bc_ = RNDINC(widest + bolt_.d + clearance(), 1.f, circleStep());
+                flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
+            }
+            if (g1_.id >= req1_ - 0.0001f) break;
+            ++passes_;
+            const bool soft = g1_.y < 1000.f * stressFactor() &&
+                              (hasGasket2() ? g2_.y : 0.f) < 1000.f * stressFactor();
+            if (soft) {
+                if (!soft277_) {
+                    soft277_ = true;
+                    PUTMSG(e_, code::msgno::LowSeatingStress, msg::Warning);
+                }
+                if (!widened_) break;
+            }
+            if (givenCircle() <= 0.f) bc_ += circleStep();
+            if (passes_ == 16) PUTMSG(e_, code::msgno::BoltCirclePasses, msg::Warning);
+            if (passes_ > kCirclePasses) break;
+            // The next pass keeps the circle and the ODs it has.
+            if (givenCircle() <= 0.f) bc_ = RNDINC(bc_, 1.f, circleStep());
+        }
+        return evaluation();
+    }
+
+    float stressFactor() const { return rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f; }
+
+    // The flange load analysis of one side for the current geometry; its required
+    // thickness.
+    float flangeLoad(const Side& s, const Gasket& g, float pressure, float otherPressure,
+                     float temperature, float otherTemperature, float weldDiameter,
+                     float hubLength, float givenThickness, std::int64_t flag, float hp, float h) {
+        out(flgrec::BoltRootArea) = ab_;
+        out(flgrec::DesignBoltLoad) = w_load_;
+        out(flgrec::Bore) = s.bore;
+        FlangeLoadArgs a;
+        a.HGPXI = hp;
+        a.GMX = g.G;
+        a.SIDX = s.bore;
+        a.DPRES = pressure;
+        a.SODX = s.cylinderOD;
+        a.AVAN = static_cast<float>(s.cls);
+        a.XSTFOP = s.designAllowable;
+        a.WELODX = weldDiameter;
+        a.HYDXI = h;
+        a.IFLG = flag;
+        a.XSTFAT = s.ambientAllowable;
+        a.XMFAC = g.m;
+        a.HVALX = hubLength;
+        a.HGYXI = flag == 0 ? xfl().seatingLoad1 : xfl().seatingLoad2;
+        a.WOPX = flag == 0 ? xfl().operatingLoad1 : xfl().operatingLoad2;
+        a.ATKZ = s.g0;
+        a.FDZ = flangeOD_;
+        a.BCZ = bc_;
+        a.XNDBZ = bolt_.d;
+        a.XNOBZ = static_cast<float>(n_);
+        a.XSTBOP = sb_;
+        a.XSTBAT = sa_;
+        a.TDTEMP = temperature;
+        a.SDPSIG = otherPressure;
+        a.SDTEMP = otherTemperature;
+        a.TKSF = givenThickness;
+        a.VESSTO = s.designAllowable;
+        a.VESSTA = s.ambientAllowable;
+        a.TFLTY = s.type;
+        a.CA = s.corrosion;
+        a.WSOPT = flangeLoadOption_;
+        a.EMODDES = modulus(s.material, temperature);
+        a.EMODRMTEMP = modulus(s.material, ambientTemperature());
+        V_FLLOAD(e_, a);
+        const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
+        return std::isfinite(t) ? t : 0.f;
+    }
+
+    // Modulus of elasticity of a flange material at a temperature, in stress units.
+    float modulus(float material, float temperature) {
+        float t = temperature;
+        PROP(e_, propcode::Modulus, material, t, 0.f, 0.f);
+        const float m = e_.materials.matProp(1) * 1.0e6f;
+        return std::isfinite(m) && m > 0.f ? m : 0.f;
+    }
+
+    // Both flanges for the bolt load W.
+    void flangeLoads() {
+        w_load_ = flangeLoadOption_ == 2.f ? ab_ * sa_ : (am_ + ab_) / 2.f * sa_;
+        out(rw::DesignBoltLoad) = w_load_;
+        out(rw::LoadOverEndForce) = w_load_ - hydrostatic1_;
+        if (special()) {
+            t1_ = t2_ = 0.f;
+            ringMoments();
+            return;
+        }
+        t1_ = flangeLoad(s1_, g1_, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
+                         w_(cw::TemperatureSide2), out(rw::WeldDiameter1), s1_.hubLength > 0.f ? s1_.hubLength : s1_.backWeld,
+                         w_(cw::Thickness1), 0, contact1_, hydrostatic1_);
+        for (long i = 101; i <= 180; ++i) out(i + 80) = out(i);
+        for (long i = 309; i <= 324; ++i) out(i + 16) = out(i);
+        t2_ = 0.f;
+        if (s2_.present && s2_.designAllowable > 0.f && hasGasket2())
+            t2_ = flangeLoad(s2_, g2_, out(rw::Pressure2), out(rw::Pressure1),
+                             w_(cw::TemperatureSide2), w_(cw::TemperatureSide1),
+                             out(rw::WeldDiameter2), s2_.hubLength > 0.f ? s2_.hubLength : s2_.backWeld, w_(cw::Thickness2), 1,
+                             contact2_, hydrostatic2_);
+    }
+
+    // The table-end rule: the next size while sizes remain; at the table end at most five
+    // retries on a circle wide enough for the count, then message 244.
+    Next tableEndRule() {
+        const BoltTable& tb = e_.materials.boltTable;
+        if (bolt_.index < tb.count) return Next::NextSize;
+        const float deficit = am_ - ab_;
+        if (retries_ < kTableRetries && (!haveDeficit_ || deficit <= lastDeficit_)) {
+            ++retries_;
+            haveDeficit_ = true;
+            lastDeficit_ = deficit;
+            if (givenCircle() <= 0.f) bc_ = bolt_.spacing * static_cast<float>(n_) / 3.1415f;
+            nMax_ = std::max(nMax_, n_);
+            return Next::Head;
+        }
+        if (best_.exists) return restoreBest();
+        PUTMSG(e_, code::msgno::NoFeasibleBolting, msg::Limit, 0, 0, 0, am_, ab_);
+        infeasible_ = true;
+        settled_ = true;
+        return Next::Step5;
+    }
+
+    Next restoreBest() {
+        n_ = best_.n;
+        g1_.od = best_.od1;
+        g2_.od = best_.od2;
+        g1_.N = best_.N1;
+        g2_.N = best_.N2;
+        bc_ = best_.bc;
+        largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
+        flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
+        settled_ = true;
+        return Next::Step5;
+    }
+
+    // Gasket sliding: both ODs grow by the gasket diameter step while one still fits.
+    Next slide() {
+        if (settled_) return Next::Done;
+        // A given gasket OD stays where it is.
+        const bool move1 = !(w_(cw::GasketOD1) > 0.f) && !fixedGasket();
+        const bool move2 = hasGasket2() && !(w_(cw::GasketOD2) > 0.f) && !fixedGasket();
+        if (!move1 && !move2) return best_.exists ? restoreBest() : (settled_ = true, Next::Step5);
+        if (move1) g1_.od += slideStep();
+        if (move2) g2_.od += slideStep();
+        traceSearchPoint(e_, SearchPoint::C, traceValues());
+        const bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+        if (fits) return Next::Step5;
+        if (best_.exists) return restoreBest();
+        settled_ = true;
+        return Next::Step5;
+    }
+
+    // The crushing check: a gasket narrower than Nmin = Ab Sa / (2 pi y G) is widened.
+    bool widenForCrushing(bool mayWiden) {
+        bool any = false;
+        const auto one = [&](Gasket& g, long given) {
+            const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
+            const bool first = &g == &g1_;
+            (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
+            out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
+            if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return;
+            g.N = RNDINC(c.nmin, 1.f, step());
+            any = true;
+            if (rc(rc::CrushingNoteOn) != 0.f) PUTMSG(e_, code::msgno::GasketWidened, msg::Warning);
+        };
+        one(g1_, cw::GasketWidth1);
+        if (hasGasket2()) one(g2_, cw::GasketWidth2);
+        if (any) widened_ = true;
+        return any;
+    }
+
+    // One evaluation of the joint at the current bolt size, count, circle and gaskets.
+    Next evaluation() {
+        if (++evaluations_ > kEvaluations) {
+            hostStatusLine(e_, kStatusLevel,
+                           " V_SPCFL - the design search did not settle; the call ends");
+            ended_ = true;
+            return Next::End;
+        }
+        evaluateGaskets();
+        givenThicknessAreas();
+        const bool fixedGeometry = odGiven() || ratingMode();
+        for (;;) {
+            ab_ = static_cast<float>(n_) * bolt_.root;
+            if (ab_ >= am_ || fixedGeometry || special() || settled_) break;
+            if (best_.exists && (n_ + 4 > nMax_ ||
+                                 kPi * bc_ / static_cast<float>(n_ + 4) < bolt_.spacing))
+                return slide();
+            n_ += 4;
+            if (n_ > nMax_) return tableEndRule();
+            if (kPi * bc_ / static_cast<float>(n_) < bolt_.spacing) return Next::Head;
+        }
+        if (ab_ >= am_) areaFound_ = true;
+        if (widenForCrushing(!fixedGeometry && !settled_)) {
+            gasketODs();
+            const float widest = std::max(g1_.od, hasGasket2() ? g2_.od : 0.f);
+            if (widest <= largest_ || !best_.exists) return Next::Head;
+            return slide();
+        }
+        flangeLoads();
+        if (settled_ || fixedGeometry) return Next::Done;
+        // Acceptance of the design as the best so far.
+        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f) {
+            const float lever = (bc_ - g1_.G) / 2.f;
+            const float factor = rc(rc::LeverThicknessFactor) > 0.f ? rc(rc::LeverThicknessFactor) : 1.f;
+            const float total = t1_ + t2_;
+            if ((lever <= std::max(t1_, t2_) * factor || !best_.exists) && total <= best_.total)
+                best_ = {true, total, n_, g1_.od, g2_.od, g1_.N, g2_.N, bc_};
+        } else {
+            return Next::Done;
+        }
+        return slide();
+    }
+
+    // The bolt-size trials of the design search.
+    void designSearch() {
+        const BoltTable& tb = e_.materials.boltTable;
+        long index = startIndex();
+        bool first = true;
+        const long trials = BoltTable::kRows + 2;
+        for (long trial = 0; trial < trials && !ended_; ++trial) {
+            if (first && w_(cw::BoltSize) > 0.f) {
+                const long row = boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f);
+                index = row > 0 ? row : static_cast<long>(tb.count) + 1;
+            } else {
+                ++index;
+            }
+            first = false;
+            traceSearchPoint(e_, SearchPoint::A, traceValues());
+            if (tb.count <= 0 || index > tb.count) {
+                tableEnd();
+                return;
+            }
+            previousArea_ = ab_;
+            bolt_ = boltOfRow(index);
+            if (!boltAllowables(bolt_.d)) {
+                noBolting();
+                return;
+            }
+            sizeEstimates();
+            passes_ = 0;
+            marginSteps_ = 0;
+            Next next = Next::Head;
+            for (long guard = 0; guard <= kEvaluations; ++guard) {
+                next = circleLoop(next);
+                if (next == Next::Head || next == Next::Step5) continue;
+                if (next == Next::Done && !finalSteps()) {
+                    next = Next::Head;
+                    if (marginSteps_ > kMarginSteps) {
+                        next = Next::NextSize;
+                        settled_ = false;
+                        best_ = Best{};
+                        break;
+                    }
+                    continue;
+                }
+                break;
+            }
+            if (next != Next::NextSize) return;
+        }
+    }
+
+    // The first table row the search may try less one: by the class selector and the
+    // minimum bolt size.
+    long startIndex() const {
+        const float selector = w_(cw::ClassSelector);
+        long start = selector == 1.f ? 1 : selector == 3.f ? 2 : 0;
+        float minimum = w_(cw::MinimumBoltSize);
+        if (!(minimum > 0.f)) minimum = rc(rc::MinBoltSizeStd) * rc(rc::StdLengthFactor);
+        if (in(in::MinBoltSize) > 0.f) minimum = in(in::MinBoltSize);
+        minimum /= u();
+        if (minimum > 0.f && minimum <= 0.5f) start = 0;
+        if (minimum > 0.f) {
+            const BoltTable& tb = e_.materials.boltTable;
+            const long n = static_cast<long>(std::clamp<std::int64_t>(tb.count, 0, BoltTable::kRows));
+            for (long i = 1; i <= n; ++i)
+                if (tb.size(i) + 0.001f >= minimum) {
+                    start = std::max(start, i - 1);
+                    break;
+                }
+        }
+        return start;
+    }
+
+    // After the final evaluation: lever arms, the final bolt area and its margin. False
+    // when the bolt count grows for the margin (the area loop repeats).
+    bool finalSteps() {
+        givenCircleMessage();
+        out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
+        out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
+        out(rw::BoltLever2) = s2_.present ? (bc_ - out(rw::WeldDiameter2)) / 2.f : 0.f;
+        if (!special() && ab_ < am_ - 0.05f) {
+            if (in(in::RaisedAllowableOption) == 2.f) {
+                const float load = std::max({xfl().operatingLoad1, xfl().seatingLoad1,
+                                             xfl().operatingLoad2, xfl().seatingLoad2});
+                raisedBoltStress(load);
+                if (sb_ > 0.f) am_ = load / sb_;
+            } else if (designMode()) {
+                PUTMSG(e_, code::msgno::BoltAreaShort, msg::Warning, 0, 0, 0, ab_, am_);
+            }
+        }
+        if (ratingMode() || infeasible_) return true;
+        // The gasket stress of gasket 1 under the full bolt load at bolt-up.
+        const GasketStress gs =
+            GSKSTS(e_, g1_.id, g1_.od, ab_, sa_, 0.f, kPi, g1_.material, g2_.material);
+        out(rw::NetGasketStress) = gs.stress;
+        out(rw::NetDeduction) = gs.ringAllowance;
+        const float ratio = am_ > 0.f ? ab_ / am_ : 0.f;
+        out(rw::AreaRatio) = ratio;
+        const float margin = margin_;
+        const bool countGiven = w_(cw::BoltCount) > 0.f;
+        if (margin > 1.f && ratio < margin) {
+            if (countGiven) {
+                PUTMSG(e_, code::msgno::BoltMarginMissed, msg::Warning, 0, 0, 0, ratio, margin);
+                return true;
+            }
+            if (odGiven()) return true;
+            n_ += 4;
+            ++marginSteps_;
+            if (n_ > nMax_ && givenCircle() <= 0.f) {
+                bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
+                nMax_ = n_;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // Hub length and slope of the hubbed sides (classes 3 and 4); an integral side's hub
+    // sets the diameter at the back of the flange.
+    void hubDefaults() {
+        const auto side = [&](Side& s, long given, float& length, float& slope, long weldWord,
+                              long construction) {
+            if (s.cls != 3 && s.cls != 4) return;
+            const float minimum = RNDINC(1.5f * s.wall - 1e-5f, 1.f, step());
+            float h = rc(rc::DefaultHubLength) > 0.f
+                          ? rc(rc::DefaultHubLength) * rc(rc::StdLengthFactor)
+                          : 0.75f * u();
+            h = RNDINC(h, 1.f, step());
+            h = w_(given) > 0.f ? w_(given) : std::max(h, minimum);
+            float g = w_(given + 1);
+            if (g > 1.f / 3.f) {
+                if (!odGiven())
+                    g = 0.f;
+                else if (in(construction) != 2.f)
+                    PUTMSG(e_, code::msgno::HubSlopeSteep, msg::Error, 0, 0, 0, 1.f / 3.f, g);
+            }
+            if (!(g > 0.f)) g = 0.325f;
+            if (s.cls == 4) g = 0.f;
+            length = h;
+            slope = g;
+            s.hubLength = h;
+            if (s.cls == 3) out(weldWord) = s.cylinderOD + 2.f * h * g;
+        };
+        side(s1_, cw::HubLength1, xfl().hubLength1, xfl().hubSlope1, rw::WeldDiameter1,
+             in::FlangeConstruction591);
+        if (s2_.present)
+            side(s2_, cw::HubLength2, xfl().hubLength2, xfl().hubSlope2, rw::WeldDiameter2,
+                 in::FlangeConstruction579);
+    }
+
+    // The bolting of the joint: the design search, or the given geometry of a rating or
+    // of a given flange OD.
+    void bolting() {
+        keepRequiredIDs();
+        hubDefaults();
+        const float option = in(in::FlangeLoadOption);
+        flangeLoadOption_ =
+            option == 2.f || (rc(rc::FlangeLoadOptionStd) == 2.f && option != 1.f) ? 2.f : 0.f;
+        if (ratingMode() || odGiven()) {
+            givenGeometry();
+        } else {
+            startN1_ = g1_.N;
+            startN2_ = g2_.N;
+            startOd1_ = g1_.od;
+            startOd2_ = g2_.od;
+            for (long cycle = 1; cycle <= kHubCycles + 1; ++cycle) {
+                startCycle();
+                designSearch();
+                if (ended_ || !hubCycle(cycle)) break;
+            }
+        }
+        recordBolting();
+    }
+
+    static constexpr long kHubCycles = 10;  // cycles of the hub search before its best
+
+    // The start of a design cycle: no best yet, the gaskets of the rules and, on an
+    // integral side, the diameter over the hub from its length and slope.
+    void startCycle() {
+        best_ = Best{};
+        settled_ = infeasible_ = haveDeficit_ = false;
+        passes_ = retries_ = marginSteps_ = 0;
+        n_ = 0;
+        ab_ = previousArea_ = 0.f;
+        g1_.N = startN1_;
+        g2_.N = startN2_;
+        g1_.od = startOd1_;
+        g2_.od = startOd2_;
+        xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
+        if (s1_.cls == 3) out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.hubLength * xfl().hubSlope1;
+        if (s2_.present && s2_.cls == 3)
+            out(rw::WeldDiameter2) = s2_.cylinderOD + 2.f * s2_.hubLength * xfl().hubSlope2;
+    }
+
+    // The hub search of the integral sides after a cycle's final design: the figure the
+    // run chooses hubs by (weight, machining time or cost) of each side as now
+    // proportioned; the hub length grows by the length step (while h <= 3 g0) where only
+    // the slope is given, and a free slope falls by 0.025 (while slope - 0.024 >= 0.1).
+    // After the tenth cycle the best hub of each side is restored for one more cycle.
+    // True when another cycle runs.
+    bool hubCycle(long cycle) {
+        if (s1_.cls != 3 && !(s2_.present && s2_.cls == 3)) return false;
+        if (in(in::FullFaceGasket) == 1.f || hubSearchDone_) return false;
+        const auto side = [&](Side& s, long k, float slope, float t) {
+            if (s.cls != 3) return;
+            FlangeCostArgs a;
+            a.material = s.material;
+            a.t = ambientTemperature();
+            a.b = s.bore;
+            a.g1 = s.g0 + s.hubLength * slope;
+            a.slope = slope;
+            a.h = s.hubLength;
+            a.tf = t;
+            a.a = flangeOD_;
+            a.db = bolt_.d;
+            a.n = static_cast<float>(n_);
+            COSTFL(e_, a);
+            float temperature = ambientTemperature();
+            PROP(e_, propcode::GeneralData, s.material, temperature, 0.f, 0.f);
+            const float c = std::clamp(e_.materials.matProp(5), 1.f, 20.f);
+            const float code = rc(rc::HubFigure(std::isfinite(c) ? static_cast<long>(c) : 1));
+            const float figure = code == 1.f ? a.hr : code == 2.f ? a.wt : a.cost;
+            HubBest& best = hubBest_[k];
+            if (std::isfinite(figure) && (!best.exists || figure < best.figure))
+                best = {true, figure, s.hubLength, slope};
+        };
+        side(s1_, 0, xfl().hubSlope1, t1_);
+        if (s2_.present) side(s2_, 1, xfl().hubSlope2, t2_);
+        const bool allGiven = w_(cw::HubLength1) > 0.f && w_(cw::HubSlope1) > 0.f &&
+                              w_(cw::HubLength2) > 0.f && w_(cw::HubSlope2) > 0.f;
+        if (allGiven) return false;
+        if (cycle >= kHubCycles) {
+            hubSearchDone_ = true;
+            if (!fixedGasket()) {
+                if (hubBest_[0].exists) {
+                    s1_.hubLength = xfl().hubLength1 = hubBest_[0].length;
+                    xfl().hubSlope1 = hubBest_[0].slope;
+                }
+                if (hubBest_[1].exists) {
+                    s2_.hubLength = xfl().hubLength2 = hubBest_[1].length;
+                    xfl().hubSlope2 = hubBest_[1].slope;
+                }
+            }
+            return true;
+        }
+        const auto step = [&](Side& s, long lengthWord, float& length, float& slope) {
+            if (s.cls != 3) return;
+            const bool lengthGiven = w_(lengthWord) > 0.f, slopeGiven = w_(lengthWord + 1) > 0.f;
+            if ((!lengthGiven || !slopeGiven) && slopeGiven && s.hubLength <= 3.f * s.g0)
+                s.hubLength = length = s.hubLength + this->step();
+            if (!slopeGiven && slope - 0.024f >= 0.1f) slope -= 0.025f;
+        };
+        step(s1_, cw::HubLength1, xfl().hubLength1, xfl().hubSlope1);
+        if (s2_.present) step(s2_, cw::HubLength2, xfl().hubLength2, xfl().hubSlope2);
+        return true;
+    }
+
+    // The best hub of an integral side so far.
+    struct HubBest {
+        bool exists = false;
+        float figure = 0.f, length = 0.f, slope = 0.f;
+    };
+    HubBest hubBest_[2];
+    bool hubSearchDone_ = false;
+    float startN1_ = 0.f, startN2_ = 0.f, startOd1_ = 0.f, startOd2_ = 0.f;
+
+    // A joint whose flange OD, bolt circle, bolt size and count are given.
+    void givenGeometry() {
+        const BoltTable& tb = e_.materials.boltTable;
+        const long row = w_(cw::BoltSize) > 0.f ? boltRowAtLeast(tb, w_(cw::BoltSize) / u() - 0.001f) : 0;
+        bolt_ = boltOfRow(row);
+        bolt_.d = w_(cw::BoltSize);
+        if (!boltAllowables(bolt_.d)) {
+            noBolting();
+            return;
+        }
+        flangeOD_ = w_(cw::FlangeOD1);
+        bc_ = givenCircle();
+        bolt_.E = (flangeOD_ - bc_) / 2.f;
+        n_ = w_(cw::BoltCount) > 0.f && w_(cw::BoltCount) < 1.0e6f ? static_cast<long>(w_(cw::BoltCount)) : 0;
+        if (designMode()) checkGivenJoint();
+        out(rw::MinBoltSpacing) = bolt_.spacing;
+        largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
+        g1_.id = g1_.od - 2.f * g1_.N;
+        if (hasGasket2()) g2_.id = g2_.od - 2.f * g2_.N;
+        settled_ = true;
+        evaluation();
+        finalSteps();
+        if (ratingMode() && !special()) {
+            const float s = sb_;  // the bolt stress S under input 1105 = 2
+            if (w_(cw::Thickness1) > 0.f)
+                xfl().boltPressure1 = boltLimitedPressure(
+                    ab_, s, g1_.b, g1_.G, g1_.m, 2.f * g1_.ribLength * g1_.ribWidth * g1_.ribM);
+            if (w_(cw::Thickness2) > 0.f && hasGasket2())
+                xfl().boltPressure2 = boltLimitedPressure(
+                    ab_, s, g2_.b, g2_.G, g2_.m, 2.f * g2_.ribLength * g2_.ribWidth * g2_.ribM);
+        }
+    }
+
+    // A design with a given flange OD: the joint is checked against the bolting table's
+    // layout rules, which give the bolt's table row and minimum spacing and may move the
+    // weld diameters and gasket 2's OD and width; each side's bolt circle must clear its
+    // weld or hub diameter by the side's edge value (message 232, for that side).
+    void checkGivenJoint() {
+        if (fixedGasket()) req1_ = req2_ = 0.f;
+        FlangeRatingArgs a;
+        a.T1 = s1_.type;
+        a.T2 = s2_.present ? s2_.type : 0.f;
+        a.A = flangeOD_;
+        a.C = bc_;
+        a.n = static_cast<float>(n_);
+        a.db = bolt_.d;
+        a.Dn1 = s1_.cylinderOD;
+        a.Dn2 = s2_.cylinderOD;
+        a.Dh1 = a.Da1 = out(rw::WeldDiameter1);
+        a.Dh2 = a.Da2 = out(rw::WeldDiameter2);
+        a.w1 = s1_.backWeld;
+        a.w2 = s2_.backWeld;
+        a.K1 = static_cast<float>(s1_.cls);
+        a.K2 = static_cast<float>(s2_.cls);
+        a.J = static_cast<std::int64_t>(codeOf(configuration()));
+        a.TC = w_(cw::ClassSelector);
+        a.Go1 = g1_.od;
+        a.Go2 = g2_.od;
+        a.gw1 = g1_.N;
+        a.gw2 = g2_.N;
+        a.comp2 = static_cast<std::int64_t>(codeOf(w_(cw::Slot2)));
+        a.Bo = s1_.bore;
+        V_FLGRT(e_, a);
+        const BoltTable& tb = e_.materials.boltTable;
+        if (a.ib >= 1 && a.ib <= tb.count && a.ib <= BoltTable::kRows) {
+            const float d = bolt_.d;
+            bolt_ = boltOfRow(static_cast<long>(a.ib));
+            bolt_.d = d;
+        }
+        bolt_.E = (flangeOD_ - bc_) / 2.f;
+        bolt_.spacing = a.Bsp;
+        if (std::isfinite(a.Da1) && a.Da1 > 0.f) out(rw::WeldDiameter1) = a.Da1;
+        if (s2_.present && std::isfinite(a.Da2) && a.Da2 > 0.f) out(rw::WeldDiameter2) = a.Da2;
+        if (hasGasket2() && a.Go2 > 0.f && a.gw2 > 0.f) {
+            g2_.od = a.Go2;
+            g2_.N = a.gw2;
+        }
+        // The nuts of each side: C at least its weld or hub diameter + 2 edge values.
+        const auto nuts = [&](const Side& s, long weldWord, long slotWord) {
+            const bool radial = inRange(s.type, 18, 20) || inRange(s.type, 25, 27) ||
+                                inRange(s.type, 40, 42) || bolt_.d > 1.5f * u() ||
+                                in(in::BoltWideSpacing) == 2.f;
+            const float minimum = out(weldWord) + 2.f * (radial ? bolt_.R : bolt_.E);
+            if (!(bc_ < minimum - 0.0001f)) return;
+            const float saved = e_.run.rc(rc::CurrentComponent);
+            const float slotNo = w_(slotWord);
+            if (slotNo >= 1.f && slotNo <= 200.f) e_.run.rc(rc::CurrentComponent) = slotNo;
+            PUTMSG(e_, code::msgno::BoltCircleBelowMinimum, msg::Warning, 0, 0, 0, bc_, minimum);
+            e_.run.rc(rc::CurrentComponent) = saved;
+        };
+        nuts(s1_, rw::WeldDiameter1, cw::Slot1);
+        if (s2_.present) nuts(s2_, rw::WeldDiameter2, cw::Slot2);
+    }
+
+    // A given bolt circle below the one the rules give (design mode): message 232, or 863
+    // against the wrench minimum as well with wide bolt spacing.
+    void givenCircleMessage() {
+        if (!designMode() || odGiven() || !(givenCircle() > 0.f)) return;
+        if (in(in::BoltWideSpacing) == 2.f) {
+            const float wrench = s1_.cylinderOD + 2.f * BLTRAD(e_, bolt_.d);
+            const float minimum = std::max(minCircle_, wrench);
+            if (givenCircle() < minimum)
+                PUTMSG(e_, code::msgno::BoltCircleBelowWrench, msg::Warning, 0, 0, 0,
+                       givenCircle(), minimum);
+        } else if (givenCircle() < minCircle_) {
+            PUTMSG(e_, code::msgno::BoltCircleBelowMinimum, msg::Warning, 0, 0, 0, givenCircle(),
+                   minCircle_);
+        }
+    }
+
+    // Special flange classes 7 to 9: the moments of the ring, with the bore B of the work
+    // record (class 9: the flange bore) and its hub thickness g1.
+    void ringMoments() {
+        const float g1 = w_(cw::StandardHub);
+        const float B = s1_.cls == 9 ? s1_.bore : w_(cw::StandardBore);
+        const float id = w_(cw::StandardBore) + 2.f * g1;
+        const float P = out(rw::Pressure1) + out(rw::EquivalentPressure1);
+        const float HD = 0.7854f * B * B * P;
+        const float hD = (bc_ - id) / 2.f + (s1_.cls == 9 ? g1 / 2.f : g1);
+        const float HG = xfl().operatingLoad1 - hydrostatic1_;
+        const float hG = (bc_ - g1_.G) / 2.f;
+        const float HT = hydrostatic1_ - HD;
+        const float hT = ((bc_ - id) / 2.f + g1 + hG) / 2.f;
+        const float words[] = {HD, HG, HT, hD, hG, hT, HD * hD, HG * hG, HT * hT,
+                               HD * hD + HG * hG + HT * hT, w_load_ * hG};
+        long word = flgrec::BoreEndForce;
+        for (const float v : words) out(word++) = std::isfinite(v) ? v : 0.f;
+        out(flgrec::BoltSpacingFactor) = 1.f;
+        out(rw::WeldDiameter1) = id;
+    }
+
+    // The bolting words of the record.
+    void recordBolting() {
+        auto& x = xfl();
+        x.flangeOD = flangeOD_;
+        x.boltCircle = bc_;
+        x.boltCount = static_cast<float>(n_);
+        x.boltSize = bolt_.d;
+        x.boltDesignAllowable = sb_;
+        x.boltAmbientAllowable = sa_;
+        x.boltRootArea = bolt_.root;
+        x.requiredThickness1 = t1_;
+        x.requiredThickness2 = t2_;
+        x.gasketOD1 = g1_.od;
+        x.gasketWidth1 = g1_.N;
+        x.gasketOD2 = g2_.od;
+        x.gasketWidth2 = g2_.N;
+        out(rw::RequiredArea1) = am1_;
+        out(rw::RequiredArea2) = am2_;
+        out(rw::RequiredArea) = am_;
+        out(rw::BoltArea) = ab_;
+        out(rw::DesignBoltLoad) = w_load_;
+        out(rw::Reaction1) = g1_.G;
+        out(rw::Reaction2) = g2_.G;
+    }
+
+    // Material by thickness: a side whose allowable is not given asks PROP code 11, then
+    // code 12, for the material of its required thickness (plus the hub length of classes
+    // 3 and 4); another number replaces the flange material. At the third evaluation of a
+    // side whose material is its first one again, the side keeps it. True when a material
+    // was replaced.
+    bool materialByThickness() {
+        bool replaced = false;
+        const auto side = [&](Side& s, MaterialHistory::Side& h, long allowableWord,
+                              long materialWord, float t, float temperature) {
+            if (!s.present || w_(allowableWord) != 0.f || !(s.material > 0.f)) return;
+            const float thickness = t + ((s.cls == 3 || s.cls == 4) ? s.hubLength : 0.f);
+            ++h.evaluations;
+            if (!(h.first > 0.f)) {
+                h.first = s.material;
+                h.firstThickness = thickness;
+            }
+            const bool backToFirst = h.evaluations == 3 && h.first > 0.f && h.latest > 0.f &&
+                                     s.material == h.first;
+            h.latest = s.material;
+            h.latestThickness = thickness;
+            if (backToFirst) return;
+            float tt = temperature;
+            PROP(e_, propcode::ForThickness, s.material, tt, thickness, 0.f);
+            float m = e_.materials.matProp(1);
+            bool fromSize = false;
+            if (!(m > 0.f) || m == s.material) {
+                tt = temperature;
+                PROP(e_, propcode::ForSize, s.material, tt, thickness, 0.f);
+                m = e_.materials.matProp(1);
+                fromSize = true;
+            }
+            if (!(m > 0.f) || m == s.material || !std::isfinite(m)) return;
+            h.replacement = m;
+            if (fromSize) w_(materialWord) = m;
+            replaced = true;
+        };
+        side(s1_, h_.side[0], cw::DesignAllowable1, cw::Material1, t1_, w_(cw::TemperatureSide1));
+        side(s2_, h_.side[1], cw::DesignAllowable2, cw::Material2, t2_, w_(cw::TemperatureSide2));
+        return replaced;
+    }
+
+    Bolt bolt_;
+    Best best_;
+    long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
+    long evaluations_ = 0;
+    float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
+    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f;
+    float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
+    float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
+    float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
+    float flangeLoadOption_ = 0.f, margin_ = 1.f;
+    float hydrostatic2_ = 0.f, contact2_ = 0.f;
+    bool ended_ = false, settled_ = false, infeasible_ = false, haveDeficit_ = false;
+    bool seatingChecked_ = false, soft277_ = false, widened_ = false, areaFound_ = false;
 
     void finish() {
         // The flange calculation array is words 1 to 100 of the record.
@@ -685,11 +1699,12 @@ class JointDesign {
         };
         put(cw::Slot1, s1_.material);
         put(cw::Slot2, s2_.material);
-        put(cw::BoltingSlot, w_(cw::BoltMaterial));
+        put(cw::BoltingSlot, boltMaterial_ > 0.f ? boltMaterial_ : w_(cw::BoltMaterial));
     }
 
     Engine& e_;
     Block<float, 280, "CompWork">& w_;
+    MaterialHistory& h_;
     Side s1_, s2_;
     Gasket g1_, g2_;
     fj::FlangeCalcArray x_{};
@@ -701,8 +1716,22 @@ class JointDesign {
 
 void V_SPCFL(Engine& e) {
     hostStatusLine(e, kStatusLevel, " V_SPCFL - Calculating flanges");
-    for (long i = 1; i <= flangejoint::kRecordSize; ++i) e.store.out(i) = 0.f;
-    JointDesign(e).run();
+    e.flanges.gasket = {};  // the gasket block of this call's rating only
+    MaterialHistory history;
+    constexpr long kRestarts = 10;  // designs of one call with a new flange material
+    for (long pass = 1;; ++pass) {
+        for (long i = 1; i <= flangejoint::kRecordSize; ++i) e.store.out(i) = 0.f;
+        const float component = e.run.rc(rc::CurrentComponent);
+        const bool again = JointDesign(e, history).run();
+        if (!again) break;
+        e.run.rc(rc::CurrentComponent) = component;
+        if (pass > kRestarts) {
+            hostStatusLine(e, kStatusLevel,
+                           " V_SPCFL - flange material by thickness did not settle; the "
+                           "current material stands");
+            break;
+        }
+    }
 }
 
 }  // namespace kalvo

@@ -113,6 +113,13 @@ struct FlangeState {
     // bolting materials of the joint design), 0 when none.
     // The nozzle opening checks enter the pad material finally used in the pad slot's entry.
     Block<float, 200, "SlotMaterial"> slotMaterial{};
+    // The sampled trace of the joint design search: whether its dump was opened in this
+    // run, the status of that open, and the pass counter of each trace point (A, B, C).
+    struct SearchTrace {
+        bool opened = false;
+        int openStatus = 0;
+        long passes[3] = {0, 0, 0};
+    } searchTrace;
 };
 
 }  // namespace kalvo

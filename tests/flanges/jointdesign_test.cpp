@@ -124,8 +124,10 @@ class JointDesignRun : public FlangeRun {
 
 TEST_F(JointDesignRun, RingFlangeGasketOne) {
     ringFlange();
+    // The fixture loads no bolt table: the design search ends at once with the table-end
+    // message and leaves the gasket rules' values.
     const auto posted = posts([&] { V_SPCFL(e()); });
-    EXPECT_TRUE(posted.empty());
+    expectMessages(posted, {{code::msgno::BoltTableEnd, 0.f, 0.f, "Limit"}});
     const float rel = 1e-4f;
     EXPECT_FLOAT_EQ(out(8), 11.625f);    // OD = 10.875 + 2 x 0.375
     EXPECT_FLOAT_EQ(out(11), 0.375f);    // N for D up to 24 in
@@ -205,7 +207,8 @@ TEST_F(JointDesignRun, GivenWidthPostsTheNote) {
     w(cw::GasketWidth1) = 0.75f;     // b0 = 0.375 above 1/4 in
     w(cw::EffectiveWidth1) = 0.2f;
     const auto posted = posts([&] { V_SPCFL(e()); });
-    expectMessages(posted, {{code::msgno::GivenWidthDiffers, 0.f, 0.f, "Note"}});
+    expectMessages(posted, {{code::msgno::GivenWidthDiffers, 0.f, 0.f, "Note"},
+                            {code::msgno::BoltTableEnd, 0.f, 0.f, "Limit"}});
     EXPECT_NEAR(out(49), 0.16f, 1e-6f);
     EXPECT_FLOAT_EQ(out(92), 0.2f);
     // OD 10.875 + 1.5 = 12.375; the given b makes b0 0.16, not above 1/4 in: G = OD - N.
@@ -249,7 +252,8 @@ TEST_F(JointDesignRun, GivenOutsideDiameterBelowTheInsideDiameter) {
     ringFlange();
     w(cw::GasketOD1) = 10.5f;
     const auto posted = posts([&] { V_SPCFL(e()); });
-    expectMessages(posted, {{code::msgno::GasketODBelowID, 10.875f, 0.f}});
+    expectMessages(posted, {{code::msgno::GasketODBelowID, 10.875f, 0.f},
+                            {code::msgno::BoltTableEnd, 0.f, 0.f, "Limit"}});
     EXPECT_FLOAT_EQ(out(8), 10.5f);
 }
 

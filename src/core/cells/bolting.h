@@ -21,5 +21,9 @@ inline constexpr long Value9 = 9;           // of slots 101..105: from inputs 32
                                             //   positive; meaning not given
 inline constexpr long StandardRating = 12;  // of slots 101..107 (flange slot + 84): the standard
                                             //   flange's pressure rating (class)
+inline constexpr long BoltYieldStress = 17;  // of slots 101..106: yield stress of the bolting
+                                            //   (word 20 of its general data)
+inline constexpr long BoltStressLimit = 21;  // of slots 101..106: the bolt stress limit, 0.9 or
+                                             //   input 1117 / 100 (at most 1) times column 17
 
 }  // namespace kalvo::cells::bolting

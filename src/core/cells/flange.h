@@ -88,4 +88,8 @@ inline constexpr MasterCell CornerWeldA{16, 8};       // cell 3008: dimension a
 inline constexpr MasterCell CornerWeldB{16, 9};       // cell 3009: weld depth b
 inline constexpr MasterCell CornerWeldC{16, 10};      // cell 3010: weld throat c; 0 for none
 
+// Equivalent pressure of the external force and moment on the gaskets of the joint design.
+inline constexpr MasterCell ExternalLoadPressure1{17, 9};   // cell 3209: on gasket 1
+inline constexpr MasterCell ExternalLoadPressure2{17, 10};  // cell 3210: on gasket 2
+
 }  // namespace kalvo::cells::flange

@@ -1,0 +1,568 @@
+// Bolting of a bolted flange joint and its design search: the bolting rules worked by hand
+// (equivalent pressure Peq = 16 M / (pi G^3) + 4 F / (pi G^2); the bolt count estimate
+// Pe = (N y / 2) / (N m + D / 4), t = k (0.5 D sqrt(Pe / Sf) + 0.5), Bmax = 2 d + 6 t /
+// (m + 0.5), n_min = 4 int(pi C / (4 Bmax)); flange OD = C + 2 E rounded up to 1/16 in),
+// the rating of a given joint after ASME VIII-1 Appendix 2 (Wm2 = pi b G y, H = 0.7854 G^2
+// P, Hp = 2 pi b G m P, Am = max(Wm1 / Sb, Wm2 / Sa), W = (Am + Ab) / 2 Sa), the endings
+// of a search that cannot go on, and the sampled trace of the search.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/rc_words.h"
+#include "core/records/flangejoint.h"
+#include "core/trace.h"
+#include "flange_run.h"
+#include "flanges/jointbolting.h"
+#include "flanges/jointdesign.h"
+#include "flanges/jointtrace.h"
+#include "materials/prop.h"
+#include "run/filelayer.h"
+#include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
+
+namespace kalvo::test {
+namespace {
+
+namespace cw = flangejoint::cw;
+namespace rw = flangejoint::rec;
+
+class BoltingRun : public FlangeRun {
+  protected:
+    float& w(long word) { return e().flanges.compWork(word); }
+    float out(long word) { return e().store.out(word); }
+
+    // Material 1 a carbon steel plate (group 1, modulus 27.9e6 psi), 1159 a bolting of
+    // yield 105000 psi; allowables are given.
+    static FakeMaterialLibrary materials() {
+        FakeMaterialLibrary lib;
+        lib.materials[1].generalData[4] = 1.f;
+        lib.materials[1].values[propcode::Modulus] = 27.9f;
+        lib.materials[1159].generalData[20] = 105000.f;
+        return lib;
+    }
+
+    // One bolt row of the inch table: 3/4 in, root area 0.302 in^2, E 13/16 in, R 1 1/8 in,
+    // minimum spacing 1 3/4 in.
+    void oneBoltRow() {
+        BoltTable& t = e().materials.boltTable;
+        t.count = 1;
+        t.size(1) = 0.75f;
+        t.rootArea(1) = 0.302f;
+        t.edge(1) = 0.8125f;
+        t.radial(1) = 1.125f;
+        t.spacing(1) = 1.75f;
+    }
+
+    // A ring flange (type 11) with given allowables on a cylinder of outside diameter `od`,
+    // wall 1/4 in, configuration 1, one pass, gasket sketch 1 column 2, m 2.75, y 3700,
+    // bolts with Sb = Sa = `boltStress`.
+    void ringFlange(float od, float pressure, float boltStress) {
+        freshRun();
+        rc(rc::UnitsSetUp) = 1.f;
+        w(cw::Configuration) = 1.f;
+        w(cw::TubePasses) = 1.f;
+        w(cw::PressureSide1) = pressure;
+        w(cw::TemperatureSide1) = 300.f;
+        w(cw::Type1) = 11.f;
+        w(cw::Material1) = 1.f;
+        w(cw::DesignAllowable1) = 20000.f;
+        w(cw::AmbientAllowable1) = 20000.f;
+        w(cw::Slot1) = 17.f;
+        w(cw::BoltingSlot) = 101.f;
+        w(cw::BoltMaterial) = 1159.f;
+        w(cw::BoltDesignAllowable) = boltStress;
+        w(cw::BoltAmbientAllowable) = boltStress;
+        w(cw::CylinderID1) = od - 0.5f;
+        w(cw::CylinderThickness1) = 0.25f;
+        w(cw::CylinderOD1) = od;
+        w(cw::CylinderMaterial1) = 1.f;
+        w(cw::FacingSketch1) = 1.f;
+        w(cw::FacingColumn1) = 2.f;
+        w(cw::SeatingStress1) = 3700.f;
+        w(cw::GasketFactor1) = 2.75f;
+    }
+};
+
+TEST(EquivalentPressure, ExternalLoadsOnTheGasket) {
+    // 16 x 12000 / (pi 1000) = 61.1155; 4 x 5000 / (pi 100) = 63.6620.
+    EXPECT_NEAR(equivalentPressure(12000.f, 5000.f, 10.f), 124.7775f, 1e-3f);
+    EXPECT_NEAR(equivalentPressure(0.f, 5000.f, 10.f), 63.6620f, 1e-3f);
+    EXPECT_EQ(equivalentPressure(0.f, 0.f, 10.f), 0.f);
+    EXPECT_EQ(equivalentPressure(12000.f, 5000.f, 0.f), 0.f);
+    EXPECT_EQ(equivalentPressure(12000.f, 5000.f, -3.f), 0.f);
+}
+
+TEST_F(BoltingRun, RootAreaOfNoSelectedSize) {
+    freshRun();
+    oneBoltRow();
+    const BoltTable& t = e().materials.boltTable;
+    EXPECT_FLOAT_EQ(boltRootArea(e(), t, 0), 0.126f);
+    EXPECT_FLOAT_EQ(boltRootArea(e(), t, 1), 0.302f);
+    EXPECT_FLOAT_EQ(boltRootArea(e(), t, 2), 0.126f);  // past the table
+    freshRun(true);
+    oneBoltRow();
+    // 0.126 x 25.4^2 = 81.290 mm^2; 0.302 x 645.16 = 194.838 mm^2.
+    EXPECT_NEAR(boltRootArea(e(), t, 0), 81.290f, 1e-3f);
+    EXPECT_NEAR(boltRootArea(e(), t, 1), 194.838f, 1e-3f);
+}
+
+// N 0.375, m 2.75, y 3700, D 10.75, Sf 17500, P 150, d 0.75, C 13.0.
+// Pe = 693.75 / 3.71875 = 186.5546; t = 5.375 sqrt(186.5546 / 17500) + 0.5 = 1.05496;
+// Bmax = 1.5 + 6 x 1.05496 / 3.25 = 3.44761; pi 13 / 3.44761 = 11.846 -> n_min = 8.
+TEST_F(BoltingRun, BoltCountEstimate) {
+    freshRun();
+    BoltCountArgs a{0.375f, 2.75f, 3700.f, 10.75f, 17500.f, 150.f, 0.75f, 13.f, 10.75f};
+    const BoltCountEstimate r = estimateBoltCount(e(), a);
+    EXPECT_NEAR(r.pe, 186.5546f, 1e-3f);
+    EXPECT_NEAR(r.t, 1.05496f, 1e-4f);
+    EXPECT_NEAR(r.bmax, 3.44761f, 1e-4f);
+    EXPECT_EQ(r.nMin, 8);
+
+    // Below 50 psi k = 1.2: P 40 keeps Pe 186.551, t = 1.2 x 1.05496 = 1.26595,
+    // Bmax = 1.5 + 6 x 1.26595 / 3.25 = 3.83714; pi 13 / 3.83714 = 10.64 -> 8.
+    a.P = 40.f;
+    EXPECT_NEAR(estimateBoltCount(e(), a).t, 1.26595f, 1e-4f);
+    a.P = 150.f;
+
+    // An attached cylinder of at most 2.5 in: 4.
+    a.largerCylinderOD = 2.375f;
+    EXPECT_EQ(estimateBoltCount(e(), a).nMin, 4);
+    // Run control word 176 replaces the count.
+    a.largerCylinderOD = 10.75f;
+    rc(rc::BoltCountMinimum) = 12.f;
+    EXPECT_EQ(estimateBoltCount(e(), a).nMin, 12);
+}
+
+// The same joint in millimetres (stresses unchanged): 2.5 in is 63.5 mm, so a 60.3 mm
+// cylinder (NPS 2) takes 4 bolts and a 100 mm cylinder the spacing rule's 8.
+TEST_F(BoltingRun, SmallCylinderRuleInMillimetres) {
+    freshRun(true);
+    const float mm = 25.4f;
+    BoltCountArgs a{0.375f * mm, 2.75f, 3700.f, 10.75f * mm, 17500.f, 150.f, 0.75f * mm,
+                    13.f * mm, 60.3f};
+    const BoltCountEstimate r = estimateBoltCount(e(), a);
+    EXPECT_NEAR(r.t, 1.05496f, 1e-4f);
+    EXPECT_NEAR(r.bmax, 3.44761f * mm, 3e-3f);
+    EXPECT_EQ(r.nMin, 4);
+    a.largerCylinderOD = 100.f;
+    EXPECT_EQ(estimateBoltCount(e(), a).nMin, 8);
+}
+
+TEST(BoltCounts, FromAreaAndSpacing) {
+    EXPECT_EQ(countFromArea(4.832f, 0.728f), 4);   // 6.6 bolts -> 4 int(1.66) = 4
+    EXPECT_EQ(countFromArea(6.04f, 0.302f), 20);   // exactly 20
+    EXPECT_EQ(countFromArea(0.f, 0.302f), 0);      // the first size
+    EXPECT_EQ(countFromArea(5.f, 0.f), 0);
+    // pi 13.125 / 1.75 = 23.56 -> 20.
+    EXPECT_EQ(maxBoltCount(13.125f, 1.75f), 20);
+    EXPECT_EQ(maxBoltCount(13.125f, 0.f), 0);
+    EXPECT_EQ(countFromArea(std::numeric_limits<float>::infinity(), 0.302f), 0);
+}
+
+TEST_F(BoltingRun, FlangeOutsideDiameterRoundsUpToTheStep) {
+    freshRun();
+    struct C { float bc, edge, od; const char* why; };
+    constexpr C kCases[] = {
+        {30.0f, 0.8125f, 31.625f, "30 + 1.625 = 506/16: stays"},
+        {30.1f, 0.8125f, 31.75f, "31.725 = 507.6/16 -> 508/16"},
+        {30.0f, 1.25f, 32.5f, "30 + 2 x 1.25"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FLOAT_EQ(flangeOutsideDiameter(e(), c.bc, c.edge), c.od);
+    }
+}
+
+// Ab Sb / (2 pi b G m + 0.7854 G^2) = 60400 / (24.7032 + 45.6636) = 858.36.
+TEST(BoltLimitedPressure, GivenJoint) {
+    EXPECT_NEAR(boltLimitedPressure(2.416f, 25000.f, 0.1875f, 7.625f, 2.75f, 0.f), 858.36f, 0.02f);
+    EXPECT_EQ(boltLimitedPressure(2.416f, 25000.f, 0.f, 0.f, 0.f, 0.f), 0.f);
+}
+
+TEST_F(BoltingRun, AlternatingBoltMaterialStopsAfterTenLookups) {
+    freshRun();
+    FakeMaterialLibrary lib;
+    lib.values[{1159, propcode::ForThickness}] = 1287.f;
+    lib.values[{1287, propcode::ForThickness}] = 1159.f;
+    e().platform.setPropertySource(&lib);
+    const BoltMaterialChoice c = boltMaterialAtSize(e(), 1159.f, 0.75f, 70.f);
+    EXPECT_EQ(c.lookups, 10);
+    EXPECT_TRUE(c.capped);
+    EXPECT_EQ(c.material, 1159.f);  // the tenth answer
+    // An answer of the material itself settles it.
+    lib.values[{1287, propcode::ForThickness}] = 1287.f;
+    const BoltMaterialChoice s = boltMaterialAtSize(e(), 1159.f, 0.75f, 70.f);
+    EXPECT_EQ(s.material, 1287.f);
+    EXPECT_EQ(s.lookups, 2);
+    EXPECT_FALSE(s.capped);
+    e().platform.setPropertySource(nullptr);
+}
+
+// Rating mode 2 with every dimension given: a type-11 flange on a 6.625 in cylinder, 8
+// bolts of 3/4 in (root 0.302), gasket fixed at OD 8.0 and width 0.375 (b0 = b = 0.1875,
+// G = 8.0 - 0.375 = 7.625), m 2.75, y 3700, P 300, Sa = Sb = 25000.
+// Wm2 = pi 0.1875 x 7.625 x 3700 = 16618.5; H = 0.7854 x 58.140625 x 300 = 13699.1;
+// Hp = 2 pi 0.1875 x 7.625 x 2.75 x 300 = 7411.0; Wm1 = 21110.1; Am = 21110.1 / 25000 =
+// 0.844402; Ab = 8 x 0.302 = 2.416; W = (0.844402 + 2.416) / 2 x 25000 = 40755.0;
+// word 71 = 2.416 x 25000 / (24.7032 + 45.6636) = 858.36.
+TEST_F(BoltingRun, RatingOfAGivenJoint) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    oneBoltRow();
+    w(cw::Mode) = 2.f;
+    w(cw::FlangeOD1) = 11.0f;
+    w(cw::BoltCircle1) = 9.5f;
+    w(cw::Thickness1) = 1.25f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 8.f;
+    w(cw::GasketFixed) = 1.f;
+    w(cw::GasketOD1) = 8.0f;
+    w(cw::GasketWidth1) = 0.375f;
+    V_SPCFL(e());
+    const float rel = 1e-4f;
+    EXPECT_FLOAT_EQ(out(rw::Reaction1), 7.625f);
+    EXPECT_NEAR(out(90), 16618.5f, 16618.5f * rel);
+    EXPECT_NEAR(out(88), 21110.1f, 21110.1f * rel);
+    EXPECT_NEAR(out(rw::RequiredArea), 0.844402f, 0.844402f * rel);
+    EXPECT_NEAR(out(rw::BoltArea), 2.416f, 1e-5f);
+    EXPECT_NEAR(out(rw::DesignBoltLoad), 40755.0f, 40755.0f * rel);
+    EXPECT_NEAR(out(71), 858.36f, 0.05f);
+    EXPECT_EQ(out(70), 0.f);  // no side 2
+    // The given flange OD, circle and count stay; the gasket is neither widened nor slid.
+    EXPECT_FLOAT_EQ(out(6), 11.0f);
+    EXPECT_FLOAT_EQ(out(7), 9.5f);
+    EXPECT_FLOAT_EQ(out(9), 8.f);
+    EXPECT_FLOAT_EQ(out(8), 8.0f);
+    EXPECT_FLOAT_EQ(out(11), 0.375f);
+    // Crushing: Nmin = 60400 / (6.283 x 3700 x 7.625) = 0.340744; no widening.
+    EXPECT_NEAR(out(98), 0.340744f, 1e-5f);
+    // The gasket block handed to the flange load analysis: b, m, ribs, y of gasket 1.
+    const auto& gb = e().flanges.gasket;
+    EXPECT_FLOAT_EQ(gb.b, 0.1875f);
+    EXPECT_FLOAT_EQ(gb.m, 2.75f);
+    EXPECT_FLOAT_EQ(gb.y, 3700.f);
+    EXPECT_EQ(gb.ribLength, 0.f);
+
+    // The joint of the front cover flange 17 with the shell flange 21 hands over none.
+    w(cw::Slot2) = 21.f;
+    V_SPCFL(e());
+    EXPECT_EQ(e().flanges.gasket.b, 0.f);
+    EXPECT_EQ(e().flanges.gasket.y, 0.f);
+}
+
+// A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
+// cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
+// D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;
+// Pe = 693.75 / (1.03125 + 2.875) = 177.6; t = 5.75 sqrt(177.6 / 20000) + 0.5 = 1.0419;
+// Bmax = 1.5 + 6 x 1.0419 / 3.25 = 3.4234; pi 13.125 / 3.4234 = 12.04 -> n_min 12;
+// n_max = 4 int(pi 13.125 / (4 x 1.75)) = 20. 12 bolts: 3.624 < Am, 16: 4.832 < Am,
+// 20: 6.04 >= Am (a gasket slid out to the largest OD, 11.875, needs Am at most
+// pi 0.1875 x 11.5 x 3700 / 5000 = 5.013). Flange OD = 13.125 + 1.625 = 14.75.
+TEST_F(BoltingRun, GivenCountRaisedToTheMinimumGrowsByFour) {
+    ringFlange(10.75f, 150.f, 5000.f);
+    oneBoltRow();
+    w(cw::BoltCount) = 4.f;
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FLOAT_EQ(out(9), 20.f);
+    EXPECT_FLOAT_EQ(out(10), 0.75f);
+    EXPECT_FLOAT_EQ(out(7), 13.125f);
+    EXPECT_FLOAT_EQ(out(6), 14.75f);
+    EXPECT_NEAR(out(rw::BoltArea), 6.04f, 1e-4f);
+    EXPECT_GE(out(rw::BoltArea), out(rw::RequiredArea));
+    EXPECT_GT(out(31), 0.f);  // the flange load analysis sized the flange
+    // The best gasket lies between the required one and the largest that fits.
+    EXPECT_GE(out(8), 11.625f);
+    EXPECT_LE(out(8), 11.875f);
+}
+
+// Searches that cannot go on end without hanging, with the table end's message.
+TEST_F(BoltingRun, EmptyTableEndsTheSearch) {
+    struct C { float note; std::int64_t message; const char* why; };
+    constexpr C kCases[] = {
+        {0.f, code::msgno::BoltTableEnd, "message 1"},
+        {1.f, code::msgno::BoltTableEndNumbered, "run control word 168 = 1: message 936"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(10.75f, 150.f, 25000.f);
+        rc(rc::BoltTableEndNote) = c.note;
+        const auto posted = posts([&] { V_SPCFL(e()); });
+        expectMessages(posted, {{c.message, 0.f, 0.f, "Limit"}});
+        EXPECT_EQ(out(9), 0.f);
+        EXPECT_EQ(out(rw::BoltArea), 0.f);
+    }
+}
+
+// A bolting material without an allowable at the design temperature: message 244 with
+// Am 0 and Ab 0, and the call ends before any area is divided by it.
+TEST_F(BoltingRun, ZeroBoltAllowablePosts244) {
+    ringFlange(10.75f, 150.f, 0.f);
+    w(cw::BoltAmbientAllowable) = 25000.f;
+    oneBoltRow();
+    FakeMaterialLibrary lib;
+    lib.materials[1159] = {};
+    e().platform.setPropertySource(&lib);
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    expectMessages(posted, {{code::msgno::NoFeasibleBolting, 0.f, 0.f, "Limit"}});
+    for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
+    EXPECT_EQ(out(rw::RequiredArea), 0.f);
+}
+
+// Gasket and length steps of 0 from the standard data: the gasket slides by 1/16 in and
+// the search ends with a design.
+TEST_F(BoltingRun, ZeroStepsStillEnd) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    rc(rc::GasketDiameterStep) = 0.f;
+    rc(rc::LengthStep) = 0.f;
+    V_SPCFL(e());
+    EXPECT_GE(out(9), 4.f);
+    EXPECT_GE(out(rw::BoltArea), out(rw::RequiredArea));
+    for (long i = 1; i <= 500; ++i) ASSERT_TRUE(std::isfinite(out(i))) << "word " << i;
+}
+
+// The flange material by its required thickness (PROP code 11). A -> B -> A: the third
+// evaluation finds the first material again and keeps it (two questions). A -> B -> C ->
+// B -> C ...: the eleventh design of the call keeps its material (C) with a status line.
+TEST_F(BoltingRun, MaterialByThicknessRestarts) {
+    struct C {
+        float toB, fromB, fromC;  // code-11 answers of materials 1, 2 and 3
+        float kept;
+        long questions;
+        bool capped;
+        const char* why;
+    };
+    constexpr C kCases[] = {
+        {2.f, 1.f, 0.f, 1.f, 2, false, "A -> B -> A: the first material again"},
+        {2.f, 3.f, 2.f, 3.f, 11, true, "A -> B -> C -> B ...: ten restarts"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(10.75f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::DesignAllowable1) = 0.f;
+        w(cw::AmbientAllowable1) = 0.f;
+        FakeMaterialLibrary lib = materials();
+        for (long m : {1L, 2L, 3L}) lib.materials[m].values[propcode::Allowable] = 20000.f;
+        lib.values[{1, propcode::ForThickness}] = c.toB;
+        lib.values[{2, propcode::ForThickness}] = c.fromB;
+        lib.values[{3, propcode::ForThickness}] = c.fromC;
+        e().platform.setPropertySource(&lib);
+        const std::size_t logsBefore = host().logs.size();
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        EXPECT_EQ(e().flanges.slotMaterial(17), c.kept);
+        long questions = 0;
+        for (const auto& call : lib.calls)
+            if (call.code == propcode::ForThickness && call.material != 1159.f) ++questions;
+        EXPECT_EQ(questions, c.questions);
+        bool line = false;
+        for (std::size_t i = logsBefore; i < host().logs.size(); ++i)
+            if (host().logs[i].find("did not settle") != std::string::npos) line = true;
+        EXPECT_EQ(line, c.capped);
+    }
+}
+
+// A design with a given flange OD takes the given geometry: no bolt-size trial, no
+// bolt-circle pass and no gasket slide.
+TEST_F(BoltingRun, GivenOutsideDiameterSkipsTheSearch) {
+    ringFlange(10.75f, 150.f, 5000.f);
+    oneBoltRow();
+    e().run.trace.setWord(TraceCtl::kFirstTag, "SPFL");
+    w(cw::FlangeOD1) = 15.f;
+    w(cw::BoltCircle1) = 13.125f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 20.f;
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    for (const long p : e().flanges.searchTrace.passes) EXPECT_EQ(p, 0);
+    EXPECT_FLOAT_EQ(out(6), 15.f);
+    EXPECT_FLOAT_EQ(out(7), 13.125f);
+    EXPECT_FLOAT_EQ(out(9), 20.f);
+    EXPECT_FLOAT_EQ(out(8), 11.625f);  // the gasket of the rules, not slid
+    EXPECT_FLOAT_EQ(out(rw::EdgeLever), 0.9375f);  // (15 - 13.125) / 2
+    EXPECT_NEAR(out(rw::BoltArea), 6.04f, 1e-4f);
+}
+
+// A given bolt circle below the rules' circle 13.125 (weld diameter 11.5 + 2 x 0.8125).
+TEST_F(BoltingRun, GivenCircleBelowTheRulesPosts232) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::BoltCircle1) = 12.5f;
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    bool found = false;
+    for (const Posted& p : posted)
+        if (p.number == code::msgno::BoltCircleBelowMinimum) {
+            found = true;
+            EXPECT_NEAR(p.v1, 12.5f, 1e-4f);
+            EXPECT_NEAR(p.v2, 13.125f, 1e-4f);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_FLOAT_EQ(out(7), 12.5f);  // the given circle stays
+}
+
+// A special flange (type 51, class 7) with bore 10.0 and hub 0.5: no flange load analysis,
+// the ring moments instead. C = 11.5 + 2 x 0.8125 = 13.125, 12 bolts (n_min), the given
+// gasket OD 11.625 (G 11.25) does not slide. ID = 10 + 2 x 0.5 = 11; HD = 0.7854 x 100 x 150 = 11781.0, hD = (13.125 -
+// 11)/2 + 0.5 = 1.5625; HG = Wm1 - H = Hp = 5467.11, hG = 0.9375; HT = 14910.33 - 11781 =
+// 3129.33, hT = (1.0625 + 0.5 + 0.9375)/2 = 1.25; Mo = 18407.81 + 5125.41 + 3911.66 =
+// 27444.89; W = (0.980766 + 3.624)/2 x 25000 = 57559.57, Mg = W hG = 53962.10.
+TEST_F(BoltingRun, SpecialClassRingMoments) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::Type1) = 51.f;
+    w(cw::StandardHub) = 0.5f;
+    w(cw::StandardBore) = 10.f;
+    w(cw::GasketOD1) = 11.625f;  // the rules give no gasket inside diameter for class 7
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    struct C { long word; float expected; const char* why; };
+    constexpr C kCases[] = {
+        {115, 11781.0f, "HD"}, {116, 5467.11f, "HG"}, {117, 3129.33f, "HT"},
+        {118, 1.5625f, "hD"}, {119, 0.9375f, "hG"}, {120, 1.25f, "hT"},
+        {121, 18407.81f, "MD"}, {122, 5125.41f, "MG"}, {123, 3911.66f, "MT"},
+        {124, 27444.89f, "Mo"}, {125, 53962.10f, "W hG"}, {129, 1.f, "marker"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(out(c.word), c.expected, std::fabs(c.expected) * 2e-5f + 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(out(9), 12.f);
+    EXPECT_EQ(out(31), 0.f);
+    EXPECT_FLOAT_EQ(out(rw::WeldDiameter1), 11.f);
+}
+
+// An integral flange (type 41) with a given hub length and a free slope: ten cycles of
+// the hub search with the slopes 0.325, 0.300, ..., 0.100 (0.025 less while slope - 0.024
+// is at least 0.1), then one more with the best cycle's slope: eleven bolt-size trials
+// with the one-row table.
+TEST_F(BoltingRun, HubSearchRunsElevenCycles) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::Type1) = 41.f;
+    w(cw::HubLength1) = 1.5f;
+    e().run.trace.setWord(TraceCtl::kFirstTag, "SPFL");
+    FakeMaterialLibrary lib = materials();
+    e().platform.setPropertySource(&lib);
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    EXPECT_EQ(e().flanges.searchTrace.passes[0], 11);
+    EXPECT_FLOAT_EQ(out(30), 1.5f);
+    const float slope = out(45);
+    bool oneOfTheCycles = false;
+    for (int k = 0; k < 10; ++k)
+        if (std::fabs(slope - (0.325f - 0.025f * static_cast<float>(k))) < 1e-5f)
+            oneOfTheCycles = true;
+    EXPECT_TRUE(oneOfTheCycles) << slope;
+    // The diameter over the hub at the back of the flange: 10.75 + 2 x 1.5 x slope.
+    EXPECT_NEAR(out(rw::WeldDiameter1), 10.75f + 3.f * slope, 1e-4f);
+}
+
+// ---- The sampled trace ----
+
+class SearchTrace : public BoltingRun {
+  protected:
+    void traced() {
+        freshRun();
+        e().run.trace.setWord(TraceCtl::kFirstTag, "SPFL");
+    }
+    std::filesystem::path dump() {
+        return std::string(e().run.paths.tempDir.trimmed()) + WorkFileName(e(), 15);
+    }
+    std::string dumpText() {
+        std::ifstream f(dump());
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST(SearchTraceBlock, FixedFieldsOfTenWithFourDecimals) {
+    const SearchTraceValues v{0.75f, 13.125f, 0.375f, 11.625f, 0.5f, 12.f, 11.875f};
+    EXPECT_EQ(searchTraceBlock(SearchPoint::B, v),
+              " After label 150\n"
+              "  XNDB=     0.7500 BC=    13.1250 GWT=     0.3750 GASODT=    11.6250\n"
+              "  GWS=     0.5000 GASODS=    12.0000\n");
+    EXPECT_EQ(searchTraceBlock(SearchPoint::A, v).substr(0, 17), " After label 110\n");
+    EXPECT_EQ(searchTraceBlock(SearchPoint::C, v),
+              " After label 210\n"
+              "  GASODT=    11.6250 GODMAX=    11.8750\n"
+              "  GASODS=    12.0000 GODMAX=    11.8750\n");
+}
+
+TEST_F(SearchTrace, EveryHundredAndFirstPassInTheTemporaryFolder) {
+    traced();
+    const SearchTraceValues v{0.75f, 13.125f, 0.375f, 11.625f, 0.f, 0.f, 11.875f};
+    for (int i = 0; i < 100; ++i) traceSearchPoint(e(), SearchPoint::B, v);
+    EXPECT_FALSE(std::filesystem::exists(dump()));
+    traceSearchPoint(e(), SearchPoint::B, v);
+    ASSERT_TRUE(std::filesystem::exists(dump()));
+    EXPECT_EQ(dumpText(), searchTraceBlock(SearchPoint::B, v));
+    EXPECT_FALSE(std::filesystem::exists("SPFL.TMP"));  // never the current folder
+    EXPECT_EQ(e().flanges.searchTrace.passes[1], 0);
+    // Unit 15 is free again for the other dumps.
+    EXPECT_EQ(FILOPN(e(), 1, 15, "WEFC", "TMP", 2, 0, 0, "DFSVUWAZ"), 0);
+    FILOPN(e(), 2, 15, "WEFC", "TMP", 2, 0, 0, "DFSVUWAZ");
+
+    // A second run counts from 0 again: its 100 passes write nothing more.
+    const std::string before = dumpText();
+    traced();
+    EXPECT_EQ(e().flanges.searchTrace.passes[1], 0);
+    for (int i = 0; i < 100; ++i) traceSearchPoint(e(), SearchPoint::B, v);
+    EXPECT_EQ(dumpText(), before);
+}
+
+TEST_F(SearchTrace, SwitchedOffCountsNothing) {
+    freshRun();
+    e().run.trace.setWord(TraceCtl::kTraceWord, "TRAC");
+    e().run.trace.setWord(TraceCtl::kFirstTag, "WEFC");
+    e().run.trace.setWord(TraceCtl::kFirstTag + 1, "SPFL");  // not the first tag
+    for (int i = 0; i < 150; ++i) traceSearchPoint(e(), SearchPoint::A, {});
+    EXPECT_EQ(e().flanges.searchTrace.passes[0], 0);
+    EXPECT_FALSE(std::filesystem::exists(dump()));
+}
+
+}  // namespace
+}  // namespace kalvo::test
+
+namespace kalvo::test {
+namespace {
+
+// The default bolting of design-code family 3, 3703, is in the installation's databank as
+// the same 25CrMo4 bolting as 3701 (group 165 bolting, class 2 low-alloy steel).
+TEST(DefaultBolting, FamilyThreeBoltingIsInTheDatabank) {
+    for (const float material : {3701.f, 3703.f}) {
+        SCOPED_TRACE(material);
+        RunTree tree;
+        Engine& e = *tree.e;
+        e.run.rc(rc::UnitSystemCopy) = 2.f;
+        e.run.rc(rc::UnitSystem) = 2.f;
+        e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
+        e.run.rc(rc::DesignCodeCopy) = 3.f;
+        float t = 20.f;
+        PROP(e, propcode::GeneralData, material, t, 0.f, 0.f);
+        EXPECT_EQ(e.materials.matProp(4), 165.f);
+        EXPECT_EQ(e.materials.matProp(5), 2.f);
+    }
+}
+
+}  // namespace
+}  // namespace kalvo::test
