@@ -104,6 +104,18 @@ inline constexpr long GasketDiameterStep = 248;  // rounding step of gasket diam
                                                  //   length step)
 inline constexpr long FullFaceRule = 254;        // 2: a full-face gasket keeps its reaction
                                                  //   diameter rule
+
+// Tubesheet step: words of the standard label record.
+inline constexpr long TshAttachLabel = StdLab(18);    // word 118: default attachment code of a
+                                                      //   tubesheet to the shell (2 recess, 3 stub)
+inline constexpr long TshRecessLabel = StdLab(19);    // word 119: recess depth (standard data
+                                                      //   length unit)
+inline constexpr long NoGrooveLabel = StdLab(83);     // word 183: 1 no pass-partition groove
+                                                      //   counts in the tube-side allowance
+inline constexpr long TshLandLabel = StdLab(103);     // word 203: weld land at the tubesheet
+                                                      //   face (standard data length unit)
+inline constexpr long TshGrooveLabel = StdLab(104);   // word 204: groove depth (standard data
+                                                      //   length unit)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

@@ -8,6 +8,8 @@
 namespace kalvo::cells::bundle {
 
 // Columns.
+inline constexpr long JointCode = 9;   // of slots 38 and slot::SecondJointCodes: tube joint
+                                       //   type code
 inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield strength
 inline constexpr long PlateEdgeCode = 21;  // of slots 44, 45 and 114: edge condition code of a
                                            //   partition plate (1-3 one case, 0 the largest)
@@ -46,4 +48,6 @@ inline constexpr MasterCell BaffleLongestSpanThickness{26, 39};  // cell 5039: b
 inline constexpr MasterCell DefaultWeldSize{20, 42};     // cell 3842: default tube-to-tubesheet
                                                          //   weld size, t or 1.4 t
 
+inline constexpr MasterCell BaffleCutPercent{7, 39};  // cell 1239: baffle cut, percent of the
+                                                      //   shell inside diameter
 }  // namespace kalvo::cells::bundle

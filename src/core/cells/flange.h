@@ -87,4 +87,14 @@ inline constexpr MasterCell CornerWeldA{16, 8};       // cell 3008: dimension a
 inline constexpr MasterCell CornerWeldB{16, 9};       // cell 3009: weld depth b
 inline constexpr MasterCell CornerWeldC{16, 10};      // cell 3010: weld throat c; 0 for none
 
+// Columns of the flange companion slots F + 14 (slot::FlangeCompanion); column 3 is
+// col::OD.
+inline constexpr long CompanionMark = 5;        // 1: a ring of flange type 31 or 32 moves the
+                                                //   tubesheet face out by one 3/8 in step
+inline constexpr long CompanionDiameter2 = 16;  // a second diameter, taken over col::OD when
+                                                //   given
+// Columns of the floating-head backing ring (slot 25) the tubesheet step reads and writes.
+inline constexpr long BackingRecess = 8;    // becomes the rear tubesheet's shell-side recess
+inline constexpr long BackingOverhang = 21;  // ring thickness beyond the tubesheet shoulder
+
 }  // namespace kalvo::cells::flange
