@@ -576,3 +576,74 @@ inline constexpr std::int64_t CoverTooShallow = 18;    // Warning: floating-head
                                                        //   area below the required area
 inline constexpr std::int64_t ShallowCoverNote = 857;  // Note: with message 18, cover types 3, 5
 }  // namespace kalvo::code::msgno
+
+// ---- Tubesheet step ----
+namespace kalvo::code::tsh {
+// Type codes of a tubesheet (column 1 of slots 11, 12).
+inline constexpr float kTubesheetType1 = 1.f;  // extended as a flange
+inline constexpr float kTubesheetType2 = 2.f;
+// Body flange type codes the tubesheet rules test.
+inline constexpr float kFlangeTypeFirstRing = 30.f;  // 30 to 32: ring-type flanges whose face
+inline constexpr float kFlangeTypeLastRing = 32.f;   //   the companion ring gives
+inline constexpr float kFlangeType31 = 31.f;         // 31 and 32: the loose ring types that
+inline constexpr float kFlangeType32 = 32.f;         //   move the face out by one clearance
+inline constexpr float kFlangeType41 = 41.f;         // 41 and 42: the face may come from the
+inline constexpr float kFlangeType42 = 42.f;         //   companion diameter (option input 3)
+inline constexpr float kFlangeFaceFromCompanion = 3.f;
+// Head type codes.
+inline constexpr float kHeadType35 = 35.f;             // the head flange (19, 20) gives the diameter
+inline constexpr float kChannelRecessHeadFirst = 32.f;  // 32 and 33: channel-side recess or stub
+inline constexpr float kChannelRecessHeadLast = 33.f;
+inline constexpr float kRearHeadTubeFollowingFirst = 41.f;  // 41 to 49: the rear-head cylinder
+inline constexpr float kRearHeadTubeFollowingLast = 49.f;   //   gives the rear diameter
+inline constexpr float kRearHeadFloatingFirst = 50.f;       // 50 to 69: floating rear heads
+inline constexpr float kRearHeadFloatingLast = 69.f;
+inline constexpr float kRearHeadKettle = 80.f;        // above 80: kettle rear heads
+inline constexpr float kRearHeadKettleLast = 89.f;    // 81 to 89: 1.5 in minimum thickness
+// Attachment code of a tubesheet to the shell (cell (5, 12)).
+inline constexpr float kAttachRecess = 2.f;
+inline constexpr float kAttachStub = 3.f;
+// Tube joint types with a minimum tubesheet thickness.
+inline constexpr long kJointType2 = 2, kJointType7 = 7;  // 2 x 1/4 in + 1/8 in
+inline constexpr long kJointType3 = 3, kJointType8 = 8;  // 3 x 1/4 in + 2 x 1/8 in
+// Rear head letter index (input 202): 3 no rear joint length, 4 to 8 the joint modes, 7 U
+// tube, 4 and 8 the short-span warning.
+inline constexpr float kRearIndex3 = 3.f;
+inline constexpr float kRearIndexJointFirst = 4.f;
+inline constexpr float kRearIndexJointLast = 8.f;
+inline constexpr float kRearIndexU = 7.f;
+inline constexpr float kRearIndexW = 8.f;
+inline constexpr float kRearIndex4 = 4.f;
+// Floating-head backing forms that carry the backing data (cell (5, 25)).
+inline constexpr float kBackingForm3 = 3.f;
+inline constexpr float kBackingForm4 = 4.f;
+inline constexpr float kRearCoverType5 = 5.f;  // rear cover type whose backing diameter rules
+inline constexpr float kBaffleType5 = 5.f;     // baffle type whose cut bounds the untubed height
+inline constexpr float kTshRatingMode = 2.f;   // cell (16, 37): the tubesheets are only checked
+}  // namespace kalvo::code::tsh
+
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t GrooveDepthsDiffer = 459;    // Warning: both groove inputs, differing
+inline constexpr std::int64_t FixedBelowJointLength = 538;  // Warning: fixed front shorter than
+                                                            //   the joint length
+inline constexpr std::int64_t TshCheckOnlyNote = 856;      // Note: a rule of a check-only tubesheet
+inline constexpr std::int64_t RaisedToAnalysisMin = 732;   // Note: raised to the analysis minimum
+inline constexpr std::int64_t AnalysisMinAboveFixed = 733;  // Warning: analysis minimum above the
+                                                            //   fixed thickness
+inline constexpr std::int64_t RaisedForJointLength = 779;  // Note: raised for the joint length
+inline constexpr std::int64_t FixedJointTooShort = 806;    // Warning: fixed thickness too short
+                                                           //   for the tube joint
+inline constexpr std::int64_t FixedTshDiffer = 61;         // Warning: fixed tubesheets differ
+inline constexpr std::int64_t ShortSpanAboveHalf = 965;    // Warning: untubed short span above R/2
+inline constexpr std::int64_t UntubedGoverns = 775;        // Note: the untubed region governs
+inline constexpr std::int64_t FixedBelowUntubed = 754;     // Note: fixed front below the untubed
+                                                           //   region thickness
+inline constexpr std::int64_t CheckOnlyBelowUntubed = 855;  // Note: check-only thickness below
+                                                            //   the untubed region thickness
+inline constexpr std::int64_t FixedBelowJointType = 810;   // Warning: below the joint-type minimum
+inline constexpr std::int64_t RaisedToJointType = 809;     // Note: raised to the joint-type minimum
+inline constexpr std::int64_t LoadCaseAboveLimit = 769;    // Warning: load-case value above limit
+inline constexpr std::int64_t LoadCaseAboveSecond = 528;   // Warning: above the second table
+inline constexpr std::int64_t ThicknessMargin = 785;       // Warning: thickness margin
+inline constexpr std::int64_t TubeToShellNote = 795;       // Note: the tube-to-shell values
+}  // namespace kalvo::code::msgno

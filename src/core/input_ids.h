@@ -935,3 +935,23 @@ namespace kalvo::in {
 inline constexpr long BaffleHoleGiven = 1734;            // tube hole diameter of the baffles
 inline constexpr long BaffleHoleClearanceGiven = 1735;   // its diametral clearance
 }  // namespace kalvo::in
+
+// ---- Tubesheet step: the inputs it reads besides the tubesheet blocks ----
+namespace kalvo::in {
+inline constexpr long UntubedLoadGiven = 96;        // bolt load W of the untubed-region rule
+inline constexpr long UntubedBothLoads = 296;       // 1: W is the larger of the two bolt loads
+inline constexpr long UntubedFactorC = 332;         // factor C of the untubed-region rule
+inline constexpr long FrontTshGrooveDepth2 = 1049;  // pass-partition groove depth (length),
+                                                    //   also written to the front groove cell
+inline constexpr long RearTshChannelRecess = 1089;  // channel-side recess or stub (length)
+inline constexpr long RearTshGrooveDepth2 = 1099;   // pass-partition groove depth (length)
+inline constexpr long CladdingRecordMode = 1118;    // 2: the cladding adds to the thickness
+inline constexpr long StubLength = 1604;            // length of a tubesheet stub (attachment 3)
+inline constexpr long RecessDepth = 1927;           // depth of a tubesheet recess (attachment 2)
+// Option input of body flange f (17 to 23) that, at 3, takes the tubesheet face from the
+// flange's companion diameter: 3156, 3160, 3155, 3161, 3157, 3158, 3159.
+constexpr long FlangeFaceOption(long f) {
+    constexpr long ids[7] = {3156, 3160, 3155, 3161, 3157, 3158, 3159};
+    return (f >= 17 && f <= 23) ? ids[f - 17] : 0;
+}
+}  // namespace kalvo::in

@@ -136,6 +136,18 @@ inline constexpr long BoltCountMinimum = 176;    // above 0: the least bolt coun
 constexpr long HubFigure(long c) { return 520 + c; }
 inline constexpr long LeverThicknessFactor = 177;  // lever (C - G)/2 allowed per unit of flange
                                                    //   thickness (0: 1)
+
+// Tubesheet step: words of the standard label record.
+inline constexpr long TshAttachLabel = StdLab(18);    // word 118: default attachment code of a
+                                                      //   tubesheet to the shell (2 recess, 3 stub)
+inline constexpr long TshRecessLabel = StdLab(19);    // word 119: recess depth (standard data
+                                                      //   length unit)
+inline constexpr long NoGrooveLabel = StdLab(83);     // word 183: 1 no pass-partition groove
+                                                      //   counts in the tube-side allowance
+inline constexpr long TshLandLabel = StdLab(103);     // word 203: weld land at the tubesheet
+                                                      //   face (standard data length unit)
+inline constexpr long TshGrooveLabel = StdLab(104);   // word 204: groove depth (standard data
+                                                      //   length unit)
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

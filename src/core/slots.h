@@ -19,6 +19,8 @@ inline constexpr long FrontTubesheet = 11;
 inline constexpr long RearTubesheet = 12;
 inline constexpr long FrontSecondPlate = 13;  // second plates of double tubesheets
 inline constexpr long RearSecondPlate = 14;
+inline constexpr long FrontTshValues = 15;  // values of tubesheet 11 (cladding, totals)
+inline constexpr long RearTshValues = 16;   // values of tubesheet 12
 inline constexpr long FirstBodyFlange = 17;  // 17 to 23
 inline constexpr long LastBodyFlange = 23;
 inline constexpr long FrontCoverFlange = 17;  // front head cylinder, at its cover
@@ -31,6 +33,10 @@ inline constexpr long SecondLooseRing = 25;  //   flanges 17 to 23 (flange slot 
 inline constexpr long FloatHeadBackingRing = 25;  // split backing ring of the floating head
 inline constexpr long ClosureRing = 33;  // ring of the D-type high-pressure closure (front
                                          //   head type 34), in place of the gasket of 19
+inline constexpr long KettleTubesheetData = 26;  // kettle rear head: the tubesheet's ring data
+constexpr long FlangeCompanion(long f) { return f + 14; }       // 31 to 37 of flanges 17 to 23
+constexpr long FlangeOuterCompanion(long f) { return f + 90; }  // 107 to 113 of flanges 17 to 23
+inline constexpr long SecondJointCodes = 138;  // column 9: a second tube joint code
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;

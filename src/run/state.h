@@ -170,7 +170,7 @@ struct StoreState {
 
     // CompWork: the shared work record of the component calculations (the expansion-joint
     // calculation leaves its type code and material here for the summary results).
-    Block<float, 480, "CompWork"> work{};
+    Block<float, 500, "CompWork"> work{};
 
 };
 

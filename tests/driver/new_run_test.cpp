@@ -416,6 +416,24 @@ const CleanCase kBlocks[] = {
          for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
              EXPECT_EQ(j(tshjoint::FirstJointTypeEntry + i), entries[i]);
      }},
+    {"tubesheet step: report words, load-case tables, working values",
+     [](Bench& r) {
+         auto& t = r.e.tubesheets;
+         t.report.words(20) = 0.44f;
+         t.loadCases.values(1) = 5.f;
+         t.loadCases.limit = 2.f;
+         t.step.tema = {1.2f, 1.2f};
+         t.step.edgeSeen = true;
+         t.step.edgeLast = {1.f, 1.f};
+     },
+     [](Bench& r) {
+         const auto& t = r.e.tubesheets;
+         EXPECT_EQ(t.report.words(20), 0.f);
+         EXPECT_EQ(t.loadCases.values(1), 0.f);
+         EXPECT_EQ(t.loadCases.limit, 0.f);
+         EXPECT_EQ(t.step.tema[0], 0.f);
+         EXPECT_FALSE(t.step.edgeSeen) << "the reduced-edge check starts afresh";
+     }},
     {"materials MatProp",
      [](Bench& r) {
          r.e.materials.matProp.word.fill(5.f);

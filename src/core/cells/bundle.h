@@ -8,6 +8,8 @@
 namespace kalvo::cells::bundle {
 
 // Columns.
+inline constexpr long JointCode = 9;   // of slots 38 and slot::SecondJointCodes: tube joint
+                                       //   type code
 inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield strength
 inline constexpr long PlateEdgeCode = 21;  // of slots 44, 45 and 114: edge condition code of a
                                            //   partition plate (1-3 one case, 0 the largest)
@@ -89,4 +91,6 @@ inline constexpr MasterCell TieRodDiameter{3, 40};        // cell 440
 inline constexpr MasterCell TieRodHoleDiameter{17, 40};   // cell 3240: tie-rod hole of the baffles
 inline constexpr MasterCell TieRodDiameterAgain{19, 40};  // cell 3640: the tie-rod diameter
 
+inline constexpr MasterCell BaffleCutPercent{7, 39};  // cell 1239: baffle cut, percent of the
+                                                      //   shell inside diameter
 }  // namespace kalvo::cells::bundle

@@ -13,6 +13,9 @@ inline constexpr MasterCell ExpJointCell120{14, 120};  // cell 2720: from input 
                                                        //   meaning not given
 inline constexpr MasterCell ExpJointRequest{16, 46};   // cell 3046: 1 a tubesheet calls for a
                                                        //   joint
+inline constexpr MasterCell ExpJointMarginSkip{17, 46};  // cell 3246: not 0 keeps the tubesheet
+                                                        //   thickness-margin warning back;
+                                                        //   meaning not given further
 
 inline constexpr long Location = 5;  // of slot 117: location code on the shell
 inline constexpr long Value9 = 9;    // of slots 115..117: meaning not given; a nozzle on a jacket or

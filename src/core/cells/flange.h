@@ -91,5 +91,14 @@ inline constexpr MasterCell CornerWeldC{16, 10};      // cell 3010: weld throat 
 // Equivalent pressure of the external force and moment on the gaskets of the joint design.
 inline constexpr MasterCell ExternalLoadPressure1{17, 9};   // cell 3209: on gasket 1
 inline constexpr MasterCell ExternalLoadPressure2{17, 10};  // cell 3210: on gasket 2
+// Columns of the flange companion slots F + 14 (slot::FlangeCompanion); column 3 is
+// col::OD.
+inline constexpr long CompanionMark = 5;        // 1: a ring of flange type 31 or 32 moves the
+                                                //   tubesheet face out by one 3/8 in step
+inline constexpr long CompanionDiameter2 = 16;  // a second diameter, taken over col::OD when
+                                                //   given
+// Columns of the floating-head backing ring (slot 25) the tubesheet step reads and writes.
+inline constexpr long BackingRecess = 8;    // becomes the rear tubesheet's shell-side recess
+inline constexpr long BackingOverhang = 21;  // ring thickness beyond the tubesheet shoulder
 
 }  // namespace kalvo::cells::flange

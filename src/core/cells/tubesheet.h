@@ -50,4 +50,66 @@ inline constexpr MasterCell RearTshCondition{30, 16};   // cell 5816:   tubeshee
 inline constexpr MasterCell FrontTshThkFixed{31, 11};    // cell 6011: above 0 the thickness is
 inline constexpr MasterCell RearTshThkFixed{31, 12};     // cell 6012:   the user's and stays
 
+// The tubesheet step. Columns of the tubesheet slots 11 and 12.
+inline constexpr long WeldLand = 7;             // weld land at the face
+inline constexpr long FaceDiameter = 9;         // face (gasket) diameter
+inline constexpr long GrooveID = 10;            // inner diameter at the pass-partition groove
+inline constexpr long ChannelSideRecess = 12;   // channel-side recess (positive) or stub
+                                                //   (negative)
+inline constexpr long RecessID = 13;            // inner diameter at the shell-side recess
+inline constexpr long RequiredJointLength = 16;  // tube joint length the design driver asks for
+// Columns of the slots 15 and 16, which hold values of tubesheet 11 and 12 (the cladding
+// material, diameter and thickness are col::Material, col::OD and col::Thickness).
+inline constexpr long LandCopy = 7;             // weld land copy of a removable bundle
+inline constexpr long FaceCopy = 8;             // face diameter copy of a removable bundle
+inline constexpr long NetRequired = 10;         // net required thickness
+inline constexpr long CodeThickness = 11;       // code thickness net of allowances
+                                                //   (ArTubShCodeThk)
+inline constexpr long CheckOnlyThickness = 13;  // given: the thickness is fixed (checked only)
+inline constexpr long GrooveDropped = 16;       // 1: the groove no longer counts in the
+                                                //   tube-side allowance
+inline constexpr long AllowanceIncluded = 20;   // 1: the code thickness of the driver already
+                                                //   holds the allowances
+inline constexpr long UntubedAllowable = 21;    // allowable stress of the untubed-region rule
+inline constexpr long TotalThickness = 25;      // total thickness (ArTubShTotalThk)
+inline constexpr long BaseThickness = 26;       // base thickness
+inline constexpr long CladCredit = 27;          // cladding credit
+// Column of the slots 13 and 14 (of tubesheets 11 and 12).
+inline constexpr long AnalysisMinimum = 31;     // minimum thickness the fixed-tubesheet
+                                                //   analysis leaves
+// Column of slot 26 (kettle tubesheet data); its diameter and thickness are col::OD and
+// col::Thickness.
+inline constexpr long KettleDataValue5 = 5;     // set to the 3/8 in step; meaning not given
+inline constexpr long KettleDataID = 6;         // the diameter less two 3/8 in steps
+
+inline constexpr MasterCell TshAttachCode{5, 12};  // cell 812: attachment of the tubesheets to
+                                                   //   the shell (code::tsh::kAttachRecess, Stub)
+inline constexpr MasterCell FrontTshCorAllowSS{6, 129};  // cell 1129: FrTshCorAllowSS
+inline constexpr MasterCell FrontTshCorAllowTS{6, 130};  // cell 1130: FrTshCorAllowTS
+inline constexpr MasterCell RearTshCorAllowSS{7, 129};   // cell 1329: ReTshCorAllowSS
+inline constexpr MasterCell RearTshCorAllowTS{7, 130};   // cell 1330: ReTshCorAllowTS
+inline constexpr MasterCell UntubedHeight{14, 186};      // cell 2786: height of the untubed
+                                                         //   segment beside the layout
+inline constexpr MasterCell TshCheckMode{16, 37};        // cell 3037: code::tsh::kTshRatingMode
+                                                         //   when the tubesheets are checked only
+inline constexpr MasterCell FrontTshJoinedDiameter{18, 49};  // cell 3449: diameter of the
+inline constexpr MasterCell RearTshJoinedDiameter{18, 50};   // cell 3450:   element joined to
+                                                             //   tubesheet 11 / 12 (TSADJD)
+inline constexpr MasterCell TubeShellValueMin{18, 128};  // cell 3528: the smaller of cells 5528
+                                                         //   and 5529 (message 795)
+inline constexpr MasterCell TubeShellValueMax{19, 128};  // cell 3728: the larger of cells 5728
+                                                         //   and 5729 (message 795)
+inline constexpr MasterCell FrontTshTubeAllowUsed{22, 11};   // cell 4211: tube-side allowance used
+inline constexpr MasterCell FrontTshShellAllowUsed{23, 11};  // cell 4411: shell-side allowance
+                                                             //   used
+inline constexpr MasterCell TubeShellValueA1{27, 128};  // cell 5328: filled outside the step;
+inline constexpr MasterCell TubeShellValueA2{27, 129};  // cell 5329:   meaning not given
+inline constexpr MasterCell TubeShellValueB1{28, 128};  // cell 5528
+inline constexpr MasterCell TubeShellValueB2{28, 129};  // cell 5529
+inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear type-2 diameter
+                                                           //   of removable bundles; meaning
+                                                           //   not given further
+inline constexpr MasterCell FrontCladFactor{31, 9};   // cell 6009: credit factor k of the front
+inline constexpr MasterCell RearCladFactor{31, 10};   // cell 6010:   and rear cladding
+
 }  // namespace kalvo::cells::tubesheet

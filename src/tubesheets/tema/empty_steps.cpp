@@ -5,6 +5,12 @@
 
 namespace kalvo {
 
-void V_TUBSHT(Engine&, std::int64_t&) {}
+void V_FXTSMA(Engine&, float, float, float, float, float&, float&, float&, float&, std::int64_t&) {}
+void V_CFTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
+void V_STSTMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&,
+              std::int64_t&) {}
+void TSMAWP(Engine&, float, float, float, float, float) {}
+void V_CRTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
+void DBLTSH(Engine&) {}
 
 }  // namespace kalvo

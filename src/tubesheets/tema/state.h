@@ -1,7 +1,10 @@
 #pragma once
 // Tubesheet drivers: the values they leave for the tubesheet summary results.
 
+#include <array>
+
 #include "core/block.h"
+#include "core/records/tshreport.h"
 #include "core/tuberecord.h"
 
 namespace kalvo {
@@ -31,6 +34,56 @@ struct TshJointCom {
     }
 };
 
+// TshRptCom: the untubed-region values of the tubesheet step for the ASME tubesheet reports
+// (words of core/records/tshreport.h).
+struct TshRptCom {
+    Block<float, tshrpt::kWords, "TshRptCom"> words{};
+};
+
+// The load-case tables of the fixed-tubesheet analysis with their limit: zero until the
+// analysis fills them.
+struct TshLoadCases {
+    Block<float, tshcases::kEntries, "TshLoadCase1"> values{};     // checked against the limit
+    Block<float, tshcases::kEntries, "TshLoadCase2"> reference{};  // values of reference
+    Block<float, tshcases::kEntries, "TshLoadCase3"> thickness1{};
+    Block<float, tshcases::kEntries, "TshLoadCase4"> thickness2{};
+    float limit = 0.f;
+    float limitExceeded = 0.f;  // set to 1 when a value is over the limit
+};
+
+// Working values of the tubesheet step, per tubesheet (index 0 front, 1 rear).
+struct TshStepState {
+    std::array<float, 2> shellAllow{};   // s: shell-side allowance
+    std::array<float, 2> tubeCorr{};     // c: tube-side corrosion
+    std::array<float, 2> tubeAllow{};    // a: tube-side allowance
+    std::array<float, 2> grooveMax{};    // g: the larger of tube-side corrosion and groove
+    std::array<float, 2> excess{};       // x: excess groove
+    std::array<float, 2> givenNet{};     // given net thickness handed to the drivers
+    std::array<float, 2> tema{};         // T: TEMA thickness of the driver
+    std::array<float, 2> code{};         // code thickness of the driver
+    std::array<float, 2> ruvoz{};        // RUVOZ-rule thickness
+    std::array<float, 2> rounded{};      // TEMA thickness with allowances, rounded
+    std::array<float, 2> netRequired{};  // N
+    std::array<float, 2> temaTotal{};    // A: TEMA thickness with its allowances
+    std::array<float, 2> thk{};          // t: the thickness before rounding
+    std::array<bool, 2> netOnly{};       // t is the net thickness alone (the code thickness
+                                         //   of the driver holds the allowances)
+    std::array<float, 2> edgeD{};        // D of the joint-length rule
+    std::array<float, 2> shortfall{};    // joint-length shortfall
+    std::array<float, 2> land{};         // land allowance
+    std::array<bool, 2> fixed{};         // thickness fixed by a check-only value
+    std::array<bool, 2> raisedJoint{};   // raised for the joint length in this call
+    bool equalised = false;
+    bool analysisMinRaised = false;  // raised to the analysis minimum in this pass
+    bool analysisMinFixed = false;
+    bool switchUsed = false;  // the load-case switch went back once
+    bool doubleTsh = false;
+    bool repeat = false;
+    // Thicknesses the reduced-edge check saw last (within the run).
+    bool edgeSeen = false;
+    std::array<float, 2> edgeLast{};
+};
+
 struct TubesheetState {
     TshJointCom joint;
     TshPairs pairs;
@@ -39,6 +92,13 @@ struct TubesheetState {
     // Double tubesheet: the gap thickness and gap width the double-tubesheet step leaves.
     float doubleGapThk = 0.f;
     float doubleGapWidth = 0.f;
+    TshRptCom report;
+    TshLoadCases loadCases;
+    TshStepState step;
+    // The rear values A and B of the floating-head data that the backing rule reads (0
+    // when nothing filled them).
+    float backingRearA = 0.f;
+    float backingRearB = 0.f;
 };
 
 }  // namespace kalvo

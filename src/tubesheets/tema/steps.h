@@ -4,6 +4,7 @@
 // Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
 
 #include <cstdint>
+#include <functional>
 
 namespace kalvo {
 
@@ -14,5 +15,60 @@ struct Engine;
 // after it are the expansion joint request, the shell and tubesheet diameter demands, the
 // band demands and the fixed-thickness flags of the tubesheets (core/master.h).
 void V_TUBSHT(Engine& e, std::int64_t& feedback);
+
+// Fixed-tubesheet design driver: front given net thickness, front shell-side allowance,
+// front tube-side corrosion, rear given net thickness; out: front and rear TEMA thickness,
+// front and rear code thickness; the loop-back flag.
+void V_FXTSMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
+              float rearGiven, float& frontTema, float& rearTema, float& frontCode, float& rearCode,
+              std::int64_t& feedback);
+// RUVOZ-rule fixed-tubesheet driver: the given net thicknesses and allowances of both
+// tubesheets, the code thicknesses (in and out); out: the RUVOZ-rule thicknesses.
+void V_CFTSMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
+              float rearGiven, float rearShellAllow, float rearTubeCorr, float& frontCode,
+              float& rearCode, float& frontRuvoz, float& rearRuvoz);
+// Removable-bundle tubesheet driver: as V_FXTSMA with the rear allowances.
+void V_STSTMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
+              float rearGiven, float rearShellAllow, float rearTubeCorr, float& frontTema,
+              float& rearTema, float& frontCode, float& rearCode, std::int64_t& feedback);
+// Tubesheet MAWP entry of one tubesheet: given net thickness, rounded TEMA thickness with
+// allowances, tube-side allowance, shell-side allowance, component (11.0 or 12.0).
+void TSMAWP(Engine& e, float given, float temaWithAllowances, float tubeAllow, float shellAllow,
+            float component);
+// RUVOZ-rule removable-bundle tubesheet driver: the thicknesses and allowances of both
+// tubesheets, the code thicknesses (in and out); out: the RUVOZ-rule thicknesses.
+void V_CRTSMA(Engine& e, float frontThk, float frontShellAllow, float frontTubeCorr, float rearThk,
+              float rearShellAllow, float rearTubeCorr, float& frontCode, float& rearCode,
+              float& frontRuvoz, float& rearRuvoz);
+// Double tubesheet data.
+void DBLTSH(Engine& e);
+
+// The drivers the tubesheet step calls; tshDrivers() holds the routines above, a test
+// replaces some of them.
+struct TshDrivers {
+    std::function<void(Engine&, float, float, float, float, float&, float&, float&, float&,
+                       std::int64_t&)>
+        V_FXTSMA;
+    std::function<void(Engine&, float, float, float, float, float, float, float&, float&, float&,
+                       float&)>
+        V_CFTSMA;
+    std::function<void(Engine&, float, float, float, float, float, float, float&, float&, float&,
+                       float&, std::int64_t&)>
+        V_STSTMA;
+    std::function<void(Engine&, float, float, float, float, float)> TSMAWP;
+    std::function<void(Engine&, float, float, float, float, float, float, float&, float&, float&,
+                       float&)>
+        V_CRTSMA;
+    std::function<void(Engine&)> DBLTSH;
+};
+TshDrivers tshDrivers();
+
+// The tubesheet step with the given drivers.
+void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& drivers);
+
+// TSADJD: the diameter of the element joined to tubesheet `component` (11 or 12), into
+// the joined-diameter cell of that tubesheet; 0 when no source applies. For tubesheet 12
+// of a removable bundle nothing is written.
+void TSADJD(Engine& e, std::int64_t component);
 
 }  // namespace kalvo

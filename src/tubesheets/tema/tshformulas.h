@@ -1,0 +1,24 @@
+#pragma once
+// TEMA tubesheet formula helpers: the TEMA minimum thickness by tube diameter and class and
+// the thickness of an extension bolted as a flange.
+
+#include <cstdint>
+
+namespace kalvo {
+
+struct Engine;
+
+// TSMINT: TEMA minimum tubesheet thickness for tube outside diameter `tubeOD` and TEMA
+// class `temaClass` (1 B, 2 C, 3 R; above 3 becomes 2 in the caller's variable; below 1
+// leaves `tmin` as it is). For classes B and R the thickness with `allowance` is at least
+// 3/4 in.
+void TSMINT(const Engine& e, std::int64_t& temaClass, float allowance, float tubeOD, float& tmin);
+
+// TSEXTK: thickness of a tubesheet extension bolted as a flange: outside diameter A, the
+// two bolting moments, gasket reaction diameter G, allowable stress S; `unused` has no
+// effect. Out: the larger moment (M1 when equal), S and the thickness. With A not above G
+// (or S, G not above 0) the thickness is 0 with a status-log line.
+void TSEXTK(Engine& e, float A, float moment1, float moment2, float G, float S, float unused,
+            float& moment, float& stress, float& thickness);
+
+}  // namespace kalvo
