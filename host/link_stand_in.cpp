@@ -10,3 +10,7 @@ void kalvo_set_rich_text(const char*) {}
 void RUVOZ(int32_t, const char*, const char*, const char*, const char*, const char*) {}
 void VIDIVED(int32_t, const char*, const char*, const char*, const char*, const char*,
              const int64_t*) {}
+int kalvo_set_paths(const char*, const char*, const char*) { return 0; }
+int kalvo_convert_drawing(const char*) { return 0; }
+int kalvo_append_drawing(const char*, const char*, const char*) { return 0; }
+int kalvo_wrap_file_as_drawing(const char*, const char*, const char*) { return 0; }

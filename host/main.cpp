@@ -33,6 +33,8 @@ enum Exit { kDone = 0, kUsage = 1, kNotRun = 2, kFileFailed = 3 };
 
 constexpr const char* kDescription =
     "Usage: kalvo run JOB.VMT [options]\n"
+    "       kalvo drawing convert NAME --job JOB.VMT\n"
+    "       kalvo drawing append|wrap SOURCE TARGET --job JOB.VMT [--title TITLE]\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
@@ -368,6 +370,59 @@ int runJob(const Options& o) {
     return code;
 }
 
+// ---- kalvo drawing: the drawing file utilities of the engine ----
+
+struct DrawingOptions {
+    std::string job, install, runId;
+    std::string source, target, title;  // convert: the name in source
+};
+
+void onDrawingStatusLog(void*, int64_t, const char* text, size_t len) {
+    std::fprintf(stderr, "kalvo: %.*s\n", static_cast<int>(len), text);
+}
+
+// The engine's folders set from the job path, then one utility; the status log goes to
+// standard error.
+int runDrawing(const std::string& what, const DrawingOptions& o) {
+    std::error_code ec;
+    // Normal form: a "./" left in the folder would count as an extension's "." there.
+    const fs::path job = fs::absolute(nativePath(o.job), ec).lexically_normal();
+    if (ec || !fs::is_directory(job.parent_path(), ec))
+        return refuse(kUsage, "drawing: the job's folder is not found: " + o.job);
+    const fs::path install =
+        o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install));
+    const std::string runId = o.runId.empty() ? runIdFromJob(job) : o.runId;
+    if (!validRunId(runId))
+        return refuse(kUsage, "drawing: run identifier must be 1 to 6 letters, digits, '_' or '-'");
+
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    int code = kalvo_set_paths(withSlash(install.string()).c_str(), job.c_str(), runId.c_str());
+    if (code == KALVO_UTIL_DONE) {
+        if (what == "convert")
+            code = kalvo_convert_drawing(o.source.c_str());
+        else if (what == "append")
+            code = kalvo_append_drawing(o.source.c_str(), o.target.c_str(), o.title.c_str());
+        else
+            code = kalvo_wrap_file_as_drawing(o.source.c_str(), o.target.c_str(), o.title.c_str());
+    }
+    kalvo_set_host(nullptr);
+    switch (code) {
+        case KALVO_UTIL_DONE:
+            return kDone;
+        case KALVO_UTIL_NOTHING:
+            return refuse(kNotRun, "drawing " + what + ": " + o.source +
+                                       ": no drawing there (missing, or not a VMD or VFD file); "
+                                       "nothing written");
+        case KALVO_UTIL_REFUSED:
+            return refuse(kUsage, "drawing " + what + ": refused; nothing written");
+        default:
+            return refuse(kFileFailed, "drawing " + what + ": the drawing file was not written");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -399,6 +454,33 @@ int main(int argc, char** argv) {
                   "Write the detailed report as a rich-text document, <run id>.RTF in the "
                   "job's folder, instead of <run id>.VMO");
 
+    CLI::App* drawing = app.add_subcommand(
+        "drawing", "Drawing files of the job's folder: convert, append or wrap");
+    drawing->require_subcommand(1);
+    DrawingOptions d;
+    std::string drawingWhat;
+    auto drawingCommon = [&](CLI::App* c) {
+        c->add_option("-j,--job", d.job, "Job input file: its folder holds the drawing files")
+            ->required();
+        c->add_option("-i,--install", d.install, "Installation folder (as for run)");
+        c->add_option("--run-id", d.runId, "Run identifier (as for run)");
+        c->callback([&drawingWhat, c] { drawingWhat = c->get_name(); });
+    };
+    CLI::App* convert = drawing->add_subcommand(
+        "convert", "Convert the drawing command file NAME (.VMD by default) to NAME.VFD");
+    convert->add_option("name", d.source, "Drawing command file in the job's folder")->required();
+    drawingCommon(convert);
+    for (const char* which : {"append", "wrap"}) {
+        CLI::App* c = drawing->add_subcommand(
+            which, std::string(which) == "append"
+                       ? "Append drawing 1 of SOURCE (VMD or VFD) with a title to TARGET"
+                       : "Append the bytes of any file SOURCE as a one-record drawing to TARGET");
+        c->add_option("source", d.source, "Source file in the job's folder")->required();
+        c->add_option("target", d.target, "Binary drawing file in the job's folder")->required();
+        c->add_option("--title", d.title, "Title of the drawing (at most 79 characters)");
+        drawingCommon(c);
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -408,6 +490,7 @@ int main(int argc, char** argv) {
         std::printf("kalvo %s\n", KALVO_VERSION);
         return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
     } catch (const CLI::ParseError& e) {
+        if (drawing->parsed()) return refuse(kUsage, std::string("drawing: ") + e.what(), true);
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
@@ -425,5 +508,6 @@ int main(int argc, char** argv) {
         if (!o.job.empty()) what = fs::path(o.job).filename().string() + ": " + what;
         return refuse(kUsage, what, true);
     }
+    if (drawing->parsed()) return runDrawing(drawingWhat, d);
     return runJob(o);
 }

@@ -88,6 +88,34 @@ void RUVOZ(int32_t hwnd, const char* install, const char* job, const char* mode,
 void VIDIVED(int32_t hwnd, const char* install, const char* job, const char* mode,
              const char* run_id, const char* results, const int64_t* layout_handle);
 
+/* Host utilities. They take the engine as the entry points do (one caller at a time) and
+ * work in the folders that the last entry call or kalvo_set_paths set up; no run calls
+ * them. Each returns one of these codes; what went wrong is in the status log, and the
+ * failures of the memory, create and write kind also on the text line. */
+#define KALVO_UTIL_DONE 0     /* done: the paths set, the drawing written */
+#define KALVO_UTIL_NOTHING 1  /* no drawing in the source, or no source: nothing written */
+#define KALVO_UTIL_REFUSED 2  /* a name, path, run identifier or source refused: nothing done */
+#define KALVO_UTIL_FAILED 3   /* out of memory, or the target could not be made or written */
+
+/* Sets the folders as an entry call does, without a run: install and job as for RUVOZ
+ * (the job's folder is the work folder of the utilities), run_id as for RUVOZ. */
+int kalvo_set_paths(const char* install, const char* job, const char* run_id);
+
+/* Drawing files. Every name is a file of the work folder: a name with a folder separator
+ * ("/", "\" or ":") or ".." is refused. Binary drawing files (VFD) hold drawings back to
+ * back, each a 104-byte header (tag "VFD2.0", an 80-byte title of at most 79 characters,
+ * record count, data size, two extents), 25-byte records and a data block; little-endian.
+ * kalvo_convert_drawing: drawing command file NAME (".VMD" added when the whole path has
+ * no ".") written as NAME with the extension ".VFD", made afresh (NAME.VFD itself is
+ * refused: it would keep its first drawing alone).
+ * kalvo_append_drawing: drawing 1 of SOURCE (VMD or VFD, by its extension) appended with
+ * TITLE (cut to 79 characters) to the binary drawing file TARGET, made when missing.
+ * kalvo_wrap_file_as_drawing: the bytes of SOURCE (at most 2147483647) appended to TARGET
+ * as one drawing of one "M" record, extents 1.0 and 1.0; nothing on the text line. */
+int kalvo_convert_drawing(const char* name);
+int kalvo_append_drawing(const char* source, const char* target, const char* title);
+int kalvo_wrap_file_as_drawing(const char* source, const char* target, const char* title);
+
 #ifdef __cplusplus
 }
 #endif

@@ -268,7 +268,9 @@ class NozzleFlanges {
         m_.M(col::OD, f) = l.outsideDiameter;
         m_.M(col::Thickness, f) = l.thickness;
         m_.M(nz::FlangeThroughHub, f) = l.throughHub;
-        m_.M(nz::FlangeHubLength, f) = weldNeckDin ? l.throughHub : l.throughHub - l.thickness;
+        // A plate flange (no length through a hub) has no hub, not a hub of minus its thickness.
+        m_.M(nz::FlangeHubLength, f) =
+            weldNeckDin ? l.throughHub : std::max(0.f, l.throughHub - l.thickness);
         m_.M(nz::FlangeBore, f) = l.bore;
         if (!longNeck(m_.M(col::TypeCode, f))) return;
         // Long weld-neck flanges: the neck is the flange's own; its wall from the bore.

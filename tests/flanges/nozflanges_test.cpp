@@ -22,6 +22,7 @@
 #include "flanges/steps.h"
 #include "run/compstore.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/record_writer.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 
@@ -288,6 +289,170 @@ TEST(NozzleLoads, DefaultLoadsOfSiAndMetricRunsByTheWholePipeSize) {
     NFLDTB(none.e, 150, 355.6f, 61);  // NPS 14: no table yet
     EXPECT_EQ(none.in(in::NozzleBendingMoment(1)), 0.f);
     EXPECT_EQ(none.in(in::NozzleAxialForce(1)), 0.f);
+}
+
+
+// The DIN path: with no flange standard given, design codes 3 and 4 take DIN (4) and make
+// no B16.5 class search. The installation has no DIN dimension rows, so neither table finds
+// a flange: a slip-on neck (type 51) falls back to the weld-neck table and both type codes
+// become 54, no DIN marker is set, and no rating reaches the pressure results. Design code 3
+// stores the side in column 9 and takes gasket 3307 by default; design code 4 the fibre
+// sheet 1301. The cold temperature is 20 under design codes 2 and up.
+TEST(NozzleFlanges, DinPathOfDesignCodes3And4) {
+    struct Case {
+        float designCode, neckType;
+        float tubeSideColumn9, gasket;
+        const char* why;
+    } cases[] = {
+        {3.f, 51.f, 1.f, 3307.f, "code 3, slip-on neck: the weld-neck table after it"},
+        {3.f, 54.f, 1.f, 3307.f, "code 3, weld neck: the weld-neck table alone"},
+        {4.f, 51.f, 0.f, 1301.f, "code 4: no side in column 9, the fibre sheet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        b.e.run.rc(rc::DesignCodeCopy) = c.designCode;
+        b.lib.materials[3307].secondData = {{3, 0.125f}, {6, 1.f}};
+        for (long n : {1L, 2L}) {
+            b.nps6(n);
+            b.M(col::TypeCode, 60 + n) = c.neckType;
+        }
+        b.M(nz::Host, 62) = 2.f;  // tube side
+        b.shellSide(150.f, 100.f);
+        b.e.run.rc(rc::TubeSideDesignPressure) = 150.f;
+        b.e.master.M(sd::DesignTemp, 125) = 100.f;
+        const std::string msgs = test::messagesOf(b.tree, [&] { V_ANSI(b.e); });
+        EXPECT_EQ(msgs.find(";  36;"), std::string::npos) << msgs;
+        for (long n : {1L, 2L}) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(b.M(nz::FlangeStandard, 80 + n), 4.f);
+            EXPECT_EQ(b.M(col::TypeCode, 60 + n), 54.f);
+            EXPECT_EQ(b.M(col::TypeCode, 80 + n), 54.f);
+            EXPECT_EQ(b.M(col::Material, 170 + n), c.gasket);
+            EXPECT_EQ(b.e.mawp.at(kMawpDesign, 80 + n), 0.f);
+            EXPECT_EQ(b.e.mawp.at(kMawpCold, 80 + n), 0.f);
+        }
+        EXPECT_EQ(b.M(nz::FlangeSide, 81), 0.f);
+        EXPECT_EQ(b.M(nz::FlangeSide, 82), c.tubeSideColumn9);
+        EXPECT_EQ(b.M(sd::NozzleFlangeClass, 124), 0.f);
+        EXPECT_EQ(b.M(sd::DinNozzleFlanges, 124), 0.f);
+        EXPECT_EQ(b.M(sd::DinNozzleFlanges, 125), 0.f);
+        EXPECT_EQ(b.e.run.rc(rc::ShellSideDinFlanges), 0.f);
+        EXPECT_EQ(b.e.run.rc(rc::TubeSideDinFlanges), 0.f);
+    }
+}
+
+// Long weld-neck flanges (type 56): the neck's outside diameter and bore come from the neck
+// table (NPS 6, class 150: OD 8.25 in, bore 5.76 in), and the wall is (8.25 - 5.76) / 2 =
+// 1.245 in. An SI run takes both in millimetres as the table gives them (x 25.4: 209.55 and
+// 146.304, wall 31.623 mm), without a second length factor on the bore. A wall the user gave
+// stays the wall.
+TEST(NozzleFlanges, LongWeldNeckTakesItsNeckFromTheTable) {
+    struct Case {
+        int units;
+        float given, od, wall;
+        const char* why;
+    } cases[] = {
+        {1, 0.f, 8.25f, 1.245f, "US: inches"},
+        {2, 0.f, 209.55f, 31.623f, "SI: millimetres, the bore as returned"},
+        {1, 0.5f, 8.25f, 0.5f, "a wall given by the user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b(c.units);
+        const float u = c.units == 1 ? 1.f : 25.4f;
+        b.nps6(1);
+        b.M(col::OD, 61) = 6.625f * u;
+        b.M(col::TypeCode, 61) = 56.f;
+        b.M(col::TypeCode, 81) = 56.f;
+        b.M(nz::NeckThicknessAsGiven, 61) = c.given;
+        b.M(sd::NozzleFlangeClass, 124) = 150.f;  // the side's class, given
+        b.shellSide(50.f, c.units == 1 ? 100.f : 37.f);
+        V_ANSI(b.e);
+        EXPECT_EQ(b.M(nz::FlangeRating, 81), 150.f);
+        EXPECT_NEAR(b.M(col::OD, 61), c.od, 1e-3f * u);
+        EXPECT_NEAR(b.M(col::Thickness, 61), c.wall, 1e-3f * u);
+        EXPECT_EQ(b.M(nz::FlangeHubLength, 81), 0.f);
+    }
+}
+
+
+// A weld-neck table of one flange (blocks of 23 records by stage: the first record of the
+// third block, PN 16), DN 100 (pipe 114.3 mm) as EN 1092-1 gives it:
+// flange OD 220, thickness 16, bolt circle 180, length through hub 52, hub 132, wall 3.6,
+// gasket OD 162, 8 bolts of 16 mm.
+void writeDn100Pn16(const std::string& path) {
+    test::RecordWriter w(92, 184);
+    w.reals(23 * 2 + 1, 1, {100.f, 114.3f, 220.f, 16.f, 180.f, 52.f, 132.f, 3.6f, 0.f, 0.f, 162.f, 0.f,
+                   8.f, 16.f});
+    w.write(path);
+}
+
+// A DIN flange under design code 4, US run: nozzle 1 of DN 100 (4.5 in), flange material
+// 3003 as strong as the reference material (allowable stress 100 for both).
+void dinNozzle(Bench& b) {
+    b.e.run.rc(rc::DesignCodeCopy) = 4.f;
+    b.lib.values = {{{3003, 5}, 100.f}};
+    b.nps6(1);
+    b.M(col::Material, 81) = 3003.f;
+    b.M(col::OD, 61) = 4.5f;
+}
+
+// A DIN weld-neck flange found on the tube side under design code 4 (US run, 150 psi =
+// 1.034 MPa, material as strong as the reference: PN 16). The tube side is marked (cell
+// 2925 = 4, word 43 = 2), the stage goes to column 11 and raises the tube side's class
+// (not the shell side's, which column 9 would name: it is 0 outside design code 3). The
+// dimensions are the table's / 25.4; the length through hub is stored as the hub length;
+// the gasket width is the DIN one: (162 - (114.3 - 2 x 3.6)) / 2 = 27.45 mm = 1.080709 in.
+TEST(NozzleFlanges, ADinFlangeFoundOnTheTubeSide) {
+    Bench b;
+    writeDn100Pn16(b.tree.inst + "DAT/PDA/V_DINDM.PDA");
+    dinNozzle(b);
+    b.M(nz::Host, 61) = 2.f;  // tube side
+    b.e.run.rc(rc::TubeSideDesignPressure) = 150.f;
+    b.e.master.M(sd::DesignTemp, 125) = 100.f;
+    b.shellSide(150.f, 100.f);
+    V_ANSI(b.e);
+    EXPECT_EQ(b.M(nz::FlangeStandard, 81), 4.f);
+    EXPECT_EQ(b.M(nz::FlangeRating, 81), 16.f);
+    EXPECT_EQ(b.M(sd::NozzleFlangeClass, 125), 16.f);
+    EXPECT_EQ(b.M(sd::NozzleFlangeClass, 124), 0.f);
+    EXPECT_EQ(b.M(sd::DinNozzleFlanges, 125), 4.f);
+    EXPECT_EQ(b.M(sd::DinNozzleFlanges, 124), 0.f);
+    EXPECT_EQ(b.e.run.rc(rc::TubeSideDinFlanges), 2.f);
+    EXPECT_NEAR(b.M(col::OD, 81), 220.f / 25.4f, 1e-5f);
+    EXPECT_NEAR(b.M(col::Thickness, 81), 16.f / 25.4f, 1e-6f);
+    EXPECT_NEAR(b.M(nz::FlangeHubLength, 81), 52.f / 25.4f, 1e-6f);
+    EXPECT_NEAR(b.M(nz::NozzleBoltCircle, 131), 180.f / 25.4f, 1e-5f);
+    EXPECT_EQ(b.M(nz::NozzleBoltCount, 131), 8.f);
+    EXPECT_NEAR(b.M(col::OD, 171), 162.f / 25.4f, 1e-5f);
+    EXPECT_NEAR(b.M(nz::NozzleGasketWidth, 171), 1.080709f, 1e-5f);
+}
+
+// A slip-on DIN plate flange (PN 10 block of 18 records: record 19): DN 100, pipe 114.3 mm,
+// bore 116, flange OD 210, thickness 18, bolt circle 175, 8 bolts of 16 mm. At 100 psi =
+// 0.689 MPa (above PN 6's 0.6, within PN 10's 1.0) the slip-on table fits: the types stay
+// 51, the marker is 1 and the stage 10. A plate flange has no hub: its hub length is 0, not
+// 0 - 18 / 25.4.
+TEST(NozzleFlanges, ADinSlipOnFlangeHasNoHub) {
+    Bench b;
+    test::RecordWriter w(72, 36);
+    w.reals(19, 1, {100.f, 114.3f, 116.f, 210.f, 18.f, 0.f, 175.f, 8.f, 16.f});
+    w.write(b.tree.inst + "DAT/PDA/V_DINSO.PDA");
+    dinNozzle(b);
+    b.M(col::TypeCode, 61) = 51.f;
+    b.M(col::TypeCode, 81) = 51.f;
+    b.shellSide(100.f, 100.f);
+    V_ANSI(b.e);
+    EXPECT_EQ(b.M(col::TypeCode, 61), 51.f);
+    EXPECT_EQ(b.M(col::TypeCode, 81), 51.f);
+    EXPECT_EQ(b.M(nz::FlangeRating, 81), 10.f);
+    EXPECT_EQ(b.M(sd::NozzleFlangeClass, 124), 10.f);
+    EXPECT_EQ(b.e.run.rc(rc::ShellSideDinFlanges), 1.f);
+    EXPECT_NEAR(b.M(col::OD, 81), 210.f / 25.4f, 1e-5f);
+    EXPECT_NEAR(b.M(nz::FlangeBore, 81), 116.f / 25.4f, 1e-5f);
+    EXPECT_EQ(b.M(nz::FlangeThroughHub, 81), 0.f);
+    EXPECT_EQ(b.M(nz::FlangeHubLength, 81), 0.f);
 }
 
 }  // namespace

@@ -351,7 +351,7 @@ TEST(Host, BackslashPathsAndAFullStandardOutput) {
 }
 
 // The library exports the two entry points, the host hand-over and the rich-text switch,
-// nothing else.
+// and the host utilities, nothing else.
 TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
     auto r = runProgram("/usr/bin/nm", {"-D", "--defined-only", KALVO_LIB});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -364,7 +364,11 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
         if (!name.empty()) functions.insert(name);
     }
     EXPECT_EQ(functions, (std::set<std::string>{"RUVOZ", "VIDIVED", "kalvo_set_host",
-                                                "kalvo_set_rich_text"}));
+                                                "kalvo_set_rich_text",
+                                                // the host utilities
+                                                "kalvo_set_paths", "kalvo_convert_drawing",
+                                                "kalvo_append_drawing",
+                                                "kalvo_wrap_file_as_drawing"}));
 }
 
 struct Seen {
