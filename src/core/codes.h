@@ -454,8 +454,6 @@ inline constexpr std::int64_t HubSlopeSteep = 228;           // Error: hub slope
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t CoverWithoutMaterial = 234;   // Error: no cover allowable, no material
 inline constexpr std::int64_t GasketNeedsNoClass = 265;     // Error: gasket type 1 under a TEMA class
-inline constexpr std::int64_t BoltAreaShort = 244;          // Limit: Am above Ab after every size
-inline constexpr std::int64_t FixedBoltAreaShort = 212;     // Error: given joint, Am above Ab
 inline constexpr std::int64_t BoreAboveGasketID = 167;      // Warning: given joint, Bu above Gi
 inline constexpr std::int64_t GivenGasketWide = 266;        // Warning: given N above 3 in
 inline constexpr std::int64_t BoltCircleSmall = 219;        // Warning: C below the least circle

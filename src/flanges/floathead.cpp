@@ -363,7 +363,7 @@ Loop Head::gasketAndLoads() {
             if (!(Am > Ab)) break;
             if (fixed) {
                 // The given count stands; the given geometry is reported.
-                PUTMSG(e, code::msgno::FixedBoltAreaShort, msg::Error, 0, 0, 0, Am, Ab);
+                PUTMSG(e, code::msgno::BoltsBelowSeating, msg::Error, 0, 0, 0, Am, Ab);
                 if (stopped()) return Loop::Stopped;
                 break;
             }
@@ -539,7 +539,7 @@ Outcome Head::bolting() {
             status("no usable bolt size in the bolt table; no bolting designed");
             return Outcome::End;
         }
-        if (Am > Ab) PUTMSG(e, code::msgno::BoltAreaShort, msg::Limit, 0, 0, 0, Am, Ab);
+        if (Am > Ab) PUTMSG(e, code::msgno::NoFeasibleBolting, msg::Limit, 0, 0, 0, Am, Ab);
     }
 
     W = ((Am + Ab) / 2.f) * Sa;

@@ -479,7 +479,7 @@ TEST_F(FloatingHead, EndOfTheBoltTable) {
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].number, code::msgno::FloatBoltLarge);
     EXPECT_NEAR(posted[0].v1, 0.625f, kTol);
-    EXPECT_EQ(posted[1].number, code::msgno::BoltAreaShort);
+    EXPECT_EQ(posted[1].number, code::msgno::NoFeasibleBolting);
     EXPECT_GT(posted[1].v1, posted[1].v2);
     EXPECT_EQ(rec(fhrec::BoltSize), 0.625f);
     expectFiniteRecord();
@@ -509,7 +509,7 @@ TEST_F(FloatingHead, GivenJointWithShortBoltArea) {
     in(fhin::GasketOD) = 23.875f;
     in(fhin::GasketWidth) = 0.375f;
     const auto posted = runPosts();
-    test::expectMessages(posted, {{code::msgno::FixedBoltAreaShort, 4.20817f, 2.416f, "Error"}});
+    test::expectMessages(posted, {{code::msgno::BoltsBelowSeating, 4.20817f, 2.416f, "Error"}});
     EXPECT_EQ(rec(fhrec::BoltCount), 8.f);
     EXPECT_NEAR(rec(fhrec::FlangeOD), 26.75f, kTol);
     EXPECT_NEAR(rec(fhrec::BoltCircle), 25.125f, kTol);
