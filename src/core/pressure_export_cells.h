@@ -187,8 +187,7 @@ inline constexpr MasterCell TubeType{1, 38}, TubeOD{3, 38}, TubeWall{4, 38}, Tub
     Passes{8, 125};
 // Pattern codes 1 (and below), 2, 3, 4: the layout angle in degrees.
 inline constexpr std::array<float, 4> kPatternAngles = {30.f, 60.f, 90.f, 45.f};
-// Code flanged-extension pair: design codes up to 1 take pair 10 of the tubesheet pairs.
-inline constexpr long kAsmeExtensionPair = 10;
+// Design codes up to 1 take the code flanged-extension pair (tshpair::ExtensionRequired).
 inline constexpr long kLastAsmeCode = 1, kEnCode = 4;
 inline constexpr float kNoCodeExtension = 1.f;  // input 1638 = 1: no code flanged extension
 // Double-tubesheet plates j = 1 to 4: slot 10 + j.

@@ -886,7 +886,7 @@ constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && 
 static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
                          MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
-                         CompMatList, SummaryState, TubesheetState, BundleState, LayoutWork,
+                         CompMatList, SummaryState, TubesheetState, UhxState, BundleState, LayoutWork,
                          SupportsState, FlangeState, LocalLoadsState,
                          ExtPressState, Div2Records>);
 

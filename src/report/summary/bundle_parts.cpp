@@ -14,6 +14,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/tshpairs.h"
 #include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/words.h"
@@ -39,8 +40,8 @@ void codeFlangedExtension(Engine& e) {
     auto& pair = e.summary.codeFlangedExtension;
     const long designCode = toInt(e.master.M(cells::general::DesignCodeSpec));
     if (designCode <= tsh::kLastAsmeCode) {
-        pair[0] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 1);
-        pair[1] = e.tubesheets.pairs.pair(tsh::kAsmeExtensionPair, 2);
+        pair[0] = e.tubesheets.pairs.pair(tshpair::ExtensionRequired, 1);
+        pair[1] = e.tubesheets.pairs.pair(tshpair::ExtensionRequired, 2);
     } else if (designCode == tsh::kEnCode) {
         pair[0] = e.tubesheets.enExtension(1);
         pair[1] = e.tubesheets.enExtension(2);
