@@ -1,7 +1,10 @@
-// TEMA tubesheet formula helpers, worked by hand from the TEMA minimum table and the
-// bolted extension formula.
+// TEMA tubesheet formula helpers, worked by hand from the TEMA minimum table, the
+// bolted extension formula and the kettle-shell effective modulus.
 
 #include "tubesheets/tema/tshformulas.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/kettle.h"
+#include "core/records/tshaux.h"
 #include "tsh_run.h"
 
 namespace kalvo::test {
@@ -52,6 +55,95 @@ TEST_F(TshRun, BoltedExtensionThickness) {
     // A = G: ln K = 0, no extension thickness, no NaN.
     TSEXTK(e(), 40.f, 500000.f, 0.f, 40.f, 20000.f, 0.f, moment, stress, t);
     EXPECT_FLOAT_EQ(t, 0.f);
+}
+
+// A kettle shell: plain end cylinders l1 60 of 40 OD x 0.5 (d 39.5), reducer cones a 10
+// thick b, kettle cylinder c 80 of OD dk + tk, thick tk.
+struct KettleShell {
+    float b, tk, dk;
+};
+
+void setKettle(Engine& e, const KettleShell& k) {
+    namespace cyl = cells::cylinder;
+    MasterArray& m = e.master;
+    m.M(cyl::AxialLength, slot::Shell) = 60.f;
+    m.M(col::Thickness, slot::Shell) = 0.5f;
+    m.M(col::OD, slot::Shell) = 40.f;
+    m.M(cells::kettle::ReducerLength, slot::KettleReducer) = 10.f;
+    m.M(col::Thickness, slot::KettleReducer) = k.b;
+    m.M(cyl::DesignLength, slot::KettleCylinder) = 80.f;
+    m.M(col::Thickness, slot::KettleCylinder) = k.tk;
+    m.M(col::OD, slot::KettleCylinder) = k.dk + k.tk;
+}
+
+TEST_F(TshRun, KettleShellEffectiveModulus) {
+    freshRun();
+    rc(rc::CurrentComponent) = 1.f;
+    setKettle(e(), {0.5f, 0.625f, 59.375f});
+    float eeff = 0.f;
+    // 2 x 60 + 4 x 10 x 0.5 x 39.5/(98.875 x 0.5) + 80 x 0.5 x 39.5/(59.375 x 0.625)
+    //   = 120 + 15.97977 + 42.57684 = 178.55661; 28.3e6 x 220/178.55661 = 34.8685e6
+    EFFMOD(e(), 220.f, 28.3f, eeff, 1);
+    EXPECT_NEAR(eeff, 34.8685e6f, 50.f);
+    const TshAuxCom& aux = e().tubesheets.aux;
+    EXPECT_NEAR(aux.words(10), 34.8685e6f, 50.f);
+    EXPECT_FLOAT_EQ(aux.words(12), 28.3e6f);
+    struct Kept {
+        long first;
+        float value;
+    };
+    const Kept kept[] = {{tshaux::EndCylLength, 60.f},       {tshaux::ShellThickness, 0.5f},
+                         {tshaux::ShellMeanDiameter, 39.5f}, {tshaux::KettleLength, 80.f},
+                         {tshaux::KettleThickness, 0.625f},  {tshaux::KettleMeanDiameter, 59.375f},
+                         {tshaux::ConeLength, 10.f},         {tshaux::ConeThickness, 0.5f},
+                         {tshaux::LengthBetweenTsh, 220.f}};
+    for (const auto& k : kept) {
+        EXPECT_FLOAT_EQ(aux.pair(k.first, 1), k.value) << "word " << k.first;
+        EXPECT_FLOAT_EQ(aux.pair(k.first, 2), 0.f) << "word " << k.first + 1;
+    }
+    EXPECT_FLOAT_EQ(aux.words(11), 0.f);  // side 2 untouched
+}
+
+TEST_F(TshRun, KettleShellModulusOfShellSections) {
+    freshRun();
+    // b = tk = t, dk = d: 2 x 60 + 2 x 10 + 80 = 220, Eeff = 28.3e6 x 220/220.
+    setKettle(e(), {0.5f, 0.5f, 39.5f});
+    float eeff = 0.f;
+    EFFMOD(e(), 220.f, 28.3f, eeff, 2);
+    EXPECT_NEAR(eeff, 28.3e6f, 5.f);
+    EXPECT_NEAR(e().tubesheets.aux.words(11), 28.3e6f, 5.f);
+    EXPECT_FLOAT_EQ(e().tubesheets.aux.words(10), 0.f);  // side 1 untouched
+    // Another side keeps nothing.
+    e().tubesheets.aux = TshAuxCom{};
+    EFFMOD(e(), 220.f, 28.3f, eeff, 3);
+    EXPECT_NEAR(eeff, 28.3e6f, 5.f);
+    for (long w = 10; w <= 31; ++w) EXPECT_FLOAT_EQ(e().tubesheets.aux.words(w), 0.f);
+}
+
+TEST_F(TshRun, KettleShellModulusMissingKettleData) {
+    struct Missing {
+        KettleShell k;
+        const char* why;
+    };
+    const Missing cases[] = {{{0.f, 0.625f, 59.375f}, "cone thickness 0"},
+                             {{0.5f, 0.f, 59.375f}, "kettle thickness 0"},
+                             {{0.5f, 0.625f, 0.f}, "kettle mean diameter 0"},
+                             {{0.5f, 0.625f, -39.5f}, "d + dk = 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        freshRun();
+        rc(rc::CurrentComponent) = 11.f;
+        setKettle(e(), c.k);
+        const std::size_t logsBefore = host().logs.size();
+        float eeff = -1.f;
+        EFFMOD(e(), 220.f, 28.3f, eeff, 1);
+        EXPECT_FLOAT_EQ(eeff, 28.3e6f);  // unreduced
+        for (long w = 10; w <= 31; ++w)
+            EXPECT_TRUE(std::isfinite(e().tubesheets.aux.words(w))) << "word " << w;
+        ASSERT_EQ(host().logs.size(), logsBefore + 1);
+        EXPECT_NE(host().logs.back().find("EFFMOD"), std::string::npos) << host().logs.back();
+        EXPECT_NE(host().logs.back().find("component 11"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::Kettle
 inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
                                             //   (not column 13)
 inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
+                                            //   (of slot 127: the kettle cylinder's length c
+                                            //   of the kettle-shell modulus)
 inline constexpr long JacketValue14 = 14;   // of the jacket slots 115, 116: meaning not given
 inline constexpr long JacketPairThickness = 14;  // of slots 113, 114 (jacket pair values): the
                                                  //   jacket's second thickness

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/block.h"
+#include "core/records/tshaux.h"
 #include "core/records/tshreport.h"
 #include "core/tuberecord.h"
 
@@ -38,6 +39,14 @@ struct TshJointCom {
 // (words of core/records/tshreport.h).
 struct TshRptCom {
     Block<float, tshrpt::kWords, "TshRptCom"> words{};
+};
+
+// TshAuxCom: tubesheet values kept for the reports (words of core/records/tshaux.h).
+struct TshAuxCom {
+    Block<float, tshaux::kWords, "TshAuxCom"> words{};
+    // Element `side` (1 or 2) of the two-element array that starts at word `first`.
+    float& pair(long first, long side) { return words(first + side - 1); }
+    float pair(long first, long side) const { return words(first + side - 1); }
 };
 
 // The load-case tables of the fixed-tubesheet analysis with their limit: zero until the
@@ -93,6 +102,7 @@ struct TubesheetState {
     float doubleGapThk = 0.f;
     float doubleGapWidth = 0.f;
     TshRptCom report;
+    TshAuxCom aux;
     TshLoadCases loadCases;
     TshStepState step;
     // The rear values A and B of the floating-head data that the backing rule reads (0

@@ -6,7 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/kettle.h"
+#include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/tshaux.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 
@@ -25,6 +30,16 @@ constexpr float kExtFactor = 0.98f, kExtLog = 3.71f, kExtK2 = 1.86f;
 constexpr std::string_view kExtSkipped =
     " TSEXTK - extension thickness 0 (tubesheet diameter not above the gasket diameter),"
     " component ";
+
+constexpr std::string_view kModSkipped =
+    " EFFMOD - kettle shell piece of zero section, modulus not reduced, component ";
+constexpr double kMega = 1.0e6;
+
+// The component in hand (run-control word 10) for a status-log line.
+long currentComponent(const Engine& e) {
+    const float current = e.run.rc(rc::CurrentComponent);
+    return current >= 0.f && current < 1000.f ? static_cast<long>(current) : 0;
+}
 
 }  // namespace
 
@@ -49,15 +64,61 @@ void TSEXTK(Engine& e, float A, float moment1, float moment2, float G, float S, 
     stress = S;
     thickness = 0.f;
     if (!(A > G) || !(G > 0.f) || !(S > 0.f)) {
-        const float current = e.run.rc(rc::CurrentComponent);
-        const long component = current >= 0.f && current < 1000.f ? static_cast<long>(current) : 0;
-        hostStatusLine(e, 1, std::string(kExtSkipped) + std::to_string(component));
+        hostStatusLine(e, 1, std::string(kExtSkipped) + std::to_string(currentComponent(e)));
         return;
     }
     const float K = A / G, K2 = K * K;
     const float value =
         moment * (K2 - 1.f + kExtLog * K2 * std::log(K)) / (S * (A - G) * (kExtK2 * K2 + 1.f));
     thickness = value > 0.f && std::isfinite(value) ? kExtFactor * std::sqrt(value) : 0.f;
+}
+
+void EFFMOD(Engine& e, float L, float E, float& Eeff, long side) {
+    namespace cyl = cells::cylinder;
+    namespace ket = cells::kettle;
+    const MasterArray& m = e.master;
+    const float l1 = m.M(cyl::AxialLength, slot::Shell);
+    const float t = m.M(col::Thickness, slot::Shell);
+    const float d = m.M(col::OD, slot::Shell) - t;
+    const float a = m.M(ket::ReducerLength, slot::KettleReducer);
+    const float b = m.M(col::Thickness, slot::KettleReducer);
+    const float c = m.M(cyl::DesignLength, slot::KettleCylinder);
+    const float tk = m.M(col::Thickness, slot::KettleCylinder);
+    const float dk = m.M(col::OD, slot::KettleCylinder) - tk;
+    const double full = static_cast<double>(E) * kMega;
+    double modulus = full;
+    const double coneSection = (static_cast<double>(d) + dk) * b;
+    const double kettleSection = static_cast<double>(dk) * tk;
+    const double shellSection = static_cast<double>(t) * d;
+    bool reduced = false;
+    if (coneSection != 0.0 && kettleSection != 0.0) {
+        const double den =
+            2.0 * l1 + 4.0 * a * shellSection / coneSection + c * shellSection / kettleSection;
+        const double value = full * L / den;
+        if (den > 0.0 && std::isfinite(value)) {
+            modulus = value;
+            reduced = true;
+        }
+    }
+    if (!reduced)
+        hostStatusLine(e, 1, std::string(kModSkipped) + std::to_string(currentComponent(e)));
+    Eeff = std::isfinite(modulus) ? static_cast<float>(modulus) : 0.f;
+    if (side != 1 && side != 2) return;
+    TshAuxCom& aux = e.tubesheets.aux;
+    const auto keep = [&](long first, float v) {
+        aux.pair(first, side) = std::isfinite(v) ? v : 0.f;
+    };
+    keep(tshaux::EffectiveModulus, Eeff);
+    keep(tshaux::ShellModulus, static_cast<float>(full));
+    keep(tshaux::EndCylLength, l1);
+    keep(tshaux::ShellThickness, t);
+    keep(tshaux::ShellMeanDiameter, d);
+    keep(tshaux::KettleLength, c);
+    keep(tshaux::KettleThickness, tk);
+    keep(tshaux::KettleMeanDiameter, dk);
+    keep(tshaux::ConeLength, a);
+    keep(tshaux::ConeThickness, b);
+    keep(tshaux::LengthBetweenTsh, L);
 }
 
 }  // namespace kalvo

@@ -1,6 +1,7 @@
 #pragma once
-// TEMA tubesheet formula helpers: the TEMA minimum thickness by tube diameter and class and
-// the thickness of an extension bolted as a flange.
+// TEMA tubesheet formula helpers: the TEMA minimum thickness by tube diameter and class, the
+// thickness of an extension bolted as a flange and the effective axial modulus of a kettle
+// shell.
 
 #include <cstdint>
 
@@ -20,5 +21,12 @@ void TSMINT(const Engine& e, std::int64_t& temaClass, float allowance, float tub
 // (or S, G not above 0) the thickness is 0 with a status-log line.
 void TSEXTK(Engine& e, float A, float moment1, float moment2, float G, float S, float unused,
             float& moment, float& stress, float& thickness);
+
+// EFFMOD: effective axial modulus `Eeff` (full units) of a shell of two plain end cylinders,
+// the two cones of the kettle reducer and the kettle cylinder, over the length `L` between
+// the tubesheets; `E` is the shell modulus in units of 10^6. Side 1 or 2 keeps the data in
+// TshAuxCom for the reports; other sides keep nothing. A piece of zero section (or a
+// denominator not above 0) gives E x 10^6 unreduced with a status-log line.
+void EFFMOD(Engine& e, float L, float E, float& Eeff, long side);
 
 }  // namespace kalvo

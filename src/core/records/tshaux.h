@@ -1,0 +1,23 @@
+#pragma once
+// Words of the tubesheet values block TshAuxCom that the tubesheet reports read: the
+// kettle-shell modulus data kept as two-element arrays (element 1 or 2 by side).
+
+namespace kalvo::tshaux {
+
+// TshAuxCom: single-precision words, 1-based; the block runs to word 33.
+inline constexpr long kWords = 33;
+// First word of each two-element array of the kettle-shell modulus data; element `side`
+// is word first + side - 1.
+inline constexpr long EffectiveModulus = 10;    // Eeff, full units
+inline constexpr long ShellModulus = 12;        // E x 10^6 of the plain shell
+inline constexpr long EndCylLength = 14;        // l1, each plain end cylinder of the shell
+inline constexpr long ShellThickness = 16;      // t
+inline constexpr long ShellMeanDiameter = 18;   // d = OD - t
+inline constexpr long KettleLength = 20;        // c, the kettle cylinder
+inline constexpr long KettleThickness = 22;     // tk
+inline constexpr long KettleMeanDiameter = 24;  // dk = OD - tk of the kettle cylinder
+inline constexpr long ConeLength = 26;          // a, axial length of each reducer cone
+inline constexpr long ConeThickness = 28;       // b
+inline constexpr long LengthBetweenTsh = 30;    // L, length between the tubesheets
+
+}  // namespace kalvo::tshaux
