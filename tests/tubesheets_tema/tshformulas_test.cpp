@@ -146,5 +146,45 @@ TEST_F(TshRun, KettleShellModulusMissingKettleData) {
     }
 }
 
+TEST_F(TshRun, IntegralBendingFactor) {
+    freshRun();
+    struct FCase {
+        long config;
+        float t, id, expected;
+        const char* why;
+    };
+    const FCase cases[] = {
+        {0, 0.5f, 24.f, 0.99444f, "(17 - 100 x 0.5/24)/15 = 0.99444"},
+        {1, 0.5f, 24.f, 1.24306f, "(17 - 2.08333)/12 = 1.24306"},
+        {0, 0.24f, 24.f, 1.f, "t/G 0.01: 16/15 held to 1.0"},
+        {0, 2.4f, 24.f, 0.8f, "t/G 0.1: 7/15 held to 0.8"},
+        {1, 2.4f, 24.f, 1.f, "U-tube, t/G 0.1: 7/12 held to 1.0"},
+        {2, 0.5f, 24.f, 1.f, "floating tubesheet: 1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(temaIntegralFactorF(e(), c.config, c.t, c.id), c.expected, 1e-5f);
+    }
+    // An inside diameter of 0: the t/G term is 0, 17/15 held to 1.0, with a status line.
+    rc(rc::CurrentComponent) = 11.f;
+    const std::size_t logsBefore = host().logs.size();
+    EXPECT_FLOAT_EQ(temaIntegralFactorF(e(), 0, 0.5f, 0.f), 1.f);
+    ASSERT_EQ(host().logs.size(), logsBefore + 1);
+    EXPECT_NE(host().logs.back().find("component 11"), std::string::npos);
+}
+
+TEST_F(TshRun, LigamentEfficiency) {
+    freshRun();
+    // p/do = 0.9375/0.75 = 1.25, squared 1.5625.
+    EXPECT_NEAR(temaLigamentEfficiency(e(), 1, 0.9375f, 0.75f), 1.f - 0.907f / 1.5625f, 1e-6f);
+    EXPECT_NEAR(temaLigamentEfficiency(e(), 1, 0.9375f, 0.75f), 0.41952f, 1e-5f);
+    EXPECT_NEAR(temaLigamentEfficiency(e(), 2, 0.9375f, 0.75f), 0.41952f, 1e-5f);
+    EXPECT_NEAR(temaLigamentEfficiency(e(), 3, 0.9375f, 0.75f), 0.4976f, 1e-5f);
+    EXPECT_NEAR(temaLigamentEfficiency(e(), 4, 0.9375f, 0.75f), 0.4976f, 1e-5f);
+    const std::size_t logsBefore = host().logs.size();
+    EXPECT_FLOAT_EQ(temaLigamentEfficiency(e(), 1, 0.f, 0.75f), 0.f);  // no Inf
+    EXPECT_EQ(host().logs.size(), logsBefore + 1);
+}
+
 }  // namespace
 }  // namespace kalvo::test

@@ -34,6 +34,20 @@ constexpr std::string_view kExtSkipped =
 constexpr std::string_view kModSkipped =
     " EFFMOD - kettle shell piece of zero section, modulus not reduced, component ";
 constexpr double kMega = 1.0e6;
+// Bending factor of a tubesheet integral with a cylinder: (F0, Fmin, Fmax, divisor) of the
+// stationary and the U-tube tubesheet, and the constant 17 of (17 - 100 t/G).
+struct IntegralF {
+    float f0, fmin, fmax, divisor;
+};
+constexpr IntegralF kStationaryF{1.f, 0.8f, 1.f, 15.f}, kUtubeF{1.25f, 1.f, 1.25f, 12.f};
+constexpr float kFConstant = 17.f, kFPercent = 100.f;
+constexpr std::string_view kFSkipped =
+    " V_STAT - cylinder inside diameter 0, factor F without t/G, component ";
+// Ligament efficiency constants: triangular and square patterns.
+constexpr float kEtaTriangular = 0.907f, kEtaSquare = 0.785f;
+constexpr long kSquarePattern = 3, kRotatedSquarePattern = 4;
+constexpr std::string_view kEtaSkipped =
+    " V_STAT - tube pitch 0, ligament efficiency 0, component ";
 
 // The component in hand (run-control word 10) for a status-log line.
 long currentComponent(const Engine& e) {
@@ -119,6 +133,31 @@ void EFFMOD(Engine& e, float L, float E, float& Eeff, long side) {
     keep(tshaux::ConeLength, a);
     keep(tshaux::ConeThickness, b);
     keep(tshaux::LengthBetweenTsh, L);
+}
+
+float temaIntegralFactorF(Engine& e, long configuration, float thickness, float insideDiameter) {
+    if (configuration != 0 && configuration != 1) return 1.f;
+    const IntegralF& k = configuration == 0 ? kStationaryF : kUtubeF;
+    float ratio = 0.f;
+    if (insideDiameter > 0.f)
+        ratio = thickness / insideDiameter;
+    else
+        hostStatusLine(e, 1, std::string(kFSkipped) + std::to_string(currentComponent(e)));
+    float f = (kFConstant - kFPercent * ratio) / k.divisor;
+    if (!std::isfinite(f)) f = k.f0;
+    return f < k.fmin ? k.fmin : (f > k.fmax ? k.fmax : f);
+}
+
+float temaLigamentEfficiency(Engine& e, long pattern, float pitch, float tubeOD) {
+    if (!(pitch > 0.f)) {
+        hostStatusLine(e, 1, std::string(kEtaSkipped) + std::to_string(currentComponent(e)));
+        return 0.f;
+    }
+    const float eta0 =
+        pattern == kSquarePattern || pattern == kRotatedSquarePattern ? kEtaSquare : kEtaTriangular;
+    const float ratio = tubeOD / pitch;
+    const float eta = 1.f - eta0 * ratio * ratio;
+    return std::isfinite(eta) ? eta : 0.f;
 }
 
 }  // namespace kalvo

@@ -29,4 +29,14 @@ void TSEXTK(Engine& e, float A, float moment1, float moment2, float G, float S, 
 // denominator not above 0) gives E x 10^6 unreduced with a status-log line.
 void EFFMOD(Engine& e, float L, float E, float& Eeff, long side);
 
+// TEMA bending factor F of a removable-bundle tubesheet of configuration 0 (stationary) or 1
+// (U-tube) integral with a cylinder of thickness `thickness` and inside diameter
+// `insideDiameter`: (17 - 100 t/G)/15 within 0.8..1.0, or /12 within 1.0..1.25. Other
+// configurations: 1.0. An inside diameter not above 0 drops the t/G term (status-log line).
+float temaIntegralFactorF(Engine& e, long configuration, float thickness, float insideDiameter);
+
+// TEMA ligament efficiency 1 - eta0 (do/p)^2, eta0 0.785 for square patterns (3 90 deg,
+// 4 45 deg) and 0.907 for the others. A pitch not above 0 gives 0 (status-log line).
+float temaLigamentEfficiency(Engine& e, long pattern, float pitch, float tubeOD);
+
 }  // namespace kalvo
