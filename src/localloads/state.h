@@ -25,6 +25,17 @@ struct WrcFigureData {
 };
 
 inline constexpr int kWrcCylinderFigures = 16;
+
+// One curve n of the WRC 107 sphere figures SP-n / SM-n: the ordinates of its eight
+// quantities at the points of their U grid (up to twelve), and the ten fit coefficients of
+// each quantity, with whether the installation holds the chart and the fit.
+struct WrcSphereCurve {
+    bool chartHeld = false;
+    std::array<std::array<float, 12>, 8> chart{};
+    bool fitHeld = false;
+    std::array<std::array<double, 10>, 8> fit{};
+};
+inline constexpr int kWrcSphereCurves = 10;
 inline constexpr int kWrcNozzleIndexes = 10;
 
 struct LocalLoadsState {
@@ -43,6 +54,13 @@ struct LocalLoadsState {
     bool wrcCurveDataMissing = false;
     // The figures already named in the status log for missing curve data in this run.
     std::array<bool, kWrcCylinderFigures> wrcMissingLogged{};
+
+    // The ten sphere curves SP-n / SM-n (curve n at index n - 1), taken from the installed
+    // data on first use in a run, and those already named in the status log for missing
+    // curve data in this run.
+    bool wrcSphereLoaded = false;
+    std::array<WrcSphereCurve, kWrcSphereCurves> wrcSphere{};
+    std::array<bool, kWrcSphereCurves> wrcSphereMissingLogged{};
 };
 
 }  // namespace kalvo
