@@ -1,15 +1,81 @@
 #pragma once
 // ASME UHX tubesheets: the blocks the analyses keep within a run.
 
+#include <array>
+
 #include "core/block.h"
 #include "core/records/uhxrpt.h"
 
 namespace kalvo {
 
+// The Kelvin-function coefficients of the perforated tubesheet on a fixed grid (bundle
+// parameter X = 1 to 20, moment ratio Q = -0.8 to 0.8, 50 radial stations r_i = i X/50,
+// nu* = 0.4), with their radial profiles and extremes. Single precision throughout;
+// station indexes run from 1 to 50.
+struct KelvinTables {
+    static constexpr int kXCount = 20;
+    static constexpr int kQCount = 17;
+    static constexpr int kStations = 50;
+    static constexpr int kPasses = 2;
+
+    using ByX = std::array<float, kXCount>;
+    using ByQX = std::array<ByX, kQCount>;
+    using Profile = std::array<float, kStations>;
+    using ByXStation = std::array<Profile, kXCount>;
+
+    // Minimum and maximum of a radial profile (first station wins a tie), its rim value.
+    struct ProfileSummary {
+        float rim = 0.f;
+        float min = 0.f;
+        float max = 0.f;
+        int stationMin = 0;
+        int stationMax = 0;
+        float rMin = 0.f;
+        float rMax = 0.f;
+        bool operator==(const ProfileSummary&) const = default;
+    };
+    // Extremes of the rotation coefficient G(r) of one (Q, X) compared with F_q.
+    struct GExtremes {
+        ProfileSummary g;
+        float larger = 0.f;  // the extreme of larger magnitude (the minimum on a tie)
+        float other = 0.f;   // the other extreme
+        float excess = 0.f;  // |F_q| - |larger| where it exceeds 0.01 in magnitude, else 0
+        int equalsOther = 0;  // 1 where |F_q| equals |other|
+        bool operator==(const GExtremes&) const = default;
+    };
+    // What each pass keeps of the extremes of one (Q, X).
+    struct PassCopy {
+        ProfileSummary g;
+        float fq = 0.f;
+        bool operator==(const PassCopy&) const = default;
+    };
+
+    // Per X: the coefficients at the rim X.
+    ByX za{}, zv{}, zm{}, zvOverZm{}, zw{}, zd{};
+    // Per (Q, X): Q, Q + Z_v/Z_m, the chart argument q, the chart value, F_q.
+    ByQX q{}, qPlusZvOverZm{}, chartArg{}, chartValue{}, fq{};
+    // Per (X, station): r_i, Z_w(r), Q_m(r), Q_v(r), G(r).
+    ByXStation r{}, zwR{}, qmR{}, qvR{}, gR{};
+    // G(r) per (Q, X, station), and per X as a (Q, station) table: the same values for
+    // every Q.
+    std::array<ByXStation, kQCount> gByQ{};
+    std::array<std::array<Profile, kQCount>, kXCount> gPerX{};
+    // Per (Q, X): the extremes of G(r) and their comparison with F_q.
+    std::array<std::array<GExtremes, kXCount>, kQCount> extremes{};
+    // Per pass, per (Q, X): the copies of the extremes.
+    std::array<std::array<std::array<PassCopy, kXCount>, kQCount>, kPasses> passes{};
+    // Per X: the summaries of Z_w(r), Q_m(r) and G(r).
+    std::array<ProfileSummary, kXCount> zwSummary{}, qmSummary{}, gSummary{};
+
+    bool operator==(const KelvinTables&) const = default;
+};
+
 struct UhxState {
     // UhxRptCom: the report block shared by the analyses (core/records/uhxrpt.h), with the
     // tubesheet metal temperatures of each load case.
     Block<float, uhxrpt::kWords, "UhxRptCom"> rpt{};
+    // The Kelvin coefficient tables, filled by KELTAB.
+    KelvinTables kelvin{};
 };
 
 }  // namespace kalvo

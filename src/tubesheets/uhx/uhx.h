@@ -86,4 +86,21 @@ void TSFLEX(TshPairs& pairs, long k);
 void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
             float shellSideTemp, float& loadCase);
 
+// Coefficient of the chart of the perforated-plate solution at bundle parameter x and
+// argument q. A negative (or NaN) x or q is set to 0 in the caller's variable first, an
+// infinite one to the largest finite value. x above 13: the straight lines -a x - b with a
+// and b interpolated in q between the rows of the (q, a, b) table around q; x of 13 or
+// less: the ten curves labelled by q (1000000 for an unbounded q), linear in x on the two
+// curves around q and linear in q between their labels, a value above 1 taken as 1.
+float QCOEFT(float& x, float& q);
+
+// Fills the Kelvin coefficient tables e.uhx.kelvin (tubesheets/uhx/state.h), two passes
+// with nu* = 0.4 over X = 1 to 20: Z_a, Z_v, Z_m, Z_d, Z_w at X; per moment ratio Q the
+// chart argument q = -(Q/X)/(Q Z_m + Z_v) (0 where the denominator is 0), QCOEFT(X, q)
+// and F_q = (Z_d + Q Z_v) X^4/2; per station r_i = r_(i-1) + X/50 the profiles Z_w(r),
+// Q_m(r), Q_v(r), G(r) and their extremes. An X whose coefficients are not finite or whose
+// Z_a or Z_m is 0 keeps 0 in all its quantities (status log line). Returns the last value
+// written to the per-X summaries (the radius of the maximum of G(r) at X = 20).
+float KELTAB(Engine& e);
+
 }  // namespace kalvo
