@@ -278,7 +278,7 @@ std::array<std::uint8_t, kDrawingHeaderBytes> encodeDrawingHeader(std::string_vi
     std::array<std::uint8_t, kDrawingHeaderBytes> h{};
     std::memcpy(h.data(), kTag.data(), kTag.size());
     title = title.substr(0, title.find('\0')).substr(0, kMaxTitle);
-    std::memcpy(h.data() + kTagBytes, title.data(), title.size());
+    if (!title.empty()) std::memcpy(h.data() + kTagBytes, title.data(), title.size());
     constexpr std::size_t at = kTagBytes + kDrawingTitleBytes;  // 88
     put32(h.data() + at, static_cast<std::uint32_t>(count));
     put32(h.data() + at + 4, static_cast<std::uint32_t>(size));
