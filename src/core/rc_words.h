@@ -116,7 +116,6 @@ inline constexpr long GasketDiameterStep = 248;  // rounding step of gasket diam
 inline constexpr long FullFaceRule = 254;        // 2: a full-face gasket keeps its reaction
                                                  //   diameter rule
 // Inside floating head.
-inline constexpr long FloatHeadBoltCount = 176;   // > 0: starting number of bolts
 inline constexpr long FlangeODAllowance = 181;    // > 0: the flange corrosion allowance also
                                                   //   reduces the flange outside diameter
 inline constexpr long DefaultBoltSize = 185;      // default bolt diameter (standard data unit)
@@ -130,7 +129,8 @@ inline constexpr long BoltTableEndNote = 168;    // 1: the exhausted bolt table 
 inline constexpr long FlangeLoadOptionStd = 240;  // 2: flange design bolt load Ab Sa unless
                                                   //   input 139 is 1
 inline constexpr long BoltCircleStepRule = 245;  // 2: the bolt circle steps by word 19
-inline constexpr long BoltCountMinimum = 176;    // above 0: the least bolt count of a joint
+inline constexpr long BoltCountMinimum = 176;    // above 0: the least (and starting) bolt count of
+                                                 //   a joint and of the floating head
 // Figure the hub of an integral flange is chosen by, for material class c (1 to 20):
 // 1 machining time, 2 weight, any other value cost.
 constexpr long HubFigure(long c) { return 520 + c; }

@@ -525,7 +525,7 @@ Outcome Head::bolting() {
             const float Bsmax = BsmaxIn * u;
             n = Bsmax > 0.f ? 4.f * std::trunc(kPi * C / (4.f * Bsmax)) : 4.f;
             n = std::max(n, 4.f);
-            if (e.run.rc(rc::FloatHeadBoltCount) > 0.f) n = e.run.rc(rc::FloatHeadBoltCount);
+            if (e.run.rc(rc::BoltCountMinimum) > 0.f) n = e.run.rc(rc::BoltCountMinimum);
             nmax = std::max(4.f, 4.f * std::trunc(kPi * C / (4.f * Bmin)));
             Loop l = Loop::Regeometry;
             while (l == Loop::Regeometry) {
