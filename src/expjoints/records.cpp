@@ -8,9 +8,14 @@
 namespace kalvo {
 
 std::int64_t readJointRecord(Engine& e, long key) {
+    CompRecord& in = e.store.in;
+    if (key < 1 || key > compstore::kKeys) {
+        // No key of the store: nothing to read.
+        in.fill(0.f);
+        return compstore::Refused;
+    }
     std::int64_t status = compstore::Done;
     DSKIO(e, compstore::Read, 0, 0, key, status);
-    CompRecord& in = e.store.in;
     if (status != compstore::Done) {
         in.fill(0.f);
         return status;

@@ -16,7 +16,8 @@ struct Engine;
 // run without a joint, or a flanged-and-flued joint whose corroded pass did not run)
 // returns 1, and a key the store could not read 2: then all 600 words of CompRecIn read as
 // 0, the words past 500 that the store leaves as they were included. A key read back
-// leaves the words past its records (past 300 for a bellows record) at 0 as well.
+// leaves the words past its records (past 300 for a bellows record) at 0 as well. A key
+// outside 1 to 300 reads nothing: all words 0, status 3.
 std::int64_t readJointRecord(Engine& e, long key);
 
 // Writes CompRecIn as `key` with `records` 100-word records and returns the store's status.

@@ -40,6 +40,15 @@ TEST_F(JointRecords, RunWithoutAJointReadsZerosWithStatusOne) {
     }
 }
 
+TEST_F(JointRecords, KeyOutsideTheStoreReadsNothing) {
+    for (long key : {0L, -118L, 301L}) {
+        SCOPED_TRACE(key);
+        in().fill(7.f);
+        EXPECT_EQ(readJointRecord(e(), key), compstore::Refused);
+        for (long w = 1; w <= compstore::kBufferWords; ++w) ASSERT_EQ(in()(w), 0.f) << w;
+    }
+}
+
 TEST_F(JointRecords, BellowsRecordReadsBackItsThreeRecords) {
     in().fill(0.f);
     in()(bw::AllowableStress) = 20000.f;
