@@ -68,6 +68,12 @@ constexpr float kConfinedJoint = 1.f;
 constexpr long kClassR = 3;
 constexpr int kMaxSubstitutions = 10;
 
+// Floating tubesheets: F 1.0 on both sides.
+bool floating(long c) {
+    return c == cfg::SplitRingFloating || c == cfg::Floating || c == cfg::OutsidePacked ||
+           c == cfg::ExternallySealed;
+}
+
 class Stat {
   public:
     explicit Stat(Engine& e) : e_(e), m_(e.master), s_(e.tubesheets.stat) {}
@@ -90,6 +96,10 @@ class Stat {
     // The slot of the tubesheet in hand: 12 for the rear tubesheet, 11 otherwise.
     long tshSlot() const {
         return component() == slot::RearTubesheet ? slot::RearTubesheet : slot::FrontTubesheet;
+    }
+    // Double tubesheet whose plates are designed each by itself.
+    bool perPlateDouble() const {
+        return s_.doubleType >= kDoublePerPlateFirst && s_.doubleType <= kDoublePerPlateLast;
     }
     float lengthUnit() const { return e_.run.rc(rc::LengthUnitsPerInch); }
     bool designCode3() const {
@@ -114,7 +124,7 @@ class Stat {
         const float etaS = out(rec::LigamentEfficiency) * out(rec::Allowable);
         const float ratio = P / etaS;
         return guarded(F * G / kBendingDivisor * std::sqrt(ratio), etaS > 0.f && ratio >= 0.f,
-                       "bending with eta S or the pressure not above 0");
+                       "bending with eta S not above 0 or a negative pressure");
     }
     float shear(float P) {
         const float DL = work(wk::ShearDiameter);
@@ -249,8 +259,7 @@ void Stat::factors() {
         out(rec::LargerGasketDiameter) =
             std::max(work(wk::ShellGasketDiameter), work(wk::ChannelGasketDiameter));
         m_.M(ts::TemaGasketDiameter, tshSlot()) = out(rec::LargerGasketDiameter);
-    } else if (c == cfg::SplitRingFloating || c == cfg::Floating || c == cfg::OutsidePacked ||
-               c == cfg::ExternallySealed) {
+    } else if (floating(c)) {
         for (int i = 1; i <= 2; ++i) {
             pairOut(rec::ShellF, i) = pairOut(rec::ChannelF, i) = 1.f;
             pairOut(rec::ShellG, i) =
@@ -322,8 +331,7 @@ bool Stat::allowables() {
     m_.M(ts::TemaAllowable, tshSlot()) = S;
     m_.M(ts::TemaMinimum, tshSlot()) = out(rec::TemaMinimum);
     const long c = s_.configuration;
-    if (c == cfg::SplitRingFloating || c == cfg::Floating || c == cfg::OutsidePacked ||
-        c == cfg::ExternallySealed) {
+    if (floating(c)) {
         out(rec::FloatingAllowable) = S;
         out(rec::FloatingAmbientAllowable) = Sa;
     }
@@ -416,8 +424,7 @@ void Stat::thicknesses(int i) {
         if (work(wk::ConfinedJoint) == kConfinedJoint || s_.temaClass == kClassR)
             added += kBoltedAdditionIn * lengthUnit();
         out(rec::BoltedAddition) = added;
-        const bool perPlate =
-            s_.doubleType >= kDoublePerPlateFirst && s_.doubleType <= kDoublePerPlateLast;
+        const bool perPlate = perPlateDouble();
         const bool bolted =
             perPlate || (!(shellInt && channelInt) &&
                          !(!shellInt && !channelInt && s_.option <= kOptionNoBolting));
@@ -477,8 +484,7 @@ void Stat::governing() {
     const float shearTube = largest(rec::TubeShear, rec::ExtTubeShear);
     out(rec::GoverningShear) = std::max(shearShell, shearTube);
     if (s_.configuration == cfg::UTube && s_.doubleType >= kDoubleTwoPlates) {
-        const bool perPlate =
-            s_.doubleType >= kDoublePerPlateFirst && s_.doubleType <= kDoublePerPlateLast;
+        const bool perPlate = perPlateDouble();
         m_.M(ts::TemaBending, slot::FrontTubesheet) =
             perPlate ? bendChannel : out(rec::GoverningBending);
         m_.M(ts::TemaShear, slot::FrontTubesheet) = perPlate ? shearTube : out(rec::GoverningShear);
