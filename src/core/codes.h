@@ -598,6 +598,8 @@ inline constexpr float kRearHeadFloatingFirst = 50.f;       // 50 to 69: floatin
 inline constexpr float kRearHeadFloatingLast = 69.f;
 inline constexpr float kRearHeadKettle = 80.f;        // above 80: kettle rear heads
 inline constexpr float kRearHeadKettleLast = 89.f;    // 81 to 89: 1.5 in minimum thickness
+inline constexpr float kFrontHeadType34 = 34.f;  // no bolting moment carried into a U-tube
+                                                 //   tubesheet
 // Attachment code of a tubesheet to the shell (cell (5, 12)).
 inline constexpr float kAttachRecess = 2.f;
 inline constexpr float kAttachStub = 3.f;

@@ -148,6 +148,9 @@ inline constexpr long TshLandLabel = StdLab(103);     // word 203: weld land at 
                                                       //   face (standard data length unit)
 inline constexpr long TshGrooveLabel = StdLab(104);   // word 204: groove depth (standard data
                                                       //   length unit)
+inline constexpr long DefaultFlangeDataOption = StdLab(149);  // word 249: the flange-data
+                                                              //   (extension) option when input
+                                                              //   1638 is 1
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

@@ -28,6 +28,7 @@ inline constexpr long RearCoverFlange = 18;   // rear head cylinder, at its cove
                                               //   floating-head flange of such units)
 inline constexpr long FrontHeadFlange = 19;   // front head cylinder, at the shell end
 inline constexpr long RearHeadFlange = 20;    // rear head cylinder, at the shell end
+inline constexpr long FrontShellFlange = 21;  // shell, at the front joint (with flange 17)
 inline constexpr long FirstLooseRing = 24;  // 24 to 30: loose (lap-joint) rings of the body
 inline constexpr long SecondLooseRing = 25;  //   flanges 17 to 23 (flange slot + 7)
 inline constexpr long FloatHeadBackingRing = 25;  // split backing ring of the floating head

@@ -58,6 +58,12 @@ inline constexpr long ChannelSideRecess = 12;   // channel-side recess (positive
                                                 //   (negative)
 inline constexpr long RecessID = 13;            // inner diameter at the shell-side recess
 inline constexpr long RequiredJointLength = 16;  // tube joint length the design driver asks for
+inline constexpr long TemaMinimum = 17;         // TEMA minimum thickness (before the groove
+                                                //   deduction)
+inline constexpr long TemaAllowable = 19;       // allowable stress of the TEMA design
+inline constexpr long TemaBending = 24;         // TEMA bending thickness (also of the second
+inline constexpr long TemaShear = 25;           //   plates 13, 14); TEMA shear thickness
+inline constexpr long TemaGasketDiameter = 27;  // gasket diameter of the TEMA design
 // Columns of the slots 15 and 16, which hold values of tubesheet 11 and 12 (the cladding
 // material, diameter and thickness are col::Material, col::OD and col::Thickness).
 inline constexpr long LandCopy = 7;             // weld land copy of a removable bundle
@@ -68,6 +74,8 @@ inline constexpr long CodeThickness = 11;       // code thickness net of allowan
 inline constexpr long CheckOnlyThickness = 13;  // given: the thickness is fixed (checked only)
 inline constexpr long GrooveDropped = 16;       // 1: the groove no longer counts in the
                                                 //   tube-side allowance
+inline constexpr long GrooveAllowance = 17;     // groove allowance deducted from the TEMA
+                                                //   minimum
 inline constexpr long AllowanceIncluded = 20;   // 1: the code thickness of the driver already
                                                 //   holds the allowances
 inline constexpr long UntubedAllowable = 21;    // allowable stress of the untubed-region rule

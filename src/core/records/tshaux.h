@@ -6,6 +6,11 @@ namespace kalvo::tshaux {
 
 // TshAuxCom: single-precision words, 1-based; the block runs to word 33.
 inline constexpr long kWords = 33;
+// Double tubesheet of type 2 (TEMA removable-bundle design).
+inline constexpr long DblShellSideTemp = 6;       // shell-side design temperature
+inline constexpr long DblTubeSideTemp = 7;        // tube-side design temperature
+inline constexpr long DblSecondPlateAllowable = 8;  // second plate, at the shell-side temperature
+inline constexpr long DblTshAllowable = 9;        // tubesheet, at the tube-side temperature
 // First word of each two-element array of the kettle-shell modulus data; element `side`
 // is word first + side - 1.
 inline constexpr long EffectiveModulus = 10;    // Eeff, full units

@@ -93,6 +93,19 @@ struct TshStepState {
     std::array<float, 2> edgeLast{};
 };
 
+// Working values of the TEMA removable-bundle tubesheet design, set again by every call.
+struct TshStatState {
+    long temaClass = 0;        // class code after the minimum-thickness rule
+    long configuration = 0;
+    long doubleType = 0;       // double-tubesheet type td
+    long option = 0;           // flanged-extension option
+    bool extension = false;    // E: extended as a flange and carrying bolting
+    float tmin = 0.f;          // TEMA minimum less the groove allowance
+    float shellPressure = 0.f;  // shell-side and tube-side pressures of the bolting step
+    float tubePressure = 0.f;
+    int substitutions = 0;     // material substitutions in this call
+};
+
 struct TubesheetState {
     TshJointCom joint;
     TshPairs pairs;
@@ -105,6 +118,7 @@ struct TubesheetState {
     TshAuxCom aux;
     TshLoadCases loadCases;
     TshStepState step;
+    TshStatState stat;
     // The rear values A and B of the floating-head data that the backing rule reads (0
     // when nothing filled them).
     float backingRearA = 0.f;

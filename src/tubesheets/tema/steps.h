@@ -42,6 +42,10 @@ void V_CRTSMA(Engine& e, float frontThk, float frontShellAllow, float frontTubeC
               float& frontRuvoz, float& rearRuvoz);
 // Double tubesheet data.
 void DBLTSH(Engine& e);
+// TEMA tubesheet of a removable bundle: designs the tubesheet in hand (RunControl word 10:
+// 11 front, 12 rear) from the removable-bundle work record (CompWork) into the result words
+// of CompRecOut (core/records/tshstat.h), which the driver has cleared.
+void V_STAT(Engine& e);
 
 // The drivers the tubesheet step calls; tshDrivers() holds the routines above, a test
 // replaces some of them.
