@@ -645,3 +645,15 @@ inline constexpr std::int64_t LoadCaseAboveSecond = 528;   // Warning: above the
 inline constexpr std::int64_t ThicknessMargin = 785;       // Warning: thickness margin
 inline constexpr std::int64_t TubeToShellNote = 795;       // Note: the tube-to-shell values
 }  // namespace kalvo::code::msgno
+
+// ---- Allowable nozzle loads ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NozzleLoadsNotCalculated = 355;  // Note: a nozzle outside the
+                                                               //   allowable-load method
+inline constexpr std::int64_t RadialLoadExceeded = 737;   // Warning: the radial load above the
+                                                          //   one allowed with a moment
+inline constexpr std::int64_t MomentExceeded = 738;       // Warning: a moment above the one
+                                                          //   allowed with the radial load
+inline constexpr std::int64_t BetaOutsideTables = 739;    // Note: beta outside 0.05 to 0.5
+inline constexpr std::int64_t GammaOutsideTables = 740;   // Note: gamma outside 5 to 300
+}  // namespace kalvo::code::msgno
