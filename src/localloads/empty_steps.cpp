@@ -6,6 +6,5 @@
 namespace kalvo {
 
 void V_WRCGEN(Engine&) {}
-void NZLFIT(Engine&) {}
 
 }  // namespace kalvo
