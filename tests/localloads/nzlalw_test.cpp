@@ -29,6 +29,7 @@
 #include "engine.h"
 #include "localloads/steps.h"
 #include "platform/propsource/propsource.h"
+#include "posted_messages.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
 #include "support/result_messages.h"
@@ -133,11 +134,7 @@ struct Materials final : PropertySource {
     }
 };
 
-struct Message {
-    std::string kind;
-    int number = 0, component = 0;
-    double v1 = 0., v2 = 0.;
-};
+using Message = test::PostedMessage;
 
 struct Bench {
     test::RunTree tree{test::RunTree::Install::Empty};
@@ -183,26 +180,10 @@ struct Bench {
         e.input.cell(in::NozzleMoment3840(n)) = ML;
     }
     void run() {
-        const std::string lines = test::messagesOf(tree, [&] { V_NZLDET(e); });
-        for (std::size_t at = 0; at < lines.size();) {
-            const std::size_t eol = lines.find('\n', at);
-            const std::string line = lines.substr(at, eol - at);
-            at = eol + 1;
-            Message m;
-            char kind[16] = {};
-            int i1 = 0, i2 = 0;
-            if (std::sscanf(line.c_str(), "Message,%15[^;];%d;%d;%lf;%d;%lf;%d", kind, &m.number,
-                            &m.component, &m.v1, &i1, &m.v2, &i2) == 7) {
-                m.kind = kind;
-                messages.push_back(m);
-            }
-        }
+        messages = test::postedMessages(test::messagesOf(tree, [&] { V_NZLDET(e); }));
     }
-    // The message of that number (for that component, when one is named).
     const Message* message(int number, int component = -1) const {
-        for (const Message& m : messages)
-            if (m.number == number && (component < 0 || m.component == component)) return &m;
-        return nullptr;
+        return test::findMessage(messages, number, component);
     }
     // Word w of the neck record of nozzle n as stored; the read's status.
     float word(long n, long w) {

@@ -35,6 +35,7 @@
 #include "engine.h"
 #include "localloads/steps.h"
 #include "platform/propsource/propsource.h"
+#include "posted_messages.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
 #include "support/result_messages.h"
@@ -64,11 +65,7 @@ struct Materials final : PropertySource {
     }
 };
 
-struct Message {
-    std::string kind;
-    int number = 0, component = 0;
-    double v1 = 0., v2 = 0.;
-};
+using Message = test::PostedMessage;
 
 struct Bench {
     test::RunTree tree{test::RunTree::Install::Empty};
@@ -105,26 +102,9 @@ struct Bench {
         e.input.cell(in::NozzleMoment3850(1)) = MT;
     }
     void run() {
-        const std::string lines = test::messagesOf(tree, [&] { NZLFIT(e); });
-        for (std::size_t at = 0; at < lines.size();) {
-            const std::size_t eol = lines.find('\n', at);
-            const std::string line = lines.substr(at, eol - at);
-            at = eol + 1;
-            Message m;
-            char kind[16] = {};
-            int i1 = 0, i2 = 0;
-            if (std::sscanf(line.c_str(), "Message,%15[^;];%d;%d;%lf;%d;%lf;%d", kind, &m.number,
-                            &m.component, &m.v1, &i1, &m.v2, &i2) == 7) {
-                m.kind = kind;
-                messages.push_back(m);
-            }
-        }
+        messages = test::postedMessages(test::messagesOf(tree, [&] { NZLFIT(e); }));
     }
-    const Message* message(int number) const {
-        for (const Message& m : messages)
-            if (m.number == number) return &m;
-        return nullptr;
-    }
+    const Message* message(int number) const { return test::findMessage(messages, number); }
     std::vector<int> numbers() const {
         std::vector<int> v;
         for (const Message& m : messages) v.push_back(m.number);
