@@ -647,3 +647,33 @@ inline constexpr std::int64_t LoadCaseAboveSecond = 528;   // Warning: above the
 inline constexpr std::int64_t ThicknessMargin = 785;       // Warning: thickness margin
 inline constexpr std::int64_t TubeToShellNote = 795;       // Note: the tube-to-shell values
 }  // namespace kalvo::code::msgno
+
+// ---- Allowable nozzle loads ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NozzleLoadsNotCalculated = 355;  // Note: a nozzle outside the
+                                                               //   allowable-load method
+inline constexpr std::int64_t RadialLoadExceeded = 737;   // Warning: the radial load above the
+                                                          //   one allowed with a moment
+inline constexpr std::int64_t MomentExceeded = 738;       // Warning: a moment above the one
+                                                          //   allowed with the radial load
+inline constexpr std::int64_t BetaOutsideTables = 739;    // Note: beta outside 0.05 to 0.5
+inline constexpr std::int64_t GammaOutsideTables = 740;   // Note: gamma outside 5 to 300
+}  // namespace kalvo::code::msgno
+
+// ---- Local loads by curve-fitted stress factors ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FitShellSecondary = 811;  // Warning: sigma_S2 above A_S15
+inline constexpr std::int64_t FitNozzleSecondary = 812;  // Warning: sigma_N2 above A_N15
+inline constexpr std::int64_t FitShellPrimary = 813;    // Warning: sigma_S1 above A_S3
+inline constexpr std::int64_t FitNozzlePrimary = 814;   // Warning: sigma_N1 above A_N3
+inline constexpr std::int64_t FitOutsideValidity = 815;  // Note: host not a cylinder 1-4, an
+                                                         //   offset nozzle or a yield ratio
+                                                         //   above 0.7
+inline constexpr std::int64_t FitTorsionRange = 816;    // Note: with torsion, outside its fit
+inline constexpr std::int64_t FitOutsideRange = 817;    // Note: lambda, Gamma or tau outside
+                                                        //   the fits
+inline constexpr std::int64_t FitSingleTerm = 818;      // Warning: a single term above its
+                                                        //   limit while the sum is not
+inline constexpr std::int64_t FitEvaluatedOutside = 858;  // Note: 815 or 817 for an evaluated
+                                                          //   nozzle
+}  // namespace kalvo::code::msgno

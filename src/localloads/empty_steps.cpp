@@ -5,8 +5,6 @@
 
 namespace kalvo {
 
-void V_NZLDET(Engine&) {}
 void V_WRCGEN(Engine&) {}
-void NZLFIT(Engine&) {}
 
 }  // namespace kalvo
