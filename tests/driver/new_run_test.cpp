@@ -853,6 +853,13 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::T4), 0.f) << "a skipped fin model keeps this run's words only";
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)), 0.f);
      }},
+    {"RUVOZ-rule chart lookups: the missing-data flag",
+     [](Bench& r) { r.e.uhx.ruvozChart = {true, 24.f, 0.5f}; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.uhx.ruvozChart.missing);
+         EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
+         EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

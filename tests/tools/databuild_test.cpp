@@ -31,7 +31,8 @@ TEST(Databuild, TheUsageTextNamesEveryMode) {
          {"kalvo_databuild SOURCE OUTPUT", "kalvo_databuild pages SOURCE PAGEFILE INDEXFILE",
           "kalvo_databuild equations SOURCE OUTPUT", "kalvo_databuild bank SOURCE INDEX PROPERTY",
           "kalvo_databuild dump SOURCE MATERIAL", "kalvo_databuild keywords SOURCE OUTPUT.cpp",
-          "kalvo_databuild geochart SOURCE OUTPUT.cpp"}) {
+          "kalvo_databuild geochart SOURCE OUTPUT.cpp",
+          "kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp"}) {
         SCOPED_TRACE(mode);
         EXPECT_NE(r.err.find(mode), std::string::npos) << r.err;
     }

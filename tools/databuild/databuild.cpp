@@ -390,4 +390,24 @@ int buildFile(const std::string& sourcePath, const std::string& outputPath, std:
     return writeWholeFile(outputPath, r.bytes, err) ? 0 : 2;
 }
 
+std::optional<double> finiteNumber(std::string_view s) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return buf;
+}
+
+std::string floatLiteral(double v) {
+    std::string s = shortNumber(v);
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s + "f";
+}
+
 }  // namespace kalvo::databuild

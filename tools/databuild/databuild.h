@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,5 +71,11 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& err)
 bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> bytes,
                     std::string& err);
 std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
+
+// A whole field as a finite number, or nothing; a number in its shortest form that keeps
+// every digit a float holds; the same as a float literal of C++ ("50" as "50.0f").
+std::optional<double> finiteNumber(std::string_view s);
+std::string shortNumber(double v);
+std::string floatLiteral(double v);
 
 }  // namespace kalvo::databuild

@@ -9,6 +9,7 @@
 //   kalvo_databuild dump SOURCE MATERIAL         one material's record of a databank
 //   kalvo_databuild keywords SOURCE OUTPUT.cpp   the change-code keyword table as C++
 //   kalvo_databuild geochart SOURCE OUTPUT.cpp   the external-pressure geometric chart as C++
+//   kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp   the RUVOZ-rule tubesheet charts as C++
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -22,6 +23,7 @@
 #include "extcharts.h"
 #include "keywords.h"
 #include "pages.h"
+#include "ruvozcharts.h"
 
 namespace {
 
@@ -40,7 +42,9 @@ constexpr const char* kUsage =
     "       kalvo_databuild keywords SOURCE OUTPUT.cpp\n"
     "           the change-code keyword table as C++\n"
     "       kalvo_databuild geochart SOURCE OUTPUT.cpp\n"
-    "           the external-pressure geometric chart as C++\n";
+    "           the external-pressure geometric chart as C++\n"
+    "       kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp\n"
+    "           the RUVOZ-rule tubesheet charts as C++\n";
 
 }  // namespace
 
@@ -67,6 +71,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "geochart") {
         std::string err;
         const int rc = kalvo::databuild::buildGeoChartFile(argv[2], argv[3], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 4 && std::string(argv[1]) == "ruvozcharts") {
+        std::string err;
+        const int rc = kalvo::databuild::buildRuvozChartsFile(argv[2], argv[3], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }

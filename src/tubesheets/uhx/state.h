@@ -70,12 +70,23 @@ struct KelvinTables {
     bool operator==(const KelvinTables&) const = default;
 };
 
+// The last lookup of the RUVOZ-rule charts (TSCHRT): whether it needed chart data that the
+// engine does not hold (its value is then 0 and not to be used), the chart and the curve
+// parameter of the last lookup that did.
+struct RuvozChartFlag {
+    bool missing = false;
+    float chart = 0.f;
+    float curve = 0.f;
+};
+
 struct UhxState {
     // UhxRptCom: the report block shared by the analyses (core/records/uhxrpt.h), with the
     // tubesheet metal temperatures of each load case.
     Block<float, uhxrpt::kWords, "UhxRptCom"> rpt{};
     // The Kelvin coefficient tables, filled by KELTAB.
     KelvinTables kelvin{};
+    // Whether the RUVOZ-rule chart lookups found their chart data.
+    RuvozChartFlag ruvozChart{};
 };
 
 }  // namespace kalvo
