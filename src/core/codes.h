@@ -677,3 +677,16 @@ inline constexpr std::int64_t FitSingleTerm = 818;      // Warning: a single ter
 inline constexpr std::int64_t FitEvaluatedOutside = 858;  // Note: 815 or 817 for an evaluated
                                                           //   nozzle
 }  // namespace kalvo::code::msgno
+
+// ---- Support dimensions ----
+namespace kalvo::code {
+// Support type codes (column 1 of slot 47) that take no default saddle dimensions; meaning
+// not given.
+inline constexpr std::array<long, 2> kSupportTypesWithoutDimensions = {82, 83};
+// Type codes of a vapour belt (column 1 of slot 115): its outside diameter is the diameter
+// the saddles carry.
+inline constexpr std::array<long, 2> kVapourBeltTypes = {94, 95};
+// Shell type codes 60 to 69: kettle shells.
+inline constexpr long kKettleShellFirst = 60;
+inline constexpr long kKettleShellLast = 69;
+}  // namespace kalvo::code

@@ -236,3 +236,12 @@ inline constexpr long ShellSideDinFlanges = 42;  // 0 none, 1 a DIN slip-on tabl
                                                  //   weld-neck table flange on the shell side
 inline constexpr long TubeSideDinFlanges = 43;   // the same of the tube side
 }  // namespace kalvo::rc
+
+// ---- Support dimensions ----
+namespace kalvo::rc {
+inline constexpr long SaddleHeightAllowance = StdLab(92);  // word 192: height of the saddle
+                                                           //   below the shell (standard data
+                                                           //   length unit)
+inline constexpr long StandardSaddleTable = StdLab(110);  // word 210: 1 takes the standard
+                                                          //   saddle table (design code 3)
+}  // namespace kalvo::rc

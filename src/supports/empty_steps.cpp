@@ -2,10 +2,12 @@
 // its line here.
 
 #include "supports/steps.h"
+#include "supports/supdim.h"
 
 namespace kalvo {
 
-void V_SUPDIM(Engine&) {}
+// The standard saddle table: no saddle yet (every value 0).
+StandardSaddle SADSTD(Engine&, float) { return {}; }
 void V_WINDQU(Engine&, float&, float&) {}
 void V_VERSUP(Engine&, float, float&) {}
 void V_ZICANA(Engine&) {}

@@ -12,6 +12,9 @@ using SaddleDiv2Results = Block<float, 141, "SaddleDiv2Results">;
 
 struct SupportsState {
     SaddleDiv2Results saddleDiv2{};
+    // Number of saddle ribs the support dimensions chose in this run (0 none yet); the
+    // later calls of the run keep it.
+    float ribs = 0.f;
 };
 
 }  // namespace kalvo

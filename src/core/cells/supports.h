@@ -16,16 +16,39 @@ inline constexpr long Distance = 6;        // of slots 47..50: distance of the s
 inline constexpr long Angle = 7;           // of slots 47..50: angle of the saddle or support
 inline constexpr long Option = 8;          // of slots 47..50: support option (saddle A or B
                                            //   fixed: 1, 2)
-inline constexpr long LocationValue = 13;  // of slots 47..50: location value
+inline constexpr long HeightToAxis = 10;   // of slots 47..50: height from the base to the
+                                           //   vessel axis
+inline constexpr long LocationValue = 13;  // of slots 47..50: location value, the given height
+                                           //   from the base to the vessel axis
 inline constexpr long Extension = 24;      // of slots 47..50: saddle extension
 // Columns of slot 121 (the support dimensions) that numbers 2 to 8 of the supports change
 // entry fill, in order; meanings not given.
 inline constexpr std::array<long, 7> SupportDataColumns{3, 5, 7, 8, 9, 6, 4};
 
+inline constexpr MasterCell SaddleDimensionType{1, 121};  // cell 121: 0 the default saddle
+                                                          //   dimensions are worked out
 inline constexpr MasterCell SupportMaterial{2, 47};      // cell 247: above 0 the unit has
                                                          //   supports
-inline constexpr MasterCell BasePlateDepth{5, 121};      // cell 921: the saddle sizing re-runs
-                                                         //   until it returns this value
+inline constexpr MasterCell SaddleHeight{2, 121};        // cell 321: height from the base to
+                                                         //   the vessel axis
+inline constexpr MasterCell SaddleBaseWidth{3, 121};     // cell 521: base plate width (across
+                                                         //   the vessel)
+inline constexpr MasterCell SaddleBoltSpacing{4, 121};   // cell 721: bolt hole centre-to-centre
+                                                         //   distance
+inline constexpr MasterCell BasePlateDepth{5, 121};      // cell 921: base plate length along the
+                                                         //   axis (saddle width b); the saddle
+                                                         //   sizing re-runs until it returns
+                                                         //   this value
+inline constexpr MasterCell SaddleBoltEdge{6, 121};      // cell 1121: bolt hole to edge distance
+inline constexpr MasterCell SaddleRibs{7, 121};          // cell 1321: number of ribs
+inline constexpr MasterCell SaddleWebThickness{8, 121};  // cell 1521: web (gusset) thickness
+inline constexpr MasterCell SaddleBoltHole{9, 121};      // cell 1721: bolt hole diameter
+inline constexpr MasterCell SaddleBoltSlot{10, 121};     // cell 1921: anchor bolt slot length
+inline constexpr MasterCell SaddleAngle{15, 2};          // cell 2802: saddle contact angle,
+                                                         //   degrees
+inline constexpr MasterCell WearPlate{15, 6};            // cell 2806: wear plate thickness
+inline constexpr MasterCell WearPlateOther{15, 7};       // cell 2807: wear plate thickness when
+                                                         //   cell 2806 holds none
 inline constexpr MasterCell WindSecondPass{16, 128};     // cell 3128: 1 the wind step asked for
                                                          //   a pass
 inline constexpr MasterCell HorizontalSupport{16, 130};  // cell 3130: code::kNoSaddleAnalysis
@@ -33,6 +56,8 @@ inline constexpr MasterCell VerticalSupport{17, 130};    // cell 3330: code::Ver
 inline constexpr MasterCell SaddleCheckValue{18, 47};    // cell 3447: saddle value; the Zick
                                                          //   analysis re-runs while above the
                                                          //   limit
+inline constexpr MasterCell RibsChosen{19, 47};          // cell 3647: number of ribs the support
+                                                         //   dimensions chose
 inline constexpr MasterCell SaddleFlag{20, 47};          // cell 3847: 1 Warning 46 without
                                                          //   Division 2
 inline constexpr MasterCell SaddleCheckLimit{21, 47};    // cell 4047: limit of SaddleCheckValue
