@@ -586,5 +586,30 @@ TEST_F(VesselDims, StatusLineAndComponent) {
     EXPECT_EQ(e().run.rc(rc::CurrentComponent), 0.f);
 }
 
+// The installation's ASME bank: a channel of SB-111 admiralty brass tube (group 2, class 4,
+// no plate companion) takes the SA-240 304 plate 1124, whose allowable stress at 300 F is
+// 15.0 ksi (ASME II-D Table 1A).
+TEST(VesselDimsBank, AlloyChannelTakesTheStainlessPlate) {
+    test::RunTree tree;
+    Engine& e = *tree.e;
+    test::setUsAsmeRun(e);
+    e.run.rc(rc::CurrencyIndex) = 1.f;
+    MasterArray& m = e.master;
+    m.M(mcell::TshMethodSel) = 2.f;
+    m.M(col::Material, slot::FrontCylinder) = 1501.f;
+    m.M(col::OD, slot::FrontCylinder) = 24.f;
+    m.M(col::Thickness, slot::FrontCylinder) = 0.5f;
+    m.M(col::ID, slot::FrontCylinder) = 23.f;
+    m.M(cyl::AxialLength, slot::FrontCylinder) = 30.f;
+    m.M(cells::side::TubeSideDesignTemp) = 300.f;
+    m.M(mcell::TubePasses) = 2.f;
+    m.M(mcell::PassPartitionType) = 2.f;
+    e.input.cell(in::TubePasses) = 2.f;
+    e.input.cell(in::TubeSidePressureDrop) = 10.f;
+    V_MSCDIM(e);
+    EXPECT_EQ(m.M(col::Material, 44), 1124.f);
+    EXPECT_NEAR(e.store.out(pp::Allowable), 15000.f, 0.01f);
+}
+
 }  // namespace
 }  // namespace kalvo
