@@ -6,6 +6,5 @@
 namespace kalvo {
 
 void V_BUNDLE(Engine&) {}
-void V_MSCDIM(Engine&) {}
 
 }  // namespace kalvo

@@ -573,7 +573,24 @@ inline constexpr std::int64_t SpanAboveMax = 146;      // Warning: tube span abo
 inline constexpr std::int64_t CoverTooShallow = 18;    // Warning: floating-head cover cross-over
                                                        //   area below the required area
 inline constexpr std::int64_t ShallowCoverNote = 857;  // Note: with message 18, cover types 3, 5
+inline constexpr std::int64_t GrooveTooNarrow = 906;   // Warning: partition groove narrower than
+                                                       //   the plate plus its clearance
+inline constexpr std::int64_t NozzlesOverlap = 899;    // Warning: nozzles on the front cover
+                                                       //   closer than their radii
 }  // namespace kalvo::code::msgno
+namespace kalvo::code {
+// Default pass partition plate of a channel of pipe or tube material under ASME rules: the
+// carbon steel plate kPlateEquivalentAsme below material class 3, SA-240 304 plate from
+// class 3 on.
+inline constexpr float kAlloyPartitionPlateAsme = 1124.f;
+// Rear cover types of a floating head whose cross-over flow area is checked.
+inline constexpr std::array<long, 3> kCrossOverCoverTypes = {2, 3, 5};
+// Material groups (general data word 4) of pipe and tube: seamless pipe 1, seamless tube 2,
+// welded pipe 25, welded tube 26.
+inline constexpr std::array<long, 4> kPipeAndTubeGroups = {1, 2, 25, 26};
+// Nozzle flange types that take no reinforcing pad.
+inline constexpr std::array<long, 2> kPadlessFlangeTypes = {48, 56};
+}  // namespace kalvo::code
 
 // ---- Tubesheet step ----
 namespace kalvo::code::tsh {

@@ -261,6 +261,17 @@ inline constexpr long GuideRingWidth = 1616;  // change keyword "WGAS": outer gu
 
 // Pass-partition plates.
 inline constexpr long FrontPartitionPressure = 1256;  // design pressure of the front plates
+inline constexpr long RearPartitionPressure = 1664;   // design pressure of the rear plates
+inline constexpr long TubeSidePressureDrop = 1671;    // tube-side pressure drop; divided among
+                                                      //   the plates of more than three passes
+inline constexpr long FrontPlateEdgeCode = 1639;      // edge condition code of the front and
+inline constexpr long RearPlateEdgeCode = 1662;       //   rear plates (1 to 3)
+inline constexpr long FrontPlateLengthGiven = 26;     // plate dimensions a and b given: front
+inline constexpr long FrontPlateWidthGiven = 27;      //   plates 26 and 27, rear plates 28
+inline constexpr long RearPlateLengthGiven = 28;      //   and 29
+inline constexpr long RearPlateWidthGiven = 29;
+inline constexpr long PlateCorrosion = 93;            // corrosion allowance of the plates
+inline constexpr long StudLengthAdded = 1283;         // length added to every body-flange stud
 
 // Supports.
 inline constexpr long SupportBoltHoleDia = 1338;  // base plate bolt hole diameter (length)

@@ -181,9 +181,9 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // The status lines: the change codes (none given), the assignment's progress line, date
     // and time, entering, the user-material collection's progress line, the standard nozzle
     // flange step's line (80 characters), the shell step's line, the overall dimension
-    // step's line, exiting; nothing else.
+    // step's line, the vessel dimension step's line, exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 9u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 10u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -196,7 +196,8 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[5], ansi);
     EXPECT_EQ(logs[6], " V_SHELL - Calculating shell components");
     EXPECT_EQ(logs[7], " V_OVRDIM - Calculation of overall dimensions");
-    EXPECT_EQ(logs[8], kExiting);
+    EXPECT_EQ(logs[8], " V_MSCDIM - Calculating vessel dimensions");
+    EXPECT_EQ(logs[9], kExiting);
     EXPECT_EQ(s.e.store.sectionMarker, 0.f);
 }
 

@@ -16,6 +16,7 @@ inline constexpr long Value5 = 5;  // of slots 101..105: from inputs 3244+k when
                                    //   positive; meaning not given
 inline constexpr long Value6 = 6;  // of slots 101..105: from inputs 3204+k, the larger value of
                                    //   the flanges sharing it; meaning not given
+inline constexpr long StudLength = 7;  // of slots 101..106: stud bolt length
 
 inline constexpr long Value9 = 9;           // of slots 101..105: from inputs 3254+k when not yet
                                             //   positive; meaning not given

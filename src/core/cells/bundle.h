@@ -93,4 +93,25 @@ inline constexpr MasterCell TieRodDiameterAgain{19, 40};  // cell 3640: the tie-
 
 inline constexpr MasterCell BaffleCutPercent{7, 39};  // cell 1239: baffle cut, percent of the
                                                       //   shell inside diameter
+// Tie rods (slot 40) and the pass partition plates (slots 44, 45; the pressures their plates
+// carry in slots 41, 42).
+inline constexpr long FullPlateWidth = 3;     // of slots 44, 45: width of the plates across the
+                                              //   whole head (its inside diameter)
+inline constexpr long FullPlateLength = 5;    // of slots 44, 45: length of those plates
+inline constexpr long FullPlateCount = 6;     // of slots 44, 45: number of those plates
+inline constexpr long HalfPlateWidth = 7;     // of slots 44, 45: width of the plates across
+                                              //   half the head
+inline constexpr long HalfPlateLength = 8;    // of slots 44, 45: length of those plates
+inline constexpr long HalfPlateCount = 9;     // of slots 44, 45: number of those plates
+inline constexpr long PlateRequiredThk = 11;  // of slots 44, 45: required plate thickness
+inline constexpr long PlateCarried1 = 11;     // of slots 41 (front plates) and 42 (rear
+inline constexpr long PlateCarried2 = 12;     //   plates): the pressure the plate carries in
+inline constexpr long PlateCarried3 = 13;     //   edge conditions 1, 2 and 3
+inline constexpr MasterCell TieRodSecondGroup{7, 40};  // cell 1240: tie rods of the second
+                                                       //   group
+inline constexpr MasterCell TieRodLength{8, 40};        // cell 1440: tie-rod length
+inline constexpr MasterCell TieRodSecondLength{9, 40};  // cell 1640: length of the second
+                                                        //   group's tie rods
+inline constexpr MasterCell PartitionGrooveWidth{16, 44};  // cell 3044: width of the partition
+                                                           //   groove in the tubesheet
 }  // namespace kalvo::cells::bundle

@@ -33,6 +33,8 @@ inline constexpr long Value12 = 12;  // of slots 17..23: from inputs 3234+k, mea
 inline constexpr long FacingDimension = 13;  // of slots 17..23: facing dimension (inputs
                                              //   3314+k; facing types 3 to 5: 1/8 in)
 inline constexpr long OptionFlag = 15;       // of slots 17..23: 1 when the flag input 3164+k is 2
+inline constexpr long OverallLength = 16;    // of slots 17..23: overall length (the required
+                                             //   thickness plus the hub length)
 inline constexpr long Style = 19;            // of slots 17..23: flange style 1 to 18 (input
                                              //   3114+k) that chose the type code
 inline constexpr long Value6Copy = 20;       // of slots 17..23: Value6 again when positive

@@ -16,6 +16,7 @@ inline constexpr std::size_t Variant = 21;   // word 22: class-3 variant flag
 inline constexpr long PropValue = 1;   // the value of a numeric property
 inline constexpr long PropGroup = 4;   // material group (general data, property 1)
 inline constexpr long PropClass = 5;   // material class (general data, property 1)
+inline constexpr long PropCompanion = 7;  // plate-equivalent material (general data); 0 none
 inline constexpr long ExtPressureChart = 18;  // word 18: the external-pressure chart number (of a
                                               //   user-entered material the fifth answer of the
                                               //   material dialog)
