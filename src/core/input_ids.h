@@ -76,6 +76,9 @@ inline constexpr long RigidityOption = 142;  // flange rigidity option, truncate
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
                                                 //   boiler (radiography settings asked for)
 inline constexpr long TubeSideService = 1205;   // the same for the tube side
+inline constexpr long PropSecondDimOption = 1771;  // 2: the material look-up of the nozzle
+                                                  //   opening check carries 2 as its second
+                                                  //   dimension
 inline constexpr long LoadMethodOption = 1798;  // nozzle load method option, when given
 inline constexpr long DesignLoadOption = 1799;  // 2: combined-load buckling checks
 inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4
@@ -586,7 +589,8 @@ inline constexpr long FlangeConstruction591 = 591;
 // Component presence.
 inline constexpr long RearHeadOption208 = 208;
 inline constexpr long FrontHeadOption214 = 214;
-inline constexpr long Option238 = 238;           // 2 is taken back to 0
+inline constexpr long Option238 = 238;           // 2 is taken back to 0; 2: the nozzle
+                                                 //   stress-index method runs first
 inline constexpr long Option1685 = 1685;         // 2 is taken back to 0
 inline constexpr long SealValue1605 = 1605;      // to (28, 18)
 inline constexpr long SealValue1606 = 1606;      // to (29, 18)
