@@ -76,9 +76,6 @@ inline constexpr long RigidityOption = 142;  // flange rigidity option, truncate
 inline constexpr long ShellSideService = 1204;  // service of the shell side: 1 unfired steam
                                                 //   boiler (radiography settings asked for)
 inline constexpr long TubeSideService = 1205;   // the same for the tube side
-inline constexpr long PropSecondDimOption = 1771;  // 2: the material look-up of the nozzle
-                                                  //   opening check carries 2 as its second
-                                                  //   dimension
 inline constexpr long LoadMethodOption = 1798;  // nozzle load method option, when given
 inline constexpr long DesignLoadOption = 1799;  // 2: combined-load buckling checks
 inline constexpr long AsmeDivClass = 1998;  // ASME division and class: 1 Division 1, 2 to 4

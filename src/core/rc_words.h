@@ -112,9 +112,6 @@ inline constexpr long SpecialNeckMaterial = StdLab(15);  // word 115: 1 a neck m
                                                          //   thickened neck
 inline constexpr long StdInwardProjection = StdLab(75);  // word 175: standard inward projection
                                                          //   of a nozzle neck
-inline constexpr long PropSecondDimSwitch = StdLab(90);  // word 190: 1 the material look-up of
-                                                         //   the opening check carries 2 as its
-                                                         //   second dimension
 
 // Bolted joint design.
 inline constexpr long NoPassRibs = 163;          // 1: no pass-partition ribs on the gaskets
