@@ -187,7 +187,7 @@ void Opening::restoreNeck() {
     CompRecord& o = e_.store.out;
     clearWords(in);
     std::int64_t status = 0;
-    DSKIO(e_, compstore::Read, compstore::FromOut, nozrec::kPadBlocks, N_, status);
+    DSKIO(e_, compstore::Read, 0, nozrec::kPadBlocks, N_, status);
     clearWords(o);
     for (long w = pw::FirstKeptOnRestore; w <= pw::LastKeptOnRestore; ++w) o(w) = in(w);
     for (long w = 1; w <= kPartLength; ++w) o(w) = K_(w);
