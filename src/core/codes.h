@@ -235,6 +235,11 @@ inline constexpr long kTubesheetType1 = 1;
 // also takes its standard wall by its own inside diameter.
 inline constexpr long kNozzleType55 = 55;
 inline constexpr long kNozzleType57 = 57;
+// Nozzle neck type code 48: an integrally thickened neck (reinforcement form 1).
+inline constexpr long kNozzleType48 = 48;
+// Attachment type 13 of a nozzle pad slot: the opening is the neck's outside diameter plus
+// the standard clearance and twice the neck's corrosion allowance.
+inline constexpr long kAttachmentType13 = 13;
 // Nozzle kind (column 8 of a neck slot) 6: exempt from the t_b part of the UG-45 rule.
 inline constexpr long kNozzleKindExempt = 6;
 // Rear-head type codes 41 to 49 (column 1 of slot 3) keep the cylinder wall in their cell.
@@ -311,6 +316,10 @@ inline constexpr std::int64_t FrontHeadDForced = 941;  // Warning: a front head 
 // ---- Nozzles, test data, component presence and the cross-component derivations ----
 namespace msgno {
 inline constexpr std::int64_t NozzleWithoutLocation = 2009;  // Suggestion: a size, no location
+inline constexpr std::int64_t StressIndex1AboveLimit = 807;  // Warning: the first pressure
+                                                             //   stress index above its limit
+inline constexpr std::int64_t StressIndex2BelowLimit = 808;  // Warning: the second pressure
+                                                             //   stress index below its limit
 inline constexpr std::int64_t ShellCountSet = 457;        // Warning: two to four shells
 inline constexpr std::int64_t CladdingWithClass1 = 931;   // Warning: cladding option 1 with
                                                           //   radiography class 1

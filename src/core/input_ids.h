@@ -597,7 +597,8 @@ inline constexpr long FlangeConstruction591 = 591;
 // Component presence.
 inline constexpr long RearHeadOption208 = 208;
 inline constexpr long FrontHeadOption214 = 214;
-inline constexpr long Option238 = 238;           // 2 is taken back to 0
+inline constexpr long Option238 = 238;           // 2 is taken back to 0; 2: the nozzle
+                                                 //   stress-index method runs first
 inline constexpr long Option1685 = 1685;         // 2 is taken back to 0
 inline constexpr long SealValue1605 = 1605;      // to (28, 18)
 inline constexpr long SealValue1606 = 1606;      // to (29, 18)

@@ -106,6 +106,12 @@ inline constexpr long PadAsHostWall = StdLab(52);    // word 152: 1 the trial pa
                                                      //   wall's thickness
 inline constexpr long NoShellArea = StdLab(78);      // word 178: 1 the shell counts 0.00001 of
                                                      //   area in the balance
+// Nozzle opening check.
+inline constexpr long SpecialNeckMaterial = StdLab(15);  // word 115: 1 a neck material of class
+                                                         //   100 to 150 is an integrally
+                                                         //   thickened neck
+inline constexpr long StdInwardProjection = StdLab(75);  // word 175: standard inward projection
+                                                         //   of a nozzle neck
 
 // Bolted joint design.
 inline constexpr long NoPassRibs = 163;          // 1: no pass-partition ribs on the gaskets

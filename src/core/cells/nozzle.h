@@ -88,7 +88,8 @@ inline constexpr long PartSignedOffset = 20;      // of slot 50 + n: the offset 
 inline constexpr long NozzleBoltAllowed = 21;    // of slot 130 + n: NozzleBoltStrength times the
                                                  //   bolt stress fraction
 inline constexpr long NeckThicknessAsGiven = 21;  // of a nozzle neck: the thickness input as
-                                                  //   given (a negative one kept)
+                                                  //   given (a negative one kept); above 0
+                                                  //   the stress-index method keeps the wall
 inline constexpr long NeckValue23 = 23;           // of a nozzle neck: from the NeckValue6 input
 inline constexpr long PartAngle = 24;             // of slot 50 + n: the nozzle's angle
 inline constexpr long ExternalLoadPressure = 24;  // of slot 50 + n: equivalent pressure of the

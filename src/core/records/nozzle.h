@@ -32,16 +32,35 @@ inline constexpr long FloatingNozzleJointKey = 27;
 // ---- Words of a cylinder, head or cover record that the opening steps read ----
 // (the host that carries the opening, and the neck or dome cylinder)
 namespace part {
+inline constexpr long CorrodedID = 1;       // corroded inside diameter
 inline constexpr long Efficiency = 2;       // joint efficiency (of the neck: En)
 inline constexpr long Thickness = 4;        // nominal thickness
 inline constexpr long OD = 5;               // outside diameter
+inline constexpr long HotStress = 6;        // allowable stress at the design temperature
+inline constexpr long NeckMawp = 7;         // of the neck: maximum allowable pressure, hot and
+                                            //   corroded
 inline constexpr long Stress = 9;           // allowable stress for the reinforcement balance
 inline constexpr long Required = 10;        // required thickness
+inline constexpr long NeckStdWall = 11;     // of the neck: standard wall of the nozzle rule
 inline constexpr long Corrosion = 13;       // corrosion allowance c
 inline constexpr long Material = 14;        // material number
 inline constexpr long Shape = 15;           // 0 cylinder, 1 and 4 flat, 2 ellipsoidal,
                                             //   3 torispherical, 5 dished, 7 hemispherical
+inline constexpr long HeadGeometry17 = 17;  // of the host: handed to the pressure formula,
+                                            //   which does not use it
+inline constexpr long NeckPressure = 17;    // of the neck: design pressure
+inline constexpr long CrownRadius = 18;     // of a head host: crown radius
+inline constexpr long KnuckleRadius = 19;   // of a head host: knuckle radius
+inline constexpr long HeadGeometry20 = 20;  // of the host: handed to the pressure formula,
+                                            //   which does not use it
 inline constexpr long EllipsoidRatio = 21;  // diameter over twice the depth (0: not given)
+inline constexpr long UnderTolerance = 21;  // of the neck: mill under-tolerance
+inline constexpr long CladThickness = 22;   // of the host: thickness less the cladding, used
+                                            //   without corrosion allowance under cladding
+                                            //   kind 2
+inline constexpr long NeckMap = 25;         // of the neck: maximum allowable pressure, cold and
+                                            //   new
+inline constexpr long ColdStress = 41;      // allowable stress at the cold temperature
 inline constexpr long Allowance = 43;       // thickness allowance (under-tolerance, thinning)
 }  // namespace part
 
@@ -105,10 +124,53 @@ inline constexpr long LastReinforcementOutput = 74;
 // Words 81 to 200: a copy of words 1 to 120 of the part's cylinder record.
 inline constexpr long FirstPartCopy = 81;
 inline constexpr long LastPartCopy = 200;
+inline constexpr long FirstKeptOnRestore = 201;  // words 201 to 210 of a part's record survive
+inline constexpr long LastKeptOnRestore = 210;   //   the opening check's re-store of the neck
 inline constexpr long KnuckleShare = 260;      // host knuckle radius / 1.414 (torispherical head
                                                //   at position code 1 or 9), else 0
 inline constexpr long FirstStressIndex = 401;  // words 401 to 434: the stress-index values
 inline constexpr long LastStressIndex = 434;
+// Items of the stress-index values: item i is pad record word 400 + i.
+namespace stix {
+inline constexpr long HostOD = 1;            // Do
+inline constexpr long HostID = 2;            // Di (meaningful only when Do is not positive)
+inline constexpr long HostThk = 3;           // T
+inline constexpr long NozzleThk = 4;         // t, after raising
+inline constexpr long NozzleOD = 5;          // do
+inline constexpr long NozzleID = 6;          // do - 2 t
+inline constexpr long Lambda = 7;            // (dm / Dm) sqrt(Dm / T)
+inline constexpr long NozzleDecay = 8;       // 0.5 sqrt(dm t)
+inline constexpr long Index1 = 9;            // K1
+inline constexpr long Index2 = 10;           // K2
+inline constexpr long RadiusRatio = 11;      // Rm / T
+inline constexpr long HostDecay = 12;        // 1.8 sqrt(Dm T)
+inline constexpr long HostMeanDiameter = 13;    // Dm
+inline constexpr long NozzleMeanDiameter = 14;  // dm
+inline constexpr long Projection = 15;       // column 12 of the nozzle slot
+inline constexpr long Required = 16;         // tr
+inline constexpr long DesignTemp = 17;       // design temperature of the host's side
+inline constexpr long LastTempLimit = 18;    // temperature limit of the last material checked
+inline constexpr long HostYield = 19;        // host material: yield, tensile strength, ratio
+inline constexpr long HostTensile = 20;
+inline constexpr long HostRatio = 21;
+inline constexpr long NozzleYield = 22;      // nozzle material: the same
+inline constexpr long NozzleTensile = 23;
+inline constexpr long NozzleRatio = 24;
+inline constexpr long DiameterRatio = 25;    // dm / Dm
+inline constexpr long SlenderRatio = 26;     // Dm / T
+inline constexpr long Limit1 = 27;           // 2.95 T / tr
+inline constexpr long Limit2 = 28;           // (0.005 lambda + 0.93) tr / T
+inline constexpr long C1 = 29;               // constants c1 and c2 of K2
+inline constexpr long C2 = 30;
+inline constexpr long HostTempLimit = 31;    // temperature limits of the host and the nozzle
+inline constexpr long NozzleTempLimit = 32;  //   material
+inline constexpr long RadiusRatioLimit = 33;  // 100 or 250
+inline constexpr long ThicknessRatio = 34;   // t / T
+inline constexpr long kItems = 34;
+}  // namespace stix
+constexpr long StressIndexItem(long item) {
+    return FirstStressIndex - 1 + item;
+}
 inline constexpr long LastClearedPadWord = 500;  // the opening check clears words 1 to 500
 inline constexpr long kPadRecordSize = kPadBlocks * compstore::kRecordWords;
 
