@@ -645,3 +645,11 @@ inline constexpr std::int64_t LoadCaseAboveSecond = 528;   // Warning: above the
 inline constexpr std::int64_t ThicknessMargin = 785;       // Warning: thickness margin
 inline constexpr std::int64_t TubeToShellNote = 795;       // Note: the tube-to-shell values
 }  // namespace kalvo::code::msgno
+
+// ---- The TEMA fixed-tubesheet design ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NoTubeSpan = 3;           // Warning: unsupported tube span not
+                                                        //   above 0
+inline constexpr std::int64_t TshIterationLimit = 247;  // Limit: the tubesheet thickness did not
+                                                        //   settle in 50 passes
+}  // namespace kalvo::code::msgno

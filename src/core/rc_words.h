@@ -233,3 +233,9 @@ inline constexpr long ShellSideDinFlanges = 42;  // 0 none, 1 a DIN slip-on tabl
                                                  //   weld-neck table flange on the shell side
 inline constexpr long TubeSideDinFlanges = 43;   // the same of the tube side
 }  // namespace kalvo::rc
+
+// ---- The TEMA fixed-tubesheet design ----
+namespace kalvo::rc {
+inline constexpr long Code3NonFerrousTsh = 44;  // 1: design code 3 with a front tubesheet of
+                                                //   material 3000-3999 or 13000-13999
+}  // namespace kalvo::rc

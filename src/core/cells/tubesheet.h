@@ -112,4 +112,16 @@ inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear 
 inline constexpr MasterCell FrontCladFactor{31, 9};   // cell 6009: credit factor k of the front
 inline constexpr MasterCell RearCladFactor{31, 10};   // cell 6010:   and rear cladding
 
+// The TEMA fixed-tubesheet design: columns of the tubesheet slots 11 and 12.
+inline constexpr long TemaExtensionThickness = 16;  // flanged-extension thickness of the TEMA
+                                                    //   design (the column of
+                                                    //   RequiredJointLength, which the driver
+                                                    //   fills afterwards)
+inline constexpr long TemaMinimumThickness = 17;    // TEMA minimum thickness
+inline constexpr long TemaPlateAllowable = 19;      // plate allowable; 0 after the single-pass
+                                                    //   design
+inline constexpr long TemaBendingThickness = 24;    // TEMA bending thickness (corroded pass)
+inline constexpr long TemaShearThickness = 25;      // TEMA shear thickness (corroded pass)
+inline constexpr long TemaBendingDiameter = 27;     // largest bending diameter G
+
 }  // namespace kalvo::cells::tubesheet
