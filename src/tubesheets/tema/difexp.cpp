@@ -8,6 +8,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/tsfix.h"
+#include "core/records/tsfixcases.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -21,9 +22,6 @@ constexpr float kMillion = 1.0e6f;
 // Pressure factor of the user cases by the input's unit system (SI 0.1, metric 0.01).
 constexpr float kSiPressureFactor = 0.1f, kMetricPressureFactor = 0.01f;
 constexpr float kModulusFactor = 1000.f;  // given modulus in GPa or 10^3 stress units
-constexpr long kTubeColumn = 1, kShellColumn = 2, kTubePressureColumn = 3,
-               kShellPressureColumn = 4;
-constexpr long kStandardCases = 3;
 
 float finite(float v) { return std::isfinite(v) ? v : 0.f; }
 
@@ -56,19 +54,19 @@ void DIFEXP(Engine& e, float& shellMetal, float& tubeMetal, float T0, float L) {
                                 u * cell(in::CaseTubePressure(i)),
                                 u * cell(in::CaseShellPressure(i))};
         for (long col = 1; col <= tsfix::kHeaderColumns; ++col)
-            if (values[col - 1] != 0.f) x.head(col, kStandardCases + i) = values[col - 1];
+            if (values[col - 1] != 0.f) x.head(col, tsfix::kStandardCases + i) = values[col - 1];
     }
     const float Pt = x.design(3), Ps = x.design(4);
-    for (long s = 1; s <= kStandardCases; ++s) {
-        x.head(kTubeColumn, s) = x.design(1);
-        x.head(kShellColumn, s) = x.design(2);
+    for (long s = 1; s <= tsfix::kStandardCases; ++s) {
+        x.head(tsfix::HeaderTubeTemp, s) = x.design(1);
+        x.head(tsfix::HeaderShellTemp, s) = x.design(2);
     }
-    x.head(kTubePressureColumn, 1) = Pt;
-    x.head(kTubePressureColumn, 2) = 0.f;
-    x.head(kTubePressureColumn, 3) = Pt;
-    x.head(kShellPressureColumn, 1) = 0.f;
-    x.head(kShellPressureColumn, 2) = Ps;
-    x.head(kShellPressureColumn, 3) = Ps;
+    x.head(tsfix::HeaderTubePressure, 1) = Pt;
+    x.head(tsfix::HeaderTubePressure, 2) = 0.f;
+    x.head(tsfix::HeaderTubePressure, 3) = Pt;
+    x.head(tsfix::HeaderShellPressure, 1) = 0.f;
+    x.head(tsfix::HeaderShellPressure, 2) = Ps;
+    x.head(tsfix::HeaderShellPressure, 3) = Ps;
 
     // Material data and differential expansion of each user case.
     const float shellMat = m.M(col::Material, slot::Shell);

@@ -20,9 +20,11 @@ void DIFEXP(Engine& e, float& shellMetal, float& tubeMetal, float T0, float L);
 // bending and shear thicknesses iterated with the length between the tubesheets, for the
 // uncorroded and corroded conditions without expansion joint, bounded below by the TEMA
 // minimum and the flanged extension. Stores keys 11 (front) and 12 (rear) and the master
-// cells of the TEMA thicknesses. A non-positive tube or tubesheet allowable, or geometry
-// that leaves a formula without meaning (a zero diameter, modulus, span or ligament), ends
-// the call with a status-log line and nothing stored.
+// cells of the TEMA thicknesses. A non-positive tube or tubesheet allowable ends the call at
+// once with nothing stored; so does geometry that leaves a formula without meaning (a zero
+// diameter, section, modulus or ligament), with a status-log line naming the quantity. The
+// thickness iteration stops after 50 passes (message 247) with the larger of the last two
+// required thicknesses; a material re-pick restarts the design at most 10 times.
 void V_TSFIX(Engine& e);
 
 }  // namespace kalvo
