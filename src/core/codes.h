@@ -716,3 +716,11 @@ inline constexpr std::array<long, 2> kVapourBeltTypes = {94, 95};
 inline constexpr long kKettleShellFirst = 60;
 inline constexpr long kKettleShellLast = 69;
 }  // namespace kalvo::code
+
+// ---- The TEMA fixed-tubesheet design ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NoTubeSpan = 3;           // Warning: unsupported tube span not
+                                                        //   above 0
+inline constexpr std::int64_t TshIterationLimit = 247;  // Limit: the tubesheet thickness did not
+                                                        //   settle in 50 passes
+}  // namespace kalvo::code::msgno

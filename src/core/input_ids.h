@@ -967,3 +967,20 @@ constexpr long FlangeFaceOption(long f) {
     return (f >= 17 && f <= 23) ? ids[f - 17] : 0;
 }
 }  // namespace kalvo::in
+
+// ---- The TEMA fixed-tubesheet design and its differential expansion cases ----
+namespace kalvo::in {
+inline constexpr long GoverningCasePick = 1661;   // 2: the operating case with the largest
+                                                  //   shell-tube temperature difference governs
+inline constexpr long ShellAllowableGiven = 1287;  // shell allowable stress, given
+inline constexpr long ShellExpansionGiven = 1290;  // shell expansion coefficient, given in
+                                                   //   10^-6 per degree
+inline constexpr long TubeExpansionGiven = 1495;   // tube expansion coefficient, given in
+                                                   //   10^-6 per degree
+// The ten user operating cases, case i = 1 to 10.
+constexpr long CaseShellPressure(long i) { return 1927 + i; }  // 1928-1937
+constexpr long CaseTubePressure(long i) { return 1937 + i; }   // 1938-1947
+constexpr long CaseShellMetalTemp(long i) { return 1947 + i; }  // 1948-1957
+constexpr long CaseTubeMetalTemp(long i) { return 1957 + i; }   // 1958-1967
+inline constexpr long kOperatingCases = 10;
+}  // namespace kalvo::in

@@ -251,3 +251,9 @@ inline constexpr long SaddleHeightAllowance = StdLab(92);  // word 192: height o
 inline constexpr long StandardSaddleTable = StdLab(110);  // word 210: 1 takes the standard
                                                           //   saddle table (design code 3)
 }  // namespace kalvo::rc
+
+// ---- The TEMA fixed-tubesheet design ----
+namespace kalvo::rc {
+inline constexpr long Code3NonFerrousTsh = 44;  // 1: design code 3 with a front tubesheet of
+                                                //   material 3000-3999 or 13000-13999
+}  // namespace kalvo::rc

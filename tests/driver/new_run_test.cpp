@@ -416,6 +416,21 @@ const CleanCase kBlocks[] = {
          for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
              EXPECT_EQ(j(tshjoint::FirstJointTypeEntry + i), entries[i]);
      }},
+    {"fixed-tubesheet operating cases (ExpJointCaseCom)",
+     [](Bench& r) {
+         auto& x = r.e.tubesheets.expJointCases;
+         x.shellExpansion(3) = 6.9f;
+         x.head(1, 5) = 400.f;
+         x.strain(1) = -822.f;
+         x.pd(ExpJointCaseCom::at(2, 3, 2)) = 12.f;
+     },
+     [](Bench& r) {
+         auto& x = r.e.tubesheets.expJointCases;
+         EXPECT_EQ(x.shellExpansion(3), 0.f) << "a case with temperature 0 keeps no old value";
+         EXPECT_EQ(x.head(1, 5), 0.f);
+         EXPECT_EQ(x.strain(1), 0.f);
+         EXPECT_EQ(x.pd(ExpJointCaseCom::at(2, 3, 2)), 0.f);
+     }},
     {"tubesheet step: report words, load-case tables, working values",
      [](Bench& r) {
          auto& t = r.e.tubesheets;

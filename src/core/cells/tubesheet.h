@@ -63,7 +63,7 @@ inline constexpr long TemaMinimum = 17;         // TEMA minimum thickness (befor
 inline constexpr long TemaAllowable = 19;       // allowable stress of the TEMA design
 inline constexpr long TemaBending = 24;         // TEMA bending thickness (also of the second
 inline constexpr long TemaShear = 25;           //   plates 13, 14); TEMA shear thickness
-inline constexpr long TemaGasketDiameter = 27;  // gasket diameter of the TEMA design
+inline constexpr long TemaGasketDiameter = 27;  // gasket (bending) diameter G of the TEMA design
 // Columns of the slots 15 and 16, which hold values of tubesheet 11 and 12 (the cladding
 // material, diameter and thickness are col::Material, col::OD and col::Thickness).
 inline constexpr long LandCopy = 7;             // weld land copy of a removable bundle
@@ -119,5 +119,14 @@ inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear 
                                                            //   not given further
 inline constexpr MasterCell FrontCladFactor{31, 9};   // cell 6009: credit factor k of the front
 inline constexpr MasterCell RearCladFactor{31, 10};   // cell 6010:   and rear cladding
+
+// The TEMA fixed-tubesheet design: columns of the tubesheet slots 11 and 12.
+inline constexpr long TemaExtensionThickness = 16;  // flanged-extension thickness of the TEMA
+                                                    //   design (the column of
+                                                    //   RequiredJointLength, which the driver
+                                                    //   fills afterwards)
+// Columns 17, 19, 24, 25 and 27 of the fixed design are those named above (TemaMinimum,
+// TemaAllowable, TemaBending, TemaShear, TemaGasketDiameter; for a fixed unit column 27 holds
+// the largest bending diameter G).
 
 }  // namespace kalvo::cells::tubesheet

@@ -1,0 +1,759 @@
+// TEMA fixed tubesheets: thickness of both tubesheets over the design conditions without
+// expansion joint (uncorroded and corroded), with the TEMA minimum and the flanged
+// extension as lower bounds, and the tubesheet records.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/assign_cells.h"
+#include "core/cells/general.h"
+#include "core/cells/tubesheet.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/tsfix.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "materials/matnotes.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "run/hostcalls.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "tubesheets/tema/tsfix.h"
+#include "tubesheets/tema/tshformulas.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace w = tsfix::work;
+namespace r = tsfix::rec;
+namespace tsc = cells::tubesheet;
+
+constexpr std::string_view kStatus = " V_TSFIX - Calculating fixed tubesheets";
+constexpr std::string_view kFaultLead = " V_TSFIX - ";
+constexpr std::string_view kFaultTail = ": tubesheets not designed";
+constexpr std::string_view kRestartLimit =
+    " V_TSFIX - tubesheet material changed at every design; the last material stands";
+
+constexpr float kMillion = 1.0e6f;
+constexpr float kModulusUnitFactor = 1000.f;  // given moduli in 10^3 stress units
+constexpr float kCode3Divisor = 1.5f;         // allowables under design code 3
+constexpr float kNoteGDivisor = 0.85f;        // allowables with material note flag 1
+constexpr float kLigamentTriangular = 0.907f, kLigamentSquare = 0.785f;
+constexpr long kSquarePattern = 3, kRotatedSquarePattern = 4;
+constexpr float kReferenceF = 70.f, kReferenceC = 20.f;  // reference temperature T0
+constexpr float kOneInch = 1.f;                          // shell end cut for EFFMOD
+constexpr float kGrooveCut = 0.1875f;                    // 3/16 in off the TEMA minimum
+constexpr float kGrooveExtension = 0.25f;                // 1/4 in extension allowance
+constexpr float kFLow = 0.02f, kFHigh = 0.05f;           // t/D bounds of the F factor
+constexpr float kFConst = 1.1333f, kFSlope = 6.666f, kFMin = 0.8f, kFMax = 1.f;
+constexpr float kMomentFactor = 6.2f;  // bending pressure of a flange moment
+constexpr float kFqBase = 0.25f, kFqF = 0.6f, kFqConst = 300.f, kFqMin = 1.f;
+constexpr float kFsConst = 3.25f, kFsSlope = 0.5f, kFsMin = 1.25f, kFsMax = 2.f;
+constexpr float kEffConst = 0.4f, kEffK = 1.5f;  // effective pressure factors
+constexpr float kShearConst = 0.31f;
+constexpr float kSettled = 1.5f;  // per cent
+constexpr int kPassLimit = 50;
+constexpr int kPairRuns = 100;
+constexpr int kRestartLimitCount = 10;
+constexpr long kIntegralLow = 30, kIntegralHigh = 39, kFlangedHead33 = 33;
+constexpr long kHeadFamily3 = 3, kHeadFamily2 = 2;
+constexpr long kJointNoMinimum4 = 4, kJointNoMinimum5 = 5;
+constexpr std::int64_t kClassR = 3;
+constexpr float kSegmentedShell = 60.f;
+constexpr float kAttachRecess = 2.f;
+constexpr long kNonFerrousLow1 = 3000, kNonFerrousHigh1 = 3999;
+constexpr long kNonFerrousLow2 = 13000, kNonFerrousHigh2 = 13999;
+
+float finite(float v) { return std::isfinite(v) ? v : 0.f; }
+
+// The entry of largest magnitude among those whose `use` flag is set (the first of equal
+// ones); 0 when none is used.
+float largest(std::initializer_list<float> values, std::initializer_list<bool> use) {
+    float best = 0.f;
+    bool any = false;
+    auto u = use.begin();
+    for (float v : values) {
+        const bool on = u == use.end() ? true : *u++;
+        if (!on) continue;
+        if (!any || std::fabs(v) > std::fabs(best)) best = v;
+        any = true;
+    }
+    return best;
+}
+
+// F factor of a cylinder of thickness ratio x = t/D.
+float bendingF(float x) {
+    if (x <= kFLow) return kFMax;
+    if (x >= kFHigh) return kFMin;
+    return std::clamp(kFConst - kFSlope * x, kFMin, kFMax);
+}
+
+bool changedBeyond(float now, float before) {
+    if (before == 0.f) return now != before;
+    return std::fabs(now / before * 100.f - 100.f) > kSettled;
+}
+
+class FixedTubesheets {
+  public:
+    explicit FixedTubesheets(Engine& e) : e_(e), m_(e.master) {}
+    void run();
+
+  private:
+    Engine& e_;
+    MasterArray& m_;
+
+    float W(long word) const { return finite(e_.store.work(word)); }
+    float& out(long word) { return e_.store.out(word); }
+    float rc(long word) const { return e_.run.rc(word); }
+    void put(long word, float v) { out(word) = finite(v); }
+
+    bool fault(std::string_view quantity) {
+        hostStatusLine(e_, 1,
+                       std::string(kFaultLead) + std::string(quantity) + std::string(kFaultTail));
+        return false;
+    }
+    float property(std::int64_t code, float material, float temperature) {
+        float t = temperature;
+        PROP(e_, code, material, t, 0.f, 0.f);
+        return finite(e_.materials.matProp(1));
+    }
+    // An allowable from the material data with the code-3 and material-note divisions.
+    float allowable(float material, float temperature, bool noteDivision) {
+        float s = property(propcode::Allowable, material, temperature);
+        if (code3_) s /= kCode3Divisor;
+        if (noteDivision && MATNOT(e_, material, s, temperature).flag == 1.f) s /= kNoteGDivisor;
+        return s;
+    }
+
+    bool setUp();
+    bool readMaterials();
+    bool readTubesheetData();
+    bool designPair();
+    bool designTubesheet(long idx);
+    bool iterate(long idx, long c, long k, float& T, float& Treq);
+    void repickMaterials(bool& changed);
+
+    // Data of the call.
+    bool code3_ = false;
+    float inch_ = 1.f, step_ = 0.f, eta_ = 0.f;
+    float Do_ = 0.f, ts_ = 0.f, tc_ = 0.f, Pt_ = 0.f, Ps_ = 0.f, Tt_ = 0.f, Ts_ = 0.f;
+    float do_ = 0.f, tt_ = 0.f, N_ = 0.f, p_ = 0.f, a1_ = 0.f, a2_ = 0.f, tubeLength_ = 0.f;
+    float shellMetal_ = 0.f, tubeMetal_ = 0.f, tshMetal_ = 0.f, tubeDesignT_ = 0.f;
+    float tshDesignT_ = 0.f;
+    float Et_ = 0.f, St_ = 0.f, alphaS_ = 0.f, alphaT_ = 0.f, Es_ = 0.f, strain_ = 0.f;
+    std::array<float, 2> E_{}, S_{};
+    std::array<bool, 2> allowableFromData_{};
+    long diffOption_ = 0;
+    bool different_ = false;
+    bool haveCarried_ = false;
+    std::array<float, 2> carried_{};  // design thicknesses of the previous pair run
+    std::array<float, 2> design_{}, effective_{};
+
+    // Data of the tubesheet in hand.
+    float S_cur_ = 0.f, E_cur_ = 0.f, Tmin_ = 0.f;
+    std::array<float, 3> shellID_{}, channelID_{}, shellT_{}, channelT_{}, Fs_{}, Fc_{};
+    std::array<float, 3> K_{}, fs_{}, ft_{}, PBa_{}, PBb_{};
+    bool headFamily3_ = false;
+    float Ma_ = 0.f, Mb_ = 0.f;
+};
+
+bool FixedTubesheets::setUp() {
+    inch_ = rc(rc::LengthUnitsPerInch);
+    step_ = rc(rc::LengthStep);
+    const float designCode = rc(rc::DesignCodeCopy);
+    code3_ = designCode == static_cast<float>(code::DesignCode::RuvozSecond);
+    if (W(w::DiffPressureOption) == 1.f) e_.store.work(w::DiffPressureOption) = 0.f;
+    diffOption_ = W(w::DiffPressureOption) == 2.f ? 2 : 0;
+
+    const float frontMat = W(w::FrontTshMaterial);
+    const bool nonFerrous = (frontMat >= kNonFerrousLow1 && frontMat <= kNonFerrousHigh1) ||
+                            (frontMat >= kNonFerrousLow2 && frontMat <= kNonFerrousHigh2);
+    e_.run.rc(rc::Code3NonFerrousTsh) = code3_ && nonFerrous ? 1.f : 0.f;
+
+    Do_ = W(w::ShellOD);
+    ts_ = W(w::ShellThickness);
+    tc_ = W(w::ChannelThickness);
+    Pt_ = W(w::TubePressure);
+    Tt_ = W(w::TubeTemperature);
+    Ps_ = W(w::ShellPressure);
+    Ts_ = W(w::ShellTemperature);
+    do_ = W(w::TubeOD);
+    tt_ = W(w::TubeWall);
+    N_ = W(w::TubeCount);
+    p_ = W(w::TubePitch);
+    a1_ = W(w::FirstAllowance);
+    a2_ = W(w::SecondAllowance);
+    tubeLength_ = W(w::TubeLength);
+
+    // Ligament efficiency.
+    const float pattern = W(w::TubePattern);
+    const float c = pattern == kSquarePattern || pattern == kRotatedSquarePattern
+                        ? kLigamentSquare
+                        : kLigamentTriangular;
+    if (!(p_ > 0.f) || !(do_ > 0.f)) return fault("tube pitch or tube diameter not above 0");
+    const float ratio = p_ / do_;
+    eta_ = finite(1.f - c / (ratio * ratio));
+    if (!(eta_ > 0.f)) return fault("ligament efficiency not above 0 (pitch too close)");
+    put(r::Eta, eta_);
+
+    put(r::ShellPressure, Ps_);
+    put(r::ShellTemperature, Ts_);
+    put(r::TubePressure, Pt_);
+    put(r::TubeTemperature, Tt_);
+    tubeDesignT_ = std::max(Ts_, Tt_);
+    if (W(w::TubeDesignTempGiven) > 0.f) tubeDesignT_ = W(w::TubeDesignTempGiven);
+
+    // Operating cases and the reference temperature.
+    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+    x.design(1) = Tt_;
+    x.design(2) = Ts_;
+    x.design(3) = Pt_;
+    x.design(4) = Ps_;
+    float T0 = kReferenceF;
+    if (rc(rc::UnitSystem) >= 2.f) T0 = TMPCNV(kReferenceF, 1.f);
+    if (designCode > 1.f) T0 = kReferenceC;
+    shellMetal_ = W(w::ShellMetalTemp);
+    tubeMetal_ = W(w::TubeMetalTemp);
+    DIFEXP(e_, shellMetal_, tubeMetal_, T0, tubeLength_);
+    put(r::DeltaTs, shellMetal_ - T0);
+    put(r::DeltaTt, tubeMetal_ - T0);
+    tshMetal_ = W(w::TshMetalTemp) > 0.f
+                    ? W(w::TshMetalTemp)
+                    : (W(w::ShellMetalTemp) + W(w::TubeMetalTemp)) / 2.f;
+    put(r::ShellMetalTemp, shellMetal_);
+    put(r::TshMetalTemp, tshMetal_);
+    put(r::TubeDesignTemp, tubeDesignT_);
+    return true;
+}
+
+bool FixedTubesheets::readMaterials() {
+    const float unitFactor =
+        m_.M(cells::general::UnitSystem) > 1.f ? kModulusUnitFactor : 1.f;
+    const float saved = rc(rc::CurrentComponent);
+    const float tubeMat = W(w::TubeMaterial), shellMat = W(w::ShellMaterial);
+
+    // Tube data.
+    e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
+    const float EtInput = finite(e_.input.cell(in::div2::TubeModulus));
+    Et_ = W(w::TubeModulusGiven) > 0.f ? W(w::TubeModulusGiven)
+          : EtInput > 0.f              ? EtInput / unitFactor
+                                       : property(propcode::Modulus, tubeMat, tubeMetal_);
+    St_ = W(w::TubeAllowableGiven) > 0.f ? W(w::TubeAllowableGiven)
+                                         : allowable(tubeMat, tubeDesignT_, true);
+    const float SytInput = finite(e_.input.cell(in::div2::TubeYield));
+    const float Syt = W(w::TubeYieldGiven) > 0.f ? W(w::TubeYieldGiven)
+                      : SytInput > 0.f           ? SytInput
+                                       : property(propcode::Yield, tubeMat, tubeDesignT_);
+    const float alphaTInput = finite(e_.input.cell(in::TubeExpansionGiven));
+    alphaT_ = W(w::TubeExpansionGiven) > 0.f ? W(w::TubeExpansionGiven)
+              : alphaTInput > 0.f            ? alphaTInput
+                                  : property(propcode::Expansion, tubeMat, tubeMetal_);
+    e_.run.rc(rc::CurrentComponent) = saved;
+    if (!(St_ > 0.f)) return false;
+
+    tshDesignT_ =
+        W(w::TshDesignTempGiven) > 0.f ? W(w::TshDesignTempGiven) : std::max(Ts_, Tt_);
+
+    // Shell data.
+    e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Shell);
+    const float alphaSInput = finite(e_.input.cell(in::ShellExpansionGiven));
+    alphaS_ = W(w::ShellExpansionGiven) > 0.f ? W(w::ShellExpansionGiven)
+              : alphaSInput > 0.f             ? alphaSInput
+                                  : property(propcode::Expansion, shellMat, shellMetal_);
+    Es_ = W(w::ShellModulusGiven) > 0.f ? W(w::ShellModulusGiven)
+                                        : property(propcode::Modulus, shellMat, shellMetal_);
+    if (W(w::ShellConstruction) == kSegmentedShell) {
+        float Eeff = 0.f;
+        EFFMOD(e_, tubeLength_ - 2.f * kOneInch * inch_, Es_, Eeff, 0);
+        Es_ = Eeff / kMillion;
+    }
+    const float SsInput = finite(e_.input.cell(in::ShellAllowableGiven));
+    const float Ss = SsInput > 0.f                      ? SsInput
+                     : W(w::ShellAllowableGiven) > 0.f ? W(w::ShellAllowableGiven)
+                                                       : allowable(shellMat, Ts_, true);
+    e_.run.rc(rc::CurrentComponent) = saved;
+
+    put(r::TubeModulus, Et_);
+    put(r::TubeAllowable, St_);
+    put(r::TubeYield, Syt);
+    put(r::TshDesignTemp, tshDesignT_);
+    put(r::ShellExpansion, alphaS_);
+    put(r::TubeExpansion, alphaT_);
+    put(r::ShellModulus, Es_);
+    put(r::ShellAllowable, Ss);
+    if (!readTubesheetData()) return false;
+
+    // Differential expansion over the length between the tubesheets.
+    strain_ = alphaS_ * out(r::DeltaTs) - alphaT_ * out(r::DeltaTt);
+    float dL = -strain_ *
+               (tubeLength_ - m_.M(col::Thickness, slot::FrontTubesheet) -
+                m_.M(col::Thickness, slot::RearTubesheet)) /
+               kMillion;
+    if (W(w::DiffExpansionGiven) > 0.f) dL = W(w::DiffExpansionGiven);
+    put(r::DeltaL, dL);
+    return true;
+}
+
+bool FixedTubesheets::readTubesheetData() {
+    const std::array<float, 2> mats = {W(w::FrontTshMaterial), W(w::RearTshMaterial)};
+    for (long i = 0; i < 2; ++i) {
+        E_[i] = W(w::TshModulusGiven) > 0.f
+                    ? W(w::TshModulusGiven)
+                    : property(propcode::Modulus, mats[i], tshMetal_);
+        allowableFromData_[i] = !(W(w::TshAllowableGiven) > 0.f);
+        S_[i] = allowableFromData_[i] ? allowable(mats[i], tshDesignT_, false)
+                                      : W(w::TshAllowableGiven);
+    }
+    if (mats[1] == mats[0] || !(E_[1] > 0.f)) E_[1] = E_[0];
+    if (allowableFromData_[0] && !(S_[0] > 0.f)) return false;
+    if (!(S_[1] > 0.f)) S_[1] = S_[0];
+    if (!(S_[1] > 0.f)) return false;
+    const float tshYieldInput = finite(e_.input.cell(in::div2::TubesheetYield));
+    put(r::TshYield, tshYieldInput > 0.f
+                         ? tshYieldInput
+                         : property(propcode::Yield, mats[0], tshDesignT_));
+    return true;
+}
+
+bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
+    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+    const bool corroded = k == 2;
+    const float G = shellID_[k], F = Fs_[k], Fc = Fc_[k], K = K_[k], ts = shellT_[k];
+    const bool given = out(r::GivenThickness) > 0.f;
+    const float J = 1.f, Dj = G;
+    float lastReq = 0.f;
+    for (int pass = 1;; ++pass) {
+        // Length between the tubesheets.
+        const float Tp = corroded ? T : T + a1_ + a2_;
+        float L = tubeLength_ - 2.f * Tp - (corroded ? 2.f * a2_ : 0.f);
+        if (different_ && haveCarried_) {
+            const float Tf = carried_[0], Tr = carried_[1], Ef = E_[0], Er = E_[1];
+            if (!(Ef > 0.f) || !(Tf > 0.f))
+                return fault("front tubesheet modulus or thickness not above 0 (length split)");
+            const float ratio = Tr / Tf;
+            const float Lr = 2.f * L / ((Er / Ef) * ratio * ratio * ratio + 1.f);
+            L = idx == 2 ? Lr : 2.f * L - Lr;
+        }
+        if (!(L > 0.f)) L = 1.f;
+        put(r::Length(c), L);
+        float Es = Es_;
+        if (W(w::ShellConstruction) == kSegmentedShell) {
+            float Eeff = 0.f;
+            EFFMOD(e_, L, Es_, Eeff, idx);
+            Es = Eeff / kMillion;
+        }
+        put(r::J(c), J);
+
+        // Fq and the tube buckling factor.
+        const float KLE = K * L * E_cur_;
+        if (!(KLE > 0.f) || !(Tp > 0.f))
+            return fault("K, length or tubesheet modulus not above 0 in Fq");
+        const auto fqOf = [&](float es, float kle) {
+            const float g = G / Tp;
+            const float base = kFqConst * ts * es / kle * g * g * g;
+            const float fq = kFqBase + (F - kFqF) * std::pow(std::max(base, 0.f), 0.25f);
+            return std::max(finite(fq), kFqMin);
+        };
+        const float Fq = fqOf(Es, KLE);
+        put(r::Fq(c), Fq);
+        put(r::TubeFs(c), std::clamp(kFsConst - kFsSlope * Fq, kFsMin, kFsMax));
+
+        // Differential expansion pressure, also per operating case.
+        const float den = Do_ - 3.f * ts;
+        if (!(den > 0.f)) return fault("shell outside diameter less 3 ts not above 0 in Pd");
+        const float Pd = finite(4.f * J * Es * ts * strain_ / (den * (J * K * Fq + 1.f)));
+        put(r::Pd(c), Pd);
+        for (long i = 1; i <= tsfix::kCases; ++i) {
+            const float Ki = x.caseK(i, k);
+            const float Ei = idx == 1 ? x.frontTshModulus(i) : x.rearTshModulus(i);
+            const float Esi = x.shellModulus(i);
+            const long at = ExpJointCaseCom::at(i, c, k);
+            x.fq(at) = 0.f;
+            x.pd(at) = 0.f;
+            if (!(Ki * L * Ei > 0.f)) continue;
+            const float Fqi = fqOf(Esi, Ki * L * Ei);
+            x.fq(at) = Fqi;
+            x.pd(at) = finite(4.f * J * Esi * ts * x.strain(i) / (den * (J * Ki * Fqi + 1.f)));
+        }
+
+        // Effective pressures.
+        const float div = 1.f + J * K * Fq;
+        const float dj = Dj * Dj / (G * G) - 1.f;
+        const float psFactor =
+            (kEffConst * J * (kEffK + K * (kEffK + fs_[k])) - (1.f - J) / 2.f * dj) / div;
+        const float ptFactor = (1.f + kEffConst * J * K * (kEffK + ft_[k])) / div;
+        const float PsE = Ps_ * psFactor, PtE = Pt_ * ptFactor;
+        put(r::PsFactor(c), psFactor);
+        put(r::PtFactor(c), ptFactor);
+        put(r::PsEff(c), PsE);
+        put(r::PtEff(c), PtE);
+
+        // Bending pressures.
+        const float PBa = PBa_[k], PBb = PBb_[k];
+        const bool j0 = J == 0.f;
+        float Pshell = 0.f, Ptube = 0.f;
+        if (diffOption_ == 0) {
+            const float sl[6] = {(PsE - Pd) / 2.f, PsE, PBa, (PsE - Pd - PBa) / 2.f,
+                                 (PBa + Pd) / 2.f, PsE - PBa};
+            for (long j = 1; j <= 6; ++j) put(r::ShellBendList(c, j), sl[j - 1]);
+            Pshell = largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]},
+                             {!j0, true, true, !j0, !j0, true});
+            const float tl[4] = {(PtE + PBb + Pd) / 2.f, PtE + PBb, (PtE - PsE + PBb + Pd) / 2.f,
+                                 PtE - PsE + PBb};
+            for (long j = 1; j <= 4; ++j) put(r::TubeBendList(c, j), tl[j - 1]);
+            if (Pt_ >= 0.f && Ps_ >= 0.f && j0) {
+                Ptube = Pt_ + Ps_ / 2.f * dj + PBb;
+                put(r::TubePressureJ0(c), Ptube);
+            } else if (PsE > 0.f) {
+                Ptube = largest({tl[0], tl[1]}, {!j0, true});
+            } else {
+                Ptube = largest({tl[2], tl[3]}, {!j0, true});
+            }
+            put(r::ShellBendP(c), Pshell);
+            put(r::TubeBendP(c), Ptube);
+        } else {
+            const float dl[7] = {PtE - PsE + PBb, (PtE - PsE + PBb + Pd) / 2.f, PBa,
+                                 (PBa + Pd) / 2.f, PtE - PsE, (PtE - PsE + Pd) / 2.f, PBb};
+            for (long j = 1; j <= 7; ++j) put(r::DiffBendList(c, j), dl[j - 1]);
+            Pshell = Ptube = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]},
+                                     {true, !j0, true, !j0, true, !j0, true});
+            put(r::DiffBendP(c), Pshell);
+        }
+
+        // Bending thicknesses.
+        const float bendShell = F * G / 3.f * std::sqrt(std::fabs(Pshell) / (eta_ * S_cur_));
+        const float bendTube = Fc * G / 3.f * std::sqrt(std::fabs(Ptube) / (eta_ * S_cur_));
+        put(r::ShellBendThk(c), bendShell);
+        put(r::TubeBendThk(c), bendTube);
+
+        // Shear thicknesses.
+        float shearShell = 0.f, shearTube = 0.f;
+        const float DL = W(w::ShearDiameter);
+        if (DL != 0.f) {
+            if (!(p_ > do_)) return fault("tube pitch not above the tube diameter in shear");
+            const float factor = kShearConst * DL / (1.f - do_ / p_) / S_cur_;
+            float Vs = 0.f, Vt = 0.f;
+            if (diffOption_ == 0) {
+                const float sl[6] = {(PsE - Pd) / 2.f, PsE, 0.f, (PsE - Pd) / 2.f, Pd / 2.f, PsE};
+                for (long j = 1; j <= 6; ++j) put(r::ShellShearList(c, j), sl[j - 1]);
+                Vs = largest({sl[0], sl[1], sl[2], sl[3], sl[4], sl[5]}, {});
+                if (Pt_ >= 0.f && Ps_ >= 0.f && j0) {
+                    Vt = Pt_ + Ps_ / 2.f * dj;
+                } else if (PsE > 0.f) {
+                    put(r::TubeShearPair(c, 1), (PtE + Pd) / 2.f);
+                    put(r::TubeShearPair(c, 2), PtE);
+                    Vt = largest({(PtE + Pd) / 2.f, PtE}, {});
+                } else {
+                    put(r::DiffTubeShearPair(c, 1), (PtE - PsE + Pd) / 2.f);
+                    put(r::DiffTubeShearPair(c, 2), PtE - PsE);
+                    Vt = largest({(PtE - PsE + Pd) / 2.f, PtE - PsE}, {});
+                }
+                put(r::ShellShearP(c), Vs);
+                put(r::TubeShearP(c), Vt);
+            } else {
+                const float dl[7] = {PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f, Pd / 2.f,
+                                     PtE - PsE, (PtE - PsE + Pd) / 2.f, 0.f};
+                for (long j = 1; j <= 7; ++j) put(r::DiffShearList(c, j), dl[j - 1]);
+                Vs = Vt = largest({dl[0], dl[1], dl[2], dl[3], dl[4], dl[5], dl[6]}, {});
+                put(r::DiffShearP(c), Vs);
+            }
+            shearShell = finite(factor * std::fabs(Vs));
+            shearTube = finite(factor * std::fabs(Vt));
+        }
+        put(r::ShellShearThk(c), shearShell);
+        put(r::TubeShearThk(c), shearTube);
+
+        // The TEMA thicknesses of the corroded condition and its uncorroded partner.
+        if (corroded) {
+            const long u = c - 2;
+            const float bend = std::max({bendShell, bendTube, out(r::ShellBendThk(u)),
+                                         out(r::TubeBendThk(u))});
+            const float shear = std::max({shearShell, shearTube, out(r::ShellShearThk(u)),
+                                          out(r::TubeShearThk(u))});
+            put(r::TemaBending, bend);
+            put(r::TemaShear, shear);
+            m_.M(tsc::TemaBending, slot::FrontTubesheet + idx - 1) = finite(bend);
+            m_.M(tsc::TemaShear, slot::FrontTubesheet + idx - 1) = finite(shear);
+        }
+
+        // Required thickness and convergence.
+        const float governing =
+            finite(std::max({bendShell, bendTube, shearShell, shearTube, Tmin_}));
+        Treq = governing > 0.f ? RNDINC(governing, 1.f, step_) : 0.f;
+        put(r::CurrentRequired, Treq);
+        put(r::Required(c), Treq);
+        if (given) break;
+        if (!(Treq > 0.f)) {
+            T = Treq;
+            break;
+        }
+        const float d = std::fabs(T / Treq * 100.f - 100.f);
+        if (d <= kSettled) {
+            T = Treq;
+            break;
+        }
+        T = Treq;
+        put(r::Thickness(c), T);
+        if (pass >= kPassLimit) {
+            PUTMSG(e_, code::msgno::TshIterationLimit, msg::Limit);
+            T = std::max(Treq, lastReq);
+            break;
+        }
+        lastReq = Treq;
+    }
+    put(r::Thickness(c), T);
+    return true;
+}
+
+bool FixedTubesheets::designTubesheet(long idx) {
+    const bool front = idx == 1;
+    const long tshSlot = slot::FrontTubesheet + idx - 1;
+    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+
+    // Data of this tubesheet.
+    const float headType = W(front ? w::FrontHeadType : w::RearHeadType);
+    const float A = W(front ? w::FrontTshOD : w::RearTshOD);
+    S_cur_ = S_[idx - 1];
+    E_cur_ = E_[idx - 1];
+    const float userGiven = W(front ? w::FrontGivenThickness : w::RearGivenThickness);
+    const float typeCode = W(front ? w::FrontTshType : w::RearTshType);
+    Ma_ = W(front ? w::FrontMomentA : w::RearMomentA);
+    Mb_ = W(front ? w::FrontMomentB : w::RearMomentB);
+    const long head = headType >= 0.f && headType < 1000.f ? static_cast<long>(headType) : 0;
+    const float flangeMat =
+        m_.M(col::Material, front ? slot::FrontCoverFlange : slot::RearCoverFlange);
+    long family = (head / 10) % 10;
+    if (head == kFlangedHead33 && flangeMat > 0.f) family = kHeadFamily2;
+    headFamily3_ = family == kHeadFamily3;
+    put(r::HeadType, headType);
+    put(front ? r::FrontTshOD : r::RearTshOD, A);
+    put(r::TshOD, A);
+    put(r::TshAllowable, S_cur_);
+    put(r::TshModulus, E_cur_);
+    put(r::GivenThickness, userGiven);
+    put(r::HeadMaterial, W(front ? w::FrontHeadMaterial : w::RearHeadMaterial));
+    put(r::TshMaterial, W(front ? w::FrontTshMaterial : w::RearTshMaterial));
+    put(r::MomentA, Ma_);
+    put(r::MomentB, Mb_);
+
+    // Shell and channel geometry, uncorroded (1) and corroded (2).
+    const float cs = W(w::ShellCorrosion), ct = W(w::TubeCorrosion);
+    shellID_[1] = W(w::ShellIDGiven) > 0.f ? W(w::ShellIDGiven) : Do_ - 2.f * ts_;
+    channelID_[1] = W(w::ShellIDGiven) > 0.f ? W(w::ShellIDGiven) : Do_ - 2.f * tc_;
+    shellT_[1] = ts_;
+    channelT_[1] = tc_;
+    shellID_[2] = shellID_[1] + 2.f * cs;
+    channelID_[2] = channelID_[1] + 2.f * ct;
+    shellT_[2] = ts_ - cs;
+    channelT_[2] = tc_ - ct;
+    if (!(shellID_[1] > 0.f) || !(channelID_[1] > 0.f))
+        return fault("shell or channel inside diameter not above 0");
+    for (long k = 1; k <= 2; ++k) {
+        put(r::ShellID(k), shellID_[k]);
+        put(r::ChannelID(k), channelID_[k]);
+        put(r::ShellThk(k), shellT_[k]);
+        put(r::ChannelThk(k), channelT_[k]);
+    }
+
+    // TEMA minimum.
+    std::int64_t temaClass = static_cast<std::int64_t>(std::clamp(W(w::TemaClass), 0.f, 9.f));
+    float temaMin = 0.f;
+    TSMINT(e_, temaClass, a1_ + a2_, do_, temaMin);
+    if (W(w::GrooveSwitch) == 1.f || temaClass == kClassR) {
+        if (W(w::TubePasses) > 1.f || !headFamily3_) temaMin -= kGrooveCut * inch_;
+    }
+    temaMin = std::max(temaMin, 0.f);
+    const float joint = W(w::JointType);
+    if (joint == kJointNoMinimum4 || joint == kJointNoMinimum5) temaMin = 0.f;
+    put(r::TemaMinimum, temaMin);
+
+    // Flanged extension.
+    float ext = 0.f;
+    if (Ma_ > 0.f || Mb_ > 0.f) {
+        const float gasket =
+            W(w::GasketDiameterGiven) > 0.f ? W(w::GasketDiameterGiven) : shellID_[2];
+        put(r::GasketDiameter, gasket);
+        const float in1014 = finite(e_.input.cell(in::RearBackingKeep1014));
+        const float in1638 = finite(e_.input.cell(in::NoCodeFlangedExtension));
+        if ((typeCode > 0.f && in1014 == 0.f) || in1638 != 1.f) {
+            float moment = 0.f, stress = 0.f;
+            TSEXTK(e_, A, Mb_, Ma_, gasket, S_cur_, Pt_, moment, stress, ext);
+            put(r::ExtMoment, moment);
+            put(r::ExtStress, stress);
+        }
+    }
+    ext = finite(ext);
+    put(r::ExtThk, ext);
+    put(r::ExtThickness, ext);
+    float extAllowance =
+        rc(rc::TshAttachLabel) == kAttachRecess ? rc(rc::TshRecessLabel) * rc(rc::StdLengthFactor)
+                                                : 0.f;
+    if (W(w::GrooveSwitch) == 1.f && typeCode == 1.f && W(w::GasketDiameterGiven) > 0.f)
+        extAllowance += kGrooveExtension * inch_;
+    put(r::ExtAllowance, extAllowance);
+    Tmin_ = std::max(temaMin, ext);
+
+    // Starting thickness.
+    const float startGiven = different_ && haveCarried_ ? carried_[idx - 1] : userGiven;
+    float T = startGiven;
+    if (!(T > 0.f)) {
+        const float unitP = rc(rc::StressFactor);
+        const float ps = Ps_ > 0.f ? Ps_ : unitP, pt = Pt_ > 0.f ? Pt_ : unitP;
+        T = std::max({shellID_[2] / 2.f * std::sqrt(ps / S_cur_),
+                      shellID_[1] / 2.f * std::sqrt(pt / S_cur_), Tmin_});
+        T = RNDINC(finite(T), 1.f, step_);
+    }
+    for (long c = 1; c <= tsfix::kConditions; ++c) put(r::Thickness(c), T);
+
+    // F factors and bending diameters.
+    const bool integral = (head >= kIntegralLow && head <= kIntegralHigh &&
+                           !(head == kFlangedHead33 && flangeMat > 0.f)) ||
+                          (head < kIntegralLow && Ma_ == 0.f && Mb_ == 0.f);
+    for (long k = 1; k <= 2; ++k) {
+        const float xs = shellT_[k] / shellID_[k];
+        const float ys = integral ? channelT_[k] / channelID_[k] : xs;
+        Fs_[k] = bendingF(xs);
+        Fc_[k] = bendingF(ys);
+        if (integral) Fs_[k] = Fc_[k] = std::min(Fs_[k], Fc_[k]);
+        put(r::ShellF(k), Fs_[k]);
+        put(r::ChannelF(k), Fc_[k]);
+        put(r::ShellG(k), shellID_[k]);
+        put(r::TubeG(k), shellID_[k]);
+    }
+
+    // Per geometry: ft, fs, K, the bending pressures of the moments and the iteration.
+    std::array<float, 3> Tc{}, Treq{};
+    for (long k = 1; k <= 2; ++k) {
+        const float G = shellID_[k], ts = shellT_[k];
+        const float dOverG = do_ / G, boreOverG = (do_ - 2.f * tt_) / G;
+        ft_[k] = 1.f - N_ * boreOverG * boreOverG;
+        fs_[k] = 1.f - N_ * dOverG * dOverG;
+        put(r::TubeFt(k), ft_[k]);
+        put(r::ShellFs(k), fs_[k]);
+        const float tubeTerm = tt_ * N_ * (do_ - tt_);
+        const float denK = Et_ * tubeTerm;
+        if (!(denK > 0.f)) return fault("tube modulus or tube section not above 0 in K");
+        K_[k] = finite(Es_ * ts * (Do_ - ts) / denK);
+        put(r::K(k), K_[k]);
+        for (long i = 1; i <= tsfix::kCases; ++i) {
+            const float den = x.tubeModulus(i) * tubeTerm;
+            x.caseK(i, k) = den > 0.f ? finite(x.shellModulus(i) * ts * (Do_ - ts) / den) : 0.f;
+        }
+        const float FG = Fs_[k] * Fs_[k] * G * G * G;
+        PBa_[k] = !headFamily3_ && Ma_ > 0.f ? finite(kMomentFactor * Ma_ / FG) : 0.f;
+        PBb_[k] = !headFamily3_ && Mb_ > 0.f ? finite(kMomentFactor * Mb_ / FG) : 0.f;
+        put(r::PBa(k), PBa_[k]);
+        put(r::PBb(k), PBb_[k]);
+
+        const long c = k == 1 ? 1 : 3;
+        float t = T;
+        if (!iterate(idx, c, k, t, Treq[k])) return false;
+        Tc[k] = t;
+    }
+    design_[idx - 1] = std::max(Tc[1], Tc[2]);
+    effective_[idx - 1] = std::max(Treq[1], Treq[2]);
+    put(r::DesignThickness(idx), design_[idx - 1]);
+    put(r::EffectiveThickness(idx), effective_[idx - 1]);
+
+    // Store the record and the cells of the TEMA thicknesses.
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, tshSlot, status);
+    m_.M(tsc::TemaExtensionThickness, tshSlot) = out(r::ExtThickness);
+    m_.M(tsc::TemaMinimum, tshSlot) = out(r::TemaMinimum);
+    m_.M(tsc::TemaAllowable, tshSlot) = 0.f;
+    m_.M(tsc::TemaGasketDiameter, tshSlot) =
+        std::max({out(r::ShellG(1)), out(r::ShellG(2)), out(r::TubeG(1)), out(r::TubeG(2))});
+    return true;
+}
+
+bool FixedTubesheets::designPair() {
+    different_ = W(w::FrontTshMaterial) != W(w::RearTshMaterial) ||
+                 W(w::FrontTshType) != W(w::RearTshType) ||
+                 W(w::FrontGivenThickness) != W(w::RearGivenThickness) ||
+                 W(w::FrontMomentB) != W(w::RearMomentB) || W(w::FrontTshOD) != W(w::RearTshOD);
+    put(r::PairKind, different_ ? 2.f : 1.f);
+    haveCarried_ = false;
+    for (int run = 1; run <= kPairRuns; ++run) {
+        for (long idx = 1; idx <= 2; ++idx)
+            if (!designTubesheet(idx)) return false;
+        if (!different_) break;
+        if (haveCarried_ && !changedBeyond(design_[0], carried_[0]) &&
+            !changedBeyond(design_[1], carried_[1]))
+            break;
+        carried_ = design_;
+        haveCarried_ = true;
+    }
+    return true;
+}
+
+void FixedTubesheets::repickMaterials(bool& changed) {
+    changed = false;
+    const std::array<long, 2> words = {w::FrontTshMaterial, w::RearTshMaterial};
+    const std::array<std::int64_t, 2> codes = {propcode::BandMaterial, propcode::AboveBand};
+    const std::array<long, 2> ods = {w::FrontTshOD, w::RearTshOD};
+    for (long i = 0; i < 2; ++i) {
+        if (!allowableFromData_[i] && !code3_) continue;
+        const float mat = W(words[i]);
+        float t = tshDesignT_;
+        PROP(e_, codes[i], mat, t, design_[i], W(ods[i]));
+        const float pick = finite(e_.materials.matProp(1));
+        if (pick > 0.f && pick != mat) {
+            e_.store.work(words[i]) = pick;
+            changed = true;
+        }
+    }
+}
+
+void FixedTubesheets::run() {
+    hostStatusLine(e_, 1, kStatus);
+    if (!setUp()) return;
+    if (!readMaterials()) return;
+    // General words of the record.
+    put(r::ShearDiameter, W(w::ShearDiameter));
+    put(r::ShellCorrosion, W(w::ShellCorrosion));
+    put(r::TubeCorrosion, W(w::TubeCorrosion));
+    put(r::DiffOption, static_cast<float>(diffOption_));
+    put(r::FirstAllowance, a1_);
+    put(r::SecondAllowance, a2_);
+    put(r::ShellOD, Do_);
+    put(r::ChannelOD, Do_);
+    put(r::TubeSpan, W(w::TubeSpan));
+    put(r::ShellMaterial, W(w::ShellMaterial));
+    put(r::TubeMaterial, W(w::TubeMaterial));
+    put(r::TubeOD, do_);
+    put(r::TubeWall, tt_);
+    put(r::TubeCount, N_);
+
+    for (int restart = 0;; ++restart) {
+        if (!(W(w::TubeSpan) > 0.f)) PUTMSG(e_, code::msgno::NoTubeSpan, msg::Warning);
+        if (!designPair()) return;
+        bool changed = false;
+        const std::array<float, 2> before = {W(w::FrontTshMaterial), W(w::RearTshMaterial)};
+        repickMaterials(changed);
+        if (!changed) break;
+        if (restart >= kRestartLimitCount) {
+            e_.store.work(w::FrontTshMaterial) = before[0];
+            e_.store.work(w::RearTshMaterial) = before[1];
+            hostStatusLine(e_, 1, kRestartLimit);
+            break;
+        }
+        if (!readTubesheetData()) return;
+    }
+    std::int64_t status = 0;
+    DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, slot::RearTubesheet, status);
+}
+
+}  // namespace
+
+void V_TSFIX(Engine& e) { FixedTubesheets(e).run(); }
+
+}  // namespace kalvo

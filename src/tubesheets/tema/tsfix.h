@@ -1,0 +1,30 @@
+#pragma once
+// TEMA fixed tubesheets: the differential thermal expansion of the operating cases and the
+// thickness of both tubesheets over the design conditions without expansion joint.
+
+namespace kalvo {
+
+struct Engine;
+
+// DIFEXP: material data and shell-tube differential expansion of the three standard and ten
+// user operating cases into e.tubesheets.expJointCases, for the reference temperature `T0`
+// and the tube length `L`. When the governing-case pick is asked for (input 1661 = 2 and
+// input 1105 not 2), the shell and tube metal temperatures of the case with the largest
+// shell-tube difference (the first of equal ones) come back in `shellMetal`, `tubeMetal`.
+// Given expansion coefficients (inputs 1290, 1495) are taken in 10^-6 per degree, as the
+// material data give them.
+void DIFEXP(Engine& e, float& shellMetal, float& tubeMetal, float T0, float L);
+
+// V_TSFIX: TEMA fixed tubesheets from the work record CompWork (filled by the fixed-tubesheet
+// driver): ligament efficiency, F factors, K, Fq, Pd, the effective pressures and the
+// bending and shear thicknesses iterated with the length between the tubesheets, for the
+// uncorroded and corroded conditions without expansion joint, bounded below by the TEMA
+// minimum and the flanged extension. Stores keys 11 (front) and 12 (rear) and the master
+// cells of the TEMA thicknesses. A non-positive tube or tubesheet allowable ends the call at
+// once with nothing stored; so does geometry that leaves a formula without meaning (a zero
+// diameter, section, modulus or ligament), with a status-log line naming the quantity. The
+// thickness iteration stops after 50 passes (message 247) with the larger of the last two
+// required thicknesses; a material re-pick restarts the design at most 10 times.
+void V_TSFIX(Engine& e);
+
+}  // namespace kalvo

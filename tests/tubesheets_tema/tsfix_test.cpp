@@ -1,0 +1,365 @@
+// TEMA fixed tubesheets without expansion joint and the differential expansion of the
+// operating cases, worked by hand from the TEMA fixed-tubesheet formulas.
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "core/codes.h"
+#include "core/records/tsfix.h"
+#include "platform/propsource/propsource.h"
+#include "run/compstore.h"
+#include "support/case_trace.h"
+#include "tsh_run.h"
+#include "tubesheets/tema/tsfix.h"
+
+namespace kalvo::test {
+namespace {
+
+namespace w = tsfix::work;
+namespace r = tsfix::rec;
+
+// Every material: allowable 20000, yield 30000, expansion 6.5, modulus 28.3, unless a
+// value is set for the material; code 11 and 12 answers by material (0: no other material).
+struct UniformMaterials final : PropertySource {
+    float allowable = 20000.f, yield = 30000.f, alpha = 6.5f, modulus = 28.3f;
+    std::map<std::pair<long, std::int64_t>, float> byMaterial;
+    int repicks = 0;
+    void prop(std::int64_t code, float material, float&, float, float, std::span<float, 30> words,
+              std::span<char, 80>) override {
+        const auto it = byMaterial.find({std::lround(material), code});
+        if (code == 11 || code == 12) ++repicks;
+        if (it != byMaterial.end()) {
+            words[0] = it->second;
+            return;
+        }
+        switch (code) {
+            case 5: words[0] = allowable; break;
+            case 6: words[0] = yield; break;
+            case 7: words[0] = alpha; break;
+            case 8: words[0] = modulus; break;
+            default: break;
+        }
+    }
+};
+
+constexpr float kMatA = 1003.f, kMatB = 1004.f;
+
+class TsFix : public TshRun {
+  protected:
+    void SetUp() override { base(); }
+    float& W(long word) { return e().store.work(word); }
+
+    // The base unit: US, design code 1, TSCO 0, class C, no corrosion or allowances, equal
+    // tubesheets, no flange moments.
+    void base(bool si = false) {
+        freshRun(si);
+        tree().host.logs.clear();
+        e().platform.setPropertySource(&lib);
+        rc(rc::DesignCodeCopy) = 1.f;
+        e().master.M(cells::general::DesignCodeSpec) = 1.f;
+        rc(rc::StressFactor) = 1.f;
+        const std::pair<long, float> words[] = {
+            {w::ShellOD, 40.f},       {w::ShellThickness, 0.5f}, {w::ChannelThickness, 0.5f},
+            {w::TubePressure, 200.f}, {w::ShellPressure, 300.f}, {w::TubeTemperature, 300.f},
+            {w::ShellTemperature, 300.f}, {w::FrontHeadType, 20.f}, {w::RearHeadType, 20.f},
+            {w::ShellMetalTemp, 300.f}, {w::TubeMetalTemp, 300.f}, {w::TubeOD, 0.75f},
+            {w::TubeWall, 0.065f},    {w::TubeCount, 1000.f},    {w::TubeSpan, 48.f},
+            {w::TubeLength, 192.f},   {w::TubePitch, 0.9375f},   {w::TubePattern, 1.f},
+            {w::FrontTshOD, 42.f},    {w::RearTshOD, 42.f},      {w::JointType, 3.f},
+            {w::TemaClass, 2.f},      {w::ShellMaterial, kMatA}, {w::TubeMaterial, kMatA},
+            {w::FrontTshMaterial, kMatA}, {w::RearTshMaterial, kMatA}, {w::TubePasses, 1.f},
+        };
+        for (const auto& [word, value] : words) W(word) = value;
+    }
+    // Reads key `key` back; false when it was never stored.
+    bool load(std::int64_t key) {
+        std::int64_t status = -1;
+        DSKIO(e(), compstore::Read, 0, 5, key, status);
+        return status == compstore::Done;
+    }
+    float got(long word) { return e().store.in(word); }
+    int logsWith(std::string_view text) const {
+        int n = 0;
+        for (const auto& l : host().logs)
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    bool anyNonFinite() {
+        for (long i = 1; i <= 500; ++i)
+            if (!std::isfinite(e().store.out(i))) return true;
+        return false;
+    }
+
+    UniformMaterials lib;
+};
+
+struct WordCase {
+    long word;
+    float expected;
+    const char* why;
+};
+
+// G = 39, eta = 1 - 0.907/1.5625, K = 28.3 x 0.5 x 39.5 / (28.3 x 0.065 x 1000 x 0.685);
+// start T = 19.5 sqrt(300/20000) = 2.38825 -> 2.4375; passes 2.4375 -> 1.5 -> 1.3125.
+// At T 1.3125: L = 189.375, Fq = 0.25 + 0.4 (300 x 0.5 x 28.3 / (K L 28.3) (39/1.3125)^3)^1/4.
+constexpr WordCase kBase[] = {
+    {r::Eta, 0.41952f, "1 - 0.907 / 1.25^2"},
+    {r::K(1), 0.443571f, "K uncorroded"},
+    {r::K(2), 0.443571f, "K corroded (no corrosion)"},
+    {r::ShellFs(1), 0.630178f, "fs = 1 - 1000 (0.75/39)^2"},
+    {r::TubeFt(1), 0.747272f, "ft = 1 - 1000 (0.62/39)^2"},
+    {r::ShellF(1), 1.f, "t/D 0.0128: F 1"},
+    {r::ShellF(2), 1.f, ""},
+    {r::ChannelF(1), 1.f, ""},
+    {r::ChannelF(2), 1.f, ""},
+    {r::Fq(1), 6.13485f, "Fq at T 1.3125"},
+    {r::Fq(3), 6.13485f, ""},
+    {r::PsEff(1), 78.841f, "300 x 0.4 (1.5 + K 2.130178) / (1 + K Fq)"},
+    {r::PsEff(3), 78.841f, ""},
+    {r::PtEff(1), 75.1754f, "200 (1 + 0.4 K 2.247272) / 3.721241"},
+    {r::PtEff(3), 75.1754f, ""},
+    {r::ShellBendP(1), 78.841f, "Pd 0: Ps'"},
+    {r::ShellBendP(3), 78.841f, ""},
+    {r::TubeBendP(1), 75.1754f, "Pt'"},
+    {r::TubeBendP(3), 75.1754f, ""},
+    {r::Thickness(1), 1.3125f, "converged"},
+    {r::Thickness(3), 1.3125f, ""},
+    {r::ShellBendThk(1), 1.26017f, "13 sqrt(78.841 / (0.41952 x 20000))"},
+    {r::ShellBendThk(3), 1.26017f, ""},
+    {r::TubeBendThk(1), 1.23052f, "13 sqrt(75.1754 / 8390.4)"},
+    {r::TubeBendThk(3), 1.23052f, ""},
+    {r::Required(1), 1.3125f, "1.26017 rounded up to 1/16"},
+    {r::Required(3), 1.3125f, ""},
+    {r::Length(1), 189.375f, "192 - 2 x 1.3125"},
+    {r::Length(3), 189.375f, ""},
+    {r::TemaBending, 1.26017f, ""},
+    {r::DesignThickness(1), 1.3125f, ""},
+    {r::EffectiveThickness(1), 1.3125f, ""},
+    {r::PairKind, 1.f, "identical tubesheets"},
+    {r::TemaMinimum, 0.5625f, "class C: 0.75 x 0.75"},
+    {r::Pd(1), 0.f, "equal metal temperatures"},
+    {r::J(1), 1.f, "no joint"},
+};
+
+TEST_F(TsFix, BaseCaseBothTubesheets) {
+    V_TSFIX(e());
+    EXPECT_EQ(logsWith(" V_TSFIX - Calculating fixed tubesheets"), 1);
+    for (std::int64_t key : {11, 12}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        ASSERT_TRUE(load(key));
+        for (const auto& c : kBase) {
+            SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
+            EXPECT_NEAR(got(c.word), c.expected, 5e-4f * std::max(1.f, std::fabs(c.expected)))
+                << "word " << c.word;
+        }
+    }
+    // The rear record holds both design and effective thicknesses.
+    EXPECT_NEAR(got(r::DesignThickness(2)), 1.3125f, 1e-6f);
+    EXPECT_NEAR(got(r::EffectiveThickness(2)), 1.3125f, 1e-6f);
+    for (long s : {11L, 12L}) {
+        EXPECT_NEAR(M(tsc::TemaBending, s), 1.26017f, 5e-5f);
+        EXPECT_NEAR(M(tsc::TemaMinimum, s), 0.5625f, 1e-6f);
+        EXPECT_NEAR(M(tsc::TemaGasketDiameter, s), 39.f, 1e-6f);
+    }
+    EXPECT_EQ(e().messages.used, 0u) << "no message";
+}
+
+// Shell metal 200, tube 300: strain = 6.5 x 130 - 6.5 x 230 = -650; at T 2.125 (passes
+// 2.4375 -> 2.1875 -> 2.125), Fq 4.358907, Pd = 4 x 28.3 x 0.5 x (-650) / (38.5 (1 + K Fq))
+// = -325.751; shell bending pressure (Ps' - Pd)/2 = (100.013 + 325.751)/2 = 212.882.
+TEST_F(TsFix, DifferentialExpansionPressure) {
+    W(w::ShellMetalTemp) = 200.f;
+    V_TSFIX(e());
+    for (std::int64_t key : {11, 12}) {
+        ASSERT_TRUE(load(key));
+        EXPECT_NEAR(got(r::Pd(1)), -325.751f, 0.02f);
+        EXPECT_NEAR(got(r::ShellBendP(1)), 212.882f, 0.02f);
+        EXPECT_NEAR(got(r::ShellBendThk(1)), 2.07072f, 1e-4f);
+        EXPECT_NEAR(got(r::Thickness(1)), 2.125f, 1e-6f);
+        EXPECT_NEAR(got(r::Thickness(3)), 2.125f, 1e-6f);
+        EXPECT_NEAR(got(r::DeltaL), 0.1248f, 1e-6f);  // 650 x 192 / 10^6
+    }
+}
+
+// A thickness given: it stays, its required thickness is still reported (1.3125 at the
+// given 1.5: L = 189, Fq = 0.25 + 0.4 (150/(K 189) (26)^3)^1/4 = 5.57669,
+// Ps' = 293.386 / 3.47367 = 84.460, 13 sqrt(84.460/8390.4) = 1.30430 -> 1.3125).
+TEST_F(TsFix, GivenThicknessStays) {
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    V_TSFIX(e());
+    ASSERT_TRUE(load(11));
+    EXPECT_FLOAT_EQ(got(r::Thickness(1)), 1.5f);
+    EXPECT_FLOAT_EQ(got(r::DesignThickness(1)), 1.5f);
+    EXPECT_NEAR(got(r::ShellBendThk(1)), 1.30430f, 2e-4f);
+    EXPECT_FLOAT_EQ(got(r::Required(1)), 1.3125f);
+}
+
+// Different tubesheets (rear class-R-like thicker given plate): the pair is iterated with the
+// length split Lr = 2L / ((Er/Ef)(Tr/Tf)^3 + 1); with equal moduli and thicknesses the split
+// gives L each, so the front is designed as in the base case.
+TEST_F(TsFix, DifferentPairSplitsTheLength) {
+    W(w::RearTshOD) = 44.f;  // only the outside diameter differs
+    V_TSFIX(e());
+    ASSERT_TRUE(load(12));
+    EXPECT_FLOAT_EQ(got(r::PairKind), 2.f);
+    EXPECT_NEAR(got(r::DesignThickness(1)), 1.3125f, 1e-6f);
+    EXPECT_NEAR(got(r::DesignThickness(2)), 1.3125f, 1e-6f);
+    EXPECT_NEAR(got(r::Length(1)), 189.375f, 1e-3f);
+}
+
+TEST_F(TsFix, ZeroAllowableEndsAtOnce) {
+    lib.allowable = 0.f;
+    lib.byMaterial[{1005, 5}] = 20000.f;  // the tubes keep an allowable
+    W(w::TubeMaterial) = 1005.f;
+    W(w::ShellMaterial) = 1005.f;
+    V_TSFIX(e());
+    EXPECT_FALSE(load(11));
+    EXPECT_FALSE(load(12));
+    EXPECT_EQ(e().messages.used, 0u);
+}
+
+// Code 11 names B for A and A for B: the design restarts at every pass; after 10 restarts
+// the last material stands, with one status-log line.
+TEST_F(TsFix, MaterialRepickIsBounded) {
+    lib.byMaterial[{static_cast<long>(kMatA), 11}] = kMatB;
+    lib.byMaterial[{static_cast<long>(kMatB), 11}] = kMatA;
+    V_TSFIX(e());
+    EXPECT_EQ(logsWith("the last material stands"), 1);
+    EXPECT_EQ(lib.repicks, 11 * 2) << "eleven designs, front and rear checked after each";
+    EXPECT_TRUE(load(11));
+}
+
+// Geometry that leaves a formula without meaning ends the call with a status-log line
+// naming the quantity, nothing stored and no Inf or NaN in the record.
+struct FaultCase {
+    long word;
+    float value;
+    const char* quantity;
+    const char* why;
+};
+constexpr FaultCase kFaults[] = {
+    {w::ShellThickness, 20.f, "shell or channel inside diameter", "40 - 2 x 20 = 0"},
+    {w::TubePitch, 0.7f, "ligament efficiency", "p/do 0.933 below sqrt(0.907)"},
+    {w::TubePitch, 0.f, "tube pitch", "no pitch"},
+    {w::TubeWall, 0.f, "in K", "no tube section"},
+    {w::ShearDiameter, 30.f, "shear", "DL given with p <= do (with p = do below)"},
+};
+
+TEST_F(TsFix, MeaninglessGeometryEndsTheCall) {
+    for (const auto& c : kFaults) {
+        SCOPED_TRACE(c.why);
+        base();
+        W(c.word) = c.value;
+        if (c.word == w::ShearDiameter) {
+            W(w::TubePitch) = 0.75f;
+            W(w::TubeOD) = 0.75f;
+            W(w::TubePattern) = 3.f;  // eta = 1 - 0.785 = 0.215: positive
+        }
+        V_TSFIX(e());
+        EXPECT_FALSE(load(11));
+        EXPECT_EQ(logsWith(c.quantity), 1);
+        EXPECT_FALSE(anyNonFinite());
+    }
+}
+
+// Do - 3 ts not above 0 with a given shell diameter: Pd has no meaning.
+TEST_F(TsFix, PdWithoutMeaning) {
+    W(w::ShellIDGiven) = 39.f;
+    W(w::ShellThickness) = 14.f;
+    V_TSFIX(e());
+    EXPECT_FALSE(load(11));
+    EXPECT_EQ(logsWith("in Pd"), 1);
+}
+
+// Joint type 4 without pressures: no TEMA minimum and every thickness 0, so Treq is 0 and
+// the condition ends with it (no division by zero, no endless iteration).
+TEST_F(TsFix, ZeroRequiredThicknessEndsTheCondition) {
+    W(w::JointType) = 4.f;
+    W(w::TubePressure) = W(w::ShellPressure) = 0.f;
+    V_TSFIX(e());
+    ASSERT_TRUE(load(11));
+    EXPECT_FLOAT_EQ(got(r::TemaMinimum), 0.f);
+    EXPECT_FLOAT_EQ(got(r::Required(1)), 0.f);
+    EXPECT_FLOAT_EQ(got(r::Thickness(1)), 0.f);
+    EXPECT_FALSE(anyNonFinite());
+}
+
+TEST_F(TsFix, NoTubeSpanWarns) {
+    W(w::TubeSpan) = 0.f;
+    V_TSFIX(e());
+    EXPECT_TRUE(posted(code::msgno::NoTubeSpan));
+}
+
+// ---- DIFEXP ----
+
+// Case 1: Ts 300, Tt 400, PROP alpha_s 6.9, input 1495 = 7.3 (10^-6 per degree):
+// strain = 6.9 x 230 - 7.3 x 330 = -822; dL = 822 x 192 / 10^6 = 0.157824.
+TEST_F(TsFix, CaseStrainAndExpansion) {
+    lib.alpha = 6.9f;
+    in(in::CaseShellMetalTemp(1)) = 300.f;
+    in(in::CaseTubeMetalTemp(1)) = 400.f;
+    in(in::TubeExpansionGiven) = 7.3f;
+    float ts = 11.f, tt = 12.f;
+    DIFEXP(e(), ts, tt, 70.f, 192.f);
+    const ExpJointCaseCom& x = e().tubesheets.expJointCases;
+    EXPECT_NEAR(x.strain(1), -822.f, 1e-3f);
+    EXPECT_NEAR(x.deltaL(1), 0.157824f, 1e-6f);
+    EXPECT_FLOAT_EQ(x.tubeExpansion(1), 7.3f);
+    EXPECT_FLOAT_EQ(x.shellModulus(1), 28.3f);
+    EXPECT_FLOAT_EQ(x.frontTshModulus(1), 28.3f);
+    EXPECT_FLOAT_EQ(x.strain(2), 0.f) << "an empty case: coefficients 0";
+    EXPECT_FLOAT_EQ(ts, 11.f) << "no pick asked for";
+    EXPECT_FLOAT_EQ(tt, 12.f);
+}
+
+TEST_F(TsFix, GoverningCaseFirstOfEqual) {
+    in(in::GoverningCasePick) = 2.f;
+    in(in::CaseShellMetalTemp(1)) = 300.f;
+    in(in::CaseTubeMetalTemp(1)) = 400.f;
+    in(in::CaseShellMetalTemp(2)) = 250.f;
+    in(in::CaseTubeMetalTemp(2)) = 350.f;
+    float ts = 0.f, tt = 0.f;
+    DIFEXP(e(), ts, tt, 70.f, 192.f);
+    EXPECT_FLOAT_EQ(ts, 300.f);
+    EXPECT_FLOAT_EQ(tt, 400.f);
+    // The raised-allowable option 2 switches the pick off.
+    in(in::RaisedAllowableOption) = 2.f;
+    ts = tt = 0.f;
+    DIFEXP(e(), ts, tt, 70.f, 192.f);
+    EXPECT_FLOAT_EQ(ts, 0.f);
+}
+
+// SI: a given tube modulus of 195 (GPa) is 0.195 x 10^6 MPa; user pressures scaled by 0.1
+// (bar to MPa) except under design code 3. Standard cases: Pt, 0, Pt and 0, Ps, Ps.
+TEST_F(TsFix, HeaderAndGivenModulus) {
+    base(true);
+    in(in::UnitSystem) = 2.f;
+    in(in::div2::TubeModulus) = 195.f;
+    in(in::CaseTubeMetalTemp(1)) = 150.f;
+    in(in::CaseTubePressure(1)) = 10.f;
+    ExpJointCaseCom& x = e().tubesheets.expJointCases;
+    x.design(1) = 160.f;
+    x.design(2) = 140.f;
+    x.design(3) = 1.2f;
+    x.design(4) = 0.8f;
+    float ts = 0.f, tt = 0.f;
+    DIFEXP(e(), ts, tt, 20.f, 5000.f);
+    EXPECT_FLOAT_EQ(x.tubeModulus(1), 0.195f);
+    EXPECT_FLOAT_EQ(x.head(3, 4), 1.f) << "10 x 0.1";
+    EXPECT_FLOAT_EQ(x.head(1, 4), 150.f);
+    EXPECT_FLOAT_EQ(x.head(2, 4), 0.f) << "a 0 leaves the element";
+    const float tubeP[] = {1.2f, 0.f, 1.2f}, shellP[] = {0.f, 0.8f, 0.8f};
+    for (long s = 1; s <= 3; ++s) {
+        EXPECT_FLOAT_EQ(x.head(1, s), 160.f);
+        EXPECT_FLOAT_EQ(x.head(2, s), 140.f);
+        EXPECT_FLOAT_EQ(x.head(3, s), tubeP[s - 1]);
+        EXPECT_FLOAT_EQ(x.head(4, s), shellP[s - 1]);
+    }
+    e().master.M(cells::general::DesignCodeSpec) = 3.f;
+    DIFEXP(e(), ts, tt, 20.f, 5000.f);
+    EXPECT_FLOAT_EQ(x.head(3, 4), 10.f) << "design code 3: unscaled";
+}
+
+}  // namespace
+}  // namespace kalvo::test
