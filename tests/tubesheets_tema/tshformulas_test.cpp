@@ -28,7 +28,7 @@ constexpr MinCase kMinimum[] = {
     {4, 0.f, 0.625f, 0.46875f, 2, "class 4 as C, the caller's code becomes 2"},
 };
 
-TEST_F(TshRun, TemaMinimum) {
+TEST_F(TshRun, TemaMinimumThickness) {
     freshRun();
     for (const auto& c : kMinimum) {
         SCOPED_TRACE(c.why);
