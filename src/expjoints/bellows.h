@@ -23,8 +23,8 @@ void BELTOR(float x, float& b1, float& b2, float& b3);
 // BELTLM: the temperature up to which the fatigue rule of the bellows holds for
 // `material`: 800 °F / 425 °C for the materials it knows, 0 / 0 for all others; both
 // outputs are set on every call. The material text of the databank gives the
-// specification (its first six characters) and the UNS number (the six characters from
-// its first "N"). A listed specification needs one of its UNS numbers; a specification
+// material standard (its first six characters) and the UNS number (the six characters from
+// its first "N"). A listed standard needs one of its UNS numbers; a standard
 // that is not listed counts when the text holds "SA" anywhere.
 void BELTLM(Engine& e, float material, float& limitF, float& limitC);
 

@@ -1,5 +1,5 @@
 // The temperature limit of the fatigue rule of bellows expansion joints by material: the
-// materials whose fatigue curve holds up to 800 °F (425 °C), by specification and UNS number.
+// materials whose fatigue curve holds up to 800 °F (425 °C), by material standard and UNS number.
 
 #include <cstddef>
 #include <iterator>
@@ -15,12 +15,12 @@ namespace {
 
 constexpr float kLimitF = 800.f;
 constexpr float kLimitC = 425.f;
-constexpr std::size_t kFieldChars = 6;  // specification and UNS fields
+constexpr std::size_t kFieldChars = 6;  // material standard and UNS fields
 
-// A specification (the first six characters of the material text) with the UNS numbers it
+// A material standard (the first six characters of the material text) with the UNS numbers it
 // covers, six characters each, one blank apart.
 struct LimitRow {
-    std::string_view spec;
+    std::string_view standard;
     std::string_view uns;
 };
 
@@ -138,7 +138,7 @@ void BELTLM(Engine& e, float material, float& limitF, float& limitC) {
     float temperature = 0.f;
     PROP(e, propcode::Name, material, temperature, 0.f, 0.f);
     const std::string_view all = text.view();
-    const std::string_view spec = all.substr(0, kFieldChars);
+    const std::string_view standard = all.substr(0, kFieldChars);
     // The UNS number: the six characters from the first "N" (blank-padded at the end of
     // the text); none when the text holds no "N".
     const std::size_t n = all.find('N');
@@ -151,14 +151,14 @@ void BELTLM(Engine& e, float material, float& limitF, float& limitC) {
     limitF = 0.f;
     limitC = 0.f;
     for (const LimitRow& row : kRows) {
-        if (row.spec != spec) continue;
+        if (row.standard != standard) continue;
         if (!uns.empty() && listsUns(row.uns, uns)) {
             limitF = kLimitF;
             limitC = kLimitC;
         }
-        return;  // the first row of the specification decides
+        return;  // the first row of the material standard decides
     }
-    // A specification the table does not list: any SA material.
+    // A material standard the table does not list: any SA material.
     if (all.find("SA") != std::string_view::npos) {
         limitF = kLimitF;
         limitC = kLimitC;

@@ -1,6 +1,6 @@
-// The fatigue temperature limit of bellows materials: 800 °F / 425 °C for a specification
+// The fatigue temperature limit of bellows materials: 800 °F / 425 °C for a standard
 // with one of its listed UNS numbers (the six characters from the first "N" of the material
-// text), or for an unlisted specification whose text holds "SA"; 0 / 0 otherwise.
+// text), or for an unlisted material standard whose text holds "SA"; 0 / 0 otherwise.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct LimitCase {
 const LimitCase kLimitCases[] = {
     {"SB-163 SMLS TUBE N08800", true, "SB-163 lists N08800"},
     {"SB-163 SMLS TUBE N06625", false, "SB-163 does not list N06625"},
-    {"SA-249 TP316L WLD TUBE", false, "a listed specification without its UNS number"},
+    {"SA-249 TP316L WLD TUBE", false, "a listed material standard without its UNS number"},
     {"SA-249 WLD TUBE N08904", true, "SA-249 with N08904, its one number"},
     {"SA-516 70 PLATE", true, "not listed, and the text holds SA"},
     {"ASME SA-516 70", true, "not listed (ASME S), SA further on"},
