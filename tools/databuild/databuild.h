@@ -72,6 +72,25 @@ bool writeWholeFile(const std::string& outputPath, std::span<const std::byte> by
                     std::string& err);
 std::string formatDiagnostics(const std::string& sourcePath, const std::vector<Diagnostic>& errors);
 
+// A mode that turns one text source into one generated C++ file: read the source, build it
+// (`build` gives a result with ok(), errors and the rows `emit` takes), write the generated
+// text. 0 when written, 1 on faults of the source (with its diagnostics in err), 2 when a
+// file cannot be read or written.
+template <class Build, class Emit>
+int buildGeneratedSource(const std::string& sourcePath, const std::string& outputPath,
+                         std::string& err, Build build, Emit emit) {
+    std::string text;
+    if (!readWholeFile(sourcePath, text, err)) return 2;
+    const auto r = build(text);
+    if (!r.ok()) {
+        err += formatDiagnostics(sourcePath, r.errors);
+        return 1;
+    }
+    const std::string out = emit(r);
+    return writeWholeFile(outputPath, std::as_bytes(std::span(out.data(), out.size())), err) ? 0
+                                                                                             : 2;
+}
+
 // A whole field as a finite number, or nothing; a number in its shortest form that keeps
 // every digit a float holds; the same as a float literal of C++ ("50" as "50.0f").
 std::optional<double> finiteNumber(std::string_view s);

@@ -186,16 +186,9 @@ std::string geoChartSource(const std::vector<GeoChartRow>& rows) {
 
 int buildGeoChartFile(const std::string& sourcePath, const std::string& outputPath,
                       std::string& err) {
-    std::string text;
-    if (!readWholeFile(sourcePath, text, err)) return 2;
-    const GeoChartBuildResult r = buildGeoChart(text);
-    if (!r.ok()) {
-        err += formatDiagnostics(sourcePath, r.errors);
-        return 1;
-    }
-    const std::string out = geoChartSource(r.rows);
-    return writeWholeFile(outputPath, std::as_bytes(std::span(out.data(), out.size())), err) ? 0
-                                                                                             : 2;
+    return buildGeneratedSource(
+        sourcePath, outputPath, err, [](const std::string& text) { return buildGeoChart(text); },
+        [](const auto& r) { return geoChartSource(r.rows); });
 }
 
 // ---- material charts ----

@@ -172,16 +172,9 @@ std::string keywordTableSource(const std::vector<KeywordRow>& rows) {
 
 int buildKeywordFile(const std::string& sourcePath, const std::string& outputPath,
                      std::string& err) {
-    std::string text;
-    if (!readWholeFile(sourcePath, text, err)) return 2;
-    const KeywordBuildResult r = buildKeywordTable(text);
-    if (!r.ok()) {
-        err += formatDiagnostics(sourcePath, r.errors);
-        return 1;
-    }
-    const std::string out = keywordTableSource(r.rows);
-    return writeWholeFile(outputPath, std::as_bytes(std::span(out.data(), out.size())), err) ? 0
-                                                                                             : 2;
+    return buildGeneratedSource(
+        sourcePath, outputPath, err, [](const std::string& text) { return buildKeywordTable(text); },
+        [](const auto& r) { return keywordTableSource(r.rows); });
 }
 
 }  // namespace kalvo::databuild

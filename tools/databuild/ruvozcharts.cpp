@@ -26,8 +26,8 @@ const std::vector<double> kSingle = {0};
 
 }  // namespace
 
-const std::array<RuvozChartSpec, 29>& ruvozChartSchema() {
-    static const std::array<RuvozChartSpec, 29> kSchema = {{
+const std::array<RuvozChartLayout, 29>& ruvozChartSchema() {
+    static const std::array<RuvozChartLayout, 29> kSchema = {{
         {kRatio, repeat(5, 3), true, 1, 1.3, 0.497, 0.567},
         {kRatio, repeat(5, 3), true, 1, 1.3, 0.56, 0.7},
         {kRatio, repeat(5, 3), true, 1, 1.3, -0.02, 0.02},
@@ -73,16 +73,16 @@ RuvozChartsBuildResult buildRuvozCharts(std::string_view source) {
     // The curve just ended must have the table's point count and the chart's grid.
     auto closeCurve = [&](std::size_t line) {
         if (res.charts.empty() || res.charts.back().empty()) return;
-        const auto& spec = schema[res.charts.size() - 1];
+        const auto& layout = schema[res.charts.size() - 1];
         const auto& curves = res.charts.back();
         const RuvozCurve& c = curves.back();
         const std::size_t k = curves.size() - 1;
         if (c.x.empty()) return;
-        if (c.x.size() != static_cast<std::size_t>(spec.points[k]))
+        if (c.x.size() != static_cast<std::size_t>(layout.points[k]))
             return fail(line, "chart " + chartNo() + " curve " + shortNumber(c.parameter) +
                                   " has " + std::to_string(c.x.size()) + " points, not " +
-                                  std::to_string(spec.points[k]));
-        if (!spec.sameGrid) return;
+                                  std::to_string(layout.points[k]));
+        if (!layout.sameGrid) return;
         for (const RuvozCurve& other : curves)
             if (!other.x.empty() && other.x != c.x)
                 return fail(line, "chart " + chartNo() + " curve " + shortNumber(c.parameter) +
@@ -91,10 +91,10 @@ RuvozChartsBuildResult buildRuvozCharts(std::string_view source) {
     auto closeChart = [&](std::size_t line) {
         closeCurve(line);
         if (res.charts.empty()) return;
-        const auto& spec = schema[res.charts.size() - 1];
-        if (res.charts.back().size() != spec.parameters.size())
+        const auto& layout = schema[res.charts.size() - 1];
+        if (res.charts.back().size() != layout.parameters.size())
             fail(line, "chart " + chartNo() + " lists " + std::to_string(res.charts.back().size()) +
-                           " curves, not " + std::to_string(spec.parameters.size()));
+                           " curves, not " + std::to_string(layout.parameters.size()));
     };
 
     forEachLine(source, [&](std::size_t n, std::string_view raw) {
@@ -124,17 +124,17 @@ RuvozChartsBuildResult buildRuvozCharts(std::string_view source) {
             return;
         }
         if (res.charts.empty()) return fail(n, "a curve or point before the first chart line");
-        const auto& spec = schema[res.charts.size() - 1];
+        const auto& layout = schema[res.charts.size() - 1];
         auto& curves = res.charts.back();
         if (w[0] == "curve") {
             closeCurve(n);
             const auto f = split(line.substr(5), '|');
             if (f.size() != 2) return fail(n, "a curve line is 'curve PARAMETER | source ID'");
             const auto parameter = finiteNumber(f[0]);
-            if (curves.size() == spec.parameters.size())
+            if (curves.size() == layout.parameters.size())
                 return fail(n, "chart " + chartNo() + " has only " +
-                                   std::to_string(spec.parameters.size()) + " curves");
-            const double expected = spec.parameters[curves.size()];
+                                   std::to_string(layout.parameters.size()) + " curves");
+            const double expected = layout.parameters[curves.size()];
             if (!parameter || *parameter != expected)
                 return fail(n, "chart " + chartNo() + " curve " +
                                    std::to_string(curves.size() + 1) + " has the parameter " +
@@ -153,16 +153,16 @@ RuvozChartsBuildResult buildRuvozCharts(std::string_view source) {
         const bool yKnown = f.size() == 2 && f[1] != "-";
         const auto y = yKnown ? finiteNumber(f[1]) : std::optional<double>(0.0);
         if (!x || !y) return fail(n, "a point is 'x | y' or 'x | -'");
-        if (c.x.size() == static_cast<std::size_t>(spec.points[curves.size() - 1]))
+        if (c.x.size() == static_cast<std::size_t>(layout.points[curves.size() - 1]))
             return fail(n, "chart " + chartNo() + " curve " + shortNumber(c.parameter) +
-                               " has more than " + std::to_string(spec.points[curves.size() - 1]) +
+                               " has more than " + std::to_string(layout.points[curves.size() - 1]) +
                                " points");
-        if (*x < spec.xMin || *x > spec.xMax)
+        if (*x < layout.xMin || *x > layout.xMax)
             return fail(n, "x " + shortNumber(*x) + " outside the chart's range " +
-                               shortNumber(spec.xMin) + " to " + shortNumber(spec.xMax));
-        if (yKnown && (*y < spec.yMin || *y > spec.yMax))
+                               shortNumber(layout.xMin) + " to " + shortNumber(layout.xMax));
+        if (yKnown && (*y < layout.yMin || *y > layout.yMax))
             return fail(n, "y " + shortNumber(*y) + " outside the chart's range " +
-                               shortNumber(spec.yMin) + " to " + shortNumber(spec.yMax));
+                               shortNumber(layout.yMin) + " to " + shortNumber(layout.yMax));
         if (!c.x.empty() && !(*x > c.x.back())) return fail(n, "x must rise along a curve");
         c.x.push_back(*x);
         c.y.push_back(*y);
@@ -216,16 +216,9 @@ std::string ruvozChartsSource(const std::vector<std::vector<RuvozCurve>>& charts
 
 int buildRuvozChartsFile(const std::string& sourcePath, const std::string& outputPath,
                          std::string& err) {
-    std::string text;
-    if (!readWholeFile(sourcePath, text, err)) return 2;
-    const RuvozChartsBuildResult r = buildRuvozCharts(text);
-    if (!r.ok()) {
-        err += formatDiagnostics(sourcePath, r.errors);
-        return 1;
-    }
-    const std::string out = ruvozChartsSource(r.charts);
-    return writeWholeFile(outputPath, std::as_bytes(std::span(out.data(), out.size())), err) ? 0
-                                                                                             : 2;
+    return buildGeneratedSource(
+        sourcePath, outputPath, err, [](const std::string& text) { return buildRuvozCharts(text); },
+        [](const auto& r) { return ruvozChartsSource(r.charts); });
 }
 
 }  // namespace kalvo::databuild

@@ -24,7 +24,7 @@ namespace kalvo::databuild {
 
 // One chart of the table: its curve parameters, the point count of each curve, whether
 // every curve has the same abscissae, and the ranges of its axes.
-struct RuvozChartSpec {
+struct RuvozChartLayout {
     std::vector<double> parameters;
     std::vector<int> points;
     bool sameGrid = false;
@@ -32,7 +32,7 @@ struct RuvozChartSpec {
 };
 
 // The 29 charts, chart 1 first.
-const std::array<RuvozChartSpec, 29>& ruvozChartSchema();
+const std::array<RuvozChartLayout, 29>& ruvozChartSchema();
 
 // Point states as the engine keeps them: nothing of the point is data, its abscissa alone,
 // its abscissa and ordinate.
