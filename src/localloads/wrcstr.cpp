@@ -125,6 +125,7 @@ class Driver {
     void pointValues();
     void check();
     void lineFile();
+    void writeLine(const std::array<char, kLineLength>& line);
     void headerLine();
     void pointLine(long p);
     void status(const std::string& text);
@@ -250,8 +251,10 @@ bool Driver::radii() {
         const float position = e_.master.M(cells::nozzle::NozzleLocation, K);
         const auto hasMaterial = [&](long s) { return e_.master.M(col::Material, s) > 0.f; };
         long rec = 0;
-        if (position == 1.f && hasMaterial(slot::FrontCover)) rec = 1;
-        if (position == 9.f) {
+        if (position == static_cast<float>(code::value(code::NozzleLocation::FrontCover)) &&
+            hasMaterial(slot::FrontCover))
+            rec = 1;
+        if (position == static_cast<float>(code::value(code::NozzleLocation::RearCover))) {
             if (hasMaterial(slot::RearCover)) rec = 2;
             if (hasMaterial(slot::ShellCover)) rec = 3;
         }
@@ -460,15 +463,20 @@ void Driver::lineFile() {
         FILOPN(e_, 1, kLineUnit, "FORT51", "TMP", 3, kLineLength, 0, "DUDFUWZZ");
 }
 
+// The next record of the line file, numbered through the run.
+void Driver::writeLine(const std::array<char, kLineLength>& line) {
+    float& k = e_.run.rc(rc::Unit51Lines);
+    k += 1.f;
+    e_.files.units.writeDirect(kLineUnit, toInt64(k), std::as_bytes(std::span<const char>(line)));
+}
+
 void Driver::headerLine() {
     lineFile();
     std::array<char, kLineLength> line;
     line.fill(' ');
     const std::string text(VocabText("V_VVOD", std::span<const char>(e_.report.vocab.setD.c), 1, 16));
     WRTOK4(e_, 0, "5", 0, line, 0, "C05L00", 0, text, 0);
-    float& k = e_.run.rc(rc::Unit51Lines);
-    k += 1.f;
-    e_.files.units.writeDirect(kLineUnit, toInt64(k), std::as_bytes(std::span<const char>(line)));
+    writeLine(line);
 }
 
 void Driver::pointLine(long p) {
@@ -479,9 +487,7 @@ void Driver::pointLine(long p) {
     WRTOK11(e_, 0, "5", 0, line, 0, "C10L02", 0, kPointLabel[p - 1], 0, "B01", 0, "E00L0200",
             r_(wrcrec::Intensity + p - 1), "B01", 0, "C25L00", 0, text, 0, "B01", 0, "E00L0200",
             allow_);
-    float& k = e_.run.rc(rc::Unit51Lines);
-    k += 1.f;
-    e_.files.units.writeDirect(kLineUnit, toInt64(k), std::as_bytes(std::span<const char>(line)));
+    writeLine(line);
 }
 
 void Driver::check() {
@@ -664,7 +670,9 @@ void V_WRCGEN(Engine& e, const WrcFactorRoutines& factors) {
         for (long i = 1; i <= 100; ++i) e.store.work(i) = 0.f;
         for (long i = 1; i <= compstore::kMissingZeroWords; ++i) e.store.out(i) = 0.f;
         const float type = m.M(cells::nozzle::NozzleLocation, K);
-        if (type < 1.f || type > 9.f) continue;
+        if (type < static_cast<float>(code::value(code::NozzleLocation::FrontCover)) ||
+            type > static_cast<float>(code::value(code::NozzleLocation::RearCover)))
+            continue;
         const long H = toInt(m.M(cells::nozzle::Host, K));
         b(wrcin::ShellKind) = H >= slot::FrontCover && H <= slot::ShellCover ? 2.f : 1.f;
         if (!((H >= 1 && H <= slot::ShellCover) || H == slot::KettleCylinder)) continue;
