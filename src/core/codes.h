@@ -702,6 +702,15 @@ inline constexpr std::int64_t FitSingleTerm = 818;      // Warning: a single ter
                                                         //   limit while the sum is not
 inline constexpr std::int64_t FitEvaluatedOutside = 858;  // Note: 815 or 817 for an evaluated
                                                           //   nozzle
+inline constexpr std::int64_t WrcOverstressed = 186;     // Warning: WRC 107 stress intensity
+                                                         //   above the allowable
+inline constexpr std::int64_t WrcZeroPeak = 347;         // Error: load rating with a peak
+                                                         //   intensity of 0
+inline constexpr std::int64_t WrcOutOfRange = 357;       // Warning: WRC 107 geometry outside
+                                                         //   the curves
+inline constexpr std::int64_t WrcSphereRectangular = 541;  // Warning: rectangular attachment
+                                                           //   on a sphere taken as square
+inline constexpr std::int64_t WrcOutOfRangeFitted = 859;  // Warning: as 357, fitted curves
 }  // namespace kalvo::code::msgno
 
 // ---- Support dimensions ----

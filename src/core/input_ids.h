@@ -315,6 +315,21 @@ inline constexpr long AllNozzlesLongShear = 227;
 inline constexpr long AllNozzlesCircMoment = 228;
 inline constexpr long AllNozzlesLongMoment = 229;
 inline constexpr long AllNozzlesTorsion = 230;
+// WRC 107 local stresses: option word, shell kind (1 cylinder, 2 sphere), half-lengths c1
+// and c2 of a square or rectangular attachment (ids shared with the bundle's end spaces:
+// the set-up reads them as they stand), the concentration factors Kn and Kb, the mode (1
+// check, 2 design, 3 load rating); 1210 and 1209 above 0 replace Kn and Kb; the factor on
+// the material allowable that gives the allowable stress intensity (0: 1.5).
+inline constexpr long WrcOption = 217;
+inline constexpr long WrcShellKind = 218;
+inline constexpr long WrcHalfLength1 = 222;
+inline constexpr long WrcHalfLength2 = 223;
+inline constexpr long WrcMembraneScf = 231;
+inline constexpr long WrcBendingScf = 232;
+inline constexpr long WrcMode = 233;
+inline constexpr long WrcBendingScfOverride = 1209;
+inline constexpr long WrcMembraneScfOverride = 1210;
+inline constexpr long WrcAllowableFactor = 1607;
 constexpr long NozzleFlow(long n) { return 1840 + n; }  // code::NozzleFlow
 constexpr long NozzleSize(long n) { return 1855 + n; }  // size, the outside diameter
 constexpr long NozzleLocation(long n) { return 1870 + n; }  // code::NozzleLocation

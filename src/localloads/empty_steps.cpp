@@ -5,6 +5,5 @@
 
 namespace kalvo {
 
-void V_WRCGEN(Engine&) {}
 
 }  // namespace kalvo
