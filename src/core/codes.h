@@ -733,3 +733,22 @@ inline constexpr std::int64_t NoTubeSpan = 3;           // Warning: unsupported 
 inline constexpr std::int64_t TshIterationLimit = 247;  // Limit: the tubesheet thickness did not
                                                         //   settle in 50 passes
 }  // namespace kalvo::code::msgno
+// ---- Zick analysis of a horizontal unit on two saddles ----
+namespace kalvo::code {
+// Support type of a horizontal unit (master cell (16, 130)) whose supports 3 and 4 take the
+// positions of supports 1 and 2; meaning not given further.
+inline constexpr long kSupportsFollowType = 4;
+// Shell type codes 60 to 63: the saddles sit on the kettle shell cylinder (slot 127).
+inline constexpr long kKettleOnCylinderLast = 63;
+// Rear head type codes 71, 72, 76 and 77 (U-tube rear heads).
+inline constexpr std::array<long, 4> kUTubeRearTypes = {71, 72, 76, 77};
+// Rear head type codes 61 to 63 (pull-through floating heads); codes up to 63 give the rear
+// end of the Zick analysis no head type.
+inline constexpr long kPullThroughRearFirst = 61;
+inline constexpr long kPullThroughRearLast = 63;
+// End type codes of the Zick analysis: 1 ellipsoidal, 2 torispherical, 3 hemispherical;
+// the codes of a U-tube bundle's front end (98) and of a kettle's front end (99) give no
+// head stress.
+inline constexpr float kZickEndUTube = 98.f;
+inline constexpr float kZickEndKettle = 99.f;
+}  // namespace kalvo::code

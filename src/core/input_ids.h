@@ -695,6 +695,9 @@ inline constexpr long SaddleBoltHoleCentres = 1342;
 inline constexpr long SaddleContactAngle = 1343;
 inline constexpr long SaddleBasePlateWidth2 = 1344;
 inline constexpr long SaddleBasePlateDepth2 = 1345;
+inline constexpr long SaddleAEndDistance = 152;  // distance A1 of saddle A from the front end
+                                                 //   of the shell
+inline constexpr long SaddleBEndDistance = 153;  // distance A2 of saddle B from the rear end
 inline constexpr long SaddleADistance = 1349;
 inline constexpr long SaddleBDistance = 1350;
 inline constexpr long FirstLegLocationValue = 1352;

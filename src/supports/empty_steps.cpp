@@ -3,6 +3,7 @@
 
 #include "supports/steps.h"
 #include "supports/supdim.h"
+#include "supports/zicana.h"
 
 namespace kalvo {
 
@@ -10,10 +11,13 @@ namespace kalvo {
 StandardSaddle SADSTD(Engine&, float) { return {}; }
 void V_WINDQU(Engine&, float&, float&) {}
 void V_VERSUP(Engine&, float, float&) {}
-void V_ZICANA(Engine&) {}
 void SADSIZ(Engine&, float&) {}
 void SADDV2(Engine&) {}
 void V_LIFTGE(Engine&) {}
+// The Zick stress analysis: fills nothing yet.
+void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,
+            float, float, float, float&, float&, float, float&, float, float, float, float,
+            float, std::span<const std::int64_t, 2>) {}
 
 void RVSUP(Engine&, std::string_view, std::int32_t) {}
 void RSADV2(Engine&, std::string_view, std::int32_t) {}

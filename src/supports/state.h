@@ -15,6 +15,12 @@ struct SupportsState {
     // Number of saddle ribs the support dimensions chose in this run (0 none yet); the
     // later calls of the run keep it.
     float ribs = 0.f;
+    // The Zick analysis: the yield strength of the shell material it looked up (0 until a
+    // call did; handed in and out of each call), and the type code and depth of the front
+    // end that a call whose rules set none keeps from the call before.
+    float zickYield = 0.f;
+    float zickFrontEndType = 0.f;
+    float zickFrontEndDepth = 0.f;
 };
 
 }  // namespace kalvo

@@ -44,8 +44,15 @@ inline constexpr MasterCell SaddleRibs{7, 121};          // cell 1321: number of
 inline constexpr MasterCell SaddleWebThickness{8, 121};  // cell 1521: web (gusset) thickness
 inline constexpr MasterCell SaddleBoltHole{9, 121};      // cell 1721: bolt hole diameter
 inline constexpr MasterCell SaddleBoltSlot{10, 121};     // cell 1921: anchor bolt slot length
+inline constexpr MasterCell ZickPassedValue{15, 1};      // cell 2801: handed to the Zick
+                                                         //   analysis, which keeps it unused;
+                                                         //   meaning not given
 inline constexpr MasterCell SaddleAngle{15, 2};          // cell 2802: saddle contact angle,
                                                          //   degrees
+inline constexpr MasterCell SaddleBaseWidthCopy{15, 4};  // cell 2804: SaddleBaseWidth as the
+                                                         //   Zick analysis took it
+inline constexpr MasterCell SaddleAngleCopy{15, 5};      // cell 2805: SaddleAngle as the Zick
+                                                         //   analysis took it
 inline constexpr MasterCell WearPlate{15, 6};            // cell 2806: wear plate thickness
 inline constexpr MasterCell WearPlateOther{15, 7};       // cell 2807: wear plate thickness when
                                                          //   cell 2806 holds none
@@ -53,6 +60,9 @@ inline constexpr MasterCell WindSecondPass{16, 128};     // cell 3128: 1 the win
                                                          //   a pass
 inline constexpr MasterCell HorizontalSupport{16, 130};  // cell 3130: code::kNoSaddleAnalysis
 inline constexpr MasterCell VerticalSupport{17, 130};    // cell 3330: code::VerticalSupport
+inline constexpr MasterCell SupportsFollowSwitch{18, 1};  // cell 3401: above 0 supports 3 and 4
+                                                          //   take the positions of supports 1
+                                                          //   and 2; meaning not given further
 inline constexpr MasterCell SaddleCheckValue{18, 47};    // cell 3447: saddle value; the Zick
                                                          //   analysis re-runs while above the
                                                          //   limit
