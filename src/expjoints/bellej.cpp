@@ -447,9 +447,20 @@ class BellowsDesign {
         put(bw::EquivalentDiameter, Db_ + w + 2. * teq);
     }
 
+    // The deflection stresses S5, S6 of a U-shaped convolution of height h (w, or wr of the
+    // reinforced form) and the fatigue life by constant set `set`.
+    void deflectionFatigue(int set, double h, double S3, double S4) {
+        const double ae = std::fabs(e_mv_);
+        const double S5 = div(Eb_ * tp_ * tp_ * ae, 2. * std::pow(h, 3.) * Cf_, "w or Cf of 0");
+        const double S6 = div(5. * Eb_ * tp_ * ae, 3. * h * h * Cd_, "w or Cd of 0");
+        put(bw::DeflectionMembraneStress, S5);
+        put(bw::DeflectionBendingStress, S6);
+        Nalw_ = fatigue(set, 0.7 * (S3 + S4) + S5 + S6);
+    }
+
     // Unreinforced bellows: the stresses, the checks (true: all met) and the fatigue life.
     bool unreinforced() {
-        const double P = P_, ae = std::fabs(e_mv_);
+        const double P = P_;
         const double D = n_ * t_ * (Db_ + n_ * t_) * Lt_ * Eb_ + tc_ * Dc_ * Lc_ * Ec_ * k_;
         const double S1 = div(std::pow(Db_ + n_ * t_, 2.) * Lt_ * Eb_ * k_ * P, 2. * D, "D of 0");
         const double S1c = div(Dc_ * Dc_ * Lt_ * Ec_ * k_ * P, 2. * D, "D of 0");
@@ -481,11 +492,7 @@ class BellowsDesign {
         put(bw::Alpha, alpha);
         const double Psi = div((kPi - 2.) * A_ * SyStar_, Dm_ * q_ * std::sqrt(alpha), "Dm q of 0");
         put(bw::InPlaneInstabilityPressure, Psi);
-        const double S5 = div(Eb_ * tp_ * tp_ * ae, 2. * std::pow(w_, 3.) * Cf_, "w or Cf of 0");
-        const double S6 = div(5. * Eb_ * tp_ * ae, 3. * w_ * w_ * Cd_, "w or Cd of 0");
-        put(bw::DeflectionMembraneStress, S5);
-        put(bw::DeflectionBendingStress, S6);
-        Nalw_ = fatigue(0, 0.7 * (S3 + S4) + S5 + S6);
+        deflectionFatigue(0, w_, S3, S4);
         put(bw::AxialStiffness, Kb_);
         put(bw::UnreinforcedPassStiffness, Kb_);
         equivalentSection(w_, q_);
@@ -501,7 +508,7 @@ class BellowsDesign {
             restart = true;
             return false;
         }
-        const double P = P_, ae = std::fabs(e_mv_);
+        const double P = P_;
         const double R = div(A_ * Eb_, Ar_ * Er_, "Ar Er of 0");
         put(bw::AreaRatio, R);
         put(bw::AreaRatioCopy, R);
@@ -560,11 +567,7 @@ class BellowsDesign {
         put(bw::RingMemberStress, S2r);
         const double Psc = div(0.3 * kPi * Kb_, N_ * q_, "N q of 0");
         put(bw::ColumnInstabilityPressure, Psc);
-        const double S5 = div(Eb_ * tp_ * tp_ * ae, 2. * std::pow(wr, 3.) * Cf_, "wr or Cf of 0");
-        const double S6 = div(5. * Eb_ * tp_ * ae, 3. * wr * wr * Cd_, "wr or Cd of 0");
-        put(bw::DeflectionMembraneStress, S5);
-        put(bw::DeflectionBendingStress, S6);
-        Nalw_ = fatigue(1, 0.7 * (S3 + S4) + S5 + S6);
+        deflectionFatigue(1, wr, S3, S4);
         put(bw::ReinforcedStiffness, Kb_);
         put(bw::ReinforcedPassStiffness, Kb_);
         equivalentSection(w_, q_);

@@ -78,6 +78,14 @@ class Bellows : public ::testing::Test {
         e.master.M(cells::general::UnitSystem) = 1.f;
         e.master.M(col::Material, slot::ExpansionJoint) = 5000.f;
     }
+    // SI units: millimetres, N/mm² (P 1 N/mm²) and °C.
+    void siRun() {
+        e.run.rc(rc::UnitSystem) = 2.f;
+        e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
+        e.run.rc(rc::LengthStep) = 1.f;
+        e.run.rc(rc::ShellSideDesignPressure) = 1.f;
+        e.master.M(cells::general::UnitSystem) = 2.f;
+    }
     BellowsArgs args() const {
         BellowsArgs a;
         a.designTemp = 300.f;
@@ -96,10 +104,11 @@ class Bellows : public ::testing::Test {
         readJointRecord(e, expjrec::JointKey);
         return e.store.in(w);
     }
-    int failureLines() const {
+    // The status-log lines that hold `text`.
+    int failureLines(const std::string& text = "design failed") const {
         const auto& logs = tree.host.logs;
-        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [](const auto& l) {
-            return l.find("design failed") != std::string::npos;
+        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const auto& l) {
+            return l.find(text) != std::string::npos;
         }));
     }
 };
@@ -233,12 +242,7 @@ TEST_F(Bellows, FatigueTemperatureLimitOfTheMaterial) {
         SCOPED_TRACE(c.why);
         newRun();
         props.text = "SA-240 316 PLATE S31600";
-        if (c.units == 2) {
-            e.run.rc(rc::UnitSystem) = 2.f;
-            e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
-            e.master.M(cells::general::UnitSystem) = 2.f;
-            e.run.rc(rc::ShellSideDesignPressure) = 1.f;
-        }
+        if (c.units == 2) siRun();
         const float len = c.units == 2 ? 25.4f : 1.f;
         e.master.M(ej::BellowsPlyThickness) = 0.05f * len;
         BellowsArgs a = args();
@@ -273,6 +277,27 @@ TEST_F(Bellows, AZeroConvolutionHeightFailsWithoutInfinities) {
     a.outsideDiameter = 40.f;
     EXPECT_FALSE(V_BELLEJ(e, a));
     EXPECT_EQ(failureLines(), 1);
+    EXPECT_EQ(failureLines("convolution height of 0"), 1);
+    readJointRecord(e, expjrec::JointKey);
+    for (long w = 1; w <= bw::kSize; ++w) ASSERT_TRUE(std::isfinite(e.store.in(w))) << w;
+}
+
+TEST_F(Bellows, AToroidalCollarThatNeverSufficesStopsAtItsBound) {
+    // Two plies and an allowable no ply thickness meets: the plies pass 0.2 in at every
+    // collar thickness, so the collar would grow for ever; the design stops failed.
+    props.allowable = 100.f;
+    e.input.cell(in::ExpJointType) = 5.f;
+    e.input.given(in::ExpJointType) = 1.f;
+    BellowsArgs a = args();
+    a.allowable = 100.f;
+    a.form = 6.f;
+    a.plies = 2.f;
+    a.height = 0.f;
+    e.master.M(col::Thickness, slot::Shell) = 0.5f;  // the collar starts as thick as the shell
+    EXPECT_FALSE(V_BELLEJ(e, a));
+    EXPECT_EQ(failureLines(), 1);
+    EXPECT_EQ(failureLines("limit"), 1);
+    EXPECT_EQ(a.form, 6.f);
     readJointRecord(e, expjrec::JointKey);
     for (long w = 1; w <= bw::kSize; ++w) ASSERT_TRUE(std::isfinite(e.store.in(w))) << w;
 }
@@ -298,11 +323,7 @@ TEST_F(Bellows, NozzleSetUpFillsTheBlockAndTheSecondCallRates) {
     e.input.cell(in::ExpJointType) = 5.f;
     e.input.given(in::ExpJointType) = 1.f;
     e.run.rc(rc::DesignCodeCopy) = 3.f;
-    e.run.rc(rc::UnitSystem) = 2.f;
-    e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
-    e.run.rc(rc::LengthStep) = 1.f;
-    e.run.rc(rc::ShellSideDesignPressure) = 1.f;
-    e.master.M(cells::general::UnitSystem) = 2.f;
+    siRun();
     e.master.M(col::Material, slot::ExpansionJoint) = 0.f;
     BELNOZ(e, 219.1f, 8.f);
     const BellowsArgs& a = e.bellows.nozzleBlock;
