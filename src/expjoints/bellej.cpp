@@ -33,7 +33,7 @@ namespace ej = cells::expjoint;
 constexpr double kPi = 3.1415927;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kDefaultRingMaterial = 1176.f;  // reinforcing member and collar by default
-constexpr long kCollarStepsPerPass = 1000;      // collar-area or collar-thickness steps
+constexpr long kGrowthStepLimit = 1000;      // collar-area or collar-thickness steps
 constexpr long kRestartsPerCall = 100000;       // thickness and geometry restarts
 constexpr float kRingLookupComponent = 129.f;   // component in hand while the ring is looked up
 
@@ -528,7 +528,7 @@ class BellowsDesign {
             const double step = 0.1 * std::pow(e_.run.rc(rc::LengthUnitsPerInch), 2.);
             long steps = 0;
             while ((S_ < std::fabs(S1) || Sc_ < std::fabs(S1c)) && !badTerm_) {
-                if (++steps > kCollarStepsPerPass) {
+                if (++steps > kGrowthStepLimit) {
                     bad("the collar area grew past its step limit");
                     break;
                 }
@@ -698,7 +698,7 @@ class BellowsDesign {
             // exceed the largest ply thickness.
             if (form_ == code::kBellowsToroidal && tcAtStart_ <= 0.f && n_ * t_ > tmax_ &&
                 !rating_) {
-                if (++collarSteps > kCollarStepsPerPass) {
+                if (++collarSteps > kGrowthStepLimit) {
                     bad("the collar thickness grew past its step limit");
                     return false;
                 }
