@@ -26,7 +26,7 @@
 // The local-load factor routines.
 #include "localloads/state.h"
 // The bellows expansion joint.
-#include "expjoints/bellows_state.h"
+#include "expjoints/state.h"
 
 namespace kalvo {
 

@@ -17,7 +17,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
-#include "expjoints/bellows_state.h"
+#include "expjoints/state.h"
 #include "expjoints/records.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

@@ -13,7 +13,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
-#include "expjoints/bellows_state.h"
+#include "expjoints/state.h"
 
 namespace kalvo {
 namespace {

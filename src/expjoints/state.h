@@ -1,6 +1,7 @@
 #pragma once
-// What the bellows design keeps within a run: the allowable stresses of the bellows
-// material, and the argument block of the bellows on a nozzle carried from call to call.
+// The expansion-joint state of the run: what the bellows design keeps within a run, the
+// allowable stresses of the bellows material and the argument block of the bellows on a
+// nozzle carried from call to call.
 
 namespace kalvo {
 
