@@ -20,7 +20,7 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
-#include "expjoints/bellows_state.h"
+#include "expjoints/state.h"
 #include "expjoints/records.h"
 #include "platform/propsource/propsource.h"
 #include "support/case_trace.h"
