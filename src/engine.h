@@ -25,6 +25,8 @@
 #include "supports/state.h"
 // The local-load factor routines.
 #include "localloads/state.h"
+// The bellows expansion joint.
+#include "expjoints/state.h"
 
 namespace kalvo {
 
@@ -70,6 +72,7 @@ struct Engine {
     SupportsState supports;    // values the support steps leave
     FlangeState flanges;       // flange analysis choices and bolt-up results of the run
     LocalLoadsState localLoads;  // WRC 107 curve data and fitted values of the run
+    BellowsState bellows;      // bellows allowables and the nozzle bellows' arguments
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;
     Div2Records div2;

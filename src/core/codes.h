@@ -724,6 +724,19 @@ inline constexpr std::array<long, 2> kVapourBeltTypes = {94, 95};
 // Shell type codes 60 to 69: kettle shells.
 inline constexpr long kKettleShellFirst = 60;
 inline constexpr long kKettleShellLast = 69;
+
+// Bellows form (master cell (15, 116)); the joint type code of slot 117 is 90 + the form.
+inline constexpr long kBellowsUnreinforced = 3;
+inline constexpr long kBellowsReinforced = 4;
+inline constexpr long kBellowsToroidal = 6;
+inline constexpr long kBellowsTypeBase = 90;
+// Input ExpJointType of a bellows: 3 to 5 select the form, 5 the toroidal one.
+inline constexpr long kBellowsInputToroidal = 5;
+namespace msgno {
+inline constexpr std::int64_t BellowsFatigueTemperature = 943;  // Warning: design temperature
+                                                                //   above the bellows fatigue
+                                                                //   rule's temperature limit
+}  // namespace msgno
 }  // namespace kalvo::code
 
 // ---- The TEMA fixed-tubesheet design ----

@@ -294,6 +294,10 @@ inline constexpr long ExpJointInnerKnuckle = 1392;  // inner knuckle radius (EJR
 inline constexpr long ExpJointOuterKnuckle = 1393;  // outer knuckle radius (EJRB)
 inline constexpr long ExpJointValue1399 = 1399;     // copied to master cell (14, 119)
 inline constexpr long ExpJointValue1400 = 1400;     // copied to master cell (14, 120)
+inline constexpr long ToroidalRingLength = 246;     // a of a toroidal bellows ring (length)
+inline constexpr long ToroidalRingWidth = 247;      // b of a toroidal bellows ring (length)
+inline constexpr long BellowsCollarArea = 1718;     // Ac, collar cross-section (area)
+inline constexpr long BellowsRingArea = 1720;       // Ar, reinforcing-member cross-section
 
 // Lifting lugs.
 inline constexpr long LugThickness = 1587;     // lug thickness (length); -1: no lifting lugs

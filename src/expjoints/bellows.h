@@ -5,6 +5,7 @@
 namespace kalvo {
 
 struct Engine;
+struct BellowsArgs;
 
 // BELCOF: the coefficients Cp, Cf and Cd of a U-shaped bellows (unreinforced or reinforced)
 // from C1 = 2 rm / w and C2 = 1.82 rm / sqrt(Dm tp). Each coefficient is a fifth-degree
@@ -27,5 +28,23 @@ void BELTOR(float x, float& b1, float& b2, float& b3);
 // its first "N"). A listed standard needs one of its UNS numbers; a standard
 // that is not listed counts when the text holds "SA" anywhere.
 void BELTLM(Engine& e, float material, float& limitF, float& limitC);
+
+// V_BELLEJ: designs (or, with a given ply thickness, rates) a bellows expansion joint by
+// ASME VIII-1 Appendix 26: unreinforced (form 3), reinforced (4) or toroidal (6). The ply
+// thickness rises in steps of 0.005 in (0.1 mm) up to 0.2 in (5 mm) until every stress and
+// stability check holds, the convolutions rise while N q <= 3 Db until the fatigue life
+// reaches the required cycles, and a form that cannot work gives way to the next one unless
+// the form was given. The design goes to component-store key 118, the master array of the
+// joint and the pressure results store. Returns false when the final design fails a check
+// or the fatigue life; a design that cannot be evaluated (an allowable, modulus or pressure
+// of 0, a division by a zero length or coefficient, a loop past its bound) fails with a
+// status-log line.
+bool V_BELLEJ(Engine& e, BellowsArgs& a);
+
+// BELNOZ: sets up and runs the bellows design for the bellows on the nozzle of a one-pass
+// floating-head unit, from the neck's outside diameter and thickness; the argument block
+// is kept in the engine for the next call of the run, and the spring rates of the design
+// go to the joint's master cells.
+void BELNOZ(Engine& e, float neckOD, float neckThickness);
 
 }  // namespace kalvo

@@ -17,6 +17,25 @@ inline constexpr MasterCell ExpJointMarginSkip{17, 46};  // cell 3246: not 0 kee
                                                         //   thickness-margin warning back;
                                                         //   meaning not given further
 
+// The bellows (slots 116 to 121).
+inline constexpr MasterCell BellowsFormSelector{15, 116};   // cell 2916: bellows form of the
+                                                            //   joint (3, 4 or 6)
+inline constexpr MasterCell BellowsPlyThickness{8, 117};    // cell 1517: given ply thickness
+                                                            //   (> 0 rates the bellows)
+inline constexpr MasterCell BellowsConvolutedLength{9, 117};  // cell 1717: given convoluted
+                                                              //   length of the bellows
+inline constexpr MasterCell BellowsSpringRateNew{10, 117};      // cell 1917: spring rate, new
+inline constexpr MasterCell BellowsSpringRateCorroded{11, 117};  // cell 2117: corroded
+inline constexpr MasterCell BellowsLengthOut{13, 117};      // cell 2517: convoluted length of the
+                                                            //   design
+inline constexpr MasterCell BellowsInsideRadius{27, 117};   // cell 5317: ri of the design
+inline constexpr MasterCell BellowsPlyThicknessOut{28, 117};  // cell 5517: t of the design
+inline constexpr MasterCell BellowsRequiredCycles{8, 118};  // cell 1518: required cycles
+                                                            //   (100 when not given)
+inline constexpr MasterCell BellowsAllowableCycles{14, 118};  // cell 2718: allowable cycles
+inline constexpr MasterCell BellowsToroidalRadius{16, 118};   // cell 3118: r of the design
+inline constexpr MasterCell BellowsConvolutions{14, 121};     // cell 2721: N of the design
+
 inline constexpr long Location = 5;  // of slot 117: location code on the shell
 inline constexpr long Value9 = 9;    // of slots 115..117: meaning not given; a nozzle on a jacket or
                                    //   joint sets it to twice its diameter, the shell
