@@ -35,6 +35,7 @@ constexpr const char* kDescription =
     "Usage: kalvo run JOB.VMT [options]\n"
     "       kalvo drawing convert NAME --job JOB.VMT\n"
     "       kalvo drawing append|wrap SOURCE TARGET --job JOB.VMT [--title TITLE]\n"
+    "       kalvo clean --job JOB.VMT [--run-id ID] [--temp DIR]\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
@@ -423,6 +424,46 @@ int runDrawing(const std::string& what, const DrawingOptions& o) {
     }
 }
 
+// ---- kalvo clean: a run's temporary files deleted ----
+
+struct CleanOptions {
+    std::string job, install, runId, temp;
+};
+
+// The engine's folders set from the job path (the temporary folder from --temp, else as a
+// run sees the system's), then the run's own temporary files deleted.
+int runClean(const CleanOptions& o) {
+    std::error_code ec;
+    const fs::path job = fs::absolute(nativePath(o.job), ec).lexically_normal();
+    if (ec || !fs::is_directory(job.parent_path(), ec))
+        return refuse(kUsage, "clean: the job's folder is not found: " + o.job);
+    const std::string runId = o.runId.empty() ? runIdFromJob(job) : o.runId;
+    if (!validRunId(runId))
+        return refuse(kUsage, "clean: run identifier must be 1 to 6 letters, digits, '_' or '-'");
+    if (!o.temp.empty()) {
+        const fs::path temp = fs::absolute(nativePath(o.temp), ec);
+        if (ec || !fs::is_directory(temp, ec))
+            return refuse(kUsage, "clean: temporary folder not found: " + o.temp);
+        ::setenv("TMPDIR", temp.c_str(), 1);
+    }
+    const fs::path install =
+        o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install));
+
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    int deleted = -1;
+    if (kalvo_set_paths(withSlash(install.string()).c_str(), job.c_str(), runId.c_str()) ==
+        KALVO_UTIL_DONE)
+        deleted = kalvo_clear_temp_files();
+    kalvo_set_host(nullptr);
+    if (deleted < 0) return refuse(kUsage, "clean: refused; nothing deleted");
+    std::printf("Run %s: %d temporary file%s deleted\n", runId.c_str(), deleted,
+                deleted == 1 ? "" : "s");
+    return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -481,6 +522,17 @@ int main(int argc, char** argv) {
         drawingCommon(c);
     }
 
+    CLI::App* clean = app.add_subcommand(
+        "clean", "Delete a run's temporary files: RUNID + unit .TMP, .VQX and .VMB in the "
+                 "temporary folder, RUNID.XML in the job's folder");
+    CleanOptions cleanOpts;
+    clean->add_option("-j,--job", cleanOpts.job, "Job input file: its folder is the work folder")
+        ->required();
+    clean->add_option("--run-id", cleanOpts.runId, "Run identifier (as for run)");
+    clean->add_option("-t,--temp", cleanOpts.temp,
+                      "Temporary folder the run used (default: the system's, as for a run)");
+    clean->add_option("-i,--install", cleanOpts.install, "Installation folder (as for run)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -491,6 +543,7 @@ int main(int argc, char** argv) {
         return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
     } catch (const CLI::ParseError& e) {
         if (drawing->parsed()) return refuse(kUsage, std::string("drawing: ") + e.what(), true);
+        if (clean->parsed()) return refuse(kUsage, std::string("clean: ") + e.what(), true);
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
@@ -509,5 +562,6 @@ int main(int argc, char** argv) {
         return refuse(kUsage, what, true);
     }
     if (drawing->parsed()) return runDrawing(drawingWhat, d);
+    if (clean->parsed()) return runClean(cleanOpts);
     return runJob(o);
 }

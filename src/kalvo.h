@@ -116,6 +116,45 @@ int kalvo_convert_drawing(const char* name);
 int kalvo_append_drawing(const char* source, const char* target, const char* title);
 int kalvo_wrap_file_as_drawing(const char* source, const char* target, const char* title);
 
+/* Programs and commands. kalvo_start_program: the program NAME of the installation folder
+ * started with posix_spawn (no search of the command path; NAME with a folder separator,
+ * ":" or ".." is refused), argument 0 its path, then A1 to A4 up to the first that is NULL
+ * or begins with a blank (pass " " for an argument not wanted). MODE: 0 wait, the exit
+ * status (-1 when it ended on a signal); 1 or 3 do not wait, the process id; 4 detached (a
+ * session of its own, standard streams on /dev/null), the process id; 2 the program
+ * replaces the calling process (returns only on failure). -1 when it could not start.
+ * A program not waited for is the host's child: the host reaps it (waitpid).
+ * kalvo_run_command: "/bin/sh -c LINE" started without waiting (the shell is the host's
+ * child as above); 33 when started, 2 when not. */
+int kalvo_start_program(int mode, const char* name, const char* a1, const char* a2,
+                        const char* a3, const char* a4);
+int kalvo_run_command(const char* line);
+
+/* Temporary files; only regular files are deleted, never a folder or a symbolic link.
+ * kalvo_clear_temp_files: output_done is called first; then the run's files are deleted:
+ * in the temporary folder RUNID + two-digit unit + ".TMP" (also with RUNID blank-padded to
+ * six characters, as the scratch files are named), RUNID + ".VQX" and RUNID + ".VMB"; in
+ * the work folder RUNID + ".XML". Other runs' files are kept, also those whose identifier
+ * begins with this one. Returns the number of files deleted; with no run identifier set
+ * up nothing is deleted and the status log says so (0).
+ * kalvo_delete_matching_files: in FOLDER, which must be the temporary or the work folder
+ * of the path set-up (NULL or "" for the temporary folder), every file whose name matches
+ * PATTERN ("*" and "?" wildcards, letters of either case), with "*.TMP" added when neither
+ * FOLDER nor PATTERN holds a "."; a PATTERN with a folder separator, ":" or ".." deletes
+ * nothing. Returns the number of files deleted, -1 when refused. */
+int kalvo_clear_temp_files(void);
+int kalvo_delete_matching_files(const char* folder, const char* pattern);
+
+/* Writes the lowest 24 bits of the current time (seconds since 1970) as six upper-case
+ * hexadecimal digits and a NUL into BUFFER (at least 7 characters). */
+void kalvo_make_time_stamp(char* buffer);
+
+/* The registry questions. This platform has no registry: kalvo_sibling_product_present
+ * always sets *OUT to 1 (the sibling product is not installed), and
+ * kalvo_read_host_setting always returns 0 (not read) and writes nothing to BUFFER. */
+void kalvo_sibling_product_present(int* out);
+int kalvo_read_host_setting(const char* section, const char* value_name, char* buffer);
+
 #ifdef __cplusplus
 }
 #endif

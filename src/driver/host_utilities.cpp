@@ -1,5 +1,6 @@
-// The exported C functions of the host utilities: the path set-up without a run and the
-// drawing file conversions. Each takes the library engine as the entry points do, one
+// The exported C functions of the host utilities: the path set-up without a run, the
+// drawing file conversions, and the program start, command line, clean-up of temporary
+// files, time stamp and the two registry questions. Each takes the library engine as the entry points do, one
 // caller at a time, and works in the folders of the last entry call or path set-up.
 
 #include <cctype>
@@ -11,6 +12,7 @@
 #include "driver/entry.h"
 #include "engine.h"
 #include "hostui/drawfiles.h"
+#include "hostui/utilities.h"
 #include "kalvo.h"
 #include "run/filelayer.h"
 
@@ -23,29 +25,47 @@ namespace {
 
 std::string_view orEmpty(const char* s) { return s ? std::string_view(s) : std::string_view(); }
 
-// A fault inside a utility reaches the host as a status-log line and a failed result.
-int internalError(const char* what) {
+// A fault inside a utility reaches the host as a status-log line (and the utility's
+// failed result).
+void internalError(const char* what) {
     try {
         std::string line = "KALVO - Internal error: ";
         line += what ? what : "unknown";
         kalvo::libraryEngine().platform.host.log(1, line);
     } catch (...) {
     }
-    return KALVO_UTIL_FAILED;
 }
 
+// One utility on the library engine, one caller at a time; failed is its result after a
+// fault.
 template <class Utility>
-int guarded(Utility&& utility) {
+int guarded(Utility&& utility, int failed = KALVO_UTIL_FAILED) {
     try {
         const std::lock_guard<std::mutex> lock(kalvo::entryMutex());
         try {
             return static_cast<int>(utility(kalvo::libraryEngine()));
         } catch (const std::exception& x) {
-            return internalError(x.what());
+            internalError(x.what());
+            return failed;
         }
     } catch (...) {
-        return KALVO_UTIL_FAILED;
+        return failed;
     }
+}
+
+// The folder text of a host's deletion is one of the engine's folders of the last path
+// set-up (the trailing separator optional); empty names the temporary folder.
+const std::string* engineFolder(const kalvo::Engine& e, std::string_view folder) {
+    auto same = [folder](const std::string& f) {
+        if (f.empty()) return false;
+        std::string_view a = folder, b = f;
+        if (!a.empty() && (a.back() == '/' || a.back() == '\\')) a.remove_suffix(1);
+        if (b.back() == '/' || b.back() == '\\') b.remove_suffix(1);
+        return a == b;
+    };
+    if (folder.empty() || same(e.run.support.tempDir)) return &e.run.support.tempDir;
+    if (same(e.run.support.jobDir)) return &e.run.support.jobDir;
+    return nullptr;
 }
 
 }  // namespace
@@ -90,6 +110,54 @@ __attribute__((visibility("default"))) int kalvo_wrap_file_as_drawing(const char
     return guarded([&](kalvo::Engine& e) {
         return kalvo::WrapFileAsDrawing(e, orEmpty(source), orEmpty(target), orEmpty(title));
     });
+}
+
+__attribute__((visibility("default"))) int kalvo_start_program(int mode, const char* name,
+                                                               const char* a1, const char* a2,
+                                                               const char* a3, const char* a4) {
+    return guarded(
+        [&](kalvo::Engine& e) {
+            return kalvo::StartProgram(e, mode, orEmpty(name), kalvo::ProgramArgs{{a1, a2, a3, a4}});
+        },
+        -1);
+}
+
+__attribute__((visibility("default"))) int kalvo_run_command(const char* line) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::RunCommand(e, line); },
+                   kalvo::kCommandNotStarted);
+}
+
+__attribute__((visibility("default"))) int kalvo_clear_temp_files(void) {
+    return guarded([](kalvo::Engine& e) { return kalvo::ClearTempFiles(e); }, -1);
+}
+
+__attribute__((visibility("default"))) int kalvo_delete_matching_files(const char* folder,
+                                                                       const char* pattern) {
+    return guarded(
+        [&](kalvo::Engine& e) {
+            const std::string* f = engineFolder(e, orEmpty(folder));
+            if (f == nullptr) {
+                e.platform.host.log(1, "KALVO - Delete files: the folder is not the temporary "
+                                       "or work folder of the path set-up; nothing deleted");
+                return -1;
+            }
+            return kalvo::DeleteMatchingFiles(e, *f, orEmpty(pattern));
+        },
+        -1);
+}
+
+__attribute__((visibility("default"))) void kalvo_make_time_stamp(char* buffer) {
+    kalvo::MakeTimeStamp(buffer);
+}
+
+__attribute__((visibility("default"))) void kalvo_sibling_product_present(int* out) {
+    if (out != nullptr) *out = kalvo::SiblingProductPresent();
+}
+
+__attribute__((visibility("default"))) int kalvo_read_host_setting(const char* section,
+                                                                   const char* value_name,
+                                                                   char* buffer) {
+    return kalvo::ReadHostSetting(orEmpty(section), orEmpty(value_name), buffer);
 }
 
 }  // extern "C"

@@ -61,5 +61,52 @@ TEST(HostUtilities, PathSetUpThenDrawingFiles) {
     kalvo_set_host(nullptr);
 }
 
+// The clean-up, deletion, program start and answers through the C functions, in the folders
+// of a path set-up: the temporary folder is the system's (TMPDIR) as a run sees it.
+TEST(HostUtilities, CleanUpAndProgramsInTheFoldersOfThePathSetUp) {
+    test::TempDir temp, job, install, elsewhere;
+    const test::EnvScope systemTemp("TMPDIR", temp.path().c_str());
+    test::FakeHost host;
+    const kalvo_host table = host.table();
+    kalvo_set_host(&table);
+    for (const char* n : {"R101.TMP", "R1.VMB", "R1A53.TMP", "AB1.TMP"})
+        test::writeFile(temp.path() / n, "x");
+    for (const char* n : {"R1.XML", "R1A.XML", "AB2.TMP"}) test::writeFile(job.path() / n, "x");
+    test::writeFile(elsewhere.path() / "AB3.TMP", "x");
+    const std::string jobPath = job.str() + "R1.VMT";
+    ASSERT_EQ(kalvo_set_paths(install.str().c_str(), jobPath.c_str(), "R1"), KALVO_UTIL_DONE);
+
+    EXPECT_EQ(kalvo_clear_temp_files(), 3);  // R101.TMP, R1.VMB and R1.XML
+    EXPECT_EQ(host.count("output_done"), 1);
+    EXPECT_TRUE(fs::exists(temp.path() / "R1A53.TMP"));
+    EXPECT_TRUE(fs::exists(job.path() / "R1A.XML"));
+
+    // Deletion by pattern only in the two folders of the set-up.
+    EXPECT_EQ(kalvo_delete_matching_files(elsewhere.str().c_str(), "AB*.TMP"), -1);
+    EXPECT_TRUE(fs::exists(elsewhere.path() / "AB3.TMP"));
+    EXPECT_EQ(kalvo_delete_matching_files(nullptr, "AB*.TMP"), 1);
+    EXPECT_EQ(kalvo_delete_matching_files(job.path().c_str(), "AB*.TMP"), 1);
+    EXPECT_EQ(kalvo_delete_matching_files(temp.str().c_str(), "../AB"), -1);
+    EXPECT_EQ(host.logs.size(), 2u);
+
+    const fs::path script = install.path() / "five";
+    test::writeFile(script, "#!/bin/sh\nexit 5\n");
+    fs::permissions(script, fs::perms::owner_all);
+    EXPECT_EQ(kalvo_start_program(0, "five", " ", nullptr, nullptr, nullptr), 5);
+    EXPECT_EQ(kalvo_start_program(0, "../five", " ", nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(kalvo_run_command("exit 0"), 33);
+
+    char stamp[7] = {};
+    kalvo_make_time_stamp(stamp);
+    EXPECT_EQ(std::string(stamp).size(), 6u);
+    int present = 0;
+    kalvo_sibling_product_present(&present);
+    EXPECT_EQ(present, 1);
+    char buffer[4] = "abc";
+    EXPECT_EQ(kalvo_read_host_setting("Any", "Value", buffer), 0);
+    EXPECT_STREQ(buffer, "abc");
+    kalvo_set_host(nullptr);
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -152,6 +152,39 @@ TEST(Host, CalculationSectionOfTheExampleJob) {
     EXPECT_EQ(f32(u69, 380), 1.f) << "word 95";
 }
 
+// kalvo clean deletes the run's own files: scratch files (the identifier blank-padded to
+// six characters, or as it is, and a two-digit unit), the .VQX and .VMB files of the
+// temporary folder and the .XML file of the job's folder; the files of run E1011 stay.
+TEST(Host, CleanDeletesTheRunsTemporaryFiles) {
+    TempDir dir, temp;
+    fs::copy_file(kExample, dir.path() / "E101.VMT");
+    for (const char* n : {"E101  53.TMP", "E10101.TMP", "E101.VQX", "E101.VMB", "E1011.VQX",
+                          "E1011 53.TMP"})
+        test::writeFile(temp.path() / n, "x");
+    for (const char* n : {"E101.XML", "E1011.XML"}) test::writeFile(dir.path() / n, "x");
+
+    auto r = runProgram(KALVO_BIN, {"clean", "--job", dir.str() + "E101.VMT", "--temp", temp.str()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Run E101: 5 temporary files deleted\n");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temp.path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"E1011.VQX", "E1011 53.TMP"}));
+    EXPECT_FALSE(fs::exists(dir.path() / "E101.XML"));
+    EXPECT_TRUE(fs::exists(dir.path() / "E1011.XML"));
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"clean", "--job", dir.str() + "E101.VMT", "--run-id", "../x"},
+          std::vector<std::string>{"clean", "--job", dir.str() + "E101.VMT", "--temp",
+                                   dir.str() + "none"},
+          std::vector<std::string>{"clean"}}) {
+        r = runProgram(KALVO_BIN, args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err.rfind("kalvo: clean: ", 0), 0u) << r.err;
+    }
+    EXPECT_TRUE(fs::exists(dir.path() / "E1011.XML"));
+}
+
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
@@ -368,7 +401,13 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 // the host utilities
                                                 "kalvo_set_paths", "kalvo_convert_drawing",
                                                 "kalvo_append_drawing",
-                                                "kalvo_wrap_file_as_drawing"}));
+                                                "kalvo_wrap_file_as_drawing",
+                                                "kalvo_start_program", "kalvo_run_command",
+                                                "kalvo_clear_temp_files",
+                                                "kalvo_delete_matching_files",
+                                                "kalvo_make_time_stamp",
+                                                "kalvo_sibling_product_present",
+                                                "kalvo_read_host_setting"}));
 }
 
 struct Seen {
