@@ -72,7 +72,7 @@ struct Engine {
     SupportsState supports;    // values the support steps leave
     FlangeState flanges;       // flange analysis choices and bolt-up results of the run
     LocalLoadsState localLoads;  // WRC 107 curve data and fitted values of the run
-    BellowsState bellows;      // bellows allowables and the nozzle bellows' arguments
+    ExpJointState expjoints;   // bellows allowables, nozzle bellows arguments, fixed-unit operating cases
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;
     Div2Records div2;

@@ -187,7 +187,7 @@ class BellowsDesign {
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::ExpansionJoint);
 
         // The bellows material.
-        BellowsState& st = e_.bellows;
+        ExpJointState& st = e_.expjoints;
         const float T = a_.designTemp;
         if (a_.allowable > 0.f) st.allowable = a_.allowable;
         if (st.allowable <= 0.f) st.allowable = static_cast<float>(prop(propcode::Allowable, a_.material, T));

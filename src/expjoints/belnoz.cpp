@@ -27,7 +27,7 @@ void BELNOZ(Engine& e, float neckOD, float neckThickness) {
     namespace ej = cells::expjoint;
     namespace sd = cells::side;
     MasterArray& m = e.master;
-    BellowsArgs& a = e.bellows.nozzleBlock;
+    BellowsArgs& a = e.expjoints.nozzleBlock;
 
     a.designTemp = std::max(m.M(sd::ShellSideDesignTemp), m.M(sd::TubeSideDesignTemp));
     float material = e.input.cell(in::ExpJointMaterial);

@@ -1,9 +1,42 @@
 #pragma once
 // The expansion-joint state of the run: what the bellows design keeps within a run, the
-// allowable stresses of the bellows material and the argument block of the bellows on a
-// nozzle carried from call to call.
+// allowable stresses of the bellows material, the argument block of the bellows on a
+// nozzle carried from call to call, and the operating cases of a fixed-tubesheet unit.
+
+#include "core/block.h"
+#include "core/records/tsfix.h"
 
 namespace kalvo {
+
+// ExpJointCaseCom: the operating temperature cases of a fixed-tubesheet exchanger, their
+// material data and differential expansion (DIFEXP), and the per-case values of the TEMA
+// fixed-tubesheet design. Coefficients in 10^-6 per degree, moduli in 10^6 of the pressure
+// unit. Per-condition fields are indexed (case, condition 1-4, geometry 1-2).
+struct ExpJointCaseCom {
+    using Cases = Block<float, tsfix::kCases, "ExpJointCaseCom">;
+    using PerCondition =
+        Block<float, tsfix::kCases * tsfix::kConditions * tsfix::kGeometries, "ExpJointCaseCom">;
+    Cases shellExpansion{}, tubeExpansion{}, shellModulus{}, tubeModulus{};
+    Cases frontTshModulus{}, rearTshModulus{};
+    // Case header: column 1 tube temperature, 2 shell temperature, 3 tube-side pressure,
+    // 4 shell-side pressure; elements 1-3 the standard cases, 4-13 the user cases.
+    Block<float, tsfix::kHeaderColumns * tsfix::kHeaderCases, "ExpJointCaseCom"> header{};
+    // Tube-side and shell-side design temperature, tube-side and shell-side design pressure.
+    Block<float, 4, "ExpJointCaseCom"> design{};
+    Cases strain{}, deltaL{};
+    PerCondition pd{}, fq{}, j{};
+    Block<float, tsfix::kCases * tsfix::kGeometries, "ExpJointCaseCom"> k{};
+    Block<float, 2, "ExpJointCaseCom"> jointID{};
+
+    float& head(long column, long element) {
+        return header((column - 1) * tsfix::kHeaderCases + element);
+    }
+    static long at(long i, long c, long g) {
+        return (i - 1) * tsfix::kConditions * tsfix::kGeometries + (c - 1) * tsfix::kGeometries +
+               g;
+    }
+    float& caseK(long i, long g) { return k((i - 1) * tsfix::kGeometries + g); }
+};
 
 // The arguments of the bellows design V_BELLEJ, in their order. Lengths in the run's length
 // unit, stresses and pressures in its stress unit; "in/out" values are written back.
@@ -47,11 +80,14 @@ struct BellowsArgs {
     float ringTangent = 0.f;        // > 0 replaces Lt + q/2 (forms 4, 6)
 };
 
-struct BellowsState {
+struct ExpJointState {
     float allowable = 0.f;         // S at design temperature, once looked up or given
     float ambientAllowable = 0.f;  // S at ambient temperature
     bool ambientLooked = false;    // the ambient allowable was looked up
     BellowsArgs nozzleBlock{};     // the nozzle bellows' arguments, kept between calls
+    // The operating cases of the fixed-tubesheet design (kept for the run): written by the
+    // TEMA fixed-tubesheet design, read by the expansion-joint analyses.
+    ExpJointCaseCom expJointCases;
 };
 
 }  // namespace kalvo

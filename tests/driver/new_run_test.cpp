@@ -418,14 +418,14 @@ const CleanCase kBlocks[] = {
      }},
     {"fixed-tubesheet operating cases (ExpJointCaseCom)",
      [](Bench& r) {
-         auto& x = r.e.tubesheets.expJointCases;
+         auto& x = r.e.expjoints.expJointCases;
          x.shellExpansion(3) = 6.9f;
          x.head(1, 5) = 400.f;
          x.strain(1) = -822.f;
          x.pd(ExpJointCaseCom::at(2, 3, 2)) = 12.f;
      },
      [](Bench& r) {
-         auto& x = r.e.tubesheets.expJointCases;
+         auto& x = r.e.expjoints.expJointCases;
          EXPECT_EQ(x.shellExpansion(3), 0.f) << "a case with temperature 0 keeps no old value";
          EXPECT_EQ(x.head(1, 5), 0.f);
          EXPECT_EQ(x.strain(1), 0.f);

@@ -326,7 +326,7 @@ TEST_F(Bellows, NozzleSetUpFillsTheBlockAndTheSecondCallRates) {
     siRun();
     e.master.M(col::Material, slot::ExpansionJoint) = 0.f;
     BELNOZ(e, 219.1f, 8.f);
-    const BellowsArgs& a = e.bellows.nozzleBlock;
+    const BellowsArgs& a = e.expjoints.nozzleBlock;
     EXPECT_EQ(a.form, 6.f);
     EXPECT_EQ(a.material, 3048.f);
     EXPECT_EQ(e.master.M(col::Material, slot::ExpansionJoint), 3048.f);
@@ -337,10 +337,10 @@ TEST_F(Bellows, NozzleSetUpFillsTheBlockAndTheSecondCallRates) {
     const float designed = e.master.M(col::Thickness, slot::ExpansionJoint);
     ASSERT_GT(designed, 0.f);
     BELNOZ(e, 219.1f, 8.f);
-    EXPECT_EQ(e.bellows.nozzleBlock.givenThickness, designed);
+    EXPECT_EQ(e.expjoints.nozzleBlock.givenThickness, designed);
     newRun();
-    EXPECT_EQ(e.bellows.nozzleBlock.givenThickness, 0.f);
-    EXPECT_EQ(e.bellows.nozzleBlock.form, 0.f);
+    EXPECT_EQ(e.expjoints.nozzleBlock.givenThickness, 0.f);
+    EXPECT_EQ(e.expjoints.nozzleBlock.form, 0.f);
 }
 
 TEST_F(Bellows, NozzleFormByInput) {
@@ -355,8 +355,8 @@ TEST_F(Bellows, NozzleFormByInput) {
         e.input.cell(in::ExpJointType) = c.input;
         e.input.given(in::ExpJointType) = 1.f;  // the form stays as set up
         BELNOZ(e, 24.f, 0.375f);
-        EXPECT_EQ(e.bellows.nozzleBlock.form, c.form);
-        EXPECT_EQ(e.bellows.nozzleBlock.material, 1125.f);
+        EXPECT_EQ(e.expjoints.nozzleBlock.form, c.form);
+        EXPECT_EQ(e.expjoints.nozzleBlock.material, 1125.f);
     }
 }
 

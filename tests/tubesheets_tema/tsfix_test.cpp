@@ -302,7 +302,7 @@ TEST_F(TsFix, CaseStrainAndExpansion) {
     in(in::TubeExpansionGiven) = 7.3f;
     float ts = 11.f, tt = 12.f;
     DIFEXP(e(), ts, tt, 70.f, 192.f);
-    const ExpJointCaseCom& x = e().tubesheets.expJointCases;
+    const ExpJointCaseCom& x = e().expjoints.expJointCases;
     EXPECT_NEAR(x.strain(1), -822.f, 1e-3f);
     EXPECT_NEAR(x.deltaL(1), 0.157824f, 1e-6f);
     EXPECT_FLOAT_EQ(x.tubeExpansion(1), 7.3f);
@@ -338,7 +338,7 @@ TEST_F(TsFix, HeaderAndGivenModulus) {
     in(in::div2::TubeModulus) = 195.f;
     in(in::CaseTubeMetalTemp(1)) = 150.f;
     in(in::CaseTubePressure(1)) = 10.f;
-    ExpJointCaseCom& x = e().tubesheets.expJointCases;
+    ExpJointCaseCom& x = e().expjoints.expJointCases;
     x.design(1) = 160.f;
     x.design(2) = 140.f;
     x.design(3) = 1.2f;

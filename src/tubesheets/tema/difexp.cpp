@@ -35,7 +35,7 @@ float property(Engine& e, std::int64_t code, float material, float temperature) 
 }  // namespace
 
 void DIFEXP(Engine& e, float& shellMetal, float& tubeMetal, float T0, float L) {
-    ExpJointCaseCom& x = e.tubesheets.expJointCases;
+    ExpJointCaseCom& x = e.expjoints.expJointCases;
     const MasterArray& m = e.master;
     const auto cell = [&](long id) { return finite(e.input.cell(id)); };
 

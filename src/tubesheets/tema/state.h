@@ -107,36 +107,6 @@ struct TshStatState {
     int substitutions = 0;     // material substitutions in this call
 };
 
-// ExpJointCaseCom: the operating temperature cases of a fixed-tubesheet exchanger, their
-// material data and differential expansion (DIFEXP), and the per-case values of the TEMA
-// fixed-tubesheet design. Coefficients in 10^-6 per degree, moduli in 10^6 of the pressure
-// unit. Per-condition fields are indexed (case, condition 1-4, geometry 1-2).
-struct ExpJointCaseCom {
-    using Cases = Block<float, tsfix::kCases, "ExpJointCaseCom">;
-    using PerCondition =
-        Block<float, tsfix::kCases * tsfix::kConditions * tsfix::kGeometries, "ExpJointCaseCom">;
-    Cases shellExpansion{}, tubeExpansion{}, shellModulus{}, tubeModulus{};
-    Cases frontTshModulus{}, rearTshModulus{};
-    // Case header: column 1 tube temperature, 2 shell temperature, 3 tube-side pressure,
-    // 4 shell-side pressure; elements 1-3 the standard cases, 4-13 the user cases.
-    Block<float, tsfix::kHeaderColumns * tsfix::kHeaderCases, "ExpJointCaseCom"> header{};
-    // Tube-side and shell-side design temperature, tube-side and shell-side design pressure.
-    Block<float, 4, "ExpJointCaseCom"> design{};
-    Cases strain{}, deltaL{};
-    PerCondition pd{}, fq{}, j{};
-    Block<float, tsfix::kCases * tsfix::kGeometries, "ExpJointCaseCom"> k{};
-    Block<float, 2, "ExpJointCaseCom"> jointID{};
-
-    float& head(long column, long element) {
-        return header((column - 1) * tsfix::kHeaderCases + element);
-    }
-    static long at(long i, long c, long g) {
-        return (i - 1) * tsfix::kConditions * tsfix::kGeometries + (c - 1) * tsfix::kGeometries +
-               g;
-    }
-    float& caseK(long i, long g) { return k((i - 1) * tsfix::kGeometries + g); }
-};
-
 struct TubesheetState {
     TshJointCom joint;
     TshPairs pairs;
@@ -154,8 +124,6 @@ struct TubesheetState {
     // when nothing filled them).
     float backingRearA = 0.f;
     float backingRearB = 0.f;
-    // The operating cases of the fixed-tubesheet design (kept for the run).
-    ExpJointCaseCom expJointCases;
 };
 
 }  // namespace kalvo

@@ -213,7 +213,7 @@ bool FixedTubesheets::setUp() {
     if (W(w::TubeDesignTempGiven) > 0.f) tubeDesignT_ = W(w::TubeDesignTempGiven);
 
     // Operating cases and the reference temperature.
-    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+    ExpJointCaseCom& x = e_.expjoints.expJointCases;
     x.design(1) = Tt_;
     x.design(2) = Ts_;
     x.design(3) = Pt_;
@@ -325,7 +325,7 @@ bool FixedTubesheets::readTubesheetData() {
 }
 
 bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
-    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+    ExpJointCaseCom& x = e_.expjoints.expJointCases;
     const bool corroded = k == 2;
     const float G = shellID_[k], F = Fs_[k], Fc = Fc_[k], K = K_[k], ts = shellT_[k];
     const bool given = out(r::GivenThickness) > 0.f;
@@ -517,7 +517,7 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
 bool FixedTubesheets::designTubesheet(long idx) {
     const bool front = idx == 1;
     const long tshSlot = slot::FrontTubesheet + idx - 1;
-    ExpJointCaseCom& x = e_.tubesheets.expJointCases;
+    ExpJointCaseCom& x = e_.expjoints.expJointCases;
 
     // Data of this tubesheet.
     const float headType = W(front ? w::FrontHeadType : w::RearHeadType);

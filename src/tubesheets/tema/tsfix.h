@@ -7,7 +7,7 @@ namespace kalvo {
 struct Engine;
 
 // DIFEXP: material data and shell-tube differential expansion of the three standard and ten
-// user operating cases into e.tubesheets.expJointCases, for the reference temperature `T0`
+// user operating cases into e.expjoints.expJointCases, for the reference temperature `T0`
 // and the tube length `L`. When the governing-case pick is asked for (input 1661 = 2 and
 // input 1105 not 2), the shell and tube metal temperatures of the case with the largest
 // shell-tube difference (the first of equal ones) come back in `shellMetal`, `tubeMetal`.
