@@ -376,7 +376,7 @@ void TJWELD(Engine& e, TubeWeld& w) {
     }
     if (!(w.kind > 0.f) && seal != 0.f) w.kind = 3.f;
 
-    auto& jc = e.tubesheets.joint.words;
+    auto& jc = e.uhx.joint.words;
     jc(tshjoint::TubeStrength) = r(JointTubeStrength);
     jc(tshjoint::WeldStrength) = r(JointWeldStrength);
     jc(tshjoint::TubeStrengthK) = r(JointTubeStrengthK);

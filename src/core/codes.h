@@ -765,3 +765,25 @@ inline constexpr long kPullThroughRearLast = 63;
 inline constexpr float kZickEndUTube = 98.f;
 inline constexpr float kZickEndKettle = 99.f;
 }  // namespace kalvo::code
+
+// ---- The UHX fixed-tubesheet analysis ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t TshNoteTempLimit = 750;     // Note: the tubesheet design
+                                                          //   temperature reaches the limit of
+                                                          //   its material's notes
+inline constexpr std::int64_t LowYieldRatio = 794;        // Warning: tubesheet-to-tube yield
+                                                          //   ratio below 0.6
+inline constexpr std::int64_t NoExpansionSearch = 796;    // Warning: the differential expansion
+                                                          //   search needs a fixed thickness
+inline constexpr std::int64_t DiffPressureVacuum = 826;   // Warning: differential-pressure
+                                                          //   design with an external pressure
+}  // namespace kalvo::code::msgno
+namespace kalvo::code::uhx {
+// Type code 96 of the jacket or joint slots 115 and 116: it switches the expansion-joint
+// terms of the fixed-tubesheet analysis.
+inline constexpr float kJointSlotType96 = 96.f;
+// Tube-to-tubesheet joint types the yield-ratio warning does not apply to.
+inline constexpr std::array<long, 3> kNoYieldRatioJoints = {4, 5, 9};
+// Material type index whose allowables take the factor 0.8/6.
+inline constexpr float kReducedTypeIndex = 11.f;
+}  // namespace kalvo::code::uhx

@@ -1006,3 +1006,49 @@ constexpr long CaseShellMetalTemp(long i) { return 1947 + i; }  // 1948-1957
 constexpr long CaseTubeMetalTemp(long i) { return 1957 + i; }   // 1958-1967
 inline constexpr long kOperatingCases = 10;
 }  // namespace kalvo::in
+
+// ---- The UHX fixed-tubesheet analysis ----
+namespace kalvo::in {
+inline constexpr long FlangeSeatingLoadGiven = 244;  // gasket-seating flange load Wg, given
+inline constexpr long ShellSideTempFront = 80;  // shell-side temperature of the expansion
+inline constexpr long ShellSideTempRear = 81;   //   terms, front and rear tubesheet
+inline constexpr long TubeSideTempFront = 82;   // tube-side temperature, front and rear
+inline constexpr long TubeSideTempRear = 83;
+inline constexpr long TshExpansionTemp = 138;   // temperature of the tubesheet expansion
+                                                //   coefficient
+inline constexpr long BandCorrosion = 141;      // corrosion allowance of the shell band
+inline constexpr long JointDimensionGiven = 163;  // expansion-joint dimension of the shell-side
+                                                  //   pressure term
+inline constexpr long TubeAllowableAtTshTemp = 1140;  // tube allowable at the tubesheet
+                                                      //   design temperature, given
+inline constexpr long ShearReferenceDiameter = 1168;  // DL of the shear check, given
+inline constexpr long ShellYieldGiven = 1288;
+inline constexpr long ShellModulusGiven = 1289;   // modulus inputs in 10^6 psi or GPa
+inline constexpr long ShellPoissonGiven = 1291;
+inline constexpr long FrontChannelAllowableGiven = 1292;
+inline constexpr long ChannelYieldGiven = 1293;
+inline constexpr long FrontChannelModulusGiven = 1294;
+inline constexpr long FrontChannelExpansionGiven = 1295;  // 10^-6 per degree
+inline constexpr long FrontChannelPoissonGiven = 1296;
+inline constexpr long TshModulusGiven = 1298;
+inline constexpr long TshExpansionGiven = 1299;  // 10^-6 per degree
+inline constexpr long TshPoissonGiven = 1300;
+inline constexpr long ExpJointRateCorrodedGiven = 1383;  // spring rate, corroded condition
+inline constexpr long ExpJointRateNewGiven = 1398;       // spring rate, new condition
+inline constexpr long BandAllowableGiven = 1497;
+inline constexpr long BandYieldGiven = 1498;
+inline constexpr long BandModulusGiven = 1499;
+inline constexpr long BandExpansionGiven = 1500;  // 10^-6 per degree
+inline constexpr long RearChannelAllowableGiven = 1599;
+inline constexpr long RearChannelExpansionGiven = 1600;  // 10^-6 per degree
+inline constexpr long RearChannelModulusGiven = 1601;
+inline constexpr long RearChannelPoissonGiven = 1603;
+inline constexpr long RadialExpansionOption = 1610;
+inline constexpr long TubeModulusAtTshTemp = 1650;  // tube modulus at the tubesheet
+                                                    //   design temperature, given
+inline constexpr long UhxCaseControl = 1654;  // 2: shell and channel hinge options
+inline constexpr long CreepOption = 1656;     // creep flag; 2: no elastic-plastic reduction
+inline constexpr long TableShellPressure = 1657;  // pressures of the operating-case table, in
+inline constexpr long TableTubePressure = 1658;   //   the input's pressure unit
+inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
+}  // namespace kalvo::in

@@ -257,3 +257,13 @@ namespace kalvo::rc {
 inline constexpr long Code3NonFerrousTsh = 44;  // 1: design code 3 with a front tubesheet of
                                                 //   material 3000-3999 or 13000-13999
 }  // namespace kalvo::rc
+
+// ---- The UHX fixed-tubesheet analysis ----
+namespace kalvo::rc {
+inline constexpr long StartThickness = 21;      // starting thickness of the tubesheet
+                                                //   iterations: 0.5 in, or 12 mm
+inline constexpr long UhxThicknessCapFactor = 233;  // multiple of the TEMA thickness the
+                                                    //   analysis may reach (10 when not positive)
+inline constexpr long UhxCapCount = 234;        // passes at the thickness cap (3 when not
+                                                //   positive)
+}  // namespace kalvo::rc

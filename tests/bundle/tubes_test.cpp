@@ -129,7 +129,7 @@ TEST_F(Tubes, FullStrengthFilletWeld) {
     EXPECT_NEAR(w.a, 0.1245f, 1e-5f);
     EXPECT_NEAR(M(cells::bundle::TubeJointLoad), 1739.22f, 0.02f);
     EXPECT_NEAR(M(cells::bundle::TubeWeldThroat), 0.088035f, 1e-5f);
-    const auto& jc = e().tubesheets.joint.words;
+    const auto& jc = e().uhx.joint.words;
     EXPECT_EQ(jc(tshjoint::TubeStrength), word(tr::JointTubeStrength));
     EXPECT_EQ(jc(tshjoint::WeldStrength), word(tr::JointWeldStrength));
     EXPECT_NEAR(jc(tshjoint::TubeStrengthK), 3478.43f, 0.04f);

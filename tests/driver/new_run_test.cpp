@@ -404,12 +404,12 @@ const CleanCase kBlocks[] = {
      }},
     {"tubesheet joint block",
      [](Bench& r) {
-         auto& j = r.e.tubesheets.joint.words;
+         auto& j = r.e.uhx.joint.words;
          j(tshjoint::TubeStrengthK) = 3478.43f;
          j(tshjoint::FirstJointTypeEntry) = 0.f;
      },
      [](Bench& r) {
-         const auto& j = r.e.tubesheets.joint.words;
+         const auto& j = r.e.uhx.joint.words;
          EXPECT_EQ(j(tshjoint::TubeStrengthK), 0.f);
          // The entries of the joint type codes start as 10, 9, 8, 2, 1, 7, 6, 5, 4, 3.
          const float entries[] = {10.f, 9.f, 8.f, 2.f, 1.f, 7.f, 6.f, 5.f, 4.f, 3.f};
@@ -755,7 +755,7 @@ const CleanCase kBlocks[] = {
          r.e.summary.tubePattern = 60.f;
          r.e.summary.expJoint.type = 196.f;
          r.e.summary.expJoint.rateNew = 500.f;
-         r.e.tubesheets.pairs.pair(10, 2) = 1.f;
+         r.e.uhx.pairs.pair(10, 2) = 1.f;
          r.e.tubesheets.enExtension(1) = 2.f;
          r.e.tubesheets.doubleGapThk = 0.5f;
          r.e.store.work(83) = 94.f;
@@ -773,7 +773,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.summary.tubePattern, 0.f);
          EXPECT_EQ(r.e.summary.expJoint.type, 0.f);
          EXPECT_EQ(r.e.summary.expJoint.rateNew, 0.f);
-         EXPECT_EQ(r.e.tubesheets.pairs.pair(10, 2), 0.f);
+         EXPECT_EQ(r.e.uhx.pairs.pair(10, 2), 0.f);
          EXPECT_EQ(r.e.tubesheets.enExtension(1), 0.f);
          EXPECT_EQ(r.e.tubesheets.doubleGapThk, 0.f);
          EXPECT_EQ(r.e.store.work(83), 0.f);

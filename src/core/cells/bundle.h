@@ -22,6 +22,8 @@ inline constexpr MasterCell TubeCount{5, 38};            // cell 838: number of 
 inline constexpr MasterCell TubeLength{7, slot::Tubes};  // cell 1238
 inline constexpr MasterCell LongBaffleThickness{4, 114};  // cell 714: thickness of the
                                                          //   longitudinal baffle
+inline constexpr MasterCell ShearReferenceDiameter{11, 38};  // cell 2038: DL of the tubesheet shear
+                                                           //   check
 inline constexpr MasterCell TubeProjFront{12, 37};       // cell 2237: tube projection beyond the
                                                          //   front tubesheet
 inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
@@ -30,6 +32,8 @@ inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes
                                                          //   allowance (length)
 inline constexpr MasterCell TubeTestValue{20, slot::Tubes};  // cell 3838: from input 51;
                                                              //   meaning not given
+inline constexpr MasterCell PassLaneGiven{18, 44};  // cell 3444: pass-lane width less the tube
+                                                //   diameter; above 0 it sets the lane
 inline constexpr MasterCell TubeHoleDiameter{19, 39};    // cell 3639: tube hole diameter of the
                                                          //   tubesheets
 inline constexpr MasterCell TubeHoleClearance{18, 39};   // cell 3439: diametral clearance of
@@ -38,6 +42,8 @@ inline constexpr MasterCell TubeDesignTemp{12, 38};      // cell 2238: tube desi
                                                          //   0 not given
 inline constexpr MasterCell TubeJointLoad{18, 38};       // cell 3438: allowable load of the
                                                          //   tube-to-tubesheet joint
+inline constexpr MasterCell TubeYieldStored{27, 38};  // cell 5238: tube yield strength when the
+                                                  //   material data have none
 inline constexpr MasterCell TubeThroatShear{28, 39};     // cell 5439: shear strength of the weld
                                                          //   throat on the tube circumference
 inline constexpr MasterCell TubeWeldThroat{27, 39};      // cell 5239: total weld throat

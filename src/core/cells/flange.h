@@ -18,6 +18,9 @@ inline constexpr MasterCell BodyFlange23Material{2, 23};  // cell 223: material 
 inline constexpr MasterCell BackingRingThickness{4, 25};  // cell 625
 inline constexpr MasterCell BackingRingForm{5, 25};       // cell 825:
                                                           //   code::kBackingRingFollowsTubesheet
+inline constexpr MasterCell ConfigDRecordValue{9, 35};  // cell 1635: read by the fixed tubesheet
+                                                    //   analysis in configuration d; meaning
+                                                    //   not given
 inline constexpr MasterCell BackingRingThkInput{16, 25};  // cell 3025: BackingRingThicknessGiven
                                                           //   of the rear backing flange
 

@@ -39,4 +39,7 @@ inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code ed
 inline constexpr MasterCell HostWord{30, 9};        // cell 5809: the host's word (standard
                                                     //   variant)
 
+inline constexpr MasterCell TableShellPressure{31, 128};  // cell 6128: shell-side pressure of the
+                                                       //   operating-case table, run units
+inline constexpr MasterCell TableTubePressure{31, 129};   // cell 6129: its tube-side pressure
 }  // namespace kalvo::cells::general

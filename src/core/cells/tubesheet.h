@@ -40,6 +40,8 @@ inline constexpr MasterCell FrontTshCladThickness{4, 15};  // cell 615: front tu
 inline constexpr MasterCell RearTshCladThickness{4, 16};   // cell 616:   cladding thickness
 inline constexpr MasterCell RearTshTubeSideRecess{8, 12};  // cell 1412: TubeSideRecess of the
                                                            //   rear tubesheet
+inline constexpr MasterCell BandJointFactor{16, 101};  // cell 3101: joint factor of the shell
+                                                  //   band allowable (1 when not positive)
 inline constexpr MasterCell FrontTshBandDemand{30, 11};  // cell 5811: band thickness the
 inline constexpr MasterCell RearTshBandDemand{30, 12};   // cell 5812:   tubesheets call for
                                                          //   (Note 524)
@@ -128,5 +130,9 @@ inline constexpr long TemaExtensionThickness = 16;  // flanged-extension thickne
 // Columns 17, 19, 24, 25 and 27 of the fixed design are those named above (TemaMinimum,
 // TemaAllowable, TemaBending, TemaShear, TemaGasketDiameter; for a fixed unit column 27 holds
 // the largest bending diameter G).
+// The UHX fixed-tubesheet analysis: columns of the tubesheet value slots 15 and 16 (tubesheet
+// 11 and 12 + 4), written by the design call.
+inline constexpr long UhxAllowable = 21;    // tubesheet allowable S at the design temperature
+inline constexpr long UhxDesignTemp = 22;   // the tubesheet design temperature T
 
 }  // namespace kalvo::cells::tubesheet

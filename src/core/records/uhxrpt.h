@@ -61,4 +61,7 @@ inline constexpr long CaseT7 = 147;
 inline constexpr long CaseMetalTemp = 160;  // out1, T7 (0 when the fin model was skipped)
 constexpr long caseWord(long base, long loadCase) { return base + loadCase; }
 
+inline constexpr long OperatingTshTemp = 174;  // T', the tubesheet temperature of the
+                                              //   operating cases of the fixed analysis
+
 }  // namespace kalvo::uhxrpt

@@ -300,7 +300,7 @@ bool Stat::allowables() {
     if (e_.run.rc(rc::UnitSystem) >= 2.f) Ta = TMPCNV(kAmbientF, kToCelsius);
     if (e_.run.rc(rc::DesignCodeCopy) >= 2.f) Ta = kAmbientCodeC;
     out(rec::AmbientTemp) = Ta;
-    TshPairs& pairs = e_.tubesheets.pairs;
+    TshPairs& pairs = e_.uhx.pairs;
     const float material = out(rec::Material);
     float S = e_.input.cell(in::TshAllowableGiven);
     pairs.pair(tshpair::DesignTemp, 1) = pairs.pair(tshpair::DesignTemp, 2) = T;
@@ -526,7 +526,7 @@ void Stat::extension() {
     const long comp = component();
     const long k = comp == slot::FrontTubesheet ? 1 : (comp == slot::RearTubesheet ? 2 : 0);
     if (k == 0) return;
-    TshPairs& pairs = e_.tubesheets.pairs;
+    TshPairs& pairs = e_.uhx.pairs;
     pairs.pair(tshpair::DesignAllowable, k) = out(rec::Allowable);
     pairs.pair(tshpair::AmbientAllowable, k) = out(rec::AmbientAllowable);
     TSFLEX(pairs, k);

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/block.h"
+#include "core/tuberecord.h"
+#include "tubesheets/uhx/fixed_state.h"
 #include "core/records/uhxrpt.h"
 
 namespace kalvo {
@@ -79,7 +81,36 @@ struct RuvozChartFlag {
     float curve = 0.f;
 };
 
+// TshPairs: twelve pairs of single-precision values, element 1 the front (stationary)
+// tubesheet, element 2 the rear; pair j is words 2j - 1 and 2j. Pair 10 (words 19 and
+// 20) holds the ASME code flanged-extension thickness of each tubesheet.
+struct TshPairs {
+    static constexpr long kPairs = 12;
+    Block<float, 2 * kPairs, "TshPairs"> words{};
+    // Element `side` (1 front, 2 rear) of pair j.
+    float& pair(long j, long side) { return words(2 * (j - 1) + side); }
+    float pair(long j, long side) const { return words(2 * (j - 1) + side); }
+};
+
+// TshJointCom: the tube-to-tubesheet joint block of the tubesheet designs, 908
+// single-precision words. Words 626 to 635 hold the entry of each joint type code and start
+// as 10, 9, 8, 2, 1, 7, 6, 5, 4, 3 in every run; the tube weld design writes words 899 to
+// 902.
+struct TshJointCom {
+    Block<float, tshjoint::kWords, "TshJointCom"> words{};
+    TshJointCom() noexcept {
+        constexpr float kEntries[tshjoint::JointTypeEntries] = {10.f, 9.f, 8.f, 2.f, 1.f,
+                                                                7.f,  6.f, 5.f, 4.f, 3.f};
+        for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
+            words.w[static_cast<std::size_t>(tshjoint::FirstJointTypeEntry - 1 + i)] = kEntries[i];
+    }
+};
+
 struct UhxState {
+    // The tube-to-tubesheet joint block and the per-tubesheet pairs that the tubesheet
+    // designs, the body-flange calculation and the analyses share.
+    TshJointCom joint;
+    TshPairs pairs;
     // UhxRptCom: the report block shared by the analyses (core/records/uhxrpt.h), with the
     // tubesheet metal temperatures of each load case.
     Block<float, uhxrpt::kWords, "UhxRptCom"> rpt{};
@@ -87,6 +118,8 @@ struct UhxState {
     KelvinTables kelvin{};
     // Whether the RUVOZ-rule chart lookups found their chart data.
     RuvozChartFlag ruvozChart{};
+    // The fixed-tubesheet analysis: its working state, result blocks and flange loads.
+    FixTshBlocks fixed{};
 };
 
 }  // namespace kalvo

@@ -1,0 +1,92 @@
+#pragma once
+// ASME Section VIII Division 1 UHX-13: the analysis of one tubesheet of a fixed-tubesheet
+// exchanger. The state it keeps within a run lives in e.uhx.fixed (fixed_state.h).
+
+#include <array>
+
+namespace kalvo {
+
+struct Engine;
+
+// Positions of the fifty arguments of TSUFIX (all by reference). Positions 25, 27 to 31,
+// 33, 41, 49 and 50 are taken and not used; 11 and 12 (the test pressures) are not used
+// further; 34 belongs to the design iteration.
+namespace fixarg {
+inline constexpr int ShellDiameter = 1;     // Ds0, before the shell allowance
+inline constexpr int ShellThickness = 2;    // ts
+inline constexpr int ShellMaterial = 3;
+inline constexpr int ChannelDiameter = 4;   // Dc0, before the channel allowance
+inline constexpr int ChannelThickness = 5;  // tc
+inline constexpr int ChannelMaterial = 6;
+inline constexpr int GasketDiameter = 7;    // G of the flange bolted to the tubesheet
+inline constexpr int LayoutCode = 8;        // above 0: replaces the tube layout pattern
+inline constexpr int TubeDiameter = 9;      // dt
+inline constexpr int TubeWall = 10;         // tt
+inline constexpr int TestPressure1 = 11;
+inline constexpr int TestPressure2 = 12;
+inline constexpr int Pitch = 13;            // p
+inline constexpr int TubeCount = 14;        // Nt
+inline constexpr int TubeMaterial = 15;
+inline constexpr int TshMaterial = 16;
+inline constexpr int BoltLoad = 17;         // W, default of both flange loads
+inline constexpr int BoltCircle = 18;       // C
+inline constexpr int Configuration = 19;    // 1 to 4: a to d
+inline constexpr int TshTemp = 20;          // T
+inline constexpr int ShellTemp = 21;        // Ts
+inline constexpr int ChannelTemp = 22;      // Tc
+inline constexpr int TubePasses = 23;
+inline constexpr int LaneClass = 24;        // out: the driver's work word 10
+inline constexpr int GivenThickness = 26;   // not above 0: none
+inline constexpr int LimitDiameter = 32;    // Do, the outer tube limit circle
+inline constexpr int IterationValue = 34;   // read by the design iteration
+inline constexpr int JointStiffness = 35;   // KJ; not above 0: no joint
+inline constexpr int TubeLength = 36;       // Lt between the outer tubesheet faces
+inline constexpr int ShellExpansion = 37;   // alpha_s,m x 10^6
+inline constexpr int TubeExpansion = 38;    // alpha_t,m x 10^6
+inline constexpr int TemaExpansion1 = 39;
+inline constexpr int TemaExpansion2 = 40;
+inline constexpr int TemaThickness = 42;
+inline constexpr int Result = 43;           // out: the tubesheet thickness found
+inline constexpr int JointDimension = 44;
+inline constexpr int Component = 45;        // 11 front, 12 rear
+inline constexpr int SecondPass = 46;       // 0 design call, 1 test-condition call
+inline constexpr int Status = 47;           // out
+inline constexpr int TubeTemp = 48;         // Tt; not above 0: the larger side design temp
+inline constexpr int kCount = 50;
+}  // namespace fixarg
+
+// The fifty arguments by position (fixarg).
+struct FixTshArgs {
+    std::array<float, fixarg::kCount> v{};
+    float& operator()(int n) { return v.at(static_cast<std::size_t>(n - 1)); }
+    float operator()(int n) const { return v.at(static_cast<std::size_t>(n - 1)); }
+};
+
+// How the set-up ended: ready for the thickness iteration, or the early end of a call with
+// no tube allowable (at the tube design temperature and at T), no tubesheet allowable, or a
+// component that is no tubesheet (argument 45 neither 11 nor 12: nothing is written).
+enum class FixTshSetUp { Ready, NoTubeAllowable, NoTshAllowable, NoComponent };
+
+// The set-up of one call: the entry steps, the gathering of geometry, options, temperatures
+// and flange loads, the shell band, one entry of the restart loop with the material
+// properties of the design and operating sets, and the operating-case table. Writes the
+// tubesheet record words of the set-up into CompRecOut. Arguments 24, 43 and 47 are
+// outputs. An early end writes a status-log line naming the component and the missing
+// allowable and leaves argument 43 at 0.
+FixTshSetUp fixedSetUp(Engine& e, FixTshArgs& a);
+
+// TSUFIX: one tubesheet of a fixed-tubesheet exchanger by UHX-13, called by the
+// fixed-tubesheet driver once per tubesheet as the design call (argument 46 = 0) and as the
+// test-condition calls (argument 46 = 1). The load cases, the design iteration and the
+// results follow the set-up; until they are built the call ends after its set-up with
+// argument 43 = 0.
+void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
+            float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
+            float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,
+            float& a21, float& a22, float& a23, float& a24, float& a25, float& a26, float& a27,
+            float& a28, float& a29, float& a30, float& a31, float& a32, float& a33, float& a34,
+            float& a35, float& a36, float& a37, float& a38, float& a39, float& a40, float& a41,
+            float& a42, float& a43, float& a44, float& a45, float& a46, float& a47, float& a48,
+            float& a49, float& a50);
+
+}  // namespace kalvo

@@ -1,0 +1,163 @@
+#pragma once
+// ASME UHX-13 fixed tubesheets: what the analysis keeps within a run, its result blocks and
+// the bolt loads the body-flange calculation leaves for it.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/block.h"
+#include "core/records/uhxfix.h"
+
+namespace kalvo {
+
+struct Engine;
+
+// FlgLoadCom: bolt loads of the body flanges bolted to the tubesheets (core/records/uhxfix.h,
+// flgload): words 1, 2 the operating load of the first gasket of flanges 17 and 18, 3 and 4
+// that of the second gasket, 5 and 6 the gasket-seating load of flanges 17 and 18, 7 that of
+// flange 21; zero until the body-flange calculation fills them.
+using FlgLoadCom = Block<float, uhxfix::flgload::kWords, "FlgLoadCom">;
+
+// FixTshLoadCom: the case arrays of the analysis, 103 arrays of 208 words (uhxfix::load).
+using FixTshLoadCom =
+    Block<float, uhxfix::load::kArraySize * uhxfix::load::kArrays, "FixTshLoadCom">;
+
+// FixTshCaseCom with FixTshEnv: the per-case results and the report values of the
+// analysis (uhxfix::env).
+using FixTshCaseCom = Block<float, uhxfix::env::kWords, "FixTshCaseCom">;
+
+// FixTshFlags: six flags of the analysis that the tubesheet step reads (5 the channel, 6 the
+// shell asks for more thickness).
+using FixTshFlags = Block<std::int64_t, 6, "FixTshFlags">;
+
+// Material properties of one set: the design set serves load cases 1 to 4, the operating
+// set cases 5 to 13.
+struct FixTshProps {
+    float tubeModulus = 0.f;     // Et (at Tt, or Tt,m)
+    float tshModulus = 0.f;      // E (at T, or T')
+    float shellModulus = 0.f;    // Es
+    float bandModulus = 0.f;     // Es,1
+    float channelModulus = 0.f;  // Ec
+    float tubeAllowableAtTsh = 0.f;  // St at T, or T'
+    float tubeAllowable = 0.f;   // St at Tt, or Tt,m
+    float tshAllowable = 0.f;    // S (at T, or T')
+    float tshYield = 0.f;        // Sy (at T, or T')
+    float shellAllowable = 0.f;  // Ss
+    float bandAllowable = 0.f;   // Ss,1
+    float channelAllowable = 0.f;  // Sc
+    float shellYield = 0.f;      // Sy,s (at Ts, or Ts,m)
+    float tshDoubledYield = 0.f;  // the doubled yield of the tubesheet notes
+    float shellDoubledYield = 0.f;  // Y2s
+    float bandDoubledYield = 0.f;   // Y2b
+    float channelDoubledYield = 0.f;  // Y2c
+};
+
+// The routines the set-up reaches that live above this area or are not built: the
+// calculation takes what they give, and a test puts its own in place. Left empty, the
+// unsupported tube span is the driver's span, the expansion joint gives no spring rate and
+// the kettle check leaves its flag alone.
+struct FixTshCalls {
+    // Unsupported tube span l_t for the driver's governing baffle spacing and the
+    // tubesheet thickness h (the baffle spacing fit of the bundle).
+    std::function<float(Engine&, float span, float h)> unsupportedSpan;
+    // Spring rate of the external expansion-joint analysis for run set 1 (corroded) or 2
+    // (new), each with the joint's corrosion allowance of that condition.
+    std::function<double(Engine&, long set)> jointSpringRate;
+    // Applicability check of the kettle reducer and cylinder; sets its flag.
+    std::function<void(Engine&, std::int64_t& applicable)> kettleCheck;
+};
+
+// Working quantities of the fixed-tubesheet analysis, kept from call to call within a run.
+struct FixTshState {
+    // Selectors.
+    long component = 0;     // c: 11 front, 12 rear
+    long index = 0;         // i = c - 10
+    long condition = 1;     // 1 corroded, 2 new
+    long designMode = 0;    // 2: the differential expansion search
+    long pressureMethod = 0;  // 2: differential-pressure design
+    long bandOption = 0;
+    long bandOptionRaised = 0;  // reported as the method of the band option
+    long creepFlag = 0;     // 2: no elastic-plastic reduction
+    long caseControl = 0;   // 2: shell and channel hinge options
+    bool secondPass = false;  // a test-condition call
+    long loadCases = 13;
+    long designCases = 4;
+    long variant = 0;
+    long loadCase = 0;      // the load case last worked on
+    // Entry values.
+    long jointType = 0;          // expansion-joint type
+    bool type96 = false;         // a jacket or joint of type code 96 is present
+    float modulusFactor = 1e6f;  // user moduli in 10^6 psi (or GPa) to the run's unit
+    float pressureFactor = 1.f;  // input-table pressures to the run's unit
+    float bandJointFactor = 1.f;
+    float tableShellPressure = 0.f;
+    float tableTubePressure = 0.f;
+    float shearDiameter = 0.f;   // DL
+    float shellDesignPressure = 0.f;  // Ps,max
+    float tubeDesignPressure = 0.f;   // Pt,max
+    float shellMinPressure = 0.f;     // Ps,min
+    float tubeMinPressure = 0.f;      // Pt,min
+    float diffPressure = 0.f;         // delta P
+    long tubeJointType = 0;
+    long radialExpansion = 0;
+    float operatingLoad = 0.f;  // Wo
+    float seatingLoad = 0.f;    // Wg
+    float shellFluidMean = 0.f;  // Ts,f
+    float tubeFluidMean = 0.f;   // Tt,f
+    float givenBand = 0.f;       // given band thickness
+    float bandThickness = 0.f;   // ts,1
+    float bandCorrosion = 0.f;
+    float bandMaterial = 0.f;
+    float givenThickness = 0.f;
+    float dt = 0.f, tt = 0.f;    // tube outside diameter and wall
+    float passLane = 0.f;        // given pass lane + dt (0: none)
+    float ambient = 0.f;         // Ta
+    float temaExpansion1 = 0.f, temaExpansion2 = 0.f;
+    float cladValue = 0.f;
+    char configLetter = 'a';
+    // Hinge options and the values the design iteration keeps.
+    bool shellHinge = false, channelHinge = false, hingedJoint = false;
+    long capCounter = 0;
+    bool request = false;
+    float searchedGamma = 0.f;
+    long searchState = 0;
+    float gammaStep = 0.f;
+    float thicknessControl = 0.f;
+    float workValue = 0.f;
+    std::array<float, 4> passWork{};
+    // The iteration thickness.
+    float h = 0.f;
+    // Geometry of the pass.
+    float unsupportedSpan = 0.f;  // l_t
+    float gyration = 0.f;         // r_t
+    float operatingTemp = 0.f;    // T'
+    float finTemp = 0.f;          // the fin-model temperature of TBFOUN
+    // Material data.
+    float tubeFactor = 1.f;     // 0.13333334 for tube type index 11
+    float tubeTypeIndex = 0.f, tubeGroup = 0.f, tshTypeIndex = 0.f;
+    float tubeModulusAtTsh = 0.f;  // Et at T
+    float tubeYieldAtTsh = 0.f;    // Sy,t at T
+    float tubeYield = 0.f;         // Sy,t at Tt
+    float ct = 0.f;
+    float tshAmbientAllowable = 0.f;
+    float cladAllowable = 0.f;
+    float shellTempLimit = 0.f, bandTempLimit = 0.f, channelTempLimit = 0.f, tshTempLimit = 0.f;
+    std::array<char, 3> tshNote{' ', ' ', ' '}, shellNote{' ', ' ', ' '},
+        bandNote{' ', ' ', ' '}, channelNote{' ', ' ', ' '};
+    FixTshProps design, operating;
+    // The kettle applicability flag (FixTshShellCom words 41 and 42).
+    std::int64_t kettleApplicable = 0;
+};
+
+// Everything of the fixed analysis in the Engine.
+struct FixTshBlocks {
+    FixTshState s;
+    FixTshCalls calls;
+    FixTshLoadCom load{};
+    FixTshCaseCom cases{};
+    FixTshFlags flags{};
+    FlgLoadCom flangeLoads{};
+};
+
+}  // namespace kalvo
