@@ -11,6 +11,7 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
@@ -19,6 +20,7 @@
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
+#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -264,12 +266,15 @@ TEST_F(FixedSetUp, OperatingTableOfTheDesignCall) {
         {5, 70.00001f, 70.f, 0.f, 0.f},      {6, 310.f, 70.f, 120.f, 0.f},
         {7, 220.f, 220.f, 0.f, 100.f},       {8, 280.f, 250.f, 120.f, 100.f},
     };
-    for (const Entry& x : entries) {
-        EXPECT_FLOAT_EQ(J(jw::TubeMetalBase + x.n), x.tm) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::ShellMetalBase + x.n), x.sm) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::TubePressureBase + x.n), x.pt) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::ShellPressureBase + x.n), x.ps) << "entry " << x.n;
-    }
+    auto expectTable = [&](std::span<const Entry> table) {
+        for (const Entry& x : table) {
+            EXPECT_FLOAT_EQ(J(jw::TubeMetalBase + x.n), x.tm) << "entry " << x.n;
+            EXPECT_FLOAT_EQ(J(jw::ShellMetalBase + x.n), x.sm) << "entry " << x.n;
+            EXPECT_FLOAT_EQ(J(jw::TubePressureBase + x.n), x.pt) << "entry " << x.n;
+            EXPECT_FLOAT_EQ(J(jw::ShellPressureBase + x.n), x.ps) << "entry " << x.n;
+        }
+    };
+    expectTable(entries);
     EXPECT_EQ(J(jw::TubeMetalInputBase + 2), 310.f);  // the input copy
     EXPECT_EQ(R(rec::ShellMinPressure), -15.f);
     EXPECT_EQ(e().uhx.fixed.cases(uhxfix::env::ShellMinPressure), -15.f);
@@ -282,12 +287,7 @@ TEST_F(FixedSetUp, OperatingTableOfTheDesignCall) {
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     const Entry off[] = {{5, 280.f, 250.f, 0.f, 0.f},     {6, 280.f, 250.f, 200.f, 0.f},
                          {7, 280.f, 250.f, 0.f, 150.f},   {8, 280.f, 250.f, 200.f, 150.f}};
-    for (const Entry& x : off) {
-        EXPECT_FLOAT_EQ(J(jw::TubeMetalBase + x.n), x.tm) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::ShellMetalBase + x.n), x.sm) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::TubePressureBase + x.n), x.pt) << "entry " << x.n;
-        EXPECT_FLOAT_EQ(J(jw::ShellPressureBase + x.n), x.ps) << "entry " << x.n;
-    }
+    expectTable(off);
 }
 
 // A test-condition call works with what the design call left.
@@ -473,6 +473,68 @@ TEST_F(FixedSetUp, HooksGiveTheSpanAndTheJointSpringRates) {
     a(fixarg::Component) = 12.f;  // the rear tubesheet does not run the joint analysis
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(runs, 4);
+}
+
+// ---- flange loads and the shell band ----
+
+TEST_F(FixedSetUp, FlangeLoadsOfTheReport) {
+    struct Case {
+        float component, onlyLarger, wGiven, wgGiven;
+        float wo, wg;
+        const char* why;
+    };
+    const Case cases[] = {
+        {11, 1, 0, 0, 1000, 1000, "W for both"},
+        {11, 1, 900, 800, 900, 800, "inputs 96 and 244"},
+        {11, 0, 0, 800, 500, 700, "the flange loads; input 244 alone does not apply"},
+        {11, 0, 900, 0, 900, 900, "input 96 replaces both"},
+        {11, 0, 900, 800, 900, 800, "input 96, then 244 for Wg"},
+        {12, 0, 0, 0, 550, 750, "rear: words 2 and 6"},
+    };
+    FlgLoadCom& f = e().uhx.fixed.flangeLoads;
+    f(1) = 500.f, f(2) = 550.f, f(5) = 700.f, f(6) = 750.f;
+    a(fixarg::BoltLoad) = 1000.f;
+    for (const Case& c : cases) {
+        a(fixarg::Component) = c.component;
+        in(in::UntubedBothLoads) = c.onlyLarger;
+        in(in::UntubedLoadGiven) = c.wGiven;
+        in(in::FlangeSeatingLoadGiven) = c.wgGiven;
+        ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.operatingLoad, c.wo) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.seatingLoad, c.wg) << c.why;
+    }
+}
+
+TEST_F(FixedSetUp, ShellBand) {
+    struct Case {
+        float demand, option, given;
+        float band, shellUsed;
+        long raised;
+        const char* why;
+    };
+    // Shell allowance 0.125 (work word 13); ts = 0.375; M(21, 1) = 0.25.
+    const Case cases[] = {
+        {0.75f, 1, 0, 0.5f, 0.5f, 2, "ts,1 = 0.75 - 0.25; option 1 raised to 2"},
+        {0.75f, 2, 0, 0.f, 0.375f, 2, "option 2 without a given band: none"},
+        {0.25f, 1, 1.f, 0.875f, 0.875f, 2, "given 1.0 less the shell allowance"},
+        {0.25f, 1, 0, 0.f, 0.375f, 1, "no band: option 1 stays"},
+    };
+    a(fixarg::ShellThickness) = 0.375f;
+    e().store.work(uhxfix::work::ShellCorrosion) = 0.125f;
+    m(cells::cylinder::ShellDemandAllowance) = 0.25f;
+    for (const Case& c : cases) {
+        m(cells::tubesheet::FrontTshBandDemand) = c.demand;
+        in(in::TubesheetShellFeedback) = c.option;
+        e().store.work(uhxfix::work::BandThickness) = c.given;
+        ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::BandThickness), c.band) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::BandThicknessCopy), c.band) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::ShellThickness), c.shellUsed) << c.why;
+        EXPECT_EQ(R(rec::ShellThicknessCopy), 0.375f) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.bandOptionRaised, c.raised) << c.why;
+    }
+    // The band material defaults to the shell material.
+    EXPECT_EQ(e().master.M(setup::cell::PlateMaterial124), static_cast<float>(kShell));
 }
 
 // ---- TSUFIX and the run boundary ----
