@@ -208,6 +208,33 @@ TEST_F(FixedSetUp, AllowablesOfTheReducedTypeIndexAndTheGNote) {
     }
 }
 
+TEST_F(FixedSetUp, UserModuliAndPoissonRatios) {
+    struct Case {
+        float runUnits, tubeModulus, shellPoisson, dataPoisson;
+        float et, nus, nut;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1.f, 29.f, 0.f, 0.f, 29e6f, 0.3f, 0.3f, "US: 29 x 10^6; no ratio: 0.3"},
+        {2.f, 200.f, 0.f, 0.f, 200e3f, 0.3f, 0.3f, "SI: 200 GPa = 200000 MPa"},
+        {1.f, 0.f, 0.25f, 0.28f, 28.3e6f, 0.25f, 0.28f, "a given ratio, the data's ratio"},
+    };
+    for (const Case& c : cases) {
+        tree_.e->beginRun();
+        SetUp();
+        rc(rc::UnitSystem) = c.runUnits;
+        in(in::div2::TubeModulus) = c.tubeModulus;
+        in(in::ShellPoissonGiven) = c.shellPoisson;
+        lib.general[kTube] = {{25, c.dataPoisson}};
+        lib.general[kShell] = {{25, c.dataPoisson}};
+        ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::TubeModulus), c.et) << c.why;
+        EXPECT_FLOAT_EQ(e().uhx.fixed.s.operating.tubeModulus, c.et) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::ShellPoisson), c.nus) << c.why;
+        EXPECT_FLOAT_EQ(R(rec::TubePoisson), c.nut) << c.why;
+    }
+}
+
 // ---- pressures of the operating-case table ----
 
 TEST_F(FixedSetUp, TablePressuresTakeThePressureFactor) {
