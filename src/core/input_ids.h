@@ -1006,3 +1006,14 @@ constexpr long CaseShellMetalTemp(long i) { return 1947 + i; }  // 1948-1957
 constexpr long CaseTubeMetalTemp(long i) { return 1957 + i; }   // 1958-1967
 inline constexpr long kOperatingCases = 10;
 }  // namespace kalvo::in
+
+// ---- The tube joint loads and the expansion joint of a fixed-tubesheet unit ----
+namespace kalvo::in {
+inline constexpr long JointThicknessMultiplier = 148;  // above 1: tj,max = multiplier x shell t
+inline constexpr long JointDiameterMultiplier = 149;   // above 1: Dej,max = multiplier x D - s
+inline constexpr long JointFriction = 1687;         // friction coefficient of an expanded joint
+inline constexpr long TshExpansionGiven = 1299;     // tubesheet expansion coefficient, 10^-6
+inline constexpr long TshModulusGiven = 1298;       // tubesheet modulus, 10^6 psi or GPa
+inline constexpr long InterfaceMethod = 4021;       // interface-pressure method 0 to 4
+inline constexpr long ThermalFactorLimit = 286;     // 2: the thermal factor fT not above 1
+}  // namespace kalvo::in

@@ -2,6 +2,8 @@
 // Tubesheet drivers: the values they leave for the tubesheet summary results.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/block.h"
 #include "core/records/tshaux.h"
@@ -33,6 +35,17 @@ struct TshJointCom {
                                                                 7.f,  6.f, 5.f, 4.f, 3.f};
         for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
             words.w[static_cast<std::size_t>(tshjoint::FirstJointTypeEntry - 1 + i)] = kEntries[i];
+    }
+    // The interface-pressure method in use: the 8-byte integer of words 906 and 907.
+    std::int64_t method() const {
+        std::int64_t m = 0;
+        std::memcpy(&m, &words(tshjoint::Method), sizeof m);
+        return m;
+    }
+    void setMethod(std::int64_t m) {
+        static_assert(sizeof m == 2 * sizeof(float));
+        (void)words(tshjoint::Method + 1);  // both words lie inside the block
+        std::memcpy(&words(tshjoint::Method), &m, sizeof m);
     }
 };
 
@@ -107,8 +120,15 @@ struct TshStatState {
     int substitutions = 0;     // material substitutions in this call
 };
 
+// What the TEMA fixed-tubesheet design keeps from call to call within a run.
+struct TshFixState {
+    float bucklingStress = 0.f;  // Sc of the last call with a tube span
+    float friction = 0.f;        // friction coefficient the tube joint loads returned last
+};
+
 struct TubesheetState {
     TshJointCom joint;
+    TshFixState fix;
     TshPairs pairs;
     // The EN 13445 code flanged-extension thickness of the front and rear tubesheet.
     Block<float, 2, "EnExtensionPair"> enExtension{};
