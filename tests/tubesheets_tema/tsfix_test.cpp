@@ -585,5 +585,59 @@ TEST_F(TsFixJoint, BucklingEdges) {
     }
 }
 
+
+// Messages at the end of the call. St 2500: the joint load 372.40 exceeds entry 8's
+// allowables 0.1398800 x 2500 x 0.70 = 244.79 and x 0.90 = 314.73 (fT = 1 with equal
+// expansion coefficients): 136 and 340 for the tubes. Joint type 4 with a given allowable
+// joint load of 300 below Wj: 126 for the tubes with Wj and 300; not for joint type 3, nor
+// without a given allowable.
+TEST_F(TsFixJoint, JointLoadMessages) {
+    struct Case {
+        float tubeAllowable, jointType, givenLoad;
+        bool m136, m340, m126;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2500.f, 3.f, 0.f, true, true, false, "St 2500"},
+        {0.f, 4.f, 300.f, false, false, true, "type 4, 300 given"},
+        {0.f, 3.f, 300.f, false, false, false, "type 3"},
+        {0.f, 4.f, 0.f, false, false, false, "no allowable given"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        base();
+        jointBase();
+        W(w::TubeAllowableGiven) = c.tubeAllowable;
+        W(w::JointType) = c.jointType;
+        M(18, 38) = c.givenLoad;
+        const std::string lines = test::messagesOf(tree(), [&] { tsFix(e(), steps); });
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadUntested, 38), c.m136);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadTested, 38), c.m340);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadGiven, 38), c.m126);
+        if (c.m126) {
+            EXPECT_NE(lines.find(";372.3"), std::string::npos) << "Wj 372.40: " << lines;
+            EXPECT_NE(lines.find(";300.000000"), std::string::npos) << lines;
+        }
+    }
+}
+
+// The element count grows when the joint fails with fewer than 2 elements (no diameter step,
+// thickness given): the design ends with 2 elements and Warning 285 for the shell.
+TEST_F(TsFixJoint, ElementCountMessage) {
+    rc(rc::PadMargin) = 0.f;
+    W(w::JointTypeCode) = 91.f;
+    W(w::JointThkGiven) = 0.5f;
+    float last = 0.f;
+    steps.EXJDES_New = [&](Engine&, FlangedJointArgs& a) {
+        last = a.elements;
+        if (a.elements < 2.f) a.flags[1][2] = 1.f;  // flag 3 of condition 4
+    };
+    tsFix(e(), steps);
+    EXPECT_FLOAT_EQ(last, 2.f);
+    EXPECT_TRUE(test::posted(e(), code::msgno::JointElements, 1));
+    EXPECT_FALSE(test::posted(e(), code::msgno::JointFlag2 + 1))
+        << "the last joint passes: no message 42";
+}
+
 }  // namespace
 }  // namespace kalvo::test
