@@ -639,5 +639,91 @@ TEST_F(TsFixJoint, ElementCountMessage) {
         << "the last joint passes: no message 42";
 }
 
+
+// Given thicknesses 1.5: L = 192 - 3 = 189 in every condition. With a joint spring rate Sj:
+// J = Sj L / (Sj L + 3.1416 (Do - ts) ts Es 10^6), (Do - ts) ts Es 10^6 = 19.75 x 28.3e6 =
+// 558.925e6; record 5 word 54 = 558.925e6 / (10 x 189) = 295727.5.
+TEST_F(TsFixJoint, SpringRateGivesJ) {
+    W(w::JointTypeCode) = 95.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    W(w::JointSpringGiven) = 1.0e6f;  // corroded defaults to it
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_FLOAT_EQ(got(r::JointSpring(1)), 1.0e6f);
+    EXPECT_FLOAT_EQ(got(r::JointSpring(2)), 1.0e6f);
+    EXPECT_NEAR(got(r::J(2)), 0.097176f, 2e-6f) << "1.89e8 / (1.89e8 + 1.755919e9)";
+    EXPECT_NEAR(got(r::J(4)), 0.097176f, 2e-6f);
+    EXPECT_FLOAT_EQ(got(r::J(1)), 1.f) << "no joint in condition 1";
+    EXPECT_NEAR(got(r::JointStiffness(2)), 295727.5f, 0.5f);
+    // A given J replaces the computed one in both joint conditions.
+    base();
+    jointBase();
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointSpringGiven) = 1.0e6f;
+    W(w::JGiven) = 0.5f;
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_FLOAT_EQ(got(r::J(2)), 0.5f);
+    EXPECT_FLOAT_EQ(got(r::J(4)), 0.5f);
+}
+
+// A bellows (type index 3) under design code 1 is designed by V_BELLEJ: its crest diameter is
+// the joint inside diameter of both geometries, its spring rates those of conditions 2 and
+// 4, and its form the new type index. J(2) = 3.78e8 / (3.78e8 + 1.755919e9) = 0.177140,
+// J(4) = 2.835e8 / (2.835e8 + 1.755919e9) = 0.139010.
+TEST_F(TsFixJoint, BellowsJoint) {
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointTypeIndex) = 3.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    int bellows = 0, flanged = 0;
+    steps.V_BELLEJ = [&](Engine&, BellowsArgs& a) {
+        ++bellows;
+        a.crestDiameter = 41.f;
+        a.springRateNew = 2.0e6f;
+        a.springRateCorroded = 1.5e6f;
+        a.form = 4.f;
+        return true;
+    };
+    steps.EXJDES_New = [&](Engine&, FlangedJointArgs&) { ++flanged; };
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_GT(bellows, 0);
+    EXPECT_EQ(flanged, 0);
+    EXPECT_FLOAT_EQ(got(r::JointID(1)), 41.f);
+    EXPECT_FLOAT_EQ(got(r::JointID(2)), 41.f);
+    EXPECT_FLOAT_EQ(e().expjoints.expJointCases.jointID(1), 41.f);
+    EXPECT_FLOAT_EQ(W(w::JointTypeIndex), 4.f);
+    EXPECT_NEAR(got(r::J(2)), 0.177140f, 2e-6f);
+    EXPECT_NEAR(got(r::J(4)), 0.139010f, 2e-6f);
+}
+
+
+// St 2000 with given thicknesses 1.5 (L = 189, Fq = 5.57669): tube tension 2662 fails in
+// condition 1 (Note 537), joint type code 0 grants the joint. The empty joint design gives
+// J = 0 and Dj = 0: Pt' = 200, Ps' = 150, Qt = 200 - 0.747272 x 200 / 5.57669 = 173.200,
+// Qs = 150 - 0.630178 x 300 / 5.57669 = 116.100, Ct = 5.57669 x 1521 / 178.1 = 47.6258:
+// tension 8248.7 > St (134 for the tubes), compression 5529.4 above the allowable St (135).
+// The TEMA class selector 4 sets the stress-message switch: neither is posted.
+TEST_F(TsFixJoint, ChecksAfterTheJointDesign) {
+    for (const float cls : {2.f, 4.f}) {
+        SCOPED_TRACE(cls);
+        base();
+        jointBase();
+        M(2, 123) = cls;
+        W(w::TubeAllowableGiven) = 2000.f;
+        W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+        tsFix(e(), steps);
+        ASSERT_TRUE(load(12));
+        EXPECT_TRUE(test::posted(e(), code::msgno::TubeTensionNote, 38));
+        EXPECT_NEAR(got(r::Qt(2)), 173.200f, 0.01f);
+        EXPECT_NEAR(got(r::Qs(2)), 116.100f, 0.01f);
+        EXPECT_NEAR(got(r::TubeTensStress(2)), 8248.7f, 1.f);
+        EXPECT_NEAR(got(r::TubeCompStress(2)), -5529.4f, 1.f);
+        const bool shown = cls != 4.f;
+        EXPECT_EQ(test::posted(e(), code::msgno::JointTension, 38), shown);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointCompression), shown);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo::test
