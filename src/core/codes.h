@@ -745,6 +745,37 @@ inline constexpr std::int64_t NoTubeSpan = 3;           // Warning: unsupported 
                                                         //   above 0
 inline constexpr std::int64_t TshIterationLimit = 247;  // Limit: the tubesheet thickness did not
                                                         //   settle in 50 passes
+// The tube joint loads.
+inline constexpr std::int64_t InterfaceOverOtherUnder = 932;  // Warning: the interface pressure
+                                                              //   of the method above its limit,
+                                                              //   C + D within it
+inline constexpr std::int64_t RequiredOverOtherUnder = 933;   // Warning: C + D above the limit,
+                                                              //   G + H within it
+inline constexpr std::int64_t InterfaceMethodChanged = 934;   // Note: the method was changed
+inline constexpr std::int64_t InterfaceOverLimit = 669;       // Warning: interface pressure
+                                                              //   above 0.58 Symin
+// Stresses of the design without expansion joint (Warning under input 1376 = 1, else Note).
+inline constexpr std::int64_t ShellStressWarning = 614;
+inline constexpr std::int64_t ShellStressNote = 127;
+inline constexpr std::int64_t TubeTensionWarning = 615;
+inline constexpr std::int64_t TubeTensionNote = 537;
+inline constexpr std::int64_t TubeCompressionWarning = 616;
+inline constexpr std::int64_t TubeCompressionNote = 535;
+inline constexpr std::int64_t ShellCompressionWarning = 619;
+inline constexpr std::int64_t ShellCompressionNote = 128;
+// The expansion joint: flags 2 to 5 of the joint design post 41 to 44, flag 6 posts 53.
+inline constexpr std::int64_t JointFlag2 = 41;
+inline constexpr std::int64_t JointFlag6 = 53;
+inline constexpr std::int64_t JointCompression = 135;  // Warning: with joint, a compressive
+                                                       //   stress above its allowable
+inline constexpr std::int64_t JointTension = 134;      // Warning: with joint, tube tension above
+                                                       //   St or shell stress above Ss
+inline constexpr std::int64_t JointLoadUntested = 136;  // Warning: tube joint load above the
+                                                        //   allowable without test
+inline constexpr std::int64_t JointLoadTested = 340;    // Warning: ... with test
+inline constexpr std::int64_t JointLoadGiven = 126;     // Warning: joint load above the given
+                                                        //   allowable joint load
+inline constexpr std::int64_t JointElements = 285;      // Warning: more than one joint element
 }  // namespace kalvo::code::msgno
 // ---- Zick analysis of a horizontal unit on two saddles ----
 namespace kalvo::code {

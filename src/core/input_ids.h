@@ -1052,3 +1052,12 @@ inline constexpr long TableShellPressure = 1657;  // pressures of the operating-
 inline constexpr long TableTubePressure = 1658;   //   the input's pressure unit
 inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
 }  // namespace kalvo::in
+
+// ---- The tube joint loads and the expansion joint of a fixed-tubesheet unit ----
+namespace kalvo::in {
+inline constexpr long JointThicknessMultiplier = 148;  // above 1: tj,max = multiplier x shell t
+inline constexpr long JointDiameterMultiplier = 149;   // above 1: Dej,max = multiplier x D - s
+inline constexpr long JointFriction = 1687;         // friction coefficient of an expanded joint
+inline constexpr long InterfaceMethod = 4021;       // interface-pressure method 0 to 4
+inline constexpr long ThermalFactorLimit = 286;     // 2: the thermal factor fT not above 1
+}  // namespace kalvo::in

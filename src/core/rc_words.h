@@ -256,6 +256,12 @@ inline constexpr long StandardSaddleTable = StdLab(110);  // word 210: 1 takes t
 namespace kalvo::rc {
 inline constexpr long Code3NonFerrousTsh = 44;  // 1: design code 3 with a front tubesheet of
                                                 //   material 3000-3999 or 13000-13999
+inline constexpr long JointThicknessMult = StdLab(136);  // word 236: above 0, the joint
+                                                         //   thickness limit in shell thicknesses
+inline constexpr long JointDiameterMultSmall = StdLab(137);  // word 237: above 1, the joint
+                                                             //   diameter limit in shell
+                                                             //   diameters below 24 in
+inline constexpr long JointDiameterMult = StdLab(138);  // word 238: above 1, the same from 24 in
 }  // namespace kalvo::rc
 
 // ---- The UHX fixed-tubesheet analysis ----

@@ -68,5 +68,48 @@ inline constexpr long TubeStrength = 899;         // Ft (tube record word 154)
 inline constexpr long WeldStrength = 900;         // min(Ff + Fg loads, Ft) (word 155)
 inline constexpr long TubeStrengthK = 901;        // k Ft (word 158)
 inline constexpr long WeldStrengthK = 902;        // the same with k (word 159)
+// The tube joint loads (TJLOAD).
+inline constexpr long TubeArea = 1;               // tube metal area At
+inline constexpr long TubeAllowable = 2;          // Sa
+inline constexpr long FeUsed = 3;                 // expanded-length factor fe used
+inline constexpr long YieldRatio = 4;             // fy
+inline constexpr long ThermalFactor = 6;          // fT
+inline constexpr long TubeOD = 7;
+inline constexpr long TubeWall = 8;
+inline constexpr long TubeYield = 9;              // Syt
+inline constexpr long TshYield = 10;              // Sys
+inline constexpr long Temperature = 11;           // design temperature T
+inline constexpr long TubeModulus = 12;           // Et, full units
+inline constexpr long TshModulus = 13;            // Es, full units
+inline constexpr long TubeExpansion = 14;         // alpha t, per degree
+inline constexpr long TshExpansion = 15;          // alpha s, per degree
+inline constexpr long InterfaceP1 = 16;           // the two interface pressures of the method
+inline constexpr long InterfaceP2 = 17;
+inline constexpr long YieldMin = 18;              // Symin
+inline constexpr long InterfaceLimit = 19;        // 0.58 Symin
+inline constexpr long InterfaceTotal = 20;        // P1 + P2
+inline constexpr long InterfaceLimited = 21;      // 0, or the limit when the total exceeds it
+inline constexpr long JointLoad = 22;             // calculated joint load
+inline constexpr long JointType = 23;             // joint type code
+inline constexpr long kEntries = 10;              // entries of the efficiency table
+inline constexpr long kLoadCases = 13;
+constexpr long FrUntested(long n) { return 23 + n; }      // words 24-33
+constexpr long FrTested(long n) { return 33 + n; }        // words 34-43
+constexpr long LoadUntested(long n) { return 43 + n; }    // words 44-53
+constexpr long LoadTested(long n) { return 53 + n; }      // words 54-63
+// Entry n (1-10), load case c (1-13), entry fastest.
+constexpr long CaseLoadUntested(long n, long c) { return 63 + 10 * (c - 1) + n; }   // 64-193
+constexpr long CaseLoadTested(long n, long c) { return 193 + 10 * (c - 1) + n; }    // 194-323
+inline constexpr long Friction = 624;             // friction coefficient mu
+inline constexpr long ExpandedLength = 625;       // length in the required-pressure formula
+inline constexpr long PressureRatio = 636;        // (P1 + P2) / P1
+constexpr long CaseFactor(long n, long c) { return 636 + 10 * (c - 1) + n; }        // 637-766
+constexpr long CaseFullLoad(long n, long c) { return 766 + 10 * (c - 1) + n; }      // 767-896
+inline constexpr long FullLoad = 897;             // At Sa
+inline constexpr long ExpansionPressure = 903;    // Po, before relaxation
+inline constexpr long MeanRadius = 904;           // rm
+inline constexpr long TubeID = 905;
+inline constexpr long Method = 906;               // words 906-907: an 8-byte integer, 0 to 4
+inline constexpr long AmbientTemp = 908;          // Ta
 
 }  // namespace kalvo::tshjoint

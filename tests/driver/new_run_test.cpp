@@ -416,6 +416,23 @@ const CleanCase kBlocks[] = {
          for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
              EXPECT_EQ(j(tshjoint::FirstJointTypeEntry + i), entries[i]);
      }},
+    {"TEMA fixed tubesheets: buckling stress, friction, joint method, tube allowables",
+     [](Bench& r) {
+         auto& t = r.e.tubesheets;
+         t.fix.bucklingStress = 7174.47f;
+         t.fix.friction = 0.3f;
+         t.joint.setMethod(3);
+         t.joint.words(tshjoint::Friction) = 0.3f;
+         t.aux.words(1) = 5739.58f;
+     },
+     [](Bench& r) {
+         const auto& t = r.e.tubesheets;
+         EXPECT_EQ(t.fix.bucklingStress, 0.f);
+         EXPECT_EQ(t.fix.friction, 0.f);
+         EXPECT_EQ(t.joint.method(), 0);
+         EXPECT_EQ(t.joint.words(tshjoint::Friction), 0.f);
+         EXPECT_EQ(t.aux.words(1), 0.f);
+     }},
     {"fixed-tubesheet operating cases (ExpJointCaseCom)",
      [](Bench& r) {
          auto& x = r.e.expjoints.expJointCases;

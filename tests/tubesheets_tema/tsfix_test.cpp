@@ -1,12 +1,21 @@
 // TEMA fixed tubesheets without expansion joint and the differential expansion of the
 // operating cases, worked by hand from the TEMA fixed-tubesheet formulas.
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <vector>
 #include <map>
 #include <string>
 
 #include "core/codes.h"
 #include "core/records/tsfix.h"
+#include "core/records/tshaux.h"
+#include "core/tuberecord.h"
+#include "expjoints/state.h"
+#include "run/results.h"
+#include "support/files.h"
+#include "support/result_messages.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
@@ -359,6 +368,361 @@ TEST_F(TsFix, HeaderAndGivenModulus) {
     e().master.M(cells::general::DesignCodeSpec) = 3.f;
     DIFEXP(e(), ts, tt, 20.f, 5000.f);
     EXPECT_FLOAT_EQ(x.head(3, 4), 10.f) << "design code 3: unscaled";
+}
+
+
+// ---- Stresses, tube joint loads and the expansion joint ----
+
+// The base unit with the tube end-fixity k = 1, joint type code 0 and shell thicknesses for
+// the compressive allowable; the external-pressure chart gives B = 0, so the shell
+// compressive allowable is Ss.
+class TsFixJoint : public TsFix {
+  protected:
+    void SetUp() override {
+        TsFix::SetUp();
+        jointBase();
+    }
+    void jointBase() {
+        W(w::EndFixity) = 1.f;
+        W(w::JointTypeCode) = 0.f;
+        W(w::ShellThkForComp) = 0.5f;
+        W(w::ShellThkForCompCorr) = 0.5f;
+        steps = tsFixSteps();
+        steps.chartB = [this](Engine&, float, float, float) {
+            ++chartCalls;
+            return 0.f;
+        };
+        steps.EJXOPN = [this](Engine&) { ++opens; };
+        steps.EJXCLS = [this](Engine&) { ++closes; };
+    }
+    // Runs the design with the results file open; returns the file's lines.
+    std::string runWithResults() {
+        const std::string path = tree().job + "job.RES";
+        std::filesystem::remove(path);
+        OpenResultsFile(e(), path.c_str());
+        tsFix(e(), steps);
+        CloseResultsFile(e());
+        return readFile(path);
+    }
+    float aux(long word) { return e().tubesheets.aux.words(word); }
+
+    TsFixSteps steps;
+    int chartCalls = 0, opens = 0, closes = 0;
+};
+
+// Qt = 75.1754 - 0.747272 x 200 / 6.13485; Qs = 78.8410 - 0.630178 x 300 / 6.13485;
+// Cs = 39.5 / 2, largest entry Pt - Pt' + Ps' = 203.666; Ct = 6.13485 x 1521 / (4 x 1000 x
+// 0.065 x 0.685) = 52.3925; Wj = 3.1416 x 6.13485 x 50.8139 x 1521 / 4000; r = sqrt(0.5625 +
+// 0.3844) / 4; kl/r = 48 / r; Cc = sqrt(19.7393 x 28.3e6 / 30000); Euler 9.86965 x 28.3e6 /
+// 197.310^2 = 7174.47; Fs = 1.25.
+constexpr WordCase kStresses[] = {
+    {r::Qt(1), 50.8139f, "Qt"},
+    {r::Qs(1), 48.0247f, "Qs"},
+    {r::ShellGovStress(1), 4022.39f, "19.75 x 203.666"},
+    {r::ShellCompStress(1), 0.f, "no negative entry"},
+    {r::TubeTensStress(1), 2662.27f, "52.3925 x 50.8139"},
+    {r::TubeCompStress(1), -2516.13f, "52.3925 x -48.0247"},
+    {r::JointPressure(1), 50.8139f, "largest of Qt, -Qs, Qt - Qs"},
+    {r::JointLoad(1), 372.40f, "Wj"},
+    {r::TubeTensStress(3), 2662.27f, "no corrosion: condition 3 alike"},
+    {r::GoverningJointLoad, 372.40f, "the larger of conditions 1 and 3"},
+    {r::Gyration, 0.243272f, "r"},
+    {r::Slenderness, 197.310f, "kl/r"},
+    {r::Cc, 136.458f, "Cc"},
+    {r::TubeCompAllowable, 5739.58f, "7174.47 / 1.25"},
+    {r::ShellCompAllowable, 20000.f, "B = 0: Ss"},
+    {r::ShellCompAllowableCorr, 20000.f, ""},
+    {r::YieldRatio, 1.f, "equal yields"},
+    {r::Required(2), 0.f, "no joint: condition 2 not designed"},
+};
+
+TEST_F(TsFixJoint, StressesWithoutJoint) {
+    const std::string results = runWithResults();
+    ASSERT_TRUE(load(12));
+    for (const auto& c : kStresses) {
+        SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
+        EXPECT_NEAR(got(c.word), c.expected, 2e-4f * std::max(1.f, std::fabs(c.expected)))
+            << "word " << c.word;
+    }
+    EXPECT_NEAR(aux(tshaux::TubeCompAllowable(1)), 5739.58f, 0.02f);
+    EXPECT_NEAR(aux(tshaux::TubeCompAllowable(3)), 5739.58f, 0.02f);
+    EXPECT_FLOAT_EQ(aux(tshaux::EndFixity), 1.f);
+    EXPECT_FLOAT_EQ(M(20, 2), 20000.f);
+    EXPECT_EQ(chartCalls, 2) << "uncorroded and corroded shell";
+    EXPECT_EQ(e().messages.used, 0u) << "no message";
+    EXPECT_NE(results.find("TEMACalcTubeStress,-2516.1"), std::string::npos) << results;
+    EXPECT_NE(results.find("TEMAMaxCalcTubeStress,5739.5"), std::string::npos) << results;
+    EXPECT_EQ(opens + closes, 0) << "input 586 not 2";
+}
+
+// St 2500: the tube tension 2662.27 fails first; joint type code -1 grants no joint. Input
+// 1376 = 1 turns the Note into the Warning.
+TEST_F(TsFixJoint, FailingCheckWithoutJoint) {
+    struct Case {
+        float indicator;
+        std::int64_t expected, other;
+    };
+    for (const Case c : {Case{0.f, 537, 615}, Case{1.f, 615, 537}}) {
+        SCOPED_TRACE(c.expected);
+        base();
+        jointBase();
+        W(w::TubeAllowableGiven) = 2500.f;
+        W(w::JointTypeCode) = -1.f;
+        in(in::ExpJointOption) = c.indicator;
+        tsFix(e(), steps);
+        ASSERT_TRUE(load(12));
+        EXPECT_TRUE(test::posted(e(), c.expected, 38));
+        EXPECT_FALSE(test::posted(e(), c.other));
+        EXPECT_FALSE(test::posted(e(), code::msgno::ShellStressNote));
+        EXPECT_FLOAT_EQ(got(r::Required(2)), 0.f) << "no joint";
+        EXPECT_FLOAT_EQ(aux(tshaux::TubeCompAllowable(1)), 2500.f) << "5739.58 capped at St";
+    }
+}
+
+// Joint type code 95 with every check passing: the design is repeated with the joint
+// (conditions 2 and 4), without Notes 127, 128, 535 or 537.
+TEST_F(TsFixJoint, ChosenJointRepeatsTheDesign) {
+    W(w::JointTypeCode) = 95.f;
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_GT(got(r::Thickness(2)), 0.f);
+    EXPECT_GT(got(r::Thickness(4)), 0.f);
+    EXPECT_GT(got(r::Required(2)), 0.f);
+    EXPECT_GT(got(r::Required(4)), 0.f);
+    EXPECT_FLOAT_EQ(got(r::J(2)), 0.f) << "an empty joint design: spring rate 0";
+    for (std::int64_t n : {127, 128, 535, 537}) EXPECT_FALSE(test::posted(e(), n)) << n;
+    EXPECT_FALSE(anyNonFinite());
+}
+
+// A joint design that fails at every size: Warning 41 for component 117 once, resizing
+// stops after 200 restarts with one status-log line; with a step of 0 the diameter is never
+// resized.
+TEST_F(TsFixJoint, FailingJointResizingIsBounded) {
+    rc(rc::PadMargin) = 2.f;  // s = 1 in: the diameter runs 50 to 80 for each thickness
+    W(w::JointTypeCode) = 91.f;
+    std::vector<float> diameters;
+    const auto failing = [&](Engine&, FlangedJointArgs& a) {
+        a.flags[0][1] = 1.f;
+        diameters.push_back(a.outsideDiameter);
+    };
+    steps.EXJDES_New = failing;
+    tsFix(e(), steps);
+    EXPECT_EQ(logsWith("resized 200 times"), 1);
+    EXPECT_TRUE(test::posted(e(), code::msgno::JointFlag2, 117));
+    EXPECT_TRUE(load(12));
+    ASSERT_FALSE(diameters.empty());
+    EXPECT_FLOAT_EQ(diameters.front(), 50.f) << "D + 10 s: D above 36 in, t 0.5 in";
+    EXPECT_FLOAT_EQ(*std::max_element(diameters.begin(), diameters.end()), 80.f)
+        << "up to 2D - s = 79, then one step beyond";
+
+    base();
+    jointBase();
+    W(w::JointTypeCode) = 91.f;
+    rc(rc::PadMargin) = 0.f;
+    steps.EXJDES_New = failing;
+    diameters.clear();
+    tsFix(e(), steps);
+    ASSERT_FALSE(diameters.empty());
+    for (float d : diameters) EXPECT_FLOAT_EQ(d, 40.f) << "s = 0: no diameter resizing";
+    EXPECT_EQ(logsWith("resized 200 times"), 0)
+        << "thickness and element count alone end before the bound";
+    EXPECT_TRUE(load(12));
+}
+
+// Under input 586 = 2 the analysis component is opened once and released once, also when the
+// call ends early for a tubesheet allowable of 0.
+TEST_F(TsFixJoint, AnalysisComponentReleasedOnEveryExit) {
+    in(in::ShellSideOption586) = 2.f;
+    lib.allowable = 0.f;
+    lib.byMaterial[{1005, 5}] = 20000.f;
+    W(w::TubeMaterial) = 1005.f;
+    W(w::ShellMaterial) = 1005.f;
+    tsFix(e(), steps);
+    EXPECT_FALSE(load(11));
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+// The friction coefficient and the buckling stress are run state: a second job starts from
+// input 1687 or 0.5, and with Sc = 0.
+TEST_F(TsFixJoint, RunStateStartsClean) {
+    in(in::JointFriction) = 0.3f;
+    tsFix(e(), steps);
+    EXPECT_FLOAT_EQ(e().uhx.joint.words(tshjoint::Friction), 0.3f);
+    // Same run, span 0: Sc keeps its value.
+    W(w::TubeSpan) = 0.f;
+    tsFix(e(), steps);
+    EXPECT_NEAR(aux(tshaux::TubeCompAllowable(1)), 5739.58f, 0.02f);
+
+    base();
+    jointBase();
+    tsFix(e(), steps);
+    EXPECT_FLOAT_EQ(e().uhx.joint.words(tshjoint::Friction), 0.5f);
+    W(w::TubeSpan) = 0.f;
+    base();
+    jointBase();
+    W(w::TubeSpan) = 0.f;
+    tsFix(e(), steps);
+    EXPECT_FLOAT_EQ(aux(tshaux::TubeCompAllowable(1)), 0.f) << "Sc = 0 in a new run";
+}
+
+// A tube yield of 0 leaves no buckling stress (Sc = 0) with a status-log line; k of 0.3 is
+// raised to 0.6 and 1.2 lowered to 1.
+TEST_F(TsFixJoint, BucklingEdges) {
+    W(w::TubeYieldGiven) = 0.f;
+    lib.yield = 0.f;
+    tsFix(e(), steps);
+    EXPECT_EQ(logsWith("no tube buckling stress"), 1);
+    EXPECT_FLOAT_EQ(aux(tshaux::TubeCompAllowable(1)), 0.f);
+    EXPECT_FALSE(anyNonFinite());
+    for (const auto& [k, kept] : {std::pair{0.3f, 0.6f}, std::pair{1.2f, 1.f}}) {
+        base();
+        jointBase();
+        W(w::EndFixity) = k;
+        tsFix(e(), steps);
+        EXPECT_FLOAT_EQ(aux(tshaux::EndFixity), kept);
+        EXPECT_FLOAT_EQ(aux(tshaux::EndFixity + 1), kept);
+    }
+}
+
+
+// Messages at the end of the call. St 2500: the joint load 372.40 exceeds entry 8's
+// allowables 0.1398800 x 2500 x 0.70 = 244.79 and x 0.90 = 314.73 (fT = 1 with equal
+// expansion coefficients): 136 and 340 for the tubes. Joint type 4 with a given allowable
+// joint load of 300 below Wj: 126 for the tubes with Wj and 300; not for joint type 3, nor
+// without a given allowable.
+TEST_F(TsFixJoint, JointLoadMessages) {
+    struct Case {
+        float tubeAllowable, jointType, givenLoad;
+        bool m136, m340, m126;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2500.f, 3.f, 0.f, true, true, false, "St 2500"},
+        {0.f, 4.f, 300.f, false, false, true, "type 4, 300 given"},
+        {0.f, 3.f, 300.f, false, false, false, "type 3"},
+        {0.f, 4.f, 0.f, false, false, false, "no allowable given"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        base();
+        jointBase();
+        W(w::TubeAllowableGiven) = c.tubeAllowable;
+        W(w::JointType) = c.jointType;
+        M(18, 38) = c.givenLoad;
+        const std::string lines = test::messagesOf(tree(), [&] { tsFix(e(), steps); });
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadUntested, 38), c.m136);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadTested, 38), c.m340);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointLoadGiven, 38), c.m126);
+        if (c.m126) {
+            EXPECT_NE(lines.find(";372.3"), std::string::npos) << "Wj 372.40: " << lines;
+            EXPECT_NE(lines.find(";300.000000"), std::string::npos) << lines;
+        }
+    }
+}
+
+// The element count grows when the joint fails with fewer than 2 elements (no diameter step,
+// thickness given): the design ends with 2 elements and Warning 285 for the shell.
+TEST_F(TsFixJoint, ElementCountMessage) {
+    rc(rc::PadMargin) = 0.f;
+    W(w::JointTypeCode) = 91.f;
+    W(w::JointThkGiven) = 0.5f;
+    float last = 0.f;
+    steps.EXJDES_New = [&](Engine&, FlangedJointArgs& a) {
+        last = a.elements;
+        if (a.elements < 2.f) a.flags[1][2] = 1.f;  // flag 3 of condition 4
+    };
+    tsFix(e(), steps);
+    EXPECT_FLOAT_EQ(last, 2.f);
+    EXPECT_TRUE(test::posted(e(), code::msgno::JointElements, 1));
+    EXPECT_FALSE(test::posted(e(), code::msgno::JointFlag2 + 1))
+        << "the last joint passes: no message 42";
+}
+
+
+// Given thicknesses 1.5: L = 192 - 3 = 189 in every condition. With a joint spring rate Sj:
+// J = Sj L / (Sj L + 3.1416 (Do - ts) ts Es 10^6), (Do - ts) ts Es 10^6 = 19.75 x 28.3e6 =
+// 558.925e6; record 5 word 54 = 558.925e6 / (10 x 189) = 295727.5.
+TEST_F(TsFixJoint, SpringRateGivesJ) {
+    W(w::JointTypeCode) = 95.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    W(w::JointSpringGiven) = 1.0e6f;  // corroded defaults to it
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_FLOAT_EQ(got(r::JointSpring(1)), 1.0e6f);
+    EXPECT_FLOAT_EQ(got(r::JointSpring(2)), 1.0e6f);
+    EXPECT_NEAR(got(r::J(2)), 0.097176f, 2e-6f) << "1.89e8 / (1.89e8 + 1.755919e9)";
+    EXPECT_NEAR(got(r::J(4)), 0.097176f, 2e-6f);
+    EXPECT_FLOAT_EQ(got(r::J(1)), 1.f) << "no joint in condition 1";
+    EXPECT_NEAR(got(r::JointStiffness(2)), 295727.5f, 0.5f);
+    // A given J replaces the computed one in both joint conditions.
+    base();
+    jointBase();
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointSpringGiven) = 1.0e6f;
+    W(w::JGiven) = 0.5f;
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_FLOAT_EQ(got(r::J(2)), 0.5f);
+    EXPECT_FLOAT_EQ(got(r::J(4)), 0.5f);
+}
+
+// A bellows (type index 3) under design code 1 is designed by V_BELLEJ: its crest diameter is
+// the joint inside diameter of both geometries, its spring rates those of conditions 2 and
+// 4, and its form the new type index. J(2) = 3.78e8 / (3.78e8 + 1.755919e9) = 0.177140,
+// J(4) = 2.835e8 / (2.835e8 + 1.755919e9) = 0.139010.
+TEST_F(TsFixJoint, BellowsJoint) {
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointTypeIndex) = 3.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    int bellows = 0, flanged = 0;
+    steps.V_BELLEJ = [&](Engine&, BellowsArgs& a) {
+        ++bellows;
+        a.crestDiameter = 41.f;
+        a.springRateNew = 2.0e6f;
+        a.springRateCorroded = 1.5e6f;
+        a.form = 4.f;
+        return true;
+    };
+    steps.EXJDES_New = [&](Engine&, FlangedJointArgs&) { ++flanged; };
+    tsFix(e(), steps);
+    ASSERT_TRUE(load(12));
+    EXPECT_GT(bellows, 0);
+    EXPECT_EQ(flanged, 0);
+    EXPECT_FLOAT_EQ(got(r::JointID(1)), 41.f);
+    EXPECT_FLOAT_EQ(got(r::JointID(2)), 41.f);
+    EXPECT_FLOAT_EQ(e().expjoints.expJointCases.jointID(1), 41.f);
+    EXPECT_FLOAT_EQ(W(w::JointTypeIndex), 4.f);
+    EXPECT_NEAR(got(r::J(2)), 0.177140f, 2e-6f);
+    EXPECT_NEAR(got(r::J(4)), 0.139010f, 2e-6f);
+}
+
+
+// St 2000 with given thicknesses 1.5 (L = 189, Fq = 5.57669): tube tension 2662 fails in
+// condition 1 (Note 537), joint type code 0 grants the joint. The empty joint design gives
+// J = 0 and Dj = 0: Pt' = 200, Ps' = 150, Qt = 200 - 0.747272 x 200 / 5.57669 = 173.200,
+// Qs = 150 - 0.630178 x 300 / 5.57669 = 116.100, Ct = 5.57669 x 1521 / 178.1 = 47.6258:
+// tension 8248.7 > St (134 for the tubes), compression 5529.4 above the allowable St (135).
+// The TEMA class selector 4 sets the stress-message switch: neither is posted.
+TEST_F(TsFixJoint, ChecksAfterTheJointDesign) {
+    for (const float cls : {2.f, 4.f}) {
+        SCOPED_TRACE(cls);
+        base();
+        jointBase();
+        M(2, 123) = cls;
+        W(w::TubeAllowableGiven) = 2000.f;
+        W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+        tsFix(e(), steps);
+        ASSERT_TRUE(load(12));
+        EXPECT_TRUE(test::posted(e(), code::msgno::TubeTensionNote, 38));
+        EXPECT_NEAR(got(r::Qt(2)), 173.200f, 0.01f);
+        EXPECT_NEAR(got(r::Qs(2)), 116.100f, 0.01f);
+        EXPECT_NEAR(got(r::TubeTensStress(2)), 8248.7f, 1.f);
+        EXPECT_NEAR(got(r::TubeCompStress(2)), -5529.4f, 1.f);
+        const bool shown = cls != 4.f;
+        EXPECT_EQ(test::posted(e(), code::msgno::JointTension, 38), shown);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointCompression), shown);
+    }
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ inline constexpr MasterCell FrontCylLimit{19, 2};      // cell 3602: limit of Fr
 inline constexpr MasterCell RearCylLimit{19, 3};       // cell 3603: limit of RearCylFeedbackThk
 inline constexpr MasterCell TshDiameterDemand{20, 1};  // cell 3801: tubesheet diameter the
                                                        //   tubesheet analyses call for
+inline constexpr MasterCell ShellCompAllowable{20, 2};  // cell 3802: the shell's TEMA longitudinal
+                                                        //   compressive allowable, uncorroded
+                                                        //   (corroded: cell 3803)
 inline constexpr MasterCell ShellDiv2Fha{20, 3};  // cell 3803: the shell's Division 2 allowable
                                                   //   hoop compressive stress Fha
 inline constexpr MasterCell ShellDiv2DesignFactor{20, 26};  // cell 3826: the design factor FS

@@ -11,6 +11,8 @@ inline constexpr MasterCell ExpJointCell119{14, 119};  // cell 2719: from input 
                                                        //   meaning not given
 inline constexpr MasterCell ExpJointCell120{14, 120};  // cell 2720: from input ExpJointValue1400;
                                                        //   meaning not given
+inline constexpr MasterCell FixedJointOD{18, 117};     // cell 3517: joint outside diameter
+                                                       //   given to the fixed-tubesheet design
 inline constexpr MasterCell ExpJointRequest{16, 46};   // cell 3046: 1 a tubesheet calls for a
                                                        //   joint
 inline constexpr MasterCell ExpJointMarginSkip{17, 46};  // cell 3246: not 0 keeps the tubesheet

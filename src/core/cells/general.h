@@ -9,6 +9,9 @@ namespace kalvo::cells::general {
 
 inline constexpr MasterCell TubesheetDesignTemp{1, 129};        // cell 129: tubesheet design
                                                                 //   temperature
+inline constexpr MasterCell TubeJointTemperature{1, 130};       // cell 130: first fall-back of
+                                                                //   the tube joint temperature
+                                                                //   (then cell 129)
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
                                                                 //   hand-over mode 1
 inline constexpr MasterCell UnitSystem{4, slot::ShellSide};     // cell 724: code::UnitSystem

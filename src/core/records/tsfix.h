@@ -71,6 +71,26 @@ inline constexpr long RearHeadMaterial = 106;
 inline constexpr long TubeDesignTempGiven = 114;
 inline constexpr long DiffExpansionGiven = 120;  // replaces the computed differential expansion
 inline constexpr long TshAllowableGiven = 122;
+// Stresses and the expansion joint.
+inline constexpr long ShellCompAllowGiven = 33;  // shell longitudinal compressive allowable
+inline constexpr long MessageValue = 36;         // value shown with messages 134 and 135
+inline constexpr long JointSpringGiven = 41;     // joint spring rate given, uncorroded
+inline constexpr long JointSpringCorrGiven = 42;  //   corroded (defaults to word 41)
+inline constexpr long JGiven = 43;               // J given for condition 2
+inline constexpr long JCorrGiven = 44;           // J given for condition 4 (defaults to 43)
+inline constexpr long JointODGiven = 59;         // joint outside diameter given
+inline constexpr long JointThkGiven = 60;        // joint thickness given
+inline constexpr long JointOuterThkGiven = 61;   // outer-cylinder thickness given
+inline constexpr long JointDimFirst = 62;        // joint dimensions, words 62 to 69 (62, 63:
+inline constexpr long JointDimCount = 8;         //   the two bellows radii EJRA, EJRB)
+inline constexpr long JointLength = 66;          // takes the length L of the joint condition
+inline constexpr long JointCorrosion = 71;       // joint corrosion allowance
+inline constexpr long JointTypeIndex = 79;       // 3, 4, 6, 7 bellows; others flanged-and-flued
+inline constexpr long JointTypeCode = 83;        // type code of slot 117 (91 to 99: chosen)
+inline constexpr long JointElementsGiven = 93;   // element count given
+inline constexpr long ShellThkForComp = 108;     // shell thickness for the compressive
+inline constexpr long ShellThkForCompCorr = 113;  //   allowable, uncorroded and corroded
+inline constexpr long EndFixity = 121;           // tube end-fixity factor k
 }  // namespace work
 
 // ---- Tubesheet record words (buffer words 1 to 500) ----
@@ -181,6 +201,38 @@ constexpr long DiffTubeShearPair(long c, long j) { return R(5, 42 + 2 * c + j); 
 inline constexpr long TshOD = R(5, 53);
 constexpr long TubePressureJ0(long c) { return R(5, 57 + c); }
 inline constexpr long TshYield = R(5, 63);
+// Stresses, joint loads and the expansion joint.
+constexpr long ShellLoadList(long c, long j) { return R(2, 19 + 7 * c + j); }  // j = 1 to 7
+constexpr long ShellCompStress(long c) { return R(2, 58 + c); }
+constexpr long ShellGovStress(long c) { return R(2, 62 + c); }
+constexpr long Qt(long c) { return R(2, 66 + c); }
+constexpr long Qs(long c) { return R(2, 70 + c); }
+constexpr long TubeLoadList(long c, long j) { return R(2, 67 + 7 * c + j); }  // on into record 3
+constexpr long TubeCompStress(long c) { return R(3, 6 + c); }
+constexpr long TubeTensStress(long c) { return R(3, 10 + c); }
+constexpr long JointLoadList(long c, long j) { return R(3, 11 + 3 * c + j); }  // j = 1 to 3
+constexpr long JointPressure(long c) { return R(3, 26 + c); }
+constexpr long JointLoad(long c) { return R(3, 30 + c); }  // Wj
+constexpr long FrTestedLate(long n) { return R(4, 16 + n); }  // fr with test of entries 7-10
+constexpr long JointSpring(long k) { return R(4, 64 + k); }
+constexpr long JointID(long k) { return R(4, 66 + k); }
+inline constexpr long Cc = R(4, 69);
+inline constexpr long Gyration = R(4, 70);           // tube radius of gyration r
+inline constexpr long Slenderness = R(4, 71);        // kl/r
+inline constexpr long TubeCompAllowable = R(4, 88);
+inline constexpr long ShellCompAllowable = R(4, 95);
+inline constexpr long ShellCompAllowableCorr = R(5, 6);
+inline constexpr long JointValue44 = R(5, 44);      // value returned by EXJDES_New
+constexpr long JointStiffness(long c) { return R(5, 53 + c); }  // (Do - ts) ts Es 10^6 / (10 L)
+inline constexpr long JointFe = R(5, 62);           // fe returned by the tube joint loads
+inline constexpr long YieldRatio = R(5, 64);        // Fr
+inline constexpr long JointArea = R(5, 65);         // At
+constexpr long FrUntested(long n) { return R(5, 65 + n); }     // n = 1 to 10
+constexpr long LoadUntested(long n) { return R(5, 75 + n); }   // n = 1 to 10
+inline constexpr long GoverningJointLoad = R(5, 86);
+inline constexpr long JointValue87 = R(5, 87);      // value of V_BELLEJ or EXJDES_New
+constexpr long LoadTested(long n) { return R(5, 87 + n); }     // n = 1 to 10
+constexpr long FrTestedEarly(long n) { return R(5, 97 + n); }  // fr with test, entries 1-3
 inline constexpr long kRecords = 5;
 }  // namespace rec
 

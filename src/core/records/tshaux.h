@@ -6,6 +6,10 @@ namespace kalvo::tshaux {
 
 // TshAuxCom: single-precision words, 1-based; the block runs to word 33.
 inline constexpr long kWords = 33;
+// The TEMA fixed tubesheets: the allowable tube compressive stress of conditions 1 to 4 (word
+// c), and the tube end-fixity factor k of the front and the rear tubesheet.
+constexpr long TubeCompAllowable(long c) { return c; }
+inline constexpr long EndFixity = 32;  // element side: word 31 + side
 // Double tubesheet of type 2 (TEMA removable-bundle design).
 inline constexpr long DblShellSideTemp = 6;       // shell-side design temperature
 inline constexpr long DblTubeSideTemp = 7;        // tube-side design temperature

@@ -2,6 +2,8 @@
 // Tubesheet drivers: the values they leave for the tubesheet summary results.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/block.h"
 #include "core/records/tshaux.h"
@@ -82,7 +84,14 @@ struct TshStatState {
     int substitutions = 0;     // material substitutions in this call
 };
 
+// What the TEMA fixed-tubesheet design keeps from call to call within a run.
+struct TshFixState {
+    float bucklingStress = 0.f;  // Sc of the last call with a tube span
+    float friction = 0.f;        // friction coefficient the tube joint loads returned last
+};
+
 struct TubesheetState {
+    TshFixState fix;
     // The EN 13445 code flanged-extension thickness of the front and rear tubesheet.
     Block<float, 2, "EnExtensionPair"> enExtension{};
     // Double tubesheet: the gap thickness and gap width the double-tubesheet step leaves.

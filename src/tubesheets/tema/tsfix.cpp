@@ -12,22 +12,32 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/general.h"
+#include "core/cells/bundle.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
+#include "core/records/tshaux.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "expjoints/bellows.h"
+#include "extpress/charts.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
+#include "run/results.h"
+#include "tubesheets/joint/tjload.h"
 #include "tubesheets/tema/tsfix.h"
 #include "tubesheets/tema/tshformulas.h"
+#include "tubesheets/uhx/uhx.h"
 
 namespace kalvo {
 
@@ -72,6 +82,34 @@ constexpr float kSegmentedShell = 60.f;
 constexpr float kAttachRecess = 2.f;
 constexpr long kNonFerrousLow1 = 3000, kNonFerrousHigh1 = 3999;
 constexpr long kNonFerrousLow2 = 13000, kNonFerrousHigh2 = 13999;
+// Tube buckling and the shell in longitudinal compression.
+constexpr float kTwoPiSquared = 19.7393f, kPiSquared = 9.86965f;
+constexpr float kFixityMin = 0.6f, kFixityMax = 1.f;
+constexpr float kFsStart = 2.f;
+constexpr float kChartA = 0.125f;
+constexpr float kPsiToSI = 0.006894757f, kPsiToMetric = 7.0307e-4f;
+constexpr float kPdWeight = 0.5f;
+constexpr float kPiJoint = 3.1416f, kPiCases = 3.1415927f;
+constexpr long kJointCases = 4;  // temperature cases with the joint's J
+constexpr float kLoadFactor = 4.f;
+constexpr float kSpringTerm = 10.f;  // (Do - ts) ts Es 10^6 / (10 L)
+// Expansion-joint starting values, in inches (times the inch of the run).
+constexpr float kSmallShell = 30.f, kMidShell = 36.f, kThickShell = 0.625f;
+constexpr float kCountSmall = 6.f, kCountMid = 8.f, kCountThick = 12.f, kCountThin = 10.f;
+constexpr float kDiameterMult = 2.f, kDiameterMultSmall = 3.f, kSmallJointShell = 24.f;
+constexpr float kThinWall = 0.25f, kMidWall = 0.5f;
+constexpr float kThickMultThin = 4.f, kThickMultMid = 3.f, kThickMultThick = 2.f;
+constexpr float kMaxElements = 5.f;
+constexpr float kChosenLow = 90.f, kChosenHigh = 100.f;
+constexpr float kAnalysisComponent = 2.f;  // input 586: joints through the analysis component
+constexpr float kWarningSwitch = 1.f;      // input 1376: the stress checks post Warnings
+constexpr float kClassNone = 4.f, kCodeOnly = 1.f;
+constexpr float kGivenJointLow = 4.f, kGivenJointHigh = 5.f;
+constexpr int kResizeLimit = 200;
+constexpr int kExtraPasses = 1;  // the design runs again until the counter exceeds this
+constexpr int kFlags = 6;
+constexpr std::string_view kResizeStop =
+    " V_TSFIX - expansion joint resized 200 times without success; the last joint stands";
 
 float finite(float v) { return std::isfinite(v) ? v : 0.f; }
 
@@ -102,14 +140,31 @@ bool changedBeyond(float now, float before) {
     return std::fabs(now / before * 100.f - 100.f) > kSettled;
 }
 
+bool bellowsType(float index) {
+    return index == 3.f || index == 4.f || index == 6.f || index == 7.f;
+}
+
+// The largest of the weighted entries at or above 0 and the smallest of the negative ones
+// (each 0 when there is none); entries 3, 5, 6 and 7 (those with Pd) count half.
+void tensionCompression(const float (&list)[7], float& tension, float& compression) {
+    tension = 0.f;
+    compression = 0.f;
+    for (long j = 0; j < 7; ++j) {
+        const float v = (j == 2 || j >= 4) ? kPdWeight * list[j] : list[j];
+        if (v >= 0.f) tension = std::max(tension, v);
+        else compression = std::min(compression, v);
+    }
+}
+
 class FixedTubesheets {
   public:
-    explicit FixedTubesheets(Engine& e) : e_(e), m_(e.master) {}
+    FixedTubesheets(Engine& e, const TsFixSteps& steps) : e_(e), m_(e.master), steps_(steps) {}
     void run();
 
   private:
     Engine& e_;
     MasterArray& m_;
+    const TsFixSteps& steps_;
 
     float W(long word) const { return finite(e_.store.work(word)); }
     float& out(long word) { return e_.store.out(word); }
@@ -135,7 +190,17 @@ class FixedTubesheets {
     }
 
     bool setUp();
+    void jointStart();
     bool readMaterials();
+    void compressiveAllowables();
+    bool designJoint(long c, float L);
+    void stresses(long c, long k, float Fq, float Pd, float PsE, float PtE);
+    void jointLoads(long idx);
+    bool decide();
+    bool resize();
+    void post(std::int64_t number, std::int64_t kind, float component, float v1 = 0.f);
+    void finalMessages();
+    void body();
     bool readTubesheetData();
     bool designPair();
     bool designTubesheet(long idx);
@@ -157,6 +222,18 @@ class FixedTubesheets {
     bool haveCarried_ = false;
     std::array<float, 2> carried_{};  // design thicknesses of the previous pair run
     std::array<float, 2> design_{}, effective_{};
+    float Syt_ = 0.f, Ss_ = 0.f, Sc_ = 0.f, fsMin_ = kFsStart;
+    std::array<float, 3> shellComp_{};  // shell compressive allowable by geometry
+    bool messageSwitch_ = false, codeOnly_ = false, analysis_ = false;
+
+    // The expansion joint.
+    bool joint_ = false;     // conditions 2 and 4
+    bool failure_ = false;   // a flag of the joint design is above 0
+    bool abandoned_ = false;  // flag 1: the pass is abandoned
+    float s_ = 0.f, Dej_ = 0.f, Dej0_ = 0.f, DejMax_ = 0.f, tj_ = 0.f, tjMax_ = 0.f;
+    float tOuter_ = 0.f, n_ = 1.f;
+    std::array<std::array<float, kFlags>, 2> flags_{};
+    bool overUntested_ = false, overTested_ = false;
 
     // Data of the tubesheet in hand.
     float S_cur_ = 0.f, E_cur_ = 0.f, Tmin_ = 0.f;
@@ -232,6 +309,9 @@ bool FixedTubesheets::setUp() {
     put(r::ShellMetalTemp, shellMetal_);
     put(r::TshMetalTemp, tshMetal_);
     put(r::TubeDesignTemp, tubeDesignT_);
+    codeOnly_ = m_.M(mcell::TubesheetCodeSel) == kCodeOnly;
+    messageSwitch_ = codeOnly_ || m_.M(mcell::TshMethodSel) == kClassNone;
+    jointStart();
     return true;
 }
 
@@ -285,6 +365,8 @@ bool FixedTubesheets::readMaterials() {
     put(r::TubeModulus, Et_);
     put(r::TubeAllowable, St_);
     put(r::TubeYield, Syt);
+    Syt_ = Syt;
+    Ss_ = Ss;
     put(r::TshDesignTemp, tshDesignT_);
     put(r::ShellExpansion, alphaS_);
     put(r::TubeExpansion, alphaT_);
@@ -329,7 +411,7 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
     const bool corroded = k == 2;
     const float G = shellID_[k], F = Fs_[k], Fc = Fc_[k], K = K_[k], ts = shellT_[k];
     const bool given = out(r::GivenThickness) > 0.f;
-    const float J = 1.f, Dj = G;
+    const bool withJoint = c == 2 || c == 4;
     float lastReq = 0.f;
     for (int pass = 1;; ++pass) {
         // Length between the tubesheets.
@@ -350,6 +432,28 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
             float Eeff = 0.f;
             EFFMOD(e_, L, Es_, Eeff, idx);
             Es = Eeff / kMillion;
+        }
+        // The expansion joint: its inside diameter and spring rate, and J.
+        float J = 1.f, Dj = G;
+        if (withJoint) {
+            if (W(w::JointTypeCode) >= 0.f && !designJoint(c, L)) return true;
+            Dj = out(r::JointID(k));
+            const float Sj = out(r::JointSpring(k));
+            J = 0.f;
+            if (Sj > 0.f) {
+                const float shellTerm = (Do_ - ts) * ts * Es * kMillion;
+                J = finite(Sj * L / (Sj * L + kPiJoint * shellTerm));
+                put(r::JointStiffness(c), shellTerm / (kSpringTerm * L));
+                for (long i = 1; i <= kJointCases; ++i) {
+                    const float term = (Do_ - ts) * ts * x.shellModulus(i) * kMillion;
+                    const float den = Sj * L + kPiCases * term;
+                    x.j(ExpJointCaseCom::at(i, c, k)) = den > 0.f ? finite(Sj * L / den) : 0.f;
+                }
+            }
+            const float given2 = W(w::JGiven);
+            const float given4 = W(w::JCorrGiven) > 0.f ? W(w::JCorrGiven) : given2;
+            if (c == 2 && given2 > 0.f) J = given2;
+            if (c == 4 && given4 > 0.f) J = given4;
         }
         put(r::J(c), J);
 
@@ -396,6 +500,7 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
         put(r::PtFactor(c), ptFactor);
         put(r::PsEff(c), PsE);
         put(r::PtEff(c), PtE);
+        stresses(c, k, Fq, Pd, PsE, PtE);
 
         // Bending pressures.
         const float PBa = PBa_[k], PBb = PBb_[k];
@@ -654,15 +759,23 @@ bool FixedTubesheets::designTubesheet(long idx) {
         put(r::PBa(k), PBa_[k]);
         put(r::PBb(k), PBb_[k]);
 
-        const long c = k == 1 ? 1 : 3;
+        const long c = k == 1 ? (joint_ ? 2 : 1) : (joint_ ? 4 : 3);
         float t = T;
         if (!iterate(idx, c, k, t, Treq[k])) return false;
+        if (abandoned_) return true;
         Tc[k] = t;
     }
     design_[idx - 1] = std::max(Tc[1], Tc[2]);
     effective_[idx - 1] = std::max(Treq[1], Treq[2]);
     put(r::DesignThickness(idx), design_[idx - 1]);
     put(r::EffectiveThickness(idx), effective_[idx - 1]);
+
+    // The governing joint load, then the tube joint loads of this tubesheet.
+    float Wj = std::max(out(r::JointLoad(1)), out(r::JointLoad(3)));
+    if (joint_ && (out(r::JointSpring(1)) > 0.f || out(r::JointSpring(2)) > 0.f))
+        Wj = std::max(out(r::JointLoad(2)), out(r::JointLoad(4)));
+    put(r::GoverningJointLoad, Wj);
+    if (!codeOnly_) jointLoads(idx);
 
     // Store the record and the cells of the TEMA thicknesses.
     std::int64_t status = 0;
@@ -683,8 +796,10 @@ bool FixedTubesheets::designPair() {
     put(r::PairKind, different_ ? 2.f : 1.f);
     haveCarried_ = false;
     for (int run = 1; run <= kPairRuns; ++run) {
-        for (long idx = 1; idx <= 2; ++idx)
+        for (long idx = 1; idx <= 2; ++idx) {
             if (!designTubesheet(idx)) return false;
+            if (abandoned_) return true;
+        }
         if (!different_) break;
         if (haveCarried_ && !changedBeyond(design_[0], carried_[0]) &&
             !changedBeyond(design_[1], carried_[1]))
@@ -713,10 +828,365 @@ void FixedTubesheets::repickMaterials(bool& changed) {
     }
 }
 
-void FixedTubesheets::run() {
+void FixedTubesheets::jointStart() {
+    const float D = Do_, t = ts_;
+    s_ = rc(rc::PadMargin) / 2.f;
+    float count = kCountSmall;
+    if (D > kSmallShell * inch_) count = kCountMid;
+    if (D > kMidShell * inch_) count = t > kThickShell * inch_ ? kCountThick : kCountThin;
+    Dej0_ = D + count * s_;
+    float mD = rc(rc::JointDiameterMult) > 1.f ? rc(rc::JointDiameterMult) : kDiameterMult;
+    if (D < kSmallJointShell * inch_)
+        mD = rc(rc::JointDiameterMultSmall) > 1.f ? rc(rc::JointDiameterMultSmall)
+                                                  : kDiameterMultSmall;
+    const float in149 = finite(e_.input.cell(in::JointDiameterMultiplier));
+    if (in149 > 1.f) mD = in149;
+    DejMax_ = mD * D - s_;
+    float mt = t <= kThinWall * inch_ ? kThickMultThin
+               : t <= kMidWall * inch_ ? kThickMultMid
+                                       : kThickMultThick;
+    const float in148 = finite(e_.input.cell(in::JointThicknessMultiplier));
+    if (in148 > 1.f) mt = in148;
+    else if (rc(rc::JointThicknessMult) > 0.f) mt = rc(rc::JointThicknessMult);
+    tjMax_ = mt * t;
+    if (!bellowsType(W(w::JointTypeIndex))) {
+        n_ = W(w::JointElementsGiven) > 0.f ? W(w::JointElementsGiven) : 1.f;
+        tj_ = W(w::JointThkGiven) > 0.f      ? W(w::JointThkGiven)
+              : step_ > 0.f                  ? std::floor(t / step_) * step_
+                                             : t;
+        Dej_ = Dej0_;
+        if (W(w::JointODGiven) > 0.f) {
+            Dej_ = W(w::JointODGiven);
+            m_.M(cells::expjoint::FixedJointOD) = Dej_;
+        }
+        tOuter_ = W(w::JointOuterThkGiven) > 0.f   ? W(w::JointOuterThkGiven)
+                  : W(w::JointOuterThkGiven) > -1.f ? t
+                                                    : 0.f;
+    } else {
+        const float wall =
+            W(w::JointOuterThkGiven) > 0.f ? W(w::JointOuterThkGiven) : W(w::JointThkGiven);
+        const float id = W(w::JointODGiven) - 2.f * wall;
+        put(r::JointID(1), id);
+        put(r::JointID(2), id + 2.f * W(w::JointCorrosion));
+    }
+}
+
+void FixedTubesheets::compressiveAllowables() {
+    // Tube buckling: radius of gyration, end fixity, slenderness, Cc and Sc.
+    const float di = do_ - 2.f * tt_;
+    const float r = std::sqrt(std::max(do_ * do_ + di * di, 0.f)) / 4.f;
+    put(r::Gyration, r);
+    float k = W(w::EndFixity);
+    if (k > 0.f && k < kFixityMin) k = kFixityMin;
+    if (k > kFixityMax) k = kFixityMax;
+    if (k < 0.f) k = 0.f;
+    e_.tubesheets.aux.pair(tshaux::EndFixity, 1) = k;
+    e_.tubesheets.aux.pair(tshaux::EndFixity, 2) = k;
+    const float span = W(w::TubeSpan);
+    const float klr = r > 0.f ? finite(k * span / r) : 0.f;
+    put(r::Slenderness, klr);
+    const float Cc = Syt_ > 0.f ? finite(std::sqrt(std::max(kTwoPiSquared * Et_ * kMillion / Syt_, 0.f)))
+                                : 0.f;
+    put(r::Cc, Cc);
+    float& Sc = e_.tubesheets.fix.bucklingStress;
+    if (span != 0.f) {
+        if (!(Syt_ > 0.f) || !(r > 0.f)) {
+            Sc = 0.f;
+            hostStatusLine(e_, 1,
+                           " V_TSFIX - tube yield or radius of gyration not above 0: no tube "
+                           "buckling stress");
+        } else if (Cc > klr) {
+            Sc = finite(Syt_ * (1.f - klr / (2.f * Cc)));
+        } else {
+            Sc = klr > 0.f ? finite(kPiSquared * Et_ * kMillion / (klr * klr)) : 0.f;
+        }
+    }
+    Sc_ = Sc;
+    fsMin_ = kFsStart;
+
+    // The shell in longitudinal compression, uncorroded and corroded.
+    const float Ro = Do_ / 2.f;
+    const float unit = rc(rc::UnitSystem);
+    const float tempF = unit >= 2.f ? Ts_ * 1.8f + 32.f : Ts_;
+    const std::array<long, 2> words = {w::ShellThkForComp, w::ShellThkForCompCorr};
+    for (long k2 = 1; k2 <= 2; ++k2) {
+        const float t = W(words[static_cast<std::size_t>(k2 - 1)]);
+        float B = 0.f;
+        if (Ro > 0.f && t > 0.f) {
+            const float A = kChartA / (Ro / t);
+            B = finite(steps_.chartB(e_, W(w::ShellMaterial), tempF, A));
+            if (unit == 2.f) B *= kPsiToSI;
+            else if (unit == 3.f) B *= kPsiToMetric;
+        }
+        if (!(B > 0.f)) B = Ss_;
+        shellComp_[static_cast<std::size_t>(k2)] = std::min(Ss_, B);
+        if (W(w::ShellCompAllowGiven) > 0.f)
+            shellComp_[static_cast<std::size_t>(k2)] = W(w::ShellCompAllowGiven);
+    }
+    put(r::ShellCompAllowable, shellComp_[1]);
+    put(r::ShellCompAllowableCorr, shellComp_[2]);
+    m_.M(cells::cylinder::ShellCompAllowable) = shellComp_[1];
+    m_.M(cells::cylinder::ShellDiv2Fha) = shellComp_[2];
+}
+
+void FixedTubesheets::stresses(long c, long k, float Fq, float Pd, float PsE, float PtE) {
+    const bool diff = diffOption_ != 0;
+    const float G = shellID_[static_cast<std::size_t>(k)], ts = shellT_[static_cast<std::size_t>(k)];
+    // Shell.
+    const float dP = Pt_ - PtE;
+    float sl[7] = {dP, PsE, -Pd, dP + PsE, dP - Pd, PsE - Pd, dP + PsE - Pd};
+    if (diff) sl[0] = sl[1] = sl[4] = sl[5] = 0.f;
+    for (long j = 1; j <= 7; ++j) put(r::ShellLoadList(c, j), sl[j - 1]);
+    float tension = 0.f, compression = 0.f;
+    tensionCompression(sl, tension, compression);
+    const float Cs = ts > 0.f ? (Do_ - ts) / (4.f * ts) : 0.f;
+    put(r::ShellCompStress(c), Cs * compression);
+    put(r::ShellGovStress(c), Cs * std::max(tension, std::fabs(compression)));
+    // Tubes.
+    const float Qt = PtE - ft_[static_cast<std::size_t>(k)] * Pt_ / Fq;
+    const float Qs = PsE - fs_[static_cast<std::size_t>(k)] * Ps_ / Fq;
+    put(r::Qt(c), Qt);
+    put(r::Qs(c), Qs);
+    float tl[7] = {Qt, -Qs, Pd, Qt - Qs, Qt + Pd, Pd - Qs, Qt - Qs + Pd};
+    if (diff) tl[0] = tl[1] = tl[2] = tl[4] = tl[5] = 0.f;
+    for (long j = 1; j <= 7; ++j) put(r::TubeLoadList(c, j), tl[j - 1]);
+    tensionCompression(tl, tension, compression);
+    const float tubeSection = kLoadFactor * N_ * tt_ * (do_ - tt_);
+    const float Ct = tubeSection > 0.f ? finite(Fq * G * G / tubeSection) : 0.f;
+    put(r::TubeCompStress(c), Ct * compression);
+    put(r::TubeTensStress(c), Ct * tension);
+    // Tube joint load.
+    const float jl[3] = {diff ? 0.f : Qt, diff ? 0.f : -Qs, Qt - Qs};
+    for (long j = 1; j <= 3; ++j) put(r::JointLoadList(c, j), jl[j - 1]);
+    const float P = largest({jl[0], jl[1], jl[2]}, {});
+    put(r::JointPressure(c), P);
+    put(r::JointLoad(c), N_ > 0.f ? kPiJoint * Fq * P * G * G / (kLoadFactor * N_) : 0.f);
+    // Allowable tube compressive stress of the condition.
+    const float Fs = out(r::TubeFs(c));
+    float allow = Fs > 0.f ? finite(Sc_ / Fs) : 0.f;
+    fsMin_ = std::min(fsMin_, Fs > 0.f ? Fs : fsMin_);
+    float word88 = finite(Sc_ / fsMin_);
+    if (word88 > St_) {
+        word88 = St_;
+        allow = St_;
+    }
+    put(r::TubeCompAllowable, word88);
+    e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)) = finite(allow);
+}
+
+bool FixedTubesheets::designJoint(long c, float L) {
+    e_.store.work(w::JointLength) = L;
+    const float index = W(w::JointTypeIndex);
+    if (bellowsType(index) && !code3_) {
+        BellowsArgs a;
+        a.designTemp = m_.M(cells::side::ShellSideDesignTemp);
+        a.material = m_.M(col::Material, slot::ExpansionJoint);
+        a.shellOD = m_.M(col::OD, slot::Shell);
+        a.shellThickness = m_.M(col::Thickness, slot::Shell);
+        a.givenThickness = m_.M(cells::expjoint::BellowsPlyThickness);
+        a.callerPressure = Ps_;
+        a.height = finite(e_.input.cell(in::ExpJointValue1399));
+        const float ra = W(w::JointDimFirst), rb = W(w::JointDimFirst + 1);
+        a.insideRadius = index == 6.f ? ra : std::max(ra, rb);
+        a.movement = out(r::DeltaL);
+        a.form = index;
+        a.outsideDiameter = m_.M(cells::expjoint::ExpJointOD);
+        steps_.V_BELLEJ(e_, a);
+        const float id = finite(a.crestDiameter);
+        put(r::JointID(1), id);
+        put(r::JointID(2), id);
+        e_.expjoints.expJointCases.jointID(1) = id;
+        e_.expjoints.expJointCases.jointID(2) = id;
+        put(r::JointSpring(1), a.springRateNew);
+        put(r::JointSpring(2), a.springRateCorroded);
+        e_.store.work(w::JointTypeIndex) = finite(a.form);
+    } else {
+        FlangedJointArgs a;
+        a.shellOD = Do_;
+        a.shellThickness = ts_;
+        a.outsideDiameter = Dej_;
+        a.outsideDiameterMax = DejMax_;
+        a.thickness = tj_;
+        a.outerThickness = tOuter_;
+        for (long i = 0; i < w::JointDimCount; ++i)
+            a.dimensions[static_cast<std::size_t>(i)] = W(w::JointDimFirst + i);
+        a.shellModulus = Es_;
+        a.elements = n_;
+        a.shellPressure = Ps_;
+        a.tubePressure = Pt_;
+        for (long i = 0; i < 2; ++i) {
+            const long cc = i == 0 ? 2 : 4;
+            a.pd[static_cast<std::size_t>(i)] = out(r::Pd(cc));
+            a.psEff[static_cast<std::size_t>(i)] = out(r::PsEff(cc));
+            a.ptEff[static_cast<std::size_t>(i)] = out(r::PtEff(cc));
+        }
+        steps_.EXJDES_New(e_, a);
+        put(r::JointID(1), a.insideDiameter[0]);
+        put(r::JointID(2), a.insideDiameter[1]);
+        put(r::JointSpring(1), a.springRate[0]);
+        put(r::JointSpring(2), a.springRate[1]);
+        put(r::JointValue44, a.value44);
+        put(r::JointValue87, a.value87);
+        bool first = false;
+        for (std::size_t l = 0; l < 2; ++l) {
+            for (std::size_t f = 0; f < kFlags; ++f) {
+                flags_[l][f] = finite(a.flags[l][f]);
+                if (flags_[l][f] > 0.f) failure_ = true;
+            }
+            if (flags_[l][0] == 1.f) first = true;
+        }
+        if (!analysis_ && first) {
+            abandoned_ = true;
+            return false;
+        }
+    }
+    if (W(w::JointSpringGiven) > 0.f) {
+        put(r::JointSpring(1), W(w::JointSpringGiven));
+        put(r::JointSpring(2), W(w::JointSpringCorrGiven) > 0.f ? W(w::JointSpringCorrGiven)
+                                                                : W(w::JointSpringGiven));
+    }
+    (void)c;
+    return true;
+}
+
+void FixedTubesheets::jointLoads(long idx) {
+    const float thickness = out(r::DesignThickness(idx));
+    const float saved = rc(rc::CurrentComponent);
+    e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet + idx - 1);
+    const ExpansionDepth depth = TEXRHO(e_, 0.f, thickness);
+    e_.run.rc(rc::CurrentComponent) = saved;
+    const float Sys = out(r::TshYield);
+    const float Fr = Syt_ > 0.f ? std::min(1.f, Sys / Syt_) : 1.f;
+    put(r::YieldRatio, Fr);
+    TubeJointArgs a;
+    a.jointType = W(w::JointType);
+    a.tubeOD = do_;
+    a.wall = tt_;
+    a.fy = Fr;
+    a.tubeYield = Syt_;
+    a.tshYield = Sys;
+    a.allowable = St_;
+    a.load = out(r::GoverningJointLoad);
+    a.temperature = tshMetal_;
+    a.expandedLength = finite(depth.length);
+    a.friction = e_.tubesheets.fix.friction;
+    TJLOAD(e_, e_.uhx.joint, a);
+    e_.tubesheets.fix.friction = a.friction;
+    put(r::JointFe, a.fe);
+    put(r::JointArea, a.area);
+    for (long n = 1; n <= 10; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        put(r::FrUntested(n), a.frUntested[i]);
+        put(r::LoadUntested(n), a.loadUntested[i]);
+        put(r::LoadTested(n), a.loadTested[i]);
+        if (n <= 3) put(r::FrTestedEarly(n), a.frTested[i]);
+        if (n >= 7) put(r::FrTestedLate(n), a.frTested[i]);
+    }
+    if (a.overUntested == 1.f) overUntested_ = true;
+    if (a.overTested == 1.f) overTested_ = true;
+}
+
+void FixedTubesheets::post(std::int64_t number, std::int64_t kind, float component, float v1) {
+    const float saved = rc(rc::CurrentComponent);
+    e_.run.rc(rc::CurrentComponent) = component;
+    PUTMSG(e_, number, kind, 0, 0, 0, v1, 0.f);
+    e_.run.rc(rc::CurrentComponent) = saved;
+}
+
+// After the pair without joint: the first failing check of conditions 1 and 3 posts its
+// message and asks for the joint. True when the design goes on with the joint.
+bool FixedTubesheets::decide() {
+    const float code = W(w::JointTypeCode);
+    if (!codeOnly_) {
+        const bool warn = finite(e_.input.cell(in::ExpJointOption)) == kWarningSwitch;
+        const std::int64_t kind = warn ? msg::Warning : msg::Note;
+        for (long k = 1; k <= 2; ++k) {
+            const long c = k == 1 ? 1 : 3;
+            std::int64_t number = 0;
+            float component = 0.f;
+            if (out(r::ShellGovStress(c)) > Ss_) {
+                number = warn ? code::msgno::ShellStressWarning : code::msgno::ShellStressNote;
+                component = static_cast<float>(slot::Shell);
+            } else if (out(r::TubeTensStress(c)) > St_) {
+                number = warn ? code::msgno::TubeTensionWarning : code::msgno::TubeTensionNote;
+                component = static_cast<float>(slot::Tubes);
+            } else if (std::fabs(out(r::TubeCompStress(c))) >
+                       e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c))) {
+                number = warn ? code::msgno::TubeCompressionWarning
+                              : code::msgno::TubeCompressionNote;
+                component = static_cast<float>(slot::Tubes);
+            } else if (std::fabs(out(r::ShellCompStress(c))) >
+                       shellComp_[static_cast<std::size_t>(k)]) {
+                number = warn ? code::msgno::ShellCompressionWarning
+                              : code::msgno::ShellCompressionNote;
+                component = static_cast<float>(slot::Shell);
+            }
+            if (number != 0) {
+                post(number, kind, component);
+                return code >= 0.f;
+            }
+        }
+    }
+    return code > kChosenLow && code < kChosenHigh;
+}
+
+// Resizing of a failing joint: diameter, then thickness, then element count. True when the
+// design restarts with the new joint.
+bool FixedTubesheets::resize() {
+    const bool diameterGiven = W(w::JointODGiven) > 0.f;
+    const bool thicknessGiven = W(w::JointThkGiven) > 0.f;
+    if (!diameterGiven && s_ > 0.f && Dej_ <= DejMax_) {
+        Dej_ += s_;
+        return true;
+    }
+    if (!thicknessGiven && step_ > 0.f && tj_ <= tjMax_) {
+        if (!diameterGiven) Dej_ = Dej0_;
+        tj_ += step_;
+        return true;
+    }
+    if (!(W(w::JointElementsGiven) > 0.f)) {
+        n_ += 1.f;
+        if (n_ > kMaxElements) {
+            e_.store.work(w::JointElementsGiven) = 1.f;
+            n_ = 1.f;
+        }
+        if (!diameterGiven) Dej_ = Dej0_;
+        if (!thicknessGiven) tj_ = RNDINC(ts_, 1.f, step_);
+        return true;
+    }
+    n_ = W(w::JointElementsGiven);
+    return false;
+}
+
+void FixedTubesheets::finalMessages() {
+    // Checks after the joint design.
+    if (joint_) {
+        const float value = W(w::MessageValue);
+        if (!messageSwitch_) {
+            for (long k = 1; k <= 2; ++k) {
+                const long c = k == 1 ? 2 : 4;
+                if (std::fabs(out(r::ShellCompStress(c))) > shellComp_[static_cast<std::size_t>(k)] ||
+                    std::fabs(out(r::TubeCompStress(c))) >
+                        e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)))
+                    PUTMSG(e_, code::msgno::JointCompression, msg::Warning, 0, 0, 0, value);
+            }
+        }
+        for (long k = 1; k <= 2; ++k) {
+            const long c = k == 1 ? 2 : 4;
+            float component = 0.f;
+            if (out(r::TubeTensStress(c)) > St_) component = static_cast<float>(slot::Tubes);
+            if (out(r::ShellGovStress(c)) > Ss_) component = static_cast<float>(slot::Shell);
+            if (component > 0.f && !messageSwitch_)
+                post(code::msgno::JointTension, msg::Warning, component, value);
+        }
+    }
+}
+
+void FixedTubesheets::body() {
     hostStatusLine(e_, 1, kStatus);
     if (!setUp()) return;
     if (!readMaterials()) return;
+    compressiveAllowables();
     // General words of the record.
     put(r::ShearDiameter, W(w::ShearDiameter));
     put(r::ShellCorrosion, W(w::ShellCorrosion));
@@ -733,9 +1203,58 @@ void FixedTubesheets::run() {
     put(r::TubeWall, tt_);
     put(r::TubeCount, N_);
 
+    const float code = W(w::JointTypeCode);
+    int resizes = 0;
     for (int restart = 0;; ++restart) {
         if (!(W(w::TubeSpan) > 0.f)) PUTMSG(e_, code::msgno::NoTubeSpan, msg::Warning);
-        if (!designPair()) return;
+        // The pair, with the joint decision, the resizing and the extra passes.
+        int extra = 0;
+        // Bounded: the decision turns the joint on once, resizing stops after kResizeLimit
+        // restarts and the extra passes after two runs.
+        for (int guard = 0; guard <= kResizeLimit + kExtraPasses + 4; ++guard) {
+            failure_ = false;
+            abandoned_ = false;
+            if (!designPair()) return;
+            if (!joint_) {
+                if (!abandoned_ && decide()) {
+                    joint_ = true;
+                    extra = 0;
+                    continue;
+                }
+            } else if (code >= 0.f && (failure_ || abandoned_) && !analysis_) {
+                if (resizes >= kResizeLimit) {
+                    hostStatusLine(e_, 1, kResizeStop);
+                    break;
+                }
+                if (resize()) {
+                    ++resizes;
+                    extra = 0;
+                    continue;
+                }
+            }
+            const float index = W(w::JointTypeIndex);
+            if ((index <= 2.f || index == 8.f || index == 9.f) && extra <= kExtraPasses) {
+                ++extra;
+                continue;
+            }
+            break;
+        }
+
+        // Joint messages (component 117) unless the analysis component designs the joint.
+        if (joint_ && !analysis_) {
+            for (std::size_t f = 1; f < kFlags; ++f) {
+                if (flags_[0][f] != 1.f && flags_[1][f] != 1.f) continue;
+                if (f == kFlags - 1) {
+                    if (!code3_) post(code::msgno::JointFlag6, msg::Warning,
+                                      static_cast<float>(slot::ExpansionJoint));
+                } else {
+                    post(code::msgno::JointFlag2 + static_cast<std::int64_t>(f) - 1, msg::Warning,
+                         static_cast<float>(slot::ExpansionJoint));
+                }
+            }
+        }
+
+        // The tubesheet material at its design thickness.
         bool changed = false;
         const std::array<float, 2> before = {W(w::FrontTshMaterial), W(w::RearTshMaterial)};
         repickMaterials(changed);
@@ -746,14 +1265,67 @@ void FixedTubesheets::run() {
             hostStatusLine(e_, 1, kRestartLimit);
             break;
         }
+        put(r::JointSpring(2), 0.f);
         if (!readTubesheetData()) return;
     }
+    finalMessages();
     std::int64_t status = 0;
     DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, slot::RearTubesheet, status);
+
+    // Tube joint load messages.
+    if (overUntested_) post(code::msgno::JointLoadUntested, msg::Warning, static_cast<float>(slot::Tubes));
+    if (overTested_) post(code::msgno::JointLoadTested, msg::Warning, static_cast<float>(slot::Tubes));
+    const float Wj = out(r::GoverningJointLoad);
+    const float given = m_.M(cells::bundle::TubeJointLoad);
+    const float type = W(w::JointType);
+    if (given > 0.f && Wj > given && (type == kGivenJointLow || type == kGivenJointHigh) &&
+        !codeOnly_) {
+        const float saved = rc(rc::CurrentComponent);
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
+        PUTMSG(e_, code::msgno::JointLoadGiven, msg::Warning, 0, 0, 0, Wj, given);
+        e_.run.rc(rc::CurrentComponent) = saved;
+    }
+    if (joint_ && !(W(w::JointElementsGiven) > 0.f) && n_ > 1.f)
+        post(code::msgno::JointElements, msg::Warning, static_cast<float>(slot::Shell), n_);
+
+    // Result keys.
+    float least = 0.f;
+    for (long c = 1; c <= tsfix::kConditions; ++c) least = std::min(least, out(r::TubeCompStress(c)));
+    float most = 0.f;
+    for (long c = 1; c <= tsfix::kConditions; ++c)
+        most = std::max(most, e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)));
+    WriteResultReal(e_, "TEMACalcTubeStress", least);
+    WriteResultReal(e_, "TEMAMaxCalcTubeStress", most);
+}
+
+// The analysis component, when it designs the joints, is released on every way out.
+void FixedTubesheets::run() {
+    analysis_ = finite(e_.input.cell(in::ShellSideOption586)) == kAnalysisComponent;
+    if (analysis_) steps_.EJXOPN(e_);
+    body();
+    if (analysis_) steps_.EJXCLS(e_);
 }
 
 }  // namespace
 
-void V_TSFIX(Engine& e) { FixedTubesheets(e).run(); }
+TsFixSteps tsFixSteps() {
+    TsFixSteps s;
+    s.chartB = [](Engine& e, float material, float temperatureF, float a) {
+        ChartAnswer answer;
+        float A = a;
+        V_EXPCHR(e, static_cast<std::int64_t>(std::max(material, 0.f)), temperatureF, A, 0.f,
+                 answer);
+        return answer.b;
+    };
+    s.V_BELLEJ = [](Engine& e, BellowsArgs& a) { return V_BELLEJ(e, a); };
+    s.EXJDES_New = [](Engine& e, FlangedJointArgs& a) { EXJDES_New(e, a); };
+    s.EJXOPN = [](Engine& e) { EJXOPN(e); };
+    s.EJXCLS = [](Engine& e) { EJXCLS(e); };
+    return s;
+}
+
+void tsFix(Engine& e, const TsFixSteps& steps) { FixedTubesheets(e, steps).run(); }
+
+void V_TSFIX(Engine& e) { tsFix(e, tsFixSteps()); }
 
 }  // namespace kalvo

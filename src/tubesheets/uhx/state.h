@@ -2,6 +2,8 @@
 // ASME UHX tubesheets: the blocks the analyses keep within a run.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/block.h"
 #include "core/tuberecord.h"
@@ -103,6 +105,17 @@ struct TshJointCom {
                                                                 7.f,  6.f, 5.f, 4.f, 3.f};
         for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
             words.w[static_cast<std::size_t>(tshjoint::FirstJointTypeEntry - 1 + i)] = kEntries[i];
+    }
+    // The interface-pressure method in use: the 8-byte integer of words 906 and 907.
+    std::int64_t method() const {
+        std::int64_t m = 0;
+        std::memcpy(&m, &words(tshjoint::Method), sizeof m);
+        return m;
+    }
+    void setMethod(std::int64_t m) {
+        static_assert(sizeof m == 2 * sizeof(float));
+        (void)words(tshjoint::Method + 1);  // both words lie inside the block
+        std::memcpy(&words(tshjoint::Method), &m, sizeof m);
     }
 };
 
