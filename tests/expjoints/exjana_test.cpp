@@ -131,6 +131,16 @@ const WordCase kModel[] = {
     {fw::FlangeBendingStress(3, 2), 25968.0f, 1e-4f,
      "extreme moment: root sqrt(385.555) = 19.6356 < R1, no candidate: at R2"},
     {fw::FlangeRadius(3, 2), 24.75f, 1e-6f, "radius of location 3: R2"},
+    // Cylinder points, case 2: w0 = R (P R - 0.3 N) / (E tp), C1 and C2 of the foundation
+    // from c, s and q = s^2 + c^2 at lambda, w at z = beta (L - x), stress E (w0 + w) / R.
+    {fw::CylinderHoopStress(1, 1, 2), 7359.20f, 2e-4f,
+     "cylinder 1 at L1 (z = 0): w0 0.00413494, w = C2 = 0.00100090"},
+    {fw::CylinderHoopStress(2, 1, 2), 1348.53f, 1e-3f,
+     "cylinder 1 at e1 (z 2.46777): w -0.00319383"},
+    {fw::CylinderHoopStress(1, 2, 2), -3588.73f, 2e-4f,
+     "cylinder 2 at L2 (z = 0): w0 0.00613980, w = C2 = -0.00927835"},
+    {fw::CylinderHoopStress(2, 2, 2), -967.702f, 1e-3f,
+     "cylinder 2 at e2 (z 1.09585): w -0.00698611"},
     {fw::InnerFlangeStress(2), 14859.6f, 1e-4f, "straight flange 1: |6 Q1 / 0.25|"},
     {fw::OuterFlangeStress(2), 27971.6f, 1e-4f,
      "straight flange 2: |6 Q2 / 0.25| + |(R2^2 - R1^2) 150 / (2 R2) / 0.5|"},
@@ -159,6 +169,24 @@ TEST_F(JointAnalysis, CasesWithoutPressureHaveNoThirdLocation) {
         EXPECT_EQ(w()(fw::FlangeBendingStress(3, c)), w()(fw::FlangeBendingStress(3, 2)));
         EXPECT_EQ(w()(fw::EdgeMomentInner(c)), w()(fw::EdgeMomentInner(2)));
     }
+}
+
+TEST_F(JointAnalysis, ExtremeMomentBetweenTheMeanRadii) {
+    // The worked joint with D 80 and t_f 2 (R2 39.75), case 2: 2 C r^4 + D r^2 - 2 B = 0
+    // has the root z1 = 621.726 (r = 24.9344, between R1 and R2) and z2 = -314.03 (none):
+    // location 3 is at r = 24.9344 with 6 M(r) / t_f^2 = -14355.0, beside -9799.30 at R1
+    // and 7933.67 at R2.
+    ExjanaArgs a = workedJoint();
+    a.D = 80.f;
+    a.tf = 2.f;
+    run(a);
+    const WordCase rows[] = {
+        {fw::FlangeRadius(3, 2), 24.9344f, 2e-5f, "root z1 qualifies"},
+        {fw::FlangeBendingStress(3, 2), -14355.0f, 2e-4f, "stress at the root"},
+        {fw::FlangeBendingStress(1, 2), -9799.30f, 2e-4f, "stress at R1"},
+        {fw::FlangeBendingStress(2, 2), 7933.67f, 2e-4f, "stress at R2"},
+    };
+    expectWords(w(), rows);
 }
 
 TEST_F(JointAnalysis, StatusLineCarriesThicknessAndDiameter) {
