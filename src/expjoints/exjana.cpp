@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/input_ids.h"
@@ -110,6 +111,15 @@ class JointAnalysis {
             ++replaced_;
         }
         w_(word) = v;
+    }
+    // A double value as a word's single-precision value; one beyond the single-precision
+    // range is taken as 0 (and counted), not carried in as Inf.
+    float narrow(double v) {
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+            ++replaced_;
+            return 0.f;
+        }
+        return static_cast<float>(v);
     }
     void fault(const std::string& what) {
         hostStatusLine(e_, kFaultLevel, " V_EXJANA - " + what);
@@ -259,9 +269,9 @@ class JointAnalysis {
             q_[i] = static_cast<double>(s_[i]) * s_[i] + static_cast<double>(c_[i]) * c_[i];
             // With u = 0 (no cylinder length) the ratios stay unset (0).
             if (u != 0.) {
-                put(fw::CoshPlusCosRatio(j), static_cast<float>((ch + cs) / u));
-                put(fw::SinhMinusSinRatio(j), static_cast<float>((sh - sn) / u));
-                put(fw::CoshMinusCosRatio(j), static_cast<float>((ch - cs) / u));
+                put(fw::CoshPlusCosRatio(j), narrow((ch + cs) / u));
+                put(fw::SinhMinusSinRatio(j), narrow((sh - sn) / u));
+                put(fw::CoshMinusCosRatio(j), narrow((ch - cs) / u));
             }
             A_[i] = w_(fw::CoshPlusCosRatio(j));
             B_[i] = w_(fw::SinhMinusSinRatio(j));
@@ -466,8 +476,8 @@ class JointAnalysis {
                             (2. * static_cast<double>(beta_[i]) * beta_[i] * f_[i] * D_[i]);
         const double C1 = (c_[i] * edge - static_cast<double>(s_[i]) * w0) / q_[i];
         const double C2 = (-s_[i] * edge - static_cast<double>(c_[i]) * w0) / q_[i];
-        put(fw::FoundationC1(s, j, c), static_cast<float>(C1));
-        put(fw::FoundationC2(s, j, c), static_cast<float>(C2));
+        put(fw::FoundationC1(s, j, c), narrow(C1));
+        put(fw::FoundationC2(s, j, c), narrow(C2));
         const float z = beta_[i] * rest;
         put(fw::BetaRemainder(s, j), z);
         const float w = w_(fw::FoundationC1(s, j, c)) * std::sin(z) * std::sinh(z) +
