@@ -255,6 +255,30 @@ TEST_F(WindSeismic, HorizontalUnitOnTwoSaddles) {
     EXPECT_EQ(offsetCalls_, 0) << "no standard offsets for saddles";
 }
 
+TEST_F(WindSeismic, VerticalUnitInSiUnits) {
+    units(2.f);
+    M(kOrientation) = 2.f;
+    M(kShellOD) = 1219.2f;  // 48 in
+    M(kLength) = 10000.f;   // hn 10 m: Kz 1.04
+    M(kWeight) = 100000.f;  // N
+    for (long s = 47; s <= 50; ++s) M(Material(s)) = 1.f;
+    M(Position(47)) = 5000.f;
+    M(kGravity) = 3000.f;
+    in(in::AnchorBoltOffsetGiven) = 100.f;
+    run();
+    // Af = 65.76 x 393.70 / 144 x 0.0929 = 16.70249 m2; F = 1274.297 x 0.85 x 0.63 x Af;
+    // lengths in millimetres over 1000: lever 2 m, bolt circle (200 + 1219.2) / 1000.
+    // Fs = 0.3 x 1/3 x 100000 = 10000 N; vertical 0.2 x 1/3 x 100000.
+    expectWords({{vt::WindForce, 11397.55f, "qz G Cf x side area"},
+                 {vt::GravityDistance, 2.f, "(5000 - 3000) / 1000"},
+                 {vt::BoltCircle, 1.4192f, "(2 x 100 + 1219.2) / 1000"},
+                 {vt::WindOnSupport, 16061.94f, "11397.55 x 2 / 1.4192"},
+                 {vt::SeismicOnSupport, 20759.11f, "6666.67 + 10000 x 2 / 1.4192"}});
+    EXPECT_NEAR(M(kWindMoment), 22795.10f, tol(22795.1f)) << "N m";
+    EXPECT_NEAR(M(kSeismicMoment), 20000.f, tol(20000.f)) << "N m";
+    EXPECT_EQ(offsetCalls_, 0) << "the given offset";
+}
+
 TEST_F(WindSeismic, OverallHeightOfAHorizontalUnitFromItsNozzles) {
     horizontal();
     M(kKettleOD) = 60.f;
@@ -463,6 +487,27 @@ TEST_F(WindSeismic, NbcInputsOnAVerticalUnitGiveNoSupportLoads) {
     EXPECT_NEAR(M(kSeismicMoment), 10000.f, tol(10000.f)) << "no NBC seismic force: ASCE 7's stays";
     EXPECT_NEAR(M(kGoverning), 3476.190f, tol(3476.19f));
     expectKeys({{"WindSeismicLoad", 3476.190f}, {"WindLoad", 3348.394f}, {"SeismicLoad", 3476.190f}});
+    EXPECT_EQ(logsNaming("NBC support loads"), 1);
+    expectAllFinite();
+}
+
+TEST_F(WindSeismic, NbcInputsOnAHorizontalUnitWithoutSupports) {
+    horizontal();
+    M(Material(47)) = 0.f;
+    M(Material(48)) = 0.f;
+    in(in::NbcReferencePressure) = 0.01f;
+    in(in::NbcCe) = 1.f;
+    in(in::NbcCg) = 1.f;
+    in(in::NbcCp) = 1.f;
+    run();
+    // Side: 0.01 x 48 x 1.5 x 240 = 172.8 on the seismic lever 30 / 12 = 2.5 ft; no NBC
+    // seismic force: the ASCE 7 seismic moment 2000 x 2.5 stays.
+    EXPECT_NEAR(word(nbc::WindMoment), 432.f, tol(432.f));
+    EXPECT_NEAR(M(kWindMoment), 432.f, tol(432.f));
+    EXPECT_NEAR(M(kSeismicMoment), 5000.f, tol(5000.f));
+    EXPECT_EQ(word(nbc::GoverningLoad), 0.f);
+    EXPECT_EQ(M(kGoverning), 0.f);
+    EXPECT_TRUE(keys().empty());
     EXPECT_EQ(logsNaming("NBC support loads"), 1);
     expectAllFinite();
 }
