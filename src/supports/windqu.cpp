@@ -23,8 +23,8 @@
 #include "core/cells/supports.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/records/compstore.h"
 #include "core/rc_words.h"
+#include "core/records/compstore.h"
 #include "core/records/windseismic.h"
 #include "core/slots.h"
 #include "core/summary_cells.h"
@@ -52,8 +52,8 @@ constexpr float kInchesPerFoot = 12.f;
 constexpr float kMillimetresPerMetre = 1000.f;
 constexpr float kMillimetresPerInch = 25.4f;
 constexpr float kTwoThirds = 0.6666667f;
-constexpr float kBottomAngle = 180.f;  // degrees: a nozzle straight down
-constexpr float kTopAngle = 0.f;       // degrees: a nozzle straight up
+constexpr float kBottomAngle = 180.f;      // degrees: a nozzle straight down
+constexpr float kTopAngle = 0.f;           // degrees: a nozzle straight up
 constexpr long kAsceDefaultSiteClass = 4;  // site class D
 constexpr long kSiteClasses = 6;           // A to F
 // Type codes of body flanges above this one are no flanges the step sends back to design.
@@ -66,13 +66,19 @@ static_assert(windrec::horizontal::GoverningLoad == windrec::vertical::Governing
               windrec::horizontal::SideArea == windrec::vertical::SideArea);
 
 // Effective diameter factor K by the outside diameter D in inches.
-struct DiameterFactor { float upTo; float k; };
+struct DiameterFactor {
+    float upTo;
+    float k;
+};
 constexpr std::array<DiameterFactor, 4> kDiameterFactors{
     {{36.f, 1.5f}, {54.f, 1.37f}, {78.f, 1.28f}, {102.f, 1.20f}}};
 constexpr float kLargeDiameterFactor = 1.18f;
 
 // Velocity pressure exposure coefficient Kz of a vertical unit by its height hn in feet.
-struct ExposureStep { float upToFeet; float kz; };
+struct ExposureStep {
+    float upToFeet;
+    float kz;
+};
 constexpr std::array<ExposureStep, 6> kExposure{
     {{15.f, 0.85f}, {20.f, 0.90f}, {25.f, 0.94f}, {30.f, 0.98f}, {40.f, 1.04f}, {50.f, 1.09f}}};
 constexpr float kExposureAbove = 1.13f;
@@ -124,7 +130,7 @@ float importanceOf(float category) {
 constexpr long kStored = windrec::Records * compstore::kRecordWords;
 
 class WindLoads {
-public:
+  public:
     WindLoads(Engine& e, const WindRoutines& calls)
         : e_(e), m_(e.master), w_(e.store.out), calls_(calls) {}
 
@@ -140,7 +146,7 @@ public:
         storeWindSeismicRecord(e_);
     }
 
-private:
+  private:
     float in(long id) const { return e_.input.cell(id); }
     float& w(long word) { return w_(word); }
     // The input's value when it is above 0, else `otherwise`.
@@ -169,8 +175,8 @@ private:
         us_ = u_ < 2.f;
         f_ = us_ ? 1.f : kFootInMetres;
         const float perInch = e_.run.rc(rc::LengthUnitsPerInch);
-        perInch_ = perInch > 0.f && std::isfinite(perInch) ? perInch
-                                                            : (us_ ? 1.f : kMillimetresPerInch);
+        perInch_ =
+            perInch > 0.f && std::isfinite(perInch) ? perInch : (us_ ? 1.f : kMillimetresPerInch);
         weight_ = m_.M(summary::OperatingWeight);
         for (long i = 1; i <= kStored; ++i) w(i) = 0.f;
         w(windrec::OperatingWeight) = weight_;
@@ -202,13 +208,12 @@ private:
         hs_ = m_.M(sup::HeightToAxis, slot::FirstSupport) / perInch_;
         float overallHeight = 0.f;
         if (orientation_ == 1) {
-            const float largestOD =
-                std::max({m_.M(col::OD, slot::Shell), m_.M(col::OD, slot::FrontHeadCylinder),
-                          m_.M(col::OD, slot::RearHeadCylinder),
-                          m_.M(col::OD, slot::ShellCoverCylinder),
-                          m_.M(col::OD, slot::KettleCylinder)});
-            overallHeight = largestProjectionAt(kBottomAngle) + largestOD +
-                            largestProjectionAt(kTopAngle);
+            const float largestOD = std::max(
+                {m_.M(col::OD, slot::Shell), m_.M(col::OD, slot::FrontHeadCylinder),
+                 m_.M(col::OD, slot::RearHeadCylinder), m_.M(col::OD, slot::ShellCoverCylinder),
+                 m_.M(col::OD, slot::KettleCylinder)});
+            overallHeight =
+                largestProjectionAt(kBottomAngle) + largestOD + largestProjectionAt(kTopAngle);
         }
 
         float k = kLargeDiameterFactor;
@@ -251,7 +256,9 @@ private:
         const float v = w(windrec::WindSpeed);
         qz_ = w(windrec::PressureConstant) * kz * kzt * kd * importance * v * v;
         if (in(in::VelocityPressureGiven) > 0.f)
-            qz_ = in(in::VelocityPressureGiven) * (u_ <= 1.f ? 144.f : u_ == 2.f ? 100000.f : 100.f);
+            qz_ = in(in::VelocityPressureGiven) * (u_ <= 1.f   ? 144.f
+                                                   : u_ == 2.f ? 100000.f
+                                                               : 100.f);
         w(windrec::VelocityPressure) = qz_;
         const float g = given(in::GustFactorGiven, 0.85f);
         w(windrec::GustFactor) = g;
@@ -327,8 +334,8 @@ private:
         w(windrec::FpUpper) = 1.6f * sds_ * ie * weight_;
         w(windrec::FpLower) = 0.3f * sds_ * ie * weight_;
         w(windrec::VerticalSeismic) = 0.2f * sds_ * weight_;
-        w(windrec::FpLimited) = std::min(std::max(w(windrec::Fp), w(windrec::FpLower)),
-                                         w(windrec::FpUpper));
+        w(windrec::FpLimited) =
+            std::min(std::max(w(windrec::Fp), w(windrec::FpLower)), w(windrec::FpUpper));
         w(windrec::SeismicComputed) = w(windrec::FpLimited);
         fs_ = w(windrec::FpLimited);
         if (in(in::SeismicForceGiven) > 0.f) {
@@ -369,7 +376,7 @@ private:
         w(hz::LongitudinalWind) = qgc_ * w(hz::EndArea);
         w(hz::LeverHeight) = lever;
         w(hz::SaddleSpacing) = toLever(m_.M(sup::Distance, slot::FirstSupport + 1) -
-                                           m_.M(sup::Distance, slot::FirstSupport));
+                                       m_.M(sup::Distance, slot::FirstSupport));
         w(hz::LongSeismicPerSaddle) =
             per(fs_ * lever, w(hz::SaddleSpacing), hz::SaddleSpacing, "saddle spacing");
         w(hz::LongWindPerSaddle) = per(w(hz::LongitudinalWind) * lever, w(hz::SaddleSpacing),
@@ -379,11 +386,10 @@ private:
 
         w(hz::TransverseWindHalf) = 0.5f * qgc_ * w(hz::SideArea);
         w(hz::SaddleBaseWidth) = toLever(m_.M(sup::SaddleBaseWidth));
-        w(hz::TransverseSeismic) =
-            per(3.f * fs_ * lever, w(hz::SaddleBaseWidth), hz::SaddleBaseWidth, "saddle base width");
-        w(hz::TransverseWind) = per(3.f * w(hz::TransverseWindHalf) * lever,
-                                    w(hz::SaddleBaseWidth), hz::SaddleBaseWidth,
-                                    "saddle base width");
+        w(hz::TransverseSeismic) = per(3.f * fs_ * lever, w(hz::SaddleBaseWidth),
+                                       hz::SaddleBaseWidth, "saddle base width");
+        w(hz::TransverseWind) = per(3.f * w(hz::TransverseWindHalf) * lever, w(hz::SaddleBaseWidth),
+                                    hz::SaddleBaseWidth, "saddle base width");
 
         w(hz::WindOnSaddle) = std::max(w(hz::LongWindPerSaddle), w(hz::TransverseWind));
         const float s = std::max(w(hz::LongSeismicPerSaddle), w(hz::TransverseSeismic));
@@ -446,7 +452,8 @@ private:
 
     void nbcLoads() {
         float ls = 0.f;
-        for (long i = 1; i <= nbc::Inputs; ++i) w(nbc::SeismicInput(i)) = in(in::NbcSeismicInput(i));
+        for (long i = 1; i <= nbc::Inputs; ++i)
+            w(nbc::SeismicInput(i)) = in(in::NbcSeismicInput(i));
         const float z = u_ == 2.f ? 10.f : u_ == 3.f ? 100.f : 1.f;
         const float q = in(in::NbcReferencePressure) / z;
         w(nbc::ReferencePressure) = q;
@@ -481,9 +488,9 @@ private:
         const float height = w(hz::LeverHeight);
         if (windGiven) {
             if (withSaddleLoads_) {
-                w(nbc::TransverseWind) = per(3.f * w(nbc::HalfSideWind) * height,
-                                             w(hz::SaddleBaseWidth), hz::SaddleBaseWidth,
-                                             "saddle base width");
+                w(nbc::TransverseWind) =
+                    per(3.f * w(nbc::HalfSideWind) * height, w(hz::SaddleBaseWidth),
+                        hz::SaddleBaseWidth, "saddle base width");
                 w(nbc::LongWindPerSaddle) = per(w(nbc::EndWind) * height, w(hz::SaddleSpacing),
                                                 hz::SaddleSpacing, "saddle spacing");
                 w(nbc::WindOnSaddle) = std::max(w(nbc::LongWindPerSaddle), w(nbc::TransverseWind));
@@ -567,9 +574,9 @@ private:
                 replaced = true;
             }
         constexpr std::array<MasterCell, 10> kOutputs{
-            sup::GoverningSupportLoad, sup::WindMoment,         sup::SeismicMoment,
-            sup::WindSupportLoad,      sup::SeismicSupportLoad, sup::LongitudinalWindForce,
-            sup::TransverseWindForce,  sup::SaddleSeismicForce, sup::SaddleSeismicForceCopy,
+            sup::GoverningSupportLoad,  sup::WindMoment,         sup::SeismicMoment,
+            sup::WindSupportLoad,       sup::SeismicSupportLoad, sup::LongitudinalWindForce,
+            sup::TransverseWindForce,   sup::SaddleSeismicForce, sup::SaddleSeismicForceCopy,
             sup::LongitudinalSaddleLoad};
         for (const MasterCell c : kOutputs)
             if (!std::isfinite(m_.M(c))) {
@@ -594,7 +601,7 @@ private:
     float de_ = 0.f;      // effective diameter in inches
     float area_ = 0.f;
     float qz_ = 0.f;
-    float qgc_ = 0.f;     // qz G Cf
+    float qgc_ = 0.f;  // qz G Cf
     float fw_ = 0.f;
     float fs_ = 0.f;
     float sds_ = 0.f;
@@ -609,6 +616,8 @@ void V_WINDQU(Engine& e, float& offset, float& flag, const WindRoutines& calls) 
     WindLoads(e, calls).run(offset, flag);
 }
 
-void V_WINDQU(Engine& e, float& offset, float& flag) { V_WINDQU(e, offset, flag, WindRoutines{}); }
+void V_WINDQU(Engine& e, float& offset, float& flag) {
+    V_WINDQU(e, offset, flag, WindRoutines{});
+}
 
 }  // namespace kalvo

@@ -14,8 +14,8 @@ struct Engine;
 // SUPLOD: the standard radial offsets of the supports of a vertical unit for the load per
 // support: the anchor bolt offset and the radial extent of the base plate. A load beyond
 // the largest standard size leaves both as they were.
-void SUPLOD(Engine& e, std::int64_t unitSystem, float weight, std::int64_t supports,
-            float& offset, float& extent);
+void SUPLOD(Engine& e, std::int64_t unitSystem, float weight, std::int64_t supports, float& offset,
+            float& extent);
 
 using StandardOffsets = void(Engine& e, std::int64_t unitSystem, float weight,
                              std::int64_t supports, float& offset, float& extent);

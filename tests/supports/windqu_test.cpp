@@ -38,21 +38,36 @@ namespace vt = windrec::vertical;
 namespace nbc = windrec::nbc;
 
 constexpr MasterCell kShellOD{3, 1}, kOrientation{8, 123}, kUnits{4, 124}, kWeight{19, 124},
-    kInsulation{20, 124}, kLength{6, 15}, kHalfRef{6, 13}, kGravity{13, 129},
-    kSaddleHeight{10, 47}, kBaseWidth{3, 121}, kEdge{6, 121}, kKettleOD{3, 127},
-    kGoverning{11, 122}, kWindMoment{14, 122}, kSeismicMoment{15, 122}, kWindSupport{16, 129},
-    kSeismicSupport{17, 129}, kEndWind{18, 129}, kSideWind{19, 129}, kSeismic1{20, 129},
-    kSeismic2{21, 129}, kLongitudinal{21, 128};
-constexpr MasterCell Material(long s) { return {2, s}; }
-constexpr MasterCell Position(long s) { return {6, s}; }
-constexpr MasterCell Thickness(long s) { return {4, s}; }
-constexpr MasterCell TypeCode(long s) { return {1, s}; }
-constexpr MasterCell GivenFlangeThickness(long s) { return {28, s + 14}; }
-constexpr MasterCell NozzleAngle(long n) { return {7, 60 + n}; }
-constexpr MasterCell NozzleProjection(long n) { return {12, 60 + n}; }
+    kLength{6, 15}, kHalfRef{6, 13}, kGravity{13, 129}, kSaddleHeight{10, 47}, kBaseWidth{3, 121},
+    kEdge{6, 121}, kKettleOD{3, 127}, kGoverning{11, 122}, kWindMoment{14, 122},
+    kSeismicMoment{15, 122}, kWindSupport{16, 129}, kSeismicSupport{17, 129}, kEndWind{18, 129},
+    kSideWind{19, 129}, kSeismic1{20, 129}, kSeismic2{21, 129}, kLongitudinal{21, 128};
+constexpr MasterCell Material(long s) {
+    return {2, s};
+}
+constexpr MasterCell Position(long s) {
+    return {6, s};
+}
+constexpr MasterCell Thickness(long s) {
+    return {4, s};
+}
+constexpr MasterCell TypeCode(long s) {
+    return {1, s};
+}
+constexpr MasterCell GivenFlangeThickness(long s) {
+    return {28, s + 14};
+}
+constexpr MasterCell NozzleAngle(long n) {
+    return {7, 60 + n};
+}
+constexpr MasterCell NozzleProjection(long n) {
+    return {12, 60 + n};
+}
 
 // Relative tolerance of the hand-worked values (six significant digits).
-float tol(float expected) { return 2e-5f * std::max(1.f, std::fabs(expected)); }
+float tol(float expected) {
+    return 2e-5f * std::max(1.f, std::fabs(expected));
+}
 
 class WindSeismic : public ::testing::Test {
   protected:
@@ -126,8 +141,9 @@ class WindSeismic : public ::testing::Test {
         return out;
     }
     long logsNaming(const std::string& part) const {
-        return std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
-                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(
+            tree_.host.logs.begin(), tree_.host.logs.end(),
+            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     void expectKeys(const std::vector<std::pair<std::string, float>>& expected) {
         const auto got = keys();
@@ -152,8 +168,9 @@ class WindSeismic : public ::testing::Test {
     };
     void expectWords(std::initializer_list<WordCase> cases) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(test::caseTrace(c.why, "worked by hand",
-                                         {test::show("word", c.word), test::show("expected", c.expected)}));
+            SCOPED_TRACE(
+                test::caseTrace(c.why, "worked by hand",
+                                {test::show("word", c.word), test::show("expected", c.expected)}));
             EXPECT_NEAR(word(c.word), c.expected, tol(c.expected));
         }
     }
@@ -163,12 +180,12 @@ class WindSeismic : public ::testing::Test {
     float offset_ = 0.f, flag_ = -1.f;
     int offsetCalls_ = 0;
     float standardOffset_ = 4.f, standardExtent_ = 6.f;
-    WindRoutines routines_{[this](Engine&, std::int64_t, float, std::int64_t, float& offset,
-                                  float& extent) {
-        ++offsetCalls_;
-        offset = standardOffset_;
-        extent = standardExtent_;
-    }};
+    WindRoutines routines_{
+        [this](Engine&, std::int64_t, float, std::int64_t, float& offset, float& extent) {
+            ++offsetCalls_;
+            offset = standardOffset_;
+            extent = standardExtent_;
+        }};
 };
 
 TEST_F(WindSeismic, VerticalUnitOnFourLegs) {
@@ -207,7 +224,8 @@ TEST_F(WindSeismic, VerticalUnitOnFourLegs) {
     EXPECT_NEAR(M(kSeismicMoment), 10000.f, tol(10000.f));
     EXPECT_NEAR(M(kWindSupport), 3348.394f, tol(3348.39f));
     EXPECT_NEAR(M(kSeismicSupport), 3476.190f, tol(3476.19f));
-    expectKeys({{"WindSeismicLoad", 3476.190f}, {"WindLoad", 3348.394f}, {"SeismicLoad", 3476.190f}});
+    expectKeys(
+        {{"WindSeismicLoad", 3476.190f}, {"WindLoad", 3348.394f}, {"SeismicLoad", 3476.190f}});
     EXPECT_EQ(offset_, 4.f) << "the standard offset";
     EXPECT_EQ(offsetCalls_, 1);
     EXPECT_EQ(e().supports.windRadialExtent, 6.f);
@@ -251,7 +269,8 @@ TEST_F(WindSeismic, HorizontalUnitOnTwoSaddles) {
     EXPECT_NEAR(M(kSeismic1), 2000.f, tol(2000.f)) << "Fs";
     EXPECT_NEAR(M(kSeismic2), 2000.f, tol(2000.f)) << "Fs";
     EXPECT_NEAR(M(kGoverning), 5833.333f, tol(5833.33f));
-    expectKeys({{"WindSeismicLoad", 5833.333f}, {"WindLoad", 1436.751f}, {"SeismicLoad", 5833.333f}});
+    expectKeys(
+        {{"WindSeismicLoad", 5833.333f}, {"WindLoad", 1436.751f}, {"SeismicLoad", 5833.333f}});
     EXPECT_EQ(offsetCalls_, 0) << "no standard offsets for saddles";
 }
 
@@ -282,7 +301,8 @@ TEST_F(WindSeismic, VerticalUnitInSiUnits) {
 TEST_F(WindSeismic, OverallHeightOfAHorizontalUnitFromItsNozzles) {
     horizontal();
     M(kKettleOD) = 60.f;
-    const std::pair<float, float> nozzles[] = {{180.f, 10.f}, {180.f, 9.f}, {0.f, 8.f}, {90.f, 100.f}};
+    const std::pair<float, float> nozzles[] = {
+        {180.f, 10.f}, {180.f, 9.f}, {0.f, 8.f}, {90.f, 100.f}};
     for (long n = 1; n <= 4; ++n) {
         M(NozzleAngle(n)) = nozzles[n - 1].first;
         M(NozzleProjection(n)) = nozzles[n - 1].second;
@@ -305,29 +325,75 @@ const WindCase kWind[] = {
     {"D = 36.01 in: K 1.37", 1, 36.01f, 480, {}, windrec::EffectiveDiameter, 49.3337f},
     {"D = 102 in: K 1.20", 1, 102, 480, {}, windrec::EffectiveDiameter, 122.4f},
     {"D = 120 in: K 1.18", 1, 120, 480, {}, windrec::EffectiveDiameter, 141.6f},
-    {"given De of 50 in", 1, 48, 480, {{in::EffectiveDiameterGiven, 50}}, windrec::EffectiveDiameter, 50.f},
+    {"given De of 50 in",
+     1,
+     48,
+     480,
+     {{in::EffectiveDiameterGiven, 50}},
+     windrec::EffectiveDiameter,
+     50.f},
     {"SI without a wind speed: V 161 km/h", 2, 1219.2f, 10000, {}, windrec::WindSpeed, 161.f},
     {"SI: c = 0.04727", 2, 1219.2f, 10000, {}, windrec::PressureConstant, 0.04727f},
-    {"SI: hn = 10000 / 25.4 / 12 x 0.3048 = 10 m", 2, 1219.2f, 10000, {}, windrec::UnitHeight, 10.f},
+    {"SI: hn = 10000 / 25.4 / 12 x 0.3048 = 10 m",
+     2,
+     1219.2f,
+     10000,
+     {},
+     windrec::UnitHeight,
+     10.f},
     {"SI: Kz 1.04 between 9.144 and 12.192 m", 2, 1219.2f, 10000, {}, windrec::ExposureKz, 1.04f},
-    {"SI: qz = 0.04727 x 1.04 x 161^2", 2, 1219.2f, 10000, {}, windrec::VelocityPressure, 1274.297f},
-    {"SI: Af = 65.76 x 393.7 / 144 x 0.0929", 2, 1219.2f, 10000, {}, windrec::ProjectedArea, 16.70249f},
+    {"SI: qz = 0.04727 x 1.04 x 161^2",
+     2,
+     1219.2f,
+     10000,
+     {},
+     windrec::VelocityPressure,
+     1274.297f},
+    {"SI: Af = 65.76 x 393.7 / 144 x 0.0929",
+     2,
+     1219.2f,
+     10000,
+     {},
+     windrec::ProjectedArea,
+     16.70249f},
     {"metric: c = 0.00482", 3, 1219.2f, 10000, {}, windrec::PressureConstant, 0.00482f},
     {"hn 15 ft: Kz 0.85", 1, 48, 180, {}, windrec::ExposureKz, 0.85f},
     {"hn 60 ft: Kz 1.13", 1, 48, 720, {}, windrec::ExposureKz, 1.13f},
-    {"given qz of 0.2 psf x 144", 1, 48, 480, {{in::VelocityPressureGiven, 0.2f}}, windrec::VelocityPressure, 28.8f},
-    {"given qz of 0.01 bar x 100000", 2, 1219.2f, 10000, {{in::VelocityPressureGiven, 0.01f}},
-     windrec::VelocityPressure, 1000.f},
-    {"given V 120: qz = 0.00256 x 1.04 x 14400", 1, 48, 480, {{in::BasicWindSpeed, 120}},
-     windrec::VelocityPressure, 38.33856f},
+    {"given qz of 0.2 psf x 144",
+     1,
+     48,
+     480,
+     {{in::VelocityPressureGiven, 0.2f}},
+     windrec::VelocityPressure,
+     28.8f},
+    {"given qz of 0.01 bar x 100000",
+     2,
+     1219.2f,
+     10000,
+     {{in::VelocityPressureGiven, 0.01f}},
+     windrec::VelocityPressure,
+     1000.f},
+    {"given V 120: qz = 0.00256 x 1.04 x 14400",
+     1,
+     48,
+     480,
+     {{in::BasicWindSpeed, 120}},
+     windrec::VelocityPressure,
+     38.33856f},
     {"given lever of 600 in", 1, 48, 480, {{in::LeverArmGiven, 600}}, windrec::WindLever, 50.f},
-    {"given length 240 in: Af = 65.76 x 240 / 144", 1, 48, 480, {{in::WindLengthGiven, 240}},
-     windrec::ProjectedArea, 109.6f},
+    {"given length 240 in: Af = 65.76 x 240 / 144",
+     1,
+     48,
+     480,
+     {{in::WindLengthGiven, 240}},
+     windrec::ProjectedArea,
+     109.6f},
 };
 
 TEST_F(WindSeismic, WindRules) {
     for (const auto& c : kWind) {
-        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand", {test::show("expected", c.expected)}));
+        SCOPED_TRACE(
+            test::caseTrace(c.why, "worked by hand", {test::show("expected", c.expected)}));
         nextJob();
         units(c.units);
         M(kOrientation) = 2.f;
@@ -347,29 +413,61 @@ struct SeismicCase {
     float expected;
 };
 const SeismicCase kSeismic[] = {
-    {"class C, Ss 0.6: 1.1 + 0.15 x 0.1 / 0.25", {{in::SiteClass, 3}, {in::SpectralSs, 0.6f}}, windrec::SiteFa, 1.16f},
-    {"class B: Fa 1 for any Ss", {{in::SiteClass, 2}, {in::SpectralSs, 1.7f}}, windrec::SiteFa, 1.f},
-    {"class B: Fv 1 for any S1", {{in::SiteClass, 2}, {in::SpectralS1, 0.45f}}, windrec::SiteFv, 1.f},
+    {"class C, Ss 0.6: 1.1 + 0.15 x 0.1 / 0.25",
+     {{in::SiteClass, 3}, {in::SpectralSs, 0.6f}},
+     windrec::SiteFa,
+     1.16f},
+    {"class B: Fa 1 for any Ss",
+     {{in::SiteClass, 2}, {in::SpectralSs, 1.7f}},
+     windrec::SiteFa,
+     1.f},
+    {"class B: Fv 1 for any S1",
+     {{in::SiteClass, 2}, {in::SpectralS1, 0.45f}},
+     windrec::SiteFv,
+     1.f},
     {"class A: Fa 0.8", {{in::SiteClass, 1}}, windrec::SiteFa, 0.8f},
-    {"class D, Ss 0.25: first value", {{in::SiteClass, 4}, {in::SpectralSs, 0.25f}}, windrec::SiteFa, 1.6f},
-    {"class D, Ss 1.25: last value", {{in::SiteClass, 4}, {in::SpectralSs, 1.25f}}, windrec::SiteFa, 1.0f},
-    {"class F takes row E: Ss 0.5", {{in::SiteClass, 6}, {in::SpectralSs, 0.5f}}, windrec::SiteFa, 1.7f},
-    {"class D, S1 0.25: 1.8 + 0.05 x 0.2 / 0.1", {{in::SiteClass, 4}, {in::SpectralS1, 0.25f}}, windrec::SiteFv, 1.9f},
-    {"class E, S1 0.6: last value", {{in::SiteClass, 5}, {in::SpectralS1, 0.6f}}, windrec::SiteFv, 2.4f},
+    {"class D, Ss 0.25: first value",
+     {{in::SiteClass, 4}, {in::SpectralSs, 0.25f}},
+     windrec::SiteFa,
+     1.6f},
+    {"class D, Ss 1.25: last value",
+     {{in::SiteClass, 4}, {in::SpectralSs, 1.25f}},
+     windrec::SiteFa,
+     1.0f},
+    {"class F takes row E: Ss 0.5",
+     {{in::SiteClass, 6}, {in::SpectralSs, 0.5f}},
+     windrec::SiteFa,
+     1.7f},
+    {"class D, S1 0.25: 1.8 + 0.05 x 0.2 / 0.1",
+     {{in::SiteClass, 4}, {in::SpectralS1, 0.25f}},
+     windrec::SiteFv,
+     1.9f},
+    {"class E, S1 0.6: last value",
+     {{in::SiteClass, 5}, {in::SpectralS1, 0.6f}},
+     windrec::SiteFv,
+     2.4f},
     {"default S1 0.2 on class C: grid point", {{in::SiteClass, 3}}, windrec::SiteFv, 1.6f},
     {"class 7 takes class D: Ss 0.5", {{in::SiteClass, 7}}, windrec::SiteFa, 1.4f},
     {"class 7 is stored as D", {{in::SiteClass, 7}}, windrec::SiteClass, 4.f},
     {"risk category 3: Ie 1.25", {{in::RiskCategory, 3}}, windrec::SeismicImportance, 1.25f},
-    {"seismic risk category 4 wins over 1198", {{in::RiskCategory, 3}, {in::SeismicRiskCategory, 4}},
-     windrec::SeismicImportance, 1.5f},
+    {"seismic risk category 4 wins over 1198",
+     {{in::RiskCategory, 3}, {in::SeismicRiskCategory, 4}},
+     windrec::SeismicImportance,
+     1.5f},
     {"risk category 5: Ie 0", {{in::RiskCategory, 5}}, windrec::SeismicImportance, 0.f},
     {"risk category 5: Fp 0", {{in::RiskCategory, 5}}, windrec::FpLimited, 0.f},
-    {"given Ie 2 with category 5", {{in::RiskCategory, 5}, {in::SeismicImportanceGiven, 2}},
-     windrec::SeismicImportance, 2.f},
+    {"given Ie 2 with category 5",
+     {{in::RiskCategory, 5}, {in::SeismicImportanceGiven, 2}},
+     windrec::SeismicImportance,
+     2.f},
     {"ap 2.5, R 1: Fp 0.4 x 2.5 x SDS W x 2 above 1.6 SDS W",
-     {{in::AmplificationFactor, 2.5f}, {in::ResponseModificationR, 1.f}}, windrec::FpLimited, 10666.67f},
+     {{in::AmplificationFactor, 2.5f}, {in::ResponseModificationR, 1.f}},
+     windrec::FpLimited,
+     10666.67f},
     {"ap 2.5, R 2.5: Fp 0.4 x 2.5 x SDS W x 2 / 2.5 within the limits",
-     {{in::AmplificationFactor, 2.5f}, {in::ResponseModificationR, 2.5f}}, windrec::FpLimited, 5333.333f},
+     {{in::AmplificationFactor, 2.5f}, {in::ResponseModificationR, 2.5f}},
+     windrec::FpLimited,
+     5333.333f},
 };
 
 TEST_F(WindSeismic, SeismicRules) {
@@ -486,7 +584,8 @@ TEST_F(WindSeismic, NbcInputsOnAVerticalUnitGiveNoSupportLoads) {
     EXPECT_NEAR(M(kWindMoment), 1728.f, tol(1728.f)) << "the NBC wind moment replaces ASCE 7's";
     EXPECT_NEAR(M(kSeismicMoment), 10000.f, tol(10000.f)) << "no NBC seismic force: ASCE 7's stays";
     EXPECT_NEAR(M(kGoverning), 3476.190f, tol(3476.19f));
-    expectKeys({{"WindSeismicLoad", 3476.190f}, {"WindLoad", 3348.394f}, {"SeismicLoad", 3476.190f}});
+    expectKeys(
+        {{"WindSeismicLoad", 3476.190f}, {"WindLoad", 3348.394f}, {"SeismicLoad", 3476.190f}});
     EXPECT_EQ(logsNaming("NBC support loads"), 1);
     expectAllFinite();
 }
@@ -587,7 +686,8 @@ TEST_F(WindSeismic, FlangeRedesign) {
         {"no option", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(test::caseTrace(c.why, "the flange load option", {test::show("option", c.option)}));
+        SCOPED_TRACE(
+            test::caseTrace(c.why, "the flange load option", {test::show("option", c.option)}));
         nextJob();
         vertical();
         in(in::ExternalLoadChoice) = c.option;
