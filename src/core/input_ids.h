@@ -1061,3 +1061,41 @@ inline constexpr long JointFriction = 1687;         // friction coefficient of a
 inline constexpr long InterfaceMethod = 4021;       // interface-pressure method 0 to 4
 inline constexpr long ThermalFactorLimit = 286;     // 2: the thermal factor fT not above 1
 }  // namespace kalvo::in
+
+// ---- Wind and seismic loads ----
+namespace kalvo::in {
+inline constexpr long FrontCoverThicknessGiven = 257;  // front cover thickness given
+inline constexpr long RearCoverThicknessGiven = 307;   // rear cover thickness given
+inline constexpr long WindForceGiven = 334;            // design wind force given (force)
+inline constexpr long SeismicForceGiven = 335;         // design seismic force given (force)
+inline constexpr long RiskCategory = 1198;             // risk category of wind and seismic
+inline constexpr long SiteClass = 1200;                // 1 to 6 (A to F)
+inline constexpr long SpectralSs = 1201;               // Ss, g
+inline constexpr long SpectralS1 = 1202;               // S1, g
+inline constexpr long SeismicImportanceGiven = 1203;   // Ie
+inline constexpr long SeismicRiskCategory = 1206;
+inline constexpr long WindRiskCategory = 1207;
+inline constexpr long AmplificationFactor = 1208;       // ap
+inline constexpr long BasePlateOffsetGiven = 1409;      // radial extent of the base plate
+inline constexpr long AnchorBoltOffsetGiven = 1410;     // anchor bolt offset, vertical unit
+constexpr long NbcSeismicInput(long i) { return 1621 + i; }  // i = 1 to 8: 1622-1629
+inline constexpr long NbcReferencePressure = 1630;      // q (pressure unit of the input)
+inline constexpr long NbcCe = 1631;
+inline constexpr long NbcCg = 1632;
+inline constexpr long NbcCp = 1633;
+inline constexpr long NbcWindFactor = 1666;
+inline constexpr long WindLengthGiven = 1702;           // length exposed to wind (length)
+inline constexpr long EffectiveDiameterGiven = 1703;    // effective diameter (length)
+inline constexpr long ExposureKzGiven = 1704;           // Kz
+inline constexpr long WindImportanceGiven = 1705;       // I
+inline constexpr long BasicWindSpeed = 1706;            // V, mph or km/h
+inline constexpr long GustFactorGiven = 1707;           // G
+inline constexpr long ForceCoefficientGiven = 1708;     // Cf
+inline constexpr long LeverArmGiven = 1709;             // lever arm of both moments (length)
+inline constexpr long TopographicKzt = 1710;            // Kzt
+inline constexpr long DirectionalityKd = 1711;          // Kd
+inline constexpr long HeightRatio = 1712;               // z/h
+inline constexpr long UnitHeightGiven = 1729;           // hn, ft or m
+inline constexpr long ResponseModificationR = 1731;     // R
+inline constexpr long VelocityPressureGiven = 1778;     // qz (pressure unit of the input)
+}  // namespace kalvo::in

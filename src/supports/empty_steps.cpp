@@ -3,13 +3,15 @@
 
 #include "supports/steps.h"
 #include "supports/supdim.h"
+#include "supports/windqu.h"
 #include "supports/zicana.h"
 
 namespace kalvo {
 
 // The standard saddle table: no saddle yet (every value 0).
 StandardSaddle SADSTD(Engine&, float) { return {}; }
-void V_WINDQU(Engine&, float&, float&) {}
+// The standard support offsets: no standard size yet (both outputs stay as they were).
+void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
 void V_VERSUP(Engine&, float, float&) {}
 void SADSIZ(Engine&, float&) {}
 void SADDV2(Engine&) {}

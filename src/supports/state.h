@@ -21,6 +21,11 @@ struct SupportsState {
     float zickYield = 0.f;
     float zickFrontEndType = 0.f;
     float zickFrontEndDepth = 0.f;
+    // The wind and seismic step of a vertical unit: the radial extent of the base plate that
+    // the standard support offsets gave, and the last positive bolt edge distance (0 until
+    // a call of the run found one).
+    float windRadialExtent = 0.f;
+    float windEdgeDistance = 0.f;
 };
 
 }  // namespace kalvo

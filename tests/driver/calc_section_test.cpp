@@ -30,6 +30,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/windseismic.h"
 #include "driver/phases.h"
 #include "driver/steps.h"
 #include "engine.h"
@@ -182,9 +183,11 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // The status lines: the change codes (none given), the assignment's progress line, date
     // and time, entering, the user-material collection's progress line, the standard nozzle
     // flange step's line (80 characters), the shell step's line, the overall dimension
-    // step's line, the vessel dimension step's line, exiting; nothing else.
+    // step's line, the vessel dimension step's line, the wind and seismic step's line with
+    // its two lines of a unit on saddles not placed yet (no spacing, no base width),
+    // exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 10u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 13u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -198,8 +201,14 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[6], " V_SHELL - Calculating shell components");
     EXPECT_EQ(logs[7], " V_OVRDIM - Calculation of overall dimensions");
     EXPECT_EQ(logs[8], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[9], kExiting);
-    EXPECT_EQ(s.e.store.sectionMarker, 0.f);
+    EXPECT_EQ(logs[9], " V_WINDQU - Calculating wind and seismic loads");
+    EXPECT_EQ(logs[10], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[11],
+              " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[12], kExiting);
+    // The wind and seismic step stored its record: the section opened the store.
+    EXPECT_EQ(s.e.store.sectionMarker, 1.f);
+    EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
 }
 
 // One table of loop cases: the cells a fake V_ASSIGN sets, the fakes of the loop steps,

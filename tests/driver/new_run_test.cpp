@@ -781,6 +781,8 @@ const CleanCase kBlocks[] = {
          r.e.summary.fittings.distTubesheet[19] = 80.f;
          r.e.supports.saddleDiv2(141) = 150.f;
          r.e.supports.ribs = 3.f;
+         r.e.supports.windRadialExtent = 6.f;
+         r.e.supports.windEdgeDistance = 2.f;
          r.e.tubeLayout.rowCount = 12;
          r.e.tubeLayout.shellInletOrient = 90;
      },
@@ -799,6 +801,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.summary.fittings.distTubesheet[19], 0.f);
          EXPECT_EQ(r.e.supports.saddleDiv2(141), 0.f);
          EXPECT_EQ(r.e.supports.ribs, 0.f);
+         EXPECT_EQ(r.e.supports.windRadialExtent, 0.f);
+         EXPECT_EQ(r.e.supports.windEdgeDistance, 0.f);
          EXPECT_EQ(r.e.tubeLayout.rowCount, 0);
          EXPECT_EQ(r.e.tubeLayout.shellInletOrient, 0);
      }},

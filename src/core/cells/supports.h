@@ -39,11 +39,18 @@ inline constexpr MasterCell BasePlateDepth{5, 121};      // cell 921: base plate
                                                          //   axis (saddle width b); the saddle
                                                          //   sizing re-runs until it returns
                                                          //   this value
+inline constexpr MasterCell OverallLength{6, 15};           // cell 1015: overall length of the
+                                                            //   unit (the overall dimensions)
 inline constexpr MasterCell SaddleBoltEdge{6, 121};      // cell 1121: bolt hole to edge distance
 inline constexpr MasterCell SaddleRibs{7, 121};          // cell 1321: number of ribs
 inline constexpr MasterCell SaddleWebThickness{8, 121};  // cell 1521: web (gusset) thickness
 inline constexpr MasterCell SaddleBoltHole{9, 121};      // cell 1721: bolt hole diameter
 inline constexpr MasterCell SaddleBoltSlot{10, 121};     // cell 1921: anchor bolt slot length
+inline constexpr MasterCell GoverningSupportLoad{11, 122};  // cell 2122: the larger of the wind
+                                                            //   and seismic load on one support
+inline constexpr MasterCell GravityElevation{13, 129};      // cell 2529: elevation of the centre
+                                                            //   of gravity
+inline constexpr MasterCell WindMoment{14, 122};            // cell 2722: wind overturning moment
 inline constexpr MasterCell ZickPassedValue{15, 1};      // cell 2801: handed to the Zick
                                                          //   analysis, which keeps it unused;
                                                          //   meaning not given
@@ -56,9 +63,14 @@ inline constexpr MasterCell SaddleAngleCopy{15, 5};      // cell 2805: SaddleAng
 inline constexpr MasterCell WearPlate{15, 6};            // cell 2806: wear plate thickness
 inline constexpr MasterCell WearPlateOther{15, 7};       // cell 2807: wear plate thickness when
                                                          //   cell 2806 holds none
+inline constexpr MasterCell SeismicMoment{15, 122};         // cell 2922: seismic overturning
+                                                            //   moment
 inline constexpr MasterCell WindSecondPass{16, 128};     // cell 3128: 1 the wind step asked for
                                                          //   a pass
+inline constexpr MasterCell WindSupportLoad{16, 129};       // cell 3129: wind load on one support
 inline constexpr MasterCell HorizontalSupport{16, 130};  // cell 3130: code::kNoSaddleAnalysis
+inline constexpr MasterCell SeismicSupportLoad{17, 129};    // cell 3329: seismic load on one
+                                                            //   support
 inline constexpr MasterCell VerticalSupport{17, 130};    // cell 3330: code::VerticalSupport
 inline constexpr MasterCell SupportsFollowSwitch{18, 1};  // cell 3401: above 0 supports 3 and 4
                                                           //   take the positions of supports 1
@@ -66,11 +78,21 @@ inline constexpr MasterCell SupportsFollowSwitch{18, 1};  // cell 3401: above 0 
 inline constexpr MasterCell SaddleCheckValue{18, 47};    // cell 3447: saddle value; the Zick
                                                          //   analysis re-runs while above the
                                                          //   limit
+inline constexpr MasterCell LongitudinalWindForce{18, 129};  // cell 3529: wind force on the end
+                                                             //   of a horizontal unit
 inline constexpr MasterCell RibsChosen{19, 47};          // cell 3647: number of ribs the support
                                                          //   dimensions chose
+inline constexpr MasterCell TransverseWindForce{19, 129};   // cell 3729: transverse wind force
+                                                            //   per saddle
 inline constexpr MasterCell SaddleFlag{20, 47};          // cell 3847: 1 Warning 46 without
                                                          //   Division 2
+inline constexpr MasterCell SaddleSeismicForce{20, 129};    // cell 3929: seismic force on a
+                                                            //   horizontal unit
 inline constexpr MasterCell SaddleCheckLimit{21, 47};    // cell 4047: limit of SaddleCheckValue
+inline constexpr MasterCell LongitudinalSaddleLoad{21, 128};  // cell 4128: longitudinal load per
+                                                              //   saddle
+inline constexpr MasterCell SaddleSeismicForceCopy{21, 129};  // cell 4129: the same seismic force
+                                                              //   as cell 3929
 inline constexpr MasterCell SkirtWindRepeat{25, 129};    // cell 4929: 1 the skirt design asks
                                                          //   for the wind iteration once more
 
