@@ -5,6 +5,7 @@
 
 #include "core/block.h"
 #include "core/records/uhxrpt.h"
+#include "tubesheets/uhx/utube_block.h"
 
 namespace kalvo {
 
@@ -87,6 +88,12 @@ struct UhxState {
     KelvinTables kelvin{};
     // Whether the RUVOZ-rule chart lookups found their chart data.
     RuvozChartFlag ruvozChart{};
+    // The U-tube analysis's result block, its channel-head terms, and the flange load of each
+    // load case and tubesheet (tubesheets/uhx/utube_block.h). Each word keeps its value
+    // within the run until an analysis writes it again.
+    UTubeTshCom utube{};
+    UTubeHeadCom utubeHead{};
+    UhxCaseArrays caseArrays{};
 };
 
 }  // namespace kalvo
