@@ -891,6 +891,19 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::T4), 0.f) << "a skipped fin model keeps this run's words only";
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)), 0.f);
      }},
+    {"U-tube tubesheet blocks and the flange loads of the load cases",
+     [](Bench& r) {
+         r.e.uhx.utube(utube::caseWord(utube::SigmaTs, 1, 1, 3)) = 12000.f;
+         r.e.uhx.utube(utube::WStarMax) = 5.e5f;
+         r.e.uhx.utubeHead(utube::headWord(utube::HeadD2, 1, 1)) = 30.f;
+         r.e.uhx.caseArrays(uhxcase::flangeLoadWord(2, 1)) = 4.e5f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.uhx.utube(utube::caseWord(utube::SigmaTs, 1, 1, 3)), 0.f);
+         EXPECT_EQ(r.e.uhx.utube(utube::WStarMax), 0.f) << "the largest W* is per run";
+         EXPECT_EQ(r.e.uhx.utubeHead(utube::headWord(utube::HeadD2, 1, 1)), 0.f);
+         EXPECT_EQ(r.e.uhx.caseArrays(uhxcase::flangeLoadWord(2, 1)), 0.f);
+     }},
     {"RUVOZ-rule chart lookups: the missing-data flag",
      [](Bench& r) { r.e.uhx.ruvozChart = {true, 24.f, 0.5f}; },
      [](Bench& r) {

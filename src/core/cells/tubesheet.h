@@ -121,6 +121,8 @@ inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear 
                                                            //   not given further
 inline constexpr MasterCell FrontCladFactor{31, 9};   // cell 6009: credit factor k of the front
 inline constexpr MasterCell RearCladFactor{31, 10};   // cell 6010:   and rear cladding
+inline constexpr MasterCell CornerJointDepth{31, 13};  // cell 6013: min(tc, ts, L) + tc + ts of a
+                                                      //   tubesheet integral with shell and channel
 
 // The TEMA fixed-tubesheet design: columns of the tubesheet slots 11 and 12.
 inline constexpr long TemaExtensionThickness = 16;  // flanged-extension thickness of the TEMA

@@ -4,6 +4,7 @@
 // helpers every analysis calls with its current thickness (tube expansion depth, untubed
 // pass lanes, flanged extension, tubesheet metal temperatures).
 
+#include <array>
 #include <cstdint>
 
 namespace kalvo {
@@ -102,5 +103,15 @@ float QCOEFT(float& x, float& q);
 // Z_a or Z_m is 0 keeps 0 in all its quantities (status log line). Returns the last value
 // written to the per-X summaries (the radius of the maximum of G(r) at X = 20).
 float KELTAB(Engine& e);
+
+// Attachment dimensions of a tubesheet integral with shell and channel, from the shell and
+// channel thicknesses (element 1 corroded, element 2 new) and the corner-joint configuration
+// (input 1107, 1 to 8; 0 with front head D and rear head U becomes 3 and is written back).
+// Per state, with t the larger thickness and L 1/4 in (6 mm outside US customary units):
+// the depth min(tc, ts, L) + tc + ts (0 for configurations 1, 5, 6, 7, 8), the weld
+// dimensions a and b and, for configurations 2 and 8, the weld size (input 1526, else
+// t/2 or t); the configuration into master cell (17, 114). The cells keep the new state's
+// values. A configuration of 0 or outside 1-8 writes only the depth and the configuration.
+void TSGROV(Engine& e, const std::array<float, 2>& shell, const std::array<float, 2>& channel);
 
 }  // namespace kalvo
