@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/render.h"
+#include "platform/graphics/wmf_canvas.h"
 #include "support/files.h"
 
 namespace kalvo {
@@ -240,6 +241,8 @@ TEST(Mapping, IsotropicTakesTheSmallerScale) {
 TEST(CodePage437, TableAndValidUtf8) {
     EXPECT_EQ(cp437ToUtf8("A\xB3\xC4\xF8\xFD"), "A\u2502\u2500\u00B0\u00B2");
     EXPECT_EQ(cp437ToUtf8("\x80\xE1\xE3\xFF"), "\u00C7\u00DF\u03C0\u00A0");
+    // Into ANSI: ° and ² keep their Latin-1 codes, box lines become '|' '-' '+', π has none.
+    EXPECT_EQ(cp437ToAnsi("A\xF8\xFD\xB3\xC4\xDA\xE3\x9F"), "A\xB0\xB2|-+?\x83");
     EXPECT_EQ(validUtf8("ok \u00B0 \xFF x\xC3"), "ok \u00B0 ? x?");
     EXPECT_EQ(validUtf8("\xC0\xAF"), "??") << "an overlong form";
 }

@@ -40,7 +40,7 @@ TEST(WmfCanvas, RecordsInTheirLayout) {
     c.lineTo(40000, -40000);  // beyond 16 bits: held at the limits
     c.arc({10, 20, 30, 40}, {30, 30}, {20, 20});
     c.ellipse({10, 20, 30, 40});
-    c.textOut(5, 6, "ABC");  // three bytes padded to two words
+    c.textOut(5, 6, "AB\xF8");  // three bytes padded to two words; the degree sign in ANSI
     const Metafile m = c.close();
     EXPECT_EQ(m.kind, MetafileKind::Windows);
     const auto w = wordsOf(m);
@@ -55,7 +55,7 @@ TEST(WmfCanvas, RecordsInTheirLayout) {
         {0x0213, static_cast<std::uint16_t>(-32768), 32767},
         {0x0817, 20, 20, 30, 30, 40, 30, 20, 10},
         {0x0418, 40, 30, 20, 10},
-        {0x0521, 3, 'A' | 'B' << 8, 'C', 6, 5},
+        {0x0521, 3, 'A' | 'B' << 8, 0xB0, 6, 5},
         {0x0000},
     };
     EXPECT_EQ(recordsOf(m), expected);

@@ -1,5 +1,7 @@
 #include "platform/graphics/canvas.h"
 
+#include "platform/graphics/wmf_canvas.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -53,6 +55,34 @@ std::string cp437ToUtf8(std::string_view bytes) {
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         appendUtf8(out, b < 0x80 ? char32_t{b} : char32_t{kCp437High[b - 0x80]});
+    }
+    return out;
+}
+
+std::string cp437ToAnsi(std::string_view bytes) {
+    constexpr char16_t kFlorin = 0x0192;
+    constexpr char kAnsiFlorin = '\x83';
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+            continue;
+        }
+        const char16_t u = kCp437High[b - 0x80];
+        if (u >= 0xA0 && u <= 0xFF)
+            out += static_cast<char>(u);
+        else if (u == kFlorin)
+            out += kAnsiFlorin;
+        else if (u == 0x2502 || u == 0x2551)
+            out += '|';
+        else if (u == 0x2500 || u == 0x2550)
+            out += '-';
+        else if (u > 0x2500 && u < 0x2580)
+            out += '+';
+        else
+            out += '?';
     }
     return out;
 }

@@ -200,7 +200,9 @@ void WmfCanvas::setClipRect(const GfxRect& b) {
 
 void WmfCanvas::clearClip() { record(kSelectClipRegion, {0}); }
 
-void WmfCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
+void WmfCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view given) {
+    const std::string ansi = codePage_ == TextCodePage::Oem437 ? cp437ToAnsi(given) : std::string(given);
+    std::string_view text = ansi;
     text = text.substr(0, std::min(text.size(), kMaxTextBytes));
     std::vector<std::uint16_t> p = {static_cast<std::uint16_t>(text.size())};
     for (std::size_t i = 0; i < text.size(); i += 2) {

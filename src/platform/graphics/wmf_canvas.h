@@ -5,11 +5,12 @@
 // SavePlaceableMetafile writes with its placeable header.
 //
 // Pens and brushes are made once per distinct kind and selected again when asked for; a
-// font is made for each selection and the one before it deleted. Texts are written as
-// the bytes given. Text is measured as (characters x cell height / 2): a metafile has no
+// font is made for each selection and the one before it deleted. Texts of code page 437
+// are written in the ANSI code page (cp437ToAnsi), others as the bytes given. Text is measured as (characters x cell height / 2): a metafile has no
 // fonts to measure with.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "platform/graphics/graphics.h"
 
 namespace kalvo {
+
+// The Windows ANSI (code page 1252) bytes of code page 437 bytes, as a metafile's texts
+// hold them: a character of both code pages keeps itself, single box lines become '|' and
+// '-', the other box characters '+', and a character ANSI lacks '?'.
+std::string cp437ToAnsi(std::string_view bytes);
 
 class WmfCanvas final : public DeviceContext {
   public:
@@ -28,7 +34,7 @@ class WmfCanvas final : public DeviceContext {
     void setOpaqueBackground() override;
     void setBackgroundColour(Colour c) override;
     void setTextColour(Colour c) override;
-    void setTextCodePage(TextCodePage) override {}
+    void setTextCodePage(TextCodePage cp) override { codePage_ = cp; }
     void setTextMapping() override;
     void setIsotropicMapping() override;
     void setAnisotropicMapping() override;
@@ -76,6 +82,7 @@ class WmfCanvas final : public DeviceContext {
     Brush brush_{};
     Font font_{"System", 0, 400, 0};
     GfxSize windowExt_{1, 1};
+    TextCodePage codePage_ = TextCodePage::Oem437;
 };
 
 }  // namespace kalvo
