@@ -14,6 +14,7 @@ int kalvo_set_paths(const char*, const char*, const char*) { return 0; }
 int kalvo_convert_drawing(const char*) { return 0; }
 int kalvo_append_drawing(const char*, const char*, const char*) { return 0; }
 int kalvo_wrap_file_as_drawing(const char*, const char*, const char*) { return 0; }
+int kalvo_drawing_to_metafile(const char*, const char*, int, int) { return 0; }
 int kalvo_start_program(int, const char*, const char*, const char*, const char*, const char*) {
     return 0;
 }

@@ -35,6 +35,7 @@ constexpr const char* kDescription =
     "Usage: kalvo run JOB.VMT [options]\n"
     "       kalvo drawing convert NAME --job JOB.VMT\n"
     "       kalvo drawing append|wrap SOURCE TARGET --job JOB.VMT [--title TITLE]\n"
+    "       kalvo drawing metafile DRAWING METAFILE --job JOB.VMT [--width W --height H]\n"
     "       kalvo clean --job JOB.VMT [--run-id ID] [--temp DIR]\n"
     "       kalvo --help | --version\n"
     "\n"
@@ -376,6 +377,7 @@ int runJob(const Options& o) {
 struct DrawingOptions {
     std::string job, install, runId;
     std::string source, target, title;  // convert: the name in source
+    int width = 9800, height = 9800;      // metafile: the window extent
 };
 
 void onDrawingStatusLog(void*, int64_t, const char* text, size_t len) {
@@ -406,6 +408,8 @@ int runDrawing(const std::string& what, const DrawingOptions& o) {
             code = kalvo_convert_drawing(o.source.c_str());
         else if (what == "append")
             code = kalvo_append_drawing(o.source.c_str(), o.target.c_str(), o.title.c_str());
+        else if (what == "metafile")
+            code = kalvo_drawing_to_metafile(o.source.c_str(), o.target.c_str(), o.width, o.height);
         else
             code = kalvo_wrap_file_as_drawing(o.source.c_str(), o.target.c_str(), o.title.c_str());
     }
@@ -496,7 +500,7 @@ int main(int argc, char** argv) {
                   "job's folder, instead of <run id>.VMO");
 
     CLI::App* drawing = app.add_subcommand(
-        "drawing", "Drawing files of the job's folder: convert, append or wrap");
+        "drawing", "Drawing files of the job's folder: convert, append, wrap or draw as a metafile");
     drawing->require_subcommand(1);
     DrawingOptions d;
     std::string drawingWhat;
@@ -521,6 +525,13 @@ int main(int argc, char** argv) {
         c->add_option("--title", d.title, "Title of the drawing (at most 79 characters)");
         drawingCommon(c);
     }
+    CLI::App* metafile = drawing->add_subcommand(
+        "metafile", "Draw drawing 1 of DRAWING (VMD or VFD) into the placeable metafile METAFILE");
+    metafile->add_option("drawing", d.source, "Drawing file in the job's folder")->required();
+    metafile->add_option("metafile", d.target, "Metafile to write in the job's folder")->required();
+    metafile->add_option("--width", d.width, "Window extent across (default 9800)");
+    metafile->add_option("--height", d.height, "Window extent down (default 9800)");
+    drawingCommon(metafile);
 
     CLI::App* clean = app.add_subcommand(
         "clean", "Delete a run's temporary files: RUNID + unit .TMP, .VQX and .VMB in the "

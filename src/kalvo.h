@@ -116,6 +116,14 @@ int kalvo_convert_drawing(const char* name);
 int kalvo_append_drawing(const char* source, const char* target, const char* title);
 int kalvo_wrap_file_as_drawing(const char* source, const char* target, const char* title);
 
+/* kalvo_drawing_to_metafile: drawing 1 of DRAWING (VMD or VFD) drawn into a Windows
+ * metafile, window extent WIDTH x HEIGHT, and saved as the placeable metafile METAFILE: a
+ * frame 9800 units wide at 1000 units to the inch, trunc((EY - 1000) / EX x 9800) high,
+ * with EX, EY the drawing's extents in thousandths of its units. KALVO_UTIL_NOTHING when
+ * the drawing does not load; KALVO_UTIL_REFUSED (with a status-log line) for an extent
+ * below one thousandth or a frame height outside 1 to 32767. */
+int kalvo_drawing_to_metafile(const char* drawing, const char* metafile, int width, int height);
+
 /* Programs and commands. kalvo_start_program: the program NAME of the installation folder
  * started with posix_spawn (no search of the command path; NAME with a folder separator,
  * ":" or ".." is refused), argument 0 its path, then A1 to A4 up to the first that is NULL

@@ -3,7 +3,8 @@
 set -euo pipefail
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-for p in g++ cmake make binutils libgtest-dev libgmock-dev libcli11-dev ccache; do
+for p in g++ cmake make binutils libgtest-dev libgmock-dev libcli11-dev ccache \
+         pkg-config libcairo2-dev fonts-liberation2; do
   have_pkg "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

@@ -112,6 +112,14 @@ __attribute__((visibility("default"))) int kalvo_wrap_file_as_drawing(const char
     });
 }
 
+__attribute__((visibility("default"))) int kalvo_drawing_to_metafile(const char* drawing,
+                                                                     const char* metafile,
+                                                                     int width, int height) {
+    return guarded([&](kalvo::Engine& e) {
+        return kalvo::DrawingToMetafile(e, orEmpty(drawing), orEmpty(metafile), width, height);
+    });
+}
+
 __attribute__((visibility("default"))) int kalvo_start_program(int mode, const char* name,
                                                                const char* a1, const char* a2,
                                                                const char* a3, const char* a4) {

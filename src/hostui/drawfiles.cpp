@@ -15,7 +15,10 @@
 
 #include "engine.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/render.h"
+#include "platform/graphics/wmf_canvas.h"
 #include "report/drawingfiles.h"
+#include "report/pictures.h"
 
 namespace kalvo {
 
@@ -350,6 +353,50 @@ DrawingOutcome WrapFileAsDrawing(Engine& e, std::string_view source, std::string
     if (!ok) {
         // Silent on the host's text line; the status log keeps what was left behind.
         if (out.written() > 0) statusLine(e, "Drawing not written" + partialNote(out, to));
+        return DrawingOutcome::Failed;
+    }
+    return DrawingOutcome::Written;
+}
+
+DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::string_view metafile,
+                                 std::int32_t windowWidth, std::int32_t windowHeight) {
+    constexpr std::int32_t kFrameWidth = 9800;
+    constexpr std::int32_t kFrameOriginX = 80;
+    constexpr double kHeightAllowance = 1000.0;  // thousandths off the drawing's height
+    constexpr std::int32_t kMaxFrameHeight = std::numeric_limits<std::int16_t>::max();
+    const auto folder = workFolder(e, {drawing, metafile});
+    if (!folder) return DrawingOutcome::Refused;
+    DrawingDescriptor d;
+    if (LoadDrawing(e, d, *folder + std::string(drawing), 1) != 1 || d.records.empty()) {
+        FreeDrawing(d);
+        return DrawingOutcome::NothingToWrite;
+    }
+    const std::int32_t EX = d.extentX, EY = d.extentY;
+    const auto refuse = [&](const std::string& why) {
+        statusLine(e, "Drawing \"" + shown(drawing) + "\" " + why + "; no metafile written");
+        FreeDrawing(d);
+        return DrawingOutcome::Refused;
+    };
+    if (EX < 1 || EY < 1)
+        return refuse("has an extent below one thousandth (x " + std::to_string(EX) + ", y " +
+                      std::to_string(EY) + " thousandths)");
+    const double frame = (EY - kHeightAllowance) / EX * kFrameWidth;
+    if (!(frame >= 1.0) || frame >= kMaxFrameHeight + 1.0)
+        return refuse("gives a metafile frame height outside 1 to 32767 units");
+    const auto H = static_cast<std::int32_t>(frame);
+    const float S = static_cast<float>(kFrameWidth * 1000.0 / EX);
+
+    DrawingRenderer& r = e.report.drawingRenderer;
+    r.pensMade = true;
+    WmfCanvas mf;
+    mf.setAnisotropicMapping();
+    mf.setTransparentBackground();
+    mf.setWindowOrigin(0, 0);
+    mf.setWindowExtent(windowWidth, windowHeight);
+    DrawRecords(r, mf, d.records, d.count, d.data, H, kFrameOriginX, static_cast<std::int32_t>(S), S);
+    FreeDrawing(d);
+    if (SavePlaceableMetafile(mf.close(), *folder + std::string(metafile), GfxRect{0, 0, kFrameWidth, H}) != 1) {
+        notice(e, kCaption, kCannotWrite, " " + shown(metafile));
         return DrawingOutcome::Failed;
     }
     return DrawingOutcome::Written;

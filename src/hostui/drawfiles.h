@@ -55,4 +55,15 @@ DrawingOutcome AppendDrawing(Engine& e, std::string_view source, std::string_vie
 DrawingOutcome WrapFileAsDrawing(Engine& e, std::string_view source, std::string_view target,
                                  std::string_view title);
 
+// DrawingToMetafile: drawing 1 of work folder + drawing drawn into a Windows metafile
+// (anisotropic mapping, window origin (0, 0) and the window extent given) and saved as the
+// placeable metafile file work folder + metafile. The frame is 9800 units wide and
+// H = trunc((EY - 1000) / EX x 9800) high (EX, EY the extents in thousandths), the scale
+// S = 9800 x 1000 / EX, the origin (80, trunc(S)); the placeable box is (0, 0, 9800, H) at
+// 1000 units to the inch. A drawing that does not load writes nothing; one whose extent is
+// below one thousandth, or whose frame is not 1 to 32767 units high (16-bit metafile
+// coordinates), is refused with a status-log line.
+DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::string_view metafile,
+                                 std::int32_t windowWidth, std::int32_t windowHeight);
+
 }  // namespace kalvo

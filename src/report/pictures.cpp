@@ -74,7 +74,11 @@ void FreePicture(PictureEntry& entry) {
 
 void ClearPictures(Engine& e) {
     PictureTable& t = e.report.pictures;
-    for (PictureEntry& entry : t.entries) FreePicture(entry);
+    for (PictureEntry& entry : t.entries) {
+        // The drawing pens go with the drawings; the next drawing makes them again.
+        if (entry.kind == Drawing) e.report.drawingRenderer.pensMade = false;
+        FreePicture(entry);
+    }
     t.count = 0;
 }
 
@@ -209,7 +213,7 @@ void SetPlaceableMapping(DeviceContext& dc, const PlaceableHeader& h, const GfxR
     dc.setViewportExtent(target.right - target.left, target.bottom - target.top);
 }
 
-void DrawPicture(const PictureEntry& entry, DeviceContext& dc, GfxRect target) {
+void DrawPicture(PictureEntry& entry, DeviceContext& dc, GfxRect target, DrawingRenderer& renderer) {
     dc.setTransparentBackground();
     switch (entry.kind) {
         case Enhanced:
@@ -225,7 +229,7 @@ void DrawPicture(const PictureEntry& entry, DeviceContext& dc, GfxRect target) {
             if (entry.metafile) dc.playMetafile(*entry.metafile, target);
             break;
         case Drawing:
-            DrawDrawing(entry.drawing, dc, target);
+            DrawDrawing(renderer, entry.drawing, entry.viewWindow, entry.rect, dc, target);
             break;
         default:
             break;

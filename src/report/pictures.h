@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/render.h"
 #include "report/state.h"
 
 namespace kalvo {
@@ -46,8 +47,9 @@ std::optional<Metafile> ReadWindowsMetafile(Engine& e, const std::string& path,
 
 // DrawPicture: plays the entry into the device context (transparent background; enhanced
 // metafiles fill the client rectangle, placeable ones map their box onto the target, plain
-// ones in text mapping, drawings through DrawDrawing).
-void DrawPicture(const PictureEntry& entry, DeviceContext& dc, GfxRect target);
+// ones in text mapping, drawings through DrawDrawing with the renderer, which stores the
+// drawn rectangle and view window in the entry).
+void DrawPicture(PictureEntry& entry, DeviceContext& dc, GfxRect target, DrawingRenderer& renderer);
 // SetPlaceableMapping: anisotropic mapping of the header's box onto the target rectangle.
 void SetPlaceableMapping(DeviceContext& dc, const PlaceableHeader& header, const GfxRect& target);
 // FindDrawingAt: the first drawing entry whose rectangle holds the point (x in the low 16

@@ -15,6 +15,7 @@
 
 #include "core/block.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/render.h"
 
 namespace kalvo {
 
@@ -151,6 +152,7 @@ struct PictureEntry {
     std::int32_t kind = 0;
     std::int32_t firstCell = 0, lastCell = 0;
     GfxRect rect{};
+    GfxRect viewWindow{};  // thousandths of drawing units; right 0: not set yet
     std::optional<Metafile> metafile;
     PlaceableHeader header{};
     DrawingDescriptor drawing;
@@ -182,6 +184,7 @@ struct ReportState {
     RichDocumentState richDocument;   // the rich-text report of the run
     PictureTable pictures;            // the pictures of the page in hand
     ReportFileHandle reportFile;      // <run id>.VMO, open while the run writes it
+    DrawingRenderer drawingRenderer;  // what the drawing renderer keeps between drawings
 };
 
 }  // namespace kalvo

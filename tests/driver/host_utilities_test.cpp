@@ -42,6 +42,12 @@ TEST(HostUtilities, PathSetUpThenDrawingFiles) {
     EXPECT_EQ(fs::file_size(dir.path() / "BOOK.VFD"), 308u + 192u);
     EXPECT_TRUE(host.logs.empty());
 
+    // (0, 0) to (1, 1): EY 1000 gives a frame of height 0: refused, with a status-log line.
+    EXPECT_EQ(kalvo_drawing_to_metafile("LINES.VMD", "LINES.WMF", 100, 100), KALVO_UTIL_REFUSED);
+    EXPECT_FALSE(fs::exists(dir.path() / "LINES.WMF"));
+    EXPECT_EQ(host.logs.size(), 1u);
+    host.logs.clear();
+
     EXPECT_EQ(kalvo_convert_drawing("MISSING"), KALVO_UTIL_NOTHING);
     EXPECT_EQ(kalvo_wrap_file_as_drawing("MISSING", "W.VFD", ""), KALVO_UTIL_NOTHING);
     EXPECT_EQ(kalvo_convert_drawing("../LINES"), KALVO_UTIL_REFUSED);

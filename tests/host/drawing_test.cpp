@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,31 @@ TEST(HostDrawing, ConvertAppendAndWrap) {
         EXPECT_EQ(fs::exists(dir.path() / c.file, ec) ? fs::file_size(dir.path() / c.file) : 0,
                   c.size);
     }
+}
+
+TEST(HostDrawing, Metafile) {
+    test::TempDir dir;
+    {
+        // (0, 0) to (9.8, 4.9): EX 9800, EY 4900: S = 1000, frame 9800 x trunc(3900 / 9800 x
+        // 9800) = 3900 units.
+        std::ofstream out(dir.path() / "PLAN.VMD", std::ios::binary);
+        out << "M       0       0 0\r\nD   98000   49000 0\r\n";
+        std::ofstream flat(dir.path() / "FLAT.VMD", std::ios::binary);
+        flat << "M       0       0 0\r\nD   98000       0 0\r\n";
+    }
+    const std::string job = dir.str() + "J1.VMT";
+    auto r = runProgram(KALVO_BIN, {"drawing", "metafile", "PLAN.VMD", "PLAN.WMF", "--job", job});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(dir.path() / "PLAN.WMF", std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(b.size(), 22u);
+    EXPECT_EQ(b[0], 0xD7);
+    EXPECT_EQ(b[12] | b[13] << 8, 3900) << "the frame's height in the placeable box";
+    // A drawing with no height is refused: exit 1, nothing written.
+    r = runProgram(KALVO_BIN, {"drawing", "metafile", "FLAT.VMD", "FLAT.WMF", "--job", job});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("extent below one thousandth"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "FLAT.WMF"));
 }
 
 TEST(HostDrawing, UsageErrors) {

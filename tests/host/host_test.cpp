@@ -402,6 +402,7 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_set_paths", "kalvo_convert_drawing",
                                                 "kalvo_append_drawing",
                                                 "kalvo_wrap_file_as_drawing",
+                                                "kalvo_drawing_to_metafile",
                                                 "kalvo_start_program", "kalvo_run_command",
                                                 "kalvo_clear_temp_files",
                                                 "kalvo_delete_matching_files",

@@ -344,7 +344,7 @@ TEST_F(Pictures, WindowsMetafilesPlainAndPlaceable) {
     EXPECT_EQ(table().entries[1].metafile->bits.size(), 18u);
 
     test::RecordingDevice dc;
-    DrawPicture(table().entries[1], dc, {10, 20, 110, 220});
+    DrawPicture(table().entries[1], dc, {10, 20, 110, 220}, e().report.drawingRenderer);
     const std::vector<std::string> expected = {
         "transparent",       "anisotropic",       "windowOrg 0,0",       "windowExt 100,200",
         "viewportOrg 10,20", "viewportExt 100,200", "play 18 10,20,110,220"};
@@ -375,8 +375,27 @@ TEST_F(Pictures, EnhancedMetafileIsCheckedByItsHeaderRecord) {
     ASSERT_EQ(table().count, 1);
     EXPECT_EQ(table().entries[0].kind, 1);
     test::RecordingDevice dc;
-    DrawPicture(table().entries[0], dc, {1, 2, 3, 4});
+    DrawPicture(table().entries[0], dc, {1, 2, 3, 4}, e().report.drawingRenderer);
     EXPECT_EQ(dc.calls.back(), "play 88 0,0,640,480") << "the client rectangle";
+}
+
+TEST_F(Pictures, DrawingsAreFittedAndTheirRectangleKept) {
+    // Points (0, 0) and (4, 2): extents 4 x 2 (4000 x 2000). Into (0, 0, 400, 400): height
+    // 400 / 2 = 200, bands of 100 above and below.
+    writeLines(tree_.inst + "WIDE.VMD", {cmd('M', 0, 0), cmd('D', 4, 2), cmd('T', 0, 0)});
+    LoadPictures(e(), "<WIDE 1 1 2 2>");
+    ASSERT_EQ(table().count, 1);
+    PictureEntry& entry = table().entries[0];
+    test::RecordingDevice dc;
+    DrawPicture(entry, dc, {0, 0, 400, 400}, e().report.drawingRenderer);
+    EXPECT_EQ(entry.rect, (GfxRect{0, 100, 400, 300}));
+    EXPECT_EQ(entry.viewWindow, (GfxRect{0, 0, 4000, 2000}));
+    EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), "lineTo 4000,0"), dc.calls.end());
+    int index = -1;
+    EXPECT_EQ(FindDrawingAt(e(), 200u | 150u << 16, index), 1) << "inside the drawn rectangle";
+    EXPECT_EQ(FindDrawingAt(e(), 200u | 50u << 16, index), 0) << "in the band above";
+    ClearPictures(e());
+    EXPECT_FALSE(e().report.drawingRenderer.pensMade) << "the pens go with the drawings";
 }
 
 }  // namespace

@@ -66,6 +66,4 @@ DrawingFileRecord encodeDrawingRecord(const DrawingRecord& d) {
     return r;
 }
 
-void DrawDrawing(const DrawingDescriptor&, DeviceContext&, const GfxRect&) {}
-
 }  // namespace kalvo

@@ -1,8 +1,7 @@
 #pragma once
-// Graphics stand-in: metafiles held as the bytes of their files, the drawing records of the
-// drawing files, and the device-context and screen interfaces the page pictures and the
-// page screen draw through. Nothing here draws yet: a surface (cairo, PNG for the screen,
-// PDF or SVG for printing) comes with the host utilities; tests use a recording fake.
+// Graphics: metafiles held as the bytes of their files, the drawing records of the drawing
+// files, and the screen interface the page screen draws through. The device context the
+// page pictures and drawings draw on is the canvas (canvas.h).
 
 #include <array>
 #include <cstdint>
@@ -12,13 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/canvas.h"
+
 namespace kalvo {
-
-// ---- Rectangles ----
-
-struct GfxRect {
-    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // ---- Drawings ----
 
@@ -82,27 +77,6 @@ std::optional<Metafile> openEnhancedMetafile(const std::string& path);
 // A plain Windows metafile: the file's bytes from its 18-byte header on; none when the file
 // cannot be read or is shorter than that header.
 std::optional<Metafile> openWindowsMetafile(const std::string& path);
-
-// ---- Device context ----
-
-// What the page pictures ask of a device context.
-class DeviceContext {
-  public:
-    virtual ~DeviceContext() = default;
-    virtual void setTransparentBackground() = 0;
-    virtual void setTextMapping() = 0;
-    virtual void setAnisotropicMapping() = 0;
-    virtual void setWindowOrigin(std::int32_t x, std::int32_t y) = 0;
-    virtual void setWindowExtent(std::int32_t x, std::int32_t y) = 0;
-    virtual void setViewportOrigin(std::int32_t x, std::int32_t y) = 0;
-    virtual void setViewportExtent(std::int32_t x, std::int32_t y) = 0;
-    virtual GfxRect clientRect() = 0;
-    virtual void playMetafile(const Metafile& m, const GfxRect& target) = 0;
-};
-
-// DrawDrawing: draws a loaded drawing into the target rectangle. Built with the host
-// utilities; until then it draws nothing.
-void DrawDrawing(const DrawingDescriptor& d, DeviceContext& dc, const GfxRect& target);
 
 // The host window's text screen: one 80-character row shown with an attribute.
 class ScreenSurface {
