@@ -744,10 +744,11 @@ void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, fl
         &a40, &a41, &a42, &a43, &a44, &a45, &a46, &a47, &a48, &a49, &a50};
     FixTshArgs a;
     for (int n = 1; n <= fixarg::kCount; ++n) a(n) = *refs[n - 1];
-    fixedSetUp(e, a);
-    // The outputs: the lane class, the thickness found (0 until the load cases and the
-    // design iteration follow the set-up) and the status.
+    if (fixedSetUp(e, a) == FixTshSetUp::Ready) fixedPass(e, a);
+    // The outputs: the lane class, the thickness found (0 until the moments, stresses and
+    // the design iteration follow the pass) and the status.
     a24 = a(fixarg::LaneClass);
+    a(fixarg::Result) = 0.f;
     a43 = a(fixarg::Result);
     a47 = a(fixarg::Status);
 }
