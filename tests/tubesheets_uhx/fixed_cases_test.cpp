@@ -25,6 +25,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "tubesheets/uhx/fixed.h"
+#include "tubesheets_uhx/fixed_materials.h"
 
 namespace kalvo {
 namespace {
@@ -35,25 +36,7 @@ namespace ld = uhxfix::load;
 
 constexpr long kShell = 1001, kChannel = 1002, kTube = 1003, kTsh = 1004;
 
-// Made-up materials: every modulus 28.3 x 10^6, allowables by material, no Poisson's ratio
-// (0.3 is taken).
-struct Materials final : PropertySource {
-    std::map<std::pair<long, std::int64_t>, float> values;
-    void prop(std::int64_t code, float material, float&, float, float, std::span<float, 30> words,
-              std::span<char, 80> text) override {
-        if (code == propcode::Notes) {
-            std::fill(text.begin(), text.end(), ' ');
-            return;
-        }
-        if (code == propcode::GeneralData) return;
-        if (const auto it = values.find({std::lround(material), code}); it != values.end()) {
-            words[0] = it->second;
-            return;
-        }
-        if (code == propcode::Modulus) words[0] = 28.3f;
-        if (code == propcode::Expansion) words[0] = 6.5f;
-    }
-};
+using test::Materials;
 
 class FixedCases : public ::testing::Test {
   protected:

@@ -55,8 +55,10 @@ inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the
                                                //   counts as available (thin-head buckling)
 inline constexpr long Kind = 31;               // of a cover slot: the cover block's kind input
                                                //   (design codes above 1)
-// Columns of the cone slots 118 (front) and 119 (rear) that the fixed-tubesheet analysis
-// reads for a conical channel.
+// The slots of the cone data of the front and the rear conical head, and the columns of
+// them that the fixed-tubesheet analysis reads for a conical channel.
+inline constexpr long FrontConeData = 118;
+inline constexpr long RearConeData = 119;
 inline constexpr long ConeSmallEndDiameter = 21;  // of slots 118, 119: D2 less the allowances
 inline constexpr long ConeSecondValue = 25;       // of slots 118, 119: meaning fixed by the cone
                                                   //   step

@@ -75,6 +75,10 @@ enum class FixTshSetUp { Ready, NoTubeAllowable, NoTshAllowable, NoComponent };
 // allowable and leaves argument 43 at 0.
 FixTshSetUp fixedSetUp(Engine& e, FixTshArgs& a);
 
+// Shear allowable of the tubesheet for allowable S: 0.8 S, limited to 0.533 times the
+// Division 2 yield of the tubesheet material of index `index` when that is positive.
+float fixedShearAllowable(Engine& e, long index, float S);
+
 // How a load case of a pass ended: its terms are in place for the effective elastic
 // constants, it is skipped by the pressure method or the options, the call stops in an
 // orderly way (a divisor from the input is not positive; argument 43 = 0, a status-log line

@@ -60,15 +60,12 @@ constexpr float kShearYieldFraction = 0.533f;
 constexpr float kZeroGamma = 0.000001f;
 constexpr float kCapUs = 20.f, kCapMetric = 500.f;
 constexpr long kDiffPressureMethod = 2;
-constexpr long kSearchReadsCells = 2;       // search state above this reads the kept cells
+constexpr long kSearchKeptFrom = 2;  // a search state above this reads the kept values
 constexpr long kDesignSetLimit = 4;
 constexpr long kAllCasesLimit = 13;
 constexpr long kBandCapOption = 1;
 constexpr float kOn = 2.f;
 constexpr float kElasticOnly = 1.f;
-// The cone slots of the front and the rear conical head.
-constexpr long kFrontConeSlot = 118;
-constexpr long kRearConeSlot = 119;
 
 const char* sideName(long c) { return c == slot::RearTubesheet ? "rear" : "front"; }
 
@@ -237,11 +234,7 @@ void Pass::caseProperties(long n) {
     R(rec::ShellYield) = set.shellYield;
     s_.shellDoubledYield = set.shellDoubledYield;
     s_.caseTubeModulus = set.tubeModulus;
-    // Shear allowable, limited by the Division 2 yield of the tubesheet material.
-    float shear = kShearFraction * set.tshAllowable;
-    const float div2Yield = e_.div2.recC(s_.index)(div2w::Yield);
-    if (div2Yield > 0.f) shear = std::min(shear, kShearYieldFraction * div2Yield);
-    R(rec::ShearAllowable) = shear;
+    R(rec::ShearAllowable) = fixedShearAllowable(e_, s_.index, set.tshAllowable);
 }
 
 void Pass::caseGeometry() {
@@ -320,9 +313,10 @@ void Pass::conicalChannel() {
     s_.conicalChannel = false;
     if (config() != 1 || s_.channelTermsOff) return;
     const long head = front() ? slot::FrontHeadCylinder : slot::RearHeadCylinder;
-    const MasterCell type = front() ? cells::cylinder::FrontHeadType : cells::cylinder::RearHeadType;
-    if (m_.M(col::Material, head) != 0.f || m_.M(type) != code::uhx::kConicalHead) return;
-    const long cone = front() ? kFrontConeSlot : kRearConeSlot;
+    const float headType =
+        m_.M(front() ? cells::cylinder::FrontHeadType : cells::cylinder::RearHeadType);
+    if (m_.M(col::Material, head) != 0.f || headType != code::uhx::kConicalHead) return;
+    const long cone = front() ? cv::FrontConeData : cv::RearConeData;
     const float cc = cond() == 2 ? 0.f : m_.M(cv::ConeCorrosion, cone);
     float alpha = 0.f;
     if (front()) {
@@ -369,7 +363,7 @@ void Pass::differentialExpansion(long n, float L) {
         }
     } else {
         gamma = s_.searchedGamma;
-        if (s_.searchState > kSearchReadsCells) {
+        if (s_.searchState > kSearchKeptFrom) {
             const long sl = 127 + cond();
             const float f = m_.M(cells::general::FrontSearchGamma, sl);
             const float r = m_.M(cells::general::RearSearchGamma, sl);
@@ -520,14 +514,14 @@ bool Pass::elasticPlastic(long n) {
     if (KJ == 0.f) KJ = kNoJoint;
     if (!s_.secondPass) {
         namespace exj = cells::expjoint;
-        const MasterCell component = cond() == 1 ? summary::exj::TemaRateCorroded
-                                                 : summary::exj::TemaRateNew;
-        const MasterCell own = cond() == 1 ? exj::BellowsSpringRateCorroded
-                                           : exj::BellowsSpringRateNew;
-        if (in(in::ShellSideOption586) == kOn && m_.M(component) > 0.f)
-            KJ = m_.M(component);
-        else if (m_.M(own) > 0.f)
-            KJ = m_.M(own);
+        const float component = m_.M(cond() == 1 ? summary::exj::TemaRateCorroded
+                                                  : summary::exj::TemaRateNew);
+        const float own = m_.M(cond() == 1 ? exj::BellowsSpringRateCorroded
+                                           : exj::BellowsSpringRateNew);
+        if (in(in::ShellSideOption586) == kOn && component > 0.f)
+            KJ = component;
+        else if (own > 0.f)
+            KJ = own;
     }
     const float Jf = KJ > 0.f ? 1.f / (KsJoint / KJ + 1.f) : 1.f;
     R(rec::JointFactor) = Jf;
@@ -547,9 +541,9 @@ bool Pass::elasticPlastic(long n) {
     float deltaS = Es > 0.f ? Ds * Ds / (4.f * Es * ts) * (1.f - nus / 2.f) : 0.f;
     float deltaC = 0.f;
     if (channel && Ec > 0.f) {
-        const MasterCell type =
-            front() ? cells::cylinder::FrontHeadType : cells::cylinder::RearHeadType;
-        deltaC = m_.M(type) == static_cast<float>(code::kHeadCode33)
+        const float headType =
+            m_.M(front() ? cells::cylinder::FrontHeadType : cells::cylinder::RearHeadType);
+        deltaC = headType == static_cast<float>(code::kHeadCode33)
                      ? Dc * Dc / (4.f * Ec * tc) * (1.f - nuc) / 2.f
                      : Dc * Dc / (4.f * Ec * tc) * (1.f - nuc / 2.f);
         if (cone && kc > 0.f) {
@@ -670,6 +664,13 @@ FixTshCase Pass::caseTerms(long k, long n) {
 }
 
 }  // namespace
+
+float fixedShearAllowable(Engine& e, long index, float S) {
+    float shear = kShearFraction * S;
+    const float div2Yield = e.div2.recC(index)(div2w::Yield);
+    if (div2Yield > 0.f) shear = std::min(shear, kShearYieldFraction * div2Yield);
+    return shear;
+}
 
 bool fixedPassStart(Engine& e, FixTshArgs& a) { return Pass(e, a).start(); }
 

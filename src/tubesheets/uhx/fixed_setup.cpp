@@ -56,8 +56,6 @@ constexpr float kMetricModulusFactor = 1e3f;  // user moduli in GPa to MPa
 constexpr float kAmbientF = 70.f;
 constexpr float kAmbientC = 20.f;
 constexpr float kLowYieldRatio = 0.6f;
-constexpr float kShearFraction = 0.8f;
-constexpr float kShearYieldFraction = 0.533f;
 constexpr float kCapFactorDefault = 10.f;
 constexpr float kCapRatio = 1.5f;
 constexpr float kCapCountDefault = 3.f;
@@ -653,11 +651,7 @@ FixTshSetUp SetUp::materials() {
     R(rec::BucklingCt) = s_.ct;
     R(rec::TubeGyration) = s_.gyration;
     R(rec::Slenderness) = s_.gyration > 0.f ? s_.unsupportedSpan / s_.gyration : 0.f;
-    // Shear allowable, limited by the Division 2 yield of the tubesheet material.
-    float shear = kShearFraction * S;
-    const float div2Yield = e_.div2.recC(s_.index)(div2w::Yield);
-    if (div2Yield > 0.f) shear = std::min(shear, kShearYieldFraction * div2Yield);
-    R(rec::ShearAllowable) = shear;
+    R(rec::ShearAllowable) = fixedShearAllowable(e_, s_.index, S);
     if (s_.designMode == kSearchMode && !s_.secondPass) {
         s_.searchState = 1;
         s_.gammaStep = in(in::UnitSystem) > 1.f ? kGammaStepSi : kGammaStepUs;
