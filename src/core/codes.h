@@ -808,6 +808,8 @@ inline constexpr std::int64_t NoExpansionSearch = 796;    // Warning: the differ
                                                           //   search needs a fixed thickness
 inline constexpr std::int64_t DiffPressureVacuum = 826;   // Warning: differential-pressure
                                                           //   design with an external pressure
+inline constexpr std::int64_t ShortShellBand = 953;      // Warning: the given shell band is
+                                                          //   shorter than 1.8 sqrt(Ds ts,1)
 }  // namespace kalvo::code::msgno
 namespace kalvo::code::uhx {
 // Type code 96 of the jacket or joint slots 115 and 116: it switches the expansion-joint
@@ -817,4 +819,6 @@ inline constexpr float kJointSlotType96 = 96.f;
 inline constexpr std::array<long, 3> kNoYieldRatioJoints = {4, 5, 9};
 // Material type index whose allowables take the factor 0.8/6.
 inline constexpr float kReducedTypeIndex = 11.f;
+// Head type code of a conical front or rear head.
+inline constexpr float kConicalHead = 25.f;
 }  // namespace kalvo::code::uhx

@@ -1050,6 +1050,11 @@ inline constexpr long UhxCaseControl = 1654;  // 2: shell and channel hinge opti
 inline constexpr long CreepOption = 1656;     // creep flag; 2: no elastic-plastic reduction
 inline constexpr long TableShellPressure = 1657;  // pressures of the operating-case table, in
 inline constexpr long TableTubePressure = 1658;   //   the input's pressure unit
+inline constexpr long AllCasesDesignSet = 156;   // 2: every load case takes the design
+                                                 //   property set
+inline constexpr long UntubedAreaGiven = 420;    // untubed area of the alternative rule
+inline constexpr long FrontConeAngleGiven = 261;  // half-apex angle of the front conical head
+inline constexpr long RearConeAngleGiven = 311;   // the same of the rear
 inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
 }  // namespace kalvo::in
 

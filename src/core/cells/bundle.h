@@ -28,6 +28,8 @@ inline constexpr MasterCell TubeProjFront{12, 37};       // cell 2237: tube proj
                                                          //   front tubesheet
 inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
 inline constexpr MasterCell TubeProjRear{14, 37};        // cell 2637: the same beyond the rear
+inline constexpr MasterCell PassLaneWidth{15, 38};  // cell 2838: largest distance between adjacent
+                                                  //   tube rows (pass lane) of the layout
 inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
                                                          //   allowance (length)
 inline constexpr MasterCell TubeTestValue{20, slot::Tubes};  // cell 3838: from input 51;

@@ -55,6 +55,14 @@ inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the
                                                //   counts as available (thin-head buckling)
 inline constexpr long Kind = 31;               // of a cover slot: the cover block's kind input
                                                //   (design codes above 1)
+// The slots of the cone data of the front and the rear conical head, and the columns of
+// them that the fixed-tubesheet analysis reads for a conical channel.
+inline constexpr long FrontConeData = 118;
+inline constexpr long RearConeData = 119;
+inline constexpr long ConeSmallEndDiameter = 21;  // of slots 118, 119: D2 less the allowances
+inline constexpr long ConeSecondValue = 25;       // of slots 118, 119: meaning fixed by the cone
+                                                  //   step
+inline constexpr long ConeCorrosion = 26;         // of slots 118, 119: cone corrosion allowance
 
 // Cells.
 inline constexpr MasterCell ShellCoverType{1, slot::ShellCover};            // cell 7
@@ -65,10 +73,15 @@ inline constexpr MasterCell RearHeadExtraLength{9, 26};  // cell 1626: e3 of the
 inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
                                                                                 //   cover factor of
                                                                                 //   every cover
+inline constexpr MasterCell FrontConeAngle{12, 5};   // cell 2205: half-apex angle of the front
+                                                     //   conical head, degrees
+inline constexpr MasterCell RearConeAngle{12, 6};    // cell 2206: the same of the rear
 inline constexpr MasterCell CrossOverArea{18, 26};  // cell 3426: cross-over flow area inside the
                                                    //   floating-head cover (ADISH)
 inline constexpr MasterCell PassFlowArea{19, 26};   // cell 3626: flow area of one tube pass
                                                    //   (AONEPA)
+inline constexpr MasterCell RearConeAngleUsed{20, 119};  // cell 3919: the rear cone angle the
+                                                         //   cone step settled on, degrees
 inline constexpr MasterCell FloatCoverStraight{20, 25};  // cell 3825: the straight length of a
                                                          //   type-5 floating-head cover
 inline constexpr MasterCell Type26CoverDepth{9, 129};  // cell 1729: the depth of the cover of a

@@ -93,6 +93,10 @@ inline constexpr MasterCell CornerWeldA{16, 8};       // cell 3008: dimension a
 inline constexpr MasterCell CornerWeldB{16, 9};       // cell 3009: weld depth b
 inline constexpr MasterCell CornerWeldC{16, 10};      // cell 3010: weld throat c; 0 for none
 
+// Channel-side gasket diameter of configuration c at the front and the rear tubesheet.
+inline constexpr MasterCell FrontChannelGasketDiameter{18, 24};  // cell 3424
+inline constexpr MasterCell RearChannelGasketDiameter{18, 25};   // cell 3425
+
 // Equivalent pressure of the external force and moment on the gaskets of the joint design.
 inline constexpr MasterCell ExternalLoadPressure1{17, 9};   // cell 3209: on gasket 1
 inline constexpr MasterCell ExternalLoadPressure2{17, 10};  // cell 3210: on gasket 2

@@ -42,6 +42,9 @@ inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code ed
 inline constexpr MasterCell HostWord{30, 9};        // cell 5809: the host's word (standard
                                                     //   variant)
 
+inline constexpr long FrontSearchGamma = 27;  // of slots 128, 129 (127 + condition): the
+                                              //   searched differential expansion, front
+inline constexpr long RearSearchGamma = 28;   // of slots 128, 129: the same, rear
 inline constexpr MasterCell TableShellPressure{31, 128};  // cell 6128: shell-side pressure of the
                                                        //   operating-case table, run units
 inline constexpr MasterCell TableTubePressure{31, 129};   // cell 6129: its tube-side pressure

@@ -91,6 +91,63 @@ inline constexpr long TubeMinPressure = 265;   // Pt,min
 inline constexpr long ShellMetalArea = 290;    // pi (Ro^2 - Ri^2)
 inline constexpr long ChannelOperatingTemp = 298;
 inline constexpr long CladAllowable = 299;     // S of the clad layer
+// Words of the load-case terms, formed for each load case of a pass.
+inline constexpr long EffHoleDiameter = 1;    // d*
+inline constexpr long TshModulus = 5;         // E of the property set
+inline constexpr long ExpansionRatio = 6;     // rho, the tube expansion depth ratio
+inline constexpr long LimitRadius = 9;        // ao, radius of the outer tube limit circle
+inline constexpr long OuterHoleRadius = 10;   // ro, to the outermost tube hole centre
+inline constexpr long EffPitch = 11;          // p*
+inline constexpr long PassLane = 12;          // UL, largest distance between tube rows
+inline constexpr long EffLigament = 13;       // mu*
+inline constexpr long ShellAreaFraction = 15;  // xs
+inline constexpr long TubeAreaFraction = 16;   // xt
+inline constexpr long ShellRadius = 19;       // as
+inline constexpr long ChannelRadius = 20;     // ac
+inline constexpr long ShellRadiusRatio = 28;  // rho_s = as / ao
+inline constexpr long ShellStiffness = 29;    // Ks
+inline constexpr long TubeStiffness = 30;     // Kt
+inline constexpr long ChannelRadiusRatio = 31;  // rho_c = ac / ao
+inline constexpr long BetaShell = 35;         // beta_s
+inline constexpr long BetaChannel = 36;       // beta_c
+inline constexpr long TubeLengthLessEnds = 37;  // Lt less the projections (and allowances)
+inline constexpr long JointFactor = 38;       // J
+inline constexpr long LambdaShell = 43;       // lambda_s
+inline constexpr long LambdaChannel = 44;     // lambda_c
+inline constexpr long ClearedPerCase = 47;
+inline constexpr long DiffExpansion = 66;     // gamma
+inline constexpr long StiffnessRatio = 157;   // Ks,t = Ks / (Nt Kt)
+inline constexpr long TubeLengthBetween = 158;  // L between the inner tubesheet faces
+inline constexpr long BandLength = 165;       // l1
+inline constexpr long BandLengthRequired = 168;  // 1.8 sqrt(Ds ts,1)
+inline constexpr long BandShellStiffness = 170;  // Ks of the shell with a band
+inline constexpr long BandDiffExpansion = 173;   // gamma of the shell with a band
+inline constexpr long ShellModulusPlain = 190;   // Es without the band replacement
+inline constexpr long ShellAllowablePlain = 191;  // Ss of the set
+inline constexpr long BandAllowable = 192;        // Ss,1 of the set
+inline constexpr long ShellModulusReduced = 193;  // Es* = Es fs
+inline constexpr long ChannelModulusReduced = 194;  // Ec* = Ec fc
+inline constexpr long ShellPlasticFactor = 195;   // fs
+inline constexpr long ChannelPlasticFactor = 196;  // fc
+inline constexpr long LimitDiameter = 208;    // Do
+inline constexpr long ShellBending = 210;     // ks
+inline constexpr long ChannelBending = 211;   // kc
+inline constexpr long ChannelGasketDiameter = 222;  // channel-side gasket diameter, config c
+inline constexpr long UntubedLimit = 223;     // 4 Do p
+inline constexpr long UntubedArea = 224;
+inline constexpr long UntubedAreaUsed = 225;  // AL of p*
+inline constexpr long DeltaShell = 227;       // delta_s
+inline constexpr long DeltaChannel = 228;     // delta_c
+inline constexpr long BellowsDiameter = 233;  // Dj
+inline constexpr long ShellStiffnessGiven = 235;  // Ks with the shell thickness as passed
+inline constexpr long TubeProjection = 241;
+inline constexpr long ExpandedLength = 242;
+inline constexpr long CorrodedThicknessKept = 257;  // kept at the end of condition 1
+inline constexpr long NewThicknessKept = 258;
+inline constexpr long LargestDiffExpansion = 276;  // largest-magnitude gamma of the operating
+                                                   //   cases, signed
+inline constexpr long CaseValue279 = 279;     // cleared at each load case; meaning not given
+inline constexpr long TubeStiffnessDensity = 284;  // 2 Nt Kt / (pi ao^2)
 // Words cleared at entry and filled by the later steps of the analysis.
 inline constexpr long kClearedAtEntry[] = {159, 170, 173, 215, 216, 257, 258, 276,
                                            279, 280, 281, 282, 283};
@@ -137,6 +194,10 @@ inline constexpr long TubeMinPressure = 108163;
 inline constexpr long ShellMinPressure = 108164;
 inline constexpr long ShellDesignPressure = 110677;
 inline constexpr long TubeDesignPressure = 110678;
+// Design pressures of the reports per tubesheet index i and variant k:
+// Ps,max at word 108997 + 4(i - 1) + (k - 1), Pt,max at word 109005 + 4(i - 1) + (k - 1).
+constexpr long shellPressureOfVariant(long i, long k) { return 108997 + 4 * (i - 1) + (k - 1); }
+constexpr long tubePressureOfVariant(long i, long k) { return 109005 + 4 * (i - 1) + (k - 1); }
 }  // namespace env
 
 // FixTshLoadCom: case array j (1 to 103) occupies words 208(j - 1) + 1 to 208 j; element
@@ -145,6 +206,22 @@ inline constexpr long TubeDesignPressure = 110678;
 namespace load {
 inline constexpr long kArraySize = 208;
 inline constexpr long kArrays = 103;
+// The case arrays of the load-case terms.
+inline constexpr long ShellPlasticFactor = 35;  // fs
+inline constexpr long ChannelPlasticFactor = 36;  // fc
+inline constexpr long ShellModulusReduced = 37;  // Es*
+inline constexpr long ChannelModulusReduced = 38;  // Ec*
+inline constexpr long ShellBending = 51;     // ks
+inline constexpr long ChannelBending = 52;   // kc
+inline constexpr long LambdaShell = 53;
+inline constexpr long LambdaChannel = 54;
+inline constexpr long DeltaShell = 55;
+inline constexpr long DeltaChannel = 56;
+// Second copies of ks, kc, lambda_s, lambda_c (design call, elastic values).
+inline constexpr long ShellBendingElastic = 63;
+inline constexpr long ChannelBendingElastic = 64;
+inline constexpr long LambdaShellElastic = 65;
+inline constexpr long LambdaChannelElastic = 66;
 constexpr long element(long j, long s, long n, long i, long k) {
     return kArraySize * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
 }
@@ -157,5 +234,37 @@ inline constexpr long kWords = 7;
 constexpr long operating(long i) { return i; }
 constexpr long seating(long i) { return 4 + i; }
 }  // namespace flgload
+
+// UhxAuxCom: the conical-channel values and the bellows diameters of the fixed analysis,
+// 100 words. A 2 x 2 group with first word F holds (condition c, tubesheet index i) at word
+// F + 2(c - 1) + (i - 1).
+namespace aux {
+inline constexpr long kWords = 100;
+inline constexpr long ConeAngle = 1;        // alpha, degrees
+inline constexpr long ConeSecond = 5;       // the cone step's second value
+inline constexpr long ConeSmallEnd = 9;     // D2 plus twice the cone allowance
+inline constexpr long ConeDecay = 13;       // 0.7 (sqrt(Dc tc / cos a) + sqrt(D2 tc / cos a))
+inline constexpr long FrontConeCorrosion = 17;
+inline constexpr long RearConeCorrosion = 21;
+inline constexpr long ConeC1 = 25;
+inline constexpr long ConeC2 = 29;
+inline constexpr long ConeC3 = 33;
+inline constexpr long ConeC4 = 37;
+inline constexpr long ConeC5 = 41;
+inline constexpr long ConeDeltaTerm = 45;
+inline constexpr long BellowsCorrodedDefault = 77;
+inline constexpr long BellowsNewDefault = 78;
+inline constexpr long BellowsNew = 79;
+inline constexpr long BellowsCorroded = 80;
+constexpr long group(long first, long c, long i) { return first + 2 * (c - 1) + (i - 1); }
+}  // namespace aux
+
+// The failure table of a pass: [variant 1..4][load case 1..13][check 1..7], variant fastest.
+namespace failure {
+inline constexpr long kVariants = 4;
+inline constexpr long kCases = 13;
+inline constexpr long kChecks = 7;
+inline constexpr long kSize = kVariants * kCases * kChecks;
+}  // namespace failure
 
 }  // namespace kalvo::uhxfix

@@ -75,11 +75,34 @@ enum class FixTshSetUp { Ready, NoTubeAllowable, NoTshAllowable, NoComponent };
 // allowable and leaves argument 43 at 0.
 FixTshSetUp fixedSetUp(Engine& e, FixTshArgs& a);
 
+// Shear allowable of the tubesheet for allowable S: 0.8 S, limited to 0.533 times the
+// Division 2 yield of the tubesheet material of index `index` when that is positive.
+float fixedShearAllowable(Engine& e, long index, float S);
+
+// How a load case of a pass ended: its terms are in place for the effective elastic
+// constants, it is skipped by the pressure method or the options, the call stops in an
+// orderly way (a divisor from the input is not positive; argument 43 = 0, a status-log line
+// names the quantity), or the thickness iteration ran past its cap.
+enum class FixTshCase { Ready, Skipped, Stopped, ThicknessCap };
+
+// The start of a pass of the thickness iteration: h, the unsupported tube span, the pass
+// lane UL, the untubed area, the cleared failure table, the kettle junction values, and the
+// test of the divisors from the input (false: stop, nothing of the cases written).
+bool fixedPassStart(Engine& e, FixTshArgs& a);
+
+// The terms of load case `loadCase` (1 to 13) of variant `variant` (1 or 2) into the
+// tubesheet record, the case arrays and UhxAuxCom.
+FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase);
+
+// One pass: its start, then both variants of the thirteen load cases; ends at the first
+// case that stops or reaches the thickness cap.
+FixTshCase fixedPass(Engine& e, FixTshArgs& a);
+
 // TSUFIX: one tubesheet of a fixed-tubesheet exchanger by UHX-13, called by the
 // fixed-tubesheet driver once per tubesheet as the design call (argument 46 = 0) and as the
-// test-condition calls (argument 46 = 1). The load cases, the design iteration and the
-// results follow the set-up; until they are built the call ends after its set-up with
-// argument 43 = 0.
+// test-condition calls (argument 46 = 1). The set-up and one pass of the load-case terms
+// run; the moments and stresses, the design iteration and the results follow; until they are
+// built the call ends after the pass with argument 43 = 0.
 void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
             float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
             float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,

@@ -56,8 +56,6 @@ constexpr float kMetricModulusFactor = 1e3f;  // user moduli in GPa to MPa
 constexpr float kAmbientF = 70.f;
 constexpr float kAmbientC = 20.f;
 constexpr float kLowYieldRatio = 0.6f;
-constexpr float kShearFraction = 0.8f;
-constexpr float kShearYieldFraction = 0.533f;
 constexpr float kCapFactorDefault = 10.f;
 constexpr float kCapRatio = 1.5f;
 constexpr float kCapCountDefault = 3.f;
@@ -653,11 +651,7 @@ FixTshSetUp SetUp::materials() {
     R(rec::BucklingCt) = s_.ct;
     R(rec::TubeGyration) = s_.gyration;
     R(rec::Slenderness) = s_.gyration > 0.f ? s_.unsupportedSpan / s_.gyration : 0.f;
-    // Shear allowable, limited by the Division 2 yield of the tubesheet material.
-    float shear = kShearFraction * S;
-    const float div2Yield = e_.div2.recC(s_.index)(div2w::Yield);
-    if (div2Yield > 0.f) shear = std::min(shear, kShearYieldFraction * div2Yield);
-    R(rec::ShearAllowable) = shear;
+    R(rec::ShearAllowable) = fixedShearAllowable(e_, s_.index, S);
     if (s_.designMode == kSearchMode && !s_.secondPass) {
         s_.searchState = 1;
         s_.gammaStep = in(in::UnitSystem) > 1.f ? kGammaStepSi : kGammaStepUs;
@@ -744,10 +738,11 @@ void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, fl
         &a40, &a41, &a42, &a43, &a44, &a45, &a46, &a47, &a48, &a49, &a50};
     FixTshArgs a;
     for (int n = 1; n <= fixarg::kCount; ++n) a(n) = *refs[n - 1];
-    fixedSetUp(e, a);
-    // The outputs: the lane class, the thickness found (0 until the load cases and the
-    // design iteration follow the set-up) and the status.
+    if (fixedSetUp(e, a) == FixTshSetUp::Ready) fixedPass(e, a);
+    // The outputs: the lane class, the thickness found (0 until the moments, stresses and
+    // the design iteration follow the pass) and the status.
     a24 = a(fixarg::LaneClass);
+    a(fixarg::Result) = 0.f;
     a43 = a(fixarg::Result);
     a47 = a(fixarg::Status);
 }

@@ -27,6 +27,12 @@ using FixTshLoadCom =
 // analysis (uhxfix::env).
 using FixTshCaseCom = Block<float, uhxfix::env::kWords, "FixTshCaseCom">;
 
+// UhxAuxCom: the conical-channel values and the bellows diameters (uhxfix::aux).
+using UhxAuxCom = Block<float, uhxfix::aux::kWords, "UhxAuxCom">;
+
+// The failure table of a pass (uhxfix::failure), cleared at each pass start.
+using FixTshFailures = Block<std::int64_t, uhxfix::failure::kSize, "FixTshFailures">;
+
 // FixTshFlags: six flags of the analysis that the tubesheet step reads (5 the channel, 6 the
 // shell asks for more thickness).
 using FixTshFlags = Block<std::int64_t, 6, "FixTshFlags">;
@@ -66,6 +72,15 @@ struct FixTshCalls {
     std::function<double(Engine&, long set)> jointSpringRate;
     // Applicability check of the kettle reducer and cylinder; sets its flag.
     std::function<void(Engine&, std::int64_t& applicable)> kettleCheck;
+    // Shell and tube mean expansion coefficients (10^-6 per degree) that the TEMA
+    // differential-expansion step keeps for operating case `entry` (1 to 9); false when it
+    // keeps none.
+    std::function<bool(Engine&, long entry, float& shell, float& tube)> caseExpansion;
+    // The kettle reducer and cylinder model: call 1 gives the shell spring rate Ks (a whole
+    // number), call 2 the differential expansion gamma of the load case.
+    std::function<void(Engine&, long call, std::int64_t& ks, float& gamma)> kettleShell;
+    // The kettle junction values are set aside at the start of a pass.
+    std::function<void(Engine&)> kettleJunctionSwap;
 };
 
 // Working quantities of the fixed-tubesheet analysis, kept from call to call within a run.
@@ -146,6 +161,19 @@ struct FixTshState {
     std::array<char, 3> tshNote{' ', ' ', ' '}, shellNote{' ', ' ', ' '},
         bandNote{' ', ' ', ' '}, channelNote{' ', ' ', ' '};
     FixTshProps design, operating;
+    // The load case being worked: variant, pressures, metal temperatures and the values
+    // the later steps of a case keep.
+    float casePs = 0.f, casePt = 0.f;
+    float caseTsm = 0.f, caseTtm = 0.f;
+    bool shellPlastic = false, channelPlastic = false;  // elastic-plastic flags of the case
+    float caseValue = 0.f;
+    float shellDoubledYield = 0.f;  // Y2s of the property set
+    float caseTubeModulus = 0.f;    // Et of the property set
+    float tshYieldOfSet = 0.f;
+    bool conicalChannel = false;
+    bool channelTermsOff = false;  // no channel terms in this call (tc or Dc not positive)
+    float gasketDiameter = 0.f;     // G of the moment arm
+    float shellGasketDiameter = 0.f;  // configuration d: as x 2
     // The kettle applicability flag (FixTshShellCom words 41 and 42).
     std::int64_t kettleApplicable = 0;
 };
@@ -157,6 +185,8 @@ struct FixTshBlocks {
     FixTshLoadCom load{};
     FixTshCaseCom cases{};
     FixTshFlags flags{};
+    UhxAuxCom aux{};
+    FixTshFailures failures{};
     FlgLoadCom flangeLoads{};
 };
 
