@@ -69,11 +69,6 @@ class Dbl : public TshRun {
         in(in::DblInnerPlateTemp) = 250.f;
         in(in::DblOuterPlateTemp) = 240.f;
     }
-    bool logged(const std::string& what) {
-        for (const auto& l : host().logs)
-            if (l.find(what) != std::string::npos) return true;
-        return false;
-    }
     void allFinite() {
         for (long w = 1; w <= db::kWords; ++w) EXPECT_TRUE(std::isfinite(D(w))) << "word " << w;
     }

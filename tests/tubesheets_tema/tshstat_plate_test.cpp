@@ -56,11 +56,6 @@ class PlateRun : public TshRun {
         work(wk::Configuration) = 1.f;
         work(wk::FrontHeadType) = 1.f;
     }
-    bool logged(const std::string& what) {
-        for (const auto& l : host().logs)
-            if (l.find(what) != std::string::npos) return true;
-        return false;
-    }
     void expectFinite() {
         for (long w = 1; w <= 200; ++w) EXPECT_TRUE(std::isfinite(out(w))) << "word " << w;
     }
