@@ -822,3 +822,25 @@ inline constexpr float kReducedTypeIndex = 11.f;
 // Head type code of a conical front or rear head.
 inline constexpr float kConicalHead = 25.f;
 }  // namespace kalvo::code::uhx
+// ---- The double tubesheets ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t DblGapNarrow = 24;        // Suggestion: the given gap width below
+                                                        //   1/2 in (12 mm)
+inline constexpr std::int64_t DblRingShear = 38;        // Warning: shear of the joining ring
+                                                        //   above 0.8 S
+inline constexpr std::int64_t DblRingStress = 40;       // Warning: ring stress above 1.5 Sc
+inline constexpr std::int64_t DblShellAxial = 55;       // Warning: axial stress of the shell as
+                                                        //   joining element above Sc
+inline constexpr std::int64_t DblJoinIDSmall = 819;     // Warning: the given inside diameter of
+                                                        //   the joining element below the rule's
+inline constexpr std::int64_t DblTubeStress = 32;       // Warning (component 38): tube stress of
+                                                        //   a double tubesheet above St
+}  // namespace kalvo::code::msgno
+namespace kalvo::code::tsh {
+inline constexpr long kDoubleTshComponent = 211;  // component the double-tubesheet messages
+                                                  //   are posted for
+// Double-tubesheet types (cell (14, 126)): 2 plates joined by a ring, 3 by the shell, 4
+// separate plates.
+inline constexpr long kDblRing = 2, kDblShell = 3, kDblSeparate = 4;
+inline constexpr float kFrontIndex4 = 4.f;  // front head letter index (input 201) 4
+}  // namespace kalvo::code::tsh

@@ -1104,3 +1104,25 @@ inline constexpr long UnitHeightGiven = 1729;           // hn, ft or m
 inline constexpr long ResponseModificationR = 1731;     // R
 inline constexpr long VelocityPressureGiven = 1778;     // qz (pressure unit of the input)
 }  // namespace kalvo::in
+
+// ---- The double tubesheets ----
+namespace kalvo::in {
+inline constexpr long DblInnerPlateTemp = 1052;   // T1 of the inner (tube-side) plate
+inline constexpr long DblOuterPlateTemp = 1053;   // T2 of the outer (shell-side) plate
+inline constexpr long DblShellSideTemp = 1000;    // shell-side design temperature of the plates
+inline constexpr long DblTubeSideTemp = 999;      // tube-side design temperature of the plates
+inline constexpr long DblTubeMetalTemp = 130;     // tube metal temperature given
+inline constexpr long DblJoinTemp = 127;          // temperature of the joining element given
+inline constexpr long DblMaxTemp = 128;           // T_max given
+inline constexpr long DblJoinMaterial = 126;      // material of the joining element (above 100)
+inline constexpr long DblJoinThickness = 124;     // thickness t_c of the joining element
+inline constexpr long DblGapWidth = 125;          // gap width L
+inline constexpr long DblJoinID = 290;            // inside diameter of the joining element
+inline constexpr long RearTshOD = 1081;           // rear tubesheet outside diameter
+inline constexpr long DblFrontOuterOD = 288;      // outside diameter of outer plate 13
+inline constexpr long DblRearOuterOD = 289;       // outside diameter of outer plate 14
+inline constexpr long DblFrontInnerThk = 1032;    // given thickness of plate 11
+inline constexpr long DblFrontOuterThk = 1055;    // of plate 13
+inline constexpr long DblRearInnerThk = 1082;     // of plate 12
+inline constexpr long DblRearOuterThk = 1056;     // of plate 14
+}  // namespace kalvo::in

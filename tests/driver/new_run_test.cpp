@@ -774,7 +774,7 @@ const CleanCase kBlocks[] = {
          r.e.summary.expJoint.rateNew = 500.f;
          r.e.uhx.pairs.pair(10, 2) = 1.f;
          r.e.tubesheets.enExtension(1) = 2.f;
-         r.e.tubesheets.doubleGapThk = 0.5f;
+         r.e.tubesheets.doubleGapThk() = 0.5f;
          r.e.store.work(83) = 94.f;
          r.e.summary.lugs[1][2] = 25.4f;
          r.e.summary.fittings.names.assign("Weir");
@@ -794,7 +794,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.summary.expJoint.rateNew, 0.f);
          EXPECT_EQ(r.e.uhx.pairs.pair(10, 2), 0.f);
          EXPECT_EQ(r.e.tubesheets.enExtension(1), 0.f);
-         EXPECT_EQ(r.e.tubesheets.doubleGapThk, 0.f);
+         EXPECT_EQ(r.e.tubesheets.doubleGapThk(), 0.f);
          EXPECT_EQ(r.e.store.work(83), 0.f);
          EXPECT_EQ(r.e.summary.lugs[1][2], 0.f);
          EXPECT_EQ(r.e.summary.fittings.names.view(), std::string(20 * 24, ' '));

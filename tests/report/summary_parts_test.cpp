@@ -360,7 +360,7 @@ TEST(TubesheetSummary, DoubleTubesheetTypeThree) {
     for (long j = 1; j <= 4; ++j) b.M(3, 10 + j) = 30.f + static_cast<float>(j);
     for (long j = 1; j <= 4; ++j) b.M(18, 10 + j) = static_cast<float>(j);
     b.M(4, 15) = 0.125f, b.M(4, 16) = 0.f;
-    b.e.tubesheets.doubleGapThk = 0.5f, b.e.tubesheets.doubleGapWidth = 2.f;
+    b.e.tubesheets.doubleGapThk() = 0.5f, b.e.tubesheets.doubleGapWidth() = 2.f;
     b.store(11, {{427, 1.1f}});
     b.store(12, {{427, 1.2f}, {380, 0.6f}});
     RESTSH(b.e);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/assign_cells.h"
@@ -115,6 +116,12 @@ class TshRun : public ::testing::Test {
 
     bool posted(std::int64_t number, long component = -1) {
         return test::posted(e(), number, component);
+    }
+    // A status-log line holds `what`.
+    bool logged(const std::string& what) const {
+        for (const auto& l : host().logs)
+            if (l.find(what) != std::string::npos) return true;
+        return false;
     }
 
     Calls calls;

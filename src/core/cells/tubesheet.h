@@ -137,4 +137,10 @@ inline constexpr long TemaExtensionThickness = 16;  // flanged-extension thickne
 inline constexpr long UhxAllowable = 21;    // tubesheet allowable S at the design temperature
 inline constexpr long UhxDesignTemp = 22;   // the tubesheet design temperature T
 
+// The double tubesheets: columns of the plates 11, 12 (inner) and 13, 14 (outer).
+inline constexpr long PlateRequired = 18;        // required plate thickness
+inline constexpr long PlateGapWidth = 21;        // of 11, 12: gap width L between the plates
+inline constexpr long PlateTubeAllowance = 22;   // tube-side corrosion allowance of the plate
+inline constexpr long PlateShellAllowance = 23;  // shell-side corrosion allowance of the plate
+inline constexpr long PlateCodeThickness = 26;   // code thickness of the plate's end
 }  // namespace kalvo::cells::tubesheet

@@ -10,6 +10,7 @@ inline constexpr long kWords = 33;
 // c), and the tube end-fixity factor k of the front and the rear tubesheet.
 constexpr long TubeCompAllowable(long c) { return c; }
 inline constexpr long EndFixity = 32;  // element side: word 31 + side
+inline constexpr long TubeMetalTemp = 5;  // tube metal temperature of the double tubesheets
 // Double tubesheet of type 2 (TEMA removable-bundle design).
 inline constexpr long DblShellSideTemp = 6;       // shell-side design temperature
 inline constexpr long DblTubeSideTemp = 7;        // tube-side design temperature

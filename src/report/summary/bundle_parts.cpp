@@ -156,7 +156,7 @@ void RESTSH(Engine& e) {
         clad[static_cast<std::size_t>(j - 1)] = e.master.M(col::Thickness, tsh::kCladSlotBase + j);
     WriteResultRealList(e, "ArDblTubShCladThk", clad);
     WriteResultReal(e, "DblTshType", e.master.M(tsh::DoubleType));
-    const float gapThk = e.tubesheets.doubleGapThk, gapWidth = e.tubesheets.doubleGapWidth;
+    const float gapThk = e.tubesheets.doubleGapThk(), gapWidth = e.tubesheets.doubleGapWidth();
     WriteResultRealList(e, "ArDblTubShGapThk", std::array<float, 2>{gapThk, uTube ? 0.f : gapThk});
     WriteResultRealList(e, "ArDblTubShGapWidth",
                         std::array<float, 2>{gapWidth, uTube ? 0.f : gapWidth});

@@ -12,7 +12,6 @@ void V_STSTMA(Engine&, float, float, float, float, float, float, float&, float&,
               std::int64_t&) {}
 void TSMAWP(Engine&, float, float, float, float, float) {}
 void V_CRTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
-void DBLTSH(Engine&) {}
 void EXJDES_New(Engine&, FlangedJointArgs&) {}
 void EJXOPN(Engine&) {}
 void EJXCLS(Engine&) {}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/block.h"
+#include "core/records/dbltsh.h"
 #include "core/records/tshaux.h"
 #include "core/records/tshreport.h"
 #include "core/records/tsfix.h"
@@ -82,6 +83,12 @@ struct TshStatState {
     float shellPressure = 0.f;  // shell-side and tube-side pressures of the bolting step
     float tubePressure = 0.f;
     int substitutions = 0;     // material substitutions in this call
+    float ringMax = 0.f;       // largest ring thickness of a double-tubesheet plate
+};
+
+// DblTshCom: the double-tubesheet results (words of core/records/dbltsh.h).
+struct DblTshCom {
+    Block<float, dbltsh::kWords, "DblTshCom"> words{};
 };
 
 // What the TEMA fixed-tubesheet design keeps from call to call within a run.
@@ -94,9 +101,13 @@ struct TubesheetState {
     TshFixState fix;
     // The EN 13445 code flanged-extension thickness of the front and rear tubesheet.
     Block<float, 2, "EnExtensionPair"> enExtension{};
-    // Double tubesheet: the gap thickness and gap width the double-tubesheet step leaves.
-    float doubleGapThk = 0.f;
-    float doubleGapWidth = 0.f;
+    // Double tubesheet: the results of the double-tubesheet step; the thickness of the
+    // joining element and the gap width are its words 21 and 27.
+    DblTshCom dbl;
+    float& doubleGapThk() { return dbl.words(dbltsh::JoinThickness); }
+    float doubleGapThk() const { return dbl.words(dbltsh::JoinThickness); }
+    float& doubleGapWidth() { return dbl.words(dbltsh::GapWidth); }
+    float doubleGapWidth() const { return dbl.words(dbltsh::GapWidth); }
     TshRptCom report;
     TshAuxCom aux;
     TshLoadCases loadCases;

@@ -46,6 +46,9 @@ void DBLTSH(Engine& e);
 // 11 front, 12 rear) from the removable-bundle work record (CompWork) into the result words
 // of CompRecOut (core/records/tshstat.h), which the driver has cleared.
 void V_STAT(Engine& e);
+// V_STAT for plate `plate` of a U-tube double tubesheet (2 the shell-side plate, 1 the
+// tube-side plate), each designed for its own side.
+void V_STAT(Engine& e, std::int64_t plate);
 
 // The drivers the tubesheet step calls; tshDrivers() holds the routines above, a test
 // replaces some of them.

@@ -41,6 +41,7 @@ namespace cfg = statcfg;
 namespace ts = cells::tubesheet;
 
 constexpr std::string_view kEntryLine = " V_STAT - Calculating tubesheets";
+constexpr std::string_view kPlateEntryLine = " V_STAT - Calculating removable tubesheets";
 constexpr std::string_view kResultKey = "TEMALigEffEta";
 // TEMA constants: the bolting-equivalent pressure 6.2 M/(F^2 G^3), the shear factor 0.31,
 // the groove depth 3/16 in, the 1/4 in added to a bolted U-tube tubesheet.
@@ -67,6 +68,15 @@ constexpr long kDoublePerPlateFirst = 3, kDoublePerPlateLast = 4;
 constexpr float kConfinedJoint = 1.f;
 constexpr long kClassR = 3;
 constexpr int kMaxSubstitutions = 10;
+// Ring-thickness search of a plate of a double tubesheet: the ratio x of ring to plate
+// thickness tried from 0.250 in steps of 0.001 to 2.000, stopped within 0.001; the moment
+// carried into the plate Mb = (0.069/eta h F^3 P G^3 x^3 - M G - 0.39 h P G^3)/(G + 1.37/eta
+// x^3 h) and the ring thickness 1.38 sqrt(R).
+constexpr float kRatioFirst = 0.25f, kRatioStep = 0.001f, kRatioTolerance = 0.001f;
+constexpr int kRatioTries = 1751;
+constexpr float kRingMomentFactor = 0.069f, kRingPressureFactor = 0.39f;
+constexpr float kRingStiffness = 1.37f, kRingThicknessFactor = 1.38f;
+constexpr long kShellPlate = 2;  // plate 2 the shell-side plate, plate 1 the tube-side plate
 
 // Floating tubesheets: F 1.0 on both sides.
 bool floating(long c) {
@@ -76,7 +86,8 @@ bool floating(long c) {
 
 class Stat {
   public:
-    explicit Stat(Engine& e) : e_(e), m_(e.master), s_(e.tubesheets.stat) {}
+    // plate 0: the single form; 1 or 2: the plate of a double tubesheet.
+    Stat(Engine& e, long plate) : e_(e), m_(e.master), s_(e.tubesheets.stat), plate_(plate) {}
 
     void run();
 
@@ -84,7 +95,12 @@ class Stat {
     Engine& e_;
     MasterArray& m_;
     TshStatState& s_;
+    const long plate_;
+    float Ps_ = 0.f, Pt_ = 0.f;  // the design pressures of the call
 
+    bool perPlateForm() const { return plate_ != 0; }
+    static float finite(float v) { return std::isfinite(v) ? v : 0.f; }
+    void ringSearch(int i);
     float& out(long w) { return e_.store.out(w); }
     float& pairOut(long first, int i) { return e_.store.out(first + i - 1); }
     float work(long w) const { return e_.store.work(w); }
@@ -148,6 +164,7 @@ class Stat {
     void factors();
     void boltingPressures();
     bool allowables();
+    bool plateAllowables(float material, float Ta);
     void pressures();
     void packedHead();
     void thicknesses(int i);
@@ -161,8 +178,8 @@ void Stat::copies() {
     out(rec::Configuration) = work(wk::Configuration);
     out(rec::Material) = work(wk::Material);
     out(rec::DifferentialUsed) = 0.f;
-    out(rec::ShellDesignPressure) = work(wk::ShellPressure);
-    out(rec::TubeDesignPressure) = work(wk::TubePressure);
+    Ps_ = work(wk::ShellPressure);
+    Pt_ = work(wk::TubePressure);
     out(rec::TubeOD) = work(wk::TubeOD);
     out(rec::Pitch) = work(wk::Pitch);
     out(rec::TshOD) = work(wk::TshOD);
@@ -171,6 +188,13 @@ void Stat::copies() {
     s_.doubleType = toInt(m_.M(setup::cell::DoubleTshType));
     s_.configuration = toInt(work(wk::Configuration));
     s_.substitutions = 0;
+    // A plate of a double tubesheet carries its own side's pressure (both under type 3).
+    if (perPlateForm() && s_.doubleType != kDoublePerPlateFirst) {
+        if (plate_ == kShellPlate) Pt_ = 0.f;
+        else Ps_ = 0.f;
+    }
+    out(rec::ShellDesignPressure) = Ps_;
+    out(rec::TubeDesignPressure) = Pt_;
 }
 
 void Stat::passStart() {
@@ -179,6 +203,7 @@ void Stat::passStart() {
     out(rec::ShellOD) = work(wk::ShellOD);
     out(rec::ChannelOD) = work(wk::ChannelOD);
     out(rec::ExtensionCopy) = 0.f;
+    s_.ringMax = 0.f;
     out(rec::TshShellCorrosion) = work(wk::TshShellCorrosion);
     out(rec::TshTubeCorrosion) = work(wk::TshTubeCorrosion);
     out(rec::ShellCylCorrosion) = work(wk::ShellCylCorrosion);
@@ -196,9 +221,11 @@ void Stat::temaMinimum() {
     out(rec::TemaMinimum) = tmin;
     if (work(wk::ConfinedJoint) == kConfinedJoint || s_.temaClass == kClassR) {
         const float g = std::max(kGrooveIn * lengthUnit() - out(rec::TshTubeCorrosion), 0.f);
-        out(rec::GrooveAllowance) = g;
-        m_.M(ts::GrooveAllowance, slot::FrontTshValues) = g;
-        m_.M(ts::GrooveAllowance, slot::RearTshValues) = g;
+        if (!perPlateForm()) {
+            out(rec::GrooveAllowance) = g;
+            m_.M(ts::GrooveAllowance, slot::FrontTshValues) = g;
+            m_.M(ts::GrooveAllowance, slot::RearTshValues) = g;
+        }
         tmin -= g;
     }
     s_.tmin = tmin;
@@ -219,13 +246,15 @@ void Stat::cylinders() {
 // E: the tubesheet is extended as a flange and carries bolting.
 void Stat::extensionIndicator() {
     const float given = e_.input.cell(in::NoCodeFlangedExtension);
-    s_.option = toInt(given != 1.f ? given : e_.run.rc(rc::DefaultFlangeDataOption));
+    s_.option =
+        perPlateForm() ? 0 : toInt(given != 1.f ? given : e_.run.rc(rc::DefaultFlangeDataOption));
     const bool flange17 = m_.M(col::Material, slot::FrontCoverFlange) > 0.f;
     const bool flange21 = m_.M(col::Material, slot::FrontShellFlange) > 0.f;
     const bool shellInt = workPositive(wk::ShellIntegral);
     const bool channelInt = workPositive(wk::ChannelIntegral);
     const long c = s_.configuration;
-    s_.extension = s_.option == kOptionExtension || (c == cfg::UTube && flange17 != flange21) ||
+    const bool uTubeBolted = perPlateForm() ? flange17 && !flange21 : flange17 != flange21;
+    s_.extension = s_.option == kOptionExtension || (c == cfg::UTube && uTubeBolted) ||
                    c == cfg::Floating || (c == cfg::Stationary && shellInt != channelInt);
     out(rec::ExtensionIndicator) = s_.extension ? 1.f : 0.f;
 }
@@ -258,7 +287,8 @@ void Stat::factors() {
         out(rec::LargerF) = std::max(out(rec::ShellF), out(rec::ShellF + 1));
         out(rec::LargerGasketDiameter) =
             std::max(work(wk::ShellGasketDiameter), work(wk::ChannelGasketDiameter));
-        m_.M(ts::TemaGasketDiameter, tshSlot()) = out(rec::LargerGasketDiameter);
+        if (!perPlateForm())
+            m_.M(ts::TemaGasketDiameter, tshSlot()) = out(rec::LargerGasketDiameter);
     } else if (floating(c)) {
         for (int i = 1; i <= 2; ++i) {
             pairOut(rec::ShellF, i) = pairOut(rec::ChannelF, i) = 1.f;
@@ -300,8 +330,9 @@ bool Stat::allowables() {
     if (e_.run.rc(rc::UnitSystem) >= 2.f) Ta = TMPCNV(kAmbientF, kToCelsius);
     if (e_.run.rc(rc::DesignCodeCopy) >= 2.f) Ta = kAmbientCodeC;
     out(rec::AmbientTemp) = Ta;
-    TshPairs& pairs = e_.uhx.pairs;
     const float material = out(rec::Material);
+    if (perPlateForm()) return plateAllowables(material, Ta);
+    TshPairs& pairs = e_.uhx.pairs;
     float S = e_.input.cell(in::TshAllowableGiven);
     pairs.pair(tshpair::DesignTemp, 1) = pairs.pair(tshpair::DesignTemp, 2) = T;
     if (!(S > 0.f)) {
@@ -338,10 +369,40 @@ bool Stat::allowables() {
     return true;
 }
 
+// A plate of a double tubesheet: the allowables of the tubesheet material at the tube-side
+// temperature and of the second plate's material at the shell-side temperature; under
+// type 4 each plate its own, else the smaller. False when the plate has no allowable.
+bool Stat::plateAllowables(float material, float Ta) {
+    const float second = work(wk::SecondPlateMaterial);
+    const float Tt = work(wk::DblTubeSideTemp) != 0.f ? work(wk::DblTubeSideTemp)
+                                                      : m_.M(cells::side::TubeSideDesignTemp);
+    const float Ts = work(wk::DblShellSideTemp) != 0.f ? work(wk::DblShellSideTemp)
+                                                       : m_.M(cells::side::ShellSideDesignTemp);
+    const float St = allowable(material, Tt), Ss = allowable(second, Ts);
+    const float Sta = allowable(material, Ta), Ssa = allowable(second, Ta);
+    float S = std::min(St, Ss), Sa = std::min(Sta, Ssa);
+    if (s_.doubleType == kDoublePerPlateLast) {
+        S = plate_ == kShellPlate ? Ss : St;
+        Sa = plate_ == kShellPlate ? Ssa : Sta;
+    }
+    if (!(S > 0.f)) {
+        hostStatusLine(e_, 1,
+                       " V_STAT - plate " + std::to_string(plate_) +
+                           " has no allowable stress, nothing designed, component " +
+                           std::to_string(component()));
+        return false;
+    }
+    out(rec::Allowable) = S;
+    out(rec::AmbientAllowable) = Sa;
+    m_.M(ts::TemaAllowable, tshSlot()) = S;
+    m_.M(ts::TemaMinimum, tshSlot()) = out(rec::TemaMinimum);
+    return true;
+}
+
 // Effective pressures of each side: the pressure difference, or each side's pressure (less
 // the other's when that is a vacuum) with the bolting-equivalent pressures of an extension.
 void Stat::pressures() {
-    const float Ps = work(wk::ShellPressure), Pt = work(wk::TubePressure);
+    const float Ps = Ps_, Pt = Pt_;
     if (toInt(work(wk::DifferentialOption)) == kDifferentialDesign) {
         float diff = std::fabs(Ps - Pt);
         if (workPositive(wk::DifferentialPressure)) diff = work(wk::DifferentialPressure);
@@ -377,7 +438,7 @@ void Stat::pressures() {
         s_.shellPressure = PsE;
         s_.tubePressure = PtE;
     }
-    if (s_.configuration == cfg::OutsidePacked) packedHead();
+    if (s_.configuration == cfg::OutsidePacked && !perPlateForm()) packedHead();
 }
 
 // Outside-packed floating head: the pressures on the packing diameter dp.
@@ -424,6 +485,9 @@ void Stat::thicknesses(int i) {
         if (work(wk::ConfinedJoint) == kConfinedJoint || s_.temaClass == kClassR)
             added += kBoltedAdditionIn * lengthUnit();
         out(rec::BoltedAddition) = added;
+        if (perPlateForm()) {
+            ringSearch(i);
+        } else {
         const bool perPlate = perPlateDouble();
         const bool bolted =
             perPlate || (!(shellInt && channelInt) &&
@@ -444,7 +508,8 @@ void Stat::thicknesses(int i) {
                     s_.tubePressure + pairOut(rec::UChannelBoltPressure, i);
             }
         }
-    } else if (s_.extension) {
+        }
+    } else if (s_.extension && !perPlateForm()) {
         // Flanged extension: bending on the extension's gasket diameter and shear with the
         // larger side pressures.
         const float Gf = work(wk::ExtensionGasketDiameter);
@@ -453,7 +518,7 @@ void Stat::thicknesses(int i) {
         pairOut(rec::ExtShellShear, i) = shear(pairOut(rec::LargerShellPressure, i));
         pairOut(rec::ExtTubeShear, i) = shear(pairOut(rec::LargerTubePressure, i));
     }
-    if (c == cfg::ExternallySealed) pairOut(rec::ShellBendPressure, i) = 0.f;
+    if (c == cfg::ExternallySealed && !perPlateForm()) pairOut(rec::ShellBendPressure, i) = 0.f;
     if (!(pairOut(rec::ShellBending, i) > 0.f))
         pairOut(rec::ShellBending, i) = bending(Fs, Gs, pairOut(rec::ShellBendPressure, i));
     if (!(pairOut(rec::ChannelBending, i) > 0.f))
@@ -463,11 +528,76 @@ void Stat::thicknesses(int i) {
     if (c == cfg::UTube) {
         Psh = pairOut(rec::LargerShellPressure, i);
         Ptu = pairOut(rec::LargerTubePressure, i);
-    } else if (c == cfg::OutsidePacked) {
+    } else if (c == cfg::OutsidePacked && !perPlateForm()) {
         Psh = Ptu = pairOut(rec::ShellSidePressure, i);
     }
     pairOut(rec::ShellShear, i) = shear(Psh);
     pairOut(rec::TubeShear, i) = shear(Ptu);
+}
+
+// Ring-thickness search of a plate bolted on one side: the ratio x of ring to plate
+// thickness grows until the ring thickness 1.38 sqrt(R) over the plate thickness returns it.
+// Plate 2 on the shell side, plate 1 on the channel side; the largest ring thickness of the
+// call raises the TEMA minimum.
+void Stat::ringSearch(int i) {
+    const bool shellSide = plate_ == kShellPlate;
+    const float F = pairOut(shellSide ? rec::ShellF : rec::ChannelF, i);
+    const float G = pairOut(shellSide ? rec::ShellG : rec::ChannelG, i);
+    const float P = shellSide ? s_.shellPressure : s_.tubePressure;
+    const float M = std::max(work(wk::Moment1), work(wk::Moment2));
+    out(rec::LargerMoment) = M;
+    const float A = work(wk::TshOD), S = out(rec::Allowable), eta = out(rec::LigamentEfficiency);
+    const float h = (A - G) / 2.f;
+    const long boltWord = shellSide ? rec::UShellBoltPressure : rec::UChannelBoltPressure;
+    const long pressureWord = shellSide ? rec::ShellBendPressure : rec::TubeBendPressure;
+    const long bendWord = shellSide ? rec::ShellBending : rec::ChannelBending;
+    const long ringWord = shellSide ? rec::ShellRing : rec::ChannelRing;
+    if (!(A - G > 0.f) || !(eta > 0.f) || !(S > 0.f) || !(G > 0.f) || !(F > 0.f)) {
+        hostStatusLine(e_, 1,
+                       " V_STAT - ring thickness not searched: A - G, G, F, eta or S not above 0,"
+                       " component " + std::to_string(component()));
+        return;
+    }
+    const float G3 = G * G * G, F3 = F * F * F;
+    // The last accepted values of this search: none before its first accepted try.
+    float xnA = 0.f, trA = 0.f, MbA = 0.f, TA = 0.f;
+    bool stored = false;
+    for (int n = 0; n < kRatioTries && !stored; ++n) {
+        const float x = kRatioFirst + kRatioStep * static_cast<float>(n);
+        const float x3 = x * x * x;
+        const float Mb = (kRingMomentFactor / eta * h * F3 * P * G3 * x3 - M * G -
+                          kRingPressureFactor * h * P * G3) /
+                         (G + kRingStiffness / eta * x3 * h);
+        const float bolt = -kBoltFactor * Mb / (F * F * G3);
+        pairOut(boltWord, i) = finite(bolt);
+        pairOut(pressureWord, i) = finite(P + bolt);
+        const float T = bending(F, G, pairOut(pressureWord, i));
+        const float R = (Mb + M + kRingPressureFactor * P * G * G * h) / ((A - G) * S);
+        float xn = xnA, tr = trA, MbUsed = MbA, TUsed = TA;
+        if (R > 0.f && T > 0.f) {
+            tr = kRingThicknessFactor * std::sqrt(R);
+            xn = tr / T;
+            xnA = xn, trA = tr, MbA = Mb, TA = T;
+            MbUsed = Mb, TUsed = T;
+        }
+        if (!(std::fabs(x - xn) <= kRatioTolerance || !(R > 0.f))) continue;
+        stored = true;
+        if (!shellSide && !(R > 0.f)) break;  // the channel side keeps nothing then
+        pairOut(bendWord, i) = finite(TUsed);
+        pairOut(ringWord, i) = finite(tr);
+        if (pairOut(ringWord, i) > s_.ringMax) {
+            s_.ringMax = pairOut(ringWord, i);
+            out(rec::RingBending) = pairOut(bendWord, i);
+            out(rec::RingMoment) = finite(MbUsed);
+            out(rec::GoverningPressure) = P;
+            out(rec::GoverningDiameter) = G;
+            m_.M(ts::TemaGasketDiameter, slot::FrontTubesheet) = G;
+            out(rec::LeverArm) = h;
+            out(rec::RingRatio) = finite(xn);
+        }
+    }
+    out(rec::Extension) = out(rec::ExtensionCopy) = s_.ringMax;
+    s_.tmin = std::max(s_.tmin, s_.ringMax);
 }
 
 // Governing bending and shear thicknesses and the required thickness of each condition.
@@ -483,7 +613,7 @@ void Stat::governing() {
     const float shearShell = largest(rec::ShellShear, rec::ExtShellShear);
     const float shearTube = largest(rec::TubeShear, rec::ExtTubeShear);
     out(rec::GoverningShear) = std::max(shearShell, shearTube);
-    if (s_.configuration == cfg::UTube && s_.doubleType >= kDoubleTwoPlates) {
+    if (s_.configuration == cfg::UTube && s_.doubleType >= kDoubleTwoPlates && !perPlateForm()) {
         const bool perPlate = perPlateDouble();
         m_.M(ts::TemaBending, slot::FrontTubesheet) =
             perPlate ? bendChannel : out(rec::GoverningBending);
@@ -506,7 +636,7 @@ void Stat::governing() {
 // The extension bolted as a flange: its thickness by the flange rule and the extension
 // thickness of the body-flange loads.
 void Stat::extension() {
-    if (!s_.extension) return;
+    if (!s_.extension || perPlateForm()) return;
     out(rec::GoverningDiameter) = workPositive(wk::ChannelGasketDiameter)
                                       ? work(wk::ChannelGasketDiameter)
                                       : work(wk::ShellGasketDiameter);
@@ -559,7 +689,7 @@ bool Stat::substitute() {
 }
 
 void Stat::run() {
-    hostStatusLine(e_, 1, kEntryLine);
+    hostStatusLine(e_, 1, perPlateForm() ? kPlateEntryLine : kEntryLine);
     copies();
     for (bool again = true; again;) {
         if (s_.substitutions > 0) {
@@ -581,13 +711,21 @@ void Stat::run() {
         extension();
         again = substitute();
     }
-    WriteResultReal(e_, kResultKey, out(rec::LigamentEfficiency));
+    if (!perPlateForm()) WriteResultReal(e_, kResultKey, out(rec::LigamentEfficiency));
 }
 
 }  // namespace
 
 void V_STAT(Engine& e) {
-    Stat(e).run();
+    Stat(e, 0).run();
+}
+
+void V_STAT(Engine& e, std::int64_t plate) {
+    if (plate != 1 && plate != kShellPlate) {
+        hostStatusLine(e, 1, " V_STAT - plate " + std::to_string(plate) + " is neither 1 nor 2");
+        return;
+    }
+    Stat(e, static_cast<long>(plate)).run();
 }
 
 }  // namespace kalvo
