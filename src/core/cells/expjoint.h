@@ -30,6 +30,11 @@ inline constexpr MasterCell BellowsSpringRateNew{10, 117};      // cell 1917: sp
 inline constexpr MasterCell BellowsSpringRateCorroded{11, 117};  // cell 2117: corroded
 inline constexpr MasterCell BellowsLengthOut{13, 117};      // cell 2517: convoluted length of the
                                                             //   design
+inline constexpr MasterCell FluedFirstChartFlag{19, 117};  // cell 3717: 1 a ratio of the
+                                                           //   knuckle chart of the flanged-and-
+                                                           //   flued joint lies outside it
+inline constexpr MasterCell FluedSecondChartFlag{20, 117};  // cell 3917: the same for the
+                                                            //   second knuckle chart
 inline constexpr MasterCell BellowsInsideRadius{27, 117};   // cell 5317: ri of the design
 inline constexpr MasterCell BellowsPlyThicknessOut{28, 117};  // cell 5517: t of the design
 inline constexpr MasterCell BellowsRequiredCycles{8, 118};  // cell 1518: required cycles

@@ -328,7 +328,11 @@ inline constexpr long TableKnuckleTerm = 517;     // knuckle term used for 512, 
 inline constexpr long SecondTableOuter = 518;     // for the knuckle of word 520
 inline constexpr long SecondTableInner = 519;     // for the knuckle of word 523
 inline constexpr long OuterKnuckleTerm = 520;     // rb + t_f/2, ratios in 521, 522
+inline constexpr long OuterTermOverFlange = 521;  // word 520 / t_f
+inline constexpr long OuterTermOverSpan = 522;    // word 520 / (R2 - R1)
 inline constexpr long InnerKnuckleTerm = 523;     // ra + t_f/2, ratios in 524, 525
+inline constexpr long InnerTermOverFlange = 524;  // word 523 / t_f
+inline constexpr long InnerTermOverSpan = 525;    // word 523 / (R2 - R1)
 inline constexpr long FlangePairStiffness = 526;  // one flange pair
 inline constexpr long ThinShellFactorB = 527;     // 2.13 / 1.86 form
 constexpr long LengthFactor(long j) { return 527 + j; }  // 528, 529
