@@ -1017,3 +1017,13 @@ inline constexpr long TshModulusGiven = 1298;       // tubesheet modulus, 10^6 p
 inline constexpr long InterfaceMethod = 4021;       // interface-pressure method 0 to 4
 inline constexpr long ThermalFactorLimit = 286;     // 2: the thermal factor fT not above 1
 }  // namespace kalvo::in
+
+// ---- The kettle shell model and the external joint analysis of a fixed-tubesheet unit ----
+namespace kalvo::in {
+inline constexpr long KettleCylinderExpansion = 4013;  // kettle cylinder expansion coefficient,
+                                                       //   10^-6 per degree
+inline constexpr long KettleReducerExpansion = 4018;   // kettle reducer expansion coefficient,
+                                                       //   10^-6 per degree
+inline constexpr long ExpJointSpringRateCorroded = 1383;  // given spring rate, corroded (XSRC)
+inline constexpr long ExpJointSpringRateNew = 1398;       // given spring rate, new (XJSR)
+}  // namespace kalvo::in

@@ -2,7 +2,6 @@
 // its line here.
 
 #include "tubesheets/tema/steps.h"
-#include "tubesheets/tema/tsfix.h"
 
 namespace kalvo {
 
@@ -13,8 +12,5 @@ void V_STSTMA(Engine&, float, float, float, float, float, float, float&, float&,
 void TSMAWP(Engine&, float, float, float, float, float) {}
 void V_CRTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
 void DBLTSH(Engine&) {}
-void EXJDES_New(Engine&, FlangedJointArgs&) {}
-void EJXOPN(Engine&) {}
-void EJXCLS(Engine&) {}
 
 }  // namespace kalvo

@@ -5,6 +5,7 @@
 
 #include "core/block.h"
 #include "core/records/uhxrpt.h"
+#include "tubesheets/uhx/kettle_state.h"
 
 namespace kalvo {
 
@@ -87,6 +88,8 @@ struct UhxState {
     KelvinTables kelvin{};
     // Whether the RUVOZ-rule chart lookups found their chart data.
     RuvozChartFlag ruvozChart{};
+    // The kettle shell model and the evaluation of the external joint analysis.
+    KettleModelState kettle{};
 };
 
 }  // namespace kalvo
