@@ -22,14 +22,13 @@ namespace {
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kJointComponent = 117.f;
 
-// A double of the component in single precision: no number, or beyond the range, gives 0.
-float single(double v) {
+}  // namespace
+
+float jointSingle(double v) {
     if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
         return 0.f;
     return static_cast<float>(v);
 }
-
-}  // namespace
 
 void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
                    std::span<const JointRowResult> rows) {
@@ -60,7 +59,7 @@ void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
         row.text1.assign(in.text1);
         row.text2.assign(in.text2);
         for (long j = 1; j <= extjoint::kValues; ++j)
-            res.value(set, r, j) = single(in.values[static_cast<std::size_t>(j - 1)]);
+            res.value(set, r, j) = jointSingle(in.values[static_cast<std::size_t>(j - 1)]);
     }
 }
 

@@ -45,6 +45,10 @@ void EJXCLS(Engine& e);
 // `rowsFlag` is 0. Until the component is built it returns no rows and a spring rate of 0.
 void EJXRUN(Engine& e, long set, long rowsFlag);
 
+// A double of the external joint analysis in single precision: a value that is no number or
+// lies beyond the single-precision range gives 0.
+float jointSingle(double v);
+
 // One row as the external joint analysis returns it.
 struct JointRowResult {
     std::int16_t type = 0;

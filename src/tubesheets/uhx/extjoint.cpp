@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "core/cells/expjoint.h"
 #include "core/codes.h"
@@ -49,19 +48,13 @@ bool externalJoint(const Engine& e) {
     return std::isfinite(v) && static_cast<long>(v) == kExternalJoint;
 }
 
-float single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        return 0.f;
-    return static_cast<float>(v);
-}
-
 // One spring-rate run of `set` into `cell`, a positive `given` input replacing the rate.
 float springRun(Engine& e, const ExtJointSteps& steps, long set, double corrosion,
                 MasterCell cell, long given) {
     e.expjoints.extJointIn.setReal8(xj::InCorrosion, corrosion);
     steps.EJXRUN(e, set, kRatesOnly);
     float& rate = e.master.M(cell);
-    rate = single(e.expjoints.extJointIn.real8(xj::InSpringRate));
+    rate = jointSingle(e.expjoints.extJointIn.real8(xj::InSpringRate));
     if (e.input.cell(given) > 0.f) rate = e.input.cell(given);
     return rate;
 }
