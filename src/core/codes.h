@@ -844,3 +844,21 @@ inline constexpr long kDoubleTshComponent = 211;  // component the double-tubesh
 inline constexpr long kDblRing = 2, kDblShell = 3, kDblSeparate = 4;
 inline constexpr float kFrontIndex4 = 4.f;  // front head letter index (input 201) 4
 }  // namespace kalvo::code::tsh
+// ---- The kettle reducer limits and the external joint analysis rows ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t KettleAngleAbove30 = 919;  // Warning: reducer half-apex angle
+                                                         //   above 30 degrees
+inline constexpr std::int64_t KettleAngleAbove60 = 920;  // Warning: the same above 60 (Division 2)
+inline constexpr std::int64_t KettleLengthRatio = 957;   // Warning: L1/DS outside 0.5 to 1.5
+inline constexpr std::int64_t KettleLengthRatioDiv2 = 958;  // Warning: the same (Division 2)
+inline constexpr std::int64_t KettleDiameterRatio = 959;    // Warning: DL above 2.17 DS
+inline constexpr std::int64_t KettleDiameterRatioDiv2 = 960;  // Warning: the same (Division 2)
+inline constexpr std::int64_t JointPrimaryMembrane = 893;  // Warning: a joint row's value 1 or 4
+                                                           //   above its allowable
+inline constexpr std::int64_t JointPrimaryBending = 894;   // Warning: value 2 or 5 above it
+inline constexpr std::int64_t JointPrimaryValue3 = 895;    // Warning: value 3 or 6 above it
+inline constexpr std::int64_t JointNoRows = 896;           // Warning: the joint analysis
+                                                           //   returned no rows
+inline constexpr std::int64_t JointSecondary = 897;        // Warning: value 7 or 8 above SPS
+inline constexpr std::int64_t JointSecondaryValue9 = 898;  // Warning: value 9 or 10 above SPS
+}  // namespace kalvo::code::msgno

@@ -1126,3 +1126,13 @@ inline constexpr long DblFrontOuterThk = 1055;    // of plate 13
 inline constexpr long DblRearInnerThk = 1082;     // of plate 12
 inline constexpr long DblRearOuterThk = 1056;     // of plate 14
 }  // namespace kalvo::in
+
+// ---- The kettle shell model and the external joint analysis of a fixed-tubesheet unit ----
+namespace kalvo::in {
+inline constexpr long KettleCylinderExpansion = 4013;  // kettle cylinder expansion coefficient,
+                                                       //   10^-6 per degree
+inline constexpr long KettleReducerExpansion = 4018;   // kettle reducer expansion coefficient,
+                                                       //   10^-6 per degree
+inline constexpr long ExpJointSpringRateCorroded = 1383;  // given spring rate, corroded (XSRC)
+inline constexpr long ExpJointSpringRateNew = 1398;       // given spring rate, new (XJSR)
+}  // namespace kalvo::in

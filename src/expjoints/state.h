@@ -3,7 +3,12 @@
 // allowable stresses of the bellows material, the argument block of the bellows on a
 // nozzle carried from call to call, and the operating cases of a fixed-tubesheet unit.
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "core/block.h"
+#include "core/records/extjoint.h"
 #include "core/records/tsfix.h"
 
 namespace kalvo {
@@ -80,6 +85,96 @@ struct BellowsArgs {
     float ringTangent = 0.f;        // > 0 replaces Lt + q/2 (forms 4, 6)
 };
 
+// ExtJointInCom: the inputs of the external analysis component of a flanged-and-flued joint
+// and the spring rate it returns, as 4-byte words (core/records/extjoint.h).
+struct ExtJointInCom {
+    Block<std::uint32_t, extjoint::kInSize, "ExtJointInCom"> word{};
+
+    double real8(long w) const { return get<double>(w); }
+    void setReal8(long w, double v) { put(w, v); }
+    std::int32_t int4(long w) const { return get<std::int32_t>(w); }
+    void setInt4(long w, std::int32_t v) { put(w, v); }
+    std::int16_t int2(long w) const { return get<std::int16_t>(w); }
+    void setInt2(long w, std::int16_t v) { put(w, v); }
+
+  private:
+    template <typename T>
+    T get(long w) const {
+        word(w + static_cast<long>((sizeof(T) + 3) / 4) - 1);  // the last word lies inside
+        T v{};
+        std::memcpy(&v, &word(w), sizeof v);
+        return v;
+    }
+    template <typename T>
+    void put(long w, T v) {
+        word(w + static_cast<long>((sizeof(T) + 3) / 4) - 1);
+        std::memcpy(&word(w), &v, sizeof v);
+    }
+};
+
+// One result row of the external joint analysis: its type (1 to 7) and its two texts, the
+// second naming the location ("Inner K" or "Outer K" in a knuckle row).
+struct ExtJointRow {
+    std::int16_t type = 0;
+    FixedText<extjoint::kTextLength> text1, text2;
+};
+
+// ExtJointResCom: the result rows of the external joint analysis per set (1 corroded, 2 new)
+// and their evaluation against the joint allowables. Every index runs from 1.
+struct ExtJointResCom {
+    using PerRow = Block<float, extjoint::kSets * extjoint::kRows, "ExtJointResCom">;
+    Block<float, extjoint::kHeaderSize, "ExtJointResCom"> header{};
+    std::int16_t overLimit = 0;  // 1 once a value 1 to 6 of a row exceeded its allowable
+    std::array<ExtJointRow, extjoint::kRows> rows{};
+    Block<float, extjoint::kSets * extjoint::kRows * extjoint::kValues, "ExtJointResCom">
+        values{};
+    PerRow allowableA{};  // rows of types 1, 4 to 7: SPS
+    PerRow allowableB{};  // rows of types 2 and 3: 1.5 S, or SPS for a knuckle row
+    Block<float, extjoint::kTypes * extjoint::kValues * extjoint::kRows * extjoint::kSets,
+          "ExtJointResCom">
+        typed{};  // the row's values under its type
+    std::array<char, extjoint::kSets * extjoint::kRows> markA{}, markB{};  // "*" or blank
+    Block<float, extjoint::kEnvelopes, "ExtJointResCom"> envelope{};
+    Block<float, extjoint::kTypes * extjoint::kValues * extjoint::kSets, "ExtJointResCom">
+        typeMax{};
+    Block<float, extjoint::kTypes * extjoint::kSets, "ExtJointResCom"> typeSummary{};
+
+    ExtJointRow& row(long r) {
+        return rows[static_cast<std::size_t>(index(r, extjoint::kRows) - 1)];
+    }
+    float& value(long k, long r, long j) {
+        return values(((index(k, extjoint::kSets) - 1) * extjoint::kRows +
+                       index(r, extjoint::kRows) - 1) * extjoint::kValues +
+                      index(j, extjoint::kValues));
+    }
+    static long perRow(long k, long r) {
+        return (index(k, extjoint::kSets) - 1) * extjoint::kRows + index(r, extjoint::kRows);
+    }
+    float& byType(long type, long j, long r, long k) {
+        return typed((((index(type, extjoint::kTypes) - 1) * extjoint::kValues +
+                       index(j, extjoint::kValues) - 1) * extjoint::kRows +
+                      index(r, extjoint::kRows) - 1) * extjoint::kSets +
+                     index(k, extjoint::kSets));
+    }
+    float& maxByType(long type, long j, long k) {
+        return typeMax(((index(type, extjoint::kTypes) - 1) * extjoint::kValues +
+                        index(j, extjoint::kValues) - 1) * extjoint::kSets +
+                       index(k, extjoint::kSets));
+    }
+    float& summaryByType(long type, long k) {
+        return typeSummary((index(type, extjoint::kTypes) - 1) * extjoint::kSets +
+                           index(k, extjoint::kSets));
+    }
+    char& firstMark(long k, long r) { return markA[static_cast<std::size_t>(perRow(k, r) - 1)]; }
+    char& secondMark(long k, long r) { return markB[static_cast<std::size_t>(perRow(k, r) - 1)]; }
+
+  private:
+    static long index(long i, long n) {
+        if (i < 1 || i > n) blockIndexFault("ExtJointResCom", i);
+        return i;
+    }
+};
+
 struct ExpJointState {
     float allowable = 0.f;         // S at design temperature, once looked up or given
     float ambientAllowable = 0.f;  // S at ambient temperature
@@ -88,6 +183,11 @@ struct ExpJointState {
     // The operating cases of the fixed-tubesheet design (kept for the run): written by the
     // TEMA fixed-tubesheet design, read by the expansion-joint analyses.
     ExpJointCaseCom expJointCases;
+    // The external analysis of a flanged-and-flued joint: its inputs and spring rate, its
+    // result rows with their evaluation, and the summary record of the joint design.
+    ExtJointInCom extJointIn{};
+    ExtJointResCom extJointRes{};
+    Block<float, extjoint::kSummarySize, "JointSummaryRec"> jointSummary{};
 };
 
 }  // namespace kalvo

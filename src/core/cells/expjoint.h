@@ -41,6 +41,9 @@ inline constexpr MasterCell BellowsRequiredCycles{8, 118};  // cell 1518: requir
                                                             //   (100 when not given)
 inline constexpr MasterCell BellowsAllowableCycles{14, 118};  // cell 2718: allowable cycles
 inline constexpr MasterCell BellowsToroidalRadius{16, 118};   // cell 3118: r of the design
+inline constexpr MasterCell JointSpringRateNew{17, 118};      // cell 3318: spring rate of the
+                                                            //   external joint analysis, new
+inline constexpr MasterCell JointSpringRateCorroded{18, 118};  // cell 3518: the same, corroded
 inline constexpr MasterCell BellowsConvolutions{14, 121};     // cell 2721: N of the design
 
 inline constexpr long Location = 5;  // of slot 117: location code on the shell

@@ -2,7 +2,6 @@
 // its line here.
 
 #include "tubesheets/tema/steps.h"
-#include "tubesheets/tema/tsfix.h"
 
 namespace kalvo {
 
@@ -12,8 +11,5 @@ void V_STSTMA(Engine&, float, float, float, float, float, float, float&, float&,
               std::int64_t&) {}
 void TSMAWP(Engine&, float, float, float, float, float) {}
 void V_CRTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
-void EXJDES_New(Engine&, FlangedJointArgs&) {}
-void EJXOPN(Engine&) {}
-void EJXCLS(Engine&) {}
 
 }  // namespace kalvo

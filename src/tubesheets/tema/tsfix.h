@@ -6,30 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "expjoints/steps.h"
+
 namespace kalvo {
 
 struct Engine;
 struct BellowsArgs;
-
-// The arguments of the flanged-and-flued expansion-joint design EXJDES_New, in their order.
-// Lengths in the run's length unit, pressures in its pressure unit.
-struct FlangedJointArgs {
-    float shellOD = 0.f, shellThickness = 0.f;
-    float outsideDiameter = 0.f;     // Dej
-    float outsideDiameterMax = 0.f;  // Dej,max
-    float thickness = 0.f;           // tj
-    float outerThickness = 0.f;      // outer-cylinder thickness
-    std::array<float, 8> dimensions{};  // the joint dimensions of work words 62 to 69
-    float shellModulus = 0.f;        // Es, 10^6 of the pressure unit
-    float elements = 0.f;            // n
-    float shellPressure = 0.f, tubePressure = 0.f;
-    std::array<float, 2> pd{}, psEff{}, ptEff{};  // Pd, Ps', Pt' of conditions 2 and 4
-    // Out: the inside diameters and spring rates (uncorroded, corroded), the failure flags of
-    // condition 2 and of condition 4, and the two values kept in the tubesheet record.
-    std::array<float, 2> insideDiameter{}, springRate{};
-    std::array<std::array<float, 6>, 2> flags{};
-    float value44 = 0.f, value87 = 0.f;
-};
 
 // The steps of other areas that the fixed-tubesheet design calls; tsFixSteps() holds the
 // engine's, a test replaces some of them.
@@ -41,13 +23,6 @@ struct TsFixSteps {
     std::function<void(Engine&)> EJXOPN, EJXCLS;
 };
 TsFixSteps tsFixSteps();
-
-// EXJDES_New, EJXOPN, EJXCLS: the flanged-and-flued joint design and the opening and
-// release of the in-process analysis component. Until they are built they do nothing: the
-// joint design returns spring rates 0, inside diameters 0 and no failure flag.
-void EXJDES_New(Engine& e, FlangedJointArgs& a);
-void EJXOPN(Engine& e);
-void EJXCLS(Engine& e);
 
 // DIFEXP: material data and shell-tube differential expansion of the three standard and ten
 // user operating cases into e.expjoints.expJointCases, for the reference temperature `T0`

@@ -10,6 +10,7 @@
 #include "tubesheets/uhx/fixed_state.h"
 #include "core/records/uhxrpt.h"
 #include "tubesheets/uhx/utube_block.h"
+#include "tubesheets/uhx/kettle_state.h"
 
 namespace kalvo {
 
@@ -140,6 +141,8 @@ struct UhxState {
     UTubeTshCom utube{};
     UTubeHeadCom utubeHead{};
     UhxCaseArrays caseArrays{};
+    // The kettle shell model and the evaluation of the external joint analysis.
+    KettleModelState kettle{};
 };
 
 }  // namespace kalvo

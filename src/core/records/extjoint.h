@@ -1,0 +1,41 @@
+#pragma once
+// The blocks of the external analysis of a flanged-and-flued expansion joint: the
+// component's inputs and its spring rate (ExtJointInCom, counted in 4-byte words), its
+// result rows with their evaluation against the joint allowables (ExtJointResCom), and the
+// summary record of the flanged-and-flued joint design (JointSummaryRec).
+
+namespace kalvo::extjoint {
+
+// ---- ExtJointInCom: 4-byte words; a double takes two words, a 16-bit integer one ----
+inline constexpr long kInSize = 64;
+inline constexpr long InOverLimit = 1;    // 16-bit: 1 once a value 7 to 10 of a row exceeded SPS
+inline constexpr long InRunMode = 9;      // input 20 of the component (an integer), 2 every run
+inline constexpr long InFinalRun = 11;    // input 19 of the component (an integer), 1 for the
+                                          //   final runs that return the stress rows
+inline constexpr long InSpringRate = 15;  // words 15-16: the joint's axial spring rate (double)
+inline constexpr long InCorrosion = 33;   // words 33-34: input 21, the corrosion allowance of
+                                          //   the run (double)
+inline constexpr int kRunMode = 2;
+
+// ---- ExtJointResCom ----
+inline constexpr long kRows = 50;        // rows the evaluation holds
+inline constexpr long kSets = 2;         // 1 corroded, 2 new
+inline constexpr long kValues = 10;      // values of a row
+inline constexpr long kTypes = 7;        // row types 1 to 7
+inline constexpr long kTextLength = 60;  // characters of each of a row's two texts
+inline constexpr long kEnvelopes = 9;    // envelope values 1 to 9
+inline constexpr long kHeaderSize = 4;
+inline constexpr long HeaderLargestValue10 = 1;  // largest absolute value 10 of all rows
+inline constexpr long HeaderRows = 2;            // rows returned by the last run, as a real
+inline constexpr long HeaderAllowable = 3;       // S of the joint material
+inline constexpr long HeaderSps = 4;             // SPS of the joint material
+
+// ---- JointSummaryRec ----
+inline constexpr long kSummarySize = 60;
+inline constexpr long SummaryCorrosion = 46;       // the joint's corrosion allowance
+inline constexpr long SummarySps = 49;             // SPS, the larger of 3S and the doubled yield
+inline constexpr long SummaryAllowable = 50;       // S, the joint material's allowable stress
+inline constexpr long SummarySpringCorroded = 52;  // spring rate of the corroded joint
+inline constexpr long SummarySpringNew = 53;       // spring rate of the new joint
+
+}  // namespace kalvo::extjoint

@@ -1,0 +1,64 @@
+#pragma once
+// The kettle shell of a fixed-tubesheet unit as the UHX-13 analysis models it: two courses
+// of the ordinary shell, two conical reducers and the large kettle cylinder in series.
+// FixTshShellCom holds the values of the last kettle-model call (words 1 to 42; the case
+// records from word 49 and the case array from word 209 belong to the fixed analysis),
+// KettleShellCom the same values per condition (1 corroded, 2 new) for the report.
+
+namespace kalvo::kettleshell {
+
+// ---- FixTshShellCom ----
+inline constexpr long kSize = 500;
+inline constexpr long ReducerLength = 1;         // L1
+inline constexpr long CylinderLength = 2;        // L2
+inline constexpr long CourseLength = 3;          // u, the shell course length
+inline constexpr long ReducerSpring = 4;         // K1
+inline constexpr long CylinderSpring = 5;        // K2
+inline constexpr long CourseSpring = 6;          // K3
+inline constexpr long ShellSpring = 7;           // Ks, a whole number
+inline constexpr long ShellLength = 8;           // L between the inner tubesheet faces
+inline constexpr long TubeMeanTemp = 9;          // Tt,m of the call
+inline constexpr long ReferenceTemp = 10;        // Ta
+inline constexpr long ShellMeanTemp = 11;        // Ts,m
+inline constexpr long CallLength = 12;           // L of the call
+inline constexpr long CylinderModulus = 13;      // E127
+inline constexpr long ReducerModulus = 14;       // E126
+inline constexpr long ReducerLengthCopy = 15;    // L1 again
+inline constexpr long CylinderLengthCopy = 16;   // L2 again
+inline constexpr long CourseLengthCopy = 17;     // u again
+inline constexpr long HalfApexAngle = 18;        // alpha of the reducer, degrees
+inline constexpr long ReducerExpansion = 19;     // alpha126
+inline constexpr long CylinderExpansion = 20;    // alpha127
+inline constexpr long ShellExpansion = 21;       // alphas,m
+inline constexpr long Corrosion = 22;            // c of the kettle parts
+inline constexpr long ReducerThickness = 23;     // t1
+inline constexpr long ReducerOD = 24;            // DR
+inline constexpr long LargeEndID = 25;           // DL
+inline constexpr long SmallEndID = 26;           // DS
+inline constexpr long CylinderID = 27;           // D2
+inline constexpr long CylinderThickness = 28;    // t2
+inline constexpr long Gamma = 29;                // differential axial expansion
+inline constexpr long ShellID = 30;              // e
+inline constexpr long ShellThickness = 31;       // f
+inline constexpr long ShellModulus = 32;         // Es
+inline constexpr long AreaA = 33;                // A = e (e + f)
+inline constexpr long AreaB = 34;                // B = D2 (D2 + t2)
+inline constexpr long DiameterStep = 35;         // Cd = DL - DS
+inline constexpr long EffectivePoisson = 36;     // nu's
+inline constexpr long CylinderPoisson = 37;      // nu127
+inline constexpr long ReducerPoisson = 38;       // nu126
+inline constexpr long CylinderAllowable = 39;    // S127
+inline constexpr long ReducerAllowable = 40;     // S126
+inline constexpr long LimitsFlag = 41;           // words 41-42: 64-bit, 1 the reducer lies
+                                                 //   within the limits of the method
+
+// ---- KettleShellCom: arrays of two reals, element s the value of condition s ----
+inline constexpr long kArrays = 34;
+inline constexpr long kConditions = 2;
+inline constexpr long T1 = 1, F = 2, DL = 3, DS = 4, D2 = 5, T2 = 6, E = 7, L2 = 8;
+inline constexpr long K1 = 9, K2 = 10, K3 = 11, Ks = 12, Gamma1 = 13, A = 14, B = 15, Cd = 16;
+inline constexpr long NuS = 17, Ks2 = 18, L = 19, L1 = 20, L2b = 21, U = 22, Gamma2 = 23;
+inline constexpr long E2 = 24, F2 = 25, Es = 26, A2 = 27, B2 = 28, Cd2 = 29, NuS2 = 30;
+inline constexpr long Nu127 = 31, Nu126 = 32, S127 = 33, S126 = 34;
+
+}  // namespace kalvo::kettleshell

@@ -1,0 +1,40 @@
+#pragma once
+// What the kettle shell model and the evaluation of the external joint analysis keep
+// within a run (core/records/kettleshell.h for the word layouts).
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/block.h"
+#include "core/records/kettleshell.h"
+
+namespace kalvo {
+
+struct KettleModelState {
+    // FixTshShellCom: the values of the last kettle-model call, and the fixed analysis's
+    // case records past them.
+    Block<float, kettleshell::kSize, "FixTshShellCom"> shell{};
+    // KettleShellCom: element (array, condition).
+    Block<float, kettleshell::kArrays * kettleshell::kConditions, "KettleShellCom"> perCondition{};
+    // The default kettle cylinder length of the last condition-2 call (0: none yet).
+    float rememberedCylinderLength = 0.f;
+    // The allowable of the last joint row of type 1 to 7 that the evaluation met.
+    float previousAllowable = 0.f;
+
+    float& byCondition(long array, long condition) {
+        if (condition < 1 || condition > kettleshell::kConditions)
+            blockIndexFault("KettleShellCom", condition);
+        return perCondition((array - 1) * kettleshell::kConditions + condition);
+    }
+    std::int64_t limitsFlag() const {
+        std::int64_t v = 0;
+        std::memcpy(&v, &shell(kettleshell::LimitsFlag), sizeof v);
+        return v;
+    }
+    void setLimitsFlag(std::int64_t flag) {
+        shell(kettleshell::LimitsFlag + 1);  // both words lie inside the block
+        std::memcpy(&shell(kettleshell::LimitsFlag), &flag, sizeof flag);
+    }
+};
+
+}  // namespace kalvo
