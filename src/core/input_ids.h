@@ -1044,3 +1044,18 @@ inline constexpr long UnitHeightGiven = 1729;           // hn, ft or m
 inline constexpr long ResponseModificationR = 1731;     // R
 inline constexpr long VelocityPressureGiven = 1778;     // qz (pressure unit of the input)
 }  // namespace kalvo::in
+
+// Saddle and wear-plate sizing of a horizontal unit.
+namespace kalvo::in {
+inline constexpr long AnchorBoltShearAllowable = 1057;  // allowable shear stress of the bolts
+inline constexpr long SaddleWebThickness = 1141;        // web thickness tw (length)
+inline constexpr long SaddleFriction = 1142;            // friction coefficient mu
+inline constexpr long AnchorBoltMaterial = 1197;        // anchor bolt material number
+inline constexpr long AnchorBoltsPerSaddle = 1337;
+inline constexpr long WearPlateWidthGiven = 1347;       // wear plate width (length)
+inline constexpr long SaddleFrictionIndex = 1492;       // 1 to 4, the friction table
+inline constexpr long AnchorBoltDiameter = 1531;        // (length)
+inline constexpr long AnchorBoltRootArea = 1532;        // (area)
+inline constexpr long AddedLongitudinalMode = 1634;     // 1 none, 2 1.5 x the bundle weight
+inline constexpr long AddedLongitudinalLoad = 1635;     // replaces 1.5 x the bundle weight
+}  // namespace kalvo::in
