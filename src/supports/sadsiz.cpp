@@ -105,6 +105,13 @@ constexpr float kBoltCode3 = 3703.f;
 
 float square(float x) { return x * x; }
 
+// The whole part of `v` within lo..hi (lo when `v` is no number).
+long whole(float v, long lo, long hi) {
+    if (!(v >= static_cast<float>(lo))) return lo;
+    if (v > static_cast<float>(hi)) return hi;
+    return static_cast<long>(std::trunc(v));
+}
+
 class SaddleSizing {
 public:
     explicit SaddleSizing(Engine& e) : e_(e), m_(e.master), check_(e.supports.sadCheck) {}
@@ -127,8 +134,8 @@ public:
         entry_ = b_;
         bolts();
         yield();
-        for (;;)
-            if (!pass()) break;
+        for (long k = 0; k <= kMaxRestarts && pass(); ++k) {
+        }
         end();
     }
 
@@ -168,8 +175,7 @@ private:
         halfWo_ = m_.M(summary::OperatingWeight) / 2.f;
         if (!(halfWo_ > 0.f)) halfWo_ = w(sw::HalfWeight);
         w(sw::HalfOperatingWeight) = halfWo_;
-        const long index = saddleFrictionIndex(static_cast<long>(std::trunc(
-            std::clamp(input(in::SaddleFrictionIndex), 0.f, 100.f))));
+        const long index = saddleFrictionIndex(whole(input(in::SaddleFrictionIndex), 0, 100));
         w(sw::FrictionTableValue) = saddleFriction(index);
         w(sw::Friction) = given(in::SaddleFriction) ? input(in::SaddleFriction)
                                                     : w(sw::FrictionTableValue);
@@ -199,7 +205,7 @@ private:
         w(sw::LongitudinalSeismic) = sl;
         w(sw::Wind) = wind;
 
-        long mode = static_cast<long>(std::trunc(std::clamp(input(in::AddedLongitudinalMode), -1.f, 10.f)));
+        long mode = whole(input(in::AddedLongitudinalMode), -1, 10);
         if (mode == 0) mode = rc(rc::AddedLoadModeDefault) == 2.f ? 1 : 2;
         float added = 0.f;
         if (mode == 2) {
@@ -264,7 +270,7 @@ private:
         hc_ = m_.M(sup::SaddleHeight);
         const float kettleOD = m_.M(col::OD, slot::KettleCylinder);
         h_ = hc_ - (kettleOD > 0.f ? kettleOD : m_.M(col::OD, slot::Shell)) / 2.f;
-        n_ = static_cast<long>(std::trunc(std::clamp(m_.M(sup::SaddleRibs), -1.f, 1000.f)));
+        n_ = whole(m_.M(sup::SaddleRibs), -1, 1000);
         tw_ = given(in::SaddleWebThickness) ? input(in::SaddleWebThickness)
                                             : m_.M(sup::SaddleWebThickness);
         tr_ = given(in::GussetThickness) ? input(in::GussetThickness)
@@ -601,7 +607,7 @@ private:
 
     // One column check of the inner and the outer rib; true when either fails.
     bool ribCheck(float er, float g) {
-        const long units = static_cast<long>(rc(rc::UnitSystem));
+        const long units = whole(rc(rc::UnitSystem), 0, 10);
         bool fails = false;
         w(sw::RibColumnLength) = er;
         w(sw::RibSpacing) = g;
@@ -687,6 +693,15 @@ private:
             rc(rc::CurrentComponent) = static_cast<float>(slot::FirstSupport);
         }
         if (!zickWearPlate()) clearWearPlate();
+        long bad = 0;
+        for (long n = suprec::At(2, 1); n <= suprec::At(3, suprec::RecordSize); ++n)
+            if (!std::isfinite(w(n))) {
+                w(n) = 0.f;
+                ++bad;
+            }
+        if (bad > 0)
+            status(" SADSIZ - " + std::to_string(bad) +
+                   " saddle values were no finite number (input out of range): stored as 0");
         storeSupportRecord(e_, compstore::FromIn, suprec::HorizontalRecords);
     }
 

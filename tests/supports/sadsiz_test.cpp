@@ -34,7 +34,8 @@ namespace {
 constexpr MasterCell kQ1{22, 129}, kQ2{23, 129}, kBase{3, 121}, kHeight{2, 121}, kWeb{8, 121},
     kWidth{5, 121}, kRibs{7, 121}, kBolts{4, 121}, kBaseThk{4, 47}, kBaseThk2{4, 48},
     kSaddleMat{2, 47}, kBoltMat{21, 48}, kSplitAngle{17, 47}, kWindT{19, 129},
-    kOperating{19, 124}, kShellOD{3, 1}, kEdge{6, 121};
+    kOperating{19, 124}, kShellOD{3, 1}, kEdge{6, 121}, kShellID{13, 1}, kShellThk{4, 1},
+    kWearThk{11, 121}, kWearThkOther{15, 7}, kWearWidthOut{18, 47};
 constexpr long kSaddleSteel = 303;
 constexpr long kBoltSteel = 304;
 constexpr long kNoYieldSteel = 305;
@@ -223,6 +224,65 @@ TEST_F(SaddleSizing, NoBoltTensionWithinTheMiddleThird) {
     EXPECT_FLOAT_EQ(stored(word(3, 50)), 0.f);
     EXPECT_FLOAT_EQ(stored(word(3, 51)), 0.f);
     EXPECT_FALSE(test::posted(e(), 697));
+}
+
+// The wear plate with a Zick record (A2/Rm = 0.3 in word 1.22): Rm = 11.5, Ro = 12,
+// ts = 0.5; width 8 + 1.56 sqrt(11.5 x 0.5) = 11.7407, up to 11.75; thickness
+// (11.75 - 8)^2 / (2.43 x 12) = 0.482253, up to 0.5. The Zick words 1.22 and 1.35 stay.
+TEST_F(SaddleSizing, WearPlateKeepsTheZickWords) {
+    onePass();
+    M(kShellID) = 23.f;
+    M(kShellThk) = 0.5f;
+    e().store.out.fill(0.f);
+    e().store.out(22) = 0.3f;
+    e().store.out(35) = 17500.f;
+    ASSERT_EQ(storeSupportRecord(e(), 1, 3), 0);
+    M({16, 47}) = 0.5f;
+    run();
+    EXPECT_NEAR(stored(word(2, 93)), 11.740749f, 1e-4f);
+    EXPECT_FLOAT_EQ(stored(word(2, 94)), 11.75f);
+    EXPECT_FLOAT_EQ(stored(word(2, 4)), 11.75f);
+    EXPECT_NEAR(stored(word(2, 74)), 0.482253f, 1e-5f);
+    EXPECT_FLOAT_EQ(stored(word(2, 75)), 0.5f);
+    EXPECT_FLOAT_EQ(M(kWearThk), 0.5f);
+    EXPECT_FLOAT_EQ(M(kWearThkOther), 0.5f);
+    EXPECT_FLOAT_EQ(M(kWearWidthOut), 11.75f);
+    EXPECT_FLOAT_EQ(e().supports.saddleWearPlate, 0.5f);
+    EXPECT_FLOAT_EQ(e().supports.saddleWebAngle, 0.5f);
+    EXPECT_FLOAT_EQ(stored(word(1, 22)), 0.3f);
+    EXPECT_FLOAT_EQ(stored(word(1, 35)), 17500.f);
+    EXPECT_FALSE(test::posted(e(), 691));
+}
+
+// Web bending width with two ribs: FL = mu Q = 0.2 x 20000 = 4000, h = 30 - 12 = 18,
+// bw = sqrt(5.012 x 4000 / (0.375 x 1 x 24000) x (18 + 40 / 1.96)) = 9.24967, up to 9.25
+// unless the bending flag of the pass before is set (then b' stays 8).
+TEST_F(SaddleSizing, WebBendingWidth) {
+    for (const bool before : {false, true}) {
+        onePass();
+        M(kRibs) = 2.f;
+        in(1142) = 0.2f;
+        e().supports.sadCheck.bendingOver = before;
+        EXPECT_FLOAT_EQ(run(), 8.f);
+        EXPECT_NEAR(stored(word(2, 91)), 9.24967f, 1e-4f);
+        EXPECT_FLOAT_EQ(stored(word(2, 92)), before ? 8.f : 9.25f) << before;
+        EXPECT_FLOAT_EQ(M(kWidth), 8.f);  // standard saddles keep it
+        e().beginRun();
+        EXPECT_FALSE(e().supports.sadCheck.bendingOver);
+        prepare();
+    }
+}
+
+// A given base plate length 8.5 below bw = 9.24967: message 725, the width cell kept.
+TEST_F(SaddleSizing, GivenWidthBelowWebBendingWidth) {
+    onePass();
+    e().run.rc(rc::StandardSaddles) = 0.f;
+    M(kRibs) = 2.f;
+    in(1142) = 0.2f;
+    in(1328) = 8.5f;
+    EXPECT_FLOAT_EQ(run(), 8.5f);
+    EXPECT_TRUE(test::posted(e(), 725, 47));
+    EXPECT_FLOAT_EQ(M(kWidth), 8.f);
 }
 
 // No saddle loads: a status-log line names them, nothing is stored, the width is kept.
