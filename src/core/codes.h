@@ -862,3 +862,21 @@ inline constexpr std::int64_t JointNoRows = 896;           // Warning: the joint
 inline constexpr std::int64_t JointSecondary = 897;        // Warning: value 7 or 8 above SPS
 inline constexpr std::int64_t JointSecondaryValue9 = 898;  // Warning: value 9 or 10 above SPS
 }  // namespace kalvo::code::msgno
+
+// ---- Saddle and wear-plate sizing ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t SaddleWearPlateThin = 691;  // Warning: the shell's wear plate
+                                                          //   thinner than the saddles need
+inline constexpr std::int64_t GivenRibsOverstressed = 693;  // Warning: the given rib thickness
+                                                            //   fails the column check
+inline constexpr std::int64_t BasePlateOverstressed = 694;  // Warning: the base plate check fails
+inline constexpr std::int64_t FewerRibs = 695;         // Warning: fewer ribs than the saddle needs
+inline constexpr std::int64_t BoltShearOver = 696;     // Warning: shear per anchor bolt above
+                                                       //   its capacity
+inline constexpr std::int64_t BoltTensionOver = 697;   // Warning: anchor bolt tension above its
+                                                       //   capacity
+inline constexpr std::int64_t GivenSaddleNarrow = 725;  // Warning: the given saddle width below
+                                                        //   the web bending width
+inline constexpr std::int64_t GivenWearPlateNarrow = 726;  // Warning: the given wear plate width
+                                                           //   below the required one
+}  // namespace kalvo::code::msgno

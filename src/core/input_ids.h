@@ -1136,3 +1136,18 @@ inline constexpr long KettleReducerExpansion = 4018;   // kettle reducer expansi
 inline constexpr long ExpJointSpringRateCorroded = 1383;  // given spring rate, corroded (XSRC)
 inline constexpr long ExpJointSpringRateNew = 1398;       // given spring rate, new (XJSR)
 }  // namespace kalvo::in
+
+// Saddle and wear-plate sizing of a horizontal unit.
+namespace kalvo::in {
+inline constexpr long AnchorBoltShearAllowable = 1057;  // allowable shear stress of the bolts
+inline constexpr long SaddleWebThickness = 1141;        // web thickness tw (length)
+inline constexpr long SaddleFriction = 1142;            // friction coefficient mu
+inline constexpr long AnchorBoltMaterial = 1197;        // anchor bolt material number
+inline constexpr long AnchorBoltsPerSaddle = 1337;
+inline constexpr long WearPlateWidthGiven = 1347;       // wear plate width (length)
+inline constexpr long SaddleFrictionIndex = 1492;       // 1 to 4, the friction table
+inline constexpr long AnchorBoltDiameter = 1531;        // (length)
+inline constexpr long AnchorBoltRootArea = 1532;        // (area)
+inline constexpr long AddedLongitudinalMode = 1634;     // 1 none, 2 1.5 x the bundle weight
+inline constexpr long AddedLongitudinalLoad = 1635;     // replaces 1.5 x the bundle weight
+}  // namespace kalvo::in

@@ -206,6 +206,9 @@ inline constexpr long kPlateTypes = 10;
 namespace kalvo::rc {
 inline constexpr long StandardSaddles = StdLab(114);  // word 214: 1 takes the saddles of the
                                                       //   standard horizontal saddle file
+inline constexpr long AddedLoadModeDefault = StdLab(157);  // word 257: 2 the saddles take no
+                                                           //   additional longitudinal load
+                                                           //   unless the input asks
 }  // namespace kalvo::rc
 
 // ---- External-pressure charts ----

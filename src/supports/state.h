@@ -10,6 +10,21 @@ namespace kalvo {
 // from 1), read by the saddle summary when the division flag is 2.
 using SaddleDiv2Results = Block<float, 141, "SaddleDiv2Results">;
 
+// SadCheckCells: the checks of the saddle sizing for the summary results: the tension
+// stress of the splitting force with its allowable 0.6 Fy, the web bending stress with its
+// allowable 2/3 Fy, the two base plate stresses (allowable 2/3 Fy) and the three flags.
+struct SadCheckCells {
+    float tension = 0.f;
+    float tensionAllowable = 0.f;
+    float bending = 0.f;
+    float bendingAllowable = 0.f;
+    float basePlate1 = 0.f;  // the bearing-strip form
+    float basePlate2 = 0.f;  // the beam form
+    bool tensionOver = false;
+    bool bendingOver = false;  // also read by the next pass as the flag of the pass before
+    bool basePlateOver = false;
+};
+
 struct SupportsState {
     SaddleDiv2Results saddleDiv2{};
     // Number of saddle ribs the support dimensions chose in this run (0 none yet); the
@@ -26,6 +41,11 @@ struct SupportsState {
     // a call of the run found one).
     float windRadialExtent = 0.f;
     float windEdgeDistance = 0.f;
+    // The saddle sizing: its checks, and its working copies of the web bending angle and of
+    // the wear plate thickness it raised (the Zick record keeps its own words).
+    SadCheckCells sadCheck{};
+    float saddleWebAngle = 0.f;
+    float saddleWearPlate = 0.f;
 };
 
 }  // namespace kalvo

@@ -184,10 +184,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // and time, entering, the user-material collection's progress line, the standard nozzle
     // flange step's line (80 characters), the shell step's line, the overall dimension
     // step's line, the vessel dimension step's line, the wind and seismic step's line with
-    // its two lines of a unit on saddles not placed yet (no spacing, no base width),
-    // exiting; nothing else.
+    // its two lines of a unit on saddles not placed yet (no spacing, no base width), the
+    // saddle sizing's line of saddles without loads, exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 13u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 14u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -205,7 +205,8 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[10], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
     EXPECT_EQ(logs[11],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[12], kExiting);
+    EXPECT_EQ(logs[12], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[13], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
@@ -769,7 +770,9 @@ TEST(CalcSection, MessagesOfTheSection) {
                  e.master.M(cells::supports::SaddleFlag) = 1.f;
              });
          },
-         {"Message,Warning;  46; 0;0.000000; 0;0.000000; 0,0"}},
+         // Posted for the saddle (47): the saddle sizing before it makes the saddle the
+         // current component.
+         {"Message,Warning;  46;47;0.000000; 0;0.000000; 0,0"}},
         {"Division 2 saddles: SADDV2, no warning",
          2019,
          [](Section& s) {

@@ -35,6 +35,8 @@ inline constexpr MasterCell RadiographyOption{13, 123};        // cell 2523: 2 r
                                                                //   settings asked for
 inline constexpr MasterCell PromptsOffMark{14, 30};            // cell 2630: -5 when the input
                                                                //   turns prompts off
+inline constexpr MasterCell BoltStressDivisor{14, 181};        // cell 2781: divisor of the anchor
+                                                               //   bolt allowable on design code 3
 inline constexpr MasterCell CladdingKind{25, 8};    // cell 4808: kind 2 is left out of the
                                                     //   joint raise of a clad component
 inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 cladding in use

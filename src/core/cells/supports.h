@@ -46,6 +46,8 @@ inline constexpr MasterCell SaddleRibs{7, 121};          // cell 1321: number of
 inline constexpr MasterCell SaddleWebThickness{8, 121};  // cell 1521: web (gusset) thickness
 inline constexpr MasterCell SaddleBoltHole{9, 121};      // cell 1721: bolt hole diameter
 inline constexpr MasterCell SaddleBoltSlot{10, 121};     // cell 1921: anchor bolt slot length
+inline constexpr MasterCell SaddleWearPlate{11, 121};    // cell 2121: wear plate thickness of
+                                                         //   the saddles
 inline constexpr MasterCell GoverningSupportLoad{11, 122};  // cell 2122: the larger of the wind
                                                             //   and seismic load on one support
 inline constexpr MasterCell GravityElevation{13, 129};      // cell 2529: elevation of the centre
@@ -65,10 +67,14 @@ inline constexpr MasterCell WearPlateOther{15, 7};       // cell 2807: wear plat
                                                          //   cell 2806 holds none
 inline constexpr MasterCell SeismicMoment{15, 122};         // cell 2922: seismic overturning
                                                             //   moment
+inline constexpr MasterCell WebBendingAngle{16, 47};     // cell 3047: angle of the saddle web
+                                                         //   bending formula, radians
 inline constexpr MasterCell WindSecondPass{16, 128};     // cell 3128: 1 the wind step asked for
                                                          //   a pass
 inline constexpr MasterCell WindSupportLoad{16, 129};       // cell 3129: wind load on one support
 inline constexpr MasterCell HorizontalSupport{16, 130};  // cell 3130: code::kNoSaddleAnalysis
+inline constexpr MasterCell SplittingAngle{17, 47};      // cell 3247: angle beta of the saddle
+                                                         //   splitting force, degrees
 inline constexpr MasterCell SeismicSupportLoad{17, 129};    // cell 3329: seismic load on one
                                                             //   support
 inline constexpr MasterCell VerticalSupport{17, 130};    // cell 3330: code::VerticalSupport
@@ -89,10 +95,14 @@ inline constexpr MasterCell SaddleFlag{20, 47};          // cell 3847: 1 Warning
 inline constexpr MasterCell SaddleSeismicForce{20, 129};    // cell 3929: seismic force on a
                                                             //   horizontal unit
 inline constexpr MasterCell SaddleCheckLimit{21, 47};    // cell 4047: limit of SaddleCheckValue
+inline constexpr MasterCell AnchorBoltMaterial{21, 48};  // cell 4048: anchor bolt material of
+                                                         //   the saddles
 inline constexpr MasterCell LongitudinalSaddleLoad{21, 128};  // cell 4128: longitudinal load per
                                                               //   saddle
 inline constexpr MasterCell SaddleSeismicForceCopy{21, 129};  // cell 4129: the same seismic force
                                                               //   as cell 3929
+inline constexpr MasterCell SaddleLoad1{22, 129};        // cell 4329: load on saddle 1
+inline constexpr MasterCell SaddleLoad2{23, 129};        // cell 4529: load on saddle 2
 inline constexpr MasterCell SkirtWindRepeat{25, 129};    // cell 4929: 1 the skirt design asks
                                                          //   for the wind iteration once more
 

@@ -177,6 +177,33 @@ inline constexpr long InnerRibRatio = At(3, 32);
 // length, KL/r, moment, E/2, fb, Fa, fa/Fa + fb/Fb.
 inline constexpr long OuterRibFirst = At(3, 33);
 inline constexpr long OuterRibRatio = At(3, 43);
+inline constexpr long RibColumnLength = At(3, 15);    // Er
+inline constexpr long RibSpacing = At(3, 16);         // G
+inline constexpr long InnerRibTributary = At(3, 17);  // Er G
+inline constexpr long InnerRibLoad = At(3, 18);
+inline constexpr long InnerRibArea = At(3, 19);
+inline constexpr long InnerRibAxial = At(3, 20);      // fa
+inline constexpr long RibInertia = At(3, 21);         // Ir
+inline constexpr long RibGyration = At(3, 22);        // r
+inline constexpr long InnerRibColumn = At(3, 23);     // unsupported length L
+inline constexpr long RibLengthFactor = At(3, 24);    // K = 2
+inline constexpr long InnerRibSlenderness = At(3, 25);  // KL/r
+inline constexpr long RibLateralLoad = At(3, 26);     // FL / (2 B)
+inline constexpr long InnerRibMoment = At(3, 27);
+inline constexpr long InnerRibLever = At(3, 28);      // Er / 2
+inline constexpr long InnerRibBending = At(3, 29);    // fb
+inline constexpr long InnerRibAllowAxial = At(3, 30);  // Fa
+inline constexpr long RibAllowBending = At(3, 31);    // Fb = 2/3 Fy
+inline constexpr long OuterRibTributary = At(3, 33);  // 0.5 Er G
+inline constexpr long OuterRibLoad = At(3, 34);
+inline constexpr long OuterRibArea = At(3, 35);
+inline constexpr long OuterRibAxial = At(3, 36);      // fa
+inline constexpr long OuterRibColumn = At(3, 37);     // unsupported length
+inline constexpr long OuterRibSlenderness = At(3, 38);  // KL/r
+inline constexpr long OuterRibMoment = At(3, 39);
+inline constexpr long OuterRibLever = At(3, 40);      // Er / 2
+inline constexpr long OuterRibBending = At(3, 41);    // fb
+inline constexpr long OuterRibAllowAxial = At(3, 42);  // Fa
 inline constexpr long OutsideRadius = At(3, 44);     // of the shell (or the kettle shell)
 inline constexpr long BoltMaterial = At(3, 45);      // anchor bolt material number
 inline constexpr long BoltDiameter = At(3, 46);
