@@ -14,7 +14,6 @@ StandardSaddle SADSTD(Engine&, float) { return {}; }
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
 void V_VERSUP(Engine&, float, float&) {}
 void SADSIZ(Engine&, float&) {}
-void SADDV2(Engine&) {}
 void V_LIFTGE(Engine&) {}
 // The Zick stress analysis: fills nothing yet.
 void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,
