@@ -880,3 +880,26 @@ inline constexpr std::int64_t GivenSaddleNarrow = 725;  // Warning: the given sa
 inline constexpr std::int64_t GivenWearPlateNarrow = 726;  // Warning: the given wear plate width
                                                            //   below the required one
 }  // namespace kalvo::code::msgno
+
+// ---- ASME Division 2 saddle analysis (component 47 saddle 1, 48 saddle 2) ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t SaddleSigma1 = 828;     // Warning: |sigma1| above S
+inline constexpr std::int64_t SaddleSigma2 = 829;     // Warning: |sigma2| above S
+inline constexpr std::int64_t SaddleSigma3 = 830;     // Warning: |sigma3| above S
+inline constexpr std::int64_t SaddleSigma4 = 831;     // Warning: |sigma4| above S
+inline constexpr std::int64_t SaddleSigma1Sc = 832;   // Warning: compressive sigma1 above Sc
+inline constexpr std::int64_t SaddleSigma2Sc = 833;   // Warning: compressive sigma2 above Sc
+inline constexpr std::int64_t SaddleSigma3Sc = 834;   // Warning: compressive sigma3 above Sc
+inline constexpr std::int64_t SaddleSigma4Sc = 835;   // Warning: compressive sigma4 above Sc
+inline constexpr std::int64_t SaddleShellShear = 836;  // Warning: shell shear above tau_a
+inline constexpr std::int64_t SaddleHeadShear = 837;  // Warning: head shear above tau_a,h
+inline constexpr std::int64_t SaddleHeadStress = 838;  // Warning: sigma5 above 1.25 Sh
+inline constexpr std::int64_t SaddleShellBottom = 839;  // Warning: |sigma6| above S6a
+inline constexpr std::int64_t SaddleHorn = 840;       // Warning: |sigma7| above 1.25 S
+inline constexpr std::int64_t SaddleRingShell = 841;  // Warning: a ring fibre above 1.25 S
+inline constexpr std::int64_t SaddleRingFibre = 842;  // Warning: a ring fibre above 1.25 Sring
+inline constexpr std::int64_t SaddleLoadsMissing = 3005;  // Warning: both saddle loads are 0
+                                                          //   (no saddle reactions were
+                                                          //   formed): no Division 2 saddle
+                                                          //   results (value 1 Q1, 2 Q2)
+}  // namespace kalvo::code::msgno

@@ -739,6 +739,8 @@ inline constexpr long NoCodeFlangedExtension = 1638;  // 1: no code flanged-exte
                                                       //   (the input FrontTubesheetType2 reads)
 inline constexpr long SaddleShearOption = 1195;       // 2: the shell's tangential shear
                                                       //   stresses of the other location
+inline constexpr long SaddleWearPlateWidth = 1347;  // given wear-plate width of the Division 2
+                                                    //   saddle checks (used when above 0)
 // Conical covers (V_VCOVX): the small end's diameters given for the front (278, 279) and
 // rear (328, 329) cover; a positive one wins over the axial nozzle's.
 inline constexpr long FrontConeSmallOD = 278;

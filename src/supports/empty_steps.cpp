@@ -13,7 +13,6 @@ StandardSaddle SADSTD(Engine&, float) { return {}; }
 // The standard support offsets: no standard size yet (both outputs stay as they were).
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
 void V_VERSUP(Engine&, float, float&) {}
-void SADDV2(Engine&) {}
 void V_LIFTGE(Engine&) {}
 // The Zick stress analysis: fills nothing yet.
 void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,

@@ -3,12 +3,15 @@
 // results.
 
 #include "core/block.h"
+#include "core/records/saddle_div2.h"
 
 namespace kalvo {
 
 // SaddleDiv2Results: the ASME Division 2 saddle results (single-precision words numbered
 // from 1), read by the saddle summary when the division flag is 2.
-using SaddleDiv2Results = Block<float, 141, "SaddleDiv2Results">;
+using SaddleDiv2Results = Block<float, sdv2::ResultSize, "SaddleDiv2Results">;
+// SaddleDiv2Inputs: the inputs and derived geometry the Division 2 saddle analysis took.
+using SaddleDiv2Inputs = Block<float, sdv2::InputSize, "SaddleDiv2Inputs">;
 
 // SadCheckCells: the checks of the saddle sizing for the summary results: the tension
 // stress of the splitting force with its allowable 0.6 Fy, the web bending stress with its
@@ -27,6 +30,7 @@ struct SadCheckCells {
 
 struct SupportsState {
     SaddleDiv2Results saddleDiv2{};
+    SaddleDiv2Inputs saddleDiv2Inputs{};
     // Number of saddle ribs the support dimensions chose in this run (0 none yet); the
     // later calls of the run keep it.
     float ribs = 0.f;

@@ -24,6 +24,9 @@ void V_ZICANA(Engine& e);
 void SADSIZ(Engine& e, float& value);
 // SADDV2: ASME Division 2 saddle checks.
 void SADDV2(Engine& e);
+// SADK71: horn coefficient K7,1 at the edge of a wear plate of angle theta1 (radians) for
+// the ratio rho = A / Rm.
+void SADK71(float rho, float theta1, float& k71);
 // V_LIFTGE: lifting lugs.
 void V_LIFTGE(Engine& e);
 

@@ -125,12 +125,12 @@ struct Section {
     const std::string results = tree.job + "E101.RES";
 
     Section() {
-        // The built set-up steps, the support dimensions and the Zick analysis stay out:
-        // these cases see the section alone.
+        // The built set-up steps, the support dimensions, the Zick analysis and the
+        // Division 2 saddle checks stay out: these cases see the section alone.
         for (CalcSteps::Step* step : {&steps.MEAS, &steps.V_PLSET, &steps.V_SETMEA, &steps.V_JESET,
                                        &steps.V_WARN, &steps.V_GENSET, &steps.V_RTSET,
                                        &steps.V_NZSET, &steps.V_FLSET, &steps.V_SUPDIM,
-                                       &steps.V_ZICANA})
+                                       &steps.V_ZICANA, &steps.SADDV2})
             *step = [](Engine&) {};
         test::writeFile(tree.tempFile(69), "");
         OpenResultsFile(e, results.c_str());

@@ -44,6 +44,8 @@ inline constexpr MasterCell OverallLength{6, 15};           // cell 1015: overal
 inline constexpr MasterCell SaddleBoltEdge{6, 121};      // cell 1121: bolt hole to edge distance
 inline constexpr MasterCell SaddleRibs{7, 121};          // cell 1321: number of ribs
 inline constexpr MasterCell SaddleWebThickness{8, 121};  // cell 1521: web (gusset) thickness
+inline constexpr MasterCell WearPlateMaterial{9, 47};     // cell 1647: material number of the
+                                                         //   saddle wear plates (0 none)
 inline constexpr MasterCell SaddleBoltHole{9, 121};      // cell 1721: bolt hole diameter
 inline constexpr MasterCell SaddleBoltSlot{10, 121};     // cell 1921: anchor bolt slot length
 inline constexpr MasterCell SaddleWearPlate{11, 121};    // cell 2121: wear plate thickness of
@@ -102,6 +104,9 @@ inline constexpr MasterCell LongitudinalSaddleLoad{21, 128};  // cell 4128: long
 inline constexpr MasterCell SaddleSeismicForceCopy{21, 129};  // cell 4129: the same seismic force
                                                               //   as cell 3929
 inline constexpr MasterCell SaddleLoad1{22, 129};        // cell 4329: load on saddle 1
+inline constexpr MasterCell SaddleEnd1{23, 47};          // cell 4447: distance of saddle 1 from
+                                                         //   the adjacent head tangent line
+inline constexpr MasterCell SaddleEnd2{23, 48};          // cell 4448: the same of saddle 2
 inline constexpr MasterCell SaddleLoad2{23, 129};        // cell 4529: load on saddle 2
 inline constexpr MasterCell SkirtWindRepeat{25, 129};    // cell 4929: 1 the skirt design asks
                                                          //   for the wind iteration once more

@@ -30,6 +30,7 @@ inline constexpr long FlangeTemperature = 82;
 // The cover form (records B): what the head design keeps for the buckling and knuckle rules.
 inline constexpr long CoverInsideDiameter = 2;  // outside diameter less twice the thickness
 inline constexpr long CoverThickness = 3;       // cover thickness (word 8 its corrosion)
+inline constexpr long CoverCorrosion = 8;       // the cover's corrosion allowance
 inline constexpr long CoverCrownRadius = 56;    // corroded crown radius
 inline constexpr long CoverKnuckleRadius = 57;  // corroded knuckle radius
 }  // namespace div2w
