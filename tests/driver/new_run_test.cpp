@@ -421,16 +421,16 @@ const CleanCase kBlocks[] = {
          auto& t = r.e.tubesheets;
          t.fix.bucklingStress = 7174.47f;
          t.fix.friction = 0.3f;
-         t.joint.setMethod(3);
-         t.joint.words(tshjoint::Friction) = 0.3f;
+         r.e.uhx.joint.setMethod(3);
+         r.e.uhx.joint.words(tshjoint::Friction) = 0.3f;
          t.aux.words(1) = 5739.58f;
      },
      [](Bench& r) {
          const auto& t = r.e.tubesheets;
          EXPECT_EQ(t.fix.bucklingStress, 0.f);
          EXPECT_EQ(t.fix.friction, 0.f);
-         EXPECT_EQ(t.joint.method(), 0);
-         EXPECT_EQ(t.joint.words(tshjoint::Friction), 0.f);
+         EXPECT_EQ(r.e.uhx.joint.method(), 0);
+         EXPECT_EQ(r.e.uhx.joint.words(tshjoint::Friction), 0.f);
          EXPECT_EQ(t.aux.words(1), 0.f);
      }},
     {"fixed-tubesheet operating cases (ExpJointCaseCom)",

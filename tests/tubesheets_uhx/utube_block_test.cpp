@@ -15,7 +15,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "tubesheets/uhx/uhx.h"
-#include "tubesheets/uhx/utube_block.h"
+#include "core/records/utube.h"
 
 namespace kalvo {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/tuberecord.h"
 #include "tubesheets/uhx/fixed_state.h"
 #include "core/records/uhxrpt.h"
-#include "tubesheets/uhx/utube_block.h"
+#include "core/records/utube.h"
 #include "tubesheets/uhx/kettle_state.h"
 
 namespace kalvo {
@@ -136,7 +136,7 @@ struct UhxState {
     // The fixed-tubesheet analysis: its working state, result blocks and flange loads.
     FixTshBlocks fixed{};
     // The U-tube analysis's result block, its channel-head terms, and the flange load of each
-    // load case and tubesheet (tubesheets/uhx/utube_block.h). Each word keeps its value
+    // load case and tubesheet (core/records/utube.h). Each word keeps its value
     // within the run until an analysis writes it again.
     UTubeTshCom utube{};
     UTubeHeadCom utubeHead{};
