@@ -234,7 +234,7 @@ TEST_F(Bellows, FatigueTemperatureLimitOfTheMaterial) {
         const char* why;
     };
     const Case kCases[] = {
-        {1, 900.f, true, "an unlisted SA specification holds to 800 F"},
+        {1, 900.f, true, "an unlisted SA material standard holds to 800 F"},
         {1, 700.f, false, "below the 800 F limit"},
         {2, 300.f, false, "SI: below the 425 C limit"},
     };

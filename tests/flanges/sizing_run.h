@@ -51,11 +51,7 @@ class SizingRun : public FlangeRun {
         for (const auto& c : lib.calls) n += c.code == code ? 1 : 0;
         return n;
     }
-    bool logged(const std::string& part) const {
-        for (const auto& l : host().logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return host().logged(part); }
 
     FakeMaterialLibrary lib;
     float stressUnit = 1.f;

@@ -192,11 +192,7 @@ struct Bench {
         EXPECT_EQ(status, compstore::Done) << "neck record of nozzle " << n;
         return e.store.in(w);
     }
-    bool logged(const std::string& part) const {
-        for (const std::string& l : tree.host.logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return tree.host.logged(part); }
     // The block holds the not-calculated flag and nothing else.
     void expectOnlyNotCalculated(long n) {
         for (long w = nl::FirstWord; w <= nl::LastWord; ++w)

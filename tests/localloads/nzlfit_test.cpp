@@ -120,11 +120,7 @@ struct Bench {
         EXPECT_TRUE(stored());
         return e.store.in(w);
     }
-    bool logged(const std::string& part) const {
-        for (const std::string& l : tree.host.logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return tree.host.logged(part); }
 };
 
 struct WordCase {

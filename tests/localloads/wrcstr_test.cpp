@@ -141,11 +141,7 @@ struct Bench {
         return v;
     }
     const test::PostedMessage* message(int n) const { return test::findMessage(messages, n); }
-    bool logged(const std::string& part) const {
-        for (const std::string& l : tree.host.logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return tree.host.logged(part); }
 };
 
 struct WordCase {

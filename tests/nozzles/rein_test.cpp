@@ -101,11 +101,7 @@ struct Bench {
         lines = test::messagesOf(tree, [&] { REIN(e, a); });
     }
     float w(long word) const { return a.out(word); }
-    bool logged(const std::string& part) const {
-        for (const std::string& l : tree.host.logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return tree.host.logged(part); }
     void expectAllFinite() const {
         for (long word = 1; word <= pw::LastReinforcementOutput; ++word)
             EXPECT_TRUE(std::isfinite(a.out(word))) << "word " << word;

@@ -55,4 +55,9 @@ int FakeHost::count(const std::string& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
 }
 
+bool FakeHost::logged(std::string_view part) const {
+    return std::any_of(logs.begin(), logs.end(),
+                       [part](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
 }  // namespace kalvo::test

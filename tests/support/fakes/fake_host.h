@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kalvo.h"
@@ -23,6 +24,8 @@ struct FakeHost {
     // The table to hand over (its user pointer is this object).
     kalvo_host table();
     int count(const std::string& event) const;
+    // Whether any status log line contains `part`.
+    bool logged(std::string_view part) const;
 };
 
 }  // namespace kalvo::test
