@@ -65,11 +65,7 @@ class JointAnalysis : public ::testing::Test {
         w().fill(0.f);
         return V_EXJANA(e(), a);
     }
-    bool logged(const std::string& part) const {
-        for (const auto& l : tree_.host.logs)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return tree_.host.logged(part); }
     void allFinite() {
         for (long word = 1; word <= compstore::kBufferWords; ++word)
             ASSERT_TRUE(std::isfinite(w()(word))) << "word " << word;

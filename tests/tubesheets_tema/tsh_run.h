@@ -118,11 +118,7 @@ class TshRun : public ::testing::Test {
         return test::posted(e(), number, component);
     }
     // A status-log line holds `what`.
-    bool logged(const std::string& what) const {
-        for (const auto& l : host().logs)
-            if (l.find(what) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& what) const { return host().logged(what); }
 
     Calls calls;
 

@@ -288,9 +288,7 @@ TEST_F(TshRun, RepeatsAreCapped) {
     };
     step(d);
     EXPECT_EQ(calls.dbl, 21);
-    bool logged = false;
-    for (const auto& l : host().logs) logged |= l.find("V_TUBSHT") != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(host().logged("V_TUBSHT"));
 }
 
 TEST_F(TshRun, CladRecords) {
