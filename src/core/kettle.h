@@ -10,6 +10,7 @@ namespace kalvo::kettle {
 // ---- Junction slots of the reducer's two ends (also the store key of the checks) ----
 inline constexpr long LargeEndJunction = 183;  // against the kettle shell
 inline constexpr long SmallEndJunction = 184;  // against the shell
+inline constexpr long JunctionSlots[] = {LargeEndJunction, SmallEndJunction};
 inline constexpr long JunctionKey = 183;       // key of the junction record and HeadWork
 inline constexpr long kJunctionRecords = 3;    // record 1 the junction, 2 and 3 HeadWork
 // Columns of a junction slot the check reads and writes.

@@ -911,6 +911,19 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
      }},
+    {"kettle junction recheck: the kept junction cells and the result record",
+     [](Bench& r) {
+         auto& j = r.e.uhx.kettle.junction;
+         j.saved = 1;
+         j.cells[0][0] = 0.5f;
+         j.record(17) = 1.f;
+     },
+     [](Bench& r) {
+         const auto& j = r.e.uhx.kettle.junction;
+         EXPECT_EQ(j.saved, 0) << "each run keeps its own conical-transition design";
+         EXPECT_EQ(j.cells[0][0], 0.f);
+         EXPECT_EQ(j.record(17), 0.f);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

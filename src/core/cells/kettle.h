@@ -2,6 +2,10 @@
 // Master cells of the kettle: the conical reducer (slot 126) that joins the kettle shell
 // cylinder (127) to the shell, and the reducer's small end.
 
+#include <array>
+
+#include "core/cells/cylinder.h"
+#include "core/kettle.h"
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -18,6 +22,14 @@ inline constexpr long ReducerSmallEndThk = 23;    // thickness of the small end 
 inline constexpr long ReducerSmallEndPa = 24;     // allowable external pressure of the small end
 inline constexpr long ReducerCheckLength = 28;    // the length the reducer's external-pressure
                                                   //   check covers; meaning not given
+// Column of the junction slots 183 and 184 (core/kettle.h names the others).
+inline constexpr long JunctionValue12 = 12;  // of slots 183, 184: kept with the junction's
+                                             //   cells across the recheck; meaning not given
+// The columns of each junction slot (183, 184) that the junction recheck keeps as the
+// conical-transition design left them, in the order they are kept.
+inline constexpr std::array<long, 6> RecheckKeptColumns = {
+    kalvo::kettle::ColBandThickness, kalvo::kettle::ColJunctionZero6, JunctionValue12,
+    cylinder::RingCount,             col::OD,                         kalvo::kettle::ColBandMaterial};
 // Columns of the reducer's small end (slot 120).
 inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
 

@@ -51,6 +51,67 @@ inline constexpr long CylinderAllowable = 39;    // S127
 inline constexpr long ReducerAllowable = 40;     // S126
 inline constexpr long LimitsFlag = 41;           // words 41-42: 64-bit, 1 the reducer lies
                                                  //   within the limits of the method
+inline constexpr long LargeEndLineLoad = 43;     // axial load per unit circumference at the
+                                                 //   reducer's large end, less the pressure part
+inline constexpr long SmallEndLineLoad = 44;     // the same at the small end
+
+// Case records of the design load cases 1 to 4: word w of case n is word
+// CaseRecordBase + kCaseRecordSize (n - 1) + w. Words 1 to 4 hold Ps, Pt and the reducer
+// stresses at the large and small end; words 5 to 39 the junction recheck of the case.
+inline constexpr long CaseRecordBase = 48;
+inline constexpr long kCaseRecordSize = 40;
+inline constexpr long kJunctionCases = 4;
+
+// Where each word of a case record's junction recheck comes from.
+enum class JunctionSource { ShellCom, Zero, JunctionRecord, HeadWork, LargeEndCell };
+struct JunctionCaseWord {
+    long caseWord;
+    JunctionSource source;
+    long sourceWord;  // word of FixTshShellCom, of the junction record or of HeadWork
+};
+inline constexpr JunctionCaseWord kJunctionCaseWords[] = {
+    {5, JunctionSource::ShellCom, LargeEndLineLoad},
+    {6, JunctionSource::Zero, 0},
+    {7, JunctionSource::JunctionRecord, 17},
+    {8, JunctionSource::ShellCom, SmallEndLineLoad},
+    {9, JunctionSource::Zero, 0},
+    {10, JunctionSource::JunctionRecord, 38},
+    {11, JunctionSource::JunctionRecord, 19},
+    {12, JunctionSource::JunctionRecord, 40},
+    {13, JunctionSource::JunctionRecord, 22},
+    {14, JunctionSource::JunctionRecord, 43},
+    {15, JunctionSource::HeadWork, 7},
+    {16, JunctionSource::HeadWork, 8},
+    {17, JunctionSource::JunctionRecord, 24},
+    {18, JunctionSource::JunctionRecord, 25},
+    {19, JunctionSource::JunctionRecord, 45},
+    {20, JunctionSource::JunctionRecord, 46},
+    {21, JunctionSource::HeadWork, 22},
+    {22, JunctionSource::HeadWork, 42},
+    {23, JunctionSource::HeadWork, 24},
+    {24, JunctionSource::HeadWork, 67},
+    {25, JunctionSource::HeadWork, 25},
+    {26, JunctionSource::HeadWork, 26},
+    {27, JunctionSource::HeadWork, 27},
+    {28, JunctionSource::HeadWork, 28},
+    {29, JunctionSource::HeadWork, 37},
+    {30, JunctionSource::HeadWork, 44},
+    {31, JunctionSource::HeadWork, 70},
+    {32, JunctionSource::HeadWork, 45},
+    {33, JunctionSource::HeadWork, 46},
+    {34, JunctionSource::HeadWork, 47},
+    {35, JunctionSource::HeadWork, 48},
+    {36, JunctionSource::HeadWork, 57},
+    {37, JunctionSource::LargeEndCell, 0},  // cells::kettle::OverallLengthsFlag
+    {38, JunctionSource::HeadWork, 23},
+    {39, JunctionSource::HeadWork, 43},
+};
+
+// HeadWork words cleared each time the junction cells are put back; meaning not given.
+inline constexpr long HeadWorkCleared1 = 115;
+inline constexpr long HeadWorkCleared2 = 116;
+// Words of the junction check's result record.
+inline constexpr long kJunctionRecordSize = 100;
 
 // ---- KettleShellCom: arrays of two reals, element s the value of condition s ----
 inline constexpr long kArrays = 34;

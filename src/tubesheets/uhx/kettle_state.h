@@ -2,6 +2,8 @@
 // What the kettle shell model and the evaluation of the external joint analysis keep
 // within a run (core/records/kettleshell.h for the word layouts).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +11,24 @@
 #include "core/records/kettleshell.h"
 
 namespace kalvo {
+
+// The recheck of the reducer's two cone-to-cylinder junctions under the load-case pressures.
+struct KettleJunctionState {
+    static constexpr std::size_t kJunctions = 2;  // large end, small end
+    static constexpr std::size_t kKeptValues = 6;  // cells of a junction slot kept per junction
+    static constexpr std::size_t kBufferSize = 500;
+    // JunctionSaveCom: the junction cells as the conical-transition design left them, taken
+    // at the first swap of the run (saved 1) and put back at every later one.
+    std::int64_t saved = 0;
+    std::array<long, kJunctions> junctions{};
+    std::array<std::array<float, kKeptValues>, kJunctions> cells{};
+    // JunctionResRec: the result record of the last junction check.
+    Block<float, kettleshell::kJunctionRecordSize, "JunctionResRec"> record{};
+    // CompRecIn, CompWork and CompRecOut, held while the checks use the buffers.
+    Block<float, kBufferSize, "JunctionCopyIn"> keptIn{};
+    Block<float, kBufferSize, "JunctionCopyWork"> keptWork{};
+    Block<float, kBufferSize, "JunctionCopyOut"> keptOut{};
+};
 
 struct KettleModelState {
     // FixTshShellCom: the values of the last kettle-model call, and the fixed analysis's
@@ -20,6 +40,8 @@ struct KettleModelState {
     float rememberedCylinderLength = 0.f;
     // The allowable of the last joint row of type 1 to 7 that the evaluation met.
     float previousAllowable = 0.f;
+    // The junction recheck of the fixed analysis.
+    KettleJunctionState junction{};
 
     float& byCondition(long array, long condition) {
         if (condition < 1 || condition > kettleshell::kConditions)
