@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/records/uhxfix.h"
+#include "core/records/utube.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/files.h"
@@ -211,6 +213,56 @@ TEST_F(FixedPlate, GrooveDepth) {
         EXPECT_EQ(R(rec::GrooveDepthNet), c.hgNet) << c.why;
         EXPECT_EQ(R(rec::NetThickness), 1.375f - c.hgNet) << c.why;
     }
+}
+
+// The flange load of the case and gamma_b by configuration, with C = 45, G = 43, Do = 41.25:
+// b: (G - C)/Do = -0.0484848; c: (G - G1)/Do with G1 = G when not given; d: (G - Gs)/Do with
+// no Gs = 43/41.25. W* = Wo in the design cases, Wg in the operating cases, 0 in configuration
+// a and in load case 2 of b and c; PW = -U gamma_b W* / (2 pi ao^2).
+TEST_F(FixedPlate, FlangeLoadAndItsPressure) {
+    struct Case {
+        float config;
+        long n;
+        float W, gammaB;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1.f, 1, 0.f, 0.f, "configuration a: no flange load"},
+        {2.f, 1, 100000.f, -0.0484848f, "b, design case: Wo"},
+        {2.f, 2, 0.f, -0.0484848f, "b, load case 2: none"},
+        {3.f, 5, 120000.f, 0.f, "c, operating case: Wg"},
+        {4.f, 1, 100000.f, 1.042424f, "d: no shell gasket diameter"},
+    };
+    for (const Case& c : cases) {
+        tree_.e->beginRun();
+        SetUp();
+        a(fixarg::Configuration) = c.config;
+        a(fixarg::BoltCircle) = 45.f;
+        e().uhx.fixed.flangeLoads(uhxfix::flgload::operating(1)) = 100000.f;
+        e().uhx.fixed.flangeLoads(uhxfix::flgload::seating(1)) = 120000.f;
+        ASSERT_EQ(runPlate(c.n), FixTshCase::Ready) << c.why;
+        EXPECT_EQ(e().uhx.caseArrays(uhxcase::flangeLoadWord(c.n, 1)), c.W) << c.why;
+        EXPECT_NEAR(R(rec::GammaB), c.gammaB, 1e-6f) << c.why;
+        const float ao = 20.625f;
+        const float PW = -R(rec::UFactor) * c.gammaB * c.W / (2.f * 3.1415927f * ao * ao);
+        EXPECT_NEAR(R(rec::FlangePressure), PW, std::fabs(PW) * 1e-4f + 1e-6f) << c.why;
+    }
+}
+
+// A kettle shell takes the effective Poisson ratio of its model in Ps': with nu's = 0.5 in
+// place of 0.3, Ps' of load case 2 grows by (2/Ks,t)(Ds/Do)^2 x 0.2 x 150 =
+// 3.717612 x 1.036694 x 30 = 115.621, to 279.524 + 115.621.
+TEST_F(FixedPlate, KettleShellPoissonRatio) {
+    e().uhx.fixed.calls.kettlePoisson = [](Engine&) { return 0.5f; };
+    ASSERT_EQ(runPlate(2), FixTshCase::Ready);
+    EXPECT_NEAR(R(rec::ShellSidePressureEff), 279.524f, 279.524f * 1e-3f);  // no kettle
+    tree_.e->beginRun();
+    SetUp();
+    e().uhx.fixed.calls.kettlePoisson = [](Engine&) { return 0.5f; };
+    m(cells::general::ExchangerKind) = 1.f;
+    m(cells::cylinder::ShellType) = 60.f;
+    ASSERT_EQ(runPlate(2), FixTshCase::Ready);
+    EXPECT_NEAR(R(rec::ShellSidePressureEff), 395.145f, 395.145f * 1e-3f);
 }
 
 // Divisors that bad input makes zero end the call in an orderly way.
