@@ -821,6 +821,8 @@ inline constexpr std::array<long, 3> kNoYieldRatioJoints = {4, 5, 9};
 inline constexpr float kReducedTypeIndex = 11.f;
 // Head type code of a conical front or rear head.
 inline constexpr float kConicalHead = 25.f;
+// Expansion-joint type code (slot 117) of a joint without axial stiffness.
+inline constexpr float kJointType91 = 91.f;
 }  // namespace kalvo::code::uhx
 // ---- The double tubesheets ----
 namespace kalvo::code::msgno {

@@ -1058,6 +1058,10 @@ inline constexpr long UntubedAreaGiven = 420;    // untubed area of the alternat
 inline constexpr long FrontConeAngleGiven = 261;  // half-apex angle of the front conical head
 inline constexpr long RearConeAngleGiven = 311;   // the same of the rear
 inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
+inline constexpr long ShearDiameterChoice = 89;   // 2: the shear check always takes DL
+inline constexpr long RadialScanPoints = 1030;    // points of the radial moment scan (0: 50)
+inline constexpr long ScanTubeStressOff = 1108;   // 2: no tube stress in the radial scan
+inline constexpr long BasicShearFormula = 1667;   // 1: the shear stress by the basic formula
 }  // namespace kalvo::in
 
 // ---- The tube joint loads and the expansion joint of a fixed-tubesheet unit ----

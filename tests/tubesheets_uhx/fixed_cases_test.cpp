@@ -25,7 +25,7 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "tubesheets/uhx/fixed.h"
-#include "tubesheets_uhx/fixed_materials.h"
+#include "tubesheets_uhx/fixed_unit.h"
 
 namespace kalvo {
 namespace {
@@ -34,71 +34,7 @@ namespace rec = uhxfix::rec;
 namespace wk = uhxfix::work;
 namespace ld = uhxfix::load;
 
-constexpr long kShell = 1001, kChannel = 1002, kTube = 1003, kTsh = 1004;
-
-using test::Materials;
-
-class FixedCases : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test::setUsAsmeRun(e());
-        rc(rc::UnitSystem) = 1.f;
-        rc(rc::LengthUnitsPerInch) = 1.f;
-        rc(rc::StartThickness) = 1.375f;
-        rc(rc::ShellSideDesignPressure) = 150.f;
-        rc(rc::TubeSideDesignPressure) = 150.f;
-        e().platform.setPropertySource(&lib);
-        lib.values = {
-            {{kTube, propcode::Allowable}, 13350.f}, {{kTube, propcode::Yield}, 30000.f},
-            {{kTsh, propcode::Allowable}, 20000.f},  {{kTsh, propcode::Yield}, 32000.f},
-            {{kShell, propcode::Allowable}, 20000.f}, {{kShell, propcode::Yield}, 30000.f},
-            {{kChannel, propcode::Allowable}, 20000.f}, {{kChannel, propcode::Yield}, 30000.f},
-        };
-        a(fixarg::ShellDiameter) = 42.f, a(fixarg::ShellThickness) = 0.5625f;
-        a(fixarg::ShellMaterial) = kShell;
-        a(fixarg::ChannelDiameter) = 42.125f, a(fixarg::ChannelThickness) = 0.375f;
-        a(fixarg::ChannelMaterial) = kChannel;
-        a(fixarg::GasketDiameter) = 43.f;
-        a(fixarg::TubeDiameter) = 1.f, a(fixarg::TubeWall) = 0.049f, a(fixarg::Pitch) = 1.25f;
-        a(fixarg::TubeCount) = 955.f, a(fixarg::TubeMaterial) = kTube;
-        a(fixarg::TshMaterial) = kTsh, a(fixarg::Configuration) = 1.f;
-        a(fixarg::TshTemp) = 300.f, a(fixarg::ShellTemp) = 300.f, a(fixarg::ChannelTemp) = 300.f;
-        a(fixarg::TubeTemp) = 300.f, a(fixarg::Component) = 11.f;
-        a(fixarg::TubePasses) = 1.f, a(fixarg::LimitDiameter) = 41.25f;
-        a(fixarg::TubeLength) = 240.f, a(fixarg::TemaThickness) = 1.f;
-        e().store.work(wk::Value109) = 0.909f;  // the given expansion depth ratio
-        m(mcell::TubeJointType) = 3.f;
-        m(mcell::TubeSideMeanMetalTemp) = 300.f;
-        m(mcell::ShellSideMeanMetalTemp) = 200.f;
-        in(in::TubeExpansionGiven) = 8.6f;
-        in(in::ShellExpansionGiven) = 6.5f;
-    }
-    void TearDown() override { e().platform.setPropertySource(nullptr); }
-
-    Engine& e() { return *tree_.e; }
-    float& rc(long w) { return e().run.rc(w); }
-    float& in(long id) { return e().input.cell(id); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    float& R(long w) { return e().store.out(w); }
-    float& a(int n) { return args(n); }
-    float caseArray(long j, long n) { return e().uhx.fixed.load(ld::element(j, 1, n, 1, 1)); }
-    // The set-up, the pass start and load case n of variant 1.
-    FixTshCase runCase(long n) {
-        EXPECT_EQ(fixedSetUp(e(), args), FixTshSetUp::Ready);
-        EXPECT_TRUE(fixedPassStart(e(), args));
-        return fixedCaseTerms(e(), args, 1, n);
-    }
-    int logsWith(std::string_view text) const {
-        int n = 0;
-        for (const auto& l : tree_.host.logs)
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
-
-    test::RunTree tree_{test::RunTree::Install::Empty};
-    Materials lib;
-    FixTshArgs args;
-};
+class FixedCases : public test::FixedUnit {};
 
 struct WordCase {
     long word;

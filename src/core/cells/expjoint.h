@@ -11,6 +11,10 @@ inline constexpr MasterCell ExpJointCell119{14, 119};  // cell 2719: from input 
                                                        //   meaning not given
 inline constexpr MasterCell ExpJointCell120{14, 120};  // cell 2720: from input ExpJointValue1400;
                                                        //   meaning not given
+inline constexpr MasterCell ZeroStiffnessJointForm{16, 119};  // cell 3119: 2 the second variant
+                                                              //   of the fixed tubesheet takes
+                                                              //   the Pe of a joint without
+                                                              //   stiffness
 inline constexpr MasterCell FixedJointOD{18, 117};     // cell 3517: joint outside diameter
                                                        //   given to the fixed-tubesheet design
 inline constexpr MasterCell ExpJointRequest{16, 46};   // cell 3046: 1 a tubesheet calls for a

@@ -37,6 +37,8 @@ inline constexpr MasterCell PromptsOffMark{14, 30};            // cell 2630: -5 
                                                                //   turns prompts off
 inline constexpr MasterCell BoltStressDivisor{14, 181};        // cell 2781: divisor of the anchor
                                                                //   bolt allowable on design code 3
+inline constexpr MasterCell RadialScanPoints{21, 130};    // cell 4130: points of the radial
+                                                          //   moment scan of the fixed tubesheet
 inline constexpr MasterCell CladdingKind{25, 8};    // cell 4808: kind 2 is left out of the
                                                     //   joint raise of a clad component
 inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 cladding in use

@@ -148,6 +148,81 @@ inline constexpr long LargestDiffExpansion = 276;  // largest-magnitude gamma of
                                                    //   cases, signed
 inline constexpr long CaseValue279 = 279;     // cleared at each load case; meaning not given
 inline constexpr long TubeStiffnessDensity = 284;  // 2 Nt Kt / (pi ao^2)
+// Words of the plate: the effective constants, the Kelvin terms at Xa, the equivalent
+// pressure, the moment scan and the tubesheet stresses of a load case.
+inline constexpr long PlateModulusTerm = 18;  // (E*/E)(1 - nu^2) / (1 - nu*^2)
+inline constexpr long EffModulusRatio = 26;   // E*/E
+inline constexpr long EffPoisson = 27;        // nu*
+inline constexpr long EffModulus = 48;        // E* = E (E*/E)
+inline constexpr long Psi1AtXa = 55;          // psi1(Xa)
+inline constexpr long Psi2AtXa = 56;          // psi2(Xa)
+inline constexpr long UFactor = 57;           // U
+inline constexpr long RadialShellTemp = 58;   // T's
+inline constexpr long RadialChannelTemp = 59;  // T'c
+inline constexpr long MomentX = 60;           // x of the largest |Fm(x)|
+inline constexpr long Xa = 62;                // Xa
+inline constexpr long RadialTshTemp = 63;     // T' of the radial expansion
+inline constexpr long RotationTerm = 68;      // shell and channel rotation term
+inline constexpr long OmegaSNorm = 69;        // omega_s / ao^2
+inline constexpr long OmegaCNorm = 70;        // omega_c / ao^2
+inline constexpr long OmegaStarSNorm = 71;    // omega*_s / ao^2
+inline constexpr long OmegaStarCNorm = 75;    // omega*_c / ao^2
+inline constexpr long Za = 76;
+inline constexpr long Fm = 77;                // largest |Fm(x)|
+inline constexpr long GammaB = 80;            // gamma_b
+inline constexpr long Phi = 81;
+inline constexpr long Zd = 82;
+inline constexpr long Zv = 83;
+inline constexpr long Zm = 84;
+inline constexpr long Q1 = 85;
+inline constexpr long RadialChannelPressure = 95;  // P*c
+inline constexpr long RadialShellPressure = 96;    // P*s
+inline constexpr long Psi1AtMomentX = 97;     // psi1(x) at the x of word 60
+inline constexpr long Psi2AtMomentX = 98;     // psi2(x)
+inline constexpr long QmAtMomentX = 99;       // Qm(x)
+inline constexpr long QvAtMomentX = 100;      // Qv(x)
+inline constexpr long Q2 = 101;
+inline constexpr long QZ1 = 104;
+inline constexpr long QZ2 = 105;
+inline constexpr long Pe = 107;               // equivalent pressure
+inline constexpr long BendingAllowable = 108;  // allowable of sigma
+inline constexpr long Q3 = 109;
+inline constexpr long BendingStress = 110;    // sigma
+inline constexpr long NetThickness = 111;     // h - h'g
+inline constexpr long TubeAllowableFactor = 112;  // 1 design cases, 2 operating cases
+inline constexpr long ShearStress = 148;      // tau
+inline constexpr long HOverP = 153;           // h / p of the effective constants
+inline constexpr long GrooveDepth = 160;      // hg
+inline constexpr long OmegaPressure = 182;    // P omega
+inline constexpr long FlangePressure = 183;   // PW
+inline constexpr long RadialRotationPressure = 184;  // U (P*s omega_s - P*c omega_c) / ao^2
+inline constexpr long GammaPressure = 185;    // P gamma
+inline constexpr long TubeSidePressureEff = 186;   // Pt'
+inline constexpr long ShellSidePressureEff = 187;  // Ps'
+inline constexpr long FmSigned = 188;         // Fm(x) with its sign at the x of word 60
+inline constexpr long BendingFactor = 205;    // 1.5, 3, or 2 when SPS governs
+inline constexpr long GrooveDepthNet = 209;   // h'g
+inline constexpr long DiameterRatio = 212;    // K = A / Do
+inline constexpr long FFactor = 213;          // F
+inline constexpr long Prim = 226;             // pressure of the radial expansion
+inline constexpr long OmegaS = 229;           // omega_s
+inline constexpr long OmegaStarS = 230;       // omega*_s
+inline constexpr long OmegaC = 231;           // omega_c
+inline constexpr long OmegaStarC = 232;       // omega*_c
+inline constexpr long TubeStressMin = 240;    // smallest sigma_t(x) of the scan
+inline constexpr long RequiredCorroded = 243;  // required thickness, condition 1
+inline constexpr long RequiredNew = 244;       // required thickness, condition 2
+inline constexpr long TubeStressMax = 259;    // largest sigma_t(x) of the scan
+inline constexpr long Zw = 266;
+inline constexpr long QaAtShearX = 270;       // Qa(x) at the largest |Fq(x)|
+inline constexpr long QbAtShearX = 271;       // Qb(x)
+inline constexpr long FqMax = 272;            // largest |Fq(x)|
+inline constexpr long FqSigned = 273;         // Fq(x) with its sign
+inline constexpr long ShearX = 274;           // x of the largest |Fq(x)|
+inline constexpr long ShearStressBasic = 275;  // tau by the basic formula
+inline constexpr long ShearPressureLimit = 277;  // 3.2 S mu h / Do
+inline constexpr long ZwShell = 285;          // Zw + (rho_s - 1) Zm
+inline constexpr long ZdShell = 286;          // Zd + (rho_s - 1) Zv
 // Words cleared at entry and filled by the later steps of the analysis.
 inline constexpr long kClearedAtEntry[] = {159, 170, 173, 215, 216, 257, 258, 276,
                                            279, 280, 281, 282, 283};
@@ -189,7 +264,17 @@ inline constexpr long kInputRows = 9;
 
 // Words of FixTshCaseCom (its FixTshEnv part) that the set-up writes.
 namespace env {
-inline constexpr long kWords = 110700;
+inline constexpr long kWords = 111515;  // through the four shear arrays
+// Four case arrays of 208 words with the element layout of FixTshLoadCom, adjacent from word
+// 110684: the shear diameter D tau, |Pe|, 3.2 S mu h / Do and the Pe of a zero-stiffness joint.
+inline constexpr long ShearArraysStart = 110684;
+inline constexpr long ShearDiameterArray = 1;
+inline constexpr long AbsPeArray = 2;
+inline constexpr long ShearLimitArray = 3;
+inline constexpr long ZeroJointPeArray = 4;
+constexpr long shearArrayElement(long j, long s, long n, long i, long k) {
+    return ShearArraysStart - 1 + 208 * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
+}
 inline constexpr long TubeMinPressure = 108163;
 inline constexpr long ShellMinPressure = 108164;
 inline constexpr long ShellDesignPressure = 110677;
@@ -222,6 +307,57 @@ inline constexpr long ShellBendingElastic = 63;
 inline constexpr long ChannelBendingElastic = 64;
 inline constexpr long LambdaShellElastic = 65;
 inline constexpr long LambdaChannelElastic = 66;
+// The case arrays of the plate of a load case.
+inline constexpr long RadialShellPressure = 4;   // P*s
+inline constexpr long RadialChannelPressure = 5;  // P*c
+inline constexpr long ShellSidePressureEff = 6;   // Ps'
+inline constexpr long TubeSidePressureEff = 7;    // Pt'
+inline constexpr long GammaPressure = 8;          // P gamma
+inline constexpr long RadialRotationPressure = 9;  // U (P*s omega_s - P*c omega_c) / ao^2
+inline constexpr long FlangePressure = 10;        // PW
+inline constexpr long OmegaPressure = 11;         // P omega
+inline constexpr long Pe = 12;
+inline constexpr long Q3 = 13;
+inline constexpr long Fm = 14;
+inline constexpr long GrooveDepthNet = 15;        // h'g
+inline constexpr long BendingStress = 16;         // sigma, design call only
+inline constexpr long BendingAllowable = 17;
+inline constexpr long ShearStress = 18;           // tau
+inline constexpr long ShearAllowable = 19;
+inline constexpr long RotationTerm = 39;
+inline constexpr long Phi = 40;
+inline constexpr long Q1 = 41;
+inline constexpr long QZ1 = 42;
+inline constexpr long UFactor = 43;
+inline constexpr long QZ2 = 44;
+inline constexpr long RequiredBending = 46;
+inline constexpr long RequiredShear = 47;
+inline constexpr long Q2 = 49;
+inline constexpr long FFactor = 50;
+// Arrays 57 to 60, 62 and 67 to 78: the elastic pass of the design call.
+inline constexpr long OmegaS = 57;
+inline constexpr long OmegaStarS = 58;
+inline constexpr long OmegaC = 59;
+inline constexpr long OmegaStarC = 60;
+inline constexpr long Prim = 61;                  // every pass
+inline constexpr long PeElastic = 62;
+inline constexpr long FFactorElastic = 67;
+inline constexpr long PhiElastic = 68;
+inline constexpr long Q1Elastic = 69;
+inline constexpr long QZ1Elastic = 70;
+inline constexpr long QZ2Elastic = 71;
+inline constexpr long UFactorElastic = 72;
+inline constexpr long FlangePressureElastic = 73;
+inline constexpr long OmegaPressureElastic = 74;
+inline constexpr long Q2Elastic = 75;
+inline constexpr long Q3Elastic = 76;
+inline constexpr long FmElastic = 77;
+inline constexpr long BendingStressElastic = 78;
+inline constexpr long ShearStressForce = 86;      // tau with the force factor
+inline constexpr long ShearStressBasic = 87;      // tau by the basic formula
+inline constexpr long RequiredBendingDouble = 101;  // with the design double value 2 S
+inline constexpr long RequiredBendingElastic = 102;
+inline constexpr long RequiredBendingDoubleElastic = 103;
 constexpr long element(long j, long s, long n, long i, long k) {
     return kArraySize * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
 }
@@ -265,6 +401,10 @@ inline constexpr long kVariants = 4;
 inline constexpr long kCases = 13;
 inline constexpr long kChecks = 7;
 inline constexpr long kSize = kVariants * kCases * kChecks;
+inline constexpr long BendingCheck = 1;
+inline constexpr long ShearCheck = 2;
+// The entry of check c, load case n, variant k.
+constexpr long entry(long c, long n, long k) { return k + kVariants * (n - 1) + kVariants * kCases * (c - 1); }
 }  // namespace failure
 
 }  // namespace kalvo::uhxfix

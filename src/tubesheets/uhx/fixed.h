@@ -83,7 +83,9 @@ float fixedShearAllowable(Engine& e, long index, float S);
 // constants, it is skipped by the pressure method or the options, the call stops in an
 // orderly way (a divisor from the input is not positive; argument 43 = 0, a status-log line
 // names the quantity), or the thickness iteration ran past its cap.
-enum class FixTshCase { Ready, Skipped, Stopped, ThicknessCap };
+// In the hinged-joint pass a design case with an elastic-plastic flag ends after the
+// tubesheet bending check (HingedEnd).
+enum class FixTshCase { Ready, Skipped, Stopped, ThicknessCap, HingedEnd };
 
 // The start of a pass of the thickness iteration: h, the unsupported tube span, the pass
 // lane UL, the untubed area, the cleared failure table, the kettle junction values, and the
@@ -93,6 +95,16 @@ bool fixedPassStart(Engine& e, FixTshArgs& a);
 // The terms of load case `loadCase` (1 to 13) of variant `variant` (1 or 2) into the
 // tubesheet record, the case arrays and UhxAuxCom.
 FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase);
+
+// The plate of the load case whose terms fixedCaseTerms has just set: the effective elastic
+// constants, the Kelvin terms at Xa, F, Phi, Q1, QZ1, QZ2, U, the radial expansion terms, the
+// equivalent pressure Pe with its parts, Q2, Q3, the radial scan of the moment and shear
+// factors, the bending stress with its allowable and required thickness, and the shear stress
+// with its allowable and required thickness, into the tubesheet record, the case arrays and
+// the failure table. A ligament efficiency mu or mu* not above 0, no thickness left under the
+// groove, a Za of 0 or a divisor of Xa or Pe that is not positive stops the call in an orderly
+// way (argument 43 = 0, a status-log line names the quantity).
+FixTshCase fixedCasePlate(Engine& e, FixTshArgs& a);
 
 // One pass: its start, then both variants of the thirteen load cases; ends at the first
 // case that stops or reaches the thickness cap.

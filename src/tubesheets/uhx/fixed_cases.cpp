@@ -587,6 +587,7 @@ FixTshCase Pass::caseTerms(long k, long n) {
     s_.variant = k;
     s_.loadCase = n;
     s_.shellPlastic = s_.channelPlastic = false;
+    s_.givenThicknessFailed = 0.f;
     s_.caseValue = 0.f;
     R(rec::CaseValue279) = 0.f;
     const float psMax = s_.shellDesignPressure, ptMax = s_.tubeDesignPressure;
@@ -689,7 +690,8 @@ FixTshCase fixedPass(Engine& e, FixTshArgs& a) {
     constexpr long kVariants = 2;
     for (long k = 1; k <= kVariants; ++k)
         for (long n = 1; n <= e.uhx.fixed.s.loadCases && n <= uhxfix::failure::kCases; ++n) {
-            const FixTshCase r = fixedCaseTerms(e, a, k, n);
+            FixTshCase r = fixedCaseTerms(e, a, k, n);
+            if (r == FixTshCase::Ready) r = fixedCasePlate(e, a);
             if (r == FixTshCase::Stopped || r == FixTshCase::ThicknessCap) return r;
         }
     return FixTshCase::Ready;

@@ -81,6 +81,29 @@ struct FixTshCalls {
     std::function<void(Engine&, long call, std::int64_t& ks, float& gamma)> kettleShell;
     // The kettle junction values are set aside at the start of a pass.
     std::function<void(Engine&)> kettleJunctionSwap;
+    // The effective shell Poisson ratio nu's of the kettle shell model; left empty, nu_s.
+    std::function<float(Engine&)> kettlePoisson;
+};
+
+// The plate of the load case last worked on, for the tube, shell and channel steps.
+struct FixTshPlate {
+    float Xa = 0.f;
+    float Pe = 0.f;
+    float Q1 = 0.f, Q2 = 0.f, Q3 = 0.f;
+    float Fm = 0.f;
+    float ftMin = 0.f, ftMax = 0.f;    // smallest and largest Ft(x) of the scan
+    float xFtMin = 0.f, xFtMax = 0.f;  // where they occur
+    float w1 = 0.f;                    // tube-end displacement at the first scan point
+    long points = 0;                   // points of the scan (0: no scan)
+};
+
+// Values of the elastic pass of the design call that the later passes and the
+// test-condition calls of the same tubesheet take over.
+struct FixTshCarried {
+    float omegaS = 0.f, omegaStarS = 0.f, omegaC = 0.f, omegaStarC = 0.f;
+    float prim = 0.f;
+    float pe = 0.f, q1 = 0.f, q2 = 0.f;  // Pe, Q1, Q2 of the elastic pass
+    float designDouble = 0.f;            // 2 S of the latest design case
 };
 
 // Working quantities of the fixed-tubesheet analysis, kept from call to call within a run.
@@ -176,6 +199,9 @@ struct FixTshState {
     float shellGasketDiameter = 0.f;  // configuration d: as x 2
     // The kettle applicability flag (FixTshShellCom words 41 and 42).
     std::int64_t kettleApplicable = 0;
+    // Set when a check fails on the design call with a given thickness; cleared per case.
+    float givenThicknessFailed = 0.f;
+    FixTshPlate plate;
 };
 
 // Everything of the fixed analysis in the Engine.
@@ -188,6 +214,8 @@ struct FixTshBlocks {
     UhxAuxCom aux{};
     FixTshFailures failures{};
     FlgLoadCom flangeLoads{};
+    // Element i - 1: the carried values of tubesheet index i.
+    std::array<FixTshCarried, 2> carried{};
 };
 
 }  // namespace kalvo
