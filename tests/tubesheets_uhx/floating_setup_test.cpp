@@ -47,9 +47,9 @@ class FloatingSetUp : public ::testing::Test {
         rc(rc::StartThickness) = 0.5f;
         e().platform.setPropertySource(&lib);
         lib.values = {
-            {{kTube, propcode::Allowable}, 13350.f}, {{kTube, propcode::Yield}, 30000.f},
-            {{kTsh, propcode::Allowable}, 20000.f},  {{kTsh, propcode::Yield}, 32000.f},
-            {{kShell, propcode::Allowable}, 17500.f}, {{kShell, propcode::Yield}, 30000.f},
+            {{kTube, propcode::Allowable}, 13350.f},    {{kTube, propcode::Yield}, 30000.f},
+            {{kTsh, propcode::Allowable}, 20000.f},     {{kTsh, propcode::Yield}, 32000.f},
+            {{kShell, propcode::Allowable}, 17500.f},   {{kShell, propcode::Yield}, 30000.f},
             {{kChannel, propcode::Allowable}, 17500.f}, {{kChannel, propcode::Yield}, 30000.f},
         };
         m(col::Material, slot::Shell) = kShell;

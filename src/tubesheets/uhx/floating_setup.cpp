@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/assign_cells.h"
+#include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
-#include "core/cells/bolting.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
@@ -58,8 +58,8 @@ constexpr float kPi = 3.1415927f;
 constexpr float kNoteFactor = 0.85f;  // a G note: allowable / 0.85
 constexpr float kDefaultPoisson = 0.3f;
 constexpr float kPerMillion = 1e6f;
-constexpr float kUsModulusFactor = 1e6f;      // given moduli in 10^6 psi
-constexpr float kMetricModulusFactor = 1e3f;  // given moduli in GPa to MPa
+constexpr float kUsModulusFactor = 1e6f;        // given moduli in 10^6 psi
+constexpr float kMetricModulusFactor = 1e3f;    // given moduli in GPa to MPa
 constexpr float kTablePressureFactor2 = 0.1f;   // user table pressures of SI runs
 constexpr float kTablePressureFactor3 = 0.01f;  // and of metric runs
 constexpr float kDesignCode3 = 3.f;
@@ -73,9 +73,9 @@ constexpr float kCapRatio = 1.5f;
 constexpr float kCapCountDefault = 3.f;
 constexpr long kDiffPressureMethod = 2;
 constexpr long kHingeControl = 2;
-constexpr long kAllCases = 2;     // radial-expansion option: all eight load cases
+constexpr long kAllCases = 2;  // radial-expansion option: all eight load cases
 constexpr long kCreep = 2;
-constexpr float kOn = 2.f;        // an option input that is on at 2
+constexpr float kOn = 2.f;             // an option input that is on at 2
 constexpr float kKeepEntryLoad = 1.f;  // input 296 = 1: W in every case
 constexpr float kConeHeadType = 25.f;  // front-head type code of a conical channel
 constexpr float kFrontHeadType31 = 31.f;
@@ -86,7 +86,9 @@ constexpr long kCases = 8;
 // The tube joints that have no yield-ratio warning.
 constexpr long kNoRatioJoints[] = {4, 5, 9};
 
-float deg(float d) { return d * kPi / 180.f; }
+float deg(float d) {
+    return d * kPi / 180.f;
+}
 
 class SetUp {
   public:
@@ -101,8 +103,6 @@ class SetUp {
     float& W(long n, long i) { return e_.uhx.caseArrays(uhxcase::flangeLoadWord(n, i)); }
     float in(long id) const { return in_.cell(id); }
     float& rcw(long w) { return e_.run.rc(w); }
-    float M(MasterCell c) { return m_.M(c); }
-    float M(long col, long slot) { return m_.M(col, slot); }
     // A positive input value, else `otherwise`.
     float given(long id, float otherwise) const { return in(id) > 0.f ? in(id) : otherwise; }
     float prop(std::int64_t code, float material, float temperature) {
@@ -111,7 +111,9 @@ class SetUp {
         const float v = mp_(matword::PropValue);
         return std::isfinite(v) ? v : 0.f;
     }
-    float modulus(float material, float t) { return prop(propcode::Modulus, material, t) * kPerMillion; }
+    float modulus(float material, float t) {
+        return prop(propcode::Modulus, material, t) * kPerMillion;
+    }
     float expansion(float material, float t) {
         return prop(propcode::Expansion, material, t) / kPerMillion;
     }
@@ -123,7 +125,7 @@ class SetUp {
     }
     void component(long c) { rcw(rc::CurrentComponent) = static_cast<float>(c); }
     void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
-    bool present(long slot) { return M(col::Material, slot) > 0.f; }
+    bool present(long slot) { return m_.M(col::Material, slot) > 0.f; }
     bool stationary() const { return s_.component == slot::FrontTubesheet; }
     // The floating tubesheet takes its own sources when it has a material.
     bool ownFloating() { return !stationary() && present(slot::RearTubesheet); }
@@ -140,9 +142,10 @@ class SetUp {
     void startThickness(float thickness);
 
     float channelMaterial() {
-        float ch = present(slot::FrontCylinder) ? M(col::Material, slot::FrontCylinder)
-                                                : M(col::Material, slot::FrontCover);
-        if (!stationary() && present(slot::RearCylinder)) ch = M(col::Material, slot::RearCylinder);
+        float ch = present(slot::FrontCylinder) ? m_.M(col::Material, slot::FrontCylinder)
+                                                : m_.M(col::Material, slot::FrontCover);
+        if (!stationary() && present(slot::RearCylinder))
+            ch = m_.M(col::Material, slot::RearCylinder);
         return ch;
     }
 
@@ -155,11 +158,11 @@ class SetUp {
 
 void SetUp::entry() {
     // Unit factors.
-    s_.units = toInt(M(cells::general::UnitSystem));
+    s_.units = toInt(m_.M(cells::general::UnitSystem));
     e_.uhx.rpt(uhxrpt::UnitSystem) = static_cast<float>(s_.units);
     s_.modulusFactor = s_.units <= 1 ? kUsModulusFactor : kMetricModulusFactor;
     s_.pressureFactor = 1.f;
-    if (M(cells::general::DesignCodeSpec) != kDesignCode3) {
+    if (m_.M(cells::general::DesignCodeSpec) != kDesignCode3) {
         if (s_.units == 2) s_.pressureFactor = kTablePressureFactor2;
         if (s_.units == 3) s_.pressureFactor = kTablePressureFactor3;
     }
@@ -171,7 +174,7 @@ void SetUp::entry() {
         J(jw::TubePressureInputBase + r) = in(in::CaseTubePressure(r)) * s_.pressureFactor;
         J(jw::ShellPressureInputBase + r) = in(in::CaseShellPressure(r)) * s_.pressureFactor;
     }
-    s_.tubeJointType = toInt(M(mcell::TubeJointType));
+    s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
     for (long w : {rec::Cleared63, rec::Cleared58, rec::Cleared59, rec::Cleared133,
                    rec::ChannelThickness, rec::Cleared381, rec::Cleared382, rec::Cleared383})
         R(w) = 0.f;
@@ -180,11 +183,12 @@ void SetUp::entry() {
     s_.reruns = s_.steps = 0;
     R(rec::ShellPlasticFactor) = 1.f;
     R(rec::ChannelPlasticFactor) = 1.f;
-    s_.shearDiameter = given(in::ShearReferenceDiameter, M(cells::bundle::ShearReferenceDiameter));
+    s_.shearDiameter =
+        given(in::ShearReferenceDiameter, m_.M(cells::bundle::ShearReferenceDiameter));
     s_.caseControl = toInt(in(in::UhxCaseControl));
     s_.creepFlag = toInt(in(in::CreepOption));
     if (s_.caseControl == kHingeControl) s_.creepFlag = kCreep;
-    R(rec::OuterTubeLimit) = M(cells::bundle::OuterTubeLimit);
+    R(rec::OuterTubeLimit) = m_.M(cells::bundle::OuterTubeLimit);
     s_.radialExpansion = toInt(in(in::RadialExpansionOption));
     e_.uhx.rpt(uhxrpt::ShellSideFluidTemp1) = in(in::ShellSideFluidTemp1);
     e_.uhx.rpt(uhxrpt::TubeSideFluidTemp1) = in(in::TubeSideFluidTemp1);
@@ -193,8 +197,9 @@ void SetUp::entry() {
     s_.tubeFluidMean = (in(in::TubeSideFluidTemp1) + in(in::TubeSideFluidTemp2)) / 2.f;
     s_.shellFluidMean = (in(in::ShellSideFluidTemp1) + in(in::ShellSideFluidTemp2)) / 2.f;
     // The tubesheet outside diameter A.
-    float A = M(col::OD, s_.component);
-    if (stationary() && M(ts::FrontTshJoinedDiameter) > 0.f) A = M(ts::FrontTshJoinedDiameter);
+    float A = m_.M(col::OD, s_.component);
+    if (stationary() && m_.M(ts::FrontTshJoinedDiameter) > 0.f)
+        A = m_.M(ts::FrontTshJoinedDiameter);
     R(rec::TshOD) = A;
 }
 
@@ -241,11 +246,21 @@ void SetUp::configuration() {
     if (s_.frontType == 3) st = 'e';
     s_.stationaryLetter = st;
     switch (s_.rearType) {
-        case 4: s_.floatingLetter = 'A'; break;
-        case 6: s_.floatingLetter = 'B'; break;
-        case 5: s_.floatingLetter = 'C'; break;
-        case 8: s_.floatingLetter = 'D'; break;
-        default: s_.floatingLetter = ' '; break;
+        case 4:
+            s_.floatingLetter = 'A';
+            break;
+        case 6:
+            s_.floatingLetter = 'B';
+            break;
+        case 5:
+            s_.floatingLetter = 'C';
+            break;
+        case 8:
+            s_.floatingLetter = 'D';
+            break;
+        default:
+            s_.floatingLetter = ' ';
+            break;
     }
     s_.configIndex = st == 'a' ? 1 : st == 'b' ? 2 : st == 'e' ? 3 : 4;
     if (st == 'a')
@@ -267,12 +282,12 @@ void SetUp::flangeLoads() {
     const long i = s_.index;
     const TshPairs& p = e_.uhx.pairs;
     const bool own = ownFloating();
-    const bool type31 = M(cyl::FrontHeadType) == kFrontHeadType31;
+    const bool type31 = m_.M(cyl::FrontHeadType) == kFrontHeadType31;
     // W and C from the component table.
-    float w = own ? M(cells::flange::TshFlangeLoad, slot::RearCoverFlange)
-                  : M(cells::flange::TshFlangeLoad, slot::FrontCoverFlange);
-    float c = own ? M(cells::bolting::Value6, slot::FloatHeadBolting)
-                  : M(cells::bolting::Value6, slot::FirstBodyBolting);
+    float w = own ? m_.M(cells::flange::TshFlangeLoad, slot::RearCoverFlange)
+                  : m_.M(cells::flange::TshFlangeLoad, slot::FrontCoverFlange);
+    float c = own ? m_.M(cells::bolting::Value6, slot::FloatHeadBolting)
+                  : m_.M(cells::bolting::Value6, slot::FirstBodyBolting);
     if (stationary() && type31) {
         w = std::max(p.pair(tshpair::OperatingBoltLoad, 1), p.pair(tshpair::SeatingBoltLoad, 1));
         c = p.pair(tshpair::BoltCircle, 1);
@@ -289,10 +304,17 @@ void SetUp::flangeLoads() {
             for (long n = 5; n <= kCases; ++n) W(n, side) = c58;
         };
         switch (s_.stationaryLetter) {
-            case 'b': fill(1, wo17, 0.f, wo17, 0.f, wg17); break;
-            case 'e': fill(1, 0.f, wb, wb, 0.f, wg21); break;
-            case 'd': fill(1, wo17, wb, std::max(wo17, wb), 0.f, std::max(wg17, wg21)); break;
-            default: break;
+            case 'b':
+                fill(1, wo17, 0.f, wo17, 0.f, wg17);
+                break;
+            case 'e':
+                fill(1, 0.f, wb, wb, 0.f, wg21);
+                break;
+            case 'd':
+                fill(1, wo17, wb, std::max(wo17, wb), 0.f, std::max(wg17, wg21));
+                break;
+            default:
+                break;
         }
         if (s_.floatingLetter == 'C') fill(2, wo18, 0.f, wo18, 0.f, wg18);
     }
@@ -312,14 +334,14 @@ void SetUp::flangeLoads() {
     // The gasket diameters Gc, Gs and the contact diameter G1.
     const bool rearGasket = own || s_.floatingLetter == 'B' || s_.floatingLetter == 'C';
     const float gc = !stationary() && rearGasket
-                         ? M(cells::gasket::ReactionDiameter, slot::RearCoverFlange + 14)
-                         : M(cells::gasket::ReactionDiameter, slot::FrontCoverFlange + 14);
-    const float gs = own ? 0.f : M(cells::flange::ConfigDRecordValue);
+                         ? m_.M(cells::gasket::ReactionDiameter, slot::RearCoverFlange + 14)
+                         : m_.M(cells::gasket::ReactionDiameter, slot::FrontCoverFlange + 14);
+    const float gs = own ? 0.f : m_.M(cells::flange::ConfigDRecordValue);
     R(rec::ChannelGasketDiameter) = gc;
     R(rec::ShellGasketDiameter) = gs;
     if (own && present(slot::FloatHeadBackingRing))
         R(rec::ContactDiameter) =
-            (R(rec::TshOD) + M(cells::flange::BackingValue6, slot::FloatHeadBackingRing)) / 2.f;
+            (R(rec::TshOD) + m_.M(cells::flange::BackingValue6, slot::FloatHeadBackingRing)) / 2.f;
     s_.largerGasket = std::max(gc, gs);
     s_.bandOption = toInt(in(in::TubesheetShellFeedback));
 }
@@ -330,39 +352,39 @@ void SetUp::passStart() {
         R(w) = 0.f;
     s_.shellPass = s_.channelPass = false;
     // Corrosion allowances.
-    s_.ct = M(cells::side::Corrosion, slot::TubeSide);
-    s_.cs = M(cells::side::Corrosion, slot::ShellSide);
-    s_.ctt = M(stationary() ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
-    s_.cst = M(stationary() ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
-    if (M(mcell::TubeSideTshCorrosion) > 0.f) s_.ctt = M(mcell::TubeSideTshCorrosion);
-    if (M(mcell::ShellSideTshCorrosion) > 0.f) s_.cst = M(mcell::ShellSideTshCorrosion);
+    s_.ct = m_.M(cells::side::Corrosion, slot::TubeSide);
+    s_.cs = m_.M(cells::side::Corrosion, slot::ShellSide);
+    s_.ctt = m_.M(stationary() ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
+    s_.cst = m_.M(stationary() ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
+    if (m_.M(mcell::TubeSideTshCorrosion) > 0.f) s_.ctt = m_.M(mcell::TubeSideTshCorrosion);
+    if (m_.M(mcell::ShellSideTshCorrosion) > 0.f) s_.cst = m_.M(mcell::ShellSideTshCorrosion);
     R(rec::TshTubeSideCorrosion) = s_.ctt;
     R(rec::TshShellSideCorrosion) = s_.cst;
     e_.uhx.floating.gov(gv::TubeSideCorrosion) = s_.ctt;
     e_.uhx.floating.gov(gv::ShellSideCorrosion) = s_.cst;
-    R(rec::ThicknessCapFactor) = rcw(rc::UhxThicknessCapFactor) > 0.f
-                                     ? rcw(rc::UhxThicknessCapFactor)
-                                     : kCapFactorDefault;
+    R(rec::ThicknessCapFactor) =
+        rcw(rc::UhxThicknessCapFactor) > 0.f ? rcw(rc::UhxThicknessCapFactor) : kCapFactorDefault;
     R(rec::CapRatio) = kCapRatio;
     R(rec::CapCount) = rcw(rc::UhxCapCount) > 0.f ? rcw(rc::UhxCapCount) : kCapCountDefault;
     R(rec::PassCount) = 1.f;
     // The user thickness of this call: taken afresh (0 when its cell is not positive), so
     // that the floating tubesheet is designed, not checked at the stationary one's.
-    const float user = M(ts::CheckOnlyThickness,
-                         stationary() ? slot::FrontTshValues : slot::RearTshValues);
+    const float user =
+        m_.M(ts::CheckOnlyThickness, stationary() ? slot::FrontTshValues : slot::RearTshValues);
     s_.userThickness = user > 0.f ? user : 0.f;
     s_.netUserThickness = s_.userThickness > 0.f ? s_.userThickness - s_.ctt - s_.cst : 0.f;
     R(rec::NetUserThickness) = s_.netUserThickness;
     // Tubes and temperatures.
-    s_.dt = M(mcell::TubeOD);
-    s_.tt = M(mcell::TubeWall) - in(in::TubeWallReduction);
-    const float lane = M(cells::bundle::PassLaneGiven);
+    s_.dt = m_.M(mcell::TubeOD);
+    s_.tt = m_.M(mcell::TubeWall) - in(in::TubeWallReduction);
+    const float lane = m_.M(cells::bundle::PassLaneGiven);
     s_.passLane = lane > 0.f ? lane + s_.dt : 0.f;
-    const float tsd = M(cells::side::ShellSideDesignTemp), ttd = M(cells::side::TubeSideDesignTemp);
-    R(rec::TubeDesignTemp) = M(cells::bundle::TubeDesignTemp) > 0.f
-                                 ? M(cells::bundle::TubeDesignTemp)
+    const float tsd = m_.M(cells::side::ShellSideDesignTemp),
+                ttd = m_.M(cells::side::TubeSideDesignTemp);
+    R(rec::TubeDesignTemp) = m_.M(cells::bundle::TubeDesignTemp) > 0.f
+                                 ? m_.M(cells::bundle::TubeDesignTemp)
                                  : std::max(tsd, ttd);
-    const float tsm = M(mcell::ShellSideMeanMetalTemp), ttm = M(mcell::TubeSideMeanMetalTemp);
+    const float tsm = m_.M(mcell::ShellSideMeanMetalTemp), ttm = m_.M(mcell::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
     R(rec::TubeMetalTemp) = ttm;
     float tsp = s_.shellFluidMean;
@@ -385,11 +407,11 @@ void SetUp::passStart() {
     if (rcw(rc::DesignCodeCopy) >= 2.f) ta = kAmbientC;
     s_.ambient = ta;
     R(rec::AmbientTemp) = ta;
-    R(rec::JointExpansionData) = M(mcell::TubeValue95);
+    R(rec::JointExpansionData) = m_.M(mcell::TubeValue95);
     float& band = m_.M(setup::cell::PlateMaterial124);
     // The shell band.
     if (in(in::ShellBandThickness) > 0.f) {
-        if (!(band > 0.f)) band = M(col::Material, slot::Shell);
+        if (!(band > 0.f)) band = m_.M(col::Material, slot::Shell);
         const float klass = [&] {
             float t = tsd;
             PROP(e_, propcode::GeneralData, band, t, 0.f, 0.f);
@@ -397,7 +419,7 @@ void SetUp::passStart() {
         }();
         s_.bandCorrosion = klass <= kSmallBandClass ? s_.cs : 0.f;
         s_.bandCorrosion = given(in::BandCorrosion, s_.bandCorrosion);
-        R(rec::BandThickness) = in(in::ShellBandThickness) - s_.bandCorrosion;
+        R(rec::BandThickness) = in(in::ShellBandThickness)-s_.bandCorrosion;
     }
     s_.bandMaterial = band;
     R(rec::BandMaterial) = band;
@@ -411,20 +433,20 @@ void SetUp::passStart() {
     if (s_.netUserThickness > 0.f) h = s_.netUserThickness;
     float estimate = 0.f, mean = 0.f, caseNo = 1.f;
     TBFOUN(e_, h, estimate, mean, 0.f, 0.f, caseNo);
-    float tmean = M(mcell::TubesheetMeanMetalTemp);
+    float tmean = m_.M(mcell::TubesheetMeanMetalTemp);
     if (mean != 0.f && std::isfinite(mean)) tmean = mean;
     if (in(in::TubesheetMeanMetalTemp) != 0.f) tmean = in(in::TubesheetMeanMetalTemp);
     s_.meanTemp = tmean;
     e_.uhx.rpt(uhxrpt::OperatingTshTemp) = tmean;
     R(rec::TshMetalTemp) = in(in::TshExpansionTemp) != 0.f ? in(in::TshExpansionTemp)
-                                                           : M(mcell::TubesheetMeanMetalTemp);
+                                                           : m_.M(mcell::TubesheetMeanMetalTemp);
     // The channel thickness.
-    float tc = M(col::Thickness, slot::FrontCylinder) - s_.ct;
-    if (!(M(col::Thickness, slot::FrontCylinder) > 0.f))
-        tc = M(col::Thickness, slot::FrontCover) - s_.ct;
+    float tc = m_.M(col::Thickness, slot::FrontCylinder) - s_.ct;
+    if (!(m_.M(col::Thickness, slot::FrontCylinder) > 0.f))
+        tc = m_.M(col::Thickness, slot::FrontCover) - s_.ct;
     if (!stationary() && s_.rearType == 4) {
-        tc = std::max(M(cells::flange::RearChannelThk) - s_.ct,
-                      M(col::Thickness, slot::RearCylinder) - s_.ct);
+        tc = std::max(m_.M(cells::flange::RearChannelThk) - s_.ct,
+                      m_.M(col::Thickness, slot::RearCylinder) - s_.ct);
         if (s_.caseControl == kHingeControl) s_.channelHinge = true;
     }
     R(rec::ChannelThickness) = tc;
@@ -435,43 +457,45 @@ void SetUp::geometry(float& thickness) {
     R(rec::GoverningCase) = 0.f;
     s_.failThickness1 = s_.failThickness2 = 0.f;
     R(rec::ConfigurationIndex) = static_cast<float>(s_.configIndex);
-    R(rec::ShellDiameter) = M(col::ID, slot::Shell) + 2.f * s_.cs;
-    float dc = M(col::ID, slot::FrontCylinder) + 2.f * s_.ct;
-    if (!(M(col::ID, slot::FrontCylinder) > 0.f))
-        dc = M(col::OD, slot::FrontCover) - 2.f * (M(col::Thickness, slot::FrontCover) - s_.ct);
-    if (!stationary() && s_.rearType == 4) dc = M(cells::flange::RearChannelID) + 2.f * s_.ct;
+    R(rec::ShellDiameter) = m_.M(col::ID, slot::Shell) + 2.f * s_.cs;
+    float dc = m_.M(col::ID, slot::FrontCylinder) + 2.f * s_.ct;
+    if (!(m_.M(col::ID, slot::FrontCylinder) > 0.f))
+        dc = m_.M(col::OD, slot::FrontCover) -
+             2.f * (m_.M(col::Thickness, slot::FrontCover) - s_.ct);
+    if (!stationary() && s_.rearType == 4) dc = m_.M(cells::flange::RearChannelID) + 2.f * s_.ct;
     R(rec::ChannelDiameter) = dc;
     // A conical channel belongs to the stationary tubesheet only: a floating tubesheet never
     // takes the front cone's values.
     s_.conicalChannel = false;
     s_.coneFactor = 1.f;
     if (stationary() && s_.configIndex == 1 && !present(slot::FrontCylinder) &&
-        M(cyl::FrontHeadType) == kConeHeadType) {
-        float theta = M(cv::FrontConeAngle);
+        m_.M(cyl::FrontHeadType) == kConeHeadType) {
+        float theta = m_.M(cv::FrontConeAngle);
         if (in(in::FrontConeAngleGiven) > 0.f) theta = in(in::FrontConeAngleGiven);
         if (theta > 0.f && theta < 90.f) {
             const long cone = cv::FrontConeData;
-            const float cc = M(cv::ConeCorrosion, cone);
-            const float d2 = M(cv::ConeSmallEndDiameter, cone) + 2.f * cc;
+            const float cc = m_.M(cv::ConeCorrosion, cone);
+            const float d2 = m_.M(cv::ConeSmallEndDiameter, cone) + 2.f * cc;
             const float tc = std::max(R(rec::ChannelThickness), 0.f);
             const float co = std::cos(deg(theta));
             s_.conicalChannel = true;
             s_.coneFactor = std::tan(deg(theta));
             UhxAuxCom& aux = e_.uhx.fixed.aux;
             aux(uhxfix::aux::ConeAngle) = theta;
-            aux(uhxfix::aux::ConeSecond) = M(cv::ConeSecondValue, cone);
+            aux(uhxfix::aux::ConeSecond) = m_.M(cv::ConeSecondValue, cone);
             aux(uhxfix::aux::ConeSmallEnd) = d2;
-            aux(uhxfix::aux::ConeDecay) =
-                0.7f * (std::sqrt(std::max(dc * tc / co, 0.f)) + std::sqrt(std::max(d2 * tc / co, 0.f)));
+            aux(uhxfix::aux::ConeDecay) = 0.7f * (std::sqrt(std::max(dc * tc / co, 0.f)) +
+                                                  std::sqrt(std::max(d2 * tc / co, 0.f)));
             aux(uhxfix::aux::FrontConeCorrosion) = cc;
         } else {
-            statusLine(format("TSUFLT: cone angle %g outside 0 to 90 degrees; the channel is "
-                              "taken as cylindrical",
-                              static_cast<double>(theta)));
+            statusLine(
+                format("TSUFLT: cone angle %g outside 0 to 90 degrees; the channel is "
+                       "taken as cylindrical",
+                       static_cast<double>(theta)));
         }
     }
-    s_.cylinderLock = M(stationary() ? cyl::FrontCylLimit : cyl::RearCylLimit);
-    R(rec::ShellNetThickness) = M(cyl::ShellThickness) - s_.cs;
+    s_.cylinderLock = m_.M(stationary() ? cyl::FrontCylLimit : cyl::RearCylLimit);
+    R(rec::ShellNetThickness) = m_.M(cyl::ShellThickness) - s_.cs;
     R(rec::ShellThickness) =
         R(rec::BandThickness) > 0.f ? R(rec::BandThickness) : R(rec::ShellNetThickness);
     // A side whose terms the configuration keeps cannot work with a wall of 0 or less: its
@@ -482,28 +506,29 @@ void SetUp::geometry(float& thickness) {
     s_.shellTermsOff = keepsShell && !(R(rec::ShellThickness) > 0.f);
     s_.channelTermsOff = keepsChannel && !(R(rec::ChannelThickness) > 0.f);
     if (s_.shellTermsOff)
-        statusLine(format("TSUFLT: component %ld: shell thickness %g not positive; no shell "
-                          "terms",
-                          static_cast<long>(s_.component),
-                          static_cast<double>(R(rec::ShellThickness))));
+        statusLine(
+            format("TSUFLT: component %ld: shell thickness %g not positive; no shell "
+                   "terms",
+                   static_cast<long>(s_.component), static_cast<double>(R(rec::ShellThickness))));
     if (s_.channelTermsOff)
-        statusLine(format("TSUFLT: component %ld: channel thickness %g not positive; no "
-                          "channel terms",
-                          static_cast<long>(s_.component),
-                          static_cast<double>(R(rec::ChannelThickness))));
+        statusLine(
+            format("TSUFLT: component %ld: channel thickness %g not positive; no "
+                   "channel terms",
+                   static_cast<long>(s_.component), static_cast<double>(R(rec::ChannelThickness))));
     const float tref = s_.units == 2 ? kAmbientC : kAmbientF;
     R(rec::MeanTempRise) = s_.meanTemp - tref;
 }
 
 void SetUp::materials() {
     const long c = s_.component;
-    const float tsh = M(col::Material, c), tube = M(mcell::TubeMaterial);
-    const float shell = M(col::Material, slot::Shell), band = s_.bandMaterial;
+    const float tsh = m_.M(col::Material, c), tube = m_.M(mcell::TubeMaterial);
+    const float shell = m_.M(col::Material, slot::Shell), band = s_.bandMaterial;
     const float channel = channelMaterial();
     const bool hasBand = band > 0.f;
     const long headCylinder = c - 9;  // 2 front, 3 rear
-    const float Ttsd = M(cells::general::TubesheetDesignTemp);
-    const float Tsd = M(cells::side::ShellSideDesignTemp), Ttd = M(cells::side::TubeSideDesignTemp);
+    const float Ttsd = m_.M(cells::general::TubesheetDesignTemp);
+    const float Tsd = m_.M(cells::side::ShellSideDesignTemp),
+                Ttd = m_.M(cells::side::TubeSideDesignTemp);
     const float Ttube = R(rec::TubeDesignTemp), Tmean = s_.meanTemp;
     const float Tsm = R(rec::ShellMetalTemp), Ttm = R(rec::TubeMetalTemp), Tcm = s_.channelOpTemp;
     const float Tsp = R(rec::ShellTempAtTsh), Tcp = R(rec::ChannelTempAtTsh);
@@ -512,7 +537,7 @@ void SetUp::materials() {
     FltTshProps& d = s_.design;
     FltTshProps& o = s_.operating;
     const bool frontSide = stationary();
-    auto userModulus = [&](long id) { return in(id) * s_.modulusFactor; };
+    auto userModulus = [&](long id) { return in(id)*s_.modulusFactor; };
     auto chId = [&](long front, long rear) { return frontSide ? front : rear; };
 
     // Poisson's ratios.
@@ -532,14 +557,16 @@ void SetUp::materials() {
                                                          : modulus(tube, Ttsd);
     R(rec::TubeModulusAtTsh) = ett;
     J(tshjoint::TubeModulus) = ett;
-    d.tubeModulus = in(in::div2::TubeModulus) > 0.f ? userModulus(in::div2::TubeModulus) : modulus(tube, Ttube);
+    d.tubeModulus =
+        in(in::div2::TubeModulus) > 0.f ? userModulus(in::div2::TubeModulus) : modulus(tube, Ttube);
     o.tubeModulus = modulus(tube, Ttm);
     component(c);
-    d.tshModulus = in(in::TshModulusGiven) > 0.f ? userModulus(in::TshModulusGiven) : modulus(tsh, Ttsd);
+    d.tshModulus =
+        in(in::TshModulusGiven) > 0.f ? userModulus(in::TshModulusGiven) : modulus(tsh, Ttsd);
     o.tshModulus = modulus(tsh, Tmean);
     component(slot::Shell);
-    d.shellModulus = in(in::ShellModulusGiven) > 0.f ? userModulus(in::ShellModulusGiven)
-                                                     : modulus(shell, Tsd);
+    d.shellModulus =
+        in(in::ShellModulusGiven) > 0.f ? userModulus(in::ShellModulusGiven) : modulus(shell, Tsd);
     o.shellModulus = modulus(shell, Tsm);
     d.bandModulus = hasBand ? modulus(band, Tsd) : 0.f;
     o.bandModulus = hasBand ? modulus(band, Tsm) : 0.f;
@@ -583,11 +610,12 @@ void SetUp::materials() {
     if (hasBand) sys = prop(propcode::Yield, band, radial ? Tsp : Tsd);
     R(rec::ShellYield) = sys;
     component(headCylinder);
-    const float syc = given(in::ChannelYieldGiven, prop(propcode::Yield, channel, radial ? Tcp : Ttd));
+    const float syc =
+        given(in::ChannelYieldGiven, prop(propcode::Yield, channel, radial ? Tcp : Ttd));
     R(rec::ChannelYield) = syc;
     component(slot::Tubes);
     float syt = prop(propcode::Yield, tube, Ttube);
-    if (!(syt > 0.f)) syt = M(cells::bundle::TubeYieldStored);
+    if (!(syt > 0.f)) syt = m_.M(cells::bundle::TubeYieldStored);
     syt = given(in::TubeYieldGiven, syt);
     R(rec::TubeYield) = syt;
 
@@ -642,8 +670,8 @@ void SetUp::materials() {
     d.tubeAllowable = given(in::TubeAllowableGiven, d.tubeAllowable);
     d.tshAllowable = given(in::TshAllowableGiven, d.tshAllowable);
     d.shellAllowable = given(in::ShellAllowableGiven, d.shellAllowable);
-    d.channelAllowable =
-        given(chId(in::FrontChannelAllowableGiven, in::RearChannelAllowableGiven), d.channelAllowable);
+    d.channelAllowable = given(chId(in::FrontChannelAllowableGiven, in::RearChannelAllowableGiven),
+                               d.channelAllowable);
     R(rec::TubeAllowableAtTsh) = stt;
     R(rec::TubeAllowable) = d.tubeAllowable;
     R(rec::TshAllowable) = d.tshAllowable;
@@ -670,7 +698,7 @@ void SetUp::tubeData() {
             PUTMSG(e_, code::msgno::LowYieldRatio, msg::Warning, 0, 0, 0, fy);
         J(jw::YieldRatioLimited) = std::min(fy, 1.f);
     }
-    const float p = M(mcell::TubePitch);
+    const float p = m_.M(mcell::TubePitch);
     R(rec::Ligament) = p > 0.f ? (p - s_.dt) / p : 0.f;
     // Buckling constant Ct; without a tube yield strength it is 0 (the Euler branch).
     const float ratio = syt > 0.f ? s_.design.tubeModulus / syt : 0.f;
@@ -682,8 +710,7 @@ void SetUp::tubeData() {
     const float di = s_.dt - 2.f * s_.tt;
     R(rec::TubeGyration) = std::sqrt(s_.dt * s_.dt + di * di) / 4.f;
     float tau = kShearFraction * s_.design.tshAllowable;
-    if (s_.design.shearYield > 0.f)
-        tau = std::min(tau, kShearYieldFraction * s_.design.shearYield);
+    if (s_.design.shearYield > 0.f) tau = std::min(tau, kShearYieldFraction * s_.design.shearYield);
     R(rec::ShearAllowable) = tau;
 }
 
@@ -691,15 +718,16 @@ void SetUp::startThickness(float thickness) {
     float h = thickness;
     if (stationary()) {
         h = rcw(rc::StartThickness);
-        if (M(ts::FloatingStartThickness) > 0.f) h = M(ts::FloatingStartThickness);
+        if (m_.M(ts::FloatingStartThickness) > 0.f) h = m_.M(ts::FloatingStartThickness);
     }
     if (s_.netUserThickness > 0.f) h = s_.netUserThickness;
     // A start of 0 or less cannot start the iteration: the run's starting thickness.
     if (!(h > 0.f) || !std::isfinite(h)) {
-        statusLine(format("TSUFLT: component %ld: starting thickness %g not positive; the "
-                          "run's starting thickness %g is taken",
-                          static_cast<long>(s_.component), static_cast<double>(h),
-                          static_cast<double>(rcw(rc::StartThickness))));
+        statusLine(
+            format("TSUFLT: component %ld: starting thickness %g not positive; the "
+                   "run's starting thickness %g is taken",
+                   static_cast<long>(s_.component), static_cast<double>(h),
+                   static_cast<double>(rcw(rc::StartThickness))));
         h = rcw(rc::StartThickness);
     }
     s_.h = h;
@@ -720,9 +748,10 @@ FltTshSetUp SetUp::run(std::int64_t component, float& thickness, std::int64_t& s
     pressures();
     configuration();
     if (!stationary() && s_.floatingLetter == ' ') {
-        statusLine(format("TSUFLT: rear head type %ld is none of 4, 5, 6, 8; the floating "
-                          "tubesheet is not analysed by UHX-14",
-                          s_.rearType));
+        statusLine(
+            format("TSUFLT: rear head type %ld is none of 4, 5, 6, 8; the floating "
+                   "tubesheet is not analysed by UHX-14",
+                   s_.rearType));
         return FltTshSetUp::NoFloatingLetter;
     }
     flangeLoads();
