@@ -20,6 +20,7 @@
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
+#include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -295,7 +296,11 @@ TEST_F(FloatingSetUp, TubeAndShearData) {
     // Ds = 30 + 2 cs, ts = 0.5 - cs with cs = 0.125.
     EXPECT_FLOAT_EQ(R(rec::ShellDiameter), 30.f);
     m(cells::side::Corrosion, slot::ShellSide) = 0.125f;
+    m(cells::bundle::TubeProjFront) = 0.125f, m(cells::bundle::TubeProjRear) = 0.25f;
+    m(cells::tubesheet::FrontTshJoinedDiameter) = 34.f;
     ASSERT_EQ(call(11), FltTshSetUp::Ready);
+    EXPECT_FLOAT_EQ(R(rec::TubeProjection), 0.125f);
+    EXPECT_FLOAT_EQ(R(rec::TshOD), 34.f) << "A of the joined element";
     EXPECT_FLOAT_EQ(R(rec::ShellDiameter), 30.25f);
     EXPECT_FLOAT_EQ(R(rec::ShellThickness), 0.375f);
 }
@@ -303,12 +308,15 @@ TEST_F(FloatingSetUp, TubeAndShearData) {
 TEST_F(FloatingSetUp, UserThicknessIsTakenAfreshAtEachCall) {
     m(cells::tubesheet::CheckOnlyThickness, slot::FrontTshValues) = 1.25f;
     m(cells::tubesheet::CheckOnlyThickness, slot::RearTshValues) = 0.f;
+    m(cells::bundle::TubeProjRear) = 0.25f;
     ASSERT_EQ(call(11), FltTshSetUp::Ready);
     EXPECT_FLOAT_EQ(R(rec::NetUserThickness), 1.25f);
     EXPECT_FLOAT_EQ(s().h, 1.25f);
     ASSERT_EQ(call(12, 0.75f), FltTshSetUp::Ready);
     EXPECT_FLOAT_EQ(R(rec::NetUserThickness), 0.f) << "no user thickness of its own";
     EXPECT_FLOAT_EQ(s().h, 0.75f) << "designed from the thickness passed";
+    EXPECT_FLOAT_EQ(R(rec::TubeProjection), 0.25f);
+    EXPECT_FLOAT_EQ(R(rec::TshOD), 29.f);
 }
 
 TEST_F(FloatingSetUp, UnanalysedRearHeadLeavesTheCallAlone) {
@@ -359,6 +367,19 @@ TEST_F(FloatingSetUp, ZeroDivisorsFromTheInput) {
     ASSERT_EQ(call(12, 0.f), FltTshSetUp::Ready);
     EXPECT_FLOAT_EQ(s().h, 0.5f);
     EXPECT_EQ(logsWith("starting thickness 0 not positive"), 1);
+}
+
+TEST_F(FloatingSetUp, PassLevelMetalTemperatureIsFiledUnderCase1) {
+    // Fluid temperatures: shell side max(300, 0) = 300, tube side 100; their mean 200 is the
+    // tubesheet mean temperature, filed under load case 1 and under no other case.
+    in(in::ShellSideFluidTemp1) = 300.f, in(in::TubeSideFluidTemp1) = 100.f;
+    in(in::FrontHeadType) = 4.f, in(in::RearHeadType) = 8.f;
+    ASSERT_EQ(call(12), FltTshSetUp::Ready);
+    EXPECT_FLOAT_EQ(s().meanTemp, 200.f);
+    EXPECT_FLOAT_EQ(e().uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseMeanTemp, 1)), 200.f);
+    for (long n = 2; n <= uhxrpt::kLoadCases; ++n)
+        EXPECT_EQ(e().uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseMeanTemp, n)), 0.f) << n;
+    EXPECT_FLOAT_EQ(e().uhx.rpt(uhxrpt::OperatingTshTemp), 200.f);
 }
 
 TEST_F(FloatingSetUp, NothingSurvivesIntoTheNextRun) {

@@ -201,6 +201,8 @@ void SetUp::entry() {
     if (stationary() && m_.M(ts::FrontTshJoinedDiameter) > 0.f)
         A = m_.M(ts::FrontTshJoinedDiameter);
     R(rec::TshOD) = A;
+    R(rec::TubeProjection) =
+        m_.M(stationary() ? cells::bundle::TubeProjFront : cells::bundle::TubeProjRear);
 }
 
 void SetUp::pressures() {
@@ -387,20 +389,11 @@ void SetUp::passStart() {
     const float tsm = m_.M(mcell::ShellSideMeanMetalTemp), ttm = m_.M(mcell::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
     R(rec::TubeMetalTemp) = ttm;
-    float tsp = s_.shellFluidMean;
-    if (in(in::ShellSideTempFront) != 0.f) tsp = in(in::ShellSideTempFront);
-    if (!stationary() && in(in::ShellSideTempRear) != 0.f) tsp = in(in::ShellSideTempRear);
-    if (tsp == 0.f) tsp = tsm;
-    R(rec::ShellTempAtTsh) = tsp;
-    float tcp = s_.tubeFluidMean;
-    if (in(in::TubeSideTempFront) != 0.f) tcp = in(in::TubeSideTempFront);
-    if (!stationary() && in(in::TubeSideTempRear) != 0.f) tcp = in(in::TubeSideTempRear);
-    if (tcp == 0.f) tcp = ttm;
-    R(rec::ChannelTempAtTsh) = tcp;
-    float tcm = (in(in::TubeSideTempFront) + in(in::TubeSideTempRear)) / 2.f;
-    if (tcm == 0.f) tcm = s_.tubeFluidMean;
-    if (tcm == 0.f) tcm = ttm;
-    s_.channelOpTemp = tcm;
+    const TshSideTemps sides =
+        tubesheetSideTemps(e_, !stationary(), s_.shellFluidMean, s_.tubeFluidMean, tsm, ttm);
+    R(rec::ShellTempAtTsh) = sides.shell;
+    R(rec::ChannelTempAtTsh) = sides.channel;
+    s_.channelOpTemp = sides.channelOperating;
     // Ambient temperature.
     float ta = kAmbientF;
     if (rcw(rc::UnitSystem) >= 2.f) ta = TMPCNV(kAmbientF, 1.f);
