@@ -39,6 +39,7 @@ inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
 inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
 inline constexpr long ShellBandThickness = 86;  // shell band thickness (length)
+inline constexpr long ShellBandLengthGiven = 87;  // shell band length (length)
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
 inline constexpr long ShellSideFullRadiography = 131;  // 2: full radiography asked for, shell side
 inline constexpr long TubeSideFullRadiography = 132;   // 2: full radiography asked for, tube side
@@ -276,7 +277,9 @@ inline constexpr long StudLengthAdded = 1283;         // length added to every b
 // Supports.
 inline constexpr long SupportBoltHoleDia = 1338;  // base plate bolt hole diameter (length)
 inline constexpr long SaddleWearPlateThk = 1346;  // wear plate thickness, saddles (length)
+inline constexpr long TubeWallReduction = 1491;   // taken off the tube wall thickness
 inline constexpr long TubeYieldGiven = 1493;      // yield strength of the tube material, given
+inline constexpr long TubePoissonGiven = 1496;    // Poisson's ratio of the tube material, given
 inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, vertical supports
 
 // Expansion joint.

@@ -23,6 +23,9 @@ inline constexpr MasterCell ConfigDRecordValue{9, 35};  // cell 1635: read by th
                                                     //   not given
 inline constexpr MasterCell BackingRingThkInput{16, 25};  // cell 3025: BackingRingThicknessGiven
                                                           //   of the rear backing flange
+inline constexpr MasterCell RearChannelID{16, 27};  // cell 3027: channel inside diameter at a
+                                                   //   floating tubesheet of rear head 4
+inline constexpr MasterCell RearChannelThk{17, 27};  // cell 3227: channel thickness there
 
 // Columns of the body flange slots F = 17..23 (flange index k of the input arrays).
 inline constexpr long Facing = 5;    // of slots 17..23: facing type (input 3124+k)
@@ -38,6 +41,8 @@ inline constexpr long FacingDimension = 13;  // of slots 17..23: facing dimensio
 inline constexpr long OptionFlag = 15;       // of slots 17..23: 1 when the flag input 3164+k is 2
 inline constexpr long OverallLength = 16;    // of slots 17..23: overall length (the required
                                              //   thickness plus the hub length)
+inline constexpr long TshFlangeLoad = 18;   // of slots 17, 18: the flange design bolt load W on
+                                             //   the floating-head exchanger's tubesheets
 inline constexpr long Style = 19;            // of slots 17..23: flange style 1 to 18 (input
                                              //   3114+k) that chose the type code
 inline constexpr long Value6Copy = 20;       // of slots 17..23: Value6 again when positive

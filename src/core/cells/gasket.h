@@ -8,6 +8,7 @@ namespace kalvo::cells::gasket {
 inline constexpr long SideMark = 5;  // of slots 31..37: 1 the gasket carries its side's mark
                                      //   (rear head P sets it on gasket 34)
 inline constexpr long Value6 = 6;    // of slots 31..37: from inputs 3274+k, meaning not given
+inline constexpr long ReactionDiameter = 9;  // of slots 31, 32: gasket load reaction diameter G
 inline constexpr long Value10 = 10;  // of slots 31..37: from inputs 3414+k, meaning not given
 inline constexpr long Value11 = 11;  // of slots 31..37: from inputs 3424+k, meaning not given
 inline constexpr long Value19 = 19;  // of slots 31..37 (flange slot + 14): cleared by

@@ -109,6 +109,8 @@ inline constexpr MasterCell TubeShellValueMin{18, 128};  // cell 3528: the small
                                                          //   and 5529 (message 795)
 inline constexpr MasterCell TubeShellValueMax{19, 128};  // cell 3728: the larger of cells 5728
                                                          //   and 5729 (message 795)
+inline constexpr MasterCell StationaryExtensionFlag{21, 14};  // cell 4014: 1 the stationary
+                                                            //   tubesheet extends as a flange
 inline constexpr MasterCell FrontTshTubeAllowUsed{22, 11};   // cell 4211: tube-side allowance used
 inline constexpr MasterCell FrontTshShellAllowUsed{23, 11};  // cell 4411: shell-side allowance
                                                              //   used
@@ -119,6 +121,8 @@ inline constexpr MasterCell TubeShellValueB2{28, 129};  // cell 5529
 inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear type-2 diameter
                                                            //   of removable bundles; meaning
                                                            //   not given further
+inline constexpr MasterCell FloatingStartThickness{30, 13};  // cell 5813: starting thickness of
+                                                            //   the stationary UHX-14 analysis
 inline constexpr MasterCell FrontCladFactor{31, 9};   // cell 6009: credit factor k of the front
 inline constexpr MasterCell RearCladFactor{31, 10};   // cell 6010:   and rear cladding
 inline constexpr MasterCell CornerJointDepth{31, 13};  // cell 6013: min(tc, ts, L) + tc + ts of a

@@ -279,21 +279,13 @@ void SetUp::entry() {
     const float tsm = m_.M(mcell::ShellSideMeanMetalTemp);
     const float ttm = m_.M(mcell::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
-    float shellSide = s_.shellFluidMean;
-    if (in(in::ShellSideTempFront) != 0.f) shellSide = in(in::ShellSideTempFront);
-    if (!front() && in(in::ShellSideTempRear) != 0.f) shellSide = in(in::ShellSideTempRear);
-    if (shellSide == 0.f) shellSide = e_.store.work(wk::ShellMetalTemp);
-    R(rec::ShellSideTemp) = shellSide;
+    const TshSideTemps sides = tubesheetSideTemps(e_, !front(), s_.shellFluidMean,
+                                                  s_.tubeFluidMean,
+                                                  e_.store.work(wk::ShellMetalTemp), ttm);
+    R(rec::ShellSideTemp) = sides.shell;
     R(rec::TubeMetalTemp) = ttm;
-    float tubeSide = s_.tubeFluidMean;
-    if (in(in::TubeSideTempFront) != 0.f) tubeSide = in(in::TubeSideTempFront);
-    if (!front() && in(in::TubeSideTempRear) != 0.f) tubeSide = in(in::TubeSideTempRear);
-    if (tubeSide == 0.f) tubeSide = ttm;
-    R(rec::TubeSideTemp) = tubeSide;
-    float channelOp = (in(in::TubeSideTempFront) + in(in::TubeSideTempRear)) / 2.f;
-    if (channelOp == 0.f) channelOp = s_.tubeFluidMean;
-    if (channelOp == 0.f) channelOp = ttm;
-    R(rec::ChannelOperatingTemp) = channelOp;
+    R(rec::TubeSideTemp) = sides.channel;
+    R(rec::ChannelOperatingTemp) = sides.channelOperating;
     // Ambient temperature.
     float ta = kAmbientF;
     if (rcw(rc::UnitSystem) >= 2.f) ta = TMPCNV(kAmbientF, 1.f);

@@ -163,6 +163,26 @@ void TSFLEX(TshPairs& pairs, long k) {
         std::max(pairs.pair(tshpair::ExtensionOperating, k), pairs.pair(tshpair::ExtensionSeating, k));
 }
 
+TshSideTemps tubesheetSideTemps(const Engine& e, bool rear, float shellFluidMean,
+                                float tubeFluidMean, float shellFallback, float tubeFallback) {
+    const auto cell = [&](long id) { return e.input.cell(id); };
+    // The temperature at the tubesheet: the fluid mean, the front input, the rear input of
+    // a rear tubesheet, each when non-zero, then the fallback.
+    const auto atTsh = [&](float mean, long front, long rearId, float fallback) {
+        float t = mean;
+        if (cell(front) != 0.f) t = cell(front);
+        if (rear && cell(rearId) != 0.f) t = cell(rearId);
+        return t == 0.f ? fallback : t;
+    };
+    TshSideTemps t;
+    t.shell = atTsh(shellFluidMean, in::ShellSideTempFront, in::ShellSideTempRear, shellFallback);
+    t.channel = atTsh(tubeFluidMean, in::TubeSideTempFront, in::TubeSideTempRear, tubeFallback);
+    float op = (cell(in::TubeSideTempFront) + cell(in::TubeSideTempRear)) / 2.f;
+    if (op == 0.f) op = tubeFluidMean;
+    t.channelOperating = op == 0.f ? tubeFallback : op;
+    return t;
+}
+
 void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
             float shellSideTemp, float& loadCase) {
     if (e.input.cell(in::RaisedAllowableOption) == kTestPressureRun) return;

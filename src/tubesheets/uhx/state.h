@@ -8,6 +8,7 @@
 #include "core/block.h"
 #include "core/tuberecord.h"
 #include "tubesheets/uhx/fixed_state.h"
+#include "tubesheets/uhx/floating_state.h"
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "tubesheets/uhx/kettle_state.h"
@@ -143,6 +144,8 @@ struct UhxState {
     UhxCaseArrays caseArrays{};
     // The kettle shell model and the evaluation of the external joint analysis.
     KettleModelState kettle{};
+    // The floating-head tubesheet analysis: its working state and blocks.
+    FltTshBlocks floating{};
 };
 
 }  // namespace kalvo

@@ -87,6 +87,19 @@ void TSFLEX(TshPairs& pairs, long k);
 void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
             float shellSideTemp, float& loadCase);
 
+// Shell and channel temperatures at a tubesheet: T's is the shell-side fluid mean, input 80
+// when non-zero, for the rear tubesheet input 81 when non-zero, `shellFallback` when still 0;
+// T'c likewise from the tube-side fluid mean with inputs 82 and 83 and `tubeFallback`; the
+// channel's operating temperature is (input 82 + input 83)/2, the tube-side fluid mean when
+// that is 0, `tubeFallback` when still 0.
+struct TshSideTemps {
+    float shell = 0.f;             // T's
+    float channel = 0.f;           // T'c
+    float channelOperating = 0.f;  // Tc,m
+};
+TshSideTemps tubesheetSideTemps(const Engine& e, bool rear, float shellFluidMean,
+                                float tubeFluidMean, float shellFallback, float tubeFallback);
+
 // Coefficient of the chart of the perforated-plate solution at bundle parameter x and
 // argument q. A negative (or NaN) x or q is set to 0 in the caller's variable first, an
 // infinite one to the largest finite value. x above 13: the straight lines -a x - b with a

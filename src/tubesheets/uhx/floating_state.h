@@ -1,0 +1,106 @@
+#pragma once
+// ASME UHX-14 floating-head tubesheets: what the analysis keeps within a run.
+
+#include "core/block.h"
+#include "core/records/uhxflt.h"
+
+namespace kalvo {
+
+// FltTshLoadCom: the case arrays of the analysis, 70 arrays of 64 words.
+using FltTshLoadCom =
+    Block<float, uhxflt::load::kArrays * uhxflt::load::kArraySize, "FltTshLoadCom">;
+
+// FltTshGovCom: the governing values that the tubesheet MAWP step reads (uhxflt::gov).
+using FltTshGovCom = Block<float, uhxflt::gov::kWords, "FltTshGovCom">;
+
+// Material properties of one set: the design set serves load cases 1 to 4, the operating
+// set cases 5 to 8.
+struct FltTshProps {
+    float tubeModulus = 0.f;       // Et
+    float tshModulus = 0.f;        // E
+    float shellModulus = 0.f;      // Es
+    float bandModulus = 0.f;       // E of the band
+    float channelModulus = 0.f;    // Ec
+    float tubeAllowable = 0.f;     // St
+    float tshAllowable = 0.f;      // S
+    float shellAllowable = 0.f;    // Ss
+    float bandAllowable = 0.f;     // S of the band
+    float channelAllowable = 0.f;  // Sc
+    float shearYield = 0.f;        // Y of the shear allowable
+};
+
+// Working quantities of the floating tubesheet analysis of one call.
+struct FltTshState {
+    // Selectors.
+    long component = 11;      // c: 11 stationary, 12 floating
+    long index = 1;           // i = c - 10
+    long units = 1;           // 1 US customary, 2 SI, 3 metric
+    long frontType = 0;       // input 201
+    long rearType = 0;        // input 202
+    long pressureMethod = 0;  // 2: differential-pressure design
+    long caseControl = 0;     // 2: the hinge options
+    long creepFlag = 0;       // 2: no elastic-plastic reduction
+    long bandOption = 0;
+    long bandOptionRaised = 0;
+    long radialExpansion = 0;  // 2: all eight cases and the radial expansion terms
+    long configIndex = 4;      // of the stationary letter: 1 a, 2 b, 3 e, 4 d
+    long loadCases = 8;        // NCASE
+    long tubeJointType = 0;
+    char stationaryLetter = 'd';
+    char floatingLetter = ' ';  // blank: rear head other than 4, 5, 6, 8
+    bool shellHinge = false, channelHinge = false;
+    bool shellPass = false, channelPass = false;
+    // The design iteration's flags and counters, cleared at entry.
+    bool cylinderRaise = false, finalPass = false, stepped = false;
+    long reruns = 0, steps = 0;
+    // Entry values.
+    float modulusFactor = 1e6f;  // given moduli to the run's stress unit
+    float pressureFactor = 1.f;  // pressures of the user operating-case table
+    float unitTolerance = 0.01f;
+    float shearDiameter = 0.f;     // DL
+    float tubeFluidMean = 0.f;     // Tf,t
+    float shellFluidMean = 0.f;    // Tf,s
+    float shellPressure = 0.f;     // Ps,d
+    float tubePressure = 0.f;      // Pt,d
+    float shellExtPressure = 0.f;  // Ps,x (negative)
+    float tubeExtPressure = 0.f;   // Pt,x (negative)
+    float diffPressure = 0.f;      // Pdiff
+    float extensionFlag = 0.f;
+    float input214 = 0.f;      // the effective input 214
+    float flangeLoad = 0.f;    // W
+    float boltCircle = 0.f;    // C
+    float largerGasket = 0.f;  // max(Gc, Gs)
+    // Pass values.
+    float ct = 0.f, cs = 0.f;    // tube-side and shell-side corrosion allowances
+    float ctt = 0.f, cst = 0.f;  // tubesheet corrosion allowances
+    float userThickness = 0.f;   // the user's tubesheet thickness of this call
+    float netUserThickness = 0.f;
+    float dt = 0.f, tt = 0.f;   // tube outside diameter and wall
+    float passLane = 0.f;       // the given pass lane + dt (0: none)
+    float channelOpTemp = 0.f;  // Tc,m
+    float ambient = 0.f;        // Ta
+    float bandMaterial = 0.f;
+    float bandCorrosion = 0.f;
+    float h = 0.f;         // the thickness under iteration
+    float meanTemp = 0.f;  // Tmean
+    // Thickness set-up.
+    float failThickness1 = 0.f, failThickness2 = 0.f;
+    float cylinderLock = 0.f;
+    bool conicalChannel = false;
+    float coneFactor = 1.f;        // f of beta c: tan theta of a conical channel, else 1
+    bool shellTermsOff = false;    // ts not positive where the shell is kept: no shell terms
+    bool channelTermsOff = false;  // tc not positive where the channel is kept
+    float tshYield = 0.f;          // Sy,ts at Tts,d
+    float shellDoubledYield = 0.f, channelDoubledYield = 0.f;
+    float tshTempLimit = 0.f, shellTempLimit = 0.f, channelTempLimit = 0.f;
+    FltTshProps design, operating;
+};
+
+// Everything of the floating analysis in the Engine.
+struct FltTshBlocks {
+    FltTshState s;
+    FltTshLoadCom load{};
+    FltTshGovCom gov{};
+};
+
+}  // namespace kalvo
