@@ -821,6 +821,8 @@ inline constexpr std::array<long, 3> kNoYieldRatioJoints = {4, 5, 9};
 inline constexpr float kReducedTypeIndex = 11.f;
 // Head type code of a conical front or rear head.
 inline constexpr float kConicalHead = 25.f;
+// Shell type code 20 (column 1 of slot 1): the shell-side groove of the tubesheet counts.
+inline constexpr float kShellGrooveType20 = 20.f;
 }  // namespace kalvo::code::uhx
 // ---- The double tubesheets ----
 namespace kalvo::code::msgno {

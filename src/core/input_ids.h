@@ -1060,6 +1060,14 @@ inline constexpr long RearConeAngleGiven = 311;   // the same of the rear
 inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-zero: given
 }  // namespace kalvo::in
 
+// ---- The UHX U-tube tubesheet analysis ----
+namespace kalvo::in {
+inline constexpr long ShearUsesDL = 89;            // 2: the tubesheet shear check always uses DL
+inline constexpr long LanePitchGiven = 1158;       // UL, the pitch across the pass lane, given
+inline constexpr long ReducedShellDiameterPct = 1715;  // reduction of the shell diameter in
+                                                       //   percent, in (0, 100]
+}  // namespace kalvo::in
+
 // ---- The tube joint loads and the expansion joint of a fixed-tubesheet unit ----
 namespace kalvo::in {
 inline constexpr long JointThicknessMultiplier = 148;  // above 1: tj,max = multiplier x shell t

@@ -11,6 +11,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "tubesheets/uhx/kettle_state.h"
+#include "tubesheets/uhx/utube_state.h"
 
 namespace kalvo {
 
@@ -141,6 +142,8 @@ struct UhxState {
     UTubeTshCom utube{};
     UTubeHeadCom utubeHead{};
     UhxCaseArrays caseArrays{};
+    // The U-tube analysis's switches and the values its set-up gathers for its passes.
+    UTubeRunState utubeRun{};
     // The kettle shell model and the evaluation of the external joint analysis.
     KettleModelState kettle{};
 };
