@@ -32,6 +32,7 @@
 #include "run/numeric.h"
 #include "tubesheets/uhx/fixed.h"
 #include "tubesheets/uhx/uhx.h"
+#include "tubesheets/uhx/uhxprop.h"
 #include "tubesheets/uhx/utube.h"
 
 namespace kalvo {
@@ -44,7 +45,6 @@ namespace cov = cells::cover;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr float kNoteFactor = 0.85f;  // a G note: allowable / 0.85
-constexpr float kDefaultPoisson = 0.3f;
 constexpr float kPerMillion = 1e6f;
 constexpr float kUsModulusFactor = 1e6f;      // user moduli in 10^6 psi
 constexpr float kMetricModulusFactor = 1e3f;  // user moduli in GPa to MPa
@@ -52,17 +52,17 @@ constexpr float kAmbientF = 70.f;
 constexpr float kAmbientC = 20.f;
 constexpr float kTriangularFactor = 0.39f;  // word 16 of triangular and square patterns
 constexpr float kSquareFactor = 0.32f;
-constexpr float kLastTriangular = 2.f;      // pattern codes 1 and 2 are triangular
-constexpr float kTriangularLane = 0.866f;   // UL = 0.866 p of a triangular pattern
-constexpr float kLaneDiameters = 3.f;       // UL = 3 dt with more than one pass
-constexpr float kLanePitches = 4.f;         // UL at most 4 p
+constexpr float kLastTriangular = 2.f;           // pattern codes 1 and 2 are triangular
+constexpr float kTriangularLane = 0.866f;        // UL = 0.866 p of a triangular pattern
+constexpr float kLaneDiameters = 3.f;            // UL = 3 dt with more than one pass
+constexpr float kLanePitches = 4.f;              // UL at most 4 p
 constexpr float kDefaultReduction = 33.333336f;  // percent of the reduced shell diameter
 constexpr float kFullPercent = 100.f;
 constexpr float kJunctionFactor = 0.7f;
-constexpr float kBandTypeIndexLast = 2.f;   // band type indices up to 2 take the shell allowance
-constexpr float kSpsFactor = 3.f;           // SPS = max(3 S, 2 Sy)
-constexpr float kOn = 2.f;                  // an option input that is on at 2
-constexpr float kOnlyGiven = 1.f;           // input 296 = 1: the loads as passed
+constexpr float kBandTypeIndexLast = 2.f;  // band type indices up to 2 take the shell allowance
+constexpr float kSpsFactor = 3.f;          // SPS = max(3 S, 2 Sy)
+constexpr float kOn = 2.f;                 // an option input that is on at 2
+constexpr float kOnlyGiven = 1.f;          // input 296 = 1: the loads as passed
 constexpr float kDiffPressureMethod = 2.f;
 constexpr long kShellComponent = slot::Shell;
 constexpr long kChannelComponent = slot::FrontHeadCylinder;
@@ -101,20 +101,16 @@ class UTube {
     float& rcw(long w) { return e_.run.rc(w); }
     float given(long id, float otherwise) const { return in(id) > 0.f ? in(id) : otherwise; }
     float prop(std::int64_t code, float material, float temperature) {
-        float t = temperature;
-        PROP(e_, code, material, t, 0.f, 0.f);
-        return mp_(matword::PropValue);
+        return uhxProp(e_, code, material, temperature);
     }
-    // Material record: Poisson's ratio (0.3 when the data have none); MatProp keeps the rest.
+    // Poisson's ratio (0.3 when the data have none); MatProp keeps the rest of the record.
     float general(float material, float temperature) {
-        float t = temperature;
-        PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
-        const float nu = mp_(matprop::Poisson);
-        return nu > 0.f ? nu : kDefaultPoisson;
+        return uhxPoisson(e_, material, temperature);
     }
-    float userModulus(long id) const { return in(id) * s_.modulusFactor; }
+    float userModulus(long id) const { return in(id)*s_.modulusFactor; }
     float modulus(long id, float material, float temperature) {
-        return in(id) > 0.f ? userModulus(id) : prop(propcode::Modulus, material, temperature) * kPerMillion;
+        return in(id) > 0.f ? userModulus(id)
+                            : prop(propcode::Modulus, material, temperature) * kPerMillion;
     }
     void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
     // Creep: the design temperature at or above the material's T-note limit.
@@ -148,7 +144,8 @@ void UTube::switches() {
     W(ut::JacketPct) = W(ut::JacketDs) = 0.f;
     for (long s = 1; s <= ut::kStates; ++s)
         for (long j = 1; j <= ut::kPressureSets; ++j)
-            for (long n = 1; n <= ut::kLoadCases; ++n) W(ut::caseWord(ut::HReqShear, s, j, n)) = 0.f;
+            for (long n = 1; n <= ut::kLoadCases; ++n)
+                W(ut::caseWord(ut::HReqShear, s, j, n)) = 0.f;
     W(ut::ChanThickened) = 0.f;
     s_.maxM = s_.hControl = 0.f;
     W(ut::pairWord(ut::TsReqThk, 1)) = W(ut::pairWord(ut::TsReqThk, 2)) = 0.f;
@@ -164,7 +161,8 @@ void UTube::switches() {
     s_.elasticPlasticSecond = s_.elasticPlastic == 2 ? 2 : toInt(in(in::CreepOption));
     s_.shearUsesDL = in(in::ShearUsesDL) == kOn;
     s_.flangeOption = toInt(rcw(rc::UTubeFlangeOption));
-    if (in(in::NoCodeFlangedExtension) != 1.f) s_.flangeOption = toInt(in(in::NoCodeFlangedExtension));
+    if (in(in::NoCodeFlangedExtension) != 1.f)
+        s_.flangeOption = toInt(in(in::NoCodeFlangedExtension));
     auto jacket = [&](long slot) {
         return m_.M(col::TypeCode, slot) == code::uhx::kJointSlotType96 &&
                m_.M(col::Material, slot) > 0.f;
@@ -197,10 +195,18 @@ void UTube::flangeLoads() {
         float w = 0.f;
         if (n <= kLoadCases) {
             switch (row.w[n - 1]) {
-                case Load::Wc: w = s_.Wc; break;
-                case Load::Ws: w = s_.Ws; break;
-                case Load::Larger: w = std::max(s_.Wc, s_.Ws); break;
-                case Load::Zero: w = 0.f; break;
+                case Load::Wc:
+                    w = s_.Wc;
+                    break;
+                case Load::Ws:
+                    w = s_.Ws;
+                    break;
+                case Load::Larger:
+                    w = std::max(s_.Wc, s_.Ws);
+                    break;
+                case Load::Zero:
+                    w = 0.f;
+                    break;
             }
         } else if (row.wmaxAbove4) {
             w = s_.Wmax;
@@ -268,8 +274,7 @@ void UTube::shellAndChannel() {
 
     // The channel-head option of a conical front head integral with the tubesheet.
     const long cfg = s_.configuration;
-    s_.headOption = (cfg == 2 || cfg == 3) &&
-                    m_.M(col::Material, slot::FrontHeadCylinder) == 0.f &&
+    s_.headOption = (cfg == 2 || cfg == 3) && m_.M(col::Material, slot::FrontHeadCylinder) == 0.f &&
                     m_.M(cells::cylinder::FrontHeadType) == code::uhx::kConicalHead;
     s_.headAngle = 0.f;
     if (s_.headOption) {
@@ -371,9 +376,10 @@ bool UTube::tubesheetAllowables() {
     m_.M(ts::UhxDesignTemp, slot::FrontTshValues) = T;
     if (!(S > 0.f)) {
         W(ut::TsS) = 0.f;
-        statusLine(format("V_UTSHT: no tubesheet allowable stress for material %g at %g; no "
-                          "UHX-12 result",
-                          static_cast<double>(tsh), static_cast<double>(T)));
+        statusLine(
+            format("V_UTSHT: no tubesheet allowable stress for material %g at %g; no "
+                   "UHX-12 result",
+                   static_cast<double>(tsh), static_cast<double>(T)));
         return false;
     }
     W(ut::TsAllow2S) = 2.f * S;
@@ -422,16 +428,18 @@ void UTube::sideAllowables() {
     W(ut::ChanCreep) = s_.channelCreep ? 1.f : 0.f;
     W(ut::TsCreep) = s_.tshCreep ? 1.f : 0.f;
     // Poisson's ratios.
-    W(ut::ShellNu) = given(in::ShellPoissonGiven, general(a_(utarg::ShellMaterial), a_(utarg::ShellTemp)));
-    W(ut::ChanNu) =
-        given(in::FrontChannelPoissonGiven, general(a_(utarg::ChannelMaterial), a_(utarg::ChannelTemp)));
+    W(ut::ShellNu) =
+        given(in::ShellPoissonGiven, general(a_(utarg::ShellMaterial), a_(utarg::ShellTemp)));
+    W(ut::ChanNu) = given(in::FrontChannelPoissonGiven,
+                          general(a_(utarg::ChannelMaterial), a_(utarg::ChannelTemp)));
 }
 
-// The ligament: without a tube limit circle or with a pitch not above dt neither mu nor
-// mu* can be formed.
+// The ligament: without a tube limit circle, or with a pitch of 0 or less or not above dt,
+// neither mu nor mu* can be formed.
 bool UTube::ligament() {
     const float Do = W(ut::Do), p = a_(utarg::Pitch), dt = a_(utarg::TubeDiameter);
-    if (Do > 0.f && p > dt && std::isfinite(p) && std::isfinite(dt)) return true;
+    if (Do > 0.f && p > 0.f && p > dt && std::isfinite(Do) && std::isfinite(p) && std::isfinite(dt))
+        return true;
     statusLine(format("V_UTSHT: no tube ligament (Do %g, p %g, dt %g); no UHX-12 result",
                       static_cast<double>(Do), static_cast<double>(p), static_cast<double>(dt)));
     return false;
@@ -483,9 +491,10 @@ void UTube::state(long s) {
     if (share < 1.f) {
         pStar = p / std::sqrt(1.f - share);
     } else {
-        hostStatusLine(e_, kStatusLevel,
-                       format("V_UTSHT: untubed area %g not below pi Do^2 / 4 (Do %g); p* = p",
-                              static_cast<double>(W(ut::UntubedALCapped)), static_cast<double>(Do)));
+        hostStatusLine(
+            e_, kStatusLevel,
+            format("V_UTSHT: untubed area %g not below pi Do^2 / 4 (Do %g); p* = p",
+                   static_cast<double>(W(ut::UntubedALCapped)), static_cast<double>(Do)));
     }
     W(ut::PStar) = pStar;
     W(ut::pairWord(ut::MuStar, s)) = (pStar - dStar) / pStar;
@@ -530,8 +539,8 @@ void UTube::state(long s) {
 }
 
 void UTube::pass() {
-    s_.h = s_.checkMode ? m_.M(ts::CheckOnlyThickness, slot::FrontTshValues)
-                        : a_(utarg::TubeDiameter);
+    s_.h =
+        s_.checkMode ? m_.M(ts::CheckOnlyThickness, slot::FrontTshValues) : a_(utarg::TubeDiameter);
     s_.h -= s_.ct + s_.cs;
     for (long s = 1; s <= ut::kStates; ++s) {
         if (s == 2) s_.h += s_.ct + s_.cs;
@@ -542,20 +551,24 @@ void UTube::pass() {
 
 }  // namespace
 
-UTubeSetUp utubeSetUp(Engine& e, UTubeArgs& a) { return UTube(e, a).setUp(); }
+UTubeSetUp utubeSetUp(Engine& e, UTubeArgs& a) {
+    return UTube(e, a).setUp();
+}
 
-void utubePass(Engine& e, UTubeArgs& a) { UTube(e, a).pass(); }
+void utubePass(Engine& e, UTubeArgs& a) {
+    UTube(e, a).pass();
+}
 
-void V_UTSHT(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
-             float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
-             float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,
-             float& a21, float& a22, float& a23, float& a24, float& a25, float& a26, float& a27,
-             float& a28, float& a29, float& a30, float& a31, float& a32, float& a33, float& a34,
-             float& a35, float& a36, float& a37, float& a38, float& a39) {
-    float* const refs[utarg::kCount] = {
-        &a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10, &a11, &a12, &a13,
-        &a14, &a15, &a16, &a17, &a18, &a19, &a20, &a21, &a22, &a23, &a24, &a25, &a26,
-        &a27, &a28, &a29, &a30, &a31, &a32, &a33, &a34, &a35, &a36, &a37, &a38, &a39};
+void V_UTSHT(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6, float& a7,
+             float& a8, float& a9, float& a10, float& a11, float& a12, float& a13, float& a14,
+             float& a15, float& a16, float& a17, float& a18, float& a19, float& a20, float& a21,
+             float& a22, float& a23, float& a24, float& a25, float& a26, float& a27, float& a28,
+             float& a29, float& a30, float& a31, float& a32, float& a33, float& a34, float& a35,
+             float& a36, float& a37, float& a38, float& a39) {
+    float* const refs[utarg::kCount] = {&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
+                                        &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
+                                        &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30,
+                                        &a31, &a32, &a33, &a34, &a35, &a36, &a37, &a38, &a39};
     UTubeArgs a;
     for (int n = 1; n <= utarg::kCount; ++n) a(n) = *refs[n - 1];
     if (utubeSetUp(e, a) == UTubeSetUp::Ready) utubePass(e, a);

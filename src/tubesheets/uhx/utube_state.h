@@ -6,15 +6,15 @@ namespace kalvo {
 
 struct UTubeRunState {
     // Switches of the call.
-    bool checkMode = false;        // a given thickness is checked
-    long method = 0;               // 0 none, 1 tubesheet, 2 shell band, 3 channel
-    long methodUser = 0;           // the user's choice of the method
-    bool differential = false;     // differential-pressure design
-    bool testRun = false;          // load cases 1 and 2 only
-    long elasticPlastic = 0;       // 2: elastic-plastic option on
+    bool checkMode = false;     // a given thickness is checked
+    long method = 0;            // 0 none, 1 tubesheet, 2 shell band, 3 channel
+    long methodUser = 0;        // the user's choice of the method
+    bool differential = false;  // differential-pressure design
+    bool testRun = false;       // load cases 1 and 2 only
+    long elasticPlastic = 0;    // 2: elastic-plastic option on
     long elasticPlasticSecond = 0;
-    bool shearUsesDL = false;      // the shear check always uses DL
-    long flangeOption = 0;         // 2: flanged-extension thickness at the end
+    bool shearUsesDL = false;  // the shear check always uses DL
+    long flangeOption = 0;     // 2: flanged-extension thickness at the end
     bool reducedShellDiameter = false;
     bool shellCreep = false, channelCreep = false, tshCreep = false;
     bool shellYield = false, channelYield = false;  // set by the first load case computed
