@@ -823,6 +823,8 @@ inline constexpr float kReducedTypeIndex = 11.f;
 inline constexpr float kConicalHead = 25.f;
 // Expansion-joint type code (slot 117) of a joint without axial stiffness.
 inline constexpr float kJointType91 = 91.f;
+// Shell type code 20 (column 1 of slot 1): the shell-side groove of the tubesheet counts.
+inline constexpr float kShellGrooveType20 = 20.f;
 }  // namespace kalvo::code::uhx
 // ---- The double tubesheets ----
 namespace kalvo::code::msgno {

@@ -1067,6 +1067,14 @@ inline constexpr long ScanTubeStressOff = 1108;   // 2: no tube stress in the ra
 inline constexpr long BasicShearFormula = 1667;   // 1: the shear stress by the basic formula
 }  // namespace kalvo::in
 
+// ---- The UHX U-tube tubesheet analysis ----
+namespace kalvo::in {
+inline constexpr long ShearUsesDL = 89;            // 2: the tubesheet shear check always uses DL
+inline constexpr long LanePitchGiven = 1158;       // UL, the pitch across the pass lane, given
+inline constexpr long ReducedShellDiameterPct = 1715;  // reduction of the shell diameter in
+                                                       //   percent, in (0, 100]
+}  // namespace kalvo::in
+
 // ---- The tube joint loads and the expansion joint of a fixed-tubesheet unit ----
 namespace kalvo::in {
 inline constexpr long JointThicknessMultiplier = 148;  // above 1: tj,max = multiplier x shell t

@@ -276,3 +276,9 @@ inline constexpr long UhxThicknessCapFactor = 233;  // multiple of the TEMA thic
 inline constexpr long UhxCapCount = 234;        // passes at the thickness cap (3 when not
                                                 //   positive)
 }  // namespace kalvo::rc
+
+// ---- The UHX U-tube tubesheet analysis ----
+namespace kalvo::rc {
+inline constexpr long UTubeFlangeOption = 249;  // 2: the flanged-extension thickness of the
+                                                //   tubesheet at the end of the analysis
+}  // namespace kalvo::rc

@@ -369,6 +369,8 @@ namespace flgload {
 inline constexpr long kWords = 7;
 constexpr long operating(long i) { return i; }
 constexpr long seating(long i) { return 4 + i; }
+inline constexpr long FrontSecondGasket = 3;  // operating load of the second gasket of
+                                              //   flange 17 (of flange 21 with front head 31)
 }  // namespace flgload
 
 // UhxAuxCom: the conical-channel values and the bellows diameters of the fixed analysis,

@@ -34,6 +34,7 @@
 #include "run/numeric.h"
 #include "tubesheets/uhx/fixed.h"
 #include "tubesheets/uhx/uhx.h"
+#include "tubesheets/uhx/uhxprop.h"
 
 namespace kalvo {
 namespace {
@@ -49,7 +50,6 @@ constexpr float kPi = 3.1415927f;
 constexpr float kReducedTubeFactor = 0.13333334f;
 constexpr float kReducedTshFactor = 0.8f / 6.f;
 constexpr float kNoteFactor = 0.85f;  // a G note: allowable / 0.85
-constexpr float kDefaultPoisson = 0.3f;
 constexpr float kPerMillion = 1e6f;
 constexpr float kUsModulusFactor = 1e6f;     // user moduli in 10^6 psi
 constexpr float kMetricModulusFactor = 1e3f;  // user moduli in GPa to MPa
@@ -97,16 +97,11 @@ class SetUp {
     float given(long id, float otherwise) const { return in(id) > 0.f ? in(id) : otherwise; }
     // PROP value of `code` for `material` at `temperature`.
     float prop(std::int64_t code, float material, float temperature) {
-        float t = temperature;
-        PROP(e_, code, material, t, 0.f, 0.f);
-        return mp_(matword::PropValue);
+        return uhxProp(e_, code, material, temperature);
     }
-    // PROP general data; Poisson's ratio (0.3 when the data have none).
+    // Poisson's ratio (0.3 when the data have none); MatProp keeps the rest of the record.
     float general(float material, float temperature) {
-        float t = temperature;
-        PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
-        const float nu = mp_(matprop::Poisson);
-        return nu > 0.f ? nu : kDefaultPoisson;
+        return uhxPoisson(e_, material, temperature);
     }
     void component(float c) { rcw(rc::CurrentComponent) = c; }
     void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }

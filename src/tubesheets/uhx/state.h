@@ -12,6 +12,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "tubesheets/uhx/kettle_state.h"
+#include "tubesheets/uhx/utube_state.h"
 
 namespace kalvo {
 
@@ -142,6 +143,8 @@ struct UhxState {
     UTubeTshCom utube{};
     UTubeHeadCom utubeHead{};
     UhxCaseArrays caseArrays{};
+    // The U-tube analysis's switches and the values its set-up gathers for its passes.
+    UTubeRunState utubeRun{};
     // The kettle shell model and the evaluation of the external joint analysis.
     KettleModelState kettle{};
     // The floating-head tubesheet analysis: its working state and blocks.
