@@ -38,7 +38,9 @@ inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
 // columns 14 (shell side) and 15 (tube side); what it selects is set where slot 189 is read.
 inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
+inline constexpr long ShellBandMaterial = 85;  // material of a thicker shell band next to a tubesheet
 inline constexpr long ShellBandThickness = 86;  // shell band thickness (length)
+inline constexpr long ShellBandLength = 87;     // shell band length given by the user
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
 inline constexpr long ShellSideFullRadiography = 131;  // 2: full radiography asked for, shell side
 inline constexpr long TubeSideFullRadiography = 132;   // 2: full radiography asked for, tube side
