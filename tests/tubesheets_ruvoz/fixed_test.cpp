@@ -115,8 +115,8 @@ TEST_F(RuvozFixed, ExpansionRatioAndEffectiveHoleDiameter) {
     constexpr Case cases[] = {
         {1.5f, 3.f, 2.0e5f, 140.f, 1.f, 21.f, "above 1: taken as 1; E_t = E, S_t = S: 25 - 4"},
         {-1.f, 3.f, 2.0e5f, 140.f, 1.f, 21.f, "negative: taken as 1"},
-        {0.7f, 4.f, 2.0e5f, 140.f, 0.f, 21.f, "joint type 4: no expansion, d_t - 2 e_t"},
-        {0.7f, 5.f, 2.0e5f, 140.f, 0.f, 21.f, "joint type 5 likewise"},
+        {0.7f, 4.f, 2.0e5f, 140.f, 0.f, 25.f, "joint type 4, rho 0: max(d_t, d_t - 2 e_t) = d_t"},
+        {0.7f, 5.f, 2.0e5f, 140.f, 0.f, 25.f, "joint type 5 likewise"},
         {0.5f, 3.f, 1.2e5f, 140.f, 0.5f, 23.8f, "E_t 0.6 E, S_t = S, rho 0.5: d_t - 0.6 e_t"},
     };
     for (const Case& c : cases) {
@@ -145,6 +145,49 @@ TEST_F(RuvozFixed, NoReplacementMaterialKeepsTheTubesheetMaterial) {
     ASSERT_TRUE(tscfixSetUp(e(), 1.f));
     EXPECT_EQ(W(wk::TshMaterial), 5.f);
     EXPECT_TRUE(e().ruvoz.fixed.thicknessCheckArmed);
+}
+
+// Groove rules: none with one tube pass; the tube-side reduction max(h_g, c_ts,t) keeps the
+// groove, the rear tubesheet of up to two passes has none below the allowance.
+TEST_F(RuvozFixed, GrooveRules) {
+    struct Case {
+        float k, passes, wantGroove, wantReduction, wantBelow;
+        const char* why;
+    };
+    constexpr Case cases[] = {
+        {1.f, 1.f, 0.f, 1.f, 0.f, "one pass: no groove, the allowance 1 alone"},
+        {1.f, 4.f, 5.f, 5.f, 4.f, "front, four passes: 5 - 1 below the allowance"},
+        {2.f, 2.f, 0.f, 5.f, 0.f, "rear, two passes: the reduction keeps the groove"},
+        {2.f, 4.f, 5.f, 5.f, 4.f, "rear, four passes"},
+    };
+    for (const Case& c : cases) {
+        W(wk::GrooveDepth) = 5.f;
+        W(wk::TshTubeSideAllowance) = 1.f;
+        e().input.cell(in::TubePasses) = c.passes;
+        ASSERT_TRUE(tscfixSetUp(e(), c.k));
+        float h = 26.f;
+        tscfixPlate(e(), h);
+        EXPECT_EQ(W(wk::GrooveDepth), c.wantGroove) << c.why;
+        EXPECT_EQ(B(rb::TubeSideReduction), c.wantReduction) << c.why;
+        EXPECT_EQ(B(rb::GrooveBelowAllowance), c.wantBelow) << c.why;
+    }
+}
+
+// Stress limits with S 140: shear 0.8 S; bending 2 S and 3 S, or 1.5 S and 2.25 S in
+// configuration 2.
+TEST_F(RuvozFixed, StressLimitsByConfiguration) {
+    struct Case {
+        float config, pressure, thermal;
+    };
+    constexpr Case cases[] = {{3.f, 280.f, 420.f}, {1.f, 280.f, 420.f}, {2.f, 210.f, 315.f}};
+    for (const Case& c : cases) {
+        W(wk::Configuration) = c.config;
+        evaluate(26.f);
+        EXPECT_FLOAT_EQ(A(ra::ShearLimit), 112.f) << c.config;
+        EXPECT_FLOAT_EQ(A(ra::PressureLimit), c.pressure) << c.config;
+        EXPECT_FLOAT_EQ(A(ra::ThermalLimit), c.thermal) << c.config;
+        EXPECT_EQ(A(ra::LayoutCode), c.config == 1.f ? 16.f : 14.f) << c.config;
+    }
 }
 
 // Untubed lane and effective pitch p* = p / sqrt(1 - 4 U_L / (pi D_o^2)), p 32, D_o 950,
