@@ -20,6 +20,7 @@
 #include "report/summary/state.h"
 #include "tubesheets/tema/state.h"
 #include "tubesheets/uhx/state.h"
+#include "tubesheets/ruvoz/state.h"
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
@@ -67,6 +68,7 @@ struct Engine {
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave
     UhxState uhx;              // what the UHX tubesheet analyses keep within a run
+    RuvozState ruvoz;          // what a RUVOZ-rule tubesheet design keeps while it runs
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave

@@ -363,6 +363,10 @@ inline constexpr std::int64_t CorrosionNotTaken = 3003;  // Warning: a given cor
 inline constexpr std::int64_t EfficiencyNotTaken = 3004;  // Warning: a given joint efficiency
                                                           //   below 0 is not taken; the
                                                           //   default stands (input id, value)
+inline constexpr std::int64_t BellowsDataMissing = 3012;  // Error: the bellows stiffness of a
+                                                          //   fixed tubesheet's expansion joint
+                                                          //   is neither given nor designed:
+                                                          //   the tubesheet is not designed
 }  // namespace msgno
 // ---- Body flanges and tubesheets (input assignment) ----
 namespace msgno {

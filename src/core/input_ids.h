@@ -38,6 +38,7 @@ inline constexpr long TubeBundleSwitch = 23;  // 2: a unit without a tube bundle
 // columns 14 (shell side) and 15 (tube side); what it selects is set where slot 189 is read.
 inline constexpr long SideOption189Shell = 67;
 inline constexpr long SideOption189Tube = 68;
+inline constexpr long ShellBandMaterial = 85;  // material of a thicker shell band next to a tubesheet
 inline constexpr long ShellBandThickness = 86;  // shell band thickness (length)
 inline constexpr long ShellBandLengthGiven = 87;  // shell band length (length)
 inline constexpr long RequiredArea = 115;   // required heat-transfer area, ft2 or m2 (estimating)
@@ -1069,7 +1070,6 @@ inline constexpr long BasicShearFormula = 1667;   // 1: the shear stress by the 
 
 // ---- The UHX U-tube tubesheet analysis ----
 namespace kalvo::in {
-inline constexpr long ShearUsesDL = 89;            // 2: the tubesheet shear check always uses DL
 inline constexpr long LanePitchGiven = 1158;       // UL, the pitch across the pass lane, given
 inline constexpr long ReducedShellDiameterPct = 1715;  // reduction of the shell diameter in
                                                        //   percent, in (0, 100]

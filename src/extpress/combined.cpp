@@ -78,7 +78,7 @@ void V_CMBLOD(Engine& e) {
     const float c = m.M(cyl::CylinderAllowance, slot::Shell);
     const float Ri = m.M(col::ID, slot::Shell) / 2.f;
     float Lu = m.M(cyl::DesignLength, slot::Shell);
-    if (Lu == 0.f) Lu = m.M(cyl::ShellBandLength);
+    if (Lu == 0.f) Lu = m.M(cyl::ShellBandLengthGiven);
     if (kettle) Lu = m.M(cyl::DesignLength, slot::KettleCylinder);
     const float ewUsed = m.M(cyl::EfficiencyUsed, slot::Efficiency(slot::Shell));
     r.Ew = ewUsed > 0.f ? ewUsed : 1.f;

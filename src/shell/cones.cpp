@@ -188,7 +188,7 @@ class KettleStep {
 
     // Fixed-tubesheet units: the shell band length and the kettle diameter by default.
     void fixedTubesheetDefaults() {
-        float& band = m_.M(cells::cylinder::ShellBandLength);
+        float& band = m_.M(cells::cylinder::ShellBandLengthGiven);
         if (band <= 0.f) band = kBandSteps * rc(setup::word::Step14);
         if (e_.input.cell(in::ShellCylinderLength) > 0.f)
             band = e_.input.cell(in::ShellCylinderLength);
@@ -236,7 +236,7 @@ class KettleStep {
                 // Between the tubesheets: the tube length less the two shell bands and the
                 // two cones when the overall dimensions say so.
                 if (m_.M(cells::kettle::OverallLengthsFlag) > 1.f)
-                    L = roundUp(tube - 2.f * m_.M(cells::cylinder::ShellBandLength) - 2.f * Lc_);
+                    L = roundUp(tube - 2.f * m_.M(cells::cylinder::ShellBandLengthGiven) - 2.f * Lc_);
                 else
                     L = tube;
             }

@@ -413,7 +413,7 @@ TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
 
 // The band of a fixed-tubesheet shell with a kettle: ID 60, wall 0.5, no allowance:
 // 1.8 sqrt(60 x 0.5) = 9.859 -> 9.875. A given shell length of 8 wins and is warned of.
-TEST_F(CylinderComponent, ShellBandLength) {
+TEST_F(CylinderComponent, ShellBandLengthGiven) {
     struct Case {
         float given457;
         float band, design;

@@ -82,7 +82,7 @@ void noEdition(Engine& e) {
     e.master.M(cells::general::Edition) = 0.f;
 }
 void shortShell(Engine& e) {
-    e.master.M(cells::cylinder::ShellBandLength) = 100.f;
+    e.master.M(cells::cylinder::ShellBandLengthGiven) = 100.f;
 }
 void flatFrontCover(Engine& e) {
     e.master.M(col::TypeCode, slot::FrontCover) = 4.f;
@@ -435,7 +435,7 @@ TEST(Seamck, WorkedCases) {
         m.M(col::OD, slot::Shell) = c.od;
         m.M(col::Thickness, slot::Shell) = c.t;
         m.M(col::ID, slot::Shell) = c.id;
-        m.M(cells::cylinder::ShellBandLength) = c.band;
+        m.M(cells::cylinder::ShellBandLengthGiven) = c.band;
         m.M(cells::bundle::TubeLength) = c.tubeLength;
         e->input.cell(in::ShellCylinderLength) = c.given;
         e->run.rc(rc::CurrentComponent) = 1.f;
@@ -448,7 +448,7 @@ TEST(Seamck, TheNoteIsForTheShellOnly) {
     auto e = test::makeEngine();
     test::setUnits(*e, 1);
     test::setStandardData(*e);
-    e->master.M(cells::cylinder::ShellBandLength) = 150.f;
+    e->master.M(cells::cylinder::ShellBandLengthGiven) = 150.f;
     e->run.rc(rc::CurrentComponent) = 2.f;
     EXPECT_TRUE(SEAMCK(*e, 1, 1));
     EXPECT_FALSE(test::posted(*e, 924, 2));

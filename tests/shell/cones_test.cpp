@@ -296,7 +296,7 @@ TEST_F(Kettle, FixedTubesheetDesignLength) {
         fresh();
         kind(1.f);
         M(cells::kettle::OverallLengthsFlag) = c.flag;
-        M(cells::cylinder::ShellBandLength) = c.band;
+        M(cells::cylinder::ShellBandLengthGiven) = c.band;
         in(in::ShellCylinderLength) = c.givenBand;
         M(cells::cylinder::Length, kKettle) = c.givenLength;
         M(cells::cylinder::DesignLength, kKettle) = c.designLength;
@@ -305,7 +305,7 @@ TEST_F(Kettle, FixedTubesheetDesignLength) {
         M(col::ID, kShell) = c.shellID;
         run();
         EXPECT_FLOAT_EQ(M(cells::cylinder::DesignLength, kKettle), c.expected);
-        EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLength), c.bandOut);
+        EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLengthGiven), c.bandOut);
         EXPECT_TRUE(script_.calls.empty()) << "kind 1 checks no junction here";
     }
 }
@@ -371,10 +371,10 @@ TEST_F(Kettle, FixedTubesheetKettleDiameter) {
     kind(1.f);
     M(col::OD, kShell) = 1000.f;
     M(col::OD, kKettle) = 0.f;
-    M(cells::cylinder::ShellBandLength) = 0.f;
+    M(cells::cylinder::ShellBandLengthGiven) = 0.f;
     run();
     EXPECT_FLOAT_EQ(M(col::OD, kKettle), 1200.f);
-    EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLength), 150.f);
+    EXPECT_FLOAT_EQ(M(cells::cylinder::ShellBandLengthGiven), 150.f);
 }
 
 // ---- EN thickness equalisation ----

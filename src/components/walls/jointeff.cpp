@@ -195,7 +195,7 @@ WallMaterialData wallMaterialData(Engine& e, float material, float& T) {
 
 bool SEAMCK(Engine& e, long typeIndex, long materialClass) {
     const MasterArray& m = e.master;
-    float shellLength = m.M(cells::cylinder::ShellBandLength);
+    float shellLength = m.M(cells::cylinder::ShellBandLengthGiven);
     if (shellLength == 0.f) shellLength = 0.95f * m.M(cells::bundle::TubeLength);
     if (e.input.cell(in::ShellCylinderLength) > 0.f)
         shellLength = e.input.cell(in::ShellCylinderLength);

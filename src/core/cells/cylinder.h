@@ -94,7 +94,7 @@ inline constexpr MasterCell ShellThickness{4, 1};                        // cell
 // clearance to the bolt circle a guide ring forces.
 inline constexpr MasterCell FrontSideFlag{5, 2};  // cell 802: 1 the front-side gaskets carry
 inline constexpr MasterCell RearSideFlag{5, 3};   // cell 803:   the side mark; rear side the same
-inline constexpr MasterCell ShellBandLength{6, slot::Shell};  // cell 1001: shell band length
+inline constexpr MasterCell ShellBandLengthGiven{6, slot::Shell};  // cell 1001: shell band length
 inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths whose larger one
 inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit
                                                    //   without bundle

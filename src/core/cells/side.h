@@ -46,5 +46,5 @@ inline constexpr MasterCell ShellSideCladdingOption{25, 10};  // cell 4810
 
 inline constexpr MasterCell LargestDiffExpansion{24, slot::TubeSide};  // cell 4725: largest-
                                        //   magnitude differential expansion of the operating cases
-inline constexpr MasterCell ShellBandLength{31, 124};  // cell 6124: length of the shell band
+inline constexpr MasterCell ShellBandLengthGiven{31, 124};  // cell 6124: length of the shell band
 }  // namespace kalvo::cells::side

@@ -438,7 +438,7 @@ bool Pass::elasticPlastic(long n) {
         const float need = kBandFactor * std::sqrt(Ds * ts1);
         R(rec::BandLengthRequired) = need;
         float l1 = RNDINC(need, 1.f, rcw(rc::LengthStep));
-        const float givenLength = m_.M(cells::side::ShellBandLength);
+        const float givenLength = m_.M(cells::side::ShellBandLengthGiven);
         if (givenLength > 0.f) {
             if (need > givenLength)
                 PUTMSG(e_, code::msgno::ShortShellBand, msg::Warning, 0, 0, 0, givenLength, need);

@@ -317,7 +317,7 @@ void SetUp::entry() {
     s_.bandOptionRaised = s_.bandOption;
     if (s_.bandOption == kBandRaisedFrom && s_.bandThickness > 0.f) s_.bandOptionRaised = 2;
     if (e_.store.work(wk::BandLength) > 0.f)
-        m_.M(cells::side::ShellBandLength) = e_.store.work(wk::BandLength);
+        m_.M(cells::side::ShellBandLengthGiven) = e_.store.work(wk::BandLength);
 }
 
 void SetUp::restartEntry() {

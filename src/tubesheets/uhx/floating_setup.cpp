@@ -419,7 +419,7 @@ void SetUp::passStart() {
     s_.bandOptionRaised = toInt(in(in::TubesheetShellFeedback));
     if (s_.bandOptionRaised == 1 && R(rec::BandThickness) > 0.f) s_.bandOptionRaised = 2;
     if (in(in::ShellBandLengthGiven) > 0.f)
-        m_.M(cells::side::ShellBandLength) = in(in::ShellBandLengthGiven);
+        m_.M(cells::side::ShellBandLengthGiven) = in(in::ShellBandLengthGiven);
     // The tubesheet mean metal temperature at the starting thickness. The case number of
     // the pass-level call is case 1 (the case loop writes case 1's words again at once).
     float h = rcw(rc::StartThickness);

@@ -159,7 +159,7 @@ void UTube::switches() {
     s_.testRun = in(in::RaisedAllowableOption) == kOn;
     s_.elasticPlastic = toInt(in(in::UhxCaseControl));
     s_.elasticPlasticSecond = s_.elasticPlastic == 2 ? 2 : toInt(in(in::CreepOption));
-    s_.shearUsesDL = in(in::ShearUsesDL) == kOn;
+    s_.shearUsesDL = in(in::ShearDiameterChoice) == kOn;
     s_.flangeOption = toInt(rcw(rc::UTubeFlangeOption));
     if (in(in::NoCodeFlangedExtension) != 1.f)
         s_.flangeOption = toInt(in(in::NoCodeFlangedExtension));

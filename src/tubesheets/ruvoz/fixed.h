@@ -1,0 +1,34 @@
+#pragma once
+// Fixed tubesheet by the RUVOZ rules: the stages of one design call that the load cases and
+// the thickness iteration build on. Every stage reads CompWork (e.store.work), writes the
+// result records CompRecOut and CompRecIn (words in core/records/ruvozfix.h) and keeps its
+// working values in e.ruvoz.fixed.
+
+namespace kalvo {
+
+struct Engine;
+
+// The call's set-up for tubesheet k (1 front, else rear): clears the records and the
+// working state, fixes the start thicknesses of both passes, looks up what CompWork leaves
+// at 0 (material class, allowables, yield strengths, moduli, Poisson's ratios, expansion
+// coefficients; the tubesheet material valid for its thickness when S is looked up), the
+// shell band, the tube joint (expansion ratio rho, effective hole diameter d*), the layout
+// code, the pass count and the expansion joint. Returns false when the tubesheet cannot be
+// designed: an expansion joint whose axial stiffness is neither given nor designed (an
+// Error message and a status log line say so; no thickness is reported for it).
+bool tscfixSetUp(Engine& e, float k);
+
+// The quantities of one trial thickness h: corroded geometry, ligament efficiencies, stress
+// limits, the flanged extension (configuration 2, which may raise h to the extension's
+// required thickness when no thickness is given) and the pass-partition groove rules.
+void tscfixPlate(Engine& e, float& h);
+
+// Everything of one load-case evaluation at effective thickness h in pass 1 (without) or 2
+// (with the expansion joint's flexibility): thermal strains, stiffnesses, the untubed lane
+// and effective pitch, the effective elastic constants, X_a and k with the fitted Z_1 to
+// Z_3, the chart coefficients C_1 to C_5 and the equivalent-pressure coefficients, each
+// copied to its record word. A chart the edge-load values need that is missing gives 0 for
+// the values it feeds (never an infinite one) and one status log line for the call.
+void tscfixTerms(Engine& e, float h, long pass);
+
+}  // namespace kalvo
