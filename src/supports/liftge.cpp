@@ -35,10 +35,20 @@ bool lugsOff(const Engine& e) {
     return e.input.cell(in::LugSwitch) == static_cast<float>(code::kNoLiftingLugs);
 }
 
-// The first cell when it holds a positive value, else the second.
-float either(const MasterArray& m, long column, long first, long second) {
-    const float v = m.M(column, first);
-    return v > 0.f ? v : m.M(column, second);
+// The part that carries a lug.
+struct Carrier {
+    float material = 0.f, thickness = 0.f, diameter = 0.f, temperature = 0.f;
+};
+
+// A head-side carrier: the head cylinder where it holds a positive value, else the cover,
+// cell by cell; the tube-side design temperature.
+Carrier headSide(const MasterArray& m, long cylinder, long cover) {
+    const auto either = [&m, cylinder, cover](long column) {
+        const float v = m.M(column, cylinder);
+        return v > 0.f ? v : m.M(column, cover);
+    };
+    return {either(col::Material), either(col::Thickness), either(col::OD),
+            m.M(cells::side::TubeSideDesignTemp)};
 }
 
 }  // namespace
@@ -70,40 +80,30 @@ void V_LIFTGE(Engine& e, const LiftingLugRoutines& calls) {
         if (v >= kRearEndLimit) rear = true;
     }
     for (long s = slot::FirstLiftingLug; s <= slot::FirstLiftingLug + 2; ++s) {
-        float material = 0.f, thickness = 0.f, diameter = 0.f, temperature = 0.f, lug = 0.f;
+        Carrier c;
+        float lug = 0.f;
         bool present = true;
         if (s == slot::FirstLiftingLug) {
             present = front;
-            if (present) {
-                material = either(m, col::Material, slot::FrontHeadCylinder, slot::FrontCover);
-                thickness = either(m, col::Thickness, slot::FrontHeadCylinder, slot::FrontCover);
-                diameter = either(m, col::OD, slot::FrontHeadCylinder, slot::FrontCover);
-                temperature = m.M(side::TubeSideDesignTemp);
-            }
+            if (present) c = headSide(m, slot::FrontHeadCylinder, slot::FrontCover);
         } else if (s == slot::FirstLiftingLug + 1) {
-            material = m.M(col::Material, slot::Shell);
-            thickness = m.M(col::Thickness, slot::Shell);
-            diameter = m.M(col::TypeCode, slot::Shell) == static_cast<float>(code::kKettleShellCode60)
-                           ? m.M(col::OD, slot::KettleCylinder)
-                           : m.M(col::OD, slot::Shell);
-            temperature = m.M(side::ShellSideDesignTemp);
+            const bool kettle =
+                m.M(col::TypeCode, slot::Shell) == static_cast<float>(code::kKettleShellCode60);
+            c = {m.M(col::Material, slot::Shell), m.M(col::Thickness, slot::Shell),
+                 m.M(col::OD, kettle ? slot::KettleCylinder : slot::Shell),
+                 m.M(side::ShellSideDesignTemp)};
         } else {
             present = rear;
-            if (present) {
-                material = either(m, col::Material, slot::RearHeadCylinder, slot::RearCover);
-                thickness = either(m, col::Thickness, slot::RearHeadCylinder, slot::RearCover);
-                diameter = either(m, col::OD, slot::RearHeadCylinder, slot::RearCover);
-                temperature = m.M(side::TubeSideDesignTemp);
-            }
+            if (present) c = headSide(m, slot::RearHeadCylinder, slot::RearCover);
         }
         if (present) {
             LUGMAT(e, s);
             if (m.M(col::Material, s) > 0.f) lug = m.M(col::Material, s);
         }
         const float weight = m.M(sup::LugWeight, s);
-        if (material > 0.f && !lugsOff(e)) {
+        if (c.material > 0.f && !lugsOff(e)) {
             e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
-            calls.lugDesign(e, material, temperature, weight, diameter, thickness, s,
+            calls.lugDesign(e, c.material, c.temperature, weight, c.diameter, c.thickness, s,
                             m.M(col::Thickness, s), m.M(sup::LugWidth, s),
                             m.M(sup::LugCount, s), lug);
         }
