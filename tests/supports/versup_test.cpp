@@ -210,6 +210,18 @@ TEST_F(VerticalSupports, SupportsAndAddedLoad) {
     }
 }
 
+// A second pass keeps the dimensions the first wrote; only the size is chosen again.
+TEST_F(VerticalSupports, SecondPassKeepsWrittenDimensions) {
+    run();
+    M(kWeight) = 4.f * 23500.f;
+    M(kShellOD) = 60.f;
+    run();
+    EXPECT_FLOAT_EQ(minimum_, 12.f);
+    EXPECT_FLOAT_EQ(stored(1, 8), 30.f);
+    EXPECT_FLOAT_EQ(stored(1, 9), 7.5f);
+    EXPECT_FLOAT_EQ(M(kLoadLine), 30.f);
+}
+
 TEST_F(VerticalSupports, RingAndSkirtLeaveTheOffset) {
     for (const float kind : {3.f, 4.f}) {
         M(kKind) = kind;
