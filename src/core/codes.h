@@ -911,3 +911,13 @@ inline constexpr std::int64_t SaddleLoadsMissing = 3005;  // Warning: both saddl
                                                           //   formed): no Division 2 saddle
                                                           //   results (value 1 Q1, 2 Q2)
 }  // namespace kalvo::code::msgno
+
+// ---- Vertical supports on legs or brackets (component 47) ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NoStandardBracket = 35;     // Suggestion: no standard bracket size
+                                                          //   carries the load; the largest used
+inline constexpr std::int64_t AnchorBoltsEnlarged = 879;  // Warning: anchor bolts enlarged
+                                                          //   (value 1 the new diameter)
+inline constexpr std::int64_t UpliftNotCarried = 822;     // Warning: uplift above the weight and
+                                                          //   bolts short of the net uplift
+}  // namespace kalvo::code::msgno

@@ -717,6 +717,10 @@ inline constexpr long LegGussetThickness = 1421;
 inline constexpr long LegGussetCount = 1422;
 inline constexpr long LegBoltHoleDia = 1423;
 inline constexpr long LegBoltHoleToEdge = 1424;
+inline constexpr long BracketTableCGiven = 1408;     // table dimension C of the brackets
+inline constexpr long LegAnchorBoltMaterial = 1211;  // anchor bolt material of legs or brackets
+inline constexpr long LegAnchorBoltDiameter = 1533;  // (length)
+inline constexpr long LegAnchorBoltRootArea = 1534;  // (area)
 // Lifting lugs: six entries of a location code and its companion value.
 inline constexpr long kLugEntries = 6;
 constexpr long LugLocation(long k) { return 1518 + 10 * k; }   // entries 1 to 6: 1528-1578

@@ -211,6 +211,14 @@ inline constexpr long AddedLoadModeDefault = StdLab(157);  // word 257: 2 the sa
                                                            //   unless the input asks
 }  // namespace kalvo::rc
 
+// ---- Vertical supports (V_VERSUP) ----
+namespace kalvo::rc {
+inline constexpr long MetricBracketForm = StdLab(113);    // word 213: 1 or 2 the bracket form of
+                                                          //   the metric bracket table (0 none)
+inline constexpr long SupportLoadFromWind = StdLab(130);  // word 230: 1 the vertical supports
+                                                          //   add the governing support load
+}  // namespace kalvo::rc
+
 // ---- External-pressure charts ----
 namespace kalvo::rc {
 inline constexpr long PressureFactor = 98;  // 1; 0.006894757 SI; 0.00070307 metric

@@ -4,6 +4,7 @@
 
 #include "core/block.h"
 #include "core/records/saddle_div2.h"
+#include "core/records/support.h"
 
 namespace kalvo {
 
@@ -12,6 +13,10 @@ namespace kalvo {
 using SaddleDiv2Results = Block<float, sdv2::ResultSize, "SaddleDiv2Results">;
 // SaddleDiv2Inputs: the inputs and derived geometry the Division 2 saddle analysis took.
 using SaddleDiv2Inputs = Block<float, sdv2::InputSize, "SaddleDiv2Inputs">;
+
+// LegCheckResults: the EN 13445 leg and bracket check; the vertical supports fill words 12
+// to 17 (suprec::legcheck) before the check, which fills the others. Kept for the run.
+using LegCheckResults = Block<float, suprec::legcheck::Size, "LegCheckResults">;
 
 // SadCheckCells: the checks of the saddle sizing for the summary results: the tension
 // stress of the splitting force with its allowable 0.6 Fy, the web bending stress with its
@@ -50,6 +55,7 @@ struct SupportsState {
     SadCheckCells sadCheck{};
     float saddleWebAngle = 0.f;
     float saddleWearPlate = 0.f;
+    LegCheckResults legCheck{};
 };
 
 }  // namespace kalvo

@@ -15,8 +15,9 @@ void V_SUPDIM(Engine& e);
 // V_WINDQU: wind and seismic loads; `load` is the value the driver compares with that of
 // V_VERSUP, `change` is 1 when the step asks for one more pass of the component loop.
 void V_WINDQU(Engine& e, float& load, float& change);
-// V_VERSUP: vertical supports for the load of V_WINDQU; `value` is compared with it.
-void V_VERSUP(Engine& e, float load, float& value);
+// V_VERSUP: vertical supports for the anchor bolt offset `used` of V_WINDQU; `found` (legs
+// and brackets only) the offset of the support geometry, compared with it.
+void V_VERSUP(Engine& e, float used, float& found);
 // V_ZICANA: Zick analysis of a horizontal vessel on saddles.
 void V_ZICANA(Engine& e);
 // SADSIZ: saddle and wear-plate sizing; the driver re-runs the Zick analysis while

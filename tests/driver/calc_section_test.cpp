@@ -185,9 +185,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // flange step's line (80 characters), the shell step's line, the overall dimension
     // step's line, the vessel dimension step's line, the wind and seismic step's line with
     // its two lines of a unit on saddles not placed yet (no spacing, no base width), the
-    // saddle sizing's line of saddles without loads, exiting; nothing else.
+    // saddle sizing's line of saddles without loads, the lifting lugs' line (80 characters),
+    // exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 14u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 15u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -206,7 +207,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[11],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
     EXPECT_EQ(logs[12], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
-    EXPECT_EQ(logs[13], kExiting);
+    std::string lugs = " V_LIFTGE - Calculating lifting lugs";
+    lugs.resize(80, ' ');
+    EXPECT_EQ(logs[13], lugs);
+    EXPECT_EQ(logs[14], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
@@ -855,9 +859,11 @@ TEST(CalcSection, ConditionalSteps) {
         {"horizontal with supports: support dimensions",
          [](Section& s) { s.assign(horizontalAsmeWithSaddles); },
          {{"V_SUPDIM", 1}, {"SADSIZ", 1}}},
+        // The standard support offsets are still empty: the wind step's offset never meets
+        // the one the supports find, so the pair runs its six passes.
         {"vertical with supports: no saddles",
          [](Section& s) { s.assign(vertical); },
-         {{"V_SUPDIM", 0}, {"V_ZICANA", 0}, {"V_VERSUP", 1}}},
+         {{"V_SUPDIM", 0}, {"V_ZICANA", 0}, {"V_VERSUP", 6}}},
         {"a unit-conversion request: the input converted",
          [](Section& s) {
              s.steps.V_CHANGE = [](Engine&, std::int64_t, std::int64_t& change, std::int64_t,

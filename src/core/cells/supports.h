@@ -24,6 +24,10 @@ inline constexpr long Extension = 24;      // of slots 47..50: saddle extension
 // Columns of slot 121 (the support dimensions) that numbers 2 to 8 of the supports change
 // entry fill, in order; meanings not given.
 inline constexpr std::array<long, 7> SupportDataColumns{3, 5, 7, 8, 9, 6, 4};
+// Columns of the lifting-lug slots 8 to 10.
+inline constexpr long LugWidth = 3;   // of slots 8..10: lug width (twice its record word 10)
+inline constexpr long LugCount = 5;   // of slots 8..10: number of lugs
+inline constexpr long LugWeight = 7;  // of slots 8..10: weight to lift
 
 inline constexpr MasterCell SaddleDimensionType{1, 121};  // cell 121: 0 the default saddle
                                                           //   dimensions are worked out
@@ -52,8 +56,12 @@ inline constexpr MasterCell SaddleWearPlate{11, 121};    // cell 2121: wear plat
                                                          //   the saddles
 inline constexpr MasterCell GoverningSupportLoad{11, 122};  // cell 2122: the larger of the wind
                                                             //   and seismic load on one support
+inline constexpr MasterCell BracketTableC{12, 121};         // cell 2321: table dimension C of the
+                                                            //   legs or brackets of a vertical unit
 inline constexpr MasterCell GravityElevation{13, 129};      // cell 2529: elevation of the centre
                                                             //   of gravity
+inline constexpr MasterCell AnchorBoltOffset{14, 47};       // cell 2647: anchor bolt offset (lever
+                                                            //   arm) of legs or brackets
 inline constexpr MasterCell WindMoment{14, 122};            // cell 2722: wind overturning moment
 inline constexpr MasterCell ZickPassedValue{15, 1};      // cell 2801: handed to the Zick
                                                          //   analysis, which keeps it unused;
@@ -103,6 +111,8 @@ inline constexpr MasterCell LongitudinalSaddleLoad{21, 128};  // cell 4128: long
                                                               //   saddle
 inline constexpr MasterCell SaddleSeismicForceCopy{21, 129};  // cell 4129: the same seismic force
                                                               //   as cell 3929
+inline constexpr MasterCell HalfBoltCircle{22, 47};         // cell 4247: half the anchor bolt
+                                                            //   circle of legs or brackets
 inline constexpr MasterCell SaddleLoad1{22, 129};        // cell 4329: load on saddle 1
 inline constexpr MasterCell SaddleEnd1{23, 47};          // cell 4447: distance of saddle 1 from
                                                          //   the adjacent head tangent line

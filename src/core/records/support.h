@@ -259,6 +259,9 @@ inline constexpr long TableDimensionC = At(1, 54);
 inline constexpr long BoltCircle = At(1, 55);        // 2 x word 34 + word 35
 inline constexpr long BaseCheckFirst = At(1, 56);    // words 56 to 85: base plate, gusset and
 inline constexpr long BaseCheckLast = At(1, 85);     //   anchor bolt checks
+inline constexpr long NetUplift = At(1, 58);         // net uplift per support
+inline constexpr long TotalUplift = At(1, 77);
+inline constexpr long BasePlateThickness = At(1, 83);
 inline constexpr long SupportYield = At(1, 86);
 inline constexpr long BracketShellFirst = At(2, 1);  // words 1 to 3: bracket shell stresses
 inline constexpr long BracketShellLast = At(2, 3);
@@ -274,5 +277,17 @@ inline constexpr long BoltRootArea = At(2, 12);
 inline constexpr long LargerLoad = At(2, 13);        // larger of weight and load
 inline constexpr long LargerLoadPerSupport = At(2, 14);
 }  // namespace legs
+
+// LegCheckResults: the block of the EN 13445 leg and bracket check (36 words); the vertical
+// supports copy six record words into words 12 to 17 before the check.
+namespace legcheck {
+inline constexpr long Size = 36;
+inline constexpr long VerticalLoad = 12;      // legs::VerticalLoad
+inline constexpr long Supports = 13;          // legs::Supports
+inline constexpr long BracketDimension = 14;  // legs::BracketDimension
+inline constexpr long Projection = 15;        // legs::Projection
+inline constexpr long PlateThickness = 16;    // legs::PlateThickness
+inline constexpr long TableDimensionC = 17;   // legs::TableDimensionC
+}  // namespace legcheck
 
 }  // namespace kalvo::suprec
