@@ -52,7 +52,7 @@ constexpr float kDefaultCycles = 2000.f;
 constexpr float kCaseFactor = 1.5f;      // primary-plus-bending allowable of cases 2 to 4
 constexpr double kExponentCap = 80.;     // keeps the fatigue life inside single precision
 constexpr long kRecordCount = 6;
-constexpr long kSavedWords = 500;        // CompRecOut words kept around the cylinder design
+constexpr long kSavedSize = 500;        // CompRecOut words kept around the cylinder design
 constexpr std::int64_t kWrite = 2, kFromIn = 3;
 
 float finiteOr0(float v) { return std::isfinite(v) ? v : 0.f; }
@@ -248,7 +248,7 @@ class FluedDesign {
         K_ = a_.fatigueFactor > 0.f ? a_.fatigueFactor : a_.variant < 2.f ? 1.f : 4.f;
 
         CompRecord& out = e_.store.out;
-        std::copy_n(out.data(), kSavedWords, saved_.begin());
+        std::copy_n(out.data(), kSavedSize, saved_.begin());
         m_.M(ej::ExpJointOD) = w(fw::JointOD);
         m_.M(col::Material, slot::ExpansionJoint) = a_.material;
         float& cyl = m_.M(col::Thickness, slot::ExpansionJoint);
@@ -288,7 +288,7 @@ class FluedDesign {
                 cyl = to;
             }
         }
-        std::copy_n(saved_.begin(), kSavedWords, out.data());
+        std::copy_n(saved_.begin(), kSavedSize, out.data());
     }
 
     void modulusAndAllowables() {
@@ -614,7 +614,7 @@ class FluedDesign {
     CompRecord& w_;
     FluedDesignArgs& a_;
     const FluedDesignSteps& steps_;
-    std::array<float, kSavedWords> saved_{};
+    std::array<float, kSavedSize> saved_{};
     float savedComponent_ = 0.f;
     long unitSystem_ = 1;
     double modulusScale_ = 1.e6;
