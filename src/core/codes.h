@@ -740,6 +740,12 @@ namespace msgno {
 inline constexpr std::int64_t BellowsFatigueTemperature = 943;  // Warning: design temperature
                                                                 //   above the bellows fatigue
                                                                 //   rule's temperature limit
+inline constexpr std::int64_t FluedPassLimit = 23;      // Warning: the flanged-and-flued design
+                                                        //   passed its pass limit
+inline constexpr std::int64_t FluedODAboveLimit = 29;   // Warning: joint outside diameter above
+                                                        //   the given limit
+inline constexpr std::int64_t FluedShortShell = 95;     // Warning: no shell length left beside
+                                                        //   the joint (taken as 1 in)
 }  // namespace msgno
 }  // namespace kalvo::code
 

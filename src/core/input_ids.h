@@ -285,6 +285,10 @@ inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, verti
 
 // Expansion joint.
 inline constexpr long BellowsEndTangent = 195;      // end tangent length of a bellows
+inline constexpr long ExpJointAllowableGiven = 146;  // joint material allowable stress, given
+inline constexpr long ExpJointNoOuterCylinder = 150;  // 1: flanged-and-flued joint without an
+                                                    //   outer cylinder
+inline constexpr long ExpJointFatigueFactor = 1504;  // fatigue strength reduction factor K
 inline constexpr long ExpJointOption = 1376;        // 1 none, 2 the unit has a joint
 inline constexpr long ExpJointType = 1377;          // joint type as entered (change code EJTP;
                                                     //   1 with option 2: the shell joint rules

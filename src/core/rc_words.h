@@ -56,6 +56,10 @@ constexpr long StdLab(long n) { return StdLabFirst - 1 + n; }
 // Unit system in which the standard label and material data are stated (word 1 of the
 // label record): 1 US customary (lengths in inches), 2 SI (lengths in millimetres).
 inline constexpr long StdDataUnitSystem = StdLab(1);
+// Flanged-and-flued joints: the factor on S of the flange start allowable, for a joint
+// material of type index up to 2 and above 2 (not above 0: the secondary allowable).
+inline constexpr long FluedFactorLowType = StdLab(118);   // word 218
+inline constexpr long FluedFactorHighType = StdLab(119);  // word 219
 // Input assignment (backing flanges): default type of the floating head's backing ring.
 inline constexpr long BackingRingTypeLabel = StdLab(94);  // word 194
 inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard

@@ -7,7 +7,6 @@
 
 namespace kalvo {
 
-void EXJDES_New(Engine&, FlangedJointArgs&) {}
 void EJXOPN(Engine&) {}
 void EJXCLS(Engine&) {}
 void EJXRUN(Engine& e, long, long) {

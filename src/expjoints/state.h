@@ -32,6 +32,9 @@ struct ExpJointCaseCom {
     PerCondition pd{}, fq{}, j{};
     Block<float, tsfix::kCases * tsfix::kGeometries, "ExpJointCaseCom"> k{};
     Block<float, 2, "ExpJointCaseCom"> jointID{};
+    // JointDiameters: the shell inside diameter new and corroded, the outer-cylinder inside
+    // diameter of the flanged-and-flued joint new and corroded.
+    Block<float, 4, "ExpJointCaseCom"> jointDiameters{};
 
     float& head(long column, long element) {
         return header((column - 1) * tsfix::kHeaderCases + element);

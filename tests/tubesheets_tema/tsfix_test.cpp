@@ -394,6 +394,9 @@ class TsFixJoint : public TsFix {
         };
         steps.EJXOPN = [this](Engine&) { ++opens; };
         steps.EJXCLS = [this](Engine&) { ++closes; };
+        // A joint design that returns nothing (spring rates and diameters 0, no flag), so
+        // the values below hold J = 0 and Dj = 0.
+        steps.EXJDES_New = [](Engine&, FlangedJointArgs&) {};
     }
     // Runs the design with the results file open; returns the file's lines.
     std::string runWithResults() {

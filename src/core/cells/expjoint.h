@@ -29,7 +29,9 @@ inline constexpr MasterCell BellowsFormSelector{15, 116};   // cell 2916: bellow
 inline constexpr MasterCell BellowsPlyThickness{8, 117};    // cell 1517: given ply thickness
                                                             //   (> 0 rates the bellows)
 inline constexpr MasterCell BellowsConvolutedLength{9, 117};  // cell 1717: given convoluted
-                                                              //   length of the bellows
+                                                              //   length of the bellows; the
+                                                              //   outer-cylinder width of a
+                                                              //   flanged-and-flued joint
 inline constexpr MasterCell BellowsSpringRateNew{10, 117};      // cell 1917: spring rate, new
 inline constexpr MasterCell BellowsSpringRateCorroded{11, 117};  // cell 2117: corroded
 inline constexpr MasterCell BellowsLengthOut{13, 117};      // cell 2517: convoluted length of the
@@ -49,6 +51,35 @@ inline constexpr MasterCell JointSpringRateNew{17, 118};      // cell 3318: spri
                                                             //   external joint analysis, new
 inline constexpr MasterCell JointSpringRateCorroded{18, 118};  // cell 3518: the same, corroded
 inline constexpr MasterCell BellowsConvolutions{14, 121};     // cell 2721: N of the design
+
+// The flanged-and-flued joint (slots 115 to 120 and 130).
+inline constexpr MasterCell FluedInnerKnuckle{16, 115};  // cell 3115: inner knuckle radius of the
+                                                         //   new joint, as analysed
+inline constexpr MasterCell FluedOuterKnuckle{16, 116};  // cell 3116: outer knuckle radius
+inline constexpr MasterCell FluedCorrodedStiffness{16, 117};  // cell 3117: stiffness correction
+                                                              //   factor of the corroded joint
+inline constexpr MasterCell FluedThirdCaseStart{16, 119};  // cell 3119: 2 the third flange load
+                                                           //   case keeps the start allowable;
+                                                           //   meaning not given further
+inline constexpr MasterCell FluedInnerFlange{17, 115};  // cell 3315: inner straight flange
+inline constexpr MasterCell FluedOuterFlange{17, 116};  // cell 3316: outer straight flange
+inline constexpr MasterCell FluedNewStiffness{17, 117};  // cell 3317: stiffness correction
+                                                         //   factor of the new joint
+inline constexpr MasterCell FluedCorrodedFlangeThk{18, 130};  // cell 3530: corroded flange
+                                                              //   thickness
+inline constexpr MasterCell FluedCorrodedOuterThk{19, 130};  // cell 3730: corroded outer-cylinder
+                                                             //   thickness
+inline constexpr MasterCell FluedFactor1{21, 117};  // cell 4117: F1, x S for load case 2 of the
+                                                    //   flange
+inline constexpr MasterCell FluedFactor2{22, 117};  // cell 4317: F2, flange cases 3 and 4
+inline constexpr MasterCell FluedFactor3{23, 117};  // cell 4517: F3, flange cases 1, 5, 6, 7
+inline constexpr MasterCell FluedFactor4{24, 117};  // cell 4717: F4, cylinder case 2
+inline constexpr MasterCell FluedFactor5{25, 117};  // cell 4917: F5, cylinder cases 3 and 4
+inline constexpr MasterCell FluedFactor6{26, 117};  // cell 5117: F6, cylinder cases 1, 5, 6, 7
+inline constexpr MasterCell FluedFlangeThk{29, 117};  // cell 5717: flange thickness as analysed
+inline constexpr MasterCell FluedOuterThk{30, 117};   // cell 5917: outer-cylinder thickness
+inline constexpr MasterCell JointOverallLength{9, 120};  // cell 1720: axial length of the joint
+                                                         //   (set when not above 0)
 
 inline constexpr long Location = 5;  // of slot 117: location code on the shell
 inline constexpr long Value9 = 9;    // of slots 115..117: meaning not given; a nozzle on a jacket or

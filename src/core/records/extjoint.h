@@ -16,6 +16,24 @@ inline constexpr long InSpringRate = 15;  // words 15-16: the joint's axial spri
 inline constexpr long InCorrosion = 33;   // words 33-34: input 21, the corrosion allowance of
                                           //   the run (double)
 inline constexpr int kRunMode = 2;
+// The inputs of the component by their 8-byte place k in the block, at words 2k + 7 and
+// 2k + 8 (place 1 is input 20, place 2 input 19, place 4 the spring rate).
+constexpr long InPlace(long k) { return 2 * k + 7; }
+inline constexpr long InElementsFlag = InPlace(3);     // input 17 (an integer), always 0
+inline constexpr long InShellPressure = InPlace(6);    // input 16: shell-side design pressure
+inline constexpr long InOuterFlange = InPlace(9);      // input 13: outer straight flange
+inline constexpr long InInnerFlange = InPlace(10);     // input 12: inner straight flange
+inline constexpr long InShellThickness = InPlace(11);  // input 11
+inline constexpr long InOuterThickness = InPlace(12);  // input 10: outer cylinder as used
+inline constexpr long InPoisson = InPlace(14);         // input 9: of the joint material
+inline constexpr long InShellModulus = InPlace(15);    // input 8, full units
+inline constexpr long InShellLength = InPlace(16);     // input 7: shell length beside the joint
+inline constexpr long InHalfWidth = InPlace(17);       // input 6: of the outer cylinder
+inline constexpr long InFlangeThickness = InPlace(18);  // input 5
+inline constexpr long InOuterID = InPlace(19);         // input 4: outer-cylinder inside diameter
+inline constexpr long InOuterKnuckle = InPlace(20);    // input 3
+inline constexpr long InInnerKnuckle = InPlace(21);    // input 2
+inline constexpr long InShellID = InPlace(22);         // input 1
 
 // ---- ExtJointResCom ----
 inline constexpr long kRows = 50;        // rows the evaluation holds
