@@ -8,15 +8,20 @@
 #include <cstring>
 
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/records/flangejoint.h"
 #include "core/records/flangeload.h"
+#include "components/walls/walls.h"
 #include "engine.h"
 #include "flanges/flangecost.h"
 #include "flanges/flangeload.h"
@@ -24,6 +29,7 @@
 #include "flanges/jointcheck.h"
 #include "flanges/jointbolting.h"
 #include "flanges/jointtrace.h"
+#include "flanges/ringcover.h"
 #include "materials/bolting.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -224,6 +230,7 @@ struct Side {
     float backWeld = 0.f;  // fillet weld at the back of the flange
     float designAllowable = 0.f, ambientAllowable = 0.f;
     float hubLength = 0.f;  // hub length h of a hubbed flange (0: none)
+    float weldBasis = 0.f;  // the thickness the welds are sized on (g0, or a given neck's)
 };
 
 // One gasket as the gasket rules leave it.
@@ -267,6 +274,7 @@ class JointDesign {
         welds();
         gaskets();
         bolting();
+        gasketFindings();
         const bool again = !ended_ && !ratingMode() && materialByThickness();
         finish();
         return again;
@@ -297,9 +305,35 @@ class JointDesign {
         if (in(in::RaisedAllowableOption) == 2.f) margin = 1.f;
         out(rw::MarginFactor) = margin;
         margin_ = margin;  // the word is overwritten by the copy of the side-1 results
-        if (in(in::ExternalForceGiven) > 0.f) out(rw::ExternalForce) = in(in::ExternalForceGiven);
-        if (in(in::ExternalMomentGiven) > 0.f)
-            out(rw::ExternalMoment) = in(in::ExternalMomentGiven);
+        externalLoads();
+    }
+
+    // The external force and moment on the joint: the wind or seismic loads of the
+    // supports by the run's choice (the moment from the unit of the supports' moments to
+    // the joint's: x 12 in US runs, x 1000 in others); a given force or moment replaces them.
+    void externalLoads() {
+        namespace su = cells::supports;
+        const auto& m = e_.master;
+        const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+        const float wind = finite(m.M(su::WindSupportLoad)), quake = finite(m.M(su::SeismicSupportLoad));
+        const float windM = finite(m.M(su::WindMoment)), quakeM = finite(m.M(su::SeismicMoment));
+        const float choice = in(in::ExternalLoadChoice);
+        float force = 0.f, moment = 0.f;
+        if (choice == 1.f) {
+            force = std::max(wind, quake);
+            moment = std::max(windM, quakeM);
+        } else if (choice == 3.f) {
+            force = wind;
+            moment = windM;
+        } else if (choice == 4.f) {
+            force = quake;
+            moment = quakeM;
+        }
+        moment *= rc(rc::UnitSystemCopy) > 1.f ? 1000.f : 12.f;
+        if (in(in::ExternalForceGiven) > 0.f) force = in(in::ExternalForceGiven);
+        if (in(in::ExternalMomentGiven) > 0.f) moment = in(in::ExternalMomentGiven);
+        out(rw::ExternalForce) = finite(force);
+        out(rw::ExternalMoment) = finite(moment);
     }
 
     // The joint of component 21 on a shell whose front cover flange has no material: the
@@ -368,6 +402,31 @@ class JointDesign {
         }
     }
 
+    // The hub's small end g0 of a clad cylinder counts the cladding by its strength ratio
+    // (side 1 the front head cylinder's, side 2 the shell's); a shell band at the flange
+    // (its thickness given, or the thickness the tubesheet asks of the shell) is side 2's
+    // cylinder, on the shell's inside diameter, less the side's corrosion allowance.
+    void claddedHub(Side& s, bool side1) {
+        namespace cy = cells::cylinder;
+        const auto& m = e_.master;
+        const long cylinder = side1 ? 2 : 1;
+        const float clad = m.M(cy::CladdingThickness, cylinder);
+        if (clad > 0.f && m.M(cells::general::CladdingKind) != 2.f) {
+            const float g0 = s.g0 - clad + clad * m.M(cy::CladdingRatio, slot::CladdingRatio(cylinder));
+            if (std::isfinite(g0)) s.g0 = g0;
+        }
+        if (side1) return;
+        const auto band = [&](float thickness) {
+            if (!(thickness > 0.f) || !std::isfinite(thickness)) return;
+            s.cylinderOD = m.M(col::ID, 1) + 2.f * thickness;
+            s.g0 = thickness - w_(cw::CylinderCorrosion2);
+        };
+        const long k = component();
+        if (k == 19 || k == 20) return;
+        band(in(in::ShellBandThickness));
+        band(m.M(cy::ShellDemand));
+    }
+
     void attachedCylinder(Side& s, long first) {
         s.cylinderID = w_(first);
         s.wall = w_(first + 3);
@@ -383,11 +442,13 @@ class JointDesign {
         s.g0 = (s.cylinderOD - s.cylinderID) / 2.f;
         s.corrosion = isType(s.type, {31, 32}) ? 0.f : w_(first + 12);
         if (designMode()) overlayBore(s, first == cw::CylinderID1);
+        claddedHub(s, first == cw::CylinderID1);
         if (uncorrodedMode()) {
             s.g0 = s.wall;
             s.bore = s.cylinderOD - 2.f * s.wall + s.mill;
             s.corrosion = 0.f;
         }
+        s.weldBasis = s.g0;
     }
 
     void attachedCylinders() {
@@ -439,7 +500,100 @@ class JointDesign {
         xfl().designAllowable2 = s2_.designAllowable;
         xfl().ambientAllowable1 = s1_.ambientAllowable;
         xfl().ambientAllowable2 = s2_.ambientAllowable;
-        return s1_.designAllowable > 0.f;
+        if (!(s1_.designAllowable > 0.f)) return false;
+        neck(s1_, true);
+        if (s2_.present && s2_.material > 0.f) neck(s2_, false);
+        xfl().g0Side1 = s1_.g0;
+        return true;
+    }
+
+    // Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
+    // class 3), replaced by the efficiency used for the cylinder the flange closes (the head
+    // cylinder's, or the cover's where that cylinder has no material; the shell's for the
+    // shell flanges and every side 2).
+    float neckEfficiency(bool shellSide) const {
+        namespace cy = cells::cylinder;
+        const auto& m = e_.master;
+        const float cls = m.M(shellSide ? cells::side::ShellSideRadiographyClass
+                                        : cells::side::TubeSideRadiographyClass);
+        float E = cls >= 3.f ? 1.f : cls == 2.f ? 0.85f : 0.7f;
+        long cylinder = 0;
+        const long k = component();
+        if (shellSide) cylinder = 1;
+        else if (k == 17 || k == 19) cylinder = m.M(col::Material, 2) > 0.f ? 2 : 5;
+        else if (k == 18 || k == 20) cylinder = m.M(col::Material, 3) > 0.f ? 3 : 6;
+        else if (k == 23) cylinder = m.M(col::Material, 4) > 0.f ? 4 : 7;
+        if (cylinder > 0) {
+            const float given = m.M(cy::EfficiencyUsed, slot::Efficiency(cylinder));
+            if (given > 0.f && std::isfinite(given)) E = given;
+        }
+        return E;
+    }
+
+    // The neck of a side: in design mode the required wall of a cylinder at the bore under
+    // the side's pressure (plus the equivalent pressure of the external loads), for side 1
+    // of types 41 and 42 and a hubbed side 2 whose slot has a material; then the nominal
+    // neck of a body flange, or its given thickness (message 803 below the required).
+    void neck(Side& s, bool side1) {
+        namespace fl = cells::flange;
+        auto& m = e_.master;
+        const float slotWord = w_(side1 ? cw::Slot1 : cw::Slot2);
+        const long slotNo = slotWord >= 1.f && slotWord <= 200.f ? static_cast<long>(slotWord) : 0;
+        const long k = slotNo >= 17 && slotNo <= 23 ? slotNo : 0;
+        const float t11 = k > 0 && m.M(fl::Value11, k) > 0.f && std::isfinite(m.M(fl::Value11, k))
+                              ? m.M(fl::Value11, k)
+                              : 0.f;
+        const float millSide = s.mill / 2.f;
+        const bool sized = designMode() &&
+                           (side1 ? isType(s.type, {41, 42})
+                                  : (s.cls == 3 || s.cls == 4) && slotNo > 0 &&
+                                        m.M(col::Material, slotNo) > 0.f);
+        float required = 0.f;
+        if (sized) {
+            const long comp = component();
+            const bool shellSide = !side1 || comp == 21 || comp == 22;
+            const float P = shellSide ? out(rw::Pressure2) + out(rw::EquivalentPressure2)
+                                      : out(rw::Pressure1) + out(rw::EquivalentPressure1);
+            const float corrosion =
+                t11 > 0.f ? 0.f : out(shellSide ? rw::Corrosion2 : rw::Corrosion1);
+            const float E = neckEfficiency(shellSide);
+            float S = s.designAllowable;
+            const MaterialPair pair = MATPAR(s.material);
+            if (pair.first > 0.f && pair.second > 0.f && pair.first != s.material) {
+                S = allowable(pair.first, side1 ? w_(cw::TemperatureSide1) : w_(cw::TemperatureSide2));
+                out(rw::NeckPartnerUsed) = 1.f;
+            }
+            const float R = s.bore / 2.f;
+            required = THKCY(e_, P, 0.f, R, S, E, corrosion, millSide);
+            if (!std::isfinite(required)) required = 0.f;
+            out(side1 ? rw::NeckRequired1 : rw::NeckRequired2) = required;
+            out(side1 ? rw::NeckEfficiency1 : rw::NeckEfficiency2) = E;
+            out(side1 ? rw::NeckPressure1 : rw::NeckPressure2) = P;
+            out(side1 ? rw::NeckRadius1 : rw::NeckRadius2) = R;
+            out(side1 ? rw::NeckAllowable1 : rw::NeckAllowable2) = S;
+            out(side1 ? rw::NeckCorrosion1 : rw::NeckCorrosion2) = corrosion;
+            out(side1 ? rw::NeckMill1 : rw::NeckMill2) = millSide;
+        }
+        if (k == 0) return;
+        const long companion = k + fj::kGasketOffset;
+        const float lining = t11 > 0.f ? t11 : s.corrosion;
+        const float given = m.M(fl::Value23, k);  // the given neck thickness
+        float nominal = 0.f;
+        if (given > 0.f && std::isfinite(given)) {
+            const float g0 = std::max(given - lining - millSide, 0.f);
+            if (side1) s.g0 = g0;
+            s.weldBasis = g0;
+            nominal = given;
+            m.M(fl::HubThicknessFloor, k) = g0;
+            if (given < required)
+                PUTMSG(e_, code::msgno::NeckBelowRequired, msg::Warning, 0, 0, 0, given, required);
+        } else {
+            nominal = s.g0 + lining + millSide;
+            m.M(fl::HubThicknessFloor, k) = s.g0;
+        }
+        m.M(fl::NominalNeckThickness, k) = nominal;
+        m.M(fl::NeckMillAllowance, k) = millSide;
+        m.M(fl::RequiredNeckThickness, companion) = std::max(required, nominal);
     }
 
     bool lapFlag() const {
@@ -452,14 +606,14 @@ class JointDesign {
     // Slip-on legs and the fillet welds at the back of the flanges.
     void welds() {
         const float minimumWeld = 0.354f * u();
-        s1_.slipLeg = RNDINC(s1_.g0 * 0.7f / 0.707f, 1.f, step());
-        s2_.slipLeg = RNDINC(s2_.g0 * 0.7f / 0.707f, 1.f, step());
+        s1_.slipLeg = RNDINC(s1_.weldBasis * 0.7f / 0.707f, 1.f, step());
+        s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
         if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
-            s2_.slipLeg = RNDINC(s2_.g0 / 0.707f, 1.f, step());
+            s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
         const auto backWeld = [&](Side& s, long given, bool side1) {
-            float wld = std::max(s.g0 / 0.707f, minimumWeld);
+            float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
             if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
-            if (side1 && s.type == 19.f) wld = 1.5f * s.g0;
+            if (side1 && s.type == 19.f) wld = 1.5f * s.weldBasis;
             wld = RNDINC(wld, 1.f, step());
             if (w_(given) > 0.f) wld = w_(given);
             s.backWeld = wld;
@@ -563,6 +717,7 @@ class JointDesign {
         if (hasTwo) outside(g2_, configuration() == 4.f ? basis : g2_.id, cw::GasketOD2);
 
         ribs();
+        ribs2();
         seatingWidth(g1_, cw::EffectiveWidth1);
         if (hasTwo) seatingWidth(g2_, cw::EffectiveWidth2);
         reaction(g1_, s1_, cw::ReactionDiameter1);
@@ -597,6 +752,24 @@ class JointDesign {
         };
         if (innerRinged(g1_.material) || two) ring(basis1);
         if (hasTwo && two) ring(basis2);
+    }
+
+    // The rib of gasket 2 under the longitudinal baffle of a two-pass shell (not at the
+    // shell's rear flange 22): as long as the gasket's inside diameter, as wide as gasket
+    // 1's rib, or the baffle where it has a material, half of that effective.
+    void ribs2() {
+        if (!hasGasket2() || in(in::ShellType) != static_cast<float>(code::Shell::F) ||
+            component() == 22)
+            return;
+        namespace bu = cells::bundle;
+        const auto& m = e_.master;
+        g2_.ribLength = w_(cw::RibLength2) > 0.f ? w_(cw::RibLength2) : g2_.od - 2.f * g2_.N;
+        float width = ribWidth_;
+        if (m.M(bu::LongBaffleMaterial) > 0.f && std::isfinite(m.M(bu::LongBaffleThickness))) {
+            width = m.M(bu::LongBaffleThickness);
+            ribWidth_ = width;
+        }
+        g2_.ribWidth = w_(cw::RibEffWidth2) > 0.f ? w_(cw::RibEffWidth2) : width / 2.f;
     }
 
     void ribs() {
@@ -700,11 +873,43 @@ class JointDesign {
         x.gasketFactor2 = g2_.m;
         x.seatingStress2 = g2_.y;
         out(rw::Reaction2) = g2_.G;
+        out(rw::RibLength2) = g2_.ribLength;
+        out(rw::RibEffWidth2) = g2_.ribWidth;
         // The gasket block a rating hands to the flange load analysis.
         // Cleared for the joint of the front cover flange 17 with the shell flange 21.
         const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
         if (!designMode() && !frontPair)
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
+    }
+
+    // The findings on the gaskets as designed: a class-1 gasket at a high pressure (225),
+    // a given or rated gasket narrower than its crushing minimum (214), a bolt-up stress
+    // above the given maximum (766), and gasket 2 narrower than the facing (323).
+    void gasketFindings() {
+        const float sf = stressFactor();
+        const float selector = w_(cw::ClassSelector);
+        const bool high1 = g1_.gasketClass == 1.f && selector <= 2.f &&
+                           out(rw::Pressure1) + out(rw::EquivalentPressure1) > 300.f * sf;
+        const bool high2 = hasGasket2() && g2_.gasketClass == 1.f &&
+                           out(rw::Pressure2) + out(rw::EquivalentPressure2) > 300.f * sf;
+        if (selector != 4.f && (high1 || high2))
+            PUTMSG(e_, code::msgno::Class1GasketPressure, msg::Warning);
+        const auto one = [&](const Gasket& g, float nmin, long widthWord, long maxWord,
+                             long stressWord) {
+            const float maximum = w_(maxWord);
+            if ((w_(widthWord) > 0.f || ratingMode()) && nmin > g.N && !(maximum > 0.f))
+                PUTMSG(e_, code::msgno::GasketBelowCrushing, msg::Warning, 0, 0, 0, nmin, g.N);
+            if (maximum > 0.f && out(stressWord) > maximum)
+                PUTMSG(e_, code::msgno::GasketStressAboveMax, msg::Warning, 0, 0, 0,
+                       out(stressWord), maximum);
+        };
+        one(g1_, xfl().minimumWidth1, cw::GasketWidth1, cw::MaxGasketStress1, rw::BoltUpStress1);
+        if (hasGasket2())
+            one(g2_, xfl().minimumWidth2, cw::GasketWidth2, cw::MaxGasketStress2,
+                rw::BoltUpStress2);
+        const float facing = w_(cw::FacingWidth1);
+        if (hasGasket2() && g2_.N > 0.f && g2_.N < facing - 0.001f)
+            PUTMSG(e_, code::msgno::GasketNarrowerThanFacing, msg::Warning, 0, 0, 0, g2_.N, facing);
     }
 
     // ---- Bolting and the design search ----
@@ -870,6 +1075,8 @@ class JointDesign {
                 cells::flange::ExternalLoadPressure2, 1);
             if (!(g2_.G > 0.f)) g2_.G = g1_.G;
         }
+        raiseToMinimumLoad(xfl().operatingLoad1, xfl().seatingLoad1);
+        if (hasGasket2()) raiseToMinimumLoad(xfl().operatingLoad2, xfl().seatingLoad2);
         float wm1 = xfl().operatingLoad1;
         if (div2 && g1_.G > 0.f) wm1 += std::max(force, 0.f) + 4.f * std::max(moment, 0.f) / g1_.G;
         const auto area = [&](float w1, float w2) {
@@ -878,6 +1085,15 @@ class JointDesign {
         am1_ = area(wm1, xfl().seatingLoad1);
         am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
         am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
+    }
+
+    // A given minimum flange design bolt load raises the load that governs the bolt area
+    // (Wm1 at the design allowable Sb, or Wm2 at the ambient allowable Sa).
+    void raiseToMinimumLoad(float& wm1, float& wm2) const {
+        const float minimum = w_(cw::MinimumBoltLoad);
+        if (!(minimum > 0.f) || !std::isfinite(minimum) || !(sb_ > 0.f) || !(sa_ > 0.f)) return;
+        float& governing = wm1 / sb_ >= wm2 / sa_ ? wm1 : wm2;
+        governing = std::max(governing, minimum);
     }
 
     // The bolt stress S = load / Ab of input 1105 = 2: the allowables become S.

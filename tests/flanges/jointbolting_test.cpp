@@ -256,6 +256,93 @@ TEST_F(BoltingRun, RatingOfAGivenJoint) {
     EXPECT_EQ(e().flanges.gasket.y, 0.f);
 }
 
+// The findings on the gaskets of the given joint above (Ab Sa = 2.416 x 25000 = 60400):
+// with y 2000, Nmin = 60400 / (6.283 x 2000 x 7.625) = 0.630377 above N 0.375 (214,
+// unless a maximum gasket stress is given); the bolt-up stress 60400 / (pi x 7.625 x
+// 0.375) = 6723.82 above a given maximum of 5000 (766).
+TEST_F(BoltingRun, FindingsOnTheGivenGasket) {
+    struct C { float y, maximum; std::int64_t number; float v1, v2; const char* why; };
+    constexpr C kCases[] = {
+        {2000.f, 0.f, code::msgno::GasketBelowCrushing, 0.630377f, 0.375f, "narrower than Nmin"},
+        {2000.f, 10000.f, 0, 0.f, 0.f, "a maximum stress given: no 214, stress below it"},
+        {3700.f, 5000.f, code::msgno::GasketStressAboveMax, 6723.82f, 5000.f, "above the maximum"},
+        {3700.f, 0.f, 0, 0.f, 0.f, "Nmin 0.340744 below N: nothing"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(6.625f, 300.f, 25000.f);
+        oneBoltRow();
+        w(cw::Mode) = 2.f;
+        w(cw::FlangeOD1) = 11.0f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::Thickness1) = 1.25f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        w(cw::GasketFixed) = 1.f;
+        w(cw::GasketOD1) = 8.0f;
+        w(cw::GasketWidth1) = 0.375f;
+        w(cw::SeatingStress1) = c.y;
+        w(cw::MaxGasketStress1) = c.maximum;
+        const auto posted = posts([&] { V_SPCFL(e()); });
+        long found = 0;
+        for (const auto& p : posted) {
+            if (p.number != code::msgno::GasketBelowCrushing &&
+                p.number != code::msgno::GasketStressAboveMax)
+                continue;
+            ++found;
+            EXPECT_EQ(p.number, c.number);
+            EXPECT_NEAR(p.v1, c.v1, 0.01f);
+            EXPECT_NEAR(p.v2, c.v2, 1e-5f);
+        }
+        EXPECT_EQ(found, c.number != 0 ? 1 : 0);
+    }
+}
+
+// A gasket of class 1 (the gasket data's fifth word) warns above 300 psi on gasket 1
+// unless the class selector is 3 or 4 (pressure 300 is not above it).
+TEST_F(BoltingRun, ClassOneGasketAtHighPressure) {
+    struct C { float pressure, selector; bool warned; };
+    constexpr C kCases[] = {{400.f, 0.f, true}, {300.f, 0.f, false}, {400.f, 2.f, true},
+                            {400.f, 3.f, false}, {400.f, 4.f, false}};
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1300].secondData = {{1, 2.75f}, {2, 3700.f}, {4, 2.f}, {5, 1.f}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.pressure + c.selector);
+        ringFlange(6.625f, c.pressure, 25000.f);
+        e().platform.setPropertySource(&lib);
+        oneBoltRow();
+        w(cw::ClassSelector) = c.selector;
+        w(cw::GasketMaterial1) = 1300.f;
+        const auto posted = posts([&] { V_SPCFL(e()); });
+        bool warned = false;
+        for (const auto& p : posted) warned = warned || p.number == code::msgno::Class1GasketPressure;
+        EXPECT_EQ(warned, c.warned);
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// A given minimum flange design bolt load raises the load that governs the bolt area. In
+// the given joint above Sa = Sb and Wm1 21110.1 exceeds Wm2 16618.5, so Wm1 governs: a
+// minimum of 30000 makes Wm1 30000 and Am = 30000 / 25000 = 1.2; Wm2 stays.
+TEST_F(BoltingRun, MinimumBoltLoadRaisesTheGoverningLoad) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    oneBoltRow();
+    w(cw::Mode) = 2.f;
+    w(cw::FlangeOD1) = 11.0f;
+    w(cw::BoltCircle1) = 9.5f;
+    w(cw::Thickness1) = 1.25f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 8.f;
+    w(cw::GasketFixed) = 1.f;
+    w(cw::GasketOD1) = 8.0f;
+    w(cw::GasketWidth1) = 0.375f;
+    w(cw::MinimumBoltLoad) = 30000.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(88), 30000.f);
+    EXPECT_NEAR(out(90), 16618.5f, 16618.5f * 1e-4f);
+    EXPECT_NEAR(out(rw::RequiredArea), 1.2f, 1e-5f);
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;

@@ -2,15 +2,21 @@
 // set-up of a joint. Expected values worked by hand from the rules of ASME VIII-1
 // Appendix 2 (Wm1 = H + Hp, Wm2 = pi b G y, H = 0.7854 G^2 P, Hp = 2 pi b G m P).
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/flangejoint.h"
+#include "core/slots.h"
 #include "flange_run.h"
 #include "flanges/jointdesign.h"
 #include "support/case_trace.h"
@@ -337,6 +343,179 @@ TEST_F(JointDesignRun, MarginFactorAndGivenLoads) {
         EXPECT_FLOAT_EQ(out(fj::rec::MarginFactor), c.expected);
         EXPECT_FLOAT_EQ(out(fj::rec::ExternalForce), 5000.f);
         EXPECT_FLOAT_EQ(out(fj::rec::ExternalMoment), 12000.f);
+    }
+}
+
+// The external loads on the joint from the supports' wind and seismic loads by the run's
+// choice: force 800 (wind) or 1200 (seismic), moment 50 or 30 (x 12 in a US run, x 1000
+// in others); a given force replaces the chosen one; a cell that is no number counts 0.
+TEST_F(JointDesignRun, ExternalLoadsFromTheSupports) {
+    namespace su = cells::supports;
+    struct C { float choice, system, givenForce, force, moment; const char* why; };
+    constexpr C kCases[] = {
+        {1.f, 1.f, 0.f, 1200.f, 600.f, "larger of both: 1200, 50 x 12"},
+        {3.f, 1.f, 0.f, 800.f, 600.f, "wind: 800, 50 x 12"},
+        {4.f, 1.f, 0.f, 1200.f, 360.f, "seismic: 1200, 30 x 12"},
+        {0.f, 1.f, 0.f, 0.f, 0.f, "no choice: none"},
+        {1.f, 2.f, 0.f, 1200.f, 50000.f, "SI moment: 50 x 1000"},
+        {4.f, 1.f, 5000.f, 5000.f, 360.f, "a given force replaces it"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        rc(rc::UnitSystemCopy) = c.system;
+        e().master.M(su::WindSupportLoad) = 800.f;
+        e().master.M(su::SeismicSupportLoad) = 1200.f;
+        e().master.M(su::WindMoment) = 50.f;
+        e().master.M(su::SeismicMoment) = 30.f;
+        e().input.cell(in::ExternalLoadChoice) = c.choice;
+        e().input.cell(in::ExternalForceGiven) = c.givenForce;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalForce), c.force);
+        EXPECT_FLOAT_EQ(out(fj::rec::ExternalMoment), c.moment);
+    }
+    ringFlange();
+    e().master.M(su::WindSupportLoad) = std::numeric_limits<float>::quiet_NaN();
+    e().input.cell(in::ExternalLoadChoice) = 3.f;
+    V_SPCFL(e());
+    EXPECT_EQ(out(fj::rec::ExternalForce), 0.f);
+}
+
+// The hub's small end g0 of a clad cylinder: side 1 (the front head cylinder, slot 2) with
+// 1/16 in cladding at a strength ratio of 0.5: g0 = 0.25 - 0.0625 + 0.03125 = 0.21875;
+// cladding of the second kind leaves 0.25. A shell band on side 2 (the shell's ID 23.0):
+// band 0.5 gives side 2 an OD of 24.0 and g0 = 0.5 - 0.125 corrosion = 0.375; the tubesheet's
+// shell thickness 0.625 then gives OD 24.25 and g0 0.5; on component 19 neither applies.
+TEST_F(JointDesignRun, CladdingAndShellBandInTheHub) {
+    namespace cy = cells::cylinder;
+    ringFlange();
+    w(cw::CylinderMaterial1) = 1.f;
+    e().master.M(cy::CladdingThickness, 2) = 0.0625f;
+    e().master.M(cy::CladdingRatio, slot::CladdingRatio(2)) = 0.5f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(28), 0.21875f);
+    e().master.M(cells::general::CladdingKind) = 2.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(28), 0.25f);
+
+    // Diameter over the back weld g0 / 0.707 (at least 0.354) up to the 1/16 in step:
+    // 0.375 / 0.707 = 0.530 -> 9/16; 0.5 / 0.707 = 0.707 -> 3/4; 0.354 -> 3/8.
+    struct C { float band, demand, component, g0, weldDiameter; const char* why; };
+    constexpr C kCases[] = {
+        {0.5f, 0.f, 17.f, 0.375f, 24.f + 1.125f, "band given"},
+        {0.5f, 0.625f, 17.f, 0.5f, 24.25f + 1.5f, "the tubesheet's shell thickness"},
+        {0.5f, 0.625f, 19.f, 0.25f, 12.f + 0.75f, "rear flange: the cylinder"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        rc(rc::CurrentComponent) = c.component;
+        w(cw::Type2) = 11.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+        w(cw::CylinderCorrosion2) = 0.125f;
+        e().master.M(col::ID, 1) = 23.f;
+        e().input.cell(in::ShellBandThickness) = c.band;
+        e().master.M(cy::ShellDemand) = c.demand;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(27), c.g0);
+        EXPECT_FLOAT_EQ(out(fj::rec::WeldDiameter2), c.weldDiameter);
+    }
+}
+
+// The neck of a type-41 flange: the wall of a cylinder at the bore, P R / (S E - 0.5 P) +
+// c, with P 150, R = 10.25 / 2 = 5.125 (no mill allowance for type 41), S 20000, c 0.0625:
+// E 0.7 gives 768.75 / 13925 + 0.0625 = 0.117706; E 0.85 (radiography class 2) 0.107921;
+// a cover efficiency of 1.0 used 0.101082. The nominal neck is g0 + c = 0.3125, or the
+// given one, whose g0 is given - c; below the required it posts 803.
+TEST_F(JointDesignRun, NeckThicknessOfAWeldingNeck) {
+    namespace fl = cells::flange;
+    struct C {
+        float radiography, efficiency, given, required, nominal, g0;
+        bool warned;
+        const char* why;
+    };
+    constexpr C kCases[] = {
+        {0.f, 0.f, 0.f, 0.117706f, 0.3125f, 0.25f, false, "E 0.7, nominal g0 + c"},
+        {0.f, 0.f, 0.1f, 0.117706f, 0.1f, 0.0375f, true, "given neck below the required"},
+        {2.f, 0.f, 0.f, 0.107921f, 0.3125f, 0.25f, false, "radiography class 2: E 0.85"},
+        {0.f, 1.f, 0.125f, 0.101082f, 0.125f, 0.0625f, false, "the cover's efficiency 1.0"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        w(cw::Type1) = 41.f;
+        w(cw::CylinderMaterial1) = 1.f;
+        w(cw::CylinderCorrosion1) = 0.0625f;
+        e().master.M(cells::side::TubeSideRadiographyClass) = c.radiography;
+        e().master.M(cells::cylinder::EfficiencyUsed, slot::Efficiency(5)) = c.efficiency;
+        e().master.M(fl::Value23, 17) = c.given;
+        const auto posted = posts([&] { V_SPCFL(e()); });
+        bool warned = false;
+        for (const auto& p : posted)
+            if (p.number == code::msgno::NeckBelowRequired) {
+                warned = true;
+                EXPECT_NEAR(p.v1, c.given, 1e-6f);
+                EXPECT_NEAR(p.v2, c.required, 1e-5f);
+            }
+        EXPECT_EQ(warned, c.warned);
+        EXPECT_NEAR(out(fj::rec::NeckRequired1), c.required, 1e-5f);
+        EXPECT_FLOAT_EQ(e().master.M(fl::NominalNeckThickness, 17), c.nominal);
+        EXPECT_FLOAT_EQ(e().master.M(fl::HubThicknessFloor, 17), c.g0);
+        EXPECT_FLOAT_EQ(out(28), c.g0);
+        EXPECT_NEAR(e().master.M(fl::RequiredNeckThickness, 31), std::max(c.required, c.nominal), 1e-5f);
+    }
+    // A rating sizes no neck: the required stays 0 and the companion holds the nominal.
+    ringFlange();
+    w(cw::Type1) = 41.f;
+    w(cw::CylinderMaterial1) = 1.f;
+    w(cw::Mode) = 2.f;
+    V_SPCFL(e());
+    EXPECT_EQ(out(fj::rec::NeckRequired1), 0.f);
+    EXPECT_FLOAT_EQ(e().master.M(fl::RequiredNeckThickness, 31), 0.25f);
+}
+
+// Gasket 2 of a two-pass shell carries the rib of the longitudinal baffle. Configuration 3
+// with side 2 a type-41 flange of bore 11.5 (no mill allowance): both gaskets take the
+// inside diameter 11.5, so the rib is 11.5 long; the baffle 1/2 in thick makes the rib 0.5
+// wide (also gasket 1's rib width word), 0.25 effective.
+TEST_F(JointDesignRun, RibOfGasketTwo) {
+    namespace bu = cells::bundle;
+    struct C { float shell, component, length, effWidth, givenLength, givenWidth, ribWidth; const char* why; };
+    constexpr C kCases[] = {
+        {2.f, 17.f, 11.5f, 0.25f, 0.f, 0.f, 0.5f, "two-pass shell"},
+        {2.f, 17.f, 10.f, 0.3f, 10.f, 0.3f, 0.5f, "given rib length and width"},
+        {2.f, 22.f, 0.f, 0.f, 0.f, 0.f, 0.f, "the shell's rear flange: none"},
+        {1.f, 17.f, 0.f, 0.f, 0.f, 0.f, 0.f, "one-pass shell: none"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        rc(rc::CurrentComponent) = c.component;
+        w(cw::Configuration) = 3.f;
+        w(cw::Slot2) = 21.f;
+        w(cw::Type2) = 41.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+        w(cw::RibLength2) = c.givenLength;
+        w(cw::RibEffWidth2) = c.givenWidth;
+        e().input.cell(in::ShellType) = c.shell;
+        e().master.M(bu::LongBaffleMaterial) = 1.f;
+        e().master.M(bu::LongBaffleThickness) = 0.5f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(fj::rec::RibLength2), c.length);
+        EXPECT_FLOAT_EQ(out(fj::rec::RibEffWidth2), c.effWidth);
+        EXPECT_FLOAT_EQ(out(fj::rec::RibWidth), c.ribWidth);
     }
 }
 

@@ -85,6 +85,9 @@ inline constexpr long HubThicknessRaised = 26;  // of the flange slot: 1 when g0
                                                 //   HubThicknessFloor
 inline constexpr long LooseNote = 28;           // of the flange slot: 1 when the note that
                                                 //   the loose method would pass was posted
+inline constexpr long NeckMillAllowance = 29;   // of slots 17..23: mill under-tolerance of the
+                                                //   neck per side
+inline constexpr long NominalNeckThickness = 30;  // of slots 17..23: nominal neck thickness
 inline constexpr MasterCell BoltSpacingLimitMark{17, 26};  // cell 3226: 1 when the bolt-spacing
                                                            //   limit 2a + t is in force
 inline constexpr long LooseMethodFlag = 27;  // the flange analysis's loose-method flag
@@ -111,6 +114,8 @@ inline constexpr long CompanionMark = 5;        // 1: a ring of flange type 31 o
                                                 //   tubesheet face out by one 3/8 in step
 inline constexpr long CompanionDiameter2 = 16;  // a second diameter, taken over col::OD when
                                                 //   given
+inline constexpr long RequiredNeckThickness = 18;  // the required neck thickness of the
+                                                   //   flange, at least its nominal one
 // Columns of the floating-head backing ring (slot 25) the tubesheet step reads and writes.
 inline constexpr long BackingRecess = 8;    // becomes the rear tubesheet's shell-side recess
 inline constexpr long BackingOverhang = 21;  // ring thickness beyond the tubesheet shoulder

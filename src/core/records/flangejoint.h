@@ -319,6 +319,26 @@ inline constexpr long InnerRingWidth2 = 382;
 inline constexpr long InnerRingBasis2 = 383;
 inline constexpr long RibEffWidth2 = 384;
 inline constexpr long RibLength2 = 385;
+// The neck of a side welded to a pipe or with a hub: the required thickness of a cylinder
+// at the bore, the joint efficiency, and the inputs of that wall (pressure, inside radius,
+// allowable, corrosion allowance, mill allowance per side). The placement of the inputs
+// within words 394-400 and 409-420 is this engine's.
+inline constexpr long NeckRequired1 = 392;
+inline constexpr long NeckEfficiency1 = 393;
+inline constexpr long NeckPressure1 = 394;
+inline constexpr long NeckRadius1 = 395;
+inline constexpr long NeckAllowable1 = 396;
+inline constexpr long NeckCorrosion1 = 397;
+inline constexpr long NeckMill1 = 398;
+inline constexpr long NeckRequired2 = 403;
+inline constexpr long NeckEfficiency2 = 404;
+inline constexpr long NeckPressure2 = 409;
+inline constexpr long NeckRadius2 = 410;
+inline constexpr long NeckAllowable2 = 417;
+inline constexpr long NeckCorrosion2 = 418;
+inline constexpr long NeckMill2 = 419;
+inline constexpr long NeckPartnerUsed = 422;     // 1: the neck took the partner material's
+                                                 //   allowable
 inline constexpr long BoltUpStress1 = 401;       // gasket stress at bolt-up
 inline constexpr long BoltUpStress2 = 402;
 inline constexpr long ExternalMoment = 407;
