@@ -352,7 +352,33 @@ class JointDesign {
         }
     }
 
+    // The two flanges of configurations 3 and 4 share their given dimensions: side 2's
+    // flange OD and bolt circle stand for the joint's when side 1 has no OD; a gasket OD not
+    // given takes the other gasket's; a welding-neck flange (types 40, 41) takes the other
+    // side's given hub length and slope.
+    void shareGiven() {
+        if (!pairConfiguration()) return;
+        const auto take = [&](long to, long from) {
+            if (!(w_(to) > 0.f) && w_(from) > 0.f) w_(to) = w_(from);
+        };
+        if (!(w_(cw::FlangeOD1) > 0.f)) {
+            take(cw::FlangeOD1, cw::FlangeOD2);
+            take(cw::BoltCircle1, cw::BoltCircle2);
+        }
+        take(cw::GasketOD1, cw::GasketOD2);
+        take(cw::GasketOD2, cw::GasketOD1);
+        if (isType(w_(cw::Type2), {40, 41})) {
+            take(cw::HubLength2, cw::HubLength1);
+            take(cw::HubSlope2, cw::HubSlope1);
+        }
+        if (isType(w_(cw::Type1), {40, 41})) {
+            take(cw::HubLength1, cw::HubLength2);
+            take(cw::HubSlope1, cw::HubSlope2);
+        }
+    }
+
     void copyGiven() {
+        shareGiven();
         s1_.type = w_(cw::Type1);
         s2_.type = w_(cw::Type2);
         s1_.present = true;
@@ -624,10 +650,23 @@ class JointDesign {
         if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
         out(rw::BackWeld1) = s1_.backWeld;
         out(rw::BackWeld2) = s2_.backWeld;
-        out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.backWeld;
-        out(rw::WeldDiameter2) = s2_.present ? s2_.cylinderOD + 2.f *
-                                     (configuration() == 2.f ? s2_.slipLeg : s2_.backWeld)
-                               : 0.f;
+        out(rw::WeldDiameter1) = weldDiameter(s1_, s1_.backWeld, cw::BackWeld1);
+        out(rw::WeldDiameter2) =
+            s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
+                                       cw::BackWeld2)
+                        : 0.f;
+    }
+
+    // The diameter over the weld at the back of a flange, which the bolt circle is built
+    // on: a type-15 flange has a weld of g0 / 4 (at least 1/4 in, or the given weld), a
+    // class-4 flange none.
+    float weldDiameter(const Side& s, float weld, long given) const {
+        if (s.cls == 4) return s.cylinderOD;
+        if (s.type == 15.f && s1_.type != 19.f) {
+            weld = std::max(RNDINC(0.25f * s.weldBasis, 1.f, step()), 0.25f * u());
+            if (w_(given) > 0.f) weld = w_(given);
+        }
+        return s.cylinderOD + 2.f * weld;
     }
 
     void materialData(Gasket& g, long first, const Gasket* fallback) {
@@ -1367,20 +1406,30 @@ class JointDesign {
     }
 
     // The crushing check: a gasket narrower than Nmin = Ab Sa / (2 pi y G) is widened.
+    // A gasket widened in configurations 3 and 4 gives the other gasket its width (and, in
+    // configuration 4, gasket 2 gives gasket 1 its own); the message 300 once per call.
     bool widenForCrushing(bool mayWiden) {
         bool any = false;
+        mayWiden = mayWiden && !odGiven() && s1_.type != 19.f;
         const auto one = [&](Gasket& g, long given) {
             const Crushing c = crushingCheck(ab_ * sa_, g.y, g.G, g.N, g.ribLength, g.ribWidth);
             const bool first = &g == &g1_;
             (first ? xfl().minimumWidth1 : xfl().minimumWidth2) = c.nmin;
             out(first ? rw::BoltUpStress1 : rw::BoltUpStress2) = c.boltUpStress;
-            if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return;
+            if (!mayWiden || !(c.nmin > g.N) || w_(given) > 0.f) return false;
+            if (rc(rc::CrushingNoteOn) != 0.f && !widenedNote_) {
+                widenedNote_ = true;
+                PUTMSG(e_, code::msgno::GasketWidened, msg::Warning, 0, 0, 0, c.nmin, g.N);
+            }
             g.N = RNDINC(c.nmin, 1.f, step());
             any = true;
-            if (rc(rc::CrushingNoteOn) != 0.f) PUTMSG(e_, code::msgno::GasketWidened, msg::Warning);
+            return true;
         };
-        one(g1_, cw::GasketWidth1);
-        if (hasGasket2()) one(g2_, cw::GasketWidth2);
+        const bool wide1 = one(g1_, cw::GasketWidth1);
+        if (wide1 && hasGasket2() && !(w_(cw::GasketWidth2) > 0.f)) g2_.N = std::max(g2_.N, g1_.N);
+        const bool wide2 = hasGasket2() && one(g2_, cw::GasketWidth2);
+        if (wide2 && configuration() == 4.f && !(w_(cw::GasketWidth1) > 0.f))
+            g1_.N = std::max(g1_.N, g2_.N);
         if (any) widened_ = true;
         return any;
     }
@@ -1901,6 +1950,7 @@ class JointDesign {
     float hydrostatic2_ = 0.f, contact2_ = 0.f;
     bool ended_ = false, settled_ = false, infeasible_ = false, haveDeficit_ = false;
     bool seatingChecked_ = false, soft277_ = false, widened_ = false, areaFound_ = false;
+    bool widenedNote_ = false;  // message 300 posted in this call
 
     void finish() {
         // The flange calculation array is words 1 to 100 of the record.

@@ -343,6 +343,25 @@ TEST_F(BoltingRun, MinimumBoltLoadRaisesTheGoverningLoad) {
     EXPECT_NEAR(out(rw::RequiredArea), 1.2f, 1e-5f);
 }
 
+// A soft gasket (y 1500) under strong bolts (Sa 25000) is widened against crushing: the
+// warning comes once per call, with Nmin above the default width 0.375 it replaces.
+TEST_F(BoltingRun, CrushingWideningWarnsOnce) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    rc(rc::CrushingNoteOn) = 1.f;
+    w(cw::SeatingStress1) = 1500.f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    long count = 0;
+    for (const auto& p : posted)
+        if (p.number == code::msgno::GasketWidened) {
+            ++count;
+            EXPECT_GT(p.v1, 0.375f);
+            EXPECT_FLOAT_EQ(p.v2, 0.375f);
+        }
+    EXPECT_EQ(count, 1);
+    EXPECT_GT(out(11), 0.375f);
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;

@@ -519,5 +519,53 @@ TEST_F(JointDesignRun, RibOfGasketTwo) {
     }
 }
 
+// The diameter over the weld at the back of side 1, on a 10.75 in cylinder: a ring flange
+// takes g0 / 0.707 (0.25 / 0.707 = 0.354 -> 3/8), a type-15 flange g0 / 4 up to the 1/16 in
+// step, at least 1/4 in, or its given weld; a class-4 flange (type 42) the cylinder OD.
+TEST_F(JointDesignRun, DiameterOverTheBackWeld) {
+    struct C { float type, cylinderID, givenWeld, diameter; const char* why; };
+    constexpr C kCases[] = {
+        {11.f, 10.25f, 0.f, 11.5f, "ring flange: 10.75 + 2 x 0.375"},
+        {15.f, 10.25f, 0.f, 11.25f, "g0 / 4 = 0.0625, at least 0.25"},
+        {15.f, 8.25f, 0.f, 11.375f, "g0 1.25: 0.3125"},
+        {15.f, 10.25f, 0.5f, 11.75f, "given weld 0.5"},
+        {42.f, 10.25f, 0.f, 10.75f, "class 4: the cylinder"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        w(cw::Type1) = c.type;
+        w(cw::CylinderID1) = c.cylinderID;
+        w(cw::CylinderMaterial1) = 1.f;
+        w(cw::BackWeld1) = c.givenWeld;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(fj::rec::WeldDiameter1), c.diameter);
+    }
+}
+
+// In configurations 3 and 4 a gasket OD given for gasket 2 alone serves gasket 1 as well;
+// configuration 1 has no gasket 2 to share with (OD 10.875 + 2 x 0.375).
+TEST_F(JointDesignRun, PairedFlangesShareTheGivenGasketOD) {
+    struct C { float configuration, od1; };
+    constexpr C kCases[] = {{3.f, 13.f}, {4.f, 13.f}, {1.f, 11.625f}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.configuration);
+        ringFlange();
+        w(cw::Configuration) = c.configuration;
+        w(cw::Slot2) = 21.f;
+        w(cw::Type2) = 41.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+        w(cw::GasketOD2) = 13.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(8), c.od1);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo::test
