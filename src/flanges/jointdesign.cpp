@@ -760,9 +760,12 @@ class JointDesign {
         seatingWidth(g1_, cw::EffectiveWidth1);
         if (hasTwo) seatingWidth(g2_, cw::EffectiveWidth2);
         reaction(g1_, s1_, cw::ReactionDiameter1);
+        lapSide(true);
+        if (!hasTwo) lapSide(false);
         if (hasTwo) {
             reaction(g2_, s2_, cw::ReactionDiameter2);
             if (!(g2_.G > 0.f)) g2_.G = g1_.G;
+            lapSide(false);
         }
         loads(g1_, out(rw::Pressure1), rw::ExternalLoad1, out(rw::External1), 0);
         if (hasTwo) loads(g2_, out(rw::Pressure2), rw::ExternalLoad2, out(rw::External2), 1);
@@ -809,6 +812,41 @@ class JointDesign {
             ribWidth_ = width;
         }
         g2_.ribWidth = w_(cw::RibEffWidth2) > 0.f ? w_(cw::RibEffWidth2) : width / 2.f;
+    }
+
+    // A lap side: the lap ring under the gasket reaches past the lap weld by the gasket
+    // width (at least the run's minimum width at the lap welds, else 1/2 in); the pressure
+    // force acts on the mean of the ring's inside and outside diameters, which is side 2's
+    // reaction diameter too. L is the lap inside diameter.
+    void lapSide(bool side1) {
+        const Side& s = side1 ? s1_ : s2_;
+        const bool lap = side1 ? s.cls == 2 || lapFlag()
+                               : s2_.present && (s.cls == 2 || lapFlag());
+        float& loadDiameter = side1 ? loadDiameter1_ : loadDiameter2_;
+        loadDiameter = 0.f;
+        if (!lap) return;
+        const float clearance = rc(rc::StandardClearance);
+        const float least = rc(rc::MinGasketWidth) > 0.f
+                                ? rc(rc::MinGasketWidth) * rc(rc::StdLengthFactor)
+                                : 0.5f * u();
+        Gasket& g = side1 || !hasGasket2() ? g1_ : g2_;
+        const float L = side1 && w_(cw::Bore1) > 0.f ? w_(cw::Bore1) : s.cylinderOD + clearance;
+        float ring = std::max(g.od, L + 2.f * s.slipLeg + 2.f * std::max(g.N, least));
+        if (odGiven() && (side1 || g.od > 0.f)) ring = g.od;
+        float load = (L + 2.f * s.slipLeg + ring) / 2.f;
+        if (side1 && w_(cw::GasketFixedToo) == 4.f) {
+            load = s.cylinderOD + clearance + w_(cw::BoreAllowance);
+            ring = s.cylinderOD + clearance + w_(cw::UTubeMarker);
+        }
+        if (!std::isfinite(load) || !std::isfinite(ring)) load = ring = 0.f;
+        loadDiameter = load;
+        (side1 ? xfl().lapRingOD1 : xfl().lapRingOD2) = ring;
+        out(side1 ? rw::LoadDiameter1 : rw::LoadDiameter2) = load;
+        if (side1) {
+            if (w_(cw::ReactionDiameter1) > 0.f) g1_.G = w_(cw::ReactionDiameter1);
+        } else {
+            g2_.G = load;
+        }
     }
 
     void ribs() {
@@ -867,6 +905,7 @@ class JointDesign {
         la.ribWidth = g.ribWidth;
         la.ribM = g.ribM;
         la.ribY = g.ribY;
+        la.loadDiameter = pair == 0 ? loadDiameter1_ : loadDiameter2_;
         const GasketLoads l = gasketLoads(la);
         if (pair == 0) {
             xfl().operatingLoad1 = l.wm1;
@@ -1101,6 +1140,13 @@ class JointDesign {
                              MasterCell peqCell, long pair) {
             seatingWidth(g, givenG == cw::ReactionDiameter1 ? cw::EffectiveWidth1 : cw::EffectiveWidth2);
             reaction(g, s, givenG);
+            if (pair == 0) {
+                lapSide(true);
+                if (!hasGasket2()) lapSide(false);
+            } else {
+                if (!(g2_.G > 0.f)) g2_.G = g1_.G;
+                lapSide(false);
+            }
             const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
             out(peqWord) = peq;
             e_.master.M(peqCell) = peq;
@@ -1975,6 +2021,7 @@ class JointDesign {
     Gasket g1_, g2_;
     fj::FlangeCalcArray x_{};
     float ribWidth_ = 0.f;
+    float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
     float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 

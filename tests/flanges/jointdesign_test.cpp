@@ -567,5 +567,30 @@ TEST_F(JointDesignRun, PairedFlangesShareTheGivenGasketOD) {
     }
 }
 
+// A lap-joint flange (type 31) on a 10.75 in cylinder, g0 1/4 in: slip-on leg 0.25 x 0.7 /
+// 0.707 up to 1/4; lap inside diameter L = 10.75 + 1/8 = 10.875 (or the given 11.0);
+// gasket ID L + 2 x 0.25, OD ID + 0.75; the lap ring reaches L + 0.5 + 2 x 0.5 (the least
+// width 1/2 in above N 0.375); the pressure force acts on (L + 0.5 + ring) / 2:
+// H = 0.7854 x 11.875^2 x 150 = 16613.05, Hp = 2 pi 0.1875 x 11.75 x 2.75 x 150 = 5710.09.
+TEST_F(JointDesignRun, LapRingAndLoadDiameter) {
+    struct C { float type, lapID, ring, load, wm1; const char* why; };
+    constexpr C kCases[] = {
+        {31.f, 0.f, 12.375f, 11.875f, 22323.14f, "lap on the cylinder"},
+        {31.f, 11.f, 12.5f, 12.f, 22735.48f, "given lap inside diameter 11.0"},
+        {11.f, 0.f, 0.f, 0.f, 20377.44f, "ring flange: no lap"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange();
+        w(cw::Type1) = c.type;
+        w(cw::Bore1) = c.lapID;
+        w(cw::CylinderMaterial1) = 1.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(54), c.ring);
+        EXPECT_FLOAT_EQ(out(fj::rec::LoadDiameter1), c.load);
+        EXPECT_NEAR(out(88), c.wm1, c.wm1 * 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo::test
