@@ -1222,10 +1222,14 @@ class JointDesign {
 
     // The estimates of a new bolt size: bolt circle, bolt count and its limits.
     void sizeEstimates() {
+        lapWeldDiameters();
         const float D = std::max(out(rw::WeldDiameter1), out(rw::WeldDiameter2));
         bc_ = D + 2.f * bolt_.edge;
         if (configuration() == 2.f)
             bc_ = std::max(out(rw::WeldDiameter2), out(rw::WeldDiameter1)) + 2.f * bolt_.edge;
+        if (w_(cw::CircleFromGasket) > 0.f)
+            bc_ = std::max(s1_.cylinderOD + 2.f * g1_.N + 0.5f * u() + bolt_.d,
+                           out(rw::WeldDiameter1) + 0.375f * u() + bolt_.d);
         const float givenOD = std::max(w_(cw::GasketOD1), w_(cw::GasketOD2));
         if (givenOD > 0.f) bc_ = std::max(bc_, givenOD + bolt_.d + 0.5f * u());
         if (in(in::BoltWideSpacing) == 2.f)
@@ -1251,6 +1255,32 @@ class JointDesign {
         n_ = std::max(n, nMin_);
         nMax_ = maxBoltCount(bc_, bolt_.spacing);
         out(rw::MinBoltSpacing) = bolt_.spacing;
+    }
+
+    // A lap side, or side 2 behind a loose backing flange, needs room for the nut past the
+    // lap ring: the diameter the circle is built on becomes cylinder OD + 2 slip-on legs +
+    // 2 gasket widths (at least the least width at the lap welds, else 1/2 in) + 5/8 in +
+    // d - 2 edge values, at least the cylinder OD; the weld there is the slip-on leg.
+    void lapWeldDiameters() {
+        const bool backing = w_(cw::BackingMaterial) > 0.f;
+        if (!(s1_.cls == 2 || s2_.cls == 2 || backing)) return;
+        const float product = rc(rc::MinGasketWidth) * rc(rc::StdLengthFactor);
+        const float least = rc(rc::UnitsSetUp) == 1.f && product > 0.f ? product : 0.5f * u();
+        const float ring = 2.f * std::max(g1_.N, least);
+        const auto lapW = [&](const Side& s) {
+            return std::max(s.cylinderOD + 2.f * s.slipLeg + ring + 0.625f * u() + bolt_.d -
+                                2.f * bolt_.edge,
+                            s.cylinderOD);
+        };
+        if (s2_.present && (s2_.cls == 2 || backing)) {
+            out(rw::WeldDiameter2) = lapW(s2_);
+            out(rw::BackWeld2) = s2_.slipLeg;
+        }
+        if (s1_.cls == 2 || lapFlag()) {
+            out(rw::WeldDiameter1) = lapW(s1_);
+            out(rw::BackWeld1) = s1_.slipLeg;
+        }
+        if (backing) xfl().weldDiameter58 = s2_.cylinderOD + 2.f * s2_.slipLeg + ring;
     }
 
     float clearance() const {

@@ -362,6 +362,41 @@ TEST_F(BoltingRun, CrushingWideningWarnsOnce) {
     EXPECT_GT(out(11), 0.375f);
 }
 
+// The bolt circle from the gasket: max(cylinder OD + 2 N + 1/2 in + d, W1 + 3/8 in + d) =
+// max(10.75 + 2 + 0.5 + 0.75, 11.5 + 0.375 + 0.75) = 14.0 for a given gasket width of 1.0
+// and a clearance of 0.1. The gasket (ID 10.875, OD 12.875) fits below 14.0 - 0.75 - 0.1 =
+// 13.15, so the circle stays. Without the rule the circle 11.5 + 2 x 0.8125 = 13.125 is too
+// small for the gasket and grows to 12.875 + 0.75 + 0.1 = 13.725, up to 13.75.
+TEST_F(BoltingRun, BoltCircleFromTheGasket) {
+    struct C { float fromGasket, circle; };
+    constexpr C kCases[] = {{1.f, 14.0f}, {0.f, 13.75f}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.fromGasket);
+        ringFlange(10.75f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::CircleFromGasket) = c.fromGasket;
+        w(cw::GasketWidth1) = 1.0f;
+        w(cw::BoltClearance) = 0.1f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(7), c.circle);
+        EXPECT_FLOAT_EQ(out(6), c.circle + 1.625f);
+    }
+}
+
+// A lap-joint flange (type 31) on the 10.75 in cylinder, g0 1/4 in: the circle is built on
+// 10.75 + 2 x 0.25 (slip-on leg) + 2 x 0.5 (least width above N 0.375) + 0.625 + 0.75 -
+// 2 x 0.8125 = 12.0, whose weld is the slip-on leg; BC = 12.0 + 1.625 = 13.625, where the
+// gasket (ID 10.875 + 0.5, OD 12.125) fits below 13.625 - 0.75 - 0.499.
+TEST_F(BoltingRun, LapFlangeBuildsTheCircleOnTheLapRing) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::Type1) = 31.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(rw::WeldDiameter1), 12.0f);
+    EXPECT_FLOAT_EQ(out(rw::BackWeld1), 0.25f);
+    EXPECT_FLOAT_EQ(out(7), 13.625f);
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;

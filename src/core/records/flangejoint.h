@@ -102,6 +102,7 @@ inline constexpr long MinimumBoltLoad = 8;      // minimum flange design bolt lo
 inline constexpr long MinimumBoltArea = 9;      // minimum bolt area
 inline constexpr long MinimumBoltSize = 10;     // minimum bolt size
 inline constexpr long Configuration = 11;       // joint configuration 1 to 4
+inline constexpr long CircleFromGasket = 12;    // above 0: the bolt circle from the gasket
 inline constexpr long DesignCode = 15;          // DesignCodeSpec of the run
 inline constexpr long WallAmbient1 = 16;        // attached wall allowable at ambient, side 1
 inline constexpr long WallAmbient2 = 17;        // the same, side 2
