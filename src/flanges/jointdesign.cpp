@@ -499,6 +499,24 @@ class JointDesign {
         return std::max(e_.materials.matProp(1), 0.f);
     }
 
+    // A given flange thickness (with the hub length of a hubbed flange) may lie outside the
+    // band of the flange material: the material of the same specification for it replaces
+    // the flange material, also in the work record.
+    void bandMaterial(Side& s, long materialWord, float temperature) {
+        const long thicknessWord = materialWord + (cw::Thickness1 - cw::Material1);
+        const long hubWord = materialWord + (cw::HubLength1 - cw::Material1);
+        float t = w_(thicknessWord);
+        if (!(t > 0.f)) return;
+        if (s.cls == 3 || s.cls == 4) t += std::max(w_(hubWord), 0.f);
+        float tt = temperature;
+        PROP(e_, propcode::ForThickness, s.material, tt, t, 0.f);
+        const float m = e_.materials.matProp(1);
+        if (!(m > 0.f) || !std::isfinite(m) || m == s.material) return;
+        s.material = m;
+        w_(materialWord) = m;
+        out(materialWord == cw::Material1 ? rw::FlangeMaterial1 : rw::FlangeMaterial2) = m;
+    }
+
     // Pressures, temperatures and the flange allowables; false when side 1 has no design
     // allowable (the joint cannot be designed).
     bool pressuresAndAllowables() {
@@ -516,6 +534,7 @@ class JointDesign {
                 PUTMSG(e_, code::msgno::FlangeWithoutMaterial, msg::Error, 0, 0, 0, s.material);
                 return;
             }
+            if (!(w_(given) > 0.f)) bandMaterial(s, given - 1, temperature);
             s.designAllowable = w_(given) > 0.f ? w_(given) : allowable(s.material, temperature);
             s.ambientAllowable =
                 w_(given + 1) > 0.f ? w_(given + 1) : allowable(s.material, ambient);

@@ -397,6 +397,32 @@ TEST_F(BoltingRun, LapFlangeBuildsTheCircleOnTheLapRing) {
     EXPECT_FLOAT_EQ(out(7), 13.625f);
 }
 
+// A given flange thickness of 1.25 in outside the band of material 1: the material the
+// library names for that thickness (7, allowable 15000) replaces it, in the record and in
+// the work record, and its allowable is the flange's.
+TEST_F(BoltingRun, GivenThicknessPicksTheMaterialOfItsBand) {
+    FakeMaterialLibrary lib = materials();
+    lib.values[{1, propcode::ForThickness}] = 7.f;
+    lib.materials[7].values[propcode::AllowableStress] = 15000.f;
+    ringFlange(6.625f, 300.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    oneBoltRow();
+    w(cw::Mode) = 2.f;
+    w(cw::DesignAllowable1) = 0.f;
+    w(cw::AmbientAllowable1) = 0.f;
+    w(cw::FlangeOD1) = 11.0f;
+    w(cw::BoltCircle1) = 9.5f;
+    w(cw::Thickness1) = 1.25f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 8.f;
+    V_SPCFL(e());
+    EXPECT_EQ(out(rw::FlangeMaterial1), 7.f);
+    EXPECT_EQ(w(cw::Material1), 7.f);
+    EXPECT_FLOAT_EQ(out(13), 15000.f);
+    EXPECT_FLOAT_EQ(out(15), 15000.f);
+    e().platform.setPropertySource(nullptr);
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;
