@@ -1302,6 +1302,35 @@ class JointDesign {
         if (backing) xfl().weldDiameter58 = s2_.cylinderOD + 2.f * s2_.slipLeg + ring;
     }
 
+    static bool guideRinged(float material) {
+        return isType(material, {1383, 1384, 1388, 1389, 1390, 1391});
+    }
+    bool hasGuideRing() const {
+        return guideRinged(g1_.material) || (hasGasket2() && guideRinged(g2_.material));
+    }
+
+    // A gasket with an outer guide ring: the ring around the gasket pushes the bolts out to
+    // ring OD + d + clearance (a given circle stays), and the flange OD with them.
+    void guideRings() {
+        if (!hasGuideRing()) return;
+        GuideRingArgs a;
+        a.boltDiameter = bolt_.d;
+        a.material1 = g1_.material;
+        a.gasketOD1 = g1_.od;
+        a.material2 = hasGasket2() ? g2_.material : 0.f;
+        a.gasketOD2 = hasGasket2() ? g2_.od : 0.f;
+        a.givenBoltCircle = givenCircle();
+        a.boltCircle = bc_;
+        a.edgeDistance = bolt_.E;
+        a.boltCircleStep = circleStep();
+        OUTRNG(e_, a);
+        if (std::isfinite(a.boltCircle) && a.boltCircle > bc_) bc_ = a.boltCircle;
+        flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
+        largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
+        out(rw::RingDatum1) = a.ringOD1;
+        out(rw::RingDatum2) = a.ringOD2;
+    }
+
     float clearance() const {
         if (w_(cw::BoltClearance) > 0.f) return w_(cw::BoltClearance);
         if (w_(cw::ClassSelector) == 100.f && configuration() == 1.f) return 0.124f * u();
@@ -1336,6 +1365,7 @@ class JointDesign {
                 largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
                 gasketODs();
                 flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
+                guideRings();
             }
             head = true;
             g1_.id = g1_.od - 2.f * g1_.N;
@@ -1558,6 +1588,8 @@ class JointDesign {
             return slide();
         }
         flangeLoads();
+        // A gasket with a guide ring is not slid: the first design that fits is final.
+        if (hasGuideRing()) settled_ = true;
         if (settled_ || fixedGeometry) return Next::Done;
         // Acceptance of the design as the best so far.
         if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f) {

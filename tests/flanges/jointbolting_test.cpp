@@ -423,6 +423,20 @@ TEST_F(BoltingRun, GivenThicknessPicksTheMaterialOfItsBand) {
     e().platform.setPropertySource(nullptr);
 }
 
+// A spiral-wound gasket with an outer guide ring (1383): OD 11.625 is above 10 in, so the
+// ring is 7/16 wide and its OD 11.625 + 0.875 = 12.5; the bolts move out to 12.5 + 0.75 +
+// 1/8 = 13.375 from 11.5 + 2 x 0.8125 = 13.125, the flange OD to 13.375 + 1.625 = 15.0.
+TEST_F(BoltingRun, GuideRingPushesTheBoltsOut) {
+    ringFlange(10.75f, 150.f, 25000.f);
+    oneBoltRow();
+    w(cw::GasketMaterial1) = 1383.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(rw::RingDatum1), 12.5f);
+    EXPECT_FLOAT_EQ(out(7), 13.375f);
+    EXPECT_FLOAT_EQ(out(6), 15.0f);
+    EXPECT_FLOAT_EQ(out(8), 11.625f);  // the gasket is not slid
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;
