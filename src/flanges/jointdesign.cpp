@@ -1456,6 +1456,27 @@ class JointDesign {
         return std::isfinite(m) && m > 0.f ? m : 0.f;
     }
 
+    // Allowable stress of the wall welded to a side: its design value (allowable over its
+    // divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
+    // value.
+    float wallAllowable(bool side1) const {
+        const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
+        float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
+                       (divisor != 0.f ? divisor : 1.f);
+        if (!std::isfinite(design)) design = 0.f;
+        const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
+        return uncorrodedMode() && ambient > 0.f ? ambient : design;
+    }
+
+    // The stress limits the flange analysis holds each side to.
+    void stressLimits() {
+        out(rw::FlangeStressLimit1) = 1.5f * s1_.designAllowable;
+        out(rw::WallStressLimit1) = (s1_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(true);
+        if (!s2_.present) return;
+        out(rw::FlangeStressLimit2) = 1.5f * s2_.designAllowable;
+        out(rw::WallStressLimit2) = (s2_.cls == 3 ? 2.5f : 1.5f) * wallAllowable(false);
+    }
+
     // Both flanges for the bolt load W.
     void flangeLoads() {
         w_load_ = flangeLoadOption_ == 2.f ? ab_ * sa_ : (am_ + ab_) / 2.f * sa_;
@@ -1471,6 +1492,7 @@ class JointDesign {
                          w_(cw::Thickness1), 0, contact1_, hydrostatic1_);
         for (long i = 101; i <= 180; ++i) out(i + 80) = out(i);
         for (long i = 309; i <= 324; ++i) out(i + 16) = out(i);
+        stressLimits();
         t2_ = 0.f;
         if (s2_.present && s2_.designAllowable > 0.f && hasGasket2())
             t2_ = flangeLoad(s2_, g2_, out(rw::Pressure2), out(rw::Pressure1),

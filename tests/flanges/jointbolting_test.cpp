@@ -437,6 +437,34 @@ TEST_F(BoltingRun, GuideRingPushesTheBoltsOut) {
     EXPECT_FLOAT_EQ(out(8), 11.625f);  // the gasket is not slid
 }
 
+// The stress limits of the given ring flange (flange allowable 20000): 1.5 x 20000 =
+// 30000; the wall 17500 / 1 (a divisor of 0 counts as 1) x 1.5 = 26250, or 35000 / 2 the
+// same; an uncorroded rating takes the given ambient wall value 20000: 30000.
+TEST_F(BoltingRun, StressLimitsOfTheFlangeAnalysis) {
+    struct C { float mode, wall, divisor, ambient, limit; };
+    constexpr C kCases[] = {{2.f, 17500.f, 0.f, 0.f, 26250.f},
+                            {2.f, 35000.f, 2.f, 20000.f, 26250.f},
+                            {1.f, 17500.f, 1.f, 20000.f, 30000.f}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.wall + c.mode);
+        ringFlange(6.625f, 300.f, 25000.f);
+        oneBoltRow();
+        w(cw::Mode) = c.mode;
+        w(cw::FlangeOD1) = 11.0f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::Thickness1) = 1.25f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        w(cw::CylinderAllowable1) = c.wall;
+        w(cw::CylinderDivisor1) = c.divisor;
+        w(cw::WallAmbient1) = c.ambient;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(rw::FlangeStressLimit1), 30000.f);
+        EXPECT_FLOAT_EQ(out(rw::WallStressLimit1), c.limit);
+        EXPECT_EQ(out(rw::FlangeStressLimit2), 0.f);
+    }
+}
+
 // A given count of 4 below n_min grows while Ab < Am. The ring flange on a 10.75 in
 // cylinder, P 150, bolts at 5000 psi: G 11.25, Wm2 = 24519.15 governs, Am = 4.90383.
 // D = 10.75 + 2 x 3/8 (back weld) = 11.5; C = 11.5 + 2 x 0.8125 = 13.125;

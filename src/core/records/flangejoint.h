@@ -190,11 +190,15 @@ inline constexpr long kCylinderStride = 50;
 inline constexpr long CylinderID1 = 171;
 inline constexpr long CylinderThickness1 = 174;
 inline constexpr long CylinderOD1 = 175;
+inline constexpr long CylinderAllowable1 = 176;  // allowable stress of the wall
+inline constexpr long CylinderDivisor1 = 178;     // its divisor (0 counts as 1)
 inline constexpr long CylinderCorrosion1 = 183;
 inline constexpr long CylinderMaterial1 = 184;
 inline constexpr long CylinderID2 = 221;
 inline constexpr long CylinderThickness2 = 224;
 inline constexpr long CylinderOD2 = 225;
+inline constexpr long CylinderAllowable2 = 226;
+inline constexpr long CylinderDivisor2 = 228;
 inline constexpr long CylinderCorrosion2 = 233;
 inline constexpr long CylinderMaterial2 = 234;
 }  // namespace cw
@@ -341,6 +345,12 @@ inline constexpr long NeckMill2 = 419;
 inline constexpr long NeckPartnerUsed = 422;     // 1: the neck took the partner material's
                                                  //   allowable
 inline constexpr long BoltUpStress1 = 401;       // gasket stress at bolt-up
+// The stress limits of the flange analysis: 1.5 x the flange allowable and 1.5 x the wall
+// allowable (2.5 x beside a tapered hub), side 1 then side 2 (this engine's order).
+inline constexpr long FlangeStressLimit1 = 413;
+inline constexpr long WallStressLimit1 = 414;
+inline constexpr long FlangeStressLimit2 = 415;
+inline constexpr long WallStressLimit2 = 416;
 inline constexpr long BoltUpStress2 = 402;
 inline constexpr long ExternalMoment = 407;
 inline constexpr long ExternalForce = 408;
