@@ -60,6 +60,21 @@ class BoltingRun : public FlangeRun {
         t.spacing(1) = 1.75f;
     }
 
+    // The given joint of the ratings below: rating mode 2, flange OD 11.0, circle 9.5,
+    // thickness 1.25, 8 bolts of 3/4 in, the gasket fixed at OD 8.0 and width 0.375.
+    void givenJoint() {
+        oneBoltRow();
+        w(cw::Mode) = 2.f;
+        w(cw::FlangeOD1) = 11.0f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::Thickness1) = 1.25f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        w(cw::GasketFixed) = 1.f;
+        w(cw::GasketOD1) = 8.0f;
+        w(cw::GasketWidth1) = 0.375f;
+    }
+
     // A ring flange (type 11) with given allowables on a cylinder of outside diameter `od`,
     // wall 1/4 in, configuration 1, one pass, gasket sketch 1 column 2, m 2.75, y 3700,
     // bolts with Sb = Sa = `boltStress`.
@@ -271,16 +286,7 @@ TEST_F(BoltingRun, FindingsOnTheGivenGasket) {
     for (const C& c : kCases) {
         SCOPED_TRACE(c.why);
         ringFlange(6.625f, 300.f, 25000.f);
-        oneBoltRow();
-        w(cw::Mode) = 2.f;
-        w(cw::FlangeOD1) = 11.0f;
-        w(cw::BoltCircle1) = 9.5f;
-        w(cw::Thickness1) = 1.25f;
-        w(cw::BoltSize) = 0.75f;
-        w(cw::BoltCount) = 8.f;
-        w(cw::GasketFixed) = 1.f;
-        w(cw::GasketOD1) = 8.0f;
-        w(cw::GasketWidth1) = 0.375f;
+        givenJoint();
         w(cw::SeatingStress1) = c.y;
         w(cw::MaxGasketStress1) = c.maximum;
         const auto posted = posts([&] { V_SPCFL(e()); });
@@ -326,16 +332,7 @@ TEST_F(BoltingRun, ClassOneGasketAtHighPressure) {
 // minimum of 30000 makes Wm1 30000 and Am = 30000 / 25000 = 1.2; Wm2 stays.
 TEST_F(BoltingRun, MinimumBoltLoadRaisesTheGoverningLoad) {
     ringFlange(6.625f, 300.f, 25000.f);
-    oneBoltRow();
-    w(cw::Mode) = 2.f;
-    w(cw::FlangeOD1) = 11.0f;
-    w(cw::BoltCircle1) = 9.5f;
-    w(cw::Thickness1) = 1.25f;
-    w(cw::BoltSize) = 0.75f;
-    w(cw::BoltCount) = 8.f;
-    w(cw::GasketFixed) = 1.f;
-    w(cw::GasketOD1) = 8.0f;
-    w(cw::GasketWidth1) = 0.375f;
+    givenJoint();
     w(cw::MinimumBoltLoad) = 30000.f;
     V_SPCFL(e());
     EXPECT_FLOAT_EQ(out(88), 30000.f);
@@ -406,15 +403,9 @@ TEST_F(BoltingRun, GivenThicknessPicksTheMaterialOfItsBand) {
     lib.materials[7].values[propcode::AllowableStress] = 15000.f;
     ringFlange(6.625f, 300.f, 25000.f);
     e().platform.setPropertySource(&lib);
-    oneBoltRow();
-    w(cw::Mode) = 2.f;
+    givenJoint();
     w(cw::DesignAllowable1) = 0.f;
     w(cw::AmbientAllowable1) = 0.f;
-    w(cw::FlangeOD1) = 11.0f;
-    w(cw::BoltCircle1) = 9.5f;
-    w(cw::Thickness1) = 1.25f;
-    w(cw::BoltSize) = 0.75f;
-    w(cw::BoltCount) = 8.f;
     V_SPCFL(e());
     EXPECT_EQ(out(rw::FlangeMaterial1), 7.f);
     EXPECT_EQ(w(cw::Material1), 7.f);
@@ -448,13 +439,8 @@ TEST_F(BoltingRun, StressLimitsOfTheFlangeAnalysis) {
     for (const C& c : kCases) {
         SCOPED_TRACE(c.wall + c.mode);
         ringFlange(6.625f, 300.f, 25000.f);
-        oneBoltRow();
+        givenJoint();
         w(cw::Mode) = c.mode;
-        w(cw::FlangeOD1) = 11.0f;
-        w(cw::BoltCircle1) = 9.5f;
-        w(cw::Thickness1) = 1.25f;
-        w(cw::BoltSize) = 0.75f;
-        w(cw::BoltCount) = 8.f;
         w(cw::CylinderAllowable1) = c.wall;
         w(cw::CylinderDivisor1) = c.divisor;
         w(cw::WallAmbient1) = c.ambient;

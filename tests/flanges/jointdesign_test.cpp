@@ -104,6 +104,20 @@ class JointDesignRun : public FlangeRun {
     float& w(long word) { return e().flanges.compWork(word); }
     float out(long word) { return e().store.out(word); }
 
+    // Side 2: a flange of `type` (material 1, allowable 20000) in slot 21 on a 12.0 in
+    // cylinder of ID 11.5.
+    void matingSide(float type) {
+        w(cw::Slot2) = 21.f;
+        w(cw::Type2) = type;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 11.5f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 12.f;
+        w(cw::CylinderMaterial2) = 1.f;
+    }
+
     // A ring flange (type 11) of material 1 on a 10.75 in cylinder, configuration 1, one
     // pass, gasket sketch 1 column 2 with m 2.75 and y 3700, P 150 psi.
     void ringFlange() {
@@ -410,14 +424,7 @@ TEST_F(JointDesignRun, CladdingAndShellBandInTheHub) {
         SCOPED_TRACE(c.why);
         ringFlange();
         rc(rc::CurrentComponent) = c.component;
-        w(cw::Type2) = 11.f;
-        w(cw::Material2) = 1.f;
-        w(cw::DesignAllowable2) = 20000.f;
-        w(cw::AmbientAllowable2) = 20000.f;
-        w(cw::CylinderID2) = 11.5f;
-        w(cw::CylinderThickness2) = 0.25f;
-        w(cw::CylinderOD2) = 12.f;
-        w(cw::CylinderMaterial2) = 1.f;
+        matingSide(11.f);
         w(cw::CylinderCorrosion2) = 0.125f;
         e().master.M(col::ID, 1) = 23.f;
         e().input.cell(in::ShellBandThickness) = c.band;
@@ -498,15 +505,7 @@ TEST_F(JointDesignRun, RibOfGasketTwo) {
         ringFlange();
         rc(rc::CurrentComponent) = c.component;
         w(cw::Configuration) = 3.f;
-        w(cw::Slot2) = 21.f;
-        w(cw::Type2) = 41.f;
-        w(cw::Material2) = 1.f;
-        w(cw::DesignAllowable2) = 20000.f;
-        w(cw::AmbientAllowable2) = 20000.f;
-        w(cw::CylinderID2) = 11.5f;
-        w(cw::CylinderThickness2) = 0.25f;
-        w(cw::CylinderOD2) = 12.f;
-        w(cw::CylinderMaterial2) = 1.f;
+        matingSide(41.f);
         w(cw::RibLength2) = c.givenLength;
         w(cw::RibEffWidth2) = c.givenWidth;
         e().input.cell(in::ShellType) = c.shell;
@@ -552,15 +551,7 @@ TEST_F(JointDesignRun, PairedFlangesShareTheGivenGasketOD) {
         SCOPED_TRACE(c.configuration);
         ringFlange();
         w(cw::Configuration) = c.configuration;
-        w(cw::Slot2) = 21.f;
-        w(cw::Type2) = 41.f;
-        w(cw::Material2) = 1.f;
-        w(cw::DesignAllowable2) = 20000.f;
-        w(cw::AmbientAllowable2) = 20000.f;
-        w(cw::CylinderID2) = 11.5f;
-        w(cw::CylinderThickness2) = 0.25f;
-        w(cw::CylinderOD2) = 12.f;
-        w(cw::CylinderMaterial2) = 1.f;
+        matingSide(41.f);
         w(cw::GasketOD2) = 13.f;
         V_SPCFL(e());
         EXPECT_FLOAT_EQ(out(8), c.od1);
