@@ -11,7 +11,9 @@
 
 #include "core/codes.h"
 #include "core/records/tsfix.h"
+#include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
+#include "core/tuberecord.h"
 #include "expjoints/state.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
@@ -241,15 +243,21 @@ TEST_F(TsFixPlate, JointDesignedForShellSideSetOnly) {
 
 // The tube joint: the expanded length comes from the plate's design thickness, 1.3125 less the
 // shell-side unexpanded length 0.75 = 0.5625, so a full-length joint (type 1) has
-// fe = 0.5625 / 0.75 = 0.75. The plate form keeps its own friction coefficient (0.5 when no
-// input gives one), leaving the pair design's untouched.
+// fe = 0.5625 / 0.75 = 0.75. The friction coefficient is input 1687 or 0.5; the pair design's
+// carried coefficient is left untouched.
 TEST_F(TsFixPlate, TubeJointOfThePlates) {
     W(w::JointType) = 1.f;
     in(in::ShellSideUnexpandedLength) = 0.75f;
     V_TSFIX(e(), 2);
     ASSERT_TRUE(load(13));
     EXPECT_NEAR(got(r::JointFe), 0.75f, 1e-6f);
-    EXPECT_FLOAT_EQ(e().tubesheets.fix.plateFriction, 0.5f);
+    EXPECT_FLOAT_EQ(e().uhx.joint.words(tshjoint::Friction), 0.5f);
+    EXPECT_FLOAT_EQ(e().tubesheets.fix.friction, 0.f);
+
+    // With input 1687 the plates take it in every call; the pair's coefficient stays apart.
+    in(in::JointFriction) = 0.3f;
+    V_TSFIX(e(), 1);
+    EXPECT_FLOAT_EQ(e().uhx.joint.words(tshjoint::Friction), 0.3f);
     EXPECT_FLOAT_EQ(e().tubesheets.fix.friction, 0.f);
 }
 

@@ -69,9 +69,6 @@ inline constexpr long JointType = 92;           // tube-to-tubesheet joint type
 inline constexpr long FrontHeadMaterial = 105;
 inline constexpr long RearHeadMaterial = 106;
 inline constexpr long TubeDesignTempGiven = 114;
-inline constexpr long PlateShellSideTemp = 118;  // double tubesheet, plate by plate: design
-inline constexpr long PlateTubeSideTemp = 119;   //   temperature of the shell-side (second) and
-                                                 //   the tube-side plates
 inline constexpr long DiffExpansionGiven = 120;  // replaces the computed differential expansion
 inline constexpr long TshAllowableGiven = 122;
 // Stresses and the expansion joint.

@@ -95,7 +95,6 @@ struct DblTshCom {
 struct TshFixState {
     float bucklingStress = 0.f;  // Sc of the last call with a tube span
     float friction = 0.f;        // friction coefficient the tube joint loads returned last
-    float plateFriction = 0.f;   // the same for the plate-by-plate design of double tubesheets
 };
 
 struct TubesheetState {

@@ -22,6 +22,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
+#include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -1115,11 +1116,11 @@ void FixedTubesheets::jointLoads(long idx) {
     a.load = out(r::GoverningJointLoad);
     a.temperature = tshMetal_;
     a.expandedLength = finite(depth.length);
-    float& friction =
-        perPlate() ? e_.tubesheets.fix.plateFriction : e_.tubesheets.fix.friction;
-    a.friction = friction;
+    // The plates start the friction coefficient afresh in every call: the joint loads then
+    // take input 1687 or their default, as a coefficient carried from call to call would.
+    a.friction = perPlate() ? 0.f : e_.tubesheets.fix.friction;
     TJLOAD(e_, e_.uhx.joint, a);
-    friction = a.friction;
+    if (!perPlate()) e_.tubesheets.fix.friction = a.friction;
     put(r::JointFe, a.fe);
     put(r::JointArea, a.area);
     for (long n = 1; n <= 10; ++n) {
