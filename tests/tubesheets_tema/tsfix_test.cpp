@@ -20,6 +20,7 @@
 #include "run/compstore.h"
 #include "support/case_trace.h"
 #include "tsh_run.h"
+#include "tsfix_unit.h"
 #include "tubesheets/tema/tsfix.h"
 
 namespace kalvo::test {
@@ -65,21 +66,7 @@ class TsFix : public TshRun {
         freshRun(si);
         tree().host.logs.clear();
         e().platform.setPropertySource(&lib);
-        rc(rc::DesignCodeCopy) = 1.f;
-        e().master.M(cells::general::DesignCodeSpec) = 1.f;
-        rc(rc::StressFactor) = 1.f;
-        const std::pair<long, float> words[] = {
-            {w::ShellOD, 40.f},       {w::ShellThickness, 0.5f}, {w::ChannelThickness, 0.5f},
-            {w::TubePressure, 200.f}, {w::ShellPressure, 300.f}, {w::TubeTemperature, 300.f},
-            {w::ShellTemperature, 300.f}, {w::FrontHeadType, 20.f}, {w::RearHeadType, 20.f},
-            {w::ShellMetalTemp, 300.f}, {w::TubeMetalTemp, 300.f}, {w::TubeOD, 0.75f},
-            {w::TubeWall, 0.065f},    {w::TubeCount, 1000.f},    {w::TubeSpan, 48.f},
-            {w::TubeLength, 192.f},   {w::TubePitch, 0.9375f},   {w::TubePattern, 1.f},
-            {w::FrontTshOD, 42.f},    {w::RearTshOD, 42.f},      {w::JointType, 3.f},
-            {w::TemaClass, 2.f},      {w::ShellMaterial, kMatA}, {w::TubeMaterial, kMatA},
-            {w::FrontTshMaterial, kMatA}, {w::RearTshMaterial, kMatA}, {w::TubePasses, 1.f},
-        };
-        for (const auto& [word, value] : words) W(word) = value;
+        fixedTubesheetUnit(e(), kMatA);
     }
     // Reads key `key` back; false when it was never stored.
     bool load(std::int64_t key) {

@@ -142,6 +142,8 @@ inline constexpr long UhxAllowable = 21;    // tubesheet allowable S at the desi
 inline constexpr long UhxDesignTemp = 22;   // the tubesheet design temperature T
 
 // The double tubesheets: columns of the plates 11, 12 (inner) and 13, 14 (outer).
+inline constexpr long PlateBendingDiameter = 12;  // of 13, 14: largest bending diameter G of
+                                                  //   the plate-by-plate TEMA fixed design
 inline constexpr long PlateRequired = 18;        // required plate thickness
 inline constexpr long PlateGapWidth = 21;        // of 11, 12: gap width L between the plates
 inline constexpr long PlateTubeAllowance = 22;   // tube-side corrosion allowance of the plate

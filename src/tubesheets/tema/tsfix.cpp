@@ -22,6 +22,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
+#include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -50,6 +51,8 @@ namespace tsc = cells::tubesheet;
 constexpr std::string_view kStatus = " V_TSFIX - Calculating fixed tubesheets";
 constexpr std::string_view kFaultLead = " V_TSFIX - ";
 constexpr std::string_view kFaultTail = ": tubesheets not designed";
+constexpr std::string_view kBadPlateSet =
+    " V_TSFIX - plate set not 1 or 2: double tubesheet plates not designed";
 constexpr std::string_view kRestartLimit =
     " V_TSFIX - tubesheet material changed at every design; the last material stands";
 
@@ -158,13 +161,35 @@ void tensionCompression(const float (&list)[7], float& tension, float& compressi
 
 class FixedTubesheets {
   public:
-    FixedTubesheets(Engine& e, const TsFixSteps& steps) : e_(e), m_(e.master), steps_(steps) {}
+    FixedTubesheets(Engine& e, const TsFixSteps& steps, long plateSet)
+        : e_(e), m_(e.master), steps_(steps), plateSet_(plateSet) {}
     void run();
 
   private:
     Engine& e_;
     MasterArray& m_;
     const TsFixSteps& steps_;
+    // 0 the tubesheet pair; 1 or 2 the tube-side or shell-side plates of a double tubesheet,
+    // each set designed for its own side's pressure alone.
+    const long plateSet_;
+
+    bool perPlate() const { return plateSet_ != 0; }
+    // Slot of tubesheet `idx` (1 front, 2 rear) of the set in hand.
+    long tshSlot(long idx) const {
+        return (plateSet_ == 2 ? slot::FrontSecondPlate : slot::FrontTubesheet) + idx - 1;
+    }
+    float tshOD(long idx) const {
+        if (plateSet_ == 2) return W(w::ShellOD);
+        return W(idx == 1 ? w::FrontTshOD : w::RearTshOD);
+    }
+    float momentA(long idx) const {
+        return plateSet_ == 2 ? 0.f : W(idx == 1 ? w::FrontMomentA : w::RearMomentA);
+    }
+    float momentB(long idx) const {
+        return plateSet_ == 2 ? 0.f : W(idx == 1 ? w::FrontMomentB : w::RearMomentB);
+    }
+    // An input override that only the pair design applies.
+    float pairInput(long id) const { return perPlate() ? 0.f : finite(e_.input.cell(id)); }
 
     float W(long word) const { return finite(e_.store.work(word)); }
     float& out(long word) { return e_.store.out(word); }
@@ -184,7 +209,7 @@ class FixedTubesheets {
     // An allowable from the material data with the code-3 and material-note divisions.
     float allowable(float material, float temperature, bool noteDivision) {
         float s = property(propcode::Allowable, material, temperature);
-        if (code3_) s /= kCode3Divisor;
+        if (divide3_) s /= kCode3Divisor;
         if (noteDivision && MATNOT(e_, material, s, temperature).flag == 1.f) s /= kNoteGDivisor;
         return s;
     }
@@ -209,6 +234,7 @@ class FixedTubesheets {
 
     // Data of the call.
     bool code3_ = false;
+    bool divide3_ = false;  // allowables from the material data divided under design code 3
     float inch_ = 1.f, step_ = 0.f, eta_ = 0.f;
     float Do_ = 0.f, ts_ = 0.f, tc_ = 0.f, Pt_ = 0.f, Ps_ = 0.f, Tt_ = 0.f, Ts_ = 0.f;
     float do_ = 0.f, tt_ = 0.f, N_ = 0.f, p_ = 0.f, a1_ = 0.f, a2_ = 0.f, tubeLength_ = 0.f;
@@ -248,7 +274,11 @@ bool FixedTubesheets::setUp() {
     step_ = rc(rc::LengthStep);
     const float designCode = rc(rc::DesignCodeCopy);
     code3_ = designCode == static_cast<float>(code::DesignCode::RuvozSecond);
-    if (W(w::DiffPressureOption) == 1.f) e_.store.work(w::DiffPressureOption) = 0.f;
+    divide3_ = code3_ && !perPlate();
+    // The plates carry one side's pressure each: the differential-pressure design has no
+    // meaning for them.
+    const float cleared = perPlate() ? 2.f : 1.f;
+    if (W(w::DiffPressureOption) == cleared) e_.store.work(w::DiffPressureOption) = 0.f;
     diffOption_ = W(w::DiffPressureOption) == 2.f ? 2 : 0;
 
     const float frontMat = W(w::FrontTshMaterial);
@@ -263,6 +293,8 @@ bool FixedTubesheets::setUp() {
     Tt_ = W(w::TubeTemperature);
     Ps_ = W(w::ShellPressure);
     Ts_ = W(w::ShellTemperature);
+    if (plateSet_ == 1) Ps_ = 0.f;
+    if (plateSet_ == 2) Pt_ = 0.f;
     do_ = W(w::TubeOD);
     tt_ = W(w::TubeWall);
     N_ = W(w::TubeCount);
@@ -290,11 +322,13 @@ bool FixedTubesheets::setUp() {
     if (W(w::TubeDesignTempGiven) > 0.f) tubeDesignT_ = W(w::TubeDesignTempGiven);
 
     // Operating cases and the reference temperature.
-    ExpJointCaseCom& x = e_.expjoints.expJointCases;
-    x.design(1) = Tt_;
-    x.design(2) = Ts_;
-    x.design(3) = Pt_;
-    x.design(4) = Ps_;
+    if (!perPlate()) {
+        ExpJointCaseCom& x = e_.expjoints.expJointCases;
+        x.design(1) = Tt_;
+        x.design(2) = Ts_;
+        x.design(3) = Pt_;
+        x.design(4) = Ps_;
+    }
     float T0 = kReferenceF;
     if (rc(rc::UnitSystem) >= 2.f) T0 = TMPCNV(kReferenceF, 1.f);
     if (designCode > 1.f) T0 = kReferenceC;
@@ -323,7 +357,7 @@ bool FixedTubesheets::readMaterials() {
 
     // Tube data.
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
-    const float EtInput = finite(e_.input.cell(in::div2::TubeModulus));
+    const float EtInput = pairInput(in::div2::TubeModulus);
     Et_ = W(w::TubeModulusGiven) > 0.f ? W(w::TubeModulusGiven)
           : EtInput > 0.f              ? EtInput / unitFactor
                                        : property(propcode::Modulus, tubeMat, tubeMetal_);
@@ -333,7 +367,7 @@ bool FixedTubesheets::readMaterials() {
     const float Syt = W(w::TubeYieldGiven) > 0.f ? W(w::TubeYieldGiven)
                       : SytInput > 0.f           ? SytInput
                                        : property(propcode::Yield, tubeMat, tubeDesignT_);
-    const float alphaTInput = finite(e_.input.cell(in::TubeExpansionGiven));
+    const float alphaTInput = pairInput(in::TubeExpansionGiven);
     alphaT_ = W(w::TubeExpansionGiven) > 0.f ? W(w::TubeExpansionGiven)
               : alphaTInput > 0.f            ? alphaTInput
                                   : property(propcode::Expansion, tubeMat, tubeMetal_);
@@ -342,6 +376,10 @@ bool FixedTubesheets::readMaterials() {
 
     tshDesignT_ =
         W(w::TshDesignTempGiven) > 0.f ? W(w::TshDesignTempGiven) : std::max(Ts_, Tt_);
+    if (perPlate()) {
+        const float plateT = W(plateSet_ == 2 ? w::PlateShellSideTemp : w::PlateTubeSideTemp);
+        if (plateT > 0.f) tshDesignT_ = plateT;
+    }
 
     // Shell data.
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Shell);
@@ -356,7 +394,7 @@ bool FixedTubesheets::readMaterials() {
         EFFMOD(e_, tubeLength_ - 2.f * kOneInch * inch_, Es_, Eeff, 0);
         Es_ = Eeff / kMillion;
     }
-    const float SsInput = finite(e_.input.cell(in::ShellAllowableGiven));
+    const float SsInput = pairInput(in::ShellAllowableGiven);
     const float Ss = SsInput > 0.f                      ? SsInput
                      : W(w::ShellAllowableGiven) > 0.f ? W(w::ShellAllowableGiven)
                                                        : allowable(shellMat, Ts_, true);
@@ -436,7 +474,9 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
         // The expansion joint: its inside diameter and spring rate, and J.
         float J = 1.f, Dj = G;
         if (withJoint) {
-            if (W(w::JointTypeCode) >= 0.f && !designJoint(c, L)) return true;
+            // The plates of one double tubesheet share the joint that the shell-side set
+            // designs.
+            if (W(w::JointTypeCode) >= 0.f && plateSet_ != 1 && !designJoint(c, L)) return true;
             Dj = out(r::JointID(k));
             const float Sj = out(r::JointSpring(k));
             J = 0.f;
@@ -586,8 +626,8 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
                                           out(r::TubeShearThk(u))});
             put(r::TemaBending, bend);
             put(r::TemaShear, shear);
-            m_.M(tsc::TemaBending, slot::FrontTubesheet + idx - 1) = finite(bend);
-            m_.M(tsc::TemaShear, slot::FrontTubesheet + idx - 1) = finite(shear);
+            m_.M(tsc::TemaBending, tshSlot(idx)) = finite(bend);
+            m_.M(tsc::TemaShear, tshSlot(idx)) = finite(shear);
         }
 
         // Required thickness and convergence.
@@ -621,18 +661,18 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
 
 bool FixedTubesheets::designTubesheet(long idx) {
     const bool front = idx == 1;
-    const long tshSlot = slot::FrontTubesheet + idx - 1;
+    const long tshSlot = this->tshSlot(idx);
     ExpJointCaseCom& x = e_.expjoints.expJointCases;
 
     // Data of this tubesheet.
     const float headType = W(front ? w::FrontHeadType : w::RearHeadType);
-    const float A = W(front ? w::FrontTshOD : w::RearTshOD);
+    const float A = tshOD(idx);
     S_cur_ = S_[idx - 1];
     E_cur_ = E_[idx - 1];
     const float userGiven = W(front ? w::FrontGivenThickness : w::RearGivenThickness);
     const float typeCode = W(front ? w::FrontTshType : w::RearTshType);
-    Ma_ = W(front ? w::FrontMomentA : w::RearMomentA);
-    Mb_ = W(front ? w::FrontMomentB : w::RearMomentB);
+    Ma_ = momentA(idx);
+    Mb_ = momentB(idx);
     const long head = headType >= 0.f && headType < 1000.f ? static_cast<long>(headType) : 0;
     const float flangeMat =
         m_.M(col::Material, front ? slot::FrontCoverFlange : slot::RearCoverFlange);
@@ -645,7 +685,8 @@ bool FixedTubesheets::designTubesheet(long idx) {
     put(r::TshAllowable, S_cur_);
     put(r::TshModulus, E_cur_);
     put(r::GivenThickness, userGiven);
-    put(r::HeadMaterial, W(front ? w::FrontHeadMaterial : w::RearHeadMaterial));
+    put(r::HeadMaterial,
+        plateSet_ == 2 ? 0.f : W(front ? w::FrontHeadMaterial : w::RearHeadMaterial));
     put(r::TshMaterial, W(front ? w::FrontTshMaterial : w::RearTshMaterial));
     put(r::MomentA, Ma_);
     put(r::MomentB, Mb_);
@@ -782,9 +823,15 @@ bool FixedTubesheets::designTubesheet(long idx) {
     DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, tshSlot, status);
     m_.M(tsc::TemaExtensionThickness, tshSlot) = out(r::ExtThickness);
     m_.M(tsc::TemaMinimum, tshSlot) = out(r::TemaMinimum);
-    m_.M(tsc::TemaAllowable, tshSlot) = 0.f;
-    m_.M(tsc::TemaGasketDiameter, tshSlot) =
+    const float largestG =
         std::max({out(r::ShellG(1)), out(r::ShellG(2)), out(r::TubeG(1)), out(r::TubeG(2))});
+    if (perPlate()) {
+        m_.M(tsc::TemaAllowable, tshSlot) = S_cur_;
+        m_.M(tsc::PlateBendingDiameter, slot::FrontSecondPlate + idx - 1) = largestG;
+    } else {
+        m_.M(tsc::TemaAllowable, tshSlot) = 0.f;
+        m_.M(tsc::TemaGasketDiameter, tshSlot) = largestG;
+    }
     return true;
 }
 
@@ -792,7 +839,7 @@ bool FixedTubesheets::designPair() {
     different_ = W(w::FrontTshMaterial) != W(w::RearTshMaterial) ||
                  W(w::FrontTshType) != W(w::RearTshType) ||
                  W(w::FrontGivenThickness) != W(w::RearGivenThickness) ||
-                 W(w::FrontMomentB) != W(w::RearMomentB) || W(w::FrontTshOD) != W(w::RearTshOD);
+                 momentB(1) != momentB(2) || tshOD(1) != tshOD(2);
     put(r::PairKind, different_ ? 2.f : 1.f);
     haveCarried_ = false;
     for (int run = 1; run <= kPairRuns; ++run) {
@@ -862,7 +909,7 @@ void FixedTubesheets::jointStart() {
         tOuter_ = W(w::JointOuterThkGiven) > 0.f   ? W(w::JointOuterThkGiven)
                   : W(w::JointOuterThkGiven) > -1.f ? t
                                                     : 0.f;
-    } else {
+    } else if (!(perPlate() && code3_)) {
         const float wall =
             W(w::JointOuterThkGiven) > 0.f ? W(w::JointOuterThkGiven) : W(w::JointThkGiven);
         const float id = W(w::JointODGiven) - 2.f * wall;
@@ -1069,9 +1116,11 @@ void FixedTubesheets::jointLoads(long idx) {
     a.load = out(r::GoverningJointLoad);
     a.temperature = tshMetal_;
     a.expandedLength = finite(depth.length);
-    a.friction = e_.tubesheets.fix.friction;
+    // The plates start the friction coefficient afresh in every call: the joint loads then
+    // take input 1687 or their default, as a coefficient carried from call to call would.
+    a.friction = perPlate() ? 0.f : e_.tubesheets.fix.friction;
     TJLOAD(e_, e_.uhx.joint, a);
-    e_.tubesheets.fix.friction = a.friction;
+    if (!perPlate()) e_.tubesheets.fix.friction = a.friction;
     put(r::JointFe, a.fe);
     put(r::JointArea, a.area);
     for (long n = 1; n <= 10; ++n) {
@@ -1270,7 +1319,7 @@ void FixedTubesheets::body() {
     }
     finalMessages();
     std::int64_t status = 0;
-    DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, slot::RearTubesheet, status);
+    DSKIO(e_, compstore::Write, compstore::FromOut, r::kRecords, tshSlot(2), status);
 
     // Tube joint load messages.
     if (overUntested_) post(code::msgno::JointLoadUntested, msg::Warning, static_cast<float>(slot::Tubes));
@@ -1296,11 +1345,26 @@ void FixedTubesheets::body() {
         most = std::max(most, e_.tubesheets.aux.words(tshaux::TubeCompAllowable(c)));
     WriteResultReal(e_, "TEMACalcTubeStress", least);
     WriteResultReal(e_, "TEMAMaxCalcTubeStress", most);
+
+    if (perPlate()) {
+        // The plate temperatures and the smaller allowable of each set, for the reports.
+        TshAuxCom& aux = e_.tubesheets.aux;
+        aux.words(tshaux::DblShellSideTemp) = W(w::PlateShellSideTemp);
+        aux.words(tshaux::DblTubeSideTemp) = W(w::PlateTubeSideTemp);
+        aux.words(tshaux::DblSecondPlateAllowable) =
+            std::min(m_.M(tsc::TemaAllowable, slot::FrontSecondPlate),
+                     m_.M(tsc::TemaAllowable, slot::RearSecondPlate));
+        aux.words(tshaux::DblTshAllowable) =
+            std::min(m_.M(tsc::TemaAllowable, slot::FrontTubesheet),
+                     m_.M(tsc::TemaAllowable, slot::RearTubesheet));
+    }
 }
 
 // The analysis component, when it designs the joints, is released on every way out.
 void FixedTubesheets::run() {
-    analysis_ = finite(e_.input.cell(in::ShellSideOption586)) == kAnalysisComponent;
+    // The plate-by-plate design never hands the joint to the analysis component.
+    analysis_ = !perPlate() &&
+                finite(e_.input.cell(in::ShellSideOption586)) == kAnalysisComponent;
     if (analysis_) steps_.EJXOPN(e_);
     body();
     if (analysis_) steps_.EJXCLS(e_);
@@ -1324,8 +1388,18 @@ TsFixSteps tsFixSteps() {
     return s;
 }
 
-void tsFix(Engine& e, const TsFixSteps& steps) { FixedTubesheets(e, steps).run(); }
+void tsFix(Engine& e, const TsFixSteps& steps) { FixedTubesheets(e, steps, 0).run(); }
+
+void tsFix(Engine& e, const TsFixSteps& steps, std::int64_t plateSet) {
+    if (plateSet != 1 && plateSet != 2) {
+        hostStatusLine(e, 1, std::string(kBadPlateSet));
+        return;
+    }
+    FixedTubesheets(e, steps, static_cast<long>(plateSet)).run();
+}
 
 void V_TSFIX(Engine& e) { tsFix(e, tsFixSteps()); }
+
+void V_TSFIX(Engine& e, std::int64_t plateSet) { tsFix(e, tsFixSteps(), plateSet); }
 
 }  // namespace kalvo

@@ -46,5 +46,15 @@ void DIFEXP(Engine& e, float& shellMetal, float& tubeMetal, float T0, float L);
 void V_TSFIX(Engine& e);
 // V_TSFIX with the given steps.
 void tsFix(Engine& e, const TsFixSteps& steps);
+// V_TSFIX for one set of plates of a double tubesheet whose plates are each designed alone:
+// `plateSet` 1 the tube-side plates (slots and keys 11, 12; tube-side pressure only, design
+// temperature from work word 119), 2 the shell-side second plates (13, 14; shell-side pressure
+// only, work word 118, outside diameter of the shell, no flange moments). The expansion joint is
+// designed only for set 2; the allowables of the material data (never divided under design
+// code 3) go to the plates' allowable column, and at the end the plate temperatures and the
+// smaller allowable of each set to TshAuxCom. Any other `plateSet` ends the call with a
+// status-log line.
+void V_TSFIX(Engine& e, std::int64_t plateSet);
+void tsFix(Engine& e, const TsFixSteps& steps, std::int64_t plateSet);
 
 }  // namespace kalvo
