@@ -50,7 +50,7 @@ constexpr long kFlangeRecords = 3;
 constexpr int kMaxPasses = 20;
 constexpr float kFaceType41 = 41.f;  // flange type whose ring width takes two allowances
 constexpr float kCoverOnly = 5.f;    // rear cover type whose diameter stands alone
-constexpr float kBaffleSingleCells = 4.f;
+constexpr float kBaffleTypeSingle = 4.f;
 
 bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
@@ -216,7 +216,7 @@ float RuvozRemovable::span() {
     const float b = m_.M(mcell::BaffleSpacing);
     const float c = m_.M(cells::bundle::BaffleSpacingOut);
     const float half = m_.M(setup::cell::TubeLength) / 2.f;
-    if (m_.M(cells::bundle::BaffleType) < kBaffleSingleCells)
+    if (m_.M(cells::bundle::BaffleType) < kBaffleTypeSingle)
         return std::min(half, std::max({0.7f * (b + a), 0.7f * (b + c), 2.f * b}));
     return std::min(half, std::max({0.7f * a, 0.7f * c, b}));
 }
