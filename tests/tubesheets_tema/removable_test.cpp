@@ -163,6 +163,35 @@ TEST_F(RemovableRun, TsmawpEntersTheBendingRuleTurnedRoundAndTheAnalysisPressure
     }
 }
 
+// Rear head W: a pressure below the case pressure Ps = 200 falls back on the TEMA value,
+// and one still below on |P / (1 - rho^2)|: P1 16.667 -> 156.136 -> 16.667/0.75 = 22.222;
+// P2 24.753 -> 233.067, which stands. With rho = 1 the analysis enters nothing.
+TEST_F(RemovableRun, TsmawpRearHeadWRule) {
+    struct Case {
+        float rho, p1, p2;
+    };
+    for (const Case& c : {Case{0.5f, 22.222f, 233.067f}, Case{1.f, 156.136f, 233.067f}}) {
+        SCOPED_TRACE(c.rho);
+        freshRun();
+        in(in::RearHeadType) = 8.f;
+        temaRecord(e());
+        auto& g = e().uhx.floating.gov;
+        g(uhxflt::gov::Stiffness) = 0.5f;
+        g(uhxflt::gov::BendingFactor) = 1.f;
+        g(uhxflt::gov::TshThickness) = 2.f;
+        g(uhxflt::gov::BendingAllowable) = 20000.f;
+        g(uhxflt::gov::Radius) = 20.f;
+        g(uhxflt::gov::AllowableAtRef) = 16000.f;
+        g(uhxflt::gov::TubeSideCorrosion) = 0.1f;
+        g(uhxflt::gov::ShellSideCorrosion) = 0.125f;
+        g(uhxflt::gov::ShellPressure) = 200.f;
+        g(uhxflt::gov::DiameterRatio) = c.rho;
+        TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, 11.f);
+        EXPECT_NEAR(mawp(3, 11), c.p1, kTol);
+        EXPECT_NEAR(mawp(6, 11), c.p2, kTol);
+    }
+}
+
 // A zero divisor of either rule enters nothing of that rule, and nothing that is not a
 // number; a new run starts with no analysis values of an earlier job.
 TEST_F(RemovableRun, TsmawpWithoutDivisorsEntersNoNaN) {
