@@ -927,3 +927,14 @@ inline constexpr std::int64_t AnchorBoltsEnlarged = 879;  // Warning: anchor bol
 inline constexpr std::int64_t UpliftNotCarried = 822;     // Warning: uplift above the weight and
                                                           //   bolts short of the net uplift
 }  // namespace kalvo::code::msgno
+
+// ---- Removable-bundle tubesheet drivers ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t UTubeMawpBelowDesign = 717;  // Warning: the U-tube tubesheet's
+                                                           //   MAWP or MAP below its design
+                                                           //   pressure
+inline constexpr std::int64_t RuvozTshCheck = 92;   // Warning: the RUVOZ-rule check word of a
+                                                    //   removable-bundle tubesheet is positive
+inline constexpr std::int64_t RuvozTshMoment = 93;  // Warning: a RUVOZ-rule moment check of
+                                                    //   the tubesheet is positive
+}  // namespace kalvo::code::msgno

@@ -1,5 +1,6 @@
 #include "driver/steps.h"
 
+#include "bundle/dimensions.h"
 #include "bundle/steps.h"
 #include "closing/steps.h"
 #include "extpress/steps.h"
@@ -13,6 +14,7 @@
 #include "reports/components/reports.h"
 #include "shell/steps.h"
 #include "supports/steps.h"
+#include "engine.h"
 #include "tubesheets/tema/steps.h"
 
 namespace kalvo {
@@ -41,7 +43,10 @@ CalcSteps defaultSteps() {
     s.V_REHEAD = V_REHEAD;
     s.V_BUNDLE = V_BUNDLE;
     s.V_FLGS = V_FLGS;
-    s.V_TUBSHT = V_TUBSHT;
+    s.V_TUBSHT = [](Engine& e, std::int64_t& feedback) {
+        e.tubesheets.baffleSpacing = [](Engine& x, float t) { BAFSPC(x, t); };
+        V_TUBSHT(e, feedback);
+    };
     s.V_OVRDIM = V_OVRDIM;
     s.V_SUPDIM = V_SUPDIM;
     s.V_NOZZLS = V_NOZZLS;

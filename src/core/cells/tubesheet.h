@@ -149,4 +149,15 @@ inline constexpr long PlateGapWidth = 21;        // of 11, 12: gap width L betwe
 inline constexpr long PlateTubeAllowance = 22;   // tube-side corrosion allowance of the plate
 inline constexpr long PlateShellAllowance = 23;  // shell-side corrosion allowance of the plate
 inline constexpr long PlateCodeThickness = 26;   // code thickness of the plate's end
+
+// The removable-bundle tubesheet drivers.
+inline constexpr long JointCode = 5;         // of slots 2, 3 (head cylinders) and 31, 32 (their
+                                             //   gaskets): tubesheet joint code (FTCJ, RTCJ)
+inline constexpr long DriverTemaResult = 12;  // of slots 15, 16: TEMA thickness the removable-
+                                              //   bundle driver returns
+inline constexpr long PlateTemaThickness = 20;  // of slots 11, 13: TEMA thickness of plate 1, 2
+                                                //   of a U-tube double tubesheet
+inline constexpr long TemaThickness = 24;     // of slots 15, 16: TEMA thickness of the tubesheet
+inline constexpr MasterCell PackingAreaGiven{13, 39};  // cell 2439: packing value of an
+                                                       //   outside-packed floating head
 }  // namespace kalvo::cells::tubesheet

@@ -41,6 +41,8 @@ inline constexpr long DifferentialPressure = 35;     // given differential press
 inline constexpr long SecondPlateMaterial = 36;      // second plate of a double tubesheet
 inline constexpr long DblShellSideTemp = 37;         // double tubesheet temperatures given (0:
 inline constexpr long DblTubeSideTemp = 38;          //   the general ones)
+inline constexpr long FrontTemaThickness = 103;      // TEMA thickness of the front tubesheet, read
+inline constexpr long RearTemaThickness = 104;       //   by the floating analysis; of the rear
 
 }  // namespace kalvo::statwk
 
@@ -121,6 +123,8 @@ inline constexpr long PackingFactor = 105;
 inline constexpr long RingBending = 106;
 inline constexpr long AmbientTemp = 107;
 inline constexpr long AmbientAllowable = 108;
+inline constexpr long MawpDesign = 109;   // the bending rule turned round: allowable pressure
+inline constexpr long MawpAmbient = 110;  //   at the design and at the ambient condition
 inline constexpr long LargerF = 111;
 inline constexpr long LargerGasketDiameter = 112;
 inline constexpr long FloatingUnity = 113;  // 1.0 (floating tubesheets)

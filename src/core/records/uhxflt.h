@@ -93,7 +93,16 @@ inline constexpr long kWords = 21;
 inline constexpr long Thickness = 1;           // h under iteration
 inline constexpr long TubeSideCorrosion = 2;   // ctt
 inline constexpr long ShellSideCorrosion = 3;  // cst
-inline constexpr long AllowableAtRef = 18;     // S at the reference temperature
+inline constexpr long ShellPressure = 4;       // Ps of the governing load case
+inline constexpr long TubePressure = 5;        // Pt of the governing load case
+inline constexpr long Stiffness = 8;           // pair (tubesheet 1, 2): stiffness factor E*
+inline constexpr long BendingFactor = 10;      // pair: bending factor F
+inline constexpr long TshThickness = 12;       // pair: tubesheet thickness h of the analysis
+inline constexpr long BendingAllowable = 14;   // pair: allowable bending stress
+inline constexpr long Radius = 16;             // radius of the analysis (2 R is the diameter)
+inline constexpr long AllowableAtRef = 18;     // S at the reference temperature; the allowable
+                                               //   shear stress of the pressure check
+inline constexpr long DiameterRatio = 20;      // pair: diameter ratio rho
 }  // namespace gov
 
 // FltTshLoadCom: 70 case arrays of 64 words.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "core/block.h"
 #include "core/records/dbltsh.h"
@@ -13,6 +14,8 @@
 #include "core/tuberecord.h"
 
 namespace kalvo {
+
+struct Engine;
 
 // TshRptCom: the untubed-region values of the tubesheet step for the ASME tubesheet reports
 // (words of core/records/tshreport.h).
@@ -117,6 +120,9 @@ struct TubesheetState {
     // when nothing filled them).
     float backingRearA = 0.f;
     float backingRearB = 0.f;
+    // The baffle spacing the removable-bundle driver runs after the front tubesheet (the
+    // calculation section hands it in; empty: none runs).
+    std::function<void(Engine&, float)> baffleSpacing;
 };
 
 }  // namespace kalvo

@@ -1,0 +1,709 @@
+// Removable-bundle tubesheets (U-tube and floating-head units): the stationary tubesheet
+// with the body flanges that clamp it, the TEMA design once or per plate, the UHX-14 or
+// UHX-12 analysis, the channel a U-tube analysis found too thin, the governing thickness
+// of the extension used as a flange, the same for the floating tubesheet; and the maximum
+// allowable pressures of a tubesheet from the TEMA bending rule turned round and from the
+// governing case of the floating-tubesheet analysis.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <tuple>
+
+#include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/rbundle.h"
+#include "core/records/tshpairs.h"
+#include "core/records/tshstat.h"
+#include "core/records/uhxflt.h"
+#include "core/records/utube.h"
+#include "core/setup_cells.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "materials/pipesize.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "run/console.h"
+#include "run/mawp.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+#include "run/textutil.h"
+#include "tubesheets/tema/removable.h"
+#include "tubesheets/tema/steps.h"
+#include "tubesheets/uhx/floating.h"
+#include "tubesheets/uhx/utube.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace ts = cells::tubesheet;
+namespace wk = statwk;
+namespace rec = statrec;
+namespace fl = rbflange;
+namespace gov = uhxflt::gov;
+
+// Ambient temperature: 70 F, or 20 C under the design codes after the first.
+constexpr float kAmbientF = 70.f;
+constexpr float kAmbientCodeC = 20.f;
+constexpr float kToCelsius = 1.f;  // TMPCNV direction: Fahrenheit to Celsius
+constexpr long kRecords = 5;       // records of a tubesheet and of a channel
+constexpr long kBuffer = 500;      // words cleared in the work and result buffers
+// Tolerance of the U-tube MAWP against its design pressure.
+constexpr float kMawpTolerance = 0.001f;
+// Pressure units per psi of the run's pressure entries (the factor the bolted joint of an
+// outside-packed floating head divides by under the other unit systems).
+constexpr std::int64_t kProductPipe = 1, kProductPipeAlt = 25;
+constexpr float kTrue = 1.f;
+
+float finite(float v) { return std::isfinite(v) ? v : 0.f; }
+float sq(float v) { return v * v; }
+float inputCell(const Engine& e, long id) { return e.input.cell(id); }
+bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+// The values one body-flange record gives the tubesheet design.
+struct FlangeValues {
+    float A = 0.f, B = 0.f, G = 0.f, W = 0.f, W7 = 0.f;
+    float loadOperating = 0.f, loadSeating = 0.f, arm = 0.f;
+};
+
+class RemovableDriver {
+  public:
+    RemovableDriver(Engine& e, const RemovableCalls& calls)
+        : e_(e), m_(e.master), calls_(calls) {}
+
+    void run(float frontGiven, float frontShellAllow, float frontTubeCorr, float rearShellAllow,
+             float rearTubeCorr, float& frontTema, float& rearTema, float& frontCode,
+             float& rearCode, std::int64_t& feedback);
+
+  private:
+    Engine& e_;
+    MasterArray& m_;
+    const RemovableCalls& calls_;
+    long code_ = 0;
+    float tAmb_ = 0.f;
+    bool shellIntegral_ = false, channelIntegral_ = false;
+    bool perPlate_ = false, flangesRead_ = false;
+    FlangeValues front_, rear_, f17_, f21_;
+    float frontJoint_ = 0.f;
+    float eFront_ = 0.f;  // TEMA thickness of the front extension used as a flange
+    bool thickened_ = false;
+
+    float& rc(long w) { return e_.run.rc(w); }
+    float in(long id) { return e_.input.cell(id); }
+    float out(long w) { return e_.store.out(w); }
+    float& work(long w) { return e_.store.work(w); }
+    float typeCode(long s) { return m_.M(col::TypeCode, s); }
+    bool given(long s) { return m_.M(col::Material, s) > 0.f; }
+
+    void clearWork() { FILLI(std::span<float>(e_.store.work.w), kBuffer, 0); }
+    void clearOut() { FILLI(std::span<float>(e_.store.out.w), kBuffer, 0); }
+    void read(long key) {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, compstore::FromOut, kRecords, key, status);
+    }
+    void write(long key, std::int64_t source = compstore::FromOut) {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Write, source, kRecords, key, status);
+    }
+
+    void setFlags();
+    FlangeValues readFlange(long key, bool typeTest);
+    void frontFlanges();
+    void fill(int side, float shellAllow, float tubeCorr, float joint, const FlangeValues& f);
+    void runFrontTema();
+    float codeExtension(int side);
+    void select(int side, float tTema, float tCode, float eTema);
+    bool uTube(float given, float frontTema, float& frontCode);
+    void thickenChannel(float tNew);
+};
+
+void RemovableDriver::setFlags() {
+    const float rearType = typeCode(slot::RearHeadCylinder);
+    const float frontType = typeCode(slot::FrontHeadCylinder);
+    shellIntegral_ = rearType == 76.f || rearType == 77.f;
+    channelIntegral_ = inRange(frontType, 30.f, 39.f);
+    if (!given(slot::FrontCoverFlange)) channelIntegral_ = true;
+    if (!given(slot::FrontShellFlange) && !given(slot::FirstLooseRing)) shellIntegral_ = true;
+    if (in(in::RearHeadType) == code::tsh::kRearIndexU && given(slot::FrontCoverFlange))
+        channelIntegral_ = false;
+}
+
+FlangeValues RemovableDriver::readFlange(long key, bool typeTest) {
+    read(key);
+    const auto& r = e_.store.in;
+    FlangeValues f;
+    f.A = r(fl::MomentA);
+    f.B = typeTest && r(fl::FlangeType) == static_cast<float>(fl::kLooseRingType)
+              ? r(fl::MomentBRing)
+              : r(fl::MomentB);
+    f.loadSeating = r(fl::BoltLoadSeating);
+    f.loadOperating = r(fl::BoltLoadOperating);
+    f.W = std::max(f.loadSeating, f.loadOperating);
+    f.W7 = r(fl::FlangeWord7);
+    f.G = r(fl::GasketDiameter);
+    f.arm = r(fl::GasketArm);
+    return f;
+}
+
+void RemovableDriver::frontFlanges() {
+    TshPairs& tp = e_.uhx.pairs;
+    front_ = {};
+    f17_ = {};
+    f21_ = {};
+    const float opt = in(in::NoCodeFlangedExtension);
+    const long option = opt == 1.f ? toInt(rc(rc::UTubeFlangeOption)) : toInt(opt);
+    flangesRead_ = option == 2 || !(shellIntegral_ && channelIntegral_);
+    if (perPlate_) {
+        f17_ = readFlange(slot::FrontCoverFlange, true);
+        f21_ = readFlange(slot::FrontShellFlange, true);
+        front_.W = std::max(f17_.W, f21_.W);
+        front_.W7 = std::max(f17_.W7, f21_.W7);
+        front_.G = std::max(f17_.G, f21_.G);
+        tp.pair(tshpair::GasketDiameter, 1) = front_.G;
+        tp.pair(tshpair::BoltCircle, 1) = front_.W7;
+        tp.pair(tshpair::OperatingBoltLoad, 1) = f21_.loadOperating;
+        tp.pair(tshpair::SeatingBoltLoad, 1) = f21_.loadSeating;
+        tp.pair(tshpair::GasketArm, 1) = f21_.arm;
+        return;
+    }
+    if (!flangesRead_ || (shellIntegral_ && channelIntegral_)) return;
+    FlangeValues last;
+    if (!shellIntegral_ && channelIntegral_) {
+        last = readFlange(slot::FrontShellFlange, true);
+        front_.A = last.A;
+        front_.B = last.B;
+    } else if (shellIntegral_ && !channelIntegral_) {
+        last = readFlange(slot::FrontCoverFlange, true);
+        front_.A = last.A;
+        front_.B = last.B;
+    } else {
+        const FlangeValues first = readFlange(slot::FrontShellFlange, true);
+        last = readFlange(slot::FrontCoverFlange, true);
+        front_.A = std::max(first.A, last.A);
+        front_.B = std::max(first.B, last.B);
+    }
+    front_.W = last.W;
+    front_.G = last.G;
+    front_.W7 = last.W7;
+    if (code_ == static_cast<long>(code::DesignCode::En13445)) {
+        // The EN flange-word pair is filled by no calculation: W7 is 0.
+        front_.W7 = 0.f;
+        return;
+    }
+    tp.pair(tshpair::GasketDiameter, 1) = last.G;
+    tp.pair(tshpair::BoltCircle, 1) = last.W7;
+    tp.pair(tshpair::OperatingBoltLoad, 1) = last.loadOperating;
+    tp.pair(tshpair::SeatingBoltLoad, 1) = last.loadSeating;
+    tp.pair(tshpair::GasketArm, 1) = last.arm;
+}
+
+// The removable-bundle layout of CompWork for the front (side 1) or the rear (side 2)
+// tubesheet; the work record is cleared first.
+void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joint,
+                           const FlangeValues& f) {
+    namespace sd = cells::side;
+    clearWork();
+    const bool front = side == 1;
+    const float rearType = typeCode(slot::RearHeadCylinder);
+    work(wk::TemaClass) = m_.M(mcell::TshMethodSel);
+    work(wk::Material) = m_.M(col::Material, front ? slot::FrontTubesheet : slot::RearTubesheet);
+    work(wk::TubeOD) = m_.M(setup::cell::TubeOD);
+    work(wk::ShellIntegral) = shellIntegral_ ? 1.f : 0.f;
+    work(wk::ShellOD) = m_.M(col::OD, slot::Shell);
+    work(wk::ShellThickness) = m_.M(col::Thickness, slot::Shell);
+    work(wk::ShellCylCorrosion) = m_.M(sd::Corrosion, slot::ShellSide);
+    work(wk::ChannelCylCorrosion) = m_.M(sd::Corrosion, slot::TubeSide);
+    work(wk::ShellGasketDiameter) = m_.M(cells::flange::ConfigDRecordValue);
+    work(wk::ChannelIntegral) = channelIntegral_ ? 1.f : 0.f;
+    const float cylOD = m_.M(col::OD, slot::FrontHeadCylinder);
+    const float cylT = m_.M(col::Thickness, slot::FrontHeadCylinder);
+    work(wk::ChannelOD) = cylOD > 0.f ? cylOD : m_.M(col::OD, slot::FrontCover);
+    work(wk::ChannelThickness) = cylT > 0.f ? cylT : m_.M(col::Thickness, slot::FrontCover);
+    work(wk::DesignTemp) = m_.M(cells::general::TubesheetDesignTemp);
+    work(wk::ShellPressure) = rc(rc::ShellSideCombinedPressure);
+    work(wk::TubePressure) = rc(rc::TubeSideCombinedPressure);
+    const float dl = in(in::ShearReferenceDiameter);
+    work(wk::ShearDiameter) = dl > 0.f ? dl : m_.M(cells::bundle::ShearReferenceDiameter);
+    work(wk::Pitch) = m_.M(setup::cell::TubePitch);
+    work(wk::Moment1) = f.B;
+    work(wk::Moment2) = f.A;
+    work(wk::TshShellCorrosion) = shellAllow;
+    work(wk::TshTubeCorrosion) = tubeCorr;
+    work(wk::ConfinedJoint) = joint;
+    work(wk::ChannelGasketDiameter) =
+        m_.M(cells::gasket::ReactionDiameter, slot::FlangeCompanion(slot::FrontCoverFlange));
+    work(wk::DifferentialOption) = m_.M(mcell::Value101);
+    work(wk::TshOD) = m_.M(col::OD, front ? slot::FrontTubesheet : slot::RearTubesheet);
+    work(wk::Pattern) = m_.M(setup::cell::LayoutPattern);
+    if (front) {
+        work(wk::Configuration) = inRange(rearType, 70.f, 79.f) ? 1.f : 0.f;
+    } else {
+        float c = static_cast<float>(statcfg::Floating);
+        if (inRange(rearType, 50.f, 59.f)) c = static_cast<float>(statcfg::SplitRingFloating);
+        if (inRange(rearType, 40.f, 49.f)) c = static_cast<float>(statcfg::OutsidePacked);
+        if (inRange(rearType, 80.f, 89.f)) c = static_cast<float>(statcfg::ExternallySealed);
+        work(wk::Configuration) = c;
+    }
+    work(wk::ExtensionGasketDiameter) = f.G;
+    work(wk::Passed32) = front ? 0.f : m_.M(cells::bundle::OuterTubeLimit);
+    work(wk::PackingArea) = front ? 0.f : m_.M(ts::PackingAreaGiven);
+    work(wk::FrontHeadType) = front ? typeCode(slot::FrontHeadCylinder) : 0.f;
+    work(wk::DifferentialPressure) = m_.M(mcell::Value102);
+    work(wk::SecondPlateMaterial) = front ? m_.M(col::Material, slot::FrontSecondPlate) : 0.f;
+    work(wk::DblShellSideTemp) = front ? in(in::DblShellSideTemp) : 0.f;
+    work(wk::DblTubeSideTemp) = front ? in(in::DblTubeSideTemp) : 0.f;
+}
+
+void RemovableDriver::runFrontTema() {
+    if (!perPlate_) {
+        if (calls_.V_STAT) calls_.V_STAT(e_);
+        return;
+    }
+    work(wk::Moment1) = f21_.B;
+    work(wk::Moment2) = f21_.A;
+    if (calls_.V_STATplate) calls_.V_STATplate(e_, 2);
+    m_.M(ts::PlateTemaThickness, slot::FrontSecondPlate) = finite(out(rec::RequiredThk));
+    m_.M(ts::TemaExtensionThickness, slot::FrontSecondPlate) = finite(out(rec::ExtensionCopy));
+    const float x2 = finite(out(rec::GoverningBending));
+    const float y2 = finite(out(rec::GoverningShear));
+    write(slot::FrontSecondPlate);
+    clearOut();
+    work(wk::Moment1) = f17_.B;
+    work(wk::Moment2) = f17_.A;
+    if (calls_.V_STATplate) calls_.V_STATplate(e_, 1);
+    m_.M(ts::PlateTemaThickness, slot::FrontTubesheet) = finite(out(rec::RequiredThk));
+    const float x1 = finite(out(rec::GoverningBending));
+    const float y1 = finite(out(rec::GoverningShear));
+    const long type = toInt(m_.M(mcell::DoubleTubesheetType));
+    const bool together = type == 3;
+    m_.M(ts::TemaBending, slot::FrontTubesheet) = together ? std::max(x1, x2) : x1;
+    m_.M(ts::TemaShear, slot::FrontTubesheet) = together ? std::max(y1, y2) : y1;
+    m_.M(ts::TemaBending, slot::FrontSecondPlate) = together ? std::max(x1, x2) : x2;
+    m_.M(ts::TemaShear, slot::FrontSecondPlate) = together ? std::max(y1, y2) : y2;
+}
+
+// The code thickness of the extension used as a flange of side 1 (front) or 2 (rear).
+float RemovableDriver::codeExtension(int side) {
+    if (code_ <= 1) return e_.uhx.pairs.pair(tshpair::ExtensionRequired, side);
+    if (code_ == static_cast<long>(code::DesignCode::En13445))
+        return e_.tubesheets.enExtension(side);
+    return 0.f;
+}
+
+// The governing thickness of the extension used as a flange and the code-governs flag, by
+// the tubesheet method selector.
+void RemovableDriver::select(int side, float tTema, float tCode, float eTema) {
+    const long s = side == 1 ? slot::FrontTubesheet : slot::RearTubesheet;
+    const long v = side == 1 ? slot::FrontTshValues : slot::RearTshValues;
+    const float eCode = codeExtension(side);
+    const float sel = m_.M(mcell::TubesheetCodeSel);
+    float ext = eTema;
+    bool governs = false;
+    if (!(sel > 0.f) || sel == 3.f) {
+        ext = std::max(eTema, eCode);
+        governs = tCode > tTema;
+    } else if (sel == 1.f) {
+        ext = eCode;
+        governs = true;
+    } else if (sel == 4.f) {
+        ext = std::min(eTema, eCode);
+        governs = tCode < tTema;
+    }
+    m_.M(ts::TemaExtensionThickness, s) = ext;
+    m_.M(ts::GrooveDropped, v) = governs ? kTrue : 0.f;
+}
+
+// The U-tube analysis of the front tubesheet: true when it ran.
+bool RemovableDriver::uTube(float givenThk, float frontTema, float& frontCode) {
+    clearOut();
+    clearWork();
+    read(slot::Shell);
+    const auto& r = e_.store.in;
+    const float shellD = r(cylrec::CorrodedID), shellT = r(cylrec::Thickness);
+    const float shellC = r(cylrec::Corrosion), shellMat = r(cylrec::MaterialUsed);
+    const long k = given(slot::FrontHeadCylinder) ? slot::FrontHeadCylinder : slot::FrontCover;
+    read(k);
+    std::array<float, kBuffer> saved{};
+    std::copy_n(e_.store.in.w.begin(), kBuffer, saved.begin());
+    const float chanD = r(cylrec::CorrodedID), chanT = r(cylrec::Thickness);
+    const float chanC = r(cylrec::Corrosion), chanMat = r(cylrec::MaterialUsed);
+    const float rearType = typeCode(slot::RearHeadCylinder);
+    long group = 0;
+    if ((rearType > 40.f && rearType <= 69.f) || rearType > 80.f) group = 2;
+    if (in(in::RearHeadType) == code::tsh::kRearIndexW) group = 2;
+    const bool analysis = code_ == static_cast<long>(code::DesignCode::Asme) ||
+                          code_ == static_cast<long>(code::DesignCode::En13445);
+    if (group != 0 || !analysis) return false;
+
+    namespace sd = cells::side;
+    namespace fc = cells::flange;
+    UTubeArgs a;
+    a(utarg::ShellDiameter) = shellD;
+    a(utarg::ShellThickness) = shellT - shellC;
+    a(utarg::ShellMaterial) = shellMat;
+    a(utarg::ChannelDiameter) = chanD;
+    a(utarg::ChannelThickness) = chanT - chanC;
+    a(utarg::ChannelMaterial) = chanMat;
+    const float gs = m_.M(fc::ConfigDRecordValue);
+    const float gc =
+        m_.M(cells::gasket::ReactionDiameter, slot::FlangeCompanion(slot::FrontCoverFlange));
+    a(utarg::GasketMax) = std::max(gs, gc);
+    a(utarg::Pattern) = m_.M(setup::cell::LayoutPattern);
+    a(utarg::TubeDiameter) = m_.M(setup::cell::TubeOD);
+    a(utarg::TubeWall) = m_.M(setup::cell::TubeWall) - in(in::TubeWallReduction);
+    a(utarg::TubePressure) = rc(rc::TubeSideDesignPressure);
+    a(utarg::ShellPressure) = rc(rc::ShellSideDesignPressure);
+    a(utarg::Pitch) = m_.M(setup::cell::TubePitch);
+    a(utarg::TubeCount) = m_.M(cells::bundle::TubeCount);
+    a(utarg::TubeMaterial) = m_.M(col::Material, slot::Tubes);
+    a(utarg::TshMaterial) = m_.M(col::Material, slot::FrontTubesheet);
+    const float wGiven = in(in::UntubedLoadGiven);
+    a(utarg::FlangeLoadOut) = wGiven > 0.f ? wGiven : front_.W;
+    float w7 = front_.W7;
+    if ((given(slot::FrontCoverFlange) || given(slot::FrontShellFlange)) && !(w7 > 0.f))
+        w7 = m_.M(cells::bolting::Value6, slot::FirstBolting);
+    a(utarg::BoltCircle) = w7;
+    a(utarg::Configuration) =
+        static_cast<float>((shellIntegral_ ? 1 : 0) + (channelIntegral_ ? 2 : 0));
+    a(utarg::TshTemp) = m_.M(cells::general::TubesheetDesignTemp);
+    const float tsd = m_.M(sd::DesignTemp, slot::ShellSide);
+    const float ttd = m_.M(sd::DesignTemp, slot::TubeSide);
+    a(utarg::ShellTemp) = tsd;
+    a(utarg::ChannelTemp) = ttd;
+    const float tubeT = m_.M(cells::bundle::TubeDesignTemp);
+    a(utarg::TubeTemp) = tubeT > 0.f ? tubeT : std::max(tsd, ttd);
+    a(utarg::TubePasses) = m_.M(sd::TubePasses, slot::TubeSide);
+    a(25) = m_.M(mcell::TshMethodSel);
+    a(utarg::ResultSwitch) = 0.f;
+    a(utarg::GivenThickness) = givenThk > 0.f ? givenThk : 0.f;
+    a(utarg::Result) = 0.f;
+    a(utarg::StoreRecord) = 1.f;
+    a(utarg::TemaThickness) = frontTema;
+    a(utarg::GasketShell) = gs;
+    a(utarg::GasketChannel) = gc;
+    const float w17 = m_.M(fc::TshFlangeLoad, slot::FrontCoverFlange);
+    const float w21 = m_.M(fc::TshFlangeLoad, slot::FrontShellFlange);
+    a(utarg::ChannelBoltLoad) = given(slot::FrontCoverFlange) && w17 > 0.f ? w17 : f17_.W;
+    a(utarg::ShellBoltLoad) = given(slot::FrontShellFlange) && w21 > 0.f ? w21 : f21_.W;
+    const float before = a(utarg::ChannelThickness);
+    if (calls_.V_UTSHT) calls_.V_UTSHT(e_, a);
+    frontCode = finite(a(utarg::Result));
+    select(1, frontTema, frontCode, eFront_);
+
+    // The tubesheet's pressures against its design pressure, and its MAWP entries.
+    const UTubeTshCom& u = e_.uhx.utube;
+    const float p = u(utube::MaxPressure);
+    const float mawp = std::min(u(utube::MawpCorroded), u(utube::MawpNewAmbient));
+    if (mawp > 0.f && mawp < p && std::fabs(p - mawp) > kMawpTolerance)
+        PUTMSG(e_, code::msgno::UTubeMawpBelowDesign, msg::Warning);
+    for (long entry : {static_cast<long>(slot::FrontTubesheet), static_cast<long>(slot::ShellSide)})
+        MAWP(e_, static_cast<float>(entry), m_.M(cells::general::TubesheetDesignTemp),
+             finite(u(utube::TsS)), finite(u(utube::MawpCorroded)), u(utube::AmbientTemp),
+             finite(u(utube::TsSAmbient)), finite(u(utube::MawpNewAmbient)));
+
+    const float tNew = finite(a(utarg::ChannelThickness));
+    if (!(tNew > before)) return true;
+    std::copy_n(saved.begin(), kBuffer, e_.store.in.w.begin());
+    thickenChannel(tNew);
+    return true;
+}
+
+// A channel the U-tube analysis found too thin: the next schedule wall of a pipe channel,
+// else the plate thickness rounded up to the step; written back under its key.
+void RemovableDriver::thickenChannel(float tNew) {
+    std::array<float, kBuffer> saved{};
+    std::copy_n(e_.store.in.w.begin(), kBuffer, saved.begin());
+    const long k = given(slot::FrontHeadCylinder) ? slot::FrontHeadCylinder : slot::FrontCover;
+    const float c = saved[cylrec::Corrosion - 1];
+    float temp = 0.f;
+    PROP(e_, propcode::GeneralData, m_.M(col::Material, k), temp, 0.f, 0.f);
+    const auto& mp = e_.materials.matProp.word;
+    const std::int64_t group = toInt(mp(matprop::GroupCode));
+    const std::int64_t typeIndex = toInt(mp(matprop::TypeIndex));
+    const float plate = RNDINC(tNew + c, 1.f, rc(rc::LengthStep));
+    bool pipe = group == kProductPipe || group == kProductPipeAlt;
+    std::int64_t size = 0;
+    if (pipe) {
+        float od = 0.f;
+        PIPSIZ(e_, m_.M(col::OD, k), 1, od, size);
+        pipe = size > 0;  // a diameter of no standard size takes the plate rule
+    }
+    if (pipe) {
+        float wall = 0.f;
+        V_PIPSC(e_, typeIndex, size, 0, tNew + c, wall);
+        m_.M(col::Thickness, k) = wall > tNew ? finite(wall) : plate;
+        m_.M(col::ID, k) = m_.M(col::OD, k) - 2.f * m_.M(col::Thickness, k);
+    } else {
+        m_.M(col::Thickness, k) = plate;
+        m_.M(col::OD, k) = m_.M(col::ID, k) + 2.f * plate;
+    }
+    m_.M(cells::cylinder::HeadFeedbackThk, k) = m_.M(col::Thickness, k);
+    thickened_ = true;
+    std::copy_n(saved.begin(), kBuffer, e_.store.in.w.begin());
+    e_.store.in(cylrec::Thickness) = m_.M(col::Thickness, k);
+    write(k, compstore::FromIn);
+}
+
+void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTubeCorr,
+                          float rearShellAllow, float rearTubeCorr, float& frontTema,
+                          float& rearTema, float& frontCode, float& rearCode,
+                          std::int64_t& feedback) {
+    if (e_.run.trace.tracing()) consoleLine(e_, "0+++ Enter V_STSTMA +++");
+    feedback = 0;
+    bool frontFlag = false, rearFlag = false, thickened = false;
+    code_ = toInt(m_.M(cells::general::DesignCodeSpec));
+    rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
+    tAmb_ = kAmbientF;
+    if (rc(rc::UnitSystem) >= 2.f)
+        tAmb_ = code_ >= 2 ? kAmbientCodeC : TMPCNV(kAmbientF, kToCelsius);
+    e_.uhx.utube(utube::AmbientTemp) = tAmb_;
+    if (in(in::PassLaneWidth) > 0.f) m_.M(cells::bundle::PassLaneGiven) = in(in::PassLaneWidth);
+    setFlags();
+    const long dbl = toInt(m_.M(mcell::DoubleTubesheetType));
+    perPlate_ = in(in::RearHeadType) == code::tsh::kRearIndexU && (dbl == 3 || dbl == 4);
+    frontFlanges();
+
+    // Front tubesheet: TEMA design and record.
+    frontJoint_ = std::max(m_.M(ts::JointCode, slot::FrontHeadCylinder),
+                           m_.M(ts::JointCode, slot::FlangeCompanion(slot::FrontCoverFlange)));
+    if (typeCode(slot::FrontHeadCylinder) == 34.f)
+        m_.M(col::OD, slot::FrontTubesheet) = m_.M(col::OD, slot::FrontHeadCylinder);
+    fill(1, frontShellAllow, frontTubeCorr, frontJoint_, front_);
+    clearOut();
+    runFrontTema();
+    frontTema = finite(out(rec::RequiredThk));
+    m_.M(ts::TemaThickness, slot::FrontTshValues) = frontTema;
+    work(wk::FrontTemaThickness) = frontTema;
+    eFront_ = finite(out(rec::ExtensionCopy));
+    m_.M(ts::TemaExtensionThickness, slot::FrontTubesheet) = eFront_;
+    write(slot::FrontTubesheet);
+
+    if (calls_.BAFSPC) calls_.BAFSPC(e_, m_.M(col::Thickness, slot::FrontTubesheet));
+
+    const bool analysis = code_ == static_cast<long>(code::DesignCode::Asme) ||
+                          code_ == static_cast<long>(code::DesignCode::En13445);
+    const bool uIndex = in(in::RearHeadType) == code::tsh::kRearIndexU;
+    frontCode = 0.f;
+    if (!uIndex && analysis && calls_.TSUFLT) {
+        std::int64_t component = slot::FrontTubesheet, flag = 0;
+        float t = 0.f;
+        calls_.TSUFLT(e_, component, t, flag);
+        frontFlag = flag == 1;
+        frontCode = finite(t);
+    }
+    select(1, frontTema, frontCode, eFront_);
+
+    uTube(frontGiven, frontTema, frontCode);
+    thickened = thickened_;
+
+    // Rear (floating) tubesheet.
+    if (given(slot::RearTubesheet)) {
+        rc(rc::CurrentComponent) = static_cast<float>(slot::RearTubesheet);
+        const float rearType = typeCode(slot::RearHeadCylinder);
+        rear_ = {};
+        if (inRange(rearType, 60.f, 69.f) || flangesRead_) {
+            rear_ = readFlange(slot::RearCoverFlange, false);
+            TshPairs& tp = e_.uhx.pairs;
+            tp.pair(tshpair::GasketDiameter, 2) = rear_.G;
+            tp.pair(tshpair::BoltCircle, 2) = rear_.W7;
+            tp.pair(tshpair::OperatingBoltLoad, 2) = rear_.loadOperating;
+            tp.pair(tshpair::SeatingBoltLoad, 2) = rear_.loadSeating;
+            tp.pair(tshpair::GasketArm, 2) = rear_.arm;
+        }
+        float joint = std::max(m_.M(ts::JointCode, slot::RearHeadCylinder),
+                               m_.M(ts::JointCode, slot::FlangeCompanion(slot::RearCoverFlange)));
+        if (inRange(rearType, 50.f, 69.f)) joint = 1.f;
+        fill(2, rearShellAllow, rearTubeCorr, joint, rear_);
+        clearOut();
+        if (calls_.V_STAT) calls_.V_STAT(e_);
+        rearTema = finite(out(rec::RequiredThk));
+        m_.M(ts::TemaThickness, slot::RearTshValues) = rearTema;
+        const float eRear = finite(out(rec::ExtensionCopy));
+        work(wk::RearTemaThickness) = rearTema;
+        write(slot::RearTubesheet);
+        if (rearType > 40.f && rearType < 50.f && calls_.FLGBLT) {
+            // The shell-side design pressure in psi: the run's pressure over its stress
+            // factor, whatever unit the design code left the side's pressure cell in.
+            const float perInch = rc(rc::LengthUnitsPerInch) > 0.f ? rc(rc::LengthUnitsPerInch) : 1.f;
+            const float factor = rc(rc::StressFactor) > 0.f ? rc(rc::StressFactor) : 1.f;
+            calls_.FLGBLT(e_, m_.M(col::OD, slot::RearHeadCylinder) / perInch,
+                          finite(rc(rc::ShellSideDesignPressure) / factor),
+                          m_.M(col::OD, slot::RearTubesheet));
+        }
+        rearCode = 0.f;
+        if (analysis && calls_.TSUFLT) {
+            std::int64_t component = slot::RearTubesheet, flag = 0;
+            float t = 0.f;
+            calls_.TSUFLT(e_, component, t, flag);
+            rearFlag = flag == 1;
+            rearCode = finite(t);
+        }
+        if (code_ <= 1) {
+            if (frontCode > rearCode && !(m_.M(ts::RearTshThkFixed) > 0.f))
+                rearCode = frontCode;
+            else if (frontCode <= rearCode && !(m_.M(ts::FrontTshThkFixed) > 0.f))
+                frontCode = rearCode;
+        }
+        const float ring = typeCode(slot::FloatHeadBackingRing);
+        if (ring == 3.f || ring == 4.f) {
+            float v = out(rec::ShellShear);
+            for (long w = rec::ShellShear + 1; w <= rec::TubeShear + 1; ++w) v = std::max(v, out(w));
+            rearTema = std::max(rearTema, finite(v + rc(setup::word::Step21)));
+        }
+        select(2, rearTema, rearCode, eRear);
+        // The rear entries from the cleared result buffer: the temperatures alone.
+        clearOut();
+        const float tsT = m_.M(cells::general::TubesheetDesignTemp);
+        MAWP(e_, static_cast<float>(slot::RearTubesheet), tsT, 0.f, 0.f, tAmb_, 0.f, 0.f);
+        MAWP(e_, static_cast<float>(slot::TubeSide), tsT, 0.f, 0.f, tAmb_, 0.f, 0.f);
+    }
+
+    m_.M(ts::DriverTemaResult, slot::FrontTshValues) = frontTema;
+    m_.M(ts::DriverTemaResult, slot::RearTshValues) = rearTema;
+    if (e_.run.trace.tracing()) consoleLine(e_, " --- Exit V_STSTMA ---");
+    feedback = frontFlag || rearFlag || thickened ? 1 : 0;
+}
+
+}  // namespace
+
+// TSMAWP: the maximum allowable pressures of tubesheet `component` (11 or 12) from its
+// stored TEMA record, eta S (3 t / (F G))^2 at the design and the ambient condition, and
+// from the governing case of the floating-tubesheet analysis, P1 = S_k / (B (2 R / h)^2)
+// and P2 = 1.5 T / (B (2 R / (h + X + C))^2) with B = 1.5 F_k / E_k. A divisor of 0 or less
+// enters nothing of its rule.
+void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAllow,
+            float component) {
+    const long comp = toInt(component);
+    if (comp != slot::FrontTubesheet && comp != slot::RearTubesheet) return;
+    MasterArray& m = e.master;
+    float tNet = total - tubeAllow - shellAllow;
+    float tTot = total;
+    if (given > 0.f) {
+        tNet = given;
+        tTot = given + tubeAllow + shellAllow;
+    }
+    std::int64_t status = 0;
+    DSKIO(e, compstore::Read, compstore::FromOut, kRecords, comp, status);
+    auto& r = e.store.in;
+    const float sel = r(rec::Configuration);
+    const float tsco = m.M(mcell::TubesheetCodeSel);
+    const float eta = r(rec::LigamentEfficiency);
+    auto enter = [&](long entry, float p1, float p2) {
+        MAWP(e, static_cast<float>(entry), r(rec::DesignTemp), r(rec::Allowable), finite(p1),
+             r(rec::AmbientTemp), r(rec::AmbientAllowable), finite(p2));
+    };
+    auto bending = [&](float s, float t, float fg) { return eta * s * sq(3.f * t / fg); };
+    if (sel == 0.f || (sel == 1.f && tsco == 2.f)) {
+        float g = r(rec::LargerGasketDiameter);
+        if (!(g > 0.f))
+            g = std::min({r(rec::ShellG), r(rec::ShellG + 1), r(rec::ChannelG),
+                          r(rec::ChannelG + 1)});
+        const float fg = r(rec::LargerF) * g;
+        if (fg > 0.f) {
+            r(rec::MawpDesign) = finite(bending(r(rec::Allowable), tNet, fg));
+            r(rec::MawpAmbient) = finite(bending(r(rec::AmbientAllowable), tTot, fg));
+            enter(slot::FrontTubesheet, r(rec::MawpDesign), r(rec::MawpAmbient));
+            enter(slot::ShellSide, r(rec::MawpDesign), r(rec::MawpAmbient));
+        }
+    } else if (sel > 1.f) {
+        const float fg = r(rec::FloatingUnity) * r(rec::FloatingLargestG);
+        if (fg > 0.f) {
+            r(rec::MawpDesign) = finite(bending(r(rec::FloatingAllowable), tNet, fg));
+            r(rec::MawpAmbient) = finite(bending(r(rec::FloatingAmbientAllowable), tTot, fg));
+            enter(slot::RearTubesheet, r(rec::MawpDesign), r(rec::MawpAmbient));
+            enter(slot::TubeSide, r(rec::MawpDesign), r(rec::MawpAmbient));
+        }
+    }
+
+    // The governing case of the floating-tubesheet analysis.
+    const auto& g = e.uhx.floating.gov;
+    const long k = comp - slot::FrontTubesheet;  // 0 tubesheet 1, 1 tubesheet 2
+    const float ek = g(gov::Stiffness + k), fk = g(gov::BendingFactor + k);
+    const float sk = g(gov::BendingAllowable + k), radius = g(gov::Radius);
+    const float h = tsco == 2.f ? total : g(gov::TshThickness + k);
+    if (!(ek > 0.f && fk > 0.f && sk > 0.f && radius > 0.f && h > 0.f)) return;
+    const float b = 1.5f * fk / ek;
+    const float p1Formula = sk / (b * sq(2.f * radius / h));
+    const float hx = h + g(gov::TubeSideCorrosion) + g(gov::ShellSideCorrosion);
+    const float p2Formula =
+        hx > 0.f ? 1.5f * g(gov::AllowableAtRef) / (b * sq(2.f * radius / hx)) : 0.f;
+    float p1 = p1Formula, p2 = p2Formula;
+    if (inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW) {
+        const float ps = g(gov::ShellPressure), pt = g(gov::TubePressure);
+        const float den = 1.f - sq(g(gov::DiameterRatio + k));
+        auto below = [&](float p) { return p < ps || p < pt; };
+        for (auto [p, formula, tema] : {std::tuple<float*, float, float>{&p1, p1Formula,
+                                                                        r(rec::MawpDesign)},
+                                        std::tuple<float*, float, float>{&p2, p2Formula,
+                                                                        r(rec::MawpAmbient)}}) {
+            if (!below(*p)) continue;
+            *p = tema;
+            if (!below(*p)) continue;
+            if (den == 0.f) return;
+            *p = std::fabs(formula / den);
+        }
+    }
+    if (tsco == 2.f) {
+        p1 = r(rec::MawpDesign);
+        p2 = r(rec::MawpAmbient);
+    }
+    enter(comp, p1, p2);
+    enter(comp == slot::FrontTubesheet ? slot::ShellSide : slot::TubeSide, p1, p2);
+}
+
+RemovableCalls removableCalls() {
+    RemovableCalls c;
+    c.V_STAT = [](Engine& e) { V_STAT(e); };
+    c.V_STATplate = [](Engine& e, std::int64_t p) { V_STAT(e, p); };
+    c.BAFSPC = [](Engine& e, float t) {
+        if (e.tubesheets.baffleSpacing) e.tubesheets.baffleSpacing(e, t);
+    };
+    c.TSUFLT = [](Engine& e, std::int64_t& comp, float& t, std::int64_t& flag) {
+        TSUFLT(e, comp, t, flag);
+    };
+    c.V_UTSHT = [](Engine& e, UTubeArgs& a) {
+        V_UTSHT(e, a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11), a(12),
+                a(13), a(14), a(15), a(16), a(17), a(18), a(19), a(20), a(21), a(22), a(23),
+                a(24), a(25), a(26), a(27), a(28), a(29), a(30), a(31), a(32), a(33), a(34),
+                a(35), a(36), a(37), a(38), a(39));
+    };
+    c.FLGBLT = FLGBLT;
+    c.TSCUTB = TSCUTB;
+    c.TSCFLT = TSCFLT;
+    return c;
+}
+
+void removableTubesheets(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
+                         float /*rearGiven*/, float rearShellAllow, float rearTubeCorr,
+                         float& frontTema, float& rearTema, float& frontCode, float& rearCode,
+                         std::int64_t& feedback, const RemovableCalls& calls) {
+    RemovableDriver(e, calls).run(frontGiven, frontShellAllow, frontTubeCorr, rearShellAllow,
+                                  rearTubeCorr, frontTema, rearTema, frontCode, rearCode,
+                                  feedback);
+}
+
+void V_STSTMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
+              float rearGiven, float rearShellAllow, float rearTubeCorr, float& frontTema,
+              float& rearTema, float& frontCode, float& rearCode, std::int64_t& feedback) {
+    removableTubesheets(e, frontGiven, frontShellAllow, frontTubeCorr, rearGiven, rearShellAllow,
+                        rearTubeCorr, frontTema, rearTema, frontCode, rearCode, feedback,
+                        removableCalls());
+}
+
+}  // namespace kalvo
