@@ -477,5 +477,144 @@ TEST_F(FloatingCases, DivisorsFromTheInputEndTheCall) {
     EXPECT_NEAR(R(rec::EffHoleDiameter), 0.940538f, 1e-6f);
 }
 
+TEST_F(FloatingCases, PlateOfTheStationaryUnitCase1) {
+    // Letter 'd', case 1 (Ps 0, Pt 150), h 1.375: UHX-14 with the effective constants of the
+    // curves at mu* 0.247570, h/p 1.1 (worked by hand, +-0.1 %): Xa = [24 (1 - nu*^2) Nt Et tt
+    // (dt - tt) ao^2 / (E* L h^3)]^(1/4); F = (1 - nu*) / E* x E ln K with no shell or channel
+    // terms; the Kelvin functions at Xa; Q2 = -omega c* 150 / (1 + Phi Zm) with
+    // omega c* = ao^2 [(rho^2 + 1)(rho - 1)/4 - (rho - 1)/2] = 0.198272 and gamma b = 0 (Gc = Gs).
+    ASSERT_TRUE(start());
+    ASSERT_EQ(floatingCaseSetUp(e(), 1), FltTshCase::Ready);
+    ASSERT_TRUE(floatingCasePlate(e()));
+    struct Word {
+        long word;
+        float expected;
+        const char* why;
+    };
+    const Word words[] = {
+        {rec::EffModulusRatio, 0.243724f, "E*/E"},
+        {rec::EffPoisson, 0.360300f, "nu*"},
+        {rec::Xa, 7.16134f, "Xa"},
+        {rec::DiameterRatioK, 1.045455f, "K = 43.125 / 41.25"},
+        {rec::FactorF, 0.116672f, "F"},
+        {rec::Phi, 0.158709f, "Phi"},
+        {rec::Zd, 0.00405929f, "Zd"},
+        {rec::Zv, 0.0197278f, "Zv"},
+        {rec::Zm, 0.201619f, "Zm"},
+        {rec::Q1, 0.0263295f, "Q1"},
+        {rec::OmegaStarS, 0.198272f, "omega s* = ao^2 (rho^2 - 1)(rho - 1)/4"},
+        {rec::OmegaStarC, 0.198272f, "omega c*"},
+        {rec::Q2, -28.8186f, "Q2"},
+        {rec::Pe, -150.f, "Pe = Ps - Pt"},
+        {rec::Q3, 0.0272328f, "Q3 = Q1 + 2 Q2 / (Pe ao^2)"},
+        {rec::ShearLimitPressure, 426.667f, "3.2 x 20000 x 0.2 x 1.375 / 41.25"},
+    };
+    for (const Word& w : words)
+        EXPECT_NEAR(R(w.word), w.expected, std::fabs(w.expected) * 1e-3f) << w.why;
+    EXPECT_EQ(R(rec::GammaB), 0.f);
+    EXPECT_EQ(R(rec::LambdaSum), 0.f) << "letter 'd': no shell or channel terms";
+    EXPECT_NEAR(slice(ld::Q2, 1, 1), -28.8186f, 0.03f);
+    EXPECT_NEAR(slice(ld::FactorF, 1, 1), 0.116672f, 1.2e-4f);
+}
+
+TEST_F(FloatingCases, EquivalentPressureByRearHead) {
+    // Case 3 with Ps 100, Pt 150 and rho s = 21.25 / 20.625 = 1.030303 (1 - rho s^2 =
+    // -0.0615243): type 4 Pe = 100 (1 - rho s^2) - 150; type 8 (Ps - Pt)(1 - rho s^2);
+    // type 6 Ps - Pt. Equal pressures (type 6): Pe = 0 and Q3 = 0.
+    rc(rc::ShellSideDesignPressure) = 100.f;
+    struct Case {
+        float rear, ps, pe;
+        const char* why;
+    };
+    const Case cases[] = {
+        {4, 100.f, -156.152f, "rear head 4"},
+        {8, 100.f, 3.07622f, "rear head 8"},
+        {6, 100.f, -50.f, "rear head 6"},
+        {6, 150.f, 0.f, "equal pressures"},
+    };
+    for (const Case& c : cases) {
+        in(in::RearHeadType) = c.rear;
+        rc(rc::ShellSideDesignPressure) = c.ps;
+        ASSERT_TRUE(start()) << c.why;
+        ASSERT_EQ(floatingCaseSetUp(e(), 3), FltTshCase::Ready) << c.why;
+        ASSERT_TRUE(floatingCasePlate(e())) << c.why;
+        EXPECT_NEAR(R(rec::Pe), c.pe, 2e-4f * std::fabs(c.pe)) << c.why;
+        EXPECT_EQ(slice(ld::Pe, 1, 3), R(rec::Pe)) << c.why;
+        if (c.pe == 0.f) {
+            EXPECT_EQ(R(rec::Q3), 0.f) << c.why;
+            // omega s* = omega c*: Q2 = omega s* (Ps - Pt) / (1 + Phi Zm) = 0.
+            EXPECT_NEAR(R(rec::Q2), 0.f, 1e-3f) << c.why;
+        }
+    }
+}
+
+TEST_F(FloatingCases, JointTemperaturesAndThermalTerms) {
+    // T' 300 (input 138), T's 260 (input 80), T'c 100 (input 82), Ta 70, every expansion
+    // coefficient 6.5e-6, every modulus 28.3e6.
+    in(in::TshExpansionTemp) = 300.f;
+    in(in::ShellSideTempFront) = 260.f;
+    in(in::TubeSideTempFront) = 100.f;
+    struct Case {
+        float front;
+        long n;
+        float rim, shellJoint, channelJoint, shellTerm, channelTerm;
+        const char* why;
+    };
+    // 'a': rim (300 + 260 + 100)/3 = 220, shell joint (260 + 220)/2 = 240, channel joint
+    // (100 + 220)/2 = 160. Case 5: shell term 28.3e6 x 0.5625 / 21 x 6.5e-6 x
+    // ((240 - 70) - (220 - 70)) = 98.5446; channel term 28.3e6 x 0.375 / 21.0625 x 6.5e-6 x
+    // ((160 - 70) - (220 - 70)) = -196.505. Case 1: both 0. 'b': rim (300 + 260)/2 = 280,
+    // shell joint 270, channel joint kept (7). 'e': rim (300 + 100)/2 = 200, channel joint 150,
+    // shell joint kept (7).
+    const Case cases[] = {
+        {4, 5, 220.f, 240.f, 160.f, 98.5446f, -196.505f, "'a', operating case"},
+        {4, 1, 220.f, 240.f, 160.f, 0.f, 0.f, "'a', design case"},
+        {1, 1, 280.f, 270.f, 7.f, 0.f, 0.f, "'b'"},
+        {3, 1, 200.f, 7.f, 150.f, 0.f, 0.f, "'e'"},
+    };
+    for (const Case& c : cases) {
+        in(in::FrontHeadType) = c.front;
+        m(col::Material, slot::FrontCoverFlange) = c.front == 1 ? 1.f : 0.f;
+        in(in::FrontHeadOption214) = c.front == 1 ? 2.f : 0.f;
+        ASSERT_TRUE(start()) << c.why;
+        R(rec::ShellJointTemp) = R(rec::ChannelJointTemp) = 7.f;
+        ASSERT_EQ(floatingCaseSetUp(e(), c.n), FltTshCase::Ready) << c.why;
+        ASSERT_TRUE(floatingCasePlate(e())) << c.why;
+        EXPECT_NEAR(R(rec::RimTemp), c.rim, 1e-3f) << c.why;
+        EXPECT_NEAR(R(rec::ShellJointTemp), c.shellJoint, 1e-3f) << c.why;
+        EXPECT_NEAR(R(rec::ChannelJointTemp), c.channelJoint, 1e-3f) << c.why;
+        EXPECT_NEAR(R(rec::ShellThermalTerm), c.shellTerm, 2e-3f * std::fabs(c.shellTerm)) << c.why;
+        EXPECT_NEAR(R(rec::ChannelThermalTerm), c.channelTerm, 2e-3f * std::fabs(c.channelTerm))
+            << c.why;
+        EXPECT_EQ(slice(ld::ShellThermal, 1, c.n), R(rec::ShellThermalTerm)) << c.why;
+    }
+}
+
+TEST_F(FloatingCases, UnusablePlateDivisorsEndTheCall) {
+    struct Case {
+        float pitch, tubeModulus;
+        const char* quantity;
+    };
+    // p 0.9 below d* 0.9405: mu* < 0; a tube modulus of 0: Xa = 0.
+    const Case cases[] = {
+        {0.9f, 28.3f, "effective ligament efficiency mu*"},
+        {1.25f, 0.f, "Xa (tube modulus Et)"},
+    };
+    for (const Case& c : cases) {
+        tree_.e->beginRun();
+        tree_.host.logs.clear();
+        SetUp();
+        m(mcell::TubePitch) = c.pitch;
+        lib.base.values[{kTube, propcode::Modulus}] = c.tubeModulus;
+        std::int64_t comp = 11, status = 5;
+        float h = 0.75f;
+        TSUFLT(e(), comp, h, status);
+        EXPECT_EQ(h, 0.75f) << c.quantity;
+        EXPECT_EQ(status, 0) << c.quantity;
+        EXPECT_EQ(logsWith(c.quantity), 1) << c.quantity << ": the first case ends the call";
+        EXPECT_EQ(R(rec::Q1), 0.f) << c.quantity;
+    }
+}
+
 }  // namespace
 }  // namespace kalvo

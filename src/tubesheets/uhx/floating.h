@@ -50,10 +50,17 @@ FltTshCase floatingCaseSetUp(Engine& e, long loadCase);
 // elastic-plastic restart of a case enters here again.
 void floatingShellChannel(Engine& e, long loadCase);
 
+// The plate of the load case that floatingCaseSetUp has just set up, up to the moment
+// coefficients: E*/E, nu*, Xa, K, F, Phi, the lambda sum, the edge terms of the pressures,
+// psi1 and psi2 at Xa, the tubesheet temperature of the case with the joint temperatures and
+// thermal terms, gamma b, Za, Zd, Zv, Zm, Zw, Q1, the omega terms, Q2, Pe and Q3. False: mu*,
+// E*, Xa, K, Za or 1 + Phi Zm is not usable; a status-log line names it and the call ends.
+bool floatingCasePlate(Engine& e);
+
 // TSUFLT: one tubesheet of a floating-head exchanger by UHX-14. The set-up, the start of the
-// first pass and the set-up of each load case run; the moments and stresses and the design
-// iteration follow, and until they are built the call returns with the thickness as passed
-// and status 0.
+// first pass and, for each load case, its set-up and its plate up to Q3 run; the moment
+// scan, the stresses and the design iteration follow, and until they are built the call
+// returns with the thickness as passed and status 0.
 void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status);
 
 }  // namespace kalvo

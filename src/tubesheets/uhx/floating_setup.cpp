@@ -175,7 +175,7 @@ void SetUp::entry() {
         J(jw::ShellPressureInputBase + r) = in(in::CaseShellPressure(r)) * s_.pressureFactor;
     }
     s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
-    for (long w : {rec::Cleared63, rec::Cleared58, rec::Cleared59, rec::Cleared133,
+    for (long w : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp, rec::Cleared133,
                    rec::ChannelThickness, rec::Cleared381, rec::Cleared382, rec::Cleared383})
         R(w) = 0.f;
     s_.shellHinge = s_.channelHinge = false;
@@ -769,7 +769,8 @@ void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& 
     if (floatingSetUp(e, component, thickness, status) == FltTshSetUp::Ready &&
         floatingPassStart(e)) {
         const long cases = std::min(e.uhx.floating.s.loadCases, uhxflt::load::kCases);
-        for (long n = 1; n <= cases; ++n) floatingCaseSetUp(e, n);
+        for (long n = 1; n <= cases; ++n)
+            if (floatingCaseSetUp(e, n) == FltTshCase::Ready && !floatingCasePlate(e)) break;
     }
     // The moments and stresses and the design iteration follow the case set-up; until then
     // the thickness stays as passed and the status 0.
