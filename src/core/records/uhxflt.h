@@ -6,36 +6,82 @@
 namespace kalvo::uhxflt {
 
 namespace rec {
+inline constexpr long EffHoleDiameter = 1;          // d*
 inline constexpr long TubeModulus = 4;              // Et at the tube design temperature
 inline constexpr long TshModulus = 5;               // E at the tubesheet design temperature
+inline constexpr long ExpansionRatio = 6;           // rho, the tube expansion depth ratio
 inline constexpr long TubeAllowable = 7;            // St
 inline constexpr long TshAllowable = 8;             // S
+inline constexpr long LimitRadius = 9;              // ao = Do / 2
+inline constexpr long OuterHoleRadius = 10;         // ro = (Do - dt) / 2
+inline constexpr long EffPitch = 11;                // p*
+inline constexpr long PassLane = 12;                // UL, the pass-lane width
+inline constexpr long EffLigament = 13;             // mu* = (p* - d*) / p*
+inline constexpr long ShellAreaFraction = 15;       // xs = 1 - Nt (dt / (2 ao))^2
+inline constexpr long TubeAreaFraction = 16;        // xt = 1 - Nt ((dt - 2 tt) / (2 ao))^2
+inline constexpr long PlateRatio = 18;              // (E*/E)(1 - nu^2) / (1 - nu*^2)
+inline constexpr long ShellRadius = 19;             // as
+inline constexpr long ChannelRadius = 20;           // ac
 inline constexpr long ShellThickness = 22;          // ts, corroded
 inline constexpr long ChannelThickness = 23;        // tc, corroded
 inline constexpr long ShellDiameter = 24;           // Ds, corroded
 inline constexpr long ChannelDiameter = 25;         // Dc, corroded
+inline constexpr long EffModulusRatio = 26;         // E*/E
+inline constexpr long EffPoisson = 27;              // nu*
+inline constexpr long ShellRadiusRatio = 28;        // rho s = as / ao
+inline constexpr long ChannelRadiusRatio = 31;      // rho c = ac / ao
 inline constexpr long ShellModulus = 33;            // Es
+inline constexpr long BetaShell = 35;               // beta s
+inline constexpr long BetaChannel = 36;             // beta c
+inline constexpr long TubeLengthLessEnds = 37;      // Lt - 2 ctt - 2 projection
 inline constexpr long ShellPoisson = 40;            // nu s
 inline constexpr long ChannelPoisson = 41;          // nu c
 inline constexpr long TubePoisson = 42;             // nu t
-inline constexpr long Cleared58 = 58;               // cleared at entry; meaning not given
-inline constexpr long Cleared59 = 59;               // cleared at entry; meaning not given
-inline constexpr long Cleared63 = 63;               // cleared at entry; meaning not given
+inline constexpr long LambdaShell = 43;             // lambda s
+inline constexpr long LambdaChannel = 44;           // lambda c
+inline constexpr long EffModulus = 48;              // E* = E (E*/E)
+inline constexpr long TubeDesignPressure = 53;      // Pt,d
+inline constexpr long ShellDesignPressure = 54;     // Ps,d
+inline constexpr long Psi1 = 55;                    // psi1(Xa)
+inline constexpr long Psi2 = 56;                    // psi2(Xa)
+inline constexpr long ShellJointTemp = 58;          // shell temperature at the joint
+inline constexpr long ChannelJointTemp = 59;        // channel temperature at the joint
+inline constexpr long Xa = 62;                      // Xa
+inline constexpr long RimTemp = 63;                 // tubesheet rim temperature
 inline constexpr long Ligament = 64;                // mu = (p - dt) / p
 inline constexpr long ChannelModulus = 65;          // Ec
 inline constexpr long TshPoisson = 67;              // nu
+inline constexpr long LambdaSum = 68;               // the lambda sum over E
+inline constexpr long ShellPressureTerm = 69;       // the shell's edge term of the pressures
+inline constexpr long ChannelPressureTerm = 70;     // the channel's edge term of the pressures
+inline constexpr long ShellRimTerm = 71;            // the shell rim term less word 69
 inline constexpr long TshOD = 72;                   // A
 inline constexpr long ShellTempAtTsh = 73;          // T's
 inline constexpr long ChannelTempAtTsh = 74;        // T'c
+inline constexpr long ChannelRimTerm = 75;          // the channel rim term less word 70
+inline constexpr long Za = 76;                      // Za
+inline constexpr long GammaB = 80;                  // gamma b
+inline constexpr long Phi = 81;                     // Phi = (1 + nu*) F
+inline constexpr long Zd = 82;                      // Zd
+inline constexpr long Zv = 83;                      // Zv
+inline constexpr long Zm = 84;                      // Zm
+inline constexpr long Q1 = 85;                      // Q1
 inline constexpr long MeanTempRise = 87;            // Tmean - Tref
 inline constexpr long TshExpansion = 90;            // alpha' of the tubesheet at T'
 inline constexpr long ShellExpansion = 91;          // alpha s at T's
 inline constexpr long ChannelExpansion = 92;        // alpha c at T'c
 inline constexpr long ChannelExpansionAtTube = 93;  // alpha c at the tube-side design temp
 inline constexpr long TshExpansionAtDesign = 94;    // alpha of the tubesheet at its design temp
+inline constexpr long ChannelThermalTerm = 95;      // the channel's thermal term
+inline constexpr long ShellThermalTerm = 96;        // the shell's thermal term
+inline constexpr long Q2 = 101;                     // Q2
+inline constexpr long Pe = 107;                     // Pe, the equivalent pressure
+inline constexpr long Q3 = 109;                     // Q3
 inline constexpr long TubeYield = 115;              // Sy,t
+inline constexpr long UnsupportedSpan = 116;        // l, the unsupported tube span
 inline constexpr long BucklingCt = 118;             // Ct = sqrt(2 pi^2 Et / Sy,t)
 inline constexpr long TubeGyration = 119;           // rt
+inline constexpr long Slenderness = 120;            // l / rt
 inline constexpr long PassCount = 123;              // 1
 inline constexpr long ClearedAtPass130 = 130;       // cleared at each pass; meaning not given
 inline constexpr long Cleared133 = 133;             // cleared at entry; meaning not given
@@ -44,9 +90,11 @@ inline constexpr long ChannelYield = 135;           // Sy,c
 inline constexpr long ShellYield = 136;             // Sy,s
 inline constexpr long TubeDesignTemp = 142;
 inline constexpr long ShearAllowable = 149;        // tau allowable
+inline constexpr long ThicknessPitchRatio = 153;    // h/p of the effective constants
 inline constexpr long ShellMetalTemp = 154;        // Ts,m
 inline constexpr long TubeMetalTemp = 155;         // Tt,m
 inline constexpr long TshMetalTemp = 156;          // T'
+inline constexpr long TubeLengthBetween = 158;      // L = Lt - 2 h - 2 ctt - 2 projection
 inline constexpr long GoverningCase = 159;         // the governing load case
 inline constexpr long TshTubeSideCorrosion = 161;  // ctt
 inline constexpr long JointExpansionData = 162;    // given expansion data of the tube joint
@@ -66,6 +114,8 @@ inline constexpr long ShellNetThickness = 329;  // shell thickness less cs
 inline constexpr long ShellModulusOperating = 330;
 inline constexpr long ShellAllowableOperating = 331;
 inline constexpr long BandAllowable = 332;
+inline constexpr long ShellModulusReduced = 333;    // Es* = Es facts
+inline constexpr long ChannelModulusReduced = 334;  // Ec* = Ec factc
 inline constexpr long ShellPlasticFactor = 335;    // facts
 inline constexpr long ChannelPlasticFactor = 336;  // factc
 inline constexpr long ThicknessCapFactor = 341;
@@ -76,12 +126,28 @@ inline constexpr long ChannelGasketDiameter = 347;  // Gc
 inline constexpr long ShellGasketDiameter = 348;    // Gs
 inline constexpr long FourCases = 349;              // 1 with four load cases at entry
 inline constexpr long OuterTubeLimit = 352;         // Do
+inline constexpr long ShellBending = 353;           // ks
+inline constexpr long ChannelBending = 354;         // kc
+inline constexpr long DiameterRatioK = 355;         // K = A / Do
+inline constexpr long FactorF = 356;                // F
 inline constexpr long ContactDiameter = 357;        // G1
 inline constexpr long TshDoubledYield = 358;
+inline constexpr long UntubedLimit = 359;           // 4 Do p
+inline constexpr long UntubedArea = 360;            // AL of the layout
+inline constexpr long UntubedAreaUsed = 361;        // AL limited to 4 Do p, the AL of p*
+inline constexpr long DeltaShell = 362;             // delta s
+inline constexpr long DeltaChannel = 363;           // delta c
+inline constexpr long OmegaS = 364;                 // omega s
+inline constexpr long OmegaStarS = 365;             // omega s*
+inline constexpr long OmegaC = 366;                 // omega c
+inline constexpr long OmegaStarC = 367;             // omega c*
 inline constexpr long TshShellSideCorrosion = 368;  // cst
 inline constexpr long TubeModulusAtTsh = 369;       // Ett
 inline constexpr long TubeAllowableAtTsh = 370;     // Stt
 inline constexpr long TubeProjection = 371;
+inline constexpr long ExpandedLength = 372;         // the expanded length of the tubes
+inline constexpr long Zw = 377;                     // Zw
+inline constexpr long ShearLimitPressure = 379;     // 3.2 S mu h / Do: a larger |Pe| shears over DL
 inline constexpr long Cleared381 = 381;  // cleared at entry; meanings not given
 inline constexpr long Cleared382 = 382;
 inline constexpr long Cleared383 = 383;
@@ -105,10 +171,45 @@ inline constexpr long AllowableAtRef = 18;     // S at the reference temperature
 inline constexpr long DiameterRatio = 20;      // pair: diameter ratio rho
 }  // namespace gov
 
-// FltTshLoadCom: 70 case arrays of 64 words.
+// FltTshLoadCom: 70 case arrays of 64 words, each indexed (variant 1..4, tubesheet index
+// 1..2, load case 1..8), variant fastest.
 namespace load {
 inline constexpr long kArrays = 70;
 inline constexpr long kArraySize = 64;
+inline constexpr long kVariants = 4;
+inline constexpr long kTubesheets = 2;
+inline constexpr long kCases = 8;
+inline constexpr long ShellPlasticFactor = 35;      // facts, at most 1
+inline constexpr long ChannelPlasticFactor = 36;    // factc, at most 1
+inline constexpr long ShellThermal = 4;             // the shell's thermal term
+inline constexpr long ChannelThermal = 5;           // the channel's thermal term
+inline constexpr long Pe = 12;
+inline constexpr long Q3 = 13;
+inline constexpr long LambdaSum = 39;               // the lambda sum over E
+inline constexpr long Phi = 40;
+inline constexpr long Q1 = 41;
+inline constexpr long Q2 = 49;
+inline constexpr long FactorF = 50;                 // F
+inline constexpr long OmegaS = 57;
+inline constexpr long OmegaC = 58;
+inline constexpr long OmegaStarS = 59;
+inline constexpr long OmegaStarC = 60;
+// The word of array j for variant k, tubesheet index i and load case n.
+constexpr long element(long j, long k, long i, long n) {
+    return kArraySize * (j - 1) + k + kVariants * (i - 1) + kVariants * kTubesheets * (n - 1);
+}
 }  // namespace load
+
+// The failure table of a pass: [variant 1..4][load case 1..8][check 1..6], variant fastest.
+namespace failure {
+inline constexpr long kVariants = 4;
+inline constexpr long kCases = 8;
+inline constexpr long kChecks = 6;
+inline constexpr long kSize = kVariants * kCases * kChecks;
+// The entry of check c, load case n, variant k.
+constexpr long entry(long c, long n, long k) {
+    return k + kVariants * (n - 1) + kVariants * kCases * (c - 1);
+}
+}  // namespace failure
 
 }  // namespace kalvo::uhxflt

@@ -46,6 +46,11 @@ inline constexpr long TubeSideFluidTemp2 = 35;
 inline constexpr long T5 = 36;
 inline constexpr long T6 = 37;
 inline constexpr long T7 = 38;
+// The design pressures of the floating-head analysis at each entry of its iteration.
+inline constexpr long FltShellDesignPressure = 39;  // Ps,d
+inline constexpr long FltTubeDesignPressure = 40;   // Pt,d
+inline constexpr long FltTubeExtPressure = 41;      // Pt,x
+inline constexpr long FltShellExtPressure = 42;     // Ps,x
 inline constexpr long Thickness = 43;            // h as passed
 
 // Per-load-case words: word base + n for load case n (1 to 13).

@@ -24,9 +24,43 @@ enum class FltTshSetUp { Ready, NoFloatingLetter, NoComponent };
 FltTshSetUp floatingSetUp(Engine& e, std::int64_t component, float& thickness,
                           std::int64_t& status);
 
-// TSUFLT: one tubesheet of a floating-head exchanger by UHX-14. The set-up runs; the load
-// cases and the design iteration follow, and until they are built the call returns after
-// the set-up with the thickness as passed and status 0.
+// How the set-up of a load case ended: its terms are in place for the effective elastic
+// constants, or the case is skipped by the pressure method or a test-pressure run (then it
+// does nothing and the words of the case before stay in place).
+enum class FltTshCase { Ready, Skipped };
+
+// The start of a pass of the thickness iteration at the thickness e.uhx.floating.s.h: the
+// unsupported tube span, the pass-lane width UL, the untubed area, the cleared failure table
+// and case arrays of this tubesheet, then the first entry of the iteration body. False: a
+// divisor from the input is not positive (h, Nt, ao, tt, dt - 2 tt, p or L); a status-log
+// line names it and the call ends before its load cases.
+bool floatingPassStart(Engine& e);
+
+// An entry of the iteration body (also after the thickness is raised): l and l/rt, the
+// design pressures into the record and the report block, variant 1. False as for the pass.
+bool floatingIterationEntry(Engine& e);
+
+// The set-up of load case n (1 to 8): the skip rules, the case pressures, the property set,
+// d*, p*, mu*, the radii, xs, xt, then the shell and channel coefficients.
+FltTshCase floatingCaseSetUp(Engine& e, long loadCase);
+
+// The shell and channel coefficients of load case n with the current facts and factc (at
+// most 1): Es*, Ec*, L, beta, k, lambda, delta of shell and channel (the cone forms of a
+// conical channel), zeroed by the configuration letter and in the hinge pass. The
+// elastic-plastic restart of a case enters here again.
+void floatingShellChannel(Engine& e, long loadCase);
+
+// The plate of the load case that floatingCaseSetUp has just set up, up to the moment
+// coefficients: E*/E, nu*, Xa, K, F, Phi, the lambda sum, the edge terms of the pressures,
+// psi1 and psi2 at Xa, the tubesheet temperature of the case with the joint temperatures and
+// thermal terms, gamma b, Za, Zd, Zv, Zm, Zw, Q1, the omega terms, Q2, Pe and Q3. False: mu*,
+// E*, Xa, K, Za or 1 + Phi Zm is not usable; a status-log line names it and the call ends.
+bool floatingCasePlate(Engine& e);
+
+// TSUFLT: one tubesheet of a floating-head exchanger by UHX-14. The set-up, the start of the
+// first pass and, for each load case, its set-up and its plate up to Q3 run; the moment
+// scan, the stresses and the design iteration follow, and until they are built the call
+// returns with the thickness as passed and status 0.
 void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status);
 
 }  // namespace kalvo

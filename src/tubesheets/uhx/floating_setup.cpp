@@ -175,7 +175,7 @@ void SetUp::entry() {
         J(jw::ShellPressureInputBase + r) = in(in::CaseShellPressure(r)) * s_.pressureFactor;
     }
     s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
-    for (long w : {rec::Cleared63, rec::Cleared58, rec::Cleared59, rec::Cleared133,
+    for (long w : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp, rec::Cleared133,
                    rec::ChannelThickness, rec::Cleared381, rec::Cleared382, rec::Cleared383})
         R(w) = 0.f;
     s_.shellHinge = s_.channelHinge = false;
@@ -729,6 +729,7 @@ void SetUp::startThickness(float thickness) {
 
 FltTshSetUp SetUp::run(std::int64_t component, float& thickness, std::int64_t& status) {
     status = 0;
+    s_.coneLogged = s_.modulusLogged = false;
     s_.component = component < 1 ? slot::FrontTubesheet : static_cast<long>(component);
     if (s_.component != slot::FrontTubesheet && s_.component != slot::RearTubesheet) {
         statusLine(format("TSUFLT: component %lld is no tubesheet (11 or 12); no UHX result",
@@ -765,9 +766,14 @@ FltTshSetUp floatingSetUp(Engine& e, std::int64_t component, float& thickness,
 
 void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status) {
     const float passed = thickness;
-    floatingSetUp(e, component, thickness, status);
-    // The load cases and the design iteration follow the set-up; until then the thickness
-    // stays as passed and the status 0.
+    if (floatingSetUp(e, component, thickness, status) == FltTshSetUp::Ready &&
+        floatingPassStart(e)) {
+        const long cases = std::min(e.uhx.floating.s.loadCases, uhxflt::load::kCases);
+        for (long n = 1; n <= cases; ++n)
+            if (floatingCaseSetUp(e, n) == FltTshCase::Ready && !floatingCasePlate(e)) break;
+    }
+    // The moments and stresses and the design iteration follow the case set-up; until then
+    // the thickness stays as passed and the status 0.
     thickness = passed;
     status = 0;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // ASME UHX-14 floating-head tubesheets: what the analysis keeps within a run.
 
+#include <cstdint>
+#include <functional>
+
 #include "core/block.h"
 #include "core/records/uhxflt.h"
 
 namespace kalvo {
+
+struct Engine;
 
 // FltTshLoadCom: the case arrays of the analysis, 70 arrays of 64 words.
 using FltTshLoadCom =
@@ -12,6 +17,18 @@ using FltTshLoadCom =
 
 // FltTshGovCom: the governing values that the tubesheet MAWP step reads (uhxflt::gov).
 using FltTshGovCom = Block<float, uhxflt::gov::kWords, "FltTshGovCom">;
+
+// The failure table of a pass (uhxflt::failure), cleared at each pass start.
+using FltTshFailures = Block<std::int64_t, uhxflt::failure::kSize, "FltTshFailures">;
+
+// The routines the analysis reaches that live above this area: the calculation takes what
+// they give, and a test or a driver puts its own in place. Left empty, the unsupported tube
+// span is the longest span that the bundle step left.
+struct FltTshCalls {
+    // Unsupported tube span l for the tubesheet thickness h (the baffle spacing fit of the
+    // bundle).
+    std::function<float(Engine&, float h)> unsupportedSpan;
+};
 
 // Material properties of one set: the design set serves load cases 1 to 4, the operating
 // set cases 5 to 8.
@@ -94,13 +111,25 @@ struct FltTshState {
     float shellDoubledYield = 0.f, channelDoubledYield = 0.f;
     float tshTempLimit = 0.f, shellTempLimit = 0.f, channelTempLimit = 0.f;
     FltTshProps design, operating;
+    // The pass and the load case being worked.
+    float unsupportedSpan = 0.f;  // l
+    long variant = 1;
+    long loadCase = 0;
+    bool caseFailed = false;     // the case failure flag
+    float casePs = 0.f, casePt = 0.f;  // Ps, Pt of the load case
+    bool operatingSet = false;   // the case takes the operating property set
+    float caseTubeModulus = 0.f;  // Et of the case's set
+    bool coneLogged = false;     // the cone's status line is written once per call
+    bool modulusLogged = false;  // a missing shell or channel modulus, once per call
 };
 
 // Everything of the floating analysis in the Engine.
 struct FltTshBlocks {
     FltTshState s;
+    FltTshCalls calls;
     FltTshLoadCom load{};
     FltTshGovCom gov{};
+    FltTshFailures failures{};
 };
 
 }  // namespace kalvo
