@@ -5,11 +5,14 @@
 
 namespace kalvo {
 
-void V_FXTSMA(Engine&, float, float, float, float, float&, float&, float&, float&, std::int64_t&) {}
-void V_CFTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
 void V_STSTMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&,
               std::int64_t&) {}
 void TSMAWP(Engine&, float, float, float, float, float) {}
+// The RUVOZ-rule fixed tubesheet: no results yet, the three-case count.
+void TSCFIX(Engine&, float, float& result1, float& result2, float& cases) {
+    result1 = result2 = 0.f;
+    cases = 3.f;
+}
 void V_CRTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
 
 }  // namespace kalvo
