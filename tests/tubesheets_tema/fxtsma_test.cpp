@@ -8,17 +8,12 @@
 #include <span>
 #include <vector>
 
-#include "core/cells/cylinder.h"
-#include "core/cells/expjoint.h"
-#include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/tsfix.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
-#include "run/numeric.h"
-#include "support/case_trace.h"
 #include "tsh_run.h"
 
 namespace kalvo::test {
@@ -273,12 +268,14 @@ TEST_F(FxDriver, PipeChannelTakesTheScheduleWall) {
     }
 }
 
-// Design code 2 with TSCO 2: no analysis, no entries; an earlier job's UHX results do not
+// Design code 2 with TSCO 2: no analysis, no entries; an earlier pass's UHX results do not
 // carry over.
 TEST_F(FxDriver, NoAnalysisNoEntriesAndNoStaleThickness) {
     fixed();
     ASSERT_GT(uhxCalls, 0);
-    unit();
+    // A later pass of the same run under design code 2.
+    uhxCalls = 0;
+    for (long entry : {11L, 12L, 124L, 125L}) e().mawp.at(3, entry) = 0.f;
     rc(rc::DesignCodeCopy) = 2.f;
     e().master.M(mcell::TubesheetCodeSel) = 2.f;
     const Out o = fixed();
