@@ -937,4 +937,64 @@ inline constexpr std::int64_t RuvozTshCheck = 92;   // Warning: the RUVOZ-rule c
                                                     //   removable-bundle tubesheet is positive
 inline constexpr std::int64_t RuvozTshMoment = 93;  // Warning: a RUVOZ-rule moment check of
                                                     //   the tubesheet is positive
+// ---- Fixed-tubesheet design drivers ----
+namespace kalvo::code::fx {
+// Head type codes (column 1 of slots 2, 3) at the tubesheets.
+inline constexpr float kHeadNoFlangeFirst = 30.f;  // 30 to 33: no body flange at the tubesheet
+inline constexpr float kHeadNoFlangeLast = 33.f;   //   (33 with a flange material reads one)
+inline constexpr float kHeadType34 = 34.f;         // the RUVOZ rules read head flange 19 or 20
+inline constexpr float kHeadType35 = 35.f;         // the TEMA and UHX data read flange 19 or 20
+inline constexpr float kHeadCodeFor35 = 11.f;      // head code passed on for type 35
+// Body flange types whose moments come from the loose-ring words.
+inline constexpr std::array<float, 4> kLooseFlangeTypes = {16.f, 17.f, 31.f, 32.f};
+// Expansion-joint type codes (column 1 of slot 117).
+inline constexpr float kJointNone = -1.f;
+inline constexpr float kJointChosen = 191.f;       // 0 becomes the chosen flanged-and-flued
+inline constexpr float kJointChosenBellows = 193.f;  // or, for the code thickness alone, bellows
+inline constexpr float kJointBellowsKind = 4.f;    // bellows form of the chosen bellows
+inline constexpr float kJointFirstType = 90.f;     // 90 to 95: a joint of the unit
+inline constexpr float kJointLastType = 95.f;
+inline constexpr float kJointGivenBellows = 93.f;
+inline constexpr float kJointJacket94 = 94.f;
+inline constexpr float kJointType96 = 96.f;
+inline constexpr float kJointFirstChosen = 190.f;  // 190 to 193: chosen by the design
+inline constexpr float kJointLastChosen = 193.f;
+inline constexpr float kJointChosenBase = 190.f;
+inline constexpr float kJointBase = 90.f;
+inline constexpr float kJointJacketBase = 93.f;
+inline constexpr float kJointChosenLimit = 100.f;
+inline constexpr std::array<float, 3> kJointPropKinds = {3.f, 4.f, 6.f};  // kinds whose material
+inline constexpr float kJointLowClassMaterial = 1123.f;  //   of class 2 or less becomes 1123
+inline constexpr float kJointLowClass = 2.f;
+// Material groups of pipe products (general data word 4).
+inline constexpr long kPipeGroupSeamless = 1;
+inline constexpr long kPipeGroupWelded = 25;
+// Tubesheet method selector TSCO (cell (123, 14)).
+inline constexpr long kTscoLarger = 0, kTscoCode = 1, kTscoTema = 2, kTscoLargerToo = 3,
+                      kTscoSmaller = 4;
+// Design-code families (run control word 24).
+inline constexpr long kFamilyAsme = 1, kFamilyEn = 4;
+// Double tubesheet type (cell (126, 14)) whose plates are designed one by one.
+inline constexpr float kDoublePerPlate = 4.f;
+// Ambient temperatures: 70 deg F; 20 deg C above family 1.
+inline constexpr float kAmbientF = 70.f;
+inline constexpr float kAmbientOtherCodes = 20.f;
+inline constexpr float kFlangeDAllowanceIn = 0.125f;  // added to the flange value D, in inches
+// Shell type codes 60 to 69 (shell of segments) and input 203 = 8 (the outer-cylinder
+// thickness 0 stays 0); input 150 = 2 (a joint without outer cylinder: -1 becomes 0).
+inline constexpr float kShellSegmentsFirst = 60.f, kShellSegmentsLast = 69.f;
+inline constexpr float kShellTypeKeepsOuter = 8.f;
+inline constexpr float kNoOuterCylinder = 2.f;
+inline constexpr float kShellFeedbackBand = 2.f;  // input 147: the band demand is passed on
+// MawpStore entries of the tube-side pressure case of the front (124) and rear (125) tubesheet.
+inline constexpr float kTubeSideEntryFront = 124.f;
+}  // namespace kalvo::code::fx
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t JointChartRange = 58;  // Warning: an expansion-joint chart ratio
+                                                     //   out of range in the TEMA calculation
+// Warnings of the RUVOZ-rule checks that failed: first and second case set.
+inline constexpr std::int64_t RuvozCheckA1 = 90, RuvozCheck40 = 76, RuvozCheck42 = 78,
+                              RuvozCheck44 = 82, RuvozCheck46 = 86;
+inline constexpr std::int64_t RuvozCheckB2 = 91, RuvozCheck41 = 77, RuvozCheck43 = 80,
+                              RuvozCheck45 = 84, RuvozCheck47 = 88;
 }  // namespace kalvo::code::msgno

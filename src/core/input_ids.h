@@ -1175,4 +1175,13 @@ inline constexpr long AnchorBoltDiameter = 1531;        // (length)
 inline constexpr long AnchorBoltRootArea = 1532;        // (area)
 inline constexpr long AddedLongitudinalMode = 1634;     // 1 none, 2 1.5 x the bundle weight
 inline constexpr long AddedLongitudinalLoad = 1635;     // replaces 1.5 x the bundle weight
+// Inputs the fixed-tubesheet design driver hands on to the TEMA calculation in its work record
+// (meaning not given where they are handed on unread).
+inline constexpr long FixedTshValue1405 = 1405;   // meaning not given
+inline constexpr long ExpJointLengthGiven = 1411;  // axial length of the expansion joint, given
+inline constexpr long FixedTshFirst192 = 192;     // 192 to 198: meaning not given
+inline constexpr long FixedTshValue2901 = 2901;   // 2901 to 2903: meaning not given
+inline constexpr long FixedTshValue2907 = 2907;   // meaning not given
+inline constexpr long FixedTshValue206 = 206;     // meaning not given
+inline constexpr long FixedTshValue245 = 245;     // meaning not given
 }  // namespace kalvo::in

@@ -153,11 +153,34 @@ inline constexpr long PlateCodeThickness = 26;   // code thickness of the plate'
 // The removable-bundle tubesheet drivers.
 inline constexpr long JointCode = 5;         // of slots 2, 3 (head cylinders) and 31, 32 (their
                                              //   gaskets): tubesheet joint code (FTCJ, RTCJ)
-inline constexpr long DriverTemaResult = 12;  // of slots 15, 16: TEMA thickness the removable-
-                                              //   bundle driver returns
-inline constexpr long PlateTemaThickness = 20;  // of slots 11, 13: TEMA thickness of plate 1, 2
-                                                //   of a U-tube double tubesheet
-inline constexpr long TemaThickness = 24;     // of slots 15, 16: TEMA thickness of the tubesheet
 inline constexpr MasterCell PackingAreaGiven{13, 39};  // cell 2439: packing value of an
                                                        //   outside-packed floating head
+// The fixed-tubesheet design drivers: what they read and leave.
+inline constexpr long TemaThickness = 12;           // of slots 15, 16: TEMA thickness of the
+                                                    //   front and rear tubesheet
+inline constexpr long CodeGoverns = 16;             // of slots 15, 16: 1 the code thickness governs
+inline constexpr long UhxReferenceDesign = 18;      // of slots 15, 16: reference thickness of the
+inline constexpr long UhxReferenceAmbient = 19;     //   UHX analysis, design and ambient condition
+inline constexpr long DoubleTemaThickness = 20;     // of slots 11 to 14: TEMA thickness of the
+                                                    //   plates of a double tubesheet
+inline constexpr long SinglePassTemaThickness = 24;  // of slots 15, 16: TEMA thickness of the
+                                                     //   single TEMA pass
+inline constexpr MasterCell FrontTshDiffExpansion{6, 11};  // cell 1011: DIFF, the given
+                                                           //   differential expansion
+inline constexpr MasterCell FrontPassPlateValue{6, 44};    // cell 1044: pass-partition value Q
+inline constexpr MasterCell RearPassPlateValue{6, 45};     // cell 1045:   of the front and rear
+inline constexpr MasterCell JointRadiusA{10, 118};    // cell 1918: EJRA, first bellows radius
+inline constexpr MasterCell JointRadiusB{11, 118};    // cell 2118: EJRB, second bellows radius
+inline constexpr MasterCell JointFlangeA{12, 118};    // cell 2318: EJFA
+inline constexpr MasterCell JointFlangeB{13, 118};    // cell 2518: EJFB
+inline constexpr MasterCell FrontPassGrooveD{14, 44};  // cell 2644: the flange value D of the
+inline constexpr MasterCell RearPassGrooveD{14, 45};   // cell 2645:   front and rear side, given
+inline constexpr MasterCell JointValue14{14, 117};    // cell 2717: meaning not given
+inline constexpr MasterCell JointConvolutions{15, 118};  // cell 2918: CONV
+inline constexpr MasterCell JointBellowsEnd{15, 119};    // cell 2919: EJBE
+inline constexpr MasterCell JointRingMaterial{15, 120};  // cell 2920: EJRM
+inline constexpr MasterCell JointMaterialCopy{7, 117};   // cell 1317: the joint material again
+inline constexpr MasterCell FixedAmbientTemp{24, 124};   // cell 4724: ambient temperature of the
+                                                         //   fixed-tubesheet analysis, given
+inline constexpr MasterCell JointValue31{31, 117};  // cell 6117: meaning not given
 }  // namespace kalvo::cells::tubesheet

@@ -6,11 +6,13 @@
 
 namespace kalvo {
 
-void V_FXTSMA(Engine&, float, float, float, float, float&, float&, float&, float&, std::int64_t&) {}
-void V_CFTSMA(Engine&, float, float, float, float, float, float, float&, float&, float&, float&) {}
-
 void FLGBLT(Engine&, float, float, float&) {}
 void TSCUTB(Engine&) {}
 void TSCFLT(Engine&) {}
+// The RUVOZ-rule fixed tubesheet: no results yet, the three-case count.
+void TSCFIX(Engine&, float, float& result1, float& result2, float& cases) {
+    result1 = result2 = 0.f;
+    cases = 3.f;
+}
 
 }  // namespace kalvo

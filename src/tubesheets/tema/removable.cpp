@@ -278,7 +278,7 @@ void RemovableDriver::runFrontTema() {
     work(wk::Moment1) = f21_.B;
     work(wk::Moment2) = f21_.A;
     if (calls_.V_STATplate) calls_.V_STATplate(e_, 2);
-    m_.M(ts::PlateTemaThickness, slot::FrontSecondPlate) = finite(out(rec::RequiredThk));
+    m_.M(ts::DoubleTemaThickness, slot::FrontSecondPlate) = finite(out(rec::RequiredThk));
     m_.M(ts::TemaExtensionThickness, slot::FrontSecondPlate) = finite(out(rec::ExtensionCopy));
     const float x2 = finite(out(rec::GoverningBending));
     const float y2 = finite(out(rec::GoverningShear));
@@ -287,7 +287,7 @@ void RemovableDriver::runFrontTema() {
     work(wk::Moment1) = f17_.B;
     work(wk::Moment2) = f17_.A;
     if (calls_.V_STATplate) calls_.V_STATplate(e_, 1);
-    m_.M(ts::PlateTemaThickness, slot::FrontTubesheet) = finite(out(rec::RequiredThk));
+    m_.M(ts::DoubleTemaThickness, slot::FrontTubesheet) = finite(out(rec::RequiredThk));
     const float x1 = finite(out(rec::GoverningBending));
     const float y1 = finite(out(rec::GoverningShear));
     const long type = toInt(m_.M(mcell::DoubleTubesheetType));
@@ -488,7 +488,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
     clearOut();
     runFrontTema();
     frontTema = finite(out(rec::RequiredThk));
-    m_.M(ts::TemaThickness, slot::FrontTshValues) = frontTema;
+    m_.M(ts::SinglePassTemaThickness, slot::FrontTshValues) = frontTema;
     work(wk::FrontTemaThickness) = frontTema;
     eFront_ = finite(out(rec::ExtensionCopy));
     m_.M(ts::TemaExtensionThickness, slot::FrontTubesheet) = eFront_;
@@ -533,7 +533,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
         clearOut();
         if (calls_.V_STAT) calls_.V_STAT(e_);
         rearTema = finite(out(rec::RequiredThk));
-        m_.M(ts::TemaThickness, slot::RearTshValues) = rearTema;
+        m_.M(ts::SinglePassTemaThickness, slot::RearTshValues) = rearTema;
         const float eRear = finite(out(rec::ExtensionCopy));
         work(wk::RearTemaThickness) = rearTema;
         write(slot::RearTubesheet);
@@ -574,8 +574,8 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
         MAWP(e_, static_cast<float>(slot::TubeSide), tsT, 0.f, 0.f, tAmb_, 0.f, 0.f);
     }
 
-    m_.M(ts::DriverTemaResult, slot::FrontTshValues) = frontTema;
-    m_.M(ts::DriverTemaResult, slot::RearTshValues) = rearTema;
+    m_.M(ts::TemaThickness, slot::FrontTshValues) = frontTema;
+    m_.M(ts::TemaThickness, slot::RearTshValues) = rearTema;
     if (e_.run.trace.tracing()) consoleLine(e_, " --- Exit V_STSTMA ---");
     feedback = frontFlag || rearFlag || thickened ? 1 : 0;
 }

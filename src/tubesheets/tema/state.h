@@ -100,7 +100,56 @@ struct TshFixState {
     float friction = 0.f;        // friction coefficient the tube joint loads returned last
 };
 
+// The calculations the fixed-tubesheet drivers hand their work records to. Left empty, the
+// engine's own; a test puts its stand-in here.
+struct FxDriverCalls {
+    // The UHX-13 analysis of one tubesheet with its fifty arguments (position n at n - 1).
+    std::function<void(Engine&, std::array<float, 50>&)> TSUFIX;
+    // The RUVOZ-rule fixed tubesheet: side 1 front, 2 rear; two results and the case count.
+    std::function<void(Engine&, float side, float& result1, float& result2, float& cases)>
+        TSCFIX;
+    // The TEMA fixed tubesheets, the single form (side 0) or one side of the per-plate form.
+    std::function<void(Engine&, std::int64_t side)> V_TSFIX;
+    // The longest unsupported tube span and its end-condition factor for the tubesheet
+    // thickness t.
+    std::function<void(Engine&, float t, float& span, float& factor)> BAFSPC;
+};
+
+// One side of the fixed-tubesheet design: the body flange at the tubesheet.
+struct FxSide {
+    float gasket = 0.f;      // G
+    float momentA = 0.f;     // A
+    float momentB = 0.f;     // B
+    float boltLoad = 0.f;    // W
+    float boltWord = 0.f;    // W7
+    float flangeWord = 0.f;  // F81 (front) or F82 (rear)
+    float d = 0.f;           // D
+    float headCode = 0.f;    // head type code as passed on
+};
+
+// What the fixed-tubesheet design drivers keep within one call, set again at every entry.
+struct FxDriverState {
+    long family = 0;       // design-code family
+    float ambient = 0.f;   // T_amb
+    std::array<FxSide, 2> side{};
+    float flangeLoadA = 0.f, flangeLoadB = 0.f;  // record 2 words 93 and 92 of the front flange
+    // The TEMA results: values V1 to V5, record 4 words 93, 94, 61, 60, 68, the thicknesses of
+    // record 5 words 30 and 31, and record 5 word 85.
+    std::array<float, 5> v{};
+    std::array<float, 5> rec4{};
+    std::array<float, 2> temaThk{};
+    float rec5Word85 = 0.f;
+    // The UHX thickness of each tubesheet (0 when the analysis did not run in this call).
+    std::array<float, 2> uhx{};
+    // Set when the design driver ran in this call of the tubesheet step; the RUVOZ-rule
+    // driver takes it and clears it.
+    bool ranInStep = false;
+    FxDriverCalls calls;
+};
+
 struct TubesheetState {
+    // The fixed-tubesheet design drivers.
+    FxDriverState fx;
     TshFixState fix;
     // The EN 13445 code flanged-extension thickness of the front and rear tubesheet.
     Block<float, 2, "EnExtensionPair"> enExtension{};
