@@ -8,7 +8,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cells/cylinder.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
+#include "core/master.h"
+#include "core/records/extjoint.h"
+#include "core/records/kettleshell.h"
+#include "core/slots.h"
 #include "core/records/uhxfix.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -270,6 +277,164 @@ TEST_F(FixedMembers, TestConditionCallKeepsTheStresses) {
     EXPECT_EQ(R(rec::ShellStress), 70000.f);
     EXPECT_EQ(failure(fl::ShellCheck, 1), 1);  // above SPS,s = 60000: no restart
     EXPECT_NEAR(R(rec::ChannelStress), 24888.9f, 24.9f);
+}
+
+// Load case 1 with Sc = 12000: sigma_c 24888.9 lies between 1.5 Sc = 18000 and SPS,c = 36000;
+// S*c = min(30000, 18000) = 18000, fc = 1.4 - 0.4 x 20713.6/18000 = 0.939698. The case runs
+// once more with Ec* = fc Ec; sigma_c keeps its value and the entry follows the tubesheet
+// check, which passes.
+TEST_F(FixedMembers, ChannelElasticPlasticRestart) {
+    in(in::FrontChannelAllowableGiven) = 12000.f;
+    ASSERT_EQ(runFull(1), FixTshCase::Ready);
+    EXPECT_TRUE(e().uhx.fixed.s.channelPlastic);
+    EXPECT_FALSE(e().uhx.fixed.s.shellPlastic);
+    EXPECT_NEAR(caseArray(ld::ChannelPlasticFactor, 1), 0.939698f, 1e-4f);
+    EXPECT_NEAR(R(rec::ChannelModulusReduced), 0.939698f * 28.3e6f, 28.3e6f * 1e-4f);
+    EXPECT_NEAR(R(rec::ChannelStress), 24888.9f, 24.9f);
+    EXPECT_EQ(R(rec::ChannelCaseAllowable), 18000.f);
+    EXPECT_EQ(R(rec::ChannelReducedYield), 18000.f);
+    EXPECT_EQ(failure(fl::ChannelCheck, 1), 0);
+    // With fc < 1 in a design case the channel allowable array shows SPS,c.
+    EXPECT_EQ(caseArray(ld::ChannelCaseAllowable, 1), 36000.f);
+}
+
+// The joint displacement without a joint (KJ = 1e20, J = 1) in design case 1 (Ps = 0, no
+// thermal term): delta_J = sigma_s,m pi ts (Ds + ts)/(J Ks) = sigma_s,m L / Es = 1389.82 x
+// 237.25 / 28.3e6 for joint types of the thermal group, divided by Ne = 2 for the others.
+// With input 586 = 2 the value of load case 1 goes to the joint analysis input 18.
+TEST_F(FixedMembers, ExpansionJointDisplacement) {
+    struct Case {
+        float type;
+        float elements;
+        float displacement;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.f, 0.f, 0.0116514f, "no joint type: N = 1"},
+        {9.f, 2.f, 0.0058257f, "type 9, two elements: divided by N"},
+        {3.f, 2.f, 0.0058257f, "type 3, two elements: divided by Ne'"},
+        {3.f, 0.f, 0.0116514f, "type 3 without a count: Ne' = 1"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        in(in::ExpJointType) = c.type;
+        in(in::ShellSideOption586) = 2.f;
+        m(cells::expjoint::JointElements) = c.elements;
+        ASSERT_EQ(runFull(1), FixTshCase::Ready) << c.why;
+        EXPECT_NEAR(caseArray(ld::JointDisplacement, 1), c.displacement, c.displacement * 1e-3f)
+            << c.why;
+        EXPECT_NEAR(e().expjoints.extJointIn.real8(extjoint::InDisplacementCase1), c.displacement,
+                    c.displacement * 1e-3f)
+            << c.why;
+        EXPECT_EQ(e().expjoints.extJointIn.real8(extjoint::InDisplacementCase2), 0.0) << c.why;
+    }
+}
+
+// A type-96 jacket or joint: Dq = (1 - q/100) Ds with q = input 1715 in (0, 100], else
+// 33.333336; sigma_s,m of load case 1 with Dq + ts in place of 2 as + ts:
+// ao^2/(ts(Dq + ts)) (Pe + (rho_s^2 - 1)(-150)) + as^2/(ts(Dq + ts)) 150.
+TEST_F(FixedMembers, ReducedShellDiameter) {
+    struct Case {
+        float input;
+        float q, Dq, sigma;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.f, 33.333336f, 28.f, 2071.05f, "none given"},
+        {50.f, 50.f, 21.f, 2743.39f, "50 percent"},
+        {150.f, 33.333336f, 28.f, 2071.05f, "above 100: the default"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        m({col::Material, slot::FirstNoPressureSlot}) = 1.f;
+        m({col::TypeCode, slot::FirstNoPressureSlot}) = 96.f;
+        in(in::ReducedShellDiameterPct) = c.input;
+        ASSERT_EQ(runFull(1), FixTshCase::Ready) << c.why;
+        EXPECT_NEAR(R(rec::Pe), -71.7793f, 0.07f) << c.why;
+        EXPECT_EQ(R(rec::ReducedShellPercent), c.q) << c.why;
+        EXPECT_NEAR(R(rec::ReducedShellDiameter), c.Dq, 1e-4f) << c.why;
+        EXPECT_NEAR(R(rec::ShellMembrane), c.sigma, c.sigma * 1e-3f) << c.why;
+        EXPECT_NEAR(caseArray(ld::ShellMembrane, 1), c.sigma, c.sigma * 1e-3f) << c.why;
+    }
+}
+
+// A kettle shell (kind 1, shell type 60) with the reducer of the kettle model: half-apex
+// angle 30, thickness 0.5, ends 60 and 42, kettle cylinder 64 x 0.5, shell 42 x 0.5625 at the
+// small end. Load case 1 (Ps 0, Pt 150, Pe -71.7793): a cone end of diameter D gives
+// ao^2/(t(D + t) cos a) (Pe + (D^2/(4 ao^2) - 1)(-150)) + D^2/(4 t(D + t) cos a) 150; the
+// shell at the small end equals sigma_s,m. Words 43 and 44: stress x t cos a (Ps = 0).
+TEST_F(FixedMembers, KettleParts) {
+    namespace ksh = kettleshell;
+    m(cells::general::ExchangerKind) = 1.f;
+    m(cells::cylinder::ShellType) = 60.f;
+    auto& sh = e().uhx.kettle.shell;
+    sh(ksh::HalfApexAngle) = 30.f;
+    sh(ksh::ReducerThickness) = 0.5f;
+    sh(ksh::LargeEndID) = 60.f;
+    sh(ksh::SmallEndID) = 42.f;
+    sh(ksh::CylinderID) = 64.f;
+    sh(ksh::CylinderThickness) = 0.5f;
+    sh(ksh::ShellID) = 42.f;
+    sh(ksh::ShellThickness) = 0.5625f;
+    ASSERT_EQ(runFull(1), FixTshCase::Ready);
+    const Expect words[] = {
+        {rec::Pe, -71.7793f, "Pe as without the kettle model's values"},
+        {rec::KettleShellStress, 1389.82f, "shell at the small end"},
+        {rec::KettleSmallEndStress, 1808.09f, "cone, small end"},
+        {rec::KettleLargeEndStress, 1270.15f, "cone, large end"},
+        {rec::KettleCylinderStress, 1031.76f, "kettle cylinder"},
+    };
+    EXPECT_WORDS(words);
+    EXPECT_NEAR(sh(ksh::LargeEndStress), 1270.15f, 1.3f);
+    EXPECT_NEAR(sh(ksh::SmallEndStress), 1808.09f, 1.8f);
+    EXPECT_NEAR(sh(ksh::LargeEndLineLoad), 549.989f, 0.55f);
+    EXPECT_NEAR(sh(ksh::SmallEndLineLoad), 782.926f, 0.78f);
+    EXPECT_NEAR(sh(ksh::caseStressWord(1, 1, 1, 4)), 1031.76f, 1.1f);
+    // The case record of design case 1: Ps, Pt and the reducer stresses.
+    EXPECT_EQ(sh(ksh::CaseRecordBase + 1), 0.f);
+    EXPECT_EQ(sh(ksh::CaseRecordBase + 2), 150.f);
+    EXPECT_NEAR(sh(ksh::CaseRecordBase + 3), 1270.15f, 1.3f);
+    EXPECT_NEAR(sh(ksh::CaseRecordBase + 4), 1808.09f, 1.8f);
+}
+
+// A reducer with no angle data or thickness gives stresses of 0 and a status line, never an
+// infinite value.
+TEST_F(FixedMembers, KettleWithoutReducerData) {
+    m(cells::general::ExchangerKind) = 1.f;
+    m(cells::cylinder::ShellType) = 60.f;
+    e().uhx.kettle.shell(kettleshell::HalfApexAngle) = 90.f;
+    ASSERT_EQ(runFull(2), FixTshCase::Ready);
+    EXPECT_EQ(R(rec::KettleSmallEndStress), 0.f);
+    EXPECT_EQ(R(rec::KettleLargeEndStress), 0.f);
+    EXPECT_EQ(logsWith("its stresses are taken as 0"), 1);
+    for (long w = 1; w <= 600; ++w) ASSERT_TRUE(std::isfinite(R(w))) << "record word " << w;
+}
+
+// A conical channel (front head type 25, no head cylinder): sigma_c,m = ac^2/(tc(Dc + tc)
+// cos a) Pt = 4175.33 / cos 30 = 4821.26. An angle of 90 degrees or more, or none, cannot
+// form a cone: the channel is taken as cylindrical, with a status line.
+TEST_F(FixedMembers, ConicalChannelMembraneStress) {
+    struct Case {
+        float angle;
+        bool cone;
+        float sigmaM;
+        const char* why;
+    };
+    const Case cases[] = {
+        {30.f, true, 4821.26f, "a 30 degree cone"},
+        {90.f, false, 4175.33f, "90 degrees: no cone"},
+        {120.f, false, 4175.33f, "beyond 90: no cone"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        m(cells::cylinder::FrontHeadType) = 25.f;
+        in(in::FrontConeAngleGiven) = c.angle;
+        ASSERT_EQ(runFull(1), FixTshCase::Ready) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.conicalChannel, c.cone) << c.why;
+        EXPECT_NEAR(R(rec::ChannelMembrane), c.sigmaM, c.sigmaM * 1e-3f) << c.why;
+        EXPECT_EQ(logsWith("taken as cylindrical"), c.cone ? 0 : 1) << c.why;
+        for (long w = 1; w <= 600; ++w) ASSERT_TRUE(std::isfinite(R(w))) << "record word " << w;
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ constexpr long kConfigA = 1, kConfigD = 4;
 constexpr long kDesignCases = 4;
 constexpr long kShellDesignSplit = 3;      // the shell allowable kept for cases up to 3
 constexpr long kKettleShellCode = code::kKettleShellCode60;
-constexpr long kRecordWords = 500;
+constexpr long kRecordSize = 500;
 constexpr long kDisplacementVariant = 1;
 
 const char* sideName(long c) { return c == slot::RearTubesheet ? "rear" : "front"; }
@@ -611,7 +611,7 @@ void Members::finalPass() {
         const long start = env::recordCopyStart(cond(), s_.index, s_.variant, n());
         auto& out = e_.store.out;
         auto& cases = fx_.cases;
-        constexpr std::int64_t kBytes = 4 * kRecordWords;
+        constexpr std::int64_t kBytes = 4 * kRecordSize;
         MOVEW(kBytes, std::span<const float>(out.data(), out.size()), 1,
               std::span<float>(cases.data(), cases.size()), 4 * (start - 1) + 1);
         fx_.cases(env::XaBase + cond()) = s_.plate.Xa;
