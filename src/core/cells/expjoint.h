@@ -36,6 +36,8 @@ inline constexpr MasterCell BellowsSpringRateNew{10, 117};      // cell 1917: sp
 inline constexpr MasterCell BellowsSpringRateCorroded{11, 117};  // cell 2117: corroded
 inline constexpr MasterCell BellowsLengthOut{13, 117};      // cell 2517: convoluted length of the
                                                             //   design
+inline constexpr MasterCell JointElements{14, 117};  // cell 2717: number of elements Ne of the
+                                                    //   expansion joint
 inline constexpr MasterCell FluedFirstChartFlag{19, 117};  // cell 3717: 1 a ratio of the
                                                            //   knuckle chart of the flanged-and-
                                                            //   flued joint lies outside it

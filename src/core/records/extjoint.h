@@ -20,7 +20,11 @@ inline constexpr int kRunMode = 2;
 // 2k + 8 (place 1 is input 20, place 2 input 19, place 4 the spring rate).
 constexpr long InPlace(long k) { return 2 * k + 7; }
 inline constexpr long InElementsFlag = InPlace(3);     // input 17 (an integer), always 0
+inline constexpr long InDisplacementCase1 = InPlace(5);  // input 18: joint axial displacement of
+                                                         //   load case 1 of the UHX-13 analysis
 inline constexpr long InShellPressure = InPlace(6);    // input 16: shell-side design pressure
+inline constexpr long InDisplacementCase2 = InPlace(7);  // input 15: the same of load case 2
+inline constexpr long InDisplacementCase8 = InPlace(8);  // input 14: the same of load case 8
 inline constexpr long InOuterFlange = InPlace(9);      // input 13: outer straight flange
 inline constexpr long InInnerFlange = InPlace(10);     // input 12: inner straight flange
 inline constexpr long InShellThickness = InPlace(11);  // input 11

@@ -61,6 +61,15 @@ inline constexpr long SmallEndLineLoad = 44;     // the same at the small end
 inline constexpr long CaseRecordBase = 48;
 inline constexpr long kCaseRecordSize = 40;
 inline constexpr long kJunctionCases = 4;
+// Reducer stresses of the last pass: word 47 at the large end, word 48 at the small end.
+inline constexpr long LargeEndStress = 47;
+inline constexpr long SmallEndStress = 48;
+// The four kettle stresses of the fixed analysis per (condition s, load case n, tubesheet
+// index i, stress m 1 to 4: shell at the small end, cone small end, cone large end, kettle
+// cylinder): word 208 + 104(s - 1) + 8(n - 1) + 4(i - 1) + m.
+constexpr long caseStressWord(long s, long n, long i, long m) {
+    return 208 + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + m;
+}
 
 // Where each word of a case record's junction recheck comes from.
 enum class JunctionSource { ShellCom, Zero, JunctionRecord, HeadWork, LargeEndCell };

@@ -146,7 +146,8 @@ inline constexpr long CorrodedThicknessKept = 257;  // kept at the end of condit
 inline constexpr long NewThicknessKept = 258;
 inline constexpr long LargestDiffExpansion = 276;  // largest-magnitude gamma of the operating
                                                    //   cases, signed
-inline constexpr long CaseValue279 = 279;     // cleared at each load case; meaning not given
+inline constexpr long TubeStressCompressive = 279;  // the smaller of sigma_t,1 and sigma_t,2
+                                                   //   when either is negative; cleared per case
 inline constexpr long TubeStiffnessDensity = 284;  // 2 Nt Kt / (pi ao^2)
 // Words of the plate: the effective constants, the Kelvin terms at Xa, the equivalent
 // pressure, the moment scan and the tubesheet stresses of a load case.
@@ -223,6 +224,79 @@ inline constexpr long ShearStressBasic = 275;  // tau by the basic formula
 inline constexpr long ShearPressureLimit = 277;  // 3.2 S mu h / Do
 inline constexpr long ZwShell = 285;          // Zw + (rho_s - 1) Zm
 inline constexpr long ZdShell = 286;          // Zd + (rho_s - 1) Zv
+// Words of the tubes, the shell and the channel of a load case.
+inline constexpr long TubeOD = 2;             // dt
+inline constexpr long TubeWallThickness = 3;  // tt
+inline constexpr long IterationValue = 14;    // argument 34
+inline constexpr long Pitch = 17;             // p
+inline constexpr long GasketDiameterCase = 21;  // Gc
+inline constexpr long TubeCount = 32;         // Nt
+inline constexpr long JointStiffness = 39;    // KJ (1e20 with no joint)
+inline constexpr long ShellOutsideDiameter = 45;  // Ds + 2 ts
+inline constexpr long TemaExpansionArg2 = 50;  // argument 40
+inline constexpr long TemaExpansionArg1 = 52;  // argument 39
+inline constexpr long CasePt = 53;            // Pt of the case
+inline constexpr long CasePs = 54;            // Ps of the case
+inline constexpr long Thickness = 61;         // h
+inline constexpr long BoltCircle = 79;        // C
+inline constexpr long TubeFq = 113;           // Fq = (Zd + Q3 Zw) Xa^4 / 2
+inline constexpr long TubeCaseAllowable = 114;  // tube allowable factor x St
+inline constexpr long BucklingFs = 121;       // Fs
+inline constexpr long BucklingAllowable = 122;  // Stb (0 when no tube stress is compressive)
+inline constexpr long BucklingEuler = 124;    // Stb by the Euler branch
+inline constexpr long BucklingInelastic = 125;  // Stb by the inelastic branch
+inline constexpr long RimMomentFactor = 126;  // (Zv + Q3 Zm) Xa^4 / 2
+inline constexpr long ShellMembrane = 127;    // sigma_s,m
+inline constexpr long ShellBendingStress = 128;  // sigma_s,b
+inline constexpr long ShellStress = 129;      // sigma_s = |sigma_s,m| + |sigma_s,b|
+inline constexpr long ShellCaseAllowable = 130;
+inline constexpr long ChannelMembrane = 131;  // sigma_c,m
+inline constexpr long ChannelBendingStress = 132;  // sigma_c,b
+inline constexpr long ChannelStress = 133;    // sigma_c = |sigma_c,m| + |sigma_c,b|
+inline constexpr long ChannelCaseAllowable = 134;
+inline constexpr long TshMaterial = 137;
+inline constexpr long TubeMaterial = 138;
+inline constexpr long TshDesignTemp = 139;    // T
+inline constexpr long ChannelDesignTemp = 141;  // Tc
+inline constexpr long PitchPattern = 143;     // pitch pattern code
+inline constexpr long ConfigurationStored = 144;  // configuration 1 to 4
+inline constexpr long FlangeLoadCase = 145;   // W* of the case
+inline constexpr long TubeStressFq = 150;     // sigma_t,o, the tube stress with Fq
+inline constexpr long ShellMaterial = 151;
+inline constexpr long ChannelMaterial = 152;
+inline constexpr long TubeLength = 180;       // L
+inline constexpr long TubeModulusCase = 181;  // Et of the case
+inline constexpr long ShellReducedYield = 197;  // S*s = min(Sy,s, SPS,s / 2)
+inline constexpr long ChannelReducedYield = 198;  // S*c = min(Sy,c, SPS,c / 2)
+inline constexpr long ShellSps = 199;         // SPS,s
+inline constexpr long ChannelSps = 200;       // SPS,c
+inline constexpr long GasketDiameterCopy = 216;  // Gc
+inline constexpr long ShellSpsDesign = 219;   // SPS,s with the design-temperature shell values
+inline constexpr long TubeModulusAtTshTemp = 234;  // Et at T
+inline constexpr long ShellSpsFactor = 237;   // F3, or 2 when the doubled yield governs
+inline constexpr long ChannelSpsFactor = 238;  // F3, or 2 when the doubled yield governs
+inline constexpr long TubeFactorMin = 239;    // Ft,min of the scan
+inline constexpr long TubeStress1 = 260;      // sigma_t,1 with Ft,min
+inline constexpr long TubeStress2 = 261;      // sigma_t,2 with Ft,max
+inline constexpr long TubeFactorMax = 262;    // Ft,max of the scan
+inline constexpr long FsRaw = 267;            // 3.25 - 0.5 Fq
+inline constexpr long FsLower = 268;          // 1.25
+inline constexpr long FsUpper = 269;          // 2
+inline constexpr long TubeStressLargest = 278;  // larger of |sigma_t,1| and |sigma_t,2|
+inline constexpr long TubeLoad = 280;         // word 278 x pi tt (dt - tt)
+inline constexpr long TubeLoadCopy = 281;
+inline constexpr long ReducedShellDiameter = 282;  // Dq of a type-96 jacket or joint
+inline constexpr long ReducedShellPercent = 283;   // q, percent
+inline constexpr long TubeEndDispMin = 287;   // tube-end displacement at Ft,min
+inline constexpr long TubeEndDispMax = 288;   // at Ft,max
+inline constexpr long TubeEndDispLarger = 289;  // the larger magnitude of the two
+inline constexpr long BandStressAllowable = 291;  // Ss x joint factor (design), SPS,s above
+inline constexpr long ShellBeyondBand = 292;  // sigma_s,m of the shell beyond the band
+inline constexpr long BandCompressiveAllowable = 293;
+inline constexpr long KettleShellStress = 294;  // shell next to the reducer's small end
+inline constexpr long KettleSmallEndStress = 295;  // reducer cone at its small end
+inline constexpr long KettleLargeEndStress = 296;  // reducer cone at its large end
+inline constexpr long KettleCylinderStress = 297;  // kettle cylinder
 // Words cleared at entry and filled by the later steps of the analysis.
 inline constexpr long kClearedAtEntry[] = {159, 170, 173, 215, 216, 257, 258, 276,
                                            279, 280, 281, 282, 283};
@@ -260,6 +334,11 @@ inline constexpr long ShellMetalInputBase = 593;
 inline constexpr long TubePressureInputBase = 603;
 inline constexpr long ShellPressureInputBase = 613;
 inline constexpr long kInputRows = 9;
+// The largest tube axial load of each load case: element (condition s, load case n,
+// tubesheet index i, variant k) at word 324 + 104(s - 1) + 8(n - 1) + 4(i - 1) + k - 1.
+constexpr long caseTubeLoad(long s, long n, long i, long k) {
+    return 323 + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
+}
 }  // namespace joint
 
 // Words of FixTshCaseCom (its FixTshEnv part) that the set-up writes.
@@ -275,6 +354,39 @@ inline constexpr long ZeroJointPeArray = 4;
 constexpr long shearArrayElement(long j, long s, long n, long i, long k) {
     return ShearArraysStart - 1 + 208 * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
 }
+// Case arrays 501 to 520 of the final passes, right after the record copies; array j
+// occupies words 208(j - 1) + 1 to 208 j, element layout as FixTshLoadCom.
+inline constexpr long FinalPt = 501;
+inline constexpr long FinalPs = 502;
+inline constexpr long FinalGamma = 503;
+inline constexpr long FinalBendingStress = 504;   // sigma of the elastic pass
+inline constexpr long FinalBendingAllowable = 505;
+inline constexpr long FinalShearStress = 506;
+inline constexpr long FinalShearAllowable = 507;
+inline constexpr long FinalTubeStress = 508;      // sigma_t,o of the elastic pass
+inline constexpr long FinalTubeAllowable = 509;
+inline constexpr long FinalThickness = 510;       // h
+inline constexpr long FinalShellStress = 511;
+inline constexpr long FinalShellAllowable = 512;
+inline constexpr long FinalChannelStress = 513;
+inline constexpr long FinalChannelAllowable = 514;
+inline constexpr long FinalShellFactor = 515;     // fs
+inline constexpr long FinalChannelFactor = 516;   // fc
+inline constexpr long FinalGivenFailed = 517;     // the given-thickness failure flag
+inline constexpr long FinalRequiredBending = 518;
+inline constexpr long FinalRequiredShear = 519;
+inline constexpr long FinalBuckling = 520;        // Stb
+constexpr long caseArrayElement(long j, long s, long n, long i, long k) {
+    return 208 * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
+}
+// The 500-word copy of the tubesheet record of a final pass (condition s, tubesheet index i,
+// variant k, load case n) begins at this word (words 1 to 104000).
+inline constexpr long kRecordCopyWords = 500;
+constexpr long recordCopyStart(long s, long i, long k, long n) {
+    return kRecordCopyWords * ((n - 1) + 13 * (k - 1) + 52 * (i - 1) + 104 * (s - 1)) + 1;
+}
+// Xa of condition s at word XaBase + s.
+inline constexpr long XaBase = 110681;
 inline constexpr long TubeMinPressure = 108163;
 inline constexpr long ShellMinPressure = 108164;
 inline constexpr long ShellDesignPressure = 110677;
@@ -290,8 +402,11 @@ constexpr long tubePressureOfVariant(long i, long k) { return 109005 + 4 * (i - 
 // 104(s - 1) + 8(n - 1) + 4(i - 1) + k of its array.
 namespace load {
 inline constexpr long kArraySize = 208;
-inline constexpr long kArrays = 103;
+inline constexpr long kArrays = 109;
 // The case arrays of the load-case terms.
+inline constexpr long ShellPressure = 1;     // Ps of the final pass
+inline constexpr long TubePressure = 2;      // Pt of the final pass
+inline constexpr long FinalGamma = 3;        // gamma (the band's with a band)
 inline constexpr long ShellPlasticFactor = 35;  // fs
 inline constexpr long ChannelPlasticFactor = 36;  // fc
 inline constexpr long ShellModulusReduced = 37;  // Es*
@@ -358,10 +473,65 @@ inline constexpr long ShearStressBasic = 87;      // tau by the basic formula
 inline constexpr long RequiredBendingDouble = 101;  // with the design double value 2 S
 inline constexpr long RequiredBendingElastic = 102;
 inline constexpr long RequiredBendingDoubleElastic = 103;
+// The case arrays of the tubes, the shell and the channel.
+inline constexpr long TubeFq = 20;
+inline constexpr long BucklingFs = 21;       // 0 when no tube stress is compressive
+inline constexpr long TubeStressFq = 22;     // sigma_t,o
+inline constexpr long TubeCaseAllowable = 23;
+inline constexpr long BucklingAllowable = 24;  // Stb
+inline constexpr long RimMomentFactor = 25;
+inline constexpr long RimMomentFactorCopy = 26;
+inline constexpr long ShellMembrane = 27;
+inline constexpr long ShellBendingStress = 28;
+inline constexpr long ChannelMembrane = 29;
+inline constexpr long ChannelBendingStress = 30;
+inline constexpr long ChannelStress = 31;
+inline constexpr long ShellStress = 32;
+inline constexpr long ShellCaseAllowable = 33;
+inline constexpr long ChannelCaseAllowable = 34;
+inline constexpr long ShearStressCopy = 79;  // tau of the elastic pass of the design call
+inline constexpr long TubeStressFqCopy = 80;
+inline constexpr long BucklingAllowableCopy = 81;
+inline constexpr long TubeFqCopy = 82;
+inline constexpr long BucklingFsCopy = 83;
+inline constexpr long TubeStress1 = 84;
+inline constexpr long TubeLoad = 85;         // |largest tube axial load|
+inline constexpr long FqMaxCopy = 88;        // |Fq|max of the scan
+inline constexpr long ShearStressForceCopy = 89;  // tau with Fq
+inline constexpr long ShearStressBasicCopy = 90;  // tau basic
+inline constexpr long TubeFactorMin = 91;
+inline constexpr long TubeFactorMax = 92;
+inline constexpr long TubeStress2 = 93;
+inline constexpr long TubeStress1Copy = 94;
+inline constexpr long TubeStress2Copy = 95;
+inline constexpr long TubeFactorMinX = 96;
+inline constexpr long TubeFactorMaxX = 97;
+inline constexpr long ShellBeyondBand = 98;
+inline constexpr long BandStressAllowable = 99;
+inline constexpr long BandCompressiveAllowable = 100;
+inline constexpr long TubeEndDispMin = 104;
+inline constexpr long TubeEndDispMax = 105;
+inline constexpr long TubeEndDispLarger = 106;
+inline constexpr long TubeEndDispFirst = 107;  // w1, at the first scan point
+inline constexpr long JointDisplacement = 108;  // delta_J
+inline constexpr long JointForceTerm = 109;     // sigma_s,m As / (N KJ)
 constexpr long element(long j, long s, long n, long i, long k) {
     return kArraySize * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
 }
 }  // namespace load
+
+// FixTshCaseStress: sigma_s per (condition, load case, tubesheet index, variant) in words 1
+// to 208, sigma_c in words 209 to 416 (element layout of FixTshLoadCom); word 417 the shell
+// allowable of the latest load case above 3.
+namespace stress {
+inline constexpr long kWords = 417;
+inline constexpr long ShellArray = 1;
+inline constexpr long ChannelArray = 2;
+inline constexpr long ShellAllowableOperating = 417;
+constexpr long element(long j, long s, long n, long i, long k) {
+    return 208 * (j - 1) + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
+}
+}  // namespace stress
 
 // FlgLoadCom: the bolt loads the body-flange calculation leaves: word i the operating load
 // and word 4 + i the gasket-seating load of the flange at tubesheet index i.
@@ -405,6 +575,11 @@ inline constexpr long kChecks = 7;
 inline constexpr long kSize = kVariants * kCases * kChecks;
 inline constexpr long BendingCheck = 1;
 inline constexpr long ShearCheck = 2;
+inline constexpr long TubeCheck = 3;      // tube axial stress
+inline constexpr long BucklingCheck = 4;  // tube buckling
+inline constexpr long ShellCheck = 5;
+inline constexpr long ChannelCheck = 6;
+inline constexpr long BandCheck = 7;      // compressive membrane stress of the shell band
 // The entry of check c, load case n, variant k.
 constexpr long entry(long c, long n, long k) { return k + kVariants * (n - 1) + kVariants * kCases * (c - 1); }
 }  // namespace failure

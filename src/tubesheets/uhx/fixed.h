@@ -106,6 +106,27 @@ FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase)
 // way (argument 43 = 0, a status-log line names the quantity).
 FixTshCase fixedCasePlate(Engine& e, FixTshArgs& a);
 
+// How the tubes, shell and channel of a load case ended: the pass is final, or the shell or
+// the channel is overstressed within its primary-plus-secondary limit and the case runs
+// again with the reduced modulus (its elastic-plastic flag now set).
+enum class FixTshMembers { Final, Restart };
+
+// The tubes (on the elastic pass of the design call: Fq, Fs, the tube stresses, the tube
+// load and the buckling check), the shell (membrane and bending stresses with the band, the
+// kettle parts, the expansion-joint displacement and the type-96 reduced diameter), the
+// channel, their allowables with checks 3 to 7 and the elastic-plastic restart decision of
+// the load case fixedCasePlate has just worked. A final pass stores the case arrays of the
+// final pass, the record words of the case and the copy of the tubesheet record.
+FixTshMembers fixedCaseMembers(Engine& e, FixTshArgs& a);
+
+// The elastic-plastic pass of the current load case again, with the reduced factors fs and
+// fc the restart left in record words 195 and 196.
+FixTshCase fixedCaseRestart(Engine& e, FixTshArgs& a);
+
+// One load case of a variant: its terms, its plate, its tubes, shell and channel, and the
+// restarts they ask for (at most three passes).
+FixTshCase fixedCase(Engine& e, FixTshArgs& a, long variant, long loadCase);
+
 // One pass: its start, then both variants of the thirteen load cases; ends at the first
 // case that stops or reaches the thickness cap.
 FixTshCase fixedPass(Engine& e, FixTshArgs& a);

@@ -78,6 +78,10 @@ class Pass {
 
     bool start();
     FixTshCase caseTerms(long k, long n);
+    // The elastic-plastic pass of load case n, with the factors fs and fc in record words
+    // 195 and 196: L, the stiffnesses, the band, beta, J, k, lambda, delta, gamma and the
+    // thickness cap.
+    FixTshCase plasticPass(long n);
 
   private:
     float& R(long w) { return e_.store.out(w); }
@@ -234,6 +238,8 @@ void Pass::caseProperties(long n) {
     R(rec::ShellYield) = set.shellYield;
     s_.shellDoubledYield = set.shellDoubledYield;
     s_.caseTubeModulus = set.tubeModulus;
+    s_.bandDoubledYield = set.bandDoubledYield;
+    s_.channelDoubledYield = set.channelDoubledYield;
     R(rec::ShearAllowable) = fixedShearAllowable(e_, s_.index, set.tshAllowable);
 }
 
@@ -523,6 +529,7 @@ bool Pass::elasticPlastic(long n) {
         else if (own > 0.f)
             KJ = own;
     }
+    s_.jointStiffness = KJ;
     const float Jf = KJ > 0.f ? 1.f / (KsJoint / KJ + 1.f) : 1.f;
     R(rec::JointFactor) = Jf;
 
@@ -589,7 +596,7 @@ FixTshCase Pass::caseTerms(long k, long n) {
     s_.shellPlastic = s_.channelPlastic = false;
     s_.givenThicknessFailed = 0.f;
     s_.caseValue = 0.f;
-    R(rec::CaseValue279) = 0.f;
+    R(rec::TubeStressCompressive) = 0.f;
     const float psMax = s_.shellDesignPressure, ptMax = s_.tubeDesignPressure;
     float Pt = ptMax, Ps = psMax;
     float Ttm = R(rec::TubeMetalTemp), Tsm = R(rec::ShellMetalTemp);
@@ -646,6 +653,10 @@ FixTshCase Pass::caseTerms(long k, long n) {
     caseGeometry();
     R(rec::ShellPlasticFactor) = 1.f;
     R(rec::ChannelPlasticFactor) = 1.f;
+    return plasticPass(n);
+}
+
+FixTshCase Pass::plasticPass(long n) {
     if (!elasticPlastic(n)) return FixTshCase::Stopped;
     R(rec::JointDimension) = given(in::JointDimensionGiven, a_(fixarg::JointDimension));
     if (cond() == 1) {
@@ -685,13 +696,30 @@ FixTshCase fixedCaseTerms(Engine& e, FixTshArgs& a, long variant, long loadCase)
     return Pass(e, a).caseTerms(variant, loadCase);
 }
 
+FixTshCase fixedCaseRestart(Engine& e, FixTshArgs& a) {
+    return Pass(e, a).plasticPass(e.uhx.fixed.s.loadCase);
+}
+
+FixTshCase fixedCase(Engine& e, FixTshArgs& a, long variant, long loadCase) {
+    FixTshCase r = fixedCaseTerms(e, a, variant, loadCase);
+    // Each restart sets an elastic-plastic flag that no later pass of the case clears, and
+    // a flag already set asks for no restart: at most three passes.
+    constexpr int kMostPasses = 3;
+    for (int pass = 1; pass <= kMostPasses && r == FixTshCase::Ready; ++pass) {
+        r = fixedCasePlate(e, a);
+        if (r != FixTshCase::Ready) break;
+        if (fixedCaseMembers(e, a) == FixTshMembers::Final) return FixTshCase::Ready;
+        r = fixedCaseRestart(e, a);
+    }
+    return r;
+}
+
 FixTshCase fixedPass(Engine& e, FixTshArgs& a) {
     if (!fixedPassStart(e, a)) return FixTshCase::Stopped;
     constexpr long kVariants = 2;
     for (long k = 1; k <= kVariants; ++k)
         for (long n = 1; n <= e.uhx.fixed.s.loadCases && n <= uhxfix::failure::kCases; ++n) {
-            FixTshCase r = fixedCaseTerms(e, a, k, n);
-            if (r == FixTshCase::Ready) r = fixedCasePlate(e, a);
+            const FixTshCase r = fixedCase(e, a, k, n);
             if (r == FixTshCase::Stopped || r == FixTshCase::ThicknessCap) return r;
         }
     return FixTshCase::Ready;

@@ -30,6 +30,11 @@ using FixTshCaseCom = Block<float, uhxfix::env::kWords, "FixTshCaseCom">;
 // UhxAuxCom: the conical-channel values and the bellows diameters (uhxfix::aux).
 using UhxAuxCom = Block<float, uhxfix::aux::kWords, "UhxAuxCom">;
 
+// FixTshCaseStress: the shell stress sigma_s (words 1 to 208) and the channel stress sigma_c
+// (words 209 to 416) per (condition, load case, tubesheet index, variant) with the element
+// layout of FixTshLoadCom; word 417 the shell allowable of the latest load case above 3.
+using FixTshCaseStress = Block<float, uhxfix::stress::kWords, "FixTshCaseStress">;
+
 // The failure table of a pass (uhxfix::failure), cleared at each pass start.
 using FixTshFailures = Block<std::int64_t, uhxfix::failure::kSize, "FixTshFailures">;
 
@@ -202,6 +207,18 @@ struct FixTshState {
     // Set when a check fails on the design call with a given thickness; cleared per case.
     float givenThicknessFailed = 0.f;
     FixTshPlate plate;
+    // The tubes, the shell and the channel of the case.
+    float jointStiffness = 0.f;  // KJ of the case (1e20 with no joint)
+    float bandDoubledYield = 0.f;     // Y2b of the property set
+    float channelDoubledYield = 0.f;  // Y2c of the property set
+    // The shell and channel stresses of the latest computation per [load case][variant],
+    // and the allowables of the latest design and operating cases, for the design
+    // iteration and the tubesheet step.
+    std::array<std::array<float, 4>, 13> shellStress{}, channelStress{};
+    float shellAllowableDesign = 0.f, shellAllowableOperating = 0.f;      // split at case 3
+    float channelAllowableDesign = 0.f, channelAllowableOperating = 0.f;  // split at case 4
+    float bucklingFailThickness = 0.f;  // h at which the tube buckling check failed
+    float finalThickness = 0.f;         // h of the latest final pass
 };
 
 // Everything of the fixed analysis in the Engine.
@@ -213,6 +230,7 @@ struct FixTshBlocks {
     FixTshFlags flags{};
     UhxAuxCom aux{};
     FixTshFailures failures{};
+    FixTshCaseStress caseStress{};
     FlgLoadCom flangeLoads{};
     // Element i - 1: the carried values of tubesheet index i.
     std::array<FixTshCarried, 2> carried{};
