@@ -85,8 +85,13 @@ std::string number(float v) {
 
 class InsideHead {
   public:
-    InsideHead(Engine& e, const FloatHeadDesign& design)
-        : e_(e), m_(e.master), out_(e.store.out), w_(e.flanges.insideHead), design_(design) {}
+    InsideHead(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder)
+        : e_(e),
+          m_(e.master),
+          out_(e.store.out),
+          w_(e.flanges.insideHead),
+          design_(design),
+          cylinder_(cylinder) {}
 
     void run() {
         current(slot::RearCoverFlange);
@@ -111,6 +116,7 @@ class InsideHead {
     CompRecord& out_;
     InsideFloatHeadWork& w_;
     const FloatHeadDesign& design_;
+    const ShellCoverDesign& cylinder_;
     FhInput in_{};
     CompRecord cover_{};
     ExtPressBlock block_{};
@@ -618,7 +624,10 @@ class InsideHead {
         }
         for (int raises = 0;; ++raises) {
             if (pipe) pipeSize(minimum);
-            V_CYLNDR(e_, s, 0, 0.f);
+            if (cylinder_)
+                cylinder_(e_);
+            else
+                V_CYLNDR(e_, s, 0, 0.f);
             if (rc(rc::StopFlag) == 1.f) return;
             M(sd::ShellSideRadiographyClass) =
                 std::max(M(sd::ShellSideRadiographyClass), out_(cylrec::Radiography));
@@ -648,8 +657,8 @@ float nextEvenPipeSize(float minimum, float inch) {
     return (2.f * std::trunc(n / 2.f) + 2.f) * unit;
 }
 
-void V_IFHFL(Engine& e, const FloatHeadDesign& design) {
-    InsideHead(e, design).run();
+void V_IFHFL(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder) {
+    InsideHead(e, design, cylinder).run();
 }
 
 void V_IFHFL(Engine& e) {

@@ -20,6 +20,9 @@ struct Engine;
 using FloatHeadDesign =
     std::function<void(Engine&, const FhInput&, float&, CompRecord&, ExtPressBlock&)>;
 
+// The cylinder design the step runs for the shell cover cylinder (slot 4).
+using ShellCoverDesign = std::function<void(Engine&)>;
+
 // Larger standard shell cover cylinder sizes tried at most before the design settles on
 // the last one with a warning.
 inline constexpr int kShellCoverRaises = 10;
@@ -29,7 +32,8 @@ inline constexpr int kShellCoverRaises = 10;
 // next even size above n.
 float nextEvenPipeSize(float minimum, float inch);
 
-// V_IFHFL with the floating head design `design` (the real one by default).
-void V_IFHFL(Engine& e, const FloatHeadDesign& design);
+// V_IFHFL with the floating head design `design` and the shell cover cylinder design
+// `cylinder` (empty: the cylinder design of the components).
+void V_IFHFL(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder = {});
 
 }  // namespace kalvo

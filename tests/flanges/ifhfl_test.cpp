@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/headcomp.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -29,7 +31,9 @@
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "run/compstore.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
@@ -74,7 +78,7 @@ class InsideFloatingHead : public ::testing::Test {
                        {fhcover::CrownRadius, 36.f}, {fhcover::KnuckleRadius, 2.16f}};
         fake_.record = {{fhrec::RingThickness, 0.8f}, {fhrec::FlangeThickness, 1.5f}};
     }
-    void run() { V_IFHFL(e(), fake_.design()); }
+    void run(const ShellCoverDesign& cylinder = {}) { V_IFHFL(e(), fake_.design(), cylinder); }
     Engine& e() { return *tree_.e; }
     float& rc(long w) { return e().run.rc(w); }
     float& M(long c, long s) { return e().master.M(c, s); }
@@ -161,6 +165,25 @@ TEST_F(InsideFloatingHead, RingThicknessByRule) {
             EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
         }
     }
+}
+
+// A ring form outside the rules (7) keeps t_r of the pass before (0.8 after a form-2 pass);
+// a new job starts from 0: the ring gets only its allowances, 0 + max(0, 0.125) + 0.125 =
+// 0.25, and no warning.
+TEST_F(InsideFloatingHead, RingThicknessKeptWithinTheRun) {
+    M(cells::flange::BackingRingForm) = 2.f;
+    run();
+    M(cells::flange::BackingRingForm) = 7.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
+
+    e().beginRun();
+    SetUp();
+    M(cells::flange::BackingRingForm) = 7.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.25f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
 }
 
 // A given ring thickness 1.0 below t_r + c_r = 0.8 + 0.25 = 1.05 posts the warning for the
@@ -285,6 +308,57 @@ TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
     run();
     EXPECT_EQ(e().mawp.at(mawp::Design, slot::RearCoverFlange), 0.f);
     EXPECT_TRUE(logged("no estimated flange pressures"));
+}
+
+// The shell cover cylinder over the floating head of OD 30 in with the clearance 0.5 in:
+// D_min = 30.5 in, a pipe of n = 31 in, size 32 in. A cylinder design whose inside diameter
+// never reaches the minimum raises the size by 2 in at most ten times (34, 36, ... 52 in:
+// D_min 50.5, n 51, size 52) and then warns with the last OD; a given OD is warned about at
+// once; a passing cylinder is designed once and hands its OD to the shell cover.
+TEST_F(InsideFloatingHead, ShellCoverCylinderSizes) {
+    struct Case {
+        float givenOD, wall;  // the fake cylinder's wall (0: as thick as the OD, so that the
+                              //   inside diameter is never reached)
+        std::vector<float> ods;
+        bool warned;
+        float warnedOD;
+    };
+    std::vector<float> raised;
+    for (float od = 32.f; od <= 52.f; od += 2.f) raised.push_back(od);
+    const Case cases[] = {{0.f, 0.25f, {32.f}, false, 0.f},
+                          {0.f, 0.f, raised, true, 52.f},
+                          {31.f, 0.f, {31.f}, true, 31.f}};
+    for (const Case& c : cases) {
+        e().beginRun();
+        SetUp();
+        test::FakeMaterialLibrary lib;
+        test::addPlate(lib, 301, 17500.f).generalData[matprop::GroupCode] = 1.f;  // a pipe
+        e().platform.setPropertySource(&lib);
+        M(col::Material, slot::ShellCoverCylinder) = 301.f;
+        M(col::OD, slot::ShellCoverCylinder) = c.givenOD;
+        std::vector<float> ods;
+        const std::string lines = test::messagesOf(tree_, [&] {
+            run([&](Engine& en) {
+                const float od = en.master.M(col::OD, slot::ShellCoverCylinder);
+                ods.push_back(od);
+                en.store.out(cylrec::OD) = od;
+                en.store.out(cylrec::Thickness) = c.wall > 0.f ? c.wall : od;
+                en.store.out(cylrec::Radiography) = 3.f;
+            });
+        });
+        SCOPED_TRACE("given OD " + std::to_string(c.givenOD));
+        ASSERT_EQ(ods.size(), c.ods.size());
+        for (std::size_t i = 0; i < ods.size(); ++i) EXPECT_FLOAT_EQ(ods[i], c.ods[i]) << i;
+        EXPECT_EQ(test::posted(e(), code::msgno::ShellCoverCylTooSmall, slot::ShellCoverCylinder),
+                  c.warned);
+        EXPECT_FLOAT_EQ(M(cells::side::ShellSideRadiographyClass), 3.f);
+        EXPECT_FLOAT_EQ(M(col::OD, slot::ShellCover), c.ods.back());
+        if (c.warned) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, " 116; 4;%.6f;", static_cast<double>(c.warnedOD));
+            EXPECT_NE(lines.find(expected), std::string::npos) << lines;
+        }
+    }
 }
 
 // The shell cover cylinder's pipe size: whole inches up, then the next even size above:
