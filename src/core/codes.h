@@ -337,6 +337,14 @@ inline constexpr std::int64_t DivisionForm2Set = 925;     // Note: input 1736 se
 inline constexpr std::int64_t Division2ShellClass1 = 926;  // Warning: Division 2 form with
 inline constexpr std::int64_t Division2TubeClass1 = 927;   //   radiography class 1
 }  // namespace msgno
+// ---- The inside floating head ----
+namespace msgno {
+inline constexpr std::int64_t BackingRingThin = 164;     // Warning: backing ring below its
+                                                         //   required thickness
+inline constexpr std::int64_t ShellCoverCylTooSmall = 116;  // Warning: the shell cover cylinder
+                                                            //   of the given diameter does not
+                                                            //   pass over the floating head
+}  // namespace msgno
 // ---- Flange load analysis ----
 namespace msgno {
 inline constexpr std::int64_t HubFactorNegative = 334;    // Warning: hub factor F below 0
@@ -800,6 +808,19 @@ inline constexpr std::array<long, 4> kUTubeRearTypes = {71, 72, 76, 77};
 // end of the Zick analysis no head type.
 inline constexpr long kPullThroughRearFirst = 61;
 inline constexpr long kPullThroughRearLast = 63;
+// Rear head type codes of an inside floating head (above 50, below 70): from 60 on the
+// head is pulled through (no backing ring); below 60 it is a split-ring head.
+inline constexpr long kInsideFloatingPullThroughFrom = 60;
+// Backing ring type codes of the inside floating head (master cell (25, 5)): 1 flat, 2 with
+// a lip, 3 and 4 bevelled (3 and above: the rear gaskets carry the groove), 5 its own lip.
+inline constexpr long kBackingRingPlain = 1;
+inline constexpr long kBackingRingLipped = 2;
+inline constexpr long kBackingRingBevel3 = 3;
+inline constexpr long kBackingRingBevel4 = 4;
+inline constexpr long kBackingRingType5 = 5;
+inline constexpr long kBackingRingSecondOnly = 6;  // 4 to 6 take the second thickness
+// Arrangement code of the backing ring (master cell (25, 1)): 2 two split rings.
+inline constexpr long kTwoSplitRings = 2;
 // End type codes of the Zick analysis: 1 ellipsoidal, 2 torispherical, 3 hemispherical;
 // the codes of a U-tube bundle's front end (98) and of a kettle's front end (99) give no
 // head stress.

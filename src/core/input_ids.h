@@ -373,6 +373,20 @@ constexpr long NozzleNeckCorrosion(long component) { return 1627 + component; }
 inline constexpr long BackingRingThickness = 3437;         // backing ring thickness (length)
 inline constexpr long FloatingHeadFlangeCorrosion = 3442;  // corrosion allowance of its flange
 inline constexpr long BackingRingCorrosion = 3448;         // of its backing ring (both faces)
+inline constexpr long FloatFlangeStress = 1520;        // flange allowable, design temperature
+inline constexpr long FloatFlangeStressCold = 2966;    // flange allowable, ambient temperature
+inline constexpr long FloatRingStress = 4008;          // backing ring allowable, design
+inline constexpr long FloatRingStressCold = 4009;      // backing ring allowable, ambient
+inline constexpr long FloatBoltStress = 1556;          // bolt allowable, design temperature
+inline constexpr long FloatCoverStress = 1321;         // cover allowable, design temperature
+inline constexpr long BackingRingOD = 3435;            // backing ring outside diameter
+inline constexpr long BackingRingBore = 3436;          // backing ring inside diameter
+inline constexpr long BackingRingSeat = 3439;          // backing ring seat diameter
+inline constexpr long PassRibArrangement = 1773;       // 1 or less: half the rib width counts
+inline constexpr long BackingRingThicknessRule = 159;  // 1 the second thickness, 2 the first,
+                                                       //   3 the smaller, 4 the larger
+inline constexpr long BevelAngleType4 = 99;            // backing ring bevel angle, type 4 (deg)
+inline constexpr long BevelAngleType3 = 100;           // backing ring bevel angle, type 3 (deg)
 
 // Further key cells of the not-given marking, whose meaning lies with the steps that read
 // them: the supports block (1358) and the floating-head block (3440-3447).

@@ -13,6 +13,9 @@ inline constexpr long UnitsSetUp = 4;            // 1 once the unit set-up has r
 inline constexpr long CurrentComponent = 10;     // component slot every message is posted for
 inline constexpr long StandardClearance = 2;      // standard clearance (1/8 in | 3 mm)
 inline constexpr long MinWeldSize = 19;           // minimum weld size (3/16 in | 5 mm)
+inline constexpr long FineStep = 5;               // fine rounding step (1/32 in | 1 mm)
+inline constexpr long HeadStraightFlange = 14;    // straight flange of a formed head (2 in |
+                                                  //   50 mm; the word PadMargin also reads)
 inline constexpr long UnitSystemCopy = 11;       // unit system as set by the calculation driver
 inline constexpr long StopFlag = 12;             // 1: the calculation of a joint was stopped
 inline constexpr long HandbackClear = 22;        // cleared by the input phase before the save
@@ -62,6 +65,12 @@ inline constexpr long FluedFactorLowType = StdLab(118);   // word 218
 inline constexpr long FluedFactorHighType = StdLab(119);  // word 219
 // Input assignment (backing flanges): default type of the floating head's backing ring.
 inline constexpr long BackingRingTypeLabel = StdLab(94);  // word 194
+// The inside floating head: standard clearance around it, the backing ring bevel angle, the
+// gasket groove depth and the pass-partition rib arrangement, from the standard labels.
+inline constexpr long FloatHeadClearance = StdLab(71);   // word 171: standard data length unit
+inline constexpr long BackingRingAngle = StdLab(100);    // word 200: degrees
+inline constexpr long FloatGrooveDepth = StdLab(102);    // word 202: standard data length unit
+inline constexpr long PassRibArrangement = StdLab(143);  // word 243: 1 or less: half the width
 inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard
                                                        //   data length unit)
 inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate

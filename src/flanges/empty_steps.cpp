@@ -6,6 +6,5 @@
 namespace kalvo {
 
 void V_FLGS(Engine&) {}
-void V_IFHFL(Engine&) {}
 
 }  // namespace kalvo

@@ -75,6 +75,20 @@ struct NozzleFlangeLookup {
     float dinStage = 0.f;
 };
 
+// The inside floating head step: the working values one pass leaves for the next pass of
+// the same run (zero at the start of the run).
+struct InsideFloatHeadWork {
+    long shellGroup = 0;      // material type index of the shell, the cover and the ring
+    long coverGroup = 0;
+    long ringGroup = 0;
+    float groove = 0.f;       // gasket groove depth g_t of the flange
+    float ringRequired = 0.f;  // required backing ring thickness t_r
+    float depth = 0.f;        // cover depth d
+    float ribWidth = 0.f;     // effective pass-partition rib width
+    float flangeGiven = 0.f;  // given flange thickness less the groove (0: designed)
+    float flangeOD = 0.f;     // floating head outside diameter the design returns
+};
+
 struct FlangeState {
     // ---- Loose rings, bolt-up, gasket stresses and the flange cost estimate ----
     RingRigidity ringRigidity;
@@ -83,6 +97,7 @@ struct FlangeState {
     FlangeCostRun costRun;
     FlangeCostMaterial costMaterial;
     NozzleFlangeLookup nozzleLookup;  // the standard nozzle flange step's last lookup
+    InsideFloatHeadWork insideHead;   // the inside floating head step's working values
 
     // Flange load analysis (V_FLLOAD): the outcome of its last rigidity step, cleared at
     // the start of every call so that a flange never reports another flange's choice.

@@ -445,8 +445,8 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         {2.f, 0.f, 2.f, false, true, {"C7", "C1"}, "cover designed as a cylinder"},
         {3.f, 65.f, 2.f, true, false, {"C1", "H7", "C4"},
          "floating head inside the shell, rear 65: shell, cover, cover cylinder"},
-        {3.f, 55.f, 2.f, true, false, {"C1", "H7"},
-         "rear 55: the floating head designs its cover cylinder"},
+        {3.f, 55.f, 2.f, true, false, {"C1", "C4", "H7"},
+         "rear 55: the floating head designs its cover cylinder, then the cover"},
         {3.f, 1.f, 2.f, true, false, {"H7", "C1"},
          "kind 3 with another rear head: no floating-head branch"},
     };

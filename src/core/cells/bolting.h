@@ -27,4 +27,10 @@ inline constexpr long BoltYieldStress = 17;  // of slots 101..106: yield stress 
 inline constexpr long BoltStressLimit = 21;  // of slots 101..106: the bolt stress limit, 0.9 or
                                              //   input 1117 / 100 (at most 1) times column 17
 
+// The bolting of the inside floating head (slot 102).
+inline constexpr MasterCell FloatBoltSize{3, slot::FloatHeadBolting};      // cell 302: diameter
+inline constexpr MasterCell FloatBoltCount{5, slot::FloatHeadBolting};     // cell 702
+inline constexpr MasterCell FloatBoltCircle{6, slot::FloatHeadBolting};    // cell 902
+inline constexpr MasterCell FloatBoltEstimate{9, slot::FloatHeadBolting};  // cell 1502: bolt
+                                                                           //   diameter estimate
 }  // namespace kalvo::cells::bolting

@@ -120,4 +120,29 @@ inline constexpr long RequiredNeckThickness = 18;  // the required neck thicknes
 inline constexpr long BackingRecess = 8;    // becomes the rear tubesheet's shell-side recess
 inline constexpr long BackingOverhang = 21;  // ring thickness beyond the tubesheet shoulder
 
+// The inside floating head: its flange (slot 18) and the split backing ring (slot 25).
+inline constexpr MasterCell FloatFlangeBore{6, 18};         // cell 1018: flange inside diameter
+inline constexpr MasterCell FloatFlangeGroove{7, 18};       // cell 1218: gasket groove depth
+inline constexpr MasterCell FloatFlangeRecessDiameter{9, 18};  // cell 1618: diameter of the
+                                                               //   recess beyond the gasket
+inline constexpr MasterCell FloatFlangeFacingWidth{13, 18};  // cell 2418: nubbin or raised face
+                                                             //   width w
+inline constexpr MasterCell FloatFlangeRequiredThk{14, 18};  // cell 2618: designed thickness
+                                                             //   plus the flange allowance
+inline constexpr MasterCell BackingRingBore{6, 25};         // cell 1025: ring inside diameter
+inline constexpr MasterCell BackingRingLip{7, 25};          // cell 1225: added to the ring
+                                                            //   thickness (groove or lip)
+inline constexpr MasterCell BackingRingSeatDiameter{9, 25};  // cell 1625: diameter of the ring's
+                                                             //   seat on the tubesheet
+inline constexpr MasterCell FloatCoverNetRounded{10, 25};   // cell 1825: formed cover thickness
+                                                            //   less its allowances, rounded up
+inline constexpr MasterCell FloatFlangeThkGiven{11, 25};    // cell 2025: given floating head
+                                                            //   flange thickness (with groove)
+inline constexpr MasterCell FloatDishArmSum{12, 25};        // cell 2225: T / 2 + hr of a
+                                                            //   dish-only cover
+inline constexpr MasterCell SecondRingThickness{13, 25};    // cell 2425: required thickness of
+                                                            //   the second split ring
+inline constexpr MasterCell BackingRingRequired{14, 25};    // cell 2625: required ring thickness
+inline constexpr MasterCell FloatFlangeBoreCorroded{16, 192};  // cell 3192: flange inside
+                                                               //   diameter of the rating runs
 }  // namespace kalvo::cells::flange

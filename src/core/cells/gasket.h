@@ -22,4 +22,15 @@ inline constexpr MasterCell ClosureRingShear{15, 33};  // cell 2833: shear thick
 inline constexpr MasterCell SealValue1605{18, 28};  // cell 5428: from input 1605, meaning not given
 inline constexpr MasterCell SealValue1606{18, 29};  // cell 5429: from input 1606, meaning not given
 
+// The gasket of the inside floating head (slot 32).
+inline constexpr MasterCell FloatGasketOD{3, 32};         // cell 432: gasket outside diameter
+inline constexpr MasterCell FloatGasketThickness{4, 32};  // cell 632
+inline constexpr MasterCell FloatGasketWidth{6, 32};      // cell 1032: gasket width N
+inline constexpr MasterCell FloatGasketValue8{8, 32};     // cell 1432: meaning not given
+inline constexpr MasterCell FloatGasketReaction{9, 32};   // cell 1632: reaction diameter G
+inline constexpr MasterCell FloatGasketFactor{10, 32};    // cell 1832: gasket factor m
+inline constexpr MasterCell FloatGasketSeating{11, 32};   // cell 2032: seating stress y
+inline constexpr MasterCell FloatGasketValue14{14, 32};   // cell 2632: design code 3: word 68
+                                                          //   of the cover's external-pressure
+                                                          //   block; meaning not given
 }  // namespace kalvo::cells::gasket

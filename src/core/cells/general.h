@@ -2,6 +2,8 @@
 // Master cells of the general-data slots (123 general data, 128 to 130 further general
 // values, 134 the program code) and the unit, design-code and cladding settings.
 
+#include <array>
+
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -52,4 +54,24 @@ inline constexpr long RearSearchGamma = 28;   // of slots 128, 129: the same, re
 inline constexpr MasterCell TableShellPressure{31, 128};  // cell 6128: shell-side pressure of the
                                                        //   operating-case table, run units
 inline constexpr MasterCell TableTubePressure{31, 129};   // cell 6129: its tube-side pressure
+// Values the inside floating head reads.
+inline constexpr MasterCell DesignTemperatureMark{1, 128};   // cell 128: not 0, the floating
+                                                             //   head works at the design
+                                                             //   temperature
+inline constexpr MasterCell FloatHeadCorrosionGiven{11, slot::GeneralData};  // cell 2123: the
+                                                             //   floating head's corrosion
+                                                             //   allowance, given
+inline constexpr MasterCell FloatPassRibWidth{17, 45};       // cell 3245: pass-partition rib
+                                                             //   plate width the floating head
+                                                             //   takes
+// Design code 3: the test data and tubesheet values the floating head design takes in its
+// input words 63 to 75, in that order (meaning not given beyond their slots).
+inline constexpr std::array<MasterCell, 13> Code3FloatHeadValues = {{
+    {15, 181}, {15, 189}, {15, 184}, {15, 185}, {2, 12}, {14, 190}, {15, 190},
+    {14, 191}, {15, 191}, {15, 192}, {14, 182}, {14, 193}, {14, 101}}};
+inline constexpr MasterCell Code3FloatHeadShell{14, 188};  // cell 2788: word 62 takes the larger
+inline constexpr MasterCell Code3FloatHeadTube{15, 188};   // cell 2988:   of the two
+inline constexpr MasterCell ShellCoverLengthKept{23, 10};    // cell 4410: above 0 the shell
+                                                             //   cover keeps its outside
+                                                             //   diameter; meaning not given
 }  // namespace kalvo::cells::general

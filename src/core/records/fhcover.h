@@ -25,11 +25,14 @@ inline constexpr long HeadType = 15;         // dished: head type code 5
 inline constexpr long SecondThicknessAgain = 16;  // dished: thickness with S f again
 inline constexpr long CrownRadius = 18;           // formed: crown radius (the chart length of a
                                                   //   torispherical cover); dished: dish radius L
+inline constexpr long KnuckleRadius = 19;         // formed: knuckle radius
+inline constexpr long EllipseRatio = 21;          // formed: D / 2h of an ellipsoidal cover
 inline constexpr long CorrodedRadius = 22;        // formed: as the head design leaves it; dished:
                                                   //   L + corrosion allowance
 inline constexpr long Minimum = 23;               // minimum thickness (TEMA)
 inline constexpr long PressureThickness = 24;     // pressure thickness before the external-pressure
                                                   //   raise
+inline constexpr long SecondRequired = 26;        // a second required thickness (0: none)
 inline constexpr long DishSecondTerm = 27;        // dished: P R / (2 S E - 0.5 P) + allowances
 inline constexpr long MaterialWordFirst = 30;     // dished: 30 to 33 the cold material words 2 to 5
 inline constexpr long BucklingCrown = 34;         // formed: crown radius R_b; dished: L + corrosion
@@ -41,6 +44,8 @@ inline constexpr long ColdStress = 41;        // read by the floating head in pl
                                               //   when the design temperature is the ambient
 inline constexpr long Overlay = 43;           // dished: overlay thickness of the external-pressure
                                               //   record
+inline constexpr long NetThickness = 44;      // selected thickness less the allowances (set
+                                              //   by the floating head step)
 inline constexpr long Pressure = 45;          // dished: design pressure
 inline constexpr long Temperature = 46;       // dished: design temperature
 inline constexpr long OutsideAllowance = 48;  // dished: outside corrosion allowance

@@ -53,6 +53,9 @@ inline constexpr long FlangeType = 44;          // flange type code of the float
 inline constexpr long LeverArm = 45;            // lever arm hr of a dish-only cover, given
 inline constexpr long FlangeBore = 46;          // flange inside diameter, given
 inline constexpr long CoverOutsideCorrosion = 47;  // outside corrosion allowance of the cover
+inline constexpr long GasketThickness = 48;     // gasket thickness, given
+inline constexpr long GasketValue49 = 49;       // gasket value of its slot's column 8; meaning
+                                                //   not given
 inline constexpr long FacingSketch = 50;        // gasket facing sketch
 inline constexpr long FacingWidth = 51;         // width w of the nubbin or raised face
 inline constexpr long FlangeThickness = 52;     // flange thickness with allowance, given
@@ -65,7 +68,12 @@ inline constexpr long CoverColdTemperature = 58;  // formed cover data (a temper
 inline constexpr long CoverInspection = 59;     // formed cover data
 inline constexpr long CoverAmbientAllowable = 60;  // cover allowable, ambient temperature
 inline constexpr long RingAllowance = 61;       // added to the backing ring thickness
+inline constexpr long Code3First = 62;          // 62 to 75: the test data and tubesheet
+inline constexpr long Code3Last = 75;           //   values of design code 3
 inline constexpr long Mode = 76;                // 0 design, 1 rating new, 2 rating corroded
+inline constexpr long RatingRingThickness = 77;  // rating runs: the backing ring thickness
+inline constexpr long SupportValue78 = 78;      // support values; meaning not given
+inline constexpr long SupportValue79 = 79;
 
 inline constexpr float kSplitRing = 5.f;     // head form code of a split-ring head
 inline constexpr float kPullThrough = 9.f;   // head form code of a pull-through head
@@ -78,6 +86,7 @@ inline constexpr float kRatingNew = 1.f;     // mode: rating, every allowance ta
 namespace kalvo::fhrec {
 
 inline constexpr long DishFlangeRequired = 1;   // required flange thickness T (dish-only cover)
+inline constexpr long SecondFlangeRequired = 2;  // a second required flange thickness
 inline constexpr long FormedFlangeRequired = 3;  // flange thickness of the load analysis
 inline constexpr long LoadRingThickness = 4;    // the load analysis' ring-method thickness
 inline constexpr long RingThickness = 5;        // backing ring thickness Tr + allowance
@@ -239,6 +248,21 @@ inline constexpr long DishBending = 318;
 inline constexpr long DishBendingShell = 319;
 
 }  // namespace kalvo::fhrec
+
+// The records the inside floating head step stores: the floating head record under the
+// flange's key, and under the cover's key the cover list (words 1 to 50), the cover's
+// external-pressure block (from word 51) and words 121 to 200 of the floating head record.
+namespace kalvo::fhstore {
+inline constexpr long FlangeKey = 18;
+inline constexpr long FlangeRecords = 5;
+inline constexpr long CoverKey = 6;
+inline constexpr long CoverRecords = 2;
+inline constexpr long CoverListWords = 50;
+inline constexpr long CoverBlockFirst = 51;   // words 51 to 120: the external-pressure block
+inline constexpr long CoverBlockLast = 120;
+// Word of the cover's external-pressure block that design code 3 puts into the gasket slot.
+inline constexpr long Code3GasketValue = 68;
+}  // namespace kalvo::fhstore
 
 // Words of the gasket data answer (material property code 2).
 namespace kalvo::gasketdata {

@@ -1,0 +1,670 @@
+// The inside floating head step: the floating head cover, flange, split backing ring,
+// gasket and bolting through the floating head design, their records and maximum
+// allowable pressures, and the shell cover cylinder that must pass over the head.
+
+#include "flanges/ifhfl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "components/designs.h"
+#include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/headcomp.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/pressure_export_cells.h"
+#include "core/rc_words.h"
+#include "core/records/fhcover.h"
+#include "core/records/floathead.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "flanges/steps.h"
+#include "materials/matnotes.h"
+#include "materials/pipesize.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "run/hostcalls.h"
+#include "run/mawp.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace fl = cells::flange;
+namespace gk = cells::gasket;
+namespace bt = cells::bolting;
+namespace cv = cells::cover;
+namespace gen = cells::general;
+namespace sd = cells::side;
+
+constexpr std::int64_t kStatusLevel = 1;
+constexpr float kAmbientF = 70.f;      // F, the cold temperature of US runs
+constexpr float kAmbientCode2 = 20.f;  // C, the cold temperature of design codes 2 and above
+constexpr float kNoteFactor = 0.85f;   // a G-note allowable is S / 0.85
+constexpr float kBaseAllowance = 0.0625f;   // in, default corrosion allowance
+constexpr float kClassRAllowance = 0.125f;  // in, TEMA class R
+constexpr float kCode3Allowance = 1.f;      // TEMA class none under design code 3
+constexpr float kRibWidth = 0.25f;          // in, pass-partition rib
+constexpr float kWideRibWidth = 0.375f;     // in, shells above 23 in
+constexpr float kWideRibShell = 23.f;       // in
+constexpr float kShellSideDifferential = 1e-5f;  // the pressure left on the idle side
+constexpr float kTubeSideDifferential = 1e-4f;
+constexpr float kDifferentialDesign = 2.f;  // input 101: design for the differential pressure
+constexpr float kBevelLow = 45.f, kBevelHigh = 75.f;  // degrees
+constexpr float kDefaultClearance = 0.5f;   // in, around the floating head
+constexpr float kDiameterSlack = 0.01f;
+constexpr float kDegree = 3.14159265f / 180.f;
+constexpr long kPlateGroupAbove = 50;  // material group codes above 50 are plates
+constexpr long kCarbonGroups = 2;      // type indexes 1 and 2 are one family
+constexpr float kRatingNew = 1.f, kRatingHot = 2.f;
+
+bool given(float v) {
+    return v > 0.f;
+}
+
+std::string number(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", static_cast<double>(v));
+    return b;
+}
+
+class InsideHead {
+  public:
+    InsideHead(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder)
+        : e_(e),
+          m_(e.master),
+          out_(e.store.out),
+          w_(e.flanges.insideHead),
+          design_(design),
+          cylinder_(cylinder) {}
+
+    void run() {
+        current(slot::RearCoverFlange);
+        char line[96];
+        std::snprintf(line, sizeof line,
+                      " V_IFHFL - Calculating the inside floating head - component: %5ld",
+                      static_cast<long>(slot::RearCoverFlange));
+        hostStatusLine(e_, kStatusLevel, line);
+        prepare();
+        fillInput();
+        designRun(0.f);
+        results();
+        backingRing();
+        store();
+        pressures();
+        shellCoverCylinder();
+    }
+
+  private:
+    Engine& e_;
+    MasterArray& m_;
+    CompRecord& out_;
+    InsideFloatHeadWork& w_;
+    const FloatHeadDesign& design_;
+    const ShellCoverDesign& cylinder_;
+    FhInput in_{};
+    CompRecord cover_{};
+    ExtPressBlock block_{};
+    float u_ = 1.f;
+    float head_ = fhin::kSplitRing;
+    float cS_ = 0.f, cR_ = 0.f, cF_ = 0.f, tCold_ = kAmbientF, sCold_ = 0.f;
+
+    float rc(long w) const { return e_.run.rc(w); }
+    float input(long id) const { return e_.input.cell(id); }
+    float& M(MasterCell c) { return m_.M(c); }
+    float& M(long col, long s) { return m_.M(col, s); }
+    float& in(long w) { return in_(w); }
+    float& R(long w) { return cover_(w); }
+    // A length rounded up to the rounding step; none (0 or less) stays 0.
+    float up(float v) const { return v > 0.f ? RNDINC(v, 1.f, rc(rc::LengthStep)) : 0.f; }
+    void current(long component) { e_.run.rc(rc::CurrentComponent) = static_cast<float>(component); }
+    void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
+    bool splitRing() const { return head_ == fhin::kSplitRing; }
+    float designCode() { return M(gen::DesignCodeSpec); }
+    float temaClass() { return M(headcomp::ColTemaClass, slot::GeneralData); }
+    float coverType() { return M(col::TypeCode, slot::RearCover); }
+    float ringForm() { return M(fl::BackingRingForm); }
+    float ringArrangement() { return splitRing() ? M(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }
+
+    // Word `w` of the general data of `material` (0 when the material is not given).
+    float generalData(float material, long w) {
+        if (!given(material)) return 0.f;
+        float t = 0.f;
+        PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
+        return e_.materials.matProp(w);
+    }
+    void boltYield() {
+        M(bt::BoltYieldStress, slot::FloatHeadBolting) =
+            generalData(M(col::Material, slot::FloatHeadBolting), matprop::Yield);
+    }
+
+    void prepare() {
+        const float perInch = rc(rc::LengthUnitsPerInch);
+        u_ = perInch > 0.f ? perInch : 1.f;
+        head_ = M(cells::cylinder::RearHeadType) >=
+                        static_cast<float>(code::kInsideFloatingPullThroughFrom)
+                    ? fhin::kPullThrough
+                    : fhin::kSplitRing;
+        boltYield();
+        w_.shellGroup = toInt(generalData(M(col::Material, slot::Shell), matprop::TypeIndex));
+        w_.coverGroup = toInt(generalData(M(col::Material, slot::RearCover), matprop::TypeIndex));
+        const float ring = M(col::Material, slot::FloatHeadBackingRing);
+        if (given(ring)) w_.ringGroup = toInt(generalData(ring, matprop::TypeIndex));
+
+        // Corrosion allowances of the cover (outside), the backing ring and the flange.
+        float c0 = kBaseAllowance * u_;
+        if (temaClass() == static_cast<float>(code::value(code::TemaClass::R)))
+            c0 = kClassRAllowance * u_;
+        if (temaClass() == static_cast<float>(code::value(code::TemaClass::None)))
+            c0 = designCode() == 3.f ? kCode3Allowance : 0.f;
+        cS_ = w_.coverGroup > kCarbonGroups ? 0.f : c0;
+        const bool coverCarbon = w_.coverGroup <= kCarbonGroups;
+        const bool shellCarbon = w_.shellGroup <= kCarbonGroups;
+        if (coverCarbon == shellCarbon) cS_ = M(sd::Corrosion, slot::ShellSide);
+        if (given(M(gen::FloatHeadCorrosionGiven))) cS_ = M(gen::FloatHeadCorrosionGiven);
+        cR_ = 2.f * cS_;
+        if (w_.ringGroup <= kCarbonGroups) cR_ = 2.f * M(sd::Corrosion, slot::ShellSide);
+        if (input(in::BackingRingCorrosion) < 0.f) cR_ = 0.f;
+        if (given(input(in::BackingRingCorrosion))) cR_ = input(in::BackingRingCorrosion);
+
+        // The cold temperature and the cover's allowable stress there.
+        tCold_ = kAmbientF;
+        if (rc(rc::UnitSystem) >= 2.f) tCold_ = TMPCNV(kAmbientF, 1.f);
+        if (rc(rc::DesignCodeCopy) >= 2.f) tCold_ = kAmbientCode2;
+        const float coverMaterial = M(col::Material, slot::RearCover);
+        sCold_ = 0.f;
+        if (given(coverMaterial)) {
+            float t = tCold_;
+            PROP(e_, propcode::Allowable, coverMaterial, t, 0.f, 0.f);
+            sCold_ = e_.materials.matProp(1);
+            if (MATNOT(e_, coverMaterial, 0.f, tCold_).flag == 1.f) sCold_ /= kNoteFactor;
+        }
+        if (given(input(in::FloatCoverStress))) sCold_ = input(in::FloatCoverStress);
+
+        // The backing ring diameters as they stand before the design.
+        M(col::OD, slot::FloatHeadBackingRing) = M(col::OD, slot::RearCoverFlange);
+        if (given(input(in::BackingRingOD))) M(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
+        M(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
+        if (given(input(in::BackingRingBore))) M(fl::BackingRingBore) = input(in::BackingRingBore);
+    }
+
+    void pressuresIn() {
+        in(fhin::ShellPressure) = rc(rc::ShellSideCombinedPressure);
+        in(fhin::TubePressure) = rc(rc::TubeSideCombinedPressure);
+        if (designCode() > 1.f || e_.input.cell(in::GeneralValue101) != kDifferentialDesign) return;
+        const float ps = rc(rc::ShellSideDesignPressure), pt = rc(rc::TubeSideDesignPressure);
+        if (pt > ps) {
+            in(fhin::TubePressure) = pt - ps;
+            const float ext = rc(rc::ShellSideExtPressure);
+            in(fhin::ShellPressure) = ext != 0.f ? ext : kShellSideDifferential;
+        } else {
+            in(fhin::ShellPressure) = ps - pt;
+            const float ext = rc(rc::TubeSideExtPressure);
+            in(fhin::TubePressure) = ext != 0.f ? ext : kTubeSideDifferential;
+        }
+        if (given(M(mcell::TubeSidePressure293))) in(fhin::TubePressure) = M(mcell::TubeSidePressure293);
+        if (given(M(mcell::ShellSidePressure292))) in(fhin::ShellPressure) = M(mcell::ShellSidePressure292);
+    }
+
+    // The words the rating runs take again from the cells as they then stand.
+    void cellWords() {
+        in(fhin::FlangeOD) = M(col::OD, slot::RearCoverFlange);
+        in(fhin::BoltCircle) = M(bt::FloatBoltCircle);
+        in(fhin::BoltCount) = M(bt::FloatBoltCount);
+        in(fhin::BoltSize) = M(bt::FloatBoltSize);
+        in(fhin::GasketOD) = M(gk::FloatGasketOD);
+        in(fhin::GasketWidth) = M(gk::FloatGasketWidth);
+        in(fhin::DishRadius) = M(cv::Dish, slot::RearCover);
+        in(fhin::CoverMaterial) = M(col::Material, slot::RearCover);
+        in(fhin::CoverShape) = M(cv::ShapeFactor, slot::RearCover);
+        in(fhin::Radiography1) = M(sd::TubeSideRadiographyClass);
+        in(fhin::Radiography2) = M(sd::TubeSideRadiographyClass);
+        in(fhin::CoverThickness) = M(col::Thickness, slot::RearCover);
+        in(fhin::LeverArm) = M(cv::Knuckle, slot::RearCover);
+        in(fhin::GasketThickness) = M(gk::FloatGasketThickness);
+        in(fhin::GasketValue49) = M(gk::FloatGasketValue8);
+        in(fhin::FacingSketch) = M(fl::Facing, slot::RearCoverFlange);
+        in(fhin::FacingWidth) = M(fl::FloatFlangeFacingWidth);
+        in(fhin::DesignTemperature) = M(gen::DesignTemperatureMark);
+    }
+
+    void fillInput() {
+        in_ = {};
+        pressuresIn();
+        // The gasket groove of the flange and a given flange thickness.
+        if (M(cells::cylinder::RearSideFlag) == 1.f)
+            w_.groove = given(M(fl::FloatFlangeGroove)) ? M(fl::FloatFlangeGroove) : 0.f;
+        if (given(M(fl::FloatFlangeThkGiven))) {
+            M(col::Thickness, slot::RearCoverFlange) = 0.f;
+            in(fhin::FlangeThickness) = M(fl::FloatFlangeThkGiven) - w_.groove;
+            w_.flangeGiven = in(fhin::FlangeThickness);
+        }
+        // The pass-partition rib width of more than two passes.
+        if (M(sd::TubePasses, slot::TubeSide) > 2.f) {
+            float arrangement = rc(rc::PassRibArrangement);
+            if (given(input(in::PassRibArrangement))) arrangement = input(in::PassRibArrangement);
+            const long n = toInt(M(col::ID, slot::Shell) + 0.5f);
+            float width = static_cast<float>(n) > kWideRibShell * u_ ? kWideRibWidth * u_
+                                                                      : kRibWidth * u_;
+            if (given(M(mcell::RearPlateWidth))) width = M(mcell::RearPlateWidth);
+            M(gen::FloatPassRibWidth) = width;
+            w_.ribWidth = toInt(arrangement) <= 1 ? width / 2.f : width;
+            in(fhin::RibWidth) = w_.ribWidth;
+        }
+        if (given(input(in::BackingRingThickness)))
+            M(fl::BackingRingThickness) = input(in::BackingRingThickness);
+
+        in(fhin::ShellTemperature) = M(sd::ShellSideDesignTemp);
+        in(fhin::TubeTemperature) = M(sd::TubeSideDesignTemp);
+        in(fhin::SeatingStress) = M(gk::FloatGasketSeating);
+        in(fhin::GasketFactor) = M(gk::FloatGasketFactor);
+        in(fhin::BoltMaterial) = M(col::Material, slot::FloatHeadBolting);
+        in(fhin::FlangeMaterial) = M(col::Material, slot::RearCoverFlange);
+        in(fhin::RingMaterial) = splitRing() ? M(col::Material, slot::FloatHeadBackingRing) : 0.f;
+        in(fhin::ShellOD) = M(col::OD, slot::Shell);
+        in(fhin::ShellThickness) = M(col::Thickness, slot::Shell);
+        in(fhin::GasketMaterial) = M(col::Material, slot::FlangeCompanion(slot::RearCoverFlange));
+        in(fhin::TemaClass) = temaClass();
+        in(fhin::TubePasses) = M(sd::TubePasses, slot::TubeSide);
+        in(fhin::FlangeDesignAllowable) = input(in::FloatFlangeStress);
+        in(fhin::FlangeAmbientAllowable) = input(in::FloatFlangeStressCold);
+        in(fhin::RingDesignAllowable) = input(in::FloatRingStress);
+        in(fhin::RingAmbientAllowable) = input(in::FloatRingStressCold);
+        in(fhin::BoltDesignAllowable) = input(in::FloatBoltStress);
+        const float type = coverType();
+        in(fhin::CoverForm) =
+            type == static_cast<float>(code::value(code::Shape::SphericallyDished)) ? 1.f : type;
+        in(fhin::RibLength) = given(M(mcell::RearPlateLength)) ? M(mcell::RearPlateLength) : 0.f;
+        in(fhin::HeadForm) = head_;
+        in(fhin::RingArrangement) = ringArrangement();
+        in(fhin::CoverDesignAllowable) = input(in::FloatCoverStress);
+        in(fhin::ShellCorrosion) = M(sd::Corrosion, slot::ShellSide);
+        in(fhin::TubeCorrosion) = M(sd::Corrosion, slot::TubeSide);
+        in(fhin::CoverCrown) = M(cv::Dish, slot::RearCover);
+        in(fhin::FlangeType) = M(col::TypeCode, slot::RearCoverFlange);
+        in(fhin::FlangeBore) = M(fl::FloatFlangeBore);
+        in(fhin::CoverOutsideCorrosion) = cS_;
+        cellWords();
+        in(fhin::CoverMinimum) = M(sd::MinThickness, slot::TubeSideSettings);
+        in(fhin::BoltEstimate) = M(bt::FloatBoltEstimate);
+        in(fhin::DesignCode) = designCode();
+        in(fhin::CoverColdTemperature) = M(gen::TubeSideRefTemperature);
+        in(fhin::CoverInspection) = M(sd::InspectionCategory, slot::TubeSideSettings);
+        in(fhin::CoverAmbientAllowable) = sCold_;
+        in(fhin::RingAllowance) = M(fl::BackingRingLip);
+        if (given(input(in::BackingRingValue17))) in(fhin::RingAllowance) = input(in::BackingRingValue17);
+        if (designCode() == 3.f) code3Words();
+        in(fhin::SupportValue78) = M(mcell::SupportCell48Col30);
+        in(fhin::SupportValue79) = M(mcell::SupportCell48Col18);
+    }
+
+    // Words 62 to 75: the test data and tubesheet values that design code 3 hands over.
+    void code3Words() {
+        in(fhin::Code3First) = std::max(M(gen::Code3FloatHeadShell), M(gen::Code3FloatHeadTube));
+        long w = fhin::Code3First + 1;
+        for (const MasterCell& c : gen::Code3FloatHeadValues) in(w++) = M(c);
+    }
+
+    void designRun(float mode) {
+        in(fhin::Mode) = mode;
+        for (long w = 1; w <= compstore::kBufferWords; ++w) out_(w) = 0.f;
+        design_(e_, in_, w_.flangeOD, cover_, block_);
+        if (mode != 0.f && R(fhcover::HeadType) == 1.f)
+            R(fhcover::HeadType) = static_cast<float>(code::value(code::Shape::SphericallyDished));
+    }
+
+    // The cover depth of the cover type from the cover list; `e` the straight flange.
+    float coverDepth(float e) {
+        const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
+        const float L = R(fhcover::CrownRadius), r = R(fhcover::KnuckleRadius);
+        const auto type = static_cast<code::Shape>(toInt(coverType()));
+        // L - sqrt(a^2 - b^2), or the depth kept with a status line when a is below b.
+        auto dish = [&](float a, float b, float add) {
+            const float q = a * a - b * b;
+            if (q < 0.f || !std::isfinite(q)) {
+                status("dish radius " + number(a) + " below half the cover span " + number(b) +
+                       ": cover depth left 0");
+                return 0.f;
+            }
+            return L - std::sqrt(q) + add;
+        };
+        switch (type) {
+            case code::Shape::Ellipsoidal: {
+                if (!given(R(fhcover::EllipseRatio))) R(fhcover::EllipseRatio) = 2.f;
+                return (Dc - 2.f * tc) / (2.f * R(fhcover::EllipseRatio)) + tc + e;
+            }
+            case code::Shape::Torispherical:
+                return dish(L - r, Dc / 2.f - r, e);
+            case code::Shape::SphericallyDished:
+                return dish(L, Dc / 2.f, tc);
+            case code::Shape::Hemispherical:
+                return Dc / 2.f;
+            default:
+                return w_.depth;
+        }
+    }
+
+    void results() {
+        if (designCode() <= 1.f && given(out_(fhrec::FlangeAmbientFirst)))
+            M(cells::tubesheet::RearTshOtherDiameter) = out_(fhrec::FlangeAmbientFirst);
+        const float type = coverType();
+        const bool flat = type == 1.f || type == static_cast<float>(code::value(code::Shape::Flat)) ||
+                          type == static_cast<float>(code::value(code::Shape::Conical));
+        const float e = flat ? 0.f : rc(rc::HeadStraightFlange);
+        M(cv::StraightFlange, slot::RearCover) = e;
+        w_.depth = up(coverDepth(e));
+        M(cv::Depth, slot::RearCover) = w_.depth;
+        const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
+        if (!given(M(cv::Dish, slot::RearCover))) M(cv::Dish, slot::RearCover) = R(fhcover::CrownRadius);
+        M(col::Thickness, slot::RearCover) = tc;
+        if (!given(M(col::OD, slot::RearCover))) M(col::OD, slot::RearCover) = Dc;
+
+        const float form = ringForm();
+        if (form >= static_cast<float>(code::kBackingRingBevel3)) M(cells::cylinder::RearSideFlag) = 1.f;
+        const bool bevel = form == static_cast<float>(code::kBackingRingBevel3) ||
+                           form == static_cast<float>(code::kBackingRingBevel4);
+        if (M(cells::cylinder::RearSideFlag) == 1.f) {
+            if (!given(M(fl::FloatFlangeGroove)))
+                M(fl::FloatFlangeGroove) = given(rc(rc::FloatGrooveDepth))
+                                               ? rc(rc::FloatGrooveDepth) * rc(rc::StdLengthFactor)
+                                               : rc(rc::MinWeldSize);
+            if (!given(M(fl::FloatFlangeRecessDiameter)))
+                M(fl::FloatFlangeRecessDiameter) =
+                    out_(fhrec::GasketOD) +
+                    (bevel ? 2.f * rc(rc::FineStep) : rc(rc::StandardClearance));
+        }
+        // The flange.
+        cF_ = cS_;
+        if (input(in::FloatingHeadFlangeCorrosion) < 0.f) cF_ = 0.f;
+        if (given(input(in::FloatingHeadFlangeCorrosion))) cF_ = input(in::FloatingHeadFlangeCorrosion);
+        const float t31 = out_(fhrec::FlangeThickness);
+        if (!given(M(col::Thickness, slot::RearCoverFlange)))
+            M(col::Thickness, slot::RearCoverFlange) = up(t31 + M(fl::FloatFlangeGroove) + cF_);
+        M(fl::FloatFlangeRequiredThk) = t31 + cF_;
+        M(col::OD, slot::RearCoverFlange) = out_(fhrec::FlangeOD);
+        if (!given(M(fl::FloatFlangeBore)))
+            M(fl::FloatFlangeBore) =
+                type == static_cast<float>(code::value(code::Shape::SphericallyDished))
+                    ? Dc
+                    : Dc + rc(rc::LengthStep);
+        if (designCode() == 3.f) {
+            M(fl::BackingRingBore) = M(fl::FloatFlangeBore);
+            M(gk::FloatGasketValue14) = block_(fhstore::Code3GasketValue);
+        } else {
+            if (!given(M(cv::Knuckle, slot::RearCover)))
+                M(cv::Knuckle, slot::RearCover) = out_(fhrec::DishLeverArm);
+            M(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
+            if (given(input(in::BackingRingBore))) M(fl::BackingRingBore) = input(in::BackingRingBore);
+        }
+        M(fl::FloatCoverNetRounded) = out_(fhrec::CoverNetRounded);
+        M(col::OD, slot::FloatHeadBackingRing) = M(col::OD, slot::RearCoverFlange);
+        if (given(input(in::BackingRingOD))) M(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
+        M(fl::BackingRingSeatDiameter) = M(fl::FloatFlangeRecessDiameter);
+        if (given(input(in::BackingRingSeat))) M(fl::BackingRingSeatDiameter) = input(in::BackingRingSeat);
+        M(bt::FloatBoltCircle) = out_(fhrec::BoltCircle);
+        M(bt::FloatBoltSize) = out_(fhrec::BoltSize);
+        M(bt::FloatBoltCount) = out_(fhrec::BoltCount);
+        M(gk::FloatGasketOD) = out_(fhrec::GasketOD);
+        M(gk::FloatGasketWidth) = out_(fhrec::GasketWidth);
+        M(gk::FloatGasketReaction) = out_(fhrec::Reaction);
+        M(gk::FloatGasketThickness) = out_(fhrec::GasketThickness);
+        M(fl::FloatDishArmSum) = out_(fhrec::DishArmSum);
+    }
+
+    // The required backing ring thickness t_r by the ring type and input 159, from the
+    // ring thickness of the design w1 and a second required thickness w2 (none is worked
+    // out: 0).
+    float ringRequired(float form, float w1) {
+        const float w2 = 0.f;
+        const float either = temaClass() == static_cast<float>(code::value(code::TemaClass::None))
+                                 ? w1
+                                 : std::max(w1, w2);
+        if (form >= static_cast<float>(code::kBackingRingBevel4) &&
+            form <= static_cast<float>(code::kBackingRingSecondOnly) && form == std::floor(form))
+            return w2;
+        if (form == static_cast<float>(code::kBackingRingBevel3)) return w1;
+        if (form <= static_cast<float>(code::kBackingRingLipped) && form == std::floor(form)) {
+            const float rule = input(in::BackingRingThicknessRule);
+            if (rule == 1.f) return w2;
+            if (rule == 2.f) return w1;
+            if (rule == 3.f) return std::min(w1, w2);
+            if (rule == 4.f) return std::max(w1, w2);
+            return either;  // not given, or a rule outside 1 to 4
+        }
+        return w_.ringRequired;
+    }
+
+    void backingRing() {
+        current(slot::FloatHeadBackingRing);
+        if (!splitRing()) return;
+        if (ringForm() == 0.f) M(fl::BackingRingForm) = rc(rc::BackingRingTypeLabel);
+        const float form = ringForm();
+        const float lip = given(rc(rc::FloatGrooveDepth)) ? rc(rc::FloatGrooveDepth) * rc(rc::StdLengthFactor)
+                                                          : rc(rc::MinWeldSize);
+        const bool bevel = form == static_cast<float>(code::kBackingRingBevel3) ||
+                           form == static_cast<float>(code::kBackingRingBevel4);
+        if (form == static_cast<float>(code::kBackingRingPlain)) M(fl::BackingRingLip) = 0.f;
+        if (form == static_cast<float>(code::kBackingRingLipped)) {
+            if (given(input(in::BackingRingValue17))) {
+                M(fl::BackingRingLip) = input(in::BackingRingValue17);
+            } else {
+                M(fl::BackingRingLip) = lip;
+                if (M(fl::BackingRingSeatDiameter) == 0.f)
+                    M(fl::BackingRingSeatDiameter) = out_(fhrec::GasketOD) + rc(rc::StandardClearance);
+            }
+        }
+        if (bevel) {
+            float angle = kBevelLow;
+            if (given(rc(rc::BackingRingAngle))) angle = rc(rc::BackingRingAngle);
+            const long angleInput = form == static_cast<float>(code::kBackingRingBevel3)
+                                        ? in::BevelAngleType3
+                                        : in::BevelAngleType4;
+            if (given(input(angleInput))) angle = input(angleInput);
+            angle = std::clamp(angle, kBevelLow, kBevelHigh);
+            M(fl::BackingRecess, slot::FloatHeadBackingRing) =
+                up((M(fl::BackingRingSeatDiameter) - M(fl::BackingRingBore)) / 2.f /
+                   std::tan(angle * kDegree));
+        }
+        if (form == static_cast<float>(code::kBackingRingType5)) M(fl::BackingRingLip) = 0.f;
+
+        const float w1 = out_(fhrec::RingThickness);
+        w_.ringRequired = ringRequired(form, w1);
+        const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
+        if (two) w_.ringRequired = w1 / 2.f;
+        const float tr = w_.ringRequired;
+        M(summary::bfl::GivenCalcThk) = tr;
+        if (!given(M(fl::BackingRingThickness))) {
+            const float t = bevel ? tr + cR_ : tr + std::max(M(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
+            M(fl::BackingRingThickness) = up(t);
+        }
+        if (two) M(fl::SecondRingThickness) = tr;
+        M(fl::BackingRingRequired) = tr;
+        float required = tr + cR_;
+        if (two && given(M(fl::BackingRingThkInput))) required = w1 + cR_;
+        if (M(fl::BackingRingThickness) < required)
+            PUTMSG(e_, code::msgno::BackingRingThin, msg::Warning, 0, 0, 0, M(fl::BackingRingThickness),
+                   required);
+    }
+
+    void store() {
+        const bool keep = designCode() != 4.f;
+        std::int64_t st = 0;
+        if (keep)
+            DSKIO(e_, compstore::Write, compstore::FromOut, fhstore::FlangeRecords, fhstore::FlangeKey, st);
+        // The net cover thickness: the selected thickness less the allowances.
+        float t = R(fhcover::Required);
+        if (given(R(fhcover::SecondRequired)) && R(fhcover::SecondRequired) < t) t = R(fhcover::SecondRequired);
+        if (R(fhcover::ExternalRequired) > t) t = R(fhcover::ExternalRequired);
+        R(fhcover::NetThickness) = t - R(fhcover::DishForming) - R(fhcover::Overlay) -
+                                   R(fhcover::Corrosion) - R(fhcover::OutsideAllowance);
+        if (!keep) return;
+        for (long w = 1; w <= fhstore::CoverListWords; ++w) out_(w) = R(w);
+        for (long w = fhstore::CoverBlockFirst; w <= fhstore::CoverBlockLast; ++w) {
+            const long b = w - fhstore::CoverBlockFirst + 1;
+            out_(w) = b <= static_cast<long>(ExtPressBlock::size()) ? block_(b) : 0.f;
+        }
+        DSKIO(e_, compstore::Write, compstore::FromOut, fhstore::CoverRecords, fhstore::CoverKey, st);
+    }
+
+    void pressures() {
+        const float code = designCode();
+        if (!(code == 1.f || code == 2.f) || rc(rc::FlangeRatingPasses) == 0.f) return;
+        current(slot::RearCoverFlange);
+        const float Ts = given(M(gen::ShellSideRefTemperature)) ? M(gen::ShellSideRefTemperature) : tCold_;
+        const float Tt = given(M(gen::TubeSideRefTemperature)) ? M(gen::TubeSideRefTemperature) : tCold_;
+        float tnet = M(col::Thickness, slot::RearCoverFlange) - M(fl::FloatFlangeGroove) - cF_;
+        if (given(w_.flangeGiven)) tnet = w_.flangeGiven;
+        const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
+        float di = Dc - 2.f * tc;
+        if (coverType() == static_cast<float>(code::value(code::Shape::SphericallyDished)))
+            di = M(fl::FloatFlangeBore);
+        M(fl::FloatFlangeBoreCorroded) = di;
+
+        // New and cold.
+        in(fhin::ShellTemperature) = Ts;
+        in(fhin::TubeTemperature) = Tt;
+        in(fhin::FlangeBore) = di;
+        in(fhin::FlangeThickness) = tnet;
+        in(fhin::CoverColdTemperature) = Tt;
+        cellWords();
+        in(fhin::CoverOutsideCorrosion) = cS_;
+        in(fhin::FlangeType) = 0.f;
+        in(fhin::RatingRingThickness) = M(fl::BackingRingThickness);
+        if (ringArrangement() == static_cast<float>(code::kTwoSplitRings))
+            in(fhin::RatingRingThickness) += M(fl::SecondRingThickness);
+        designRun(kRatingNew);
+        MAWP(e_, slot::FloatHeadBolting, 0.f, 0.f, 0.f, Tt, out_(fhrec::BoltDesignAllowable),
+             out_(fhrec::BoltPressure));
+        boltYield();
+        MAWP(e_, slot::FloatHeadBackingRing, 0.f, 0.f, 0.f, Tt, out_(fhrec::RingDesignAllowable),
+             out_(fhrec::RingMawp));
+        if (given(out_(fhrec::FlangeMawp)))
+            MAWP(e_, slot::RearCoverFlange, 0.f, 0.f, 0.f, Tt, out_(fhrec::FlangeDesignAllowable),
+                 out_(fhrec::FlangeMawp));
+
+        // At the design temperature.
+        current(slot::RearCoverFlange);
+        in(fhin::ShellTemperature) = M(sd::ShellSideDesignTemp);
+        in(fhin::TubeTemperature) = M(sd::TubeSideDesignTemp);
+        in(fhin::CoverColdTemperature) = given(M(gen::TubeSideRefTemperature))
+                                             ? M(gen::TubeSideRefTemperature)
+                                             : M(sd::TubeSideDesignTemp);
+        designRun(kRatingHot);
+        const float T = out_(fhrec::DesignTemperature);
+        MAWP(e_, slot::FloatHeadBolting, T, out_(fhrec::BoltDesignAllowable), out_(fhrec::BoltPressure),
+             0.f, 0.f, 0.f);
+        MAWP(e_, slot::FloatHeadBackingRing, T, out_(fhrec::RingDesignAllowable), out_(fhrec::RingMawp),
+             0.f, 0.f, 0.f);
+        if (given(out_(fhrec::FlangeMawp))) {
+            MAWP(e_, slot::RearCoverFlange, T, out_(fhrec::FlangeDesignAllowable),
+                 out_(fhrec::FlangeMawp), 0.f, 0.f, 0.f);
+            return;
+        }
+        flangeEstimate();
+    }
+
+    // The flange pressures estimated from its thickness margin over the required thickness.
+    void flangeEstimate() {
+        const float required = std::max({out_(fhrec::DishFlangeRequired), out_(fhrec::SecondFlangeRequired),
+                                         out_(fhrec::FormedFlangeRequired)});
+        const float P = std::max(rc(rc::ShellSideCombinedPressure), rc(rc::TubeSideCombinedPressure));
+        float t = out_(fhrec::FlangeThickness);
+        if (given(w_.flangeGiven)) t = std::min(t, w_.flangeGiven);
+        const float Sd = out_(fhrec::FlangeDesignAllowable), Sa = out_(fhrec::FlangeAmbientAllowable);
+        if (!given(t) || !given(Sd)) {
+            status("flange thickness " + number(t) + " or allowable stress " + number(Sd) +
+                   " not positive: no estimated flange pressures");
+            return;
+        }
+        const float thicknessAddition = 0.f;  // none is worked out
+        const float r1 = (t - required) / t + 1.f;
+        const float r2 = (t + thicknessAddition - required) / t + 1.f;
+        MAWP(e_, slot::RearCoverFlange, M(sd::TubeSideDesignTemp), Sd, r1 * P, tCold_, Sa,
+             r2 * P * Sa / Sd);
+    }
+
+    // The pipe of the next even size for the diameter `minimum`.
+    void pipeSize(float minimum) {
+        float od = 0.f;
+        std::int64_t index = 0;
+        PIPSIZ(e_, nextEvenPipeSize(minimum, u_), 0, od, index);
+        M(col::OD, slot::ShellCoverCylinder) = od;
+        M(col::ID, slot::ShellCoverCylinder) = 0.f;
+    }
+
+    void shellCoverCylinder() {
+        const long s = slot::ShellCoverCylinder;
+        if (!given(M(col::Material, s)) || !splitRing()) return;
+        current(s);
+        float gap = rc(rc::FloatHeadClearance) * rc(rc::StdLengthFactor);
+        if (!given(gap)) gap = kDefaultClearance * u_;
+        float minimum = up(w_.flangeOD + gap);
+        const float od0 = M(col::OD, s);
+        const long group = toInt(generalData(M(col::Material, s), matprop::GroupCode));
+        bool pipe = false;
+        if (group > kPlateGroupAbove) {
+            if (!given(M(col::OD, s)) && !given(M(col::ID, s))) M(col::ID, s) = minimum;
+        } else {
+            pipe = !given(M(col::OD, s));
+        }
+        for (int raises = 0;; ++raises) {
+            if (pipe) pipeSize(minimum);
+            if (cylinder_)
+                cylinder_(e_);
+            else
+                V_CYLNDR(e_, s, 0, 0.f);
+            if (rc(rc::StopFlag) == 1.f) return;
+            M(sd::ShellSideRadiographyClass) =
+                std::max(M(sd::ShellSideRadiographyClass), out_(cylrec::Radiography));
+            const float inside = out_(cylrec::OD) - 2.f * out_(cylrec::Thickness);
+            if (inside > M(col::ID, s) - kDiameterSlack) break;
+            if (given(od0)) {
+                PUTMSG(e_, code::msgno::ShellCoverCylTooSmall, msg::Warning, 0, 0, 0, od0, 0.f);
+                break;
+            }
+            if (raises >= kShellCoverRaises) {
+                PUTMSG(e_, code::msgno::ShellCoverCylTooSmall, msg::Warning, 0, 0, 0, M(col::OD, s), 0.f);
+                break;
+            }
+            minimum += 2.f * u_;
+            pipe = true;
+        }
+        if (!given(M(gen::ShellCoverLengthKept)) && !given(M(col::OD, slot::ShellCover)))
+            M(col::OD, slot::ShellCover) = M(col::OD, s);
+    }
+};
+
+}  // namespace
+
+float nextEvenPipeSize(float minimum, float inch) {
+    const float unit = inch > 0.f ? inch : 1.f;
+    const float n = RNDINC(minimum / unit, 1.f, 1.f);
+    return (2.f * std::trunc(n / 2.f) + 2.f) * unit;
+}
+
+void V_IFHFL(Engine& e, const FloatHeadDesign& design, const ShellCoverDesign& cylinder) {
+    InsideHead(e, design, cylinder).run();
+}
+
+void V_IFHFL(Engine& e) {
+    V_IFHFL(e, [](Engine& en, const FhInput& in, float& od, CompRecord& a, ExtPressBlock& b) {
+        V_SIFHF(en, in, od, a, b);
+    });
+}
+
+}  // namespace kalvo

@@ -1,0 +1,375 @@
+// The inside floating head step around a stand-in floating head design: the input list it
+// fills, the cover depth of each cover form, the backing ring's required thickness and
+// bevel, the records and pressures it stores, the flange pressure estimate from the
+// thickness margin and the even pipe size of the shell cover cylinder. Expected values are
+// worked by hand from the formulas; each check carries its working.
+
+#include "flanges/ifhfl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/assign_cells.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
+#include "core/headcomp.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/pressure_export_cells.h"
+#include "core/rc_words.h"
+#include "core/records/fhcover.h"
+#include "core/records/floathead.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "run/compstore.h"
+#include "support/fakes/fake_material_library.h"
+#include "support/result_messages.h"
+#include "support/run_tree.h"
+#include "support/shell_setup.h"
+
+namespace kalvo {
+namespace {
+
+using Words = std::vector<std::pair<long, float>>;
+
+// A stand-in for the floating head design: it keeps every input list it is handed and
+// answers with the given cover list, external-pressure block and record words.
+struct FakeDesign {
+    Words cover, block, record;
+    float flangeOD = 30.f;
+    std::vector<FhInput> calls;
+
+    FloatHeadDesign design() {
+        return [this](Engine& e, const FhInput& in, float& od, CompRecord& a, ExtPressBlock& b) {
+            calls.push_back(in);
+            od = flangeOD;
+            for (const auto& [w, v] : cover) a(w) = v;
+            for (const auto& [w, v] : block) b(w) = v;
+            for (const auto& [w, v] : record) e.store.out(w) = v;
+        };
+    }
+};
+
+class InsideFloatingHead : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fake_.calls.clear();
+        tree_.setPaths();
+        test::setUsAsmeRun(e());
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::MinWeldSize) = 0.1875f;
+        rc(rc::HeadStraightFlange) = 2.f;
+        M(cells::cylinder::RearHeadType) = 55.f;  // split-ring head
+        M(col::TypeCode, slot::RearCover) = 3.f;
+        M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
+        M(cells::general::DesignCodeSpec) = 1.f;
+        fake_.cover = {{fhcover::Thickness, 0.5f}, {fhcover::Diameter5, 36.f},
+                       {fhcover::CrownRadius, 36.f}, {fhcover::KnuckleRadius, 2.16f}};
+        fake_.record = {{fhrec::RingThickness, 0.8f}, {fhrec::FlangeThickness, 1.5f}};
+    }
+    void run(const ShellCoverDesign& cylinder = {}) { V_IFHFL(e(), fake_.design(), cylinder); }
+    Engine& e() { return *tree_.e; }
+    float& rc(long w) { return e().run.rc(w); }
+    float& M(long c, long s) { return e().master.M(c, s); }
+    float& M(MasterCell c) { return e().master.M(c); }
+    float& input(long id) { return e().input.cell(id); }
+    bool logged(const std::string& text) const {
+        for (const auto& l : tree_.host.logs)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Whether key `key` was stored in this run.
+    bool stored(long key) {
+        std::int64_t status = -1;
+        DSKIO(e(), compstore::Read, 0, 0, key, status);
+        return status == compstore::Done;
+    }
+
+    test::RunTree tree_{test::RunTree::Install::Empty};
+    FakeDesign fake_;
+};
+
+// Cover depth d by cover form, rounded up to 1/16 in; straight flange e = 2 in (0 for flat
+// covers). Torispherical: d = L - sqrt((L - r)^2 - (D/2 - r)^2) + e = 36 - sqrt(33.84^2 -
+// 15.84^2) + 2 = 36 - 29.9038 + 2 = 8.0962 -> 8.125. Spherically dished (L 30, D 36, t 0.75):
+// d = L - sqrt(L^2 - (D/2)^2) + t = 30 - 24 + 0.75 = 6.75; with L 15 below D/2 = 18 the depth
+// has no value: 0. Ellipsoidal without a ratio: 2, d = (36 - 1)/(2 x 2) + 0.5 + 2 = 11.25.
+// Hemispherical: D/2 = 18. Flat (4): no depth, e = 0.
+TEST_F(InsideFloatingHead, CoverDepthByForm) {
+    struct Case {
+        float type, L, t, depth, straight;
+        bool undefined;
+    };
+    const Case cases[] = {
+        {3.f, 36.f, 0.5f, 8.125f, 2.f, false}, {5.f, 30.f, 0.75f, 6.75f, 2.f, false},
+        {5.f, 15.f, 0.75f, 0.f, 2.f, true},    {2.f, 36.f, 0.5f, 11.25f, 2.f, false},
+        {7.f, 36.f, 0.5f, 18.f, 2.f, false},   {4.f, 36.f, 0.5f, 0.f, 0.f, false},
+    };
+    for (const Case& c : cases) {
+        e().beginRun();
+        tree_.host.logs.clear();
+        SetUp();
+        M(col::TypeCode, slot::RearCover) = c.type;
+        fake_.cover = {{fhcover::Thickness, c.t},
+                       {fhcover::Diameter5, 36.f},
+                       {fhcover::CrownRadius, c.L},
+                       {fhcover::KnuckleRadius, c.type == 3.f ? 2.16f : 0.f}};
+        run();
+        SCOPED_TRACE("type " + std::to_string(c.type) + " L " + std::to_string(c.L));
+        EXPECT_FLOAT_EQ(M(cells::cover::Depth, slot::RearCover), c.depth);
+        EXPECT_FLOAT_EQ(M(cells::cover::StraightFlange, slot::RearCover), c.straight);
+        EXPECT_EQ(logged("below half the cover span"), c.undefined);
+        EXPECT_FLOAT_EQ(M(col::Thickness, slot::RearCover), c.t);
+        // Cover list word 5 of a cover without an OD of its own becomes its OD.
+        EXPECT_FLOAT_EQ(M(col::OD, slot::RearCover), 36.f);
+    }
+}
+
+// Backing ring form 2 (lipped), w1 = record word 5 = 0.8, the second thickness w2 = 0.
+// Input 159: not given or outside 1 to 4 (7): max(w1, w2) = 0.8 (TEMA class R); 1: w2 = 0;
+// 2: w1; 3: min = 0; 4: max = 0.8. Class 4 (none) without 159: w1. The ring thickness
+// t_r + max(lip, c_r/2) + c_r/2 with the lip RC 19 = 3/16 and c_r = 2 x 0.125 = 0.25:
+// 0.8 + 0.1875 + 0.125 = 1.1125 -> 1.125.
+TEST_F(InsideFloatingHead, RingThicknessByRule) {
+    struct Case {
+        float rule, tema, tr;
+    };
+    const Case cases[] = {{0.f, 3.f, 0.8f}, {7.f, 3.f, 0.8f}, {1.f, 3.f, 0.f}, {2.f, 3.f, 0.8f},
+                          {3.f, 3.f, 0.f},  {4.f, 3.f, 0.8f}, {0.f, 4.f, 0.8f}};
+    for (const Case& c : cases) {
+        e().beginRun();
+        SetUp();
+        M(cells::flange::BackingRingForm) = 2.f;
+        M(headcomp::ColTemaClass, slot::GeneralData) = c.tema;
+        input(in::BackingRingThicknessRule) = c.rule;
+        SCOPED_TRACE("rule " + std::to_string(c.rule));
+        for (int pass = 1; pass <= 2; ++pass) {  // the value holds in every pass
+            run();
+            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), c.tr);
+            EXPECT_FLOAT_EQ(M(summary::bfl::GivenCalcThk), c.tr);
+        }
+        if (c.rule == 0.f && c.tema == 3.f) {
+            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingLip), 0.1875f);
+            EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 1.125f);
+            EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
+        }
+    }
+}
+
+// A ring form outside the rules (7) keeps t_r of the pass before (0.8 after a form-2 pass);
+// a new job starts from 0: the ring gets only its allowances, 0 + max(0, 0.125) + 0.125 =
+// 0.25, and no warning.
+TEST_F(InsideFloatingHead, RingThicknessKeptWithinTheRun) {
+    M(cells::flange::BackingRingForm) = 2.f;
+    run();
+    M(cells::flange::BackingRingForm) = 7.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.8f);
+
+    e().beginRun();
+    SetUp();
+    M(cells::flange::BackingRingForm) = 7.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.f);
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingThickness), 0.25f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::BackingRingThin));
+}
+
+// A given ring thickness 1.0 below t_r + c_r = 0.8 + 0.25 = 1.05 posts the warning for the
+// ring; two split rings halve w1: t_r = 0.4.
+TEST_F(InsideFloatingHead, ThinRingAndTwoRings) {
+    M(cells::flange::BackingRingForm) = 2.f;
+    M(cells::flange::BackingRingThickness) = 1.f;
+    run();
+    EXPECT_TRUE(test::posted(e(), code::msgno::BackingRingThin, slot::FloatHeadBackingRing));
+
+    e().beginRun();
+    SetUp();
+    M(cells::flange::BackingRingForm) = 2.f;
+    M(col::TypeCode, slot::FloatHeadBackingRing) = 2.f;
+    run();
+    EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), 0.4f);
+    EXPECT_FLOAT_EQ(M(cells::flange::SecondRingThickness), 0.4f);
+    EXPECT_FLOAT_EQ(fake_.calls.at(0)(fhin::RingArrangement), 2.f);
+}
+
+// Bevelled ring (form 3), seat diameter 30, bore 26: bevel depth (30 - 26)/2 / tan a,
+// a held within 45 to 75 degrees: 30 -> 45: 2; 80 -> 75: 2/3.7320508 = 0.5359 -> 0.5625;
+// 60: 2/1.7320508 = 1.1547 -> 1.1875.
+TEST_F(InsideFloatingHead, BevelAngleHeld) {
+    const std::pair<float, float> cases[] = {{30.f, 2.f}, {80.f, 0.5625f}, {60.f, 1.1875f}};
+    for (const auto& [angle, depth] : cases) {
+        e().beginRun();
+        SetUp();
+        M(cells::flange::BackingRingForm) = 3.f;
+        input(in::BackingRingSeat) = 30.f;
+        input(in::BackingRingBore) = 26.f;
+        input(in::BevelAngleType3) = angle;
+        run();
+        EXPECT_FLOAT_EQ(M(cells::flange::BackingRecess, slot::FloatHeadBackingRing), depth)
+            << angle;
+    }
+}
+
+// A pull-through head (rear code 61): no ring material, ring arrangement 0, head form 9;
+// both records stored. Design code 4 stores none and enters no pressures.
+TEST_F(InsideFloatingHead, PullThroughAndCodeFour) {
+    M(cells::cylinder::RearHeadType) = 61.f;
+    M(col::Material, slot::FloatHeadBackingRing) = 301.f;
+    M(col::TypeCode, slot::FloatHeadBackingRing) = 2.f;
+    rc(rc::FlangeRatingPasses) = 1.f;
+    run();
+    const FhInput& in = fake_.calls.at(0);
+    EXPECT_EQ(in(fhin::RingMaterial), 0.f);
+    EXPECT_EQ(in(fhin::RingArrangement), 0.f);
+    EXPECT_EQ(in(fhin::HeadForm), 9.f);
+    EXPECT_TRUE(stored(fhstore::FlangeKey));
+    EXPECT_TRUE(stored(fhstore::CoverKey));
+
+    e().beginRun();
+    SetUp();
+    fake_.calls.clear();
+    M(cells::general::DesignCodeSpec) = 4.f;
+    rc(rc::FlangeRatingPasses) = 1.f;
+    fake_.record.push_back({fhrec::BoltPressure, 500.f});
+    run();
+    EXPECT_EQ(fake_.calls.size(), 1u);
+    EXPECT_FALSE(stored(fhstore::FlangeKey));
+    EXPECT_FALSE(stored(fhstore::CoverKey));
+    EXPECT_EQ(e().mawp.at(mawp::Design, slot::FloatHeadBolting), 0.f);
+}
+
+// Differential pressure design (input 101 = 2, design code 1): tube side 300 over shell side
+// 150 gives word 2 = 150 and word 1 = 1e-5 (or the shell-side external pressure when given);
+// shell side 300 over tube side 100 gives word 1 = 200, word 2 = 1e-4.
+TEST_F(InsideFloatingHead, DifferentialPressure) {
+    struct Case {
+        float ps, pt, external, w1, w2;
+    };
+    const Case cases[] = {{150.f, 300.f, 0.f, 1e-5f, 150.f},
+                          {150.f, 300.f, 15.f, 15.f, 150.f},
+                          {300.f, 100.f, 0.f, 200.f, 1e-4f}};
+    for (const Case& c : cases) {
+        e().beginRun();
+        SetUp();
+        input(in::GeneralValue101) = 2.f;
+        rc(rc::ShellSideDesignPressure) = c.ps;
+        rc(rc::TubeSideDesignPressure) = c.pt;
+        rc(rc::ShellSideExtPressure) = c.external;
+        fake_.calls.clear();
+        run();
+        const FhInput& in = fake_.calls.at(0);
+        EXPECT_FLOAT_EQ(in(fhin::ShellPressure), c.w1);
+        EXPECT_FLOAT_EQ(in(fhin::TubePressure), c.w2);
+    }
+}
+
+// The pressure runs (design code 1, rating passes on): run 2 new and cold, run 3 hot.
+// Without a flange MAWP the flange pressures are estimated: required thickness max(1.0, 1.2,
+// 0.9) = 1.2, t = 1.5, P = max(250, 300) = 300: r1 = (1.5 - 1.2)/1.5 + 1 = 1.2, P_hot = 360;
+// P_cold = 1.2 x 300 x 20000 / 17500 = 411.4286. With word 31 = 0 no estimate is entered.
+TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
+    rc(rc::FlangeRatingPasses) = 1.f;
+    rc(rc::ShellSideCombinedPressure) = 250.f;
+    rc(rc::TubeSideCombinedPressure) = 300.f;
+    M(cells::side::TubeSideDesignTemp) = 400.f;
+    fake_.record = {{fhrec::DishFlangeRequired, 1.f},   {fhrec::SecondFlangeRequired, 1.2f},
+                    {fhrec::FormedFlangeRequired, 0.9f}, {fhrec::FlangeThickness, 1.5f},
+                    {fhrec::FlangeDesignAllowable, 17500.f}, {fhrec::FlangeAmbientAllowable, 20000.f},
+                    {fhrec::BoltPressure, 500.f},       {fhrec::DesignTemperature, 400.f}};
+    run();
+    ASSERT_EQ(fake_.calls.size(), 3u);
+    EXPECT_EQ(fake_.calls[1](fhin::Mode), 1.f);
+    EXPECT_EQ(fake_.calls[2](fhin::Mode), 2.f);
+    EXPECT_EQ(fake_.calls[1](fhin::FlangeType), 0.f);
+    EXPECT_FLOAT_EQ(fake_.calls[1](fhin::TubeTemperature), 70.f);
+    const long f = slot::RearCoverFlange;
+    EXPECT_NEAR(e().mawp.at(mawp::Design, f), 360.f, 0.01f);
+    EXPECT_NEAR(e().mawp.at(mawp::Ambient, f), 411.4286f, 0.01f);
+    EXPECT_FLOAT_EQ(e().mawp.at(mawp::AmbientTemp, f), 70.f);
+    EXPECT_FLOAT_EQ(e().mawp.at(mawp::Design, slot::FloatHeadBolting), 500.f);
+
+    e().beginRun();
+    SetUp();
+    tree_.host.logs.clear();
+    rc(rc::FlangeRatingPasses) = 1.f;
+    fake_.record = {{fhrec::FlangeDesignAllowable, 17500.f}};
+    run();
+    EXPECT_EQ(e().mawp.at(mawp::Design, slot::RearCoverFlange), 0.f);
+    EXPECT_TRUE(logged("no estimated flange pressures"));
+}
+
+// The shell cover cylinder over the floating head of OD 30 in with the clearance 0.5 in:
+// D_min = 30.5 in, a pipe of n = 31 in, size 32 in. A cylinder design whose inside diameter
+// never reaches the minimum raises the size by 2 in at most ten times (34, 36, ... 52 in:
+// D_min 50.5, n 51, size 52) and then warns with the last OD; a given OD is warned about at
+// once; a passing cylinder is designed once and hands its OD to the shell cover.
+TEST_F(InsideFloatingHead, ShellCoverCylinderSizes) {
+    struct Case {
+        float givenOD, wall;  // the fake cylinder's wall (0: as thick as the OD, so that the
+                              //   inside diameter is never reached)
+        std::vector<float> ods;
+        bool warned;
+        float warnedOD;
+    };
+    std::vector<float> raised;
+    for (float od = 32.f; od <= 52.f; od += 2.f) raised.push_back(od);
+    const Case cases[] = {{0.f, 0.25f, {32.f}, false, 0.f},
+                          {0.f, 0.f, raised, true, 52.f},
+                          {31.f, 0.f, {31.f}, true, 31.f}};
+    for (const Case& c : cases) {
+        e().beginRun();
+        SetUp();
+        test::FakeMaterialLibrary lib;
+        test::addPlate(lib, 301, 17500.f).generalData[matprop::GroupCode] = 1.f;  // a pipe
+        e().platform.setPropertySource(&lib);
+        M(col::Material, slot::ShellCoverCylinder) = 301.f;
+        M(col::OD, slot::ShellCoverCylinder) = c.givenOD;
+        std::vector<float> ods;
+        const std::string lines = test::messagesOf(tree_, [&] {
+            run([&](Engine& en) {
+                const float od = en.master.M(col::OD, slot::ShellCoverCylinder);
+                ods.push_back(od);
+                en.store.out(cylrec::OD) = od;
+                en.store.out(cylrec::Thickness) = c.wall > 0.f ? c.wall : od;
+                en.store.out(cylrec::Radiography) = 3.f;
+            });
+        });
+        SCOPED_TRACE("given OD " + std::to_string(c.givenOD));
+        ASSERT_EQ(ods.size(), c.ods.size());
+        for (std::size_t i = 0; i < ods.size(); ++i) EXPECT_FLOAT_EQ(ods[i], c.ods[i]) << i;
+        EXPECT_EQ(test::posted(e(), code::msgno::ShellCoverCylTooSmall, slot::ShellCoverCylinder),
+                  c.warned);
+        EXPECT_FLOAT_EQ(M(cells::side::ShellSideRadiographyClass), 3.f);
+        EXPECT_FLOAT_EQ(M(col::OD, slot::ShellCover), c.ods.back());
+        if (c.warned) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, " 116; 4;%.6f;", static_cast<double>(c.warnedOD));
+            EXPECT_NE(lines.find(expected), std::string::npos) << lines;
+        }
+    }
+}
+
+// The shell cover cylinder's pipe size: whole inches up, then the next even size above:
+// 25.3 in: n = 26, size 28 in; 24.6 in: n = 25, size 26 in; in an SI run 642.62 mm
+// (25.3 in) gives 28 x 25.4 = 711.2 mm.
+TEST(ShellCoverPipe, NextEvenSize) {
+    EXPECT_FLOAT_EQ(nextEvenPipeSize(25.3f, 1.f), 28.f);
+    EXPECT_FLOAT_EQ(nextEvenPipeSize(24.6f, 1.f), 26.f);
+    EXPECT_FLOAT_EQ(nextEvenPipeSize(26.f, 1.f), 28.f);
+    EXPECT_NEAR(nextEvenPipeSize(642.62f, 25.4f), 711.2f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace kalvo
