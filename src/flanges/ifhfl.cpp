@@ -126,8 +126,8 @@ class InsideHead {
 
     float rc(long w) const { return e_.run.rc(w); }
     float input(long id) const { return e_.input.cell(id); }
-    float& M(MasterCell c) { return m_.M(c); }
-    float& M(long col, long s) { return m_.M(col, s); }
+    float& cell(MasterCell c) { return m_.M(c); }
+    float& cell(long col, long s) { return m_.M(col, s); }
     float& in(long w) { return in_(w); }
     float& R(long w) { return cover_(w); }
     // A length rounded up to the rounding step; none (0 or less) stays 0.
@@ -135,11 +135,11 @@ class InsideHead {
     void current(long component) { e_.run.rc(rc::CurrentComponent) = static_cast<float>(component); }
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
     bool splitRing() const { return head_ == fhin::kSplitRing; }
-    float designCode() { return M(gen::DesignCodeSpec); }
-    float temaClass() { return M(headcomp::ColTemaClass, slot::GeneralData); }
-    float coverType() { return M(col::TypeCode, slot::RearCover); }
-    float ringForm() { return M(fl::BackingRingForm); }
-    float ringArrangement() { return splitRing() ? M(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }
+    float designCode() { return cell(gen::DesignCodeSpec); }
+    float temaClass() { return cell(headcomp::ColTemaClass, slot::GeneralData); }
+    float coverType() { return cell(col::TypeCode, slot::RearCover); }
+    float ringForm() { return cell(fl::BackingRingForm); }
+    float ringArrangement() { return splitRing() ? cell(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }
 
     // Word `w` of the general data of `material` (0 when the material is not given).
     float generalData(float material, long w) {
@@ -149,21 +149,21 @@ class InsideHead {
         return e_.materials.matProp(w);
     }
     void boltYield() {
-        M(bt::BoltYieldStress, slot::FloatHeadBolting) =
-            generalData(M(col::Material, slot::FloatHeadBolting), matprop::Yield);
+        cell(bt::BoltYieldStress, slot::FloatHeadBolting) =
+            generalData(cell(col::Material, slot::FloatHeadBolting), matprop::Yield);
     }
 
     void prepare() {
         const float perInch = rc(rc::LengthUnitsPerInch);
         u_ = perInch > 0.f ? perInch : 1.f;
-        head_ = M(cells::cylinder::RearHeadType) >=
+        head_ = cell(cells::cylinder::RearHeadType) >=
                         static_cast<float>(code::kInsideFloatingPullThroughFrom)
                     ? fhin::kPullThrough
                     : fhin::kSplitRing;
         boltYield();
-        w_.shellGroup = toInt(generalData(M(col::Material, slot::Shell), matprop::TypeIndex));
-        w_.coverGroup = toInt(generalData(M(col::Material, slot::RearCover), matprop::TypeIndex));
-        const float ring = M(col::Material, slot::FloatHeadBackingRing);
+        w_.shellGroup = toInt(generalData(cell(col::Material, slot::Shell), matprop::TypeIndex));
+        w_.coverGroup = toInt(generalData(cell(col::Material, slot::RearCover), matprop::TypeIndex));
+        const float ring = cell(col::Material, slot::FloatHeadBackingRing);
         if (given(ring)) w_.ringGroup = toInt(generalData(ring, matprop::TypeIndex));
 
         // Corrosion allowances of the cover (outside), the backing ring and the flange.
@@ -175,10 +175,10 @@ class InsideHead {
         cS_ = w_.coverGroup > kCarbonGroups ? 0.f : c0;
         const bool coverCarbon = w_.coverGroup <= kCarbonGroups;
         const bool shellCarbon = w_.shellGroup <= kCarbonGroups;
-        if (coverCarbon == shellCarbon) cS_ = M(sd::Corrosion, slot::ShellSide);
-        if (given(M(gen::FloatHeadCorrosionGiven))) cS_ = M(gen::FloatHeadCorrosionGiven);
+        if (coverCarbon == shellCarbon) cS_ = cell(sd::Corrosion, slot::ShellSide);
+        if (given(cell(gen::FloatHeadCorrosionGiven))) cS_ = cell(gen::FloatHeadCorrosionGiven);
         cR_ = 2.f * cS_;
-        if (w_.ringGroup <= kCarbonGroups) cR_ = 2.f * M(sd::Corrosion, slot::ShellSide);
+        if (w_.ringGroup <= kCarbonGroups) cR_ = 2.f * cell(sd::Corrosion, slot::ShellSide);
         if (input(in::BackingRingCorrosion) < 0.f) cR_ = 0.f;
         if (given(input(in::BackingRingCorrosion))) cR_ = input(in::BackingRingCorrosion);
 
@@ -186,7 +186,7 @@ class InsideHead {
         tCold_ = kAmbientF;
         if (rc(rc::UnitSystem) >= 2.f) tCold_ = TMPCNV(kAmbientF, 1.f);
         if (rc(rc::DesignCodeCopy) >= 2.f) tCold_ = kAmbientCode2;
-        const float coverMaterial = M(col::Material, slot::RearCover);
+        const float coverMaterial = cell(col::Material, slot::RearCover);
         sCold_ = 0.f;
         if (given(coverMaterial)) {
             float t = tCold_;
@@ -197,10 +197,10 @@ class InsideHead {
         if (given(input(in::FloatCoverStress))) sCold_ = input(in::FloatCoverStress);
 
         // The backing ring diameters as they stand before the design.
-        M(col::OD, slot::FloatHeadBackingRing) = M(col::OD, slot::RearCoverFlange);
-        if (given(input(in::BackingRingOD))) M(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
-        M(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
-        if (given(input(in::BackingRingBore))) M(fl::BackingRingBore) = input(in::BackingRingBore);
+        cell(col::OD, slot::FloatHeadBackingRing) = cell(col::OD, slot::RearCoverFlange);
+        if (given(input(in::BackingRingOD))) cell(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
+        cell(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
+        if (given(input(in::BackingRingBore))) cell(fl::BackingRingBore) = input(in::BackingRingBore);
     }
 
     void pressuresIn() {
@@ -217,70 +217,70 @@ class InsideHead {
             const float ext = rc(rc::TubeSideExtPressure);
             in(fhin::TubePressure) = ext != 0.f ? ext : kTubeSideDifferential;
         }
-        if (given(M(mcell::TubeSidePressure293))) in(fhin::TubePressure) = M(mcell::TubeSidePressure293);
-        if (given(M(mcell::ShellSidePressure292))) in(fhin::ShellPressure) = M(mcell::ShellSidePressure292);
+        if (given(cell(mcell::TubeSidePressure293))) in(fhin::TubePressure) = cell(mcell::TubeSidePressure293);
+        if (given(cell(mcell::ShellSidePressure292))) in(fhin::ShellPressure) = cell(mcell::ShellSidePressure292);
     }
 
     // The words the rating runs take again from the cells as they then stand.
     void cellWords() {
-        in(fhin::FlangeOD) = M(col::OD, slot::RearCoverFlange);
-        in(fhin::BoltCircle) = M(bt::FloatBoltCircle);
-        in(fhin::BoltCount) = M(bt::FloatBoltCount);
-        in(fhin::BoltSize) = M(bt::FloatBoltSize);
-        in(fhin::GasketOD) = M(gk::FloatGasketOD);
-        in(fhin::GasketWidth) = M(gk::FloatGasketWidth);
-        in(fhin::DishRadius) = M(cv::Dish, slot::RearCover);
-        in(fhin::CoverMaterial) = M(col::Material, slot::RearCover);
-        in(fhin::CoverShape) = M(cv::ShapeFactor, slot::RearCover);
-        in(fhin::Radiography1) = M(sd::TubeSideRadiographyClass);
-        in(fhin::Radiography2) = M(sd::TubeSideRadiographyClass);
-        in(fhin::CoverThickness) = M(col::Thickness, slot::RearCover);
-        in(fhin::LeverArm) = M(cv::Knuckle, slot::RearCover);
-        in(fhin::GasketThickness) = M(gk::FloatGasketThickness);
-        in(fhin::GasketValue49) = M(gk::FloatGasketValue8);
-        in(fhin::FacingSketch) = M(fl::Facing, slot::RearCoverFlange);
-        in(fhin::FacingWidth) = M(fl::FloatFlangeFacingWidth);
-        in(fhin::DesignTemperature) = M(gen::DesignTemperatureMark);
+        in(fhin::FlangeOD) = cell(col::OD, slot::RearCoverFlange);
+        in(fhin::BoltCircle) = cell(bt::FloatBoltCircle);
+        in(fhin::BoltCount) = cell(bt::FloatBoltCount);
+        in(fhin::BoltSize) = cell(bt::FloatBoltSize);
+        in(fhin::GasketOD) = cell(gk::FloatGasketOD);
+        in(fhin::GasketWidth) = cell(gk::FloatGasketWidth);
+        in(fhin::DishRadius) = cell(cv::Dish, slot::RearCover);
+        in(fhin::CoverMaterial) = cell(col::Material, slot::RearCover);
+        in(fhin::CoverShape) = cell(cv::ShapeFactor, slot::RearCover);
+        in(fhin::Radiography1) = cell(sd::TubeSideRadiographyClass);
+        in(fhin::Radiography2) = cell(sd::TubeSideRadiographyClass);
+        in(fhin::CoverThickness) = cell(col::Thickness, slot::RearCover);
+        in(fhin::LeverArm) = cell(cv::Knuckle, slot::RearCover);
+        in(fhin::GasketThickness) = cell(gk::FloatGasketThickness);
+        in(fhin::GasketValue49) = cell(gk::FloatGasketValue8);
+        in(fhin::FacingSketch) = cell(fl::Facing, slot::RearCoverFlange);
+        in(fhin::FacingWidth) = cell(fl::FloatFlangeFacingWidth);
+        in(fhin::DesignTemperature) = cell(gen::DesignTemperatureMark);
     }
 
     void fillInput() {
         in_ = {};
         pressuresIn();
         // The gasket groove of the flange and a given flange thickness.
-        if (M(cells::cylinder::RearSideFlag) == 1.f)
-            w_.groove = given(M(fl::FloatFlangeGroove)) ? M(fl::FloatFlangeGroove) : 0.f;
-        if (given(M(fl::FloatFlangeThkGiven))) {
-            M(col::Thickness, slot::RearCoverFlange) = 0.f;
-            in(fhin::FlangeThickness) = M(fl::FloatFlangeThkGiven) - w_.groove;
+        if (cell(cells::cylinder::RearSideFlag) == 1.f)
+            w_.groove = given(cell(fl::FloatFlangeGroove)) ? cell(fl::FloatFlangeGroove) : 0.f;
+        if (given(cell(fl::FloatFlangeThkGiven))) {
+            cell(col::Thickness, slot::RearCoverFlange) = 0.f;
+            in(fhin::FlangeThickness) = cell(fl::FloatFlangeThkGiven) - w_.groove;
             w_.flangeGiven = in(fhin::FlangeThickness);
         }
         // The pass-partition rib width of more than two passes.
-        if (M(sd::TubePasses, slot::TubeSide) > 2.f) {
+        if (cell(sd::TubePasses, slot::TubeSide) > 2.f) {
             float arrangement = rc(rc::PassRibArrangement);
             if (given(input(in::PassRibArrangement))) arrangement = input(in::PassRibArrangement);
-            const long n = toInt(M(col::ID, slot::Shell) + 0.5f);
+            const long n = toInt(cell(col::ID, slot::Shell) + 0.5f);
             float width = static_cast<float>(n) > kWideRibShell * u_ ? kWideRibWidth * u_
                                                                       : kRibWidth * u_;
-            if (given(M(mcell::RearPlateWidth))) width = M(mcell::RearPlateWidth);
-            M(gen::FloatPassRibWidth) = width;
+            if (given(cell(mcell::RearPlateWidth))) width = cell(mcell::RearPlateWidth);
+            cell(gen::FloatPassRibWidth) = width;
             w_.ribWidth = toInt(arrangement) <= 1 ? width / 2.f : width;
             in(fhin::RibWidth) = w_.ribWidth;
         }
         if (given(input(in::BackingRingThickness)))
-            M(fl::BackingRingThickness) = input(in::BackingRingThickness);
+            cell(fl::BackingRingThickness) = input(in::BackingRingThickness);
 
-        in(fhin::ShellTemperature) = M(sd::ShellSideDesignTemp);
-        in(fhin::TubeTemperature) = M(sd::TubeSideDesignTemp);
-        in(fhin::SeatingStress) = M(gk::FloatGasketSeating);
-        in(fhin::GasketFactor) = M(gk::FloatGasketFactor);
-        in(fhin::BoltMaterial) = M(col::Material, slot::FloatHeadBolting);
-        in(fhin::FlangeMaterial) = M(col::Material, slot::RearCoverFlange);
-        in(fhin::RingMaterial) = splitRing() ? M(col::Material, slot::FloatHeadBackingRing) : 0.f;
-        in(fhin::ShellOD) = M(col::OD, slot::Shell);
-        in(fhin::ShellThickness) = M(col::Thickness, slot::Shell);
-        in(fhin::GasketMaterial) = M(col::Material, slot::FlangeCompanion(slot::RearCoverFlange));
+        in(fhin::ShellTemperature) = cell(sd::ShellSideDesignTemp);
+        in(fhin::TubeTemperature) = cell(sd::TubeSideDesignTemp);
+        in(fhin::SeatingStress) = cell(gk::FloatGasketSeating);
+        in(fhin::GasketFactor) = cell(gk::FloatGasketFactor);
+        in(fhin::BoltMaterial) = cell(col::Material, slot::FloatHeadBolting);
+        in(fhin::FlangeMaterial) = cell(col::Material, slot::RearCoverFlange);
+        in(fhin::RingMaterial) = splitRing() ? cell(col::Material, slot::FloatHeadBackingRing) : 0.f;
+        in(fhin::ShellOD) = cell(col::OD, slot::Shell);
+        in(fhin::ShellThickness) = cell(col::Thickness, slot::Shell);
+        in(fhin::GasketMaterial) = cell(col::Material, slot::FlangeCompanion(slot::RearCoverFlange));
         in(fhin::TemaClass) = temaClass();
-        in(fhin::TubePasses) = M(sd::TubePasses, slot::TubeSide);
+        in(fhin::TubePasses) = cell(sd::TubePasses, slot::TubeSide);
         in(fhin::FlangeDesignAllowable) = input(in::FloatFlangeStress);
         in(fhin::FlangeAmbientAllowable) = input(in::FloatFlangeStressCold);
         in(fhin::RingDesignAllowable) = input(in::FloatRingStress);
@@ -289,35 +289,35 @@ class InsideHead {
         const float type = coverType();
         in(fhin::CoverForm) =
             type == static_cast<float>(code::value(code::Shape::SphericallyDished)) ? 1.f : type;
-        in(fhin::RibLength) = given(M(mcell::RearPlateLength)) ? M(mcell::RearPlateLength) : 0.f;
+        in(fhin::RibLength) = given(cell(mcell::RearPlateLength)) ? cell(mcell::RearPlateLength) : 0.f;
         in(fhin::HeadForm) = head_;
         in(fhin::RingArrangement) = ringArrangement();
         in(fhin::CoverDesignAllowable) = input(in::FloatCoverStress);
-        in(fhin::ShellCorrosion) = M(sd::Corrosion, slot::ShellSide);
-        in(fhin::TubeCorrosion) = M(sd::Corrosion, slot::TubeSide);
-        in(fhin::CoverCrown) = M(cv::Dish, slot::RearCover);
-        in(fhin::FlangeType) = M(col::TypeCode, slot::RearCoverFlange);
-        in(fhin::FlangeBore) = M(fl::FloatFlangeBore);
+        in(fhin::ShellCorrosion) = cell(sd::Corrosion, slot::ShellSide);
+        in(fhin::TubeCorrosion) = cell(sd::Corrosion, slot::TubeSide);
+        in(fhin::CoverCrown) = cell(cv::Dish, slot::RearCover);
+        in(fhin::FlangeType) = cell(col::TypeCode, slot::RearCoverFlange);
+        in(fhin::FlangeBore) = cell(fl::FloatFlangeBore);
         in(fhin::CoverOutsideCorrosion) = cS_;
         cellWords();
-        in(fhin::CoverMinimum) = M(sd::MinThickness, slot::TubeSideSettings);
-        in(fhin::BoltEstimate) = M(bt::FloatBoltEstimate);
+        in(fhin::CoverMinimum) = cell(sd::MinThickness, slot::TubeSideSettings);
+        in(fhin::BoltEstimate) = cell(bt::FloatBoltEstimate);
         in(fhin::DesignCode) = designCode();
-        in(fhin::CoverColdTemperature) = M(gen::TubeSideRefTemperature);
-        in(fhin::CoverInspection) = M(sd::InspectionCategory, slot::TubeSideSettings);
+        in(fhin::CoverColdTemperature) = cell(gen::TubeSideRefTemperature);
+        in(fhin::CoverInspection) = cell(sd::InspectionCategory, slot::TubeSideSettings);
         in(fhin::CoverAmbientAllowable) = sCold_;
-        in(fhin::RingAllowance) = M(fl::BackingRingLip);
+        in(fhin::RingAllowance) = cell(fl::BackingRingLip);
         if (given(input(in::BackingRingValue17))) in(fhin::RingAllowance) = input(in::BackingRingValue17);
         if (designCode() == 3.f) code3Words();
-        in(fhin::SupportValue78) = M(mcell::SupportCell48Col30);
-        in(fhin::SupportValue79) = M(mcell::SupportCell48Col18);
+        in(fhin::SupportValue78) = cell(mcell::SupportCell48Col30);
+        in(fhin::SupportValue79) = cell(mcell::SupportCell48Col18);
     }
 
     // Words 62 to 75: the test data and tubesheet values that design code 3 hands over.
     void code3Words() {
-        in(fhin::Code3First) = std::max(M(gen::Code3FloatHeadShell), M(gen::Code3FloatHeadTube));
+        in(fhin::Code3First) = std::max(cell(gen::Code3FloatHeadShell), cell(gen::Code3FloatHeadTube));
         long w = fhin::Code3First + 1;
-        for (const MasterCell& c : gen::Code3FloatHeadValues) in(w++) = M(c);
+        for (const MasterCell& c : gen::Code3FloatHeadValues) in(w++) = cell(c);
     }
 
     void designRun(float mode) {
@@ -361,30 +361,30 @@ class InsideHead {
 
     void results() {
         if (designCode() <= 1.f && given(out_(fhrec::FlangeAmbientFirst)))
-            M(cells::tubesheet::RearTshOtherDiameter) = out_(fhrec::FlangeAmbientFirst);
+            cell(cells::tubesheet::RearTshOtherDiameter) = out_(fhrec::FlangeAmbientFirst);
         const float type = coverType();
         const bool flat = type == 1.f || type == static_cast<float>(code::value(code::Shape::Flat)) ||
                           type == static_cast<float>(code::value(code::Shape::Conical));
         const float e = flat ? 0.f : rc(rc::HeadStraightFlange);
-        M(cv::StraightFlange, slot::RearCover) = e;
+        cell(cv::StraightFlange, slot::RearCover) = e;
         w_.depth = up(coverDepth(e));
-        M(cv::Depth, slot::RearCover) = w_.depth;
+        cell(cv::Depth, slot::RearCover) = w_.depth;
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
-        if (!given(M(cv::Dish, slot::RearCover))) M(cv::Dish, slot::RearCover) = R(fhcover::CrownRadius);
-        M(col::Thickness, slot::RearCover) = tc;
-        if (!given(M(col::OD, slot::RearCover))) M(col::OD, slot::RearCover) = Dc;
+        if (!given(cell(cv::Dish, slot::RearCover))) cell(cv::Dish, slot::RearCover) = R(fhcover::CrownRadius);
+        cell(col::Thickness, slot::RearCover) = tc;
+        if (!given(cell(col::OD, slot::RearCover))) cell(col::OD, slot::RearCover) = Dc;
 
         const float form = ringForm();
-        if (form >= static_cast<float>(code::kBackingRingBevel3)) M(cells::cylinder::RearSideFlag) = 1.f;
+        if (form >= static_cast<float>(code::kBackingRingBevel3)) cell(cells::cylinder::RearSideFlag) = 1.f;
         const bool bevel = form == static_cast<float>(code::kBackingRingBevel3) ||
                            form == static_cast<float>(code::kBackingRingBevel4);
-        if (M(cells::cylinder::RearSideFlag) == 1.f) {
-            if (!given(M(fl::FloatFlangeGroove)))
-                M(fl::FloatFlangeGroove) = given(rc(rc::FloatGrooveDepth))
+        if (cell(cells::cylinder::RearSideFlag) == 1.f) {
+            if (!given(cell(fl::FloatFlangeGroove)))
+                cell(fl::FloatFlangeGroove) = given(rc(rc::FloatGrooveDepth))
                                                ? rc(rc::FloatGrooveDepth) * rc(rc::StdLengthFactor)
                                                : rc(rc::MinWeldSize);
-            if (!given(M(fl::FloatFlangeRecessDiameter)))
-                M(fl::FloatFlangeRecessDiameter) =
+            if (!given(cell(fl::FloatFlangeRecessDiameter)))
+                cell(fl::FloatFlangeRecessDiameter) =
                     out_(fhrec::GasketOD) +
                     (bevel ? 2.f * rc(rc::FineStep) : rc(rc::StandardClearance));
         }
@@ -393,37 +393,37 @@ class InsideHead {
         if (input(in::FloatingHeadFlangeCorrosion) < 0.f) cF_ = 0.f;
         if (given(input(in::FloatingHeadFlangeCorrosion))) cF_ = input(in::FloatingHeadFlangeCorrosion);
         const float t31 = out_(fhrec::FlangeThickness);
-        if (!given(M(col::Thickness, slot::RearCoverFlange)))
-            M(col::Thickness, slot::RearCoverFlange) = up(t31 + M(fl::FloatFlangeGroove) + cF_);
-        M(fl::FloatFlangeRequiredThk) = t31 + cF_;
-        M(col::OD, slot::RearCoverFlange) = out_(fhrec::FlangeOD);
-        if (!given(M(fl::FloatFlangeBore)))
-            M(fl::FloatFlangeBore) =
+        if (!given(cell(col::Thickness, slot::RearCoverFlange)))
+            cell(col::Thickness, slot::RearCoverFlange) = up(t31 + cell(fl::FloatFlangeGroove) + cF_);
+        cell(fl::FloatFlangeRequiredThk) = t31 + cF_;
+        cell(col::OD, slot::RearCoverFlange) = out_(fhrec::FlangeOD);
+        if (!given(cell(fl::FloatFlangeBore)))
+            cell(fl::FloatFlangeBore) =
                 type == static_cast<float>(code::value(code::Shape::SphericallyDished))
                     ? Dc
                     : Dc + rc(rc::LengthStep);
         if (designCode() == 3.f) {
-            M(fl::BackingRingBore) = M(fl::FloatFlangeBore);
-            M(gk::FloatGasketValue14) = block_(fhstore::Code3GasketValue);
+            cell(fl::BackingRingBore) = cell(fl::FloatFlangeBore);
+            cell(gk::FloatGasketValue14) = block_(fhstore::Code3GasketValue);
         } else {
-            if (!given(M(cv::Knuckle, slot::RearCover)))
-                M(cv::Knuckle, slot::RearCover) = out_(fhrec::DishLeverArm);
-            M(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
-            if (given(input(in::BackingRingBore))) M(fl::BackingRingBore) = input(in::BackingRingBore);
+            if (!given(cell(cv::Knuckle, slot::RearCover)))
+                cell(cv::Knuckle, slot::RearCover) = out_(fhrec::DishLeverArm);
+            cell(fl::BackingRingBore) = out_(fhrec::BoreUncorroded);
+            if (given(input(in::BackingRingBore))) cell(fl::BackingRingBore) = input(in::BackingRingBore);
         }
-        M(fl::FloatCoverNetRounded) = out_(fhrec::CoverNetRounded);
-        M(col::OD, slot::FloatHeadBackingRing) = M(col::OD, slot::RearCoverFlange);
-        if (given(input(in::BackingRingOD))) M(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
-        M(fl::BackingRingSeatDiameter) = M(fl::FloatFlangeRecessDiameter);
-        if (given(input(in::BackingRingSeat))) M(fl::BackingRingSeatDiameter) = input(in::BackingRingSeat);
-        M(bt::FloatBoltCircle) = out_(fhrec::BoltCircle);
-        M(bt::FloatBoltSize) = out_(fhrec::BoltSize);
-        M(bt::FloatBoltCount) = out_(fhrec::BoltCount);
-        M(gk::FloatGasketOD) = out_(fhrec::GasketOD);
-        M(gk::FloatGasketWidth) = out_(fhrec::GasketWidth);
-        M(gk::FloatGasketReaction) = out_(fhrec::Reaction);
-        M(gk::FloatGasketThickness) = out_(fhrec::GasketThickness);
-        M(fl::FloatDishArmSum) = out_(fhrec::DishArmSum);
+        cell(fl::FloatCoverNetRounded) = out_(fhrec::CoverNetRounded);
+        cell(col::OD, slot::FloatHeadBackingRing) = cell(col::OD, slot::RearCoverFlange);
+        if (given(input(in::BackingRingOD))) cell(col::OD, slot::FloatHeadBackingRing) = input(in::BackingRingOD);
+        cell(fl::BackingRingSeatDiameter) = cell(fl::FloatFlangeRecessDiameter);
+        if (given(input(in::BackingRingSeat))) cell(fl::BackingRingSeatDiameter) = input(in::BackingRingSeat);
+        cell(bt::FloatBoltCircle) = out_(fhrec::BoltCircle);
+        cell(bt::FloatBoltSize) = out_(fhrec::BoltSize);
+        cell(bt::FloatBoltCount) = out_(fhrec::BoltCount);
+        cell(gk::FloatGasketOD) = out_(fhrec::GasketOD);
+        cell(gk::FloatGasketWidth) = out_(fhrec::GasketWidth);
+        cell(gk::FloatGasketReaction) = out_(fhrec::Reaction);
+        cell(gk::FloatGasketThickness) = out_(fhrec::GasketThickness);
+        cell(fl::FloatDishArmSum) = out_(fhrec::DishArmSum);
     }
 
     // The required backing ring thickness t_r by the ring type and input 159, from the
@@ -452,20 +452,20 @@ class InsideHead {
     void backingRing() {
         current(slot::FloatHeadBackingRing);
         if (!splitRing()) return;
-        if (ringForm() == 0.f) M(fl::BackingRingForm) = rc(rc::BackingRingTypeLabel);
+        if (ringForm() == 0.f) cell(fl::BackingRingForm) = rc(rc::BackingRingTypeLabel);
         const float form = ringForm();
         const float lip = given(rc(rc::FloatGrooveDepth)) ? rc(rc::FloatGrooveDepth) * rc(rc::StdLengthFactor)
                                                           : rc(rc::MinWeldSize);
         const bool bevel = form == static_cast<float>(code::kBackingRingBevel3) ||
                            form == static_cast<float>(code::kBackingRingBevel4);
-        if (form == static_cast<float>(code::kBackingRingPlain)) M(fl::BackingRingLip) = 0.f;
+        if (form == static_cast<float>(code::kBackingRingPlain)) cell(fl::BackingRingLip) = 0.f;
         if (form == static_cast<float>(code::kBackingRingLipped)) {
             if (given(input(in::BackingRingValue17))) {
-                M(fl::BackingRingLip) = input(in::BackingRingValue17);
+                cell(fl::BackingRingLip) = input(in::BackingRingValue17);
             } else {
-                M(fl::BackingRingLip) = lip;
-                if (M(fl::BackingRingSeatDiameter) == 0.f)
-                    M(fl::BackingRingSeatDiameter) = out_(fhrec::GasketOD) + rc(rc::StandardClearance);
+                cell(fl::BackingRingLip) = lip;
+                if (cell(fl::BackingRingSeatDiameter) == 0.f)
+                    cell(fl::BackingRingSeatDiameter) = out_(fhrec::GasketOD) + rc(rc::StandardClearance);
             }
         }
         if (bevel) {
@@ -476,28 +476,28 @@ class InsideHead {
                                         : in::BevelAngleType4;
             if (given(input(angleInput))) angle = input(angleInput);
             angle = std::clamp(angle, kBevelLow, kBevelHigh);
-            M(fl::BackingRecess, slot::FloatHeadBackingRing) =
-                up((M(fl::BackingRingSeatDiameter) - M(fl::BackingRingBore)) / 2.f /
+            cell(fl::BackingRecess, slot::FloatHeadBackingRing) =
+                up((cell(fl::BackingRingSeatDiameter) - cell(fl::BackingRingBore)) / 2.f /
                    std::tan(angle * kDegree));
         }
-        if (form == static_cast<float>(code::kBackingRingType5)) M(fl::BackingRingLip) = 0.f;
+        if (form == static_cast<float>(code::kBackingRingType5)) cell(fl::BackingRingLip) = 0.f;
 
         const float w1 = out_(fhrec::RingThickness);
         w_.ringRequired = ringRequired(form, w1);
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
         if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
-        M(summary::bfl::GivenCalcThk) = tr;
-        if (!given(M(fl::BackingRingThickness))) {
-            const float t = bevel ? tr + cR_ : tr + std::max(M(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
-            M(fl::BackingRingThickness) = up(t);
+        cell(summary::bfl::GivenCalcThk) = tr;
+        if (!given(cell(fl::BackingRingThickness))) {
+            const float t = bevel ? tr + cR_ : tr + std::max(cell(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
+            cell(fl::BackingRingThickness) = up(t);
         }
-        if (two) M(fl::SecondRingThickness) = tr;
-        M(fl::BackingRingRequired) = tr;
+        if (two) cell(fl::SecondRingThickness) = tr;
+        cell(fl::BackingRingRequired) = tr;
         float required = tr + cR_;
-        if (two && given(M(fl::BackingRingThkInput))) required = w1 + cR_;
-        if (M(fl::BackingRingThickness) < required)
-            PUTMSG(e_, code::msgno::BackingRingThin, msg::Warning, 0, 0, 0, M(fl::BackingRingThickness),
+        if (two && given(cell(fl::BackingRingThkInput))) required = w1 + cR_;
+        if (cell(fl::BackingRingThickness) < required)
+            PUTMSG(e_, code::msgno::BackingRingThin, msg::Warning, 0, 0, 0, cell(fl::BackingRingThickness),
                    required);
     }
 
@@ -525,15 +525,15 @@ class InsideHead {
         const float code = designCode();
         if (!(code == 1.f || code == 2.f) || rc(rc::FlangeRatingPasses) == 0.f) return;
         current(slot::RearCoverFlange);
-        const float Ts = given(M(gen::ShellSideRefTemperature)) ? M(gen::ShellSideRefTemperature) : tCold_;
-        const float Tt = given(M(gen::TubeSideRefTemperature)) ? M(gen::TubeSideRefTemperature) : tCold_;
-        float tnet = M(col::Thickness, slot::RearCoverFlange) - M(fl::FloatFlangeGroove) - cF_;
+        const float Ts = given(cell(gen::ShellSideRefTemperature)) ? cell(gen::ShellSideRefTemperature) : tCold_;
+        const float Tt = given(cell(gen::TubeSideRefTemperature)) ? cell(gen::TubeSideRefTemperature) : tCold_;
+        float tnet = cell(col::Thickness, slot::RearCoverFlange) - cell(fl::FloatFlangeGroove) - cF_;
         if (given(w_.flangeGiven)) tnet = w_.flangeGiven;
         const float tc = R(fhcover::Thickness), Dc = R(fhcover::Diameter5);
         float di = Dc - 2.f * tc;
         if (coverType() == static_cast<float>(code::value(code::Shape::SphericallyDished)))
-            di = M(fl::FloatFlangeBore);
-        M(fl::FloatFlangeBoreCorroded) = di;
+            di = cell(fl::FloatFlangeBore);
+        cell(fl::FloatFlangeBoreCorroded) = di;
 
         // New and cold.
         in(fhin::ShellTemperature) = Ts;
@@ -544,9 +544,9 @@ class InsideHead {
         cellWords();
         in(fhin::CoverOutsideCorrosion) = cS_;
         in(fhin::FlangeType) = 0.f;
-        in(fhin::RatingRingThickness) = M(fl::BackingRingThickness);
+        in(fhin::RatingRingThickness) = cell(fl::BackingRingThickness);
         if (ringArrangement() == static_cast<float>(code::kTwoSplitRings))
-            in(fhin::RatingRingThickness) += M(fl::SecondRingThickness);
+            in(fhin::RatingRingThickness) += cell(fl::SecondRingThickness);
         designRun(kRatingNew);
         MAWP(e_, slot::FloatHeadBolting, 0.f, 0.f, 0.f, Tt, out_(fhrec::BoltDesignAllowable),
              out_(fhrec::BoltPressure));
@@ -559,11 +559,11 @@ class InsideHead {
 
         // At the design temperature.
         current(slot::RearCoverFlange);
-        in(fhin::ShellTemperature) = M(sd::ShellSideDesignTemp);
-        in(fhin::TubeTemperature) = M(sd::TubeSideDesignTemp);
-        in(fhin::CoverColdTemperature) = given(M(gen::TubeSideRefTemperature))
-                                             ? M(gen::TubeSideRefTemperature)
-                                             : M(sd::TubeSideDesignTemp);
+        in(fhin::ShellTemperature) = cell(sd::ShellSideDesignTemp);
+        in(fhin::TubeTemperature) = cell(sd::TubeSideDesignTemp);
+        in(fhin::CoverColdTemperature) = given(cell(gen::TubeSideRefTemperature))
+                                             ? cell(gen::TubeSideRefTemperature)
+                                             : cell(sd::TubeSideDesignTemp);
         designRun(kRatingHot);
         const float T = out_(fhrec::DesignTemperature);
         MAWP(e_, slot::FloatHeadBolting, T, out_(fhrec::BoltDesignAllowable), out_(fhrec::BoltPressure),
@@ -594,7 +594,7 @@ class InsideHead {
         const float thicknessAddition = 0.f;  // none is worked out
         const float r1 = (t - required) / t + 1.f;
         const float r2 = (t + thicknessAddition - required) / t + 1.f;
-        MAWP(e_, slot::RearCoverFlange, M(sd::TubeSideDesignTemp), Sd, r1 * P, tCold_, Sa,
+        MAWP(e_, slot::RearCoverFlange, cell(sd::TubeSideDesignTemp), Sd, r1 * P, tCold_, Sa,
              r2 * P * Sa / Sd);
     }
 
@@ -603,24 +603,24 @@ class InsideHead {
         float od = 0.f;
         std::int64_t index = 0;
         PIPSIZ(e_, nextEvenPipeSize(minimum, u_), 0, od, index);
-        M(col::OD, slot::ShellCoverCylinder) = od;
-        M(col::ID, slot::ShellCoverCylinder) = 0.f;
+        cell(col::OD, slot::ShellCoverCylinder) = od;
+        cell(col::ID, slot::ShellCoverCylinder) = 0.f;
     }
 
     void shellCoverCylinder() {
         const long s = slot::ShellCoverCylinder;
-        if (!given(M(col::Material, s)) || !splitRing()) return;
+        if (!given(cell(col::Material, s)) || !splitRing()) return;
         current(s);
         float gap = rc(rc::FloatHeadClearance) * rc(rc::StdLengthFactor);
         if (!given(gap)) gap = kDefaultClearance * u_;
         float minimum = up(w_.flangeOD + gap);
-        const float od0 = M(col::OD, s);
-        const long group = toInt(generalData(M(col::Material, s), matprop::GroupCode));
+        const float od0 = cell(col::OD, s);
+        const long group = toInt(generalData(cell(col::Material, s), matprop::GroupCode));
         bool pipe = false;
         if (group > kPlateGroupAbove) {
-            if (!given(M(col::OD, s)) && !given(M(col::ID, s))) M(col::ID, s) = minimum;
+            if (!given(cell(col::OD, s)) && !given(cell(col::ID, s))) cell(col::ID, s) = minimum;
         } else {
-            pipe = !given(M(col::OD, s));
+            pipe = !given(cell(col::OD, s));
         }
         for (int raises = 0;; ++raises) {
             if (pipe) pipeSize(minimum);
@@ -629,23 +629,23 @@ class InsideHead {
             else
                 V_CYLNDR(e_, s, 0, 0.f);
             if (rc(rc::StopFlag) == 1.f) return;
-            M(sd::ShellSideRadiographyClass) =
-                std::max(M(sd::ShellSideRadiographyClass), out_(cylrec::Radiography));
+            cell(sd::ShellSideRadiographyClass) =
+                std::max(cell(sd::ShellSideRadiographyClass), out_(cylrec::Radiography));
             const float inside = out_(cylrec::OD) - 2.f * out_(cylrec::Thickness);
-            if (inside > M(col::ID, s) - kDiameterSlack) break;
+            if (inside > cell(col::ID, s) - kDiameterSlack) break;
             if (given(od0)) {
                 PUTMSG(e_, code::msgno::ShellCoverCylTooSmall, msg::Warning, 0, 0, 0, od0, 0.f);
                 break;
             }
             if (raises >= kShellCoverRaises) {
-                PUTMSG(e_, code::msgno::ShellCoverCylTooSmall, msg::Warning, 0, 0, 0, M(col::OD, s), 0.f);
+                PUTMSG(e_, code::msgno::ShellCoverCylTooSmall, msg::Warning, 0, 0, 0, cell(col::OD, s), 0.f);
                 break;
             }
             minimum += 2.f * u_;
             pipe = true;
         }
-        if (!given(M(gen::ShellCoverLengthKept)) && !given(M(col::OD, slot::ShellCover)))
-            M(col::OD, slot::ShellCover) = M(col::OD, s);
+        if (!given(cell(gen::ShellCoverLengthKept)) && !given(cell(col::OD, slot::ShellCover)))
+            cell(col::OD, slot::ShellCover) = cell(col::OD, s);
     }
 };
 

@@ -369,8 +369,10 @@ class FixedDriver {
     void runTema(std::int64_t side) {
         if (st_.calls.V_TSFIX)
             st_.calls.V_TSFIX(e_, side);
-        else
+        else if (side == 0)
             V_TSFIX(e_);
+        else
+            V_TSFIX(e_, side);  // one plate set of a double tubesheet
     }
 
     void temaCalculation() {
