@@ -958,6 +958,8 @@ inline constexpr std::int64_t RuvozTshCheck = 92;   // Warning: the RUVOZ-rule c
                                                     //   removable-bundle tubesheet is positive
 inline constexpr std::int64_t RuvozTshMoment = 93;  // Warning: a RUVOZ-rule moment check of
                                                     //   the tubesheet is positive
+}  // namespace kalvo::code::msgno
+
 // ---- Fixed-tubesheet design drivers ----
 namespace kalvo::code::fx {
 // Head type codes (column 1 of slots 2, 3) at the tubesheets.
