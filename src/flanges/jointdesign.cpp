@@ -500,7 +500,7 @@ class JointDesign {
     }
 
     // A given flange thickness (with the hub length of a hubbed flange) may lie outside the
-    // band of the flange material: the material of the same specification for it replaces
+    // band of the flange material: the same material listed for that thickness replaces
     // the flange material, also in the work record.
     void bandMaterial(Side& s, long materialWord, float temperature) {
         const long thicknessWord = materialWord + (cw::Thickness1 - cw::Material1);
