@@ -14,7 +14,7 @@
 #include "bundle/tubes.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

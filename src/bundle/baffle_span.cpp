@@ -7,7 +7,7 @@
 #include "bundle/dimensions.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

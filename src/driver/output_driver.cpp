@@ -11,6 +11,8 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/cells/expjoint.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

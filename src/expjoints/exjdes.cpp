@@ -15,9 +15,10 @@
 
 #include "components/designs.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -10,6 +10,7 @@
 #include "components/walls/walls.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/codes.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/flangerec_rigidity.h"
 #include "core/input_ids.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

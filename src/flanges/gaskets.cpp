@@ -8,7 +8,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"

@@ -11,6 +11,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"

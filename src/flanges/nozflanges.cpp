@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"

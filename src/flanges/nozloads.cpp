@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

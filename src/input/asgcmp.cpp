@@ -12,7 +12,9 @@
 
 #include "core/slots.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
 #include "core/cells/side.h"
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"

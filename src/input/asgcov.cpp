@@ -7,6 +7,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

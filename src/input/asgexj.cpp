@@ -3,8 +3,8 @@
 // and a vapor belt (shell V) as a jacket of slot 117.
 
 #include "core/assign_cells.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

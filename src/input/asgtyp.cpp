@@ -10,7 +10,7 @@
 #include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -15,6 +15,8 @@
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

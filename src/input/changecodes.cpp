@@ -11,7 +11,7 @@
 #include "core/cells/gasket.h"
 #include "core/slots.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/supports.h"
 #include "core/rc_words.h"
 #include "core/records/changecodes.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "engine.h"

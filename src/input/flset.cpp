@@ -11,7 +11,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -11,7 +11,7 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

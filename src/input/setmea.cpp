@@ -8,7 +8,9 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

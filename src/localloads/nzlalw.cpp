@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

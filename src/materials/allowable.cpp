@@ -7,7 +7,7 @@
 
 #include "core/rc_words.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/words.h"

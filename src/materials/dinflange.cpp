@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "core/rc_words.h"

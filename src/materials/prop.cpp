@@ -9,7 +9,7 @@
 
 #include "core/slots.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/words.h"

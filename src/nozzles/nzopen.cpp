@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"

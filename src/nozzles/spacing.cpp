@@ -12,6 +12,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -19,6 +19,8 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"

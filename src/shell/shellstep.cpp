@@ -7,7 +7,7 @@
 #include "components/designs.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"

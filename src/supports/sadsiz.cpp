@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"

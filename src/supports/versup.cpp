@@ -13,9 +13,10 @@
 #include <cstddef>
 #include <string>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -13,9 +13,9 @@
 
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"

@@ -11,7 +11,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -11,7 +11,6 @@
 #include "bundle/tubes.h"
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

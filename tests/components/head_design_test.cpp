@@ -14,7 +14,7 @@
 #include "components/designs.h"
 #include "core/slots.h"
 #include "core/cells/cover.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
 #include "core/headcomp.h"
 #include "core/headrec.h"

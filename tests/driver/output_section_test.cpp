@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/side.h"
 #include "core/input_ids.h"
 #include "core/master.h"

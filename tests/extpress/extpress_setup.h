@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"

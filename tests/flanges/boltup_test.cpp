@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/records/boltup.h"
 #include "flanges/boltup.h"

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/flangerec_rigidity.h"
 #include "core/input_ids.h"

@@ -9,7 +9,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "core/trace.h"
 #include "engine.h"

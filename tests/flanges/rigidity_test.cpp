@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/flangerec_rigidity.h"
 #include "core/input_ids.h"
 #include "core/master.h"

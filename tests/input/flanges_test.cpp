@@ -11,7 +11,9 @@
 
 #include "core/slots.h"
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/input_ids.h"

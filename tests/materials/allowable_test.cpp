@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/rc_words.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "prop_run.h"

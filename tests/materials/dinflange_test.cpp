@@ -14,7 +14,8 @@
 #include <limits>
 #include <string>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"

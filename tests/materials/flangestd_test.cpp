@@ -17,7 +17,7 @@
 #include <limits>
 #include <string>
 
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

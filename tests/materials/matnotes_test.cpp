@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/rc_words.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "prop_run.h"

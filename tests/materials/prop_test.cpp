@@ -15,7 +15,7 @@
 
 #include "banks.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "engine.h"
 #include "prop_run.h"

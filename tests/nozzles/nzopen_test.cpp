@@ -14,9 +14,11 @@
 #include <span>
 #include <string>
 
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

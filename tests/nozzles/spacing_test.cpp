@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/unit_system.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"

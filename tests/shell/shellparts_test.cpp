@@ -13,7 +13,8 @@
 
 #include "core/slots.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"
 #include "core/rc_words.h"

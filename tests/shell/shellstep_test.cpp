@@ -11,7 +11,7 @@
 
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cylndr_cells.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/rc_words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
@@ -24,23 +23,11 @@ namespace kalvo::test {
 
 // Unit system 1 (US customary: inches) or 2 (SI: millimetres), as the unit set-up leaves
 // the run control words and the master cell of the unit system.
-inline void setUnits(Engine& e, int system) {
-    e.run.rc(rc::UnitSystem) = static_cast<float>(system);
-    e.run.rc(rc::LengthUnitsPerInch) = system == 1 ? 1.f : 25.4f;
-    e.master.M(cells::general::UnitSystem) = static_cast<float>(system);
-}
+void setUnits(Engine& e, int system);
 
 // A US customary run under ASME rules (Division 1, edition 2019) of a U-tube unit: the
 // run control and master cells the design steps read.
-inline void setUsAsmeRun(Engine& e) {
-    setUnits(e, 1);
-    e.run.rc(rc::UnitSystemCopy) = 1.f;
-    e.run.rc(rc::LengthStep) = 0.0625f;
-    e.run.rc(rc::DesignCodeCopy) = 1.f;
-    e.master.M(cells::general::DesignCodeSpec) = 1.f;
-    e.master.M(cells::general::ExchangerKind) = 2.f;
-    e.master.M(cells::general::Edition) = 2019.f;
-}
+void setUsAsmeRun(Engine& e);
 
 // The standard data of the installation (data/pda/N_STDLAB.PDA.txt word 1 and 29,
 // N_STDMTL.PDA.txt words 181-183 and 201-203), in inches: pipe length 144 in; stock plate

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
 #include "engine.h"

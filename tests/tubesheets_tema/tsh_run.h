@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"

@@ -10,7 +10,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/extjoint.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"

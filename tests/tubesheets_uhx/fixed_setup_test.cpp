@@ -12,6 +12,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"

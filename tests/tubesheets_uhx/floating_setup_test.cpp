@@ -11,7 +11,6 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"

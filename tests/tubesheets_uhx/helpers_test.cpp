@@ -9,6 +9,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/pressure_export_cells.h"
 #include "core/rc_words.h"

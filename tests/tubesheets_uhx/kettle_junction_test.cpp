@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"

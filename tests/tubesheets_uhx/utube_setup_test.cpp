@@ -10,8 +10,8 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

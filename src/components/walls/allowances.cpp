@@ -4,7 +4,8 @@
 #include <initializer_list>
 
 #include "components/walls/allowances.h"
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/shellparts.h"

@@ -11,7 +11,7 @@
 #include "components/walls/walls.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"

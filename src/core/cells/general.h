@@ -16,18 +16,14 @@ inline constexpr MasterCell TubeJointTemperature{1, 130};       // cell 130: fir
                                                                 //   (then cell 129)
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
                                                                 //   hand-over mode 1
-inline constexpr MasterCell UnitSystem{4, slot::ShellSide};     // cell 724: code::UnitSystem
-inline constexpr MasterCell ExchangerKind{4, slot::TubeSide};   // cell 725: code::ExchangerKind
-inline constexpr MasterCell RearReferenceLength{6, 13};        // cell 1013: rear reference length
+inline constexpr MasterCell RearReferenceLength{6, 13};         // cell 1013: rear reference length
                                                                 //   of the overall dimensions
-inline constexpr MasterCell Orientation{8, 123};                // cell 1523: code::Orientation
 inline constexpr MasterCell DefaultConeAngle{9, 130};  // cell 1730: the run's default half-apex
                                                        //   angle of a cone
 inline constexpr MasterCell ClearDiameterOnRaise{
     10, slot::GeneralData};  // cell 1923: above 0 a
                              //   shell diameter is cleared after a
                              //   thickness raise and derived again
-inline constexpr MasterCell DesignCodeSpec{12, slot::GeneralData};  // cell 2323: code::DesignCode
 inline constexpr MasterCell ShellSideRefTemperature{12, 128};  // cell 2328: reference (ambient)
                                                                //   temperature of the shell side,
                                                                //   0 not given
@@ -39,39 +35,47 @@ inline constexpr MasterCell PromptsOffMark{14, 30};            // cell 2630: -5 
                                                                //   turns prompts off
 inline constexpr MasterCell BoltStressDivisor{14, 181};        // cell 2781: divisor of the anchor
                                                                //   bolt allowable on design code 3
-inline constexpr MasterCell RadialScanPoints{21, 130};    // cell 4130: points of the radial
-                                                          //   moment scan of the fixed tubesheet
+inline constexpr MasterCell RadialScanPoints{21, 130};         // cell 4130: points of the radial
+                                                        //   moment scan of the fixed tubesheet
 inline constexpr MasterCell CladdingKind{25, 8};    // cell 4808: kind 2 is left out of the
                                                     //   joint raise of a clad component
 inline constexpr MasterCell CladdingSwitch{25, 9};  // cell 4809: 1 to 3 cladding in use
-inline constexpr MasterCell Edition{30, 8};         // cell 5808: design-code edition year
-inline constexpr MasterCell HostWord{30, 9};        // cell 5809: the host's word (standard
-                                                    //   variant)
 
 inline constexpr long FrontSearchGamma = 27;  // of slots 128, 129 (127 + condition): the
                                               //   searched differential expansion, front
 inline constexpr long RearSearchGamma = 28;   // of slots 128, 129: the same, rear
 inline constexpr MasterCell TableShellPressure{31, 128};  // cell 6128: shell-side pressure of the
-                                                       //   operating-case table, run units
+                                                          //   operating-case table, run units
 inline constexpr MasterCell TableTubePressure{31, 129};   // cell 6129: its tube-side pressure
 // Values the inside floating head reads.
-inline constexpr MasterCell DesignTemperatureMark{1, 128};   // cell 128: not 0, the floating
-                                                             //   head works at the design
-                                                             //   temperature
-inline constexpr MasterCell FloatHeadCorrosionGiven{11, slot::GeneralData};  // cell 2123: the
-                                                             //   floating head's corrosion
-                                                             //   allowance, given
-inline constexpr MasterCell FloatPassRibWidth{17, 45};       // cell 3245: pass-partition rib
-                                                             //   plate width the floating head
-                                                             //   takes
+inline constexpr MasterCell DesignTemperatureMark{1, 128};  // cell 128: not 0, the floating
+                                                            //   head works at the design
+                                                            //   temperature
+inline constexpr MasterCell FloatHeadCorrosionGiven{
+    11, slot::GeneralData};                             // cell 2123: the
+                                                        //   floating head's corrosion
+                                                        //   allowance, given
+inline constexpr MasterCell FloatPassRibWidth{17, 45};  // cell 3245: pass-partition rib
+                                                        //   plate width the floating head
+                                                        //   takes
 // Design code 3: the test data and tubesheet values the floating head design takes in its
 // input words 63 to 75, in that order (meaning not given beyond their slots).
-inline constexpr std::array<MasterCell, 13> Code3FloatHeadValues = {{
-    {15, 181}, {15, 189}, {15, 184}, {15, 185}, {2, 12}, {14, 190}, {15, 190},
-    {14, 191}, {15, 191}, {15, 192}, {14, 182}, {14, 193}, {14, 101}}};
+inline constexpr std::array<MasterCell, 13> Code3FloatHeadValues = {{{15, 181},
+                                                                     {15, 189},
+                                                                     {15, 184},
+                                                                     {15, 185},
+                                                                     {2, 12},
+                                                                     {14, 190},
+                                                                     {15, 190},
+                                                                     {14, 191},
+                                                                     {15, 191},
+                                                                     {15, 192},
+                                                                     {14, 182},
+                                                                     {14, 193},
+                                                                     {14, 101}}};
 inline constexpr MasterCell Code3FloatHeadShell{14, 188};  // cell 2788: word 62 takes the larger
 inline constexpr MasterCell Code3FloatHeadTube{15, 188};   // cell 2988:   of the two
-inline constexpr MasterCell ShellCoverLengthKept{23, 10};    // cell 4410: above 0 the shell
-                                                             //   cover keeps its outside
-                                                             //   diameter; meaning not given
+inline constexpr MasterCell ShellCoverLengthKept{23, 10};  // cell 4410: above 0 the shell
+                                                           //   cover keeps its outside
+                                                           //   diameter; meaning not given
 }  // namespace kalvo::cells::general

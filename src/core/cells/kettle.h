@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/cells/cylinder.h"
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/slots.h"
@@ -27,9 +26,12 @@ inline constexpr long JunctionValue12 = 12;  // of slots 183, 184: kept with the
                                              //   cells across the recheck; meaning not given
 // The columns of each junction slot (183, 184) that the junction recheck keeps as the
 // conical-transition design left them, in the order they are kept.
-inline constexpr std::array<long, 6> RecheckKeptColumns = {
-    kalvo::kettle::ColBandThickness, kalvo::kettle::ColJunctionZero6, JunctionValue12,
-    cylinder::RingCount,             col::OD,                         kalvo::kettle::ColBandMaterial};
+inline constexpr std::array<long, 6> RecheckKeptColumns = {kalvo::kettle::ColBandThickness,
+                                                           kalvo::kettle::ColJunctionZero6,
+                                                           JunctionValue12,
+                                                           kalvo::kettle::ColJunctionValue5,
+                                                           col::OD,
+                                                           kalvo::kettle::ColBandMaterial};
 // Columns of the reducer's small end (slot 120).
 inline constexpr long KettleSmallEndAllowance = 16;  // of slot 120: the small end's allowance
 
@@ -39,7 +41,7 @@ inline constexpr MasterCell EnEqualiseOption{19, 120};  // cell 3720: EN option,
                                                         //   the reducer's angle
 inline constexpr long kEqualiseAlways = 2;
 inline constexpr MasterCell MinFrontShellLength{21, 26};  // cell 5226: a minimum length of
-                                                         //   the front shell (used above 0)
+                                                          //   the front shell (used above 0)
 inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 the tube length
                                                           //   less the bands and the cone lengths
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/general.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"

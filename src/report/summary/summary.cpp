@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/summary_cells.h"

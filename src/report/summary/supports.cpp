@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -12,6 +12,7 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -11,7 +11,8 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/general.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"

@@ -16,6 +16,7 @@
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"

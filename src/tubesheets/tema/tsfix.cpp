@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/assign_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/unit_system.h"
 #include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side.h"

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"

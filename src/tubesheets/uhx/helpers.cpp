@@ -11,6 +11,7 @@
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
