@@ -198,6 +198,15 @@ TEST_F(RuvozFixedCases, ReportingFlagsClearedThicknessFlagsKept) {
     EXPECT_EQ(flag(kCheckJoint), 1.f) << "F3 of the first evaluation is not cleared here";
 }
 
+// A case number outside the table (the reserved eighth, or none) evaluates nothing.
+TEST_F(RuvozFixedCases, CaseOutsideTheTableEvaluatesNothing) {
+    ASSERT_TRUE(tscfixSetUp(e(), 1.f));
+    for (long c : {0L, 8L}) {
+        EXPECT_EQ(tscfixCase(e(), 26.f, 1, c), 0.f) << c;
+        EXPECT_EQ(last().number, 0) << c;
+    }
+}
+
 // Joint allowable by joint type from S_m = min(S, S_t), S 140, S_t 120, d_t 25; case 6.
 TEST_F(RuvozFixedCases, JointAllowableByType) {
     struct Case {
