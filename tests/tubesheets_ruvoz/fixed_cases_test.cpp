@@ -67,10 +67,12 @@ class RuvozFixedCases : public test::RuvozFixed {
     }
     const RuvozFixCase& last() { return e().ruvoz.fixed.last; }
     float caseTable(long m, long c) {
-        return e().ruvoz.fixed.caseTables[static_cast<std::size_t>(m)][static_cast<std::size_t>(c - 1)];
+        return e()
+            .ruvoz.fixed.caseTables[static_cast<std::size_t>(m)][static_cast<std::size_t>(c - 1)];
     }
     float tubeTable(long n, long c) {
-        return e().ruvoz.fixed.tubeTables[static_cast<std::size_t>(n)][static_cast<std::size_t>(c - 1)];
+        return e()
+            .ruvoz.fixed.tubeTables[static_cast<std::size_t>(n)][static_cast<std::size_t>(c - 1)];
     }
     float flag(long f) { return e().ruvoz.fixed.checkFlags[static_cast<std::size_t>(f)]; }
     int flagsSet() {
@@ -93,7 +95,8 @@ struct Value {
 };
 void expectValues(std::initializer_list<Value> values, const char* source) {
     for (const Value& v : values) {
-        SCOPED_TRACE(test::caseTrace(v.what, source, {test::show("got", v.got), test::show("want", v.want)}));
+        SCOPED_TRACE(test::caseTrace(v.what, source,
+                                     {test::show("got", v.got), test::show("want", v.want)}));
         EXPECT_NEAR(v.got, v.want, std::max(std::abs(v.want) * 5e-4, 1e-5));
     }
 }
@@ -286,7 +289,8 @@ TEST_F(RuvozFixedCases, StressAtItsLimitPasses) {
         float allowable, want;
         const char* why;
     };
-    constexpr Case kCases[] = {{40.5f, 0.f, "exactly at S_s: passes"}, {40.25f, 1.f, "above S_s: fails"}};
+    constexpr Case kCases[] = {{40.5f, 0.f, "exactly at S_s: passes"},
+                               {40.25f, 1.f, "above S_s: fails"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
         W(wk::ShellThickness) = W(wk::ShellThickness + 1) = 12.5f;

@@ -29,7 +29,9 @@ inline float fakeChart(Engine&, float chart, float, float) {
     if (chart == 26.f || chart == 27.f) return 0.3f;
     return 1.f;
 }
-inline float zeroChart(Engine&, float, float, float) { return 0.f; }
+inline float zeroChart(Engine&, float, float, float) {
+    return 0.f;
+}
 
 class RuvozFixed : public ::testing::Test {
   protected:

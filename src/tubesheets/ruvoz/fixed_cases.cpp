@@ -29,9 +29,9 @@ using ruvozfix::perCase;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr long kFirstThermalCase = 4;
-constexpr float kStiffEdge = 100.f;        // k of a very stiff edge for Z_s
+constexpr float kStiffEdge = 100.f;         // k of a very stiff edge for Z_s
 constexpr float kThermalTubeFactor = 1.5f;  // limits of the equivalent stresses with gamma_c > 0
-constexpr float kEdgeBendingFactor = 3.f;  // shell and channel bending limits / allowable
+constexpr float kEdgeBendingFactor = 3.f;   // shell and channel bending limits / allowable
 // Joint allowables as shares of S_m by joint type.
 constexpr float kJointShareCap = 0.6f, kJointWelded = 0.8f;
 // Tube buckling of the equivalent-pressure analysis.
@@ -42,10 +42,18 @@ constexpr float kEulerShare = 0.91f, kYieldShare = 1.14f, kPressureShare = 1.26f
 // Kinds of zero divisor, each reported once per call.
 enum Divisor : std::uint32_t { kEdgeLoad = 1u, kJunction = 2u, kStiffEdgeFactor = 4u };
 
-float fin(float v) { return std::isfinite(v) ? v : 0.f; }
-float quot(float a, float b) { return b != 0.f ? fin(a / b) : 0.f; }
-float flag(bool set) { return set ? 1.f : 0.f; }
-float max3(float a, float b, float c) { return std::max(a, std::max(b, c)); }
+float fin(float v) {
+    return std::isfinite(v) ? v : 0.f;
+}
+float quot(float a, float b) {
+    return b != 0.f ? fin(a / b) : 0.f;
+}
+float flag(bool set) {
+    return set ? 1.f : 0.f;
+}
+float max3(float a, float b, float c) {
+    return std::max(a, std::max(b, c));
+}
 
 class LoadCase {
   public:
@@ -122,8 +130,9 @@ void LoadCase::plate(float h) {
     const float pe = std::abs(r_.pe);
     r_.shearRequired = quot(dOuter * pe, 4.f * p_.ligament * p_.shearLimit);
     // Without an equivalent pressure the plate needs nothing beyond the groove.
-    const float root = pe > 0.f ? std::sqrt(std::max(quot(4.f * t_.ligamentStar * t_.z2 * r_.sigmaLimit, pe), 0.f))
-                                : 0.f;
+    const float root =
+        pe > 0.f ? std::sqrt(std::max(quot(4.f * t_.ligamentStar * t_.z2 * r_.sigmaLimit, pe), 0.f))
+                 : 0.f;
     r_.bendingRequired = (pe > 0.f ? quot(de, root) : 0.f) + hr;
 }
 
@@ -137,9 +146,9 @@ void LoadCase::tubes() {
     r_.tubeHoop = quot(r_.pt * (dt - 2.f * et) - r_.ps * dt, 2.f * et);
     r_.tubeRadial = -(r_.pt + r_.ps) / 2.f;
     const float th = r_.tubeHoop, tr = r_.tubeRadial;
-    r_.tubeEquivalent = std::max(max3(std::abs(r_.tubeInner - th), std::abs(r_.tubeInner - tr),
-                                      std::abs(th - tr)),
-                                 std::max(std::abs(r_.tubeOuter - th), std::abs(r_.tubeOuter - tr)));
+    r_.tubeEquivalent =
+        std::max(max3(std::abs(r_.tubeInner - th), std::abs(r_.tubeInner - tr), std::abs(th - tr)),
+                 std::max(std::abs(r_.tubeOuter - th), std::abs(r_.tubeOuter - tr)));
     const float st = W(wk::TubeAllowable);
     r_.tubeLimit = r_.gamma > 0.f ? kThermalTubeFactor * st : st;
     check(kCheckTubeEquivalent, r_.tubeEquivalent > r_.tubeLimit);
@@ -154,23 +163,39 @@ void LoadCase::joint(float h) {
     const float sm = getB(rb::MeanAllowable), dt = W(wk::TubeOD);
     bool known = true;
     switch (type) {
-        case 1: r_.jointAllowable = std::min(quot(r_.jointLength, 2.f * dt), kJointShareCap) * sm; break;
-        case 2: case 7: r_.jointAllowable = kJointShareCap * sm; break;
-        case 3: case 8: r_.jointAllowable = kJointWelded * sm; break;
-        case 4: case 5: case 6: r_.jointAllowable = sm; break;
-        default: r_.jointAllowable = 0.f; known = false; break;
+        case 1:
+            r_.jointAllowable = std::min(quot(r_.jointLength, 2.f * dt), kJointShareCap) * sm;
+            break;
+        case 2:
+        case 7:
+            r_.jointAllowable = kJointShareCap * sm;
+            break;
+        case 3:
+        case 8:
+            r_.jointAllowable = kJointWelded * sm;
+            break;
+        case 4:
+        case 5:
+        case 6:
+            r_.jointAllowable = sm;
+            break;
+        default:
+            r_.jointAllowable = 0.f;
+            known = false;
+            break;
     }
     if (!known) {
         if (!s_.jointTypeReported) {
             s_.jointTypeReported = true;
             hostStatusLine(e_, kStatusLevel,
-                           "RUVOZ fixed tubesheet: tube-to-tubesheet joint type " + std::to_string(type) +
+                           "RUVOZ fixed tubesheet: tube-to-tubesheet joint type " +
+                               std::to_string(type) +
                                " has no joint allowable; the joint check is skipped");
         }
         return;
     }
-    check(kCheckJoint, std::abs(r_.tubeOuter) > r_.jointAllowable ||
-                           std::abs(r_.tubeInner) > r_.jointAllowable);
+    check(kCheckJoint,
+          std::abs(r_.tubeOuter) > r_.jointAllowable || std::abs(r_.tubeInner) > r_.jointAllowable);
 }
 
 // Tube pressure stress, Euler stress and the buckling allowable of compressed tubes.
@@ -211,15 +236,18 @@ void LoadCase::shell() {
     r_.stiffZ2 = fin(r_.stiffZ2);
     const float xk = t_.bigXa * t_.k;
     const float inverse = guarded(1.f, xk, kStiffEdgeFactor, "the stiff-edge factor Z_s (X_a k)");
-    r_.stiffFactor = xk != 0.f ? fin(r_.stiffZ2 * (2.f * inverse * r_.stiffZ1 + 1.f - (1.f - t_.nuStar) * inverse))
-                               : 0.f;
+    r_.stiffFactor =
+        xk != 0.f
+            ? fin(r_.stiffZ2 * (2.f * inverse * r_.stiffZ1 + 1.f - (1.f - t_.nuStar) * inverse))
+            : 0.f;
     const float band = getB(rb::BandWall);
     const float e = band > 0.f ? band : es;
     const float edge = t_.ks + t_.kc;
     const float shellShare = quot(t_.ks, edge) * quot(1.f, r_.stiffFactor);
     const float shellSpan = quot(de, 2.f * e);
     r_.shellBending = fin(shellShare * shellSpan * shellSpan * r_.pe);
-    r_.shellEquivalent1 = std::max(std::abs(sm - r_.shellBending + r_.ps), std::abs(sm + r_.shellBending));
+    r_.shellEquivalent1 =
+        std::max(std::abs(sm - r_.shellBending + r_.ps), std::abs(sm + r_.shellBending));
     const float bandAllowable = getB(rb::BandAllowable);
     r_.shellBendingLimit = kEdgeBendingFactor * (bandAllowable > 0.f ? bandAllowable : ss);
     check(kCheckShellBending, r_.shellEquivalent1 > r_.shellBendingLimit);
@@ -227,7 +255,8 @@ void LoadCase::shell() {
     const float ec = p_.channelWall, dc = p_.channelID;
     r_.channelMembrane = quot(dc * dc, 4.f * ec * (dc + ec)) * r_.pt;
     const float channelSpan = quot(de, 2.f * ec);
-    r_.channelBending = fin(quot(t_.kc, edge) * quot(1.f, r_.stiffFactor) * channelSpan * channelSpan * r_.pe);
+    r_.channelBending =
+        fin(quot(t_.kc, edge) * quot(1.f, r_.stiffFactor) * channelSpan * channelSpan * r_.pe);
     r_.channelEquivalent = std::max(std::abs(r_.channelMembrane + r_.channelBending + r_.pt),
                                     std::abs(r_.channelMembrane - r_.channelBending));
     r_.channelLimit = kEdgeBendingFactor * s_.channelAllowable;
@@ -239,7 +268,8 @@ void LoadCase::shell() {
 void LoadCase::edgeLoad() {
     const float den = t_.ktsJ + t_.c21;
     const float pressure = r_.ps * t_.as - r_.pt * t_.at;
-    r_.q = guarded(pressure + r_.gamma * t_.agamma, den, kEdgeLoad, "the edge load Q (K_ts,J + C_21)");
+    r_.q =
+        guarded(pressure + r_.gamma * t_.agamma, den, kEdgeLoad, "the edge load Q (K_ts,J + C_21)");
     r_.q0 = den != 0.f ? quot(pressure, den) : 0.f;
     const float span = t_.xt - t_.xa;
     const float direct = r_.ps * t_.xa - r_.pt * t_.xt;
@@ -256,7 +286,8 @@ void LoadCase::edgeLoad() {
     // sigma_bk = A - sqrt(A^2 - B); no real root (A^2 < B) is taken as 0.
     const float re = W(wk::TubeYield);
     const float a = (kEulerShare * r_.euler + kYieldShare * re + r_.pressureStress) / 2.f;
-    const float b = kEulerShare * re * (kPressureShare * r_.pressureStress + kEulerShare * r_.euler);
+    const float b =
+        kEulerShare * re * (kPressureShare * r_.pressureStress + kEulerShare * r_.euler);
     const float radicand = a * a - b;
     r_.buckling = radicand >= 0.f ? fin(a - std::sqrt(radicand)) : 0.f;
     r_.bucklingKept = std::max(0.f, r_.buckling);
@@ -278,7 +309,9 @@ void LoadCase::edgeShellAndJunctions() {
     const float hoop = quot(r_.ps * dsc, 2.f * es);
     r_.shellB1 = quot(a * (r_.pt + r_.q), 2.f * es);
     r_.shellB2 = quot(a * (r_.pt + r_.q0), 2.f * es);
-    auto equivalent = [&](float m) { return std::max(std::abs(m - hoop), std::abs(m + r_.ps / 2.f)); };
+    auto equivalent = [&](float m) {
+        return std::max(std::abs(m - hoop), std::abs(m + r_.ps / 2.f));
+    };
     r_.shellEqB1 = r_.gamma == 0.f ? 0.f : equivalent(r_.shellB1);
     r_.shellEqB2 = equivalent(r_.shellB2);
     r_.shellCompressiveB = quot(es * W(wk::ShellModulus), 4.f * (dsc + es));
