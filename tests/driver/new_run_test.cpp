@@ -911,6 +911,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
      }},
+    {"RUVOZ-rule fixed tubesheet: check flags, the last load case and its once-per-call lines",
+     [](Bench& r) {
+         auto& f = r.e.ruvoz.fixed;
+         f.checkFlags[2] = 1.f;
+         f.groupFlags[1] = 1.f;
+         f.last.pe = 1.8f;
+         f.jointTypeReported = true;
+         f.divisorsReported = 7u;
+     },
+     [](Bench& r) {
+         const auto& f = r.e.ruvoz.fixed;
+         EXPECT_EQ(f.checkFlags[2], 0.f);
+         EXPECT_EQ(f.groupFlags[1], 0.f);
+         EXPECT_EQ(f.last.pe, 0.f);
+         EXPECT_FALSE(f.jointTypeReported);
+         EXPECT_EQ(f.divisorsReported, 0u);
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;

@@ -195,6 +195,23 @@ inline constexpr long JointInnerDiameter = 494;  // D_J'
 inline constexpr long CaseShellPressure = 160;
 inline constexpr long CaseTubePressure = 176;
 inline constexpr long CaseGamma = 192;
+// Load cases and stress checks: per load case c, base + 2c, and the words of one evaluation.
+inline constexpr long CaseEdgeLoad = 208;           // Q
+inline constexpr long CaseEdgeLoadNoThermal = 224;  // Q_0
+inline constexpr long CaseShearRequired = 240;      // t_tau
+inline constexpr long CaseBendingThermal = 256;     // t_sigma in cases 4 to 7, else 0
+inline constexpr long CaseBendingPressure = 272;    // t_sigma in cases 1 to 3, else 0
+inline constexpr long CaseTubeB3 = 314;             // sigma_B3
+inline constexpr long CaseTubeB4 = 330;             // sigma_B4
+inline constexpr long CaseTubeEqB0 = 346;           // sigma_eq,B0
+inline constexpr long CaseBuckling = 364;           // sigma_bk of the edge-load analysis
+inline constexpr long CaseTubeB1 = 380;             // sigma_B1
+inline constexpr long CaseTubeB2 = 396;             // sigma_B2
+inline constexpr long CaseTubeEqB = 412;            // sigma_eq,B
+inline constexpr long TubeFlagT1 = 432;             // tube flags T1 to T4 in 432, 434, 436, 438
+inline constexpr long CasePressureStress = 456;     // sigma_p
+inline constexpr long EulerStress = 474;            // sigma_E of the last evaluation
+// End of the load-case words.
 }  // namespace a
 
 // ---- CompRecIn (B-words) ----
@@ -306,7 +323,51 @@ inline constexpr long EquivalentShare = 551;  // 0.85 D_e
 inline constexpr long EntryReduction = 552;   // max(h_g, c_ts,t) at entry
 inline constexpr long ShellSideAllowance = 553;
 inline constexpr long TubeSideAllowance = 554;
+// Load cases and stress checks: per load case c, base + 2c, and the words of one evaluation.
+inline constexpr long CaseShellB2 = -1;        // sigma_sB2 (word 2c - 1)
+inline constexpr long CaseShellEqB2 = 15;      // sigma_eq,sB2
+inline constexpr long ShellCompressiveB = 35;  // sigma_c,B
+inline constexpr long CaseShellB1 = 35;        // sigma_sB1
+inline constexpr long CaseShellEqB1 = 51;      // sigma_eq,sB1
+inline constexpr long CaseJunctionMembrane = 69;   // m_s
+inline constexpr long CaseJunctionBending = 85;    // sigma_bs
+inline constexpr long CaseJunctionEq = 101;        // sigma_eq,J
+inline constexpr long CaseChannelMembrane = 119;   // m_c (configuration 1)
+inline constexpr long CaseChannelBending = 135;    // sigma_bc
+inline constexpr long CaseChannelEq = 151;         // sigma_eq,Jc
+inline constexpr long ShellFlagS1 = 171;       // shell flags S1, S2, S3 in 171, 173, 175
+inline constexpr long JunctionFlagJ1 = 177;
+inline constexpr long ChannelFlagJ2 = 179;     // configuration 1
+inline constexpr long CaseGammaNow = 285;      // gamma_c of the evaluation
+inline constexpr long JointAllowable = 291;    // sigma_j
+inline constexpr long ShellCompressiveReported = 292;  // sigma_s,c, 0 when sigma_s,m > 0
+inline constexpr long TubeAllowable293 = 293;  // S_t
+inline constexpr long TubeLimit294 = 294;      // 1.5 S_t
+inline constexpr long ShellAllowable295 = 295;  // S_s
+inline constexpr long ShellLimit296 = 296;     // 1.5 S_s
+inline constexpr long ShellBendingLimit = 297;  // limit of sigma_eq,s1
+inline constexpr long ChannelLimit298 = 298;   // 3 S_c
+inline constexpr long ShellCompressivePressure = 299;  // sigma_s,c of the pressure cases
+inline constexpr long ShellCompressiveThermal = 300;   // sigma_s,c of the thermal cases
+inline constexpr long JointLength = 304;       // l_j
+inline constexpr long StiffZ1 = 529;           // Z_1' of a very stiff edge
+inline constexpr long StiffZ2 = 530;           // Z_2'
+inline constexpr long StiffFactor = 531;       // Z_s
+// End of the load-case words.
 }  // namespace b
+
+// The 24 per-case tables (CompRecIn 323 + 7 m + (c - 1)) and the four tube tables
+// (CompRecIn 500 + 7 n + c), by their index m or n.
+namespace table {
+enum Case : long {
+    TubePressure = 0, ShellPressure, GammaCase, EquivalentPressure, PlateBending, PlateShear,
+    ShearRequired, BendingRequired, TubeOuter, TubeInner, TubeEquivalent, ShellMembrane,
+    ShellEquivalent, ShellBending, ShellEquivalent1, ChannelBending, ChannelEquivalent,
+    BendingLimit, ChannelMembrane, TubeBuckling, TubeHoop, TubeRadial, ShellHoop, ShellRadial
+};
+enum Tube : long { JointAllowable = 0, BucklingFactor, PressureStress, Euler };
+inline constexpr long TubeTableFirst = 500;  // table n, case c: 500 + 7 n + c
+}  // namespace table
 
 // Word of per-case table m (0 to 23) for load case c (1 to 7) in CompRecIn.
 constexpr long caseTable(long m, long c) { return b::CaseTableFirst + 7 * m + (c - 1); }

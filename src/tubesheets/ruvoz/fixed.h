@@ -31,4 +31,15 @@ void tscfixPlate(Engine& e, float& h);
 // the values it feeds (never an infinite one) and one status log line for the call.
 void tscfixTerms(Engine& e, float h, long pass);
 
+// One evaluation of load case c (1 to 7; any other number evaluates nothing and gives 0) at
+// effective thickness h in pass 1 or 2: the quantities of the evaluation (tscfixTerms), then
+// the equivalent pressure and the stresses of tubesheet, tubes, joints, shell and channel
+// with their limits. A failed thickness-driving check sets its flag in checkFlags (F1 to
+// F10, never cleared here); the reporting flags of the edge-load analysis (T1 to T4, S1 to
+// S3, J1, J2) and the four group flags are cleared and set anew. The evaluation's words of
+// both records, its column of the 24 per-case tables and of the four tube tables are
+// written whether or not a check fails; its values stay in e.ruvoz.fixed.last. Returns the
+// bending-required thickness t_sigma of the case.
+float tscfixCase(Engine& e, float h, long pass, long c);
+
 }  // namespace kalvo

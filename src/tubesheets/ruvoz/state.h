@@ -57,6 +57,50 @@ struct RuvozFixTerms {
     bool edgeLoadAvailable = true;  // false when a chart the edge-load values need is missing
 };
 
+// The values of one load-case evaluation: the equivalent-pressure analysis with its limits
+// and the edge-load analysis. The last evaluation's values stay here for the thickness
+// iteration and the result keys.
+struct RuvozFixCase {
+    long number = 0;                        // load case 1 to 7
+    float ps = 0.f, pt = 0.f, gamma = 0.f;  // p_s, p_t and gamma_c of the case
+    float pe = 0.f;                         // P_e
+    float sigma = 0.f, sigmaLimit = 0.f;    // tubesheet bending and its limit
+    float tau = 0.f;                        // shear stress (limit tau_a)
+    float shearRequired = 0.f, bendingRequired = 0.f;  // t_tau, t_sigma
+    float tubeOuter = 0.f, tubeInner = 0.f;            // sigma_t,o, sigma_t,i
+    float tubeHoop = 0.f, tubeRadial = 0.f;            // sigma_theta, sigma_r
+    float tubeEquivalent = 0.f, tubeLimit = 0.f;       // sigma_eq,t and 1.5 S_t or S_t
+    float jointLength = 0.f, jointAllowable = 0.f;     // l_j, sigma_j (0: type not known)
+    float pressureStress = 0.f, euler = 0.f;           // sigma_p, sigma_E
+    float lambda = 0.f, bucklingFactor = 0.f, u = 0.f;  // lambda, f_b, u
+    float bucklingAllowable = 0.f;                     // sigma_bk,A
+    float shellMembrane = 0.f, shellCompressive = 0.f;  // sigma_s,m, sigma_s,c
+    float shellHoop = 0.f, shellRadial = 0.f;          // sigma_s,theta, sigma_s,r
+    float shellEquivalent = 0.f, shellLimit = 0.f;     // sigma_eq,s and 1.5 S_s or S_s
+    float stiffZ1 = 0.f, stiffZ2 = 0.f, stiffFactor = 0.f;  // Z_1', Z_2', Z_s
+    float shellBending = 0.f, shellEquivalent1 = 0.f, shellBendingLimit = 0.f;
+    float channelMembrane = 0.f, channelBending = 0.f;  // sigma_c,m, sigma_c,b
+    float channelEquivalent = 0.f, channelLimit = 0.f;  // sigma_eq,c, 3 S_c
+    // Edge-load analysis.
+    float q = 0.f, q0 = 0.f;                            // Q, Q_0
+    std::array<float, 4> tubeB{};                       // sigma_B1 to sigma_B4
+    float tubeEqB = 0.f, tubeEqB0 = 0.f;                // sigma_eq,B, sigma_eq,B0
+    float buckling = 0.f, bucklingKept = 0.f;           // sigma_bk, max(0, sigma_bk)
+    float shellB1 = 0.f, shellEqB1 = 0.f, shellB2 = 0.f, shellEqB2 = 0.f;
+    float shellCompressiveB = 0.f;                      // sigma_c,B
+    float junctionMembrane = 0.f, junctionBending = 0.f, junctionEq = 0.f;  // m_s, sigma_bs, sigma_eq,J
+    float channelJunctionMembrane = 0.f, channelJunctionBending = 0.f, channelJunctionEq = 0.f;
+};
+
+// Indices of the ten thickness-driving check flags (F1 to F10) and of the four group flags
+// of the edge-load analysis.
+enum RuvozFixCheck : long {
+    kCheckPlateBending = 0, kCheckPlateShear, kCheckJoint, kCheckTubeEquivalent,
+    kCheckShellCompression, kCheckShellEquivalent, kCheckShellBending, kCheckChannel,
+    kCheckOuterBuckling, kCheckInnerBuckling
+};
+enum RuvozFixGroup : long { kGroupTubes = 0, kGroupShell, kGroupShellJunction, kGroupChannelJunction };
+
 struct RuvozFixState {
     // Snapshots of CompRecOut and CompRecIn at the governing load case.
     std::array<float, ruvozfix::kRecordSize> snapshotOut{}, snapshotIn{};
@@ -83,6 +127,14 @@ struct RuvozFixState {
 
     RuvozFixPlate plate{};
     RuvozFixTerms terms{};
+    RuvozFixCase last{};  // the last load-case evaluation
+    // The edge-load group flags (tubes, shell, shell junction, channel junction) of the last
+    // evaluation, 1 when set.
+    std::array<float, 4> groupFlags{};
+    // Status log lines written once per call: an unknown joint type, and each kind of zero
+    // divisor of the load cases (bit per kind).
+    bool jointTypeReported = false;
+    std::uint32_t divisorsReported = 0;
 
     // The chart lookup the evaluation uses; empty: the engine's charts (TSCHRT). Tests put
     // a stand-in here. Not cleared at entry.
