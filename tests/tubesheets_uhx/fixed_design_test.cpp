@@ -128,6 +128,31 @@ TEST_F(FixedDesign, SearchStepWorkedCases) {
     }
 }
 
+// The search of design mode 2 with a fixed thickness. Condition 1: gamma 0.001, 0.002 pass;
+// the third pass is made to find the upward direction at its cap of steps, so its limit is
+// the last value tried, 0.002 (status-log line), and the downward direction starts at 0 and
+// fails at once: lower limit 0 + 0.001. Condition 2 fails at gamma 0 in both directions:
+// upper -0.001, lower +0.001.
+TEST_F(FixedDesign, SearchStopsADirectionAtItsCap) {
+    m(setup::gen::Value128_17) = 2.f;
+    m(tsc::FrontTshThkFixed) = 1.375f;
+    args(fixarg::GivenThickness) = 1.375f;
+    long count = 0;
+    e().uhx.fixed.calls.afterPass = [&count](Engine& en) {
+        ++count;
+        for (auto& f : en.uhx.fixed.failures.w) f = 0;
+        if (count == 3) en.uhx.fixed.s.searchSteps = 2000;
+        if (count >= 4) en.uhx.fixed.failures(fl::entry(fl::TubeCheck, 1, 1)) = 1;
+    };
+    design();
+    EXPECT_NEAR(m(MasterCell{cells::general::FrontSearchGamma, 128}), 0.002f, 1e-6f);
+    EXPECT_NEAR(m(MasterCell{cells::general::RearSearchGamma, 128}), 0.001f, 1e-6f);
+    EXPECT_NEAR(m(MasterCell{cells::general::FrontSearchGamma, 129}), -0.001f, 1e-6f);
+    EXPECT_NEAR(m(MasterCell{cells::general::RearSearchGamma, 129}), 0.001f, 1e-6f);
+    EXPECT_EQ(e().uhx.fixed.s.searchState, 3);
+    EXPECT_EQ(logsWith("steps of the differential expansion search"), 1);
+}
+
 // The first step each band option takes for a failed check (the second pass shows it).
 struct ActionCase {
     long option, check;
