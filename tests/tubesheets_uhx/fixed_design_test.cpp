@@ -185,6 +185,7 @@ TEST_F(FixedDesign, FirstStepOfEachBandOption) {
         EXPECT_FLOAT_EQ(passes[1].band, c.band2);
         EXPECT_FLOAT_EQ(args(fixarg::ChannelThickness), c.tc);
         EXPECT_NE(res.find("CalcResIndex"), std::string::npos);
+        EXPECT_NE(res.find("TubSh_Sigma_to,"), std::string::npos) << "the tube stress key";
         EXPECT_FLOAT_EQ(stored(), 1.f);
     }
 }
@@ -192,16 +193,25 @@ TEST_F(FixedDesign, FirstStepOfEachBandOption) {
 // The cap min(10 x 0.1, 20) = 1.0 with a tube check that always fails: h 0.5, 0.5625, ...,
 // 1.0 pass the cap test, 1.0625 does not. hctl 1.03 rounded up to 1/16: 17/16 = 1.0625.
 struct CapCase {
-    long option;
+    long option, check;
     float option1376;
     bool stopped;
+    float hLast, bandLast, tcLast;  // h, ts,1 and tc of the last pass
     const char* why;
 };
 constexpr CapCase kCaps[] = {
-    {1, 0.f, true, "band option 1: message 786, the design stopped"},
-    {2, 0.f, true, "band option 2 thickens h for the tube check: the same cap stops it"},
-    {0, 0.f, false, "band option 0 takes no step for a tube check: converged"},
-    {1, 1.f, false, "input 1376 = 1: message 149, a check of hctl 1.03 rounded up, 1.0625"},
+    {1, fl::TubeCheck, 0.f, true, 1.0625f, 0.f, 0.375f,
+     "band option 1: message 786, the design stopped"},
+    {2, fl::TubeCheck, 0.f, true, 1.0625f, 0.f, 0.375f,
+     "band option 2 thickens h for the tube check: the same cap stops it"},
+    {2, fl::ShellCheck, 0.f, true, 0.5f, 1.f, 0.375f,
+     "band option 2, shell check: ts,1 0.625 ... 1.0; the step to 1.0625 passes the cap"},
+    {3, fl::ChannelCheck, 0.f, true, 0.5f, 0.f, 1.f,
+     "band option 3, channel check: tc 0.4375 ... 1.0; the step to 1.0625 passes the cap"},
+    {0, fl::TubeCheck, 0.f, false, 0.5f, 0.f, 0.375f,
+     "band option 0 takes no step for a tube check: converged"},
+    {1, fl::TubeCheck, 1.f, false, 1.0625f, 0.f, 0.375f,
+     "input 1376 = 1: message 149, a check of hctl 1.03 rounded up, 1.0625"},
 };
 
 TEST_F(FixedDesign, ThicknessCap) {
@@ -212,6 +222,7 @@ TEST_F(FixedDesign, ThicknessCap) {
         SetUp();
         in(in::TubesheetShellFeedback) = static_cast<float>(c.option);
         in(in::ExpJointOption) = c.option1376;
+        check = c.check;
         args(fixarg::TemaThickness) = 0.1f;
         rc(rc::UhxThicknessCapFactor) = 10.f;
         failingPasses = 100000;
@@ -220,10 +231,10 @@ TEST_F(FixedDesign, ThicknessCap) {
         EXPECT_EQ(test::posted(e(), code::msgno::UhxThicknessCap, 11), c.stopped);
         EXPECT_FLOAT_EQ(m(cells::expjoint::ExpJointRequest), c.stopped ? 1.f : 0.f);
         EXPECT_FLOAT_EQ(stored(), c.stopped ? 0.f : 1.f);
-        // The pass at 1.0625 stops at its first load case.
-        if (c.stopped) {
-            EXPECT_FLOAT_EQ(passes.back().h, 1.0625f);
-        }
+        // A tubesheet at 1.0625 stops at the first load case of its pass.
+        EXPECT_FLOAT_EQ(passes.back().h, c.hLast);
+        EXPECT_FLOAT_EQ(passes.back().band, c.bandLast);
+        EXPECT_FLOAT_EQ(args(fixarg::ChannelThickness), c.tcLast);
         if (c.option1376 == 1.f) {
             EXPECT_TRUE(test::posted(e(), code::msgno::UhxCapFixedCheck, 11));
             EXPECT_FLOAT_EQ(m(cells::expjoint::ExpJointMarginSkip), 1.f);
