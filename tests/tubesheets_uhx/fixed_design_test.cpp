@@ -160,8 +160,7 @@ struct ActionCase {
     const char* why;
 };
 constexpr ActionCase kActions[] = {
-    {0, fl::TubeCheck, 0.5f, 0.f, 0.375f,
-     "option 0, tube check only: converged, no step"},
+    {0, fl::TubeCheck, 0.5f, 0.f, 0.375f, "option 0, tube check only: converged, no step"},
     {1, fl::TubeCheck, 0.5625f, 0.f, 0.375f, "option 1: h 0.5 + 1/16, the load cases again"},
     {2, fl::ShellCheck, 0.5f, 0.625f, 0.375f,
      "option 2, shell check: ts 0.5625 rounded up stays 0.5625, + 1/16 = 0.625; h back to the "

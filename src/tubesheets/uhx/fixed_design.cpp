@@ -53,9 +53,9 @@ constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr long kDesignCases = 4;
 constexpr long kSearchMode = 2;
-constexpr long kMostCapRestarts = 10;   // restarts of the thickness cap in one call
+constexpr long kMostCapRestarts = 10;    // restarts of the thickness cap in one call
 constexpr long kMostSearchSteps = 2000;  // steps of one direction of the search
-constexpr long kMostPasses = 20000;     // passes of one call, whatever restarts them
+constexpr long kMostPasses = 20000;      // passes of one call, whatever restarts them
 constexpr float kWeldLegUs = 0.25f, kWeldLegMetric = 6.f;
 constexpr long kFrontHeadWelded = 4, kRearHeadWelded = 3;
 constexpr long kOptionAny = 1, kOptionBand = 2, kOptionChannel = 3;
@@ -63,7 +63,9 @@ constexpr float kOn = 2.f;
 constexpr float kFactor = 1.5f;  // "TubSh_Factor" = 1.5 Fm / mu*
 constexpr long kFinalRunsOption = 2;
 
-const char* sideName(long c) { return c == slot::RearTubesheet ? "rear" : "front"; }
+const char* sideName(long c) {
+    return c == slot::RearTubesheet ? "rear" : "front";
+}
 
 // What the design actions of a pass ask for.
 enum class Next { Converged, Restart, Stop };
@@ -130,7 +132,7 @@ class Design {
     FixTshRestart from_ = FixTshRestart::OuterLoop;
 };
 
-// Steps 1 and 2: hctl is the largest required thickness (bending or shear) of the pass; the
+// hctl is the largest required thickness (bending or shear) of the pass; the
 // earlier variant, then the earlier load case, wins a tie. With no positive required
 // thickness the pass reports its own condition and load case 1 of variant 1.
 void Design::governing() {
@@ -144,8 +146,8 @@ void Design::governing() {
     cc(env::ReportedCondition) = static_cast<float>(s);
     for (long k = 1; k <= fl::kVariants; ++k)
         for (long n = 1; n <= fl::kCases; ++n) {
-            const float v = std::max(load(ld::RequiredBending, s, n, k),
-                                     load(ld::RequiredShear, s, n, k));
+            const float v =
+                std::max(load(ld::RequiredBending, s, n, k), load(ld::RequiredShear, s, n, k));
             if (!(v > s_.thicknessControl)) continue;
             s_.thicknessControl = v;
             s_.governingCase = n, s_.governingVariant = k;
@@ -159,7 +161,7 @@ void Design::governing() {
         }
 }
 
-// Step 3: the failure table by variant, load case and check; the first request that calls
+// The failure table by variant, load case and check; the first request that calls
 // for a step takes it at once.
 Next Design::scan() {
     bool any = false, plate = false;
@@ -188,7 +190,7 @@ Next Design::scan() {
     return Next::Converged;
 }
 
-// Step 5: one thickness step of the tubesheet; the load cases run again.
+// One thickness step of the tubesheet; the load cases run again.
 Next Design::tubesheetStep(long n) {
     s_.h += step();
     if (kettle() && fx_.calls.kettleShell) {
@@ -212,16 +214,17 @@ Next Design::tubesheetStep(long n) {
 // The cap of a band or channel step: a thickness past the tubesheet cap ends the design as
 // the tubesheet cap does.
 Next Design::capStop(const char* what, float value) {
-    statusLine(format("TSUFIX: component %ld (%s tubesheet): the %s thickness %g passed the "
-                      "thickness cap %g; the design stopped",
-                      c(), sideName(c()), what, static_cast<double>(value),
-                      static_cast<double>(fixedThicknessCap(e_, a_))));
+    statusLine(
+        format("TSUFIX: component %ld (%s tubesheet): the %s thickness %g passed the "
+               "thickness cap %g; the design stopped",
+               c(), sideName(c()), what, static_cast<double>(value),
+               static_cast<double>(fixedThicknessCap(e_, a_))));
     message(code::msgno::UhxThicknessCap, msg::Note);
     m_.M(cells::expjoint::ExpJointRequest) = 1.f;
     return Next::Stop;
 }
 
-// Step 6: the shell band one step thicker, from the shell thickness rounded up.
+// The shell band one step thicker, from the shell thickness rounded up.
 Next Design::bandStep() {
     const float ts = a_(fixarg::ShellThickness);
     float& t1 = s_.bandThickness;
@@ -242,7 +245,7 @@ Next Design::bandStep() {
     return Next::Restart;
 }
 
-// Step 7: the channel one step thicker (the caller's channel thickness changes too).
+// The channel one step thicker (the caller's channel thickness changes too).
 Next Design::channelStep() {
     float& tc = a_(fixarg::ChannelThickness);
     const float next = RNDINC(tc + step(), 1.f, step());
@@ -253,7 +256,7 @@ Next Design::channelStep() {
     return Next::Restart;
 }
 
-// Steps 8 and 9: the tubesheet passed its cap. Without input 1376 = 1 the design stops;
+// The tubesheet passed its cap. Without input 1376 = 1 the design stops;
 // with it the design goes on as a check of hctl rounded up, at most 10 times a call.
 bool Design::capReached() {
     if (in(in::ExpJointOption) != 1.f) {
@@ -268,16 +271,17 @@ bool Design::capReached() {
     R(rec::GivenThickness) = s_.givenThickness;
     if (!(s_.givenThickness > 0.f)) return false;
     if (++s_.capCounter > kMostCapRestarts) {
-        statusLine(format("TSUFIX: component %ld (%s tubesheet): more than %ld restarts at the "
-                          "thickness cap; the design stopped",
-                          c(), sideName(c()), kMostCapRestarts));
+        statusLine(
+            format("TSUFIX: component %ld (%s tubesheet): more than %ld restarts at the "
+                   "thickness cap; the design stopped",
+                   c(), sideName(c()), kMostCapRestarts));
         message(code::msgno::UhxThicknessCap, msg::Note);
         return false;
     }
     return true;
 }
 
-// Steps 10 to 17: the results of a converged pass.
+// The results of a converged pass.
 void Design::results() {
     FixTshCaseCom& cc = fx_.cases;
     const long nStar = toInt(cc(env::ReportedCase));
@@ -289,10 +293,11 @@ void Design::results() {
         const long start = env::recordCopyStart(sStar, i(), kStar, nStar);
         std::copy_n(&cc(start), env::kRecordCopyWords, &R(1));
     } else if (nStar != 0) {
-        statusLine(format("TSUFIX: component %ld (%s tubesheet): reported load case %ld, "
-                          "variant %ld lie outside 1 to 13 and 1 to 4; the record of the last "
-                          "load case is reported",
-                          c(), sideName(c()), nStar, kStar));
+        statusLine(
+            format("TSUFIX: component %ld (%s tubesheet): reported load case %ld, "
+                   "variant %ld lie outside 1 to 13 and 1 to 4; the record of the last "
+                   "load case is reported",
+                   c(), sideName(c()), nStar, kStar));
     }
     R(rec::GoverningCase) = static_cast<float>(s_.governingCase);
     R(rec::GoverningVariant) = static_cast<float>(s_.governingVariant);
@@ -323,7 +328,7 @@ void Design::results() {
     }
 }
 
-// Step 13: the 43 result keys of the converged pass (a zero value writes no line).
+// The 43 result keys of the converged pass (a zero value writes no line).
 void Design::keys() {
     const auto real = [&](const char* key, float v) { WriteResultReal(e_, key, v); };
     const auto word = [&](const char* key, long w) { WriteResultReal(e_, key, R(w)); };
@@ -351,8 +356,7 @@ void Design::keys() {
     word("TubSh_Sigma_to_Max", rec::TubeCaseAllowable);
     word("TubSh_Sigma_to_Max_Comp", rec::BucklingAllowable);
     // 1.5 Fm / mu*, only with a positive mu*.
-    if (R(rec::EffLigament) > 0.f)
-        real("TubSh_Factor", kFactor * R(rec::Fm) / R(rec::EffLigament));
+    if (R(rec::EffLigament) > 0.f) real("TubSh_Factor", kFactor * R(rec::Fm) / R(rec::EffLigament));
     word("TubSh_SigmaMax", rec::BendingAllowable);
     word("TubSh_J", rec::JointFactor);
     word("TubSh_Gamma", rec::DiffExpansion);
@@ -376,14 +380,15 @@ void Design::keys() {
     word("TubShModElast_E_Star", rec::EffModulus);
 }
 
-// Step 16: the shell and channel allowables of each case and the flags of the members that
+// The shell and channel allowables of each case and the flags of the members that
 // exceed them.
 void Design::caseAllowables() {
     const long s = s_.condition;
     for (long k = 1; k <= fl::kVariants; ++k)
         for (long n = 1; n <= fl::kCases; ++n) {
             const auto nk = [&](const auto& table) {
-                return table.at(static_cast<std::size_t>(n - 1)).at(static_cast<std::size_t>(k - 1));
+                return table.at(static_cast<std::size_t>(n - 1))
+                    .at(static_cast<std::size_t>(k - 1));
             };
             float shell = s_.shellAllowableOperating;
             if (n <= kDesignCases && load(ld::ShellPlasticFactor, s, n, k) == 1.f)
@@ -405,7 +410,8 @@ void Design::caseAllowables() {
         }
 }
 
-// Steps 18 to 21: the end of every pass.
+// The end of every pass: the component of messages, the case arrays kept or restored, the
+// largest tube stress and the attachment weld.
 void Design::endOfPass() {
     if (in(in::UhxMessageComponent) != kOn && !s_.secondPass &&
         std::fabs(s_.bucklingFailThickness - s_.finalThickness) <= step())
@@ -427,7 +433,7 @@ void Design::endOfPass() {
     weld();
 }
 
-// Step 21: the attachment weld of a tubesheet welded to shell and channel.
+// The attachment weld of a tubesheet welded to shell and channel.
 void Design::weld() {
     const float tc = R(rec::ChannelThickness), ts = R(rec::ShellThickness);
     const float leg = e_.uhx.rpt(uhxrpt::UnitSystem) > 1.f ? kWeldLegMetric : kWeldLegUs;
@@ -441,22 +447,33 @@ void Design::weld() {
         float leg1 = 0.f, leg2 = 0.f, g = 0.f;
         bool legs = true;
         switch (config) {
-            case 1: case 5: case 7: depth = 0.f, leg1 = 2.f * tmax; break;
+            case 1:
+            case 5:
+            case 7:
+                depth = 0.f, leg1 = 2.f * tmax;
+                break;
             case 2:
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : 0.5f * tmax;
                 m_.M(summary::tsh::WeldLegSize) = g;
                 leg1 = tmax + g;
                 leg2 = std::max(2.f * tmax - leg1, 0.f);
                 break;
-            case 3: case 4: leg1 = leg2 = tmax; break;
-            case 6: depth = 0.f, leg1 = leg2 = tmax; break;
+            case 3:
+            case 4:
+                leg1 = leg2 = tmax;
+                break;
+            case 6:
+                depth = 0.f, leg1 = leg2 = tmax;
+                break;
             case 8:
                 depth = 0.f;
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : tmax;
                 m_.M(summary::tsh::WeldLegSize) = g;
                 leg1 = std::max(2.f * g, 2.f * tmax);
                 break;
-            default: legs = false; break;
+            default:
+                legs = false;
+                break;
         }
         if (legs) {
             // UhxRptCom word 21 carries leg 1 of the weld for the report.
@@ -470,7 +487,7 @@ void Design::weld() {
         m_.M(tsc::RearCornerJointDepth) = config == 1 ? 0.f : w + tc + ts;
 }
 
-// Steps 23 and 24: one step of the differential expansion search; false when the search
+// One step of the differential expansion search; false when the search
 // is over (or off). A direction that has not failed in its cap of steps takes the last
 // value tried as its limit.
 bool Design::searchStep() {
@@ -478,11 +495,11 @@ bool Design::searchStep() {
     if (s_.searchState != 1 && s_.searchState != 2) return false;
     const long before = s_.searchState;
     if (++s_.searchSteps > kMostSearchSteps) {
-        statusLine(format("TSUFIX: component %ld (%s tubesheet): no failed check after %ld "
-                          "steps of the differential expansion search; its limit is the last "
-                          "value tried, %g",
-                          c(), sideName(c()), kMostSearchSteps,
-                          static_cast<double>(s_.searchedGamma)));
+        statusLine(
+            format("TSUFIX: component %ld (%s tubesheet): no failed check after %ld "
+                   "steps of the differential expansion search; its limit is the last "
+                   "value tried, %g",
+                   c(), sideName(c()), kMostSearchSteps, static_cast<double>(s_.searchedGamma)));
         const long sl = 127 + s_.condition;
         if (s_.searchState == 1) {
             m_.M(cells::general::FrontSearchGamma, sl) = s_.searchedGamma;
@@ -515,7 +532,7 @@ void Design::conditionFlags(long first) {
         }
 }
 
-// Step 26: the corroded condition is done; the new condition starts with h plus both
+// The corroded condition is done; the new condition starts with h plus both
 // tubesheet allowances and the geometry with its allowances.
 void Design::endOfCondition1() {
     conditionFlags(0);
@@ -551,7 +568,7 @@ void Design::endOfCondition1() {
     from_ = FixTshRestart::Materials;
 }
 
-// Step 27: the new condition is done; the governing condition runs its final pass at the
+// The new condition is done; the governing condition runs its final pass at the
 // rounded thickness.
 void Design::endOfCondition2() {
     R(rec::RequiredNew) = s_.thicknessControl;
@@ -593,7 +610,7 @@ void Design::endOfCondition2() {
     from_ = FixTshRestart::PassStart;
 }
 
-// Steps 31 and 32: the envelopes of the report and the smallest tube stress with its Stb.
+// The envelopes of the report and the smallest tube stress with its Stb.
 void Design::envelopes() {
     FixTshCaseCom& cc = fx_.cases;
     const auto keep = [&](long first, long j, long n, long k, float v) {
@@ -629,7 +646,8 @@ void Design::envelopes() {
             }
 }
 
-// Steps 29 to 36: the closing steps of the call.
+// The close of the call: the tube joint check, the component of messages, the envelopes,
+// the flange loads, the configuration letter, the external joint runs and the band length.
 void Design::closing() {
     const bool design = !s_.secondPass;
     if (design && c() == slot::FrontTubesheet) {
@@ -677,9 +695,10 @@ void Design::closing() {
 void Design::run() {
     for (long pass = 1;; ++pass) {
         if (pass > kMostPasses) {
-            statusLine(format("TSUFIX: component %ld (%s tubesheet): more than %ld passes; the "
-                              "design stopped",
-                              c(), sideName(c()), kMostPasses));
+            statusLine(
+                format("TSUFIX: component %ld (%s tubesheet): more than %ld passes; the "
+                       "design stopped",
+                       c(), sideName(c()), kMostPasses));
             message(code::msgno::UhxThicknessCap, msg::Note);
             return;
         }
@@ -754,16 +773,18 @@ void BRKSTP(Engine& e, const FixTshFailures& table, long& state, long cases, flo
     }
 }
 
-void fixedDesign(Engine& e, FixTshArgs& a) { Design(e, a).run(); }
+void fixedDesign(Engine& e, FixTshArgs& a) {
+    Design(e, a).run();
+}
 
-void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
-            float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
-            float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,
-            float& a21, float& a22, float& a23, float& a24, float& a25, float& a26, float& a27,
-            float& a28, float& a29, float& a30, float& a31, float& a32, float& a33, float& a34,
-            float& a35, float& a36, float& a37, float& a38, float& a39, float& a40, float& a41,
-            float& a42, float& a43, float& a44, float& a45, float& a46, float& a47, float& a48,
-            float& a49, float& a50) {
+void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6, float& a7,
+            float& a8, float& a9, float& a10, float& a11, float& a12, float& a13, float& a14,
+            float& a15, float& a16, float& a17, float& a18, float& a19, float& a20, float& a21,
+            float& a22, float& a23, float& a24, float& a25, float& a26, float& a27, float& a28,
+            float& a29, float& a30, float& a31, float& a32, float& a33, float& a34, float& a35,
+            float& a36, float& a37, float& a38, float& a39, float& a40, float& a41, float& a42,
+            float& a43, float& a44, float& a45, float& a46, float& a47, float& a48, float& a49,
+            float& a50) {
     float* const refs[fixarg::kCount] = {
         &a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10, &a11, &a12, &a13,
         &a14, &a15, &a16, &a17, &a18, &a19, &a20, &a21, &a22, &a23, &a24, &a25, &a26,
