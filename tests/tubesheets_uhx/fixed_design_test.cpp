@@ -78,7 +78,7 @@ class FixedDesign : public test::FixedUnit {
     // required thickness `required[s - 1]` in load case 1 of variant 1 (all others 0).
     void afterPass(Engine& en) {
         FixTshState& s = en.uhx.fixed.s;
-        passes.push_back({s.h, s.bandThickness, s.condition});
+        passes.push_back({s.h, s.bandThickness, s.condition, s.hingedJoint});
         for (auto& f : en.uhx.fixed.failures.w) f = 0;
         if (static_cast<long>(passes.size()) <= failingPasses)
             en.uhx.fixed.failures(fl::entry(check, 1, 1)) = 1;
@@ -104,6 +104,7 @@ class FixedDesign : public test::FixedUnit {
     struct Seen {
         float h, band;
         long condition;
+        bool hinged;
     };
     std::vector<Seen> passes;
     long check = fl::TubeCheck;
@@ -325,6 +326,51 @@ TEST_F(FixedDesign, AttachmentWeldKeysAndConfiguration) {
     const std::string check = design();
     EXPECT_EQ(check.find("CalcResIndex"), std::string::npos);
     EXPECT_NE(check.find("TubShConfig,\"a\",0"), std::string::npos);
+}
+
+// A hinge option set during the call (case control 2, integral configuration): after the
+// final pass the whole design runs once more as the hinged-joint pass, from the starting
+// thickness: corroded, new and final pass twice.
+TEST_F(FixedDesign, HingedJointPassRunsOnce) {
+    in(in::UhxCaseControl) = 2.f;
+    design();
+    ASSERT_EQ(passes.size(), 6u);
+    EXPECT_FALSE(passes[2].hinged);
+    EXPECT_TRUE(passes[3].hinged);
+    EXPECT_EQ(passes[3].condition, 1);
+    EXPECT_FLOAT_EQ(passes[3].h, 0.5f);
+    EXPECT_TRUE(passes[5].hinged);
+}
+
+// The envelopes keep the value of largest magnitude and the smallest tube stress with its
+// Stb; a test-condition call leaves case arrays 1 to 103 as the design call left them.
+TEST_F(FixedDesign, EnvelopesAndTheTestConditionCall) {
+    auto plain = e().uhx.fixed.calls.afterPass;
+    e().uhx.fixed.calls.afterPass = [plain](Engine& en) {
+        plain(en);
+        auto& l = en.uhx.fixed.load;
+        l(ld::element(ld::BendingStress, 1, 1, 1, 1)) = -5000.f;
+        l(ld::element(ld::TubeStress2, 1, 6, 1, 1)) = -800.f;
+        l(ld::element(ld::TubeStress1Copy, 1, 6, 1, 1)) = -900.f;
+        l(ld::element(ld::BucklingAllowableCopy, 1, 6, 1, 1)) = 1200.f;
+    };
+    design();
+    FixTshCaseCom& cc = e().uhx.fixed.cases;
+    EXPECT_FLOAT_EQ(cc(env::envelopeElement(env::EnvBendingDesign, 1, 1, 1, 1)), -5000.f);
+    EXPECT_FLOAT_EQ(cc(env::envelopeElement(env::EnvTubeOperating, 1, 6, 1, 1)), -900.f)
+        << "|-900| > |-800|";
+    EXPECT_FLOAT_EQ(cc(env::envelopeElement(env::EnvTubeSmallest, 1, 6, 1, 1)), -900.f);
+    EXPECT_FLOAT_EQ(cc(env::envelopeElement(env::EnvTubeSmallestStb, 1, 6, 1, 1)), 1200.f);
+
+    const std::vector<float> before(e().uhx.fixed.load.data(),
+                                    e().uhx.fixed.load.data() + e().uhx.fixed.loadSave.size());
+    args(fixarg::SecondPass) = 1.f;
+    design();
+    const std::vector<float> after(e().uhx.fixed.load.data(),
+                                   e().uhx.fixed.load.data() + e().uhx.fixed.loadSave.size());
+    EXPECT_EQ(before, after);
+    EXPECT_FLOAT_EQ(cc(env::envelopeElement(env::EnvBendingDesign, 1, 1, 1, 1)), -5000.f)
+        << "nothing clears the envelopes within the run";
 }
 
 }  // namespace

@@ -740,6 +740,8 @@ void Design::run() {
             s_.condition = 1;
             s_.h = 0.f;
             s_.channelAllowance = 0.f;
+            // The corroded band thickness again (the new condition added its allowance).
+            if (R(rec::BandThickness) > 0.f) s_.bandThickness = R(rec::BandThicknessCopy);
             from_ = FixTshRestart::OuterLoop;
             continue;
         }
