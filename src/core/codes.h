@@ -1021,3 +1021,12 @@ inline constexpr std::int64_t RuvozCheckA1 = 90, RuvozCheck40 = 76, RuvozCheck42
 inline constexpr std::int64_t RuvozCheckB2 = 91, RuvozCheck41 = 77, RuvozCheck43 = 80,
                               RuvozCheck45 = 84, RuvozCheck47 = 88;
 }  // namespace kalvo::code::msgno
+
+// ---- The UHX-13 fixed-tubesheet design iteration ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t UhxThicknessCap = 786;    // Note: the tubesheet thickness passed
+                                                        //   its cap; the design stopped
+inline constexpr std::int64_t UhxCapFixedCheck = 149;   // Warning: the thickness cap was passed;
+                                                        //   the design goes on as a check of a
+                                                        //   fixed thickness
+}  // namespace kalvo::code::msgno

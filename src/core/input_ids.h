@@ -1199,3 +1199,11 @@ inline constexpr long FixedTshValue2907 = 2907;   // meaning not given
 inline constexpr long FixedTshValue206 = 206;     // meaning not given
 inline constexpr long FixedTshValue245 = 245;     // meaning not given
 }  // namespace kalvo::in
+
+// The UHX-13 fixed-tubesheet design iteration.
+namespace kalvo::in {
+inline constexpr long UhxReportedCase = 295;     // above 0: the load case reported and stored
+inline constexpr long UhxReportedVariant = 294;  // above 0: the variant reported and stored
+inline constexpr long UhxMessageComponent = 2023;  // 2: the design leaves the component of
+                                                   //   messages alone at the end of a pass
+}  // namespace kalvo::in

@@ -203,4 +203,9 @@ constexpr bool holdsSettings(long s) {
            s == TubeSideSettings;
 }
 
+// Component-store keys of the UHX-13 fixed-tubesheet records of the new condition (the
+// corroded condition is stored under FrontTshValues and RearTshValues).
+inline constexpr long FrontTshNewRecord = 120;
+inline constexpr long RearTshNewRecord = 121;
+
 }  // namespace kalvo::slot

@@ -14,6 +14,7 @@
 #include "core/cells/nozzle.h"
 #include "driver/entry.h"
 #include "core/tuberecord.h"
+#include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
 #include "engine.h"
 #include "run/compstore.h"
@@ -890,6 +891,24 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::T4), 0.f) << "a skipped fin model keeps this run's words only";
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)), 0.f);
+     }},
+    {"fixed UHX design iteration: envelopes, search state, save area, stage flags",
+     [](Bench& r) {
+         r.e.uhx.fixed.cases(uhxfix::env::EnvBendingDesign) = 21000.f;
+         r.e.uhx.fixed.s.searchState = 3;
+         r.e.uhx.fixed.s.finalPassStarted = true;
+         r.e.uhx.fixed.s.checkFlags[1] = true;
+         r.e.uhx.fixed.loadSave(1) = 150.f;
+         r.e.uhx.fixed.caseAllow(1) = 30000.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.uhx.fixed.cases(uhxfix::env::EnvBendingDesign), 0.f)
+             << "the envelopes start from zero in each run";
+         EXPECT_EQ(r.e.uhx.fixed.s.searchState, 0);
+         EXPECT_FALSE(r.e.uhx.fixed.s.finalPassStarted);
+         EXPECT_FALSE(r.e.uhx.fixed.s.checkFlags[1]);
+         EXPECT_EQ(r.e.uhx.fixed.loadSave(1), 0.f);
+         EXPECT_EQ(r.e.uhx.fixed.caseAllow(1), 0.f);
      }},
     {"U-tube tubesheet blocks and the flange loads of the load cases",
      [](Bench& r) {

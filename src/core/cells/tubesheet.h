@@ -183,4 +183,14 @@ inline constexpr MasterCell JointMaterialCopy{7, 117};   // cell 1317: the joint
 inline constexpr MasterCell FixedAmbientTemp{24, 124};   // cell 4724: ambient temperature of the
                                                          //   fixed-tubesheet analysis, given
 inline constexpr MasterCell JointValue31{31, 117};  // cell 6117: meaning not given
+// The UHX-13 fixed-tubesheet design iteration.
+inline constexpr long UhxControlThickness = 30;  // of slots 13, 14 (component + 2): hctl of
+                                                 //   the last converged pass (slot 13 is
+                                                 //   FloatingStartThickness)
+inline constexpr long UhxNewGoverns = 20;        // of slots 15, 16: 1 the new condition governed
+                                                 //   the final pass
+inline constexpr long UhxStoredCondition = 31;   // of slots 15, 16: condition of the record
+                                                 //   last stored for tubesheet 11 or 12
+inline constexpr MasterCell RearCornerJointDepth{31, 14};  // cell 6014: the rear attachment-weld
+                                                           //   dimension w + tc + ts
 }  // namespace kalvo::cells::tubesheet

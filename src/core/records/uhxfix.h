@@ -51,7 +51,6 @@ inline constexpr long ShellMetalTemp = 154;   // Ts,m
 inline constexpr long TubeMetalTemp = 155;    // Tt,m
 inline constexpr long TshExpansionTemp = 156;  // temperature of the tubesheet expansion
 inline constexpr long TshShellSideCorrosion = 161;  // tubesheet allowance, shell side
-inline constexpr long PassStartValue = 159;  // cleared at each pass, filled by the later steps
 inline constexpr long DriverValue109 = 162;   // the driver's work word 109; meaning not given
 inline constexpr long BandMaterial = 163;
 inline constexpr long BandThickness = 164;    // ts,1
@@ -300,6 +299,13 @@ inline constexpr long KettleCylinderStress = 297;  // kettle cylinder
 // Words cleared at entry and filled by the later steps of the analysis.
 inline constexpr long kClearedAtEntry[] = {159, 170, 173, 215, 216, 257, 258, 276,
                                            279, 280, 281, 282, 283};
+// The design iteration: the governing case, the kept thicknesses of the conditions and the
+// geometry of the new condition.
+inline constexpr long GoverningCase = 159;       // the load case of the largest required h
+                                                 //   (cleared at each restart)
+inline constexpr long GoverningVariant = 263;    // its variant
+inline constexpr long ShellThicknessNew = 251;   // ts + shell allowance (new condition)
+inline constexpr long ChannelThicknessNew = 252;  // tc + channel allowance
 }  // namespace rec
 
 // Words of the driver's work record CompWork.
@@ -395,6 +401,29 @@ inline constexpr long TubeDesignPressure = 110678;
 // Ps,max at word 108997 + 4(i - 1) + (k - 1), Pt,max at word 109005 + 4(i - 1) + (k - 1).
 constexpr long shellPressureOfVariant(long i, long k) { return 108997 + 4 * (i - 1) + (k - 1); }
 constexpr long tubePressureOfVariant(long i, long k) { return 109005 + 4 * (i - 1) + (k - 1); }
+// The design iteration: the governing pressures, the envelopes of the report and the case
+// reported (FixTshEnv). An envelope array holds 208 words with the case-array element layout.
+inline constexpr long GoverningPs = 108161;
+inline constexpr long GoverningPt = 108162;
+inline constexpr long EnvBendingDesign = 108165;    // sigma, load cases 1 to 4
+inline constexpr long EnvBendingOperating = 108373;  // sigma, load cases 5 to 13
+inline constexpr long EnvShearDesign = 108581;      // tau
+inline constexpr long EnvShearOperating = 108789;
+inline constexpr long EnvShellDesign = 109013;      // sigma_s
+inline constexpr long EnvChannelDesign = 109221;    // sigma_c
+inline constexpr long EnvShellOperating = 109429;
+inline constexpr long EnvChannelOperating = 109637;
+inline constexpr long EnvTubeDesign = 109845;       // tube stress
+inline constexpr long EnvTubeOperating = 110053;
+inline constexpr long EnvTubeSmallest = 110261;     // the smallest tube stress
+inline constexpr long EnvTubeSmallestStb = 110469;  // its Stb
+inline constexpr long ReportedCase = 110679;
+inline constexpr long ReportedVariant = 110680;
+inline constexpr long ReportedCondition = 110681;
+// Element (s, n, i, k) of the envelope array beginning at word `first`.
+constexpr long envelopeElement(long first, long s, long n, long i, long k) {
+    return first - 1 + 104 * (s - 1) + 8 * (n - 1) + 4 * (i - 1) + k;
+}
 }  // namespace env
 
 // FixTshLoadCom: case array j (1 to 103) occupies words 208(j - 1) + 1 to 208 j; element
@@ -403,6 +432,8 @@ constexpr long tubePressureOfVariant(long i, long k) { return 109005 + 4 * (i - 
 namespace load {
 inline constexpr long kArraySize = 208;
 inline constexpr long kArrays = 109;
+inline constexpr long kSavedArrays = 103;  // arrays 1 to 103: the design results a test-condition
+                                          //   call restores
 // The case arrays of the load-case terms.
 inline constexpr long ShellPressure = 1;     // Ps of the final pass
 inline constexpr long TubePressure = 2;      // Pt of the final pass

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "tubesheets/uhx/fixed_state.h"
+
 namespace kalvo {
 
 struct Engine;
@@ -75,9 +77,27 @@ enum class FixTshSetUp { Ready, NoTubeAllowable, NoTshAllowable, NoComponent };
 // allowable and leaves argument 43 at 0.
 FixTshSetUp fixedSetUp(Engine& e, FixTshArgs& a);
 
+// Where the design iteration re-enters the call, latest last: the outer loop (h from the
+// starting thickness on the design call), the given thickness (h, rt, the unsupported span,
+// the tubesheet temperatures), the geometry (diameters, shell and channel thicknesses), the
+// materials, the start of a pass and the load cases of the pass.
+enum class FixTshRestart { OuterLoop, GivenThickness, Geometry, Materials, PassStart, LoadCases };
+
+// The entry steps of a call alone (fixedSetUp = fixedEntry, then fixedRestart from the outer
+// loop): Ready, or NoComponent.
+FixTshSetUp fixedEntry(Engine& e, FixTshArgs& a);
+
+// The set-up again from restart point `from` (OuterLoop to Materials) through the material
+// properties and the operating-case table.
+FixTshSetUp fixedRestart(Engine& e, FixTshArgs& a, FixTshRestart from);
+
 // Shear allowable of the tubesheet for allowable S: 0.8 S, limited to 0.533 times the
 // Division 2 yield of the tubesheet material of index `index` when that is positive.
 float fixedShearAllowable(Engine& e, long index, float S);
+
+// The cap of the tubesheet thickness: min(record word 201 x argument 42, 20), 500 in place of
+// 20 when the unit system is above 1 (US customary).
+float fixedThicknessCap(Engine& e, const FixTshArgs& a);
 
 // How a load case of a pass ended: its terms are in place for the effective elastic
 // constants, it is skipped by the pressure method or the options, the call stops in an
@@ -131,11 +151,32 @@ FixTshCase fixedCase(Engine& e, FixTshArgs& a, long variant, long loadCase);
 // case that stops or reaches the thickness cap.
 FixTshCase fixedPass(Engine& e, FixTshArgs& a);
 
+// The load cases of a pass whose start has run (the restart at the load cases).
+FixTshCase fixedPassCases(Engine& e, FixTshArgs& a);
+
+// The tubesheet temperatures, allowables and alpha' of the load case last worked on, as the
+// plate of a load case refreshes them (after a tubesheet thickness step).
+void fixedPlateTemperatures(Engine& e, FixTshArgs& a);
+
+// BRKSTP: one step of the differential expansion search. In state 1 (upward) or 2
+// (downward) a failed check of load cases 1 to `cases` in `table` ends the direction: state
+// 1 keeps value - step as the upper limit of condition `condition` (master cell (27, 127 +
+// condition)) and resets the value to 0, state 2 keeps value + step as the lower limit (28,
+// 127 + condition); the state then rises by 1. Without a failure the value moves one step up
+// (state 1) or down (state 2). Another state changes nothing.
+void BRKSTP(Engine& e, const FixTshFailures& table, long& state, long cases, float& value,
+            float step, long condition);
+
+// The whole call after its entry: the restart loop over the set-up, the passes and the design
+// iteration (the governing case, the thickness, band and channel steps with their cap, the
+// results and records of a converged pass, the differential expansion search, the conditions,
+// the final and hinged-joint passes) and the closing steps.
+void fixedDesign(Engine& e, FixTshArgs& a);
+
 // TSUFIX: one tubesheet of a fixed-tubesheet exchanger by UHX-13, called by the
 // fixed-tubesheet driver once per tubesheet as the design call (argument 46 = 0) and as the
-// test-condition calls (argument 46 = 1). The set-up and one pass of the load-case terms
-// run; the moments and stresses, the design iteration and the results follow; until they are
-// built the call ends after the pass with argument 43 = 0.
+// test-condition calls (argument 46 = 1): the entry, then fixedDesign. Argument 43 receives
+// the tubesheet thickness h of the last load case evaluated (0 when the call stopped early).
 void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
             float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
             float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,

@@ -65,7 +65,6 @@ constexpr long kDiffPressureMethod = 2;
 constexpr long kSearchKeptFrom = 2;  // a search state above this reads the kept values
 constexpr long kDesignSetLimit = 4;
 constexpr long kAllCasesLimit = 13;
-constexpr long kBandCapOption = 1;
 constexpr float kOn = 2.f;
 constexpr float kElasticOnly = 1.f;
 
@@ -669,15 +668,19 @@ FixTshCase Pass::plasticPass(long n) {
         R(rec::BellowsDiameter) = w > 0.f ? w : fx_.aux(ax::BellowsNewDefault);
     }
     R(rec::ClearedPerCase) = 0.f;
-    // The cap of the thickness iteration (band option 1 only).
-    const float cap = m_.M(cells::general::UnitSystem) > 1.f ? kCapMetric : kCapUs;
-    const float limit = std::min(R(rec::ThicknessCapFactor) * a_(fixarg::TemaThickness), cap);
-    if (!(s_.givenThickness > 0.f) && s_.h > limit && s_.bandOption == kBandCapOption)
+    // The cap of the thickness iteration, for every band option: options 0, 2 and 3 would
+    // otherwise thicken without end while a check fails that thickness cannot cure.
+    if (!(s_.givenThickness > 0.f) && s_.h > fixedThicknessCap(e_, a_))
         return FixTshCase::ThicknessCap;
     return FixTshCase::Ready;
 }
 
 }  // namespace
+
+float fixedThicknessCap(Engine& e, const FixTshArgs& a) {
+    const float cap = e.master.M(cells::general::UnitSystem) > 1.f ? kCapMetric : kCapUs;
+    return std::min(e.store.out(rec::ThicknessCapFactor) * a(fixarg::TemaThickness), cap);
+}
 
 float fixedShearAllowable(Engine& e, long index, float S) {
     float shear = kShearFraction * S;
@@ -718,6 +721,10 @@ FixTshCase fixedCase(Engine& e, FixTshArgs& a, long variant, long loadCase) {
 
 FixTshCase fixedPass(Engine& e, FixTshArgs& a) {
     if (!fixedPassStart(e, a)) return FixTshCase::Stopped;
+    return fixedPassCases(e, a);
+}
+
+FixTshCase fixedPassCases(Engine& e, FixTshArgs& a) {
     constexpr long kVariants = 2;
     for (long k = 1; k <= kVariants; ++k)
         for (long n = 1; n <= e.uhx.fixed.s.loadCases && n <= uhxfix::failure::kCases; ++n) {

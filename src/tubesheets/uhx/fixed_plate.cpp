@@ -72,6 +72,7 @@ class Plate {
           c_(e.uhx.fixed.carried.at(static_cast<std::size_t>(std::clamp(s_.index, 1L, 2L) - 1))) {}
 
     FixTshCase run();
+    void temperatures();
 
   private:
     float& R(long w) { return e_.store.out(w); }
@@ -105,7 +106,6 @@ class Plate {
     }
 
     float groove();
-    void temperatures();
     void radialExpansion();
     void omegas(float h);
     long scanPoints();
@@ -654,5 +654,7 @@ void Plate::stresses() {
 }  // namespace
 
 FixTshCase fixedCasePlate(Engine& e, FixTshArgs& a) { return Plate(e, a).run(); }
+
+void fixedPlateTemperatures(Engine& e, FixTshArgs& a) { Plate(e, a).temperatures(); }
 
 }  // namespace kalvo

@@ -89,6 +89,8 @@ class SetUp {
         : e_(e), a_(a), m_(e.master), s_(e.uhx.fixed.s), in_(e.input), mp_(e.materials.matProp) {}
 
     FixTshSetUp run();
+    FixTshSetUp enter();
+    FixTshSetUp restart(FixTshRestart from);
 
   private:
     float& R(long w) { return e_.store.out(w); }
@@ -111,7 +113,9 @@ class SetUp {
     bool front() const { return s_.component == slot::FrontTubesheet; }
 
     void entry();
-    void restartEntry();
+    void restartEntry(FixTshRestart from);
+    void givenThicknessEntry();
+    void geometry();
     FixTshSetUp materials();
     void tables();
 
@@ -172,6 +176,8 @@ void SetUp::entry() {
     s_.givenThickness = 0.f;
     s_.capCounter = 0;
     s_.request = false;
+    s_.newConditionStarted = s_.finalPassStarted = false;
+    s_.channelAllowance = 0.f;
     s_.searchedGamma = 0.f;
     fx.flags(5) = 0;
     if (!s_.secondPass) {
@@ -322,8 +328,13 @@ void SetUp::entry() {
         m_.M(cells::side::ShellBandLengthGiven) = e_.store.work(wk::BandLength);
 }
 
-void SetUp::restartEntry() {
-    if (!s_.secondPass) s_.h = rcw(rc::StartThickness);
+void SetUp::restartEntry(FixTshRestart from) {
+    if (from == FixTshRestart::OuterLoop && !s_.secondPass) s_.h = rcw(rc::StartThickness);
+    if (from <= FixTshRestart::GivenThickness) givenThicknessEntry();
+    geometry();
+}
+
+void SetUp::givenThicknessEntry() {
     if (s_.givenThickness > 0.f)
         s_.h = s_.condition == 1 ? s_.givenThickness - R(rec::TshShellSideCorrosion) -
                                        R(rec::TshTubeSideCorrosion)
@@ -355,8 +366,10 @@ void SetUp::restartEntry() {
                                    ? in(in::TshExpansionTemp)
                                    : m_.M(mcell::TubesheetMeanMetalTemp);
     R(rec::TshOutsideDiameter) = e_.store.work(front() ? wk::FrontTshOD : wk::RearTshOD);
-    // The pass.
-    R(rec::PassStartValue) = 0.f;
+}
+
+void SetUp::geometry() {
+    R(rec::GoverningCase) = 0.f;
     s_.passWork = {};
     const float config = a_(fixarg::Configuration);
     R(rec::Configuration) = config;
@@ -365,15 +378,18 @@ void SetUp::restartEntry() {
     if (toInt(config) == 4 &&
         m_.M(col::Material, slot::FrontShellFlange + s_.index - 1) > 0.f)
         R(rec::ConfigDValue) = m_.M(cells::flange::ConfigDRecordValue);
-    const float Ds = a_(fixarg::ShellDiameter) + 2.f * R(rec::ShellCorrosion);
-    const float Dc = a_(fixarg::ChannelDiameter) + 2.f * R(rec::ChannelCorrosion);
+    // The new condition keeps its own geometry: the diameters as passed, the thicknesses
+    // with their allowances.
+    const bool fresh = s_.condition == 2;
+    const float Ds = a_(fixarg::ShellDiameter) + (fresh ? 0.f : 2.f * R(rec::ShellCorrosion));
+    const float Dc = a_(fixarg::ChannelDiameter) + (fresh ? 0.f : 2.f * R(rec::ChannelCorrosion));
     R(rec::ShellDiameter) = Ds;
     R(rec::ShellDiameterCopy) = Ds;
     R(rec::ChannelDiameter) = Dc;
     R(rec::ChannelDiameterCopy) = Dc;
     s_.cladValue = m_.M(front() ? cells::cylinder::FrontCylLimit : cells::cylinder::RearCylLimit);
-    const float tsh = a_(fixarg::ShellThickness);
-    R(rec::ChannelThickness) = a_(fixarg::ChannelThickness);
+    const float tsh = a_(fixarg::ShellThickness) + (fresh ? R(rec::ShellCorrosion) : 0.f);
+    R(rec::ChannelThickness) = a_(fixarg::ChannelThickness) + s_.channelAllowance;
     R(rec::ShellThicknessCopy) = tsh;
     R(rec::ShellThickness) = tsh;
     const float ri = Ds / 2.f, ro = (Ds + 2.f * tsh) / 2.f;
@@ -688,7 +704,7 @@ void SetUp::tables() {
     }
 }
 
-FixTshSetUp SetUp::run() {
+FixTshSetUp SetUp::enter() {
     a_(fixarg::Result) = 0.f;
     a_(fixarg::Status) = 0.f;
     const float c = a_(fixarg::Component);
@@ -701,39 +717,30 @@ FixTshSetUp SetUp::run() {
     s_.component = toInt(c);
     s_.secondPass = a_(fixarg::SecondPass) != 0.f;
     entry();
-    restartEntry();
+    return FixTshSetUp::Ready;
+}
+
+FixTshSetUp SetUp::restart(FixTshRestart from) {
+    if (from <= FixTshRestart::Geometry) restartEntry(from);
     const FixTshSetUp r = materials();
     if (r != FixTshSetUp::Ready) return r;
     tables();
     return r;
 }
 
+FixTshSetUp SetUp::run() {
+    const FixTshSetUp r = enter();
+    return r == FixTshSetUp::Ready ? restart(FixTshRestart::OuterLoop) : r;
+}
+
 }  // namespace
 
 FixTshSetUp fixedSetUp(Engine& e, FixTshArgs& a) { return SetUp(e, a).run(); }
 
-void TSUFIX(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6,
-            float& a7, float& a8, float& a9, float& a10, float& a11, float& a12, float& a13,
-            float& a14, float& a15, float& a16, float& a17, float& a18, float& a19, float& a20,
-            float& a21, float& a22, float& a23, float& a24, float& a25, float& a26, float& a27,
-            float& a28, float& a29, float& a30, float& a31, float& a32, float& a33, float& a34,
-            float& a35, float& a36, float& a37, float& a38, float& a39, float& a40, float& a41,
-            float& a42, float& a43, float& a44, float& a45, float& a46, float& a47, float& a48,
-            float& a49, float& a50) {
-    float* const refs[fixarg::kCount] = {
-        &a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10, &a11, &a12, &a13,
-        &a14, &a15, &a16, &a17, &a18, &a19, &a20, &a21, &a22, &a23, &a24, &a25, &a26,
-        &a27, &a28, &a29, &a30, &a31, &a32, &a33, &a34, &a35, &a36, &a37, &a38, &a39,
-        &a40, &a41, &a42, &a43, &a44, &a45, &a46, &a47, &a48, &a49, &a50};
-    FixTshArgs a;
-    for (int n = 1; n <= fixarg::kCount; ++n) a(n) = *refs[n - 1];
-    if (fixedSetUp(e, a) == FixTshSetUp::Ready) fixedPass(e, a);
-    // The outputs: the lane class, the thickness found (0 until the moments, stresses and
-    // the design iteration follow the pass) and the status.
-    a24 = a(fixarg::LaneClass);
-    a(fixarg::Result) = 0.f;
-    a43 = a(fixarg::Result);
-    a47 = a(fixarg::Status);
+FixTshSetUp fixedEntry(Engine& e, FixTshArgs& a) { return SetUp(e, a).enter(); }
+
+FixTshSetUp fixedRestart(Engine& e, FixTshArgs& a, FixTshRestart from) {
+    return SetUp(e, a).restart(from);
 }
 
 }  // namespace kalvo

@@ -42,6 +42,14 @@ using FixTshFailures = Block<std::int64_t, uhxfix::failure::kSize, "FixTshFailur
 // shell asks for more thickness).
 using FixTshFlags = Block<std::int64_t, 6, "FixTshFlags">;
 
+// FixTshCaseAllow: the shell allowable (words 1 to 208) and the channel allowable (209 to
+// 416) of each case of the last converged pass, element layout of FixTshLoadCom.
+using FixTshCaseAllow = Block<float, 2 * uhxfix::load::kArraySize, "FixTshCaseAllow">;
+
+// FixTshLoadSave: case arrays 1 to 103 of FixTshLoadCom as the design call left them.
+using FixTshLoadSave =
+    Block<float, uhxfix::load::kArraySize * uhxfix::load::kSavedArrays, "FixTshLoadSave">;
+
 // Material properties of one set: the design set serves load cases 1 to 4, the operating
 // set cases 5 to 13.
 struct FixTshProps {
@@ -88,6 +96,9 @@ struct FixTshCalls {
     std::function<void(Engine&)> kettleJunctionSwap;
     // The effective shell Poisson ratio nu's of the kettle shell model; left empty, nu_s.
     std::function<float(Engine&)> kettlePoisson;
+    // Called after the load cases of every pass, before the design iteration reads the
+    // failure table and the case arrays (a test puts its own failures in place).
+    std::function<void(Engine&)> afterPass;
 };
 
 // The plate of the load case last worked on, for the tube, shell and channel steps.
@@ -219,6 +230,15 @@ struct FixTshState {
     float channelAllowableDesign = 0.f, channelAllowableOperating = 0.f;  // split at case 4
     float bucklingFailThickness = 0.f;  // h at which the tube buckling check failed
     float finalThickness = 0.f;         // h of the latest final pass
+    // The design iteration: the stage flags, the governing case of the pass, the channel
+    // allowance of the running condition, the shell and channel check flags of conditions 1
+    // and 2 (shell 1, channel 2, shell 3, channel 4) and the steps of the search direction.
+    bool newConditionStarted = false;
+    bool finalPassStarted = false;
+    long governingCase = 0, governingVariant = 0;
+    float channelAllowance = 0.f;
+    std::array<bool, 4> checkFlags{};
+    long searchSteps = 0;
 };
 
 // Everything of the fixed analysis in the Engine.
@@ -231,6 +251,8 @@ struct FixTshBlocks {
     UhxAuxCom aux{};
     FixTshFailures failures{};
     FixTshCaseStress caseStress{};
+    FixTshCaseAllow caseAllow{};
+    FixTshLoadSave loadSave{};
     FlgLoadCom flangeLoads{};
     // Element i - 1: the carried values of tubesheet index i.
     std::array<FixTshCarried, 2> carried{};
