@@ -36,16 +36,16 @@ namespace ax = uhxfix::aux;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr long kDesignCases = 4;
-constexpr long kGrooveCases = 3;  // h'g counts in cases 1 to 3 only
-constexpr float kDesignBending = 1.5f;     // allowable of sigma in cases 1 to 4: 1.5 S
-constexpr float kOperatingBending = 3.f;   // above: the larger of 3 S and the doubled yield
-constexpr float kYieldGoverns = 2.f;       // factor word when the doubled yield governs
+constexpr long kGrooveCases = 3;          // h'g counts in cases 1 to 3 only
+constexpr float kDesignBending = 1.5f;    // allowable of sigma in cases 1 to 4: 1.5 S
+constexpr float kOperatingBending = 3.f;  // above: the larger of 3 S and the doubled yield
+constexpr float kYieldGoverns = 2.f;      // factor word when the doubled yield governs
 constexpr float kFsBase = 3.25f, kFsSlope = 0.25f, kFsLower = 1.25f, kFsUpper = 2.f;
 constexpr float kPlasticBase = 1.4f, kPlasticSlope = 0.4f;  // f = 1.4 - 0.4 |sigma b| / S*
-constexpr float kOn = 2.f;       // an option input that is on at 2
-constexpr long kCreep = 2;       // creep flag: no elastic-plastic reduction
-constexpr long kThermal = 2;     // radial-expansion option: the thermal terms enter
-constexpr long kMaxRuns = 3;     // the first run and one restart for shell and for channel
+constexpr float kOn = 2.f;                                  // an option input that is on at 2
+constexpr long kCreep = 2;    // creep flag: no elastic-plastic reduction
+constexpr long kThermal = 2;  // radial-expansion option: the thermal terms enter
+constexpr long kMaxRuns = 3;  // the first run and one restart for shell and for channel
 
 // The extremes of the radial scan.
 struct Scan {
@@ -72,9 +72,10 @@ class Stresses {
     void statusLine(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
     // A divisor that is not usable ends the call, with a status-log line naming it.
     bool stop(const char* quantity, float value) {
-        statusLine(format("TSUFLT: component %ld, load case %ld: %s = %g cannot be analysed; "
-                          "no UHX result",
-                          s_.component, n(), quantity, static_cast<double>(value)));
+        statusLine(
+            format("TSUFLT: component %ld, load case %ld: %s = %g cannot be analysed; "
+                   "no UHX result",
+                   s_.component, n(), quantity, static_cast<double>(value)));
         return false;
     }
     // A failed check: the table entry, or with a user thickness the case's failure flag.
@@ -258,10 +259,10 @@ void Stresses::tubes() {
     const float Pe = R(rec::Pe), Q1 = R(rec::Q1), Q2 = R(rec::Q2), Q3 = R(rec::Q3);
     const float Xa = R(rec::Xa), Xa4 = Xa * Xa * Xa * Xa, ao = R(rec::LimitRadius);
     const float Zd = R(rec::Zd), Zv = R(rec::Zv), Zw = R(rec::Zw);
-    const float Fs = Pe != 0.f ? std::min(std::max(kFsBase - kFsSlope * (Zd + Q3 * Zw) * Xa4,
-                                                   kFsLower),
-                                          kFsUpper)
-                               : kFsLower;
+    const float Fs =
+        Pe != 0.f
+            ? std::min(std::max(kFsBase - kFsSlope * (Zd + Q3 * Zw) * Xa4, kFsLower), kFsUpper)
+            : kFsLower;
     R(rec::BucklingFs) = Fs;
     slice(ld::BucklingFs) = Fs;
     const float xs = R(rec::ShellAreaFraction), xt = R(rec::TubeAreaFraction), dx = xt - xs;
@@ -289,8 +290,8 @@ void Stresses::tubes() {
         e_.uhx.joint.words(uhxfix::joint::caseTubeLoad(1, n(), s_.index, s_.variant)) =
             std::fabs(load);
     }
-    fails(fl::TubeCheck, std::fabs(sto) > allow || std::fabs(st1) > allow ||
-                             std::fabs(st2) > allow);
+    fails(fl::TubeCheck,
+          std::fabs(sto) > allow || std::fabs(st1) > allow || std::fabs(st2) > allow);
     if (firstRun) {
         slice(ld::TubeStressO) = sto;
         slice(ld::ScanTubeStressMin) = r.tubeMin;
@@ -308,7 +309,6 @@ void Stresses::tubes() {
     }
     sto_ = sto, st1_ = st1, st2_ = st2;
 }
-
 
 // The compressive allowable of the tubes (Johnson form when Ct > l/rt, else Euler), at most
 // St; a compressive tube stress beyond it remembers h as the thickness at tube buckling.
@@ -340,9 +340,9 @@ void Stresses::buckling() {
 // is formed and the allowable becomes SPS; f <= 1 sets the pass flag and restarts the case
 // with the modulus reduced by f, f > 1 passes. Without a yield strength, or with f <= 0
 // (|sigma b| at or above 3.5 min(Sy, SPS / 2)), the check fails without restart.
-bool Stresses::plastic(const char* name, long check, float stress, float bending,
-                       float reduced, float sps, long factorWord, long factorSlice,
-                       long allowWord, long allowSlice, bool& passFlag) {
+bool Stresses::plastic(const char* name, long check, float stress, float bending, float reduced,
+                       float sps, long factorWord, long factorSlice, long allowWord,
+                       long allowSlice, bool& passFlag) {
     if (!(stress > R(allowWord))) {
         failure(check) = 0;
         return false;
@@ -350,10 +350,11 @@ bool Stresses::plastic(const char* name, long check, float stress, float bending
     failure(check) = 1;
     if (n() > kDesignCases || s_.creepFlag == kCreep || passFlag) return false;
     if (!(reduced > 0.f)) {
-        statusLine(format("TSUFLT: component %ld, load case %ld: %s stress %g above its "
-                          "allowable %g with min(Sy, SPS/2) = %g; no elastic-plastic restart",
-                          s_.component, n(), name, static_cast<double>(stress),
-                          static_cast<double>(R(allowWord)), static_cast<double>(reduced)));
+        statusLine(
+            format("TSUFLT: component %ld, load case %ld: %s stress %g above its "
+                   "allowable %g with min(Sy, SPS/2) = %g; no elastic-plastic restart",
+                   s_.component, n(), name, static_cast<double>(stress),
+                   static_cast<double>(R(allowWord)), static_cast<double>(reduced)));
         return false;
     }
     const float f = kPlasticBase - kPlasticSlope * std::fabs(bending) / reduced;
@@ -362,11 +363,12 @@ bool Stresses::plastic(const char* name, long check, float stress, float bending
     R(allowWord) = sps;
     slice(allowSlice) = sps;
     if (!(f > 0.f)) {
-        statusLine(format("TSUFLT: component %ld, load case %ld: %s factor %g not positive "
-                          "(bending stress %g at or above 3.5 min(Sy, SPS/2) = %g); the check "
-                          "fails without restart",
-                          s_.component, n(), name, static_cast<double>(f),
-                          static_cast<double>(bending), static_cast<double>(3.5f * reduced)));
+        statusLine(
+            format("TSUFLT: component %ld, load case %ld: %s factor %g not positive "
+                   "(bending stress %g at or above 3.5 min(Sy, SPS/2) = %g); the check "
+                   "fails without restart",
+                   s_.component, n(), name, static_cast<double>(f), static_cast<double>(bending),
+                   static_cast<double>(3.5f * reduced)));
         return false;
     }
     if (f <= 1.f) {
@@ -383,17 +385,15 @@ bool Stresses::shell() {
     const float ao = R(rec::LimitRadius), as = R(rec::ShellRadius), ts = R(rec::ShellThickness);
     const float rs = R(rec::ShellRadiusRatio);
     const float den = ts * (2.f * as + ts);
-    const float sm = den > 0.f ? ao * ao / den * (Pe + (rs * rs - 1.f) * (Ps - Pt)) +
-                                     as * as / den * Pt
-                               : 0.f;
+    const float sm =
+        den > 0.f ? ao * ao / den * (Pe + (rs * rs - 1.f) * (Ps - Pt)) + as * as / den * Pt : 0.f;
     const float bs = R(rec::BetaShell), ks = R(rec::ShellBending), ds = R(rec::DeltaShell);
     const float Es = R(rec::ShellModulus);
     float thermal = 0.f;
     if (s_.radialExpansion >= kThermal && Es * ts > 0.f)
         thermal = bs * (as * as / (Es * ts)) * R(rec::ShellThermalTerm);
     const float sb = ts > 0.f ? 6.f * ks / (ts * ts) *
-                                    (bs * ds * Ps + thermal +
-                                     plateMoment() * (1.f + h * bs / 2.f))
+                                    (bs * ds * Ps + thermal + plateMoment() * (1.f + h * bs / 2.f))
                               : 0.f;
     const float sigma = std::fabs(sm) + std::fabs(sb);
     R(rec::ShellMembrane) = sm;
@@ -409,9 +409,8 @@ bool Stresses::shell() {
     R(rec::ShellSpsFactor) = s_.shellDoubledYield > op * Ss ? kYieldGoverns : op;
     const float reduced = std::min(R(rec::ShellYield), sps / 2.f);
     R(rec::ShellReducedYield) = reduced;
-    float allow = n() <= kDesignCases && R(rec::ShellPlasticFactor) == 1.f
-                      ? R(rec::CapRatio) * Ss
-                      : sps;
+    float allow =
+        n() <= kDesignCases && R(rec::ShellPlasticFactor) == 1.f ? R(rec::CapRatio) * Ss : sps;
     if (s_.shellHinge) allow = sps;
     R(rec::ShellCaseAllowable) = allow;
     slice(ld::ShellCaseAllowable) = allow;
@@ -459,15 +458,14 @@ bool Stresses::channel() {
     R(rec::ChannelSpsFactor) = s_.channelDoubledYield > op * Sc ? kYieldGoverns : op;
     const float reduced = std::min(R(rec::ChannelYield), sps / 2.f);
     R(rec::ChannelReducedYield) = reduced;
-    float allow = n() <= kDesignCases && R(rec::ChannelPlasticFactor) == 1.f
-                      ? R(rec::CapRatio) * Sc
-                      : sps;
+    float allow =
+        n() <= kDesignCases && R(rec::ChannelPlasticFactor) == 1.f ? R(rec::CapRatio) * Sc : sps;
     if (s_.channelHinge) allow = sps;
     R(rec::ChannelCaseAllowable) = allow;
     slice(ld::ChannelCaseAllowable) = allow;
-    return plastic("channel", fl::ChannelCheck, sigma, sb, reduced, sps,
-                   rec::ChannelPlasticFactor, ld::ChannelPlasticFactor, rec::ChannelCaseAllowable,
-                   ld::ChannelCaseAllowable, s_.channelPass);
+    return plastic("channel", fl::ChannelCheck, sigma, sb, reduced, sps, rec::ChannelPlasticFactor,
+                   ld::ChannelPlasticFactor, rec::ChannelCaseAllowable, ld::ChannelCaseAllowable,
+                   s_.channelPass);
 }
 
 FltTshCaseEnd Stresses::run() {
