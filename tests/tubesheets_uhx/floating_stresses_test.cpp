@@ -277,6 +277,13 @@ TEST_F(FloatingMembers, ShellFactorDecides) {
     const auto [sb, cb] = probe();
     ASSERT_GT(sb, 0.f);
     ASSERT_GT(cb, 0.f);
+    // Membrane stresses of case 1 (Ps 0, Pt 150, Pe -150): the shell's ao^2 / (ts (2 as + ts))
+    // [Pe + (rho s^2 - 1)(0 - 150)] + as^2 / (ts (2 as + ts)) 150 = 0, since ao^2 rho s^2 =
+    // as^2 (as 21, ts 0.5625); the channel's ac^2 / (tc (Dc + tc)) 150 = 21.0625^2 / (0.375 x
+    // 42.5) x 150 = 4175.33.
+    EXPECT_NEAR(R(rec::ShellMembrane), 0.f, 0.02f);
+    EXPECT_NEAR(R(rec::ChannelMembrane), 4175.33f, 0.05f);
+    EXPECT_EQ(R(rec::MemberFactor), 1.5f);
     struct Case {
         float k;  // Sy,s = k |sigma s,b|
         float f;
