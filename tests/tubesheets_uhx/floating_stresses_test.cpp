@@ -10,6 +10,8 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
@@ -337,6 +339,24 @@ TEST_F(FloatingMembers, BothMembersRestartAtMostThreeRuns) {
     EXPECT_EQ(s().caseRuns, 1);
     EXPECT_FALSE(s().shellPass);
     EXPECT_EQ(R(rec::ShellPlasticFactor), 1.f);
+}
+
+TEST_F(FloatingMembers, ConicalChannelMembrane) {
+    // A front cone of 30 degrees on letter 'a': Dc 30, tc 0.5, ac 15, Pt 150, h 0.5:
+    // sigma c,m = ac^2 / (tc (Dc + tc) cos 30) Pt = 225 / (0.5 x 30.5 x 0.866025) x 150.
+    rc(rc::StartThickness) = 0.5f;
+    m(col::Material, slot::FrontCylinder) = 0.f;
+    m(cells::cylinder::FrontHeadType) = 25.f;
+    m(col::Material, slot::FrontCover) = kChannel;
+    m(col::ID, slot::FrontCylinder) = 30.f, m(col::Thickness, slot::FrontCylinder) = 0.5f;
+    m(cells::cover::FrontConeAngle) = 30.f;
+    lib.base.values[{kShell, propcode::Allowable}] = 1e9f;  // the shell does not restart
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(s().conicalChannel);
+    EXPECT_NE(runOnce(1), FltTshCaseEnd::Stop);
+    EXPECT_NEAR(R(rec::ChannelMembrane), 2555.48f, 0.03f);
+    EXPECT_GT(R(rec::ChannelStress), 0.f);
+    EXPECT_TRUE(std::isfinite(R(rec::ChannelBendingStress)));
 }
 
 }  // namespace
