@@ -960,6 +960,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(j.cells[0][0], 0.f);
          EXPECT_EQ(j.record(17), 0.f);
      }},
+    {"floating tubesheet analysis: the radial scan tables and the kept values of a case",
+     [](Bench& r) {
+         auto& f = r.e.uhx.floating;
+         f.scanFt(50) = 6.f;
+         f.scanTube(400) = -150.f;
+         f.s.twoS = 40000.f;
+         f.s.bucklingThickness = 1.375f;
+         f.s.caseRuns = 3;
+     },
+     [](Bench& r) {
+         const auto& f = r.e.uhx.floating;
+         EXPECT_EQ(f.scanFt(50), 0.f);
+         EXPECT_EQ(f.scanTube(400), 0.f);
+         EXPECT_EQ(f.s.twoS, 0.f) << "2 S of the design cases belongs to its run";
+         EXPECT_EQ(f.s.bucklingThickness, 0.f);
+         EXPECT_EQ(f.s.caseRuns, 0);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

@@ -83,9 +83,9 @@ inline constexpr long BucklingCt = 118;             // Ct = sqrt(2 pi^2 Et / Sy,
 inline constexpr long TubeGyration = 119;           // rt
 inline constexpr long Slenderness = 120;            // l / rt
 inline constexpr long PassCount = 123;              // 1
-inline constexpr long ClearedAtPass130 = 130;       // cleared at each pass; meaning not given
-inline constexpr long Cleared133 = 133;             // cleared at entry; meaning not given
-inline constexpr long ClearedAtPass134 = 134;       // cleared at each pass; meaning not given
+inline constexpr long ShellCaseAllowable = 130;     // allowable of the shell stress of the case
+inline constexpr long ChannelStress = 133;          // sigma c = |sigma c,m| + |sigma c,b|
+inline constexpr long ChannelCaseAllowable = 134;   // allowable of the channel stress of the case
 inline constexpr long ChannelYield = 135;           // Sy,c
 inline constexpr long ShellYield = 136;             // Sy,s
 inline constexpr long TubeDesignTemp = 142;
@@ -119,8 +119,8 @@ inline constexpr long ChannelModulusReduced = 334;  // Ec* = Ec factc
 inline constexpr long ShellPlasticFactor = 335;    // facts
 inline constexpr long ChannelPlasticFactor = 336;  // factc
 inline constexpr long ThicknessCapFactor = 341;
-inline constexpr long CapRatio = 342;
-inline constexpr long CapCount = 343;
+inline constexpr long CapRatio = 342;    // 1.5, the design factor of shell and channel
+inline constexpr long CapCount = 343;    // the operating factor of shell and channel (3)
 inline constexpr long ConfigurationIndex = 346;     // 1 a, 2 b, 3 e, 4 d
 inline constexpr long ChannelGasketDiameter = 347;  // Gc
 inline constexpr long ShellGasketDiameter = 348;    // Gs
@@ -148,9 +148,50 @@ inline constexpr long TubeProjection = 371;
 inline constexpr long ExpandedLength = 372;         // the expanded length of the tubes
 inline constexpr long Zw = 377;                     // Zw
 inline constexpr long ShearLimitPressure = 379;     // 3.2 S mu h / Do: a larger |Pe| shears over DL
-inline constexpr long Cleared381 = 381;  // cleared at entry; meanings not given
-inline constexpr long Cleared382 = 382;
-inline constexpr long Cleared383 = 383;
+inline constexpr long TubeStressCompressive = 381;  // the more compressive of sigma t,1 and t,2
+inline constexpr long TubeLoad = 382;               // tube axial load (component 11)
+inline constexpr long TubeLoadCopy = 383;           // the same load again
+// The moments and stresses of a load case.
+inline constexpr long FmMaxX = 60;                 // x at the largest magnitude of Fm
+inline constexpr long FmMax = 77;                  // largest magnitude of Fm over the scan
+inline constexpr long Psi1AtFmMax = 97;            // psi1(x) there
+inline constexpr long Psi2AtFmMax = 98;            // psi2(x) there
+inline constexpr long QmAtFmMax = 99;              // Qm(x) there
+inline constexpr long QvAtFmMax = 100;             // Qv(x) there
+inline constexpr long BendingAllowable = 108;      // allowable of sigma
+inline constexpr long BendingStress = 110;         // sigma, the tubesheet bending stress
+inline constexpr long NetThickness = 111;          // h - h'g
+inline constexpr long TubeAllowableFactor = 112;   // 1 in cases 1 to 4, 2 above
+inline constexpr long TubeCaseAllowable = 114;     // allowable of sigma t,o
+inline constexpr long BucklingFs = 121;            // Fs
+inline constexpr long BucklingAllowable = 122;     // compressive tube allowable used
+inline constexpr long BucklingEuler = 124;         // Ftc by the Euler form
+inline constexpr long BucklingInelastic = 125;     // Ftc by the Johnson form
+inline constexpr long ShellMembrane = 127;         // sigma s,m
+inline constexpr long ShellBendingStress = 128;    // sigma s,b
+inline constexpr long ShellStress = 129;           // sigma s = |sigma s,m| + |sigma s,b|
+inline constexpr long ChannelMembrane = 131;       // sigma c,m
+inline constexpr long ChannelBendingStress = 132;  // sigma c,b
+inline constexpr long ShearStress = 148;           // tau
+inline constexpr long TubeStressO = 150;           // sigma t,o
+inline constexpr long GrooveDepth = 160;           // hg
+inline constexpr long FmAtMax = 328;               // Fm at the point of its largest magnitude
+inline constexpr long ShellReducedYield = 337;     // min(Sy,s, SPS,s / 2)
+inline constexpr long ChannelReducedYield = 338;   // min(Sy,c, SPS,c / 2)
+inline constexpr long ShellSps = 339;              // SPS,s
+inline constexpr long ChannelSps = 340;            // SPS,c
+inline constexpr long MemberFactor = 344;          // the factor of the shell and channel
+                                                   //   allowables of the case
+inline constexpr long BendingFactor = 345;         // 1.5, 3, or 2 when the doubled yield
+                                                   //   sets the allowable of sigma
+inline constexpr long GrooveDepthNet = 350;        // h'g
+inline constexpr long TubeFactorMin = 373;         // Ft,min
+inline constexpr long TubeFactorMax = 374;         // Ft,max
+inline constexpr long TubeStress1 = 375;           // sigma t,1
+inline constexpr long TubeStress2 = 376;           // sigma t,2
+inline constexpr long ChannelSpsFactor = 378;      // 2 when the doubled yield sets SPS,c
+inline constexpr long TubeStressLargest = 380;     // larger magnitude of sigma t,1 and t,2
+inline constexpr long ShellSpsFactor = 384;        // 2 when the doubled yield sets SPS,s
 }  // namespace rec
 
 // FltTshGovCom: the governing values of the analysis that the tubesheet MAWP step reads.
@@ -194,6 +235,37 @@ inline constexpr long OmegaS = 57;
 inline constexpr long OmegaC = 58;
 inline constexpr long OmegaStarS = 59;
 inline constexpr long OmegaStarC = 60;
+// The moments and stresses of a load case.
+inline constexpr long FmMax = 14;                 // largest magnitude of Fm
+inline constexpr long GrooveDepthNet = 15;        // h'g
+inline constexpr long BendingStress = 16;         // sigma
+inline constexpr long BendingAllowable = 17;
+inline constexpr long ShearStress = 18;           // tau
+inline constexpr long ShearAllowable = 19;        // tau max
+inline constexpr long BucklingFs = 21;            // Fs
+inline constexpr long TubeStressO = 22;           // sigma t,o
+inline constexpr long TubeCaseAllowable = 23;
+inline constexpr long BucklingAllowable = 24;     // Ftc, the compressive allowable
+inline constexpr long ShellMembrane = 27;         // sigma s,m
+inline constexpr long ShellBendingStress = 28;    // sigma s,b
+inline constexpr long ChannelMembrane = 29;       // sigma c,m
+inline constexpr long ChannelBendingStress = 30;  // sigma c,b
+inline constexpr long ChannelStress = 31;         // sigma c
+inline constexpr long ShellStress = 32;           // sigma s
+inline constexpr long ShellCaseAllowable = 33;
+inline constexpr long ChannelCaseAllowable = 34;
+inline constexpr long RequiredBending = 46;       // thickness required by bending
+inline constexpr long RequiredShear = 47;         // thickness required by shear
+inline constexpr long ScanTubeStressMin = 61;     // smallest tube stress of the radial scan
+inline constexpr long ScanTubeStressMax = 62;     // largest tube stress of the radial scan
+inline constexpr long TubeFactorMin = 63;         // Ft,min
+inline constexpr long TubeFactorMax = 64;         // Ft,max
+inline constexpr long TubeStress1 = 65;           // sigma t,1
+inline constexpr long TubeStress2 = 66;           // sigma t,2
+inline constexpr long TubeFactorMinX = 67;        // x at Ft,min
+inline constexpr long TubeFactorMaxX = 68;        // x at Ft,max
+inline constexpr long TubeLoad = 69;              // magnitude of the tube axial load
+inline constexpr long RequiredBending2S = 70;     // thickness required by bending at 2 S
 // The word of array j for variant k, tubesheet index i and load case n.
 constexpr long element(long j, long k, long i, long n) {
     return kArraySize * (j - 1) + k + kVariants * (i - 1) + kVariants * kTubesheets * (n - 1);
@@ -206,10 +278,26 @@ inline constexpr long kVariants = 4;
 inline constexpr long kCases = 8;
 inline constexpr long kChecks = 6;
 inline constexpr long kSize = kVariants * kCases * kChecks;
+// The checks of the table.
+inline constexpr long BendingCheck = 1;   // tubesheet bending stress
+inline constexpr long ShearCheck = 2;     // shear stress
+inline constexpr long TubeCheck = 3;      // tube axial stress
+inline constexpr long BucklingCheck = 4;  // tube buckling
+inline constexpr long ShellCheck = 5;     // shell stress
+inline constexpr long ChannelCheck = 6;   // channel stress
 // The entry of check c, load case n, variant k.
 constexpr long entry(long c, long n, long k) {
     return k + kVariants * (n - 1) + kVariants * kCases * (c - 1);
 }
 }  // namespace failure
+
+// The two tables of the radial moment scan: Ft(x) at its points (of the last case) and the
+// tube stress at its points for each load case.
+namespace scan {
+inline constexpr long kPoints = 50;
+inline constexpr long kCases = 8;
+// The tube stress of point i in load case n.
+constexpr long tubeStress(long i, long n) { return i + kPoints * (n - 1); }
+}  // namespace scan
 
 }  // namespace kalvo::uhxflt

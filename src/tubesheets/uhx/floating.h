@@ -57,10 +57,26 @@ void floatingShellChannel(Engine& e, long loadCase);
 // E*, Xa, K, Za or 1 + Phi Zm is not usable; a status-log line names it and the call ends.
 bool floatingCasePlate(Engine& e);
 
+// How the moments and stresses of a load case ended: the case is done, it restarts from the
+// shell and channel coefficients with a reduced modulus (its pass flag now set), or a divisor
+// was not usable and the call ends (a status-log line names it).
+enum class FltTshCaseEnd { Done, Restart, Stop };
+
+// The moments and stresses of the load case after floatingCasePlate: the radial scan of Fm
+// and Ft, the groove, the bending stress with its allowable and required thicknesses, the
+// shear stress, the tube stresses and buckling allowable, and the shell and channel
+// stresses with their elastic-plastic check. The failures go to the failure table (or, with
+// a user thickness, to the case failure flag).
+FltTshCaseEnd floatingCaseStresses(Engine& e);
+
+// Load case n from its set-up to its end, with at most three runs: the first and one
+// elastic-plastic restart each for shell and channel. False: the call ends.
+bool floatingLoadCase(Engine& e, long loadCase);
+
 // TSUFLT: one tubesheet of a floating-head exchanger by UHX-14. The set-up, the start of the
-// first pass and, for each load case, its set-up and its plate up to Q3 run; the moment
-// scan, the stresses and the design iteration follow, and until they are built the call
-// returns with the thickness as passed and status 0.
+// first pass and every load case of the pass run; the storing of the cases and the design
+// iteration follow, and until they are built the call returns with the thickness as passed
+// and status 0.
 void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status);
 
 }  // namespace kalvo

@@ -125,7 +125,7 @@ bool Cases::divisors() {
 
 bool Cases::passStart() {
     if (!divisors()) return false;
-    R(rec::Cleared381) = 0.f;
+    R(rec::TubeStressCompressive) = 0.f;
     // The unsupported tube span for this thickness.
     float l = fl_.calls.unsupportedSpan ? fl_.calls.unsupportedSpan(e_, s_.h)
                                         : m_.M(cells::bundle::LongestTubeSpan);

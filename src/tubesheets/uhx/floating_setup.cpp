@@ -177,8 +177,8 @@ void SetUp::entry() {
         J(jw::ShellPressureInputBase + r) = in(in::CaseShellPressure(r)) * s_.pressureFactor;
     }
     s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
-    for (long w : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp, rec::Cleared133,
-                   rec::ChannelThickness, rec::Cleared381, rec::Cleared382, rec::Cleared383})
+    for (long w : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp, rec::ChannelStress,
+                   rec::ChannelThickness, rec::TubeStressCompressive, rec::TubeLoad, rec::TubeLoadCopy})
         R(w) = 0.f;
     s_.shellHinge = s_.channelHinge = false;
     s_.cylinderRaise = s_.finalPass = s_.stepped = false;
@@ -352,7 +352,7 @@ void SetUp::flangeLoads() {
 
 void SetUp::passStart() {
     for (long w : {rec::BandThickness, rec::ClearedAtPass170, rec::ClearedAtPass173,
-                   rec::ClearedAtPass130, rec::ClearedAtPass134})
+                   rec::ShellCaseAllowable, rec::ChannelCaseAllowable})
         R(w) = 0.f;
     s_.shellPass = s_.channelPass = false;
     // Corrosion allowances.
@@ -450,7 +450,7 @@ void SetUp::passStart() {
 void SetUp::geometry(float& thickness) {
     if (stationary()) thickness = 0.f;
     R(rec::GoverningCase) = 0.f;
-    s_.failThickness1 = s_.failThickness2 = 0.f;
+    s_.bucklingThickness = s_.failThickness2 = 0.f;
     R(rec::ConfigurationIndex) = static_cast<float>(s_.configIndex);
     R(rec::ShellDiameter) = m_.M(col::ID, slot::Shell) + 2.f * s_.cs;
     float dc = m_.M(col::ID, slot::FrontCylinder) + 2.f * s_.ct;
@@ -772,10 +772,10 @@ void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& 
         floatingPassStart(e)) {
         const long cases = std::min(e.uhx.floating.s.loadCases, uhxflt::load::kCases);
         for (long n = 1; n <= cases; ++n)
-            if (floatingCaseSetUp(e, n) == FltTshCase::Ready && !floatingCasePlate(e)) break;
+            if (!floatingLoadCase(e, n)) break;
     }
-    // The moments and stresses and the design iteration follow the case set-up; until then
-    // the thickness stays as passed and the status 0.
+    // The storing of the cases and the design iteration follow; until then the thickness
+    // stays as passed and the status 0.
     thickness = passed;
     status = 0;
 }

@@ -21,6 +21,12 @@ using FltTshGovCom = Block<float, uhxflt::gov::kWords, "FltTshGovCom">;
 // The failure table of a pass (uhxflt::failure), cleared at each pass start.
 using FltTshFailures = Block<std::int64_t, uhxflt::failure::kSize, "FltTshFailures">;
 
+// The tables of the radial moment scan (uhxflt::scan): Ft(x) at its points, and the tube
+// stress at its points for each load case.
+using FltTshScanFt = Block<float, uhxflt::scan::kPoints, "FltTshScanFt">;
+using FltTshScanTube =
+    Block<float, uhxflt::scan::kPoints * uhxflt::scan::kCases, "FltTshScanTube">;
+
 // The routines the analysis reaches that live above this area: the calculation takes what
 // they give, and a test or a driver puts its own in place. Left empty, the unsupported tube
 // span is the longest span that the bundle step left.
@@ -101,7 +107,9 @@ struct FltTshState {
     float h = 0.f;         // the thickness under iteration
     float meanTemp = 0.f;  // Tmean
     // Thickness set-up.
-    float failThickness1 = 0.f, failThickness2 = 0.f;
+    // The two failure thicknesses: h at tube buckling (read by the buckling note) and the
+    // other, cleared at each thickness set-up.
+    float bucklingThickness = 0.f, failThickness2 = 0.f;
     float cylinderLock = 0.f;
     bool conicalChannel = false;
     float coneFactor = 1.f;        // f of beta c: tan theta of a conical channel, else 1
@@ -121,6 +129,9 @@ struct FltTshState {
     float caseTubeModulus = 0.f;  // Et of the case's set
     bool coneLogged = false;     // the cone's status line is written once per call
     bool modulusLogged = false;  // a missing shell or channel modulus, once per call
+    // The moments and stresses of the case.
+    float twoS = 0.f;    // 2 S of the design cases, kept for the operating cases
+    long caseRuns = 0;   // runs of the load case: the first and its elastic-plastic restarts
 };
 
 // Everything of the floating analysis in the Engine.
@@ -130,6 +141,8 @@ struct FltTshBlocks {
     FltTshLoadCom load{};
     FltTshGovCom gov{};
     FltTshFailures failures{};
+    FltTshScanFt scanFt{};
+    FltTshScanTube scanTube{};
 };
 
 }  // namespace kalvo
