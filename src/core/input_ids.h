@@ -1199,3 +1199,13 @@ inline constexpr long FixedTshValue2907 = 2907;   // meaning not given
 inline constexpr long FixedTshValue206 = 206;     // meaning not given
 inline constexpr long FixedTshValue245 = 245;     // meaning not given
 }  // namespace kalvo::in
+
+// ---- Body flange joint design: bolt-up, covers and the moduli of the alternative mode ----
+namespace kalvo::in {
+inline constexpr long BoltUpGasketCheck = 171;  // 2: bolts are added while the bolt-up gasket
+                                                //   stress is below y
+inline constexpr long FrontCoverStress = 1325;  // front flat cover allowable, design temperature
+inline constexpr long AltFlangeModulusDesign = 530;   // alternative run mode (RunControl word
+inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli at the design
+                                                      //   and ambient temperature, 10^6 units
+}  // namespace kalvo::in

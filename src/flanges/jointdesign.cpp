@@ -29,6 +29,8 @@
 #include "flanges/jointcheck.h"
 #include "flanges/jointbolting.h"
 #include "flanges/jointtrace.h"
+#include "flanges/boltup.h"
+#include "flanges/welds.h"
 #include "flanges/ringcover.h"
 #include "materials/bolting.h"
 #include "materials/prop.h"
@@ -231,6 +233,7 @@ struct Side {
     float designAllowable = 0.f, ambientAllowable = 0.f;
     float hubLength = 0.f;  // hub length h of a hubbed flange (0: none)
     float weldBasis = 0.f;  // the thickness the welds are sized on (g0, or a given neck's)
+    float hubWidening = 0.f;  // given neck g0 less the former g0: widens the hub's cylinder
 };
 
 // One gasket as the gasket rules leave it.
@@ -274,6 +277,7 @@ class JointDesign {
         welds();
         gaskets();
         bolting();
+        lapRingColumns();
         gasketFindings();
         const bool again = !ended_ && !ratingMode() && materialByThickness();
         finish();
@@ -541,6 +545,7 @@ class JointDesign {
         };
         side(s1_, cw::DesignAllowable1, w_(cw::TemperatureSide1));
         side(s2_, cw::DesignAllowable2, w_(cw::TemperatureSide2));
+        designCode2Data();
         xfl().designAllowable1 = s1_.designAllowable;
         xfl().designAllowable2 = s2_.designAllowable;
         xfl().ambientAllowable1 = s1_.ambientAllowable;
@@ -550,6 +555,31 @@ class JointDesign {
         if (s2_.present && s2_.material > 0.f) neck(s2_, false);
         xfl().g0Side1 = s1_.g0;
         return true;
+    }
+
+    // Design code 2 keeps words 2 to 5 of each flange material's allowable-stress answer
+    // at the design temperature (side 1 in XFL words 60-63, side 2 in words 303-306) and
+    // words 4 and 5 of its answer at ambient (side 1 words 301, 302; side 2 307, 308).
+    void designCode2Data() {
+        if (w_(cw::DesignCode) != 2.f) return;
+        const auto one = [&](const Side& s, float temperature, float* design, long ambientWord) {
+            if (!s.present || !(s.material > 0.f)) return;
+            float t = temperature;
+            PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+            for (long i = 0; i < 4; ++i) design[i] = e_.materials.matProp(2 + i);
+            t = ambientTemperature();
+            PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+            out(ambientWord) = e_.materials.matProp(4);
+            out(ambientWord + 1) = e_.materials.matProp(5);
+        };
+        float d1[4] = {}, d2[4] = {};
+        one(s1_, w_(cw::TemperatureSide1), d1, rw::AmbientData1);
+        one(s2_, w_(cw::TemperatureSide2), d2, rw::AmbientData2);
+        xfl().material60 = d1[0];
+        xfl().material61 = d1[1];
+        xfl().material62 = d1[2];
+        xfl().material63 = d1[3];
+        for (long i = 0; i < 4; ++i) out(rw::DesignData2 + i) = d2[i];
     }
 
     // Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
@@ -626,6 +656,7 @@ class JointDesign {
         float nominal = 0.f;
         if (given > 0.f && std::isfinite(given)) {
             const float g0 = std::max(given - lining - millSide, 0.f);
+            s.hubWidening = g0 - s.g0;
             if (side1) s.g0 = g0;
             s.weldBasis = g0;
             nominal = given;
@@ -655,6 +686,7 @@ class JointDesign {
         s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
         if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
             s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
+        cornerWeld();
         const auto backWeld = [&](Side& s, long given, bool side1) {
             float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
             if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
@@ -665,6 +697,10 @@ class JointDesign {
         };
         backWeld(s1_, cw::BackWeld1, true);
         if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
+        const bool noCover = !(w_(cw::CoverMaterial) > 0.f) &&
+                             !(w_(cw::CoverAllowable) > 0.f && w_(cw::CoverAmbientAllowable) > 0.f);
+        if (rc(rc::JointWeldRule) == 3.f && component() <= 25 && !s2_.present && noCover)
+            s2_.backWeld = s2_.slipLeg = 0.f;
         if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
         if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
         out(rw::BackWeld1) = s1_.backWeld;
@@ -674,6 +710,25 @@ class JointDesign {
             s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
                                        cw::BackWeld2)
                         : 0.f;
+    }
+
+    // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
+    // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
+    // joint input ask for it; always at a C front head (tubesheet in the channel), then on the side-1
+    // cylinder with its weld data.
+    void cornerWeld() {
+        const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
+        const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
+                           (rc(rc::JointWeldRule) == 2.f || in(in::ShellJointType) == 1.f) &&
+                           designMode();
+        if (!asked && !frontHead3) return;
+        const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
+        const float tr = w_(frontHead3 ? cw::CylinderWeldTerm1 : cw::CylinderWeldTerm2);
+        float b = w_(frontHead3 ? cw::CylinderWeldDepth1 : cw::CylinderWeldDepth2);
+        float a = 0.f, c = 0.f;
+        float leg = s2_.slipLeg;
+        CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+        if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
     }
 
     // The diameter over the weld at the back of a flange, which the bolt circle is built
@@ -843,6 +898,7 @@ class JointDesign {
                                : s2_.present && (s.cls == 2 || lapFlag());
         float& loadDiameter = side1 ? loadDiameter1_ : loadDiameter2_;
         loadDiameter = 0.f;
+        (side1 ? lapID1_ : lapID2_) = 0.f;
         if (!lap) return;
         const float clearance = rc(rc::StandardClearance);
         const float least = rc(rc::MinGasketWidth) > 0.f
@@ -850,6 +906,7 @@ class JointDesign {
                                 : 0.5f * u();
         Gasket& g = side1 || !hasGasket2() ? g1_ : g2_;
         const float L = side1 && w_(cw::Bore1) > 0.f ? w_(cw::Bore1) : s.cylinderOD + clearance;
+        (side1 ? lapID1_ : lapID2_) = L;
         float ring = std::max(g.od, L + 2.f * s.slipLeg + 2.f * std::max(g.N, least));
         if (odGiven() && (side1 || g.od > 0.f)) ring = g.od;
         float load = (L + 2.f * s.slipLeg + ring) / 2.f;
@@ -925,7 +982,10 @@ class JointDesign {
         la.ribM = g.ribM;
         la.ribY = g.ribY;
         la.loadDiameter = pair == 0 ? loadDiameter1_ : loadDiameter2_;
+        la.leverFactor = pair == 0 ? leverFactor1_ : leverFactor2_;
         const GasketLoads l = gasketLoads(la);
+        out(pair == 0 ? rw::HpShare1 : rw::HpShare2) = l.hpShare;
+        out(pair == 0 ? rw::Wm2Share1 : rw::Wm2Share2) = l.wm2Share;
         if (pair == 0) {
             xfl().operatingLoad1 = l.wm1;
             xfl().seatingLoad1 = l.wm2;
@@ -977,6 +1037,24 @@ class JointDesign {
         const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
         if (!designMode() && !frontPair)
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
+    }
+
+    // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
+    // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
+    // inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
+    // thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+    void lapRingColumns() {
+        const long k = component();
+        if (!designMode() || ended_ || k < 17 || k > 23) return;
+        namespace fl = cells::flange;
+        auto& m = e_.master;
+        const long ring = k + fj::kLapRingOffset;
+        m.M(fl::LapRingLoad, ring) = lapRingLoad_;
+        const float L = k == 21 && lapID2_ > 0.f ? lapID2_ : lapID1_;
+        float t = m.M(col::Thickness, ring);
+        if (!(t > 0.f)) t = RNDINC(w_(cw::CylinderThickness1), 1.f, step());
+        const float area = kPi * L * t;
+        m.M(fl::LapRingStress, ring) = L > 0.f && area > 0.f ? lapRingLoad_ / area : 0.f;
     }
 
     // The findings on the gaskets as designed: a class-1 gasket at a high pressure (225),
@@ -1166,6 +1244,7 @@ class JointDesign {
                 if (!(g2_.G > 0.f)) g2_.G = g1_.G;
                 lapSide(false);
             }
+            fullFaceLevers(g, s, pair);
             const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
             out(peqWord) = peq;
             e_.master.M(peqCell) = peq;
@@ -1179,6 +1258,7 @@ class JointDesign {
                 cells::flange::ExternalLoadPressure2, 1);
             if (!(g2_.G > 0.f)) g2_.G = g1_.G;
         }
+        lapRingLoad_ = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
         raiseToMinimumLoad(xfl().operatingLoad1, xfl().seatingLoad1);
         if (hasGasket2()) raiseToMinimumLoad(xfl().operatingLoad2, xfl().seatingLoad2);
         float wm1 = xfl().operatingLoad1;
@@ -1189,6 +1269,30 @@ class JointDesign {
         am1_ = area(wm1, xfl().seatingLoad1);
         am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
         am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
+    }
+
+    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1, design
+    // mode) reacts inside and outside the bolt circle: the lever arms of the face give G, b,
+    // the gasket's inside diameter, its OD and width (the flange OD and the face width, each
+    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp.
+    void fullFaceLevers(Gasket& g, const Side& s, long pair) {
+        float& f = pair == 0 ? leverFactor1_ : leverFactor2_;
+        f = 0.f;
+        if (in(in::FullFaceGasket) != 1.f || !designMode() || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
+            return;
+        float d = 0.f;
+        const LeverArms l = FFLEVR(e_, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,
+                                   flangeOD_, bc_);
+        g.G = l.Gr;
+        g.b = l.q;
+        g.id = d;
+        if (!(w_(pair == 0 ? cw::GasketOD1 : cw::GasketOD2) > 0.f)) g.od = flangeOD_;
+        if (!(w_(pair == 0 ? cw::GasketWidth1 : cw::GasketWidth2) > 0.f)) g.N = l.p;
+        f = l.ratio;
+        const long first = pair == 0 ? rw::FullFaceOD1 : rw::FullFaceOD2;
+        out(first) = flangeOD_;
+        out(first + 1) = d;
+        out(first + 2) = l.hG;
     }
 
     // A given minimum flange design bolt load raises the load that governs the bolt area
@@ -1443,6 +1547,12 @@ class JointDesign {
         a.WSOPT = flangeLoadOption_;
         a.EMODDES = modulus(s.material, temperature);
         a.EMODRMTEMP = modulus(s.material, ambientTemperature());
+        if (rc(rc::UnitsSetUp) == 2.f) {
+            // The alternative run mode gives the moduli as inputs (10^6 stress units).
+            if (in(in::AltFlangeModulusDesign) > 0.f) a.EMODDES = in(in::AltFlangeModulusDesign) * 1.0e6f;
+            if (in(in::AltFlangeModulusAmbient) > 0.f)
+                a.EMODRMTEMP = in(in::AltFlangeModulusAmbient) * 1.0e6f;
+        }
         V_FLLOAD(e_, a);
         const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
         return std::isfinite(t) ? t : 0.f;
@@ -1764,7 +1874,7 @@ class JointDesign {
             length = h;
             slope = g;
             s.hubLength = h;
-            if (s.cls == 3) out(weldWord) = s.cylinderOD + 2.f * h * g;
+            if (s.cls == 3) out(weldWord) = hubCylinderOD(s) + 2.f * h * g;
         };
         side(s1_, cw::HubLength1, xfl().hubLength1, xfl().hubSlope1, rw::WeldDiameter1,
              in::FlangeConstruction591);
@@ -1812,10 +1922,14 @@ class JointDesign {
         g1_.od = startOd1_;
         g2_.od = startOd2_;
         xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
-        if (s1_.cls == 3) out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.hubLength * xfl().hubSlope1;
+        if (s1_.cls == 3) out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;
         if (s2_.present && s2_.cls == 3)
-            out(rw::WeldDiameter2) = s2_.cylinderOD + 2.f * s2_.hubLength * xfl().hubSlope2;
+            out(rw::WeldDiameter2) = hubCylinderOD(s2_) + 2.f * s2_.hubLength * xfl().hubSlope2;
     }
+
+    // The cylinder OD a hub is built on: a given neck thicker than the cylinder's g0
+    // widens it by twice the difference.
+    static float hubCylinderOD(const Side& s) { return s.cylinderOD + 2.f * s.hubWidening; }
 
     // The hub search of the integral sides after a cycle's final design: the figure the
     // run chooses hubs by (weight, machining time or cost) of each side as now
@@ -2125,6 +2239,9 @@ class JointDesign {
     fj::FlangeCalcArray x_{};
     float ribWidth_ = 0.f;
     float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
+    float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
+    float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
+    float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
     float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 
