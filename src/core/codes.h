@@ -1021,3 +1021,9 @@ inline constexpr std::int64_t RuvozCheckA1 = 90, RuvozCheck40 = 76, RuvozCheck42
 inline constexpr std::int64_t RuvozCheckB2 = 91, RuvozCheck41 = 77, RuvozCheck43 = 80,
                               RuvozCheck45 = 84, RuvozCheck47 = 88;
 }  // namespace kalvo::code::msgno
+
+// ---- Body flange joint design: backing flange ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
+                                                        //   thickness is below the ring minimum
+}  // namespace kalvo::code::msgno

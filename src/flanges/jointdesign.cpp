@@ -21,6 +21,7 @@
 #include "core/slots.h"
 #include "core/records/flangejoint.h"
 #include "core/records/flangeload.h"
+#include "core/records/flangesizing.h"
 #include "components/walls/walls.h"
 #include "engine.h"
 #include "flanges/flangecost.h"
@@ -867,6 +868,7 @@ class JointDesign {
             basis = a.workingID;
         };
         if (innerRinged(g1_.material) || two) ring(basis1);
+        innerBasis1_ = out(rw::InnerRingBasis1);
         if (hasTwo && two) ring(basis2);
     }
 
@@ -1039,6 +1041,131 @@ class JointDesign {
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
     }
 
+    // The loose backing flange of the joint (component + 7): the ring designed, or rated
+    // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
+    // ring gives the pressure at which gasket 1's operating load reaches the ring's load,
+    // Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
+    // the ring's thickness, with message 707 below the ring minimum.
+    void backingFlange() {
+        if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+        namespace fl = cells::flange;
+        auto& m = e_.master;
+        const float saved = rc(rc::CurrentComponent);
+        const bool alternative = rc(rc::UnitsSetUp) == 2.f;
+        const long ringSlot = alternative ? slot::FirstLooseRing : component() + 7;
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(ringSlot);
+        LooseRingArgs a;
+        a.x = out(rw::Pressure1);
+        a.t = w_(cw::TemperatureSide1);
+        a.dn = s2_.cylinderOD;
+        a.thickness = std::max(w_(cw::BackingThickness), 0.f);
+        a.go = g1_.od;
+        a.a = flangeOD_;
+        a.c = bc_;
+        a.w = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
+        a.weld = out(rw::BackWeld2);
+        a.sg = w_(cw::BackingAllowable);
+        a.material = w_(cw::BackingMaterial);
+        LRING(e_, a);
+        auto& x = xfl();
+        x.backingAllowable = a.s;
+        x.backingMinimum = a.thickness;
+        x.backingRingThickness = a.thickness;
+        const float P = out(rw::Pressure1);
+        const float perPressure = P != 0.f ? (contact1_ + hydrostatic1_) / P : 0.f;
+        if (w_(cw::BackingThickness) > 0.f)
+            x.backingPressure = perPressure > 0.f && std::isfinite(a.w) ? a.w / perPressure : 0.f;
+        if (alternative) e_.run.rc(rc::CurrentComponent) = 0.f;
+        const float given = m.M(fl::BackingRingThicknessGiven, slot::FirstLooseRing) -
+                            m.M(fl::BackingValue17, slot::FirstLooseRing);
+        if (given > 0.f && std::isfinite(given)) {
+            x.backingRingThickness = given;
+            if (given < x.backingMinimum) PUTMSG(e_, code::msgno::BackingFlangeThin, msg::Warning);
+        }
+        const long now = static_cast<long>(codeOf(rc(rc::CurrentComponent)));
+        if (designMode() && (now == 24 || now == 25))
+            m.M(fl::BackingLoadCircle, now) = out(flgrec::RingGasketDiameter);
+        for (long i = 101; i <= 180; ++i) out(i + rw::kCopyOffset) = out(i);
+        e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    }
+
+    // The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
+    // joint's G, bolt loads and bolting, or rated for its given thickness; then, with a
+    // backing flange, the moment sums about the ring's load circle.
+    void flatCover() {
+        if (w_(cw::DesignCode) == 1.f) {
+            xfl().work161 = w_(cw::CoverData161);
+            xfl().work162 = w_(cw::CoverData161 + 1);
+            xfl().work163 = w_(cw::CoverData161 + 2);
+        }
+        const bool cover = w_(cw::CoverMaterial) > 0.f ||
+                           (w_(cw::CoverAllowable) > 0.f && w_(cw::CoverAmbientAllowable) > 0.f);
+        if (cover) coverDesign();
+        if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+        const float circle = out(flgrec::RingGasketDiameter);
+        xfl().ringMoment37 = w_load_ * (circle - out(rw::GasketColumn9)) / 2.f;
+        float sum = 0.f;
+        for (long i = 0; i < 3; ++i) {
+            const float load = out(flgrec::BoreEndForce + rw::kCopyOffset + i);
+            const float lever = out(flgrec::ArmHD + rw::kCopyOffset + i);
+            const float v = load * (lever - (bc_ - circle) / 2.f);
+            if (std::isfinite(v)) sum += std::trunc(v);
+        }
+        xfl().ringMoment36 = sum;
+    }
+
+    void coverDesign() {
+        const float saved = rc(rc::CurrentComponent);
+        const bool alternative = rc(rc::UnitsSetUp) == 2.f;
+        long coverSlot = component() - 14;
+        if (coverSlot == 8) coverSlot = 7;
+        if (alternative) coverSlot = 5;
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
+        FlatCoverArgs a;
+        a.p = out(rw::Pressure1);
+        a.t = w_(cw::TemperatureSide1);
+        a.g = w_(cw::GasketFixedToo) == 4.f ? w_(cw::GasketOD1) - w_(cw::GasketWidth1) : g1_.G;
+        a.unused9 = xfl().operatingLoad1;
+        a.wm = w_load_;
+        a.b = g1_.b;
+        a.m = g1_.m;
+        a.hg = (bc_ - a.g) / 2.f;
+        a.db = bolt_.d;
+        a.ab = ab_;
+        a.material = w_(cw::CoverMaterial);
+        a.sg = w_(cw::CoverAllowable);
+        if (coverSlot == 5 && in(in::FrontCoverStress) > 0.f) a.sg = in(in::FrontCoverStress);
+        if (coverSlot == 6 && in(in::FloatCoverStress) > 0.f) a.sg = in(in::FloatCoverStress);
+        a.sag = w_(cw::CoverAmbientAllowable);
+        a.eg = w_(cw::CoverModulus);
+        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f) a.tp = w_(cw::CoverThickness);
+        a.material0 = s1_.material;
+        const float passes = w_(cw::TubePasses);
+        const bool twoPassRear = passes == 2.f && coverSlot == 6 && rc(rc::TwoPassCoverRule) == 1.f;
+        a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
+        a.tc = w_(cw::ClassSelector);
+        a.sb = sb_;
+        if (!(a.sb > 0.f) && boltMaterial_ > 0.f) a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
+        a.gd = a.g;
+        a.c = bc_;
+        FLCOVR(e_, a);
+        auto& x = xfl();
+        x.plate19 = a.tp;
+        x.plate20 = a.ta;
+        x.plate21 = a.tTema;
+        x.plate22 = a.tf;
+        x.plate23 = a.s;
+        x.plate24 = a.sa;
+        x.plate33 = a.e;
+        x.mawpPlate = a.pa;
+        x.plate72 = a.n;
+        x.plate73 = a.delta;
+        x.plate74 = a.j;
+        x.plate77 = a.nu;
+        x.plate78 = a.td;
+        e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    }
+
     // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
     // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
     // inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
@@ -1183,10 +1310,11 @@ class JointDesign {
     // Yield stress of the bolting and the stress limit into the bolting slot's columns.
     void boltYield(float material) {
         const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
-        if (slotNo < 101 || slotNo > 106) return;
         float t = ambientTemperature();
         PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
         const float sy = e_.materials.matProp(20);
+        boltYield_ = std::isfinite(sy) ? sy : 0.f;
+        if (slotNo < 101 || slotNo > 106) return;
         float f = 0.9f;
         if (in(in::BoltStressPercent) > 0.f) f = std::min(in(in::BoltStressPercent) / 100.f, 1.f);
         namespace bo = cells::bolting;
@@ -1414,8 +1542,10 @@ class JointDesign {
     }
 
     // A gasket with an outer guide ring: the ring around the gasket pushes the bolts out to
-    // ring OD + d + clearance (a given circle stays), and the flange OD with them.
-    void guideRings() {
+    // ring OD + d + clearance (a given circle stays), and the flange OD with them. With
+    // `moveCircle` false the circle and flange OD in hand stay (a given flange OD, the
+    // sliding and the final circle) and only the rings are formed.
+    void guideRings(bool moveCircle = true) {
         if (!hasGuideRing()) return;
         GuideRingArgs a;
         a.boltDiameter = bolt_.d;
@@ -1423,17 +1553,21 @@ class JointDesign {
         a.gasketOD1 = g1_.od;
         a.material2 = hasGasket2() ? g2_.material : 0.f;
         a.gasketOD2 = hasGasket2() ? g2_.od : 0.f;
-        a.givenBoltCircle = givenCircle();
+        a.givenBoltCircle = moveCircle ? givenCircle() : bc_;
         a.boltCircle = bc_;
         a.edgeDistance = bolt_.E;
         a.boltCircleStep = circleStep();
         OUTRNG(e_, a);
+        out(rw::RingDatum1) = a.ringOD1;
+        out(rw::RingDatum2) = a.ringOD2;
+        ringOD1_ = a.ringOD1;
+        ringOD2_ = a.ringOD2;
+        if (!moveCircle) return;
         if (std::isfinite(a.boltCircle) && a.boltCircle > bc_) bc_ = a.boltCircle;
         flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
         largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
-        out(rw::RingDatum1) = a.ringOD1;
-        out(rw::RingDatum2) = a.ringOD2;
     }
+    float ringOD1_ = 0.f, ringOD2_ = 0.f;  // guide-ring ODs of the gaskets (0: no ring)
 
     float clearance() const {
         if (w_(cw::BoltClearance) > 0.f) return w_(cw::BoltClearance);
@@ -1655,7 +1789,12 @@ class JointDesign {
         if (move1) g1_.od += slideStep();
         if (move2) g2_.od += slideStep();
         traceSearchPoint(e_, SearchPoint::C, traceValues());
-        const bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+        bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+        if (hasGuideRing()) {
+            // Ringed gaskets slide while both guide rings stay inside the bolts.
+            guideRings(false);
+            fits = ringOD1_ < largest_ && ringOD2_ < largest_;
+        }
         if (fits) return Next::Step5;
         if (best_.exists) return restoreBest();
         settled_ = true;
@@ -1809,6 +1948,7 @@ class JointDesign {
     // After the final evaluation: lever arms, the final bolt area and its margin. False
     // when the bolt count grows for the margin (the area loop repeats).
     bool finalSteps() {
+        finalRings();
         givenCircleMessage();
         out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
         out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
@@ -1829,25 +1969,84 @@ class JointDesign {
             GSKSTS(e_, g1_.id, g1_.od, ab_, sa_, 0.f, kPi, g1_.material, g2_.material);
         out(rw::NetGasketStress) = gs.stress;
         out(rw::NetDeduction) = gs.ringAllowance;
+        const bool countGiven = w_(cw::BoltCount) > 0.f;
+        if (in(in::BoltUpGasketCheck) == 2.f && gs.stress < g1_.y && !countGiven && !odGiven())
+            return moreBolts();
+        boltUp();
         const float ratio = am_ > 0.f ? ab_ / am_ : 0.f;
         out(rw::AreaRatio) = ratio;
         const float margin = margin_;
-        const bool countGiven = w_(cw::BoltCount) > 0.f;
         if (margin > 1.f && ratio < margin) {
             if (countGiven) {
                 PUTMSG(e_, code::msgno::BoltMarginMissed, msg::Warning, 0, 0, 0, ratio, margin);
                 return true;
             }
             if (odGiven()) return true;
-            n_ += 4;
-            ++marginSteps_;
-            if (n_ > nMax_ && givenCircle() <= 0.f) {
-                bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
-                nMax_ = n_;
-            }
-            return false;
+            return moreBolts();
         }
         return true;
+    }
+
+    // The rings of the final design: the guide rings on the final circle; an inner ring's
+    // gasket inside diameter (words 381, 383), raised to gasket 1's basis with its ring when
+    // smaller; a fixed gasket back at its given ODs.
+    void finalRings() {
+        guideRings(false);
+        if (innerRinged(g1_.material))
+            out(rw::InnerRingBasis1) = std::max(g1_.id, innerBasis1_);
+        if (hasGasket2() && innerRinged(g2_.material))
+            out(rw::InnerRingBasis2) = std::max(g2_.id, innerBasis1_);
+        if (fixedGasket()) {
+            if (w_(cw::GasketOD1) > 0.f) g1_.od = w_(cw::GasketOD1);
+            if (hasGasket2() && w_(cw::GasketOD2) > 0.f) g2_.od = w_(cw::GasketOD2);
+        }
+    }
+
+    // Four more bolts for the bolt-up stress or the area margin; the area loop repeats
+    // (false), on a circle wide enough for the count.
+    bool moreBolts() {
+        n_ += 4;
+        ++marginSteps_;
+        if (n_ > nMax_ && givenCircle() <= 0.f) {
+            bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
+            nMax_ = n_;
+        }
+        return false;
+    }
+
+    // The assembly bolt stress and tightening torque of each gasket of the joint (design
+    // mode): bolt stress limits 0.7 and 0.4 Sy of the bolting, the flange limit twice the
+    // flange material's value of word 20, the gasket area pi G N plus the ribs.
+    void boltUp() {
+        if (!designMode() || special()) return;
+        float t = ambientTemperature();
+        PROP(e_, propcode::GeneralData, s1_.material, t, 0.f, 0.f);
+        const float flangeValue = e_.materials.matProp(20);
+        const auto one = [&](const Gasket& g, float componentNo, float pressure) {
+            BoltUpArgs a;
+            a.maxBoltStress = 0.7f * boltYield_;
+            a.minBoltStress = 0.4f * boltYield_;
+            a.totalRootArea = ab_;
+            a.gasketArea = kPi * g.G * g.N + g.ribLength * g.ribWidth;
+            a.boltDiameter = bolt_.d;
+            a.rootArea = bolt_.root;
+            a.boltCount = static_cast<float>(n_);
+            a.component = componentNo;
+            a.gasketMaterial = g.material;
+            a.maxFlangeStress = 2.f * (std::isfinite(flangeValue) ? flangeValue : 0.f);
+            a.gasketThickness = g.thickness;
+            a.gasketID = g.id;
+            a.pressure = pressure;
+            BOLTUP(e_, a);
+        };
+        const float p1 = out(rw::Pressure1), p2 = out(rw::Pressure2);
+        const bool four = configuration() == 4.f;
+        one(g1_, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
+        if (hasGasket2()) {
+            const float comp2 =
+                in(in::RearHeadType) == static_cast<float>(code::RearHead::U) ? 21.f : w_(cw::Slot2);
+            one(g2_, comp2, four ? std::fabs(p1 - p2) : p2);
+        }
     }
 
     // Hub length and slope of the hubbed sides (classes 3 and 4); an integral side's hub
@@ -1903,6 +2102,10 @@ class JointDesign {
                 designSearch();
                 if (ended_ || !hubCycle(cycle)) break;
             }
+        }
+        if (!ended_) {
+            backingFlange();
+            flatCover();
         }
         recordBolting();
     }
@@ -2042,6 +2245,7 @@ class JointDesign {
     // weld or hub diameter by the side's edge value (message 232, for that side).
     void checkGivenJoint() {
         if (fixedGasket()) req1_ = req2_ = 0.f;
+        guideRings(false);
         FlangeRatingArgs a;
         a.T1 = s1_.type;
         a.T2 = s2_.present ? s2_.type : 0.f;
@@ -2205,7 +2409,7 @@ class JointDesign {
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
-    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f;
+    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
     float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
@@ -2241,7 +2445,8 @@ class JointDesign {
     float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
     float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
     float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
-    float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
+    float lapRingLoad_ = 0.f;
+    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring  // the larger Wm1 of the gaskets before the minimum load
     float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 

@@ -389,6 +389,8 @@ inline constexpr long CylinderWeldTerm2 = 263;      // required-thickness term o
 inline constexpr long CylinderWeldDepth2 = 264;     // weld depth b of the side-2 weld
 inline constexpr long CylinderWeldTerm1 = 213;      // the same of the side-1 cylinder
 inline constexpr long CylinderWeldDepth1 = 214;
+inline constexpr long CoverData161 = 161;          // cover data of design code 1 (161-163),
+                                                   //   kept in XFL words 59, 76 and 79
 }  // namespace cw
 namespace rec {
 inline constexpr long kCopyOffset = 80;      // words 101-180 copied to 181-260
