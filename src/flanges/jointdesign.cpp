@@ -1057,7 +1057,7 @@ class JointDesign {
         LooseRingArgs a;
         a.x = out(rw::Pressure1);
         a.t = w_(cw::TemperatureSide1);
-        a.dn = s2_.cylinderOD;
+        a.dn = s2_.present ? s2_.cylinderOD : w_(cw::CylinderOD2);
         a.thickness = std::max(w_(cw::BackingThickness), 0.f);
         a.go = g1_.od;
         a.a = flangeOD_;
@@ -1413,6 +1413,7 @@ class JointDesign {
                                    flangeOD_, bc_);
         g.G = l.Gr;
         g.b = l.q;
+        (pair == 0 ? xfl().effectiveWidth1 : xfl().effectiveWidth2) = l.q;
         g.id = d;
         if (!(w_(pair == 0 ? cw::GasketOD1 : cw::GasketOD2) > 0.f)) g.od = flangeOD_;
         if (!(w_(pair == 0 ? cw::GasketWidth1 : cw::GasketWidth2) > 0.f)) g.N = l.p;

@@ -13,10 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "core/cells/flange.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
+#include "core/records/boltup.h"
 #include "core/records/flangejoint.h"
+#include "core/records/flangesizing.h"
+#include "core/records/flangeload.h"
+#include "core/slots.h"
 #include "core/trace.h"
 #include "flange_run.h"
 #include "flanges/jointbolting.h"
@@ -733,6 +738,119 @@ TEST_F(SearchTrace, SwitchedOffCountsNothing) {
     for (int i = 0; i < 150; ++i) traceSearchPoint(e(), SearchPoint::A, {});
     EXPECT_EQ(e().flanges.searchTrace.passes[0], 0);
     EXPECT_FALSE(std::filesystem::exists(dump()));
+}
+
+// A rated joint with a bolted flat cover and a loose backing flange, both of given
+// thickness and given allowables (the given joint above: G 7.625, b 0.1875, m 2.75,
+// C 9.5, A 11.0, gasket OD 8.0, H + Hp = 21110.1, P 300).
+// Cover: N = 3 (0.3 + 3) 7.625^2 / 32 + 3 (7.625 / 4 + 2 x 0.1875 x 2.75)(9.5 - 7.625)
+//   = 17.98725 + 16.52344 = 34.51069; Pa = 1.5^2 x 20000 / N = 1303.94 (word 68).
+// Ring (loose-flange rule, t 1.0, S 20000, side-2 cylinder 6.625, no weld): B' = 6.75,
+//   K = 11 / 6.75 = 1.62963, Y = [0.66845 + 5.7169 K^2 log10 K / (K^2 - 1)] / (K - 1)
+//   = 4.150468, M/B' = t^2 S / Y = 4818.733 (word 289); G' = (8.0 + 6.75) / 2 = 7.375,
+//   hG' = (9.5 - 7.375) / 2 = 1.0625; ring load W = (M/B') B' / (factor hG'), and
+//   word 69 = W / ((H + Hp) / P).
+// The given overall ring thickness 0.9 less its deduction 0.1 = 0.8 is the ring's
+// (word 5), below the ring minimum 1.0 (word 81): message 707.
+TEST_F(BoltingRun, RatedCoverAndBackingFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[25] = 0.3f;  // Poisson's ratio
+    ringFlange(6.625f, 300.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    givenJoint();
+    w(cw::CoverAllowable) = 20000.f;
+    w(cw::CoverAmbientAllowable) = 20000.f;
+    w(cw::CoverThickness) = 1.5f;
+    w(cw::BackingMaterial) = 1.f;
+    w(cw::BackingAllowable) = 20000.f;
+    w(cw::BackingThickness) = 1.0f;
+    w(cw::CylinderOD2) = 6.625f;
+    e().master.M(cells::flange::BackingRingThicknessGiven, slot::FirstLooseRing) = 0.9f;
+    e().master.M(cells::flange::BackingValue17, slot::FirstLooseRing) = 0.1f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    EXPECT_NEAR(out(68), 1303.94f, 0.02f);
+    EXPECT_FLOAT_EQ(out(23), 20000.f);
+    EXPECT_FLOAT_EQ(out(16), 20000.f);
+    EXPECT_NEAR(out(flgrec::RingMomentPerB), 4818.733f, 0.01f);
+    const float factor = out(flgrec::MomentFactor);
+    ASSERT_GT(factor, 0.f);
+    const float ringLoad = 4818.733f * 6.75f / (factor * 1.0625f);
+    EXPECT_NEAR(out(69), ringLoad / (21110.1f / 300.f), 0.05f);
+    EXPECT_FLOAT_EQ(out(81), 1.0f);
+    EXPECT_FLOAT_EQ(out(5), 0.8f);
+    int thin = 0;
+    for (const auto& p : posted) thin += p.number == code::msgno::BackingFlangeThin ? 1 : 0;
+    EXPECT_EQ(thin, 1);
+    // A rating writes no load circle of the ring.
+    EXPECT_EQ(e().master.M(cells::flange::BackingLoadCircle, slot::FirstLooseRing), 0.f);
+}
+
+// A gasket covering the flange face (input 961 = 1) of a design with a given flange OD:
+// type 11 on a bore of 14 (a cylinder material without mill under-tolerance), A 20, C 18,
+// the face from D = B = 14.
+// hG = (18 - 14)(28 + 18) / (6 x 32) = 0.958333, hR = (20 - 18)(40 + 18) / (6 x 38)
+// = 0.508772, f = hG / hR = 1.883621; G = 18 - 2 hG = 16.083333, b = (18 - 14) / 4 = 1.0,
+// gasket OD = A = 20, width (20 - 14) / 2 = 3.0.
+// f Wm2 = f pi b G y = 1.883621 x pi x 16.083333 x 3700 = 352144.7 (word 440);
+// f Hp = f 2 pi b G m P = 1.883621 x 2 pi x 16.083333 x 2.75 x 150 = 78518.7 (word 438).
+// The assembly bolt stress of flange 17 takes the gasket area pi G N = 151.5818 with the
+// 8 bolts of 3/4 in.
+TEST_F(BoltingRun, FullFaceGasketOfAGivenFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[4] = 60.f;  // a group without mill under-tolerance
+    ringFlange(14.5f, 150.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    oneBoltRow();
+    e().input.cell(in::FullFaceGasket) = 1.f;
+    w(cw::FlangeOD1) = 20.f;
+    w(cw::BoltCircle1) = 18.f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 8.f;
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    EXPECT_FLOAT_EQ(out(rw::FullFaceOD1), 20.f);
+    EXPECT_FLOAT_EQ(out(rw::FullFaceID1), 14.f);
+    EXPECT_NEAR(out(rw::FullFaceHG1), 0.958333f, 1e-5f);
+    EXPECT_NEAR(out(rw::Reaction1), 16.083333f, 1e-4f);
+    EXPECT_NEAR(out(92), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(out(8), 20.f);
+    EXPECT_FLOAT_EQ(out(11), 3.f);
+    EXPECT_NEAR(out(rw::Wm2Share1), 352144.7f, 352144.7f * 1e-5f);
+    EXPECT_NEAR(out(rw::HpShare1), 78518.7f, 78518.7f * 1e-5f);
+    const BoltUpResults& bu = e().flanges.boltUp;
+    EXPECT_EQ(bu.boltCount(1), 8);
+    EXPECT_FLOAT_EQ(bu.value(boltup::BoltDiameter)(1), 0.75f);
+    EXPECT_NEAR(bu.value(boltup::GasketArea)(1), 151.5818f, 1e-3f);
+}
+
+// The lap ring of a lap-joint flange (type 31, slot 17 + 90 of thickness 0.5) carries the
+// larger operating load Wm1 of the gaskets before a given minimum bolt load raises it
+// (column 8) at the stress Wm1 / (pi L t) (column 9), L = cylinder OD + 1/8 in = 6.75.
+TEST_F(BoltingRun, LapRingLoadAndStress) {
+    struct C { float minimumLoad; const char* why; };
+    constexpr C kCases[] = {{0.f, "no minimum: column 8 is word 88"},
+                            {1.0e6f, "a minimum above Wm1 raises word 88, not column 8"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(6.625f, 300.f, 25000.f);
+        oneBoltRow();
+        w(cw::Type1) = 31.f;
+        w(cw::FlangeOD1) = 11.f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        w(cw::MinimumBoltLoad) = c.minimumLoad;
+        const long ring = 17 + flangejoint::kLapRingOffset;
+        e().master.M(col::Thickness, ring) = 0.5f;
+        V_SPCFL(e());
+        const float load = e().master.M(cells::flange::LapRingLoad, ring);
+        ASSERT_GT(load, 0.f);
+        if (c.minimumLoad > 0.f) EXPECT_LT(load, out(88));
+        else EXPECT_FLOAT_EQ(load, out(88));
+        EXPECT_NEAR(e().master.M(cells::flange::LapRingStress, ring),
+                    load / (3.1415927f * 6.75f * 0.5f), 1e-3f);
+    }
 }
 
 }  // namespace
