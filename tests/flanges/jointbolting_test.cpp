@@ -853,6 +853,152 @@ TEST_F(BoltingRun, LapRingLoadAndStress) {
     }
 }
 
+// The side-2 slip-on leg of configuration 2 (side 2 a type-11 flange on a 6.625 x 0.25
+// cylinder, g0 0.25: 0.7 g0 / 0.707 = 0.2475 -> 0.25) is sized by the corner-joint rule
+// when the pressure arrangement is 1, the standard data ask for it (word 118 = 2) and the
+// call designs, or always at a C front head; the given corner weld 7/16 in then stands.
+// The weld diameter over side 2 is the cylinder OD + 2 legs.
+TEST_F(BoltingRun, CornerWeldRefinesTheSideTwoLeg) {
+    struct C { float arrangement, rule, frontHead; float leg; const char* why; };
+    constexpr C kCases[] = {
+        {1.f, 2.f, 1.f, 0.4375f, "arrangement 1 and word 118 = 2: the corner-joint weld"},
+        {2.f, 2.f, 1.f, 0.25f, "another arrangement keeps 0.7 g0 / 0.707"},
+        {1.f, 0.f, 1.f, 0.25f, "not asked by the standard data nor the shell joint"},
+        {2.f, 0.f, 3.f, 0.4375f, "a C front head always refines the leg"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(6.625f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::Configuration) = 2.f;
+        w(cw::PressureArrangement) = c.arrangement;
+        rc(rc::JointWeldRule) = c.rule;
+        e().input.cell(in::FrontHeadType) = c.frontHead;
+        e().input.cell(in::CornerWeldSize) = 0.4375f;
+        w(cw::Type2) = 11.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 6.125f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 6.625f;
+        w(cw::CylinderMaterial2) = 1.f;
+        w(cw::FlangeOD1) = 11.f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(rw::WeldDiameter2), 6.625f + 2.f * c.leg);
+    }
+}
+
+// Design code 2 keeps words 2 to 5 of the side-1 flange material's allowable-stress answer
+// at the design temperature in words 60-63 and words 4 and 5 of its answer at ambient in
+// words 301, 302 (this fake answers alike at every temperature: 2, 3, 4, 5).
+TEST_F(BoltingRun, DesignCodeTwoMaterialData) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].codeWords[propcode::Allowable] = {{2, 2.f}, {3, 3.f}, {4, 4.f}, {5, 5.f}};
+    for (const float code : {1.f, 2.f}) {
+        SCOPED_TRACE(code);
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::DesignCode) = code;
+        V_SPCFL(e());
+        const float k = code == 2.f ? 1.f : 0.f;
+        EXPECT_EQ(out(60), 2.f * k);
+        EXPECT_EQ(out(63), 5.f * k);
+        EXPECT_EQ(out(rw::AmbientData1), 4.f * k);
+        EXPECT_EQ(out(rw::AmbientData1 + 1), 5.f * k);
+        EXPECT_EQ(out(rw::DesignData2), 0.f);  // no side 2
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// A given neck thicker than the cylinder's g0 widens the hub's cylinder by twice the
+// difference: type 18 (integral) on 6.625 x 0.25 (g0 0.25), no mill allowance, no
+// corrosion, a given neck of 0.5 (g0 becomes 0.5, +0.25); the default hub length 0.75 and
+// slope 0.325 give the diameter over the hub 6.625 + 2 x 0.25 + 2 x 0.75 x 0.325 = 7.6125.
+TEST_F(BoltingRun, GivenNeckWidensTheHub) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[4] = 60.f;  // no mill under-tolerance
+    struct C { float neck, diameter; const char* why; };
+    constexpr C kCases[] = {{0.f, 7.1125f, "no given neck: 6.625 + 2 x 0.75 x 0.325"},
+                            {0.5f, 7.6125f, "a neck 0.25 thicker than g0"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::Type1) = 18.f;
+        e().master.M(cells::flange::Value23, 17) = c.neck;
+        V_SPCFL(e());
+        EXPECT_NEAR(out(rw::WeldDiameter1), c.diameter, 1e-5f);
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// In the alternative run mode (run control word 4 = 2) inputs 530 and 531 give the flange
+// moduli in 10^6 stress units; the material's 27.9e6 stands otherwise. Twice the modulus
+// halves the operating rigidity index J = 52.14 V M0 / (lambda E g0^2 KI h0) of the
+// flange (column 24 of its slot).
+TEST_F(BoltingRun, ModuliOfTheAlternativeMode) {
+    struct C { float mode, given, ratio; const char* why; };
+    constexpr C kCases[] = {{1.f, 55.8f, 1.f, "ordinary mode: the inputs are not moduli"},
+                            {2.f, 55.8f, 0.5f, "alternative mode: 55.8e6 = 2 x 27.9e6"},
+                            {2.f, 0.f, 1.f, "alternative mode, no input: the material's"}};
+    float reference = 0.f;
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        FakeMaterialLibrary lib = materials();
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::Type1) = 18.f;
+        rc(rc::UnitsSetUp) = c.mode;
+        e().input.cell(in::AltFlangeModulusDesign) = c.given;
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        const float j = e().master.M(cells::flange::RigidityOperatingIndex, 17);
+        if (reference == 0.f) reference = j;
+        ASSERT_GT(reference, 0.f);
+        EXPECT_NEAR(j / reference, c.ratio, 1e-5f);
+    }
+}
+
+// A design with a given flange OD forms the guide ring of a ringed gasket (1383; 3/8 in up
+// to 10 in of gasket OD: 8.0 + 2 x 0.375 = 8.75, word 375) and keeps the given flange OD
+// and bolt circle.
+TEST_F(BoltingRun, GuideRingOfAGivenFlange) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    givenJoint();
+    w(cw::Mode) = 0.f;
+    w(cw::GasketMaterial1) = 1383.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(rw::RingDatum1), 8.75f);
+    EXPECT_FLOAT_EQ(out(6), 11.f);
+    EXPECT_FLOAT_EQ(out(7), 9.5f);
+}
+
+// Input 171 = 2 adds bolts while the bolt-up gasket stress of gasket 1 (word 377) is below
+// its y (20000 psi); the design without it leaves the stress below y (the seating load
+// pi b G y with b = N / 2 spreads over the whole width N).
+TEST_F(BoltingRun, BoltUpGasketCheckAddsBolts) {
+    float count[2] = {}, stress[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ringFlange(10.75f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::SeatingStress1) = 20000.f;
+        e().input.cell(in::BoltUpGasketCheck) = i == 0 ? 0.f : 2.f;
+        V_SPCFL(e());
+        count[i] = out(9);
+        stress[i] = out(rw::NetGasketStress);
+    }
+    ASSERT_LT(stress[0], 20000.f);
+    EXPECT_GT(count[1], count[0]);
+    EXPECT_GE(stress[1], 20000.f);
+}
+
 }  // namespace
 }  // namespace kalvo::test
 
