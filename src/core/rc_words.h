@@ -306,9 +306,7 @@ inline constexpr long UTubeFlangeOption = 249;  // 2: the flanged-extension thic
 
 // ---- Body flange joint design: welds and covers ----
 namespace kalvo::rc {
-inline constexpr long JointWeldRule = 118;     // 2: the corner-joint rule sizes the side-2 weld;
-                                               //   3: no side-2 weld on a joint without side 2
-                                               //   and without a flat cover
+inline constexpr long JointWeldRule = 118;     // 2: the corner-joint rule sizes the side-2 weld
 inline constexpr long TwoPassCoverRule = 187;  // 1: a rear flat cover of two passes counts as
                                                //   one without pass partitions
 }  // namespace kalvo::rc

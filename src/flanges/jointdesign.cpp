@@ -698,10 +698,6 @@ class JointDesign {
         };
         backWeld(s1_, cw::BackWeld1, true);
         if (s2_.present) backWeld(s2_, cw::BackWeld2, false);
-        const bool noCover = !(w_(cw::CoverMaterial) > 0.f) &&
-                             !(w_(cw::CoverAllowable) > 0.f && w_(cw::CoverAmbientAllowable) > 0.f);
-        if (rc(rc::JointWeldRule) == 3.f && component() <= 25 && !s2_.present && noCover)
-            s2_.backWeld = s2_.slipLeg = 0.f;
         if (s1_.type == 32.f || lapFlag()) s1_.slipLeg = 0.f;
         if (s2_.type == 32.f || lapFlag()) s2_.slipLeg = 0.f;
         out(rw::BackWeld1) = s1_.backWeld;

@@ -786,6 +786,40 @@ TEST_F(BoltingRun, RatedCoverAndBackingFlange) {
     EXPECT_EQ(e().master.M(cells::flange::BackingLoadCircle, slot::FirstLooseRing), 0.f);
 }
 
+// The same joint designed with its given flange OD, a flat cover and a backing flange
+// of given allowables (no given thicknesses): W = (Am + Ab) / 2 Sa = 40755.0 as rated.
+// Cover: tp = sqrt(N P / S) = sqrt(34.51069 x 300 / 20000) = 0.719486 (word 19);
+// ta = sqrt(3 (C - G) W / (3.1415 G Sa)) = sqrt(3 x 1.875 x 40755 / (3.1415 x 7.625 x
+// 20000)) = 0.691749 (word 20); one tube pass and no deflection rule: tf = tp (word 22).
+// Ring: the load circle G' = (8.0 + 6.75) / 2 = 7.375 (word 290) goes to column 18 of
+// ring 24; word 37 = W (G' - G) / 2 = 40755 x (7.375 - 7.625) / 2 = -5094.38, G of gasket 1
+// in the copied block (word 250).
+TEST_F(BoltingRun, DesignedCoverAndBackingFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[25] = 0.3f;  // Poisson's ratio
+    ringFlange(6.625f, 300.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    givenJoint();
+    w(cw::Mode) = 0.f;
+    w(cw::CoverAllowable) = 20000.f;
+    w(cw::CoverAmbientAllowable) = 20000.f;
+    w(cw::BackingMaterial) = 1.f;
+    w(cw::BackingAllowable) = 20000.f;
+    w(cw::CylinderOD2) = 6.625f;
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    const float rel = 1e-4f;
+    EXPECT_NEAR(out(rw::DesignBoltLoad), 40755.0f, 40755.0f * rel);
+    EXPECT_NEAR(out(19), 0.719486f, 1e-5f);
+    EXPECT_NEAR(out(20), 0.691749f, 1e-5f);
+    EXPECT_FLOAT_EQ(out(22), out(19));
+    EXPECT_FLOAT_EQ(out(flgrec::RingGasketDiameter), 7.375f);
+    EXPECT_FLOAT_EQ(e().master.M(cells::flange::BackingLoadCircle, slot::FirstLooseRing), 7.375f);
+    EXPECT_FLOAT_EQ(out(rw::GasketColumn9), 7.625f);
+    EXPECT_NEAR(out(37), -5094.38f, 0.5f);
+    EXPECT_EQ(out(69), 0.f);  // no given ring thickness: no ring pressure
+}
+
 // A gasket covering the flange face (input 961 = 1) of a design with a given flange OD:
 // type 11 on a bore of 14 (a cylinder material without mill under-tolerance), A 20, C 18,
 // the face from D = B = 14.
