@@ -711,8 +711,8 @@ class JointDesign {
 
     // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
     // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
-    // joint input ask for it; always at a C front head (tubesheet in the channel), then on the side-1
-    // cylinder with its weld data.
+    // joint input ask for it; always at a C front head (tubesheet in the channel), then
+    // on the side-1 cylinder with its weld data.
     void cornerWeld() {
         const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
         const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
@@ -1134,14 +1134,16 @@ class JointDesign {
         if (coverSlot == 6 && in(in::FloatCoverStress) > 0.f) a.sg = in(in::FloatCoverStress);
         a.sag = w_(cw::CoverAmbientAllowable);
         a.eg = w_(cw::CoverModulus);
-        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f) a.tp = w_(cw::CoverThickness);
+        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f)
+            a.tp = w_(cw::CoverThickness);
         a.material0 = s1_.material;
         const float passes = w_(cw::TubePasses);
         const bool twoPassRear = passes == 2.f && coverSlot == 6 && rc(rc::TwoPassCoverRule) == 1.f;
         a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
         a.tc = w_(cw::ClassSelector);
         a.sb = sb_;
-        if (!(a.sb > 0.f) && boltMaterial_ > 0.f) a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
+        if (!(a.sb > 0.f) && boltMaterial_ > 0.f)
+            a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
         a.gd = a.g;
         a.c = bc_;
         FLCOVR(e_, a);
@@ -1680,7 +1682,8 @@ class JointDesign {
         a.EMODRMTEMP = modulus(s.material, ambientTemperature());
         if (rc(rc::UnitsSetUp) == 2.f) {
             // The alternative run mode gives the moduli as inputs (10^6 stress units).
-            if (in(in::AltFlangeModulusDesign) > 0.f) a.EMODDES = in(in::AltFlangeModulusDesign) * 1.0e6f;
+            if (in(in::AltFlangeModulusDesign) > 0.f)
+                a.EMODDES = in(in::AltFlangeModulusDesign) * 1.0e6f;
             if (in(in::AltFlangeModulusAmbient) > 0.f)
                 a.EMODRMTEMP = in(in::AltFlangeModulusAmbient) * 1.0e6f;
         }
@@ -2122,7 +2125,8 @@ class JointDesign {
         g1_.od = startOd1_;
         g2_.od = startOd2_;
         xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
-        if (s1_.cls == 3) out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;
+        if (s1_.cls == 3)
+            out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;
         if (s2_.present && s2_.cls == 3)
             out(rw::WeldDiameter2) = hubCylinderOD(s2_) + 2.f * s2_.hubLength * xfl().hubSlope2;
     }
@@ -2442,8 +2446,8 @@ class JointDesign {
     float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
     float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
     float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
-    float lapRingLoad_ = 0.f;
-    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring  // the larger Wm1 of the gaskets before the minimum load
+    float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
+    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring
     float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 
