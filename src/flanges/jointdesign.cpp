@@ -1312,7 +1312,10 @@ class JointDesign {
         PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
         const float sy = e_.materials.matProp(20);
         boltYield_ = std::isfinite(sy) ? sy : 0.f;
-        if (slotNo < 101 || slotNo > 106) return;
+        // The nozzle boltings 131 to 140 take the columns at the call's first evaluation.
+        const bool nozzle = slotNo >= 131 && slotNo <= 140 && firstBoltYield_;
+        firstBoltYield_ = false;
+        if ((slotNo < 101 || slotNo > 106) && !nozzle) return;
         float f = 0.9f;
         if (in(in::BoltStressPercent) > 0.f) f = std::min(in(in::BoltStressPercent) / 100.f, 1.f);
         namespace bo = cells::bolting;
@@ -2411,6 +2414,7 @@ class JointDesign {
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
     float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
+    bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
     float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;

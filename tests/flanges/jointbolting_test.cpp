@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/cells/bolting.h"
 #include "core/cells/flange.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -1031,6 +1032,29 @@ TEST_F(BoltingRun, BoltUpGasketCheckAddsBolts) {
     ASSERT_LT(stress[0], 20000.f);
     EXPECT_GT(count[1], count[0]);
     EXPECT_GE(stress[1], 20000.f);
+}
+
+// The yield stress of the bolting (1159: 105000 psi) and the limit 0.9 x 105000 = 94500
+// go to columns 17 and 21 of a body-flange bolting slot (101 to 106) and, at the call's
+// first bolting evaluation, of a nozzle bolting slot (131 to 140); to no other slot.
+TEST_F(BoltingRun, BoltYieldIntoTheBoltingSlot) {
+    struct C { float slot; bool written; const char* why; };
+    constexpr C kCases[] = {{101.f, true, "body-flange bolting"},
+                            {131.f, true, "nozzle bolting"},
+                            {120.f, false, "no bolting slot of the rule"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(c.why);
+        FakeMaterialLibrary lib = materials();
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::BoltingSlot) = c.slot;
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        const long s = static_cast<long>(c.slot);
+        EXPECT_EQ(e().master.M(cells::bolting::BoltYieldStress, s), c.written ? 105000.f : 0.f);
+        EXPECT_EQ(e().master.M(cells::bolting::BoltStressLimit, s), c.written ? 94500.f : 0.f);
+    }
 }
 
 }  // namespace
