@@ -863,11 +863,16 @@ TEST_F(BoltingRun, FullFaceGasketOfAGivenFlange) {
 // larger operating load Wm1 of the gaskets before a given minimum bolt load raises it
 // (column 8) at the stress Wm1 / (pi L t) (column 9), L = cylinder OD + 1/8 in = 6.75.
 TEST_F(BoltingRun, LapRingLoadAndStress) {
-    struct C { float minimumLoad; const char* why; };
-    constexpr C kCases[] = {{0.f, "no minimum: column 8 is word 88"},
-                            {1.0e6f, "a minimum above Wm1 raises word 88, not column 8"}};
+    struct C {
+        float minimumLoad;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {0.f, "no minimum: column 8 is word 88", "Wm1 / (pi 6.75 x 0.5)"},
+        {1.0e6f, "a minimum above Wm1 raises word 88, not column 8", "Wm1 / (pi 6.75 x 0.5)"}};
     for (const C& c : kCases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source));
         ringFlange(6.625f, 300.f, 25000.f);
         oneBoltRow();
         w(cw::Type1) = 31.f;
@@ -894,15 +899,23 @@ TEST_F(BoltingRun, LapRingLoadAndStress) {
 // call designs, or always at a C front head; the given corner weld 7/16 in then stands.
 // The weld diameter over side 2 is the cylinder OD + 2 legs.
 TEST_F(BoltingRun, CornerWeldRefinesTheSideTwoLeg) {
-    struct C { float arrangement, rule, frontHead; float leg; const char* why; };
+    struct C {
+        float arrangement, rule, frontHead, leg;
+        const char* why;
+        const char* source;
+    };
     constexpr C kCases[] = {
-        {1.f, 2.f, 1.f, 0.4375f, "arrangement 1 and word 118 = 2: the corner-joint weld"},
-        {2.f, 2.f, 1.f, 0.25f, "another arrangement keeps 0.7 g0 / 0.707"},
-        {1.f, 0.f, 1.f, 0.25f, "not asked by the standard data nor the shell joint"},
-        {2.f, 0.f, 3.f, 0.4375f, "a C front head always refines the leg"},
+        {1.f, 2.f, 1.f, 0.4375f, "arrangement 1 and word 118 = 2: the corner-joint weld",
+         "the given corner weld size replaces the rule's"},
+        {2.f, 2.f, 1.f, 0.25f, "another arrangement keeps 0.7 g0 / 0.707",
+         "0.7 x 0.25 / 0.707 = 0.2475 up to 1/16 in"},
+        {1.f, 0.f, 1.f, 0.25f, "not asked by the standard data nor the shell joint",
+         "0.7 x 0.25 / 0.707 = 0.2475 up to 1/16 in"},
+        {2.f, 0.f, 3.f, 0.4375f, "a C front head always refines the leg",
+         "the given corner weld size replaces the rule's"},
     };
     for (const C& c : kCases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source));
         ringFlange(6.625f, 150.f, 25000.f);
         oneBoltRow();
         w(cw::Configuration) = 2.f;
@@ -957,11 +970,16 @@ TEST_F(BoltingRun, DesignCodeTwoMaterialData) {
 TEST_F(BoltingRun, GivenNeckWidensTheHub) {
     FakeMaterialLibrary lib = materials();
     lib.materials[1].generalData[4] = 60.f;  // no mill under-tolerance
-    struct C { float neck, diameter; const char* why; };
-    constexpr C kCases[] = {{0.f, 7.1125f, "no given neck: 6.625 + 2 x 0.75 x 0.325"},
-                            {0.5f, 7.6125f, "a neck 0.25 thicker than g0"}};
+    struct C {
+        float neck, diameter;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {0.f, 7.1125f, "no given neck", "6.625 + 2 x 0.75 x 0.325"},
+        {0.5f, 7.6125f, "a neck 0.25 thicker than g0", "6.625 + 2 x 0.25 + 2 x 0.75 x 0.325"}};
     for (const C& c : kCases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source));
         ringFlange(6.625f, 300.f, 25000.f);
         e().platform.setPropertySource(&lib);
         givenJoint();
@@ -978,13 +996,18 @@ TEST_F(BoltingRun, GivenNeckWidensTheHub) {
 // halves the operating rigidity index J = 52.14 V M0 / (lambda E g0^2 KI h0) of the
 // flange (column 24 of its slot).
 TEST_F(BoltingRun, ModuliOfTheAlternativeMode) {
-    struct C { float mode, given, ratio; const char* why; };
-    constexpr C kCases[] = {{1.f, 55.8f, 1.f, "ordinary mode: the inputs are not moduli"},
-                            {2.f, 55.8f, 0.5f, "alternative mode: 55.8e6 = 2 x 27.9e6"},
-                            {2.f, 0.f, 1.f, "alternative mode, no input: the material's"}};
+    struct C {
+        float mode, given, ratio;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {1.f, 55.8f, 1.f, "ordinary mode: the inputs are not moduli", "E = 27.9e6 as before"},
+        {2.f, 55.8f, 0.5f, "alternative mode", "J ~ 1 / E: 27.9e6 / 55.8e6"},
+        {2.f, 0.f, 1.f, "alternative mode, no input: the material's", "E = 27.9e6 as before"}};
     float reference = 0.f;
     for (const C& c : kCases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source));
         FakeMaterialLibrary lib = materials();
         ringFlange(6.625f, 300.f, 25000.f);
         e().platform.setPropertySource(&lib);
@@ -1038,12 +1061,17 @@ TEST_F(BoltingRun, BoltUpGasketCheckAddsBolts) {
 // go to columns 17 and 21 of a body-flange bolting slot (101 to 106) and, at the call's
 // first bolting evaluation, of a nozzle bolting slot (131 to 140); to no other slot.
 TEST_F(BoltingRun, BoltYieldIntoTheBoltingSlot) {
-    struct C { float slot; bool written; const char* why; };
-    constexpr C kCases[] = {{101.f, true, "body-flange bolting"},
-                            {131.f, true, "nozzle bolting"},
-                            {120.f, false, "no bolting slot of the rule"}};
+    struct C {
+        float slot;
+        bool written;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {{101.f, true, "body-flange bolting", "0.9 x 105000 = 94500"},
+                            {131.f, true, "nozzle bolting", "0.9 x 105000 = 94500"},
+                            {120.f, false, "no bolting slot of the rule", "left at 0"}};
     for (const C& c : kCases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(caseTrace(c.why, c.source));
         FakeMaterialLibrary lib = materials();
         ringFlange(6.625f, 300.f, 25000.f);
         e().platform.setPropertySource(&lib);
