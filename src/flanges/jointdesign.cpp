@@ -1048,7 +1048,7 @@ class JointDesign {
         auto& m = e_.master;
         const float saved = rc(rc::CurrentComponent);
         const bool alternative = rc(rc::UnitsSetUp) == 2.f;
-        const long ringSlot = alternative ? slot::FirstLooseRing : component() + 7;
+        const long ringSlot = alternative ? slot::FirstLooseRing : component() + fj::kSideOffset;
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(ringSlot);
         LooseRingArgs a;
         a.x = out(rw::Pressure1);
@@ -1079,7 +1079,7 @@ class JointDesign {
             if (given < x.backingMinimum) PUTMSG(e_, code::msgno::BackingFlangeThin, msg::Warning);
         }
         const long now = static_cast<long>(codeOf(rc(rc::CurrentComponent)));
-        if (designMode() && (now == 24 || now == 25))
+        if (designMode() && (now == slot::FirstLooseRing || now == slot::SecondLooseRing))
             m.M(fl::BackingLoadCircle, now) = out(flgrec::RingGasketDiameter);
         for (long i = 101; i <= 180; ++i) out(i + rw::kCopyOffset) = out(i);
         e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
@@ -1113,9 +1113,9 @@ class JointDesign {
     void coverDesign() {
         const float saved = rc(rc::CurrentComponent);
         const bool alternative = rc(rc::UnitsSetUp) == 2.f;
-        long coverSlot = component() - 14;
-        if (coverSlot == 8) coverSlot = 7;
-        if (alternative) coverSlot = 5;
+        long coverSlot = component() - fj::kCoverOffset;
+        if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
+        if (alternative) coverSlot = slot::FrontCover;
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
         FlatCoverArgs a;
         a.p = out(rw::Pressure1);
@@ -1130,15 +1130,18 @@ class JointDesign {
         a.ab = ab_;
         a.material = w_(cw::CoverMaterial);
         a.sg = w_(cw::CoverAllowable);
-        if (coverSlot == 5 && in(in::FrontCoverStress) > 0.f) a.sg = in(in::FrontCoverStress);
-        if (coverSlot == 6 && in(in::FloatCoverStress) > 0.f) a.sg = in(in::FloatCoverStress);
+        const long stressInput = coverSlot == slot::FrontCover  ? in::FrontCoverStress
+                                 : coverSlot == slot::RearCover ? in::FloatCoverStress
+                                                                : 0;
+        if (stressInput > 0 && in(stressInput) > 0.f) a.sg = in(stressInput);
         a.sag = w_(cw::CoverAmbientAllowable);
         a.eg = w_(cw::CoverModulus);
         if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f)
             a.tp = w_(cw::CoverThickness);
         a.material0 = s1_.material;
         const float passes = w_(cw::TubePasses);
-        const bool twoPassRear = passes == 2.f && coverSlot == 6 && rc(rc::TwoPassCoverRule) == 1.f;
+        const bool twoPassRear =
+            passes == 2.f && coverSlot == slot::RearCover && rc(rc::TwoPassCoverRule) == 1.f;
         a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
         a.tc = w_(cw::ClassSelector);
         a.sb = sb_;
@@ -1170,7 +1173,8 @@ class JointDesign {
     // thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
     void lapRingColumns() {
         const long k = component();
-        if (!designMode() || ended_ || k < 17 || k > 23) return;
+        if (!designMode() || ended_ || k < slot::FirstBodyFlange || k > slot::LastBodyFlange)
+            return;
         namespace fl = cells::flange;
         auto& m = e_.master;
         const long ring = k + fj::kLapRingOffset;

@@ -392,6 +392,8 @@ inline constexpr long CylinderWeldDepth1 = 214;
 inline constexpr long CoverData161 = 161;          // cover data of design code 1 (161-163),
                                                    //   kept in XFL words 59, 76 and 79
 }  // namespace cw
+// The flat cover of a flange k is slot k - kCoverOffset (8 becomes the shell cover 7).
+inline constexpr long kCoverOffset = 14;
 namespace rec {
 inline constexpr long kCopyOffset = 80;      // words 101-180 copied to 181-260
 inline constexpr long FullFaceOD1 = 431;     // full-face gasket: flange OD, gasket-face
