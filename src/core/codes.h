@@ -1030,3 +1030,9 @@ inline constexpr std::int64_t UhxCapFixedCheck = 149;   // Warning: the thicknes
                                                         //   the design goes on as a check of a
                                                         //   fixed thickness
 }  // namespace kalvo::code::msgno
+
+// ---- Body flange joint design: backing flange ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
+                                                        //   thickness is below the ring minimum
+}  // namespace kalvo::code::msgno

@@ -1207,3 +1207,13 @@ inline constexpr long UhxReportedVariant = 294;  // above 0: the variant reporte
 inline constexpr long UhxMessageComponent = 2023;  // 2: the design leaves the component of
                                                    //   messages alone at the end of a pass
 }  // namespace kalvo::in
+
+// ---- Body flange joint design: bolt-up, covers and the moduli of the alternative mode ----
+namespace kalvo::in {
+inline constexpr long BoltUpGasketCheck = 171;  // 2: bolts are added while the bolt-up gasket
+                                                //   stress is below y
+inline constexpr long FrontCoverStress = 1325;  // front flat cover allowable, design temperature
+inline constexpr long AltFlangeModulusDesign = 530;   // alternative run mode (RunControl word
+inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli at the design
+                                                      //   and ambient temperature, 10^6 units
+}  // namespace kalvo::in

@@ -303,3 +303,10 @@ namespace kalvo::rc {
 inline constexpr long UTubeFlangeOption = 249;  // 2: the flanged-extension thickness of the
                                                 //   tubesheet at the end of the analysis
 }  // namespace kalvo::rc
+
+// ---- Body flange joint design: welds and covers ----
+namespace kalvo::rc {
+inline constexpr long JointWeldRule = 118;     // 2: the corner-joint rule sizes the side-2 weld
+inline constexpr long TwoPassCoverRule = 187;  // 1: a rear flat cover of two passes counts as
+                                               //   one without pass partitions
+}  // namespace kalvo::rc

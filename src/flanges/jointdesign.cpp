@@ -22,6 +22,7 @@
 #include "core/slots.h"
 #include "core/records/flangejoint.h"
 #include "core/records/flangeload.h"
+#include "core/records/flangesizing.h"
 #include "components/walls/walls.h"
 #include "engine.h"
 #include "flanges/flangecost.h"
@@ -30,6 +31,8 @@
 #include "flanges/jointcheck.h"
 #include "flanges/jointbolting.h"
 #include "flanges/jointtrace.h"
+#include "flanges/boltup.h"
+#include "flanges/welds.h"
 #include "flanges/ringcover.h"
 #include "materials/bolting.h"
 #include "materials/prop.h"
@@ -232,6 +235,7 @@ struct Side {
     float designAllowable = 0.f, ambientAllowable = 0.f;
     float hubLength = 0.f;  // hub length h of a hubbed flange (0: none)
     float weldBasis = 0.f;  // the thickness the welds are sized on (g0, or a given neck's)
+    float hubWidening = 0.f;  // given neck g0 less the former g0: widens the hub's cylinder
 };
 
 // One gasket as the gasket rules leave it.
@@ -275,6 +279,7 @@ class JointDesign {
         welds();
         gaskets();
         bolting();
+        lapRingColumns();
         gasketFindings();
         const bool again = !ended_ && !ratingMode() && materialByThickness();
         finish();
@@ -542,6 +547,7 @@ class JointDesign {
         };
         side(s1_, cw::DesignAllowable1, w_(cw::TemperatureSide1));
         side(s2_, cw::DesignAllowable2, w_(cw::TemperatureSide2));
+        designCode2Data();
         xfl().designAllowable1 = s1_.designAllowable;
         xfl().designAllowable2 = s2_.designAllowable;
         xfl().ambientAllowable1 = s1_.ambientAllowable;
@@ -551,6 +557,31 @@ class JointDesign {
         if (s2_.present && s2_.material > 0.f) neck(s2_, false);
         xfl().g0Side1 = s1_.g0;
         return true;
+    }
+
+    // Design code 2 keeps words 2 to 5 of each flange material's allowable-stress answer
+    // at the design temperature (side 1 in XFL words 60-63, side 2 in words 303-306) and
+    // words 4 and 5 of its answer at ambient (side 1 words 301, 302; side 2 307, 308).
+    void designCode2Data() {
+        if (w_(cw::DesignCode) != 2.f) return;
+        const auto one = [&](const Side& s, float temperature, float* design, long ambientWord) {
+            if (!s.present || !(s.material > 0.f)) return;
+            float t = temperature;
+            PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+            for (long i = 0; i < 4; ++i) design[i] = e_.materials.matProp(2 + i);
+            t = ambientTemperature();
+            PROP(e_, propcode::Allowable, s.material, t, 0.f, 0.f);
+            out(ambientWord) = e_.materials.matProp(4);
+            out(ambientWord + 1) = e_.materials.matProp(5);
+        };
+        float d1[4] = {}, d2[4] = {};
+        one(s1_, w_(cw::TemperatureSide1), d1, rw::AmbientData1);
+        one(s2_, w_(cw::TemperatureSide2), d2, rw::AmbientData2);
+        xfl().material60 = d1[0];
+        xfl().material61 = d1[1];
+        xfl().material62 = d1[2];
+        xfl().material63 = d1[3];
+        for (long i = 0; i < 4; ++i) out(rw::DesignData2 + i) = d2[i];
     }
 
     // Joint efficiency of a neck: by the radiography class (0.7, 0.85 for class 2, 1.0 from
@@ -627,6 +658,7 @@ class JointDesign {
         float nominal = 0.f;
         if (given > 0.f && std::isfinite(given)) {
             const float g0 = std::max(given - lining - millSide, 0.f);
+            s.hubWidening = g0 - s.g0;
             if (side1) s.g0 = g0;
             s.weldBasis = g0;
             nominal = given;
@@ -656,6 +688,7 @@ class JointDesign {
         s2_.slipLeg = RNDINC(s2_.weldBasis * 0.7f / 0.707f, 1.f, step());
         if (configuration() == 2.f && w_(cw::UTubeMarker) == 1.f)
             s2_.slipLeg = RNDINC(s2_.weldBasis / 0.707f, 1.f, step());
+        cornerWeld();
         const auto backWeld = [&](Side& s, long given, bool side1) {
             float wld = std::max(s.weldBasis / 0.707f, minimumWeld);
             if (isType(s.type, {16, 17, 24})) wld = s.slipLeg;
@@ -675,6 +708,25 @@ class JointDesign {
             s2_.present ? weldDiameter(s2_, configuration() == 2.f ? s2_.slipLeg : s2_.backWeld,
                                        cw::BackWeld2)
                         : 0.f;
+    }
+
+    // The corner-joint rule refines the side-2 slip-on leg: in design mode for a joint of
+    // pressure arrangement 1 whose side 2 has a g0, when the standard data or the shell
+    // joint input ask for it; always at a C front head (tubesheet in the channel), then
+    // on the side-1 cylinder with its weld data.
+    void cornerWeld() {
+        const bool frontHead3 = in(in::FrontHeadType) == static_cast<float>(code::FrontHead::C);
+        const bool asked = w_(cw::PressureArrangement) == 1.f && s2_.weldBasis > 0.f &&
+                           (rc(rc::JointWeldRule) == 2.f || in(in::ShellJointType) == 1.f) &&
+                           designMode();
+        if (!asked && !frontHead3) return;
+        const float ts = frontHead3 ? s1_.weldBasis : s2_.weldBasis;
+        const float tr = w_(frontHead3 ? cw::CylinderWeldTerm1 : cw::CylinderWeldTerm2);
+        float b = w_(frontHead3 ? cw::CylinderWeldDepth1 : cw::CylinderWeldDepth2);
+        float a = 0.f, c = 0.f;
+        float leg = s2_.slipLeg;
+        CJWELD(e_, leg, ts, tr, a, b, c, w_(cw::UTubeMarker));
+        if (std::isfinite(leg) && leg > 0.f) s2_.slipLeg = leg;
     }
 
     // The diameter over the weld at the back of a flange, which the bolt circle is built
@@ -813,6 +865,7 @@ class JointDesign {
             basis = a.workingID;
         };
         if (innerRinged(g1_.material) || two) ring(basis1);
+        innerBasis1_ = out(rw::InnerRingBasis1);
         if (hasTwo && two) ring(basis2);
     }
 
@@ -844,6 +897,7 @@ class JointDesign {
                                : s2_.present && (s.cls == 2 || lapFlag());
         float& loadDiameter = side1 ? loadDiameter1_ : loadDiameter2_;
         loadDiameter = 0.f;
+        (side1 ? lapID1_ : lapID2_) = 0.f;
         if (!lap) return;
         const float clearance = rc(rc::StandardClearance);
         const float least = rc(rc::MinGasketWidth) > 0.f
@@ -851,6 +905,7 @@ class JointDesign {
                                 : 0.5f * u();
         Gasket& g = side1 || !hasGasket2() ? g1_ : g2_;
         const float L = side1 && w_(cw::Bore1) > 0.f ? w_(cw::Bore1) : s.cylinderOD + clearance;
+        (side1 ? lapID1_ : lapID2_) = L;
         float ring = std::max(g.od, L + 2.f * s.slipLeg + 2.f * std::max(g.N, least));
         if (odGiven() && (side1 || g.od > 0.f)) ring = g.od;
         float load = (L + 2.f * s.slipLeg + ring) / 2.f;
@@ -926,7 +981,10 @@ class JointDesign {
         la.ribM = g.ribM;
         la.ribY = g.ribY;
         la.loadDiameter = pair == 0 ? loadDiameter1_ : loadDiameter2_;
+        la.leverFactor = pair == 0 ? leverFactor1_ : leverFactor2_;
         const GasketLoads l = gasketLoads(la);
+        out(pair == 0 ? rw::HpShare1 : rw::HpShare2) = l.hpShare;
+        out(pair == 0 ? rw::Wm2Share1 : rw::Wm2Share2) = l.wm2Share;
         if (pair == 0) {
             xfl().operatingLoad1 = l.wm1;
             xfl().seatingLoad1 = l.wm2;
@@ -978,6 +1036,155 @@ class JointDesign {
         const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
         if (!designMode() && !frontPair)
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
+    }
+
+    // The loose backing flange of the joint (component + 7): the ring designed, or rated
+    // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
+    // ring gives the pressure at which gasket 1's operating load reaches the ring's load,
+    // Wm1 / (Hp / P + H / P). A given overall thickness less its deduction (slot 24) is
+    // the ring's thickness, with message 707 below the ring minimum.
+    void backingFlange() {
+        if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+        namespace fl = cells::flange;
+        auto& m = e_.master;
+        const float saved = rc(rc::CurrentComponent);
+        const bool alternative = rc(rc::UnitsSetUp) == 2.f;
+        const long ringSlot = alternative ? slot::FirstLooseRing : component() + fj::kSideOffset;
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(ringSlot);
+        LooseRingArgs a;
+        a.x = out(rw::Pressure1);
+        a.t = w_(cw::TemperatureSide1);
+        a.dn = s2_.present ? s2_.cylinderOD : w_(cw::CylinderOD2);
+        a.thickness = std::max(w_(cw::BackingThickness), 0.f);
+        a.go = g1_.od;
+        a.a = flangeOD_;
+        a.c = bc_;
+        a.w = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
+        a.weld = out(rw::BackWeld2);
+        a.sg = w_(cw::BackingAllowable);
+        a.material = w_(cw::BackingMaterial);
+        LRING(e_, a);
+        auto& x = xfl();
+        x.backingAllowable = a.s;
+        x.backingMinimum = a.thickness;
+        x.backingRingThickness = a.thickness;
+        const float P = out(rw::Pressure1);
+        const float perPressure = P != 0.f ? (contact1_ + hydrostatic1_) / P : 0.f;
+        if (w_(cw::BackingThickness) > 0.f)
+            x.backingPressure = perPressure > 0.f && std::isfinite(a.w) ? a.w / perPressure : 0.f;
+        if (alternative) e_.run.rc(rc::CurrentComponent) = 0.f;
+        const float given = m.M(fl::BackingRingThicknessGiven, slot::FirstLooseRing) -
+                            m.M(fl::BackingValue17, slot::FirstLooseRing);
+        if (given > 0.f && std::isfinite(given)) {
+            x.backingRingThickness = given;
+            if (given < x.backingMinimum) PUTMSG(e_, code::msgno::BackingFlangeThin, msg::Warning);
+        }
+        const long now = static_cast<long>(codeOf(rc(rc::CurrentComponent)));
+        if (designMode() && (now == slot::FirstLooseRing || now == slot::SecondLooseRing))
+            m.M(fl::BackingLoadCircle, now) = out(flgrec::RingGasketDiameter);
+        for (long i = 101; i <= 180; ++i) out(i + rw::kCopyOffset) = out(i);
+        e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    }
+
+    // The bolted flat cover of the joint (component - 14; 8 becomes 7), designed for the
+    // joint's G, bolt loads and bolting, or rated for its given thickness; then, with a
+    // backing flange, the moment sums about the ring's load circle.
+    void flatCover() {
+        if (w_(cw::DesignCode) == 1.f) {
+            xfl().work161 = w_(cw::CoverData161);
+            xfl().work162 = w_(cw::CoverData161 + 1);
+            xfl().work163 = w_(cw::CoverData161 + 2);
+        }
+        const bool cover = w_(cw::CoverMaterial) > 0.f ||
+                           (w_(cw::CoverAllowable) > 0.f && w_(cw::CoverAmbientAllowable) > 0.f);
+        if (cover) coverDesign();
+        if (!(w_(cw::BackingMaterial) > 0.f || w_(cw::BackingAllowable) > 0.f)) return;
+        const float circle = out(flgrec::RingGasketDiameter);
+        xfl().ringMoment37 = w_load_ * (circle - out(rw::GasketColumn9)) / 2.f;
+        float sum = 0.f;
+        for (long i = 0; i < 3; ++i) {
+            const float load = out(flgrec::BoreEndForce + rw::kCopyOffset + i);
+            const float lever = out(flgrec::ArmHD + rw::kCopyOffset + i);
+            const float v = load * (lever - (bc_ - circle) / 2.f);
+            if (std::isfinite(v)) sum += std::trunc(v);
+        }
+        xfl().ringMoment36 = sum;
+    }
+
+    void coverDesign() {
+        const float saved = rc(rc::CurrentComponent);
+        const bool alternative = rc(rc::UnitsSetUp) == 2.f;
+        long coverSlot = component() - fj::kCoverOffset;
+        if (coverSlot == slot::ShellCover + 1) coverSlot = slot::ShellCover;
+        if (alternative) coverSlot = slot::FrontCover;
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(coverSlot);
+        FlatCoverArgs a;
+        a.p = out(rw::Pressure1);
+        a.t = w_(cw::TemperatureSide1);
+        a.g = w_(cw::GasketFixedToo) == 4.f ? w_(cw::GasketOD1) - w_(cw::GasketWidth1) : g1_.G;
+        a.unused9 = xfl().operatingLoad1;
+        a.wm = w_load_;
+        a.b = g1_.b;
+        a.m = g1_.m;
+        a.hg = (bc_ - a.g) / 2.f;
+        a.db = bolt_.d;
+        a.ab = ab_;
+        a.material = w_(cw::CoverMaterial);
+        a.sg = w_(cw::CoverAllowable);
+        const long stressInput = coverSlot == slot::FrontCover  ? in::FrontCoverStress
+                                 : coverSlot == slot::RearCover ? in::FloatCoverStress
+                                                                : 0;
+        if (stressInput > 0 && in(stressInput) > 0.f) a.sg = in(stressInput);
+        a.sag = w_(cw::CoverAmbientAllowable);
+        a.eg = w_(cw::CoverModulus);
+        if (w_(cw::CoverThickness) > 0.f && rc(rc::UnitsSetUp) == 1.f)
+            a.tp = w_(cw::CoverThickness);
+        a.material0 = s1_.material;
+        const float passes = w_(cw::TubePasses);
+        const bool twoPassRear =
+            passes == 2.f && coverSlot == slot::RearCover && rc(rc::TwoPassCoverRule) == 1.f;
+        a.d = passes >= 2.f && !twoPassRear ? 1.f : 0.f;
+        a.tc = w_(cw::ClassSelector);
+        a.sb = sb_;
+        if (!(a.sb > 0.f) && boltMaterial_ > 0.f)
+            a.sb = allowable(boltMaterial_, w_(cw::TemperatureSide1));
+        a.gd = a.g;
+        a.c = bc_;
+        FLCOVR(e_, a);
+        auto& x = xfl();
+        x.plate19 = a.tp;
+        x.plate20 = a.ta;
+        x.plate21 = a.tTema;
+        x.plate22 = a.tf;
+        x.plate23 = a.s;
+        x.plate24 = a.sa;
+        x.plate33 = a.e;
+        x.mawpPlate = a.pa;
+        x.plate72 = a.n;
+        x.plate73 = a.delta;
+        x.plate74 = a.j;
+        x.plate77 = a.nu;
+        x.plate78 = a.td;
+        e_.run.rc(rc::CurrentComponent) = alternative ? 0.f : saved;
+    }
+
+    // The lap-joint stub or ring of the flange (slot k + 90), design mode: the larger Wm1 of
+    // the gaskets before the minimum load, and the ring's stress Wm1 / (pi L t), L the lap
+    // inside diameter (of side 2 for flange 21 when side 2 has a lap), t the ring's
+    // thickness or else the side-1 wall rounded up to the length step; 0 without a lap.
+    void lapRingColumns() {
+        const long k = component();
+        if (!designMode() || ended_ || k < slot::FirstBodyFlange || k > slot::LastBodyFlange)
+            return;
+        namespace fl = cells::flange;
+        auto& m = e_.master;
+        const long ring = k + fj::kLapRingOffset;
+        m.M(fl::LapRingLoad, ring) = lapRingLoad_;
+        const float L = k == 21 && lapID2_ > 0.f ? lapID2_ : lapID1_;
+        float t = m.M(col::Thickness, ring);
+        if (!(t > 0.f)) t = RNDINC(w_(cw::CylinderThickness1), 1.f, step());
+        const float area = kPi * L * t;
+        m.M(fl::LapRingStress, ring) = L > 0.f && area > 0.f ? lapRingLoad_ / area : 0.f;
     }
 
     // The findings on the gaskets as designed: a class-1 gasket at a high pressure (225),
@@ -1106,10 +1313,14 @@ class JointDesign {
     // Yield stress of the bolting and the stress limit into the bolting slot's columns.
     void boltYield(float material) {
         const long slotNo = static_cast<long>(codeOf(w_(cw::BoltingSlot)));
-        if (slotNo < 101 || slotNo > 106) return;
         float t = ambientTemperature();
         PROP(e_, propcode::GeneralData, material, t, 0.f, 0.f);
         const float sy = e_.materials.matProp(20);
+        boltYield_ = std::isfinite(sy) ? sy : 0.f;
+        // The nozzle boltings 131 to 140 take the columns at the call's first evaluation.
+        const bool nozzle = slotNo >= 131 && slotNo <= 140 && firstBoltYield_;
+        firstBoltYield_ = false;
+        if ((slotNo < 101 || slotNo > 106) && !nozzle) return;
         float f = 0.9f;
         if (in(in::BoltStressPercent) > 0.f) f = std::min(in(in::BoltStressPercent) / 100.f, 1.f);
         namespace bo = cells::bolting;
@@ -1167,6 +1378,7 @@ class JointDesign {
                 if (!(g2_.G > 0.f)) g2_.G = g1_.G;
                 lapSide(false);
             }
+            fullFaceLevers(g, s, pair);
             const float peq = div2 ? 0.f : equivalentPressure(moment, force, g.G);
             out(peqWord) = peq;
             e_.master.M(peqCell) = peq;
@@ -1180,6 +1392,7 @@ class JointDesign {
                 cells::flange::ExternalLoadPressure2, 1);
             if (!(g2_.G > 0.f)) g2_.G = g1_.G;
         }
+        lapRingLoad_ = std::max(xfl().operatingLoad1, hasGasket2() ? xfl().operatingLoad2 : 0.f);
         raiseToMinimumLoad(xfl().operatingLoad1, xfl().seatingLoad1);
         if (hasGasket2()) raiseToMinimumLoad(xfl().operatingLoad2, xfl().seatingLoad2);
         float wm1 = xfl().operatingLoad1;
@@ -1190,6 +1403,31 @@ class JointDesign {
         am1_ = area(wm1, xfl().seatingLoad1);
         am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
         am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
+    }
+
+    // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1, design
+    // mode) reacts inside and outside the bolt circle: the lever arms of the face give G, b,
+    // the gasket's inside diameter, its OD and width (the flange OD and the face width, each
+    // when not given) and the factor f = hG / hR that adds its share to Wm2 and Hp.
+    void fullFaceLevers(Gasket& g, const Side& s, long pair) {
+        float& f = pair == 0 ? leverFactor1_ : leverFactor2_;
+        f = 0.f;
+        if (in(in::FullFaceGasket) != 1.f || !designMode() || !(flangeOD_ > 0.f) || !(bc_ > 0.f))
+            return;
+        float d = 0.f;
+        const LeverArms l = FFLEVR(e_, s.cylinderOD, s.bore, static_cast<float>(s.cls), s.type, d,
+                                   flangeOD_, bc_);
+        g.G = l.Gr;
+        g.b = l.q;
+        (pair == 0 ? xfl().effectiveWidth1 : xfl().effectiveWidth2) = l.q;
+        g.id = d;
+        if (!(w_(pair == 0 ? cw::GasketOD1 : cw::GasketOD2) > 0.f)) g.od = flangeOD_;
+        if (!(w_(pair == 0 ? cw::GasketWidth1 : cw::GasketWidth2) > 0.f)) g.N = l.p;
+        f = l.ratio;
+        const long first = pair == 0 ? rw::FullFaceOD1 : rw::FullFaceOD2;
+        out(first) = flangeOD_;
+        out(first + 1) = d;
+        out(first + 2) = l.hG;
     }
 
     // A given minimum flange design bolt load raises the load that governs the bolt area
@@ -1311,8 +1549,10 @@ class JointDesign {
     }
 
     // A gasket with an outer guide ring: the ring around the gasket pushes the bolts out to
-    // ring OD + d + clearance (a given circle stays), and the flange OD with them.
-    void guideRings() {
+    // ring OD + d + clearance (a given circle stays), and the flange OD with them. With
+    // `moveCircle` false the circle and flange OD in hand stay (a given flange OD, the
+    // sliding and the final circle) and only the rings are formed.
+    void guideRings(bool moveCircle = true) {
         if (!hasGuideRing()) return;
         GuideRingArgs a;
         a.boltDiameter = bolt_.d;
@@ -1320,17 +1560,21 @@ class JointDesign {
         a.gasketOD1 = g1_.od;
         a.material2 = hasGasket2() ? g2_.material : 0.f;
         a.gasketOD2 = hasGasket2() ? g2_.od : 0.f;
-        a.givenBoltCircle = givenCircle();
+        a.givenBoltCircle = moveCircle ? givenCircle() : bc_;
         a.boltCircle = bc_;
         a.edgeDistance = bolt_.E;
         a.boltCircleStep = circleStep();
         OUTRNG(e_, a);
+        out(rw::RingDatum1) = a.ringOD1;
+        out(rw::RingDatum2) = a.ringOD2;
+        ringOD1_ = a.ringOD1;
+        ringOD2_ = a.ringOD2;
+        if (!moveCircle) return;
         if (std::isfinite(a.boltCircle) && a.boltCircle > bc_) bc_ = a.boltCircle;
         flangeOD_ = flangeOutsideDiameter(e_, bc_, bolt_.E);
         largest_ = RNDINC(bc_ - bolt_.d - clearance(), -1.f, step());
-        out(rw::RingDatum1) = a.ringOD1;
-        out(rw::RingDatum2) = a.ringOD2;
     }
+    float ringOD1_ = 0.f, ringOD2_ = 0.f;  // guide-ring ODs of the gaskets (0: no ring)
 
     float clearance() const {
         if (w_(cw::BoltClearance) > 0.f) return w_(cw::BoltClearance);
@@ -1444,6 +1688,13 @@ class JointDesign {
         a.WSOPT = flangeLoadOption_;
         a.EMODDES = modulus(s.material, temperature);
         a.EMODRMTEMP = modulus(s.material, ambientTemperature());
+        if (rc(rc::UnitsSetUp) == 2.f) {
+            // The alternative run mode gives the moduli as inputs (10^6 stress units).
+            if (in(in::AltFlangeModulusDesign) > 0.f)
+                a.EMODDES = in(in::AltFlangeModulusDesign) * 1.0e6f;
+            if (in(in::AltFlangeModulusAmbient) > 0.f)
+                a.EMODRMTEMP = in(in::AltFlangeModulusAmbient) * 1.0e6f;
+        }
         V_FLLOAD(e_, a);
         const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
         return std::isfinite(t) ? t : 0.f;
@@ -1546,7 +1797,12 @@ class JointDesign {
         if (move1) g1_.od += slideStep();
         if (move2) g2_.od += slideStep();
         traceSearchPoint(e_, SearchPoint::C, traceValues());
-        const bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+        bool fits = g1_.od <= largest_ || (hasGasket2() && g2_.od <= largest_);
+        if (hasGuideRing()) {
+            // Ringed gaskets slide while both guide rings stay inside the bolts.
+            guideRings(false);
+            fits = ringOD1_ < largest_ && ringOD2_ < largest_;
+        }
         if (fits) return Next::Step5;
         if (best_.exists) return restoreBest();
         settled_ = true;
@@ -1700,6 +1956,7 @@ class JointDesign {
     // After the final evaluation: lever arms, the final bolt area and its margin. False
     // when the bolt count grows for the margin (the area loop repeats).
     bool finalSteps() {
+        finalRings();
         givenCircleMessage();
         out(rw::EdgeLever) = (flangeOD_ - bc_) / 2.f;
         out(rw::BoltLever1) = (bc_ - out(rw::WeldDiameter1)) / 2.f;
@@ -1720,25 +1977,84 @@ class JointDesign {
             GSKSTS(e_, g1_.id, g1_.od, ab_, sa_, 0.f, kPi, g1_.material, g2_.material);
         out(rw::NetGasketStress) = gs.stress;
         out(rw::NetDeduction) = gs.ringAllowance;
+        const bool countGiven = w_(cw::BoltCount) > 0.f;
+        if (in(in::BoltUpGasketCheck) == 2.f && gs.stress < g1_.y && !countGiven && !odGiven())
+            return moreBolts();
+        boltUp();
         const float ratio = am_ > 0.f ? ab_ / am_ : 0.f;
         out(rw::AreaRatio) = ratio;
         const float margin = margin_;
-        const bool countGiven = w_(cw::BoltCount) > 0.f;
         if (margin > 1.f && ratio < margin) {
             if (countGiven) {
                 PUTMSG(e_, code::msgno::BoltMarginMissed, msg::Warning, 0, 0, 0, ratio, margin);
                 return true;
             }
             if (odGiven()) return true;
-            n_ += 4;
-            ++marginSteps_;
-            if (n_ > nMax_ && givenCircle() <= 0.f) {
-                bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
-                nMax_ = n_;
-            }
-            return false;
+            return moreBolts();
         }
         return true;
+    }
+
+    // The rings of the final design: the guide rings on the final circle; an inner ring's
+    // gasket inside diameter (words 381, 383), raised to gasket 1's basis with its ring when
+    // smaller; a fixed gasket back at its given ODs.
+    void finalRings() {
+        guideRings(false);
+        if (innerRinged(g1_.material))
+            out(rw::InnerRingBasis1) = std::max(g1_.id, innerBasis1_);
+        if (hasGasket2() && innerRinged(g2_.material))
+            out(rw::InnerRingBasis2) = std::max(g2_.id, innerBasis1_);
+        if (fixedGasket()) {
+            if (w_(cw::GasketOD1) > 0.f) g1_.od = w_(cw::GasketOD1);
+            if (hasGasket2() && w_(cw::GasketOD2) > 0.f) g2_.od = w_(cw::GasketOD2);
+        }
+    }
+
+    // Four more bolts for the bolt-up stress or the area margin; the area loop repeats
+    // (false), on a circle wide enough for the count.
+    bool moreBolts() {
+        n_ += 4;
+        ++marginSteps_;
+        if (n_ > nMax_ && givenCircle() <= 0.f) {
+            bc_ = bolt_.spacing * static_cast<float>(n_) / kPi;
+            nMax_ = n_;
+        }
+        return false;
+    }
+
+    // The assembly bolt stress and tightening torque of each gasket of the joint (design
+    // mode): bolt stress limits 0.7 and 0.4 Sy of the bolting, the flange limit twice the
+    // flange material's value of word 20, the gasket area pi G N plus the ribs.
+    void boltUp() {
+        if (!designMode() || special()) return;
+        float t = ambientTemperature();
+        PROP(e_, propcode::GeneralData, s1_.material, t, 0.f, 0.f);
+        const float flangeValue = e_.materials.matProp(20);
+        const auto one = [&](const Gasket& g, float componentNo, float pressure) {
+            BoltUpArgs a;
+            a.maxBoltStress = 0.7f * boltYield_;
+            a.minBoltStress = 0.4f * boltYield_;
+            a.totalRootArea = ab_;
+            a.gasketArea = kPi * g.G * g.N + g.ribLength * g.ribWidth;
+            a.boltDiameter = bolt_.d;
+            a.rootArea = bolt_.root;
+            a.boltCount = static_cast<float>(n_);
+            a.component = componentNo;
+            a.gasketMaterial = g.material;
+            a.maxFlangeStress = 2.f * (std::isfinite(flangeValue) ? flangeValue : 0.f);
+            a.gasketThickness = g.thickness;
+            a.gasketID = g.id;
+            a.pressure = pressure;
+            BOLTUP(e_, a);
+        };
+        const float p1 = out(rw::Pressure1), p2 = out(rw::Pressure2);
+        const bool four = configuration() == 4.f;
+        one(g1_, static_cast<float>(component()), four ? std::fabs(p1 - p2) : p1);
+        if (hasGasket2()) {
+            const float comp2 =
+                in(in::RearHeadType) == static_cast<float>(code::RearHead::U) ? 21.f : w_(cw::Slot2);
+            one(g2_, comp2, four ? std::fabs(p1 - p2) : p2);
+        }
     }
 
     // Hub length and slope of the hubbed sides (classes 3 and 4); an integral side's hub
@@ -1765,7 +2081,7 @@ class JointDesign {
             length = h;
             slope = g;
             s.hubLength = h;
-            if (s.cls == 3) out(weldWord) = s.cylinderOD + 2.f * h * g;
+            if (s.cls == 3) out(weldWord) = hubCylinderOD(s) + 2.f * h * g;
         };
         side(s1_, cw::HubLength1, xfl().hubLength1, xfl().hubSlope1, rw::WeldDiameter1,
              in::FlangeConstruction591);
@@ -1795,6 +2111,10 @@ class JointDesign {
                 if (ended_ || !hubCycle(cycle)) break;
             }
         }
+        if (!ended_) {
+            backingFlange();
+            flatCover();
+        }
         recordBolting();
     }
 
@@ -1813,10 +2133,15 @@ class JointDesign {
         g1_.od = startOd1_;
         g2_.od = startOd2_;
         xfl().minimumWidth1 = xfl().minimumWidth2 = 0.f;
-        if (s1_.cls == 3) out(rw::WeldDiameter1) = s1_.cylinderOD + 2.f * s1_.hubLength * xfl().hubSlope1;
+        if (s1_.cls == 3)
+            out(rw::WeldDiameter1) = hubCylinderOD(s1_) + 2.f * s1_.hubLength * xfl().hubSlope1;
         if (s2_.present && s2_.cls == 3)
-            out(rw::WeldDiameter2) = s2_.cylinderOD + 2.f * s2_.hubLength * xfl().hubSlope2;
+            out(rw::WeldDiameter2) = hubCylinderOD(s2_) + 2.f * s2_.hubLength * xfl().hubSlope2;
     }
+
+    // The cylinder OD a hub is built on: a given neck thicker than the cylinder's g0
+    // widens it by twice the difference.
+    static float hubCylinderOD(const Side& s) { return s.cylinderOD + 2.f * s.hubWidening; }
 
     // The hub search of the integral sides after a cycle's final design: the figure the
     // run chooses hubs by (weight, machining time or cost) of each side as now
@@ -1929,6 +2254,7 @@ class JointDesign {
     // weld or hub diameter by the side's edge value (message 232, for that side).
     void checkGivenJoint() {
         if (fixedGasket()) req1_ = req2_ = 0.f;
+        guideRings(false);
         FlangeRatingArgs a;
         a.T1 = s1_.type;
         a.T2 = s2_.present ? s2_.type : 0.f;
@@ -2092,7 +2418,8 @@ class JointDesign {
     long n_ = 0, nMin_ = 4, nMax_ = 0, passes_ = 0, retries_ = 0, marginSteps_ = 0;
     long evaluations_ = 0;
     float bc_ = 0.f, minCircle_ = 0.f, flangeOD_ = 0.f, largest_ = 0.f;
-    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f;
+    float sb_ = 0.f, sa_ = 0.f, boltMaterial_ = 0.f, boltYield_ = 0.f;
+    bool firstBoltYield_ = true;  // the call's first bolting evaluation is still to come
     float lastBoltMaterial_ = 0.f, lastSb_ = 0.f, lastSa_ = 0.f;
     float am_ = 0.f, am1_ = 0.f, am2_ = 0.f, ab_ = 0.f, w_load_ = 0.f, t1_ = 0.f, t2_ = 0.f;
     float previousArea_ = 0.f, lastDeficit_ = 0.f, req1_ = 0.f, req2_ = 0.f;
@@ -2126,6 +2453,10 @@ class JointDesign {
     fj::FlangeCalcArray x_{};
     float ribWidth_ = 0.f;
     float loadDiameter1_ = 0.f, loadDiameter2_ = 0.f;  // of the pressure force on a lap side
+    float lapID1_ = 0.f, lapID2_ = 0.f;  // lap inside diameters (0: no lap on that side)
+    float leverFactor1_ = 0.f, leverFactor2_ = 0.f;  // f = hG / hR of a full-face gasket
+    float lapRingLoad_ = 0.f;  // the larger Wm1 of the gaskets before the minimum load
+    float innerBasis1_ = 0.f;  // gasket 1's inside-diameter basis with its inner ring
     float hydrostatic1_ = 0.f, contact1_ = 0.f;  // H and Hp of gasket 1, for the bolting
 };
 

@@ -13,10 +13,16 @@
 #include <sstream>
 #include <string>
 
+#include "core/cells/bolting.h"
+#include "core/cells/flange.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
+#include "core/records/boltup.h"
 #include "core/records/flangejoint.h"
+#include "core/records/flangesizing.h"
+#include "core/records/flangeload.h"
+#include "core/slots.h"
 #include "core/trace.h"
 #include "flange_run.h"
 #include "flanges/jointbolting.h"
@@ -733,6 +739,350 @@ TEST_F(SearchTrace, SwitchedOffCountsNothing) {
     for (int i = 0; i < 150; ++i) traceSearchPoint(e(), SearchPoint::A, {});
     EXPECT_EQ(e().flanges.searchTrace.passes[0], 0);
     EXPECT_FALSE(std::filesystem::exists(dump()));
+}
+
+// A rated joint with a bolted flat cover and a loose backing flange, both of given
+// thickness and given allowables (the given joint above: G 7.625, b 0.1875, m 2.75,
+// C 9.5, A 11.0, gasket OD 8.0, H + Hp = 21110.1, P 300).
+// Cover: N = 3 (0.3 + 3) 7.625^2 / 32 + 3 (7.625 / 4 + 2 x 0.1875 x 2.75)(9.5 - 7.625)
+//   = 17.98725 + 16.52344 = 34.51069; Pa = 1.5^2 x 20000 / N = 1303.94 (word 68).
+// Ring (loose-flange rule, t 1.0, S 20000, side-2 cylinder 6.625, no weld): B' = 6.75,
+//   K = 11 / 6.75 = 1.62963, Y = [0.66845 + 5.7169 K^2 log10 K / (K^2 - 1)] / (K - 1)
+//   = 4.150468, M/B' = t^2 S / Y = 4818.733 (word 289); G' = (8.0 + 6.75) / 2 = 7.375,
+//   hG' = (9.5 - 7.375) / 2 = 1.0625; ring load W = (M/B') B' / (factor hG'), and
+//   word 69 = W / ((H + Hp) / P).
+// The given overall ring thickness 0.9 less its deduction 0.1 = 0.8 is the ring's
+// (word 5), below the ring minimum 1.0 (word 81): message 707.
+TEST_F(BoltingRun, RatedCoverAndBackingFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[25] = 0.3f;  // Poisson's ratio
+    ringFlange(6.625f, 300.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    givenJoint();
+    w(cw::CoverAllowable) = 20000.f;
+    w(cw::CoverAmbientAllowable) = 20000.f;
+    w(cw::CoverThickness) = 1.5f;
+    w(cw::BackingMaterial) = 1.f;
+    w(cw::BackingAllowable) = 20000.f;
+    w(cw::BackingThickness) = 1.0f;
+    w(cw::CylinderOD2) = 6.625f;
+    e().master.M(cells::flange::BackingRingThicknessGiven, slot::FirstLooseRing) = 0.9f;
+    e().master.M(cells::flange::BackingValue17, slot::FirstLooseRing) = 0.1f;
+    const auto posted = posts([&] { V_SPCFL(e()); });
+    e().platform.setPropertySource(nullptr);
+    EXPECT_NEAR(out(68), 1303.94f, 0.02f);
+    EXPECT_FLOAT_EQ(out(23), 20000.f);
+    EXPECT_FLOAT_EQ(out(16), 20000.f);
+    EXPECT_NEAR(out(flgrec::RingMomentPerB), 4818.733f, 0.01f);
+    const float factor = out(flgrec::MomentFactor);
+    ASSERT_GT(factor, 0.f);
+    const float ringLoad = 4818.733f * 6.75f / (factor * 1.0625f);
+    EXPECT_NEAR(out(69), ringLoad / (21110.1f / 300.f), 0.05f);
+    EXPECT_FLOAT_EQ(out(81), 1.0f);
+    EXPECT_FLOAT_EQ(out(5), 0.8f);
+    int thin = 0;
+    for (const auto& p : posted) thin += p.number == code::msgno::BackingFlangeThin ? 1 : 0;
+    EXPECT_EQ(thin, 1);
+    // A rating writes no load circle of the ring.
+    EXPECT_EQ(e().master.M(cells::flange::BackingLoadCircle, slot::FirstLooseRing), 0.f);
+}
+
+// The same joint designed with its given flange OD, a flat cover and a backing flange
+// of given allowables (no given thicknesses): W = (Am + Ab) / 2 Sa = 40755.0 as rated.
+// Cover: tp = sqrt(N P / S) = sqrt(34.51069 x 300 / 20000) = 0.719486 (word 19);
+// ta = sqrt(3 (C - G) W / (3.1415 G Sa)) = sqrt(3 x 1.875 x 40755 / (3.1415 x 7.625 x
+// 20000)) = 0.691749 (word 20); one tube pass and no deflection rule: tf = tp (word 22).
+// Ring: the load circle G' = (8.0 + 6.75) / 2 = 7.375 (word 290) goes to column 18 of
+// ring 24; word 37 = W (G' - G) / 2 = 40755 x (7.375 - 7.625) / 2 = -5094.38, G of gasket 1
+// in the copied block (word 250).
+TEST_F(BoltingRun, DesignedCoverAndBackingFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[25] = 0.3f;  // Poisson's ratio
+    ringFlange(6.625f, 300.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    givenJoint();
+    w(cw::Mode) = 0.f;
+    w(cw::CoverAllowable) = 20000.f;
+    w(cw::CoverAmbientAllowable) = 20000.f;
+    w(cw::BackingMaterial) = 1.f;
+    w(cw::BackingAllowable) = 20000.f;
+    w(cw::CylinderOD2) = 6.625f;
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    const float rel = 1e-4f;
+    EXPECT_NEAR(out(rw::DesignBoltLoad), 40755.0f, 40755.0f * rel);
+    EXPECT_NEAR(out(19), 0.719486f, 1e-5f);
+    EXPECT_NEAR(out(20), 0.691749f, 1e-5f);
+    EXPECT_FLOAT_EQ(out(22), out(19));
+    EXPECT_FLOAT_EQ(out(flgrec::RingGasketDiameter), 7.375f);
+    EXPECT_FLOAT_EQ(e().master.M(cells::flange::BackingLoadCircle, slot::FirstLooseRing), 7.375f);
+    EXPECT_FLOAT_EQ(out(rw::GasketColumn9), 7.625f);
+    EXPECT_NEAR(out(37), -5094.38f, 0.5f);
+    EXPECT_EQ(out(69), 0.f);  // no given ring thickness: no ring pressure
+}
+
+// A gasket covering the flange face (input 961 = 1) of a design with a given flange OD:
+// type 11 on a bore of 14 (a cylinder material without mill under-tolerance), A 20, C 18,
+// the face from D = B = 14.
+// hG = (18 - 14)(28 + 18) / (6 x 32) = 0.958333, hR = (20 - 18)(40 + 18) / (6 x 38)
+// = 0.508772, f = hG / hR = 1.883621; G = 18 - 2 hG = 16.083333, b = (18 - 14) / 4 = 1.0,
+// gasket OD = A = 20, width (20 - 14) / 2 = 3.0.
+// f Wm2 = f pi b G y = 1.883621 x pi x 16.083333 x 3700 = 352144.7 (word 440);
+// f Hp = f 2 pi b G m P = 1.883621 x 2 pi x 16.083333 x 2.75 x 150 = 78518.7 (word 438).
+// The assembly bolt stress of flange 17 takes the gasket area pi G N = 151.5818 with the
+// 8 bolts of 3/4 in.
+TEST_F(BoltingRun, FullFaceGasketOfAGivenFlange) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[4] = 60.f;  // a group without mill under-tolerance
+    ringFlange(14.5f, 150.f, 25000.f);
+    e().platform.setPropertySource(&lib);
+    oneBoltRow();
+    e().input.cell(in::FullFaceGasket) = 1.f;
+    w(cw::FlangeOD1) = 20.f;
+    w(cw::BoltCircle1) = 18.f;
+    w(cw::BoltSize) = 0.75f;
+    w(cw::BoltCount) = 8.f;
+    V_SPCFL(e());
+    e().platform.setPropertySource(nullptr);
+    EXPECT_FLOAT_EQ(out(rw::FullFaceOD1), 20.f);
+    EXPECT_FLOAT_EQ(out(rw::FullFaceID1), 14.f);
+    EXPECT_NEAR(out(rw::FullFaceHG1), 0.958333f, 1e-5f);
+    EXPECT_NEAR(out(rw::Reaction1), 16.083333f, 1e-4f);
+    EXPECT_NEAR(out(92), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(out(8), 20.f);
+    EXPECT_FLOAT_EQ(out(11), 3.f);
+    EXPECT_NEAR(out(rw::Wm2Share1), 352144.7f, 352144.7f * 1e-5f);
+    EXPECT_NEAR(out(rw::HpShare1), 78518.7f, 78518.7f * 1e-5f);
+    const BoltUpResults& bu = e().flanges.boltUp;
+    EXPECT_EQ(bu.boltCount(1), 8);
+    EXPECT_FLOAT_EQ(bu.value(boltup::BoltDiameter)(1), 0.75f);
+    EXPECT_NEAR(bu.value(boltup::GasketArea)(1), 151.5818f, 1e-3f);
+}
+
+// The lap ring of a lap-joint flange (type 31, slot 17 + 90 of thickness 0.5) carries the
+// larger operating load Wm1 of the gaskets before a given minimum bolt load raises it
+// (column 8) at the stress Wm1 / (pi L t) (column 9), L = cylinder OD + 1/8 in = 6.75.
+TEST_F(BoltingRun, LapRingLoadAndStress) {
+    struct C {
+        float minimumLoad;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {0.f, "no minimum: column 8 is word 88", "Wm1 / (pi 6.75 x 0.5)"},
+        {1.0e6f, "a minimum above Wm1 raises word 88, not column 8", "Wm1 / (pi 6.75 x 0.5)"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        ringFlange(6.625f, 300.f, 25000.f);
+        oneBoltRow();
+        w(cw::Type1) = 31.f;
+        w(cw::FlangeOD1) = 11.f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        w(cw::MinimumBoltLoad) = c.minimumLoad;
+        const long ring = 17 + flangejoint::kLapRingOffset;
+        e().master.M(col::Thickness, ring) = 0.5f;
+        V_SPCFL(e());
+        const float load = e().master.M(cells::flange::LapRingLoad, ring);
+        ASSERT_GT(load, 0.f);
+        if (c.minimumLoad > 0.f) EXPECT_LT(load, out(88));
+        else EXPECT_FLOAT_EQ(load, out(88));
+        EXPECT_NEAR(e().master.M(cells::flange::LapRingStress, ring),
+                    load / (3.1415927f * 6.75f * 0.5f), 1e-3f);
+    }
+}
+
+// The side-2 slip-on leg of configuration 2 (side 2 a type-11 flange on a 6.625 x 0.25
+// cylinder, g0 0.25: 0.7 g0 / 0.707 = 0.2475 -> 0.25) is sized by the corner-joint rule
+// when the pressure arrangement is 1, the standard data ask for it (word 118 = 2) and the
+// call designs, or always at a C front head; the given corner weld 7/16 in then stands.
+// The weld diameter over side 2 is the cylinder OD + 2 legs.
+TEST_F(BoltingRun, CornerWeldRefinesTheSideTwoLeg) {
+    struct C {
+        float arrangement, rule, frontHead, leg;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {1.f, 2.f, 1.f, 0.4375f, "arrangement 1 and word 118 = 2: the corner-joint weld",
+         "the given corner weld size replaces the rule's"},
+        {2.f, 2.f, 1.f, 0.25f, "another arrangement keeps 0.7 g0 / 0.707",
+         "0.7 x 0.25 / 0.707 = 0.2475 up to 1/16 in"},
+        {1.f, 0.f, 1.f, 0.25f, "not asked by the standard data nor the shell joint",
+         "0.7 x 0.25 / 0.707 = 0.2475 up to 1/16 in"},
+        {2.f, 0.f, 3.f, 0.4375f, "a C front head always refines the leg",
+         "the given corner weld size replaces the rule's"},
+    };
+    for (const C& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        ringFlange(6.625f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::Configuration) = 2.f;
+        w(cw::PressureArrangement) = c.arrangement;
+        rc(rc::JointWeldRule) = c.rule;
+        e().input.cell(in::FrontHeadType) = c.frontHead;
+        e().input.cell(in::CornerWeldSize) = 0.4375f;
+        w(cw::Type2) = 11.f;
+        w(cw::Material2) = 1.f;
+        w(cw::DesignAllowable2) = 20000.f;
+        w(cw::AmbientAllowable2) = 20000.f;
+        w(cw::CylinderID2) = 6.125f;
+        w(cw::CylinderThickness2) = 0.25f;
+        w(cw::CylinderOD2) = 6.625f;
+        w(cw::CylinderMaterial2) = 1.f;
+        w(cw::FlangeOD1) = 11.f;
+        w(cw::BoltCircle1) = 9.5f;
+        w(cw::BoltSize) = 0.75f;
+        w(cw::BoltCount) = 8.f;
+        V_SPCFL(e());
+        EXPECT_FLOAT_EQ(out(rw::WeldDiameter2), 6.625f + 2.f * c.leg);
+    }
+}
+
+// Design code 2 keeps words 2 to 5 of the side-1 flange material's allowable-stress answer
+// at the design temperature in words 60-63 and words 4 and 5 of its answer at ambient in
+// words 301, 302 (this fake answers alike at every temperature: 2, 3, 4, 5).
+TEST_F(BoltingRun, DesignCodeTwoMaterialData) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].codeWords[propcode::Allowable] = {{2, 2.f}, {3, 3.f}, {4, 4.f}, {5, 5.f}};
+    for (const float code : {1.f, 2.f}) {
+        SCOPED_TRACE(code);
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::DesignCode) = code;
+        V_SPCFL(e());
+        const float k = code == 2.f ? 1.f : 0.f;
+        EXPECT_EQ(out(60), 2.f * k);
+        EXPECT_EQ(out(63), 5.f * k);
+        EXPECT_EQ(out(rw::AmbientData1), 4.f * k);
+        EXPECT_EQ(out(rw::AmbientData1 + 1), 5.f * k);
+        EXPECT_EQ(out(rw::DesignData2), 0.f);  // no side 2
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// A given neck thicker than the cylinder's g0 widens the hub's cylinder by twice the
+// difference: type 18 (integral) on 6.625 x 0.25 (g0 0.25), no mill allowance, no
+// corrosion, a given neck of 0.5 (g0 becomes 0.5, +0.25); the default hub length 0.75 and
+// slope 0.325 give the diameter over the hub 6.625 + 2 x 0.25 + 2 x 0.75 x 0.325 = 7.6125.
+TEST_F(BoltingRun, GivenNeckWidensTheHub) {
+    FakeMaterialLibrary lib = materials();
+    lib.materials[1].generalData[4] = 60.f;  // no mill under-tolerance
+    struct C {
+        float neck, diameter;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {0.f, 7.1125f, "no given neck", "6.625 + 2 x 0.75 x 0.325"},
+        {0.5f, 7.6125f, "a neck 0.25 thicker than g0", "6.625 + 2 x 0.25 + 2 x 0.75 x 0.325"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::Type1) = 18.f;
+        e().master.M(cells::flange::Value23, 17) = c.neck;
+        V_SPCFL(e());
+        EXPECT_NEAR(out(rw::WeldDiameter1), c.diameter, 1e-5f);
+    }
+    e().platform.setPropertySource(nullptr);
+}
+
+// In the alternative run mode (run control word 4 = 2) inputs 530 and 531 give the flange
+// moduli in 10^6 stress units; the material's 27.9e6 stands otherwise. Twice the modulus
+// halves the operating rigidity index J = 52.14 V M0 / (lambda E g0^2 KI h0) of the
+// flange (column 24 of its slot).
+TEST_F(BoltingRun, ModuliOfTheAlternativeMode) {
+    struct C {
+        float mode, given, ratio;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {
+        {1.f, 55.8f, 1.f, "ordinary mode: the inputs are not moduli", "E = 27.9e6 as before"},
+        {2.f, 55.8f, 0.5f, "alternative mode", "J ~ 1 / E: 27.9e6 / 55.8e6"},
+        {2.f, 0.f, 1.f, "alternative mode, no input: the material's", "E = 27.9e6 as before"}};
+    float reference = 0.f;
+    for (const C& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        FakeMaterialLibrary lib = materials();
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::Type1) = 18.f;
+        rc(rc::UnitsSetUp) = c.mode;
+        e().input.cell(in::AltFlangeModulusDesign) = c.given;
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        const float j = e().master.M(cells::flange::RigidityOperatingIndex, 17);
+        if (reference == 0.f) reference = j;
+        ASSERT_GT(reference, 0.f);
+        EXPECT_NEAR(j / reference, c.ratio, 1e-5f);
+    }
+}
+
+// A design with a given flange OD forms the guide ring of a ringed gasket (1383; 3/8 in up
+// to 10 in of gasket OD: 8.0 + 2 x 0.375 = 8.75, word 375) and keeps the given flange OD
+// and bolt circle.
+TEST_F(BoltingRun, GuideRingOfAGivenFlange) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    givenJoint();
+    w(cw::Mode) = 0.f;
+    w(cw::GasketMaterial1) = 1383.f;
+    V_SPCFL(e());
+    EXPECT_FLOAT_EQ(out(rw::RingDatum1), 8.75f);
+    EXPECT_FLOAT_EQ(out(6), 11.f);
+    EXPECT_FLOAT_EQ(out(7), 9.5f);
+}
+
+// Input 171 = 2 adds bolts while the bolt-up gasket stress of gasket 1 (word 377) is below
+// its y (20000 psi); the design without it leaves the stress below y (the seating load
+// pi b G y with b = N / 2 spreads over the whole width N).
+TEST_F(BoltingRun, BoltUpGasketCheckAddsBolts) {
+    float count[2] = {}, stress[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ringFlange(10.75f, 150.f, 25000.f);
+        oneBoltRow();
+        w(cw::SeatingStress1) = 20000.f;
+        e().input.cell(in::BoltUpGasketCheck) = i == 0 ? 0.f : 2.f;
+        V_SPCFL(e());
+        count[i] = out(9);
+        stress[i] = out(rw::NetGasketStress);
+    }
+    ASSERT_LT(stress[0], 20000.f);
+    EXPECT_GT(count[1], count[0]);
+    EXPECT_GE(stress[1], 20000.f);
+}
+
+// The yield stress of the bolting (1159: 105000 psi) and the limit 0.9 x 105000 = 94500
+// go to columns 17 and 21 of a body-flange bolting slot (101 to 106) and, at the call's
+// first bolting evaluation, of a nozzle bolting slot (131 to 140); to no other slot.
+TEST_F(BoltingRun, BoltYieldIntoTheBoltingSlot) {
+    struct C {
+        float slot;
+        bool written;
+        const char* why;
+        const char* source;
+    };
+    constexpr C kCases[] = {{101.f, true, "body-flange bolting", "0.9 x 105000 = 94500"},
+                            {131.f, true, "nozzle bolting", "0.9 x 105000 = 94500"},
+                            {120.f, false, "no bolting slot of the rule", "left at 0"}};
+    for (const C& c : kCases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        FakeMaterialLibrary lib = materials();
+        ringFlange(6.625f, 300.f, 25000.f);
+        e().platform.setPropertySource(&lib);
+        givenJoint();
+        w(cw::BoltingSlot) = c.slot;
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+        const long s = static_cast<long>(c.slot);
+        EXPECT_EQ(e().master.M(cells::bolting::BoltYieldStress, s), c.written ? 105000.f : 0.f);
+        EXPECT_EQ(e().master.M(cells::bolting::BoltStressLimit, s), c.written ? 94500.f : 0.f);
+    }
 }
 
 }  // namespace

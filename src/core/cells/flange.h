@@ -145,4 +145,11 @@ inline constexpr MasterCell SecondRingThickness{13, 25};    // cell 2425: requir
 inline constexpr MasterCell BackingRingRequired{14, 25};    // cell 2625: required ring thickness
 inline constexpr MasterCell FloatFlangeBoreCorroded{16, 192};  // cell 3192: flange inside
                                                                //   diameter of the rating runs
+// Columns the body flange joint design writes to the backing flanges (slots 24, 25) and to
+// the lap-joint stub or ring of a flange (slot k + 90).
+inline constexpr long BackingLoadCircle = 18;  // of slots 24, 25: diameter of the ring's load
+                                               //   circle
+inline constexpr long LapRingLoad = 8;         // of slots k + 90: the larger operating bolt
+                                               //   load Wm1 of the joint's gaskets
+inline constexpr long LapRingStress = 9;       // of slots k + 90: that load / (pi D t)
 }  // namespace kalvo::cells::flange

@@ -377,4 +377,37 @@ inline constexpr long HpShare2 = 449;
 inline constexpr long Wm2Share2 = 451;
 }  // namespace rec
 
+// The joint's flat cover and backing flange data, the full-face lever arms and the
+// material data of design code 2.
+namespace cw {
+inline constexpr long CoverAllowable = 152;         // flat cover: allowable at design temperature
+inline constexpr long CoverAmbientAllowable = 153;  //   the same at ambient temperature
+inline constexpr long CoverModulus = 154;           //   modulus, 10^6 stress units
+inline constexpr long CoverThickness = 155;         //   given thickness
+inline constexpr long BackingAllowable = 157;       // backing flange: given allowable
+inline constexpr long CylinderWeldTerm2 = 263;      // required-thickness term of the side-2 weld
+inline constexpr long CylinderWeldDepth2 = 264;     // weld depth b of the side-2 weld
+inline constexpr long CylinderWeldTerm1 = 213;      // the same of the side-1 cylinder
+inline constexpr long CylinderWeldDepth1 = 214;
+inline constexpr long CoverData161 = 161;          // cover data of design code 1 (161-163),
+                                                   //   kept in XFL words 59, 76 and 79
+}  // namespace cw
+// The flat cover of a flange k is slot k - kCoverOffset (8 becomes the shell cover 7).
+inline constexpr long kCoverOffset = 14;
+namespace rec {
+inline constexpr long kCopyOffset = 80;      // words 101-180 copied to 181-260
+inline constexpr long FullFaceOD1 = 431;     // full-face gasket: flange OD, gasket-face
+inline constexpr long FullFaceID1 = 432;     //   inside diameter and hG of side 1
+inline constexpr long FullFaceHG1 = 433;
+inline constexpr long FullFaceOD2 = 442;     // the same of side 2
+inline constexpr long FullFaceID2 = 443;
+inline constexpr long FullFaceHG2 = 444;
+// Design code 2: words 4 and 5 of the side-1 flange material's answer at ambient, words 2
+// to 5 of the side-2 flange material's answer at the design temperature, words 4 and 5 at
+// ambient (words 2 to 5 of side 1 at the design temperature are XFL words 60 to 63).
+inline constexpr long AmbientData1 = 301;
+inline constexpr long DesignData2 = 303;
+inline constexpr long AmbientData2 = 307;
+}  // namespace rec
+
 }  // namespace kalvo::flangejoint

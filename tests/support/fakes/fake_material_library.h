@@ -24,6 +24,9 @@ struct FakeMaterialLibrary final : PropertySource {
         std::string name;
         std::map<std::int64_t, float> values{};  // property code -> word 1 (any temperature)
         std::map<long, float> secondData{};      // property 2: word number -> value
+        // Further answer words 2 to 30 of a property code other than 1 to 3 (word 1 comes
+        // from `values`).
+        std::map<std::int64_t, std::map<long, float>> codeWords{};
     };
     struct Call {
         std::int64_t code;
@@ -64,6 +67,10 @@ struct FakeMaterialLibrary final : PropertySource {
         } else if (const auto v = it->second.values.find(code); v != it->second.values.end()) {
             words[0] = v->second;
         }
+        if (code > 3)
+            if (const auto c = it->second.codeWords.find(code); c != it->second.codeWords.end())
+                for (const auto& [word, value] : c->second)
+                    if (word >= 2 && word <= 30) words[static_cast<std::size_t>(word - 1)] = value;
     }
 };
 
