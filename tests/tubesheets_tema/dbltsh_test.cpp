@@ -10,6 +10,7 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/records/dbltsh.h"
 #include "core/records/tshaux.h"

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cylrec.h"
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/records/rbundle.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/tshpairs.h"

@@ -8,19 +8,20 @@
 #include <map>
 #include <string>
 
+#include "core/cells/design_code.h"
 #include "core/codes.h"
 #include "core/records/tsfix.h"
 #include "core/records/tshaux.h"
 #include "core/tuberecord.h"
 #include "expjoints/state.h"
-#include "run/results.h"
-#include "support/files.h"
-#include "support/result_messages.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
+#include "run/results.h"
 #include "support/case_trace.h"
-#include "tsh_run.h"
+#include "support/files.h"
+#include "support/result_messages.h"
 #include "tsfix_unit.h"
+#include "tsh_run.h"
 #include "tubesheets/tema/tsfix.h"
 
 namespace kalvo::test {

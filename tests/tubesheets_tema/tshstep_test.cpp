@@ -1,6 +1,8 @@
 // The tubesheet step's method choice and defaults: which drivers run, driver values that
 // must not carry over, corrosion allowances, grooves, cladding, stubs and TSADJD.
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "tsh_run.h"
 #include "tubesheets/tema/tshrules.h"

@@ -14,6 +14,7 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
