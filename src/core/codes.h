@@ -1021,3 +1021,15 @@ inline constexpr std::int64_t RuvozCheckA1 = 90, RuvozCheck40 = 76, RuvozCheck42
 inline constexpr std::int64_t RuvozCheckB2 = 91, RuvozCheck41 = 77, RuvozCheck43 = 80,
                               RuvozCheck45 = 84, RuvozCheck47 = 88;
 }  // namespace kalvo::code::msgno
+
+// ---- The U-tube tubesheet analysis ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t TshBendingOver = 151;      // Warning: tubesheet bending stress
+                                                         //   above 2S
+inline constexpr std::int64_t TshShearOver = 361;        // Warning: the thickness required for
+                                                         //   shear above the tubesheet's
+inline constexpr std::int64_t ChannelAboveSps = 770;     // Warning: channel stress above SPS,c
+inline constexpr std::int64_t ChannelStressOver = 526;   // Warning: channel stress check failed
+inline constexpr std::int64_t ChannelCreepOver = 850;    // Warning: channel stress above its
+                                                         //   allowable in the creep range
+}  // namespace kalvo::code::msgno
