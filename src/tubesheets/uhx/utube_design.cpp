@@ -568,7 +568,9 @@ Next Design::resultStage() {
         for (const MasterCell& c : bandCells) m_.M(c) = 0.f;
     }
 
-    // The largest bending thickness of all cases, U and V.
+    // The largest bending thickness of all cases, and the pressures U, V of its case (a
+    // case without pressure still needs hg', so "the last case with a thickness" would
+    // take the pressures of case 4, 0 and 0, for every grooved plate).
     float largest = 0.f;
     for (long s = 1; s <= ut::kStates; ++s)
         for (long j = 1; j <= ut::kPressureSets; ++j)
@@ -578,8 +580,6 @@ Next Design::resultStage() {
                     largest = v;
                     W(ut::GovBendPressureSet) = static_cast<float>(j);
                     W(ut::GovBendState) = static_cast<float>(s);
-                }
-                if (v > 0.f) {
                     s_.U = W(ut::caseWord(ut::PsCase, s, j, n));
                     s_.V = W(ut::caseWord(ut::PtCase, s, j, n));
                 }

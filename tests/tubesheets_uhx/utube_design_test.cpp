@@ -1,0 +1,221 @@
+// UHX-12 U-tube tubesheets: the moments and stresses of the load cases, the thickness
+// iteration, the allowable pressures and the messages, worked by hand from the UHX-12
+// formulas on the published AEU bundle of the fixture (configuration code 0, A 19.25,
+// Ps 150, Pt 300). E*/E and nu* come from the UHX-11 triangular-pattern polynomials at
+// mu* 0.420022: at h/p 1.811 (between the 0.5 and 2.0 curves) 0.447549 and 0.303114; at
+// h/p 2 and above (the 2.0 curves alone) 0.439770 and 0.306877.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/cells/cylinder.h"
+#include "core/cells/tubesheet.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/records/utube.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "run/results.h"
+#include "support/files.h"
+#include "support/result_messages.h"
+#include "tubesheets/uhx/utube.h"
+#include "tubesheets_uhx/utube_fixture.h"
+
+namespace kalvo {
+namespace {
+
+namespace ut = utube;
+namespace ts = cells::tubesheet;
+namespace mn = code::msgno;
+
+class UTubeDesignTest : public test::UTubeFixture {
+  protected:
+    void SetUp() override {
+        UTubeFixture::SetUp();
+        m(ts::FrontTshOD) = 19.25f;
+        a(utarg::ShellPressure) = 150.f, a(utarg::TubePressure) = 300.f;
+    }
+    void checkThickness(float t) {
+        m({ts::CheckOnlyThickness, slot::FrontTshValues}) = t;
+        a(utarg::GivenThickness) = t;
+    }
+    // A new engine with the fixture's inputs (one row of a table).
+    void fresh() {
+        TearDown();
+        tree_.e = test::makeEngine(&tree_.host);
+        tree_.setPaths();
+        tree_.host.logs.clear();
+        args = UTubeArgs{};
+        SetUp();
+    }
+    float caseWord(long first, long s, long n) { return W(ut::caseWord(first, s, 1, n)); }
+    // The whole call through V_UTSHT; the results file it writes comes back.
+    std::string call() {
+        const std::string path = tree_.job + "job.RES";
+        std::filesystem::remove(path);
+        OpenResultsFile(e(), path.c_str());
+        V_UTSHT(e(), a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11), a(12),
+                a(13), a(14), a(15), a(16), a(17), a(18), a(19), a(20), a(21), a(22), a(23),
+                a(24), a(25), a(26), a(27), a(28), a(29), a(30), a(31), a(32), a(33), a(34),
+                a(35), a(36), a(37), a(38), a(39));
+        CloseResultsFile(e());
+        return test::readFile(path);
+    }
+    static long lines(const std::string& results, const std::string& key) {
+        long count = 0;
+        for (std::size_t p = results.find(key + ","); p != std::string::npos;
+             p = results.find(key + ",", p + 1))
+            if (p == 0 || results[p - 1] == '\n') ++count;
+        return count;
+    }
+};
+
+// Check mode at h = 1.936 - 0.125 = 1.811, load case 3 (Ps' 150, Pt' 300) of the corroded
+// state, worked in single precision from the UHX-12 formulas.
+TEST_F(UTubeDesignTest, LoadCaseOfThePublishedBundle) {
+    checkThickness(1.936f);
+    call();
+    struct Row {
+        long first;
+        float expected;
+        const char* source;
+    };
+    const Row rows[] = {
+        {ut::ShearLimP, 2045.26f, "3.2 S mu h / Do = 3.2 (20000)(0.25)(1.811) / 14.1674"},
+        {ut::ShearDiamCase, 14.1674f, "dP 150 within the limit: Do"},
+        {ut::HReqShear, 0.1875f, "Do dP / (4 mu 0.8 S) = 0.132819, up to the next 1/16"},
+        {ut::Mts, -1159.52f,
+         "Do^2/16 [(rs - 1)(rs^2 + 1) 150 - (rc - 1)(rc^2 + 1) 300], rs = rc = 17.6/14.1674"},
+        {ut::FCoef, 0.477361f, "(1 - 0.303114)/(0.447549 E) E ln(19.25/14.1674)"},
+        {ut::MStar, -1159.52f, "Gc = Gs and W* = 0: M* = Mts"},
+        {ut::Mp, -480.854f, "(M* - Do^2/32 F (150 - 300)) / (1 + F)"},
+        {ut::Mo, -2034.73f, "Mp + Do^2/64 (3 + 0.303114)(150 - 300)"},
+        {ut::MMax, 2034.73f, "max(|Mp|, |Mo|)"},
+        {ut::SigmaTs, 9610.28f, "6 M / (0.420022 (1.811 - 0.0719)^2)"},
+        {ut::HReqBend, 0.924338f, "sqrt(6 M / (40000 x 0.420022)) + 0.0719"},
+        {ut::TauCase, 1173.45f, "1/(4 x 0.25) (14.1674/1.811) 150"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.source);
+        EXPECT_NEAR(caseWord(r.first, 1, 3), r.expected, std::fabs(r.expected) * 1e-3f);
+    }
+    EXPECT_FALSE(test::posted(e(), mn::TshBendingOver)) << "sigma 9610 within 2S 40000";
+    EXPECT_FLOAT_EQ(a(utarg::Result), 1.811f) << "check mode returns h";
+}
+
+// Check mode at 2.25 (h 2.125 corroded, 2.25 new): h/p above 2 in both states, so every
+// case has the same E*/E 0.439770 and nu* 0.306877. F = (1 - nu*)/(E*/E) ln(19.25/14.1674)
+// = 0.483181; case 1 (Ps' 0, Pt' 300) has the largest M: Mts = -2319.04, Mp = -950.551,
+// Mo = -4061.84, M = 4061.84. sigma_a = 6 M / (0.420022 x 2.125^2) = 12849.4;
+// MAWP = 300 x 40000 / 12849.4 = 933.894; sigma_n at 2.25: MAWP new = 1046.995.
+// The largest bending thickness: sqrt(6 M / (40000 x 0.420022)) + 0.0719 = 1.276300.
+TEST_F(UTubeDesignTest, AllowablePressuresFromTheLargestMoment) {
+    checkThickness(2.25f);
+    W(ut::MawpCorroded) = 1.f;
+    call();
+    EXPECT_NEAR(W(ut::MawpCorroded), 933.894f, 0.9f);
+    EXPECT_NEAR(W(ut::MawpNewAmbient), 1046.995f, 1.f);
+    EXPECT_EQ(W(ut::MaxPressure), 300.f);
+    EXPECT_NEAR(m(ts::FloatingStartThickness), 1.276300f, 1.3e-3f) << "h_control";
+}
+
+// Design mode: h starts at dt - ct = 0.625 and fails in bending; method 0 takes h to the
+// control thickness: 1.277962 (largest of both states at 0.625 and 0.75), then 1.280375
+// (state 1 at h/p 1.278), where every case stands. The final step: 1.280375 + 0.125 =
+// 1.405375, up to 1.4375; h = 1.3125, which stands again (worked by hand, the curves read
+// at each h/p).
+TEST_F(UTubeDesignTest, DesignRaisesToTheControlThicknessThenTheFinalStep) {
+    const std::string results = call();
+    EXPECT_FLOAT_EQ(a(utarg::Result), 1.3125f);
+    EXPECT_FLOAT_EQ(std::max(W(ut::pairWord(ut::TsThk, 1)), W(ut::pairWord(ut::TsThk, 2))),
+                    1.4375f);
+    EXPECT_NEAR(m(ts::FloatingStartThickness), 1.280375f, 1.3e-3f);
+    for (long s = 1; s <= 2; ++s)
+        for (long n = 1; n <= 4; ++n)
+            EXPECT_LE(caseWord(ut::SigmaTs, s, n), 40000.f) << "state " << s << " case " << n;
+    EXPECT_EQ(lines(results, "TubSh_xMuStar"), 2) << "a result stage before and after the step";
+    EXPECT_EQ(lines(results, "TubShOptMethod"), 0) << "method 0 writes no integer line";
+    EXPECT_EQ(lines(results, "TubSh_h_Control"), 1);
+    EXPECT_EQ(lines(results, "TubShConfig"), 1);
+    EXPECT_NE(results.find("TubShConfig,\"d\""), std::string::npos) << results;
+    EXPECT_FALSE(test::posted(e(), mn::TshBendingOver));
+    EXPECT_FALSE(test::posted(e(), mn::ThicknessMargin));
+}
+
+// Check mode never changes h: at 1.0 (h 0.875, below the 1.28 the moments need) the
+// bending check fails and only the message tells.
+TEST_F(UTubeDesignTest, CheckModeKeepsTheThicknessAndReportsTheFailure) {
+    checkThickness(1.f);
+    call();
+    EXPECT_FLOAT_EQ(a(utarg::Result), 0.875f);
+    EXPECT_FLOAT_EQ(W(ut::pairWord(ut::StateH, 1)), 0.875f);
+    EXPECT_TRUE(test::posted(e(), mn::TshBendingOver));
+    EXPECT_FALSE(test::posted(e(), mn::TshIterationLimit));
+}
+
+// No pressure: M = 0, the bending thickness is hg' = 0.0719 and the final step gives
+// 0.0719 + 0.125 = 0.1969 -> 0.25, h = 0.125. Without a moment there is no allowable
+// pressure: words 109 and 112 are 0 (not a division by zero) and a status line says so.
+TEST_F(UTubeDesignTest, NoPressureGivesNoAllowablePressure) {
+    a(utarg::ShellPressure) = a(utarg::TubePressure) = 0.f;
+    W(ut::MawpCorroded) = W(ut::MawpNewAmbient) = 5.f;
+    call();
+    EXPECT_FLOAT_EQ(a(utarg::Result), 0.125f);
+    EXPECT_EQ(W(ut::MawpCorroded), 0.f);
+    EXPECT_EQ(W(ut::MawpNewAmbient), 0.f);
+    EXPECT_TRUE(tree_.host.logged("no MAWP"));
+}
+
+// Raises of the shell band (method 2) and of the channel (method 3) against a side that
+// always fails (allowable 1 psi: SPS = 3 psi): at most 100 raises of 1/16 in a call, then
+// the failure is kept and reported. A given band cannot grow: no raise at all.
+TEST_F(UTubeDesignTest, BandAndChannelRaisesEndAndReport) {
+    struct Row {
+        float config, method, band;
+        float expected;  // the band (net) or the channel thickness after the call
+        std::int64_t message;
+        const char* why;
+    };
+    const Row rows[] = {
+        {1.f, 2.f, 0.f, 0.375f + 100 * 0.0625f, mn::LoadCaseAboveLimit,
+         "band: ts 0.375 on the step, + 100 steps for state-1 failures"},
+        {1.f, 2.f, 0.5f, 0.5f, mn::LoadCaseAboveLimit, "a given band keeps its 0.5"},
+        {2.f, 3.f, 0.f, 0.375f + 100 * 0.0625f, mn::ChannelAboveSps, "channel: + 100 steps"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        fresh();
+        checkThickness(1.936f);
+        a(utarg::Configuration) = r.config;
+        in(in::TubesheetShellFeedback) = r.method;
+        in(in::ShellBandThickness) = r.band;
+        in(in::ShellAllowableGiven) = in(in::FrontChannelAllowableGiven) = 1.f;
+        call();
+        const float got = r.config == 1.f ? W(ut::ShellBandThk) : a(utarg::ChannelThickness);
+        EXPECT_FLOAT_EQ(got, r.expected);
+        EXPECT_TRUE(test::posted(e(), r.message));
+        EXPECT_EQ(tree_.host.logged("raised 100 times"), r.band == 0.f);
+    }
+}
+
+// Method 1 with a shell that never passes: h rises step by step until it passes twice the
+// control thickness; message 247 ends the call with argument 33 as it came.
+TEST_F(UTubeDesignTest, TubesheetRaiseEndsAtTwiceTheControlThickness) {
+    a(utarg::Configuration) = 1.f;
+    in(in::TubesheetShellFeedback) = 1.f;
+    in(in::ShellAllowableGiven) = 1.f;
+    a(utarg::Result) = 7.f;
+    const std::string results = call();
+    EXPECT_TRUE(test::posted(e(), mn::TshIterationLimit));
+    EXPECT_EQ(a(utarg::Result), 7.f);
+    EXPECT_EQ(lines(results, "TubShConfig"), 0);
+    EXPECT_EQ(lines(results, "TubSh_xMuStar"), 0);
+}
+
+}  // namespace
+}  // namespace kalvo
