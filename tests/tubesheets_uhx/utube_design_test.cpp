@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -215,6 +214,56 @@ TEST_F(UTubeDesignTest, TubesheetRaiseEndsAtTwiceTheControlThickness) {
     EXPECT_EQ(a(utarg::Result), 7.f);
     EXPECT_EQ(lines(results, "TubShConfig"), 0);
     EXPECT_EQ(lines(results, "TubSh_xMuStar"), 0);
+}
+
+// Configuration 1 (shell integral), check mode h 1.811, Es 28.3e6, nus 0.3, Ds 15.25,
+// ts 0.375: beta_s = [12(1 - 0.09)]^(1/4) / sqrt(15.625 x 0.375) = 0.750983; lambda_s from
+// ks; F = (1 - nu*)/E* (lambda_s + E ln K) = 1.048887. sigma_s = |sigma_s,m| + |sigma_s,b|:
+// case 1 (Ps' 0, Pt' 300): Mp = -168.554, 23754.6; case 2 (150, 0): 1488.4 + 10123.0 =
+// 11611.4; case 3 (150, 300): 1488.4 + 13631.6 = 15120.0. With Ss 10000 the cases above
+// 1.5 Ss = 15000 but within SPS = 30000 take Es sqrt(15000 / sigma_s) and the states are
+// repeated once; the stresses of the first pass stand.
+TEST_F(UTubeDesignTest, ShellAboveItsAllowableTakesAReducedModulus) {
+    checkThickness(1.936f);
+    a(utarg::Configuration) = 1.f;
+    in(in::ShellAllowableGiven) = 10000.f;
+    const std::string results = call();
+    struct Row {
+        long first, n;
+        float expected;
+        const char* source;
+    };
+    const Row rows[] = {
+        {ut::SigmaS, 1, 23754.6f, "case 1, worked by hand"},
+        {ut::SigmaS, 2, 11611.4f, "case 2, worked by hand"},
+        {ut::SigmaS, 3, 15120.0f, "case 3, worked by hand"},
+        {ut::EsStar, 1, 22488359.f, "28.3e6 sqrt(15000 / 23754.6)"},
+        {ut::EsStar, 2, 28.3e6f, "case 2 within 15000: Es"},
+        {ut::EsStar, 3, 28187432.f, "28.3e6 sqrt(15000 / 15120.0)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.source);
+        EXPECT_NEAR(caseWord(r.first, 1, r.n), r.expected, std::fabs(r.expected) * 1e-3f);
+    }
+    EXPECT_FALSE(test::posted(e(), mn::LoadCaseAboveLimit));
+    EXPECT_FALSE(test::posted(e(), mn::LoadCaseAboveSecond));
+    EXPECT_EQ(lines(results, "TubShOptMethod"), 0) << "the method stays 0";
+    EXPECT_FLOAT_EQ(a(utarg::Result), 1.811f);
+}
+
+// Design mode, Ps 3000, Pt 0, DL 14.1674: in case 2 of the corroded state the shear limit
+// 3.2 (20000)(0.25)(0.625)/14.1674 = 705.9 is exceeded, so Do' = DL and the shear thickness
+// 14.1674 x 3000 / 16000 = 2.65639 -> 2.6875 becomes h before the bending check of that
+// case: at h/p 2.6875 (the 2.0 curves) M = 10 x 4061.84 and sigma = 6 M / (0.420022
+// (2.6875 - 0.0719)^2) = 84812.3; tau = (14.1674 / 2.6875) 3000 = 15814.8.
+TEST_F(UTubeDesignTest, ShearRaisesHBeforeTheBendingCheckOfTheCase) {
+    a(utarg::ShellPressure) = 3000.f, a(utarg::TubePressure) = 0.f;
+    in(in::ShearReferenceDiameter) = 14.1674f;
+    ASSERT_EQ(run(), UTubeSetUp::Ready);
+    EXPECT_FLOAT_EQ(caseWord(ut::HReqShear, 1, 2), 2.6875f);
+    EXPECT_FLOAT_EQ(W(ut::pairWord(ut::StateH, 1)), 2.6875f);
+    EXPECT_NEAR(caseWord(ut::SigmaTs, 1, 2), 84812.3f, 85.f);
+    EXPECT_NEAR(caseWord(ut::TauCase, 1, 2), 15814.8f, 16.f);
 }
 
 }  // namespace
