@@ -266,5 +266,19 @@ TEST_F(UTubeDesignTest, ShearRaisesHBeforeTheBendingCheckOfTheCase) {
     EXPECT_NEAR(caseWord(ut::TauCase, 1, 2), 15814.8f, 16.f);
 }
 
+// No pressure and a tube-side groove of 0.75: hg' = 0.75 - 0.125 = 0.625 = h, no section
+// below the grooves, so the bending check fails while the bending thickness hg' = 0.625
+// (M = 0) is no more than h. h takes one step instead of staying put: 0.6875 stands; the
+// final step 0.625 + 0.125 = 0.75 (on the step) gives h = 0.625 again, which fails and
+// takes the step once more: 0.6875.
+TEST_F(UTubeDesignTest, FailingPlateWithoutALargerControlThicknessTakesAStep) {
+    a(utarg::ShellPressure) = a(utarg::TubePressure) = 0.f;
+    m({ts::TubeSideRecess, slot::FrontTubesheet}) = 0.75f;
+    call();
+    EXPECT_FLOAT_EQ(a(utarg::Result), 0.6875f);
+    EXPECT_TRUE(tree_.host.logged("no tubesheet section"));
+    EXPECT_FALSE(test::posted(e(), mn::TshIterationLimit));
+}
+
 }  // namespace
 }  // namespace kalvo

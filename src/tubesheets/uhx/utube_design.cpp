@@ -95,7 +95,7 @@ class Design {
     Next decision();
     void raiseReset();
     Next resultStage();
-    void allowablePressures(float ha);
+    void allowablePressures(float ha, long govState);
     void finalStage();
 
     Engine& e_;
@@ -199,7 +199,7 @@ void Design::channelTerms(long s, long n, float h) {
 
 // Shell stresses at the tubesheet; F1 = (1 - nu*)/E*.
 void Design::shellStresses(long s, long n, float h, float Do, float F1, float Mp, float dP) {
-    if (!shellSide(s_.configuration) || s_.shellReduced || s_.shellDropped) return;
+    if (s_.shellReduced || s_.shellDropped) return;
     const float Ds = W(ut::pairWord(ut::ShellDs, s)), ts = W(ut::StateTs);
     const float len = kLengthFactor * std::sqrt(std::max(Ds * ts, 0.f));
     W(ut::ShellMinLen) = len;
@@ -223,7 +223,7 @@ void Design::shellStresses(long s, long n, float h, float Do, float F1, float Mp
 }
 
 void Design::channelStresses(long s, long n, float h, float Do, float F1, float Mp, float dP) {
-    if (!channelSide(s_.configuration) || s_.channelReduced || s_.channelDropped) return;
+    if (s_.channelReduced || s_.channelDropped) return;
     const float Dc = W(ut::pairWord(ut::ChanDc, s)), tc = W(ut::StateTc);
     const float len = kLengthFactor * std::sqrt(std::max(Dc * tc, 0.f));
     W(ut::ChanMinLen) = len;
@@ -365,8 +365,10 @@ void Design::loadCase(long s, long n) {
     } else {
         C(ut::SigmaTs, s, n) = 0.f;
         s_.tshFail[entry(s, n)] = counts(n) ? 1 : 0;
-        statusLine("V_UTSHT: no tubesheet section below the grooves (h " + std::to_string(h) +
-                   "); the bending check fails");
+        if (!s_.noSectionLogged)
+            statusLine("V_UTSHT: no tubesheet section below the grooves (h " + std::to_string(h) +
+                       ", hg' " + std::to_string(hg) + "); the bending check fails");
+        s_.noSectionLogged = true;
     }
     if (counts(n) && muStar > 0.f && twoS > 0.f) {
         const float hb = std::sqrt(6.f * M / (twoS * muStar)) + hg;
@@ -536,9 +538,8 @@ Next Design::afterPass() {
 // ---- The result stage ----
 
 // Allowable pressures from the largest moment at the reported thickness ha.
-void Design::allowablePressures(float ha) {
-    const long gs = s_.govState >= 1 && s_.govState <= ut::kStates ? s_.govState : 1;
-    const float muStar = W(ut::pairWord(ut::MuStar, toInt(W(ut::GovBendState)) == 2 ? 2 : gs));
+void Design::allowablePressures(float ha, long govState) {
+    const float muStar = W(ut::pairWord(ut::MuStar, govState));
     const float hn = ha + s_.ct + s_.cs;
     const float sa = muStar > 0.f && ha > 0.f ? 6.f * s_.maxM / (muStar * ha * ha) : 0.f;
     const float sn = muStar > 0.f && hn > 0.f ? 6.f * s_.maxM / (muStar * hn * hn) : 0.f;
@@ -595,7 +596,7 @@ Next Design::resultStage() {
     if (rule == 2) ha = tema;
     if (s_.checkMode) ha = W(ut::GivenThkNet);
     if (!(s_.U > 0.f) || !(s_.V > 0.f)) W(ut::MaxPressure) = std::fabs(s_.U) + std::fabs(s_.V);
-    allowablePressures(ha);
+    allowablePressures(ha, govState);
 
     float thickness = s_.method == 1 ? W(ut::pairWord(ut::StateH, govState)) : s_.h;
     if (toInt(a_(utarg::ResultSwitch)) != 0) thickness = s_.h;
@@ -721,7 +722,7 @@ UTubeEnd Design::run() {
     s_.shellDropped = s_.channelDropped = s_.finalStep = false;
     s_.govCase = s_.govState = s_.govSet = 0;
     s_.bandRaises = s_.channelRaises = s_.passes = 0;
-    s_.noStiffnessLogged = false;
+    s_.noStiffnessLogged = s_.noSectionLogged = false;
     bool restart = true;
     for (;;) {
         if (++s_.passes > kPassCap) {

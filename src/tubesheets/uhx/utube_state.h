@@ -58,7 +58,7 @@ struct UTubeRunState {
     float U = 0.f, V = 0.f;
     // Raises of the shell band and the channel in the call, and the passes of the call.
     long bandRaises = 0, channelRaises = 0, passes = 0;
-    bool noStiffnessLogged = false;
+    bool noStiffnessLogged = false, noSectionLogged = false;
 };
 
 }  // namespace kalvo
