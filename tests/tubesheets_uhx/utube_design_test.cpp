@@ -280,5 +280,67 @@ TEST_F(UTubeDesignTest, FailingPlateWithoutALargerControlThicknessTakesAStep) {
     EXPECT_FALSE(test::posted(e(), mn::TshIterationLimit));
 }
 
+// The elastic-plastic option (input 1654 = 2) with the shell integral (code 1): the first
+// pass sets the shell yield flag (state 2 already checks against SPS = 52500) and stands
+// without a shell failure (sigma_s at most 23754.6); the shell is dropped and the pass
+// restarts: beta_s, ks, lambda_s are 0 and M = |Mo|. Case 3: rho_s = 15.25/14.1674,
+// rho_c = 17.6/14.1674, Mts = -2008.65, F = (1 - 0.303114)/0.447549 ln K = 0.477361,
+// Mp = -1055.61, Mo = -2609.49.
+TEST_F(UTubeDesignTest, ElasticPlasticRerunDropsTheShell) {
+    checkThickness(1.936f);
+    a(utarg::Configuration) = 1.f;
+    in(in::UhxCaseControl) = 2.f;
+    call();
+    EXPECT_NEAR(caseWord(ut::Mts, 1, 3), -2008.65f, 2.1f);
+    EXPECT_NEAR(caseWord(ut::Mo, 1, 3), -2609.49f, 2.7f);
+    EXPECT_NEAR(caseWord(ut::MMax, 1, 3), 2609.49f, 2.7f) << "|Mo| once a side is dropped";
+    EXPECT_EQ(caseWord(ut::LambdaS, 1, 3), 0.f);
+    EXPECT_EQ(W(ut::ShellBandLen), 0.f);
+    EXPECT_EQ(W(ut::ShellAllow15), 52500.f) << "SPS,s = 3 x 17500";
+    EXPECT_FALSE(test::posted(e(), mn::LoadCaseAboveSecond));
+    EXPECT_FLOAT_EQ(a(utarg::Result), 1.811f);
+}
+
+// The channel's delta_c (code 2, Dc 15.25, tc 0.375, Ec 28.3e6, nuc 0.3, case 3 Pt' 300):
+// Dc^2/(4 Ec tc)(1 - nuc/2) = 4.656729e-6, or Dc^2/(8 Ec tc)(1 - nuc) = 1.917476e-6 with
+// the front-head type 33; the term delta_c Pt' = (2 - nuc)/8 Dc^2/(Ec tc) Pt' = 1.397019e-3
+// in both. A channel allowable of 1e6 keeps the channel modulus as it is.
+TEST_F(UTubeDesignTest, FrontHeadType33TakesItsOwnDeltaC) {
+    struct Row {
+        float headType, deltaC;
+        const char* why;
+    };
+    const Row rows[] = {
+        {0.f, 4.656729e-6f, "the general delta_c"},
+        {33.f, 1.917476e-6f, "type 33"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        fresh();
+        checkThickness(1.936f);
+        a(utarg::Configuration) = 2.f;
+        in(in::FrontChannelAllowableGiven) = 1e6f;
+        m(cells::cylinder::FrontHeadType) = r.headType;
+        call();
+        EXPECT_NEAR(caseWord(ut::DeltaC, 1, 3), r.deltaC, r.deltaC * 1e-4f);
+        EXPECT_NEAR(caseWord(ut::DeltaCElastic, 1, 3), r.deltaC, r.deltaC * 1e-4f);
+        EXPECT_NEAR(caseWord(ut::DeltaCPt, 1, 3), 1.397019e-3f, 1.4e-7f);
+    }
+}
+
+// Differential design (input 101 = 2, Ps 150, Pt 300: dP 150, the pressures stay): only
+// case 3 sets a bending thickness (0.924338 as in the worked case) and a shear thickness;
+// word 31 = |Ps - Pt| = 150.
+TEST_F(UTubeDesignTest, DifferentialDesignCountsCase3Only) {
+    checkThickness(1.936f);
+    in(in::GeneralValue101) = 2.f;
+    call();
+    EXPECT_NEAR(caseWord(ut::HReqBend, 1, 3), 0.924338f, 1e-3f);
+    EXPECT_EQ(caseWord(ut::HReqBend, 1, 1), 0.f);
+    EXPECT_EQ(caseWord(ut::HReqShear, 1, 1), 0.f);
+    EXPECT_FLOAT_EQ(caseWord(ut::HReqShear, 1, 3), 0.1875f);
+    EXPECT_EQ(W(ut::MaxPressure), 150.f);
+}
+
 }  // namespace
 }  // namespace kalvo
