@@ -342,5 +342,24 @@ TEST_F(UTubeDesignTest, DifferentialDesignCountsCase3Only) {
     EXPECT_EQ(W(ut::MaxPressure), 150.f);
 }
 
+// No method chosen (input 147 = 0), the shell integral (code 1) with Ss 14000 and input
+// 1656 = 2 (no modulus reduction): a shell stress above 1.5 Ss = 21000 is a failure that
+// switches to method 1. The first pass fails in bending and takes h to the control
+// thickness; from there h rises by 1/16 until every case of both states passes the shell
+// and bending checks; the final step adds ct, rounds up to 1/16 and takes it off again, and
+// argument 33 is the h of the governing state: 2.125 (worked by hand in python from the
+// UHX-12 formulas above, the UHX-11 curves read at each h/p). Message 785 tells that the
+// method was changed.
+TEST_F(UTubeDesignTest, ShellFailureSwitchesToMethod1) {
+    a(utarg::Configuration) = 1.f;
+    in(in::CreepOption) = 2.f;
+    in(in::ShellAllowableGiven) = 14000.f;
+    const std::string results = call();
+    EXPECT_FLOAT_EQ(a(utarg::Result), 2.125f);
+    EXPECT_TRUE(test::posted(e(), mn::ThicknessMargin));
+    EXPECT_FALSE(test::posted(e(), mn::TshIterationLimit));
+    EXPECT_NE(results.find("TubShOptMethod,1"), std::string::npos) << results;
+}
+
 }  // namespace
 }  // namespace kalvo
