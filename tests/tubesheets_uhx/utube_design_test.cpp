@@ -361,5 +361,20 @@ TEST_F(UTubeDesignTest, ShellFailureSwitchesToMethod1) {
     EXPECT_NE(results.find("TubShOptMethod,1"), std::string::npos) << results;
 }
 
+// A tubesheet material without a modulus: E* = 0 gives F no rim terms (F = 0, not a
+// division by zero); the moments stay finite. Without E the expanded tube wall counts
+// nothing: d* = dt - 2 tt = 0.584, mu* = (1.074903 - 0.584)/1.074903 = 0.456695 and nu* at
+// h/p 1.811 = 0.299424. Case 3 in check mode: M* = Mts = -1159.52, Mp = M* (F = 0),
+// Mo = Mp + Do^2/64 (3 + 0.299424)(-150) = -2711.66.
+TEST_F(UTubeDesignTest, NoTubesheetModulusLeavesTheRimTermsOut) {
+    lib.values[{test::kUtTsh, propcode::Modulus}] = 0.f;
+    checkThickness(1.936f);
+    call();
+    EXPECT_TRUE(tree_.host.logged("no effective modulus"));
+    EXPECT_EQ(caseWord(ut::FCoef, 1, 3), 0.f);
+    EXPECT_NEAR(caseWord(ut::Mo, 1, 3), -2711.66f, 2.8f);
+    EXPECT_FLOAT_EQ(a(utarg::Result), 1.811f);
+}
+
 }  // namespace
 }  // namespace kalvo
