@@ -42,9 +42,8 @@ constexpr float kShearFraction = 0.8f;     // shear thickness against 0.8 S
 constexpr float kBendTolerance = 0.01f;    // sigma fails above 2S + 0.01
 constexpr float kLengthFactor = 1.8f;      // ls,min = 1.8 sqrt(Ds ts)
 constexpr float kAllowFactor = 1.5f;       // shell and channel allowable 1.5 S
-constexpr float kOn = 2.f;
 constexpr long kPressureSet = 1;
-constexpr long kDiffCase = 3;          // the case a differential design counts
+constexpr long kDiffCase = 3;  // the case a differential design counts
 constexpr long kTestRunCases = 2;
 constexpr long kLoadCases = 4;
 constexpr long kRaiseCap = 100;        // shell band or channel raises in one call
@@ -59,8 +58,12 @@ std::size_t entry(long s, long n) {
     return static_cast<std::size_t>(ut::caseWord(0, s, kPressureSet, n));
 }
 
-bool shellSide(long code) { return code == 1 || code == 3; }
-bool channelSide(long code) { return code == 2 || code == 3; }
+bool shellSide(long code) {
+    return code == 1 || code == 3;
+}
+bool channelSide(long code) {
+    return code == 2 || code == 3;
+}
 
 // What a pass leads to.
 enum class Next { Repeat, Restart, Stands, Limit, Done };
@@ -136,9 +139,8 @@ void Design::shellTerms(long s, long n, float h) {
     C(ut::DeltaS, s, n) = delta;
     if (!s_.shellReduced || dropped) C(ut::DeltaSElastic, s, n) = delta;
     C(ut::OmegaS, s, n) = rho * k * beta * delta * (1.f + h * beta);
-    const float dPs = Es > 0.f && ts > 0.f && beta > 0.f
-                          ? (2.f - nu) / 8.f * Ds * Ds / (Es * ts) * Ps
-                          : 0.f;
+    const float dPs =
+        Es > 0.f && ts > 0.f && beta > 0.f ? (2.f - nu) / 8.f * Ds * Ds / (Es * ts) * Ps : 0.f;
     C(ut::DeltaSPs, s, n) = dPs;
     C(ut::OmegaSPsTerm, s, n) = rho * k * beta * (1.f + h * beta) * dPs;
 }
@@ -150,8 +152,8 @@ void Design::channelTerms(long s, long n, float h) {
     const float Pt = C(ut::PtCase, s, n), rho = W(ut::CaseRhoC);
     float beta = 0.f, k = 0.f, lambda = 0.f, delta = 0.f, omega = 0.f;
     const bool dropped = s_.channelYield && s_.channelDropped;
-    const bool active = channelSide(s_.configuration) && !dropped && tc > 0.f && Dc > 0.f &&
-                        Ec > 0.f && h > 0.f;
+    const bool active =
+        channelSide(s_.configuration) && !dropped && tc > 0.f && Dc > 0.f && Ec > 0.f && h > 0.f;
     const float root = std::pow(12.f * (1.f - nu * nu), 0.25f);
     const float alpha = s_.headAngle * kDegree;
     const float sinA = std::sin(alpha), cosA = std::cos(alpha), tanA = std::tan(alpha);
@@ -211,10 +213,10 @@ void Design::shellStresses(long s, long n, float h, float Do, float F1, float Mp
     const float den = 4.f * ts * (Dbr + ts);
     const float sm = den != 0.f ? Ds * Ds / den * Ps : 0.f;
     const float beta = W(ut::CaseBetaS);
-    const float sb = 6.f / (ts * ts) * C(ut::KsCoef, s, n) *
-                     (beta * C(ut::DeltaS, s, n) * Ps +
-                      6.f * F1 * Do / (h * h * h) * (1.f + h * beta / 2.f) *
-                          (Mp + Do * Do / 32.f * dP));
+    const float sb =
+        6.f / (ts * ts) * C(ut::KsCoef, s, n) *
+        (beta * C(ut::DeltaS, s, n) * Ps +
+         6.f * F1 * Do / (h * h * h) * (1.f + h * beta / 2.f) * (Mp + Do * Do / 32.f * dP));
     const float sigma = std::fabs(sm) + std::fabs(sb);
     C(ut::SigmaSm, s, n) = sm;
     C(ut::SigmaSb, s, n) = sb;
@@ -309,8 +311,8 @@ void Design::loadCase(long s, long n) {
         if (channelSide(code)) s_.channelYield = true;
     }
 
-    const float Mts = Do * Do / 16.f *
-                      ((rs - 1.f) * (rs * rs + 1.f) * Ps - (rc - 1.f) * (rc * rc + 1.f) * Pt);
+    const float Mts =
+        Do * Do / 16.f * ((rs - 1.f) * (rs * rs + 1.f) * Ps - (rc - 1.f) * (rc * rc + 1.f) * Pt);
     C(ut::Mts, s, n) = Mts;
     shellTerms(s, n, h);
     channelTerms(s, n, h);
@@ -513,8 +515,8 @@ Next Design::decision() {
 }
 
 Next Design::afterPass() {
-    s_.tshFailure = std::any_of(s_.tshFail.begin(), s_.tshFail.end(),
-                                [](std::int64_t v) { return v == 1; });
+    s_.tshFailure =
+        std::any_of(s_.tshFail.begin(), s_.tshFail.end(), [](std::int64_t v) { return v == 1; });
     s_.shellFailure = s_.channelFailure = s_.shearFailure = false;
     s_.shellSigmaMax = s_.channelSigmaMax = s_.channelSigmaCreep = 0.f;
     if (!s_.tshFailure || s_.checkMode) {
@@ -599,24 +601,36 @@ Next Design::resultStage() {
     allowablePressures(ha, govState);
 
     float thickness = s_.method == 1 ? W(ut::pairWord(ut::StateH, govState)) : s_.h;
-    if (toInt(a_(utarg::ResultSwitch)) != 0) thickness = s_.h;
-    else a_(utarg::Result) = thickness;
+    if (toInt(a_(utarg::ResultSwitch)) != 0)
+        thickness = s_.h;
+    else
+        a_(utarg::Result) = thickness;
 
     // Report copies.
     const struct {
         long word;
         float value;
     } copies[] = {
-        {ut::TsMatNo, a_(utarg::TshMaterial)},     {ut::TubeMatNo, a_(utarg::TubeMaterial)},
-        {ut::ShellMatNo, a_(utarg::ShellMaterial)}, {ut::ChanMatNo, a_(utarg::ChannelMaterial)},
-        {ut::ShellTemp, a_(utarg::ShellTemp)},     {ut::ChanTemp, a_(utarg::ChannelTemp)},
-        {ut::LastDs, a_(utarg::ShellDiameter)},    {ut::TubeDt, a_(utarg::TubeDiameter)},
-        {ut::TubeCount, a_(utarg::TubeCount)},     {ut::Pitch, a_(utarg::Pitch)},
-        {ut::LastDc, a_(utarg::ChannelDiameter)},  {ut::TubeTt, a_(utarg::TubeWall)},
-        {ut::GasketGMax, a_(utarg::GasketMax)},    {ut::ConfigCode, static_cast<float>(s_.configuration)},
-        {ut::BoltCircleC, s_.C},                   {ut::LayoutCode, a_(utarg::Pattern)},
-        {ut::ShellFlgLoad, s_.Ws},                 {ut::ChanFlgLoad, s_.Wc},
-        {ut::TubeTemp, a_(utarg::TubeTemp)},       {ut::TsTemp, a_(utarg::TshTemp)},
+        {ut::TsMatNo, a_(utarg::TshMaterial)},
+        {ut::TubeMatNo, a_(utarg::TubeMaterial)},
+        {ut::ShellMatNo, a_(utarg::ShellMaterial)},
+        {ut::ChanMatNo, a_(utarg::ChannelMaterial)},
+        {ut::ShellTemp, a_(utarg::ShellTemp)},
+        {ut::ChanTemp, a_(utarg::ChannelTemp)},
+        {ut::LastDs, a_(utarg::ShellDiameter)},
+        {ut::TubeDt, a_(utarg::TubeDiameter)},
+        {ut::TubeCount, a_(utarg::TubeCount)},
+        {ut::Pitch, a_(utarg::Pitch)},
+        {ut::LastDc, a_(utarg::ChannelDiameter)},
+        {ut::TubeTt, a_(utarg::TubeWall)},
+        {ut::GasketGMax, a_(utarg::GasketMax)},
+        {ut::ConfigCode, static_cast<float>(s_.configuration)},
+        {ut::BoltCircleC, s_.C},
+        {ut::LayoutCode, a_(utarg::Pattern)},
+        {ut::ShellFlgLoad, s_.Ws},
+        {ut::ChanFlgLoad, s_.Wc},
+        {ut::TubeTemp, a_(utarg::TubeTemp)},
+        {ut::TsTemp, a_(utarg::TshTemp)},
     };
     for (const auto& c : copies) W(c.word) = c.value;
 
@@ -665,9 +679,8 @@ Next Design::resultStage() {
         return Next::Done;
     }
     // The final step: the thickness with its allowances to the next thickness step.
-    const float t = RNDINC((s_.method == 1 ? s_.h : W(ut::pairWord(ut::TsReqThk, 1))) + s_.ct +
-                               s_.cs,
-                           0.f, step());
+    const float t = RNDINC(
+        (s_.method == 1 ? s_.h : W(ut::pairWord(ut::TsReqThk, 1))) + s_.ct + s_.cs, 0.f, step());
     W(ut::pairWord(ut::TsThk, govState)) = t;
     s_.h = t - s_.ct - s_.cs;
     s_.finalStep = true;

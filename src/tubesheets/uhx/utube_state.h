@@ -49,8 +49,8 @@ struct UTubeRunState {
     bool finalStep = false;
     // The outcome of a pass.
     bool shellFailure = false, channelFailure = false, tshFailure = false, shearFailure = false;
-    float shellSigmaMax = 0.f;    // the largest failing sigma_s above SPS,s
-    float channelSigmaMax = 0.f;  // the largest sigma_c of a channel failure
+    float shellSigmaMax = 0.f;      // the largest failing sigma_s above SPS,s
+    float channelSigmaMax = 0.f;    // the largest sigma_c of a channel failure
     float channelSigmaCreep = 0.f;  // sigma_c of a channel failure in the creep range
     // Governing case of the control thickness (load case, state, pressure set).
     long govCase = 0, govState = 0, govSet = 0;
