@@ -1036,3 +1036,15 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
                                                         //   thickness is below the ring minimum
 }  // namespace kalvo::code::msgno
+
+// ---- The U-tube tubesheet analysis ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t TshBendingOver = 151;      // Warning: tubesheet bending stress
+                                                         //   above 2S
+inline constexpr std::int64_t TshShearOver = 361;        // Warning: the thickness required for
+                                                         //   shear above the tubesheet's
+inline constexpr std::int64_t ChannelAboveSps = 770;     // Warning: channel stress above SPS,c
+inline constexpr std::int64_t ChannelStressOver = 526;   // Warning: channel stress check failed
+inline constexpr std::int64_t ChannelCreepOver = 850;    // Warning: channel stress above its
+                                                         //   allowable in the creep range
+}  // namespace kalvo::code::msgno

@@ -923,6 +923,22 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.utubeHead(utube::headWord(utube::HeadD2, 1, 1)), 0.f);
          EXPECT_EQ(r.e.uhx.caseArrays(uhxcase::flangeLoadWord(2, 1)), 0.f);
      }},
+    {"U-tube tubesheet iteration: check tables, pass flags and the pressures U, V",
+     [](Bench& r) {
+         UTubeRunState& u = r.e.uhx.utubeRun;
+         u.tshFail[3] = 1;
+         u.shellDropped = u.finalStep = true;
+         u.U = 150.f;
+         u.channelRaises = 7;
+     },
+     [](Bench& r) {
+         const UTubeRunState& u = r.e.uhx.utubeRun;
+         EXPECT_EQ(u.tshFail[3], 0);
+         EXPECT_FALSE(u.shellDropped);
+         EXPECT_FALSE(u.finalStep);
+         EXPECT_EQ(u.U, 0.f) << "U and V carry from call to call within a run only";
+         EXPECT_EQ(u.channelRaises, 0);
+     }},
     {"RUVOZ-rule chart lookups: the missing-data flag",
      [](Bench& r) { r.e.uhx.ruvozChart = {true, 24.f, 0.5f}; },
      [](Bench& r) {

@@ -25,6 +25,7 @@
 #include "support/shell_setup.h"
 #include "tubesheets/uhx/utube.h"
 #include "tubesheets_uhx/fixed_materials.h"
+#include "tubesheets_uhx/utube_fixture.h"
 
 namespace kalvo {
 namespace {
@@ -32,64 +33,9 @@ namespace {
 namespace ut = utube;
 namespace ts = cells::tubesheet;
 
-constexpr long kShell = 1001, kChannel = 1002, kTube = 1003, kTsh = 1004;
-constexpr const char* kStatus = " V_UTSHT - Calculating ASME tubesheets";
+constexpr long kTsh = test::kUtTsh;
 
-class UTubeSetUpTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test::setUsAsmeRun(e());
-        rc(rc::UnitSystem) = 1.f;
-        rc(rc::DesignCodeCopy) = 1.f;
-        e().platform.setPropertySource(&lib);
-        lib.values = {
-            {{kTube, propcode::Allowable}, 17100.f},    {{kTube, propcode::Modulus}, 27.f},
-            {{kTsh, propcode::Allowable}, 20000.f},     {{kTsh, propcode::Yield}, 0.f},
-            {{kShell, propcode::Allowable}, 17500.f},   {{kShell, propcode::Yield}, 30000.f},
-            {{kChannel, propcode::Allowable}, 17500.f}, {{kChannel, propcode::Yield}, 30000.f},
-        };
-        m(cells::general::UnitSystem) = 1.f;
-        m(cells::bundle::OuterTubeLimit) = 14.1674f;
-        m(mcell::TubeValue95) = 0.93478741f;
-        m(ts::FrontTshCorAllowTS) = 0.125f;
-        m({ts::TubeSideRecess, slot::FrontTubesheet}) = 0.1969f;
-        e().tubeLayout.otlDiam = 14.1674f;
-        e().tubeLayout.tubePitch = 1.f;
-        in(in::UntubedLaneArea) = 21.2045f;  // 1.4961 x 14.1732
-        a(utarg::ShellDiameter) = 15.25f, a(utarg::ShellThickness) = 0.375f;
-        a(utarg::ShellMaterial) = kShell;
-        a(utarg::ChannelDiameter) = 15.25f, a(utarg::ChannelThickness) = 0.375f;
-        a(utarg::ChannelMaterial) = kChannel;
-        a(utarg::Pattern) = 1.f, a(utarg::TubeDiameter) = 0.75f, a(utarg::TubeWall) = 0.083f;
-        a(utarg::Pitch) = 1.f, a(utarg::TubeMaterial) = kTube, a(utarg::TshMaterial) = kTsh;
-        a(utarg::TshTemp) = 300.f, a(utarg::ShellTemp) = 300.f, a(utarg::ChannelTemp) = 300.f;
-        a(utarg::TubeTemp) = 300.f, a(utarg::TubePasses) = 1.f;
-        a(utarg::GasketShell) = a(utarg::GasketChannel) = 17.6f;
-    }
-    void TearDown() override { e().platform.setPropertySource(nullptr); }
-
-    Engine& e() { return *tree_.e; }
-    float& rc(long w) { return e().run.rc(w); }
-    float& in(long id) { return e().input.cell(id); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    float& W(long w) { return e().uhx.utube(w); }
-    float& a(int n) { return args(n); }
-    float wstar(long n) { return e().uhx.caseArrays(uhxcase::flangeLoadWord(n, 1)); }
-    float casePs(long s, long n) { return W(ut::caseWord(ut::PsCase, s, 1, n)); }
-    float casePt(long s, long n) { return W(ut::caseWord(ut::PtCase, s, 1, n)); }
-    UTubeSetUp run() {
-        const UTubeSetUp r = utubeSetUp(e(), args);
-        if (r == UTubeSetUp::Ready) utubePass(e(), args);
-        return r;
-    }
-    long statusLines() const {
-        return std::count(tree_.host.logs.begin(), tree_.host.logs.end(), std::string(kStatus));
-    }
-
-    test::RunTree tree_{test::RunTree::Install::Empty};
-    test::Materials lib;
-    UTubeArgs args;
-};
+class UTubeSetUpTest : public test::UTubeFixture {};
 
 // d*1 = 0.75 - 2 (0.083)(27/28.3)(17100/20000)(0.93478741) = 0.62342 (above dt - 2tt = 0.584);
 // p* = 1 / sqrt(1 - 4 (21.2045) / (3.1415927 x 14.1674^2)) = 1 / sqrt(0.865489) = 1.074903;

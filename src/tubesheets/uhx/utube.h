@@ -67,14 +67,34 @@ enum class UTubeSetUp { Ready, NoTshAllowable, NoLigament };
 UTubeSetUp utubeSetUp(Engine& e, UTubeArgs& a);
 
 // One thickness pass: h from the given thickness (check mode) or dt (design mode) less the
-// tubesheet allowances, then per state the expansion depth, d*, p*, mu*, the diameters and
-// thicknesses of the state (arguments 1 and 4), the junction length, the reduced shell
-// diameter and the pressures of the load cases (arguments 17: W* of the last case).
+// tubesheet allowances, then both states (utubeStates).
 void utubePass(Engine& e, UTubeArgs& a);
+// The start of a thickness pass: h alone.
+void utubePassStart(Engine& e, UTubeArgs& a);
+// Both states at the current h: per state the expansion depth, d*, p*, mu*, the diameters
+// and thicknesses of the state (arguments 1 and 4), the junction length, the reduced shell
+// diameter, the pressures of the load cases and each load case (utubeLoadCase; argument 17:
+// W* of the last case).
+void utubeStates(Engine& e, UTubeArgs& a);
+// The expansion depth, d*, p* and mu* of state s at the current h (renewed when the shear
+// check raises h).
+void utubeStateGeometry(Engine& e, UTubeArgs& a, long s);
 
-// V_UTSHT: the tubesheet of a U-tube exchanger by UHX-12. The set-up and one pass of the
-// per-state geometry and case pressures run; the moments, stresses and the thickness
-// iteration follow; until they are built argument 33 returns 0.
+// Load case n of state s (pressure set 1): the shear check (in design mode h is raised to
+// the thickness it requires), E* and nu*, the shell and channel coefficients, Mts, F, M*,
+// Mp, Mo, M, the bending stress and the thickness it requires, tau, the shell and channel
+// stresses and the check tables.
+void utubeLoadCase(Engine& e, UTubeArgs& a, long s, long n);
+
+// How the analysis ended: results written, ended by the thickness limit (message 247: no
+// further keys, no record, argument 33 unchanged), or ended in its set-up.
+enum class UTubeEnd { Done, Limit, SetUpEnded };
+// The whole analysis of a call: the set-up, the thickness passes and their decisions (raise
+// h, thicken the shell band or the channel, reduce a modulus and repeat), the result stage,
+// the elastic-plastic reruns, the final step and the final stage.
+UTubeEnd utubeDesign(Engine& e, UTubeArgs& a);
+
+// V_UTSHT: the tubesheet of a U-tube exchanger by UHX-12 (utubeDesign on the 39 arguments).
 void V_UTSHT(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6, float& a7,
              float& a8, float& a9, float& a10, float& a11, float& a12, float& a13, float& a14,
              float& a15, float& a16, float& a17, float& a18, float& a19, float& a20, float& a21,

@@ -93,7 +93,10 @@ class UTube {
         : e_(e), a_(a), m_(e.master), s_(e.uhx.utubeRun), mp_(e.materials.matProp) {}
 
     UTubeSetUp setUp();
-    void pass();
+    void passStart();
+    void states();
+    // Expansion depth, d*, p* and mu* of state s at the current h.
+    void plateGeometry(long s);
 
   private:
     float& W(long w) { return e_.uhx.utube(w); }
@@ -129,6 +132,9 @@ class UTube {
     bool ligament();
 
     void state(long s);
+    void stateGeometry(long s);
+    void cases(long s);
+    long loadCases() const { return s_.testRun ? kTestRunCases : kLoadCases; }
 
     Engine& e_;
     UTubeArgs& a_;
@@ -461,6 +467,15 @@ UTubeSetUp UTube::setUp() {
 }
 
 void UTube::state(long s) {
+    s_.maxM = 0.f;
+    if (s_.shellYield && !s_.shellCreep) W(ut::ShellAllow15) = W(ut::ShellSps);
+    if (s_.channelYield && !s_.channelCreep) W(ut::ChanAllow15) = W(ut::ChanSps);
+    plateGeometry(s);
+    stateGeometry(s);
+    cases(s);
+}
+
+void UTube::plateGeometry(long s) {
     const float dt = a_(utarg::TubeDiameter), tt = a_(utarg::TubeWall), p = a_(utarg::Pitch);
     const float h = s_.h;
     // Expansion depth of the tubes in the front tubesheet.
@@ -472,9 +487,6 @@ void UTube::state(long s) {
     W(ut::StateExpLen) = x.length;
     W(ut::pairWord(ut::RhoExp, s)) = x.rho;
     W(ut::pairWord(ut::ExpLen, s)) = x.length;
-    s_.maxM = 0.f;
-    if (s_.shellYield && !s_.shellCreep) W(ut::ShellAllow15) = W(ut::ShellSps);
-    if (s_.channelYield && !s_.channelCreep) W(ut::ChanAllow15) = W(ut::ChanSps);
 
     // d*, p*, mu*: without a tubesheet modulus the expanded term counts nothing.
     const float E = W(ut::TsE), S = W(ut::TsS);
@@ -498,7 +510,9 @@ void UTube::state(long s) {
     }
     W(ut::PStar) = pStar;
     W(ut::pairWord(ut::MuStar, s)) = (pStar - dStar) / pStar;
+}
 
+void UTube::stateGeometry(long s) {
     // Diameters and thicknesses of the state.
     const float Ds = W(ut::pairWord(ut::ShellDs, s));
     const float Dc = W(ut::pairWord(ut::ChanDc, s));
@@ -528,20 +542,28 @@ void UTube::state(long s) {
     W(ut::PressureSetInHand) = static_cast<float>(kPressureSet);
     const float pt[kLoadCases] = {Pt, PtMin, Pt, PtMin};
     const float ps[kLoadCases] = {PsMin, Ps, Ps, PsMin};
-    const long cases = s_.testRun ? kTestRunCases : kLoadCases;
-    for (long n = 1; n <= cases; ++n) {
+    for (long n = 1; n <= loadCases(); ++n) {
         W(ut::caseWord(ut::PtCase, s, kPressureSet, n)) = pt[n - 1];
         W(ut::caseWord(ut::PsCase, s, kPressureSet, n)) = ps[n - 1];
-        a_(utarg::FlangeLoadOut) = e_.uhx.caseArrays(uhxcase::flangeLoadWord(n, 1));
     }
-    W(ut::pairWord(ut::StateH, s)) = h;
-    if (s_.checkMode) W(ut::pairWord(ut::TsThk, s)) = h + s_.ct + s_.cs;
 }
 
-void UTube::pass() {
+void UTube::cases(long s) {
+    for (long n = 1; n <= loadCases(); ++n) {
+        a_(utarg::FlangeLoadOut) = e_.uhx.caseArrays(uhxcase::flangeLoadWord(n, 1));
+        utubeLoadCase(e_, a_, s, n);
+    }
+    W(ut::pairWord(ut::StateH, s)) = s_.h;
+    if (s_.checkMode) W(ut::pairWord(ut::TsThk, s)) = s_.h + s_.ct + s_.cs;
+}
+
+void UTube::passStart() {
     s_.h =
         s_.checkMode ? m_.M(ts::CheckOnlyThickness, slot::FrontTshValues) : a_(utarg::TubeDiameter);
     s_.h -= s_.ct + s_.cs;
+}
+
+void UTube::states() {
     for (long s = 1; s <= ut::kStates; ++s) {
         if (s == 2) s_.h += s_.ct + s_.cs;
         state(s);
@@ -556,30 +578,21 @@ UTubeSetUp utubeSetUp(Engine& e, UTubeArgs& a) {
 }
 
 void utubePass(Engine& e, UTubeArgs& a) {
-    UTube(e, a).pass();
+    UTube u(e, a);
+    u.passStart();
+    u.states();
 }
 
-void V_UTSHT(Engine& e, float& a1, float& a2, float& a3, float& a4, float& a5, float& a6, float& a7,
-             float& a8, float& a9, float& a10, float& a11, float& a12, float& a13, float& a14,
-             float& a15, float& a16, float& a17, float& a18, float& a19, float& a20, float& a21,
-             float& a22, float& a23, float& a24, float& a25, float& a26, float& a27, float& a28,
-             float& a29, float& a30, float& a31, float& a32, float& a33, float& a34, float& a35,
-             float& a36, float& a37, float& a38, float& a39) {
-    float* const refs[utarg::kCount] = {&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
-                                        &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
-                                        &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30,
-                                        &a31, &a32, &a33, &a34, &a35, &a36, &a37, &a38, &a39};
-    UTubeArgs a;
-    for (int n = 1; n <= utarg::kCount; ++n) a(n) = *refs[n - 1];
-    if (utubeSetUp(e, a) == UTubeSetUp::Ready) utubePass(e, a);
-    // The outputs: the diameters of the last state, W* of the last case, the thickness (0
-    // until the load cases and the thickness iteration follow the pass).
-    a1 = a(utarg::ShellDiameter);
-    a4 = a(utarg::ChannelDiameter);
-    a5 = a(utarg::ChannelThickness);
-    a17 = a(utarg::FlangeLoadOut);
-    a27 = a(utarg::GivenThickness);
-    a33 = 0.f;
+void utubePassStart(Engine& e, UTubeArgs& a) {
+    UTube(e, a).passStart();
+}
+
+void utubeStates(Engine& e, UTubeArgs& a) {
+    UTube(e, a).states();
+}
+
+void utubeStateGeometry(Engine& e, UTubeArgs& a, long s) {
+    UTube(e, a).plateGeometry(s);
 }
 
 }  // namespace kalvo

@@ -2,6 +2,11 @@
 // The working state of the U-tube tubesheet analysis within a run: the switches of a call,
 // the values its set-up gathers for the thickness passes. Rebuilt with the Engine each run.
 
+#include <array>
+#include <cstdint>
+
+#include "core/records/utube.h"
+
 namespace kalvo {
 
 struct UTubeRunState {
@@ -32,6 +37,28 @@ struct UTubeRunState {
     float h = 0.f, hControl = 0.f, maxM = 0.f;
     float shellDoubled = 0.f, channelDoubled = 0.f;
     float modulusFactor = 1e6f;
+
+    // The thickness iteration. Check tables: one entry per element of a case array
+    // (word - first word), 1 where the case failed its check.
+    using CheckTable = std::array<std::int64_t, utube::kCaseArrayWords>;
+    CheckTable tshFail{}, shellFail{}, channelFail{};
+    // Pass flags.
+    bool shellReduced = false, channelReduced = false;  // a modulus was reduced
+    bool shellRerun = false, channelRerun = false;      // its rerun is done
+    bool shellDropped = false, channelDropped = false;  // the elastic-plastic reruns
+    bool finalStep = false;
+    // The outcome of a pass.
+    bool shellFailure = false, channelFailure = false, tshFailure = false, shearFailure = false;
+    float shellSigmaMax = 0.f;      // the largest failing sigma_s above SPS,s
+    float channelSigmaMax = 0.f;    // the largest sigma_c of a channel failure
+    float channelSigmaCreep = 0.f;  // sigma_c of a channel failure in the creep range
+    // Governing case of the control thickness (load case, state, pressure set).
+    long govCase = 0, govState = 0, govSet = 0;
+    // Ps' and Pt' of the last case with a bending thickness (kept from call to call).
+    float U = 0.f, V = 0.f;
+    // Raises of the shell band and the channel in the call, and the passes of the call.
+    long bandRaises = 0, channelRaises = 0, passes = 0;
+    bool noStiffnessLogged = false, noSectionLogged = false;
 };
 
 }  // namespace kalvo
