@@ -188,6 +188,13 @@ bool CairoCanvas::finish() {
     return cairo_surface_status(m.surface) == CAIRO_STATUS_SUCCESS;
 }
 
+bool CairoCanvas::writePng(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.live() || m.target != CairoTarget::Png) return false;
+    cairo_surface_flush(m.surface);
+    return cairo_surface_write_to_png(m.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
 void CairoCanvas::setTransparentBackground() { impl_->opaque = false; }
 void CairoCanvas::setOpaqueBackground() { impl_->opaque = true; }
 void CairoCanvas::setBackgroundColour(Colour c) { impl_->background = c; }

@@ -43,6 +43,9 @@ class CairoCanvas final : public DeviceContext {
     // Writes the PNG image or closes the PDF or SVG file; true when the file is complete.
     // Drawing after it does nothing.
     bool finish();
+    // PNG: the image as drawn so far written to `path`, drawing going on afterwards; false
+    // for another target or when the file cannot be written.
+    bool writePng(const std::string& path);
 
     void setTransparentBackground() override;
     void setOpaqueBackground() override;
