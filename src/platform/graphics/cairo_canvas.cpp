@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kalvo {
@@ -193,6 +194,19 @@ bool CairoCanvas::writePng(const std::string& path) {
     if (!m.live() || m.target != CairoTarget::Png) return false;
     cairo_surface_flush(m.surface);
     return cairo_surface_write_to_png(m.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Colour CairoCanvas::pixel(std::int32_t x, std::int32_t y) {
+    Impl& m = *impl_;
+    if (!m.live() || m.target != CairoTarget::Png || x < 0 || y < 0 || x >= m.width || y >= m.height)
+        return kBlack;
+    cairo_surface_flush(m.surface);
+    const unsigned char* row = cairo_image_surface_get_data(m.surface) +
+                               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(m.surface);
+    std::uint32_t v = 0;
+    std::memcpy(&v, row + 4 * x, 4);  // RGB24: 0x00RRGGBB in native order
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
 }
 
 void CairoCanvas::setTransparentBackground() { impl_->opaque = false; }

@@ -46,6 +46,9 @@ class CairoCanvas final : public DeviceContext {
     // PNG: the image as drawn so far written to `path`, drawing going on afterwards; false
     // for another target or when the file cannot be written.
     bool writePng(const std::string& path);
+    // PNG: the colour of the image's pixel (x, y) as drawn so far; black outside the image
+    // or for another target.
+    Colour pixel(std::int32_t x, std::int32_t y);
 
     void setTransparentBackground() override;
     void setOpaqueBackground() override;
