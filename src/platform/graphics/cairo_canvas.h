@@ -7,8 +7,10 @@
 //
 // Fonts come from fontconfig by face name ("Arial" is Liberation Sans where that family is
 // installed), sized so that ascent and descent together make the character cell height.
-// Metafiles cannot be played on this canvas: a picture of one is skipped with a line to the
-// status log.
+// Windows metafiles are played record by record (wmf_player.h), in the mapping set up by
+// the caller; records of other kinds are skipped with one status-log line per picture. An
+// enhanced metafile is not played: a thin grey frame with its file name stands in its place,
+// with a status-log line.
 
 #include <cstdint>
 #include <functional>
