@@ -15,18 +15,17 @@ namespace kalvo {
 
 namespace {
 
-using screen::kCells;
-using screen::kColumns;
-using Cells = std::array<char, kCells>;
+using screen::kScreenSize;
+using screen::kWidth;
+using Cells = std::array<char, kScreenSize>;
 
-constexpr int kChinese = 6;
 constexpr int kValueRows = 1600;  // value markers count in rows 0 to 19
 constexpr int kStatusSplit = 64;  // the status line's text: columns 0-63 and 64-78
 constexpr int kStatusTail = 15;
 constexpr int kBlankFill = 81;    // blanks that fill a row in its background
 constexpr int kFrameLead = 2;     // the frame of an input field starts 2 pixels left
 constexpr std::size_t kMaxSplitText = 255;
-constexpr int kMaxWordSlots = 20;
+constexpr int kSplitLimit = 20;
 
 // The pens of the window set-up: lines of attributes 1, 2, 3 and of all others, the edges
 // of input-field cells and the frames around input fields.
@@ -43,8 +42,6 @@ constexpr Pen kFramePen{PenStyle::Solid, 1, {0, 0, 127}};
 constexpr Brush kWhiteBrush{BrushStyle::Solid, kWhite};
 constexpr Brush kCaretBrush{BrushStyle::Solid, kBlack};
 
-bool chinese(const Engine& e) { return GetLanguageIndex(e) == kChinese; }
-
 // The drawing of one operation: the screen, its canvas (none: nothing is drawn) and the
 // language's conversion of text.
 struct Painter {
@@ -54,7 +51,7 @@ struct Painter {
     bool zh;
 
     explicit Painter(Engine& eng)
-        : e(eng), s(eng.hostui.screen), dc(eng.hostui.screen.canvas.get()), zh(chinese(eng)) {
+        : e(eng), s(eng.hostui.screen), dc(eng.hostui.screen.canvas.get()), zh(ChineseReport(eng)) {
         if (dc && s.cw <= 0) dc = nullptr;  // no metrics: no cells to draw
         if (dc) dc->setTextCodePage(zh ? TextCodePage::PassThrough : TextCodePage::Oem437);
     }
@@ -92,7 +89,7 @@ struct Painter {
     // DrawTextWithLeaders: n cells of the working copy from P, leaders stretched.
     void words(const Cells& work, int p, int n) {
         if (n <= 0) return;
-        n = std::min(n, kCells - p);
+        n = std::min(n, kScreenSize - p);
         text(cell(p), StretchLeaders(*dc, std::string_view(work.data() + p, static_cast<std::size_t>(n)), s.cw));
     }
 };
@@ -145,7 +142,7 @@ void wordsAndFields(Painter& pt, const Cells& given, const Cells& work, int runF
         const char marker = P < kValueRows ? page.tmpl[static_cast<std::size_t>(P)] : ' ';
         const bool filled = !blankAt(k);
         const int before = i;
-        if (marker == '{' && filled && (k % kColumns == 0 || blankAt(k - 1) || work[static_cast<std::size_t>(k - 1)] == '=')) {
+        if (marker == '{' && filled && (k % kWidth == 0 || blankAt(k - 1) || work[static_cast<std::size_t>(k - 1)] == '=')) {
             if (pending && i - t > 0) {
                 pt.words(work, first + t, i - t);
                 drawn();
@@ -179,7 +176,7 @@ void wordsAndFields(Painter& pt, const Cells& given, const Cells& work, int runF
             const std::string v = screenValueText(page, P);
             const int m = static_cast<int>(v.size());
             const auto matches = [&](int from) {
-                if (from < 0 || from + m > kCells) return false;
+                if (from < 0 || from + m > kScreenSize) return false;
                 return std::string_view(work.data() + from, static_cast<std::size_t>(m)) == v;
             };
             const int D = matches(k - m / 2) ? m / 2
@@ -234,14 +231,14 @@ void paintSegment(Painter& pt, const Cells& given, const Cells& work, int runFir
         pt.text(c, std::string_view(work.data() + first, static_cast<std::size_t>(std::max(head, 0))));
         const int tail = std::min(kStatusTail, runEnd - first - kStatusSplit);
         if (tail > 0)
-            pt.text(pt.cell(screen::kStatusRow * kColumns + kStatusSplit),
+            pt.text(pt.cell(screen::kStatusRow * kWidth + kStatusSplit),
                     std::string_view(work.data() + first + kStatusSplit, static_cast<std::size_t>(tail)));
         dc.setTextCodePage(pt.zh ? TextCodePage::PassThrough : TextCodePage::Oem437);
         return;
     }
     if (A == screen::kShadedRow) {
         pt.font(2);
-        pt.text({pt.cell(kColumns * (first / kColumns)).x - s.cw / 2, c.y}, fill);
+        pt.text({pt.cell(kWidth * (first / kWidth)).x - s.cw / 2, c.y}, fill);
     }
     pt.font(1);
     wordsAndFields(pt, given, work, runFirst, runEnd, first, L);
@@ -250,13 +247,13 @@ void paintSegment(Painter& pt, const Cells& given, const Cells& work, int runFir
 // PaintScreenRun on the painter's canvas; the buffers stored for a run under 2000 cells.
 void paintRun(Painter& pt, std::span<const char> text, std::span<const std::uint8_t> attributes,
               int n, int p0) {
-    if (n < 0 || p0 < 0 || p0 >= kCells) return;
-    n = std::min({n, kCells - p0, static_cast<int>(text.size()), static_cast<int>(attributes.size())});
+    if (n < 0 || p0 < 0 || p0 >= kScreenSize) return;
+    n = std::min({n, kScreenSize - p0, static_cast<int>(text.size()), static_cast<int>(attributes.size())});
     // The attributes are worked on in a copy: the caller's stay as they are.
-    std::array<std::uint8_t, kCells> a{};
+    std::array<std::uint8_t, kScreenSize> a{};
     std::copy_n(attributes.begin(), n, a.begin());
     for (int b = 1; b < n; ++b)
-        if ((p0 + b + 1) % kColumns == 0) a[static_cast<std::size_t>(b)] = a[static_cast<std::size_t>(b - 1)];
+        if ((p0 + b + 1) % kWidth == 0) a[static_cast<std::size_t>(b)] = a[static_cast<std::size_t>(b - 1)];
     if (pt.dc) {
         // The run's text and its working copy at their screen positions; cells outside the
         // run read as blanks.
@@ -269,13 +266,13 @@ void paintRun(Painter& pt, std::span<const char> text, std::span<const std::uint
         pt.font(1);
         int d = 0;
         for (int b = 1; b <= n; ++b) {
-            if (b < n && a[static_cast<std::size_t>(b - 1)] == a[static_cast<std::size_t>(b)] && (p0 + b) % kColumns != 0)
+            if (b < n && a[static_cast<std::size_t>(b - 1)] == a[static_cast<std::size_t>(b)] && (p0 + b) % kWidth != 0)
                 continue;
             paintSegment(pt, given, work, p0, p0 + n, p0 + d, b - d, a[static_cast<std::size_t>(d)]);
             d = b;
         }
     }
-    if (n < kCells) {
+    if (n < kScreenSize) {
         std::copy_n(text.begin(), n, pt.s.chars.begin() + p0);
         std::copy_n(a.begin(), n, pt.s.attrs.begin() + p0);
     }
@@ -290,6 +287,11 @@ void drawCaret(Painter& pt) {
 }
 
 }  // namespace
+
+bool ChineseReport(const Engine& e) {
+    constexpr int kChinese = 6;
+    return GetLanguageIndex(e) == kChinese;
+}
 
 CellColours AttributeColours(const ScreenState& s, int attribute) {
     constexpr Colour kDarkBlue{0, 0, 127}, kBrown{127, 63, 0};
@@ -307,7 +309,7 @@ CellColours AttributeColours(const ScreenState& s, int attribute) {
 }
 
 bool SetScreenMetrics(Engine& e, const ScreenMetrics& m) {
-    if (m.width < kColumns || m.height < screen::kRows) {
+    if (m.width < kWidth || m.height < screen::kRows) {
         e.platform.host.log(1, "Text screen: a client of " + std::to_string(m.width) + " x " +
                                    std::to_string(m.height) +
                                    " pixels has no room for 80 x 25 cells; metrics not taken");
@@ -315,9 +317,9 @@ bool SetScreenMetrics(Engine& e, const ScreenMetrics& m) {
     }
     ScreenState& s = e.hostui.screen;
     s.metrics = m;
-    s.cw = m.width / kColumns;
+    s.cw = m.width / kWidth;
     s.ch = m.height / screen::kRows;
-    s.mx = (m.width / 2) / kColumns;
+    s.mx = (m.width / 2) / kWidth;
     if (s.metrics.textFont.height == 0) s.metrics.textFont.height = s.ch;
     if (s.metrics.fieldFont.height == 0) s.metrics.fieldFont.height = s.ch;
     s.fontIndicator = 0;
@@ -350,12 +352,12 @@ bool WriteScreenPng(Engine& e, const std::string& path) {
 }
 
 GfxPoint CellToPoint(const ScreenState& s, int p) {
-    return {(p % kColumns) * s.cw + s.mx, (p / kColumns) * s.ch};
+    return {(p % kWidth) * s.cw + s.mx, (p / kWidth) * s.ch};
 }
 
 int PointToCell(const ScreenState& s, int x, int y) {
     if (s.cw <= 0 || s.ch <= 0) return 0;
-    const int p = (y / s.ch) * kColumns + (x - s.mx) / s.cw;
+    const int p = (y / s.ch) * kWidth + (x - s.mx) / s.cw;
     return std::max(p, 0);
 }
 
@@ -366,7 +368,7 @@ void DrawScreenText(Engine& e, std::span<const char> text, std::span<const std::
 }
 
 void DrawScreenCell(Engine& e, char c, std::uint8_t attribute, int p) {
-    if (p < 0 || p >= kCells) return;
+    if (p < 0 || p >= kScreenSize) return;
     Painter pt(e);
     if (pt.dc) {
         pt.font(2);
@@ -385,7 +387,7 @@ void PaintWholeScreen(Engine& e) {
     const ScreenState& s = e.hostui.screen;
     const Cells chars = s.chars;
     const auto attrs = s.attrs;
-    DrawScreenText(e, chars, attrs, kCells, 0);
+    DrawScreenText(e, chars, attrs, kScreenSize, 0);
 }
 
 void PaintScreenWindow(Engine& e) { PaintWholeScreen(e); }
@@ -408,8 +410,8 @@ void RepaintScreen(Engine& e) {
     }
 }
 
-void LoadScreen(Engine& e, std::span<const char, screen::kPageCells> text,
-                std::span<const std::uint8_t, screen::kPageCells> attrs) {
+void LoadScreen(Engine& e, std::span<const char, screen::kPageSize> text,
+                std::span<const std::uint8_t, screen::kPageSize> attrs) {
     ScreenState& s = e.hostui.screen;
     std::copy(text.begin(), text.end(), s.chars.begin());
     std::copy(attrs.begin(), attrs.end(), s.attrs.begin());
@@ -438,7 +440,7 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
 
     for (int r = r1; r < r2; ++r) {
         pt.linePenOf(0);
-        const int row0 = r * kColumns;
+        const int row0 = r * kWidth;
         const int y = r * s.ch;
         if (r == 22) {
             pt.line(pt.cell(1760).x - hcw, y + s.ch - 1, pt.cell(1839).x + hcw, y + s.ch - 1);
@@ -449,7 +451,7 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
             continue;
         }
         Run run;
-        for (int p = row0; p < row0 + kColumns; ++p) {
+        for (int p = row0; p < row0 + kWidth; ++p) {
             const int cls = HorizontalLineClass(chars, p, pt.zh);
             if (cls != screen::kNoLine) {
                 collect(run, p, cls, hcw);
@@ -464,10 +466,10 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
 
     pt.linePenOf(0);
     for (int r = r1; r < r2; ++r) {
-        const std::uint8_t rule = s.attrs[static_cast<std::size_t>(r * kColumns + 79)];
+        const std::uint8_t rule = s.attrs[static_cast<std::size_t>(r * kWidth + 79)];
         if (rule != 'u' && rule != 'v') continue;
         const int y = r * s.ch + s.ch;
-        pt.line(pt.cell(r * kColumns).x, y, pt.cell(r * kColumns + (rule == 'u' ? 79 : 60)).x - hcw, y);
+        pt.line(pt.cell(r * kWidth).x, y, pt.cell(r * kWidth + (rule == 'u' ? 79 : 60)).x - hcw, y);
     }
 
     pt.otherPen(kFieldPen);
@@ -475,7 +477,7 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
     for (int r = r1; r < r2; ++r) {
         const int y = r * s.ch;
         int first = -1;
-        for (int p = r * kColumns; p < (r + 1) * kColumns; ++p) {
+        for (int p = r * kWidth; p < (r + 1) * kWidth; ++p) {
             if (attrOf(p) == screen::kInputField) {
                 if (first < 0) first = p;
                 continue;
@@ -490,10 +492,10 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
         }
     }
 
-    for (int col = 0; col < kColumns - 1; ++col) {
+    for (int col = 0; col < kWidth - 1; ++col) {
         Run run;
         for (int r = r1; r < r2; ++r) {
-            const int p = r * kColumns + col;
+            const int p = r * kWidth + col;
             const int cls = VerticalLineClass(chars, p, pt.zh);
             if (cls != screen::kNoLine) {
                 collect(run, p, cls, hch);
@@ -518,8 +520,8 @@ void DrawScreenPictures(Engine& e) {
         PictureEntry& entry = table.entries[static_cast<std::size_t>(i)];
         const int f = entry.firstCell, l = entry.lastCell;
         GfxRect target;
-        if (f % kColumns == 0 && l % kColumns == kColumns - 1) {
-            target = {0, s.ch * (f / kColumns), s.metrics.width, s.ch * (l / kColumns + 1)};
+        if (f % kWidth == 0 && l % kWidth == kWidth - 1) {
+            target = {0, s.ch * (f / kWidth), s.metrics.width, s.ch * (l / kWidth + 1)};
         } else {
             const GfxPoint a = pt.cell(f), b = pt.cell(l);
             target = {a.x, a.y, b.x, b.y};
@@ -539,8 +541,8 @@ void DrawStatusLine(Engine& e, bool active) {
     s.statusText = active ? s.activeCaptionText : s.inactiveCaptionText;
     const Cells chars = s.chars;
     const auto attrs = s.attrs;
-    constexpr int kRow = screen::kStatusRow * kColumns;
-    DrawScreenText(e, std::span(chars).subspan(kRow), std::span(attrs).subspan(kRow), kColumns, kRow);
+    constexpr int kRow = screen::kStatusRow * kWidth;
+    DrawScreenText(e, std::span(chars).subspan(kRow), std::span(attrs).subspan(kRow), kWidth, kRow);
 }
 
 void ReadCaptionColours(Engine& e, bool active) {
@@ -568,7 +570,7 @@ void SetCaretSize(Engine& e, int width, int height) {
 }
 
 void PlaceCaret(Engine& e, int p) {
-    if (p < 0 || p >= kCells) return;
+    if (p < 0 || p >= kScreenSize) return;
     e.hostui.screen.caretPosition = p;
     Painter pt(e);
     drawCaret(pt);
@@ -601,7 +603,7 @@ SplitWordsResult SplitWords(Engine& e, std::string_view text) {
     if (buffer.empty()) return r;
     r.count = 1;
     std::size_t pos = 0;
-    while (pos < buffer.size() && r.count < kMaxWordSlots) {
+    while (pos < buffer.size() && r.count < kSplitLimit) {
         const std::size_t end = std::min(buffer.find(' ', pos), buffer.size());
         if (end > pos) r.words[static_cast<std::size_t>(r.count++)] = std::string_view(buffer).substr(pos, end - pos);
         pos = end + 1;
@@ -622,8 +624,8 @@ void QuitProgram(Engine& e) { e.hostui.screen.quitRequested = true; }
 bool ShowPageOnScreen(Engine& e, std::string_view key, std::string_view valueLine) {
     ScreenPage page;
     if (!ShowScreenPage(e, key, valueLine, page)) return false;
-    LoadScreen(e, std::span<const char, screen::kPageCells>(page.text.data(), screen::kPageCells),
-               std::span<const std::uint8_t, screen::kPageCells>(page.attributes.data(), screen::kPageCells));
+    LoadScreen(e, std::span<const char, screen::kPageSize>(page.text.data(), screen::kPageSize),
+               std::span<const std::uint8_t, screen::kPageSize>(page.attributes.data(), screen::kPageSize));
     return true;
 }
 

@@ -30,8 +30,11 @@ inline constexpr std::uint8_t kInputField = 5;
 inline constexpr std::uint8_t kStatusLine = 6;
 inline constexpr std::uint8_t kShadedRow = 7;
 inline constexpr int kStatusRow = 24;
-inline constexpr int kPageCells = 1920;  // rows 0 to 23: a page
+inline constexpr int kPageSize = 1920;  // rows 0 to 23: a page
 }  // namespace screen
+
+// The report is Chinese (language 6): its bytes are not code page 437.
+bool ChineseReport(const Engine& e);
 
 // AttributeColours: text and background colour of an attribute (6: the status-line colours
 // in force).
@@ -69,8 +72,8 @@ void PaintWholeScreen(Engine& e);
 void PaintScreenWindow(Engine& e);
 void RepaintScreen(Engine& e);
 // LoadScreen: rows 0 to 23 into the buffers (row 24 keeps its content), then RepaintScreen.
-void LoadScreen(Engine& e, std::span<const char, screen::kPageCells> text,
-                std::span<const std::uint8_t, screen::kPageCells> attrs);
+void LoadScreen(Engine& e, std::span<const char, screen::kPageSize> text,
+                std::span<const std::uint8_t, screen::kPageSize> attrs);
 void DrawScreenLines(Engine& e, int firstRow, int count);
 void DrawScreenPictures(Engine& e);
 void DrawStatusLine(Engine& e, bool active);

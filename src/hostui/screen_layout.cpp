@@ -8,7 +8,7 @@ namespace kalvo {
 
 namespace {
 
-using screen::kColumns;
+using screen::kWidth;
 
 unsigned char at(std::span<const char> text, int k) {
     if (k < 0 || k >= static_cast<int>(text.size())) return ' ';
@@ -54,8 +54,8 @@ int HorizontalLineClass(std::span<const char> text, int k, bool chinese) {
 int VerticalLineClass(std::span<const char> text, int k, bool chinese) {
     const unsigned char c = at(text, k);
     if (c == '|' || c == '-') {
-        const bool above = k >= kColumns && at(text, k - kColumns) == '|';
-        const bool below = at(text, k + kColumns) == '|';
+        const bool above = k >= kWidth && at(text, k - kWidth) == '|';
+        const bool below = at(text, k + kWidth) == '|';
         if (above && below) return screen::kLinePasses;
         if ((k > 0 && at(text, k - 1) == '-') || at(text, k + 1) == '-') {
             if (above) return screen::kLineEnds;
@@ -74,7 +74,7 @@ int VerticalLineClass(std::span<const char> text, int k, bool chinese) {
 }
 
 int FindFieldStart(std::span<const char> text, std::span<const char> tmpl, int k, bool chinese) {
-    const int r0 = kColumns * (k / kColumns);
+    const int r0 = kWidth * (k / kWidth);
     const bool equals = at(text, k) == '=';
     int s = k;
     int remembered = -1;  // the last single blank passed
@@ -119,7 +119,7 @@ int FindFieldStart(std::span<const char> text, std::span<const char> tmpl, int k
 }
 
 int FindFieldEnd(std::span<const char> text, std::span<const char> tmpl, int k, bool chinese) {
-    const int last = kColumns * (k / kColumns) + kColumns - 1;
+    const int last = kWidth * (k / kWidth) + kWidth - 1;
     int e = k;
     int lastBlank = k + 1;
     for (int i = k + 1; i <= last; ++i) {

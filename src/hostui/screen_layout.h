@@ -19,9 +19,9 @@ namespace kalvo {
 class DeviceContext;
 
 namespace screen {
-inline constexpr int kColumns = 80;
+inline constexpr int kWidth = 80;
 inline constexpr int kRows = 25;
-inline constexpr int kCells = kColumns * kRows;  // 2000
+inline constexpr int kScreenSize = kWidth * kRows;  // 2000
 inline constexpr int kMaxValue = 175;            // a value text at its longest
 inline constexpr int kMaxLeaderText = 599;       // a text with stretched leaders at its longest
 // Line classes: the line starts at the cell's centre and runs on, passes through, comes in

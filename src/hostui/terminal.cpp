@@ -4,13 +4,11 @@
 
 #include "engine.h"
 #include "hostui/screen.h"
-#include "report/pagetext.h"
 
 namespace kalvo {
 
 namespace {
 
-constexpr int kChinese = 6;
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
 
@@ -23,12 +21,12 @@ void colourCode(std::string& out, int layer, Colour c) {
 
 std::string ScreenAsAnsi(const Engine& e) {
     const ScreenState& s = e.hostui.screen;
-    const bool zh = GetLanguageIndex(e) == kChinese;
+    const bool zh = ChineseReport(e);
     std::string out;
     for (int r = 0; r < screen::kRows; ++r) {
         int shown = -1;
-        for (int c = 0; c < screen::kColumns; ++c) {
-            const auto p = static_cast<std::size_t>(r * screen::kColumns + c);
+        for (int c = 0; c < screen::kWidth; ++c) {
+            const auto p = static_cast<std::size_t>(r * screen::kWidth + c);
             const int a = s.attrs[p];
             const CellColours colours = AttributeColours(s, a);
             if (shown < 0 || AttributeColours(s, shown).text != colours.text ||
@@ -41,16 +39,16 @@ std::string ScreenAsAnsi(const Engine& e) {
             const auto b = static_cast<unsigned char>(ch);
             // Column 79 holds the row's flag or rule code; like the canvas, which never draws
             // a row's last cell as text, the view shows it blank.
-            if (b < kFirstPrintable || b == kDelete || c == screen::kColumns - 1) ch = ' ';
+            if (b < kFirstPrintable || b == kDelete || c == screen::kWidth - 1) ch = ' ';
             const std::string_view cell(&ch, 1);
             out += zh ? std::string(cell) : cp437ToUtf8(cell);
         }
         out += "\x1b[0m\n";
     }
     if (s.caretShown && s.caretPosition >= 0 && (s.caretWidth != 0 || s.caretHeight != 0)) {
-        const int up = screen::kRows - s.caretPosition / screen::kColumns;
+        const int up = screen::kRows - s.caretPosition / screen::kWidth;
         out += "\x1b[" + std::to_string(up) + "A\x1b[" +
-               std::to_string(s.caretPosition % screen::kColumns + 1) + 'G';
+               std::to_string(s.caretPosition % screen::kWidth + 1) + 'G';
     }
     return out;
 }

@@ -129,13 +129,13 @@ struct PageIndexCache {
 // byte 25, NULs as blanks), and whether its pictures lie under the text (1: named "<...>",
 // and before any page) or over it (0: named "{...}").
 struct ShownPage {
-    static constexpr int kCells = 2000;
+    static constexpr int kSize = 2000;
     ShownPage() noexcept {
         tmpl.fill(' ');
         valueIndex.fill(-1);
     }
-    std::array<char, kCells> tmpl;
-    std::array<int, kCells> valueIndex;
+    std::array<char, kSize> tmpl;
+    std::array<int, kSize> valueIndex;
     std::string valueText = std::string(1, '\x19');
     int pictureUnderText = 1;
 };

@@ -706,7 +706,7 @@ const CleanCase kBlocks[] = {
          t.entries[0].kind = 4;
          t.entries[0].drawing.records.resize(3);
          t.entries[1].kind = 2;
-         t.entries[1].metafile = Metafile{MetafileKind::Windows, {1, 2, 3}, ""};
+         t.entries[1].metafile = Metafile{MetafileKind::Windows, {1, 2, 3}};
      },
      [](Bench& r) {
          const PictureTable& t = r.e.report.pictures;

@@ -204,7 +204,7 @@ TEST(CairoCanvas, BadSizesMetafilesAndFailedWrites) {
     std::vector<std::string> logs;
     CairoCanvas c(CairoTarget::Png, 10, 10, (dir.path() / "none" / "x.png").string(), 600.0,
                   [&](std::string_view s) { logs.emplace_back(s); });
-    c.playMetafile(Metafile{MetafileKind::Enhanced, {1, 2, 3}, ""}, {0, 0, 10, 10});
+    c.playMetafile(Metafile{MetafileKind::Enhanced, {1, 2, 3}}, {0, 0, 10, 10});
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("shown as a frame"), std::string::npos);
     EXPECT_FALSE(c.finish()) << "a folder that does not exist";

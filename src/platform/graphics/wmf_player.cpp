@@ -39,7 +39,7 @@ constexpr std::uint16_t kTransparent = 1;
 constexpr std::uint16_t kPsDot = 2, kPsNull = 5;
 constexpr std::uint16_t kBsNull = 1;
 constexpr std::size_t kFaceBytes = 32;
-constexpr std::size_t kFontWords = 9;       // the LOGFONT's words before its face name
+constexpr std::size_t kLogFontHead = 9;       // the LOGFONT's words before its face name
 constexpr std::size_t kMaxObjects = 65535;  // an object index is 16 bits
 
 using Object = std::variant<std::monostate, Pen, Brush, Font>;
@@ -60,27 +60,6 @@ Colour colourOf(std::uint16_t lo, std::uint16_t hi) {
 }
 
 }  // namespace
-
-std::string ansiToUtf8(std::string_view bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        char32_t c = b;
-        if (b == 0x83) c = 0x0192;            // florin
-        else if (b >= 0x80 && b < 0xA0) c = '?';  // the rest of the 0x80 row: not written
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 MetafilePlay PlayWindowsMetafile(DeviceContext& dc, const Metafile& m, const LogicalToDevice& toDevice) {
     MetafilePlay r;
@@ -168,7 +147,7 @@ MetafilePlay PlayWindowsMetafile(DeviceContext& dc, const Metafile& m, const Log
                 f.weight = s16(p(4));
                 f.face.clear();
                 for (std::size_t i = 0; i < kFaceBytes; ++i) {
-                    const std::uint16_t word = p(kFontWords + i / 2);
+                    const std::uint16_t word = p(kLogFontHead + i / 2);
                     const char c = static_cast<char>(i % 2 == 0 ? word & 0xFF : word >> 8);
                     if (c == '\0') break;
                     f.face += c;

@@ -26,7 +26,4 @@ struct MetafilePlay {
 
 MetafilePlay PlayWindowsMetafile(DeviceContext& dc, const Metafile& m, const LogicalToDevice& toDevice);
 
-// The UTF-8 text of Windows ANSI (code page 1252) bytes.
-std::string ansiToUtf8(std::string_view bytes);
-
 }  // namespace kalvo
