@@ -54,7 +54,7 @@ struct Screen {
         std::vector<std::string> out;
         for (const auto& c : dev->calls) {
             const std::string kind = c.substr(0, c.find(' '));
-            if (kinds.find(kind) != std::string::npos) out.push_back(c);
+            if ((" " + kinds + " ").find(" " + kind + " ") != std::string::npos) out.push_back(c);
         }
         return out;
     }
@@ -229,6 +229,83 @@ TEST(ScreenBuffers, StoredRunsAndTheWholeScreen) {
     DrawScreenCell(sc.e, 'Z', 5, 1000);
     EXPECT_EQ(sc.s().chars[1000], 'Z');
     EXPECT_EQ(sc.s().attrs[1000], 5);
+}
+
+TEST(ScreenBuffers, LimitsAreKept) {
+    Screen sc;
+    // A run past the screen's end is cut at cell 1999; nothing is written beyond it.
+    const std::string text(2100, 'B');
+    const std::vector<std::uint8_t> attrs(2100, 1);
+    DrawScreenText(sc.e, text, attrs, 2100, 1990);
+    EXPECT_EQ(std::string(sc.s().chars.data() + 1990, 10), std::string(10, 'B'));
+    EXPECT_EQ(sc.s().chars[1989], '\0');
+    DrawScreenText(sc.e, text, attrs, 5, 2000);  // starts past the screen: nothing
+    DrawScreenText(sc.e, text, attrs, -1, 0);
+    EXPECT_EQ(sc.s().chars[0], '\0');
+
+    // A value of 300 characters is drawn with its first 175, right-aligned on its marker
+    // at x(100) + cw - 175 x 10 = 246 + 12 - 1750; a text whose leaders would stretch past
+    // 599 characters stops there.
+    sc.dev->calls.clear();
+    ShownPage& page = sc.e.report.pageLayer.shown;
+    page.tmpl[100] = '}';
+    page.valueIndex[100] = 0;
+    page.valueText = std::string(300, 'v') + "\x03\x19";
+    sc.paintRow(1, std::string(20, ' ') + "v");
+    EXPECT_EQ(sc.calls("textOut"), (std::vector<std::string>{"textOut -1492,24 " + std::string(175, 'v')}));
+    test::RecordingDevice dev;
+    dev.font_.height = 2;  // 1 pixel a character: the leaders would take 990 dots more
+    EXPECT_EQ(StretchLeaders(dev, "a.." + std::string(500, 'x'), 330).size(), 599u);
+}
+
+TEST(ScreenBuffers, FreshBuffersDrawNoGlyphs) {
+    // Zero bytes count as box characters: painted blank, and stored as they were.
+    Screen sc;
+    PaintWholeScreen(sc.e);
+    EXPECT_TRUE(sc.calls("textOut").empty());
+    EXPECT_EQ(sc.s().chars[0], '\0');
+}
+
+TEST(ScreenCanvas, EraseCaretAndPictures) {
+    Screen sc;
+    EraseScreenCells(sc.e, 881, 2);
+    // From CellToPoint(881) = (18, 264) to CellToPoint(882) + (cw, ch) = (30 + 12, 264 + 24).
+    EXPECT_EQ(sc.calls("fill"), (std::vector<std::string>{"fill 18,264,42,288"}));
+
+    SetCaretSize(sc.e, 12, 3);
+    PlaceCaret(sc.e, 881);
+    EXPECT_EQ(sc.calls("fill").size(), 1u) << "no caret before the screen is repainted";
+    RepaintScreen(sc.e);
+    // A bar on the cell's bottom edge: y 264 + 24 - 3 = 285 to 288, x 18 to 18 + 12.
+    EXPECT_EQ(sc.calls("fill").back(), "fill 18,285,30,288");
+    const std::string view = ScreenAsAnsi(sc.e);
+    EXPECT_EQ(view.substr(view.size() - 9), "\x1b[14A\x1b[2G") << "25 - 11 rows up, column 1 + 1";
+
+    struct Case {
+        int first, last, underText;
+        const char* played;
+        const char* why;
+    };
+    const Case cases[] = {
+        {160, 399, 1, "play 3 0,48,960,120", "columns 0-79: whole rows 2-4, 2 x 24 to 5 x 24"},
+        {165, 330, 0, "play 3 66,48,126,96", "from CellToPoint(165) to CellToPoint(330)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
+        Screen pic;
+        pic.s().chars[0] = 'A';
+        PictureTable& t = pic.e.report.pictures;
+        t.count = 1;
+        t.entries[0].kind = 2;
+        t.entries[0].firstCell = c.first;
+        t.entries[0].lastCell = c.last;
+        t.entries[0].metafile = Metafile{MetafileKind::Windows, {1, 2, 3}};
+        pic.e.report.pageLayer.shown.pictureUnderText = c.underText;
+        RepaintScreen(pic.e);
+        const auto drawn = pic.calls("play textOut");
+        ASSERT_EQ(drawn.size(), 2u) << ::testing::PrintToString(drawn);
+        EXPECT_EQ(drawn[c.underText == 1 ? 0 : 1], c.played) << "pictures under or over the text";
+    }
 }
 
 TEST(ScreenColours, AttributeTable) {
