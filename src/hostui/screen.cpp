@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine.h"
 #include "platform/graphics/cairo_canvas.h"
@@ -25,6 +26,7 @@ constexpr int kStatusTail = 15;
 constexpr int kBlankFill = 81;    // blanks that fill a row in its background
 constexpr int kFrameLead = 2;     // the frame of an input field starts 2 pixels left
 constexpr std::size_t kMaxSplitText = 255;
+constexpr std::int32_t kMaxClient = 32767;  // pixels across or down at most
 constexpr int kSplitLimit = 20;
 
 // The pens of the window set-up: lines of attributes 1, 2, 3 and of all others, the edges
@@ -309,10 +311,10 @@ CellColours AttributeColours(const ScreenState& s, int attribute) {
 }
 
 bool SetScreenMetrics(Engine& e, const ScreenMetrics& m) {
-    if (m.width < kWidth || m.height < screen::kRows) {
+    if (m.width < kWidth || m.height < screen::kRows || m.width > kMaxClient || m.height > kMaxClient) {
         e.platform.host.log(1, "Text screen: a client of " + std::to_string(m.width) + " x " +
                                    std::to_string(m.height) +
-                                   " pixels has no room for 80 x 25 cells; metrics not taken");
+                                   " pixels is not 80 x 25 to 32767 x 32767; metrics not taken");
         return false;
     }
     ScreenState& s = e.hostui.screen;
@@ -357,8 +359,8 @@ GfxPoint CellToPoint(const ScreenState& s, int p) {
 
 int PointToCell(const ScreenState& s, int x, int y) {
     if (s.cw <= 0 || s.ch <= 0) return 0;
-    const int p = (y / s.ch) * kWidth + (x - s.mx) / s.cw;
-    return std::max(p, 0);
+    const std::int64_t p = std::int64_t{y / s.ch} * kWidth + (std::int64_t{x} - s.mx) / s.cw;
+    return static_cast<int>(std::clamp<std::int64_t>(p, 0, std::numeric_limits<int>::max()));
 }
 
 void DrawScreenText(Engine& e, std::span<const char> text, std::span<const std::uint8_t> attrs,
@@ -558,8 +560,8 @@ void ReadCaptionColours(Engine& e, bool active) {
 
 void EraseScreenCells(Engine& e, int p, int n) {
     Painter pt(e);
-    if (!pt.dc || n <= 0) return;
-    const GfxPoint a = pt.cell(p), b = pt.cell(p + n - 1);
+    if (!pt.dc || n <= 0 || p < 0 || p >= kScreenSize) return;
+    const GfxPoint a = pt.cell(p), b = pt.cell(p + std::min(n, kScreenSize - p) - 1);
     pt.dc->fillRect({a.x, a.y, b.x + pt.s.cw, b.y + pt.s.ch}, kWhiteBrush);
 }
 

@@ -45,8 +45,8 @@ struct CellColours {
 CellColours AttributeColours(const ScreenState& s, int attribute);
 
 // SetScreenMetrics: the two fonts (a height of 0 means ch) and the client size; the
-// current-font indicator back to 0. A client under 80 x 25 pixels has no cells: refused,
-// with a status-log line, and nothing changes.
+// current-font indicator back to 0. A client under 80 x 25 pixels (no cells) or over 32767
+// pixels across or down is refused, with a status-log line, and nothing changes.
 bool SetScreenMetrics(Engine& e, const ScreenMetrics& m);
 // The canvas of the window: a cairo image of W x H (white) made for the metrics in force
 // (false when there are none or the image cannot be made), or one given (tests).
@@ -58,7 +58,7 @@ bool WriteScreenPng(Engine& e, const std::string& path);
 
 GfxPoint CellToPoint(const ScreenState& s, int p);
 // PointToCell: column (x - mx) / cw and row y / ch, truncated toward zero; a negative
-// position gives 0.
+// position gives 0 (and one past the range of int its largest value).
 int PointToCell(const ScreenState& s, int x, int y);
 
 // DrawScreenText, PaintScreenRun: n cells from p0 painted (a run is cut to the 2000 cells
@@ -81,7 +81,8 @@ void DrawStatusLine(Engine& e, bool active);
 // active caption 0, 0, 125 with text 255, 255, 255; inactive 128, 128, 128 with text
 // 192, 192, 192.
 void ReadCaptionColours(Engine& e, bool active);
-// EraseScreenCells: the cells' rectangle from p to p + n - 1 filled with white.
+// EraseScreenCells: the cells' rectangle from p to p + n - 1 (cut to the screen) filled
+// with white.
 void EraseScreenCells(Engine& e, int p, int n);
 // The caret: its size (0, 0: none) and its cell; drawn as a filled bar on the cell's
 // bottom edge once the screen has been repainted with a caret size.

@@ -85,6 +85,7 @@ TEST(ScreenGeometry, CellsAndPoints) {
         {5, 30, 80, "(5 - 6) / 12 truncates to column 0; 30 / 24 = row 1"},
         {-30, 10, 0, "(-30 - 6) / 12 = -3: a negative position gives 0"},
         {965, 599, 1999, "(965 - 6) / 12 = 79, 599 / 24 = 24"},
+        {0, 2147483647, 2147483647, "a row beyond the range of int: its largest value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand", {show("x", c.x), show("y", c.y)}));
@@ -92,6 +93,8 @@ TEST(ScreenGeometry, CellsAndPoints) {
     }
     ScreenMetrics tiny = fakeMetrics();
     tiny.width = 79;  // no room for 80 cells: cw would be 0
+    EXPECT_FALSE(SetScreenMetrics(sc.e, tiny));
+    tiny.width = 40000;  // more than an image can hold
     EXPECT_FALSE(SetScreenMetrics(sc.e, tiny));
     EXPECT_EQ(sc.s().cw, 12);
 }
