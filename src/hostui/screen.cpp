@@ -52,8 +52,9 @@ struct Painter {
     DeviceContext* dc;
     bool zh;
 
-    explicit Painter(Engine& eng)
-        : e(eng), s(eng.hostui.screen), dc(eng.hostui.screen.canvas.get()), zh(ChineseReport(eng)) {
+    explicit Painter(Engine& eng) : Painter(eng, eng.hostui.screen.canvas.get()) {}
+    Painter(Engine& eng, DeviceContext* target)
+        : e(eng), s(eng.hostui.screen), dc(target), zh(ChineseReport(eng)) {
         if (dc && s.cw <= 0) dc = nullptr;  // no metrics: no cells to draw
         if (dc) dc->setTextCodePage(zh ? TextCodePage::PassThrough : TextCodePage::Oem437);
     }
@@ -366,6 +367,12 @@ int PointToCell(const ScreenState& s, int x, int y) {
 void DrawScreenText(Engine& e, std::span<const char> text, std::span<const std::uint8_t> attrs,
                     int n, int p0) {
     Painter pt(e);
+    paintRun(pt, text, attrs, n, p0);
+}
+
+void PaintScreenRun(Engine& e, DeviceContext& dc, std::span<const char> text,
+                    std::span<const std::uint8_t> attrs, int n, int p0) {
+    Painter pt(e, &dc);
     paintRun(pt, text, attrs, n, p0);
 }
 

@@ -67,6 +67,9 @@ int PointToCell(const ScreenState& s, int x, int y);
 // caller's attributes are not changed.
 void DrawScreenText(Engine& e, std::span<const char> text, std::span<const std::uint8_t> attrs,
                     int n, int p0);
+// PaintScreenRun: the same on another device context (a printer's, a preview's).
+void PaintScreenRun(Engine& e, DeviceContext& dc, std::span<const char> text,
+                    std::span<const std::uint8_t> attrs, int n, int p0);
 void DrawScreenCell(Engine& e, char c, std::uint8_t attribute, int p);
 void PaintWholeScreen(Engine& e);
 void PaintScreenWindow(Engine& e);

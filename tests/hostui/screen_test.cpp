@@ -229,6 +229,11 @@ TEST(ScreenBuffers, StoredRunsAndTheWholeScreen) {
     EXPECT_EQ(sc.s().chars, chars);
     EXPECT_FALSE(sc.calls("textOut").empty());
 
+    test::RecordingDevice other;  // a run painted on another device context is stored too
+    PaintScreenRun(sc.e, other, std::string(3, 'C'), std::vector<std::uint8_t>(3, 1), 3, 1500);
+    EXPECT_EQ(std::string(sc.s().chars.data() + 1500, 3), "CCC");
+    EXPECT_FALSE(other.calls.empty());
+
     DrawScreenCell(sc.e, 'Z', 5, 1000);
     EXPECT_EQ(sc.s().chars[1000], 'Z');
     EXPECT_EQ(sc.s().attrs[1000], 5);
