@@ -24,3 +24,9 @@ int kalvo_delete_matching_files(const char*, const char*) { return 0; }
 void kalvo_make_time_stamp(char*) {}
 void kalvo_sibling_product_present(int*) {}
 int kalvo_read_host_setting(const char*, const char*, char*) { return 0; }
+int kalvo_screen_set_metrics(int, int, const char*, const char*) { return 0; }
+int kalvo_screen_show_page(const char*, const char*) { return 0; }
+int kalvo_screen_write_png(const char*) { return 0; }
+size_t kalvo_screen_ansi(char*, size_t) { return 0; }
+void kalvo_screen_quit(void) {}
+int kalvo_screen_quit_requested(void) { return 0; }

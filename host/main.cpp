@@ -37,6 +37,7 @@ constexpr const char* kDescription =
     "       kalvo drawing append|wrap SOURCE TARGET --job JOB.VMT [--title TITLE]\n"
     "       kalvo drawing metafile DRAWING METAFILE --job JOB.VMT [--width W --height H]\n"
     "       kalvo clean --job JOB.VMT [--run-id ID] [--temp DIR]\n"
+    "       kalvo screen --page KEY [--values FILE] --png OUT.png | --ansi [--install DIR]\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
@@ -468,6 +469,85 @@ int runClean(const CleanOptions& o) {
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
 
+// ---- kalvo screen: a report page on the text screen ----
+
+struct ScreenOptions {
+    std::string install, page, values, png;
+    bool ansi = false;
+    int width = 960, height = 600;  // the client size of the screen image, pixels
+};
+
+// The value line of a values file: the file as it is when it holds the line's end byte (25),
+// else each of its lines one field (ended by byte 3), the whole ended by byte 25.
+std::optional<std::string> readValueLine(const std::string& path) {
+    std::FILE* f = std::fopen(nativePath(path).c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string bytes;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    if (bytes.find('\x19') != std::string::npos) return bytes;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos) end = bytes.size();
+        std::string field = bytes.substr(pos, end - pos);
+        if (!field.empty() && field.back() == '\r') field.pop_back();
+        line += field + '\x03';
+        pos = end + 1;
+    }
+    return line + '\x19';
+}
+
+// The page shown on the screen, then written as a PNG image of the screen canvas or printed
+// in the terminal; the status log goes to standard error.
+int runScreen(const ScreenOptions& o) {
+    if (o.png.empty() == !o.ansi) return refuse(kUsage, "screen: give either --png OUT.png or --ansi");
+    std::string valueLine = "\x19";
+    if (!o.values.empty()) {
+        const auto line = readValueLine(o.values);
+        if (!line) return refuse(kFileFailed, "screen: the values file could not be read: " + o.values);
+        valueLine = *line;
+    }
+    std::error_code ec;
+    const fs::path install =
+        o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install), ec);
+    // The current folder is the work folder, where drawings named by the page are looked
+    // for first.
+    const fs::path work = fs::current_path(ec) / "SCREEN";
+    if (ec) return refuse(kUsage, "screen: the current folder is not found");
+
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    int code = kalvo_set_paths(withSlash(install.string()).c_str(), work.c_str(), "SCREEN");
+    if (code == KALVO_UTIL_DONE && !o.png.empty())
+        code = kalvo_screen_set_metrics(o.width, o.height, nullptr, nullptr);
+    if (code == KALVO_UTIL_DONE) code = kalvo_screen_show_page(o.page.c_str(), valueLine.c_str());
+    if (code == KALVO_UTIL_NOTHING) {
+        kalvo_set_host(nullptr);
+        return refuse(kNotRun, "screen: page " + o.page + " is in no language of the installation");
+    }
+    if (code == KALVO_UTIL_DONE && !o.png.empty()) {
+        code = kalvo_screen_write_png(fs::absolute(nativePath(o.png), ec).c_str());
+        if (code != KALVO_UTIL_DONE) code = KALVO_UTIL_FAILED;
+    } else if (code == KALVO_UTIL_DONE) {
+        std::string view(kalvo_screen_ansi(nullptr, 0) + 1, '\0');
+        view.resize(kalvo_screen_ansi(view.data(), view.size()));
+        std::fputs(view.c_str(), stdout);
+    }
+    const bool quit = kalvo_screen_quit_requested() != 0;
+    kalvo_set_host(nullptr);
+    if (quit) return kDone;  // the screen asked its host to end
+    if (code == KALVO_UTIL_REFUSED) return refuse(kUsage, "screen: refused");
+    if (code != KALVO_UTIL_DONE) return refuse(kFileFailed, "screen: the image was not written: " + o.png);
+    return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -544,6 +624,21 @@ int main(int argc, char** argv) {
                       "Temporary folder the run used (default: the system's, as for a run)");
     clean->add_option("-i,--install", cleanOpts.install, "Installation folder (as for run)");
 
+    CLI::App* screenCmd = app.add_subcommand(
+        "screen", "Show report page KEY on the 80 x 25 text screen: a PNG image of the screen "
+                  "or its view in the terminal");
+    ScreenOptions screenOpts;
+    screenCmd->add_option("-p,--page", screenOpts.page, "Page key, e.g. V_RL0001")->required();
+    screenCmd->add_option("--values", screenOpts.values,
+                          "Values file: the page's value line (fields ended by byte 3, the line "
+                          "by byte 25), or one field per text line (default: no values)");
+    screenCmd->add_option("--png", screenOpts.png, "Write the screen image to this PNG file");
+    screenCmd->add_flag("--ansi", screenOpts.ansi,
+                        "Print the screen in the terminal (24-bit colours, UTF-8)");
+    screenCmd->add_option("--width", screenOpts.width, "Image width in pixels (default 960)");
+    screenCmd->add_option("--height", screenOpts.height, "Image height in pixels (default 600)");
+    screenCmd->add_option("-i,--install", screenOpts.install, "Installation folder (as for run)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -555,6 +650,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         if (drawing->parsed()) return refuse(kUsage, std::string("drawing: ") + e.what(), true);
         if (clean->parsed()) return refuse(kUsage, std::string("clean: ") + e.what(), true);
+        if (screenCmd->parsed()) return refuse(kUsage, std::string("screen: ") + e.what(), true);
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
@@ -574,5 +670,6 @@ int main(int argc, char** argv) {
     }
     if (drawing->parsed()) return runDrawing(drawingWhat, d);
     if (clean->parsed()) return runClean(cleanOpts);
+    if (screenCmd->parsed()) return runScreen(screenOpts);
     return runJob(o);
 }

@@ -28,6 +28,8 @@
 #include "localloads/state.h"
 // The bellows expansion joint.
 #include "expjoints/state.h"
+// The host utilities' text screen.
+#include "hostui/state.h"
 
 namespace kalvo {
 
@@ -78,6 +80,7 @@ struct Engine {
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;
     Div2Records div2;
+    HostUiState hostui;  // the text screen of the host utilities
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

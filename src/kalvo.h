@@ -163,6 +163,30 @@ void kalvo_make_time_stamp(char* buffer);
 void kalvo_sibling_product_present(int* out);
 int kalvo_read_host_setting(const char* section, const char* value_name, char* buffer);
 
+/* The text screen: 80 columns by 25 rows of report text drawn on an image of the host's
+ * client size (the window's canvas), with a terminal view of the same screen.
+ * kalvo_screen_set_metrics: the client size in pixels (at least 80 x 25) and the face names
+ * of the text font and of the field font (NULL: "Arial"; the field font is bold), both one
+ * cell high; a white image of that size is made. KALVO_UTIL_REFUSED for a smaller size.
+ * kalvo_screen_show_page: the report page KEY ("V_RL0001") of the installation of the last
+ * path set-up, in the report language or else in English, filled from VALUE_LINE (fields
+ * ended by byte 3, the line by byte 25; NULL or "" for none) and shown on the screen with
+ * its pictures. KALVO_UTIL_NOTHING when no language has the page.
+ * kalvo_screen_write_png: the image as drawn so far written to PATH as a PNG file;
+ * KALVO_UTIL_NOTHING without an image (no metrics set), KALVO_UTIL_FAILED when not written.
+ * kalvo_screen_ansi: the terminal view (each cell in its colours as 24-bit colour escape
+ * sequences, code page 437 as UTF-8, each row reset and ended by a line feed) written into
+ * BUFFER, NUL-terminated and cut to SIZE - 1 bytes; returns the length of the whole view
+ * (call with SIZE 0 to learn it).
+ * kalvo_screen_quit: the screen's request that the host end; the library never ends its
+ * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0. */
+int kalvo_screen_set_metrics(int width, int height, const char* text_face, const char* field_face);
+int kalvo_screen_show_page(const char* key, const char* value_line);
+int kalvo_screen_write_png(const char* path);
+size_t kalvo_screen_ansi(char* buffer, size_t size);
+void kalvo_screen_quit(void);
+int kalvo_screen_quit_requested(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,7 +3,9 @@
 // files, time stamp and the two registry questions. Each takes the library engine as the entry points do, one
 // caller at a time, and works in the folders of the last entry call or path set-up.
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -12,6 +14,8 @@
 #include "driver/entry.h"
 #include "engine.h"
 #include "hostui/drawfiles.h"
+#include "hostui/screen.h"
+#include "hostui/terminal.h"
 #include "hostui/utilities.h"
 #include "kalvo.h"
 #include "run/filelayer.h"
@@ -166,6 +170,65 @@ __attribute__((visibility("default"))) int kalvo_read_host_setting(const char* s
                                                                    const char* value_name,
                                                                    char* buffer) {
     return kalvo::ReadHostSetting(orEmpty(section), orEmpty(value_name), buffer);
+}
+
+__attribute__((visibility("default"))) int kalvo_screen_set_metrics(int width, int height,
+                                                                    const char* text_face,
+                                                                    const char* field_face) {
+    return guarded([&](kalvo::Engine& e) {
+        constexpr std::int32_t kBold = 700;
+        kalvo::ScreenMetrics m;
+        m.width = width;
+        m.height = height;
+        m.textFont.face = text_face && *text_face ? text_face : "Arial";
+        m.fieldFont.face = field_face && *field_face ? field_face : "Arial";
+        m.fieldFont.weight = kBold;
+        if (!kalvo::SetScreenMetrics(e, m)) return KALVO_UTIL_REFUSED;
+        return kalvo::OpenScreenImage(e) ? KALVO_UTIL_DONE : KALVO_UTIL_FAILED;
+    });
+}
+
+__attribute__((visibility("default"))) int kalvo_screen_show_page(const char* key,
+                                                                  const char* value_line) {
+    return guarded([&](kalvo::Engine& e) {
+        if (orEmpty(key).empty()) return KALVO_UTIL_REFUSED;
+        const std::string line = value_line && *value_line ? value_line : "\x19";
+        return kalvo::ShowPageOnScreen(e, orEmpty(key), line) ? KALVO_UTIL_DONE : KALVO_UTIL_NOTHING;
+    });
+}
+
+__attribute__((visibility("default"))) int kalvo_screen_write_png(const char* path) {
+    return guarded([&](kalvo::Engine& e) {
+        if (!e.hostui.screen.canvas) return KALVO_UTIL_NOTHING;
+        if (orEmpty(path).empty()) return KALVO_UTIL_REFUSED;
+        return kalvo::WriteScreenPng(e, path) ? KALVO_UTIL_DONE : KALVO_UTIL_FAILED;
+    });
+}
+
+__attribute__((visibility("default"))) size_t kalvo_screen_ansi(char* buffer, size_t size) {
+    std::size_t length = 0;
+    guarded([&](kalvo::Engine& e) {
+        const std::string view = kalvo::ScreenAsAnsi(e);
+        length = view.size();
+        if (buffer != nullptr && size > 0) {
+            const std::size_t n = std::min(view.size(), size - 1);
+            std::memcpy(buffer, view.data(), n);
+            buffer[n] = '\0';
+        }
+        return 0;
+    });
+    return length;
+}
+
+__attribute__((visibility("default"))) void kalvo_screen_quit(void) {
+    guarded([](kalvo::Engine& e) {
+        kalvo::QuitProgram(e);
+        return 0;
+    });
+}
+
+__attribute__((visibility("default"))) int kalvo_screen_quit_requested(void) {
+    return guarded([](kalvo::Engine& e) { return e.hostui.screen.quitRequested ? 1 : 0; }, 0);
 }
 
 }  // extern "C"

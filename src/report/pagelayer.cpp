@@ -7,6 +7,7 @@
 
 #include "engine.h"
 #include "platform/recfile/recfile.h"
+#include "report/pagescreen.h"
 #include "report/pagetext.h"
 #include "report/pictures.h"
 #include "report/reportfile.h"
@@ -53,6 +54,19 @@ std::string currentLanguage(Engine& e) {
     return std::string(s.languageCode.view());
 }
 
+// The page of the key in the report language, else in English, into the buffer; false
+// when neither has it.
+bool readPageText(Engine& e, std::string_view key, const std::string& language,
+                  std::array<char, page::kWorkBytes>& work) {
+    std::string name = std::string(key.substr(0, 4)) + "." + language;
+    const int n = pageNumber(key);
+    while (ReadLanguagePage(e, name, work, n) != page::Read) {
+        if (name[5] == 'E') return false;
+        name.replace(5, 3, "ENG");
+    }
+    return true;
+}
+
 }  // namespace
 
 int setPageLanguage(Engine& e, std::string_view text) {
@@ -89,18 +103,12 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
         return;
     }
 
-    // The page in the report language, else in English.
-    std::string name = family + "." + language;
-    const int n = pageNumber(keyText);
     std::array<char, page::kWorkBytes> work;
-    while (ReadLanguagePage(e, name, work, n) != page::Read) {
-        if (name[5] == 'E') {
-            e.platform.host.log(2, " ShowPage - Page " + std::string(keyText) +
-                                       " is in neither the report language nor English; "
-                                       "left out of the report");
-            return;
-        }
-        name.replace(5, 3, "ENG");
+    if (!readPageText(e, keyText, language, work)) {
+        e.platform.host.log(2, " ShowPage - Page " + std::string(keyText) +
+                                   " is in neither the report language nor English; "
+                                   "left out of the report");
+        return;
     }
 
     const std::string_view codeText(code.data(), 3);
@@ -151,6 +159,41 @@ int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
     }
     e.platform.mireth().parseRTF(*path, key, line);
     return 1;
+}
+
+bool ShowScreenPage(Engine& e, std::string_view key, std::string_view valueLine, ScreenPage& out) {
+    std::string upper(key.substr(0, std::min<std::size_t>(key.size(), 8)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    upper.resize(8, ' ');
+    const std::string language = currentLanguage(e);
+    std::array<char, page::kWorkBytes> work;
+    if (!readPageText(e, upper, language, work)) {
+        e.platform.host.log(2, " ShowScreenPage - Page " + upper +
+                                   " is in neither the report language nor English");
+        return false;
+    }
+
+    // The pictures of this page replace those of the page before and stay until the next.
+    ClearPictures(e);
+    std::string pictureList;
+    const AssembledPage assembled =
+        AssemblePage(e, "DO ", std::string_view(work.data(), page::kRecordBytes), pictureList);
+    LoadPictures(e, pictureList);
+    const FilledPage filled = FillPage(assembled.body, valueLine);
+
+    ShownPage& shown = e.report.pageLayer.shown;
+    shown = ShownPage{};
+    for (int k = 0; k < page::kLayoutRows * page::kWidth; ++k) {
+        const char c = assembled.body[static_cast<std::size_t>(k)];
+        if (c == '{' || c == '}' || c == '~') shown.tmpl[static_cast<std::size_t>(k)] = c;
+    }
+    std::copy(filled.valueStart.begin(), filled.valueStart.end(), shown.valueIndex.begin());
+    shown.valueText = filled.valueLine + page::LineEnd;
+    shown.pictureUnderText = !pictureList.empty() && pictureList[0] == '{' ? 0 : 1;
+
+    out.text = filled.text;
+    out.attributes = PageScreenAttributes(assembled.body, out.text);
+    return true;
 }
 
 void ReportPageLayer::showPage(std::span<const char, 4> code, std::span<char, 9> key,

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "platform/pagelayer/pagelayer.h"
+#include "report/pagescreen.h"
+#include "report/pagetext.h"
 
 namespace kalvo {
 
@@ -40,6 +42,20 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
 // end byte alone.
 int ShowRichPage(Engine& e, std::string_view richFileName, std::string_view key,
                  std::string_view valueLine);
+
+// The text and cell attributes of a page for the text screen (rows 0 to 23).
+struct ScreenPage {
+    PageCells text{};
+    PageAttributes attributes{};
+};
+
+// ShowScreenPage: the page of the key (upper-cased; the report language, else English)
+// filled from the value line for the text screen: the page shown last (template markers
+// '{', '}', '~' of rows 0 to 22, value offsets, value text, pictures loaded for it and kept
+// until the next page, pictures under the text unless named in braces) and its text and
+// attributes in `out`. False, with a status-log line and nothing changed, when neither
+// language has the page.
+bool ShowScreenPage(Engine& e, std::string_view key, std::string_view valueLine, ScreenPage& out);
 
 class ReportPageLayer final : public PageLayer {
   public:

@@ -123,6 +123,23 @@ struct PageIndexCache {
     std::array<std::int32_t, kMaxEntries> entries{};
 };
 
+// The page the text screen shows last: rows 0 to 22 of its template with the value-field
+// markers '{', '}' and '~' alone (blanks elsewhere), per cell the offset of its value in the
+// value text (-1 where none), the value text (each value ended by byte 3, the whole by
+// byte 25, NULs as blanks), and whether its pictures lie under the text (1: named "<...>",
+// and before any page) or over it (0: named "{...}").
+struct ShownPage {
+    static constexpr int kSize = 2000;
+    ShownPage() noexcept {
+        tmpl.fill(' ');
+        valueIndex.fill(-1);
+    }
+    std::array<char, kSize> tmpl;
+    std::array<int, kSize> valueIndex;
+    std::string valueText = std::string(1, '\x19');
+    int pictureUnderText = 1;
+};
+
 // The page layer's state for the run.
 struct PageLayerState {
     // The current language code of the pages and its copy for the text screen ("ENG",
@@ -131,6 +148,7 @@ struct PageLayerState {
     FixedText<3> screenLanguageCode;
     int languageNumber = 0;  // 1 English ... 6 Chinese; 0 until set (never in a run)
     PageIndexCache index;
+    ShownPage shown;  // the page the text screen shows last
 };
 
 // The run's rich-text document: whether it has been made, the component and

@@ -1017,6 +1017,37 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";
      }},
+    {"page shown last and text screen",
+     [](Bench& r) {
+         ShownPage& p = r.e.report.pageLayer.shown;
+         p.tmpl[5] = '{';
+         p.valueIndex[5] = 0;
+         p.valueText = "12.5\x03\x19";
+         p.pictureUnderText = 0;
+         ScreenState& s = r.e.hostui.screen;
+         s.chars[0] = 'A';
+         s.attrs[0] = 4;
+         s.fontIndicator = 2;
+         s.linePenAttribute = 1;
+         s.caretPosition = 7;
+         s.quitRequested = true;
+         s.splitBuffer = "one two";
+     },
+     [](Bench& r) {
+         const ShownPage& p = r.e.report.pageLayer.shown;
+         EXPECT_EQ(p.tmpl[5], ' ');
+         EXPECT_EQ(p.valueIndex[5], -1);
+         EXPECT_EQ(p.valueText, "\x19");
+         EXPECT_EQ(p.pictureUnderText, 1);
+         const ScreenState& s = r.e.hostui.screen;
+         EXPECT_EQ(s.chars[0], '\0');
+         EXPECT_EQ(s.attrs[0], 0);
+         EXPECT_EQ(s.fontIndicator, 0);
+         EXPECT_EQ(s.linePenAttribute, 255);
+         EXPECT_EQ(s.caretPosition, -1);
+         EXPECT_FALSE(s.quitRequested);
+         EXPECT_TRUE(s.splitBuffer.empty());
+     }},
 };
 
 // beginRun() rebuilds the engine in place under a noexcept constructor: a block whose

@@ -185,6 +185,46 @@ TEST(Host, CleanDeletesTheRunsTemporaryFiles) {
     EXPECT_TRUE(fs::exists(dir.path() / "E1011.XML"));
 }
 
+TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
+    TempDir dir;
+    auto r = runProgram(KALVO_BIN, {"screen", "--page", "V_MA0016", "--ansi"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 25);
+    EXPECT_NE(r.out.find(" CHANGE CODES "), std::string::npos);
+
+    // The values file's lines are the page's fields in turn.
+    test::writeFile(dir.path() / "values.txt", "2\n12.5\nSA-516 70\n");
+    r = runProgram(KALVO_BIN, {"screen", "--page", "v_mb0064", "--values", dir.str() + "values.txt",
+                               "--ansi"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("configuration (2)"), std::string::npos);
+    EXPECT_NE(r.out.find("SA-516 70"), std::string::npos);
+
+    r = runProgram(KALVO_BIN, {"screen", "--page", "V_MA0016", "--png", dir.str() + "s.png"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(test::readFile(dir.path() / "s.png").substr(1, 3), "PNG");
+
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* why;
+    } cases[] = {
+        {{"screen", "--page", "V_MA9999", "--ansi"}, 2, "a page no language has"},
+        {{"screen", "--page", "V_MA0016"}, 1, "neither --png nor --ansi"},
+        {{"screen", "--page", "V_MA0016", "--ansi", "--png", dir.str() + "t.png"}, 1, "both"},
+        {{"screen", "--page", "V_MA0016", "--ansi", "--values", dir.str() + "none"}, 3,
+         "a values file that cannot be read"},
+        {{"screen", "--page", "V_MA0016", "--png", dir.str() + "no/t.png"}, 3,
+         "an image that cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        r = runProgram(KALVO_BIN, c.args);
+        EXPECT_EQ(r.exitCode, c.exit) << r.err;
+        EXPECT_EQ(r.err.rfind("kalvo: ", 0), 0u) << r.err;
+    }
+}
+
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
@@ -408,7 +448,13 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_delete_matching_files",
                                                 "kalvo_make_time_stamp",
                                                 "kalvo_sibling_product_present",
-                                                "kalvo_read_host_setting"}));
+                                                "kalvo_read_host_setting",
+                                                // the text screen
+                                                "kalvo_screen_set_metrics",
+                                                "kalvo_screen_show_page",
+                                                "kalvo_screen_write_png", "kalvo_screen_ansi",
+                                                "kalvo_screen_quit",
+                                                "kalvo_screen_quit_requested"}));
 }
 
 struct Seen {

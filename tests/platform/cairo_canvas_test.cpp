@@ -206,7 +206,7 @@ TEST(CairoCanvas, BadSizesMetafilesAndFailedWrites) {
                   [&](std::string_view s) { logs.emplace_back(s); });
     c.playMetafile(Metafile{MetafileKind::Enhanced, {1, 2, 3}}, {0, 0, 10, 10});
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_NE(logs[0].find("not drawn"), std::string::npos);
+    EXPECT_NE(logs[0].find("shown as a frame"), std::string::npos);
     EXPECT_FALSE(c.finish()) << "a folder that does not exist";
 }
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/cairo_canvas.h"
 
+#include "platform/graphics/wmf_player.h"
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kalvo {
@@ -18,6 +21,8 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kDefaultTextPixels = 16.0;  // a font of height 0: the device's default
 constexpr double kDotOn = 1.0, kDotOff = 2.0;  // device units of a dotted line
 constexpr int kBoldWeight = 600;
+constexpr Colour kFrameGrey{160, 160, 160};  // the frame in place of an enhanced metafile
+constexpr std::int32_t kNameHeight = 12, kNameInset = 2;
 constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 void source(cairo_t* cr, Colour c) {
@@ -188,6 +193,26 @@ bool CairoCanvas::finish() {
     return cairo_surface_status(m.surface) == CAIRO_STATUS_SUCCESS;
 }
 
+bool CairoCanvas::writePng(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.live() || m.target != CairoTarget::Png) return false;
+    cairo_surface_flush(m.surface);
+    return cairo_surface_write_to_png(m.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Colour CairoCanvas::pixel(std::int32_t x, std::int32_t y) {
+    Impl& m = *impl_;
+    if (!m.live() || m.target != CairoTarget::Png || x < 0 || y < 0 || x >= m.width || y >= m.height)
+        return kBlack;
+    cairo_surface_flush(m.surface);
+    const unsigned char* row = cairo_image_surface_get_data(m.surface) +
+                               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(m.surface);
+    std::uint32_t v = 0;
+    std::memcpy(&v, row + 4 * x, 4);  // RGB24: 0x00RRGGBB in native order
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
+}
+
 void CairoCanvas::setTransparentBackground() { impl_->opaque = false; }
 void CairoCanvas::setOpaqueBackground() { impl_->opaque = true; }
 void CairoCanvas::setBackgroundColour(Colour c) { impl_->background = c; }
@@ -344,11 +369,42 @@ std::int32_t CairoCanvas::averageCharWidth() {
 GfxSize CairoCanvas::targetSize() { return {impl_->width, impl_->height}; }
 GfxRect CairoCanvas::clientRect() { return {0, 0, impl_->width, impl_->height}; }
 
-void CairoCanvas::playMetafile(const Metafile& m, const GfxRect&) {
-    if (impl_->log)
-        impl_->log(m.kind == MetafileKind::Enhanced
-                       ? "Enhanced metafile picture not drawn: this canvas cannot play it"
-                       : "Windows metafile picture not drawn: this canvas cannot play it");
+void CairoCanvas::playMetafile(const Metafile& m, const GfxRect& target) {
+    Impl& me = *impl_;
+    if (!me.live()) return;
+    const TextCodePage codePage = me.codePage;
+    const std::string name = m.name.empty() ? std::string("(unnamed)") : m.name;
+    if (m.kind == MetafileKind::Enhanced) {
+        // Not played: a thin grey frame with the file's name stands in its place.
+        const Pen pen = me.pen;
+        const Brush brush = me.brush;
+        const Font font = me.font;
+        const bool opaque = me.opaque;
+        me.pen = {PenStyle::Solid, 1, kFrameGrey};
+        me.brush = {BrushStyle::Null, kWhite};
+        rectangle(target);
+        me.font = {"Arial", kNameHeight, 400, 0};
+        me.opaque = false;
+        me.codePage = TextCodePage::PassThrough;
+        textOut(target.left + kNameInset, target.top + kNameInset, validUtf8(name));
+        me.pen = pen;
+        me.brush = brush;
+        me.font = font;
+        me.opaque = opaque;
+        me.codePage = codePage;
+        if (me.log) me.log("Enhanced metafile picture " + name + " shown as a frame: this canvas cannot play enhanced metafiles");
+        return;
+    }
+    const MetafilePlay r = PlayWindowsMetafile(*this, m, [&me](const GfxRect& b) {
+        const auto dev = [](double v) { return static_cast<std::int32_t>(std::clamp(v, -2.0e9, 2.0e9)); };
+        return GfxRect{dev(std::min(me.dx(b.left), me.dx(b.right))), dev(std::min(me.dy(b.top), me.dy(b.bottom))),
+                       dev(std::max(me.dx(b.left), me.dx(b.right))), dev(std::max(me.dy(b.top), me.dy(b.bottom)))};
+    });
+    me.codePage = codePage;
+    if (me.log && (r.skipped > 0 || r.truncated))
+        me.log("Windows metafile picture " + name + ": " + std::to_string(r.skipped) +
+               " record(s) of kinds this canvas does not play skipped" +
+               (r.truncated ? "; its records end early" : ""));
 }
 
 void releaseCanvasCaches() {

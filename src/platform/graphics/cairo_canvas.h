@@ -7,8 +7,10 @@
 //
 // Fonts come from fontconfig by face name ("Arial" is Liberation Sans where that family is
 // installed), sized so that ascent and descent together make the character cell height.
-// Metafiles cannot be played on this canvas: a picture of one is skipped with a line to the
-// status log.
+// Windows metafiles are played record by record (wmf_player.h), in the mapping set up by
+// the caller; records of other kinds are skipped with one status-log line per picture. An
+// enhanced metafile is not played: a thin grey frame with its file name stands in its place,
+// with a status-log line.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,12 @@ class CairoCanvas final : public DeviceContext {
     // Writes the PNG image or closes the PDF or SVG file; true when the file is complete.
     // Drawing after it does nothing.
     bool finish();
+    // PNG: the image as drawn so far written to `path`, drawing going on afterwards; false
+    // for another target or when the file cannot be written.
+    bool writePng(const std::string& path);
+    // PNG: the colour of the image's pixel (x, y) as drawn so far; black outside the image
+    // or for another target.
+    Colour pixel(std::int32_t x, std::int32_t y);
 
     void setTransparentBackground() override;
     void setOpaqueBackground() override;

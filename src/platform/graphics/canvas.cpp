@@ -59,6 +59,18 @@ std::string cp437ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string ansiToUtf8(std::string_view bytes) {
+    constexpr unsigned char kAnsiFlorin = 0x83;
+    constexpr char32_t kFlorin = 0x0192;
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        appendUtf8(out, b == kAnsiFlorin ? kFlorin : b >= 0x80 && b < 0xA0 ? char32_t{'?'} : char32_t{b});
+    }
+    return out;
+}
+
 std::string cp437ToAnsi(std::string_view bytes) {
     constexpr char16_t kFlorin = 0x0192;
     constexpr char kAnsiFlorin = '\x83';

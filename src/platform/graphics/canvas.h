@@ -88,6 +88,9 @@ struct Mapping {
 enum class TextCodePage { Oem437, PassThrough };
 // The UTF-8 text of code page 437 bytes (the unicode.org table).
 std::string cp437ToUtf8(std::string_view bytes);
+// The UTF-8 text of Windows ANSI bytes, as a metafile's texts hold them: Latin-1, with
+// 0x83 the florin and the rest of the 0x80 row '?'.
+std::string ansiToUtf8(std::string_view bytes);
 // The text itself where it is valid UTF-8; every byte that does not start or continue a
 // valid sequence becomes '?'.
 std::string validUtf8(std::string_view bytes);

@@ -17,6 +17,11 @@ constexpr std::uint32_t kEmrHeader = 1;
 constexpr std::uint32_t kEmfSignature = 0x464D4520u;  // " EMF"
 constexpr std::size_t kEmfSignatureAt = 40;
 
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path) {
@@ -33,13 +38,13 @@ std::optional<Metafile> openEnhancedMetafile(const std::string& path) {
     if (!bytes || bytes->size() < kEmfSignatureAt + 4) return std::nullopt;
     if (le32(*bytes, 0) != kEmrHeader || le32(*bytes, kEmfSignatureAt) != kEmfSignature)
         return std::nullopt;
-    return Metafile{MetafileKind::Enhanced, std::move(*bytes)};
+    return Metafile{MetafileKind::Enhanced, std::move(*bytes), fileNameOf(path)};
 }
 
 std::optional<Metafile> openWindowsMetafile(const std::string& path) {
     auto bytes = readFileBytes(path);
     if (!bytes || bytes->size() < kMetaHeaderBytes) return std::nullopt;
-    return Metafile{MetafileKind::Windows, std::move(*bytes)};
+    return Metafile{MetafileKind::Windows, std::move(*bytes), fileNameOf(path)};
 }
 
 DrawingRecord decodeDrawingRecord(const DrawingFileRecord& r) {

@@ -61,6 +61,7 @@ enum class MetafileKind { Enhanced, Windows };
 struct Metafile {
     MetafileKind kind = MetafileKind::Windows;
     std::vector<std::uint8_t> bits;  // enhanced: the whole file; Windows: header and records
+    std::string name = std::string();  // the file's name (without its folder), where known
 };
 
 // The 22-byte placeable header of a Windows metafile (little-endian on disk).
