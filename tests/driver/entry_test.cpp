@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "support/fakes/fake_tube_layout.h"
@@ -222,6 +223,23 @@ TEST(RunDriver, TheLayoutComponentGetsTheHandleOfVididedOnlyInItsRun) {
     EXPECT_EQ(CallCreateTubeLayout(*tree.e, buffers), kNoTubeLayout);
     EXPECT_EQ(component.loads.size(), 2u) << "no library asked for without an install folder";
     tree.e->platform.setTubeLayout(nullptr);
+}
+
+// With no component of the host, a VIDIVED run hands its bundle to the engine's own: the
+// 38-tube job with input 200 = 1 (the component's count is taken) gets 38 tubes and the
+// hydraulic diameter 4 x 26 / 22 = 4.72727 in back; the default locator is back afterwards.
+TEST(RunDriver, TheEnginesOwnLayoutComponentStandsInForOneRun) {
+    test::RunTree tree;
+    std::string job = test::readFile(fs::path(KALVO_SOURCE_DIR) / "tests" / "jobs" /
+                                     "bundle-layout-38-us" / "L38US.VMT");
+    const std::string ready = "\"Input ready to run\"";
+    job.insert(job.find(ready), "\"Input 200\",\"\",\"\",\"1\",200,1\n");
+    test::writeFile(tree.job + "L38US.VMT", job);
+    const std::int64_t handle = 1;
+    runJob(tree, "L38US.VMT", &handle);
+    EXPECT_EQ(tree.e->master.M(cells::bundle::TubeCount), 38.f);
+    EXPECT_NEAR(tree.e->master.M(cells::bundle::ShearReferenceDiameter), 4.72727f, 5e-5f);
+    EXPECT_NE(dynamic_cast<NoTubeLayoutLocator*>(&tree.e->platform.tubeLayout()), nullptr);
 }
 
 TEST(RunDriver, OverlongJobPathEndsTheRunCleanly) {
