@@ -31,12 +31,13 @@ class OwnTubeLayout final : public TubeLayoutComponent {
     const TubeLayout& stored_;
 };
 
-// The locator of the engine's own component: any library path gives it.
+// The locator of the engine's own component: any library path (or none) gives it.
 class OwnTubeLayoutLocator final : public TubeLayoutLocator {
   public:
     explicit OwnTubeLayoutLocator(const TubeLayout& stored) : component_(stored) {}
     TubeLayoutComponent* load(std::string_view) override { return &component_; }
     bool release(TubeLayoutComponent&) override { return true; }
+    bool fromLibrary() const override { return false; }
 
   private:
     OwnTubeLayout component_;

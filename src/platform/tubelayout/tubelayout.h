@@ -39,6 +39,9 @@ class TubeLayoutLocator {
     virtual TubeLayoutComponent* load(std::string_view libraryPath) = 0;
     // Releases a component that load returned; false when the release fails.
     virtual bool release(TubeLayoutComponent& component) = 0;
+    // Whether the component is a library of the installation (found by its path); one that
+    // is not answers runs without an install folder too.
+    virtual bool fromLibrary() const { return true; }
 };
 
 // The default: no component; no library is loaded from the installation.
