@@ -216,8 +216,8 @@ void BundleStep::baffleCut() {
 float BundleStep::freeDistance(long given, long percent) {
     if (in(given) > 0.f) return in(given);
     if (in(percent) > 0.f) {
-        const float id = m_.M(cells::cylinder::ShellThickness), sid = m_.M(col::ID, slot::Shell);
-        const float d = sid > 0.f ? sid : m_.M(summary::ShellOD) - 2.f * id;
+        const float sid = m_.M(col::ID, slot::Shell);
+        const float d = sid > 0.f ? sid : shellInside();
         return in(percent) / kPercent * d;
     }
     return 0.f;

@@ -96,9 +96,10 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     take(lists.second, lists.secondCount);
 
     const float f = e.run.rc(rc::LengthUnitsPerInch);
-    const long bafType = toInt(m.M(bdl::BaffleType));
+    // The baffle type as the layout was given it, for the hole clearance and the buffers.
+    d.bafType = toInt(m.M(bdl::BaffleType));
     d.holeClearance = holeClearance(m.M(mcell::TubeOD), m.M(mcell::TubePitch),
-                                    m.M(mcell::BaffleSpacing), bafType, f);
+                                    m.M(mcell::BaffleSpacing), d.bafType, f);
 
     d.baffleKind = m.M(bdl::BaffleType) == kNoTubesInWindow ? 2 : 1;
     d.rowOption = in.cell(in::LayoutRowOption2) == kRowOptionReplaces
@@ -129,7 +130,7 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.bafSpacing = m.M(mcell::BaffleSpacing);
     d.bafClearance = shellID - m.M(mcell::BaffleDiameter);
     d.cut1 = m.M(bdl::BaffleCutPercent);
-    if (b.bafTypeNo == 2.f) {
+    if (d.bafType == 2) {
         d.cut1 = m.M(mcell::BaffleCut2);
         d.cut2 = m.M(bdl::BaffleCutPercent);
     }
@@ -173,9 +174,8 @@ void TLPACK(Engine& e, const LayoutCompData& d, const TubeLayout& b, LayoutBuffe
     b2(t::b2::UBendDiameterAgain) = d.uBendDiam * f;
     b2(t::b2::Option1173) = real(d.option1173);
 
-    // The baffle type as the layout took it (brought into 1 to 3 by the window count).
     auto b3 = [&](long n) -> float& { return LayoutBuffers::at(out.b3, n); };
-    b3(t::b3::BaffleType) = b.bafTypeNo;
+    b3(t::b3::BaffleType) = real(d.bafType);
     b3(t::b3::Orientation) = d.bafOrient;
     b3(t::b3::Thickness) = d.bafThickness * f;
     b3(t::b3::Spacing) = d.bafSpacing * f;

@@ -125,6 +125,7 @@ struct LayoutCompData {
     std::array<std::int64_t, kNozzles> nozzleFunction{};  // 1 inlet, 2 outlet
     std::array<std::int64_t, kNozzles> nozzleOrient{};    // 1 to 5
     std::array<float, kNozzles> nozzleBore{}, nozzleWall{};
+    std::int64_t bafType = 0;     // baffle type as passed to the layout (cell 39 truncated)
     std::int64_t baffleKind = 0;  // 2 no tubes in the window, else 1
     std::int64_t rowOption = 0, option1150 = 0, uTube = 0;
     std::int64_t option1170 = 0, option1171 = 0, option1172 = 0, option1173 = 0;

@@ -64,6 +64,8 @@ void usBundle(Engine& e, float f) {
     b.tubePitch = 1.f * f;
     b.patternIn = 3.f;
     b.shellID = 8.f * f;
+    // Baffle type 5 as given; the window count has brought the layout's into 1 to 3.
+    e.master.M(bdl::BaffleType) = 5.f;
     b.bafTypeNo = 1.f;
 }
 
@@ -90,7 +92,8 @@ TEST(LayoutHandOver, PackedBuffersInMetres) {
         EXPECT_EQ(LayoutBuffers::get(out.b1, t::b1::TubeCount), t::kNoValue)
             << "a tube count of 0 goes as no value";
         EXPECT_EQ(LayoutBuffers::get(out.b1, t::b1::Zero), t::kNoValue);
-        EXPECT_EQ(LayoutBuffers::get(out.b1, t::b1::BaffleKind), 1.f);
+        EXPECT_EQ(LayoutBuffers::get(out.b1, t::b1::BaffleKind), 2.f) << "no tubes in the window";
+        EXPECT_EQ(LayoutBuffers::get(out.b3, t::b3::BaffleType), 5.f) << "as the layout got it";
         for (long r = 1; r <= t::kNozzleRows; ++r)
             EXPECT_EQ(LayoutBuffers::get(out.b5, t::b5::at(r, t::b5::Bore)), t::kNoValue)
                 << "no shell nozzles: spare rows";
