@@ -2,6 +2,7 @@
 // Tube bundle: the state of the bundle steps. The tube layout block they fill is one of the
 // run's blocks (run/tubelayout_state.h, e.tubeLayout).
 
+#include <array>
 #include <cstdint>
 
 #include "core/block.h"
@@ -117,10 +118,39 @@ struct WindowCounts {
     DistinctValues columns;  // the tube columns met in the zone under way
 };
 
+// The bundle step's record for the tube layout component: the shell nozzles and the
+// bundle's codes and lengths (calculation length unit) before the packing into the buffers.
+struct LayoutCompData {
+    static constexpr long kNozzles = 3;
+    std::array<std::int64_t, kNozzles> nozzleFunction{};  // 1 inlet, 2 outlet
+    std::array<std::int64_t, kNozzles> nozzleOrient{};    // 1 to 5
+    std::array<float, kNozzles> nozzleBore{}, nozzleWall{};
+    std::int64_t bafType = 0;     // baffle type as passed to the layout (cell 39 truncated)
+    std::int64_t baffleKind = 0;  // 2 no tubes in the window, else 1
+    std::int64_t rowOption = 0, option1150 = 0, uTube = 0;
+    std::int64_t option1170 = 0, option1171 = 0, option1172 = 0, option1173 = 0;
+    std::int64_t temaClass = 0, frontType = 0, rearType = 0;
+    float shellWall = 0.f, kettleID = 0.f, kettleOD = 0.f;
+    std::int64_t tubeType = 0;
+    float topFree = 0.f, sideFree = 0.f, bottomFree = 0.f;
+    float freeRing = 0.f;   // shell ID less the outer tube limit
+    float laneWidth = 0.f;  // pass lane width of the layout
+    float uBendDiam = 0.f;  // minimum U-bend diameter passed to the layout, else the lane width
+    float bafOrient = 0.f, bafThickness = 0.f, bafSpacing = 0.f;
+    float bafClearance = 0.f;   // shell ID less the baffle OD
+    float holeClearance = 0.f;  // diametral, tube and baffle hole
+    float cut1 = 0.f, cut2 = 0.f;  // baffle cuts, percent
+};
+
 struct BundleState {
     LayoutWork layoutWork;  // the run's internal tube layout
     TubeGrid tubeGrid;      // the run's layout expanded tube by tube
     WindowCounts windows;   // the run's baffle window counts
+    LayoutCompData layoutComp;  // the hand-over record of the last bundle step
+    // Kept for the loop-backs of the run: the minimum U-bend diameter last passed to the
+    // layout and the last positive outer tube limit found at entry of the bundle step.
+    float keptUBendDiam = 0.f;
+    float keptOuterLimit = 0.f;
 };
 
 }  // namespace kalvo

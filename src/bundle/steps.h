@@ -1,7 +1,7 @@
 #pragma once
 // Tube bundle and layout: the steps of the calculation section.
 //
-// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
+// Each step reads and writes the run's master array and the tube layout block.
 
 namespace kalvo {
 

@@ -1048,3 +1048,27 @@ inline constexpr std::int64_t ChannelStressOver = 526;   // Warning: channel str
 inline constexpr std::int64_t ChannelCreepOver = 850;    // Warning: channel stress above its
                                                          //   allowable in the creep range
 }  // namespace kalvo::code::msgno
+// ---- The bundle geometry step and the tube layout component hand-over ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t UBendWallThin = 548;      // Warning: the tube wall is below the
+                                                        //   wall needed before bending
+inline constexpr std::int64_t BaffleCutAboveHalf = 677;  // Warning: a baffle cut above 0.5
+inline constexpr std::int64_t Pattern45Lanes = 827;     // Note: 45-degree pattern, lane rule
+inline constexpr std::int64_t FewerTubesMultiPass = 756;  // Warning: fewer tubes fit than
+                                                          //   required, 4 passes or more
+inline constexpr std::int64_t FewerTubes = 152;           // Warning: the same, fewer passes
+inline constexpr std::int64_t OuterTubeLimitReduced = 177;  // Warning: the outer tube limit at
+                                                            //   entry exceeds the computed one
+inline constexpr std::int64_t ComponentTubeCountDiffers = 954;  // Warning: the tube count
+                                                                //   differs from the component's
+}  // namespace kalvo::code::msgno
+// Materials of the bundle defaults (databank numbers).
+namespace kalvo::code::bundlemat {
+inline constexpr float TieRodCarbon = 1503.f;  // tie rods, material class 1
+inline constexpr float TieRodAlloy = 1504.f;   // tie rods, baffles of class 2 or more
+// Spacers by the baffle material's class 1 to 10 (design codes other than 2 and 3).
+inline constexpr std::array<float, 10> kSpacerByClass = {1403.f, 1404.f, 1408.f, 1425.f, 1434.f,
+                                                         1436.f, 1432.f, 1451.f, 1428.f, 1428.f};
+inline constexpr float SpacerCode2 = 2701.f;  // design code 2
+inline constexpr float SpacerCode3Low = 3402.f, SpacerCode3Mid = 3411.f, SpacerCode3High = 3461.f;
+}  // namespace kalvo::code::bundlemat

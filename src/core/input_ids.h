@@ -1217,3 +1217,42 @@ inline constexpr long AltFlangeModulusDesign = 530;   // alternative run mode (R
 inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli at the design
                                                       //   and ambient temperature, 10^6 units
 }  // namespace kalvo::in
+
+// The bundle geometry step and its hand-over to the tube layout component.
+namespace kalvo::in {
+inline constexpr long UseLayoutComponent = 200;  // 1: the component's tube count and bundle
+                                                 //   quantities are taken over
+inline constexpr long ImpDistance = 134;         // impingement plate distance from the tubes
+inline constexpr long ImpThickness = 135;        // impingement plate thickness
+inline constexpr long ImpGap = 136;              // plate-to-tube gap
+inline constexpr long FirstRowShift = 183;       // 1 not shifted, 2 shifted, 0 by trial
+inline constexpr long ImpDiameter = 248;         // impingement plate diameter
+inline constexpr long ImpLength = 249;           // impingement plate length
+inline constexpr long ImpWidth = 250;            // impingement plate width
+inline constexpr long TubeFreeTop = 1160;        // tube-free distance from the shell wall at
+inline constexpr long TubeFreeSides = 1161;      //   the top, the sides and the bottom (length)
+inline constexpr long TubeFreeBottom = 1162;
+inline constexpr long TubeFreeTopPct = 1163;     // the same in percent of the shell ID
+inline constexpr long TubeFreeSidesPct = 1164;
+inline constexpr long TubeFreeBottomPct = 1165;
+inline constexpr long LayoutRowOption = 1167;    // row option of the layout
+inline constexpr long LayoutRowOption2 = 1169;   // 2: replaces the row option
+inline constexpr long LayoutOption1170 = 1170;   // layout component options, handed on
+inline constexpr long LayoutOption1171 = 1171;
+inline constexpr long LayoutOption1172 = 1172;
+inline constexpr long LayoutOption1173 = 1173;
+inline constexpr long SealStripValue = 1177;     // handed to the sealing strips
+inline constexpr long TieRodMaterialSel = 1183;  // 100 or more a material, else a selector
+inline constexpr long SpacerMaterialSel = 1191;  // 100 or more a material, else the tubes'
+inline constexpr long LongBaffleThk = 1212;      // longitudinal baffle: thickness,
+inline constexpr long LongBaffleLength = 1213;   //   length, width, pressure difference, edge
+inline constexpr long LongBaffleWidth = 1214;    //   condition code, corrosion allowance and
+inline constexpr long LongBafflePressure = 1215;  //   the second pressure difference
+inline constexpr long LongBaffleEdge = 1216;
+inline constexpr long LongBaffleCorrosion = 1217;
+inline constexpr long LongBafflePressure2 = 1218;
+inline constexpr long WeirThicknessGiven = 1402;  // kettle weir thickness
+inline constexpr long WeirHeightGiven = 1403;     // kettle weir height
+inline constexpr long WeirWidthGiven = 1425;      // kettle weir width
+inline constexpr long ComponentTubeCount = 3981;  // tube count of the layout component
+}  // namespace kalvo::in

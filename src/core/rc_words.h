@@ -170,6 +170,9 @@ inline constexpr long TshGrooveLabel = StdLab(104);   // word 204: groove depth 
 inline constexpr long DefaultFlangeDataOption = StdLab(149);  // word 249: the flange-data
                                                               //   (extension) option when input
                                                               //   1638 is 1
+// The bundle geometry step.
+inline constexpr long BaffleCorrosionRule = StdLab(155);  // word 255: above 0 a baffle is at
+                                                          //   least twice the shell-side allowance
 }  // namespace kalvo::rc
 
 // Words of the standard label record itself (record 1 of N_STDLAB, words 1 to 200), for

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "bundle/own_layout.h"
 #include "engine.h"
 #include "kalvo.h"
 #include "run/console.h"
@@ -62,6 +63,26 @@ void SetHostWindow(Engine& e, std::int64_t hwnd) { e.run.hostWindow = hwnd; }
 namespace {
 
 std::string_view orEmpty(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+// The engine's own tube layout component stands in for one run when the host installed
+// none; the host's own stays in force.
+class OwnLayoutForRun {
+  public:
+    explicit OwnLayoutForRun(Engine& e) : e_(e) {
+        if (dynamic_cast<NoTubeLayoutLocator*>(&e.platform.tubeLayout()) == nullptr) return;
+        own_ = std::make_unique<OwnTubeLayoutLocator>(e.tubeLayout);
+        e.platform.setTubeLayout(own_.get());
+    }
+    ~OwnLayoutForRun() {
+        if (own_) e_.platform.setTubeLayout(nullptr);
+    }
+    OwnLayoutForRun(const OwnLayoutForRun&) = delete;
+    OwnLayoutForRun& operator=(const OwnLayoutForRun&) = delete;
+
+  private:
+    Engine& e_;
+    std::unique_ptr<OwnTubeLayoutLocator> own_;
+};
 
 bool isDirectory(const std::string& path) {
     struct stat st{};
@@ -193,6 +214,7 @@ int RunEndReason(const Engine& e) {
 void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job,
               const char* mode, const char* runId, const char* results,
               const std::int64_t* layoutHandle) {
+    const OwnLayoutForRun ownLayout(e);
     try {
         e.beginRun();
         if (layoutHandle != nullptr) {

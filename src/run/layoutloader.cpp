@@ -10,8 +10,8 @@ namespace {
 template <typename Has, typename Call>
 std::int32_t callComponent(Engine& e, Has hasEntry, Call call) {
     const std::string path = TubeLayoutLibraryPath(e);
-    if (path.empty()) return kNoTubeLayout;
     TubeLayoutLocator& locator = e.platform.tubeLayout();
+    if (path.empty() && locator.fromLibrary()) return kNoTubeLayout;
     TubeLayoutComponent* component = locator.load(path);
     if (component == nullptr) return kNoTubeLayout;
     if (!hasEntry(*component)) {

@@ -5,7 +5,8 @@
 // handle and releases the component again; nothing of it survives between calls.
 //
 // The handle and the install folder are those of the run's VIDIVED call: a run through
-// RUVOZ has neither (handle 0, no folder), so its calls find no component.
+// RUVOZ has neither (handle 0, no folder), so its calls find no library component; a
+// component that is no library of the installation (the engine's own) still answers.
 
 #include <cstdint>
 #include <span>

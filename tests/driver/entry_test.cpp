@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
+#include "core/codes.h"
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "support/fakes/fake_tube_layout.h"
 #include "report/pagegateway.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 
 namespace kalvo {
@@ -222,6 +225,28 @@ TEST(RunDriver, TheLayoutComponentGetsTheHandleOfVididedOnlyInItsRun) {
     EXPECT_EQ(CallCreateTubeLayout(*tree.e, buffers), kNoTubeLayout);
     EXPECT_EQ(component.loads.size(), 2u) << "no library asked for without an install folder";
     tree.e->platform.setTubeLayout(nullptr);
+}
+
+// With no component of the host, a run hands its bundle to the engine's own, with or without
+// an install folder: the 38-tube job with input 200 = 1 (the component's count is taken)
+// gets 38 tubes and the hydraulic diameter 4 x 26 / 22 = 4.72727 in back, with no message
+// 954; the default locator is back afterwards.
+TEST(RunDriver, TheEnginesOwnLayoutComponentStandsInForOneRun) {
+    const std::int64_t handle = 1;
+    for (const std::int64_t* h : {&handle, static_cast<const std::int64_t*>(nullptr)}) {
+        SCOPED_TRACE(h ? "VIDIVED" : "RUVOZ");
+        test::RunTree tree;
+        std::string job = test::readFile(fs::path(KALVO_SOURCE_DIR) / "tests" / "jobs" /
+                                         "bundle-layout-38-us" / "L38US.VMT");
+        const std::string ready = "\"Input ready to run\"";
+        job.insert(job.find(ready), "\"Input 200\",\"\",\"\",\"1\",200,1\n");
+        test::writeFile(tree.job + "L38US.VMT", job);
+        runJob(tree, "L38US.VMT", h);
+        EXPECT_EQ(tree.e->master.M(cells::bundle::TubeCount), 38.f);
+        EXPECT_NEAR(tree.e->master.M(cells::bundle::ShearReferenceDiameter), 4.72727f, 5e-5f);
+        EXPECT_FALSE(test::posted(*tree.e, code::msgno::ComponentTubeCountDiffers));
+        EXPECT_NE(dynamic_cast<NoTubeLayoutLocator*>(&tree.e->platform.tubeLayout()), nullptr);
+    }
 }
 
 TEST(RunDriver, OverlongJobPathEndsTheRunCleanly) {

@@ -844,6 +844,20 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(w.fieldArea, 0.f);
          EXPECT_EQ(w.passes, 0);
      }},
+    // The bundle step's values kept for the loop-backs and its hand-over record.
+    {"bundle step kept values and layout component record",
+     [](Bench& r) {
+         r.e.bundle.keptUBendDiam = 2.25f;
+         r.e.bundle.keptOuterLimit = 7.5f;
+         r.e.bundle.layoutComp.nozzleBore[2] = 6.f;
+         r.e.bundle.layoutComp.holeClearance = 0.03f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.bundle.keptUBendDiam, 0.f);
+         EXPECT_EQ(r.e.bundle.keptOuterLimit, 0.f) << "message 177 compares with this run only";
+         EXPECT_EQ(r.e.bundle.layoutComp.nozzleBore[2], 0.f);
+         EXPECT_EQ(r.e.bundle.layoutComp.holeClearance, 0.f);
+     }},
     // The baffle window counts, their list of distinct values and the impingement plate.
     {"baffle window counts and the impingement plate",
      [](Bench& r) {

@@ -113,6 +113,24 @@ TEST(TubeLayoutLoader, NoPathNoComponent) {
         EXPECT_TRUE(l.untouched());
         l.e.platform.setTubeLayout(nullptr);
     }
+    // A component that is no library of the installation answers without an install folder.
+    struct Builtin final : TubeLayoutLocator {
+        test::FakeTubeLayout& inner;
+        explicit Builtin(test::FakeTubeLayout& c) : inner(c) {}
+        TubeLayoutComponent* load(std::string_view p) override { return inner.load(p); }
+        bool release(TubeLayoutComponent& c) override { return inner.release(c); }
+        bool fromLibrary() const override { return false; }
+    };
+    {
+        Loader b;
+        b.component.libraryPath.clear();
+        Builtin builtin(b.component);
+        b.e.platform.setTubeLayout(&builtin);
+        b.e.run.layoutInstallDir.clear();
+        EXPECT_EQ(CallCreateTubeLayout(b.e, b.buffers()), 7);
+        EXPECT_EQ(b.component.calls, std::vector<std::string>{"create"});
+        b.e.platform.setTubeLayout(nullptr);
+    }
     // 255 characters still fit.
     Loader l;
     l.e.run.layoutInstallDir = "/" + std::string(238, 'i') + "/";

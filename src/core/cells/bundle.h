@@ -122,4 +122,40 @@ inline constexpr MasterCell TieRodSecondLength{9, 40};  // cell 1640: length of 
                                                         //   group's tie rods
 inline constexpr MasterCell PartitionGrooveWidth{16, 44};  // cell 3044: width of the partition
                                                            //   groove in the tubesheet
+// ---- The bundle geometry step: its defaults and the quantities it takes over from the layout.
+inline constexpr MasterCell RequiredTubeWall{21, slot::Tubes};   // cell 4038: required tube wall
+inline constexpr MasterCell RequiredTubeWall2{22, slot::Tubes};  // cell 4238: the second one
+inline constexpr MasterCell MinBendDiameterGiven{13, slot::Tubes};  // cell 2438: minimum U-bend
+                                                                    //   diameter, given
+inline constexpr MasterCell WallBeforeBending{23, slot::Tubes};  // cell 4438: required tube wall
+                                                                 //   before bending
+inline constexpr MasterCell BendRadius{24, slot::Tubes};    // cell 4638: half the minimum bend
+                                                            //   diameter
+inline constexpr MasterCell BundleArea{29, slot::Tubes};       // cell 5638: bundle area
+inline constexpr MasterCell BundlePerimeter{30, slot::Tubes};  // cell 5838: bundle perimeter
+inline constexpr MasterCell SealStripValue{5, 37};  // cell 837: twice input 1177
+inline constexpr MasterCell TubeFreeTop{6, slot::ImpingementPlate};     // cell 1043: tube-free
+inline constexpr MasterCell TubeFreeBottom{7, slot::ImpingementPlate};  //   distances from the
+inline constexpr MasterCell TubeFreeSides{8, slot::ImpingementPlate};   //   shell wall (1243, 1443)
+inline constexpr MasterCell ImpPlateCount{5, slot::ImpingementPlate};  // cell 843: number of
+                                                                       //   impingement plates
+inline constexpr MasterCell TieRodMaterial{2, 40};     // cell 240
+inline constexpr MasterCell TieRodCount{5, 40};        // cell 840
+inline constexpr MasterCell TieRodFirstGroup{6, 40};   // cell 1040: tie rods of the first group
+inline constexpr MasterCell SpacerMaterial{2, 41};     // cell 241
+inline constexpr MasterCell SpacerOD{3, 41};           // cell 441
+inline constexpr MasterCell SpacerWall{4, 41};         // cell 641
+inline constexpr MasterCell SpacerCount{5, 41};        // cell 841: spacers in all
+inline constexpr MasterCell SpacerFirstCount{6, 41};   // cell 1041: spacers of the first group
+inline constexpr MasterCell SpacerSecondCount{7, 41};  // cell 1241: of the second group
+inline constexpr MasterCell SpacerFirstLength{6, 42};  // cell 1042: length of the first group
+inline constexpr MasterCell SpacerSecondLength{7, 42};  // cell 1242: of the second group
+inline constexpr MasterCell LongBaffleWidth{3, slot::LongitudinalBaffle};   // cell 514
+inline constexpr MasterCell LongBaffleCount{5, slot::LongitudinalBaffle};   // cell 914
+inline constexpr MasterCell LongBaffleLength{6, slot::LongitudinalBaffle};  // cell 1114
+inline constexpr MasterCell LongBaffleRequired{10, slot::LongitudinalBaffle};  // cell 1914:
+                                                                 //   required thickness
+inline constexpr MasterCell WeirWidth{3, 46};      // cell 446: kettle weir width
+inline constexpr MasterCell WeirThickness{4, 46};  // cell 646
+inline constexpr MasterCell WeirHeight{5, 46};     // cell 846
 }  // namespace kalvo::cells::bundle

@@ -3,7 +3,8 @@
 // that lays out the tubes of a bundle. It is loaded for one call, asked through one of its
 // two entry points and released again; its results come back in the caller's buffers.
 // The locator finds the component of a library path. The default locator knows no
-// component: the bundle step then keeps the layout of its own routines.
+// component; for a run in which the host installed none, the driver installs the engine's
+// own component (it lays the bundle out with the engine's internal layout).
 
 #include <array>
 #include <cstddef>
@@ -38,6 +39,9 @@ class TubeLayoutLocator {
     virtual TubeLayoutComponent* load(std::string_view libraryPath) = 0;
     // Releases a component that load returned; false when the release fails.
     virtual bool release(TubeLayoutComponent& component) = 0;
+    // Whether the component is a library of the installation (found by its path); one that
+    // is not answers runs without an install folder too.
+    virtual bool fromLibrary() const { return true; }
 };
 
 // The default: no component; no library is loaded from the installation.
