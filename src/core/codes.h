@@ -1036,3 +1036,17 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
                                                         //   thickness is below the ring minimum
 }  // namespace kalvo::code::msgno
+
+// ---- Body flange step and flange calculation ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BodyFlangeNoClass = 198;   // Error: no B16.5 class covers a
+                                                         //   standard body flange and its side
+                                                         //   has no nozzle rating number
+inline constexpr std::int64_t DesignCodeNotice1 = 51;    // Warning: design code 3 notice 1
+inline constexpr std::int64_t DesignCodeNotice2 = 52;    // Warning: design code 3 notice 2
+inline constexpr std::int64_t GasketFactorApart = 869;   // Note: the gasket factor m differs by
+                                                         //   more than 1/4 from the one its
+                                                         //   seating stress y suggests
+inline constexpr std::int64_t GasketStressOverLimit = 870;  // Warning: the gasket stress of a
+                                                            //   clamped tubesheet exceeds the limit
+}  // namespace kalvo::code::msgno

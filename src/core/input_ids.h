@@ -1217,3 +1217,10 @@ inline constexpr long AltFlangeModulusDesign = 530;   // alternative run mode (R
 inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli at the design
                                                       //   and ambient temperature, 10^6 units
 }  // namespace kalvo::in
+
+// ---- Body flange step ----
+namespace kalvo::in {
+inline constexpr long ShellFlangeCorrosionTaken = 336;  // 2: the shell-side allowance was added
+                                                        //   to the body flange thicknesses
+inline constexpr long TubeFlangeCorrosionTaken = 337;   // 2: the same of the tube side
+}  // namespace kalvo::in
