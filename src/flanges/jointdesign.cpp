@@ -1258,8 +1258,11 @@ class JointDesign {
         return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : u() / 16.f;
     }
     float givenCircle() const { return w_(cw::BoltCircle1); }
+    // The pressure of the bolt count estimate: side 1's, the larger of both sides when the
+    // joint kind (work word 5) makes the larger pressure govern.
     float governingPressure() {
-        return std::max(std::fabs(out(rw::Pressure1)), hasGasket2() ? std::fabs(out(rw::Pressure2)) : 0.f);
+        const bool both = w_(cw::PressureArrangement) > 1.f;
+        return std::max(std::fabs(out(rw::Pressure1)), both ? std::fabs(out(rw::Pressure2)) : 0.f);
     }
 
     // The bolting material for the bolt size and its allowables Sb (design) and Sa
@@ -1871,7 +1874,10 @@ class JointDesign {
         if (hasGuideRing()) settled_ = true;
         if (settled_ || fixedGeometry) return Next::Done;
         // Acceptance of the design as the best so far.
-        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f) {
+        // Flanges 22 and 23 take part only while gasket 2's outside diameter is not given.
+        const bool shellRear = component() == 22 || component() == 23;
+        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f &&
+            !(shellRear && w_(cw::GasketOD2) > 0.f)) {
             const float lever = (bc_ - g1_.G) / 2.f;
             const float factor = rc(rc::LeverThicknessFactor) > 0.f ? rc(rc::LeverThicknessFactor) : 1.f;
             const float total = t1_ + t2_;
