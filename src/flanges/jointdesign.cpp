@@ -1684,8 +1684,12 @@ class JointDesign {
         a.SDPSIG = otherPressure;
         a.SDTEMP = otherTemperature;
         a.TKSF = givenThickness;
-        a.VESSTO = s.designAllowable;
-        a.VESSTA = s.ambientAllowable;
+        // The attached wall's own allowables: at operation the design value (in the cold
+        // rating its ambient value), at ambient its ambient value, the design value when
+        // none is given.
+        const bool side1 = &s == &s1_;
+        a.VESSTO = wallAllowable(side1);
+        a.VESSTA = wallAmbientAllowable(side1);
         a.TFLTY = s.type;
         a.CA = s.corrosion;
         a.WSOPT = flangeLoadOption_;
@@ -1715,12 +1719,21 @@ class JointDesign {
     // divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
     // value.
     float wallAllowable(bool side1) const {
-        const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
-        float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
-                       (divisor != 0.f ? divisor : 1.f);
-        if (!std::isfinite(design)) design = 0.f;
         const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
-        return uncorrodedMode() && ambient > 0.f ? ambient : design;
+        return uncorrodedMode() && ambient > 0.f ? ambient : wallDesignAllowable(side1);
+    }
+    float wallDesignAllowable(bool side1) const {
+        const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
+        const float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
+                             (divisor != 0.f ? divisor : 1.f);
+        return std::isfinite(design) ? design : 0.f;
+    }
+
+    // Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
+    // value when not given.
+    float wallAmbientAllowable(bool side1) const {
+        const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
+        return ambient > 0.f && std::isfinite(ambient) ? ambient : wallDesignAllowable(side1);
     }
 
     // The stress limits the flange analysis holds each side to.
