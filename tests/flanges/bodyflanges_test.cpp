@@ -14,6 +14,7 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
@@ -146,6 +147,18 @@ TEST(BodyFlangeStep, StandardFlangeClassRatingAndDimensions) {
                 1e-5f);
     EXPECT_NEAR(b.m.M(cells::gasket::ReactionDiameter, 31), 7.814435f, 2e-3f);
     EXPECT_NEAR(b.m.M(col::Thickness, 31), 0.125f, 1e-6f) << "gasket thickness from the material";
+}
+
+// Gasket numbers 327 to 329 stand for 301 of the standard tables; after the general
+// defaults they read 1327 to 1329 and stand for 1301.
+TEST(BodyFlangeStep, StandardGasketNumbersMapToTheTablesGasket) {
+    Bench b;
+    b.standardFlange(17, slot::FrontCylinder);
+    b.side(slot::TubeSide, 150.f, 100.f);
+    b.m.M(col::Material, 31) = 1328.f;
+    b.run();
+    EXPECT_EQ(b.m.M(col::Material, 31), kFibreSheet);
+    EXPECT_NEAR(b.m.M(col::Thickness, 31), 0.125f, 1e-6f) << "the fibre sheet's thickness";
 }
 
 TEST(BodyFlangeStep, GivenClassBelowTheNeedIsKeptWithAWarning) {
@@ -360,6 +373,61 @@ TEST(BodyFlangeStep, EachFlangeTakesItsOwnSidesAllowanceOnEveryPass) {
     EXPECT_FLOAT_EQ(b.m.M(col::Thickness, 17), 1.f);
     EXPECT_FLOAT_EQ(b.m.M(col::Thickness, 18), 1.25f);
     EXPECT_FLOAT_EQ(b.m.M(col::Thickness, 21), 1.125f);
+}
+
+
+// ---- Blind covers of standard size, backing rings, groove defaults ----
+TEST(BodyFlangeStep, BlindCoverTakesItsStandardFlangesSize) {
+    Bench b;
+    b.standardFlange(19, slot::FrontCylinder);
+    b.side(slot::TubeSide, 150.f, 100.f);
+    b.m.M(col::TypeCode, slot::FrontCover) = 1.f;
+    b.m.M(col::Material, slot::FrontCover) = kCarbonSteel;
+    b.m.M(col::Material, slot::FirstLooseRing) = kCarbonSteel;  // no thickness: no ring
+    b.m.M(col::Material, slot::SecondLooseRing) = kCarbonSteel;
+    b.m.M(col::Thickness, slot::SecondLooseRing) = 0.5f;
+    b.run();
+    EXPECT_NEAR(b.m.M(col::OD, slot::FrontCover), 11.0f, 1e-3f) << "NPS 6 class 150 OD";
+    EXPECT_EQ(b.m.M(col::Thickness, slot::FrontCover), b.m.M(col::Thickness, 19));
+    EXPECT_GT(b.m.M(col::Thickness, slot::FrontCover), 0.f);
+    EXPECT_EQ(b.m.M(cells::cover::StandardBlind, slot::FrontCover), 1.f);
+    EXPECT_EQ(b.m.M(col::Material, slot::FirstLooseRing), 0.f);
+    EXPECT_EQ(b.m.M(col::Material, slot::SecondLooseRing), kCarbonSteel);
+}
+
+TEST(BodyFlangeStep, GrooveDefaultsOfGroovedFacings) {
+    Bench b;
+    const struct {
+        long k;
+        float facing;
+    } flanges[] = {{17, 3.f}, {18, 2.f}, {22, 4.f}, {23, 5.f}};
+    for (const auto& f : flanges) {
+        b.m.M(col::TypeCode, f.k) = 11.f;
+        b.m.M(col::Material, f.k) = kCarbonSteel;
+        b.m.M(fl::Facing, f.k) = f.facing;
+    }
+    b.m.M(cells::gasket::ReactionDiameter, 31) = 20.f;
+    b.m.M(fl::Gasket36Reaction) = 30.f;
+    b.m.M(fl::SideFacingValue12, 31) = 0.1f;  // flange 22's groove data are cleared
+    b.m.M(fl::SideFacingValue13, 31) = 0.2f;
+    b.run();
+    EXPECT_EQ(b.m.M(fl::SideFacingValue13, 26), 20.f) << "17: G of gasket 31";
+    EXPECT_FLOAT_EQ(b.m.M(fl::SideFacingValue12, 26), 1.f / 64.f);
+    EXPECT_EQ(b.m.M(fl::SideFacingValue13, 27), 0.f) << "18: facing 2 has no groove";
+    EXPECT_EQ(b.m.M(fl::SideFacingValue13, 32), 30.f) << "23: G of gasket 36 (cell 1636)";
+    EXPECT_FLOAT_EQ(b.m.M(fl::SideFacingValue12, 32), 1.f / 64.f);
+    EXPECT_EQ(b.m.M(fl::SideFacingValue12, 31), 0.f);
+    EXPECT_EQ(b.m.M(fl::SideFacingValue13, 31), 0.f);
+}
+
+TEST(BodyFlangeStep, DesignCodeThreeNotices) {
+    Bench b;
+    for (float notice : {1.f, 2.f}) {
+        b.fresh();
+        b.e.run.rc(rc::DesignCodeCopy) = 3.f;
+        b.e.run.rc(rc::DesignCodeNotice) = notice;
+        test::expectMessages(b.run(), {{notice == 1.f ? 51 : 52}});
+    }
 }
 
 }  // namespace
