@@ -147,8 +147,7 @@ void standardClasses(Engine& e, std::array<float, kFlanges>& classes) {
         m.M(fl::StandardClass, k + fj::kGasketOffset) = cls;
     }
     // Flanges 17 and 21 of one front joint share the larger class.
-    const float c17 = m.M(fl::StandardClass, 17 + fj::kGasketOffset);
-    const float c21 = m.M(fl::StandardClass, 21 + fj::kGasketOffset);
+    const float c17 = classes[ix(17)], c21 = classes[ix(21)];
     if (exists(e, 17) && exists(e, 21) && c17 > 0.f && c21 > 0.f) {
         m.M(fl::StandardClass, 17 + fj::kGasketOffset) = std::max(c17, c21);
         m.M(fl::StandardClass, 21 + fj::kGasketOffset) = std::max(c17, c21);
