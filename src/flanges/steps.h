@@ -1,6 +1,5 @@
 #pragma once
 // Flanges and floating heads: the steps of the calculation section.
-//
 
 namespace kalvo {
 
