@@ -1072,3 +1072,16 @@ inline constexpr std::array<float, 10> kSpacerByClass = {1403.f, 1404.f, 1408.f,
 inline constexpr float SpacerCode2 = 2701.f;  // design code 2
 inline constexpr float SpacerCode3Low = 3402.f, SpacerCode3Mid = 3411.f, SpacerCode3High = 3461.f;
 }  // namespace kalvo::code::bundlemat
+// ---- Body flange step and flange calculation ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t BodyFlangeNoClass = 198;   // Error: no B16.5 class covers a
+                                                         //   standard body flange and its side
+                                                         //   has no nozzle rating number
+inline constexpr std::int64_t DesignCodeNotice1 = 51;    // Warning: design code 3 notice 1
+inline constexpr std::int64_t DesignCodeNotice2 = 52;    // Warning: design code 3 notice 2
+inline constexpr std::int64_t GasketFactorApart = 869;   // Note: the gasket factor m differs by
+                                                         //   more than 1/4 from the one its
+                                                         //   seating stress y suggests
+inline constexpr std::int64_t GasketStressOverLimit = 870;  // Warning: the gasket stress of a
+                                                            //   clamped tubesheet exceeds the limit
+}  // namespace kalvo::code::msgno

@@ -1256,3 +1256,10 @@ inline constexpr long WeirHeightGiven = 1403;     // kettle weir height
 inline constexpr long WeirWidthGiven = 1425;      // kettle weir width
 inline constexpr long ComponentTubeCount = 3981;  // tube count of the layout component
 }  // namespace kalvo::in
+
+// ---- Body flange step ----
+namespace kalvo::in {
+inline constexpr long ShellFlangeCorrosionTaken = 336;  // 2: the shell-side allowance was added
+                                                        //   to the body flange thicknesses
+inline constexpr long TubeFlangeCorrosionTaken = 337;   // 2: the same of the tube side
+}  // namespace kalvo::in

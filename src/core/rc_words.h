@@ -313,3 +313,10 @@ inline constexpr long JointWeldRule = 118;     // 2: the corner-joint rule sizes
 inline constexpr long TwoPassCoverRule = 187;  // 1: a rear flat cover of two passes counts as
                                                //   one without pass partitions
 }  // namespace kalvo::rc
+
+// ---- Body flange step ----
+namespace kalvo::rc {
+inline constexpr long DesignCodeNotice = 198;         // design code 3: 1 or 2 posts notice 51 or 52
+inline constexpr long FlangeCorrosionOnThickness = 251;  // 2: the corrosion allowance is added to
+                                                         //   the body flange thicknesses
+}  // namespace kalvo::rc

@@ -1258,8 +1258,11 @@ class JointDesign {
         return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : u() / 16.f;
     }
     float givenCircle() const { return w_(cw::BoltCircle1); }
+    // The pressure of the bolt count estimate: side 1's, the larger of both sides when the
+    // joint kind (work word 5) makes the larger pressure govern.
     float governingPressure() {
-        return std::max(std::fabs(out(rw::Pressure1)), hasGasket2() ? std::fabs(out(rw::Pressure2)) : 0.f);
+        const bool both = w_(cw::PressureArrangement) > 1.f;
+        return std::max(std::fabs(out(rw::Pressure1)), both ? std::fabs(out(rw::Pressure2)) : 0.f);
     }
 
     // The bolting material for the bolt size and its allowables Sb (design) and Sa
@@ -1681,8 +1684,12 @@ class JointDesign {
         a.SDPSIG = otherPressure;
         a.SDTEMP = otherTemperature;
         a.TKSF = givenThickness;
-        a.VESSTO = s.designAllowable;
-        a.VESSTA = s.ambientAllowable;
+        // The attached wall's own allowables: at operation the design value (in the cold
+        // rating its ambient value), at ambient its ambient value, the design value when
+        // none is given.
+        const bool side1 = &s == &s1_;
+        a.VESSTO = wallAllowable(side1);
+        a.VESSTA = wallAmbientAllowable(side1);
         a.TFLTY = s.type;
         a.CA = s.corrosion;
         a.WSOPT = flangeLoadOption_;
@@ -1712,12 +1719,21 @@ class JointDesign {
     // divisor, a divisor of 0 counting as 1), or in an uncorroded rating the given ambient
     // value.
     float wallAllowable(bool side1) const {
-        const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
-        float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
-                       (divisor != 0.f ? divisor : 1.f);
-        if (!std::isfinite(design)) design = 0.f;
         const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
-        return uncorrodedMode() && ambient > 0.f ? ambient : design;
+        return uncorrodedMode() && ambient > 0.f ? ambient : wallDesignAllowable(side1);
+    }
+    float wallDesignAllowable(bool side1) const {
+        const float divisor = w_(side1 ? cw::CylinderDivisor1 : cw::CylinderDivisor2);
+        const float design = w_(side1 ? cw::CylinderAllowable1 : cw::CylinderAllowable2) /
+                             (divisor != 0.f ? divisor : 1.f);
+        return std::isfinite(design) ? design : 0.f;
+    }
+
+    // Allowable stress of the wall at ambient temperature (work word 16 or 17), its design
+    // value when not given.
+    float wallAmbientAllowable(bool side1) const {
+        const float ambient = w_(side1 ? cw::WallAmbient1 : cw::WallAmbient2);
+        return ambient > 0.f && std::isfinite(ambient) ? ambient : wallDesignAllowable(side1);
     }
 
     // The stress limits the flange analysis holds each side to.
@@ -1871,7 +1887,10 @@ class JointDesign {
         if (hasGuideRing()) settled_ = true;
         if (settled_ || fixedGeometry) return Next::Done;
         // Acceptance of the design as the best so far.
-        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f) {
+        // Flanges 22 and 23 take part only while gasket 2's outside diameter is not given.
+        const bool shellRear = component() == 22 || component() == 23;
+        if (s1_.type != 19.f && in(in::FullFaceGasket) != 1.f &&
+            !(shellRear && w_(cw::GasketOD2) > 0.f)) {
             const float lever = (bc_ - g1_.G) / 2.f;
             const float factor = rc(rc::LeverThicknessFactor) > 0.f ? rc(rc::LeverThicknessFactor) : 1.f;
             const float total = t1_ + t2_;

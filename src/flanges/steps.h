@@ -1,7 +1,5 @@
 #pragma once
 // Flanges and floating heads: the steps of the calculation section.
-//
-// Until a step is built its body is empty (empty_steps.cpp) and it changes no cell.
 
 namespace kalvo {
 

@@ -437,11 +437,15 @@ TEST_F(BoltingRun, GuideRingPushesTheBoltsOut) {
 // The stress limits of the given ring flange (flange allowable 20000): 1.5 x 20000 =
 // 30000; the wall 17500 / 1 (a divisor of 0 counts as 1) x 1.5 = 26250, or 35000 / 2 the
 // same; an uncorroded rating takes the given ambient wall value 20000: 30000.
+// The flange analysis holds the hub to min(1.5 Sfo, 1.5 Sno) with Sno the wall's own
+// allowable (the ambient one in the cold rating); Sfo = 20000. The joint: G = 8.0 - 0.375 =
+// 7.625, H = 0.7854 G^2 300 = 13699, Hp = 2 (0.1875) pi G 2.75 (300) = 7411, Wm1 = 21110 >
+// Wm2 = pi 0.1875 G 3700 = 16619: the operating allowable governs.
 TEST_F(BoltingRun, StressLimitsOfTheFlangeAnalysis) {
-    struct C { float mode, wall, divisor, ambient, limit; };
-    constexpr C kCases[] = {{2.f, 17500.f, 0.f, 0.f, 26250.f},
-                            {2.f, 35000.f, 2.f, 20000.f, 26250.f},
-                            {1.f, 17500.f, 1.f, 20000.f, 30000.f}};
+    struct C { float mode, wall, divisor, ambient, limit, hub; };
+    constexpr C kCases[] = {{2.f, 17500.f, 0.f, 0.f, 26250.f, 26250.f},
+                            {2.f, 35000.f, 2.f, 20000.f, 26250.f, 26250.f},
+                            {1.f, 17500.f, 1.f, 20000.f, 30000.f, 30000.f}};
     for (const C& c : kCases) {
         SCOPED_TRACE(c.wall + c.mode);
         ringFlange(6.625f, 300.f, 25000.f);
@@ -453,6 +457,7 @@ TEST_F(BoltingRun, StressLimitsOfTheFlangeAnalysis) {
         V_SPCFL(e());
         EXPECT_FLOAT_EQ(out(rw::FlangeStressLimit1), 30000.f);
         EXPECT_FLOAT_EQ(out(rw::WallStressLimit1), c.limit);
+        EXPECT_FLOAT_EQ(out(flgrec::AllowableHubStress), c.hub) << "the wall's allowable";
         EXPECT_EQ(out(rw::FlangeStressLimit2), 0.f);
     }
 }

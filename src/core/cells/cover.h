@@ -115,3 +115,9 @@ inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {
                                   {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
 
 }  // namespace kalvo::cells::cover
+
+// ---- Body flange step: blind covers of standard size ----
+namespace kalvo::cells::cover {
+inline constexpr long StandardBlind = 14;  // of covers 5 to 7: 1 when the cover took the size of
+                                           //   its standard (B16.5) mating flange
+}  // namespace kalvo::cells::cover

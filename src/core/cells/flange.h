@@ -153,3 +153,14 @@ inline constexpr long LapRingLoad = 8;         // of slots k + 90: the larger op
                                                //   load Wm1 of the joint's gaskets
 inline constexpr long LapRingStress = 9;       // of slots k + 90: that load / (pi D t)
 }  // namespace kalvo::cells::flange
+
+// ---- Body flange step: standard (B16.5) body flanges ----
+namespace kalvo::cells::flange {
+inline constexpr long StandardClass = 17;  // of slots 31..37 (flange slot + 14): the B16.5 class
+                                           //   of a standard body flange (0: none covers)
+inline constexpr MasterCell FrontPassRibThickness{17, 44};  // cell 3244: default thickness of
+                                                            //   the pass-partition ribs (1/4 in up
+                                                            //   to a 23 in shell, 3/8 in above)
+inline constexpr MasterCell Gasket36Reaction{9, 36};  // cell 1636: reaction diameter G of gasket
+                                                      //   36 (the groove data of flange 23)
+}  // namespace kalvo::cells::flange

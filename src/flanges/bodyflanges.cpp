@@ -1,0 +1,469 @@
+// The body flange step of the component loop and the calculation of one bolted joint.
+
+#include "flanges/bodyflanges.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/assign_cells.h"
+#include "core/cells/bolting.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/flangejoint.h"
+#include "core/slots.h"
+#include "core/trace.h"
+#include "engine.h"
+#include "flanges/steps.h"
+#include "materials/flangestd.h"
+#include "materials/prop.h"
+#include "run/console.h"
+#include "run/hostcalls.h"
+#include "run/mawp.h"
+#include "run/messages.h"
+#include "run/numeric.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace fj = flangejoint;
+namespace fl = cells::flange;
+namespace gk = cells::gasket;
+namespace bo = cells::bolting;
+namespace sd = cells::side;
+namespace cy = cells::cylinder;
+
+constexpr long kFirst = slot::FirstBodyFlange;
+constexpr long kLast = slot::LastBodyFlange;
+constexpr std::size_t kFlanges = 7;
+
+// Per-flange tables, flanges 17 to 23 in order.
+constexpr std::array<long, kFlanges> kCylinder = {2, 3, 2, 3, 1, 1, 4};
+constexpr std::array<long, kFlanges> kCoverOfSide = {5, 6, 0, 0, 0, 0, 7};
+constexpr std::array<long, kFlanges> kBolting = {101, 102, 103, 104, 0, 105, 105};
+constexpr std::array<long, kFlanges> kBoltingNoBundle = {101, 102, 103, 104, 101, 102, 105};
+constexpr std::array<long, kFlanges> kGasket = {31, 32, 33, 34, 35, 36, 36};
+constexpr std::array<long, kFlanges> kGasketNoBundle = {31, 32, 33, 34, 31, 32, 36};
+
+constexpr float kStandardFirst = 50.f, kStandardLast = 54.f;  // B16.5 flange type codes
+constexpr float kWeldNeck = 54.f, kSlipOn = 51.f, kLapJoint = 53.f;
+constexpr float kFrontHeadRing = 31.f;  // front head code whose shell flange bolts to 101
+constexpr float kCrushingSeating = 10100.f;  // psi: the seating stress from which the gasket
+                                             //   factor and clamped-gasket checks apply
+constexpr float kFactorConstant = 180.f;     // psi: y = 180 (2n - 1)^2
+
+std::size_t ix(long k) { return static_cast<std::size_t>(k - kFirst); }
+
+bool exists(const Engine& e, long k) { return e.master.M(col::Material, k) > 0.f; }
+float typeOf(const Engine& e, long k) { return e.master.M(col::TypeCode, k); }
+bool isStandard(const Engine& e, long k) {
+    const float t = typeOf(e, k);
+    return exists(e, k) && t >= kStandardFirst && t <= kStandardLast;
+}
+long kindOf(const Engine& e) {
+    const float k = e.master.M(cells::general::ExchangerKind);
+    return k >= 0.f && k <= 99.f ? static_cast<long>(k) : 0;
+}
+bool noBundle(const Engine& e) {
+    return kindOf(e) == static_cast<long>(code::ExchangerKind::NoBundle);
+}
+// Flanges 21 to 23, and every flange of an exchanger without a bundle, are on the shell side.
+bool shellSide(const Engine& e, long k) { return k >= 21 || noBundle(e); }
+long sideSlot(const Engine& e, long k) { return shellSide(e, k) ? slot::ShellSide : slot::TubeSide; }
+
+float lengthFactor(const Engine& e) {
+    const float u = e.run.rc(rc::LengthUnitsPerInch);
+    return u > 0.f ? u : 1.f;
+}
+float stressFactor(const Engine& e) {
+    const float s = e.run.rc(rc::StressFactor);
+    return s > 0.f ? s : 1.f;
+}
+
+// 70 deg F in the run's temperature unit, or 20 under the other design codes.
+float ambientTemperature(const Engine& e) {
+    float t = code::fx::kAmbientF;
+    if (e.run.rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 1.f);
+    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) t = code::fx::kAmbientOtherCodes;
+    return t;
+}
+
+void post(Engine& e, std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f) {
+    PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
+}
+
+// ---- Pass-partition ribs: 1/4 in up to a 23 in shell, 3/8 in above; a given one wins ----
+void ribThickness(Engine& e) {
+    MasterArray& m = e.master;
+    const float passes = m.M(sd::TubePasses, slot::TubeSide);
+    if (!(passes > 1.f)) return;
+    const float u = lengthFactor(e);
+    const float ratio = m.M(col::ID, slot::Shell) / u + 0.5f;
+    const long n = std::isfinite(ratio) && ratio > 0.f && ratio < 1.e6f ? static_cast<long>(ratio) : 0;
+    const float rib = (n > 23 ? 0.375f : 0.25f) * u;
+    auto set = [&](MasterCell target, MasterCell given) {
+        m.M(target) = m.M(given) > 0.f ? m.M(given) : rib;
+    };
+    set(fl::FrontPassRibThickness, mcell::FrontPlateWidth);
+    if (passes > 2.f) set(cells::general::FloatPassRibWidth, mcell::RearPlateWidth);
+}
+
+// ---- Class and ratings of each standard flange ----
+void standardClasses(Engine& e, std::array<float, kFlanges>& classes) {
+    MasterArray& m = e.master;
+    for (long k = kFirst; k <= kLast; ++k) {
+        if (!isStandard(e, k)) continue;
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(k);
+        const long side = sideSlot(e, k);
+        const float pressure = e.run.rc(side == slot::ShellSide ? rc::ShellSideDesignPressure
+                                                                : rc::TubeSideDesignPressure);
+        const float temperature = m.M(sd::DesignTemp, side);
+        const float material = m.M(col::Material, k);
+        float required = 0.f, p = pressure;
+        ANSCLS(e, temperature, p, material, required);
+        float cls = required;
+        const float given = m.M(bo::StandardRating, k + fj::kGivenClassOffset);
+        if (given > 0.f) {
+            if (required > given) post(e, code::msgno::SideClassBelow, msg::Warning);
+            cls = given;
+        }
+        p = pressure;
+        ANSCLS(e, temperature, p, material, cls);
+        if (!(cls > 0.f) && !(m.M(sd::NozzleFlangeClass, side) > 0.f))
+            post(e, code::msgno::BodyFlangeNoClass, msg::Error);
+        classes[ix(k)] = cls;
+        m.M(fl::StandardClass, k + fj::kGasketOffset) = cls;
+    }
+    // Flanges 17 and 21 of one front joint share the larger class.
+    const float c17 = classes[ix(17)], c21 = classes[ix(21)];
+    if (exists(e, 17) && exists(e, 21) && c17 > 0.f && c21 > 0.f) {
+        m.M(fl::StandardClass, 17 + fj::kGasketOffset) = std::max(c17, c21);
+        m.M(fl::StandardClass, 21 + fj::kGasketOffset) = std::max(c17, c21);
+    }
+    // Matching pairs take the larger class for their dimensions.
+    for (auto [a, b] : {std::pair<long, long>{17, 21}, {22, 23}}) {
+        if (isStandard(e, a) && isStandard(e, b) && classes[ix(a)] != classes[ix(b)]) {
+            const float c = std::max(classes[ix(a)], classes[ix(b)]);
+            classes[ix(a)] = classes[ix(b)] = c;
+        }
+    }
+    // Ratings hot and at the side's cold (ambient) temperature, by the class the flange is
+    // dimensioned for. Without a class there is no rating to store: message 198 reported it.
+    for (long k = kFirst; k <= kLast; ++k) {
+        const float cls = classes[ix(k)];
+        if (!isStandard(e, k) || !(cls > 0.f)) continue;
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(k);
+        const long side = sideSlot(e, k);
+        const float temperature = m.M(sd::DesignTemp, side);
+        const float material = m.M(col::Material, k);
+        const float cold0 = m.M(side == slot::ShellSide ? cells::general::ShellSideRefTemperature
+                                                        : cells::general::TubeSideRefTemperature);
+        const float cold = cold0 != 0.f ? cold0 : ambientTemperature(e);
+        float hot = 0.f, atCold = 0.f, c = cls;
+        ANSCLS(e, temperature, hot, material, c);
+        c = cls;
+        ANSCLS(e, cold, atCold, material, c);
+        MAWP(e, static_cast<float>(k), temperature, 0.f, hot, cold, 0.f, atCold);
+    }
+}
+
+// Gasket material numbers 327 to 329 stand for 301 of the standard flange tables; after the
+// general defaults they read 1327 to 1329 and stand for 1301.
+float standardGasketMaterial(float material) {
+    if (material >= 327.f && material <= 329.f) return 301.f;
+    if (material >= 1327.f && material <= 1329.f) return 1301.f;
+    return material;
+}
+
+// ---- Dimensions of each standard flange from the B16.5 tables ----
+void standardDimensions(Engine& e, const std::array<float, kFlanges>& classes) {
+    MasterArray& m = e.master;
+    const float u = lengthFactor(e);
+    const bool kind5 = noBundle(e);
+    for (long k = kFirst; k <= kLast; ++k) {
+        // A flange without a class has no table dimensions (message 198 reported it): its
+        // cells are kept rather than cleared by a failed lookup.
+        if (!isStandard(e, k) || !(classes[ix(k)] > 0.f)) continue;
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(k);
+        const float type = typeOf(e, k);
+        long cylinder = kCylinder[ix(k)];
+        const long cover = kCoverOfSide[ix(k)];
+        long sizing = cylinder;
+        if (cylinder >= 2 && cylinder <= 4 && !exists(e, cylinder)) sizing = cylinder + 3;
+        const float D = m.M(col::OD, sizing);
+        AnsiFlange f;
+        ANSF(e, classes[ix(k)], D, type, f);
+        m.M(col::OD, k) = f.outsideDiameter;
+        m.M(col::Thickness, k) = f.thickness;
+        const float hub = f.hubLength - f.thickness;
+        if (type == kWeldNeck) {
+            m.M(fl::Value8, k) = hub;
+            if (m.M(fl::Value12, k) == 0.f && hub != 0.f)  // no slope from a hub of no length
+                m.M(fl::Value12, k) = 0.5f * (f.hubDiameter - D) / hub;
+        }
+        float bore = f.bore;
+        if (!(bore > 0.f)) bore = m.M(col::OD, cylinder) - 2.f * m.M(col::Thickness, cylinder);
+        if (!(bore > 0.f) && cover > 0 && exists(e, cover))
+            bore = m.M(col::OD, cover) - 2.f * m.M(col::Thickness, cover);
+        if (type == kSlipOn) m.M(fl::Value10, k) = (f.hubDiameter - bore) / 2.f;
+        m.M(fl::Value6, k) = bore;
+
+        long bolting = (kind5 ? kBoltingNoBundle : kBolting)[ix(k)];
+        if (k == 21 && m.M(cy::FrontHeadType) == kFrontHeadRing) bolting = slot::FirstBodyBolting;
+        if (bolting > 0) {
+            m.M(bo::Value5, bolting) = f.boltCount;
+            m.M(bo::Value6, bolting) = f.boltCircle;
+            m.M(bo::StudLength, bolting) = f.boltHole;
+            m.M(col::OD, bolting) = f.boltDiameter;
+        }
+
+        const long g = (kind5 ? kGasketNoBundle : kGasket)[ix(k)];
+        const float gasketMaterial = standardGasketMaterial(m.M(col::Material, g));
+        m.M(col::Material, g) = gasketMaterial;
+        float t = m.M(sd::DesignTemp, sideSlot(e, k));
+        PROP(e, 2, gasketMaterial, t, 0.f, 0.f);
+        m.M(col::Thickness, g) = e.materials.matProp(3);
+        const float kindOfGasket = e.materials.matProp(6);
+        float N = f.gasketWidth[0];
+        if (kindOfGasket == 2.f) N = f.gasketWidth[1];
+        if (kindOfGasket == 3.f) N = f.gasketWidth[2];
+        m.M(gk::Value6, g) = N;
+        m.M(col::OD, g) = f.gasketOD;
+        m.M(gk::ReactionDiameter, g) = standardReactionDiameter(f.gasketOD, N, u);
+
+        if (type == kLapJoint) {
+            const long ring = k + fj::kLapRingOffset;
+            m.M(col::OD, ring) = f.gasketOD;
+            long source = kCylinder[ix(k)];
+            if (source >= 2 && source <= 4 && !exists(e, source)) source += 3;
+            float tt = m.M(sd::DesignTemp, sideSlot(e, k));
+            PROP(e, 1, m.M(col::Material, source), tt, 0.f, 0.f);
+            const float clad = e.materials.matProp(7);
+            m.M(col::Material, ring) = clad > 0.f ? clad : e.materials.matProp(2);
+            const float thickness = m.M(col::Thickness, source);
+            m.M(fl::Value6, ring) = m.M(col::OD, source) - 2.f * thickness;
+            m.M(col::Thickness, ring) = RNDINC(thickness, 1.f, e.run.rc(rc::LengthStep));
+        }
+    }
+}
+
+// ---- Blind covers of standard size and backing rings without thickness ----
+void standardCovers(Engine& e) {
+    MasterArray& m = e.master;
+    e.run.rc(rc::CurrentComponent) = 0.f;
+    constexpr std::array<std::pair<long, long>, 3> kCovers = {{{5, 19}, {6, 20}, {7, 23}}};
+    for (auto [cover, flange] : kCovers) {
+        if (m.M(col::TypeCode, cover) != 1.f || !exists(e, cover)) continue;
+        if (!exists(e, flange) || !(typeOf(e, flange) >= kStandardFirst)) continue;
+        m.M(col::OD, cover) = m.M(col::OD, flange);
+        m.M(col::Thickness, cover) = m.M(col::Thickness, flange);
+        m.M(cells::cover::StandardBlind, cover) = 1.f;
+    }
+    for (long ring : {slot::FirstLooseRing, slot::SecondLooseRing})
+        if (!(m.M(col::Thickness, ring) > 0.f)) m.M(col::Material, ring) = 0.f;
+}
+
+// ---- Groove defaults of grooved facings (codes 3 to 6) ----
+void grooveDefaults(Engine& e) {
+    MasterArray& m = e.master;
+    const float u = lengthFactor(e);
+    auto grooved = [&](long k) {
+        const float f = m.M(fl::Facing, k);
+        return exists(e, k) && f >= 3.f && f <= 6.f;
+    };
+    auto fill = [&](long side, long gasket) {
+        if (!(m.M(fl::SideFacingValue13, side) > 0.f))
+            m.M(fl::SideFacingValue13, side) = m.M(gk::ReactionDiameter, gasket);
+        if (!(m.M(fl::SideFacingValue12, side) > 0.f)) m.M(fl::SideFacingValue12, side) = u / 64.f;
+    };
+    for (long k = 17; k <= 21; ++k)
+        if (grooved(k)) fill(k + fj::kFacingOffset, k + fj::kGasketOffset);
+    if (grooved(23)) fill(23 + fj::kFacingOffset, fl::Gasket36Reaction.slot);
+    if (grooved(22)) {
+        m.M(fl::SideFacingValue12, 22 + fj::kFacingOffset) = 0.f;
+        m.M(fl::SideFacingValue13, 22 + fj::kFacingOffset) = 0.f;
+    }
+}
+
+// ---- Corrosion allowance added to the flange thicknesses ----
+// Each flange takes its own side's allowance (tube side for 17 to 20, shell side for 21 to
+// 23), none for an alloy flange (material class above 2), on every pass alike.
+void corrosionOnThickness(Engine& e) {
+    if (e.run.rc(rc::FlangeCorrosionOnThickness) != 2.f) return;
+    MasterArray& m = e.master;
+    for (long k = kFirst; k <= kLast; ++k) {
+        const bool tube = k <= 20;
+        e.input.cell(tube ? in::TubeFlangeCorrosionTaken : in::ShellFlangeCorrosionTaken) = 2.f;
+        float amount = m.M(sd::Corrosion, tube ? slot::TubeSide : slot::ShellSide);
+        if (!exists(e, k) || !(m.M(col::Thickness, k) > 0.f)) continue;
+        float t = m.M(sd::DesignTemp, tube ? slot::TubeSide : slot::ShellSide);
+        PROP(e, 1, m.M(col::Material, k), t, 0.f, 0.f);
+        if (e.materials.matProp(5) > 2.f) amount = 0.f;
+        m.M(col::Thickness, k) += amount;
+    }
+}
+
+}  // namespace
+
+float standardReactionDiameter(float gasketOD, float N, float u) {
+    // b = 0.5 sqrt(b0) with b0 = N / 2 in inches, in the run's length unit.
+    if (N > 0.25f * u) return gasketOD - 2.f * 0.5f * std::sqrt(N / 2.f * u);
+    return gasketOD - N;
+}
+
+std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers) {
+    const MasterArray& m = e.master;
+    std::vector<JointCall> calls;
+    skipsCovers = false;
+    const long kind = kindOf(e);
+    const float m2 = m.M(cy::FrontHeadType), m3 = m.M(cy::RearHeadType);
+    const bool has17 = exists(e, 17), has18 = exists(e, 18), has19 = exists(e, 19);
+    const bool has20 = exists(e, 20), has21 = exists(e, 21), has22 = exists(e, 22);
+    const bool has23 = exists(e, 23);
+    const bool rear81to89 = m3 > 80.f && m3 < 90.f;
+
+    const float dbl = m.M(mcell::DoubleTubesheetType);
+    if ((kind == 2 || kind == 4) && (dbl == 3.f || dbl == 4.f)) {
+        // Double tubesheets: the higher-pressure side first, then the front cover joint.
+        const JointCall front{17, 1, 0, false}, shell{21, 8, 0, false};
+        const bool shellFirst = m.M(sd::DesignPressure, slot::ShellSide) >
+                                m.M(sd::DesignPressure, slot::TubeSide);
+        for (const JointCall& c : shellFirst ? std::array{shell, front} : std::array{front, shell})
+            if (exists(e, c.component)) calls.push_back(c);
+        if (has19) calls.push_back({19, 3, 0, false});
+        skipsCovers = true;
+        return calls;
+    }
+    // Front joint.
+    long frontCase = has17 ? (has21 ? 5 : 1) : (has21 ? 8 : 0);
+    if (frontCase == 5 && typeOf(e, 17) >= kStandardFirst &&
+        e.input.cell(in::FrontTubesheetType2) == 1.f)
+        frontCase = 0;
+    if (kind == 5) frontCase = has17 && has21 ? 1 : (has21 ? 0 : frontCase);
+    if (frontCase > 0) calls.push_back({frontCase == 8 ? 21 : 17, frontCase, 0, true});
+    // Rear joint of flange 18.
+    bool rear = has18;
+    if ((kind == 3 || kind == 4) && !(m3 >= 80.f)) rear = false;
+    if (kind != 1 && typeOf(e, 18) >= kStandardFirst) rear = false;
+    if (rear) calls.push_back({18, rear81to89 ? 7 : 2, rear81to89 ? 1 : 0, true});
+    // Cover joints of flanges 19 and 20.
+    if (has19 && typeOf(e, 19) < kStandardFirst)
+        calls.push_back({19, m2 == 34.f || m2 == 35.f ? 9 : 3, 0, true});
+    if (has20 && typeOf(e, 20) < kStandardFirst)
+        calls.push_back({20, m3 == 34.f || m3 == 35.f ? 10 : 4, m3 > 40.f && m3 < 50.f ? 4 : 0, true});
+    if (kind == 5) {
+        if (has21 && !has17 && !has19 && !exists(e, slot::FrontCylinder))
+            calls.push_back({21, 5, 0, true});
+        if (has22 && !has18 && !has20 && !exists(e, slot::RearCylinder) && !rear81to89)
+            calls.push_back({22, 6, 0, true});
+    } else if (has22 && !rear81to89 && typeOf(e, 22) < kStandardFirst &&
+               typeOf(e, 23) < kStandardFirst) {
+        const long component = e.run.rc(rc::DesignCodeCopy) == 4.f ? 23 : 22;
+        calls.push_back({component, has23 ? 7 : 6, 0, true});
+    }
+    return calls;
+}
+
+void V_FLGS(Engine& e) {
+    std::string line = " V_FLGS - Entering flange design section";
+    line.resize(80, ' ');
+    hostStatusLine(e, 1, line);
+
+    ribThickness(e);
+    std::array<float, kFlanges> classes{};
+    standardClasses(e, classes);
+    standardDimensions(e, classes);
+
+    e.run.rc(rc::CurrentComponent) = 0.f;
+    if (e.run.rc(rc::DesignCodeCopy) == 3.f) {
+        const float notice = e.run.rc(rc::DesignCodeNotice);
+        if (notice == 1.f) post(e, code::msgno::DesignCodeNotice1, msg::Warning);
+        if (notice == 2.f) post(e, code::msgno::DesignCodeNotice2, msg::Warning);
+    }
+
+    e.run.rc(rc::StopFlag) = 0.f;
+    bool skipsCovers = false;
+    bool stopped = false;
+    for (const JointCall& c : bodyJointCalls(e, skipsCovers)) {
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(c.component);
+        V_FLG(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
+        if (c.readsStop && e.run.rc(rc::StopFlag) == 1.f) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!skipsCovers && !stopped) standardCovers(e);
+    grooveDefaults(e);
+    corrosionOnThickness(e);
+    if (e.run.trace.tracing()) consoleLine(e, " --- Exit V_FLGS ---");
+}
+
+GasketFactorCheck gasketFactorCheck(float y, float m, float stressFactor) {
+    GasketFactorCheck r;
+    if (!(y > 0.f) || !(stressFactor > 0.f)) return r;
+    const float n = (1.f + std::sqrt(y / (kFactorConstant * stressFactor))) / 2.f;
+    const float up = RNDINC(n, 1.f, 0.25f), down = RNDINC(n, -1.f, 0.25f);
+    r.recommended = up - n < n - down ? up : down;
+    r.apart = std::fabs(r.recommended - m) > 0.25f && y / stressFactor >= kCrushingSeating;
+    return r;
+}
+
+void GSKMYC(Engine& e, float y, float m, long gasketSlot) {
+    const GasketFactorCheck c = gasketFactorCheck(y, m, stressFactor(e));
+    if (!c.apart) return;
+    const float kept = e.run.rc(rc::CurrentComponent);
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(gasketSlot);
+    post(e, code::msgno::GasketFactorApart, msg::Note, c.recommended, m);
+    e.run.rc(rc::CurrentComponent) = kept;
+}
+
+void GSKCRC(Engine& e, const ClampedGasketCheck& c) {
+    if (c.jointCase != 5) return;
+    const float s = stressFactor(e);
+    auto check = [&](float y, float fallback, float stress, float limit, long flange) {
+        if (!(y > 0.f)) y = fallback;
+        // A limit that was not given checks nothing.
+        if (y / s >= kCrushingSeating && stress > 0.f && limit > 0.f && stress > limit) {
+            e.run.rc(rc::CurrentComponent) = static_cast<float>(flange);
+            post(e, code::msgno::GasketStressOverLimit, msg::Warning, stress, limit);
+        }
+    };
+    check(c.y1, c.fallbackY17, c.stress1, c.limit17, 17);
+    check(c.y2, c.fallbackY21, c.stress2, c.limit21, 21);
+}
+
+void V_FLG(Engine& e, float jointCase, float flag) {
+    const long row = jointCase >= 1.f && jointCase <= 10.f ? static_cast<long>(jointCase) : 0;
+    if (row == 0) return;  // no such case: nothing to calculate
+    const bool fromNoBundle = noBundle(e) || flag == 1.f;
+    const fj::JointCase& t =
+        (fromNoBundle ? fj::FlangeCasesNoBundle : fj::FlangeCases)[static_cast<std::size_t>(row - 1)];
+    const long k = static_cast<long>(t[fj::FlangeInHand]);
+    if (k == 0) return;  // an empty row of the table
+
+    // Gasket factor checks of the joint's gaskets (seating stress y and factor m given).
+    const MasterArray& m = e.master;
+    const long g1 = static_cast<long>(t[fj::GasketOne]), g2 = static_cast<long>(t[fj::GasketTwo]);
+    auto check = [&](long g) {
+        const float y = m.M(gk::Value11, g), factor = m.M(gk::Value10, g);
+        if (y > 0.f && factor > 0.f) GSKMYC(e, y, factor, g);
+    };
+    if (g1 > 0) check(g1);
+    if (g2 > 0) check(g2);
+
+    if (e.run.trace.tracing()) consoleLine(e, " --- Exit V_FLG ---");
+}
+
+}  // namespace kalvo
