@@ -274,6 +274,45 @@ TEST_F(Bellows, ResultsCellsArgumentsAndStoredRecord) {
     EXPECT_EQ(status, compstore::NotStored);
 }
 
+// ---- the reinforced form ----
+
+// Form 4, w 0.1 given: Cr = 0.3 - (100 / (0.6 x 150^1.5 + 320))^2 = 0.295056, h = w - Cr q
+// <= 0, so w = 2 Cr q = 0.413079 and h = w - Cr q = 0.206540; tp = 0.05 sqrt(39 / 39.413079)
+// = 0.0497373; A = (0.571 q + 2w) tp = 0.0609709; Ar = 3.1416 x 0.15^2 = 0.0706860; k = A Eb
+// / (Ar Er) = 0.831754 (Er 28e6); ring stress = P q (Db + w) / (2 Ar) / (k + 1) = 15980.8;
+// S3 = P h / (2 tp) = 311.446. The deflection stresses of so low a height leave a life of a
+// few cycles: a required life of 1 keeps the check clear of message 190.
+struct RingCase {
+    float ringAllowable;
+    bool m209;
+    const char* why;
+};
+constexpr RingCase kRings[] = {
+    {25000.f, false, "ring stress within Sr 25000 in both passes (w 0.1: 20616; w 0.413: 15980.8)"},
+    {15000.f, true, "ring stress above Sr 15000: message 209"},
+};
+
+TEST_F(Bellows, ReinforcedFormRestartsWithTheEffectiveHeight) {
+    for (const auto& c : kRings) {
+        SCOPED_TRACE(c.why);
+        e().beginRun();
+        SetUp();
+        M(ej::BellowsFormSelector) = 4.f;
+        args.givenHeight = 0.1f;
+        M(ej::BellowsRequiredCycles) = 1.f;
+        lib.values[{kRing, propcode::Allowable, kAnyTemp}] = c.ringAllowable;
+        EXPECT_EQ(design(), RuvozBellowsEnd::Designed);
+        EXPECT_NEAR(args.height, 0.413079f, 1e-6f);
+        EXPECT_NEAR(M(ej::ExpJointCell119), 0.413079f, 1e-6f);
+        EXPECT_NEAR(R(rb::ThinnedPly), 0.0497373f, 1e-6f);
+        EXPECT_NEAR(R(rb::AreaStiffness), 0.831754f, 2e-6f);
+        EXPECT_NEAR(R(rb::RingStress), 15980.8f, 0.1f);
+        EXPECT_NEAR(R(rb::RingS3), 311.446f, 0.01f);
+        EXPECT_EQ(R(rb::S3), 0.f) << "the plain-form words stay cleared";
+        EXPECT_EQ(test::posted(e(), 209, 15), c.m209);
+    }
+}
+
 // ---- the axial movement and the held expansion coefficients ----
 
 struct MovementCase {
