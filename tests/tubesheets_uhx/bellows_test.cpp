@@ -288,7 +288,7 @@ struct RingCase {
     const char* why;
 };
 constexpr RingCase kRings[] = {
-    {25000.f, false, "ring stress within Sr 25000 in both passes (w 0.1: 20616; w 0.413: 15980.8)"},
+    {25000.f, false, "ring stress within Sr 25000 in both passes (w 0.1: 20617.6; w 0.413: 15980.8)"},
     {15000.f, true, "ring stress above Sr 15000: message 209"},
 };
 
