@@ -274,6 +274,51 @@ TEST_F(Bellows, ResultsCellsArgumentsAndStoredRecord) {
     EXPECT_EQ(status, compstore::NotStored);
 }
 
+// No movement (the tubes at the ambient 70): S5 = S6 = 0, St = 0.7 (S3 + S4) = 0.7 x
+// 26134.5 = 18294.1; the strain lies below both fatigue curves: the life is the cap 1e6.
+struct CapCase {
+    float nreq, strain;
+    const char* why;
+    const char* source;
+};
+constexpr CapCase kCaps[] = {
+    {100.f, 0.0100144f, "lower curve, x <= 0.02: no division by x - 0.02, the cap",
+     "x = 14.78 x 18294.1 / 27e6"},
+    {50000.f, 0.0125349f, "upper curve, x <= 0.024", "x = 18.5 x 18294.1 / 27e6"},
+};
+
+TEST_F(Bellows, StrainBelowTheFatigueCurveGivesTheCappedLife) {
+    for (const auto& c : kCaps) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        e().beginRun();
+        SetUp();
+        M(mcell::TubeSideMeanMetalTemp) = 70.f;
+        M(ej::BellowsRequiredCycles) = c.nreq;
+        EXPECT_EQ(design(), RuvozBellowsEnd::Designed);
+        EXPECT_NEAR(R(rb::Strain), c.strain, 1e-6f);
+        EXPECT_EQ(R(rb::CycleLife), 1.e6f);
+        EXPECT_EQ(M(ej::BellowsAllowableCycles), 1.e6f);
+    }
+}
+
+// A chart whose Cp no thickness can bear: S4 = P w^2 Cp / (2 tp^2) stays above 1.5 S while t
+// grows by 0.01 a restart; the design stops at its bound of restarts and keeps the last one.
+BellowsChartCoefficients unbearableChart(float, float) {
+    return {1.e12f, 1.5f, 1.4f, false, 0.f, 0.f};
+}
+
+TEST_F(Bellows, ThicknessGrowthStopsAtItsBound) {
+    args.givenThickness = 0.f;
+    RuvozBellowsEnd end{};
+    const auto [life190, nreq190] =
+        messageValues(190, [&] { end = design(unbearableChart); });
+    EXPECT_EQ(end, RuvozBellowsEnd::LifeShort);
+    EXPECT_TRUE(logged("passed 10000 restarts"));
+    EXPECT_FLOAT_EQ(nreq190, 100.f);
+    EXPECT_NEAR(life190, M(ej::BellowsAllowableCycles), 1e-6f) << "the last life, as printed";
+    EXPECT_GT(m(col::Thickness, slot::ExpansionJoint), 50.f) << "t = 0.04 + 0.01 per restart";
+}
+
 // ---- the reinforced form ----
 
 // Form 4, w 0.1 given: Cr = 0.3 - (100 / (0.6 x 150^1.5 + 320))^2 = 0.295056, h = w - Cr q
@@ -375,7 +420,7 @@ TEST_F(Bellows, ExpansionCoefficientsAreHeldForTheRunOnly) {
 // ---- designs that stop before any result ----
 
 struct StopCase {
-    float form, pressure, allowable;
+    float form, pressure, allowable;  // allowable -1: no S in the data, -2: no Eb
     bool ringMissing;
     bool realChart;
     RuvozBellowsEnd end;
@@ -392,6 +437,8 @@ constexpr StopCase kStops[] = {
      "no pressure: the loops need P > 0"},
     {3.f, 150.f, -1.f, false, false, RuvozBellowsEnd::InvalidInput, "allowable stress S is 0",
      "no allowable stress (the material gives none)"},
+    {3.f, 150.f, -2.f, false, false, RuvozBellowsEnd::InvalidInput, "modulus Eb is 0",
+     "no modulus at the design temperature"},
     {4.f, 150.f, 0.f, true, false, RuvozBellowsEnd::InvalidInput, "ring modulus Er is 0",
      "form 4 with the default ring material 1176, which has no modulus"},
 };
@@ -404,7 +451,8 @@ TEST_F(Bellows, StopsBeforeAnyResult) {
         tree_.host.logs.clear();
         M(ej::BellowsFormSelector) = c.form;
         rc(rc::ShellSideCombinedPressure) = c.pressure;
-        if (c.allowable < 0.f) lib.values.erase({kBellows, propcode::Allowable, kAnyTemp});
+        if (c.allowable == -1.f) lib.values.erase({kBellows, propcode::Allowable, kAnyTemp});
+        if (c.allowable == -2.f) lib.values.erase({kBellows, propcode::Modulus, 300});
         if (c.ringMissing) M(cells::tubesheet::JointRingMaterial) = 0.f;
         EXPECT_EQ(design(c.realChart ? POLCRV : fixedChart), c.end);
         EXPECT_TRUE(logged(c.log));
