@@ -429,7 +429,7 @@ struct StopCase {
 };
 constexpr StopCase kStops[] = {
     {3.f, 150.f, 0.f, false, true, RuvozBellowsEnd::ChartMissing,
-     "bellows chart rows missing: Cp, Cf and Cd at C2 = 0.2 and 0.4",
+     "bellows chart rows missing: Cp 0.4, Cf 0.4, Cd 0.4 (C1 0.35, C2 0.226417)",
      "C2 0.2264 needs the row 0.4, which is not in the data"},
     {5.f, 150.f, 0.f, false, false, RuvozBellowsEnd::UnknownForm, "neither 3 nor 4",
      "form 5: no design"},

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
@@ -307,12 +308,21 @@ class BellowsDesign {
         return true;
     }
 
-    // The chart rows a lookup needed, on the status log.
+    // The chart rows a lookup needed and the data do not hold, on the status log.
     void chartMissing(const BellowsChartCoefficients& c, float c1, float c2) {
-        status(format("TSCDAT: bellows chart rows missing: Cp, Cf and Cd at C2 = %g and %g "
-                      "(C1 %g, C2 %g): no bellows design",
-                      static_cast<double>(c.lowerCurve), static_cast<double>(c.upperCurve),
-                      static_cast<double>(c1), static_cast<double>(c2)));
+        std::string rows;
+        for (int t = 0; t < BellowsChartTable::kTables; ++t)
+            for (int k = 0; k < BellowsChartTable::kCurves; ++k) {
+                const float curve = kBellowsChart.curves[static_cast<std::size_t>(k)];
+                if ((curve == c.lowerCurve || curve == c.upperCurve) && !rowPresent(t, k))
+                    rows += format("%s%s %g", rows.empty() ? "" : ", ", kTableNames[t],
+                                   static_cast<double>(curve));
+            }
+        if (rows.empty())
+            rows = format("C2 %g and %g", static_cast<double>(c.lowerCurve),
+                          static_cast<double>(c.upperCurve));
+        status(format("TSCDAT: bellows chart rows missing: %s (C1 %g, C2 %g): no bellows design",
+                      rows.c_str(), static_cast<double>(c1), static_cast<double>(c2)));
     }
 
     // Message `number` for the expansion joint, the current component put back afterwards.
