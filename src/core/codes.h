@@ -1085,3 +1085,24 @@ inline constexpr std::int64_t GasketFactorApart = 869;   // Note: the gasket fac
 inline constexpr std::int64_t GasketStressOverLimit = 870;  // Warning: the gasket stress of a
                                                             //   clamped tubesheet exceeds the limit
 }  // namespace kalvo::code::msgno
+// ---- The bellows of the RUVOZ-rule fixed tubesheet ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t RuvozBellowsS2 = 182;       // Warning: plain bellows, S2 above S
+inline constexpr std::int64_t RuvozBellowsS3 = 183;       // Warning: plain bellows, S3 above S
+inline constexpr std::int64_t RuvozBellowsS3S4 = 184;     // Warning: plain bellows, S3 + S4
+                                                          //   above 1.5 S
+inline constexpr std::int64_t RuvozBellowsRingS2 = 329;   // Warning: reinforced, reduced S2
+                                                          //   above S
+inline constexpr std::int64_t RuvozBellowsRingS3 = 330;   // Warning: reinforced, S3 above S
+inline constexpr std::int64_t RuvozBellowsRingS3S4 = 331;  // Warning: reinforced, S3 + S4
+                                                           //   above 3 S
+inline constexpr std::int64_t RuvozBellowsRingStress = 209;  // Warning: ring stress above Sr
+inline constexpr std::int64_t RuvozBellowsLife = 190;     // Error: cycle life below the
+                                                          //   required life (life, required)
+}  // namespace kalvo::code::msgno
+namespace kalvo::code::ruvozbel {
+inline constexpr float kDefaultRingMaterial = 1176.f;  // ring material when none is given
+inline constexpr float kDefaultRequiredLife = 100.f;   // required cycle life when not given
+// Joint types whose bellows design is stored under key 118.
+inline constexpr float kStoredTypeFirst = 93.f, kStoredTypeLast = 94.f;
+}  // namespace kalvo::code::ruvozbel

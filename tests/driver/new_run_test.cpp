@@ -960,6 +960,14 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
      }},
+    {"RUVOZ-rule bellows: the held expansion coefficients of shell and tubes",
+     [](Bench& r) { r.e.uhx.ruvozBellows = {true, true, 6.5f, 8.6f}; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.uhx.ruvozBellows.shellHeld) << "a new run looks them up again";
+         EXPECT_FALSE(r.e.uhx.ruvozBellows.tubeHeld);
+         EXPECT_EQ(r.e.uhx.ruvozBellows.shellAlpha, 0.f);
+         EXPECT_EQ(r.e.uhx.ruvozBellows.tubeAlpha, 0.f);
+     }},
     {"RUVOZ-rule fixed tubesheet: check flags, the last load case and its once-per-call lines",
      [](Bench& r) {
          auto& f = r.e.ruvoz.fixed;

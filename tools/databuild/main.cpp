@@ -10,6 +10,7 @@
 //   kalvo_databuild keywords SOURCE OUTPUT.cpp   the change-code keyword table as C++
 //   kalvo_databuild geochart SOURCE OUTPUT.cpp   the external-pressure geometric chart as C++
 //   kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp   the RUVOZ-rule tubesheet charts as C++
+//   kalvo_databuild bellowscoef SOURCE OUTPUT.cpp   the bellows chart coefficients as C++
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bellowscoef.h"
 #include "databank.h"
 #include "databuild.h"
 #include "extcharts.h"
@@ -44,7 +46,9 @@ constexpr const char* kUsage =
     "       kalvo_databuild geochart SOURCE OUTPUT.cpp\n"
     "           the external-pressure geometric chart as C++\n"
     "       kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp\n"
-    "           the RUVOZ-rule tubesheet charts as C++\n";
+    "           the RUVOZ-rule tubesheet charts as C++\n"
+    "       kalvo_databuild bellowscoef SOURCE OUTPUT.cpp\n"
+    "           the chart coefficients of the U-shaped bellows as C++\n";
 
 }  // namespace
 
@@ -77,6 +81,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "ruvozcharts") {
         std::string err;
         const int rc = kalvo::databuild::buildRuvozChartsFile(argv[2], argv[3], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 4 && std::string(argv[1]) == "bellowscoef") {
+        std::string err;
+        const int rc = kalvo::databuild::buildBellowsCoefFile(argv[2], argv[3], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }

@@ -87,6 +87,16 @@ struct RuvozChartFlag {
     float curve = 0.f;
 };
 
+// The bellows design of the RUVOZ-rule fixed tubesheet: the mean expansion coefficients of
+// the shell and the tube material (10^-6 per degree), each held from the first call of the
+// run that looks it up.
+struct RuvozBellowsHeld {
+    bool shellHeld = false;
+    bool tubeHeld = false;
+    float shellAlpha = 0.f;
+    float tubeAlpha = 0.f;
+};
+
 // TshPairs: twelve pairs of single-precision values, element 1 the front (stationary)
 // tubesheet, element 2 the rear; pair j is words 2j - 1 and 2j. Pair 10 (words 19 and
 // 20) holds the ASME code flanged-extension thickness of each tubesheet.
@@ -135,6 +145,8 @@ struct UhxState {
     KelvinTables kelvin{};
     // Whether the RUVOZ-rule chart lookups found their chart data.
     RuvozChartFlag ruvozChart{};
+    // The expansion coefficients the RUVOZ-rule bellows design holds within the run.
+    RuvozBellowsHeld ruvozBellows{};
     // The fixed-tubesheet analysis: its working state, result blocks and flange loads.
     FixTshBlocks fixed{};
     // The U-tube analysis's result block, its channel-head terms, and the flange load of each
