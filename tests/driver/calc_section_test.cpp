@@ -186,16 +186,13 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // The status lines: the change codes (none given), the assignment's progress line, date
     // and time, entering, the user-material collection's progress line, the standard nozzle
     // flange step's line (80 characters), the shell step's line, the bundle step's layout
-    // line and the layout's refusal of a bundle of no size, the overall dimension
-    // flange step's line (80 characters), the shell step's line, the body flange step's line
-    // (80 characters), the overall dimension
-    // step's line, the vessel dimension step's line, the wind and seismic step's line with
-    // its two lines of a unit on saddles not placed yet (no spacing, no base width), the
-    // saddle sizing's line of saddles without loads, the lifting lugs' line (80 characters),
-    // exiting; nothing else.
+    // line and the layout's refusal of a bundle of no size, the body flange step's line (80
+    // characters), the overall dimension step's line, the vessel dimension step's line, the
+    // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
+    // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
+    // lugs' line (80 characters), exiting; nothing else.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 17u) << ::testing::PrintToString(logs);
-    ASSERT_EQ(logs.size(), 16u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 18u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -209,31 +206,20 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[6], " V_SHELL - Calculating shell components");
     EXPECT_EQ(logs[7], " V_TUBLAY - Calculating the tube layout");
     EXPECT_EQ(logs[8], " V_TUBLAY - the tube geometry holds no layout");
-    EXPECT_EQ(logs[9], " V_OVRDIM - Calculation of overall dimensions");
-    EXPECT_EQ(logs[10], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[11], " V_WINDQU - Calculating wind and seismic loads");
-    EXPECT_EQ(logs[12], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[13],
-              " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[14], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
-    std::string lugs = " V_LIFTGE - Calculating lifting lugs";
-    lugs.resize(80, ' ');
-    EXPECT_EQ(logs[15], lugs);
-    EXPECT_EQ(logs[16], kExiting);
     std::string flanges = " V_FLGS - Entering flange design section";
     flanges.resize(80, ' ');
-    EXPECT_EQ(logs[7], flanges);
-    EXPECT_EQ(logs[8], " V_OVRDIM - Calculation of overall dimensions");
-    EXPECT_EQ(logs[9], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[10], " V_WINDQU - Calculating wind and seismic loads");
-    EXPECT_EQ(logs[11], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[12],
+    EXPECT_EQ(logs[9], flanges);
+    EXPECT_EQ(logs[10], " V_OVRDIM - Calculation of overall dimensions");
+    EXPECT_EQ(logs[11], " V_MSCDIM - Calculating vessel dimensions");
+    EXPECT_EQ(logs[12], " V_WINDQU - Calculating wind and seismic loads");
+    EXPECT_EQ(logs[13], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[14],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[13], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[15], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[14], lugs);
-    EXPECT_EQ(logs[15], kExiting);
+    EXPECT_EQ(logs[16], lugs);
+    EXPECT_EQ(logs[17], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
