@@ -320,6 +320,41 @@ TEST_F(AltUnit, ShellElasticPlasticFactor) {
     }
 }
 
+// Operating cases carry the thermal terms: Tt,m 370, Ts,m 270, T' 70, every expansion
+// coefficient 6.5e-6 but alpha_t,m 8.6e-6. gamma = (8.6e-6 x 300 - 6.5e-6 x 200) x 237.25 =
+// 0.30368 in cases 4 to 7, 0 in 1 to 3; Tr = (70 + 270 + 370)/3 = 236.667, Tr,s = 253.333,
+// Tr,c = 303.333; theta_s = (28.3e6 x 0.5625 / 21.28125) 6.5e-6 (Tr,s - Tr) = 81.035,
+// theta_c = (28.3e6 x 0.375 / 21.25) 6.5e-6 (Tr,c - Tr) = 216.412.
+TEST_F(AltUnit, ThermalTermsOfTheOperatingCases) {
+    work(uhxfix::work::ShellMetalTemp) = 270.f;
+    work(tsfix::work::TubeMetalTemp) = 370.f;
+    run();
+    ASSERT_EQ(readStored(), compstore::Done);
+    for (long n = 1; n <= 7; ++n)
+        EXPECT_NEAR(stored(rec::caseEntry(3, n)), n > 3 ? 0.303680f : 0.f, 2e-6f) << n;
+    EXPECT_NEAR(stored(rec::caseEntry(10, 4)), 1.375f, 1e-6f) << "case 4 now has a load";
+    ASSERT_GE(stored(rec::GoverningCase), 4.f) << "an operating case governs";
+    EXPECT_NEAR(stored(rec::RimTemp), 236.6667f, 1e-3f);
+    EXPECT_NEAR(stored(rec::RimShellTemp), 253.3333f, 1e-3f);
+    EXPECT_NEAR(stored(rec::RimChannelTemp), 303.3333f, 1e-3f);
+    EXPECT_NEAR(stored(rec::ThetaShell), 81.035f, 0.01f);
+    EXPECT_NEAR(stored(rec::ThetaChannel), 216.412f, 0.02f);
+}
+
+// A shell band of 0.75 in, band material the shell's: ts,1 = 0.75 replaces ts; its length
+// 1.8 sqrt(42 x 0.75) = 10.1025 rounded up to 10.125; with one modulus
+// Ks = pi (Ds + ts) / [(L - 2 l1)/(Es ts) + 2 l1/(Es ts)] = pi 42.75 x 0.75 x 28.3e6 / 237.25.
+TEST_F(AltUnit, ShellBand) {
+    work(uhxfix::work::BandThickness) = 0.75f;
+    args.quiet = 1;
+    TSUALT(e(), args);
+    EXPECT_NEAR(e().store.out(rec::TubeLengthBetween), 237.25f, 1e-4f);
+    EXPECT_NEAR(e().store.out(rec::BandLengthRequired), 10.125f, 1e-5f);
+    EXPECT_NEAR(e().store.out(rec::BandShellStiffness), 12015102.f, 12.f);
+    EXPECT_NEAR(e().store.out(rec::ShellRadius), 21.375f, 1e-5f) << "(42 + 0.75)/2";
+    EXPECT_FLOAT_EQ(e().store.out(rec::BandDiffExpansion), 0.f) << "all at the ambient";
+}
+
 // Faults of the input: a thickness step of 0 does nothing; a pitch below d* leaves every case
 // without a ligament (mu* < 0), nothing governs and no note 286 is posted.
 TEST_F(AltUnit, NoStepAndNoLigament) {

@@ -104,6 +104,8 @@ class Alt {
     float arg(int n) const { return a_(n); }
     float prop(std::int64_t code, float material, float t) { return uhxProp(e_, code, material, t); }
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
+    // "Tubesheet 11, load case n: " (without the case before the first).
+    std::string where() const;
     bool given() const { return arg(altarg::GivenThickness) > 0.f; }
     bool quiet() const { return a_.quiet != 0; }
     bool operating() const { return n_ > kDesignCases; }
@@ -150,11 +152,17 @@ class Alt {
           xt_ = 0.f, xs_ = 0.f;
 };
 
+std::string Alt::where() const {
+    const float c = arg(altarg::Component);
+    std::string text = "Tubesheet ";
+    text += c == static_cast<float>(slot::RearTubesheet) ? "12" : "11";
+    if (n_ > 0) text += ", load case " + std::to_string(n_);
+    return text + ": ";
+}
+
 bool Alt::bad(float v, const char* what, bool positive) {
     if (std::isfinite(v) && (positive ? v > 0.f : v != 0.f)) return false;
-    status("Tubesheet " + std::to_string(static_cast<long>(arg(altarg::Component))) +
-           ", load case " + std::to_string(n_) + ": " + what +
-           " leaves no solution; the case is not worked");
+    status(where() + what + " leaves no solution; the case is not worked");
     return true;
 }
 
@@ -177,7 +185,8 @@ void Alt::setUp() {
     G_ = arg(altarg::GasketDiameter);
     A_ = cw(wk::FrontTshOD);
     Wstar_ = in(in::UntubedLoadGiven) > 0.f ? in(in::UntubedLoadGiven) : arg(altarg::BoltLoad);
-    config_ = static_cast<int>(std::clamp(arg(altarg::Configuration), 1.f, 4.f));
+    const float config = arg(altarg::Configuration);
+    config_ = config >= 2.f && config <= 4.f ? static_cast<int>(config) : 1;
     properties();
     const float cs = cw(wk::ShellCorrosion), cc = cw(wk::ChannelCorrosion);
     Ds_ = arg(altarg::ShellDiameter) + 2.f * cs;
@@ -338,8 +347,7 @@ bool Alt::caseTerms() {
 float Alt::plasticFactor(float bending, float yield, const char* member) {
     const float f = yield > 0.f ? kPlasticA - kPlasticB * std::fabs(bending) / yield : 0.f;
     if (f > 0.f) return f;
-    status(std::string("Tubesheet ") + std::to_string(static_cast<long>(arg(altarg::Component))) +
-           ", load case " + std::to_string(n_) + ": the elastic-plastic factor of the " + member +
+    status(where() + "the elastic-plastic factor of the " + member +
            " is not above 0; its modulus is not reduced");
     return 1.f;
 }
@@ -444,7 +452,12 @@ PassEnd Alt::pass() {
                         0.25f);
     };
     float Xa = bundle();
-    while (Xa > kXaLimit) {
+    for (long raised = 0; Xa > kXaLimit; ++raised) {
+        if (raised == kPassCap) {
+            status(where() + "Xa stays above 16 after " + std::to_string(kPassCap) +
+                   " steps; the case ends");
+            return PassEnd::Limit;
+        }
         h_ += step_;
         L_ = Lt - 2.f * h_;
         R(rec::TubeLengthBetween) = L_;
@@ -704,9 +717,8 @@ void Alt::runCase() {
     if (!caseTerms()) return endCase(false);
     for (long passNo = 1;; ++passNo) {
         if (passNo > kPassCap) {
-            status("Tubesheet " + std::to_string(static_cast<long>(arg(altarg::Component))) +
-                   ", load case " + std::to_string(n_) + ": no thickness passed within " +
-                   std::to_string(kPassCap) + " steps; the case ends");
+            status(where() + "no thickness passed within " + std::to_string(kPassCap) +
+                   " steps; the case ends");
             return endCase(true);
         }
         switch (pass()) {
@@ -791,8 +803,7 @@ void Alt::run() {
     a_(altarg::Result) = 0.f;
     step_ = rcw(rc::LengthStep);
     if (!(step_ > 0.f)) {
-        status("Tubesheet " + std::to_string(static_cast<long>(arg(altarg::Component))) +
-               ": the thickness step is not positive; the tubesheet is not calculated");
+        status(where() + "the thickness step is not positive; the tubesheet is not calculated");
         return;
     }
     setUp();
