@@ -292,7 +292,8 @@ bool Alt::caseTerms() {
     const float joint = e_.master.M(mcell::TubeJointType);
     if (joint == kJointNoExpansion1 || joint == kJointNoExpansion2) rho = 0.f;
     R(rec::ExpansionRatio) = rho;
-    if (bad(s.E, "the tubesheet modulus E", true) || bad(s.S, "the tubesheet allowable S", true))
+    if (bad(s.E, "the tubesheet modulus E", true) || bad(s.S, "the tubesheet allowable S", true) ||
+        bad(p_, "the tube pitch p", true))
         return false;
     float dStar = std::max(dt_ - 2.f * tt_ * (s.Et / s.E) * (s.St / s.S) * rho, dt_ - 2.f * tt_);
     if (!(dStar > 0.f)) dStar = dt_;
