@@ -3,11 +3,12 @@
 // temperature at the 70 deg F ambient (so gamma, theta_s and theta_c are 0 in every case and
 // load case 4 carries no load at all), given thickness 1.375 in.
 //
-// Hand values of load case 1 (Ps = 0, Pt = 150) were worked in python3 from the formulas of
-// the calculation (script kept beside the working: d* = max(dt - 2 tt (Et/E)(St/S) rho,
-// dt - 2 tt), ao = (Do - dt)/2 + dt/2, ... down to the shell and channel stresses), with the
-// Kelvin functions by their power series (k up to 10) and E*/E = 0.243724, nu* = 0.360300
-// read from the UHX-11.5.2 curves at mu* = 0.247570, h/p = 1.1.
+// Hand values of load case 1 (Ps = 0, Pt = 150) were worked in python3 step by step from the
+// formulas of the calculation (d* = max(dt - 2 tt (Et/E)(St/S) rho, dt - 2 tt), ao = (Do -
+// dt)/2 + dt/2, ... down to the shell and channel stresses), in double precision, which the
+// 0.1 % tolerance covers, with the Kelvin functions by their power series (k up to 10) and
+// E*/E = 0.243724, nu* = 0.360300 read from the UHX-11.5.2 curves at mu* = 0.247570,
+// h/p = 1.1.
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,23 @@ TEST_F(AltUnit, ShellBand) {
     EXPECT_NEAR(e().store.out(rec::BandShellStiffness), 12015102.f, 12.f);
     EXPECT_NEAR(e().store.out(rec::ShellRadius), 21.375f, 1e-5f) << "(42 + 0.75)/2";
     EXPECT_FLOAT_EQ(e().store.out(rec::BandDiffExpansion), 0.f) << "all at the ambient";
+}
+
+// A thickness step too small to change h (1e-30 in): the raise of h while Xa is above 16 and
+// the passes of a failing case end at their caps with a status-log line per case.
+TEST_F(AltUnit, StepBelowTheResolutionOfH) {
+    rc(rc::LengthStep) = 1e-30f;
+    a(altarg::GivenThickness) = 0.25f;
+    run();
+    EXPECT_EQ(logsWith("Xa stays above 16"), 7);
+    EXPECT_TRUE(test::posted(e(), mno::UhxBundleParameterHigh));
+
+    a(altarg::GivenThickness) = 1.375f;
+    work(uhxfix::work::TubeSpan) = 200.f;  // buckling fails in cases 2 and 6
+    args.quiet = 1;
+    run();
+    EXPECT_EQ(logsWith("no thickness passed"), 2);
+    EXPECT_FLOAT_EQ(a(altarg::Result), 1.375f);
 }
 
 // Faults of the input: a thickness step of 0 does nothing; a pitch below d* leaves every case

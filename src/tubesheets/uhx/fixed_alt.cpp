@@ -73,7 +73,7 @@ constexpr float kQuietMessages = 2.f;        // input 2023 = 2: no message 286
 constexpr float kMethodSelector = 2.f;
 constexpr float kSmallClassLast = 2.f;       // band classes up to 2 lose the shell allowance
 constexpr long kDesignCases = 3;
-constexpr long kPassCap = 100000;            // passes of one load case at most
+constexpr long kPassCap = 10000;  // passes of one load case (and raises of h for Xa) at most
 
 // Array numbers of the per-case entries (record words 175 to 293).
 enum CaseArray : long {
