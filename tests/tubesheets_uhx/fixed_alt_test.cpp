@@ -19,10 +19,13 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bundle.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/records/fxtsma.h"
 #include "core/records/tsfix.h"
 #include "core/records/uhxalt.h"
@@ -48,7 +51,8 @@ constexpr long kShell = 1001, kChannel = 1002, kTube = 1003, kTsh = 1004;
 constexpr long kFrontKey = 15;
 
 class AltUnit : public ::testing::Test {
-  protected:
+  public:
+    void TestBody() override {}
     void SetUp() override {
         test::setUsAsmeRun(e());
         rc(rc::UnitSystem) = 1.f;
@@ -82,6 +86,7 @@ class AltUnit : public ::testing::Test {
     }
     void TearDown() override { e().platform.setPropertySource(nullptr); }
 
+  public:
     Engine& e() { return *tree_.e; }
     float& rc(long w) { return e().run.rc(w); }
     float& work(long w) { return e().store.work(w); }
@@ -371,6 +376,50 @@ TEST_F(AltUnit, StepBelowTheResolutionOfH) {
     run();
     EXPECT_EQ(logsWith("no thickness passed"), 2);
     EXPECT_FLOAT_EQ(a(altarg::Result), 1.375f);
+}
+
+// Inputs that leave a divisor of a case at 0 (or a logarithm without argument): each such case
+// ends with a status-log line naming the quantity and its entries at 0; no word of the stored
+// record is infinite or NaN.
+struct DivisorCase {
+    void (*set)(AltUnit&);
+    const char* text;
+    int cases;  // cases that end
+    const char* why;
+};
+
+TEST_F(AltUnit, DivisorsAtZero) {
+    const DivisorCase kRows[] = {
+        {[](AltUnit& u) { u.a(altarg::TubeWall) = 0.f; }, "xt - xs", 7, "tt = 0: xt = xs"},
+        {[](AltUnit& u) { u.lib.values[{kShell, propcode::Modulus}] = 0.f; }, "Ks,t", 7,
+         "no shell modulus: Ks = 0"},
+        {[](AltUnit& u) {
+             u.a(altarg::TubePasses) = 2.f;
+             u.e().master.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
+             u.e().master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = 2.f;
+         },
+         "h'", 3, "groove 2 in deeper than h in cases 1 to 3"},
+        {[](AltUnit& u) { u.lib.values[{kTsh, propcode::Allowable}] = 0.f; },
+         "tubesheet allowable S", 7, "no tubesheet allowable"},
+        {[](AltUnit& u) { u.work(uhxfix::work::FrontTshOD) = 0.f; }, "outside diameter A", 7,
+         "ln(A / 2ao) without argument"},
+        {[](AltUnit& u) { u.lib.values[{kTube, propcode::Yield}] = 0.f; }, "no such line", 0,
+         "no tube yield: Ct = 0, the Euler branch with Ft = 0 gives St"},
+    };
+    for (const auto& c : kRows) {
+        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
+        AltUnit u;
+        u.SetUp();
+        c.set(u);
+        u.run();
+        EXPECT_EQ(u.logsWith(c.text), c.cases);
+        ASSERT_EQ(u.readStored(), compstore::Done);
+        for (long w = 1; w <= 400; ++w) EXPECT_TRUE(std::isfinite(u.stored(w))) << w;
+        if (c.cases == 7) {
+            EXPECT_FLOAT_EQ(u.a(altarg::Result), 0.f);
+        }
+        u.TearDown();
+    }
 }
 
 // Faults of the input: a thickness step of 0 does nothing; a pitch below d* leaves every case
