@@ -25,11 +25,11 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/slots.h"
 #include "core/records/fxtsma.h"
 #include "core/records/tsfix.h"
 #include "core/records/uhxalt.h"
 #include "core/records/uhxfix.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -63,9 +63,9 @@ class AltUnit : public ::testing::Test {
         // S 20000 for the tubesheet and the shell; the channel's 25000 keeps its check of case
         // 1 (33263 against 1.5 Sc = 37500) from failing; St 13350.
         lib.values = {
-            {{kTube, propcode::Allowable}, 13350.f},   {{kTube, propcode::Yield}, 30000.f},
-            {{kTsh, propcode::Allowable}, 20000.f},    {{kShell, propcode::Allowable}, 20000.f},
-            {{kShell, propcode::Yield}, 30000.f},      {{kChannel, propcode::Allowable}, 25000.f},
+            {{kTube, propcode::Allowable}, 13350.f}, {{kTube, propcode::Yield}, 30000.f},
+            {{kTsh, propcode::Allowable}, 20000.f},  {{kShell, propcode::Allowable}, 20000.f},
+            {{kShell, propcode::Yield}, 30000.f},    {{kChannel, propcode::Allowable}, 25000.f},
             {{kChannel, propcode::Yield}, 30000.f},
         };
         using namespace altarg;
@@ -391,20 +391,26 @@ struct DivisorCase {
 TEST_F(AltUnit, DivisorsAtZero) {
     const DivisorCase kRows[] = {
         {[](AltUnit& u) { u.a(altarg::TubeWall) = 0.f; }, "xt - xs", 7, "tt = 0: xt = xs"},
-        {[](AltUnit& u) { u.lib.values[{kShell, propcode::Modulus}] = 0.f; }, "Ks,t", 7,
-         "no shell modulus: Ks = 0"},
+        {[](AltUnit& u) {
+             u.lib.values[{kShell, propcode::Modulus}] = 0.f;
+         },
+         "Ks,t", 7, "no shell modulus: Ks = 0"},
         {[](AltUnit& u) {
              u.a(altarg::TubePasses) = 2.f;
              u.e().master.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
              u.e().master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = 2.f;
          },
          "h'", 3, "groove 2 in deeper than h in cases 1 to 3"},
-        {[](AltUnit& u) { u.lib.values[{kTsh, propcode::Allowable}] = 0.f; },
+        {[](AltUnit& u) {
+             u.lib.values[{kTsh, propcode::Allowable}] = 0.f;
+         },
          "tubesheet allowable S", 7, "no tubesheet allowable"},
         {[](AltUnit& u) { u.work(uhxfix::work::FrontTshOD) = 0.f; }, "outside diameter A", 7,
          "ln(A / 2ao) without argument"},
-        {[](AltUnit& u) { u.lib.values[{kTube, propcode::Yield}] = 0.f; }, "no such line", 0,
-         "no tube yield: Ct = 0, the Euler branch with Ft = 0 gives St"},
+        {[](AltUnit& u) {
+             u.lib.values[{kTube, propcode::Yield}] = 0.f;
+         },
+         "no such line", 0, "no tube yield: Ct = 0, the Euler branch with Ft = 0 gives St"},
     };
     for (const auto& c : kRows) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));

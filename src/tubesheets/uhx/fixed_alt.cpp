@@ -16,8 +16,8 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/records/material.h"
 #include "core/records/fxtsma.h"
+#include "core/records/material.h"
 #include "core/records/tsfix.h"
 #include "core/records/uhxalt.h"
 #include "core/records/uhxfix.h"
@@ -71,15 +71,29 @@ constexpr float kJointNoExpansion1 = 4.f, kJointNoExpansion2 = 5.f;
 constexpr float kAmbientWorkSelector = 2.f;  // work word 97 = 2: the ambient is 20
 constexpr float kQuietMessages = 2.f;        // input 2023 = 2: no message 286
 constexpr float kMethodSelector = 2.f;
-constexpr float kSmallClassLast = 2.f;       // band classes up to 2 lose the shell allowance
+constexpr float kSmallClassLast = 2.f;  // band classes up to 2 lose the shell allowance
 constexpr long kDesignCases = 3;
 constexpr long kPassCap = 10000;  // passes of one load case (and raises of h for Xa) at most
 
 // Array numbers of the per-case entries (record words 175 to 293).
 enum CaseArray : long {
-    ArrPt = 1, ArrPs, ArrGamma, ArrSigma, ArrSigmaAllow, ArrTau, ArrTauAllow, ArrTube,
-    ArrTubeAllow, ArrThickness, ArrShell, ArrShellAllow, ArrChannel, ArrChannelAllow, ArrFs,
-    ArrFc, ArrWarning
+    ArrPt = 1,
+    ArrPs,
+    ArrGamma,
+    ArrSigma,
+    ArrSigmaAllow,
+    ArrTau,
+    ArrTauAllow,
+    ArrTube,
+    ArrTubeAllow,
+    ArrThickness,
+    ArrShell,
+    ArrShellAllow,
+    ArrChannel,
+    ArrChannelAllow,
+    ArrFs,
+    ArrFc,
+    ArrWarning
 };
 
 // One material property set (design or operating).
@@ -102,7 +116,9 @@ class Alt {
     float& rcw(long w) { return e_.run.rc(w); }
     float in(long id) const { return e_.input.cell(id); }
     float arg(int n) const { return a_(n); }
-    float prop(std::int64_t code, float material, float t) { return uhxProp(e_, code, material, t); }
+    float prop(std::int64_t code, float material, float t) {
+        return uhxProp(e_, code, material, t);
+    }
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, text); }
     // "Tubesheet 11, load case n: " (without the case before the first).
     std::string where() const;
@@ -128,8 +144,8 @@ class Alt {
     AltTshArgs& a_;
     PropSet design_, oper_;
     // Values read once.
-    float step_ = 0.f, Ta_ = 0.f, Ds_ = 0.f, Dc_ = 0.f, ts_ = 0.f, tc_ = 0.f, dt_ = 0.f,
-          tt_ = 0.f, p_ = 0.f, Nt_ = 0.f, G_ = 0.f, A_ = 0.f, Wstar_ = 0.f;
+    float step_ = 0.f, Ta_ = 0.f, Ds_ = 0.f, Dc_ = 0.f, ts_ = 0.f, tc_ = 0.f, dt_ = 0.f, tt_ = 0.f,
+          p_ = 0.f, Nt_ = 0.f, G_ = 0.f, A_ = 0.f, Wstar_ = 0.f;
     float T_ = 0.f, Ts_ = 0.f, Tc_ = 0.f, Tt_ = 0.f, Tsm_ = 0.f, Ttm_ = 0.f, Top_ = 0.f;
     float Tps_ = 0.f, Tpc_ = 0.f;
     float nus_ = 0.f, nuc_ = 0.f, nut_ = 0.f, nu_ = 0.f;
@@ -250,8 +266,8 @@ void Alt::properties() {
     design_.Es = modulus(shell, Ts_);
     design_.Es1 = hasBand ? modulus(band, Ts_) : 0.f;
     design_.Ec = modulus(channel, Tc_);
-    design_.St = cw(tw::TubeAllowableGiven) > 0.f ? cw(tw::TubeAllowableGiven)
-                                                  : prop(Allowable, tube, Tt_);
+    design_.St =
+        cw(tw::TubeAllowableGiven) > 0.f ? cw(tw::TubeAllowableGiven) : prop(Allowable, tube, Tt_);
     design_.S = prop(Allowable, tsh, T_);
     design_.Ss = prop(Allowable, shell, Ts_);
     design_.Ss1 = hasBand ? prop(Allowable, band, Ts_) : 0.f;
@@ -280,7 +296,8 @@ void Alt::properties() {
     Sys_ = prop(Yield, shell, Tps_);
     Syc_ = prop(Yield, channel, Tpc_);
     Syt_ = prop(Yield, tube, Tt_);
-    const float ambient = cw(fxtsma::work::UnitSystem) == kAmbientWorkSelector ? kAmbientC : kAmbientF;
+    const float ambient =
+        cw(fxtsma::work::UnitSystem) == kAmbientWorkSelector ? kAmbientC : kAmbientF;
     R(rec::TshAmbientAllowable) = prop(Allowable, tsh, ambient);
 }
 
@@ -448,9 +465,8 @@ PassEnd Alt::pass() {
     // 9: the bundle parameter, with h raised while it is above 16.
     const float ao2 = ao_ * ao_;
     auto bundle = [&] {
-        return std::pow(24.f * nuS2 * Nt_ * Et * tt_ * (dt_ - tt_) * ao2 /
-                            (EStar * L_ * h_ * h_ * h_),
-                        0.25f);
+        return std::pow(
+            24.f * nuS2 * Nt_ * Et * tt_ * (dt_ - tt_) * ao2 / (EStar * L_ * h_ * h_ * h_), 0.25f);
     };
     float Xa = bundle();
     for (long raised = 0; Xa > kXaLimit; ++raised) {
@@ -471,12 +487,11 @@ PassEnd Alt::pass() {
     if (bad(Xa, "the bundle parameter Xa", true)) return PassEnd::Stopped;
     // 10-12: rotation term, Phi and the omega terms (divided by ao^2).
     const float h = h_, h3 = h * h * h;
-    const float rot =
-        2.f / (E * h3) *
-        (betaS * ts_ * ts_ * ts_ * EsStar * as_ * (1.f + betaS * h + betaS * betaS * h * h / 2.f) /
-             (1.f - nus_ * nus_) +
-         betaC * tc_ * tc_ * tc_ * EcStar * ac_ * (1.f + betaC * h + betaC * betaC * h * h / 2.f) /
-             (1.f - nuc_ * nuc_));
+    const float rot = 2.f / (E * h3) *
+                      (betaS * ts_ * ts_ * ts_ * EsStar * as_ *
+                           (1.f + betaS * h + betaS * betaS * h * h / 2.f) / (1.f - nus_ * nus_) +
+                       betaC * tc_ * tc_ * tc_ * EcStar * ac_ *
+                           (1.f + betaC * h + betaC * betaC * h * h / 2.f) / (1.f - nuc_ * nuc_));
     R(rec::RotationTerm) = rot;
     if (bad(A_ / (2.f * ao_), "the tubesheet outside diameter A", true)) return PassEnd::Stopped;
     const float Phi = (1.f - nu_ * nu_) / w18 * (std::log(A_ / (2.f * ao_)) + rot);
@@ -486,8 +501,8 @@ PassEnd Alt::pass() {
     const float omSStar = (rhoS_ * rhoS_ - 1.f) * (rhoS_ - 1.f) / 4.f - omS;
     const float omC = betaC * betaC * tc_ * tc_ * rhoC_ * rhoC_ * rhoC_ * (1.f + betaC * h) /
                       (6.f * (1.f - nuc_ * nuc_));
-    const float omCStar = (rhoC_ * rhoC_ - 1.f) * (rhoC_ - 1.f) / 4.f -
-                          (rhoC_ * rhoC_ * rhoC_ - rhoS_) / 2.f + omC;
+    const float omCStar =
+        (rhoC_ * rhoC_ - 1.f) * (rhoC_ - 1.f) / 4.f - (rhoC_ * rhoC_ * rhoC_ - rhoS_) / 2.f + omC;
     R(rec::OmegaS) = omS;
     R(rec::OmegaStarS) = omSStar;
     R(rec::OmegaC) = omC;
@@ -549,12 +564,13 @@ PassEnd Alt::pass() {
     R(rec::RimPressure) = Prim;
     R(rec::GammaPressure) = Pgamma;
     const float JK = J * Kst;
-    const float Ptp = (xt_ + Nt_ * nut_ * (dt_ - tt_) * (dt_ - 2.f * tt_) / (2.f * ao2) + 1.f / JK) * Pt;
+    const float Ptp =
+        (xt_ + Nt_ * nut_ * (dt_ - tt_) * (dt_ - 2.f * tt_) / (2.f * ao2) + 1.f / JK) * Pt;
     const float X = arg(altarg::JointDimension);
-    const float Psp = (xs_ + Nt_ * nut_ * (dt_ - tt_) * dt_ / (2.f * ao2) +
-                       2.f * rhoS_ * rhoS_ * nus_ / Kst - (rhoS_ * rhoS_ - 1.f) / JK -
-                       (1.f - J) / JK * (as_ * X / ao2) * (Ds_ + X) / Ds_) *
-                      Ps;
+    const float Psp =
+        (xs_ + Nt_ * nut_ * (dt_ - tt_) * dt_ / (2.f * ao2) + 2.f * rhoS_ * rhoS_ * nus_ / Kst -
+         (rhoS_ * rhoS_ - 1.f) / JK - (1.f - J) / JK * (as_ * X / ao2) * (Ds_ + X) / Ds_) *
+        Ps;
     R(rec::TubeSidePressureEff) = Ptp;
     R(rec::ShellSidePressureEff) = Psp;
     const float peDen = 1.f + JK * (QZ1 + (rhoS_ - 1.f) * QZ2);
@@ -562,10 +578,9 @@ PassEnd Alt::pass() {
     const float Pe = JK / peDen * (Psp - Ptp + Pgamma + Prim + PW + Pomega);
     R(rec::Pe) = Pe;
     if (bad(Pe, "the equivalent pressure Pe")) return PassEnd::Stopped;
-    const float Q3 =
-        Q1 + (2.f * (Pt * omCStar + thetaC * omC + Ps * omSStar + thetaS * omS) +
-              Wstar_ * gammaB / (kPi * ao2)) /
-                 (Pe * onePhiZm);
+    const float Q3 = Q1 + (2.f * (Pt * omCStar + thetaC * omC + Ps * omSStar + thetaS * omS) +
+                           Wstar_ * gammaB / (kPi * ao2)) /
+                              (Pe * onePhiZm);
     R(rec::Q3) = Q3;
     // 23: the radial scan of the moment factor.
     float x = 0.f, FmAbs = 0.f;
@@ -656,8 +671,8 @@ PassEnd Alt::pass() {
     const float k = operating() ? R(rec::ShellOperatingFactor) : R(rec::ShellDesignFactor);
     R(rec::MemberFactor) = k;
     // The decision of a member over its allowable: true when the thickness is raised.
-    auto member = [&](float total, float bending, float S, float yield, float& f,
-                      long factorWord, const char* name) {
+    auto member = [&](float total, float bending, float S, float yield, float& f, long factorWord,
+                      const char* name) {
         if (!(total > k * S)) return false;
         if (!operating() && total < kSpsFactor * S) {
             f = plasticFactor(bending, yield, name);
@@ -672,9 +687,9 @@ PassEnd Alt::pass() {
     };
     const float sigSm = ao2 * Pe / (2.f * as_ * ts_) + as_ * Pt / (2.f * ts_) +
                         (Ps - Pt) / 2.f * (ao_ / (rhoS_ * ts_)) * (rhoS_ * rhoS_ - 1.f);
-    const float sigSb = 12.f * (1.f + betaS * h / 2.f) * (EsStar / E) * (betaS * ts_) * plate +
-                        (Ps - nus_ * sigSm * ts_ / as_ + thetaS) / (1.f - nus_ * nus_) * betaS *
-                            betaS * as_ * as_;
+    const float sigSb =
+        12.f * (1.f + betaS * h / 2.f) * (EsStar / E) * (betaS * ts_) * plate +
+        (Ps - nus_ * sigSm * ts_ / as_ + thetaS) / (1.f - nus_ * nus_) * betaS * betaS * as_ * as_;
     const float shellTotal = std::fabs(sigSm) + std::fabs(sigSb);
     R(rec::ShellMembrane) = sigSm;
     R(rec::ShellBending) = sigSb;
@@ -688,9 +703,9 @@ PassEnd Alt::pass() {
     if (member(shellTotal, sigSb, Ss, yS, fs_, rec::ShellPlasticFactor, "shell"))
         return PassEnd::Raise;
     const float sigCm = Pt * ac_ / (2.f * tc_);
-    const float sigCb = -12.f * (1.f + betaC * h / 2.f) * (EcStar / E) * (betaC * tc_) * plate +
-                        ((1.f - nuc_ / 2.f) * Pt + thetaC) / (1.f - nuc_ * nuc_) * betaC * betaC *
-                            ac_ * ac_;
+    const float sigCb =
+        -12.f * (1.f + betaC * h / 2.f) * (EcStar / E) * (betaC * tc_) * plate +
+        ((1.f - nuc_ / 2.f) * Pt + thetaC) / (1.f - nuc_ * nuc_) * betaC * betaC * ac_ * ac_;
     const float channelTotal = std::fabs(sigCm) + std::fabs(sigCb);
     R(rec::ChannelMembrane) = sigCm;
     R(rec::ChannelBending) = sigCb;
@@ -788,10 +803,10 @@ void Alt::finish() {
         for (std::size_t i = 0; i < arrays_.size(); ++i)
             R(rec::CaseArraysStart + static_cast<long>(i)) = arrays_[i];
         const float c = arg(altarg::Component);
-        const std::int64_t key = c == static_cast<float>(slot::FrontTubesheet) ? slot::FrontTshValues
-                                 : c == static_cast<float>(slot::RearTubesheet)
-                                     ? slot::RearTshValues
-                                     : 0;
+        const std::int64_t key =
+            c == static_cast<float>(slot::FrontTubesheet)  ? slot::FrontTshValues
+            : c == static_cast<float>(slot::RearTubesheet) ? slot::RearTshValues
+                                                           : 0;
         std::int64_t st = 0;
         DSKIO(e_, compstore::Write, compstore::FromOut, rec::kStoredRecords, key, st);
     }
@@ -814,6 +829,8 @@ void Alt::run() {
 
 }  // namespace
 
-void TSUALT(Engine& e, AltTshArgs& a) { Alt(e, a).run(); }
+void TSUALT(Engine& e, AltTshArgs& a) {
+    Alt(e, a).run();
+}
 
 }  // namespace kalvo
