@@ -1106,3 +1106,19 @@ inline constexpr float kDefaultRequiredLife = 100.f;   // required cycle life wh
 // Joint types whose bellows design is stored under key 118.
 inline constexpr float kStoredTypeFirst = 93.f, kStoredTypeLast = 94.f;
 }  // namespace kalvo::code::ruvozbel
+// ---- The alternative UHX-13 fixed-tubesheet calculation ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t UhxBundleParameterHigh = 89;  // Note: Xa above 16, the thickness
+                                                            //   was raised
+inline constexpr std::int64_t UhxAltBending = 151;   // Warning: tubesheet bending stress above its
+                                                     //   allowable, given thickness
+inline constexpr std::int64_t UhxAltShear = 361;     // Warning: tubesheet shear stress above 0.8 S
+inline constexpr std::int64_t UhxAltTubeAxial = 362;  // Warning: tube axial stress above its
+                                                      //   allowable
+inline constexpr std::int64_t UhxAltTubeBuckling = 363;  // Warning: compressive tube stress above
+                                                         //   the buckling allowable
+inline constexpr std::int64_t UhxAltShellChannel = 115;  // Warning: shell or channel stress above
+                                                         //   its allowable, given thickness
+inline constexpr std::int64_t UhxAltBucklingGoverns = 286;  // Note: the thickness is governed by
+                                                            //   the tube buckling check
+}  // namespace kalvo::code::msgno
