@@ -1036,3 +1036,9 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
                                                         //   thickness is below the ring minimum
 }  // namespace kalvo::code::msgno
+
+// ---- The RUVOZ-rule fixed tubesheet ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t RuvozFixThin = 507;  // Warning: the tubesheet thickness fails a
+                                                   //   thickness-driving check of the RUVOZ rules
+}  // namespace kalvo::code::msgno
