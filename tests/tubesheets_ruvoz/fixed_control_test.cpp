@@ -85,8 +85,10 @@ class RuvozFixedCall : public test::RuvozFixed {
             const std::string key = line.substr(0, comma);
             if (key != "CalcResIndex" && key.rfind("TubSh_", 0) != 0) continue;  // messages
             const double value = std::stod(line.substr(comma + 1));
-            if (key == "CalcResIndex") blocks_.push_back({static_cast<long>(value), {}});
-            else if (!blocks_.empty()) blocks_.back().values[key] = value;
+            if (key == "CalcResIndex")
+                blocks_.push_back({static_cast<long>(value), {}});
+            else if (!blocks_.empty())
+                blocks_.back().values[key] = value;
         }
         return o;
     }
@@ -95,8 +97,9 @@ class RuvozFixedCall : public test::RuvozFixed {
         return std::count(m.number.begin(), m.number.begin() + static_cast<long>(m.used), number);
     }
     long logLines(const std::string& part) const {
-        return std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
-                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(
+            tree_.host.logs.begin(), tree_.host.logs.end(),
+            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::int64_t records(long key) const { return tree_.e->store.index.count(key); }
 
@@ -110,22 +113,33 @@ TEST_F(RuvozFixedCall, BaseCaseRaisesInThreeCasesAndCase6Governs) {
     EXPECT_FLOAT_EQ(o.passCount, 3.f);
     EXPECT_EQ(e().ruvoz.fixed.raises, 1 + 5 + 8);
     // A block at every governing case: after each raise, then pass 3 and the rounded run.
-    struct Gov { long c; double h; };
+    struct Gov {
+        long c;
+        double h;
+    };
     const std::vector<Gov> want = {{1, 13}, {4, 18}, {6, 26}, {6, 26}, {6, 26}};
     ASSERT_EQ(blocks_.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(blocks_[i].governing, want[i].c) << "block " << i;
         EXPECT_DOUBLE_EQ(blocks_[i].values["TubSh_thk"], want[i].h) << "block " << i;
     }
-    struct Key { const char* key; double value; };
-    const Key last[] = {{"TubSh_Pe", 1.818937},    {"TubSh_Xa", 8.54713},
-                        {"TubSh_Sigma", 244.821},  {"TubSh_Sigma_Max", 420.},
-                        {"TubSh_Gamma", 2.3688},   {"TubSh_Sigma_to_Max", 96.},
-                        {"TubSh_J", 1.},           {"TubSh_Sigma_to", -95.6743}};
-    for (const Key& k : last) test::expectNear(static_cast<float>(blocks_.back().values[k.key]), k.value, k.key);
+    struct Key {
+        const char* key;
+        double value;
+    };
+    const Key last[] = {{"TubSh_Pe", 1.818937},   {"TubSh_Xa", 8.54713},
+                        {"TubSh_Sigma", 244.821}, {"TubSh_Sigma_Max", 420.},
+                        {"TubSh_Gamma", 2.3688},  {"TubSh_Sigma_to_Max", 96.},
+                        {"TubSh_J", 1.},          {"TubSh_Sigma_to", -95.6743}};
+    for (const Key& k : last)
+        test::expectNear(static_cast<float>(blocks_.back().values[k.key]), k.value, k.key);
     EXPECT_EQ(blocks_.back().values.count("TubSh_Sigma_sm_Max_Comp"), 0u)
         << "sigma_s,m 39.3409 > 0: the limit is 0 and is not written";
-    struct Word { long w; double value; const char* what; };
+    struct Word {
+        long w;
+        double value;
+        const char* what;
+    };
     const Word words[] = {{rb::GoverningCase, 6., "governing case"},
                           {rb::GoverningMarker, 2., "marker"},
                           {rb::GoverningPressure, 1.818937, "P_e"},
@@ -138,7 +152,8 @@ TEST_F(RuvozFixedCall, BaseCaseRaisesInThreeCasesAndCase6Governs) {
                           {rb::ShellLimit241, 420., "3 S_s"}};
     for (const Word& w : words) test::expectNear(B(w.w), w.value, w.what);
     EXPECT_EQ(B(rb::PassShearRequired + 2), 0.f) << "skipped pass";
-    EXPECT_EQ(A(ra::ThicknessWord + 1), 0.f) << "no given thickness";
+    EXPECT_FLOAT_EQ(A(ra::ThicknessWord), 26.f) << "h at the governing case";
+    EXPECT_EQ(A(ra::GivenThicknessCopy), 0.f) << "no given thickness";
     test::expectNear(A(ra::RequiredNet), 19.8506, "required thickness less allowance and groove");
     EXPECT_EQ(records(ruvozfix::key::FrontOut), 6);
     EXPECT_EQ(records(ruvozfix::key::FrontIn), 6);
@@ -183,9 +198,8 @@ TEST_F(RuvozFixedCall, GivenThicknessIsCheckedNotRaised) {
     EXPECT_FLOAT_EQ(A(ra::GivenThicknessCopy), 20.f);
     EXPECT_EQ(A(ra::PassGivenTooThin + 1), 1.f);
     EXPECT_EQ(A(ra::PassGivenTooThin + 2), 0.f) << "pass 2 skipped";
-    // Required thickness less the allowances: t_sigma 19.85 at 26 grows as h falls, t_tau
-    // stays near 17.6; the record says more than the 20 given is needed only when it is.
-    EXPECT_GT(A(ra::RequiredNet), 0.f);
+    // Required thickness less the allowances (none): the larger of t_sigma and t_tau.
+    EXPECT_FLOAT_EQ(A(ra::RequiredNet), std::max(B(rb::RequiredBending), B(rb::RequiredShear)));
     EXPECT_EQ(records(ruvozfix::key::FrontOut), 6);
 }
 

@@ -420,4 +420,7 @@ constexpr long caseTable(long m, long c) { return b::CaseTableFirst + 7 * m + (c
 // Word of a per-case value of base `base` for load case c: base + 2c.
 constexpr long perCase(long base, long c) { return base + 2 * c; }
 
+// Per-case words of a table the pass summary reads: cases 1 to 7 and an eighth that holds 0.
+inline constexpr long kSummaryCaseWords = 8;
+
 }  // namespace kalvo::ruvozfix

@@ -38,7 +38,6 @@ using ruvozfix::perCase;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr long kCases = ruvozfix::kCases;
-constexpr long kCaseWords = 8;  // per-case words of a summary table; the eighth holds 0
 constexpr std::int64_t kMaxRaises = 2000;
 constexpr std::int64_t kMaxMaterialChanges = 10;
 constexpr float kUpward = 1.f;
@@ -48,12 +47,16 @@ constexpr auto kBendingTable = static_cast<std::size_t>(tb::BendingRequired);
 constexpr float kTubeLimitFactor = 1.5f, kEdgeLimitFactor = 3.f;
 
 // The ten thickness-driving checks F1 to F10, as the status log names them.
-constexpr std::array<std::string_view, 10> kCheckNames = {
-    "tubesheet bending",         "tubesheet shear",
-    "tube-to-tubesheet joint",   "tube equivalent stress",
-    "shell axial compression",   "shell equivalent stress",
-    "shell bending at the tubesheet", "channel stress at the tubesheet",
-    "outer tube buckling",       "inner tube buckling"};
+constexpr std::array<std::string_view, 10> kCheckNames = {"tubesheet bending",
+                                                          "tubesheet shear",
+                                                          "tube-to-tubesheet joint",
+                                                          "tube equivalent stress",
+                                                          "shell axial compression",
+                                                          "shell equivalent stress",
+                                                          "shell bending at the tubesheet",
+                                                          "channel stress at the tubesheet",
+                                                          "outer tube buckling",
+                                                          "inner tube buckling"};
 
 // The thirteen per-case tables the pass summary reads: their buffer (true: CompRecIn), the
 // base of their per-case words, the base of their pass word, and whether the smallest value
@@ -112,10 +115,12 @@ class Control {
     float step() const { return e_.run.rc(rc::LengthStep); }
     const char* side() const { return s_.k == 1.f ? "front" : "rear"; }
     void statusLine(const std::string& text) {
-        hostStatusLine(e_, kStatusLevel, std::string("RUVOZ fixed tubesheet, ") + side() + ": " + text);
+        hostStatusLine(e_, kStatusLevel,
+                       std::string("RUVOZ fixed tubesheet, ") + side() + ": " + text);
     }
     bool anyCheckFailed() const {
-        return std::any_of(s_.checkFlags.begin(), s_.checkFlags.end(), [](float f) { return f != 0.f; });
+        return std::any_of(s_.checkFlags.begin(), s_.checkFlags.end(),
+                           [](float f) { return f != 0.f; });
     }
 
     Run passes();
@@ -132,6 +137,11 @@ class Control {
     void passEnd(long p, bool evaluated);
     void finalStage();
     void records();
+    struct Required {
+        float shear = 0.f, bending = 0.f;
+    };
+    Required required() const;
+    void requiredNet();
 
     Engine& e_;
     RuvozFixState& s_;
@@ -174,7 +184,8 @@ Control::Run Control::thicknessRun(long p) {
 // A pass with the joint's flexibility but no joint stiffness: its case words are 0.
 void Control::skippedPass() {
     for (const SummaryTable& t : kSummary)
-        for (long c = 1; c <= kCaseWords; ++c) (t.in ? B(perCase(t.caseBase, c)) : A(perCase(t.caseBase, c))) = 0.f;
+        for (long c = 1; c <= ruvozfix::kSummaryCaseWords; ++c)
+            (t.in ? B(perCase(t.caseBase, c)) : A(perCase(t.caseBase, c))) = 0.f;
 }
 
 // The case loop: each failing evaluation raises h by the plate step and evaluates the case
@@ -220,7 +231,8 @@ void Control::stopRaises(long c) {
     PUTMSG(e_, code::msgno::RuvozFixThin, msg::Warning);
     std::string failing;
     for (std::size_t f = 0; f < s_.checkFlags.size(); ++f)
-        if (s_.checkFlags[f] != 0.f) failing += (failing.empty() ? "" : ", ") + std::string(kCheckNames[f]);
+        if (s_.checkFlags[f] != 0.f)
+            failing += (failing.empty() ? "" : ", ") + std::string(kCheckNames[f]);
     statusLine("the thickness raises stopped at h = " + number(h_) + " after " +
                std::to_string(s_.raises) + " raises; load case " + std::to_string(c) +
                " still fails: " + failing + "; the thickness reached is kept");
@@ -231,8 +243,9 @@ void Control::governing(long c) {
     const RuvozFixCase& r = s_.last;
     const float required = r.bendingRequired;
     const float increase = s_.lastIncreaseCase;
-    const bool governs = increase == static_cast<float>(c) ||
-                         (increase == 0.f && (required > s_.largestRequired || h_ > B(rb::GoverningThickness)));
+    const bool governs =
+        increase == static_cast<float>(c) ||
+        (increase == 0.f && (required > s_.largestRequired || h_ > B(rb::GoverningThickness)));
     if (!governs) return;
     B(rb::GoverningCase) = increase > 0.f ? increase : static_cast<float>(c);
     B(rb::GoverningMarker) = kGoverningMarker;
@@ -241,20 +254,18 @@ void Control::governing(long c) {
     s_.largestRequired = required;
     resultKeys();
     const float allowance = W(wk::TshShellSideAllowance), groove = s_.plate.tubeSideReduction;
-    // The required thickness: the largest bending- or shear-required thickness of the
-    // evaluations so far.
-    float needed = 0.f;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kCases); ++i)
-        needed = std::max({needed, s_.caseTables[kShearTable][i], s_.caseTables[kBendingTable][i]});
-    A(ra::RequiredNet) = needed - allowance - groove;
+    requiredNet();
     A(ra::NetThickness) = h_ - allowance - groove;
     A(ra::ThicknessLessGroove) = h_ - groove;
     A(ra::NetThickness490) = h_ - allowance - groove;
     A(ra::GrooveReduction) = groove;
     A(ra::AllowanceAndGroove) = allowance + groove;
+    A(ra::ThicknessWord) = h_;
     if (given()) A(ra::ThicknessWord) = A(ra::GivenThicknessCopy) = W(wk::GivenThickness);
-    std::copy(e_.store.out.data(), e_.store.out.data() + ruvozfix::kRecordSize, s_.snapshotOut.begin());
-    std::copy(e_.store.in.data(), e_.store.in.data() + ruvozfix::kRecordSize, s_.snapshotIn.begin());
+    std::copy(e_.store.out.data(), e_.store.out.data() + ruvozfix::kRecordSize,
+              s_.snapshotOut.begin());
+    std::copy(e_.store.in.data(), e_.store.in.data() + ruvozfix::kRecordSize,
+              s_.snapshotIn.begin());
 }
 
 // The result keys of the governing case (a value of exactly 0 is not written).
@@ -363,7 +374,8 @@ void Control::passEnd(long p, bool evaluated) {
     if (evaluated)
         for (std::size_t g = 0; g < s_.groupFlags.size(); ++g)
             if (s_.groupFlags[g] != 0.f) A(kPassFlags[g] + p) = 1.f;
-    if ((A(ra::PassFlagTubes + 1) == 1.f || A(ra::PassFlagShell + 1) == 1.f) && W(wk::JointStiffness) > 0.f)
+    if ((A(ra::PassFlagTubes + 1) == 1.f || A(ra::PassFlagShell + 1) == 1.f) &&
+        W(wk::JointStiffness) > 0.f)
         s_.passCount = 2;
     start(p) = h_;
     (p == 1 ? withoutJoint_ : withJoint_) = h_;
@@ -373,27 +385,47 @@ void Control::passEnd(long p, bool evaluated) {
 // over, the per-case tables, the largest required thicknesses and the rounded total.
 void Control::finalStage() {
     std::array<float, 8> flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = A(ra::PassFlagTubes + 1 + static_cast<long>(i));
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        flags[i] = A(ra::PassFlagTubes + 1 + static_cast<long>(i));
     const float thin1 = A(ra::PassGivenTooThin + 1), thin2 = A(ra::PassGivenTooThin + 2);
     std::copy(s_.snapshotOut.begin(), s_.snapshotOut.end(), e_.store.out.data());
     std::copy(s_.snapshotIn.begin(), s_.snapshotIn.end(), e_.store.in.data());
-    for (std::size_t i = 0; i < flags.size(); ++i) A(ra::PassFlagTubes + 1 + static_cast<long>(i)) = flags[i];
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        A(ra::PassFlagTubes + 1 + static_cast<long>(i)) = flags[i];
     A(ra::PassGivenTooThin + 1) = thin1;
     A(ra::PassGivenTooThin + 2) = thin2;
-    float shear = 0.f, bending = 0.f;
     for (long c = 1; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
         for (long m = 0; m < ruvozfix::kCaseTables; ++m)
             B(ruvozfix::caseTable(m, c)) = s_.caseTables[static_cast<std::size_t>(m)][i];
         for (long n = 0; n < static_cast<long>(s_.tubeTables.size()); ++n)
             B(tb::TubeTableFirst + kCases * n + c) = s_.tubeTables[static_cast<std::size_t>(n)][i];
-        shear = std::max(shear, s_.caseTables[kShearTable][i]);
-        bending = std::max(bending, s_.caseTables[kBendingTable][i]);
     }
-    B(rb::RequiredShear) = shear;
-    B(rb::RequiredBending) = bending;
+    const Required r = required();
+    B(rb::RequiredShear) = r.shear;
+    B(rb::RequiredBending) = r.bending;
+    requiredNet();
     const float total = h_ + W(wk::TshTubeSideAllowance) + W(wk::TshShellSideAllowance);
     B(rb::RoundedTotal) = std::max(fin(RNDINC(total, kUpward, step())), W(wk::LowerTotalBound));
+}
+
+// The largest shear- and bending-required thicknesses of the last evaluation of each case,
+// at least 0.
+Control::Required Control::required() const {
+    Required r;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kCases); ++i) {
+        r.shear = std::max(r.shear, s_.caseTables[kShearTable][i]);
+        r.bending = std::max(r.bending, s_.caseTables[kBendingTable][i]);
+    }
+    return r;
+}
+
+// The required thickness less the shell-side allowance and the groove reduction: from the
+// larger of the two required thicknesses.
+void Control::requiredNet() {
+    const Required r = required();
+    A(ra::RequiredNet) =
+        std::max(r.shear, r.bending) - W(wk::TshShellSideAllowance) - s_.plate.tubeSideReduction;
 }
 
 void Control::records() {
