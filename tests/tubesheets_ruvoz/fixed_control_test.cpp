@@ -172,6 +172,27 @@ TEST_F(RuvozFixedCall, PassFlagsOfTheFinalPassReachTheRecord) {
     }
 }
 
+// With a joint stiffness the pass with the joint's flexibility is evaluated. With the joint
+// flagged the design ends with it (pass count 2); without, pass count 2 only when pass 1
+// sets the tube or shell group flag, else pass 1 is repeated (pass count 3).
+TEST_F(RuvozFixedCall, JointStiffnessRunsThePassWithTheJointsFlexibility) {
+    for (const float present : {1.f, 0.f}) {
+        SCOPED_TRACE(present == 1.f ? "joint flagged" : "joint stiffness alone");
+        tree_.e->beginRun();
+        SetUp();
+        W(wk::JointPresent) = present;
+        W(wk::JointStiffness) = 1.0e5f;
+        const Out o = call();
+        EXPECT_GT(o.with, 0.f);
+        EXPECT_GT(B(rb::PassShearRequired + 2), 0.f) << "pass index 2 evaluated";
+        const bool pass1Flags = A(ra::PassFlagTubes + 1) == 1.f || A(ra::PassFlagShell + 1) == 1.f;
+        const float count = present == 1.f || pass1Flags ? 2.f : 3.f;
+        EXPECT_FLOAT_EQ(o.passCount, count);
+        EXPECT_FLOAT_EQ(A(ra::PassIndex), count == 2.f ? 2.f : 1.f)
+            << "the record is that of the final pass";
+    }
+}
+
 TEST_F(RuvozFixedCall, StartAboveTheNeedIsKeptAndTheLargestBendingCaseGoverns) {
     W(wk::StartPass1) = W(wk::StartPass2) = 30.f;
     const Out o = call();

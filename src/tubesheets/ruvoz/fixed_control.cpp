@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/codes.h"
 #include "core/rc_words.h"
@@ -155,7 +156,7 @@ class Control {
 Control::Run Control::passes() {
     for (std::int64_t n = 1;; ++n) {
         const long p = n == 2 ? 2 : 1;
-        h_ = start(p);
+        h_ = fin(start(p));
         for (long f : kPassFlags) A(f + p) = 0.f;
         A(ra::PassGivenTooThin + p) = 0.f;
         if (thicknessRun(p) == Run::Restart) return Run::Restart;
@@ -381,19 +382,27 @@ void Control::passEnd(long p, bool evaluated) {
     (p == 1 ? withoutJoint_ : withJoint_) = h_;
 }
 
-// The final stage: the governing snapshots with the pass flags of the final pass carried
-// over, the per-case tables, the largest required thicknesses and the rounded total.
+// The final stage: the governing snapshots with the pass flags and summaries of the final
+// pass carried over, the per-case tables, the largest required thicknesses and the rounded total.
 void Control::finalStage() {
-    std::array<float, 8> flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        flags[i] = A(ra::PassFlagTubes + 1 + static_cast<long>(i));
-    const float thin1 = A(ra::PassGivenTooThin + 1), thin2 = A(ra::PassGivenTooThin + 2);
+    // Words the passes write after their last snapshot, kept over the restore: the pass
+    // flags, the given-thickness flags and the pass summary of both pass indices.
+    struct Carried {
+        bool in;
+        long word;
+        float value;
+    };
+    std::vector<Carried> carried;
+    for (long w = ra::PassFlagTubes + 1; w <= ra::PassFlagChannelJunction + 2; ++w)
+        carried.push_back({false, w, A(w)});
+    for (long p = 1; p <= 2; ++p) {
+        carried.push_back({false, ra::PassGivenTooThin + p, A(ra::PassGivenTooThin + p)});
+        for (const SummaryTable& t : kSummary)
+            carried.push_back({true, t.passBase + p, B(t.passBase + p)});
+    }
     std::copy(s_.snapshotOut.begin(), s_.snapshotOut.end(), e_.store.out.data());
     std::copy(s_.snapshotIn.begin(), s_.snapshotIn.end(), e_.store.in.data());
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        A(ra::PassFlagTubes + 1 + static_cast<long>(i)) = flags[i];
-    A(ra::PassGivenTooThin + 1) = thin1;
-    A(ra::PassGivenTooThin + 2) = thin2;
+    for (const Carried& c : carried) (c.in ? B(c.word) : A(c.word)) = c.value;
     for (long c = 1; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c - 1);
         for (long m = 0; m < ruvozfix::kCaseTables; ++m)
