@@ -1122,3 +1122,9 @@ inline constexpr std::int64_t UhxAltShellChannel = 115;  // Warning: shell or ch
 inline constexpr std::int64_t UhxAltBucklingGoverns = 286;  // Note: the thickness is governed by
                                                             //   the tube buckling check
 }  // namespace kalvo::code::msgno
+
+// ---- The RUVOZ-rule fixed tubesheet ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t RuvozFixThin = 507;  // Warning: the tubesheet thickness fails a
+                                                   //   thickness-driving check of the RUVOZ rules
+}  // namespace kalvo::code::msgno

@@ -969,6 +969,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.ruvozBellows.tubeAlpha, 0.f);
      }},
     {"RUVOZ-rule fixed tubesheet: check flags, the last load case and its once-per-call lines",
+    {"RUVOZ-rule fixed tubesheet: check flags, the last load case, its once-per-call lines and "
+     "the bounds of its iteration",
      [](Bench& r) {
          auto& f = r.e.ruvoz.fixed;
          f.checkFlags[2] = 1.f;
@@ -976,6 +978,9 @@ const CleanCase kBlocks[] = {
          f.last.pe = 1.8f;
          f.jointTypeReported = true;
          f.divisorsReported = 7u;
+         f.raises = 2000;
+         f.materialChanges = 10;
+         f.raisesStopped = f.materialsStopped = true;
      },
      [](Bench& r) {
          const auto& f = r.e.ruvoz.fixed;
@@ -984,6 +989,10 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.last.pe, 0.f);
          EXPECT_FALSE(f.jointTypeReported);
          EXPECT_EQ(f.divisorsReported, 0u);
+         EXPECT_EQ(f.raises, 0);
+         EXPECT_EQ(f.materialChanges, 0);
+         EXPECT_FALSE(f.raisesStopped);
+         EXPECT_FALSE(f.materialsStopped);
      }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {

@@ -37,7 +37,8 @@ class RuvozFixed : public ::testing::Test {
   protected:
     FakeHost host_;
     std::unique_ptr<Engine> e_ = makeEngine(&host_);
-    Engine& e() { return *e_; }
+    // The engine under test (a fixture with a run tree hands over the tree's engine).
+    virtual Engine& e() { return *e_; }
     float& W(long w) { return e().store.work(w); }
     float A(long w) { return e().store.out(w); }
     float B(long w) { return e().store.in(w); }

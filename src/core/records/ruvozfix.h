@@ -212,6 +212,22 @@ inline constexpr long TubeFlagT1 = 432;             // tube flags T1 to T4 in 43
 inline constexpr long CasePressureStress = 456;     // sigma_p
 inline constexpr long EulerStress = 474;            // sigma_E of the last evaluation
 // End of the load-case words.
+// Passes, thickness iteration and results.
+inline constexpr long CaseReserved = 294;        // reserved per-case words, base + 2c (0)
+inline constexpr long ThicknessWord = 312;       // h; the given thickness at the governing case
+inline constexpr long GivenThicknessCopy = 313;  // CompWork 71 when given (governing case)
+inline constexpr long RequiredNet = 314;         // required thickness less c_ts,s and h_g'
+inline constexpr long NetThickness = 315;        // h - c_ts,s - h_g' (governing case)
+// Pass flags, base + p (p 1 without, 2 with the expansion joint's flexibility).
+inline constexpr long PassFlagTubes = 439;
+inline constexpr long PassFlagShell = 441;
+inline constexpr long PassFlagShellJunction = 443;
+inline constexpr long PassFlagChannelJunction = 445;
+inline constexpr long PassGivenTooThin = 474;    // base + p: the given thickness fails a check
+inline constexpr long ThicknessLessGroove = 489;  // h - h_g'
+inline constexpr long NetThickness490 = 490;      // h - c_ts,s - h_g'
+inline constexpr long GrooveReduction = 491;      // h_g'
+inline constexpr long AllowanceAndGroove = 492;   // c_ts,s + h_g'
 }  // namespace a
 
 // ---- CompRecIn (B-words) ----
@@ -354,7 +370,37 @@ inline constexpr long StiffZ1 = 529;           // Z_1' of a very stiff edge
 inline constexpr long StiffZ2 = 530;           // Z_2'
 inline constexpr long StiffFactor = 531;       // Z_s
 // End of the load-case words.
+// Passes, thickness iteration and results.
+// Pass summary, base + p: the extreme of each per-case table over the cases of the pass.
+inline constexpr long PassShearRequired = 180;    // largest t_tau
+inline constexpr long PassBendingPressure = 184;  // largest t_sigma of the pressure cases
+inline constexpr long PassBendingThermal = 188;   // largest t_sigma of the thermal cases
+inline constexpr long PassReserved = 192;         // 0
+inline constexpr long PassTubeEqB0 = 196;         // largest sigma_eq,B0
+inline constexpr long PassTubeB1 = 200;           // smallest sigma_B1, 0 when positive
+inline constexpr long PassTubeB2 = 204;           // smallest sigma_B2, 0 when positive
+inline constexpr long PassTubeEqB = 208;          // largest sigma_eq,B
+inline constexpr long PassShellEqB2 = 212;        // largest sigma_eq,sB2
+inline constexpr long PassShellB1 = 216;          // smallest sigma_sB1, 0 when positive
+inline constexpr long PassShellEqB1 = 220;        // largest sigma_eq,sB1
+inline constexpr long PassJunctionEq = 224;       // largest sigma_eq,J
+inline constexpr long PassChannelEq = 228;        // largest sigma_eq,Jc
+inline constexpr long BucklingKept234 = 234;      // max(0, sigma_bk) of the last evaluation
+inline constexpr long BucklingKept235 = 235;
+inline constexpr long ShellCompressiveB238 = 238;  // sigma_c,B
+inline constexpr long GoverningPressure = 288;     // P_e at the governing case
+inline constexpr long RequiredBending = 533;       // largest t_sigma over the cases
+inline constexpr long RequiredShear = 534;         // largest t_tau over the cases
 }  // namespace b
+
+// Component-store keys of the two result records: CompRecOut and CompRecIn of the front
+// tubesheet, then of the rear.
+namespace key {
+inline constexpr long FrontOut = 122;
+inline constexpr long FrontIn = 123;
+inline constexpr long RearOut = 124;
+inline constexpr long RearIn = 125;
+}  // namespace key
 
 // The 24 per-case tables (CompRecIn 323 + 7 m + (c - 1)) and the four tube tables
 // (CompRecIn 500 + 7 n + c), by their index m or n.
@@ -373,5 +419,8 @@ inline constexpr long TubeTableFirst = 500;  // table n, case c: 500 + 7 n + c
 constexpr long caseTable(long m, long c) { return b::CaseTableFirst + 7 * m + (c - 1); }
 // Word of a per-case value of base `base` for load case c: base + 2c.
 constexpr long perCase(long base, long c) { return base + 2 * c; }
+
+// Per-case words of a table the pass summary reads: cases 1 to 7 and an eighth that holds 0.
+inline constexpr long kSummaryCaseWords = 8;
 
 }  // namespace kalvo::ruvozfix

@@ -18,6 +18,10 @@ struct Engine;
 // Error message and a status log line say so; no thickness is reported for it).
 bool tscfixSetUp(Engine& e, float k);
 
+// The set-up again from the material look-ups on, for the tubesheet of the call in hand,
+// after a thickness-dependent material change: the state of the call stays.
+bool tscfixMaterials(Engine& e);
+
 // The quantities of one trial thickness h: corroded geometry, ligament efficiencies, stress
 // limits, the flanged extension (configuration 2, which may raise h to the extension's
 // required thickness when no thickness is given) and the pass-partition groove rules.
@@ -41,5 +45,19 @@ void tscfixTerms(Engine& e, float h, long pass);
 // written whether or not a check fails; its values stay in e.ruvoz.fixed.last. Returns the
 // bending-required thickness t_sigma of the case.
 float tscfixCase(Engine& e, float h, long pass, long c);
+
+// The RUVOZ-rule design of fixed tubesheet k (1 front, else rear) from the work record
+// CompWork: the seven load cases in the pass without and (when there is an expansion joint
+// with an axial stiffness) with the joint's flexibility, the thickness raised by the plate
+// step (RunControl word 1) until every thickness-driving check passes (a given thickness,
+// CompWork 71, is only checked: Warning 507 when it fails), the governing load case with its
+// result keys, the rounded total thickness re-checked, and the records CompRecOut and
+// CompRecIn stored under keys 122 and 123 (front) or 124 and 125 (rear). Out: the effective
+// thickness reached without and with the joint's flexibility, and the pass count (3: the
+// result is the design without, 2: with the joint's flexibility). The thickness raises stop
+// at the corroded shell inside diameter, at a tube length between the tubesheets of 0 or
+// after 2000 raises, the thickness-dependent material changes after 10; a status log line
+// says so.
+void TSCFIX(Engine& e, float k, float& withoutJoint, float& withJoint, float& passCount);
 
 }  // namespace kalvo

@@ -53,6 +53,8 @@ class SetUp {
   public:
     SetUp(Engine& e, float k) : e_(e), s_(e.ruvoz.fixed), k_(k) {}
     bool run();
+    // From the material look-ups on: the restart after a thickness-dependent material change.
+    bool materials();
 
   private:
     float& W(long w) { return e_.store.work(w); }
@@ -85,9 +87,12 @@ void SetUp::entry() {
     const std::int32_t n = static_cast<std::int32_t>(ruvozfix::kRecordSize);
     FILLI(std::span<float>(e_.store.out.data(), ruvozfix::kRecordSize), n, 0.f);
     FILLI(std::span<float>(e_.store.in.data(), ruvozfix::kRecordSize), n, 0.f);
-    auto chart = std::move(s_.chart);  // the chosen chart lookup outlives the call's values
+    // The chosen chart and material lookups outlive the call's values.
+    auto chart = std::move(s_.chart);
+    auto materialFor = std::move(s_.materialFor);
     s_ = RuvozFixState{};
     s_.chart = std::move(chart);
+    s_.materialFor = std::move(materialFor);
     s_.k = k_;
     // Allowance words: tube side, the larger of groove and tube-side allowance, shell side.
     B(rb::TubeSideAllowance) = W(wk::TshTubeSideAllowance);
@@ -240,6 +245,10 @@ bool SetUp::expansionJoint() {
 
 bool SetUp::run() {
     entry();
+    return materials();
+}
+
+bool SetUp::materials() {
     lookUps();
     band();
     tubeJoint();
@@ -272,6 +281,11 @@ bool SetUp::run() {
 bool tscfixSetUp(Engine& e, float k) {
     SetUp s(e, k);
     return s.run();
+}
+
+bool tscfixMaterials(Engine& e) {
+    SetUp s(e, e.ruvoz.fixed.k);
+    return s.materials();
 }
 
 }  // namespace kalvo

@@ -136,9 +136,21 @@ struct RuvozFixState {
     bool jointTypeReported = false;
     std::uint32_t divisorsReported = 0;
 
+    // The thickness iteration of the call: thickness raises made, thickness-dependent
+    // material changes made, and whether either reached its bound (then the thickness or
+    // the material reached stands).
+    std::int64_t raises = 0;
+    std::int64_t materialChanges = 0;
+    bool raisesStopped = false;
+    bool materialsStopped = false;
+
     // The chart lookup the evaluation uses; empty: the engine's charts (TSCHRT). Tests put
     // a stand-in here. Not cleared at entry.
     std::function<float(Engine&, float chart, float x, float c)> chart;
+    // The material valid for a tubesheet of the material and effective thickness given
+    // (0 or the same number: no change); empty: the material data (PROP). Tests put a
+    // stand-in here. Not cleared at entry.
+    std::function<float(Engine&, float material, float thickness)> materialFor;
 };
 
 struct RuvozState {

@@ -24,6 +24,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/messages.h"
+#include "tubesheets/ruvoz/fixed.h"
 #include "tubesheets/tema/steps.h"
 
 namespace kalvo {

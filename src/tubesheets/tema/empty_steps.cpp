@@ -9,10 +9,5 @@ namespace kalvo {
 void FLGBLT(Engine&, float, float, float&) {}
 void TSCUTB(Engine&) {}
 void TSCFLT(Engine&) {}
-// The RUVOZ-rule fixed tubesheet: no results yet, the three-case count.
-void TSCFIX(Engine&, float, float& result1, float& result2, float& cases) {
-    result1 = result2 = 0.f;
-    cases = 3.f;
-}
 
 }  // namespace kalvo

@@ -27,9 +27,6 @@ void V_FXTSMA(Engine& e, float frontGiven, float frontShellAllow, float frontTub
 void V_CFTSMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
               float rearGiven, float rearShellAllow, float rearTubeCorr, float& frontCode,
               float& rearCode, float& frontRuvoz, float& rearRuvoz);
-// RUVOZ-rule fixed tubesheet of side `side` (1 front, 2 rear) from the RUVOZ layout of
-// CompWork: two results and the count of cases.
-void TSCFIX(Engine& e, float side, float& result1, float& result2, float& cases);
 // Removable-bundle tubesheet driver: as V_FXTSMA with the rear allowances.
 void V_STSTMA(Engine& e, float frontGiven, float frontShellAllow, float frontTubeCorr,
               float rearGiven, float rearShellAllow, float rearTubeCorr, float& frontTema,
