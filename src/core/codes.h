@@ -1040,9 +1040,10 @@ inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given ba
 // ---- The U-tube tubesheet analysis ----
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t TshBendingOver = 151;      // Warning: tubesheet bending stress
-                                                         //   above 2S
-inline constexpr std::int64_t TshShearOver = 361;        // Warning: the thickness required for
-                                                         //   shear above the tubesheet's
+                                                         //   above its allowable
+inline constexpr std::int64_t TshShearOver = 361;        // Warning: tubesheet shear check failed
+                                                         //   (the thickness shear requires is
+                                                         //   above the tubesheet's)
 inline constexpr std::int64_t ChannelAboveSps = 770;     // Warning: channel stress above SPS,c
 inline constexpr std::int64_t ChannelStressOver = 526;   // Warning: channel stress check failed
 inline constexpr std::int64_t ChannelCreepOver = 850;    // Warning: channel stress above its
@@ -1110,9 +1111,6 @@ inline constexpr float kStoredTypeFirst = 93.f, kStoredTypeLast = 94.f;
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t UhxBundleParameterHigh = 89;  // Note: Xa above 16, the thickness
                                                             //   was raised
-inline constexpr std::int64_t UhxAltBending = 151;   // Warning: tubesheet bending stress above its
-                                                     //   allowable, given thickness
-inline constexpr std::int64_t UhxAltShear = 361;     // Warning: tubesheet shear stress above 0.8 S
 inline constexpr std::int64_t UhxAltTubeAxial = 362;  // Warning: tube axial stress above its
                                                       //   allowable
 inline constexpr std::int64_t UhxAltTubeBuckling = 363;  // Warning: compressive tube stress above

@@ -968,7 +968,6 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.ruvozBellows.shellAlpha, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozBellows.tubeAlpha, 0.f);
      }},
-    {"RUVOZ-rule fixed tubesheet: check flags, the last load case and its once-per-call lines",
     {"RUVOZ-rule fixed tubesheet: check flags, the last load case, its once-per-call lines and "
      "the bounds of its iteration",
      [](Bench& r) {

@@ -626,7 +626,7 @@ PassEnd Alt::pass() {
     R(rec::TubeFactor) = tubeFactor;
     entry_[ArrSigma] = std::fabs(sigma);
     entry_[ArrSigmaAllow] = sigmaAllow;
-    if (std::fabs(sigma) > sigmaAllow && failed(mno::UhxAltBending)) return PassEnd::Raise;
+    if (std::fabs(sigma) > sigmaAllow && failed(mno::TshBendingOver)) return PassEnd::Raise;
     // 26: shear.
     if (bad(mu_, "the ligament efficiency mu", true)) return PassEnd::Stopped;
     const float tau = 1.f / (2.f * mu_) * (ao_ / h) * Pe;
@@ -634,7 +634,7 @@ PassEnd Alt::pass() {
     R(rec::ShearStress) = tau;
     entry_[ArrTau] = std::fabs(tau);
     entry_[ArrTauAllow] = tauAllow;
-    if (std::fabs(tau) > tauAllow && failed(mno::UhxAltShear)) return PassEnd::Raise;
+    if (std::fabs(tau) > tauAllow && failed(mno::TshShearOver)) return PassEnd::Raise;
     // 27: tube axial stress.
     const float Fq = (Zd + Q3 * Zv) * X4 / 2.f;
     const float sigmaT = (Ps * xs_ - Pt * xt_ - Pe * Fq) / (xt_ - xs_);
