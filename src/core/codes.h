@@ -1036,3 +1036,21 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
                                                         //   thickness is below the ring minimum
 }  // namespace kalvo::code::msgno
+
+// ---- The UHX-14 floating-tubesheet design iteration ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FltTshRunaway = 749;        // Warning: the tubesheet thickness
+                                                          //   reached 10 times the required one
+inline constexpr std::int64_t FltChannelStress = 526;     // Warning: channel stress above its
+                                                          //   allowable (values: stress, allowable)
+inline constexpr std::int64_t FltBendingStress = 151;     // Warning: tubesheet bending stress
+                                                          //   above its allowable
+inline constexpr std::int64_t FltShearStress = 361;       // Warning: tubesheet shear stress above
+                                                          //   its allowable
+inline constexpr std::int64_t FltTubeStress = 362;        // Warning (component 38): tube stress
+                                                          //   above the tube allowable
+inline constexpr std::int64_t FltTubeCompression = 363;   // Warning (component 38): tube
+                                                          //   compression above its allowable
+inline constexpr std::int64_t FltTubeBucklingNote = 286;  // Note: the thickness found is the one
+                                                          //   at which the tubes buckle
+}  // namespace kalvo::code::msgno
