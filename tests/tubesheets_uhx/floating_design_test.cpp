@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assign_cells.h"
@@ -290,10 +291,69 @@ TEST_F(FloatingDesign, FinishWritesFlangeLoadsAndConfiguration) {
         });
         in(in::RadialExpansionOption) = 2.f;  // all eight load cases
         const std::string res = call(comp, 1.375f);
+        EXPECT_EQ(thickness, 1.375f) << "no required thickness: h is not set to 0; 1.375 = 22/16 "
+                                        "steps up to itself";
         const std::string side = comp == 11 ? "Fr" : "Re";
         EXPECT_NE(res.find("TubSh" + side + "FlngLoad_Oper,7000"), std::string::npos) << res;
         EXPECT_NE(res.find("TubSh" + side + "FlngLoad_Gskt,8000"), std::string::npos) << res;
         EXPECT_NE(res.find("TubShConfig,\"d\",0"), std::string::npos) << res;
+    }
+}
+
+// The messages of a final thickness (a user thickness of 1.5) from the slices of case 1:
+// 528 shell, 526 channel (component 11, or 12 with letter 'A'), 151 bending above the
+// allowable + 0.01, 361 shear, 362 / 363 tubes (component 38, tubesheet 1 only), 286 the
+// buckling thickness within 0.1 of the thickness (unless input 2023 = 2).
+constexpr std::int64_t kMessages[] = {528, 526, 151, 361, 362, 363, 286};
+struct MessageCase {
+    std::int64_t comp;
+    float rear, sigma, tau, t1, t2, sigmaC, sigmaS, buckling, input2023;
+    long expected[7];  // the component of each message of kMessages, 0: not posted
+    const char* why;
+};
+constexpr MessageCase kMessageCases[] = {
+    {11, 6.f, -20000.5f, 16001.f, -500.f, 14000.f, 30000.f, 30000.f, 1.5f, 0.f,
+     {11, 11, 11, 11, 38, 38, 11}, "all over their allowables"},
+    {11, 6.f, 20000.005f, 16000.f, 13350.f, -400.f, 26250.f, 26250.f, 1.35f, 0.f,
+     {0, 0, 0, 0, 0, 0, 0}, "at their allowables (bending within 0.01), buckling 0.15 away"},
+    {12, 6.f, -20000.5f, 16001.f, -500.f, 14000.f, 30000.f, 30000.f, 1.5f, 2.f,
+     {12, 0, 12, 12, 0, 0, 0}, "floating 'B': no channel or tube messages; 2023 = 2"},
+    {12, 4.f, 0.f, 0.f, 0.f, 0.f, 30000.f, 0.f, 0.f, 0.f,
+     {0, 12, 0, 0, 0, 0, 0}, "floating 'A': the channel message"},
+};
+
+TEST_F(FloatingDesign, MessagesOfAFinalThickness) {
+    for (const MessageCase& c : kMessageCases) {
+        SCOPED_TRACE(c.why);
+        tree_.e->beginRun();
+        SetUp();
+        in(in::RearHeadType) = c.rear;
+        in(in::UhxMessageComponent) = c.input2023;
+        m(cells::tubesheet::CheckOnlyThickness,
+          c.comp == 11 ? slot::FrontTshValues : slot::RearTshValues) = 1.5f;
+        const MessageCase row = c;
+        fake([this, row](long n) {
+            if (n != 1) return;
+            const std::pair<long, float> values[] = {
+                {ld::ShellStress, row.sigmaS},        {ld::ShellCaseAllowable, 26250.f},
+                {ld::ChannelStress, row.sigmaC},   {ld::ChannelCaseAllowable, 26250.f},
+                {ld::BendingStress, row.sigma},    {ld::BendingAllowable, 20000.f},
+                {ld::ShearStress, row.tau},        {ld::ShearAllowable, 16000.f},
+                {ld::TubeStress1, row.t1},         {ld::TubeStress2, row.t2},
+                {ld::TubeCaseAllowable, 13350.f},  {ld::BucklingAllowable, 400.f}};
+            for (const auto& [j, v] : values) slice(j, 1, s().index) = v;
+            s().bucklingThickness = row.buckling;
+        });
+        call(c.comp, 1.5f);
+        EXPECT_EQ(thickness, 1.5f) << "the user thickness is not raised";
+        for (std::size_t k = 0; k < std::size(kMessages); ++k) {
+            SCOPED_TRACE(kMessages[k]);
+            const bool want = c.expected[k] > 0;
+            EXPECT_EQ(test::posted(e(), kMessages[k], want ? c.expected[k] : -1), want);
+        }
+        if (c.comp == 12) {
+            EXPECT_EQ(rc(rc::CurrentComponent), 12.f) << "the tube messages restore it";
+        }
     }
 }
 
