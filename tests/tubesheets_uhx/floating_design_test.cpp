@@ -312,14 +312,54 @@ struct MessageCase {
     const char* why;
 };
 constexpr MessageCase kMessageCases[] = {
-    {11, 6.f, -20000.5f, 16001.f, -500.f, 14000.f, 30000.f, 30000.f, 1.5f, 0.f,
-     {11, 11, 11, 11, 38, 38, 11}, "all over their allowables"},
-    {11, 6.f, 20000.005f, 16000.f, 13350.f, -400.f, 26250.f, 26250.f, 1.35f, 0.f,
-     {0, 0, 0, 0, 0, 0, 0}, "at their allowables (bending within 0.01), buckling 0.15 away"},
-    {12, 6.f, -20000.5f, 16001.f, -500.f, 14000.f, 30000.f, 30000.f, 1.5f, 2.f,
-     {12, 0, 12, 12, 0, 0, 0}, "floating 'B': no channel or tube messages; 2023 = 2"},
-    {12, 4.f, 0.f, 0.f, 0.f, 0.f, 30000.f, 0.f, 0.f, 0.f,
-     {0, 12, 0, 0, 0, 0, 0}, "floating 'A': the channel message"},
+    {11,
+     6.f,
+     -20000.5f,
+     16001.f,
+     -500.f,
+     14000.f,
+     30000.f,
+     30000.f,
+     1.5f,
+     0.f,
+     {11, 11, 11, 11, 38, 38, 11},
+     "all over their allowables"},
+    {11,
+     6.f,
+     20000.005f,
+     16000.f,
+     13350.f,
+     -400.f,
+     26250.f,
+     26250.f,
+     1.35f,
+     0.f,
+     {0, 0, 0, 0, 0, 0, 0},
+     "at their allowables (bending within 0.01), buckling 0.15 away"},
+    {12,
+     6.f,
+     -20000.5f,
+     16001.f,
+     -500.f,
+     14000.f,
+     30000.f,
+     30000.f,
+     1.5f,
+     2.f,
+     {12, 0, 12, 12, 0, 0, 0},
+     "floating 'B': no channel or tube messages; 2023 = 2"},
+    {12,
+     4.f,
+     0.f,
+     0.f,
+     0.f,
+     0.f,
+     30000.f,
+     0.f,
+     0.f,
+     0.f,
+     {0, 12, 0, 0, 0, 0, 0},
+     "floating 'A': the channel message"},
 };
 
 TEST_F(FloatingDesign, MessagesOfAFinalThickness) {
@@ -335,12 +375,12 @@ TEST_F(FloatingDesign, MessagesOfAFinalThickness) {
         fake([this, row](long n) {
             if (n != 1) return;
             const std::pair<long, float> values[] = {
-                {ld::ShellStress, row.sigmaS},        {ld::ShellCaseAllowable, 26250.f},
-                {ld::ChannelStress, row.sigmaC},   {ld::ChannelCaseAllowable, 26250.f},
-                {ld::BendingStress, row.sigma},    {ld::BendingAllowable, 20000.f},
-                {ld::ShearStress, row.tau},        {ld::ShearAllowable, 16000.f},
-                {ld::TubeStress1, row.t1},         {ld::TubeStress2, row.t2},
-                {ld::TubeCaseAllowable, 13350.f},  {ld::BucklingAllowable, 400.f}};
+                {ld::ShellStress, row.sigmaS},    {ld::ShellCaseAllowable, 26250.f},
+                {ld::ChannelStress, row.sigmaC},  {ld::ChannelCaseAllowable, 26250.f},
+                {ld::BendingStress, row.sigma},   {ld::BendingAllowable, 20000.f},
+                {ld::ShearStress, row.tau},       {ld::ShearAllowable, 16000.f},
+                {ld::TubeStress1, row.t1},        {ld::TubeStress2, row.t2},
+                {ld::TubeCaseAllowable, 13350.f}, {ld::BucklingAllowable, 400.f}};
             for (const auto& [j, v] : values) slice(j, 1, s().index) = v;
             s().bucklingThickness = row.buckling;
         });

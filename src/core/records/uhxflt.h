@@ -334,4 +334,11 @@ inline constexpr long kCases = 8;
 constexpr long tubeStress(long i, long n) { return i + kPoints * (n - 1); }
 }  // namespace scan
 
+// The design iteration: the case lists and the saved copy of each finished case.
+namespace design {
+inline constexpr long kListEntries = 8;     // one entry of a case list per load case
+inline constexpr long kSavedWords = 500;    // words 1 to 500 of the record of a case
+inline constexpr long kListWordsKept = 140;  // the first words of the case lists in the record
+}  // namespace design
+
 }  // namespace kalvo::uhxflt

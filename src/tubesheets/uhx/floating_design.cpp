@@ -20,8 +20,8 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/records/uhxfix.h"
 #include "core/records/material.h"
+#include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/utube.h"
 #include "core/setup_cells.h"
@@ -45,20 +45,18 @@ namespace rec = uhxflt::rec;
 namespace ld = uhxflt::load;
 namespace fl = uhxflt::failure;
 namespace gv = uhxflt::gov;
+namespace dz = uhxflt::design;
 namespace tsc = cells::tubesheet;
 namespace cyl = cells::cylinder;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPerMillion = 1e6f;
-constexpr long kListEntries = 8;       // one entry per load case
-constexpr long kSavedWords = 500;      // record words 1 to 500 of a case
-constexpr long kListWordsKept = 140;   // the case-list words that go into the record
-constexpr long kMostReruns = 100;      // re-runs before option 0 switches to stepping
-constexpr long kMostReturns = 100;     // returns of h to h_req after an evaluation
+constexpr long kMostReruns = 100;        // re-runs before option 0 switches to stepping
+constexpr long kMostReturns = 100;       // returns of h to h_req after an evaluation
 constexpr long kMostMemberRaises = 100;  // band or channel raises in one call
 constexpr long kMostEvaluations = 5000;  // evaluations of one call, whatever starts them
-constexpr float kRunawayRatio = 10.f;  // h at 10 h_req ends the raising
-constexpr float kNoteWindow = 0.1f;    // the buckling note: thickness within 0.1
+constexpr float kRunawayRatio = 10.f;    // h at 10 h_req ends the raising
+constexpr float kNoteWindow = 0.1f;      // the buckling note: thickness within 0.1
 constexpr long kHingeCases = 3;
 constexpr long kSteppedCases = 7;
 constexpr long kOptionStep = 1, kOptionBand = 2, kOptionChannel = 3;
@@ -68,9 +66,26 @@ constexpr float kFactor = 1.5f;  // "TubSh_Factor" = 1.5 max |Fm| / mu*
 
 // The lists of a finished case, in their order.
 enum List : long {
-    LPt = 1, LPs, LGamma, LSigma, LSigmaAllow, LTau, LTauMax, LTubeO, LTubeAllow, LH,
-    LShell, LShellAllow, LChannel, LChannelAllow, LFacts, LFactc, LFailed, LReqBending,
-    LReqShear, LCompAllow
+    LPt = 1,
+    LPs,
+    LGamma,
+    LSigma,
+    LSigmaAllow,
+    LTau,
+    LTauMax,
+    LTubeO,
+    LTubeAllow,
+    LH,
+    LShell,
+    LShellAllow,
+    LChannel,
+    LChannelAllow,
+    LFacts,
+    LFactc,
+    LFailed,
+    LReqBending,
+    LReqShear,
+    LCompAllow
 };
 
 // Where the next evaluation starts.
@@ -81,8 +96,13 @@ enum class Next { Results, Restart, Finish };
 class Design {
   public:
     Design(Engine& e, float& thickness, std::int64_t& status)
-        : e_(e), m_(e.master), fl_(e.uhx.floating), s_(e.uhx.floating.s),
-          d_(e.uhx.floating.iteration), thickness_(thickness), status_(status) {}
+        : e_(e),
+          m_(e.master),
+          fl_(e.uhx.floating),
+          s_(e.uhx.floating.s),
+          d_(e.uhx.floating.iteration),
+          thickness_(thickness),
+          status_(status) {}
 
     void run(float passed);
 
@@ -96,9 +116,9 @@ class Design {
     bool user() const { return s_.netUserThickness > 0.f; }
     bool stationary() const { return c() == slot::FrontTubesheet; }
     float& slice(long j, long k, long n) { return fl_.load(ld::element(j, k, i(), n)); }
-    float& list(long j, long n) { return fl_.caseLists((j - 1) * kListEntries + n); }
+    float& list(long j, long n) { return fl_.caseLists((j - 1) * dz::kListEntries + n); }
     float& saved(long k, long n, long w) {
-        return fl_.caseSave(((k - 1) * ld::kCases + (n - 1)) * kSavedWords + w);
+        return fl_.caseSave(((k - 1) * ld::kCases + (n - 1)) * dz::kSavedWords + w);
     }
     bool failed(long check, long n, long k) const {
         return fl_.failures(fl::entry(check, n, k)) == 1;
@@ -137,8 +157,8 @@ class Design {
 // The start of the evaluation and its load cases; false: the call ends.
 bool Design::evaluate() {
     if (from_ == From::Pass || from_ == From::ThicknessSetUp) {
-        floatingRestart(e_, from_ == From::Pass ? FltTshRestart::Pass
-                                                : FltTshRestart::ThicknessSetUp,
+        floatingRestart(e_,
+                        from_ == From::Pass ? FltTshRestart::Pass : FltTshRestart::ThicknessSetUp,
                         thickness_);
         d_.bucklingNote = 0.f;
         from_ = From::PassStart;
@@ -213,7 +233,7 @@ void Design::endOfCase(long n) {
     R(rec::CaseTubeModulus) = s_.caseTubeModulus;
     thickness_ = s_.h;
     d_.bucklingNote = s_.bucklingThickness;
-    for (long w = 1; w <= kSavedWords; ++w) saved(1, n, w) = R(w);
+    for (long w = 1; w <= dz::kSavedWords; ++w) saved(1, n, w) = R(w);
 }
 
 // h_req and the governing case: the first of equal required thicknesses wins.
@@ -303,9 +323,10 @@ Next Design::raise(long n) {
     if (s_.reruns > kMostReruns && s_.bandOption == 0 && !user() && !d_.optionSwitched) {
         d_.optionSwitched = true;
         s_.bandOption = kOptionStep;
-        statusLine(format("TSUFLT: component %ld: more than %ld re-runs at h_req; h now grows "
-                          "by the thickness step",
-                          c(), kMostReruns));
+        statusLine(
+            format("TSUFLT: component %ld: more than %ld re-runs at h_req; h now grows "
+                   "by the thickness step",
+                   c(), kMostReruns));
         from_ = From::Pass;
         return Next::Restart;
     }
@@ -324,9 +345,10 @@ Next Design::raise(long n) {
 // A raise of the shell band or the channel past its cap of the call: no further raise; the
 // call finishes with the failing check reported.
 Next Design::memberCap(const char* what) {
-    statusLine(format("TSUFLT: component %ld: the %s was raised %ld times; it is not raised "
-                      "again and the failing check is reported",
-                      c(), what, kMostMemberRaises));
+    statusLine(
+        format("TSUFLT: component %ld: the %s was raised %ld times; it is not raised "
+               "again and the failing check is reported",
+               c(), what, kMostMemberRaises));
     rcw(rc::CurrentComponent) = static_cast<float>(c());
     message(code::msgno::FltTshRunaway, msg::Warning);
     d_.raiseCapped = true;
@@ -379,10 +401,10 @@ Next Design::channelStep() {
 void Design::results() {
     const long g = d_.governingCase, k = d_.governingVariant;
     if (g >= 1 && g <= ld::kCases && k >= 1 && k <= ld::kVariants)
-        for (long w = 1; w <= kSavedWords; ++w) R(w) = saved(k, g, w);
+        for (long w = 1; w <= dz::kSavedWords; ++w) R(w) = saved(k, g, w);
     R(rec::GoverningCase) = static_cast<float>(g);
     R(rec::GoverningVariant) = static_cast<float>(k);
-    for (long w = 0; w < kListWordsKept; ++w) R(rec::CaseListsFirst + w) = fl_.caseLists(w + 1);
+    for (long w = 0; w < dz::kListWordsKept; ++w) R(rec::CaseListsFirst + w) = fl_.caseLists(w + 1);
     keys();
     m_.M(tsc::UhxControlThickness, c() + 2) = d_.required;
     std::int64_t status = 0;
@@ -559,9 +581,10 @@ void Design::run(float passed) {
     from_ = From::PassStart;
     for (;;) {
         if (++d_.evaluations > kMostEvaluations) {
-            statusLine(format("TSUFLT: component %ld: more than %ld evaluations; the design "
-                              "stopped at h %g",
-                              c(), kMostEvaluations, static_cast<double>(s_.h)));
+            statusLine(
+                format("TSUFLT: component %ld: more than %ld evaluations; the design "
+                       "stopped at h %g",
+                       c(), kMostEvaluations, static_cast<double>(s_.h)));
             rcw(rc::CurrentComponent) = static_cast<float>(c());
             message(code::msgno::FltTshRunaway, msg::Warning);
             break;
