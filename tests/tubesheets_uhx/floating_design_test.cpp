@@ -203,6 +203,42 @@ TEST_F(FloatingDesign, RunawayStopsAtTenTimesTheRequiredThickness) {
     EXPECT_EQ(count(msgs, " 749;"), 1) << msgs;
 }
 
+// Option 0 with a tube check that fails at h_req = h = 1.375: h stays; after 101 re-runs the
+// option switches to 1 and the pass starts again from h_req (cell (30, 13)); from then on h
+// grows by 1/16 a re-run.
+TEST_F(FloatingDesign, OptionZeroSwitchesToSteppingAfterHundredReruns) {
+    fake([this](long n) {
+        slice(ld::RequiredBending, n) = 1.375f;
+        if (n == 1) fail(fl::TubeCheck, 1);
+    });
+    call();
+    ASSERT_GE(seenH.size(), 105u);
+    EXPECT_EQ(seenH[101], 1.375f) << "evaluation 102: the 101st re-run, h unchanged";
+    EXPECT_EQ(seenH[102], 1.375f) << "the pass again from h_req";
+    EXPECT_EQ(seenH[103], 1.4375f) << "then one step a re-run";
+    EXPECT_EQ(s().bandOption, 1);
+    EXPECT_EQ(logsWith("more than 100 re-runs"), 1);
+    EXPECT_GE(thickness, 13.75f) << "raised until 10 h_req";
+}
+
+// Hinge passes (case control 2, letter 'a': both hinge options): iterate (8 cases), the
+// channel pass (3), the shell pass (3), the step-up (7), the same passes again, finish.
+TEST_F(FloatingDesign, HingePassesAroundTheStepUp) {
+    in(in::UhxCaseControl) = 2.f;
+    in(in::FrontHeadType) = 4.f;
+    std::vector<std::pair<bool, bool>> flags;
+    fake([this, &flags](long n) {
+        slice(ld::RequiredBending, n) = 1.375f;
+        if (n == 1) flags.emplace_back(s().channelPass, s().shellPass);
+    });
+    call();
+    EXPECT_EQ(seenCases, (std::vector<long>{8, 3, 3, 7, 3, 3}));
+    const std::vector<std::pair<bool, bool>> want = {{false, false}, {true, false}, {true, true},
+                                                     {false, false}, {true, false}, {true, true}};
+    EXPECT_EQ(flags, want) << "channel pass flag, shell pass flag";
+    EXPECT_EQ(thickness, 1.375f);
+}
+
 // Option 2 with a shell check that never passes: the band starts at the corroded shell
 // thickness 0.5625 - 0.125 = 0.4375 (a multiple of 1/16), rises one step a raise, 100 raises
 // at most (0.4375 + 100/16 = 6.6875), then 749 and the finish with the shell message 528.
