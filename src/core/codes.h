@@ -1111,18 +1111,24 @@ inline constexpr float kStoredTypeFirst = 93.f, kStoredTypeLast = 94.f;
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t UhxBundleParameterHigh = 89;  // Note: Xa above 16, the thickness
                                                             //   was raised
-inline constexpr std::int64_t UhxAltTubeAxial = 362;  // Warning: tube axial stress above its
-                                                      //   allowable
-inline constexpr std::int64_t UhxAltTubeBuckling = 363;  // Warning: compressive tube stress above
-                                                         //   the buckling allowable
-inline constexpr std::int64_t UhxAltShellChannel = 115;  // Warning: shell or channel stress above
-                                                         //   its allowable, given thickness
-inline constexpr std::int64_t UhxAltBucklingGoverns = 286;  // Note: the thickness is governed by
-                                                            //   the tube buckling check
+inline constexpr std::int64_t TubeAxialStressOver = 362;    // Warning: tube axial stress above its
+                                                            //   allowable
+inline constexpr std::int64_t TubeBucklingOver = 363;     // Warning: compressive tube stress above
+                                                          //   the buckling allowable
+inline constexpr std::int64_t UhxAltShellChannel = 115;   // Warning: shell or channel stress above
+                                                          //   its allowable, given thickness
+inline constexpr std::int64_t TubeBucklingGoverns = 286;  // Note: the thickness is governed by
+                                                          //   the tube buckling check
 }  // namespace kalvo::code::msgno
 
 // ---- The RUVOZ-rule fixed tubesheet ----
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t RuvozFixThin = 507;  // Warning: the tubesheet thickness fails a
                                                    //   thickness-driving check of the RUVOZ rules
+}  // namespace kalvo::code::msgno
+
+// ---- The UHX-14 floating-tubesheet design iteration ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t FltTshRunaway = 749;        // Warning: the tubesheet thickness
+                                                          //   reached 10 times the required one
 }  // namespace kalvo::code::msgno

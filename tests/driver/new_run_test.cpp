@@ -1023,6 +1023,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.s.bucklingThickness, 0.f);
          EXPECT_EQ(f.s.caseRuns, 0);
      }},
+    {"floating tubesheet design iteration: governing values, case lists, saved cases, raises",
+     [](Bench& r) {
+         auto& f = r.e.uhx.floating;
+         f.gov(6) = 35000.f;
+         f.caseLists(160) = 2.f;
+         f.caseSave(16000) = 1.5f;
+         f.iteration.bandRaises = 100;
+         f.iteration.optionSwitched = true;
+     },
+     [](Bench& r) {
+         const auto& f = r.e.uhx.floating;
+         EXPECT_EQ(f.gov(6), 0.f) << "the other tubesheet's entries start from zero each run";
+         EXPECT_EQ(f.caseLists(160), 0.f);
+         EXPECT_EQ(f.caseSave(16000), 0.f);
+         EXPECT_EQ(f.iteration.bandRaises, 0);
+         EXPECT_FALSE(f.iteration.optionSwitched);
+     }},
     {"platform stand-ins stay",
      [](Bench& r) {
          r.e.platform.setPages(&r.pages);

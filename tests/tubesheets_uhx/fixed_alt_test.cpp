@@ -235,7 +235,7 @@ TEST_F(AltUnit, GivenThicknessFailingTubeBuckling) {
     work(uhxfix::work::TubeSpan) = 200.f;
     const std::string lines = run();
     EXPECT_EQ(count(lines, "Message,"), 1) << lines;
-    EXPECT_TRUE(test::posted(e(), mno::UhxAltTubeBuckling, 11));
+    EXPECT_TRUE(test::posted(e(), mno::TubeBucklingOver, 11));
     ASSERT_EQ(readStored(), compstore::Done);
     for (long n = 1; n <= 7; ++n)
         EXPECT_FLOAT_EQ(stored(rec::caseEntry(17, n)), n == 2 || n == 6 ? 1.f : 0.f) << n;
@@ -252,8 +252,8 @@ TEST_F(AltUnit, QuietCallRaisesAGivenThickness) {
     work(uhxfix::work::TubeSpan) = 200.f;
     args.quiet = 1;
     const std::string lines = run();
-    EXPECT_FALSE(test::posted(e(), mno::UhxAltTubeBuckling));
-    EXPECT_TRUE(test::posted(e(), mno::UhxAltBucklingGoverns)) << lines;
+    EXPECT_FALSE(test::posted(e(), mno::TubeBucklingOver));
+    EXPECT_TRUE(test::posted(e(), mno::TubeBucklingGoverns)) << lines;
     EXPECT_GT(a(altarg::Result), 1.375f);
     EXPECT_FLOAT_EQ(std::fmod(a(altarg::Result) - 1.375f, 0.0625f), 0.f);
     EXPECT_EQ(readStored(), compstore::NotStored);

@@ -385,13 +385,14 @@ TEST_F(FloatingCases, DivisorsFromTheInputEndTheCall) {
         EXPECT_EQ(R(rec::EffHoleDiameter), 0.f) << "no case set up: " << c.quantity;
         EXPECT_EQ(R(rec::UnsupportedSpan), 0.f) << "nothing of the pass: " << c.quantity;
     }
-    // A sound unit runs its cases.
+    // A sound unit runs its cases and returns the thickness found, above the required
+    // thickness 1.49595 of case 1 at the starting h 1.375 (worked in the stresses tests).
     tree_.e->beginRun();
     SetUp();
     std::int64_t comp = 11, status = 5;
     float h = 0.75f;
     TSUFLT(e(), comp, h, status);
-    EXPECT_EQ(h, 0.75f);
+    EXPECT_GT(h, 1.49595f);
     EXPECT_NEAR(R(rec::EffHoleDiameter), 0.940538f, 1e-6f);
 }
 

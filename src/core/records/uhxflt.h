@@ -192,6 +192,31 @@ inline constexpr long TubeStress2 = 376;           // sigma t,2
 inline constexpr long ChannelSpsFactor = 378;      // 2 when the doubled yield sets SPS,c
 inline constexpr long TubeStressLargest = 380;     // larger magnitude of sigma t,1 and t,2
 inline constexpr long ShellSpsFactor = 384;        // 2 when the doubled yield sets SPS,s
+// The design iteration: the words of a finished case and of the governing case.
+inline constexpr long TubeOD = 2;                 // dt as taken at the start of the pass
+inline constexpr long TubeWall = 3;               // tt as taken at the start of the pass
+inline constexpr long TubePitch = 17;             // p
+inline constexpr long LargerGasketDiameter = 21;  // the larger of Gc and Gs
+inline constexpr long TubeCount = 32;             // Nt
+inline constexpr long ShellOutsideDiameter = 45;  // Ds + 2 ts at the tubesheet
+inline constexpr long CaseThickness = 61;         // h of the case
+inline constexpr long Gamma = 66;                 // gamma of the case (no shell band)
+inline constexpr long BoltCircle = 79;            // C
+inline constexpr long TshMaterial = 137;
+inline constexpr long TubeMaterial = 138;
+inline constexpr long TshDesignTemp = 139;
+inline constexpr long ShellSideDesignTemp = 140;
+inline constexpr long TubeSideDesignTemp = 141;
+inline constexpr long PitchPattern = 143;         // pitch pattern code
+inline constexpr long CaseConfigIndex = 144;      // 1 a, 2 b, 3 e, 4 d
+inline constexpr long CaseFlangeLoad = 145;       // W of the case
+inline constexpr long ShellMaterial = 151;
+inline constexpr long ChannelMaterial = 152;
+inline constexpr long CaseListsFirst = 175;       // words 175 to 314: the first 140 words of
+                                                  //   the case lists
+inline constexpr long TubeLengthL = 320;          // L of the case
+inline constexpr long CaseTubeModulus = 321;      // Et of the case
+inline constexpr long GoverningVariant = 351;     // the variant of the governing case
 }  // namespace rec
 
 // FltTshGovCom: the governing values of the analysis that the tubesheet MAWP step reads.
@@ -202,14 +227,18 @@ inline constexpr long TubeSideCorrosion = 2;   // ctt
 inline constexpr long ShellSideCorrosion = 3;  // cst
 inline constexpr long ShellPressure = 4;       // Ps of the governing load case
 inline constexpr long TubePressure = 5;        // Pt of the governing load case
-inline constexpr long Stiffness = 8;           // pair (tubesheet 1, 2): stiffness factor E*
-inline constexpr long BendingFactor = 10;      // pair: bending factor F
-inline constexpr long TshThickness = 12;       // pair: tubesheet thickness h of the analysis
-inline constexpr long BendingAllowable = 14;   // pair: allowable bending stress
-inline constexpr long Radius = 16;             // radius of the analysis (2 R is the diameter)
-inline constexpr long AllowableAtRef = 18;     // S at the reference temperature; the allowable
-                                               //   shear stress of the pressure check
-inline constexpr long DiameterRatio = 20;      // pair: diameter ratio rho
+inline constexpr long Stiffness = 8;           // pair (tubesheet 1, 2): mu*
+inline constexpr long BendingFactor = 10;      // pair: the largest magnitude of Fm
+inline constexpr long TshThickness = 12;       // pair: h - h'g of the governing case
+inline constexpr long BendingAllowable = 14;   // pair: allowable of sigma
+inline constexpr long Radius = 16;             // ao (2 ao is the diameter of the analysis)
+inline constexpr long AllowableAtRef = 18;     // S at the reference temperature, read by the
+                                               //   cold-pressure formula
+inline constexpr long DiameterRatio = 20;      // pair: rho s
+// The governing case of the design iteration.
+inline constexpr long BendingStress = 6;       // pair: sigma of the governing case
+inline constexpr long AllowableAtDesign = 17;  // S at the tubesheet design temperature
+inline constexpr long GrooveNet = 19;          // h'g of the governing case
 }  // namespace gov
 
 // FltTshLoadCom: 70 case arrays of 64 words, each indexed (variant 1..4, tubesheet index
@@ -266,6 +295,11 @@ inline constexpr long TubeFactorMinX = 67;        // x at Ft,min
 inline constexpr long TubeFactorMaxX = 68;        // x at Ft,max
 inline constexpr long TubeLoad = 69;              // magnitude of the tube axial load
 inline constexpr long RequiredBending2S = 70;     // thickness required by bending at 2 S
+// The design iteration: the values of a finished case.
+inline constexpr long ShellPressure = 1;   // Ps
+inline constexpr long TubePressure = 2;    // Pt
+inline constexpr long Gamma = 3;           // gamma (word 173 with a shell band, else 66)
+inline constexpr long CaseThickness = 48;  // h
 // The word of array j for variant k, tubesheet index i and load case n.
 constexpr long element(long j, long k, long i, long n) {
     return kArraySize * (j - 1) + k + kVariants * (i - 1) + kVariants * kTubesheets * (n - 1);
@@ -299,5 +333,12 @@ inline constexpr long kCases = 8;
 // The tube stress of point i in load case n.
 constexpr long tubeStress(long i, long n) { return i + kPoints * (n - 1); }
 }  // namespace scan
+
+// The design iteration: the case lists and the saved copy of each finished case.
+namespace design {
+inline constexpr long kListEntries = 8;     // one entry of a case list per load case
+inline constexpr long kSavedWords = 500;    // words 1 to 500 of the record of a case
+inline constexpr long kListWordsKept = 140;  // the first words of the case lists in the record
+}  // namespace design
 
 }  // namespace kalvo::uhxflt

@@ -644,7 +644,7 @@ PassEnd Alt::pass() {
     R(rec::TubeAllowable) = tubeAllow;
     entry_[ArrTube] = std::fabs(sigmaT);
     entry_[ArrTubeAllow] = tubeAllow;
-    if (std::fabs(sigmaT) > tubeAllow && failed(mno::UhxAltTubeAxial)) return PassEnd::Raise;
+    if (std::fabs(sigmaT) > tubeAllow && failed(mno::TubeAxialStressOver)) return PassEnd::Raise;
     // 28: tube buckling.
     if (sigmaT < 0.f) {
         const float Fs = std::min(std::max(kFsBase - kFsSlope * Fq, kFsMin), kFsMax);
@@ -659,7 +659,7 @@ PassEnd Alt::pass() {
         }
         Stb = std::min(Stb, s.St);
         R(rec::BucklingAllowable) = Stb;
-        if (std::fabs(sigmaT) > Stb && failed(mno::UhxAltTubeBuckling)) {
+        if (std::fabs(sigmaT) > Stb && failed(mno::TubeBucklingOver)) {
             hb_ = h_ + step_;
             return PassEnd::Raise;
         }
@@ -812,7 +812,7 @@ void Alt::finish() {
     }
     if (in(in::UhxMessageComponent) != kQuietMessages && hGov_ > 0.f &&
         std::fabs(hGov_ - hbGov_) < kBucklingGovernsGap)
-        PUTMSG(e_, mno::UhxAltBucklingGoverns, msg::Note);
+        PUTMSG(e_, mno::TubeBucklingGoverns, msg::Note);
 }
 
 void Alt::run() {

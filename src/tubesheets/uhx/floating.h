@@ -24,6 +24,13 @@ enum class FltTshSetUp { Ready, NoFloatingLetter, NoComponent };
 FltTshSetUp floatingSetUp(Engine& e, std::int64_t component, float& thickness,
                           std::int64_t& status);
 
+// Where the design iteration starts the set-up again: at the start of a pass (corrosion
+// allowances, temperatures, shell band, then the thickness set-up) or at the thickness
+// set-up (geometry, material properties, tube data, the starting thickness) with a raised
+// shell band or channel in force.
+enum class FltTshRestart { Pass, ThicknessSetUp };
+void floatingRestart(Engine& e, FltTshRestart from, float& thickness);
+
 // How the set-up of a load case ended: its terms are in place for the effective elastic
 // constants, or the case is skipped by the pressure method or a test-pressure run (then it
 // does nothing and the words of the case before stay in place).
@@ -73,10 +80,13 @@ FltTshCaseEnd floatingCaseStresses(Engine& e);
 // elastic-plastic restart each for shell and channel. False: the call ends.
 bool floatingLoadCase(Engine& e, long loadCase);
 
-// TSUFLT: one tubesheet of a floating-head exchanger by UHX-14. The set-up, the start of the
-// first pass and every load case of the pass run; the storing of the cases and the design
-// iteration follow, and until they are built the call returns with the thickness as passed
-// and status 0.
+// TSUFLT: one tubesheet of a floating-head exchanger by UHX-14: the set-up, the passes of
+// the thickness iteration with their load cases, the governing case, the raises of the
+// tubesheet (or, by option, of the shell band or the channel), the hinge passes, the step-up
+// of h to the thickness step, the result keys, the record under key 15 or 16, the messages
+// and the tube-joint check. The thickness argument returns the thickness found; the status
+// is 1 when the channel cylinder was thickened. A set-up or pass that cannot run leaves the
+// thickness as passed.
 void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status);
 
 }  // namespace kalvo

@@ -98,6 +98,7 @@ class SetUp {
         : e_(e), m_(e.master), s_(e.uhx.floating.s), in_(e.input), mp_(e.materials.matProp) {}
 
     FltTshSetUp run(std::int64_t component, float& thickness, std::int64_t& status);
+    void restart(FltTshRestart from, float& thickness);
 
   private:
     float& R(long w) { return e_.store.out(w); }
@@ -759,25 +760,24 @@ FltTshSetUp SetUp::run(std::int64_t component, float& thickness, std::int64_t& s
     return FltTshSetUp::Ready;
 }
 
+void SetUp::restart(FltTshRestart from, float& thickness) {
+    rcw(rc::CurrentComponent) = static_cast<float>(s_.component);
+    if (from == FltTshRestart::Pass) passStart();
+    geometry(thickness);
+    materials();
+    tubeData();
+    startThickness(thickness);
+}
+
 }  // namespace
+
+void floatingRestart(Engine& e, FltTshRestart from, float& thickness) {
+    SetUp(e).restart(from, thickness);
+}
 
 FltTshSetUp floatingSetUp(Engine& e, std::int64_t component, float& thickness,
                           std::int64_t& status) {
     return SetUp(e).run(component, thickness, status);
-}
-
-void TSUFLT(Engine& e, std::int64_t& component, float& thickness, std::int64_t& status) {
-    const float passed = thickness;
-    if (floatingSetUp(e, component, thickness, status) == FltTshSetUp::Ready &&
-        floatingPassStart(e)) {
-        const long cases = std::min(e.uhx.floating.s.loadCases, uhxflt::load::kCases);
-        for (long n = 1; n <= cases; ++n)
-            if (!floatingLoadCase(e, n)) break;
-    }
-    // The storing of the cases and the design iteration follow; until then the thickness
-    // stays as passed and the status 0.
-    thickness = passed;
-    status = 0;
 }
 
 }  // namespace kalvo

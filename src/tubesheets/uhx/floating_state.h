@@ -34,6 +34,27 @@ struct FltTshCalls {
     // Unsupported tube span l for the tubesheet thickness h (the baffle spacing fit of the
     // bundle).
     std::function<float(Engine&, float h)> unsupportedSpan;
+    // The stage of load case n (its set-up, plate and stresses); false ends the call. Left
+    // empty, the analysis of the case runs (floatingLoadCase). A test puts a stage in place
+    // that writes the results of a case.
+    std::function<bool(Engine&, long n)> loadCase;
+};
+
+// The case lists of the design iteration: twenty lists of 8 entries, one per load case.
+using FltTshCaseLists = Block<float, 20 * 8, "FltTshCaseLists">;
+// One copy of record words 1 to 500 per (variant 1..4, load case 1..8).
+using FltTshCaseSave = Block<float, 4 * 8 * 500, "FltTshCaseSave">;
+
+// The design iteration of one call: the governing case, the raises and the counters.
+struct FltTshDesign {
+    float required = 0.f;        // h_req, the largest required thickness of the evaluation
+    long governingCase = 0;      // g (0: none)
+    long governingVariant = 0;
+    bool optionSwitched = false;  // the band option went from 0 to 1 after 100 re-runs
+    long bandRaises = 0, channelRaises = 0;
+    bool raiseCapped = false;    // a band or channel raise passed its cap: finish
+    long evaluations = 0;        // evaluations of the call (cap)
+    float bucklingNote = 0.f;    // the thickness at tube buckling that the note reads
 };
 
 // Material properties of one set: the design set serves load cases 1 to 4, the operating
@@ -143,6 +164,9 @@ struct FltTshBlocks {
     FltTshFailures failures{};
     FltTshScanFt scanFt{};
     FltTshScanTube scanTube{};
+    FltTshDesign iteration;
+    FltTshCaseLists caseLists{};
+    FltTshCaseSave caseSave{};
 };
 
 }  // namespace kalvo
