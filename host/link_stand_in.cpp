@@ -30,3 +30,4 @@ int kalvo_screen_write_png(const char*) { return 0; }
 size_t kalvo_screen_ansi(char*, size_t) { return 0; }
 void kalvo_screen_quit(void) {}
 int kalvo_screen_quit_requested(void) { return 0; }
+void kalvo_screen_close(void) {}

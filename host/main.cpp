@@ -529,6 +529,7 @@ int runScreen(const ScreenOptions& o) {
         code = kalvo_screen_set_metrics(o.width, o.height, nullptr, nullptr);
     if (code == KALVO_UTIL_DONE) code = kalvo_screen_show_page(o.page.c_str(), valueLine.c_str());
     if (code == KALVO_UTIL_NOTHING) {
+        kalvo_screen_close();
         kalvo_set_host(nullptr);
         return refuse(kNotRun, "screen: page " + o.page + " is in no language of the installation");
     }
@@ -541,6 +542,7 @@ int runScreen(const ScreenOptions& o) {
         std::fputs(view.c_str(), stdout);
     }
     const bool quit = kalvo_screen_quit_requested() != 0;
+    kalvo_screen_close();
     kalvo_set_host(nullptr);
     if (quit) return kDone;  // the screen asked its host to end
     if (code == KALVO_UTIL_REFUSED) return refuse(kUsage, "screen: refused");

@@ -179,13 +179,17 @@ int kalvo_read_host_setting(const char* section, const char* value_name, char* b
  * BUFFER, NUL-terminated and cut to SIZE - 1 bytes; returns the length of the whole view
  * (call with SIZE 0 to learn it).
  * kalvo_screen_quit: the screen's request that the host end; the library never ends its
- * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0. */
+ * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0.
+ * kalvo_screen_close: the screen image dropped and the drawing libraries' process-wide
+ * caches (cairo, fontconfig) released; call it when the host is done with the screen and
+ * draws nothing else. */
 int kalvo_screen_set_metrics(int width, int height, const char* text_face, const char* field_face);
 int kalvo_screen_show_page(const char* key, const char* value_line);
 int kalvo_screen_write_png(const char* path);
 size_t kalvo_screen_ansi(char* buffer, size_t size);
 void kalvo_screen_quit(void);
 int kalvo_screen_quit_requested(void);
+void kalvo_screen_close(void);
 
 #ifdef __cplusplus
 }

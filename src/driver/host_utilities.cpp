@@ -231,4 +231,11 @@ __attribute__((visibility("default"))) int kalvo_screen_quit_requested(void) {
     return guarded([](kalvo::Engine& e) { return e.hostui.screen.quitRequested ? 1 : 0; }, 0);
 }
 
+__attribute__((visibility("default"))) void kalvo_screen_close(void) {
+    guarded([](kalvo::Engine& e) {
+        kalvo::CloseScreenImage(e);
+        return 0;
+    });
+}
+
 }  // extern "C"

@@ -354,6 +354,11 @@ bool WriteScreenPng(Engine& e, const std::string& path) {
     return image && image->writePng(path);
 }
 
+void CloseScreenImage(Engine& e) {
+    e.hostui.screen.canvas.reset();
+    releaseCanvasCaches();
+}
+
 GfxPoint CellToPoint(const ScreenState& s, int p) {
     return {(p % kWidth) * s.cw + s.mx, (p / kWidth) * s.ch};
 }

@@ -55,6 +55,9 @@ void SetScreenCanvas(Engine& e, std::unique_ptr<DeviceContext> canvas);
 // The image of the screen canvas written as a PNG file; false when there is no image or it
 // cannot be written.
 bool WriteScreenPng(Engine& e, const std::string& path);
+// The screen image dropped and the drawing libraries' process-wide caches released (a host
+// done with the screen; nothing may be drawn on another canvas at the same time).
+void CloseScreenImage(Engine& e);
 
 GfxPoint CellToPoint(const ScreenState& s, int p);
 // PointToCell: column (x - mx) / cw and row y / ch, truncated toward zero; a negative

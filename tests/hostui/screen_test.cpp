@@ -23,6 +23,13 @@
 namespace kalvo {
 namespace {
 
+// cairo and fontconfig keep static caches: released before the program ends.
+struct CanvasCaches : ::testing::Environment {
+    void TearDown() override { releaseCanvasCaches(); }
+};
+[[maybe_unused]] ::testing::Environment* const kCaches =
+    ::testing::AddGlobalTestEnvironment(new CanvasCaches);
+
 using test::caseTrace;
 using test::show;
 
