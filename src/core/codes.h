@@ -1036,3 +1036,25 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t BackingFlangeThin = 707;  // Warning: the given backing flange
                                                         //   thickness is below the ring minimum
 }  // namespace kalvo::code::msgno
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::code {
+// Cover type code 1 (column 1 of a cover slot 5 to 7): no cover is designed.
+inline constexpr long kCoverNotDesigned = 1;
+// Rear head type codes (column 1 of slot 3) above 50 and below 70: a floating head inside
+// the shell (51-59 with its own cover cylinder, 60-69 with the shell cover cylinder that the
+// shell step designs).
+inline constexpr long kInsideFloatingBelow = 50;
+inline constexpr long kInsideFloatingAbove = 70;
+inline constexpr long kInsideFloatingCoverCyl = 59;  // above it: the cover cylinder designed
+                                                     //   by the shell step
+// Cylindrical expansion elements (column 1 of slots 116 and 117).
+inline constexpr long kExpansionElement94 = 94, kExpansionElement95 = 95;
+// Flat-cover attachment codes: 2 the default; 3 C = 0.33; 3 and 4 keep the cover diameter.
+inline constexpr long kAttachDefault = 2;
+inline constexpr long kAttachFixedC = 3;
+inline constexpr long kAttachKeepD = 4;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD
+}  // namespace kalvo::code::msgno

@@ -89,4 +89,12 @@ inline constexpr long kServiceAirSteamWater = 2;
 inline constexpr long kHeadWorkSmallEndThk = 9;
 inline constexpr long kHeadWorkSmallEndID = 81;
 
+// Record 2 of a flat cover (word numbers within the record), handed to the cover design and
+// kept across the clearing of the buffer.
+namespace r2 {
+inline constexpr long FlatRatio = 22;       // m = tr / (ts - c)
+inline constexpr long Attachment = 23;      // the cover's attachment code
+inline constexpr long OpeningFactor = 24;   // f, the multiplier of C (1 for the shell cover)
+}  // namespace r2
+
 }  // namespace kalvo::headrec

@@ -1217,3 +1217,9 @@ inline constexpr long AltFlangeModulusDesign = 530;   // alternative run mode (R
 inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli at the design
                                                       //   and ambient temperature, 10^6 units
 }  // namespace kalvo::in
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::in {
+inline constexpr long ShellCoverAttachment = 365;  // attachment code of a flat shell cover
+inline constexpr long ShellCoverCylLength = 533;   // design length of the shell cover cylinder
+}  // namespace kalvo::in

@@ -310,3 +310,8 @@ inline constexpr long JointWeldRule = 118;     // 2: the corner-joint rule sizes
 inline constexpr long TwoPassCoverRule = 187;  // 1: a rear flat cover of two passes counts as
                                                //   one without pass partitions
 }  // namespace kalvo::rc
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::rc {
+inline constexpr long FlatCoverFactor = StdLab(91);  // word 191: a fixed flat-cover factor C
+}  // namespace kalvo::rc

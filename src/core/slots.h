@@ -208,4 +208,9 @@ constexpr bool holdsSettings(long s) {
 inline constexpr long FrontTshNewRecord = 120;
 inline constexpr long RearTshNewRecord = 121;
 
+// Jacket or expansion-element slots 115 and 116 (116 and ExpansionJoint also hold the
+// cylindrical expansion elements).
+inline constexpr long FirstJacket = 115;
+inline constexpr long SecondJacket = 116;
+
 }  // namespace kalvo::slot
