@@ -1054,6 +1054,9 @@ inline constexpr long kExpansionElement94 = 94, kExpansionElement95 = 95;
 inline constexpr long kAttachDefault = 2;
 inline constexpr long kAttachFixedC = 3;
 inline constexpr long kAttachKeepD = 4;
+// Rear head types whose cover the rear head step does not design: 50 to 80, 11 and 32.
+inline constexpr long kRearNoCoverFirst = 50, kRearNoCoverLast = 80;
+inline constexpr long kRearNoCoverA = 11, kRearNoCoverB = 32;
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD

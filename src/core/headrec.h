@@ -97,4 +97,9 @@ inline constexpr long Attachment = 23;      // the cover's attachment code
 inline constexpr long OpeningFactor = 24;   // f, the multiplier of C (1 for the shell cover)
 }  // namespace r2
 
+// HeadWork words the head-side junction steps save across the small-end check, and the
+// length of HeadWork.
+inline constexpr long kHeadWorkSaved1 = 110, kHeadWorkSaved2 = 112;
+inline constexpr long kHeadWorkWords = 200;
+
 }  // namespace kalvo::headrec

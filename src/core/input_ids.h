@@ -1222,4 +1222,6 @@ inline constexpr long AltFlangeModulusAmbient = 531;  //   4 = 2): flange moduli
 namespace kalvo::in {
 inline constexpr long ShellCoverAttachment = 365;  // attachment code of a flat shell cover
 inline constexpr long ShellCoverCylLength = 533;   // design length of the shell cover cylinder
+inline constexpr long FrontCoverAttachment = 265;  // flat-cover attachment code, front
+inline constexpr long RearCoverAttachment = 315;   //   and rear
 }  // namespace kalvo::in

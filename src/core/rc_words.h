@@ -314,4 +314,5 @@ inline constexpr long TwoPassCoverRule = 187;  // 1: a rear flat cover of two pa
 // ---- Shell-side and head-side component steps ----
 namespace kalvo::rc {
 inline constexpr long FlatCoverFactor = StdLab(91);  // word 191: a fixed flat-cover factor C
+inline constexpr long QuarterInch = 20;  // a small length: 1/4 in | 6 mm
 }  // namespace kalvo::rc

@@ -213,4 +213,10 @@ inline constexpr long RearTshNewRecord = 121;
 inline constexpr long FirstJacket = 115;
 inline constexpr long SecondJacket = 116;
 
+// The cone-to-cylinder junctions of a conical front and rear cover (the pairs FrontHead25Parts
+// and RearHead25Parts): the large end against the head cylinder, the small end against the
+// axial nozzle neck.
+inline constexpr long FrontConeLargeEnd = FrontHead25Parts, FrontConeSmallEnd = FrontHead25Parts + 1;
+inline constexpr long RearConeLargeEnd = RearHead25Parts, RearConeSmallEnd = RearHead25Parts + 1;
+
 }  // namespace kalvo::slot

@@ -114,4 +114,10 @@ inline constexpr EndCells FrontEnd{{1, 5},  {4, 5},  {5, 5},  {7, 5},  {17, 5}, 
 inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {2, 18},
                                   {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
 
+// The neck length given (nozzle::NeckLengthGiven of its dome slot) of the axial nozzle of a
+// conical front or rear cover of exchanger kind 5, copied as it is; its use beyond the copy
+// is not given.
+inline constexpr MasterCell FrontAxialNozzleValue{16, 49};  // cell 3049
+inline constexpr MasterCell RearAxialNozzleValue{16, 50};   // cell 3050
+
 }  // namespace kalvo::cells::cover

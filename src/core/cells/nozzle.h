@@ -177,4 +177,8 @@ inline constexpr MasterCell PadOption3{18, 30};            // cell 3430
 // 1: the WRC 107 factors come from the fitted curves (nozzle load method 6).
 inline constexpr MasterCell WrcFittedCurves{20, 130};  // cell 3930
 
+// Column 18 of a nozzle neck before the neck design writes NeckInsideDiameter into it: the
+// thickness that the EN junction re-run of an axial nozzle sets when the cell is not positive.
+inline constexpr long NeckEnRerunThk = 18;
+
 }  // namespace kalvo::cells::nozzle
