@@ -14,6 +14,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
@@ -22,7 +23,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -256,8 +256,8 @@ void prepare(Cyl& k) {
     }
     k.wv5 = k.rad;
     if (s == slot::Tubes) k.wv5 = 3.f;
-    if (s == slot::ExpansionJoint && m.M(ColExpansionRadiography, shellparts::SecondJacket) > 0.f)
-        k.wv5 = m.M(ColExpansionRadiography, shellparts::SecondJacket);
+    if (s == slot::ExpansionJoint && m.M(ColExpansionRadiography, slot::SecondJacket) > 0.f)
+        k.wv5 = m.M(ColExpansionRadiography, slot::SecondJacket);
 
     // 7: joint efficiency.
     k.wv7 = 0.f;
@@ -280,8 +280,8 @@ void prepare(Cyl& k) {
     // 13: kept from the first pass of a neck.
     // 14: TEMA class selector.
     k.wv14 = m.M(col::Material, slot::GeneralData);
-    bool noTema = s == slot::Tubes || s == shellparts::FirstJacket ||
-                  s == shellparts::SecondJacket || isNeck(s) || isDome(s);
+    bool noTema = s == slot::Tubes || s == slot::FirstJacket ||
+                  s == slot::SecondJacket || isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
         const long t = toInt(m.M(col::TypeCode, s));
         for (long x : kExpTypesNoTema) noTema = noTema || t == x;

@@ -1057,7 +1057,21 @@ inline constexpr long kAttachKeepD = 4;
 // Rear head types whose cover the rear head step does not design: 50 to 80, 11 and 32.
 inline constexpr long kRearNoCoverFirst = 50, kRearNoCoverLast = 80;
 inline constexpr long kRearNoCoverA = 11, kRearNoCoverB = 32;
+// Type code 96 of the jacket slots 115 and 116: a jacket.
+inline constexpr long kJacket = 96;
+// Jacket and expansion-element type codes 1 to 99 (0 < t < 100) leave the shell's end-weld
+// flag alone.
+inline constexpr long kNoSeamTypesBelow = 100;
+// Body flange type 42, welded without a circumferential butt seam of its component (as 41
+// and 54).
+inline constexpr long kFlangeType42 = 42;
+// Label word 18 of 3 keeps the shell's end-weld flag 0.
+inline constexpr long kSeamRuleOff = 3;
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD
+inline constexpr std::int64_t GirthWeld = 66;            // Warning: shell girth weld
+inline constexpr std::int64_t ClosureThin = 545;         // Warning: given closure below tc
+inline constexpr std::int64_t FloatFlangeTooLarge = 751;  // Warning: floating-head flange does
+                                                          //   not fit the shell cover cylinder
 }  // namespace kalvo::code::msgno

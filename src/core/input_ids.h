@@ -619,7 +619,7 @@ inline constexpr long PadThickness = 2849;   // NRTA to NRTC
 inline constexpr long PadValue10 = 2852;
 inline constexpr long PadValue11 = 2855;
 inline constexpr long SecondValue12 = 2858;
-inline constexpr long JacketValue14 = 2861;
+inline constexpr long JacketClosureType = 2861;
 }  // namespace domeblock
 inline constexpr long NozzleRatingValue = 106;  // to (128, 10) ("NRTP")
 
@@ -1224,4 +1224,14 @@ inline constexpr long ShellCoverAttachment = 365;  // attachment code of a flat 
 inline constexpr long ShellCoverCylLength = 533;   // design length of the shell cover cylinder
 inline constexpr long FrontCoverAttachment = 265;  // flat-cover attachment code, front
 inline constexpr long RearCoverAttachment = 315;   //   and rear
+inline constexpr long RearCylinderOD = 504;  // given OD of the rear head cylinder
+inline constexpr long RearCylinderID = 505;  // given ID of the rear head cylinder
+// Thinning percentage (1780-1782) and given forming allowance (273, 323, 373) of covers 5, 6
+// and 7.
+constexpr long CoverThinningPercent(long cover) {
+    return 1775 + cover;
+}
+constexpr long CoverFormingAllowance(long cover) {
+    return 23 + 50 * cover;
+}
 }  // namespace kalvo::in

@@ -219,4 +219,28 @@ inline constexpr long SecondJacket = 116;
 inline constexpr long FrontConeLargeEnd = FrontHead25Parts, FrontConeSmallEnd = FrontHead25Parts + 1;
 inline constexpr long RearConeLargeEnd = RearHead25Parts, RearConeSmallEnd = RearHead25Parts + 1;
 
+inline constexpr long RearShellFlange = 22;  // shell, at the rear joint
+// Jacket s (115, 116) keeps its given values in slot s - 2 (113, 114).
+constexpr long JacketGiven(long jacket) {
+    return jacket - 2;
+}
+// Cover c (5 to 7) and its cylinder c - 3; cylinder s (2, 3): its flange s + 15 at the cover
+// and s + 17 at the shell.
+constexpr long CylinderOfCover(long cover) {
+    return cover - 3;
+}
+constexpr long CoverOfCylinder(long cylinder) {
+    return cylinder + 3;
+}
+constexpr long CoverFlangeOfCylinder(long cylinder) {
+    return cylinder + 15;
+}
+constexpr long ShellFlangeOfCylinder(long cylinder) {
+    return cylinder + 17;
+}
+// The flange of nozzle neck s (61 to 70): NozzleFlange of its nozzle.
+constexpr long NeckFlange(long neck) {
+    return neck + 20;
+}
+
 }  // namespace kalvo::slot

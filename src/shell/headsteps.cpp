@@ -28,7 +28,6 @@
 #include "core/records/conejunc.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress/conjck.h"
@@ -93,8 +92,8 @@ constexpr HeadEnd kRear{false,
                         "rear cover"};
 
 bool formed(long T) {
-    return T == shellparts::kEllipsoidal || T == shellparts::kTorispherical ||
-           T == shellparts::kHemispherical;
+    return T == code::value(code::Shape::Ellipsoidal) || T == code::value(code::Shape::Torispherical) ||
+           T == code::value(code::Shape::Hemispherical);
 }
 
 class HeadStep {
@@ -121,7 +120,7 @@ class HeadStep {
     bool ruvoz() const { return is(code::value(code::DesignCode::Ruvoz)); }
     bool en() const { return is(code::value(code::DesignCode::En13445)); }
     bool axial(long k) {
-        return m_.M(shellparts::ColLocation, k) == h_.axialLocation &&
+        return m_.M(cells::nozzle::NozzleLocation, k) == h_.axialLocation &&
                m_.M(cells::nozzle::NozzleAngle, k) == headrec::kAxialAngle;
     }
 
@@ -168,7 +167,7 @@ void HeadStep::run() {
     }
     if (!h_.front) {
         const long rearType = toInt(m_.M(col::TypeCode, h_.cylinder));
-        if (rearType >= shellparts::kFirstPackedRear && rearType <= shellparts::kLastPackedRear)
+        if (rearType >= code::kFirstRearHeadCode4x && rearType <= code::kLastRearHeadCode4x)
             PHDDIA(e_);
     }
     // The head cylinder.
@@ -178,23 +177,23 @@ void HeadStep::run() {
         closingShellCheck();
         return;
     }
-    if (T_ == shellparts::kFlatCover) flatCover();
-    if (T_ == shellparts::kConicalCover && kind5_) coneSmallEndFromNozzle();
+    if (T_ == code::value(code::Shape::Flat)) flatCover();
+    if (T_ == code::value(code::Shape::Conical) && kind5_) coneSmallEndFromNozzle();
     if (!h_.front) {
         coverStep();
         if (formed(T_)) rearFormedLength();
     }
     for (;;) {
         // The restart point: the cone angle defaults, the front cover is designed again.
-        if (T_ == shellparts::kConicalCover && m_.M(cells::cover::ShapeFactor, h_.cover) <= 0.f)
+        if (T_ == code::value(code::Shape::Conical) && m_.M(cells::cover::ShapeFactor, h_.cover) <= 0.f)
             m_.M(cells::cover::ShapeFactor, h_.cover) = m_.M(cells::general::DefaultConeAngle);
         if (h_.front && m_.M(col::Material, h_.cover) > 0.f) {
-            if (T_ == shellparts::kConicalCover &&
+            if (T_ == code::value(code::Shape::Conical) &&
                 m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
                 V_CYLNDR(e_, h_.cover, 1, 0.f);
             HDCOMP(e_, h_.cover, 1);
         }
-        if (T_ != shellparts::kConicalCover ||
+        if (T_ != code::value(code::Shape::Conical) ||
             e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond))
             break;
         if (junctions() == Next::Close) break;
@@ -226,7 +225,7 @@ void HeadStep::flatCover() {
     const long cyl = h_.cylinder, cov = h_.cover;
     float f = 1.f;
     HDOPEN(e_, cov);
-    if (m_.M(shellparts::ColLargeOpening, cov) == kLargeOpening) f = kLargeOpening;
+    if (m_.M(cells::cover::LargeOpening, cov) == kLargeOpening) f = kLargeOpening;
     long att = toInt(e_.input.cell(h_.inAttachment));
     if (att <= 0) att = code::kAttachDefault;
     buf(cylrec::at(2, headrec::r2::Attachment)) = static_cast<float>(att);
@@ -489,7 +488,7 @@ HeadStep::Next HeadStep::junctions() {
 // end of a conical cover and is designed again.
 void HeadStep::closingShellCheck() {
     const float s44 = st_.largeEndShell[h_.index];
-    if (!ruvoz() || !kind5_ || T_ != shellparts::kConicalCover ||
+    if (!ruvoz() || !kind5_ || T_ != code::value(code::Shape::Conical) ||
         !(s44 > m_.M(col::Thickness, slot::Shell)))
         return;
     m_.M(col::Thickness, slot::Shell) = s44;

@@ -7,6 +7,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/cells/cylinder.h"
@@ -14,7 +15,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "run/hostcalls.h"
@@ -113,7 +113,7 @@ void shellCylinder(Engine& e) {
     const bool formedCover = typeIs(m, slot::ShellCover, code::value(code::Shape::Ellipsoidal)) ||
                              typeIs(m, slot::ShellCover, code::value(code::Shape::Torispherical)) ||
                              typeIs(m, slot::ShellCover, code::value(code::Shape::Hemispherical));
-    if (!exists(m, shellparts::ShellRearFlange) &&
+    if (!exists(m, slot::RearShellFlange) &&
         code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::UTube) && formedCover) {
         float& length = m.M(cells::cylinder::DesignLength, slot::Shell);
         const float base = baseLength(length, st.baseL1, st.haveL1);
@@ -200,8 +200,8 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
         shellCylinder(e);
     }
     // Jackets.
-    for (long s : {shellparts::FirstJacket, shellparts::SecondJacket})
-        if (exists(m, s) && typeIs(m, s, shellparts::kJacket)) JACKET(e, s);
+    for (long s : {slot::FirstJacket, slot::SecondJacket})
+        if (exists(m, s) && typeIs(m, s, code::kJacket)) JACKET(e, s);
     // 8, 9. Cylindrical expansion elements, 117 first.
     expansionElement(e, slot::ExpansionJoint);
     expansionElement(e, slot::SecondJacket);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/general.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/design_code.h"
@@ -21,7 +22,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/general.h"
 #include "core/slots.h"
 #include "core/cells/cover.h"
 #include "core/cells/exchanger_kind.h"

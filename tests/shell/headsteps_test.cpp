@@ -29,7 +29,6 @@
 #include "core/records/conejunc.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -83,14 +82,14 @@ class HeadSteps : public ::testing::Test {
     // nozzle's slot.
     long conicalCoverWithAxialNozzle(bool front, float neckOD) {
         const long cover = front ? kFront : kRear, cylinder = front ? kFrontCyl : kRearCyl;
-        M(col::TypeCode, cover) = shellparts::kConicalCover;
+        M(col::TypeCode, cover) = code::value(code::Shape::Conical);
         M(col::Material, cover) = kPlate;
         M(col::OD, cover) = 36.5f;
         M(cells::cover::ShapeFactor, cover) = 30.f;
         M(col::Material, cylinder) = kPlate;
         M(col::OD, cylinder) = 36.5f;
         const long k = slot::NozzleNeck(1);
-        M(shellparts::ColLocation, k) = front ? 1.f : 9.f;
+        M(cells::nozzle::NozzleLocation, k) = front ? 1.f : 9.f;
         M(cells::nozzle::NozzleAngle, k) = 360.f;
         M(col::Material, k) = kPlate;
         M(col::OD, k) = neckOD;
@@ -123,7 +122,7 @@ class HeadSteps : public ::testing::Test {
     // not designed in the step, so that the record buffer holds the words the factor reads:
     // t_a, t_r and c.
     void flatFront(float ta, float tr, float c) {
-        M(col::TypeCode, kFront) = shellparts::kFlatCover;
+        M(col::TypeCode, kFront) = code::value(code::Shape::Flat);
         M(col::Material, kFront) = kPlate;
         M(col::OD, kFrontCyl) = 36.625f;
         M(col::Thickness, kFrontCyl) = 0.3125f;
@@ -177,7 +176,7 @@ TEST_F(HeadSteps, FlatFrontCoverFactor) {
         design(c.dc);
         rc(rc::FlatCoverFactor) = c.rc191;
         M(cells::cover::ShapeFactor, kFront) = c.given;
-        if (c.opening) M(shellparts::ColLargeOpening, kFront) = 2.f;
+        if (c.opening) M(cells::cover::LargeOpening, kFront) = 2.f;
         V_FRHEAD(e());
         EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), c.C, 1e-5f);
         EXPECT_NEAR(M(cells::cover::ShapeFactorCopy, kFront), c.C, 1e-5f) << "the report's copy";
@@ -195,11 +194,11 @@ TEST_F(HeadSteps, FlatFrontCoverOpeningFoundByTheNozzles) {
     flatFront(0.5f, 0.3f, 0.125f);
     const long k = slot::NozzleNeck(1);
     M(cells::nozzle::Host, k) = kFront;
-    M(shellparts::ColLocation, k) = 1.f;
+    M(cells::nozzle::NozzleLocation, k) = 1.f;
     M(col::OD, k) = 10.f;
-    M(shellparts::ColOpeningDiameter, k - shellparts::OpeningSlotOffset) = 18.f;
+    M(cells::nozzle::PartOffset, slot::NozzleConnection(slot::NozzleOfPart(k))) = 18.f;
     V_FRHEAD(e());
-    EXPECT_EQ(M(shellparts::ColLargeOpening, kFront), 2.f);
+    EXPECT_EQ(M(cells::cover::LargeOpening, kFront), 2.f);
     EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), 0.5f, 1e-6f);
 }
 
@@ -242,7 +241,7 @@ TEST_F(HeadSteps, DTypeFrontHead) {
         rc(rc::QuarterInch) = 0.25f;
         M(cells::cover::ShapeFactor, kFront) = 0.45f;
         M(cells::cover::PercentDiameter, slot::CoverCopy(kFront)) = 35.f;
-        if (opening) M(shellparts::ColLargeOpening, kFront) = 2.f;
+        if (opening) M(cells::cover::LargeOpening, kFront) = 2.f;
         V_FRHEAD(e());
         EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), opening ? 0.6f : 0.3f, 1e-6f);
         EXPECT_FLOAT_EQ(M(col::OD, kFront), 36.25f);
@@ -281,7 +280,7 @@ TEST_F(HeadSteps, FlatCoverOfAUnitWithoutBundle) {
 TEST_F(HeadSteps, RearFlatCoverOfAUnitWithoutBundleTakesInput330) {
     kind(5);
     store(slot::Shell, 4, {{4, 0.5f}, {10, 0.3f}, {13, 0.125f}});
-    M(col::TypeCode, kRear) = shellparts::kFlatCover;
+    M(col::TypeCode, kRear) = code::value(code::Shape::Flat);
     M(col::Material, kRear) = 1.f;
     M(col::TypeCode, kRearCyl) = 11.f;  // a rear head without a cover design of its own
     M(col::OD, slot::Shell) = 36.625f;
@@ -308,7 +307,7 @@ TEST_F(HeadSteps, FrontCylinderDesignLengthFromAFormedCover) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         fresh();
-        M(col::TypeCode, kFront) = shellparts::kEllipsoidal;
+        M(col::TypeCode, kFront) = code::value(code::Shape::Ellipsoidal);
         M(col::Material, kFrontCyl) = 1.f;
         M(cells::cover::StraightFlange, kFront) = 2.f;
         M(cells::cover::Depth, kFront) = 11.f;
@@ -327,12 +326,12 @@ TEST_F(HeadSteps, FrontCylinderDesignLengthFromAFormedCover) {
 TEST_F(HeadSteps, ConeSmallEndFromTheAxialNozzles) {
     kind(5);
     rc(rc::DesignCodeCopy) = 3.f;
-    M(col::TypeCode, kRear) = shellparts::kConicalCover;
+    M(col::TypeCode, kRear) = code::value(code::Shape::Conical);
     M(col::Material, kRear) = 1.f;
     M(col::TypeCode, kRearCyl) = 11.f;
     const long k1 = slot::NozzleNeck(1), k2 = slot::NozzleNeck(2), k3 = slot::NozzleNeck(3);
     for (long k : {k1, k2, k3}) {
-        M(shellparts::ColLocation, k) = 9.f;
+        M(cells::nozzle::NozzleLocation, k) = 9.f;
         M(cells::nozzle::NozzleAngle, k) = 360.f;
     }
     M(col::OD, k1) = 8.625f;
@@ -359,7 +358,7 @@ class ConicalRear : public HeadSteps {
   protected:
     void SetUp() override {
         HeadSteps::SetUp();
-        M(col::TypeCode, kRear) = shellparts::kConicalCover;
+        M(col::TypeCode, kRear) = code::value(code::Shape::Conical);
         M(col::Material, kRear) = 1.f;
         M(col::Thickness, kRear) = 0.5f;
         M(col::TypeCode, kRearCyl) = 11.f;

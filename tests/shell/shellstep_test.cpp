@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
 #include "core/cells/exchanger_kind.h"
@@ -21,7 +22,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "flanges/steps.h"
@@ -227,7 +227,7 @@ TEST_F(ShellStep, ShellDesignLength) {
         M(col::Material, slot::Shell) = kMaterial;
         M(cells::cylinder::DesignLength, slot::Shell) = 120.f;
         M(cells::cylinder::EnteredDesignLength, slot::Shell) = c.given;
-        M(col::Material, shellparts::ShellRearFlange) = c.rearFlange;
+        M(col::Material, slot::RearShellFlange) = c.rearFlange;
         M(col::TypeCode, slot::ShellCover) = c.coverType;
         M(cells::cover::StraightFlange, slot::ShellCover) = 2.f;
         M(cells::cover::Depth, slot::ShellCover) = 11.f;
@@ -287,14 +287,14 @@ TEST_F(ShellStep, FlatShellCoverFactorInTheStep) {
 TEST_F(ShellStep, JacketsOfType96) {
     kind(2.f);
     M(col::OD, slot::Shell) = 36.625f;
-    M(col::Material, shellparts::FirstJacket) = kMaterial;
-    M(col::TypeCode, shellparts::FirstJacket) = 96.f;
-    M(col::Material, shellparts::SecondJacket) = kMaterial;
-    M(col::TypeCode, shellparts::SecondJacket) = 97.f;
+    M(col::Material, slot::FirstJacket) = kMaterial;
+    M(col::TypeCode, slot::FirstJacket) = 96.f;
+    M(col::Material, slot::SecondJacket) = kMaterial;
+    M(col::TypeCode, slot::SecondJacket) = 97.f;
     V_SHELL(e(), V_IFHFL);
     // 36.625 + 12 = 48.625.
-    EXPECT_EQ(M(col::OD, shellparts::FirstJacket), 48.625f);
-    EXPECT_EQ(M(col::OD, shellparts::SecondJacket), 0.f) << "type 97 is not a jacket here";
+    EXPECT_EQ(M(col::OD, slot::FirstJacket), 48.625f);
+    EXPECT_EQ(M(col::OD, slot::SecondJacket), 0.f) << "type 97 is not a jacket here";
 }
 
 // Cylindrical expansion elements: 0.6 times the tube length, and for slot 117 1.2 times
@@ -472,7 +472,7 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
 TEST_F(ShellStepDesign, JacketAndElementsAfterTheShell) {
     M(cells::general::ExchangerKind) = 2.f;
     e().master.M(cells::bundle::TubeLength) = 240.f;
-    part(shellparts::FirstJacket, 96.f, 36.f);
+    part(slot::FirstJacket, 96.f, 36.f);
     part(slot::SecondJacket, 95.f, 34.f);
     part(slot::ExpansionJoint, 94.f, 0.f);
     V_SHELL(e(), V_IFHFL);

@@ -39,7 +39,8 @@ inline constexpr long DomeKnuckleRadius = 20;  // of slots 71 to 79: knuckle rad
 inline constexpr long Div2Fha = 20;            // of slot::Div2CoverStress(c), covers 5 to 7: the
                                                //   Division 2 allowable stress Fha
 inline constexpr long CoverJointEfficiency = 21;  // of a cover slot: the given joint efficiency
-inline constexpr long Value22 = 22;  // of slots 5, 6: from inputs 154, 155; meaning not given
+inline constexpr long LargeOpening = 22;  // of slots 5, 6: from inputs 154, 155; 2 when a large
+                                          //   opening in the cover doubles C
 inline constexpr long HeadPipeMark = 23;       // of a cover slot: 14 when of a pipe material
 inline constexpr long PercentDiameter = 23;    // of slot c + 3: the diameter of the percentages
 inline constexpr long HeadActualThk = 24;      // of a cover slot: the actual thickness of a RUVOZ
@@ -119,5 +120,11 @@ inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {
 // is not given.
 inline constexpr MasterCell FrontAxialNozzleValue{16, 49};  // cell 3049
 inline constexpr MasterCell RearAxialNozzleValue{16, 50};   // cell 3050
+
+// Of covers 5 to 7: the forming allowance of a formed head (the column HeadActualThk names for a
+// RUVOZ ellipsoidal head).
+inline constexpr long FormingAllowance = 24;
+// Of slot::CoverCopy(c): the factor f of the openings in cover c.
+inline constexpr long OpeningFactorOfCover = 20;
 
 }  // namespace kalvo::cells::cover

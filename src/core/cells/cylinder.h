@@ -39,11 +39,12 @@ inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's i
 inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
                                             //   (of slot 127: the kettle cylinder's length c
                                             //   of the kettle-shell modulus)
-inline constexpr long JacketValue14 = 14;   // of the jacket slots 115, 116: meaning not given
+inline constexpr long JacketClosureType = 14;  // of the jacket slots 115, 116: closure type 1 to 7
 inline constexpr long JacketPairThickness = 14;  // of slots 113, 114 (jacket pair values): the
                                                  //   jacket's second thickness
-inline constexpr long JacketPairValue15 = 15;    // of slots 113, 114: the dome block's thickness
-                                                 //   input; meaning not given
+inline constexpr long JacketGivenClosureThk = 15;  // of slots 113, 114: the given closure
+                                                   //   thickness (from the dome block's
+                                                   //   thickness input)
 inline constexpr long EfficiencyUsed = 16;  // of slot::Efficiency(c), components 1 to 4: the
                                             //   joint efficiency used
 inline constexpr long FormingStrain = 16;   // of slot::FormingStrain(c), components 1 to 4: the
@@ -126,5 +127,11 @@ inline constexpr MasterCell ShellDiv2DesignFactor{20, 26};  // cell 3826: the de
                                                             //   of the shell's Division 2 check
 inline constexpr MasterCell ShellLengthFixed{23, 1};        // cell 4401: above 0 the shell length
                                                             //   is kept
+
+// Jackets (slots 115, 116) and the shell's girth weld.
+inline constexpr long JacketClosureThk = 8;  // of the jacket slots 115, 116: closure thickness tc
+inline constexpr MasterCell JacketMaterialCopy{16, 122};  // cell 3122: material of jacket 115
+inline constexpr MasterCell ShellGirthWeldE{14, slot::Shell};  // cell 2601: the shell's girth-weld
+                                                               //   efficiency
 
 }  // namespace kalvo::cells::cylinder

@@ -181,4 +181,11 @@ inline constexpr MasterCell WrcFittedCurves{20, 130};  // cell 3930
 // thickness that the EN junction re-run of an axial nozzle sets when the cell is not positive.
 inline constexpr long NeckEnRerunThk = 18;
 
+// Of slot 50 + n, written by the flat-cover opening rule for each nozzle of a cover's group
+// (columns 16 and 17 are the HillsideLength16 and HillsideLength17 of the nozzle input).
+inline constexpr long OpeningMeanDiameter = 16;  // mean opening diameter of the group
+inline constexpr long OpeningReferenceSum = 17;  // sum of the reference diameters (PartOffset)
+inline constexpr long OpeningRatio = 18;         // ratio r
+inline constexpr long OpeningFactor = 19;        // factor f
+
 }  // namespace kalvo::cells::nozzle
