@@ -1067,6 +1067,12 @@ inline constexpr long kNoSeamTypesBelow = 100;
 inline constexpr long kFlangeType42 = 42;
 // Label word 18 of 3 keeps the shell's end-weld flag 0.
 inline constexpr long kSeamRuleOff = 3;
+// Head type code 8 (column 1 of a head slot): left alone by the head design, as type 1.
+inline constexpr long kHeadNotDesigned8 = 8;
+// External-pressure shape of the kettle reducer.
+inline constexpr float kReducerShape = 8.f;
+// Run control word StdStraightFlange of -1: no straight flange.
+inline constexpr float kNoStraightFlange = -1.f;
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD
@@ -1074,4 +1080,6 @@ inline constexpr std::int64_t GirthWeld = 66;            // Warning: shell girth
 inline constexpr std::int64_t ClosureThin = 545;         // Warning: given closure below tc
 inline constexpr std::int64_t FloatFlangeTooLarge = 751;  // Warning: floating-head flange does
                                                           //   not fit the shell cover cylinder
+inline constexpr std::int64_t BelowExternal = 720;  // Warning: given wall below the thickness
+                                                    //   external pressure requires
 }  // namespace kalvo::code::msgno

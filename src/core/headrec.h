@@ -102,4 +102,21 @@ inline constexpr long OpeningFactor = 24;   // f, the multiplier of C (1 for the
 inline constexpr long kHeadWorkSaved1 = 110, kHeadWorkSaved2 = 112;
 inline constexpr long kHeadWorkWords = 200;
 
+// Words the whole-component head design adds to record 1 and 2 (buffer word numbers), the
+// external-pressure block (words 51 to 119; block word b is word 50 + b) and the record count.
+inline constexpr long DepthPlusC = 28;      // not RUVOZ: inside depth plus corrosion
+                                            //   (ellipsoidal), R + c (torispherical)
+inline constexpr long NetThickness = 44;
+inline constexpr long ExtRequired = 50;     // = block word 48
+inline constexpr long ExtBlockFirst = 51;
+inline constexpr long ExtConeLength = 57;        // block word 7: design length of a cone
+inline constexpr long ExtFormingAllowance = 68;  // block word 18
+inline constexpr long ExtBlockRequired = 98;     // block word 48
+inline constexpr long ExtLongest = 99;           // block word 49
+inline constexpr long ExtTolerance = 114;        // block word 64
+inline constexpr long EntryThickness = 118;
+inline constexpr long Depth = 121;  // depth of a formed head, axial length of a cone
+inline constexpr long kRecords = 5;
+inline constexpr long kClearedWords = 500;
+
 }  // namespace kalvo::headrec

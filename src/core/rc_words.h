@@ -319,4 +319,10 @@ inline constexpr long ShellSeamFlag = 92;          // the shell's end-weld flag
 inline constexpr long FormingMinimum = StdLab(72);  // word 172: minimum forming allowance
                                                     //   (standard data length unit)
 inline constexpr long FormingPercent = StdLab(73);  // word 173: forming allowance in % of t
+inline constexpr long StdStraightFlange = StdLab(93);  // word 193: straight flange of a formed
+                                                       //   head (standard data length unit),
+                                                       //   -1 none
+// Option words 5 and 6 (RunControl option values): the RUVOZ joint efficiency of the shell
+// side and of the tube side (5 + side).
+inline constexpr long RuvozEfficiencyOption = 5;
 }  // namespace kalvo::rc

@@ -243,4 +243,8 @@ constexpr long NeckFlange(long neck) {
     return neck + 20;
 }
 
+// Mill under-tolerance slots: 131 the shell side's, 132 the tube side's (also the general one).
+inline constexpr long ShellSideTolerance = 131;
+inline constexpr long TubeSideTolerance = 132;
+
 }  // namespace kalvo::slot

@@ -361,7 +361,7 @@ void HeadStep::rewriteCover() {
     for (long w = 1; w <= conejunc::kCoverRewriteWords; ++w)
         e_.store.in(w) = e_.store.work(conework::CoverRecordFirst + w - 1);
     for (long w = 1; w <= conejunc::kWords; ++w) e_.store.in(conejunc::kCoverRewriteWords + w) = rec(w);
-    DSKIO(e_, compstore::Write, compstore::FromIn, conejunc::kCoverRecords, h_.cover, status);
+    DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
 }
 
 // Word 3 (the calculated thickness) of a cylinder's key raised; its other words stay.

@@ -134,4 +134,7 @@ inline constexpr MasterCell JacketMaterialCopy{16, 122};  // cell 3122: material
 inline constexpr MasterCell ShellGirthWeldE{14, slot::Shell};  // cell 2601: the shell's girth-weld
                                                                //   efficiency
 
+inline constexpr long GivenEfficiency = 11;  // of slot::Efficiency(c), components 1 to 7: a given
+                                            //   joint efficiency (used above 0)
+
 }  // namespace kalvo::cells::cylinder

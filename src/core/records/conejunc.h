@@ -12,7 +12,6 @@ inline constexpr long kWords = 100;
 
 // Component-store records.
 inline constexpr long kJunctionRecords = 3;      // junction key: record, then HeadWork
-inline constexpr long kCoverRecords = 5;         // a cover's key
 inline constexpr long kCylinderRecords = 4;      // a cylinder's key
 inline constexpr long kShellRecordWords = 50;    // shell words that stand for a head cylinder
 inline constexpr long kCoverRewriteWords = 120;  // key words 1-120: the cover, 121-220: the
