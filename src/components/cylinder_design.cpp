@@ -20,9 +20,11 @@
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylndr_cells.h"
+#include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/div2material.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -65,7 +67,7 @@ bool isDome(long s) {
     return between(s, FirstDome, LastDome);
 }
 bool isJacket(long s) {
-    return between(s, FirstJacket, LastJacket);
+    return between(s, slot::FirstJacket, slot::ExpansionJoint);
 }
 
 // The state of one call: the side data, the work values handed to the internal-pressure
@@ -111,21 +113,21 @@ float givenStress(const Cyl& k) {
     auto byComponent = [&](long c) -> float {
         switch (c) {
             case 1:
-                return k.in(InStressShell);
+                return k.in(in::ShellAllowableGiven);
             case 2:
-                return k.in(InStressFront);
+                return k.in(in::FrontChannelAllowableGiven);
             case 3:
-                return k.in(InStressRear);
+                return k.in(in::RearChannelAllowableGiven);
             case 4:
-                return k.in(InStressShellCover);
+                return k.in(in::ShellCoverCylAllowableGiven);
             case 5:
-                return k.in(InStressCover5);
+                return k.in(in::FrontCoverStress);
             case 6:
-                return k.in(InStressCover6);
+                return k.in(in::FloatCoverStress);
             case 7:
-                return k.in(InStressCover7);
+                return k.in(in::ShellCoverStress);
             case slot::Tubes:
-                return k.in(InStressTubes);
+                return k.in(in::TubeAllowableGiven);
             default:
                 return 0.f;
         }
@@ -148,7 +150,7 @@ void tubePressures(Cyl& k) {
     const float p74 = rc(rc::ShellSideExtPressure), p75 = rc(rc::TubeSideExtPressure);
     k.wv3 = p71 + std::fabs(p74);
     k.tubePe = p70 + std::fabs(p75);
-    if (toInt(k.in(InPressureMode)) != 2) return;
+    if (toInt(k.in(in::GeneralValue101)) != 2) return;
     // The pressure-difference design.
     if (p71 > p70) {
         k.wv3 = p71 - p70;
@@ -175,19 +177,19 @@ void diameters(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     float id = 0.f, od = 0.f;
-    const bool front34 = s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34;
+    const bool front34 = s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure;
     if (front34) {
         const float len = rc(rc::LengthUnitsPerInch);
         const float a = kType34A * len;
-        const float b = a + rc(RcAllowanceStep) + rc(rc::LengthStep);
-        const float c = rc(RcQuarterInch) + 2.f * kType34Gap * len + 2.f * b;
+        const float b = a + rc(rc::StandardClearance) + rc(rc::LengthStep);
+        const float c = rc(rc::QuarterInch) + 2.f * kType34Gap * len + 2.f * b;
         k.w(WAllowanceSum) = c;
         id = RNDINC(m.M(col::ID, s) + c, kUp, rc(rc::LengthStep));
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
         }
-    } else if (s == RearCyl27 || s == KettleShell) {
+    } else if (s == RearCyl27 || s == slot::KettleCylinder) {
         id = s == RearCyl27 ? m.M(ColRearCylID, s) : m.M(ColKettleID, s);
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
@@ -201,7 +203,7 @@ void diameters(Cyl& k) {
     } else if (m.M(col::ID, s) > 0.f && s != slot::Tubes) {
         id = m.M(col::ID, s);
     }
-    if (s != RearCyl27 && s != KettleShell && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
+    if (s != RearCyl27 && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x))
         id = 0.f;
@@ -221,7 +223,7 @@ void prepare(Cyl& k) {
 
     // 9: given thickness.
     k.wv9 = m.M(col::Thickness, s);
-    if (s == slot::ExpansionJoint) k.wv9 = k.in(InExpansionThk) != 0.f ? k.in(InExpansionThk) : 0.f;
+    if (s == slot::ExpansionJoint) k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
     if (s != slot::ExpansionJoint) k.w(R2GivenThk) = k.wv9;
 
@@ -229,11 +231,11 @@ void prepare(Cyl& k) {
     k.wv6 = k.c;
     if (s == slot::ExpansionJoint) k.wv6 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
     const bool clad = m.M(ColCladdingMaterial, s) > 0.f;
-    if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == KettleShell))
-        k.wv6 = k.inPositive(InCladShellAllowance);
-    if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(InCladTubeAllowance);
+    if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == slot::KettleCylinder))
+        k.wv6 = k.inPositive(in::ShellSideCorrosion);
+    if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(in::TubeSideCorrosion);
     if (s == slot::Tubes) {
-        k.wv6 = k.inPositive(InTubeAllowance);
+        k.wv6 = k.inPositive(in::TubeWallReduction);
         m.M(ColTubeAllowanceCopy, TubeCopySlot) = k.wv6;
     }
 
@@ -262,7 +264,7 @@ void prepare(Cyl& k) {
     // 7: joint efficiency.
     k.wv7 = 0.f;
     if (toInt(k.dcSel) == 2 && !(k.tb > 0.f))
-        k.wv7 = k.e.run.optionValues.options(OptionEfficiencyBase + (k.kind == 5 ? 0 : k.side));
+        k.wv7 = k.e.run.optionValues.options(rc::RuvozEfficiencyOption + (k.kind == 5 ? 0 : k.side));
     if (s == slot::Tubes) k.wv7 = 1.f;
     if (s == slot::Shell && m.M(ColShellEOverride, ShellEOverrideSlot) > 0.f)
         k.wv7 = m.M(ColShellEOverride, ShellEOverrideSlot);
@@ -270,8 +272,8 @@ void prepare(Cyl& k) {
         k.wv7 = m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot);
     if (s <= 4 && m.M(ColGivenE, GivenEBase + s) > 0.f)
         k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, GivenEBase + s);
-    if (s == KettleShell && m.M(ColGivenE, KettleShell) > 0.f)
-        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, KettleShell);
+    if (s == slot::KettleCylinder && m.M(ColGivenE, slot::KettleCylinder) > 0.f)
+        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, slot::KettleCylinder);
     if (isNeck(s) && k.wv20 == 0.f && k.wv5 == 1.f) k.wv7 = kSpotE;
 
     // 10, 11.
@@ -284,9 +286,9 @@ void prepare(Cyl& k) {
                   s == slot::SecondJacket || isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
         const long t = toInt(m.M(col::TypeCode, s));
-        for (long x : kExpTypesNoTema) noTema = noTema || t == x;
+        for (long x : code::kExpTypesNoTema) noTema = noTema || t == x;
     }
-    if (noTema) k.wv14 = static_cast<float>(kNoTema);
+    if (noTema) k.wv14 = static_cast<float>(code::value(code::TemaClass::None));
 
     // 17: minimum thickness (the external-pressure wall of the first pass on the re-design).
     if (!k.redesign) {
@@ -302,7 +304,7 @@ void prepare(Cyl& k) {
         k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, SideToleranceBase + 1);
     }
     if (s == slot::Tubes) {
-        k.wv21 = k.inPositive(InTubeTolerance);
+        k.wv21 = k.inPositive(in::TubeTolerance);
         if (m.M(ColTubeToleranceMark, TubeToleranceMarkSlot) == 1.f && !(k.wv21 > 0.f))
             k.wv21 = kTubeToleranceShare * m.M(col::Thickness, slot::Tubes);
         m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
@@ -366,10 +368,10 @@ void internalPressure(Cyl& k) {
     if (s == slot::Tubes) {
         const float limit = m.M(ColTubeLimitTemp, TubeLimitSlot), t = k.wv4;
         if (std::fabs(t) < std::fabs(limit) && (limit >= 0.f || !(t > 0.f)) &&
-            toInt(k.in(InTubeLimitCheck)) != 2)
-            PUTMSG(k.e, MsgTubeLimit, msg::Warning, 0, 0, 0, limit, t);
+            toInt(k.in(in::RaisedAllowableOption)) != 2)
+            PUTMSG(k.e, code::msgno::TubeTempLimit, msg::Warning, 0, 0, 0, limit, t);
     }
-    k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(kFinnedFrom) &&
+    k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(code::kFinnedTubeFrom) &&
                m.M(ColFinRootDiameter, FinSlot) > 0.f && m.M(ColFinRootWall, FinSlot) > 0.f;
     if (k.finned) {
         // The root wall on the root diameter, from the same cleared buffer as the main one.
@@ -388,7 +390,7 @@ void internalPressure(Cyl& k) {
 
     if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
     if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
-    if (s == KettleShell) m.M(ColKettleEUsed, KettleShell) = k.w(WEfficiency);
+    if (s == slot::KettleCylinder) m.M(ColKettleEUsed, slot::KettleCylinder) = k.w(WEfficiency);
     if (s <= 4) {
         m.M(ColAllowanceUsed, s) = k.w(WCorrosion);
         k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(WCorrosion);
@@ -396,7 +398,7 @@ void internalPressure(Cyl& k) {
     if (s == slot::ExpansionJoint) {
         if (k.w(WThickness) <= m.M(col::Thickness, s))
             k.w(WThickness) = m.M(col::Thickness, s);
-        else if (k.in(InExpansionThk) == 0.f)
+        else if (k.in(in::ExpJointOuterCylThk) == 0.f)
             m.M(col::Thickness, s) = k.w(WThickness);
     }
 }
@@ -405,22 +407,22 @@ void internalPressure(Cyl& k) {
 // a kettle, or a tubesheet extended as a flange on kind 4).
 void bandLength(Cyl& k) {
     MasterArray& m = k.m;
-    const bool kettle = m.M(col::Material, KettleShell) > 0.f;
+    const bool kettle = m.M(col::Material, slot::KettleCylinder) > 0.f;
     const bool band = (k.kind == 1 && (toInt(m.M(col::TypeCode, slot::Shell)) == 60 || kettle)) ||
-                      (k.kind == 4 && toInt(k.in(InTubesheetFlange)) == 1);
+                      (k.kind == 4 && toInt(k.in(in::TubesheetExtension)) == 1);
     if (k.s != slot::Shell || !band) return;
     const float dt = k.w(WCorrodedID) * k.w(WThickness);
     const float x =
         RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
     if (!(x > m.M(ColBandLengthA, slot::Shell) || x > m.M(ColDesignLength, slot::Shell))) return;
-    const float given457 = k.in(InShellLength);
+    const float given457 = k.in(in::ShellCylinderLength);
     const float given23 = m.M(ColGivenDesignLength, slot::Shell);
     m.M(ColBandLengthA, slot::Shell) = given457 > 0.f ? given457 : x;
     m.M(ColDesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
     const bool short457 = given457 > 0.f && given457 < x;
     const bool short23 = given23 > 0.f && given23 < x;
     if (short457 || short23)
-        PUTMSG(k.e, MsgBandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
+        PUTMSG(k.e, code::msgno::BandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
     m.M(ColBandLength, slot::Shell) = m.M(ColBandLengthA, slot::Shell);
 }
 
@@ -451,7 +453,7 @@ bool externalPressure(Cyl& k) {
     }
     if (isJacket(s)) L = m.M(ColLength, s);
     if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
-    if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(col::OD, s);
+    if (between(s, slot::FrontCover, slot::ShellCover)) L = m.M(col::OD, s);
     // Pressure and inside corrosion.
     float Pe = k.Pext;
     if (s == slot::Tubes) Pe = k.tubePe;
@@ -461,10 +463,10 @@ bool externalPressure(Cyl& k) {
     float c1 = k.c;
     if (s == slot::ExpansionJoint) c1 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
     if (s == slot::Tubes) c1 = k.wv6;
-    if ((s <= 4 || s == slot::KettleReducer || s == KettleShell) &&
+    if ((s <= 4 || s == slot::KettleReducer || s == slot::KettleCylinder) &&
         m.M(ColCladdingMaterial, s) > 0.f)
         c1 = std::max(k.wv6, 0.f);
-    if (isNeck(s) && k.in(NeckAllowanceBase + s) > 0.f) c1 = k.in(NeckAllowanceBase + s);
+    if (isNeck(s) && k.in(in::NozzleNeckCorrosion(s)) > 0.f) c1 = k.in(in::NozzleNeckCorrosion(s));
     // Thickness.
     float tn = k.w(WThickness);
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
@@ -472,21 +474,21 @@ bool externalPressure(Cyl& k) {
     float T = k.Te;
     if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
         T = std::max(T, m.M(cells::side::ShellSideDesignTemp));
-        if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
+        if (k.in(in::TubeExtDesignTemp) != 0.f) T = k.in(in::TubeExtDesignTemp);
     }
     // A given yield strength.
     float Fy = 0.f;
-    if (s == 1) Fy = k.inPositive(InYieldShell);
-    if (s == 2) Fy = k.inPositive(InYieldFront);
-    if (s == 3) Fy = k.inPositive(InYieldRear);
-    if (s == slot::Tubes) Fy = k.inPositive(InYieldTubes);
+    if (s == 1) Fy = k.inPositive(in::ShellYieldGiven);
+    if (s == 2) Fy = k.inPositive(in::ChannelYieldGiven);
+    if (s == 3) Fy = k.inPositive(in::RearChannelYieldGiven);
+    if (s == slot::Tubes) Fy = k.inPositive(in::TubeYieldGiven);
     // Ring inputs.
-    const bool ringed = s == slot::Shell || s == KettleShell;
-    const long ringSlot = s == slot::Shell ? ShellRingSlot : KettleRingSlot;
+    const bool ringed = s == slot::Shell || s == slot::KettleCylinder;
+    const long ringSlot = s == slot::Shell ? slot::ShellRings : slot::KettleRings;
     k.w(R2Tolerance) = k.wv21;
     if (ringed) {
-        k.w(R2RingCount) = m.M(ColRingCount, ringSlot);
-        k.w(R2RingMaterial) = m.M(ColRingMaterial, ringSlot);
+        k.w(R2RingCount) = m.M(cells::cylinder::GivenRingCount, ringSlot);
+        k.w(R2RingMaterial) = m.M(col::Material, ringSlot);
     }
     EpcalArgs a;
     a.units = m.M(cells::general::UnitSystem);
@@ -524,17 +526,17 @@ bool externalPressure(Cyl& k) {
         k.r = main;
     }
     if (ringed) {
-        m.M(ColRingLength, ShellRingSlot) = k.w(WRingLength);
-        m.M(ColRingLongest, ringSlot) = k.w(WLongest);
+        m.M(ColRingLength, slot::ShellRings) = k.w(WRingLength);
+        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(WLongest);
     }
-    if (s == KettleShell)
-        m.M(ColKettleExtWall, KettleShell) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
+    if (s == slot::KettleCylinder)
+        m.M(ColKettleExtWall, slot::KettleCylinder) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
     if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
-        PUTMSG(k.e, MsgTubeExt, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
     // Stiffening rings.
     if (ringed && k.w(R2RingCount) > 0.f) {
-        const long hId = s == slot::Shell ? InRingHeight : InKettleRingHeight;
-        const long bId = s == slot::Shell ? InRingWidth : InKettleRingWidth;
+        const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
+        const long bId = s == slot::Shell ? in::ShellRingWidth : in::KettleRingWidth;
         if (k.in(hId) > 0.f) k.w(R2RingHeight) = k.in(hId);
         if (k.in(bId) > 0.f) k.w(R2RingWidth) = k.in(bId);
         STFRNG(k.e, s);
@@ -549,20 +551,20 @@ bool externalPressure(Cyl& k) {
 
 // Step 14: the ring note on the ring component, or its cells cleared.
 void ringCells(Cyl& k) {
-    if (k.s != slot::Shell && k.s != KettleShell) return;
+    if (k.s != slot::Shell && k.s != slot::KettleCylinder) return;
     MasterArray& m = k.m;
-    const long ring = k.s == slot::Shell ? ShellRingSlot : KettleRingSlot;
-    if (k.w(R2RingCount) > 0.f || toInt(k.in(InRingNote)) == 2) {
+    const long ring = k.s == slot::Shell ? slot::ShellRings : slot::KettleRings;
+    if (k.w(R2RingCount) > 0.f || toInt(k.in(in::SaddleShearOption)) == 2) {
         float& current = k.e.run.rc(rc::CurrentComponent);
         const float saved = current;
         current = static_cast<float>(ring);
-        PUTMSG(k.e, MsgRings, msg::Note, 0, 0, 0, 0.f, 0.f);
+        PUTMSG(k.e, code::msgno::RingNote, msg::Note, 0, 0, 0, 0.f, 0.f);
         current = saved;
     } else {
-        for (long col : {ColRingMaterial, ColRingB, ColRingA, ColRingC}) m.M(col, ring) = 0.f;
+        for (long col : {col::Material, cells::cylinder::RingCount, col::Thickness, cells::cylinder::RingHeight}) m.M(col, ring) = 0.f;
     }
-    if (!(m.M(ColRingMaterial, ring) > 0.f) && m.M(ColRingMaterialAlt, ring) > 100.f)
-        m.M(ColRingMaterial, ring) = m.M(ColRingMaterialAlt, ring);
+    if (!(m.M(col::Material, ring) > 0.f) && m.M(ColRingMaterialAlt, ring) > 100.f)
+        m.M(col::Material, ring) = m.M(ColRingMaterialAlt, ring);
 }
 
 // Steps 16 to 22: the cells after the last pass.
@@ -583,20 +585,20 @@ void finalCells(Cyl& k) {
                                            code::kLastRearHeadCode4x)) {
         const float tmin = m.M(cells::cylinder::RearCylinderThickness) +
                            (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
-        if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(col::Thickness, s) < tmin) {
+        if (!(k.in(in::RearCylinderThkGiven) > 0.f) && m.M(col::Thickness, s) < tmin) {
             m.M(col::Thickness, s) = k.w(WThickness) = tmin;
             m.M(col::ID, s) = m.M(col::OD, s) - 2.f * tmin;
         }
     }
     // The front cylinder of a high-pressure closure keeps its given inside diameter.
-    if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34) {
+    if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure) {
         if (k.w(WCorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(WCorrodedID);
         k.w(WThickness) = (k.w(WOD) - m.M(col::ID, s)) / 2.f;
         m.M(col::Thickness, s) = k.w(WThickness);
     }
     if (toInt(k.dcSel) == 2 && !isNeck(s)) {
         const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
-                               s == slot::KettleReducer || s == KettleShell || k.kind == 5;
+                               s == slot::KettleReducer || s == slot::KettleCylinder || k.kind == 5;
         k.w(WRadiography) =
             m.M(cells::side::RadiographyClass, shellSide ? slot::ShellSide : slot::TubeSide);
     }
@@ -619,7 +621,7 @@ void storeRecords(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     std::int64_t status = 0;
-    const bool coverAsCylinder = between(s, FirstCoverAsCyl, LastCoverAsCyl) &&
+    const bool coverAsCylinder = between(s, slot::FrontCover, slot::ShellCover) &&
                                  m.M(ColCoverAsCylinder, s + CoverFlagOffset) == 1.f;
     const long key = coverAsCylinder ? s + CoverKeyOffset : s;
     DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, key, status);
@@ -632,8 +634,8 @@ void storeRecords(Cyl& k) {
         m.M(ColFinResult, FinSlot + 1) = k.w(WExtTotal);
         m.M(ColFinResult, FinSlot + 2) = k.w(WLongest);
     }
-    if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == kDoubleRecordType) {
-        k.w(WCoverMark) = kCoverStoreMark;
+    if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == code::kDoubleRecordType) {
+        k.w(WCoverMark) = code::kCoverStoreMark;
         DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, s + 3, status);
         m.M(col::OD, s + 3) = k.w(WOD);
         m.M(col::Thickness, s + 3) = k.w(WThickness);
@@ -666,8 +668,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     k.dcSel = m.M(cells::general::DesignCodeSpec);
     k.kind = toInt(m.M(cells::general::ExchangerKind));
     k.sideSlot = SideSlotBase + k.side;
-    k.P = e.run.rc(RcDesignPressureBase + k.side);
-    k.Pext = e.run.rc(RcExtPressureBase + k.side);
+    k.P = e.run.rc(rc::ShellSideDesignPressure + k.side);
+    k.Pext = e.run.rc(rc::ShellSideExtPressure + k.side);
     k.T = m.M(cells::side::DesignTemp, k.sideSlot);
     k.Te = m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f
                ? m.M(cells::side::ExtDesignTemp, k.sideSlot)
@@ -691,21 +693,21 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         }
         internalPressure(k);
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
-        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
-                           m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
+        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == static_cast<float>(headrec::kRearAxialNozzle) &&
+                           m.M(ColFloatAngle, s) == headrec::kAxialAngle && (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
-                           toInt(k.in(InRearHead)) != kFloatNotRearType &&
-                           m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
+                           toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
+                           m.M(ColFloatingClearMark, FloatingClearSlot) != code::kFloatingNozzleClear;
         bandLength(k);
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;
         // 12, 13.
         if (m.M(col::Thickness, s) > 0.f) {
             if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
-                PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
+                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
             if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
-                toInt(k.in(InDivision)) == 2)
-                PUTMSG(e, MsgBelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
+                toInt(k.in(in::DivisionFlag)) == 2)
+                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
                        k.w(WThickness));
         } else {
             if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign && k.wv17 <= k.w(WExtRequired)) {

@@ -1073,6 +1073,16 @@ inline constexpr long kHeadNotDesigned8 = 8;
 inline constexpr float kReducerShape = 8.f;
 // Run control word StdStraightFlange of -1: no straight flange.
 inline constexpr float kNoStraightFlange = -1.f;
+// The whole-cylinder design: head type 26 (column 1 of slots 2 to 4) stores the cylinder
+// also under its cover's key; tube kind 2 and above (column 1 of slot 38) is finned; the
+// floating nozzle flag cleared by code 2 of cell (1, 29); the mark (record word 15) of the
+// copy stored for a cover designed as a cylinder; expansion-element types (column 1 of slot
+// 117) that get no TEMA minimum.
+inline constexpr long kDoubleRecordType = 26;
+inline constexpr long kFinnedTubeFrom = 2;
+inline constexpr float kFloatingNozzleClear = 2.f;
+inline constexpr float kCoverStoreMark = 8.f;
+inline constexpr long kExpTypesNoTema[] = {91, 92, 191, 192};
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD
@@ -1082,4 +1092,9 @@ inline constexpr std::int64_t FloatFlangeTooLarge = 751;  // Warning: floating-h
                                                           //   not fit the shell cover cylinder
 inline constexpr std::int64_t BelowExternal = 720;  // Warning: given wall below the thickness
                                                     //   external pressure requires
+inline constexpr std::int64_t BelowRequired = 203;  // the given wall below the required one
+inline constexpr std::int64_t RingNote = 488;       // Note on the ring component
+inline constexpr std::int64_t TubeTempLimit = 765;  // Warning: tube temperature below the limit
+inline constexpr std::int64_t BandLength = 963;     // Warning: given length below the band
+inline constexpr std::int64_t TubeExternal = 97;    // Warning: tube external check
 }  // namespace kalvo::code::msgno

@@ -5,8 +5,6 @@
 // data, the work values handed to the internal-pressure design, the external-pressure block
 // and the stiffening-ring cells, and its component record.
 
-#include <cstdint>
-
 namespace kalvo::cylndr {
 
 // ---- Side data: slot = base + side (side 0 shell side, 1 tube side) ----
@@ -14,9 +12,6 @@ inline constexpr long SideSlotBase = 124;         // 124 shell side, 125 tube si
 inline constexpr long SideSettingsBase = 129;     // 129, 130: external pressure input, category
 inline constexpr long SideToleranceBase = 131;    // 131, 132: mill under-tolerance
 inline constexpr long SideGirthEBase = 185;       // 185, 186: given E2 of the side
-inline constexpr long RcDesignPressureBase = 70;  // RC 70, 71: internal design pressures
-inline constexpr long RcExtPressureBase = 74;     // RC 74, 75: external design pressures
-inline constexpr long OptionEfficiencyBase = 5;   // option words 5, 6: RUVOZ efficiencies
 
 // Columns of the component slots.
 inline constexpr long ColBandLengthA = 8;     // of slot 1: the band length
@@ -71,70 +66,21 @@ inline constexpr long FloatingClearSlot = 29;
 inline constexpr long ColExpansionRadiography = 13;  // of 116: radiography of 117
 inline constexpr long ColExpansionAllowance = 5;     // of 130: allowance of 117
 
-// Stiffening rings: ring slot of the shell (184) and the kettle shell cylinder (183).
-inline constexpr long ShellRingSlot = 184;
-inline constexpr long KettleRingSlot = 183;
-inline constexpr long ColRingCount = 10;  // given number of rings
-inline constexpr long ColRingMaterial = 2;
-inline constexpr long ColRingA = 4;
-inline constexpr long ColRingB = 5;
-inline constexpr long ColRingC = 6;
+// Stiffening rings (slot::ShellRings, slot::KettleRings).
 inline constexpr long ColRingMaterialAlt = 9;  // a material number above 100
 inline constexpr long ColRingLength = 16;      // of 184: external-pressure word 57
-inline constexpr long ColRingLongest = 18;     // of 184/183: external-pressure word 99
-
-// ---- Type codes ----
-inline constexpr long kFrontType34 = 34;
-inline constexpr long kDoubleRecordType = 26;  // cylinders 2 to 4 also stored for their cover
-inline constexpr long kFinnedFrom = 2;         // tube kind 2 and above: finned
-inline constexpr float kFloatAxial = 9.f, kFloatAngle = 360.f, kFloatClear = 2.f;
-inline constexpr long kFloatNotRearType = 8;   // input 202 of 8: no floating nozzle flag
-inline constexpr float kCoverStoreMark = 8.f;  // word 15 of the copy stored for a cover
-// Expansion-element type codes that get no TEMA minimum.
-inline constexpr long kExpTypesNoTema[] = {91, 92, 191, 192};
-inline constexpr long kNoTema = 4;
 
 // ---- Slots and components ----
 inline constexpr long RearCyl27 = 27;
 inline constexpr long FirstNeck = 61, LastNeck = 70;
 inline constexpr long LastNozzleSlot = 80;  // 61 to 80 keep their corroded inside diameter
 inline constexpr long FirstDome = 151, LastDome = 160;
-inline constexpr long FirstCoverAsCyl = 5, LastCoverAsCyl = 7;
-inline constexpr long FirstJacket = 115, LastJacket = 117;
-inline constexpr long KettleShell = 127;
 inline constexpr long FinRootKey = 211;
 inline constexpr long CoverKeyOffset = 220;
 inline constexpr long GivenEBase = 100;         // M(11, 100 + s), M(16, 100 + s)
 inline constexpr long ShellEOverrideSlot = 50;  // M(14, 50): given E of the shell
 inline constexpr long ColShellEOverride = 14;
 inline constexpr long TubeEOverrideSlot = 130;  // M(15, 130): given E of 2 and 3
-
-// ---- Input ids ----
-inline constexpr long InStressShell = 1287, InStressFront = 1292, InStressRear = 1599,
-                      InStressShellCover = 1514, InStressTubes = 145;
-inline constexpr long InStressCover5 = 1325, InStressCover6 = 1321, InStressCover7 = 1507;
-inline constexpr long InCladShellAllowance = 13, InCladTubeAllowance = 14;
-inline constexpr long InTubeAllowance = 1491;
-inline constexpr long InTubeTolerance = 216;
-inline constexpr long InExpansionThk = 1391;
-inline constexpr long InPressureMode = 101;     // 2: pressure-difference design of the tubes
-inline constexpr long InTubeLimitCheck = 1105;  // 2: no message 765
-inline constexpr long InRearHead = 202;
-inline constexpr long InTubesheetFlange = 1003;  // 1 with kind 4: the shell gets a band
-inline constexpr long InShellLength = 457;
-inline constexpr long NeckAllowanceBase = 1627;  // input 1627 + s: neck's inside allowance
-inline constexpr long InTubeExtTemp = 285;
-inline constexpr long InYieldShell = 1288, InYieldFront = 1293, InYieldRear = 1602,
-                      InYieldTubes = 1493;
-inline constexpr long InRingHeight = 92, InRingWidth = 91;  // shell rings
-inline constexpr long InKettleRingHeight = 1643, InKettleRingWidth = 1644;
-inline constexpr long InDivision = 1109;  // 2: Division 2
-inline constexpr long InRingNote = 1195;  // 2: the ring note is posted
-inline constexpr long InRearCylGivenThk = 506;
-
-// ---- Run control words ----
-inline constexpr long RcAllowanceStep = 2;  // 1/8 in or 3 mm
-inline constexpr long RcQuarterInch = 20;   // 1/4 in or 6 mm
 
 // ---- Record words (CompRecOut; record 2 word w is word 100 + w) ----
 inline constexpr long WCorrodedID = 1, WEfficiency = 2, WRequired = 3, WThickness = 4, WOD = 5,
@@ -158,13 +104,5 @@ inline constexpr long R2RingWidth = 151;
 inline constexpr long kClearWords = 500;
 inline constexpr long kRecords = 4;
 inline constexpr long kTubeDiv2Allowable = 11;  // word of the tubes' Division 2 record
-
-// ---- Message numbers ----
-inline constexpr std::int64_t MsgTubeLimit = 765;   // Warning: tube temperature below M(16, 41)
-inline constexpr std::int64_t MsgBandLength = 963;  // Warning: given length below the band
-inline constexpr std::int64_t MsgTubeExt = 97;      // Warning: tube external check
-inline constexpr std::int64_t MsgExtThin = 720;     // Warning: given wall below external
-inline constexpr std::int64_t MsgBelowRequired = 203;
-inline constexpr std::int64_t MsgRings = 488;  // Note on the ring component
 
 }  // namespace kalvo::cylndr

@@ -1234,4 +1234,14 @@ constexpr long CoverThinningPercent(long cover) {
 constexpr long CoverFormingAllowance(long cover) {
     return 23 + 50 * cover;
 }
+inline constexpr long ShellRingWidth = 91;   // stiffening rings of the shell: width
+inline constexpr long ShellRingHeight = 92;  //   and height
+inline constexpr long TubeTolerance = 216;   // the tubes' extra allowance
+inline constexpr long TubeExtDesignTemp = 285;  // tube design temperature under external pressure
+inline constexpr long RearCylinderThkGiven = 506;  // given wall of the rear head cylinder 27
+inline constexpr long ShellCoverStress = 1507;     // shell cover allowable, design temperature
+inline constexpr long ShellCoverCylAllowableGiven = 1514;  // shell cover cylinder allowable
+inline constexpr long RearChannelYieldGiven = 1602;
+inline constexpr long KettleRingHeight = 1643;  // stiffening rings of the kettle shell: height
+inline constexpr long KettleRingWidth = 1644;   //   and width
 }  // namespace kalvo::in

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/general.h"
+#include "core/codes.h"
+#include "core/records/div2material.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/design_code.h"
@@ -49,8 +52,8 @@ class CylinderComponent : public ::testing::Test {
         test::addPlate(lib_, kNoStress, 0.f);
         e().platform.setPropertySource(&lib_);
         test::setUsAsmeRun(e());
-        rc(cylndr::RcAllowanceStep) = 0.125f;
-        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::QuarterInch) = 0.25f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
     }
@@ -83,7 +86,7 @@ class CylinderComponent : public ::testing::Test {
         e().master.M(cells::general::ExchangerKind) = 5.f;
         M(col::OD, 1) = 30.f;
         M(col::Material, 1) = kPlate;
-        in(cylndr::InStressShell) = 20000.f;
+        in(in::ShellAllowableGiven) = 20000.f;
         M(cylndr::ColGivenE, 101) = 1.f;
         rc(rc::ShellSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
@@ -93,7 +96,7 @@ class CylinderComponent : public ::testing::Test {
     void vacuumShell() {
         usShell();
         M(col::OD, 1) = 48.f;
-        in(cylndr::InStressShell) = 17500.f;
+        in(in::ShellAllowableGiven) = 17500.f;
         rc(rc::ShellSideDesignPressure) = 15.f;
         rc(rc::ShellSideExtPressure) = 15.f;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f;
@@ -131,8 +134,8 @@ class CylinderComponent : public ::testing::Test {
 // 0.25 after rounding to 1/16. ID = 30 - 2 x 0.25 = 29.5.
 TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     usShell();
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
-    M(cylndr::ColRingMaterialAlt, cylndr::ShellRingSlot) = 150.f;
+    M(col::Material, slot::ShellRings) = 5.f;
+    M(cylndr::ColRingMaterialAlt, slot::ShellRings) = 150.f;
     V_CYLNDR(e(), 1, 0, 0.f);
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(col::Thickness, 1), 0.25f);
@@ -143,7 +146,7 @@ TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     EXPECT_EQ(M(cylndr::ColEUsed, 101), 1.f);
     EXPECT_EQ(e().compMatList(1), static_cast<float>(kPlate));
     // No ring: the ring cells are cleared and the ring material taken from column 9.
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 150.f);
+    EXPECT_EQ(M(col::Material, slot::ShellRings), 150.f);
     // The record: 4 records under key 1, no external-pressure block.
     EXPECT_EQ(e().store.index.count(1), 4);
     EXPECT_NEAR(stored(1, 3), 0.248835f, 1e-5f);
@@ -219,14 +222,14 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
         rc(rc::StressFactor) = rc(rc::PressureFactor) = sf;
         M(col::OD, 1) = 48.f * lf;
         M(cylndr::ColDesignLength, 1) = 119.259f * lf;
-        in(cylndr::InStressShell) = 17500.f * sf;
+        in(in::ShellAllowableGiven) = 17500.f * sf;
         rc(rc::ShellSideDesignPressure) = rc(rc::ShellSideExtPressure) = 15.f * sf;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f * sf;
         in(in::ExtPressShellB) = 2410.f * sf;
         M(col::Thickness, 1) = c.tn;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
         EXPECT_EQ(M(col::Thickness, 1), c.tn);
-        EXPECT_EQ(test::posted(e(), cylndr::MsgExtThin, 1), c.thin) << lines;
+        EXPECT_EQ(test::posted(e(), code::msgno::BelowExternal, 1), c.thin) << lines;
         if (c.thin) {
             EXPECT_NEAR(stored(1, 98), c.need, 1e-4f * lf);
         }
@@ -239,22 +242,22 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
 TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     vacuumShell();
     M(col::Thickness, 1) = 0.1875f;
-    M(cylndr::ColRingCount, cylndr::ShellRingSlot) = 2.f;
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = kPlate;
-    in(cylndr::InRingHeight) = 4.f;
-    in(cylndr::InRingWidth) = 0.5f;
+    M(cells::cylinder::GivenRingCount, slot::ShellRings) = 2.f;
+    M(col::Material, slot::ShellRings) = kPlate;
+    in(in::ShellRingHeight) = 4.f;
+    in(in::ShellRingWidth) = 0.5f;
     V_CYLNDR(e(), 1, 0, 0.f);
     EXPECT_EQ(stored(1, cylndr::R2RingCount), 2.f);
     EXPECT_EQ(stored(1, cylndr::R2RingMaterial), static_cast<float>(kPlate));
     EXPECT_EQ(stored(1, cylndr::R2RingHeight), 4.f);
     EXPECT_EQ(stored(1, cylndr::R2RingWidth), 0.5f);
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
-    EXPECT_EQ(M(cylndr::ColRingLength, cylndr::ShellRingSlot), stored(1, 57));
-    EXPECT_EQ(M(cylndr::ColRingLongest, cylndr::ShellRingSlot), stored(1, 99));
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgExtThin, 1)) << "0.1875 below 0.225";
+    EXPECT_EQ(M(cylndr::ColRingLength, slot::ShellRings), stored(1, 57));
+    EXPECT_EQ(M(cells::cylinder::RingSpacing, slot::ShellRings), stored(1, 99));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
+    EXPECT_TRUE(test::posted(e(), code::msgno::BelowExternal, 1)) << "0.1875 below 0.225";
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), static_cast<float>(kPlate))
+    EXPECT_EQ(M(col::Material, slot::ShellRings), static_cast<float>(kPlate))
         << "ring cells kept";
 }
 
@@ -345,8 +348,8 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
         M(col::TypeCode, 3) = 41.f;
         M(col::OD, 3) = 30.f;
         M(col::Material, 3) = kPlate;
-        in(cylndr::InStressRear) = 20000.f;
-        in(cylndr::InRearCylGivenThk) = c.given506;
+        in(in::RearChannelAllowableGiven) = 20000.f;
+        in(in::RearCylinderThkGiven) = c.given506;
         M(cylndr::ColGivenE, 103) = 1.f;
         rc(rc::TubeSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
@@ -365,7 +368,7 @@ TEST_F(CylinderComponent, KettleShellCylinder) {
     M(col::Material, 127) = kPlate;
     M(cylndr::ColKettleID, 127) = 40.f;
     M(cylndr::ColGivenE, 127) = 1.f;
-    M(cylndr::ColRingB, cylndr::KettleRingSlot) = 3.f;
+    M(cells::cylinder::RingCount, slot::KettleRings) = 3.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
     V_CYLNDR(e(), 127, 0, 0.f);
     EXPECT_EQ(stored(127, 2), 1.f);
@@ -373,7 +376,7 @@ TEST_F(CylinderComponent, KettleShellCylinder) {
     EXPECT_NEAR(stored(127, 3), 0.100251f, 1e-5f);
     EXPECT_EQ(M(col::Thickness, 127), 0.125f);
     EXPECT_EQ(M(col::OD, 127), 40.25f);
-    EXPECT_EQ(M(cylndr::ColRingB, cylndr::KettleRingSlot), 0.f);
+    EXPECT_EQ(M(cells::cylinder::RingCount, slot::KettleRings), 0.f);
 }
 
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
@@ -401,7 +404,7 @@ TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
     M(col::TypeCode, 2) = 34.f;
     M(col::ID, 2) = 20.f;
     M(col::Material, 2) = kPlate;
-    in(cylndr::InStressFront) = 20000.f;
+    in(in::FrontChannelAllowableGiven) = 20000.f;
     M(cylndr::ColGivenE, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 150.f;
     V_CYLNDR(e(), 2, 1, 0.f);
@@ -434,7 +437,7 @@ TEST_F(CylinderComponent, ShellBandLengthGiven) {
         M(col::ID, 1) = 60.f;
         M(col::Thickness, 1) = 0.5f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.f;
-        in(cylndr::InShellLength) = c.given457;
+        in(in::ShellCylinderLength) = c.given457;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
         EXPECT_EQ(M(cylndr::ColBandLengthA, 1), c.band);
         EXPECT_EQ(M(cylndr::ColDesignLength, 1), c.design);
@@ -450,7 +453,7 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     M(col::TypeCode, 2) = 26.f;
     M(col::OD, 2) = 30.f;
     M(col::Material, 2) = kPlate;
-    in(cylndr::InStressFront) = 20000.f;
+    in(in::FrontChannelAllowableGiven) = 20000.f;
     M(cylndr::ColGivenE, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 250.f;
     M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
@@ -466,13 +469,13 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
 // component 184, and the current component is the shell again afterwards.
 TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
     usShell();
-    in(cylndr::InRingNote) = 2.f;
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
+    in(in::SaddleShearOption) = 2.f;
+    M(col::Material, slot::ShellRings) = 5.f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
-    EXPECT_FALSE(test::posted(e(), cylndr::MsgRings, 1));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
+    EXPECT_FALSE(test::posted(e(), code::msgno::RingNote, 1));
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 5.f) << "cells kept";
+    EXPECT_EQ(M(col::Material, slot::ShellRings), 5.f) << "cells kept";
 }
 
 // Tubes OD 0.75, wall 0.065 given, S 20000 (input 145), E 1: the internal pressure of the
@@ -502,12 +505,12 @@ TEST_F(CylinderComponent, TubePressureRules) {
         M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
         M(5, slot::ShellSide) = 300.f;
         M(5, slot::TubeSide) = 200.f;
-        in(cylndr::InStressTubes) = 20000.f;
+        in(in::TubeAllowableGiven) = 20000.f;
         rc(rc::ShellSideDesignPressure) = c.p70;
         rc(rc::TubeSideDesignPressure) = c.p71;
         rc(rc::ShellSideExtPressure) = c.p74;
         rc(rc::TubeSideExtPressure) = c.p75;
-        in(cylndr::InPressureMode) = c.mode;
+        in(in::GeneralValue101) = c.mode;
         M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot) = c.given10;
         V_CYLNDR(e(), slot::Tubes, 1, 0.f);
         EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
@@ -527,8 +530,8 @@ TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
     M(col::Material, slot::Tubes) = kPlate;
     M(col::OD, slot::Tubes) = 0.75f;
     M(col::Thickness, slot::Tubes) = 0.065f;
-    in(cylndr::InStressTubes) = 20000.f;
-    in(cylndr::InTubeAllowance) = 0.01f;
+    in(in::TubeAllowableGiven) = 20000.f;
+    in(in::TubeWallReduction) = 0.01f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_EQ(M(cylndr::ColTubeAllowanceCopy, cylndr::TubeCopySlot), 0.01f);
@@ -556,9 +559,9 @@ TEST_F(CylinderComponent, TubeTemperatureLimitMessage) {
         M(col::Material, slot::Tubes) = kPlate;
         M(col::OD, slot::Tubes) = 0.75f;
         M(col::Thickness, slot::Tubes) = 0.065f;
-        in(cylndr::InStressTubes) = 20000.f;
+        in(in::TubeAllowableGiven) = 20000.f;
         M(cylndr::ColTubeLimitTemp, cylndr::TubeLimitSlot) = c.limit;
-        in(cylndr::InTubeLimitCheck) = c.option;
+        in(in::RaisedAllowableOption) = c.option;
         const std::string lines = messages([&] { V_CYLNDR(e(), slot::Tubes, 1, 0.f); });
         const std::string line = "Message,Warning; 765;38;" +
                                  std::string(c.limit > 0.f ? "500.000000" : "") + "; 0;100.000000";
@@ -587,7 +590,7 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         SCOPED_TRACE(c.why);
         fresh();
         M(col::Material, 1) = static_cast<float>(c.hostMaterial);
-        in(cylndr::InStressShell) = 17500.f;
+        in(in::ShellAllowableGiven) = 17500.f;
         M(col::Material, 61) = kPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 1.f;
@@ -626,7 +629,7 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
     M(cylndr::ColFinRootDiameter, cylndr::FinSlot) = 0.625f;
     M(cylndr::ColFinRootWall, cylndr::FinSlot) = 0.049f;
-    in(cylndr::InStressTubes) = 20000.f;
+    in(in::TubeAllowableGiven) = 20000.f;
     in(in::ExtPressTubeB) = 10000.f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     rc(rc::ShellSideDesignPressure) = 100.f;

@@ -386,8 +386,8 @@ class ShellStepDesign : public ::testing::Test {
         e().platform.setPropertySource(&lib_);
         tree_.setPaths();
         test::setUsAsmeRun(e());
-        rc(cylndr::RcAllowanceStep) = 0.125f;
-        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::QuarterInch) = 0.25f;
         rc(rc::ShellSideDesignPressure) = 250.f;
         rc(rc::TubeSideDesignPressure) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
@@ -395,7 +395,7 @@ class ShellStepDesign : public ::testing::Test {
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
         M(col::OD, slot::Shell) = 30.f;
         M(col::Material, slot::Shell) = kPlate;
-        in(cylndr::InStressShell) = 20000.f;
+        in(in::ShellAllowableGiven) = 20000.f;
         M(cylndr::ColGivenE, 101) = 1.f;
         tree_.host.logs.clear();
     }
