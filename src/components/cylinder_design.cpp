@@ -11,6 +11,7 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/cylinderwall.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
@@ -20,6 +21,7 @@
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylndr_cells.h"
+#include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -61,10 +63,10 @@ bool between(long v, long lo, long hi) {
     return v >= lo && v <= hi;
 }
 bool isNeck(long s) {
-    return between(s, FirstNeck, LastNeck);
+    return between(s, slot::NozzleNeck(1), slot::NozzleNeck(slot::kNozzles));
 }
 bool isDome(long s) {
-    return between(s, FirstDome, LastDome);
+    return between(s, slot::NozzleDomeSecond(1), slot::NozzleDomeSecond(slot::kNozzles));
 }
 bool isJacket(long s) {
     return between(s, slot::FirstJacket, slot::ExpansionJoint);
@@ -183,27 +185,27 @@ void diameters(Cyl& k) {
         const float a = kType34A * len;
         const float b = a + rc(rc::StandardClearance) + rc(rc::LengthStep);
         const float c = rc(rc::QuarterInch) + 2.f * kType34Gap * len + 2.f * b;
-        k.w(WAllowanceSum) = c;
+        k.w(cylrec::DiameterAllowance) = c;
         id = RNDINC(m.M(col::ID, s) + c, kUp, rc(rc::LengthStep));
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
         }
-    } else if (s == RearCyl27 || s == slot::KettleCylinder) {
-        id = s == RearCyl27 ? m.M(ColRearCylID, s) : m.M(ColKettleID, s);
+    } else if (s == slot::PackedRearCylinder || s == slot::KettleCylinder) {
+        id = s == slot::PackedRearCylinder ? m.M(cells::cylinder::PackedRearCylinderID) : m.M(cells::cylinder::KettleID, s);
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
         }
     } else if (isNeck(s)) {
-        if (m.M(ColNeckID, s) > 0.f) {
-            id = m.M(ColNeckID, s);
+        if (m.M(cells::nozzle::NozzleID, s) > 0.f) {
+            id = m.M(cells::nozzle::NozzleID, s);
             od = std::max(m.M(col::OD, s), 0.f);
         }
     } else if (m.M(col::ID, s) > 0.f && s != slot::Tubes) {
         id = m.M(col::ID, s);
     }
-    if (s != RearCyl27 && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
+    if (s != slot::PackedRearCylinder && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x))
         id = 0.f;
@@ -219,18 +221,18 @@ void diameters(Cyl& k) {
 void prepare(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
-    for (long i = 1; i <= kClearWords; ++i) k.r(i) = 0.f;
+    for (long i = 1; i <= cylrec::kClearedWords; ++i) k.r(i) = 0.f;
 
     // 9: given thickness.
     k.wv9 = m.M(col::Thickness, s);
     if (s == slot::ExpansionJoint) k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
-    if (s != slot::ExpansionJoint) k.w(R2GivenThk) = k.wv9;
+    if (s != slot::ExpansionJoint) k.w(cylrec::R2GivenThk) = k.wv9;
 
     // 6: corrosion allowance.
     k.wv6 = k.c;
     if (s == slot::ExpansionJoint) k.wv6 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
-    const bool clad = m.M(ColCladdingMaterial, s) > 0.f;
+    const bool clad = m.M(cells::cylinder::CladdingMaterial, s) > 0.f;
     if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == slot::KettleCylinder))
         k.wv6 = k.inPositive(in::ShellSideCorrosion);
     if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(in::TubeSideCorrosion);
@@ -266,14 +268,14 @@ void prepare(Cyl& k) {
     if (toInt(k.dcSel) == 2 && !(k.tb > 0.f))
         k.wv7 = k.e.run.optionValues.options(rc::RuvozEfficiencyOption + (k.kind == 5 ? 0 : k.side));
     if (s == slot::Tubes) k.wv7 = 1.f;
-    if (s == slot::Shell && m.M(ColShellEOverride, ShellEOverrideSlot) > 0.f)
-        k.wv7 = m.M(ColShellEOverride, ShellEOverrideSlot);
-    if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot) > 0.f)
-        k.wv7 = m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot);
-    if (s <= 4 && m.M(ColGivenE, GivenEBase + s) > 0.f)
-        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, GivenEBase + s);
-    if (s == slot::KettleCylinder && m.M(ColGivenE, slot::KettleCylinder) > 0.f)
-        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, slot::KettleCylinder);
+    if (s == slot::Shell && m.M(cells::cylinder::ShellGivenE) > 0.f)
+        k.wv7 = m.M(cells::cylinder::ShellGivenE);
+    if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f)
+        k.wv7 = m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings);
+    if (s <= 4 && m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) > 0.f)
+        k.w(cylrec::Efficiency) = k.wv7 = m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s));
+    if (s == slot::KettleCylinder && m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder) > 0.f)
+        k.w(cylrec::Efficiency) = k.wv7 = m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder);
     if (isNeck(s) && k.wv20 == 0.f && k.wv5 == 1.f) k.wv7 = kSpotE;
 
     // 10, 11.
@@ -294,14 +296,14 @@ void prepare(Cyl& k) {
     if (!k.redesign) {
         k.wv17 = 0.f;
         if (k.kind == 5 && s <= 4)
-            k.wv17 = m.M(cells::side::MinThickness, SideSettingsBase + k.side);
+            k.wv17 = m.M(cells::side::MinThickness, slot::ShellSideSettings + k.side);
     }
 
     // 21: extra thickness allowance.
     k.wv21 = k.under;
     if (k.kind == 5 && (s == 2 || s == 3)) {
-        const float shellU = m.M(cells::side::UnderTolerance, SideToleranceBase);
-        k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, SideToleranceBase + 1);
+        const float shellU = m.M(cells::side::UnderTolerance, slot::ShellSideTolerance);
+        k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
     }
     if (s == slot::Tubes) {
         k.wv21 = k.inPositive(in::TubeTolerance);
@@ -316,13 +318,13 @@ void prepare(Cyl& k) {
         if (between(h, 1, slot::kCount) && m.M(col::Material, h) > 0.f) {
             float t = k.T;
             PROP(k.e, propcode::GeneralData, m.M(col::Material, h), t, 0.f, 0.f);
-            k.w(WHostType) = k.e.materials.matProp(matprop::TypeIndex);
+            k.w(cylrec::HostTypeIndex) = k.e.materials.matProp(matprop::TypeIndex);
         }
     }
 
     // Word 8: the second joint efficiency.
-    k.w(WE2) = 1.f;
-    if (s != slot::Tubes && k.givenE2 > 0.f) k.w(WE2) = k.givenE2;
+    k.w(cylrec::SecondEfficiency) = 1.f;
+    if (s != slot::Tubes && k.givenE2 > 0.f) k.w(cylrec::SecondEfficiency) = k.givenE2;
 }
 
 // One internal-pressure design on the write buffer with the work values; the diameters
@@ -347,7 +349,7 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                   .coldT = k.m.M(cells::side::ColdTemp, k.sideSlot),
                   .minT = k.wv17,
                   .designCode = k.m.M(cells::general::DesignCodeSpec),
-                  .ruvozCategory = k.m.M(cells::side::InspectionCategory, SideSettingsBase + k.side),
+                  .ruvozCategory = k.m.M(cells::side::InspectionCategory, slot::ShellSideSettings + k.side),
                   .seamFlag = k.wv20,
                   .extraAllowance = k.wv21,
                   .rec = k.r});
@@ -356,9 +358,9 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
 // Word 44: the net wall, min(word 3, word 26 when positive and smaller) less the extra
 // and corrosion allowances.
 float netWall(const CompRecord& r) {
-    float t = r(WRequired);
-    if (r(WSecondRequired) > 0.f) t = std::min(t, r(WSecondRequired));
-    return t - r(WExtra) - r(WCorrosion);
+    float t = r(cylrec::RequiredPlusTol);
+    if (r(cylrec::ColdOrEffective) > 0.f) t = std::min(t, r(cylrec::ColdOrEffective));
+    return t - r(cylrec::ExtraAllowance) - r(cylrec::Corrosion);
 }
 
 // Steps 5 to 8: the tube message, the finned root and the internal-pressure design.
@@ -382,24 +384,24 @@ void internalPressure(Cyl& k) {
             od = 0.f;
         }
         designInternal(k, m.M(ColFinRootWall, FinSlot), id, od, rad, c, E);
-        k.r(WNet) = netWall(k.r);
+        k.r(cylrec::NetThickness) = netWall(k.r);
         k.root = k.r;
         k.r = cleared;
     }
     designInternal(k, k.wv9, k.wv10, k.wv11, k.wv5, k.wv6, k.wv7);
 
-    if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
-    if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
-    if (s == slot::KettleCylinder) m.M(ColKettleEUsed, slot::KettleCylinder) = k.w(WEfficiency);
+    if (isNeck(s)) m.M(cells::nozzle::NeckCorrosion, s) = k.w(cylrec::Corrosion);
+    if (s <= 4) m.M(cells::cylinder::EfficiencyUsed, slot::Efficiency(s)) = k.w(cylrec::Efficiency);
+    if (s == slot::KettleCylinder) m.M(cells::cylinder::KettleEfficiencyUsed) = k.w(cylrec::Efficiency);
     if (s <= 4) {
-        m.M(ColAllowanceUsed, s) = k.w(WCorrosion);
-        k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(WCorrosion);
+        m.M(cells::cylinder::CylinderAllowance, s) = k.w(cylrec::Corrosion);
+        k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(cylrec::Corrosion);
     }
     if (s == slot::ExpansionJoint) {
-        if (k.w(WThickness) <= m.M(col::Thickness, s))
-            k.w(WThickness) = m.M(col::Thickness, s);
+        if (k.w(cylrec::Thickness) <= m.M(col::Thickness, s))
+            k.w(cylrec::Thickness) = m.M(col::Thickness, s);
         else if (k.in(in::ExpJointOuterCylThk) == 0.f)
-            m.M(col::Thickness, s) = k.w(WThickness);
+            m.M(col::Thickness, s) = k.w(cylrec::Thickness);
     }
 }
 
@@ -411,29 +413,29 @@ void bandLength(Cyl& k) {
     const bool band = (k.kind == 1 && (toInt(m.M(col::TypeCode, slot::Shell)) == 60 || kettle)) ||
                       (k.kind == 4 && toInt(k.in(in::TubesheetExtension)) == 1);
     if (k.s != slot::Shell || !band) return;
-    const float dt = k.w(WCorrodedID) * k.w(WThickness);
+    const float dt = k.w(cylrec::CorrodedID) * k.w(cylrec::Thickness);
     const float x =
         RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
-    if (!(x > m.M(ColBandLengthA, slot::Shell) || x > m.M(ColDesignLength, slot::Shell))) return;
+    if (!(x > m.M(cells::cylinder::ShellLengthA) || x > m.M(cells::cylinder::DesignLength, slot::Shell))) return;
     const float given457 = k.in(in::ShellCylinderLength);
-    const float given23 = m.M(ColGivenDesignLength, slot::Shell);
-    m.M(ColBandLengthA, slot::Shell) = given457 > 0.f ? given457 : x;
-    m.M(ColDesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
+    const float given23 = m.M(cells::cylinder::EnteredDesignLength, slot::Shell);
+    m.M(cells::cylinder::ShellLengthA) = given457 > 0.f ? given457 : x;
+    m.M(cells::cylinder::DesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
     const bool short457 = given457 > 0.f && given457 < x;
     const bool short23 = given23 > 0.f && given23 < x;
     if (short457 || short23)
         PUTMSG(k.e, code::msgno::BandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
-    m.M(ColBandLength, slot::Shell) = m.M(ColBandLengthA, slot::Shell);
+    m.M(cells::cylinder::ShellBandLengthGiven) = m.M(cells::cylinder::ShellLengthA);
 }
 
 // The external-pressure block of the buffer (words 51 to 119) through V_EPCAL.
 void runEpcal(Cyl& k, EpcalArgs& a) {
     ExtPressBlock blk;
     for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
-        blk(i) = k.r(kBlockOffset + i);
+        blk(i) = k.r(cylrec::kExtBlockOffset + i);
     V_EPCAL(k.e, a, blk);
     for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
-        k.r(kBlockOffset + i) = blk(i);
+        k.r(cylrec::kExtBlockOffset + i) = blk(i);
 }
 
 // Step 11: the external-pressure check and design. Returns false when the tubes have no
@@ -442,16 +444,16 @@ bool externalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     // Design length.
-    float L = m.M(ColDesignLength, s);
-    k.w(WDesignLength) = m.M(ColDesignLength, s);
+    float L = m.M(cells::cylinder::DesignLength, s);
+    k.w(cylrec::ExtDesignLength) = m.M(cells::cylinder::DesignLength, s);
     if (isNeck(s)) {
-        const long n = s + NozzleLengthOffset;
+        const long n = slot::NozzleDome(slot::NozzleOfPart(s));
         L = 0.f;
-        for (long col : {ColNozzleLengthA, ColNozzleLengthB, ColNozzleLengthC})
+        for (long col : {cells::nozzle::NeckLengthOutside, cells::nozzle::DomeProjection, cells::nozzle::NeckLengthGiven})
             if (!(L > 0.f) && m.M(col, n) > 0.f) L = m.M(col, n);
         if (!(L > 0.f)) L = k.e.run.rc(rc::UnitSystem) > 1.f ? kNeckLengthMm : kNeckLengthIn;
     }
-    if (isJacket(s)) L = m.M(ColLength, s);
+    if (isJacket(s)) L = m.M(cells::cylinder::Length, s);
     if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
     if (between(s, slot::FrontCover, slot::ShellCover)) L = m.M(col::OD, s);
     // Pressure and inside corrosion.
@@ -464,11 +466,11 @@ bool externalPressure(Cyl& k) {
     if (s == slot::ExpansionJoint) c1 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
     if (s == slot::Tubes) c1 = k.wv6;
     if ((s <= 4 || s == slot::KettleReducer || s == slot::KettleCylinder) &&
-        m.M(ColCladdingMaterial, s) > 0.f)
+        m.M(cells::cylinder::CladdingMaterial, s) > 0.f)
         c1 = std::max(k.wv6, 0.f);
     if (isNeck(s) && k.in(in::NozzleNeckCorrosion(s)) > 0.f) c1 = k.in(in::NozzleNeckCorrosion(s));
     // Thickness.
-    float tn = k.w(WThickness);
+    float tn = k.w(cylrec::Thickness);
     if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
     // Temperature.
     float T = k.Te;
@@ -485,16 +487,16 @@ bool externalPressure(Cyl& k) {
     // Ring inputs.
     const bool ringed = s == slot::Shell || s == slot::KettleCylinder;
     const long ringSlot = s == slot::Shell ? slot::ShellRings : slot::KettleRings;
-    k.w(R2Tolerance) = k.wv21;
+    k.w(cylrec::R2Tolerance) = k.wv21;
     if (ringed) {
-        k.w(R2RingCount) = m.M(cells::cylinder::GivenRingCount, ringSlot);
-        k.w(R2RingMaterial) = m.M(col::Material, ringSlot);
+        k.w(cylrec::R2RingCount) = m.M(cells::cylinder::GivenRingCount, ringSlot);
+        k.w(cylrec::R2RingMaterial) = m.M(col::Material, ringSlot);
     }
     EpcalArgs a;
     a.units = m.M(cells::general::UnitSystem);
     a.shape = 1.f;
     a.tn = tn;
-    a.Do = k.w(WOD);
+    a.Do = k.w(cylrec::OD);
     a.L0 = L;
     a.P = Pe;
     a.T = T;
@@ -507,45 +509,45 @@ bool externalPressure(Cyl& k) {
     runEpcal(k, a);
     m.M(col::Material, s) = a.material;
     // Tubes without any allowable stress.
-    if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
+    if (s == slot::Tubes && !(k.w(cylrec::Stress) > 0.f) && k.e.div2.tube(div2w::Allowable) == 0.f)
         return false;
     // The finned tube's root under the same external pressure.
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
-        k.w(WDesignLength) = main(WDesignLength);
-        k.w(R2Tolerance) = main(R2Tolerance);
+        k.w(cylrec::ExtDesignLength) = main(cylrec::ExtDesignLength);
+        k.w(cylrec::R2Tolerance) = main(cylrec::R2Tolerance);
         EpcalArgs b = given;
         b.tn = m.M(ColFinRootWall, FinSlot);
         b.Do = m.M(ColFinRootDiameter, FinSlot);
         runEpcal(k, b);
-        k.w(WExtRequired) = k.w(WExtTotal);
+        k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
         k.root = k.r;
-        k.rootW3 = k.root(WRequired);
-        k.rootW98 = k.root(WExtTotal);
+        k.rootW3 = k.root(cylrec::RequiredPlusTol);
+        k.rootW98 = k.root(cylrec::ExtTotal);
         k.r = main;
     }
     if (ringed) {
-        m.M(ColRingLength, slot::ShellRings) = k.w(WRingLength);
-        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(WLongest);
+        m.M(ColRingLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
+        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
     }
     if (s == slot::KettleCylinder)
-        m.M(ColKettleExtWall, slot::KettleCylinder) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
-    if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
-        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
+        m.M(cells::cylinder::KettleExtWall) = k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
+    if (s == slot::Tubes && k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58), k.w(cylrec::ExtTubeCheck77));
     // Stiffening rings.
-    if (ringed && k.w(R2RingCount) > 0.f) {
+    if (ringed && k.w(cylrec::R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
         const long bId = s == slot::Shell ? in::ShellRingWidth : in::KettleRingWidth;
-        if (k.in(hId) > 0.f) k.w(R2RingHeight) = k.in(hId);
-        if (k.in(bId) > 0.f) k.w(R2RingWidth) = k.in(bId);
+        if (k.in(hId) > 0.f) k.w(cylrec::R2RingHeight) = k.in(hId);
+        if (k.in(bId) > 0.f) k.w(cylrec::R2RingWidth) = k.in(bId);
         STFRNG(k.e, s);
         // The ring sizing names the ring component in its messages; what follows is the
         // cylinder's again.
         k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     }
-    k.w(WExtRequired) = k.w(WExtTotal);
-    k.w(WExtRequiredBare) = k.w(R2ExtBare);
+    k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
+    k.w(cylrec::ExtRequiredBare) = k.w(cylrec::R2ExtBare);
     return true;
 }
 
@@ -554,7 +556,7 @@ void ringCells(Cyl& k) {
     if (k.s != slot::Shell && k.s != slot::KettleCylinder) return;
     MasterArray& m = k.m;
     const long ring = k.s == slot::Shell ? slot::ShellRings : slot::KettleRings;
-    if (k.w(R2RingCount) > 0.f || toInt(k.in(in::SaddleShearOption)) == 2) {
+    if (k.w(cylrec::R2RingCount) > 0.f || toInt(k.in(in::SaddleShearOption)) == 2) {
         float& current = k.e.run.rc(rc::CurrentComponent);
         const float saved = current;
         current = static_cast<float>(ring);
@@ -573,12 +575,12 @@ void finalCells(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     // A design that found no diameter (no allowable stress) leaves the given one.
-    if (k.w(WOD) > 0.f) m.M(col::OD, s) = k.w(WOD);
+    if (k.w(cylrec::OD) > 0.f) m.M(col::OD, s) = k.w(cylrec::OD);
     if (s <= 4 && !(m.M(col::ID, s) > 0.f) && m.M(col::OD, s) > 0.f)
         m.M(col::ID, s) = m.M(col::OD, s) - 2.f * m.M(col::Thickness, s);
-    if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
-        m.M(ColCorrodedID, s) = k.w(WCorrodedID);
-    k.w(WNet) = netWall(k.r);
+    if (between(s, slot::NozzleNeck(1), slot::NozzleDome(slot::kNozzles)) || isDome(s))
+        m.M(cells::nozzle::OpeningDiameter, s) = k.w(cylrec::CorrodedID);
+    k.w(cylrec::NetThickness) = netWall(k.r);
     // The rear cylinder of an outside-packed floating head: at least the wall the
     // internal-pressure design kept for it (M(18, 27)) plus a margin.
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
@@ -586,24 +588,24 @@ void finalCells(Cyl& k) {
         const float tmin = m.M(cells::cylinder::RearCylinderThickness) +
                            (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
         if (!(k.in(in::RearCylinderThkGiven) > 0.f) && m.M(col::Thickness, s) < tmin) {
-            m.M(col::Thickness, s) = k.w(WThickness) = tmin;
+            m.M(col::Thickness, s) = k.w(cylrec::Thickness) = tmin;
             m.M(col::ID, s) = m.M(col::OD, s) - 2.f * tmin;
         }
     }
     // The front cylinder of a high-pressure closure keeps its given inside diameter.
     if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure) {
-        if (k.w(WCorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(WCorrodedID);
-        k.w(WThickness) = (k.w(WOD) - m.M(col::ID, s)) / 2.f;
-        m.M(col::Thickness, s) = k.w(WThickness);
+        if (k.w(cylrec::CorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(cylrec::CorrodedID);
+        k.w(cylrec::Thickness) = (k.w(cylrec::OD) - m.M(col::ID, s)) / 2.f;
+        m.M(col::Thickness, s) = k.w(cylrec::Thickness);
     }
     if (toInt(k.dcSel) == 2 && !isNeck(s)) {
         const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
                                s == slot::KettleReducer || s == slot::KettleCylinder || k.kind == 5;
-        k.w(WRadiography) =
+        k.w(cylrec::Radiography) =
             m.M(cells::side::RadiographyClass, shellSide ? slot::ShellSide : slot::TubeSide);
     }
     if (s == slot::Tubes) {
-        float req = k.w(WRequired), ext = k.w(WExtRequired);
+        float req = k.w(cylrec::RequiredPlusTol), ext = k.w(cylrec::ExtRequired);
         if (k.finned) {
             const float lowReq = std::min(req, k.rootW3), lowExt = std::min(ext, k.rootW98);
             if (lowReq > 0.f) req = lowReq;
@@ -612,7 +614,7 @@ void finalCells(Cyl& k) {
         m.M(ColTubeRequired, slot::Tubes) = req;
         m.M(ColTubeExtRequired, slot::Tubes) = ext;
     }
-    if (isNeck(s) && toInt(m.M(ColNeckE2Mark, s + NeckE2MarkOffset)) != 1) k.w(WE2) = 1.f;
+    if (isNeck(s) && toInt(m.M(cells::nozzle::ShellJointFactor, slot::NozzlePad(slot::NozzleOfPart(s)))) != 1) k.w(cylrec::SecondEfficiency) = 1.f;
 }
 
 // Step 23: the record under the component's key (a cover designed as a cylinder keeps its
@@ -622,23 +624,23 @@ void storeRecords(Cyl& k) {
     MasterArray& m = k.m;
     std::int64_t status = 0;
     const bool coverAsCylinder = between(s, slot::FrontCover, slot::ShellCover) &&
-                                 m.M(ColCoverAsCylinder, s + CoverFlagOffset) == 1.f;
-    const long key = coverAsCylinder ? s + CoverKeyOffset : s;
-    DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, key, status);
+                                 m.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+    const long key = coverAsCylinder ? slot::CoverAsCylinderKey(s) : s;
+    DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, key, status);
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
-        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, FinRootKey, status);
+        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey, status);
         k.r = main;
-        m.M(ColFinResult, FinSlot) = k.w(WGoverningPa);
-        m.M(ColFinResult, FinSlot + 1) = k.w(WExtTotal);
-        m.M(ColFinResult, FinSlot + 2) = k.w(WLongest);
+        m.M(ColFinResult, FinSlot) = k.w(cylrec::ExtGoverningPa);
+        m.M(ColFinResult, FinSlot + 1) = k.w(cylrec::ExtTotal);
+        m.M(ColFinResult, FinSlot + 2) = k.w(cylrec::ExtLongest);
     }
     if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == code::kDoubleRecordType) {
-        k.w(WCoverMark) = code::kCoverStoreMark;
-        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, s + 3, status);
-        m.M(col::OD, s + 3) = k.w(WOD);
-        m.M(col::Thickness, s + 3) = k.w(WThickness);
+        k.w(cylrec::CoverMark) = code::kCoverStoreMark;
+        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, s + 3, status);
+        m.M(col::OD, s + 3) = k.w(cylrec::OD);
+        m.M(col::Thickness, s + 3) = k.w(cylrec::Thickness);
     }
 }
 
@@ -667,18 +669,18 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     // 2, 3. The side values.
     k.dcSel = m.M(cells::general::DesignCodeSpec);
     k.kind = toInt(m.M(cells::general::ExchangerKind));
-    k.sideSlot = SideSlotBase + k.side;
+    k.sideSlot = slot::SideSlot(k.side + 1);
     k.P = e.run.rc(rc::ShellSideDesignPressure + k.side);
     k.Pext = e.run.rc(rc::ShellSideExtPressure + k.side);
     k.T = m.M(cells::side::DesignTemp, k.sideSlot);
     k.Te = m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f
                ? m.M(cells::side::ExtDesignTemp, k.sideSlot)
                : k.T;
-    k.extInput = m.M(cells::side::ExtPressureInput, SideSettingsBase + k.side);
+    k.extInput = m.M(cells::side::ExtPressureInput, slot::ShellSideSettings + k.side);
     k.c = m.M(cells::side::Corrosion, k.sideSlot);
     k.rad = m.M(cells::side::RadiographyClass, k.sideSlot);
-    k.under = m.M(cells::side::UnderTolerance, SideToleranceBase + k.side);
-    k.givenE2 = m.M(cells::side::GivenE2, SideGirthEBase + k.side);
+    k.under = m.M(cells::side::UnderTolerance, slot::ShellSideTolerance + k.side);
+    k.givenE2 = m.M(k.side == 0 ? cells::side::ShellSideGivenE2 : cells::side::TubeSideGivenE2);
 
     // The passes: the one re-design under external pressure and the two passes of a neck
     // or dome part bound them to four.
@@ -693,8 +695,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         }
         internalPressure(k);
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
-        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == static_cast<float>(headrec::kRearAxialNozzle) &&
-                           m.M(ColFloatAngle, s) == headrec::kAxialAngle && (k.kind == 3 || k.kind == 4) &&
+        k.floatingNozzle = isNeck(s) && m.M(cells::nozzle::NozzleLocation, s) == static_cast<float>(headrec::kRearAxialNozzle) &&
+                           m.M(cells::nozzle::NozzleAngle, s) == headrec::kAxialAngle && (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
                            toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
                            m.M(ColFloatingClearMark, FloatingClearSlot) != code::kFloatingNozzleClear;
@@ -703,32 +705,32 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
             if (!externalPressure(k)) return;
         // 12, 13.
         if (m.M(col::Thickness, s) > 0.f) {
-            if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
-                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
-            if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
+            if (k.w(cylrec::ExtRequired) > 0.f && k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired))
+                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(cylrec::Thickness), k.w(cylrec::ExtRequired));
+            if (k.w(cylrec::RequiredPlusTol2) > 0.f && k.w(cylrec::Thickness) < k.w(cylrec::RequiredPlusTol2) &&
                 toInt(k.in(in::DivisionFlag)) == 2)
-                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
-                       k.w(WThickness));
+                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0, k.w(cylrec::RequiredPlusTol2),
+                       k.w(cylrec::Thickness));
         } else {
-            if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign && k.wv17 <= k.w(WExtRequired)) {
-                k.wv17 = k.w(WExtRequired);
+            if (k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired) && !k.redesign && k.wv17 <= k.w(cylrec::ExtRequired)) {
+                k.wv17 = k.w(cylrec::ExtRequired);
                 k.redesign = true;
                 continue;
             }
-            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(col::Thickness, s) = k.w(WThickness);
-            if (toInt(k.dcSel) == 4 && k.w(WExtRequired) > 0.f) {
-                m.M(col::Thickness, s) = std::max(k.w(WExtRequired), k.w(WThickness));
-                k.w(WThickness) = m.M(col::Thickness, s);
+            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(col::Thickness, s) = k.w(cylrec::Thickness);
+            if (toInt(k.dcSel) == 4 && k.w(cylrec::ExtRequired) > 0.f) {
+                m.M(col::Thickness, s) = std::max(k.w(cylrec::ExtRequired), k.w(cylrec::Thickness));
+                k.w(cylrec::Thickness) = m.M(col::Thickness, s);
             }
         }
         ringCells(k);
         // Necks and dome parts: the second pass with the first pass's external wall.
         if (isNeck(s) || isDome(s)) {
-            for (long word : {WRequired, WTemaMinimum})
-                if (k.w(word) < k.w(WExtRequiredBare)) k.w(word) = k.w(WExtRequiredBare);
+            for (long word : {cylrec::RequiredPlusTol, cylrec::TemaMinimum})
+                if (k.w(word) < k.w(cylrec::ExtRequiredBare)) k.w(word) = k.w(cylrec::ExtRequiredBare);
             if (k.nozzlePass == 0) {
                 k.nozzlePass = 1;
-                if (k.w(R2ExtBare) > 0.f) k.wv13 = k.w(R2ExtBare);
+                if (k.w(cylrec::R2ExtBare) > 0.f) k.wv13 = k.w(cylrec::R2ExtBare);
                 continue;
             }
         }
@@ -740,10 +742,10 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     // The RUVOZ joint efficiency used becomes the side's when none was given.
     if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {
         if (s == slot::Shell && !(m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) > 0.f))
-            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(WEfficiency);
+            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(cylrec::Efficiency);
         if (s == slot::FrontCylinder &&
             !(m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f))
-            m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(WEfficiency);
+            m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(cylrec::Efficiency);
     }
 }
 

@@ -247,4 +247,13 @@ constexpr long NeckFlange(long neck) {
 inline constexpr long ShellSideTolerance = 131;
 inline constexpr long TubeSideTolerance = 132;
 
+// The rear head cylinder of an outside-packed floating head (rear head codes 41 to 49).
+inline constexpr long PackedRearCylinder = 27;
+// Component-store keys of the whole-cylinder design: the finned tubes' root wall, and the
+// cylinder record of cover c (5 to 7) designed as a cylinder.
+inline constexpr long FinRootKey = 211;
+constexpr long CoverAsCylinderKey(long cover) {
+    return cover + 220;
+}
+
 }  // namespace kalvo::slot

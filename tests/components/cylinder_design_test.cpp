@@ -12,9 +12,11 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/records/div2material.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
@@ -65,6 +67,7 @@ class CylinderComponent : public ::testing::Test {
         SetUp();
     }
     float& M(long c, long s) { return e().master.M(c, s); }
+    float& M(MasterCell c) { return e().master.M(c); }
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
     float word(long w) { return e().store.out(w); }
@@ -87,7 +90,7 @@ class CylinderComponent : public ::testing::Test {
         M(col::OD, 1) = 30.f;
         M(col::Material, 1) = kPlate;
         in(in::ShellAllowableGiven) = 20000.f;
-        M(cylndr::ColGivenE, 101) = 1.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 1.f;
         rc(rc::ShellSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
     }
@@ -100,7 +103,7 @@ class CylinderComponent : public ::testing::Test {
         rc(rc::ShellSideDesignPressure) = 15.f;
         rc(rc::ShellSideExtPressure) = 15.f;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f;
-        M(cylndr::ColDesignLength, 1) = 119.259f;
+        M(cells::cylinder::DesignLength, 1) = 119.259f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.f;
         in(in::ExtPressShellB) = 2410.f;
         // An edition before the Division 2 buckling rules, so that the governing pressure
@@ -141,9 +144,9 @@ TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     EXPECT_EQ(M(col::Thickness, 1), 0.25f);
     EXPECT_EQ(M(col::ID, 1), 29.5f);
     EXPECT_EQ(M(col::OD, 1), 30.f);
-    EXPECT_EQ(M(cylndr::ColAllowanceUsed, 1), 0.0625f);
+    EXPECT_EQ(M(cells::cylinder::CylinderAllowance, 1), 0.0625f);
     EXPECT_EQ(e().div2.recA(1)(div2w::CorrosionAllowance), 0.0625f);
-    EXPECT_EQ(M(cylndr::ColEUsed, 101), 1.f);
+    EXPECT_EQ(M(cells::cylinder::EfficiencyUsed, 101), 1.f);
     EXPECT_EQ(e().compMatList(1), static_cast<float>(kPlate));
     // No ring: the ring cells are cleared and the ring material taken from column 9.
     EXPECT_EQ(M(col::Material, slot::ShellRings), 150.f);
@@ -221,7 +224,7 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
         rc(rc::UnitSystemCopy) = static_cast<float>(c.units);
         rc(rc::StressFactor) = rc(rc::PressureFactor) = sf;
         M(col::OD, 1) = 48.f * lf;
-        M(cylndr::ColDesignLength, 1) = 119.259f * lf;
+        M(cells::cylinder::DesignLength, 1) = 119.259f * lf;
         in(in::ShellAllowableGiven) = 17500.f * sf;
         rc(rc::ShellSideDesignPressure) = rc(rc::ShellSideExtPressure) = 15.f * sf;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f * sf;
@@ -247,10 +250,10 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     in(in::ShellRingHeight) = 4.f;
     in(in::ShellRingWidth) = 0.5f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingCount), 2.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingMaterial), static_cast<float>(kPlate));
-    EXPECT_EQ(stored(1, cylndr::R2RingHeight), 4.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingWidth), 0.5f);
+    EXPECT_EQ(stored(1, cylrec::R2RingCount), 2.f);
+    EXPECT_EQ(stored(1, cylrec::R2RingMaterial), static_cast<float>(kPlate));
+    EXPECT_EQ(stored(1, cylrec::R2RingHeight), 4.f);
+    EXPECT_EQ(stored(1, cylrec::R2RingWidth), 0.5f);
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
     EXPECT_EQ(M(cylndr::ColRingLength, slot::ShellRings), stored(1, 57));
     EXPECT_EQ(M(cells::cylinder::RingSpacing, slot::ShellRings), stored(1, 99));
@@ -295,9 +298,9 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
         rc(rc::ShellSideDesignPressure) = si ? 1.f : 150.f;
         rc(rc::ShellSideExtPressure) = si ? 0.1f : 15.f;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
-        M(cylndr::ColNozzleLengthA, 71) = c.m24;
-        M(cylndr::ColNozzleLengthB, 71) = c.m14;
-        M(cylndr::ColNozzleLengthC, 71) = c.m25;
+        M(cells::nozzle::NeckLengthOutside, 71) = c.m24;
+        M(cells::nozzle::DomeProjection, 71) = c.m14;
+        M(cells::nozzle::NeckLengthGiven, 71) = c.m25;
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 57), c.length);
         EXPECT_GT(stored(61, 50), 0.f) << "an external-pressure wall was found";
@@ -319,8 +322,8 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 6.f;
-        M(cylndr::ColFloatAxial, 61) = 9.f;
-        M(cylndr::ColFloatAngle, 61) = 360.f;
+        M(cells::nozzle::NozzleLocation, 61) = 9.f;
+        M(cells::nozzle::NozzleAngle, 61) = 360.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
         rc(rc::ShellSideDesignPressure) = 150.f;
         rc(rc::TubeSideExtPressure) = -15.f;
@@ -350,7 +353,7 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
         M(col::Material, 3) = kPlate;
         in(in::RearChannelAllowableGiven) = 20000.f;
         in(in::RearCylinderThkGiven) = c.given506;
-        M(cylndr::ColGivenE, 103) = 1.f;
+        M(cells::cylinder::GivenEfficiency, 103) = 1.f;
         rc(rc::TubeSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
         V_CYLNDR(e(), 3, 1, 0.f);
@@ -366,13 +369,13 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
 // M(21, 127) and the ring cells of 183 are cleared without rings.
 TEST_F(CylinderComponent, KettleShellCylinder) {
     M(col::Material, 127) = kPlate;
-    M(cylndr::ColKettleID, 127) = 40.f;
-    M(cylndr::ColGivenE, 127) = 1.f;
+    M(cells::cylinder::KettleID, 127) = 40.f;
+    M(cells::cylinder::GivenEfficiency, 127) = 1.f;
     M(cells::cylinder::RingCount, slot::KettleRings) = 3.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
     V_CYLNDR(e(), 127, 0, 0.f);
     EXPECT_EQ(stored(127, 2), 1.f);
-    EXPECT_EQ(M(cylndr::ColKettleEUsed, 127), 1.f);
+    EXPECT_EQ(e().master.M(cells::cylinder::KettleEfficiencyUsed), 1.f);
     EXPECT_NEAR(stored(127, 3), 0.100251f, 1e-5f);
     EXPECT_EQ(M(col::Thickness, 127), 0.125f);
     EXPECT_EQ(M(col::OD, 127), 40.25f);
@@ -385,7 +388,7 @@ TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
     usShell();
     M(col::OD, 7) = 30.f;
     M(col::Material, 7) = kPlate;
-    M(cylndr::ColCoverAsCylinder, 50) = 1.f;
+    M(cells::cover::CoverAsCylinder, 50) = 1.f;
     V_CYLNDR(e(), 7, 0, 0.f);
     EXPECT_EQ(e().store.index.count(227), 4);
     EXPECT_EQ(e().store.index.count(7), 0);
@@ -405,10 +408,10 @@ TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
     M(col::ID, 2) = 20.f;
     M(col::Material, 2) = kPlate;
     in(in::FrontChannelAllowableGiven) = 20000.f;
-    M(cylndr::ColGivenE, 102) = 1.f;
+    M(cells::cylinder::GivenEfficiency, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 150.f;
     V_CYLNDR(e(), 2, 1, 0.f);
-    EXPECT_EQ(word(cylndr::WAllowanceSum), 2.5f);
+    EXPECT_EQ(word(cylrec::DiameterAllowance), 2.5f);
     EXPECT_EQ(M(col::OD, 2), 22.75f);
     EXPECT_EQ(M(col::ID, 2), 20.f);
     EXPECT_EQ(M(col::Thickness, 2), 1.375f);
@@ -439,9 +442,9 @@ TEST_F(CylinderComponent, ShellBandLengthGiven) {
         M(cells::side::Corrosion, slot::ShellSide) = 0.f;
         in(in::ShellCylinderLength) = c.given457;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
-        EXPECT_EQ(M(cylndr::ColBandLengthA, 1), c.band);
-        EXPECT_EQ(M(cylndr::ColDesignLength, 1), c.design);
-        EXPECT_EQ(M(cylndr::ColBandLength, 1), c.band);
+        EXPECT_EQ(M(cells::cylinder::ShellLengthA), c.band);
+        EXPECT_EQ(M(cells::cylinder::DesignLength, 1), c.design);
+        EXPECT_EQ(M(cells::cylinder::ShellBandLengthGiven), c.band);
         EXPECT_EQ(lines.find("963; 1;8.000000; 0;9.875000") != std::string::npos, c.warned)
             << lines;
     }
@@ -454,7 +457,7 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     M(col::OD, 2) = 30.f;
     M(col::Material, 2) = kPlate;
     in(in::FrontChannelAllowableGiven) = 20000.f;
-    M(cylndr::ColGivenE, 102) = 1.f;
+    M(cells::cylinder::GivenEfficiency, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 250.f;
     M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
     V_CYLNDR(e(), 2, 1, 0.f);
@@ -598,18 +601,18 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         M(col::Material, 81) = kPlate;
         M(cells::side::RadiographyClass, slot::ShellSide) = 1.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
-        M(cells::side::GivenE2, cylndr::SideGirthEBase) = 0.9f;
+        M(cells::side::ShellSideGivenE2) = 0.9f;
         rc(rc::ShellSideDesignPressure) = 500.f;
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 2), 0.85f);
         EXPECT_NEAR(stored(61, 3), c.required, 1e-5f);
         EXPECT_EQ(M(col::Thickness, 61), c.t);
-        EXPECT_EQ(M(cylndr::ColNeckAllowance, 61), 0.0625f);
-        EXPECT_EQ(M(cylndr::ColCorrodedID, 61), 8.625f - 2.f * c.t + 0.125f);
+        EXPECT_EQ(M(cells::nozzle::NeckCorrosion, 61), 0.0625f);
+        EXPECT_EQ(M(cells::nozzle::OpeningDiameter, 61), 8.625f - 2.f * c.t + 0.125f);
         EXPECT_EQ(stored(61, 8), 1.f) << "a neck's E2 is 1 without the mark of slot 91";
     }
     // With the mark M(26, 91) = 1 the side's E2 stays.
-    M(cylndr::ColNeckE2Mark, 91) = 1.f;
+    M(cells::nozzle::ShellJointFactor, 91) = 1.f;
     V_CYLNDR(e(), 61, 0, 0.f);
     EXPECT_EQ(stored(61, 8), 0.9f);
 }
@@ -636,9 +639,9 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     e().master.M(cells::general::Edition) = 2007.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 3), 0.0046526f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 4), 0.049f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
+    EXPECT_NEAR(stored(slot::FinRootKey, 3), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(stored(slot::FinRootKey, 4), 0.049f, 1e-6f);
+    EXPECT_NEAR(stored(slot::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
     EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
     EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), 0.0046526f, 1e-6f);
     EXPECT_NEAR(M(cylndr::ColTubeExtRequired, slot::Tubes), 0.005f, 1e-5f);
@@ -663,7 +666,7 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
         SCOPED_TRACE(c.why);
         fresh();
         usShell();
-        M(cylndr::ColGivenE, 101) = 0.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 0.f;
         e().master.M(cells::general::DesignCodeSpec) = 2.f;
         rc(rc::DesignCodeCopy) = 2.f;
         e().run.optionValues.options(5) = 0.85f;

@@ -396,7 +396,7 @@ class ShellStepDesign : public ::testing::Test {
         M(col::OD, slot::Shell) = 30.f;
         M(col::Material, slot::Shell) = kPlate;
         in(in::ShellAllowableGiven) = 20000.f;
-        M(cylndr::ColGivenE, 101) = 1.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 1.f;
         tree_.host.logs.clear();
     }
     Engine& e() { return *tree_.e; }
@@ -461,7 +461,7 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         part(slot::ShellCover, c.coverType, 30.f);
         if (c.coverType == static_cast<float>(code::value(code::Shape::Flat))) M(col::OD, slot::ShellCover) = 0.f;
         if (c.coverCylinder) part(slot::ShellCoverCylinder, 0.f, 30.f);
-        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
+        M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
             c.coverAsCylinder ? 1.f : 0.f;
         V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(designs(), c.order) << ::testing::PrintToString(tree_.host.logs);
@@ -490,7 +490,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
         SetUp();
         M(cells::general::ExchangerKind) = 2.f;
         part(slot::ShellCover, 2.f, 30.f);
-        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
+        M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
         in(kalvo::in::RearHeadType) = rear;
         V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(stored(slot::ShellCover + 220, cylrec::Pressure), rear == 7.f ? 250.f : 100.f);

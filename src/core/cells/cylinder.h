@@ -134,7 +134,16 @@ inline constexpr MasterCell JacketMaterialCopy{16, 122};  // cell 3122: material
 inline constexpr MasterCell ShellGirthWeldE{14, slot::Shell};  // cell 2601: the shell's girth-weld
                                                                //   efficiency
 
-inline constexpr long GivenEfficiency = 11;  // of slot::Efficiency(c), components 1 to 7: a given
+inline constexpr long GivenEfficiency = 11;  // of slot::Efficiency(c), components 1 to 7, and of
+                                            //   slot 127 itself: a given
                                             //   joint efficiency (used above 0)
+
+// The whole-cylinder design.
+inline constexpr MasterCell ShellGivenE{14, 50};            // cell 2650: a given E of the shell
+inline constexpr MasterCell KettleEfficiencyUsed{21, slot::KettleCylinder};  // cell 4127
+inline constexpr MasterCell KettleExtWall{22, slot::KettleCylinder};  // cell 4327: external-
+                                                                      //   pressure wall less
+                                                                      //   the allowances
+inline constexpr MasterCell PackedRearCylinderID{6, slot::PackedRearCylinder};  // cell 1027
 
 }  // namespace kalvo::cells::cylinder
