@@ -13,7 +13,7 @@ if(NOT SRC)
 endif()
 
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(kLegacyHeaders core/cylndr_cells.h core/kettle.h)
+set(kLegacyHeaders core/kettle.h)
 
 set(faults "")
 set(count 0)

@@ -11,6 +11,8 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/cylinderwall.h"
+#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -20,13 +22,14 @@
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
-#include "core/cylndr_cells.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
+#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -42,7 +45,6 @@ namespace kalvo {
 
 namespace {
 
-using namespace cylndr;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::size_t kLineWidth = 80;
@@ -161,8 +163,8 @@ void tubePressures(Cyl& k) {
         k.tubePe = p70 - p71;
         k.wv3 = p75 != 0.f ? p75 : kTubeInwardPressure;
     }
-    float& givenP = k.m.M(ColDiffPressure, DiffTubeSlot);
-    float& givenPe = k.m.M(ColDiffPressure, DiffExtSlot);
+    float& givenP = k.m.M(mcell::TubeSidePressure293);
+    float& givenPe = k.m.M(mcell::ShellSidePressure292);
     if (givenP > 0.f)
         k.wv3 = givenP;
     else
@@ -226,19 +228,19 @@ void prepare(Cyl& k) {
     // 9: given thickness.
     k.wv9 = m.M(col::Thickness, s);
     if (s == slot::ExpansionJoint) k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
-    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f) k.wv9 = m.M(cells::nozzle::NeckGivenThk, s);
     if (s != slot::ExpansionJoint) k.w(cylrec::R2GivenThk) = k.wv9;
 
     // 6: corrosion allowance.
     k.wv6 = k.c;
-    if (s == slot::ExpansionJoint) k.wv6 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
+    if (s == slot::ExpansionJoint) k.wv6 = m.M(setup::gen::JointCorrosion);
     const bool clad = m.M(cells::cylinder::CladdingMaterial, s) > 0.f;
     if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == slot::KettleCylinder))
         k.wv6 = k.inPositive(in::ShellSideCorrosion);
     if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(in::TubeSideCorrosion);
     if (s == slot::Tubes) {
         k.wv6 = k.inPositive(in::TubeWallReduction);
-        m.M(ColTubeAllowanceCopy, TubeCopySlot) = k.wv6;
+        m.M(setup::gen::Value43_16) = k.wv6;
     }
 
     // 20: seam flag.
@@ -256,12 +258,12 @@ void prepare(Cyl& k) {
         tubePressures(k);
         k.wv4 =
             std::max(m.M(cells::side::ShellSideDesignTemp), m.M(cells::side::TubeSideDesignTemp));
-        if (m.M(ColTubeDesignTemp, s) > 0.f) k.wv4 = m.M(ColTubeDesignTemp, s);
+        if (m.M(cells::bundle::TubeDesignTemp) > 0.f) k.wv4 = m.M(cells::bundle::TubeDesignTemp);
     }
     k.wv5 = k.rad;
     if (s == slot::Tubes) k.wv5 = 3.f;
-    if (s == slot::ExpansionJoint && m.M(ColExpansionRadiography, slot::SecondJacket) > 0.f)
-        k.wv5 = m.M(ColExpansionRadiography, slot::SecondJacket);
+    if (s == slot::ExpansionJoint && m.M(cells::cylinder::ExpansionRadiography) > 0.f)
+        k.wv5 = m.M(cells::cylinder::ExpansionRadiography);
 
     // 7: joint efficiency.
     k.wv7 = 0.f;
@@ -307,9 +309,9 @@ void prepare(Cyl& k) {
     }
     if (s == slot::Tubes) {
         k.wv21 = k.inPositive(in::TubeTolerance);
-        if (m.M(ColTubeToleranceMark, TubeToleranceMarkSlot) == 1.f && !(k.wv21 > 0.f))
+        if (m.M(cells::bundle::TubeToleranceMark) == 1.f && !(k.wv21 > 0.f))
             k.wv21 = kTubeToleranceShare * m.M(col::Thickness, slot::Tubes);
-        m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
+        m.M(cells::bundle::TubeUnderTolerance) = k.wv21;
     }
 
     // Word 46: the material type index of a neck's host.
@@ -368,22 +370,22 @@ void internalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     if (s == slot::Tubes) {
-        const float limit = m.M(ColTubeLimitTemp, TubeLimitSlot), t = k.wv4;
+        const float limit = m.M(cells::bundle::TubeHoleValueFront), t = k.wv4;
         if (std::fabs(t) < std::fabs(limit) && (limit >= 0.f || !(t > 0.f)) &&
             toInt(k.in(in::RaisedAllowableOption)) != 2)
             PUTMSG(k.e, code::msgno::TubeTempLimit, msg::Warning, 0, 0, 0, limit, t);
     }
     k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(code::kFinnedTubeFrom) &&
-               m.M(ColFinRootDiameter, FinSlot) > 0.f && m.M(ColFinRootWall, FinSlot) > 0.f;
+               m.M(cells::bundle::FinRootDiameter) > 0.f && m.M(cells::bundle::FinRootWall) > 0.f;
     if (k.finned) {
         // The root wall on the root diameter, from the same cleared buffer as the main one.
         const CompRecord cleared = k.r;
-        float id = 0.f, od = m.M(ColFinRootDiameter, FinSlot), rad = k.wv5, c = k.wv6, E = k.wv7;
+        float id = 0.f, od = m.M(cells::bundle::FinRootDiameter), rad = k.wv5, c = k.wv6, E = k.wv7;
         if (k.wv6 > 0.f) {
-            id = od - 2.f * m.M(ColFinRootWall, FinSlot);
+            id = od - 2.f * m.M(cells::bundle::FinRootWall);
             od = 0.f;
         }
-        designInternal(k, m.M(ColFinRootWall, FinSlot), id, od, rad, c, E);
+        designInternal(k, m.M(cells::bundle::FinRootWall), id, od, rad, c, E);
         k.r(cylrec::NetThickness) = netWall(k.r);
         k.root = k.r;
         k.r = cleared;
@@ -454,7 +456,7 @@ bool externalPressure(Cyl& k) {
         if (!(L > 0.f)) L = k.e.run.rc(rc::UnitSystem) > 1.f ? kNeckLengthMm : kNeckLengthIn;
     }
     if (isJacket(s)) L = m.M(cells::cylinder::Length, s);
-    if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
+    if (s == slot::Tubes) L = m.M(cells::bundle::TubeLength);
     if (between(s, slot::FrontCover, slot::ShellCover)) L = m.M(col::OD, s);
     // Pressure and inside corrosion.
     float Pe = k.Pext;
@@ -463,7 +465,7 @@ bool externalPressure(Cyl& k) {
         Pe = k.e.run.rc(rc::ShellSideDesignPressure) +
              std::fabs(k.e.run.rc(rc::TubeSideExtPressure));
     float c1 = k.c;
-    if (s == slot::ExpansionJoint) c1 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
+    if (s == slot::ExpansionJoint) c1 = m.M(setup::gen::JointCorrosion);
     if (s == slot::Tubes) c1 = k.wv6;
     if ((s <= 4 || s == slot::KettleReducer || s == slot::KettleCylinder) &&
         m.M(cells::cylinder::CladdingMaterial, s) > 0.f)
@@ -471,7 +473,7 @@ bool externalPressure(Cyl& k) {
     if (isNeck(s) && k.in(in::NozzleNeckCorrosion(s)) > 0.f) c1 = k.in(in::NozzleNeckCorrosion(s));
     // Thickness.
     float tn = k.w(cylrec::Thickness);
-    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f) tn = m.M(cells::nozzle::NeckGivenThk, s);
     // Temperature.
     float T = k.Te;
     if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
@@ -518,8 +520,8 @@ bool externalPressure(Cyl& k) {
         k.w(cylrec::ExtDesignLength) = main(cylrec::ExtDesignLength);
         k.w(cylrec::R2Tolerance) = main(cylrec::R2Tolerance);
         EpcalArgs b = given;
-        b.tn = m.M(ColFinRootWall, FinSlot);
-        b.Do = m.M(ColFinRootDiameter, FinSlot);
+        b.tn = m.M(cells::bundle::FinRootWall);
+        b.Do = m.M(cells::bundle::FinRootDiameter);
         runEpcal(k, b);
         k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
         k.root = k.r;
@@ -528,7 +530,7 @@ bool externalPressure(Cyl& k) {
         k.r = main;
     }
     if (ringed) {
-        m.M(ColRingLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
+        m.M(cells::cylinder::RingDesignLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
         m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
     }
     if (s == slot::KettleCylinder)
@@ -565,8 +567,8 @@ void ringCells(Cyl& k) {
     } else {
         for (long col : {col::Material, cells::cylinder::RingCount, col::Thickness, cells::cylinder::RingHeight}) m.M(col, ring) = 0.f;
     }
-    if (!(m.M(col::Material, ring) > 0.f) && m.M(ColRingMaterialAlt, ring) > 100.f)
-        m.M(col::Material, ring) = m.M(ColRingMaterialAlt, ring);
+    if (!(m.M(col::Material, ring) > 0.f) && m.M(cells::cylinder::RingMaterialGiven, ring) > 100.f)
+        m.M(col::Material, ring) = m.M(cells::cylinder::RingMaterialGiven, ring);
 }
 
 // Steps 16 to 22: the cells after the last pass.
@@ -611,8 +613,8 @@ void finalCells(Cyl& k) {
             if (lowReq > 0.f) req = lowReq;
             if (lowExt > 0.f) ext = lowExt;
         }
-        m.M(ColTubeRequired, slot::Tubes) = req;
-        m.M(ColTubeExtRequired, slot::Tubes) = ext;
+        m.M(cells::bundle::TubeRequiredWall) = req;
+        m.M(cells::bundle::TubeExtRequiredWall) = ext;
     }
     if (isNeck(s) && toInt(m.M(cells::nozzle::ShellJointFactor, slot::NozzlePad(slot::NozzleOfPart(s)))) != 1) k.w(cylrec::SecondEfficiency) = 1.f;
 }
@@ -632,9 +634,9 @@ void storeRecords(Cyl& k) {
         k.r = k.root;
         DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey, status);
         k.r = main;
-        m.M(ColFinResult, FinSlot) = k.w(cylrec::ExtGoverningPa);
-        m.M(ColFinResult, FinSlot + 1) = k.w(cylrec::ExtTotal);
-        m.M(ColFinResult, FinSlot + 2) = k.w(cylrec::ExtLongest);
+        m.M(summary::cyl::TubeMaxPressLimit) = k.w(cylrec::ExtGoverningPa);
+        m.M(summary::cyl::TubeMinThkLimit) = k.w(cylrec::ExtTotal);
+        m.M(summary::cyl::TubeMaxLengthLimit) = k.w(cylrec::ExtLongest);
     }
     if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == code::kDoubleRecordType) {
         k.w(cylrec::CoverMark) = code::kCoverStoreMark;
@@ -699,7 +701,7 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
                            m.M(cells::nozzle::NozzleAngle, s) == headrec::kAxialAngle && (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
                            toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
-                           m.M(ColFloatingClearMark, FloatingClearSlot) != code::kFloatingNozzleClear;
+                           m.M(setup::nz::Cell29_1) != code::kFloatingNozzleClear;
         bandLength(k);
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;

@@ -12,18 +12,21 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
+#include "core/pressure_export_cells.h"
 #include "core/records/div2material.h"
+#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
-#include "core/cylndr_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -138,7 +141,7 @@ class CylinderComponent : public ::testing::Test {
 TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     usShell();
     M(col::Material, slot::ShellRings) = 5.f;
-    M(cylndr::ColRingMaterialAlt, slot::ShellRings) = 150.f;
+    M(cells::cylinder::RingMaterialGiven, slot::ShellRings) = 150.f;
     V_CYLNDR(e(), 1, 0, 0.f);
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(col::Thickness, 1), 0.25f);
@@ -255,7 +258,7 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     EXPECT_EQ(stored(1, cylrec::R2RingHeight), 4.f);
     EXPECT_EQ(stored(1, cylrec::R2RingWidth), 0.5f);
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
-    EXPECT_EQ(M(cylndr::ColRingLength, slot::ShellRings), stored(1, 57));
+    EXPECT_EQ(M(cells::cylinder::RingDesignLength, slot::ShellRings), stored(1, 57));
     EXPECT_EQ(M(cells::cylinder::RingSpacing, slot::ShellRings), stored(1, 99));
     EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
     EXPECT_TRUE(test::posted(e(), code::msgno::BelowExternal, 1)) << "0.1875 below 0.225";
@@ -318,7 +321,7 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         chartMaterial();
         e().master.M(cells::general::ExchangerKind) = 3.f;
         M(cells::side::TubePasses, slot::TubeSide) = 1.f;
-        M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
+        M(setup::nz::Cell29_1) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 6.f;
@@ -505,7 +508,7 @@ TEST_F(CylinderComponent, TubePressureRules) {
         M(col::Material, slot::Tubes) = kPlate;
         M(col::OD, slot::Tubes) = 0.75f;
         M(col::Thickness, slot::Tubes) = 0.065f;
-        M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+        M(cells::bundle::TubeLength) = 120.f;
         M(5, slot::ShellSide) = 300.f;
         M(5, slot::TubeSide) = 200.f;
         in(in::TubeAllowableGiven) = 20000.f;
@@ -514,15 +517,15 @@ TEST_F(CylinderComponent, TubePressureRules) {
         rc(rc::ShellSideExtPressure) = c.p74;
         rc(rc::TubeSideExtPressure) = c.p75;
         in(in::GeneralValue101) = c.mode;
-        M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot) = c.given10;
+        M(mcell::TubeSidePressure293) = c.given10;
         V_CYLNDR(e(), slot::Tubes, 1, 0.f);
         EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
         EXPECT_EQ(stored(slot::Tubes, 18), 300.f) << "design temperature";
         const float treq = c.wv3 * 0.375f / (20000.f + 0.5f * c.wv3);
-        EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), treq, 1e-6f);
+        EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), treq, 1e-6f);
         if (c.mode == 2.f) {
-            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot), c.wv3, c.wv3 * 1e-5f);
-            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffExtSlot), c.pe, c.pe * 1e-5f);
+            EXPECT_NEAR(M(mcell::TubeSidePressure293), c.wv3, c.wv3 * 1e-5f);
+            EXPECT_NEAR(M(mcell::ShellSidePressure292), c.pe, c.pe * 1e-5f);
         }
     }
 }
@@ -537,7 +540,7 @@ TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
     in(in::TubeWallReduction) = 0.01f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
-    EXPECT_EQ(M(cylndr::ColTubeAllowanceCopy, cylndr::TubeCopySlot), 0.01f);
+    EXPECT_EQ(M(setup::gen::Value43_16), 0.01f);
     EXPECT_EQ(stored(slot::Tubes, 47), 2.f) << "designed from the inside diameter";
     EXPECT_EQ(stored(slot::Tubes, 13), 0.01f);
     EXPECT_NEAR(stored(slot::Tubes, 5), 0.75f, 1e-6f);
@@ -563,7 +566,7 @@ TEST_F(CylinderComponent, TubeTemperatureLimitMessage) {
         M(col::OD, slot::Tubes) = 0.75f;
         M(col::Thickness, slot::Tubes) = 0.065f;
         in(in::TubeAllowableGiven) = 20000.f;
-        M(cylndr::ColTubeLimitTemp, cylndr::TubeLimitSlot) = c.limit;
+        M(cells::bundle::TubeHoleValueFront) = c.limit;
         in(in::RaisedAllowableOption) = c.option;
         const std::string lines = messages([&] { V_CYLNDR(e(), slot::Tubes, 1, 0.f); });
         const std::string line = "Message,Warning; 765;38;" +
@@ -629,9 +632,9 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     M(col::Material, slot::Tubes) = kPlate;
     M(col::OD, slot::Tubes) = 0.75f;
     M(col::Thickness, slot::Tubes) = 0.065f;
-    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
-    M(cylndr::ColFinRootDiameter, cylndr::FinSlot) = 0.625f;
-    M(cylndr::ColFinRootWall, cylndr::FinSlot) = 0.049f;
+    M(cells::bundle::TubeLength) = 120.f;
+    M(cells::bundle::FinRootDiameter) = 0.625f;
+    M(cells::bundle::FinRootWall) = 0.049f;
     in(in::TubeAllowableGiven) = 20000.f;
     in(in::ExtPressTubeB) = 10000.f;
     rc(rc::TubeSideDesignPressure) = 300.f;
@@ -643,11 +646,11 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     EXPECT_NEAR(stored(slot::FinRootKey, 4), 0.049f, 1e-6f);
     EXPECT_NEAR(stored(slot::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
     EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), 0.0046526f, 1e-6f);
-    EXPECT_NEAR(M(cylndr::ColTubeExtRequired, slot::Tubes), 0.005f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot), 1155.56f, 0.05f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 1), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 2), 360.f, 1e-3f);
+    EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(M(cells::bundle::TubeExtRequiredWall), 0.005f, 1e-5f);
+    EXPECT_NEAR(M(summary::cyl::TubeMaxPressLimit), 1155.56f, 0.05f);
+    EXPECT_NEAR(M(summary::cyl::TubeMinThkLimit), 0.006f, 1e-5f);
+    EXPECT_NEAR(M(summary::cyl::TubeMaxLengthLimit), 360.f, 1e-3f);
 }
 
 // Under the RUVOZ rules (design-code selector 2) the shell takes the side's option
@@ -685,7 +688,7 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
 TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
     M(col::Material, slot::Tubes) = kNoStress;
     M(col::OD, slot::Tubes) = 0.75f;
-    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+    M(cells::bundle::TubeLength) = 120.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_EQ(e().store.index.count(slot::Tubes), 0);
 

@@ -18,7 +18,6 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
-#include "core/cylndr_cells.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/codes.h"
@@ -492,7 +491,7 @@ TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
     rc(rc::DesignCodeCopy) = 2.f;
     const long k = conicalCoverWithAxialNozzle(false, 30.f);
     M(col::Thickness, kRear) = 0.1875f;  // a given cone wall the large end does not raise
-    M(cylndr::ColNeckGivenThk, k) = 0.125f;
+    M(cells::nozzle::NeckGivenThk, k) = 0.125f;
     tree_.host.logs.clear();
     V_REHEAD(e());
     int neckDesigns = 0, bounded = 0;
@@ -517,7 +516,7 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
         rc(rc::DesignCodeCopy) = 4.f;
         const long k = conicalCoverWithAxialNozzle(true, 30.f);
         M(col::Thickness, kFront) = 0.1875f;
-        M(cylndr::ColNeckGivenThk, k) = 0.125f;
+        M(cells::nozzle::NeckGivenThk, k) = 0.125f;
     };
     auto neckDesigns = [&] {
         tree_.host.logs.clear();

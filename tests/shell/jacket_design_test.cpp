@@ -10,7 +10,6 @@
 #include "core/records/jacket.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
-#include "core/cylndr_cells.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"

@@ -13,7 +13,6 @@
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cylndr_cells.h"
 #include "core/cylrec.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -146,4 +146,11 @@ inline constexpr MasterCell KettleExtWall{22, slot::KettleCylinder};  // cell 43
                                                                       //   the allowances
 inline constexpr MasterCell PackedRearCylinderID{6, slot::PackedRearCylinder};  // cell 1027
 
+inline constexpr MasterCell ExpansionRadiography{13, slot::SecondJacket};  // cell 2516: the
+                                                                         //   radiography of 117
+inline constexpr long RingMaterialGiven = 9;  // of slot::ShellRings, slot::KettleRings: a ring
+                                              //   material number above 100
+inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the external-pressure
+                                              //   design length of the ringed shell
+
 }  // namespace kalvo::cells::cylinder

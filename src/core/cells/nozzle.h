@@ -188,4 +188,6 @@ inline constexpr long OpeningReferenceSum = 17;  // sum of the reference diamete
 inline constexpr long OpeningRatio = 18;         // ratio r
 inline constexpr long OpeningFactor = 19;        // factor f
 
+inline constexpr long NeckGivenThk = 19;  // of a nozzle neck: its given wall
+
 }  // namespace kalvo::cells::nozzle
