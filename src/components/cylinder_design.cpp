@@ -45,7 +45,6 @@ namespace kalvo {
 
 namespace {
 
-
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::size_t kLineWidth = 80;
 constexpr float kUp = 1.f;
@@ -181,7 +180,8 @@ void diameters(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     float id = 0.f, od = 0.f;
-    const bool front34 = s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure;
+    const bool front34 =
+        s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure;
     if (front34) {
         const float len = rc(rc::LengthUnitsPerInch);
         const float a = kType34A * len;
@@ -194,7 +194,8 @@ void diameters(Cyl& k) {
             od = m.M(col::OD, s);
         }
     } else if (s == slot::PackedRearCylinder || s == slot::KettleCylinder) {
-        id = s == slot::PackedRearCylinder ? m.M(cells::cylinder::PackedRearCylinderID) : m.M(cells::cylinder::KettleID, s);
+        id = s == slot::PackedRearCylinder ? m.M(cells::cylinder::PackedRearCylinderID)
+                                           : m.M(cells::cylinder::KettleID, s);
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
@@ -207,7 +208,8 @@ void diameters(Cyl& k) {
     } else if (m.M(col::ID, s) > 0.f && s != slot::Tubes) {
         id = m.M(col::ID, s);
     }
-    if (s != slot::PackedRearCylinder && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
+    if (s != slot::PackedRearCylinder && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f)
+        od = m.M(col::OD, s);
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x))
         id = 0.f;
@@ -227,8 +229,10 @@ void prepare(Cyl& k) {
 
     // 9: given thickness.
     k.wv9 = m.M(col::Thickness, s);
-    if (s == slot::ExpansionJoint) k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
-    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f) k.wv9 = m.M(cells::nozzle::NeckGivenThk, s);
+    if (s == slot::ExpansionJoint)
+        k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f)
+        k.wv9 = m.M(cells::nozzle::NeckGivenThk, s);
     if (s != slot::ExpansionJoint) k.w(cylrec::R2GivenThk) = k.wv9;
 
     // 6: corrosion allowance.
@@ -268,16 +272,20 @@ void prepare(Cyl& k) {
     // 7: joint efficiency.
     k.wv7 = 0.f;
     if (toInt(k.dcSel) == 2 && !(k.tb > 0.f))
-        k.wv7 = k.e.run.optionValues.options(rc::RuvozEfficiencyOption + (k.kind == 5 ? 0 : k.side));
+        k.wv7 =
+            k.e.run.optionValues.options(rc::RuvozEfficiencyOption + (k.kind == 5 ? 0 : k.side));
     if (s == slot::Tubes) k.wv7 = 1.f;
     if (s == slot::Shell && m.M(cells::cylinder::ShellGivenE) > 0.f)
         k.wv7 = m.M(cells::cylinder::ShellGivenE);
     if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f)
         k.wv7 = m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings);
     if (s <= 4 && m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) > 0.f)
-        k.w(cylrec::Efficiency) = k.wv7 = m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s));
-    if (s == slot::KettleCylinder && m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder) > 0.f)
-        k.w(cylrec::Efficiency) = k.wv7 = m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder);
+        k.w(cylrec::Efficiency) = k.wv7 =
+            m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s));
+    if (s == slot::KettleCylinder &&
+        m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder) > 0.f)
+        k.w(cylrec::Efficiency) = k.wv7 =
+            m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder);
     if (isNeck(s) && k.wv20 == 0.f && k.wv5 == 1.f) k.wv7 = kSpotE;
 
     // 10, 11.
@@ -286,8 +294,8 @@ void prepare(Cyl& k) {
     // 13: kept from the first pass of a neck.
     // 14: TEMA class selector.
     k.wv14 = m.M(col::Material, slot::GeneralData);
-    bool noTema = s == slot::Tubes || s == slot::FirstJacket ||
-                  s == slot::SecondJacket || isNeck(s) || isDome(s);
+    bool noTema = s == slot::Tubes || s == slot::FirstJacket || s == slot::SecondJacket ||
+                  isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
         const long t = toInt(m.M(col::TypeCode, s));
         for (long x : code::kExpTypesNoTema) noTema = noTema || t == x;
@@ -351,7 +359,8 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                   .coldT = k.m.M(cells::side::ColdTemp, k.sideSlot),
                   .minT = k.wv17,
                   .designCode = k.m.M(cells::general::DesignCodeSpec),
-                  .ruvozCategory = k.m.M(cells::side::InspectionCategory, slot::ShellSideSettings + k.side),
+                  .ruvozCategory =
+                      k.m.M(cells::side::InspectionCategory, slot::ShellSideSettings + k.side),
                   .seamFlag = k.wv20,
                   .extraAllowance = k.wv21,
                   .rec = k.r});
@@ -375,7 +384,8 @@ void internalPressure(Cyl& k) {
             toInt(k.in(in::RaisedAllowableOption)) != 2)
             PUTMSG(k.e, code::msgno::TubeTempLimit, msg::Warning, 0, 0, 0, limit, t);
     }
-    k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(code::kFinnedTubeFrom) &&
+    k.finned = s == slot::Tubes &&
+               m.M(col::TypeCode, s) >= static_cast<float>(code::kFinnedTubeFrom) &&
                m.M(cells::bundle::FinRootDiameter) > 0.f && m.M(cells::bundle::FinRootWall) > 0.f;
     if (k.finned) {
         // The root wall on the root diameter, from the same cleared buffer as the main one.
@@ -394,7 +404,8 @@ void internalPressure(Cyl& k) {
 
     if (isNeck(s)) m.M(cells::nozzle::NeckCorrosion, s) = k.w(cylrec::Corrosion);
     if (s <= 4) m.M(cells::cylinder::EfficiencyUsed, slot::Efficiency(s)) = k.w(cylrec::Efficiency);
-    if (s == slot::KettleCylinder) m.M(cells::cylinder::KettleEfficiencyUsed) = k.w(cylrec::Efficiency);
+    if (s == slot::KettleCylinder)
+        m.M(cells::cylinder::KettleEfficiencyUsed) = k.w(cylrec::Efficiency);
     if (s <= 4) {
         m.M(cells::cylinder::CylinderAllowance, s) = k.w(cylrec::Corrosion);
         k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(cylrec::Corrosion);
@@ -418,15 +429,19 @@ void bandLength(Cyl& k) {
     const float dt = k.w(cylrec::CorrodedID) * k.w(cylrec::Thickness);
     const float x =
         RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
-    if (!(x > m.M(cells::cylinder::ShellLengthA) || x > m.M(cells::cylinder::DesignLength, slot::Shell))) return;
+    if (!(x > m.M(cells::cylinder::ShellLengthA) ||
+          x > m.M(cells::cylinder::DesignLength, slot::Shell)))
+        return;
     const float given457 = k.in(in::ShellCylinderLength);
     const float given23 = m.M(cells::cylinder::EnteredDesignLength, slot::Shell);
     m.M(cells::cylinder::ShellLengthA) = given457 > 0.f ? given457 : x;
-    m.M(cells::cylinder::DesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
+    m.M(cells::cylinder::DesignLength, slot::Shell) =
+        given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
     const bool short457 = given457 > 0.f && given457 < x;
     const bool short23 = given23 > 0.f && given23 < x;
     if (short457 || short23)
-        PUTMSG(k.e, code::msgno::BandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
+        PUTMSG(k.e, code::msgno::BandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457,
+               x);
     m.M(cells::cylinder::ShellBandLengthGiven) = m.M(cells::cylinder::ShellLengthA);
 }
 
@@ -451,7 +466,8 @@ bool externalPressure(Cyl& k) {
     if (isNeck(s)) {
         const long n = slot::NozzleDome(slot::NozzleOfPart(s));
         L = 0.f;
-        for (long col : {cells::nozzle::NeckLengthOutside, cells::nozzle::DomeProjection, cells::nozzle::NeckLengthGiven})
+        for (long col : {cells::nozzle::NeckLengthOutside, cells::nozzle::DomeProjection,
+                         cells::nozzle::NeckLengthGiven})
             if (!(L > 0.f) && m.M(col, n) > 0.f) L = m.M(col, n);
         if (!(L > 0.f)) L = k.e.run.rc(rc::UnitSystem) > 1.f ? kNeckLengthMm : kNeckLengthIn;
     }
@@ -473,7 +489,8 @@ bool externalPressure(Cyl& k) {
     if (isNeck(s) && k.in(in::NozzleNeckCorrosion(s)) > 0.f) c1 = k.in(in::NozzleNeckCorrosion(s));
     // Thickness.
     float tn = k.w(cylrec::Thickness);
-    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f) tn = m.M(cells::nozzle::NeckGivenThk, s);
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f)
+        tn = m.M(cells::nozzle::NeckGivenThk, s);
     // Temperature.
     float T = k.Te;
     if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
@@ -534,9 +551,11 @@ bool externalPressure(Cyl& k) {
         m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
     }
     if (s == slot::KettleCylinder)
-        m.M(cells::cylinder::KettleExtWall) = k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
+        m.M(cells::cylinder::KettleExtWall) =
+            k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
     if (s == slot::Tubes && k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
-        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58), k.w(cylrec::ExtTubeCheck77));
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
+               k.w(cylrec::ExtTubeCheck77));
     // Stiffening rings.
     if (ringed && k.w(cylrec::R2RingCount) > 0.f) {
         const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
@@ -565,7 +584,9 @@ void ringCells(Cyl& k) {
         PUTMSG(k.e, code::msgno::RingNote, msg::Note, 0, 0, 0, 0.f, 0.f);
         current = saved;
     } else {
-        for (long col : {col::Material, cells::cylinder::RingCount, col::Thickness, cells::cylinder::RingHeight}) m.M(col, ring) = 0.f;
+        for (long col : {col::Material, cells::cylinder::RingCount, col::Thickness,
+                         cells::cylinder::RingHeight})
+            m.M(col, ring) = 0.f;
     }
     if (!(m.M(col::Material, ring) > 0.f) && m.M(cells::cylinder::RingMaterialGiven, ring) > 100.f)
         m.M(col::Material, ring) = m.M(cells::cylinder::RingMaterialGiven, ring);
@@ -616,7 +637,9 @@ void finalCells(Cyl& k) {
         m.M(cells::bundle::TubeRequiredWall) = req;
         m.M(cells::bundle::TubeExtRequiredWall) = ext;
     }
-    if (isNeck(s) && toInt(m.M(cells::nozzle::ShellJointFactor, slot::NozzlePad(slot::NozzleOfPart(s)))) != 1) k.w(cylrec::SecondEfficiency) = 1.f;
+    if (isNeck(s) &&
+        toInt(m.M(cells::nozzle::ShellJointFactor, slot::NozzlePad(slot::NozzleOfPart(s)))) != 1)
+        k.w(cylrec::SecondEfficiency) = 1.f;
 }
 
 // Step 23: the record under the component's key (a cover designed as a cylinder keeps its
@@ -625,14 +648,16 @@ void storeRecords(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     std::int64_t status = 0;
-    const bool coverAsCylinder = between(s, slot::FrontCover, slot::ShellCover) &&
-                                 m.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+    const bool coverAsCylinder =
+        between(s, slot::FrontCover, slot::ShellCover) &&
+        m.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
     const long key = coverAsCylinder ? slot::CoverAsCylinderKey(s) : s;
     DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, key, status);
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
-        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey, status);
+        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey,
+              status);
         k.r = main;
         m.M(summary::cyl::TubeMaxPressLimit) = k.w(cylrec::ExtGoverningPa);
         m.M(summary::cyl::TubeMinThkLimit) = k.w(cylrec::ExtTotal);
@@ -697,8 +722,11 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         }
         internalPressure(k);
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
-        k.floatingNozzle = isNeck(s) && m.M(cells::nozzle::NozzleLocation, s) == static_cast<float>(headrec::kRearAxialNozzle) &&
-                           m.M(cells::nozzle::NozzleAngle, s) == headrec::kAxialAngle && (k.kind == 3 || k.kind == 4) &&
+        k.floatingNozzle = isNeck(s) &&
+                           m.M(cells::nozzle::NozzleLocation, s) ==
+                               static_cast<float>(headrec::kRearAxialNozzle) &&
+                           m.M(cells::nozzle::NozzleAngle, s) == headrec::kAxialAngle &&
+                           (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
                            toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
                            m.M(setup::nz::Cell29_1) != code::kFloatingNozzleClear;
@@ -708,13 +736,16 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // 12, 13.
         if (m.M(col::Thickness, s) > 0.f) {
             if (k.w(cylrec::ExtRequired) > 0.f && k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired))
-                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(cylrec::Thickness), k.w(cylrec::ExtRequired));
-            if (k.w(cylrec::RequiredPlusTol2) > 0.f && k.w(cylrec::Thickness) < k.w(cylrec::RequiredPlusTol2) &&
+                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(cylrec::Thickness),
+                       k.w(cylrec::ExtRequired));
+            if (k.w(cylrec::RequiredPlusTol2) > 0.f &&
+                k.w(cylrec::Thickness) < k.w(cylrec::RequiredPlusTol2) &&
                 toInt(k.in(in::DivisionFlag)) == 2)
-                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0, k.w(cylrec::RequiredPlusTol2),
-                       k.w(cylrec::Thickness));
+                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0,
+                       k.w(cylrec::RequiredPlusTol2), k.w(cylrec::Thickness));
         } else {
-            if (k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired) && !k.redesign && k.wv17 <= k.w(cylrec::ExtRequired)) {
+            if (k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired) && !k.redesign &&
+                k.wv17 <= k.w(cylrec::ExtRequired)) {
                 k.wv17 = k.w(cylrec::ExtRequired);
                 k.redesign = true;
                 continue;
@@ -729,7 +760,8 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         // Necks and dome parts: the second pass with the first pass's external wall.
         if (isNeck(s) || isDome(s)) {
             for (long word : {cylrec::RequiredPlusTol, cylrec::TemaMinimum})
-                if (k.w(word) < k.w(cylrec::ExtRequiredBare)) k.w(word) = k.w(cylrec::ExtRequiredBare);
+                if (k.w(word) < k.w(cylrec::ExtRequiredBare))
+                    k.w(word) = k.w(cylrec::ExtRequiredBare);
             if (k.nozzlePass == 0) {
                 k.nozzlePass = 1;
                 if (k.w(cylrec::R2ExtBare) > 0.f) k.wv13 = k.w(cylrec::R2ExtBare);

@@ -105,7 +105,9 @@ struct Head {
     float tMin;      // minimum thickness of this pass
     float ca = 0.f;  // corrosion allowance handed to the designs
     float C = 0.f;   // cone angle or flat-cover factor
-    std::array<float, cylrec::at(2, headrec::r2::OpeningFactor) - cylrec::at(2, headrec::r2::FlatRatio) + 1> kept{};  // the caller's words 122 to 124
+    std::array<float, cylrec::at(2, headrec::r2::OpeningFactor) -
+                          cylrec::at(2, headrec::r2::FlatRatio) + 1>
+        kept{};  // the caller's words 122 to 124
 
     float& rc(long w) { return e.run.rc(w); }
     float& rec(long w) { return e.store.out(w); }
@@ -136,7 +138,9 @@ void designPass(Head& h) {
     const long c = h.c;
     // 4.1 The buffer cleared; the caller's words 122 to 124 put back.
     for (long w = 1; w <= headrec::kClearedWords; ++w) h.rec(w) = 0.f;
-    for (long w = cylrec::at(2, headrec::r2::FlatRatio); w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w) h.rec(w) = h.kept[keptIndex(w)];
+    for (long w = cylrec::at(2, headrec::r2::FlatRatio);
+         w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+        h.rec(w) = h.kept[keptIndex(w)];
     // 4.2 Cone angle default; the shape value C.
     if (h.type == code::value(Shape::Conical) &&
         h.e.master.M(cells::general::DefaultConeAngle) > 0.f &&
@@ -171,10 +175,10 @@ void designPass(Head& h) {
     // 4.6 TEMA class and the plate under-tolerance.
     const float tema = isDome(c) ? static_cast<float>(code::value(code::TemaClass::None))
                                  : h.e.master.M(mcell::TshMethodSel);
-    const bool shellTol =
-        h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer || c == slot::KettleCylinder;
-    h.rec(headrec::UnderTolerance) =
-        h.e.master.M(cells::side::UnderTolerance, shellTol ? slot::ShellSideTolerance : slot::TubeSideTolerance);
+    const bool shellTol = h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer ||
+                          c == slot::KettleCylinder;
+    h.rec(headrec::UnderTolerance) = h.e.master.M(
+        cells::side::UnderTolerance, shellTol ? slot::ShellSideTolerance : slot::TubeSideTolerance);
     // 4.7 Corrosion allowance, that of the cladding's side for a clad cover.
     h.ca = h.e.master.M(cells::side::Corrosion, h.sideSlot());
     if (h.e.master.M(cells::cylinder::CladdingMaterial, c) > 0.f) {
@@ -242,19 +246,22 @@ float coneGeometry(Head& h) {
     const float tanA = std::tan(rad), sinA = std::sin(rad);
     const bool angled = alpha > 0.f && alpha < 90.f;
     const float DL = h.rec(headrec::CorrodedID) - 2.f * h.rec(headrec::Corrosion);
-    const float Ds = h.e.master.M(cells::cover::ConeSmallEndID, c) - 2.f * h.e.master.M(col::Thickness, c);
+    const float Ds =
+        h.e.master.M(cells::cover::ConeSmallEndID, c) - 2.f * h.e.master.M(col::Thickness, c);
     float axial = angled ? (DL - Ds) * kHalf / tanA : 0.f;
     float slant = angled ? (DL - Ds) * kHalf / sinA : 0.f;
     float shape = static_cast<float>(Shape::Conical);
     if (c == slot::KettleReducer) {
         // The reducer's axial length: half the difference of its diameters over tan(alpha).
         const float tanD = static_cast<float>(std::tan(static_cast<double>(alpha) * kPi / 180.0));
-        const float D1 = h.e.master.M(col::OD, c) - h.e.master.M(cells::kettle::ReducerSmallEndOD, c);
-        const float D2 = h.e.master.M(col::ID, c) - h.e.master.M(cells::kettle::ReducerSmallEndID, c);
-        const float D =
-            h.e.master.M(col::ID, c) > 0.f && h.e.master.M(cells::kettle::ReducerSmallEndID, c) > 0.f
-                ? D2
-                : D1;
+        const float D1 =
+            h.e.master.M(col::OD, c) - h.e.master.M(cells::kettle::ReducerSmallEndOD, c);
+        const float D2 =
+            h.e.master.M(col::ID, c) - h.e.master.M(cells::kettle::ReducerSmallEndID, c);
+        const float D = h.e.master.M(col::ID, c) > 0.f &&
+                                h.e.master.M(cells::kettle::ReducerSmallEndID, c) > 0.f
+                            ? D2
+                            : D1;
         axial = angled ? D / (2.f * tanD) : 0.f;
         shape = code::kReducerShape;
     }
@@ -280,7 +287,8 @@ Ext externalPressure(Head& h, float shape) {
     const long c = h.c;
     if (h.e.master.M(cells::side::ExtPressureInput, h.settings()) == 0.f) return Ext::Done;
     const float ratio = h.type == code::value(Shape::Ellipsoidal) ? h.rec(headrec::Shape) : 0.f;
-    h.rec(headrec::ExtTolerance) = h.e.master.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
+    h.rec(headrec::ExtTolerance) =
+        h.e.master.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
     if (formed(h.type)) h.rec(headrec::ExtFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
     float T = h.e.master.M(cells::side::DesignTemp, h.sideSlot());
     if (h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot()) > 0.f)
@@ -320,7 +328,8 @@ Ext externalPressure(Head& h, float shape) {
 float straightFlange(Head& h) {
     const long c = h.c;
     float a = h.rc(rc::HeadStraightFlange);
-    if (h.rc(rc::StdStraightFlange) > 0.f) a = h.rc(rc::StdStraightFlange) * h.rc(rc::StdLengthFactor);
+    if (h.rc(rc::StdStraightFlange) > 0.f)
+        a = h.rc(rc::StdStraightFlange) * h.rc(rc::StdLengthFactor);
     if (h.rc(rc::StdStraightFlange) == code::kNoStraightFlange) a = 0.f;
     if (h.type == code::kCoverNotDesigned || h.type == code::value(Shape::Flat) ||
         h.type == code::value(Shape::Conical))
@@ -398,7 +407,7 @@ void store(Head& h) {
     const float r26 = h.rec(headrec::BetaOrEffective), r3 = h.rec(headrec::Required);
     const float base = r26 > 0.f && r26 < r3 ? r26 : r3;
     h.rec(headrec::NetThickness) = base - h.rec(headrec::FormingAllowance) -
-                              h.rec(headrec::UnderTolerance) - h.rec(headrec::Corrosion);
+                                   h.rec(headrec::UnderTolerance) - h.rec(headrec::Corrosion);
     if (h.dc == code::value(code::DesignCode::Ruvoz)) {
         const bool shellSide = h.noBundle() || c == slot::Shell || c == slot::ShellCoverCylinder ||
                                c == slot::ShellCover ||
@@ -441,7 +450,9 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     }
     if (designed) {
         // The caller's words kept; the minimum thickness of the first design.
-        for (long w = cylrec::at(2, headrec::r2::FlatRatio); w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w) h.kept[keptIndex(w)] = e.store.out(w);
+        for (long w = cylrec::at(2, headrec::r2::FlatRatio);
+             w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+            h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {
             // Internal pressure.
@@ -453,9 +464,11 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
             if (externalPressure(h, shape) == Ext::NotStored) return;
             // The cone's design length.
             if (h.type == code::value(Shape::Conical)) {
-                if (h.rec(headrec::ExtConeLength) <= 0.f) h.rec(headrec::ExtConeLength) = h.rec(headrec::Depth);
+                if (h.rec(headrec::ExtConeLength) <= 0.f)
+                    h.rec(headrec::ExtConeLength) = h.rec(headrec::Depth);
                 if (isCover(c))
-                    h.e.master.M(cells::cover::ConeLength, slot::CoverCopy(c)) = h.rec(headrec::ExtConeLength);
+                    h.e.master.M(cells::cover::ConeLength, slot::CoverCopy(c)) =
+                        h.rec(headrec::ExtConeLength);
                 if (isDome(c)) h.e.master.M(cells::cover::ConeLength, c) = h.rec(headrec::Depth);
             }
             // A designed thickness is designed again on the external-pressure thickness.
@@ -484,7 +497,8 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         store(h);
     }
     // The kettle reducer's longest unsupported length.
-    if (c == slot::KettleReducer) e.master.M(cells::kettle::ReducerCheckLength, c) = e.store.out(headrec::ExtLongest);
+    if (c == slot::KettleReducer)
+        e.master.M(cells::kettle::ReducerCheckLength, c) = e.store.out(headrec::ExtLongest);
 }
 
 }  // namespace kalvo

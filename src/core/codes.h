@@ -1085,15 +1085,15 @@ inline constexpr float kCoverStoreMark = 8.f;
 inline constexpr long kExpTypesNoTema[] = {91, 92, 191, 192};
 }  // namespace kalvo::code
 namespace kalvo::code::msgno {
-inline constexpr std::int64_t ExpansionDiameter = 180;  // Warning: default expansion-element OD
-inline constexpr std::int64_t GirthWeld = 66;            // Warning: shell girth weld
-inline constexpr std::int64_t ClosureThin = 545;         // Warning: given closure below tc
+inline constexpr std::int64_t ExpansionDiameter = 180;    // Warning: default expansion-element OD
+inline constexpr std::int64_t GirthWeld = 66;             // Warning: shell girth weld
+inline constexpr std::int64_t ClosureThin = 545;          // Warning: given closure below tc
 inline constexpr std::int64_t FloatFlangeTooLarge = 751;  // Warning: floating-head flange does
                                                           //   not fit the shell cover cylinder
-inline constexpr std::int64_t BelowExternal = 720;  // Warning: given wall below the thickness
-                                                    //   external pressure requires
-inline constexpr std::int64_t BelowRequired = 203;  // the given wall below the required one
-inline constexpr std::int64_t RingNote = 488;       // Note on the ring component
+inline constexpr std::int64_t BelowExternal = 720;        // Warning: given wall below the thickness
+                                                          //   external pressure requires
+inline constexpr std::int64_t BelowRequired = 203;        // the given wall below the required one
+inline constexpr std::int64_t RingNote = 488;             // Note on the ring component
 inline constexpr std::int64_t TubeTempLimit = 765;  // Warning: tube temperature below the limit
 inline constexpr std::int64_t BandLength = 963;     // Warning: given length below the band
 inline constexpr std::int64_t TubeExternal = 97;    // Warning: tube external check

@@ -74,7 +74,7 @@ inline constexpr long OtherCorroded = 47;   // t_o + c
 // word w is word 100 + w) and the record count.
 inline constexpr long ExtRequiredBare = 40;  // external-pressure wall without allowances
 inline constexpr long NetThickness = 44;
-inline constexpr long ExtRequired = 50;      // wall external pressure requires
+inline constexpr long ExtRequired = 50;  // wall external pressure requires
 inline constexpr long kExtBlockOffset = 50;
 inline constexpr long ExtRingLength = 57;
 inline constexpr long ExtTubeCheck58 = 58;  // of the tubes' external check; meaning not given
@@ -83,7 +83,7 @@ inline constexpr long ExtTubeCheck77 = 77;  // of the tubes' external check; mea
 inline constexpr long ExtGoverningPa = 95;
 inline constexpr long ExtTotal = 98;
 inline constexpr long ExtLongest = 99;
-inline constexpr long R2ExtBare = 113;   // record 2 word 13
+inline constexpr long R2ExtBare = 113;    // record 2 word 13
 inline constexpr long R2Tolerance = 114;  // record 2 word 14
 inline constexpr long R2Word15 = 115;     // record 2 word 15; meaning not given
 inline constexpr long R2GivenThk = 118;   // record 2 word 18

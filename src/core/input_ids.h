@@ -1224,8 +1224,8 @@ inline constexpr long ShellCoverAttachment = 365;  // attachment code of a flat 
 inline constexpr long ShellCoverCylLength = 533;   // design length of the shell cover cylinder
 inline constexpr long FrontCoverAttachment = 265;  // flat-cover attachment code, front
 inline constexpr long RearCoverAttachment = 315;   //   and rear
-inline constexpr long RearCylinderOD = 504;  // given OD of the rear head cylinder
-inline constexpr long RearCylinderID = 505;  // given ID of the rear head cylinder
+inline constexpr long RearCylinderOD = 504;        // given OD of the rear head cylinder
+inline constexpr long RearCylinderID = 505;        // given ID of the rear head cylinder
 // Thinning percentage (1780-1782) and given forming allowance (273, 323, 373) of covers 5, 6
 // and 7.
 constexpr long CoverThinningPercent(long cover) {
@@ -1234,9 +1234,9 @@ constexpr long CoverThinningPercent(long cover) {
 constexpr long CoverFormingAllowance(long cover) {
     return 23 + 50 * cover;
 }
-inline constexpr long ShellRingWidth = 91;   // stiffening rings of the shell: width
-inline constexpr long ShellRingHeight = 92;  //   and height
-inline constexpr long TubeTolerance = 216;   // the tubes' extra allowance
+inline constexpr long ShellRingWidth = 91;      // stiffening rings of the shell: width
+inline constexpr long ShellRingHeight = 92;     //   and height
+inline constexpr long TubeTolerance = 216;      // the tubes' extra allowance
 inline constexpr long TubeExtDesignTemp = 285;  // tube design temperature under external pressure
 inline constexpr long RearCylinderThkGiven = 506;  // given wall of the rear head cylinder 27
 inline constexpr long ShellCoverStress = 1507;     // shell cover allowable, design temperature

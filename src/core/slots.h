@@ -216,7 +216,8 @@ inline constexpr long SecondJacket = 116;
 // The cone-to-cylinder junctions of a conical front and rear cover (the pairs FrontHead25Parts
 // and RearHead25Parts): the large end against the head cylinder, the small end against the
 // axial nozzle neck.
-inline constexpr long FrontConeLargeEnd = FrontHead25Parts, FrontConeSmallEnd = FrontHead25Parts + 1;
+inline constexpr long FrontConeLargeEnd = FrontHead25Parts,
+                      FrontConeSmallEnd = FrontHead25Parts + 1;
 inline constexpr long RearConeLargeEnd = RearHead25Parts, RearConeSmallEnd = RearHead25Parts + 1;
 
 inline constexpr long RearShellFlange = 22;  // shell, at the rear joint

@@ -20,7 +20,6 @@ namespace kalvo {
 
 namespace {
 
-
 // Flange -> the component whose wall it takes, and the cover that stands in when that
 // component has no wall (0: none).
 struct Attachment {

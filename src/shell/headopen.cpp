@@ -20,7 +20,6 @@ namespace kalvo {
 
 namespace {
 
-
 constexpr float kOpeningRatio = 0.5f;  // f = sqrt(0.5 / r)
 constexpr float kLargeOpening = 2.f;   // M(22, cover): a large opening doubles C
 

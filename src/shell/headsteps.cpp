@@ -16,18 +16,18 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
-#include "core/cylrec.h"
-#include "core/cells/general.h"
 #include "core/kettle.h"
-#include "core/records/conework.h"
-#include "core/records/conejunc.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/conejunc.h"
+#include "core/records/conework.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress/conjck.h"
@@ -39,7 +39,6 @@
 namespace kalvo {
 
 namespace {
-
 
 constexpr float kFlatFactorCap = 0.5f;  // with a large opening C at most 0.5; RUVOZ rules: 0.5
 constexpr float kDTypeFactor = 0.3f;    // D-type closure: C = 0.3 f
@@ -92,7 +91,8 @@ constexpr HeadEnd kRear{false,
                         "rear cover"};
 
 bool formed(long T) {
-    return T == code::value(code::Shape::Ellipsoidal) || T == code::value(code::Shape::Torispherical) ||
+    return T == code::value(code::Shape::Ellipsoidal) ||
+           T == code::value(code::Shape::Torispherical) ||
            T == code::value(code::Shape::Hemispherical);
 }
 
@@ -185,7 +185,8 @@ void HeadStep::run() {
     }
     for (;;) {
         // The restart point: the cone angle defaults, the front cover is designed again.
-        if (T_ == code::value(code::Shape::Conical) && m_.M(cells::cover::ShapeFactor, h_.cover) <= 0.f)
+        if (T_ == code::value(code::Shape::Conical) &&
+            m_.M(cells::cover::ShapeFactor, h_.cover) <= 0.f)
             m_.M(cells::cover::ShapeFactor, h_.cover) = m_.M(cells::general::DefaultConeAngle);
         if (h_.front && m_.M(col::Material, h_.cover) > 0.f) {
             if (T_ == code::value(code::Shape::Conical) &&
@@ -213,7 +214,8 @@ void HeadStep::pathA() {
         if (m_.M(cells::cylinder::HeadDesignLength, h_.cylinder) > 0.f)
             L = m_.M(cells::cylinder::HeadDesignLength, h_.cylinder);
         if (L <= 0.f) {
-            const float a = m_.M(cells::cover::StraightFlange, h_.cover), b = m_.M(cells::cover::Depth, h_.cover);
+            const float a = m_.M(cells::cover::StraightFlange, h_.cover),
+                        b = m_.M(cells::cover::Depth, h_.cover);
             L = L + a + kLengthShare * (b - a);
         }
         V_CYLNDR(e_, h_.cylinder, 1, 0.f);
@@ -280,7 +282,8 @@ void HeadStep::flatCover() {
         if (ruvoz()) C = kFlatFactorCap;
         if (e_.run.rc(rc::FlatCoverFactor) > 0.f) C = e_.run.rc(rc::FlatCoverFactor);
     }
-    if (m_.M(cells::cover::ShapeFactorCopy, cov) <= 0.f) m_.M(cells::cover::ShapeFactorCopy, cov) = C;
+    if (m_.M(cells::cover::ShapeFactorCopy, cov) <= 0.f)
+        m_.M(cells::cover::ShapeFactorCopy, cov) = C;
 }
 
 // A conical cover of a unit without bundle: its small end from the axial nozzle (the
@@ -288,7 +291,8 @@ void HeadStep::flatCover() {
 void HeadStep::coneSmallEndFromNozzle() {
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
         if (!axial(k)) continue;
-        const float v = m_.M(cells::nozzle::NeckLengthGiven, slot::NozzleDome(slot::NozzleOfPart(k)));
+        const float v =
+            m_.M(cells::nozzle::NeckLengthGiven, slot::NozzleDome(slot::NozzleOfPart(k)));
         if (v > 0.f) m_.M(h_.nozzleValue) = v;
         float& d = m_.M(cells::cover::ConeSmallEndID, h_.cover);
         d = m_.M(col::OD, k);
@@ -313,10 +317,12 @@ void HeadStep::rearFormedLength() {
     if (m_.M(col::Material, h_.cylinder) <= 0.f) return;
     float& L = m_.M(cells::cylinder::DesignLength, h_.cylinder);
     if (L <= 0.f) {
-        const float a = m_.M(cells::cover::StraightFlange, h_.cover), b = m_.M(cells::cover::Depth, h_.cover);
+        const float a = m_.M(cells::cover::StraightFlange, h_.cover),
+                    b = m_.M(cells::cover::Depth, h_.cover);
         L = a + kLengthShare * (b - a);
     }
-    if (m_.M(cells::cylinder::HeadDesignLength, h_.cylinder) > 0.f) L = m_.M(cells::cylinder::HeadDesignLength, h_.cylinder);
+    if (m_.M(cells::cylinder::HeadDesignLength, h_.cylinder) > 0.f)
+        L = m_.M(cells::cylinder::HeadDesignLength, h_.cylinder);
 }
 
 // One junction check: `large` against the head cylinder, else against the axial neck. The
@@ -350,7 +356,8 @@ void HeadStep::storeJunction() {
         for (long w = 1; w <= headrec::kHeadWorkWords; ++w) buf(conejunc::kWords + w) = hw(w);
     }
     std::int64_t status = 0;
-    DSKIO(e_, compstore::Write, compstore::FromOut, conejunc::kJunctionRecords, h_.largeEnd, status);
+    DSKIO(e_, compstore::Write, compstore::FromOut, conejunc::kJunctionRecords, h_.largeEnd,
+          status);
 }
 
 // RUVOZ rules: the cover's key gets the cover record as the check left it in CompWork and
@@ -360,7 +367,8 @@ void HeadStep::rewriteCover() {
     DSKIO(e_, compstore::Read, 0, 0, h_.cover, status);
     for (long w = 1; w <= conejunc::kCoverRewriteWords; ++w)
         e_.store.in(w) = e_.store.work(conework::CoverRecordFirst + w - 1);
-    for (long w = 1; w <= conejunc::kWords; ++w) e_.store.in(conejunc::kCoverRewriteWords + w) = rec(w);
+    for (long w = 1; w <= conejunc::kWords; ++w)
+        e_.store.in(conejunc::kCoverRewriteWords + w) = rec(w);
     DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
 }
 
@@ -389,10 +397,10 @@ bool HeadStep::goBack() {
     }
     if (!capped_) {
         capped_ = true;
-        hostStatusLine(e_, kStatusLevel,
-                       std::string(" ") + h_.name + " - " + h_.coverName +
-                           ": junctions still raising after " + std::to_string(kHeadStepMaxReturns) +
-                           " redesigns; last thicknesses kept");
+        hostStatusLine(
+            e_, kStatusLevel,
+            std::string(" ") + h_.name + " - " + h_.coverName + ": junctions still raising after " +
+                std::to_string(kHeadStepMaxReturns) + " redesigns; last thicknesses kept");
     }
     return false;
 }
@@ -454,7 +462,8 @@ HeadStep::Next HeadStep::junctions() {
             // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
             if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
-                if (m_.M(cells::nozzle::NeckEnRerunThk, k) <= 0.f) m_.M(cells::nozzle::NeckEnRerunThk, k) = r;
+                if (m_.M(cells::nozzle::NeckEnRerunThk, k) <= 0.f)
+                    m_.M(cells::nozzle::NeckEnRerunThk, k) = r;
                 st_.enNozzleRerun = true;
                 continue;
             }

@@ -145,7 +145,8 @@ void jacketAfterCylinder(Engine& e, std::int64_t s) {
     if (givenTc > 0.f) m.M(cells::cylinder::JacketClosureThk, s) = rec1(e, jr::Tc) = givenTc;
     m.M(col::Thickness, s) = rec1(e, jr::Thickness);
     if (m.M(cells::cylinder::JacketPairThickness, given) > 0.f)
-        m.M(col::Thickness, s) = rec1(e, jr::Thickness) = m.M(cells::cylinder::JacketPairThickness, given);
+        m.M(col::Thickness, s) = rec1(e, jr::Thickness) =
+            m.M(cells::cylinder::JacketPairThickness, given);
     // 5, 6. The material copy and the record.
     m.M(cells::cylinder::JacketMaterialCopy) = m.M(col::Material, slot::FirstNoPressureSlot);
     std::int64_t status = 0;

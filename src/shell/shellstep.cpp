@@ -3,14 +3,15 @@
 // order that the exchanger kind, the rear head and the shell cover call for; the shell's
 // actual thickness goes to the results file.
 
+#include "shell/shellstep.h"
 #include "components/designs.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/cells/cylinder.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -22,13 +23,11 @@
 #include "run/numeric.h"
 #include "run/results.h"
 #include "shell/shellparts.h"
-#include "shell/shellstep.h"
 #include "shell/steps.h"
 
 namespace kalvo {
 
 namespace {
-
 
 constexpr float kCoverDepthShare = 0.333f;     // share of a formed cover's dished depth
 constexpr float kElementLengthShare = 0.6f;    // element length: 0.6 x tube length
@@ -77,13 +76,15 @@ void insideFloatingHead(Engine& e, EngineStep floatingHeadDesign) {
     floatingHeadDesign(e);
     if (exists(m, slot::ShellCover) && !typeIs(m, slot::ShellCover, code::kCoverNotDesigned))
         shellCover(e, kTubeSide);
-    if (m.M(col::TypeCode, slot::RearCylinder) > static_cast<float>(code::kInsideFloatingCoverCyl) &&
+    if (m.M(col::TypeCode, slot::RearCylinder) >
+            static_cast<float>(code::kInsideFloatingCoverCyl) &&
         exists(m, slot::ShellCoverCylinder)) {
         float& length = m.M(cells::cylinder::DesignLength, slot::ShellCoverCylinder);
         const float base = baseLength(length, st.baseL4, st.haveL4);
         length = coverDesignLength(base, m.M(cells::cover::StraightFlange, slot::ShellCover),
                                    m.M(cells::cover::Depth, slot::ShellCover));
-        if (e.input.cell(in::ShellCoverCylLength) > 0.f) length = e.input.cell(in::ShellCoverCylLength);
+        if (e.input.cell(in::ShellCoverCylLength) > 0.f)
+            length = e.input.cell(in::ShellCoverCylLength);
         V_CYLNDR(e, slot::ShellCoverCylinder, kShellSide, 0.f);
     }
 }
@@ -130,7 +131,8 @@ void shellCylinder(Engine& e) {
 void expansionElement(Engine& e, long s) {
     MasterArray& m = e.master;
     if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets)) return;
-    if (!exists(m, s) || !(typeIs(m, s, code::kExpansionElement94) || typeIs(m, s, code::kExpansionElement95)))
+    if (!exists(m, s) ||
+        !(typeIs(m, s, code::kExpansionElement94) || typeIs(m, s, code::kExpansionElement95)))
         return;
     if (m.M(cells::cylinder::Length, s) <= 0.f)
         m.M(cells::cylinder::Length, s) = kElementLengthShare * m.M(cells::bundle::TubeLength);
@@ -185,7 +187,8 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
         rear < static_cast<float>(code::kInsideFloatingAbove)) {
         // A floating head inside the shell.
         insideFloatingHead(e, floatingHeadDesign);
-    } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, code::kCoverNotDesigned)) {
+    } else if (!exists(m, slot::ShellCover) ||
+               typeIs(m, slot::ShellCover, code::kCoverNotDesigned)) {
         // No shell cover to design: the shell alone.
         shellCylinder(e);
     } else if (typeIs(m, slot::ShellCover, code::value(code::Shape::Flat))) {

@@ -16,20 +16,20 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
+#include "core/input_ids.h"
+#include "core/master.h"
 #include "core/pressure_export_cells.h"
+#include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
-#include "core/cells/design_code.h"
-#include "core/cells/exchanger_kind.h"
-#include "core/cells/nozzle.h"
-#include "core/input_ids.h"
-#include "core/master.h"
-#include "core/rc_words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -263,8 +263,7 @@ TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
     EXPECT_TRUE(test::posted(e(), code::msgno::BelowExternal, 1)) << "0.1875 below 0.225";
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
-    EXPECT_EQ(M(col::Material, slot::ShellRings), static_cast<float>(kPlate))
-        << "ring cells kept";
+    EXPECT_EQ(M(col::Material, slot::ShellRings), static_cast<float>(kPlate)) << "ring cells kept";
 }
 
 // The design length of a nozzle neck under external pressure (record word 57, the length

@@ -12,22 +12,22 @@
 #include <string_view>
 #include <utility>
 
-#include "core/cells/side.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/headrec.h"
-#include "core/input_ids.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/cells/general.h"
+#include "core/headrec.h"
+#include "core/input_ids.h"
 #include "core/kettle.h"
-#include "core/records/conework.h"
-#include "core/records/conejunc.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/conejunc.h"
+#include "core/records/conework.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -471,11 +471,13 @@ TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
     V_FRHEAD(e());
     EXPECT_FLOAT_EQ(M(cells::cover::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
     EXPECT_NEAR(M(kettle::ColLimitAngle, slot::FrontConeLargeEnd), 18.115f, 1e-3f);
-    EXPECT_EQ(M(kettle::ColLimitAngle, slot::FrontConeSmallEnd), 0.f) << "no limit angle at the small end";
+    EXPECT_EQ(M(kettle::ColLimitAngle, slot::FrontConeSmallEnd), 0.f)
+        << "no limit angle at the small end";
     ASSERT_EQ(e().store.index.count(slot::FrontConeLargeEnd), conejunc::kJunctionRecords);
     EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 1), 100.f);
     EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 2), 30.f);
-    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, conejunc::LargeEndCyl), M(col::Thickness, kFrontCyl))
+    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, conejunc::LargeEndCyl),
+                    M(col::Thickness, kFrontCyl))
         << "large end: the head cylinder's thickness";
     EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 48), 8.625f) << "small end: the neck's OD";
     EXPECT_FALSE(e().shell.headSteps.enNozzleRerun);

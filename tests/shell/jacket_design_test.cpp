@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "core/cells/cylinder.h"
-#include "core/records/jacket.h"
-#include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/jacket.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "shell/shellparts.h"

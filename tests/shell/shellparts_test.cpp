@@ -3,6 +3,7 @@
 // end-weld flag and the forming allowance. Expected values are worked by hand from the
 // stated rules; each row carries its working.
 
+#include "shell/shellparts.h"
 #include "components/walls/allowances.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
@@ -11,20 +12,19 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/jacket.h"
-#include "shell/shellparts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/slots.h"
-#include "core/cells/side.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -221,8 +221,7 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     EXPECT_EQ(rec1(jr::Space), 1.625f);
     EXPECT_EQ(M(col::Thickness, s), 0.625f);
     EXPECT_EQ(rec1(jr::Thickness), 0.625f);
-    EXPECT_EQ(M(cells::cylinder::JacketMaterialCopy),
-              static_cast<float>(kPlate));
+    EXPECT_EQ(M(cells::cylinder::JacketMaterialCopy), static_cast<float>(kPlate));
     EXPECT_FALSE(test::posted(e(), code::msgno::ClosureThin, s));  // 0.25 is not below 0.25
     // The record went to key 115 with 4 records.
     EXPECT_EQ(e().store.index.count(s), 4);

@@ -9,14 +9,14 @@
 
 #include <string>
 
-#include "core/cells/general.h"
-#include "core/cells/side.h"
 #include "core/cells/bundle.h"
-#include "core/cells/exchanger_kind.h"
-#include "core/cylrec.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -330,7 +330,8 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
         EXPECT_NEAR(M(col::OD, slot::ExpansionJoint), c.od117, 1e-5f);
         EXPECT_NEAR(M(cells::cylinder::Length, slot::SecondJacket), c.len116, 1e-4f);
         EXPECT_NEAR(M(col::OD, slot::SecondJacket), c.od116, 1e-5f);
-        EXPECT_EQ(test::posted(e(), code::msgno::ExpansionDiameter, slot::ExpansionJoint), c.warned);
+        EXPECT_EQ(test::posted(e(), code::msgno::ExpansionDiameter, slot::ExpansionJoint),
+                  c.warned);
     }
 }
 
@@ -458,7 +459,8 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         M(cells::general::ExchangerKind) = c.kind;
         M(col::TypeCode, slot::RearCylinder) = c.rear;
         part(slot::ShellCover, c.coverType, 30.f);
-        if (c.coverType == static_cast<float>(code::value(code::Shape::Flat))) M(col::OD, slot::ShellCover) = 0.f;
+        if (c.coverType == static_cast<float>(code::value(code::Shape::Flat)))
+            M(col::OD, slot::ShellCover) = 0.f;
         if (c.coverCylinder) part(slot::ShellCoverCylinder, 0.f, 30.f);
         M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
             c.coverAsCylinder ? 1.f : 0.f;

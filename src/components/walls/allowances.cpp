@@ -24,7 +24,6 @@ namespace kalvo {
 
 namespace {
 
-
 constexpr float kMaterialClassLimit = 50.f;  // a class of 50 and above is plate
 constexpr float kPercent = 100.f;
 
@@ -39,7 +38,9 @@ struct Cells {
     bool exists(long s) const { return m.M(col::Material, s) > 0.f; }
     long type(long s) const { return toInt(m.M(col::TypeCode, s)); }
     // A flange welded without a butt seam of the component: types 41, 42 and 54.
-    bool noSeam(long f) const { return oneOf(type(f), {code::kFlangeType41, code::kFlangeType42, code::kFlangeType54}); }
+    bool noSeam(long f) const {
+        return oneOf(type(f), {code::kFlangeType41, code::kFlangeType42, code::kFlangeType54});
+    }
 };
 
 // The shell (component 1), material class below 50, by exchanger kind.
@@ -55,13 +56,14 @@ float shellFlag(Engine& e, const Cells& k) {
         }
         if (k.type(slot::Shell) == headrec::kKettleShellCode) return flag;
     } else if (kind == 5) {
-        const long f19 = slot::FrontHeadFlange, f20 = slot::RearHeadFlange, f21 = slot::FrontShellFlange,
-                   f22 = slot::RearShellFlange;
+        const long f19 = slot::FrontHeadFlange, f20 = slot::RearHeadFlange,
+                   f21 = slot::FrontShellFlange, f22 = slot::RearShellFlange;
         if ((!k.exists(slot::FrontCylinder) && k.type(f19) == code::kFlangeType41) ||
             oneOf(k.type(f19), {code::kFlangeType42, code::kFlangeType54}) ||
             (!k.exists(slot::RearCylinder) && k.type(f20) == code::kFlangeType41) ||
-            oneOf(k.type(f20), {code::kFlangeType42, code::kFlangeType54}) || (!k.exists(f19) && !k.exists(f21)) ||
-            (!k.exists(f20) && !k.exists(f22)) || k.noSeam(f21) || k.noSeam(f22))
+            oneOf(k.type(f20), {code::kFlangeType42, code::kFlangeType54}) ||
+            (!k.exists(f19) && !k.exists(f21)) || (!k.exists(f20) && !k.exists(f22)) ||
+            k.noSeam(f21) || k.noSeam(f22))
             return flag;
     } else if (kind >= 2 && kind <= 4) {
         if (k.exists(slot::FrontShellFlange) && k.noSeam(slot::FrontShellFlange)) return flag;
@@ -69,7 +71,8 @@ float shellFlag(Engine& e, const Cells& k) {
             if (k.type(slot::ShellCover) != code::value(code::Shape::Flat)) return flag;
             flag = 1.f;
         }
-        if (k.noSeam(slot::RearShellFlange) || k.exists(slot::KettleCylinder) || k.exists(slot::FirstJacket))
+        if (k.noSeam(slot::RearShellFlange) || k.exists(slot::KettleCylinder) ||
+            k.exists(slot::FirstJacket))
             return flag;
     } else {
         return flag;
@@ -87,8 +90,8 @@ float endWeldFlag(Engine& e, long s) {
     const Cells k{m};
     // Components without end seams of their own, and the codes that take none.
     if (m.M(cells::general::DesignCodeSpec) > 1.f ||
-        oneOf(s, {slot::ShellCoverCylinder, slot::FirstJacket, slot::SecondJacket, slot::ExpansionJoint,
-               slot::KettleReducer, slot::KettleCylinder}) ||
+        oneOf(s, {slot::ShellCoverCylinder, slot::FirstJacket, slot::SecondJacket,
+                  slot::ExpansionJoint, slot::KettleReducer, slot::KettleCylinder}) ||
         (s >= slot::NozzleDomeSecond(1) && s <= slot::NozzleDomeSecond(slot::kNozzles)))
         return 0.f;
     // Covers 5 to 7: a formed cover on its flange without a cylinder between.
@@ -96,8 +99,9 @@ float endWeldFlag(Engine& e, long s) {
         const long flange = s == slot::FrontCover  ? slot::FrontCoverFlange
                             : s == slot::RearCover ? slot::RearCoverFlange
                                                    : slot::LastBodyFlange;
-        return !oneOf(k.type(s), {code::value(code::Shape::Flat), code::value(code::Shape::Conical)}) && !k.exists(slot::CylinderOfCover(s)) &&
-                       k.exists(flange) && !k.noSeam(flange)
+        return !oneOf(k.type(s),
+                      {code::value(code::Shape::Flat), code::value(code::Shape::Conical)}) &&
+                       !k.exists(slot::CylinderOfCover(s)) && k.exists(flange) && !k.noSeam(flange)
                    ? 1.f
                    : 0.f;
     }
@@ -114,9 +118,13 @@ float endWeldFlag(Engine& e, long s) {
     if (s == slot::Shell) return shellFlag(e, k);
     if (s == slot::FrontCylinder || s == slot::RearCylinder) {
         const long cover = slot::CoverOfCylinder(s);
-        return !oneOf(k.type(cover),
-                   {code::value(code::Shape::Ellipsoidal), code::value(code::Shape::Torispherical), code::value(code::Shape::SphericallyDished), code::value(code::Shape::Conical), code::value(code::Shape::Hemispherical)}) &&
-                       (k.type(cover) == code::value(code::Shape::Flat) || !k.noSeam(slot::ShellFlangeOfCylinder(s))) &&
+        return !oneOf(
+                   k.type(cover),
+                   {code::value(code::Shape::Ellipsoidal), code::value(code::Shape::Torispherical),
+                    code::value(code::Shape::SphericallyDished), code::value(code::Shape::Conical),
+                    code::value(code::Shape::Hemispherical)}) &&
+                       (k.type(cover) == code::value(code::Shape::Flat) ||
+                        !k.noSeam(slot::ShellFlangeOfCylinder(s))) &&
                        !k.noSeam(slot::CoverFlangeOfCylinder(s))
                    ? 1.f
                    : 0.f;
@@ -145,7 +153,10 @@ float FRMALW(Engine& e, float t) {
     // or more leaves no wall to form from and is not taken.
     const bool cover = c >= slot::FrontCover && c <= slot::ShellCover;
     const bool formed = cover && oneOf(toInt(e.master.M(col::TypeCode, c)),
-                                    {code::value(code::Shape::Ellipsoidal), code::value(code::Shape::Torispherical), code::value(code::Shape::SphericallyDished), code::value(code::Shape::Hemispherical)});
+                                       {code::value(code::Shape::Ellipsoidal),
+                                        code::value(code::Shape::Torispherical),
+                                        code::value(code::Shape::SphericallyDished),
+                                        code::value(code::Shape::Hemispherical)});
     if (formed) {
         const float p = e.input.cell(in::CoverThinningPercent(c));
         if (p > 0.f && p < kPercent) a = t / (1.f - p / kPercent) - t;

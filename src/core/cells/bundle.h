@@ -124,11 +124,11 @@ inline constexpr MasterCell PartitionGrooveWidth{16, 44};  // cell 3044: width o
                                                            //   groove in the tubesheet
 // The tube design.
 inline constexpr MasterCell TubeRequiredWall{21, slot::Tubes};     // cell 4038: required wall,
-                                                                  //   internal pressure
+                                                                   //   internal pressure
 inline constexpr MasterCell TubeExtRequiredWall{22, slot::Tubes};  // cell 4238: required wall,
-                                                                  //   external pressure
-inline constexpr MasterCell FinRootDiameter{20, 40};  // cell 3840: root diameter of a finned tube
-inline constexpr MasterCell FinRootWall{21, 40};      // cell 4040: its root wall
+                                                                   //   external pressure
+inline constexpr MasterCell FinRootDiameter{20, 40};    // cell 3840: root diameter of a finned tube
+inline constexpr MasterCell FinRootWall{21, 40};        // cell 4040: its root wall
 inline constexpr MasterCell TubeToleranceMark{13, 37};  // cell 2437: 1 takes 10 % of the wall as
                                                         //   the tubes' under-tolerance
 }  // namespace kalvo::cells::bundle

@@ -54,8 +54,8 @@ inline constexpr long ConeSmallEndPa = 29;     //   and its allowable external p
 inline constexpr long Value29 = 29;            // of slots 5..7: from inputs 2904 on; meaning not
                                                //   given
 inline constexpr long HeadCalcThk = 30;        // of a cover slot: the thickness external pressure
-                                               //   requires (the head design); positive, the actual thickness
-                                               //   counts as available (thin-head buckling)
+                                               //   requires (the head design); positive, the actual
+                                         //   thickness counts as available (thin-head buckling)
 inline constexpr long Kind = 31;               // of a cover slot: the cover block's kind input
                                                //   (design codes above 1)
 // The slots of the cone data of the front and the rear conical head, and the columns of
@@ -140,6 +140,7 @@ inline constexpr long ConeAxialLength = 22;     // of slots 118, 119: axial leng
 constexpr long ConeData(long cover) {
     return cover + 113;
 }
-static_assert(ConeData(slot::FrontCover) == FrontConeData && ConeData(slot::RearCover) == RearConeData);
+static_assert(ConeData(slot::FrontCover) == FrontConeData &&
+              ConeData(slot::RearCover) == RearConeData);
 
 }  // namespace kalvo::cells::cover

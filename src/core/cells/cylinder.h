@@ -130,24 +130,24 @@ inline constexpr MasterCell ShellLengthFixed{23, 1};        // cell 4401: above 
 
 // Jackets (slots 115, 116) and the shell's girth weld.
 inline constexpr long JacketClosureThk = 8;  // of the jacket slots 115, 116: closure thickness tc
-inline constexpr MasterCell JacketMaterialCopy{16, 122};  // cell 3122: material of jacket 115
+inline constexpr MasterCell JacketMaterialCopy{16, 122};       // cell 3122: material of jacket 115
 inline constexpr MasterCell ShellGirthWeldE{14, slot::Shell};  // cell 2601: the shell's girth-weld
                                                                //   efficiency
 
 inline constexpr long GivenEfficiency = 11;  // of slot::Efficiency(c), components 1 to 7, and of
-                                            //   slot 127 itself: a given
-                                            //   joint efficiency (used above 0)
+                                             //   slot 127 itself: a given
+                                             //   joint efficiency (used above 0)
 
 // The whole-cylinder design.
-inline constexpr MasterCell ShellGivenE{14, 50};            // cell 2650: a given E of the shell
+inline constexpr MasterCell ShellGivenE{14, 50};  // cell 2650: a given E of the shell
 inline constexpr MasterCell KettleEfficiencyUsed{21, slot::KettleCylinder};  // cell 4127
-inline constexpr MasterCell KettleExtWall{22, slot::KettleCylinder};  // cell 4327: external-
-                                                                      //   pressure wall less
-                                                                      //   the allowances
+inline constexpr MasterCell KettleExtWall{22, slot::KettleCylinder};         // cell 4327: external-
+                                                                             //   pressure wall less
+                                                                             //   the allowances
 inline constexpr MasterCell PackedRearCylinderID{6, slot::PackedRearCylinder};  // cell 1027
 
 inline constexpr MasterCell ExpansionRadiography{13, slot::SecondJacket};  // cell 2516: the
-                                                                         //   radiography of 117
+                                                                           //   radiography of 117
 inline constexpr long RingMaterialGiven = 9;  // of slot::ShellRings, slot::KettleRings: a ring
                                               //   material number above 100
 inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the external-pressure

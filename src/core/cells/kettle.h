@@ -46,6 +46,6 @@ inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 
                                                           //   less the bands and the cone lengths
 
 inline constexpr long ReducerGivenEfficiency = 11;  // of slot 126: a given joint efficiency of the
-                                                   //   reducer (used above 0)
+                                                    //   reducer (used above 0)
 
 }  // namespace kalvo::cells::kettle

@@ -37,7 +37,7 @@ inline constexpr std::size_t ConeWord48 = 168;  // handed to the result record; 
 
 // The layout of CompWork as the head-side junction steps load it (word numbers).
 namespace kalvo::conework {
-inline constexpr long CylRecordFirst = 1;     // the cylinder's record, words 1 to 120
+inline constexpr long CylRecordFirst = 1;  // the cylinder's record, words 1 to 120
 inline constexpr long CylRecordWords = 120;
 inline constexpr long CoverRecordFirst = 121;  // the cover's record from word 121: 120 words of
 inline constexpr long FrontCoverWords = 120;   //   the front cover, 150 of the rear one
