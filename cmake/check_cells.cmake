@@ -5,15 +5,35 @@
 #     holds Col, Slot, Cell or Word, or a MasterCell constant);
 #   - a local M accessor (a function, member or lambda named M);
 #   - an M(...) whose column is a bare number.
+# Inside core/ it fails on a column constant (a constexpr named Col<Name>) in a header outside
+# the cell dictionaries (core/cells/) and the record headers (core/records/), apart from the
+# old headers in kLegacyHeaders whose names are still to be moved.
 if(NOT SRC)
   message(FATAL_ERROR "check_cells: SRC is required")
 endif()
+
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+set(kLegacyHeaders core/kettle.h)
 
 set(faults "")
 set(count 0)
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 foreach(f ${files})
   if(f MATCHES "^core/")
+    if(f MATCHES "^core/(cells|records)/" OR NOT f MATCHES "[.]h$" OR f IN_LIST kLegacyHeaders)
+      continue()
+    endif()
+    file(STRINGS ${SRC}/${f} lines)
+    set(n 0)
+    foreach(line IN LISTS lines)
+      math(EXPR n "${n} + 1")
+      string(REGEX REPLACE "//.*$" "" code "${line}")
+      if(code MATCHES "constexpr[^=(]*[ \t]Col[A-Z][A-Za-z_0-9]*[ \t]*[={]")
+        string(STRIP "${line}" shown)
+        string(APPEND faults "src/${f}:${n}: a column constant outside the cell dictionaries: ${shown}\n")
+        math(EXPR count "${count} + 1")
+      endif()
+    endforeach()
     continue()
   endif()
   # One list element a line: semicolons kept out of the list's way.

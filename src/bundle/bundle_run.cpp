@@ -182,8 +182,8 @@ void BundleStep::uBends() {
         return;
     const float c = m_.M(setup::gen::Value43_16);
     const bool en = code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
-    const float t = en ? m_.M(bdl::RequiredTubeWall)
-                       : std::max(m_.M(bdl::RequiredTubeWall), m_.M(bdl::RequiredTubeWall2)) - c;
+    const float t = en ? m_.M(bdl::TubeRequiredWall)
+                       : std::max(m_.M(bdl::TubeRequiredWall), m_.M(bdl::TubeExtRequiredWall)) - c;
     const float R = dMin_ / 2.f;
     m_.M(bdl::BendRadius) = R;
     // No bend radius (no tube OD): no check.

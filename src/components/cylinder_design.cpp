@@ -11,18 +11,25 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/cylinderwall.h"
+#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
-#include "core/cylndr_cells.h"
+#include "core/cylrec.h"
+#include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/div2material.h"
+#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -37,8 +44,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace cylndr;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::size_t kLineWidth = 80;
@@ -59,13 +64,13 @@ bool between(long v, long lo, long hi) {
     return v >= lo && v <= hi;
 }
 bool isNeck(long s) {
-    return between(s, FirstNeck, LastNeck);
+    return between(s, slot::NozzleNeck(1), slot::NozzleNeck(slot::kNozzles));
 }
 bool isDome(long s) {
-    return between(s, FirstDome, LastDome);
+    return between(s, slot::NozzleDomeSecond(1), slot::NozzleDomeSecond(slot::kNozzles));
 }
 bool isJacket(long s) {
-    return between(s, FirstJacket, LastJacket);
+    return between(s, slot::FirstJacket, slot::ExpansionJoint);
 }
 
 // The state of one call: the side data, the work values handed to the internal-pressure
@@ -111,21 +116,21 @@ float givenStress(const Cyl& k) {
     auto byComponent = [&](long c) -> float {
         switch (c) {
             case 1:
-                return k.in(InStressShell);
+                return k.in(in::ShellAllowableGiven);
             case 2:
-                return k.in(InStressFront);
+                return k.in(in::FrontChannelAllowableGiven);
             case 3:
-                return k.in(InStressRear);
+                return k.in(in::RearChannelAllowableGiven);
             case 4:
-                return k.in(InStressShellCover);
+                return k.in(in::ShellCoverCylAllowableGiven);
             case 5:
-                return k.in(InStressCover5);
+                return k.in(in::FrontCoverStress);
             case 6:
-                return k.in(InStressCover6);
+                return k.in(in::FloatCoverStress);
             case 7:
-                return k.in(InStressCover7);
+                return k.in(in::ShellCoverStress);
             case slot::Tubes:
-                return k.in(InStressTubes);
+                return k.in(in::TubeAllowableGiven);
             default:
                 return 0.f;
         }
@@ -148,7 +153,7 @@ void tubePressures(Cyl& k) {
     const float p74 = rc(rc::ShellSideExtPressure), p75 = rc(rc::TubeSideExtPressure);
     k.wv3 = p71 + std::fabs(p74);
     k.tubePe = p70 + std::fabs(p75);
-    if (toInt(k.in(InPressureMode)) != 2) return;
+    if (toInt(k.in(in::GeneralValue101)) != 2) return;
     // The pressure-difference design.
     if (p71 > p70) {
         k.wv3 = p71 - p70;
@@ -157,8 +162,8 @@ void tubePressures(Cyl& k) {
         k.tubePe = p70 - p71;
         k.wv3 = p75 != 0.f ? p75 : kTubeInwardPressure;
     }
-    float& givenP = k.m.M(ColDiffPressure, DiffTubeSlot);
-    float& givenPe = k.m.M(ColDiffPressure, DiffExtSlot);
+    float& givenP = k.m.M(mcell::TubeSidePressure293);
+    float& givenPe = k.m.M(mcell::ShellSidePressure292);
     if (givenP > 0.f)
         k.wv3 = givenP;
     else
@@ -175,33 +180,36 @@ void diameters(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     float id = 0.f, od = 0.f;
-    const bool front34 = s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34;
+    const bool front34 =
+        s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure;
     if (front34) {
         const float len = rc(rc::LengthUnitsPerInch);
         const float a = kType34A * len;
-        const float b = a + rc(RcAllowanceStep) + rc(rc::LengthStep);
-        const float c = rc(RcQuarterInch) + 2.f * kType34Gap * len + 2.f * b;
-        k.w(WAllowanceSum) = c;
+        const float b = a + rc(rc::StandardClearance) + rc(rc::LengthStep);
+        const float c = rc(rc::QuarterInch) + 2.f * kType34Gap * len + 2.f * b;
+        k.w(cylrec::DiameterAllowance) = c;
         id = RNDINC(m.M(col::ID, s) + c, kUp, rc(rc::LengthStep));
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
         }
-    } else if (s == RearCyl27 || s == KettleShell) {
-        id = s == RearCyl27 ? m.M(ColRearCylID, s) : m.M(ColKettleID, s);
+    } else if (s == slot::PackedRearCylinder || s == slot::KettleCylinder) {
+        id = s == slot::PackedRearCylinder ? m.M(cells::cylinder::PackedRearCylinderID)
+                                           : m.M(cells::cylinder::KettleID, s);
         if (m.M(col::OD, s) > 0.f) {
             id = 0.f;
             od = m.M(col::OD, s);
         }
     } else if (isNeck(s)) {
-        if (m.M(ColNeckID, s) > 0.f) {
-            id = m.M(ColNeckID, s);
+        if (m.M(cells::nozzle::NozzleID, s) > 0.f) {
+            id = m.M(cells::nozzle::NozzleID, s);
             od = std::max(m.M(col::OD, s), 0.f);
         }
     } else if (m.M(col::ID, s) > 0.f && s != slot::Tubes) {
         id = m.M(col::ID, s);
     }
-    if (s != RearCyl27 && s != KettleShell && m.M(col::OD, s) > 0.f) od = m.M(col::OD, s);
+    if (s != slot::PackedRearCylinder && s != slot::KettleCylinder && m.M(col::OD, s) > 0.f)
+        od = m.M(col::OD, s);
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x))
         id = 0.f;
@@ -217,24 +225,26 @@ void diameters(Cyl& k) {
 void prepare(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
-    for (long i = 1; i <= kClearWords; ++i) k.r(i) = 0.f;
+    for (long i = 1; i <= cylrec::kClearedWords; ++i) k.r(i) = 0.f;
 
     // 9: given thickness.
     k.wv9 = m.M(col::Thickness, s);
-    if (s == slot::ExpansionJoint) k.wv9 = k.in(InExpansionThk) != 0.f ? k.in(InExpansionThk) : 0.f;
-    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) k.wv9 = m.M(ColNeckGivenThk, s);
-    if (s != slot::ExpansionJoint) k.w(R2GivenThk) = k.wv9;
+    if (s == slot::ExpansionJoint)
+        k.wv9 = k.in(in::ExpJointOuterCylThk) != 0.f ? k.in(in::ExpJointOuterCylThk) : 0.f;
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f)
+        k.wv9 = m.M(cells::nozzle::NeckGivenThk, s);
+    if (s != slot::ExpansionJoint) k.w(cylrec::R2GivenThk) = k.wv9;
 
     // 6: corrosion allowance.
     k.wv6 = k.c;
-    if (s == slot::ExpansionJoint) k.wv6 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
-    const bool clad = m.M(ColCladdingMaterial, s) > 0.f;
-    if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == KettleShell))
-        k.wv6 = k.inPositive(InCladShellAllowance);
-    if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(InCladTubeAllowance);
+    if (s == slot::ExpansionJoint) k.wv6 = m.M(setup::gen::JointCorrosion);
+    const bool clad = m.M(cells::cylinder::CladdingMaterial, s) > 0.f;
+    if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == slot::KettleCylinder))
+        k.wv6 = k.inPositive(in::ShellSideCorrosion);
+    if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(in::TubeSideCorrosion);
     if (s == slot::Tubes) {
-        k.wv6 = k.inPositive(InTubeAllowance);
-        m.M(ColTubeAllowanceCopy, TubeCopySlot) = k.wv6;
+        k.wv6 = k.inPositive(in::TubeWallReduction);
+        m.M(setup::gen::Value43_16) = k.wv6;
     }
 
     // 20: seam flag.
@@ -252,26 +262,30 @@ void prepare(Cyl& k) {
         tubePressures(k);
         k.wv4 =
             std::max(m.M(cells::side::ShellSideDesignTemp), m.M(cells::side::TubeSideDesignTemp));
-        if (m.M(ColTubeDesignTemp, s) > 0.f) k.wv4 = m.M(ColTubeDesignTemp, s);
+        if (m.M(cells::bundle::TubeDesignTemp) > 0.f) k.wv4 = m.M(cells::bundle::TubeDesignTemp);
     }
     k.wv5 = k.rad;
     if (s == slot::Tubes) k.wv5 = 3.f;
-    if (s == slot::ExpansionJoint && m.M(ColExpansionRadiography, shellparts::SecondJacket) > 0.f)
-        k.wv5 = m.M(ColExpansionRadiography, shellparts::SecondJacket);
+    if (s == slot::ExpansionJoint && m.M(cells::cylinder::ExpansionRadiography) > 0.f)
+        k.wv5 = m.M(cells::cylinder::ExpansionRadiography);
 
     // 7: joint efficiency.
     k.wv7 = 0.f;
     if (toInt(k.dcSel) == 2 && !(k.tb > 0.f))
-        k.wv7 = k.e.run.optionValues.options(OptionEfficiencyBase + (k.kind == 5 ? 0 : k.side));
+        k.wv7 =
+            k.e.run.optionValues.options(rc::RuvozEfficiencyOption + (k.kind == 5 ? 0 : k.side));
     if (s == slot::Tubes) k.wv7 = 1.f;
-    if (s == slot::Shell && m.M(ColShellEOverride, ShellEOverrideSlot) > 0.f)
-        k.wv7 = m.M(ColShellEOverride, ShellEOverrideSlot);
-    if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot) > 0.f)
-        k.wv7 = m.M(cells::side::RuvozEfficiency, TubeEOverrideSlot);
-    if (s <= 4 && m.M(ColGivenE, GivenEBase + s) > 0.f)
-        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, GivenEBase + s);
-    if (s == KettleShell && m.M(ColGivenE, KettleShell) > 0.f)
-        k.w(WEfficiency) = k.wv7 = m.M(ColGivenE, KettleShell);
+    if (s == slot::Shell && m.M(cells::cylinder::ShellGivenE) > 0.f)
+        k.wv7 = m.M(cells::cylinder::ShellGivenE);
+    if ((s == 2 || s == 3) && m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f)
+        k.wv7 = m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings);
+    if (s <= 4 && m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) > 0.f)
+        k.w(cylrec::Efficiency) = k.wv7 =
+            m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s));
+    if (s == slot::KettleCylinder &&
+        m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder) > 0.f)
+        k.w(cylrec::Efficiency) = k.wv7 =
+            m.M(cells::cylinder::GivenEfficiency, slot::KettleCylinder);
     if (isNeck(s) && k.wv20 == 0.f && k.wv5 == 1.f) k.wv7 = kSpotE;
 
     // 10, 11.
@@ -280,32 +294,32 @@ void prepare(Cyl& k) {
     // 13: kept from the first pass of a neck.
     // 14: TEMA class selector.
     k.wv14 = m.M(col::Material, slot::GeneralData);
-    bool noTema = s == slot::Tubes || s == shellparts::FirstJacket ||
-                  s == shellparts::SecondJacket || isNeck(s) || isDome(s);
+    bool noTema = s == slot::Tubes || s == slot::FirstJacket || s == slot::SecondJacket ||
+                  isNeck(s) || isDome(s);
     if (s == slot::ExpansionJoint) {
         const long t = toInt(m.M(col::TypeCode, s));
-        for (long x : kExpTypesNoTema) noTema = noTema || t == x;
+        for (long x : code::kExpTypesNoTema) noTema = noTema || t == x;
     }
-    if (noTema) k.wv14 = static_cast<float>(kNoTema);
+    if (noTema) k.wv14 = static_cast<float>(code::value(code::TemaClass::None));
 
     // 17: minimum thickness (the external-pressure wall of the first pass on the re-design).
     if (!k.redesign) {
         k.wv17 = 0.f;
         if (k.kind == 5 && s <= 4)
-            k.wv17 = m.M(cells::side::MinThickness, SideSettingsBase + k.side);
+            k.wv17 = m.M(cells::side::MinThickness, slot::ShellSideSettings + k.side);
     }
 
     // 21: extra thickness allowance.
     k.wv21 = k.under;
     if (k.kind == 5 && (s == 2 || s == 3)) {
-        const float shellU = m.M(cells::side::UnderTolerance, SideToleranceBase);
-        k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, SideToleranceBase + 1);
+        const float shellU = m.M(cells::side::UnderTolerance, slot::ShellSideTolerance);
+        k.wv21 = shellU > 0.f ? shellU : m.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
     }
     if (s == slot::Tubes) {
-        k.wv21 = k.inPositive(InTubeTolerance);
-        if (m.M(ColTubeToleranceMark, TubeToleranceMarkSlot) == 1.f && !(k.wv21 > 0.f))
+        k.wv21 = k.inPositive(in::TubeTolerance);
+        if (m.M(cells::bundle::TubeToleranceMark) == 1.f && !(k.wv21 > 0.f))
             k.wv21 = kTubeToleranceShare * m.M(col::Thickness, slot::Tubes);
-        m.M(ColTubeToleranceCopy, TubeCopySlot) = k.wv21;
+        m.M(cells::bundle::TubeUnderTolerance) = k.wv21;
     }
 
     // Word 46: the material type index of a neck's host.
@@ -314,13 +328,13 @@ void prepare(Cyl& k) {
         if (between(h, 1, slot::kCount) && m.M(col::Material, h) > 0.f) {
             float t = k.T;
             PROP(k.e, propcode::GeneralData, m.M(col::Material, h), t, 0.f, 0.f);
-            k.w(WHostType) = k.e.materials.matProp(matprop::TypeIndex);
+            k.w(cylrec::HostTypeIndex) = k.e.materials.matProp(matprop::TypeIndex);
         }
     }
 
     // Word 8: the second joint efficiency.
-    k.w(WE2) = 1.f;
-    if (s != slot::Tubes && k.givenE2 > 0.f) k.w(WE2) = k.givenE2;
+    k.w(cylrec::SecondEfficiency) = 1.f;
+    if (s != slot::Tubes && k.givenE2 > 0.f) k.w(cylrec::SecondEfficiency) = k.givenE2;
 }
 
 // One internal-pressure design on the write buffer with the work values; the diameters
@@ -345,7 +359,8 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
                   .coldT = k.m.M(cells::side::ColdTemp, k.sideSlot),
                   .minT = k.wv17,
                   .designCode = k.m.M(cells::general::DesignCodeSpec),
-                  .ruvozCategory = k.m.M(cells::side::InspectionCategory, SideSettingsBase + k.side),
+                  .ruvozCategory =
+                      k.m.M(cells::side::InspectionCategory, slot::ShellSideSettings + k.side),
                   .seamFlag = k.wv20,
                   .extraAllowance = k.wv21,
                   .rec = k.r});
@@ -354,9 +369,9 @@ void designInternal(Cyl& k, float tg, float& id, float& od, float& radiography, 
 // Word 44: the net wall, min(word 3, word 26 when positive and smaller) less the extra
 // and corrosion allowances.
 float netWall(const CompRecord& r) {
-    float t = r(WRequired);
-    if (r(WSecondRequired) > 0.f) t = std::min(t, r(WSecondRequired));
-    return t - r(WExtra) - r(WCorrosion);
+    float t = r(cylrec::RequiredPlusTol);
+    if (r(cylrec::ColdOrEffective) > 0.f) t = std::min(t, r(cylrec::ColdOrEffective));
+    return t - r(cylrec::ExtraAllowance) - r(cylrec::Corrosion);
 }
 
 // Steps 5 to 8: the tube message, the finned root and the internal-pressure design.
@@ -364,40 +379,42 @@ void internalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     if (s == slot::Tubes) {
-        const float limit = m.M(ColTubeLimitTemp, TubeLimitSlot), t = k.wv4;
+        const float limit = m.M(cells::bundle::TubeHoleValueFront), t = k.wv4;
         if (std::fabs(t) < std::fabs(limit) && (limit >= 0.f || !(t > 0.f)) &&
-            toInt(k.in(InTubeLimitCheck)) != 2)
-            PUTMSG(k.e, MsgTubeLimit, msg::Warning, 0, 0, 0, limit, t);
+            toInt(k.in(in::RaisedAllowableOption)) != 2)
+            PUTMSG(k.e, code::msgno::TubeTempLimit, msg::Warning, 0, 0, 0, limit, t);
     }
-    k.finned = s == slot::Tubes && m.M(col::TypeCode, s) >= static_cast<float>(kFinnedFrom) &&
-               m.M(ColFinRootDiameter, FinSlot) > 0.f && m.M(ColFinRootWall, FinSlot) > 0.f;
+    k.finned = s == slot::Tubes &&
+               m.M(col::TypeCode, s) >= static_cast<float>(code::kFinnedTubeFrom) &&
+               m.M(cells::bundle::FinRootDiameter) > 0.f && m.M(cells::bundle::FinRootWall) > 0.f;
     if (k.finned) {
         // The root wall on the root diameter, from the same cleared buffer as the main one.
         const CompRecord cleared = k.r;
-        float id = 0.f, od = m.M(ColFinRootDiameter, FinSlot), rad = k.wv5, c = k.wv6, E = k.wv7;
+        float id = 0.f, od = m.M(cells::bundle::FinRootDiameter), rad = k.wv5, c = k.wv6, E = k.wv7;
         if (k.wv6 > 0.f) {
-            id = od - 2.f * m.M(ColFinRootWall, FinSlot);
+            id = od - 2.f * m.M(cells::bundle::FinRootWall);
             od = 0.f;
         }
-        designInternal(k, m.M(ColFinRootWall, FinSlot), id, od, rad, c, E);
-        k.r(WNet) = netWall(k.r);
+        designInternal(k, m.M(cells::bundle::FinRootWall), id, od, rad, c, E);
+        k.r(cylrec::NetThickness) = netWall(k.r);
         k.root = k.r;
         k.r = cleared;
     }
     designInternal(k, k.wv9, k.wv10, k.wv11, k.wv5, k.wv6, k.wv7);
 
-    if (isNeck(s)) m.M(ColNeckAllowance, s) = k.w(WCorrosion);
-    if (s <= 4) m.M(ColEUsed, GivenEBase + s) = k.w(WEfficiency);
-    if (s == KettleShell) m.M(ColKettleEUsed, KettleShell) = k.w(WEfficiency);
+    if (isNeck(s)) m.M(cells::nozzle::NeckCorrosion, s) = k.w(cylrec::Corrosion);
+    if (s <= 4) m.M(cells::cylinder::EfficiencyUsed, slot::Efficiency(s)) = k.w(cylrec::Efficiency);
+    if (s == slot::KettleCylinder)
+        m.M(cells::cylinder::KettleEfficiencyUsed) = k.w(cylrec::Efficiency);
     if (s <= 4) {
-        m.M(ColAllowanceUsed, s) = k.w(WCorrosion);
-        k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(WCorrosion);
+        m.M(cells::cylinder::CylinderAllowance, s) = k.w(cylrec::Corrosion);
+        k.e.div2.recA(s)(div2w::CorrosionAllowance) = k.w(cylrec::Corrosion);
     }
     if (s == slot::ExpansionJoint) {
-        if (k.w(WThickness) <= m.M(col::Thickness, s))
-            k.w(WThickness) = m.M(col::Thickness, s);
-        else if (k.in(InExpansionThk) == 0.f)
-            m.M(col::Thickness, s) = k.w(WThickness);
+        if (k.w(cylrec::Thickness) <= m.M(col::Thickness, s))
+            k.w(cylrec::Thickness) = m.M(col::Thickness, s);
+        else if (k.in(in::ExpJointOuterCylThk) == 0.f)
+            m.M(col::Thickness, s) = k.w(cylrec::Thickness);
     }
 }
 
@@ -405,33 +422,37 @@ void internalPressure(Cyl& k) {
 // a kettle, or a tubesheet extended as a flange on kind 4).
 void bandLength(Cyl& k) {
     MasterArray& m = k.m;
-    const bool kettle = m.M(col::Material, KettleShell) > 0.f;
+    const bool kettle = m.M(col::Material, slot::KettleCylinder) > 0.f;
     const bool band = (k.kind == 1 && (toInt(m.M(col::TypeCode, slot::Shell)) == 60 || kettle)) ||
-                      (k.kind == 4 && toInt(k.in(InTubesheetFlange)) == 1);
+                      (k.kind == 4 && toInt(k.in(in::TubesheetExtension)) == 1);
     if (k.s != slot::Shell || !band) return;
-    const float dt = k.w(WCorrodedID) * k.w(WThickness);
+    const float dt = k.w(cylrec::CorrodedID) * k.w(cylrec::Thickness);
     const float x =
         RNDINC(kBandFactor * std::sqrt(std::max(dt, 0.f)), kUp, k.e.run.rc(rc::LengthStep));
-    if (!(x > m.M(ColBandLengthA, slot::Shell) || x > m.M(ColDesignLength, slot::Shell))) return;
-    const float given457 = k.in(InShellLength);
-    const float given23 = m.M(ColGivenDesignLength, slot::Shell);
-    m.M(ColBandLengthA, slot::Shell) = given457 > 0.f ? given457 : x;
-    m.M(ColDesignLength, slot::Shell) = given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
+    if (!(x > m.M(cells::cylinder::ShellLengthA) ||
+          x > m.M(cells::cylinder::DesignLength, slot::Shell)))
+        return;
+    const float given457 = k.in(in::ShellCylinderLength);
+    const float given23 = m.M(cells::cylinder::EnteredDesignLength, slot::Shell);
+    m.M(cells::cylinder::ShellLengthA) = given457 > 0.f ? given457 : x;
+    m.M(cells::cylinder::DesignLength, slot::Shell) =
+        given23 > 0.f ? given23 : (given457 > 0.f ? given457 : x);
     const bool short457 = given457 > 0.f && given457 < x;
     const bool short23 = given23 > 0.f && given23 < x;
     if (short457 || short23)
-        PUTMSG(k.e, MsgBandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457, x);
-    m.M(ColBandLength, slot::Shell) = m.M(ColBandLengthA, slot::Shell);
+        PUTMSG(k.e, code::msgno::BandLength, msg::Warning, 0, 0, 0, short23 ? given23 : given457,
+               x);
+    m.M(cells::cylinder::ShellBandLengthGiven) = m.M(cells::cylinder::ShellLengthA);
 }
 
 // The external-pressure block of the buffer (words 51 to 119) through V_EPCAL.
 void runEpcal(Cyl& k, EpcalArgs& a) {
     ExtPressBlock blk;
     for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
-        blk(i) = k.r(kBlockOffset + i);
+        blk(i) = k.r(cylrec::kExtBlockOffset + i);
     V_EPCAL(k.e, a, blk);
     for (long i = 1; i <= static_cast<long>(ExtPressBlock::size()); ++i)
-        k.r(kBlockOffset + i) = blk(i);
+        k.r(cylrec::kExtBlockOffset + i) = blk(i);
 }
 
 // Step 11: the external-pressure check and design. Returns false when the tubes have no
@@ -440,18 +461,19 @@ bool externalPressure(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     // Design length.
-    float L = m.M(ColDesignLength, s);
-    k.w(WDesignLength) = m.M(ColDesignLength, s);
+    float L = m.M(cells::cylinder::DesignLength, s);
+    k.w(cylrec::ExtDesignLength) = m.M(cells::cylinder::DesignLength, s);
     if (isNeck(s)) {
-        const long n = s + NozzleLengthOffset;
+        const long n = slot::NozzleDome(slot::NozzleOfPart(s));
         L = 0.f;
-        for (long col : {ColNozzleLengthA, ColNozzleLengthB, ColNozzleLengthC})
+        for (long col : {cells::nozzle::NeckLengthOutside, cells::nozzle::DomeProjection,
+                         cells::nozzle::NeckLengthGiven})
             if (!(L > 0.f) && m.M(col, n) > 0.f) L = m.M(col, n);
         if (!(L > 0.f)) L = k.e.run.rc(rc::UnitSystem) > 1.f ? kNeckLengthMm : kNeckLengthIn;
     }
-    if (isJacket(s)) L = m.M(ColLength, s);
-    if (s == slot::Tubes) L = m.M(ColTubeLength, slot::Tubes);
-    if (between(s, FirstCoverAsCyl, LastCoverAsCyl)) L = m.M(col::OD, s);
+    if (isJacket(s)) L = m.M(cells::cylinder::Length, s);
+    if (s == slot::Tubes) L = m.M(cells::bundle::TubeLength);
+    if (between(s, slot::FrontCover, slot::ShellCover)) L = m.M(col::OD, s);
     // Pressure and inside corrosion.
     float Pe = k.Pext;
     if (s == slot::Tubes) Pe = k.tubePe;
@@ -459,40 +481,41 @@ bool externalPressure(Cyl& k) {
         Pe = k.e.run.rc(rc::ShellSideDesignPressure) +
              std::fabs(k.e.run.rc(rc::TubeSideExtPressure));
     float c1 = k.c;
-    if (s == slot::ExpansionJoint) c1 = m.M(ColExpansionAllowance, slot::TubeSideSettings);
+    if (s == slot::ExpansionJoint) c1 = m.M(setup::gen::JointCorrosion);
     if (s == slot::Tubes) c1 = k.wv6;
-    if ((s <= 4 || s == slot::KettleReducer || s == KettleShell) &&
-        m.M(ColCladdingMaterial, s) > 0.f)
+    if ((s <= 4 || s == slot::KettleReducer || s == slot::KettleCylinder) &&
+        m.M(cells::cylinder::CladdingMaterial, s) > 0.f)
         c1 = std::max(k.wv6, 0.f);
-    if (isNeck(s) && k.in(NeckAllowanceBase + s) > 0.f) c1 = k.in(NeckAllowanceBase + s);
+    if (isNeck(s) && k.in(in::NozzleNeckCorrosion(s)) > 0.f) c1 = k.in(in::NozzleNeckCorrosion(s));
     // Thickness.
-    float tn = k.w(WThickness);
-    if (isNeck(s) && m.M(ColNeckGivenThk, s) > 0.f) tn = m.M(ColNeckGivenThk, s);
+    float tn = k.w(cylrec::Thickness);
+    if (isNeck(s) && m.M(cells::nozzle::NeckGivenThk, s) > 0.f)
+        tn = m.M(cells::nozzle::NeckGivenThk, s);
     // Temperature.
     float T = k.Te;
     if (s == slot::Tubes && m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f) {
         T = std::max(T, m.M(cells::side::ShellSideDesignTemp));
-        if (k.in(InTubeExtTemp) != 0.f) T = k.in(InTubeExtTemp);
+        if (k.in(in::TubeExtDesignTemp) != 0.f) T = k.in(in::TubeExtDesignTemp);
     }
     // A given yield strength.
     float Fy = 0.f;
-    if (s == 1) Fy = k.inPositive(InYieldShell);
-    if (s == 2) Fy = k.inPositive(InYieldFront);
-    if (s == 3) Fy = k.inPositive(InYieldRear);
-    if (s == slot::Tubes) Fy = k.inPositive(InYieldTubes);
+    if (s == 1) Fy = k.inPositive(in::ShellYieldGiven);
+    if (s == 2) Fy = k.inPositive(in::ChannelYieldGiven);
+    if (s == 3) Fy = k.inPositive(in::RearChannelYieldGiven);
+    if (s == slot::Tubes) Fy = k.inPositive(in::TubeYieldGiven);
     // Ring inputs.
-    const bool ringed = s == slot::Shell || s == KettleShell;
-    const long ringSlot = s == slot::Shell ? ShellRingSlot : KettleRingSlot;
-    k.w(R2Tolerance) = k.wv21;
+    const bool ringed = s == slot::Shell || s == slot::KettleCylinder;
+    const long ringSlot = s == slot::Shell ? slot::ShellRings : slot::KettleRings;
+    k.w(cylrec::R2Tolerance) = k.wv21;
     if (ringed) {
-        k.w(R2RingCount) = m.M(ColRingCount, ringSlot);
-        k.w(R2RingMaterial) = m.M(ColRingMaterial, ringSlot);
+        k.w(cylrec::R2RingCount) = m.M(cells::cylinder::GivenRingCount, ringSlot);
+        k.w(cylrec::R2RingMaterial) = m.M(col::Material, ringSlot);
     }
     EpcalArgs a;
     a.units = m.M(cells::general::UnitSystem);
     a.shape = 1.f;
     a.tn = tn;
-    a.Do = k.w(WOD);
+    a.Do = k.w(cylrec::OD);
     a.L0 = L;
     a.P = Pe;
     a.T = T;
@@ -505,64 +528,68 @@ bool externalPressure(Cyl& k) {
     runEpcal(k, a);
     m.M(col::Material, s) = a.material;
     // Tubes without any allowable stress.
-    if (s == slot::Tubes && !(k.w(WStress) > 0.f) && k.e.div2.tube(kTubeDiv2Allowable) == 0.f)
+    if (s == slot::Tubes && !(k.w(cylrec::Stress) > 0.f) && k.e.div2.tube(div2w::Allowable) == 0.f)
         return false;
     // The finned tube's root under the same external pressure.
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
-        k.w(WDesignLength) = main(WDesignLength);
-        k.w(R2Tolerance) = main(R2Tolerance);
+        k.w(cylrec::ExtDesignLength) = main(cylrec::ExtDesignLength);
+        k.w(cylrec::R2Tolerance) = main(cylrec::R2Tolerance);
         EpcalArgs b = given;
-        b.tn = m.M(ColFinRootWall, FinSlot);
-        b.Do = m.M(ColFinRootDiameter, FinSlot);
+        b.tn = m.M(cells::bundle::FinRootWall);
+        b.Do = m.M(cells::bundle::FinRootDiameter);
         runEpcal(k, b);
-        k.w(WExtRequired) = k.w(WExtTotal);
+        k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
         k.root = k.r;
-        k.rootW3 = k.root(WRequired);
-        k.rootW98 = k.root(WExtTotal);
+        k.rootW3 = k.root(cylrec::RequiredPlusTol);
+        k.rootW98 = k.root(cylrec::ExtTotal);
         k.r = main;
     }
     if (ringed) {
-        m.M(ColRingLength, ShellRingSlot) = k.w(WRingLength);
-        m.M(ColRingLongest, ringSlot) = k.w(WLongest);
+        m.M(cells::cylinder::RingDesignLength, slot::ShellRings) = k.w(cylrec::ExtRingLength);
+        m.M(cells::cylinder::RingSpacing, ringSlot) = k.w(cylrec::ExtLongest);
     }
-    if (s == KettleShell)
-        m.M(ColKettleExtWall, KettleShell) = k.w(WExtTotal) - k.w(WCorrosion) - k.w(R2Word15);
-    if (s == slot::Tubes && k.w(WTubeCheck77) < k.w(WTubeCheck58))
-        PUTMSG(k.e, MsgTubeExt, msg::Warning, 0, 0, 0, k.w(WTubeCheck58), k.w(WTubeCheck77));
+    if (s == slot::KettleCylinder)
+        m.M(cells::cylinder::KettleExtWall) =
+            k.w(cylrec::ExtTotal) - k.w(cylrec::Corrosion) - k.w(cylrec::R2Word15);
+    if (s == slot::Tubes && k.w(cylrec::ExtTubeCheck77) < k.w(cylrec::ExtTubeCheck58))
+        PUTMSG(k.e, code::msgno::TubeExternal, msg::Warning, 0, 0, 0, k.w(cylrec::ExtTubeCheck58),
+               k.w(cylrec::ExtTubeCheck77));
     // Stiffening rings.
-    if (ringed && k.w(R2RingCount) > 0.f) {
-        const long hId = s == slot::Shell ? InRingHeight : InKettleRingHeight;
-        const long bId = s == slot::Shell ? InRingWidth : InKettleRingWidth;
-        if (k.in(hId) > 0.f) k.w(R2RingHeight) = k.in(hId);
-        if (k.in(bId) > 0.f) k.w(R2RingWidth) = k.in(bId);
+    if (ringed && k.w(cylrec::R2RingCount) > 0.f) {
+        const long hId = s == slot::Shell ? in::ShellRingHeight : in::KettleRingHeight;
+        const long bId = s == slot::Shell ? in::ShellRingWidth : in::KettleRingWidth;
+        if (k.in(hId) > 0.f) k.w(cylrec::R2RingHeight) = k.in(hId);
+        if (k.in(bId) > 0.f) k.w(cylrec::R2RingWidth) = k.in(bId);
         STFRNG(k.e, s);
         // The ring sizing names the ring component in its messages; what follows is the
         // cylinder's again.
         k.e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
     }
-    k.w(WExtRequired) = k.w(WExtTotal);
-    k.w(WExtRequiredBare) = k.w(R2ExtBare);
+    k.w(cylrec::ExtRequired) = k.w(cylrec::ExtTotal);
+    k.w(cylrec::ExtRequiredBare) = k.w(cylrec::R2ExtBare);
     return true;
 }
 
 // Step 14: the ring note on the ring component, or its cells cleared.
 void ringCells(Cyl& k) {
-    if (k.s != slot::Shell && k.s != KettleShell) return;
+    if (k.s != slot::Shell && k.s != slot::KettleCylinder) return;
     MasterArray& m = k.m;
-    const long ring = k.s == slot::Shell ? ShellRingSlot : KettleRingSlot;
-    if (k.w(R2RingCount) > 0.f || toInt(k.in(InRingNote)) == 2) {
+    const long ring = k.s == slot::Shell ? slot::ShellRings : slot::KettleRings;
+    if (k.w(cylrec::R2RingCount) > 0.f || toInt(k.in(in::SaddleShearOption)) == 2) {
         float& current = k.e.run.rc(rc::CurrentComponent);
         const float saved = current;
         current = static_cast<float>(ring);
-        PUTMSG(k.e, MsgRings, msg::Note, 0, 0, 0, 0.f, 0.f);
+        PUTMSG(k.e, code::msgno::RingNote, msg::Note, 0, 0, 0, 0.f, 0.f);
         current = saved;
     } else {
-        for (long col : {ColRingMaterial, ColRingB, ColRingA, ColRingC}) m.M(col, ring) = 0.f;
+        for (long col : {col::Material, cells::cylinder::RingCount, col::Thickness,
+                         cells::cylinder::RingHeight})
+            m.M(col, ring) = 0.f;
     }
-    if (!(m.M(ColRingMaterial, ring) > 0.f) && m.M(ColRingMaterialAlt, ring) > 100.f)
-        m.M(ColRingMaterial, ring) = m.M(ColRingMaterialAlt, ring);
+    if (!(m.M(col::Material, ring) > 0.f) && m.M(cells::cylinder::RingMaterialGiven, ring) > 100.f)
+        m.M(col::Material, ring) = m.M(cells::cylinder::RingMaterialGiven, ring);
 }
 
 // Steps 16 to 22: the cells after the last pass.
@@ -571,46 +598,48 @@ void finalCells(Cyl& k) {
     MasterArray& m = k.m;
     const RunControl& rc = k.e.run.rc;
     // A design that found no diameter (no allowable stress) leaves the given one.
-    if (k.w(WOD) > 0.f) m.M(col::OD, s) = k.w(WOD);
+    if (k.w(cylrec::OD) > 0.f) m.M(col::OD, s) = k.w(cylrec::OD);
     if (s <= 4 && !(m.M(col::ID, s) > 0.f) && m.M(col::OD, s) > 0.f)
         m.M(col::ID, s) = m.M(col::OD, s) - 2.f * m.M(col::Thickness, s);
-    if (between(s, FirstNeck, LastNozzleSlot) || isDome(s))
-        m.M(ColCorrodedID, s) = k.w(WCorrodedID);
-    k.w(WNet) = netWall(k.r);
+    if (between(s, slot::NozzleNeck(1), slot::NozzleDome(slot::kNozzles)) || isDome(s))
+        m.M(cells::nozzle::OpeningDiameter, s) = k.w(cylrec::CorrodedID);
+    k.w(cylrec::NetThickness) = netWall(k.r);
     // The rear cylinder of an outside-packed floating head: at least the wall the
     // internal-pressure design kept for it (M(18, 27)) plus a margin.
     if (s == slot::RearCylinder && between(toInt(m.M(col::TypeCode, s)), code::kFirstRearHeadCode4x,
                                            code::kLastRearHeadCode4x)) {
         const float tmin = m.M(cells::cylinder::RearCylinderThickness) +
                            (rc(rc::UnitSystemCopy) > 1.f ? kRearAddMm : kRearAddIn);
-        if (!(k.in(InRearCylGivenThk) > 0.f) && m.M(col::Thickness, s) < tmin) {
-            m.M(col::Thickness, s) = k.w(WThickness) = tmin;
+        if (!(k.in(in::RearCylinderThkGiven) > 0.f) && m.M(col::Thickness, s) < tmin) {
+            m.M(col::Thickness, s) = k.w(cylrec::Thickness) = tmin;
             m.M(col::ID, s) = m.M(col::OD, s) - 2.f * tmin;
         }
     }
     // The front cylinder of a high-pressure closure keeps its given inside diameter.
-    if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == kFrontType34) {
-        if (k.w(WCorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(WCorrodedID);
-        k.w(WThickness) = (k.w(WOD) - m.M(col::ID, s)) / 2.f;
-        m.M(col::Thickness, s) = k.w(WThickness);
+    if (s == slot::FrontCylinder && toInt(m.M(col::TypeCode, s)) == code::kHighPressureClosure) {
+        if (k.w(cylrec::CorrodedID) <= m.M(col::ID, s)) m.M(col::ID, s) = k.w(cylrec::CorrodedID);
+        k.w(cylrec::Thickness) = (k.w(cylrec::OD) - m.M(col::ID, s)) / 2.f;
+        m.M(col::Thickness, s) = k.w(cylrec::Thickness);
     }
     if (toInt(k.dcSel) == 2 && !isNeck(s)) {
         const bool shellSide = s == 1 || s == 4 || s == 7 || isJacket(s) ||
-                               s == slot::KettleReducer || s == KettleShell || k.kind == 5;
-        k.w(WRadiography) =
+                               s == slot::KettleReducer || s == slot::KettleCylinder || k.kind == 5;
+        k.w(cylrec::Radiography) =
             m.M(cells::side::RadiographyClass, shellSide ? slot::ShellSide : slot::TubeSide);
     }
     if (s == slot::Tubes) {
-        float req = k.w(WRequired), ext = k.w(WExtRequired);
+        float req = k.w(cylrec::RequiredPlusTol), ext = k.w(cylrec::ExtRequired);
         if (k.finned) {
             const float lowReq = std::min(req, k.rootW3), lowExt = std::min(ext, k.rootW98);
             if (lowReq > 0.f) req = lowReq;
             if (lowExt > 0.f) ext = lowExt;
         }
-        m.M(ColTubeRequired, slot::Tubes) = req;
-        m.M(ColTubeExtRequired, slot::Tubes) = ext;
+        m.M(cells::bundle::TubeRequiredWall) = req;
+        m.M(cells::bundle::TubeExtRequiredWall) = ext;
     }
-    if (isNeck(s) && toInt(m.M(ColNeckE2Mark, s + NeckE2MarkOffset)) != 1) k.w(WE2) = 1.f;
+    if (isNeck(s) &&
+        toInt(m.M(cells::nozzle::ShellJointFactor, slot::NozzlePad(slot::NozzleOfPart(s)))) != 1)
+        k.w(cylrec::SecondEfficiency) = 1.f;
 }
 
 // Step 23: the record under the component's key (a cover designed as a cylinder keeps its
@@ -619,24 +648,26 @@ void storeRecords(Cyl& k) {
     const long s = k.s;
     MasterArray& m = k.m;
     std::int64_t status = 0;
-    const bool coverAsCylinder = between(s, FirstCoverAsCyl, LastCoverAsCyl) &&
-                                 m.M(ColCoverAsCylinder, s + CoverFlagOffset) == 1.f;
-    const long key = coverAsCylinder ? s + CoverKeyOffset : s;
-    DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, key, status);
+    const bool coverAsCylinder =
+        between(s, slot::FrontCover, slot::ShellCover) &&
+        m.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(s)) == 1.f;
+    const long key = coverAsCylinder ? slot::CoverAsCylinderKey(s) : s;
+    DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, key, status);
     if (k.finned) {
         const CompRecord main = k.r;
         k.r = k.root;
-        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, FinRootKey, status);
+        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey,
+              status);
         k.r = main;
-        m.M(ColFinResult, FinSlot) = k.w(WGoverningPa);
-        m.M(ColFinResult, FinSlot + 1) = k.w(WExtTotal);
-        m.M(ColFinResult, FinSlot + 2) = k.w(WLongest);
+        m.M(summary::cyl::TubeMaxPressLimit) = k.w(cylrec::ExtGoverningPa);
+        m.M(summary::cyl::TubeMinThkLimit) = k.w(cylrec::ExtTotal);
+        m.M(summary::cyl::TubeMaxLengthLimit) = k.w(cylrec::ExtLongest);
     }
-    if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == kDoubleRecordType) {
-        k.w(WCoverMark) = kCoverStoreMark;
-        DSKIO(k.e, compstore::Write, compstore::FromOut, kRecords, s + 3, status);
-        m.M(col::OD, s + 3) = k.w(WOD);
-        m.M(col::Thickness, s + 3) = k.w(WThickness);
+    if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == code::kDoubleRecordType) {
+        k.w(cylrec::CoverMark) = code::kCoverStoreMark;
+        DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, s + 3, status);
+        m.M(col::OD, s + 3) = k.w(cylrec::OD);
+        m.M(col::Thickness, s + 3) = k.w(cylrec::Thickness);
     }
 }
 
@@ -665,18 +696,18 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     // 2, 3. The side values.
     k.dcSel = m.M(cells::general::DesignCodeSpec);
     k.kind = toInt(m.M(cells::general::ExchangerKind));
-    k.sideSlot = SideSlotBase + k.side;
-    k.P = e.run.rc(RcDesignPressureBase + k.side);
-    k.Pext = e.run.rc(RcExtPressureBase + k.side);
+    k.sideSlot = slot::SideSlot(k.side + 1);
+    k.P = e.run.rc(rc::ShellSideDesignPressure + k.side);
+    k.Pext = e.run.rc(rc::ShellSideExtPressure + k.side);
     k.T = m.M(cells::side::DesignTemp, k.sideSlot);
     k.Te = m.M(cells::side::ExtDesignTemp, k.sideSlot) > 0.f
                ? m.M(cells::side::ExtDesignTemp, k.sideSlot)
                : k.T;
-    k.extInput = m.M(cells::side::ExtPressureInput, SideSettingsBase + k.side);
+    k.extInput = m.M(cells::side::ExtPressureInput, slot::ShellSideSettings + k.side);
     k.c = m.M(cells::side::Corrosion, k.sideSlot);
     k.rad = m.M(cells::side::RadiographyClass, k.sideSlot);
-    k.under = m.M(cells::side::UnderTolerance, SideToleranceBase + k.side);
-    k.givenE2 = m.M(cells::side::GivenE2, SideGirthEBase + k.side);
+    k.under = m.M(cells::side::UnderTolerance, slot::ShellSideTolerance + k.side);
+    k.givenE2 = m.M(k.side == 0 ? cells::side::ShellSideGivenE2 : cells::side::TubeSideGivenE2);
 
     // The passes: the one re-design under external pressure and the two passes of a neck
     // or dome part bound them to four.
@@ -691,42 +722,49 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
         }
         internalPressure(k);
         // A nozzle on the floating head's axis sees the shell side's pressure outside.
-        k.floatingNozzle = isNeck(s) && m.M(ColFloatAxial, s) == kFloatAxial &&
-                           m.M(ColFloatAngle, s) == kFloatAngle && (k.kind == 3 || k.kind == 4) &&
+        k.floatingNozzle = isNeck(s) &&
+                           m.M(cells::nozzle::NozzleLocation, s) ==
+                               static_cast<float>(headrec::kRearAxialNozzle) &&
+                           m.M(cells::nozzle::NozzleAngle, s) == headrec::kAxialAngle &&
+                           (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
-                           toInt(k.in(InRearHead)) != kFloatNotRearType &&
-                           m.M(ColFloatingClearMark, FloatingClearSlot) != kFloatClear;
+                           toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
+                           m.M(setup::nz::Cell29_1) != code::kFloatingNozzleClear;
         bandLength(k);
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;
         // 12, 13.
         if (m.M(col::Thickness, s) > 0.f) {
-            if (k.w(WExtRequired) > 0.f && k.w(WThickness) < k.w(WExtRequired))
-                PUTMSG(e, MsgExtThin, msg::Warning, 0, 0, 0, k.w(WThickness), k.w(WExtRequired));
-            if (k.w(WRequiredTol) > 0.f && k.w(WThickness) < k.w(WRequiredTol) &&
-                toInt(k.in(InDivision)) == 2)
-                PUTMSG(e, MsgBelowRequired, msg::Warning, 0, 0, 0, k.w(WRequiredTol),
-                       k.w(WThickness));
+            if (k.w(cylrec::ExtRequired) > 0.f && k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired))
+                PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, k.w(cylrec::Thickness),
+                       k.w(cylrec::ExtRequired));
+            if (k.w(cylrec::RequiredPlusTol2) > 0.f &&
+                k.w(cylrec::Thickness) < k.w(cylrec::RequiredPlusTol2) &&
+                toInt(k.in(in::DivisionFlag)) == 2)
+                PUTMSG(e, code::msgno::BelowRequired, msg::Warning, 0, 0, 0,
+                       k.w(cylrec::RequiredPlusTol2), k.w(cylrec::Thickness));
         } else {
-            if (k.w(WThickness) < k.w(WExtRequired) && !k.redesign && k.wv17 <= k.w(WExtRequired)) {
-                k.wv17 = k.w(WExtRequired);
+            if (k.w(cylrec::Thickness) < k.w(cylrec::ExtRequired) && !k.redesign &&
+                k.wv17 <= k.w(cylrec::ExtRequired)) {
+                k.wv17 = k.w(cylrec::ExtRequired);
                 k.redesign = true;
                 continue;
             }
-            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(col::Thickness, s) = k.w(WThickness);
-            if (toInt(k.dcSel) == 4 && k.w(WExtRequired) > 0.f) {
-                m.M(col::Thickness, s) = std::max(k.w(WExtRequired), k.w(WThickness));
-                k.w(WThickness) = m.M(col::Thickness, s);
+            if (!(isNeck(s) && k.nozzlePass == 0)) m.M(col::Thickness, s) = k.w(cylrec::Thickness);
+            if (toInt(k.dcSel) == 4 && k.w(cylrec::ExtRequired) > 0.f) {
+                m.M(col::Thickness, s) = std::max(k.w(cylrec::ExtRequired), k.w(cylrec::Thickness));
+                k.w(cylrec::Thickness) = m.M(col::Thickness, s);
             }
         }
         ringCells(k);
         // Necks and dome parts: the second pass with the first pass's external wall.
         if (isNeck(s) || isDome(s)) {
-            for (long word : {WRequired, WTemaMinimum})
-                if (k.w(word) < k.w(WExtRequiredBare)) k.w(word) = k.w(WExtRequiredBare);
+            for (long word : {cylrec::RequiredPlusTol, cylrec::TemaMinimum})
+                if (k.w(word) < k.w(cylrec::ExtRequiredBare))
+                    k.w(word) = k.w(cylrec::ExtRequiredBare);
             if (k.nozzlePass == 0) {
                 k.nozzlePass = 1;
-                if (k.w(R2ExtBare) > 0.f) k.wv13 = k.w(R2ExtBare);
+                if (k.w(cylrec::R2ExtBare) > 0.f) k.wv13 = k.w(cylrec::R2ExtBare);
                 continue;
             }
         }
@@ -738,10 +776,10 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     // The RUVOZ joint efficiency used becomes the side's when none was given.
     if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {
         if (s == slot::Shell && !(m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) > 0.f))
-            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(WEfficiency);
+            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = k.w(cylrec::Efficiency);
         if (s == slot::FrontCylinder &&
             !(m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) > 0.f))
-            m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(WEfficiency);
+            m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) = k.w(cylrec::Efficiency);
     }
 }
 

@@ -25,4 +25,9 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb);
 // to 124 of the buffer as the caller left them are kept.
 void HDCOMP(Engine& e, std::int64_t component, std::int64_t side);
 
+// The head design is repeated with the external-pressure thickness as its minimum; a
+// requirement that keeps growing with the wall (a radius limit reached) ends after this many
+// passes.
+inline constexpr int kHeadDesignMaxPasses = 10;
+
 }  // namespace kalvo

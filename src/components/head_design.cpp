@@ -10,19 +10,22 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/headwall.h"
+#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/headcomp.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/div2material.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -37,7 +40,10 @@ namespace kalvo {
 
 namespace {
 
-using namespace headcomp;
+constexpr float kFlatC34 = 0.3f;  // C of a flat cover of front head type 34
+// A design pass whose external-pressure thickness exceeds the wall by less than this ends the
+// passes.
+constexpr float kPassTolerance = 1e-7f;
 using code::Shape;
 
 constexpr std::int64_t kStatusLevel = 1;
@@ -67,7 +73,7 @@ constexpr std::array<CapRow, 12> kPipeCaps = {{{6.f, 4.f, 3.5f},
                                                {30.f, 0.f, 10.5f}}};
 
 std::size_t keptIndex(long word) {
-    return static_cast<std::size_t>(word - KeptFirst);
+    return static_cast<std::size_t>(word - cylrec::at(2, headrec::r2::FlatRatio));
 }
 
 bool isDome(long c) {
@@ -99,13 +105,15 @@ struct Head {
     float tMin;      // minimum thickness of this pass
     float ca = 0.f;  // corrosion allowance handed to the designs
     float C = 0.f;   // cone angle or flat-cover factor
-    std::array<float, KeptLast - KeptFirst + 1> kept{};  // the caller's words 122 to 124
+    std::array<float, cylrec::at(2, headrec::r2::OpeningFactor) -
+                          cylrec::at(2, headrec::r2::FlatRatio) + 1>
+        kept{};  // the caller's words 122 to 124
 
     float& rc(long w) { return e.run.rc(w); }
     float& rec(long w) { return e.store.out(w); }
     long kind() const { return toInt(e.master.M(cells::general::ExchangerKind)); }
     long sideSlot() const { return slot::ShellSide + side; }
-    long settings() const { return SideSettingsSlot + side; }
+    long settings() const { return slot::ShellSideSettings + side; }
     bool noBundle() const { return kind() == code::value(code::ExchangerKind::NoBundle); }
 };
 
@@ -119,9 +127,9 @@ float givenStress(const Engine& e, long c) {
 // Step 4: one design under internal pressure.
 // The inside diameter of head c: the reducer's large end, a cover's own cell.
 float insideDiameter(Engine& e, long c) {
-    if (c == slot::KettleReducer) return e.master.M(ColReducerLargeID, c);
-    if (c + InsideDiameterOffset <= slot::kCount)
-        return e.master.M(ColInsideDiameter, c + InsideDiameterOffset);
+    if (c == slot::KettleReducer) return e.master.M(col::ID, c);
+    if (slot::CoverCopy(c) <= slot::kCount)
+        return e.master.M(cells::cover::PercentDiameter, slot::CoverCopy(c));
     return 0.f;
 }
 
@@ -129,14 +137,16 @@ void designPass(Head& h) {
     Engine& e = h.e;
     const long c = h.c;
     // 4.1 The buffer cleared; the caller's words 122 to 124 put back.
-    for (long w = 1; w <= kClearedWords; ++w) h.rec(w) = 0.f;
-    for (long w = KeptFirst; w <= KeptLast; ++w) h.rec(w) = h.kept[keptIndex(w)];
+    for (long w = 1; w <= headrec::kClearedWords; ++w) h.rec(w) = 0.f;
+    for (long w = cylrec::at(2, headrec::r2::FlatRatio);
+         w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+        h.rec(w) = h.kept[keptIndex(w)];
     // 4.2 Cone angle default; the shape value C.
     if (h.type == code::value(Shape::Conical) &&
-        h.e.master.M(ColDefaultAngle, DefaultAngleSlot) > 0.f &&
-        h.e.master.M(ColConeAngle, c) <= 0.f)
-        h.e.master.M(ColConeAngle, c) = h.e.master.M(ColDefaultAngle, DefaultAngleSlot);
-    h.C = h.e.master.M(ColConeAngle, c);
+        h.e.master.M(cells::general::DefaultConeAngle) > 0.f &&
+        h.e.master.M(cells::cover::ShapeFactor, c) <= 0.f)
+        h.e.master.M(cells::cover::ShapeFactor, c) = h.e.master.M(cells::general::DefaultConeAngle);
+    h.C = h.e.master.M(cells::cover::ShapeFactor, c);
     if (toInt(e.master.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure &&
         h.type == code::value(Shape::Flat))
         h.C = kFlatC34;
@@ -145,7 +155,7 @@ void designPass(Head& h) {
     const float seam = ENDWLD(e, c);
     // 4.4 Thickness; the covers of a unit without a bundle may take the shell's.
     float t = h.e.master.M(col::Thickness, c);
-    h.rec(WordEntryThickness) = t;
+    h.rec(headrec::EntryThickness) = t;
     if (h.noBundle()) {
         if (c == slot::FrontCover && e.master.M(cells::cover::FrontEnd.headCol19) <= 0.f)
             t = e.master.M(cells::cover::FrontEnd.headCol26);
@@ -155,28 +165,28 @@ void designPass(Head& h) {
     // 4.5 Given joint efficiency.
     float E = 0.f;
     if (h.dc == code::value(code::DesignCode::Ruvoz) && h.type == code::value(Shape::Conical))
-        E = e.run.optionValues.options(h.noBundle() ? OptConeEfficiency
-                                                    : OptConeEfficiency + h.side);
+        E = e.run.optionValues.options(h.noBundle() ? rc::RuvozEfficiencyOption
+                                                    : rc::RuvozEfficiencyOption + h.side);
     if (toInt(e.master.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure) E = 1.f;
-    if (isCover(c) && h.e.master.M(ColEfficiency, c + EfficiencySlotOffset) > 0.f)
-        E = h.e.master.M(ColEfficiency, c + EfficiencySlotOffset);
-    if (c == slot::KettleReducer && h.e.master.M(ColEfficiency, c) > 0.f)
-        E = h.e.master.M(ColEfficiency, c);
+    if (isCover(c) && h.e.master.M(cells::cylinder::GivenEfficiency, slot::Efficiency(c)) > 0.f)
+        E = h.e.master.M(cells::cylinder::GivenEfficiency, slot::Efficiency(c));
+    if (c == slot::KettleReducer && h.e.master.M(cells::kettle::ReducerGivenEfficiency, c) > 0.f)
+        E = h.e.master.M(cells::kettle::ReducerGivenEfficiency, c);
     // 4.6 TEMA class and the plate under-tolerance.
-    const float tema = isDome(c) ? static_cast<float>(kNoTemaClass)
-                                 : h.e.master.M(ColTemaClass, slot::GeneralData);
-    const bool shellTol =
-        h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer || c == KettleCylinder;
-    h.rec(headrec::UnderTolerance) =
-        h.e.master.M(cells::side::UnderTolerance, shellTol ? ShellToleranceSlot : ToleranceSlot);
+    const float tema = isDome(c) ? static_cast<float>(code::value(code::TemaClass::None))
+                                 : h.e.master.M(mcell::TshMethodSel);
+    const bool shellTol = h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer ||
+                          c == slot::KettleCylinder;
+    h.rec(headrec::UnderTolerance) = h.e.master.M(
+        cells::side::UnderTolerance, shellTol ? slot::ShellSideTolerance : slot::TubeSideTolerance);
     // 4.7 Corrosion allowance, that of the cladding's side for a clad cover.
     h.ca = h.e.master.M(cells::side::Corrosion, h.sideSlot());
-    if (h.e.master.M(ColCladding, c) > 0.f) {
+    if (h.e.master.M(cells::cylinder::CladdingMaterial, c) > 0.f) {
         if (c == slot::ShellCover || c == slot::KettleReducer) {
-            const float v = e.input.cell(InShellCladCorrosion);
+            const float v = e.input.cell(in::ShellSideCorrosion);
             h.ca = v > 0.f ? v : 0.f;
         } else if (c == slot::FrontCover || c == slot::RearCover) {
-            const float v = e.input.cell(InTubeCladCorrosion);
+            const float v = e.input.cell(in::TubeSideCorrosion);
             h.ca = v > 0.f ? v : 0.f;
         }
     }
@@ -186,7 +196,7 @@ void designPass(Head& h) {
     if (h.noBundle() &&
         code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical) &&
         c == slot::FrontCover)
-        P -= h.e.master.M(ColStaticHead, StaticHeadSlot) * h.g;
+        P -= h.e.master.M(mcell::ShellSideStaticHead) * h.g;
     // 4.9 The head under internal pressure.
     float radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     float material = h.e.master.M(col::Material, c);
@@ -204,8 +214,8 @@ void designPass(Head& h) {
                 .insideD = insideD,
                 .outsideD = h.e.master.M(col::OD, c),
                 .headType = static_cast<float>(h.type),
-                .crownPct = h.e.master.M(ColCrownPercent, c),
-                .knucklePct = h.e.master.M(ColKnucklePercent, c),
+                .crownPct = h.e.master.M(cells::cover::Dish, c),
+                .knucklePct = h.e.master.M(cells::cover::Knuckle, c),
                 .shape = h.C,
                 .temaClass = tema,
                 .coldT = 0.f,
@@ -219,8 +229,8 @@ void designPass(Head& h) {
     if (h.e.master.M(cells::cover::CoverAllowance, c) <= 0.f)
         h.e.master.M(cells::cover::CoverAllowance, c) = h.rec(headrec::Corrosion);
     if (h.type == code::value(Shape::Torispherical)) {
-        h.e.master.M(ColBucklingCrown, c) = h.rec(headrec::BucklingCrown);
-        h.e.master.M(ColBucklingKnuckle, c) = h.rec(headrec::BucklingKnuckle);
+        h.e.master.M(cells::cover::DomeCrownRadius, c) = h.rec(headrec::BucklingCrown);
+        h.e.master.M(cells::cover::DomeKnuckleRadius, c) = h.rec(headrec::BucklingKnuckle);
     }
     if (toInt(h.rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::Asme))
         h.e.master.M(cells::side::RadiographyClass, h.sideSlot()) = radiography;
@@ -236,32 +246,35 @@ float coneGeometry(Head& h) {
     const float tanA = std::tan(rad), sinA = std::sin(rad);
     const bool angled = alpha > 0.f && alpha < 90.f;
     const float DL = h.rec(headrec::CorrodedID) - 2.f * h.rec(headrec::Corrosion);
-    const float Ds = h.e.master.M(ColSmallEndOD, c) - 2.f * h.e.master.M(col::Thickness, c);
+    const float Ds =
+        h.e.master.M(cells::cover::ConeSmallEndID, c) - 2.f * h.e.master.M(col::Thickness, c);
     float axial = angled ? (DL - Ds) * kHalf / tanA : 0.f;
     float slant = angled ? (DL - Ds) * kHalf / sinA : 0.f;
     float shape = static_cast<float>(Shape::Conical);
     if (c == slot::KettleReducer) {
         // The reducer's axial length: half the difference of its diameters over tan(alpha).
         const float tanD = static_cast<float>(std::tan(static_cast<double>(alpha) * kPi / 180.0));
-        const float D1 = h.e.master.M(col::OD, c) - h.e.master.M(ColReducerSmallEndOD, c);
-        const float D2 = h.e.master.M(ColReducerLargeID, c) - h.e.master.M(ColReducerSmallID, c);
-        const float D =
-            h.e.master.M(ColReducerLargeID, c) > 0.f && h.e.master.M(ColReducerSmallID, c) > 0.f
-                ? D2
-                : D1;
+        const float D1 =
+            h.e.master.M(col::OD, c) - h.e.master.M(cells::kettle::ReducerSmallEndOD, c);
+        const float D2 =
+            h.e.master.M(col::ID, c) - h.e.master.M(cells::kettle::ReducerSmallEndID, c);
+        const float D = h.e.master.M(col::ID, c) > 0.f &&
+                                h.e.master.M(cells::kettle::ReducerSmallEndID, c) > 0.f
+                            ? D2
+                            : D1;
         axial = angled ? D / (2.f * tanD) : 0.f;
-        shape = kReducerShape;
+        shape = code::kReducerShape;
     }
     const float step = h.rc(rc::LengthStep);
-    h.rec(WordDepth) = RNDINC(axial, kUp, step);
+    h.rec(headrec::Depth) = RNDINC(axial, kUp, step);
     slant = RNDINC(slant, kUp, step);
     if (c == slot::FrontCover || c == slot::RearCover) {
-        const long s = c + ConeSlotOffset;
-        h.e.master.M(ColConeLargeID, s) = DL;
-        h.e.master.M(ColConeSmallID, s) = Ds;
-        h.e.master.M(ColConeAxial, s) = h.rec(WordDepth);
-        h.e.master.M(ColConeSlant, s) = slant;
-        h.e.master.M(ColConeAllowance, s) = h.ca;
+        const long s = cells::cover::ConeData(c);
+        h.e.master.M(cells::cover::ConeLargeEndID, s) = DL;
+        h.e.master.M(cells::cover::ConeSmallEndDiameter, s) = Ds;
+        h.e.master.M(cells::cover::ConeAxialLength, s) = h.rec(headrec::Depth);
+        h.e.master.M(cells::cover::ConeSecondValue, s) = slant;
+        h.e.master.M(cells::cover::ConeCorrosion, s) = h.ca;
     }
     return shape;
 }
@@ -274,8 +287,9 @@ Ext externalPressure(Head& h, float shape) {
     const long c = h.c;
     if (h.e.master.M(cells::side::ExtPressureInput, h.settings()) == 0.f) return Ext::Done;
     const float ratio = h.type == code::value(Shape::Ellipsoidal) ? h.rec(headrec::Shape) : 0.f;
-    h.rec(WordTolerance) = h.e.master.M(cells::side::UnderTolerance, ToleranceSlot);
-    if (formed(h.type)) h.rec(WordFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
+    h.rec(headrec::ExtTolerance) =
+        h.e.master.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
+    if (formed(h.type)) h.rec(headrec::ExtFormingAllowance) = FRMALW(e, h.rec(headrec::Thickness));
     float T = h.e.master.M(cells::side::DesignTemp, h.sideSlot());
     if (h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot()) > 0.f)
         T = h.e.master.M(cells::side::ExtDesignTemp, h.sideSlot());
@@ -286,9 +300,9 @@ Ext externalPressure(Head& h, float shape) {
     a.shape = shape;
     a.tn = h.rec(headrec::Thickness);
     a.Do = h.rec(headrec::OD);
-    a.Ds = h.e.master.M(ColSmallEndOD, c);
+    a.Ds = h.e.master.M(cells::cover::ConeSmallEndID, c);
     a.DL = h.rec(headrec::OD);
-    a.L0 = h.rec(WordDepth);
+    a.L0 = h.rec(headrec::Depth);
     a.P = h.rc(rc::ShellSideExtPressure + h.side);
     a.T = T;
     a.material = h.e.master.M(col::Material, c);
@@ -301,32 +315,33 @@ Ext externalPressure(Head& h, float shape) {
     a.knuckle = h.rec(headrec::KnuckleRadius);
     a.component = c;
     ExtPressBlock block;
-    for (long k = 1; k <= kBlockSize; ++k) block(k) = h.rec(WordBlockFirst - 1 + k);
+    for (long k = 1; k <= kBlockSize; ++k) block(k) = h.rec(headrec::ExtBlockFirst - 1 + k);
     V_EPCAL(e, a, block);
-    for (long k = 1; k <= kBlockSize; ++k) h.rec(WordBlockFirst - 1 + k) = block(k);
-    h.rec(WordDepth) = a.L0;
-    h.rec(WordExtRequired) = h.rec(WordBlockRequired);
-    h.e.master.M(ColExtRequired, c) = h.rec(WordExtRequired);
+    for (long k = 1; k <= kBlockSize; ++k) h.rec(headrec::ExtBlockFirst - 1 + k) = block(k);
+    h.rec(headrec::Depth) = a.L0;
+    h.rec(headrec::ExtRequired) = h.rec(headrec::ExtBlockRequired);
+    h.e.master.M(cells::cover::HeadCalcThk, c) = h.rec(headrec::ExtRequired);
     return Ext::Done;
 }
 
 // Step 10: the straight flange of the head.
 float straightFlange(Head& h) {
     const long c = h.c;
-    float a = h.rc(RcStraightFlange);
-    if (h.rc(RcStraightFlangeStd) > 0.f) a = h.rc(RcStraightFlangeStd) * h.rc(rc::StdLengthFactor);
-    if (h.rc(RcStraightFlangeStd) == kStraightFlangeNone) a = 0.f;
-    if (h.type == kNotDesigned1 || h.type == code::value(Shape::Flat) ||
+    float a = h.rc(rc::HeadStraightFlange);
+    if (h.rc(rc::StdStraightFlange) > 0.f)
+        a = h.rc(rc::StdStraightFlange) * h.rc(rc::StdLengthFactor);
+    if (h.rc(rc::StdStraightFlange) == code::kNoStraightFlange) a = 0.f;
+    if (h.type == code::kCoverNotDesigned || h.type == code::value(Shape::Flat) ||
         h.type == code::value(Shape::Conical))
         a = 0.f;
     const bool domeRange = c >= slot::NozzleDome(1) - 1 && c <= slot::NozzleDome(slot::kNozzles);
-    if (h.e.master.M(ColStraightFlange, c) <= 0.f)
-        h.e.master.M(ColStraightFlange, c) = a;
+    if (h.e.master.M(cells::cover::StraightFlange, c) <= 0.f)
+        h.e.master.M(cells::cover::StraightFlange, c) = a;
     else if (!domeRange)
-        a = h.e.master.M(ColStraightFlange, c);
+        a = h.e.master.M(cells::cover::StraightFlange, c);
     if (c >= slot::NozzleDome(1) && c < slot::NozzleDome(slot::kNozzles) &&
         (h.type == code::value(Shape::Ellipsoidal) || h.type == code::value(Shape::Torispherical)))
-        h.e.master.M(ColDomeFlange, c) = a;
+        h.e.master.M(cells::cover::DomeStraightFlange, c) = a;
     return a;
 }
 
@@ -346,22 +361,22 @@ void depth(Head& h, float a) {
     const long c = h.c;
     const float D = h.rec(headrec::OD), t = h.rec(headrec::Thickness);
     const bool ruvoz = h.dc == code::value(code::DesignCode::Ruvoz);
-    float& d = h.rec(WordDepth);
+    float& d = h.rec(headrec::Depth);
     if (h.type == code::value(Shape::Ellipsoidal)) {
         const float ratio = h.rec(headrec::Shape);
         if (ratio > 0.f)
             d = (D - 2.f * t) / ratio * kHalf + t + a;
         else
             status(h.e, c, "no ellipse ratio: the depth is left as it is");
-        if (h.e.master.M(ColPipeCap, c) == kPipeCap) {
+        if (h.e.master.M(cells::cover::HeadPipeMark, c) == headrec::kPipeCoverMark) {
             // A table depth of 0 (thick 26 in and 30 in caps) leaves the formula's depth.
             const float cap =
                 pipeCapDepth(h, h.e.master.M(col::OD, c), h.e.master.M(col::Thickness, c));
             if (cap > 0.f) d = cap;
         }
         if (!ruvoz)
-            h.rec(WordDepthPlusC) =
-                d - t + h.rec(headrec::Corrosion) - h.e.master.M(ColStraightFlange, c);
+            h.rec(headrec::DepthPlusC) =
+                d - t + h.rec(headrec::Corrosion) - h.e.master.M(cells::cover::StraightFlange, c);
     } else if (h.type == code::value(Shape::Torispherical)) {
         const float R = h.rec(headrec::CrownRadius), r = h.rec(headrec::KnuckleRadius);
         if (R > D / 2.f) {
@@ -371,7 +386,7 @@ void depth(Head& h, float a) {
             else
                 status(h.e, c, "knuckle radius too large for the crown: the depth is left");
         }
-        if (!ruvoz) h.rec(WordDepthPlusC) = R + h.rec(headrec::Corrosion);
+        if (!ruvoz) h.rec(headrec::DepthPlusC) = R + h.rec(headrec::Corrosion);
     } else if (h.type == code::value(Shape::SphericallyDished)) {
         const float R = h.rec(headrec::CrownRadius);
         if (R >= D / 2.f)
@@ -380,10 +395,10 @@ void depth(Head& h, float a) {
             status(h.e, c, "dish radius below half the diameter: the depth is left");
     } else if (h.type == code::value(Shape::Hemispherical)) {
         d = D / 2.f;
-        h.e.master.M(ColStraightFlange, c) = 0.f;
+        h.e.master.M(cells::cover::StraightFlange, c) = 0.f;
     }
     d = RNDINC(d, kUp, h.rc(rc::LengthStep));
-    h.e.master.M(isDome(c) ? ColDomeDepth : ColDepth, c) = d;
+    h.e.master.M(isDome(c) ? cells::cover::DomeDepth : cells::cover::Depth, c) = d;
 }
 
 // Step 12: the net thickness, the RUVOZ radiography word and the record.
@@ -391,18 +406,18 @@ void store(Head& h) {
     const long c = h.c;
     const float r26 = h.rec(headrec::BetaOrEffective), r3 = h.rec(headrec::Required);
     const float base = r26 > 0.f && r26 < r3 ? r26 : r3;
-    h.rec(WordNetThickness) = base - h.rec(headrec::FormingAllowance) -
-                              h.rec(headrec::UnderTolerance) - h.rec(headrec::Corrosion);
+    h.rec(headrec::NetThickness) = base - h.rec(headrec::FormingAllowance) -
+                                   h.rec(headrec::UnderTolerance) - h.rec(headrec::Corrosion);
     if (h.dc == code::value(code::DesignCode::Ruvoz)) {
         const bool shellSide = h.noBundle() || c == slot::Shell || c == slot::ShellCoverCylinder ||
                                c == slot::ShellCover ||
                                (c >= slot::FirstNoPressureSlot && c <= slot::ExpansionJoint) ||
-                               c == slot::KettleReducer || c == KettleCylinder;
+                               c == slot::KettleReducer || c == slot::KettleCylinder;
         h.rec(headrec::Radiography) = h.e.master.M(cells::side::RadiographyClass,
                                                    shellSide ? slot::ShellSide : slot::TubeSide);
     }
     std::int64_t st = 0;
-    DSKIO(h.e, compstore::Write, compstore::FromOut, kRecords, c, st);
+    DSKIO(h.e, compstore::Write, compstore::FromOut, headrec::kRecords, c, st);
 }
 
 }  // namespace
@@ -425,7 +440,7 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     }
     e.run.rc(rc::CurrentComponent) = static_cast<float>(c);
     // Types 1 and 8 are not designed here.
-    const bool designed = h.type != kNotDesigned1 && h.type != kNotDesigned8;
+    const bool designed = h.type != code::kCoverNotDesigned && h.type != code::kHeadNotDesigned8;
     // A head of a material with no positive diameter has no wall to design.
     const float insideD = insideDiameter(e, c), outsideD = e.master.M(col::OD, c);
     if (designed && e.master.M(col::Material, c) > 0.f && !(insideD > 0.f) && !(outsideD > 0.f)) {
@@ -435,7 +450,9 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
     }
     if (designed) {
         // The caller's words kept; the minimum thickness of the first design.
-        for (long w = KeptFirst; w <= KeptLast; ++w) h.kept[keptIndex(w)] = e.store.out(w);
+        for (long w = cylrec::at(2, headrec::r2::FlatRatio);
+             w <= cylrec::at(2, headrec::r2::OpeningFactor); ++w)
+            h.kept[keptIndex(w)] = e.store.out(w);
         h.tMin = h.e.master.M(cells::side::MinThickness, h.settings());
         for (int pass = 1;; ++pass) {
             // Internal pressure.
@@ -447,16 +464,18 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
             if (externalPressure(h, shape) == Ext::NotStored) return;
             // The cone's design length.
             if (h.type == code::value(Shape::Conical)) {
-                if (h.rec(WordConeLength) <= 0.f) h.rec(WordConeLength) = h.rec(WordDepth);
+                if (h.rec(headrec::ExtConeLength) <= 0.f)
+                    h.rec(headrec::ExtConeLength) = h.rec(headrec::Depth);
                 if (isCover(c))
-                    h.e.master.M(ColConeLength, c + InsideDiameterOffset) = h.rec(WordConeLength);
-                if (isDome(c)) h.e.master.M(ColConeLength, c) = h.rec(WordDepth);
+                    h.e.master.M(cells::cover::ConeLength, slot::CoverCopy(c)) =
+                        h.rec(headrec::ExtConeLength);
+                if (isDome(c)) h.e.master.M(cells::cover::ConeLength, c) = h.rec(headrec::Depth);
             }
             // A designed thickness is designed again on the external-pressure thickness.
             if (h.e.master.M(col::Thickness, c) > 0.f) break;
-            if (h.rec(WordExtRequired) - h.rec(headrec::Thickness) > kPassTolerance &&
-                pass < kMaxPasses) {
-                h.tMin = h.rec(WordExtRequired);
+            if (h.rec(headrec::ExtRequired) - h.rec(headrec::Thickness) > kPassTolerance &&
+                pass < kHeadDesignMaxPasses) {
+                h.tMin = h.rec(headrec::ExtRequired);
                 continue;
             }
             h.e.master.M(col::Thickness, c) = h.rec(headrec::Thickness);
@@ -466,19 +485,20 @@ void HDCOMP(Engine& e, std::int64_t component, std::int64_t side) {
         h.e.master.M(col::OD, c) = h.rec(headrec::OD);
         if (isCover(c)) {
             Div2MatRecB& b = e.div2.recB(c - (slot::FrontCover - 1));
-            b(Div2CoverOD) = h.e.master.M(col::OD, c);
-            b(Div2CoverThickness) = h.e.master.M(col::Thickness, c);
+            b(div2w::CoverOD) = h.e.master.M(col::OD, c);
+            b(div2w::CoverThickness) = h.e.master.M(col::Thickness, c);
             b(div2w::CorrosionAllowance) = h.e.master.M(cells::cover::CoverAllowance, c);
         }
-        const float need = h.rec(WordExtRequired), have = h.rec(headrec::Thickness);
+        const float need = h.rec(headrec::ExtRequired), have = h.rec(headrec::Thickness);
         if (need > 0.f && need > have)
-            PUTMSG(e, MsgBelowExternal, msg::Warning, 0, 0, 0, have, need);
+            PUTMSG(e, code::msgno::BelowExternal, msg::Warning, 0, 0, 0, have, need);
         // 10-12. Straight flange, depth, record.
         depth(h, straightFlange(h));
         store(h);
     }
     // The kettle reducer's longest unsupported length.
-    if (c == slot::KettleReducer) e.master.M(ColKettleLongest, c) = e.store.out(WordLongest);
+    if (c == slot::KettleReducer)
+        e.master.M(cells::kettle::ReducerCheckLength, c) = e.store.out(headrec::ExtLongest);
 }
 
 }  // namespace kalvo

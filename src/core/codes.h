@@ -1132,3 +1132,65 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t FltTshRunaway = 749;        // Warning: the tubesheet thickness
                                                           //   reached 10 times the required one
 }  // namespace kalvo::code::msgno
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::code {
+// Cover type code 1 (column 1 of a cover slot 5 to 7): no cover is designed.
+inline constexpr long kCoverNotDesigned = 1;
+// Rear head type codes (column 1 of slot 3) above 50 and below 70: a floating head inside
+// the shell (51-59 with its own cover cylinder, 60-69 with the shell cover cylinder that the
+// shell step designs).
+inline constexpr long kInsideFloatingBelow = 50;
+inline constexpr long kInsideFloatingAbove = 70;
+inline constexpr long kInsideFloatingCoverCyl = 59;  // above it: the cover cylinder designed
+                                                     //   by the shell step
+// Cylindrical expansion elements (column 1 of slots 116 and 117).
+inline constexpr long kExpansionElement94 = 94, kExpansionElement95 = 95;
+// Flat-cover attachment codes: 2 the default; 3 C = 0.33; 3 and 4 keep the cover diameter.
+inline constexpr long kAttachDefault = 2;
+inline constexpr long kAttachFixedC = 3;
+inline constexpr long kAttachKeepD = 4;
+// Rear head types whose cover the rear head step does not design: 50 to 80, 11 and 32.
+inline constexpr long kRearNoCoverFirst = 50, kRearNoCoverLast = 80;
+inline constexpr long kRearNoCoverA = 11, kRearNoCoverB = 32;
+// Type code 96 of the jacket slots 115 and 116: a jacket.
+inline constexpr long kJacket = 96;
+// Jacket and expansion-element type codes 1 to 99 (0 < t < 100) leave the shell's end-weld
+// flag alone.
+inline constexpr long kNoSeamTypesBelow = 100;
+// Body flange type 42, welded without a circumferential butt seam of its component (as 41
+// and 54).
+inline constexpr long kFlangeType42 = 42;
+// Label word 18 of 3 keeps the shell's end-weld flag 0.
+inline constexpr long kSeamRuleOff = 3;
+// Head type code 8 (column 1 of a head slot): left alone by the head design, as type 1.
+inline constexpr long kHeadNotDesigned8 = 8;
+// External-pressure shape of the kettle reducer.
+inline constexpr float kReducerShape = 8.f;
+// Run control word StdStraightFlange of -1: no straight flange.
+inline constexpr float kNoStraightFlange = -1.f;
+// The whole-cylinder design: head type 26 (column 1 of slots 2 to 4) stores the cylinder
+// also under its cover's key; tube kind 2 and above (column 1 of slot 38) is finned; the
+// floating nozzle flag cleared by code 2 of cell (1, 29); the mark (record word 15) of the
+// copy stored for a cover designed as a cylinder; expansion-element types (column 1 of slot
+// 117) that get no TEMA minimum.
+inline constexpr long kDoubleRecordType = 26;
+inline constexpr long kFinnedTubeFrom = 2;
+inline constexpr float kFloatingNozzleClear = 2.f;
+inline constexpr float kCoverStoreMark = 8.f;
+inline constexpr long kExpTypesNoTema[] = {91, 92, 191, 192};
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t ExpansionDiameter = 180;    // Warning: default expansion-element OD
+inline constexpr std::int64_t GirthWeld = 66;             // Warning: shell girth weld
+inline constexpr std::int64_t ClosureThin = 545;          // Warning: given closure below tc
+inline constexpr std::int64_t FloatFlangeTooLarge = 751;  // Warning: floating-head flange does
+                                                          //   not fit the shell cover cylinder
+inline constexpr std::int64_t BelowExternal = 720;        // Warning: given wall below the thickness
+                                                          //   external pressure requires
+inline constexpr std::int64_t BelowRequired = 203;        // the given wall below the required one
+inline constexpr std::int64_t RingNote = 488;             // Note on the ring component
+inline constexpr std::int64_t TubeTempLimit = 765;  // Warning: tube temperature below the limit
+inline constexpr std::int64_t BandLength = 963;     // Warning: given length below the band
+inline constexpr std::int64_t TubeExternal = 97;    // Warning: tube external check
+}  // namespace kalvo::code::msgno

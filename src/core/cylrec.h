@@ -21,7 +21,8 @@ inline constexpr long NeckStdWall = 11;         // t_b3 of the nozzle rule
 inline constexpr long Radiography = 12;         // radiography class
 inline constexpr long Corrosion = 13;           // corrosion allowance (0 with credited cladding)
 inline constexpr long MaterialUsed = 14;        // material number used
-inline constexpr long Cleared15 = 15;           // always 0
+inline constexpr long CoverMark = 15;           // 0; code::kCoverStoreMark in the copy stored
+                                                //   for a cover designed as a cylinder
 inline constexpr long Required = 16;            // t_req
 inline constexpr long Pressure = 17;            // design pressure
 inline constexpr long Temperature = 18;         // design temperature
@@ -67,6 +68,31 @@ inline constexpr long TableWall = 45;       // UG-45 table wall
 inline constexpr long Required = 46;        // t_req
 inline constexpr long OtherCorroded = 47;   // t_o + c
 }  // namespace neck
+
+// The whole-cylinder design: further words of record 1, the external-pressure block (words
+// 51 to 119; block word b is word kExtBlockOffset + b), record 2 by buffer word (record 2
+// word w is word 100 + w) and the record count.
+inline constexpr long ExtRequiredBare = 40;  // external-pressure wall without allowances
+inline constexpr long NetThickness = 44;
+inline constexpr long ExtRequired = 50;  // wall external pressure requires
+inline constexpr long kExtBlockOffset = 50;
+inline constexpr long ExtRingLength = 57;
+inline constexpr long ExtTubeCheck58 = 58;  // of the tubes' external check; meaning not given
+inline constexpr long ExtDesignLength = 70;
+inline constexpr long ExtTubeCheck77 = 77;  // of the tubes' external check; meaning not given
+inline constexpr long ExtGoverningPa = 95;
+inline constexpr long ExtTotal = 98;
+inline constexpr long ExtLongest = 99;
+inline constexpr long R2ExtBare = 113;    // record 2 word 13
+inline constexpr long R2Tolerance = 114;  // record 2 word 14
+inline constexpr long R2Word15 = 115;     // record 2 word 15; meaning not given
+inline constexpr long R2GivenThk = 118;   // record 2 word 18
+inline constexpr long R2RingCount = 119;  // record 2 word 19
+inline constexpr long R2RingMaterial = 120;
+inline constexpr long R2RingHeight = 150;  // record 2 word 50
+inline constexpr long R2RingWidth = 151;
+inline constexpr long kClearedWords = 500;
+inline constexpr long kRecords = 4;
 
 // Word w of record r of the buffer.
 constexpr long at(long record, long word) {

@@ -89,4 +89,34 @@ inline constexpr long kServiceAirSteamWater = 2;
 inline constexpr long kHeadWorkSmallEndThk = 9;
 inline constexpr long kHeadWorkSmallEndID = 81;
 
+// Record 2 of a flat cover (word numbers within the record), handed to the cover design and
+// kept across the clearing of the buffer.
+namespace r2 {
+inline constexpr long FlatRatio = 22;      // m = tr / (ts - c)
+inline constexpr long Attachment = 23;     // the cover's attachment code
+inline constexpr long OpeningFactor = 24;  // f, the multiplier of C (1 for the shell cover)
+}  // namespace r2
+
+// HeadWork words the head-side junction steps save across the small-end check, and the
+// length of HeadWork.
+inline constexpr long kHeadWorkSaved1 = 110, kHeadWorkSaved2 = 112;
+inline constexpr long kHeadWorkWords = 200;
+
+// Words the whole-component head design adds to record 1 and 2 (buffer word numbers), the
+// external-pressure block (words 51 to 119; block word b is word 50 + b) and the record count.
+inline constexpr long DepthPlusC = 28;  // not RUVOZ: inside depth plus corrosion
+                                        //   (ellipsoidal), R + c (torispherical)
+inline constexpr long NetThickness = 44;
+inline constexpr long ExtRequired = 50;  // = block word 48
+inline constexpr long ExtBlockFirst = 51;
+inline constexpr long ExtConeLength = 57;        // block word 7: design length of a cone
+inline constexpr long ExtFormingAllowance = 68;  // block word 18
+inline constexpr long ExtBlockRequired = 98;     // block word 48
+inline constexpr long ExtLongest = 99;           // block word 49
+inline constexpr long ExtTolerance = 114;        // block word 64
+inline constexpr long EntryThickness = 118;
+inline constexpr long Depth = 121;  // depth of a formed head, axial length of a cone
+inline constexpr long kRecords = 5;
+inline constexpr long kClearedWords = 500;
+
 }  // namespace kalvo::headrec

@@ -619,7 +619,7 @@ inline constexpr long PadThickness = 2849;   // NRTA to NRTC
 inline constexpr long PadValue10 = 2852;
 inline constexpr long PadValue11 = 2855;
 inline constexpr long SecondValue12 = 2858;
-inline constexpr long JacketValue14 = 2861;
+inline constexpr long JacketClosureType = 2861;
 }  // namespace domeblock
 inline constexpr long NozzleRatingValue = 106;  // to (128, 10) ("NRTP")
 
@@ -1262,4 +1262,32 @@ namespace kalvo::in {
 inline constexpr long ShellFlangeCorrosionTaken = 336;  // 2: the shell-side allowance was added
                                                         //   to the body flange thicknesses
 inline constexpr long TubeFlangeCorrosionTaken = 337;   // 2: the same of the tube side
+}  // namespace kalvo::in
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::in {
+inline constexpr long ShellCoverAttachment = 365;  // attachment code of a flat shell cover
+inline constexpr long ShellCoverCylLength = 533;   // design length of the shell cover cylinder
+inline constexpr long FrontCoverAttachment = 265;  // flat-cover attachment code, front
+inline constexpr long RearCoverAttachment = 315;   //   and rear
+inline constexpr long RearCylinderOD = 504;        // given OD of the rear head cylinder
+inline constexpr long RearCylinderID = 505;        // given ID of the rear head cylinder
+// Thinning percentage (1780-1782) and given forming allowance (273, 323, 373) of covers 5, 6
+// and 7.
+constexpr long CoverThinningPercent(long cover) {
+    return 1775 + cover;
+}
+constexpr long CoverFormingAllowance(long cover) {
+    return 23 + 50 * cover;
+}
+inline constexpr long ShellRingWidth = 91;      // stiffening rings of the shell: width
+inline constexpr long ShellRingHeight = 92;     //   and height
+inline constexpr long TubeTolerance = 216;      // the tubes' extra allowance
+inline constexpr long TubeExtDesignTemp = 285;  // tube design temperature under external pressure
+inline constexpr long RearCylinderThkGiven = 506;  // given wall of the rear head cylinder 27
+inline constexpr long ShellCoverStress = 1507;     // shell cover allowable, design temperature
+inline constexpr long ShellCoverCylAllowableGiven = 1514;  // shell cover cylinder allowable
+inline constexpr long RearChannelYieldGiven = 1602;
+inline constexpr long KettleRingHeight = 1643;  // stiffening rings of the kettle shell: height
+inline constexpr long KettleRingWidth = 1644;   //   and width
 }  // namespace kalvo::in

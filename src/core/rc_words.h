@@ -320,3 +320,19 @@ inline constexpr long DesignCodeNotice = 198;         // design code 3: 1 or 2 p
 inline constexpr long FlangeCorrosionOnThickness = 251;  // 2: the corrosion allowance is added to
                                                          //   the body flange thicknesses
 }  // namespace kalvo::rc
+
+// ---- Shell-side and head-side component steps ----
+namespace kalvo::rc {
+inline constexpr long FlatCoverFactor = StdLab(91);    // word 191: a fixed flat-cover factor C
+inline constexpr long QuarterInch = 20;                // a small length: 1/4 in | 6 mm
+inline constexpr long ShellSeamFlag = 92;              // the shell's end-weld flag
+inline constexpr long FormingMinimum = StdLab(72);     // word 172: minimum forming allowance
+                                                       //   (standard data length unit)
+inline constexpr long FormingPercent = StdLab(73);     // word 173: forming allowance in % of t
+inline constexpr long StdStraightFlange = StdLab(93);  // word 193: straight flange of a formed
+                                                       //   head (standard data length unit),
+                                                       //   -1 none
+// Option words 5 and 6 (RunControl option values): the RUVOZ joint efficiency of the shell
+// side and of the tube side (5 + side).
+inline constexpr long RuvozEfficiencyOption = 5;
+}  // namespace kalvo::rc

@@ -208,4 +208,53 @@ constexpr bool holdsSettings(long s) {
 inline constexpr long FrontTshNewRecord = 120;
 inline constexpr long RearTshNewRecord = 121;
 
+// Jacket or expansion-element slots 115 and 116 (116 and ExpansionJoint also hold the
+// cylindrical expansion elements).
+inline constexpr long FirstJacket = 115;
+inline constexpr long SecondJacket = 116;
+
+// The cone-to-cylinder junctions of a conical front and rear cover (the pairs FrontHead25Parts
+// and RearHead25Parts): the large end against the head cylinder, the small end against the
+// axial nozzle neck.
+inline constexpr long FrontConeLargeEnd = FrontHead25Parts,
+                      FrontConeSmallEnd = FrontHead25Parts + 1;
+inline constexpr long RearConeLargeEnd = RearHead25Parts, RearConeSmallEnd = RearHead25Parts + 1;
+
+inline constexpr long RearShellFlange = 22;  // shell, at the rear joint
+// Jacket s (115, 116) keeps its given values in slot s - 2 (113, 114).
+constexpr long JacketGiven(long jacket) {
+    return jacket - 2;
+}
+// Cover c (5 to 7) and its cylinder c - 3; cylinder s (2, 3): its flange s + 15 at the cover
+// and s + 17 at the shell.
+constexpr long CylinderOfCover(long cover) {
+    return cover - 3;
+}
+constexpr long CoverOfCylinder(long cylinder) {
+    return cylinder + 3;
+}
+constexpr long CoverFlangeOfCylinder(long cylinder) {
+    return cylinder + 15;
+}
+constexpr long ShellFlangeOfCylinder(long cylinder) {
+    return cylinder + 17;
+}
+// The flange of nozzle neck s (61 to 70): NozzleFlange of its nozzle.
+constexpr long NeckFlange(long neck) {
+    return neck + 20;
+}
+
+// Mill under-tolerance slots: 131 the shell side's, 132 the tube side's (also the general one).
+inline constexpr long ShellSideTolerance = 131;
+inline constexpr long TubeSideTolerance = 132;
+
+// The rear head cylinder of an outside-packed floating head (rear head codes 41 to 49).
+inline constexpr long PackedRearCylinder = 27;
+// Component-store keys of the whole-cylinder design: the finned tubes' root wall, and the
+// cylinder record of cover c (5 to 7) designed as a cylinder.
+inline constexpr long FinRootKey = 211;
+constexpr long CoverAsCylinderKey(long cover) {
+    return cover + 220;
+}
+
 }  // namespace kalvo::slot

@@ -15,7 +15,6 @@
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/headcomp.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -436,8 +435,8 @@ void V_DSHFH(Engine& e, const DishedCoverArgs& a, const CoverRoutines& calls) {
         float T = a.T;
         PROP(e, propcode::GeneralData, e.master.M(col::Material, kCover), T, 0.f, 0.f);
         if (toInt(e.materials.matProp(matprop::GroupCode)) == kCladGroup)
-            k.overlay = e.master.M(cells::side::UnderTolerance, headcomp::ShellToleranceSlot) +
-                        e.master.M(cells::side::UnderTolerance, headcomp::ToleranceSlot);
+            k.overlay = e.master.M(cells::side::UnderTolerance, slot::ShellSideTolerance) +
+                        e.master.M(cells::side::UnderTolerance, slot::TubeSideTolerance);
     }
     const bool code2 = ruvoz(e);
     k.cls = a.radiography;

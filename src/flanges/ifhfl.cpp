@@ -22,7 +22,6 @@
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/headcomp.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"
@@ -137,7 +136,7 @@ class InsideHead {
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
     bool splitRing() const { return head_ == fhin::kSplitRing; }
     float designCode() { return cell(gen::DesignCodeSpec); }
-    float temaClass() { return cell(headcomp::ColTemaClass, slot::GeneralData); }
+    float temaClass() { return cell(mcell::TshMethodSel); }
     float coverType() { return cell(col::TypeCode, slot::RearCover); }
     float ringForm() { return cell(fl::BackingRingForm); }
     float ringArrangement() { return splitRing() ? cell(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }

@@ -123,8 +123,8 @@ void ASGCOV(Engine& e, long s) {
                             : s == slot::RearCover ? in::RearCoverFactor
                                                    : in::ShellCoverFactor;
         m.M(cov::ShapeFactor, s) = m.M(cov::ShapeFactorCopy, s) = cell(factor);
-        if (s == slot::FrontCover) m.M(cov::Value22, s) = cell(in::FrontCoverValue154);
-        if (s == slot::RearCover) m.M(cov::Value22, s) = cell(in::RearCoverValue155);
+        if (s == slot::FrontCover) m.M(cov::LargeOpening, s) = cell(in::FrontCoverValue154);
+        if (s == slot::RearCover) m.M(cov::LargeOpening, s) = cell(in::RearCoverValue155);
     }
     if (type == 2.f) m.M(cov::ShapeFactor, s) = in(kEllipse);
     if (type == 4.f) {

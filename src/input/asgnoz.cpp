@@ -219,9 +219,9 @@ void assignJacket(Engine& e, long k, long shellGroup) {
     }
     m.M(col::Thickness, j) = in(db::SecondThickness);
     m.M(cyl::JacketPairThickness, pair) = in(db::SecondThickness);
-    m.M(cyl::JacketPairValue15, pair) = in(db::Thickness);
+    m.M(cyl::JacketGivenClosureThk, pair) = in(db::Thickness);
     m.M(cyl::JacketValue9, j) = in(db::SecondValue12);
-    m.M(cyl::JacketValue14, j) = in(db::JacketValue14);
+    m.M(cyl::JacketClosureType, j) = in(db::JacketClosureType);
 }
 
 }  // namespace

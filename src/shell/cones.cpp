@@ -31,7 +31,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -215,9 +214,9 @@ class KettleStep {
             } else if (L <= 0.f) {
                 L = kTubeLengthFactor * tube;
                 const long cover = toInt(m_.M(cells::cover::ShellCoverType));
-                const bool dished = cover == shellparts::kEllipsoidal ||
-                                    cover == shellparts::kTorispherical ||
-                                    cover == shellparts::kHemispherical;
+                const bool dished = cover == code::value(code::Shape::Ellipsoidal) ||
+                                    cover == code::value(code::Shape::Torispherical) ||
+                                    cover == code::value(code::Shape::Hemispherical);
                 if (m_.M(cells::flange::BodyFlange22Material) <= 0.f && dished) {
                     // The straight flange and a share of the dished depth of the shell cover.
                     const float flange = m_.M(cells::cover::ShellCoverStraightFlange);

@@ -5,9 +5,11 @@
 
 #include <array>
 
+#include "core/cells/cover.h"
+#include "core/cells/flange.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "run/messages.h"
@@ -17,8 +19,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace shellparts;
 
 // Flange -> the component whose wall it takes, and the cover that stands in when that
 // component has no wall (0: none).
@@ -32,15 +32,15 @@ constexpr std::array<Attachment, 7> kAttachments = {{
     {slot::RearCoverFlange, slot::RearCylinder, slot::RearCover},
     {slot::FrontHeadFlange, slot::FrontCylinder, 0},
     {slot::RearHeadFlange, slot::RearCylinder, 0},
-    {ShellFrontFlange, slot::Shell, 0},
-    {ShellRearFlange, slot::Shell, 0},
+    {slot::FrontShellFlange, slot::Shell, 0},
+    {slot::RearShellFlange, slot::Shell, 0},
     {slot::LastBodyFlange, slot::ShellCoverCylinder, slot::ShellCover},
 }};
 
 bool attachedType(float type) {
-    return type == static_cast<float>(kAttachedFlangeA) ||
-           type == static_cast<float>(kAttachedFlangeB) ||
-           type == static_cast<float>(kAttachedFlangeC);
+    return type == static_cast<float>(code::kFlangeType11) ||
+           type == static_cast<float>(code::kFlangeType16) ||
+           type == static_cast<float>(code::kFlangeType17);
 }
 
 }  // namespace
@@ -53,18 +53,18 @@ void FLGATT(Engine& e) {
             continue;
         float t = m.M(col::Thickness, a.source);
         if (!(t > 0.f) && a.fallback > 0) t = m.M(col::Thickness, a.fallback);
-        m.M(ColAttached, a.flange) = t;
+        m.M(cells::flange::AttachedThickness, a.flange) = t;
     }
     // The floating-head flange inside the shell cover cylinder.
     const float flangeOD = m.M(col::OD, slot::RearCoverFlange);
     const float coverID = m.M(col::ID, slot::ShellCoverCylinder);
     if (flangeOD > 0.f && coverID > 0.f && coverID < flangeOD) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::RearCoverFlange);
-        PUTMSG(e, MsgFlangeTooLarge, msg::Warning, 0, 0, 0, flangeOD, coverID);
+        PUTMSG(e, code::msgno::FloatFlangeTooLarge, msg::Warning, 0, 0, 0, flangeOD, coverID);
     }
     // The floating head's dish values.
-    WriteResultReal(e, KeyRearCoverDishRadius, m.M(ColDishRadius, slot::RearCover));
-    WriteResultReal(e, KeyFloatingHeadLeverArm, m.M(ColLeverArm, slot::RearCover));
+    WriteResultReal(e, "HdReCovDishRad", m.M(cells::cover::Dish, slot::RearCover));
+    WriteResultReal(e, "IFHDishLeverArm", m.M(cells::cover::Knuckle, slot::RearCover));
 }
 
 }  // namespace kalvo

@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/cells/cover.h"
 #include "core/cells/nozzle.h"
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "run/hostcalls.h"
@@ -18,8 +19,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace shellparts;
 
 constexpr float kOpeningRatio = 0.5f;  // f = sqrt(0.5 / r)
 constexpr float kLargeOpening = 2.f;   // M(22, cover): a large opening doubles C
@@ -51,10 +50,10 @@ float HDOPEN(Engine& e, std::int64_t component) {
         int n = 0;
         for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
             if (m.M(cells::nozzle::Host, k) != static_cast<float>(g.cover) ||
-                m.M(ColLocation, k) != g.location)
+                m.M(cells::nozzle::NozzleLocation, k) != g.location)
                 continue;
             sumD += m.M(col::OD, k) > 0.f ? m.M(col::OD, k) : m.M(cells::nozzle::NozzleID, k);
-            sumRef += m.M(ColOpeningDiameter, k - OpeningSlotOffset);
+            sumRef += m.M(cells::nozzle::PartOffset, slot::NozzleConnection(slot::NozzleOfPart(k)));
             ++n;
         }
         if (n == 0) continue;
@@ -63,21 +62,21 @@ float HDOPEN(Engine& e, std::int64_t component) {
         const float r = sumRef > 0.f ? (sumRef - mean) / sumRef : 0.f;
         float f = r > 0.f ? std::sqrt(kOpeningRatio / r) : 0.f;
         if (f < 1.f) f = 1.f;
-        if (f > 1.f) m.M(ColLargeOpening, g.cover) = kLargeOpening;
+        if (f > 1.f) m.M(cells::cover::LargeOpening, g.cover) = kLargeOpening;
         for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
             if (m.M(cells::nozzle::Host, k) != static_cast<float>(g.cover) ||
-                m.M(ColLocation, k) != g.location)
+                m.M(cells::nozzle::NozzleLocation, k) != g.location)
                 continue;
-            const long o = k - OpeningSlotOffset;
-            m.M(ColOpeningMean, o) = mean;
-            m.M(ColOpeningSum, o) = sumRef;
-            m.M(ColOpeningRatio, o) = r;
-            m.M(ColOpeningFactor, o) = f;
+            const long o = slot::NozzleConnection(slot::NozzleOfPart(k));
+            m.M(cells::nozzle::OpeningMeanDiameter, o) = mean;
+            m.M(cells::nozzle::OpeningReferenceSum, o) = sumRef;
+            m.M(cells::nozzle::OpeningRatio, o) = r;
+            m.M(cells::nozzle::OpeningFactor, o) = f;
         }
         if (g.cover == component) coverFactor = f;
     }
     if (component == slot::FrontCover || component == slot::RearCover)
-        m.M(ColOpeningFactorOf, component + CoverFactorSlotOffset) = coverFactor;
+        m.M(cells::cover::OpeningFactorOfCover, slot::CoverCopy(component)) = coverFactor;
     return result;
 }
 
@@ -92,9 +91,9 @@ void PHDDIA(Engine& e) {
     float Db = Ds - kClearanceIn[band] * inch;
     if (metric) Db = RNDINC(Db, 1.f, 1.f);
     // 4, 5. A given diameter wins.
-    float g = e.input.cell(InRearCylinderOD);
-    if (e.input.cell(InRearCylinderID) > 0.f && g <= 0.f)
-        g = e.input.cell(InRearCylinderID) + 2.f * m.M(col::Thickness, slot::RearCylinder);
+    float g = e.input.cell(in::RearCylinderOD);
+    if (e.input.cell(in::RearCylinderID) > 0.f && g <= 0.f)
+        g = e.input.cell(in::RearCylinderID) + 2.f * m.M(col::Thickness, slot::RearCylinder);
     if (g > 0.f) {
         m.M(col::OD, slot::RearCylinder) = g;
     } else if (Ds > 0.f) {

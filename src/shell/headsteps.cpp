@@ -16,15 +16,18 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/headrec.h"
-#include "core/headsteps.h"
 #include "core/input_ids.h"
+#include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/conejunc.h"
+#include "core/records/conework.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress/conjck.h"
@@ -37,14 +40,12 @@ namespace kalvo {
 
 namespace {
 
-using namespace headsteps;
-
 constexpr float kFlatFactorCap = 0.5f;  // with a large opening C at most 0.5; RUVOZ rules: 0.5
 constexpr float kDTypeFactor = 0.3f;    // D-type closure: C = 0.3 f
 constexpr float kLargeOpening = 2.f;    // m_.M(22, cover) = 2: a large opening doubles C
 constexpr float kLengthShare = 0.333f;  // the cover's share of the cylinder's design length
 constexpr std::int64_t kStatusLevel = 1;
-constexpr auto kRecordSpan = static_cast<std::size_t>(kJuncWords);
+constexpr auto kRecordSpan = static_cast<std::size_t>(conejunc::kWords);
 
 // What tells the front head from the rear head.
 struct HeadEnd {
@@ -52,7 +53,7 @@ struct HeadEnd {
     long cylinder, cover;
     long inAttachment, inSmallID, inSmallOD;
     float axialLocation;  // nozzle location code of an axial nozzle in the cover
-    long nozzleValueSlot;
+    MasterCell nozzleValue;  // the axial nozzle's value copied into the cover's cell
     long coverWorkWords;  // words of the cover record copied into CompWork
     long largeEnd, smallEnd;
     std::size_t index;  // into the per-end state
@@ -63,35 +64,36 @@ struct HeadEnd {
 constexpr HeadEnd kFront{true,
                          slot::FrontHeadCylinder,
                          slot::FrontCover,
-                         InFrontAttachment,
+                         in::FrontCoverAttachment,
                          in::FrontConeSmallID,
                          in::FrontConeSmallOD,
                          code::real(code::NozzleLocation::FrontCover),
-                         FrontNozzleValueSlot,
-                         WorkFrontCoverWords,
-                         FrontLargeEnd,
-                         FrontSmallEnd,
+                         cells::cover::FrontAxialNozzleValue,
+                         conework::FrontCoverWords,
+                         slot::FrontConeLargeEnd,
+                         slot::FrontConeSmallEnd,
                          0,
                          "V_FRHEAD",
                          "front cover"};
 constexpr HeadEnd kRear{false,
                         slot::RearHeadCylinder,
                         slot::RearCover,
-                        InRearAttachment,
+                        in::RearCoverAttachment,
                         in::RearConeSmallID,
                         in::RearConeSmallOD,
                         code::real(code::NozzleLocation::RearCover),
-                        RearNozzleValueSlot,
-                        WorkRearCoverWords,
-                        RearLargeEnd,
-                        RearSmallEnd,
+                        cells::cover::RearAxialNozzleValue,
+                        conework::RearCoverWords,
+                        slot::RearConeLargeEnd,
+                        slot::RearConeSmallEnd,
                         1,
                         "V_REHEAD",
                         "rear cover"};
 
 bool formed(long T) {
-    return T == shellparts::kEllipsoidal || T == shellparts::kTorispherical ||
-           T == shellparts::kHemispherical;
+    return T == code::value(code::Shape::Ellipsoidal) ||
+           T == code::value(code::Shape::Torispherical) ||
+           T == code::value(code::Shape::Hemispherical);
 }
 
 class HeadStep {
@@ -118,7 +120,7 @@ class HeadStep {
     bool ruvoz() const { return is(code::value(code::DesignCode::Ruvoz)); }
     bool en() const { return is(code::value(code::DesignCode::En13445)); }
     bool axial(long k) {
-        return m_.M(shellparts::ColLocation, k) == h_.axialLocation &&
+        return m_.M(cells::nozzle::NozzleLocation, k) == h_.axialLocation &&
                m_.M(cells::nozzle::NozzleAngle, k) == headrec::kAxialAngle;
     }
 
@@ -165,33 +167,34 @@ void HeadStep::run() {
     }
     if (!h_.front) {
         const long rearType = toInt(m_.M(col::TypeCode, h_.cylinder));
-        if (rearType >= shellparts::kFirstPackedRear && rearType <= shellparts::kLastPackedRear)
+        if (rearType >= code::kFirstRearHeadCode4x && rearType <= code::kLastRearHeadCode4x)
             PHDDIA(e_);
     }
     // The head cylinder.
     if (m_.M(col::Material, h_.cylinder) > 0.f) V_CYLNDR(e_, h_.cylinder, 1, 0.f);
     // No cover to design.
-    if (m_.M(col::Material, h_.cover) <= 0.f || T_ == kNoCover) {
+    if (m_.M(col::Material, h_.cover) <= 0.f || T_ == code::kCoverNotDesigned) {
         closingShellCheck();
         return;
     }
-    if (T_ == shellparts::kFlatCover) flatCover();
-    if (T_ == shellparts::kConicalCover && kind5_) coneSmallEndFromNozzle();
+    if (T_ == code::value(code::Shape::Flat)) flatCover();
+    if (T_ == code::value(code::Shape::Conical) && kind5_) coneSmallEndFromNozzle();
     if (!h_.front) {
         coverStep();
         if (formed(T_)) rearFormedLength();
     }
     for (;;) {
         // The restart point: the cone angle defaults, the front cover is designed again.
-        if (T_ == shellparts::kConicalCover && m_.M(ColCoverFactor, h_.cover) <= 0.f)
-            m_.M(ColCoverFactor, h_.cover) = m_.M(ColDefaultHalfAngle, HalfAngleSlot);
+        if (T_ == code::value(code::Shape::Conical) &&
+            m_.M(cells::cover::ShapeFactor, h_.cover) <= 0.f)
+            m_.M(cells::cover::ShapeFactor, h_.cover) = m_.M(cells::general::DefaultConeAngle);
         if (h_.front && m_.M(col::Material, h_.cover) > 0.f) {
-            if (T_ == shellparts::kConicalCover &&
+            if (T_ == code::value(code::Shape::Conical) &&
                 m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
                 V_CYLNDR(e_, h_.cover, 1, 0.f);
             HDCOMP(e_, h_.cover, 1);
         }
-        if (T_ != shellparts::kConicalCover ||
+        if (T_ != code::value(code::Shape::Conical) ||
             e_.run.rc(rc::DesignCodeCopy) == code::real(code::DesignCode::RuvozSecond))
             break;
         if (junctions() == Next::Close) break;
@@ -207,11 +210,12 @@ void HeadStep::pathA() {
         HDCOMP(e_, h_.cover, side_);
     }
     if (m_.M(col::Material, h_.cylinder) > 0.f) {
-        float& L = m_.M(ColDesignLength, h_.cylinder);
-        if (m_.M(ColGivenDesignLength, h_.cylinder) > 0.f)
-            L = m_.M(ColGivenDesignLength, h_.cylinder);
+        float& L = m_.M(cells::cylinder::DesignLength, h_.cylinder);
+        if (m_.M(cells::cylinder::HeadDesignLength, h_.cylinder) > 0.f)
+            L = m_.M(cells::cylinder::HeadDesignLength, h_.cylinder);
         if (L <= 0.f) {
-            const float a = m_.M(ColCoverLengthA, h_.cover), b = m_.M(ColCoverLengthB, h_.cover);
+            const float a = m_.M(cells::cover::StraightFlange, h_.cover),
+                        b = m_.M(cells::cover::Depth, h_.cover);
             L = L + a + kLengthShare * (b - a);
         }
         V_CYLNDR(e_, h_.cylinder, 1, 0.f);
@@ -223,21 +227,21 @@ void HeadStep::flatCover() {
     const long cyl = h_.cylinder, cov = h_.cover;
     float f = 1.f;
     HDOPEN(e_, cov);
-    if (m_.M(shellparts::ColLargeOpening, cov) == kLargeOpening) f = kLargeOpening;
+    if (m_.M(cells::cover::LargeOpening, cov) == kLargeOpening) f = kLargeOpening;
     long att = toInt(e_.input.cell(h_.inAttachment));
-    if (att <= 0) att = kAttachDefault;
-    buf(BufAttachment) = static_cast<float>(att);
+    if (att <= 0) att = code::kAttachDefault;
+    buf(cylrec::at(2, headrec::r2::Attachment)) = static_cast<float>(att);
 
     if (!kind5_) {
         if ((dc_ <= code::value(code::DesignCode::Asme) ||
              is(code::value(code::DesignCode::RuvozSecond))) &&
-            att != kAttachFixedC && att != kAttachKeepD)
+            att != code::kAttachFixedC && att != code::kAttachKeepD)
             m_.M(col::OD, cov) = m_.M(col::OD, cyl) - 2.f * m_.M(col::Thickness, cyl);
-        if (h_.front && toInt(m_.M(cells::cylinder::FrontHeadType)) == kDTypeFront) {
-            m_.M(ColCoverFactor, cov) = kDTypeFactor * f;
+        if (h_.front && toInt(m_.M(cells::cylinder::FrontHeadType)) == code::kHighPressureClosure) {
+            m_.M(cells::cover::ShapeFactor, cov) = kDTypeFactor * f;
             m_.M(col::OD, cov) =
-                m_.M(col::OD, cyl) - 2.f * m_.M(col::Thickness, cyl) + e_.run.rc(RcSmallLength);
-            m_.M(ColCoverInsideD, cov + CoverInsideSlotOffset) = 0.f;
+                m_.M(col::OD, cyl) - 2.f * m_.M(col::Thickness, cyl) + e_.run.rc(rc::QuarterInch);
+            m_.M(cells::cover::PercentDiameter, slot::CoverCopy(cov)) = 0.f;
         }
     } else {
         long j = cyl;
@@ -246,7 +250,7 @@ void HeadStep::flatCover() {
             j = slot::Shell;
             std::int64_t status = 0;
             DSKIO(e_, compstore::Read, 0, 0, slot::Shell, status);
-            for (long w = 1; w <= kShellRecordWords; ++w) buf(w) = e_.store.in(w);
+            for (long w = 1; w <= conejunc::kShellRecordWords; ++w) buf(w) = e_.store.in(w);
         }
         if (!ruvoz()) {
             if (h_.front)
@@ -257,28 +261,29 @@ void HeadStep::flatCover() {
                 m_.M(col::OD, cov) = m_.M(col::OD, j) - 2.f * m_.M(col::Thickness, j);
         }
         if (!h_.front && e_.input.cell(in::RearCoverFactor) > 0.f)
-            m_.M(ColCoverFactor, cov) = e_.input.cell(in::RearCoverFactor);
+            m_.M(cells::cover::ShapeFactor, cov) = e_.input.cell(in::RearCoverFactor);
     }
 
-    float& C = m_.M(ColCoverFactor, cov);
+    float& C = m_.M(cells::cover::ShapeFactor, cov);
     if (C <= 0.f) {
         float m = 0.f;
-        if (att == kAttachFixedC) {
+        if (att == code::kAttachFixedC) {
             C = kFlatCoverFactor * f;
             m = 1.f;
         } else {
-            const float ta = buf(BufCylThickness), tr = buf(BufCylRequired);
-            const float c = buf(BufCylCorrosion);
+            const float ta = buf(cylrec::Thickness), tr = buf(cylrec::WallE2);
+            const float c = buf(cylrec::Corrosion);
             m = ta - c > 0.f ? tr / (ta - c) : 0.f;
             C = flatCoverFactor(m) * f;
             if (f == kLargeOpening && C > kFlatFactorCap) C = kFlatFactorCap;
         }
-        buf(BufCoverRatio) = m;
-        buf(BufOpeningFactor) = f;
+        buf(cylrec::at(2, headrec::r2::FlatRatio)) = m;
+        buf(cylrec::at(2, headrec::r2::OpeningFactor)) = f;
         if (ruvoz()) C = kFlatFactorCap;
-        if (e_.run.rc(RcFlatCoverFactor) > 0.f) C = e_.run.rc(RcFlatCoverFactor);
+        if (e_.run.rc(rc::FlatCoverFactor) > 0.f) C = e_.run.rc(rc::FlatCoverFactor);
     }
-    if (m_.M(ColCoverFactorCopy, cov) <= 0.f) m_.M(ColCoverFactorCopy, cov) = C;
+    if (m_.M(cells::cover::ShapeFactorCopy, cov) <= 0.f)
+        m_.M(cells::cover::ShapeFactorCopy, cov) = C;
 }
 
 // A conical cover of a unit without bundle: its small end from the axial nozzle (the
@@ -286,8 +291,9 @@ void HeadStep::flatCover() {
 void HeadStep::coneSmallEndFromNozzle() {
     for (long k = slot::NozzleNeck(1); k <= slot::NozzleNeck(slot::kNozzles); ++k) {
         if (!axial(k)) continue;
-        const float v = m_.M(ColNozzleValue, k + NozzleValueSlotOffset);
-        if (v > 0.f) m_.M(ColCoverNozzleValue, h_.nozzleValueSlot) = v;
+        const float v =
+            m_.M(cells::nozzle::NeckLengthGiven, slot::NozzleDome(slot::NozzleOfPart(k)));
+        if (v > 0.f) m_.M(h_.nozzleValue) = v;
         float& d = m_.M(cells::cover::ConeSmallEndID, h_.cover);
         d = m_.M(col::OD, k);
         if (d <= 0.f) d = m_.M(cells::nozzle::NozzleID, k) + 2.f * m_.M(col::Thickness, k);
@@ -297,8 +303,8 @@ void HeadStep::coneSmallEndFromNozzle() {
 // The rear cover step: once per call, unless the rear head type has a cover of its own.
 void HeadStep::coverStep() {
     const long rearType = toInt(m_.M(col::TypeCode, h_.cylinder));
-    if ((rearType >= kRearNoCoverFirst && rearType <= kRearNoCoverLast) ||
-        rearType == kRearNoCoverA || rearType == kRearNoCoverB)
+    if ((rearType >= code::kRearNoCoverFirst && rearType <= code::kRearNoCoverLast) ||
+        rearType == code::kRearNoCoverA || rearType == code::kRearNoCoverB)
         return;
     if (m_.M(col::Material, h_.cover) <= 0.f) return;
     if (m_.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(h_.cover)) == 1.f)
@@ -309,12 +315,14 @@ void HeadStep::coverStep() {
 // The rear cylinder's design length from a formed cover, for the next call.
 void HeadStep::rearFormedLength() {
     if (m_.M(col::Material, h_.cylinder) <= 0.f) return;
-    float& L = m_.M(ColDesignLength, h_.cylinder);
+    float& L = m_.M(cells::cylinder::DesignLength, h_.cylinder);
     if (L <= 0.f) {
-        const float a = m_.M(ColCoverLengthA, h_.cover), b = m_.M(ColCoverLengthB, h_.cover);
+        const float a = m_.M(cells::cover::StraightFlange, h_.cover),
+                    b = m_.M(cells::cover::Depth, h_.cover);
         L = a + kLengthShare * (b - a);
     }
-    if (m_.M(ColGivenDesignLength, h_.cylinder) > 0.f) L = m_.M(ColGivenDesignLength, h_.cylinder);
+    if (m_.M(cells::cylinder::HeadDesignLength, h_.cylinder) > 0.f)
+        L = m_.M(cells::cylinder::HeadDesignLength, h_.cylinder);
 }
 
 // One junction check: `large` against the head cylinder, else against the axial neck. The
@@ -326,29 +334,30 @@ void HeadStep::checkEnd(bool large, float P, const std::array<float, 3>& temps, 
                 .end = large ? 1.f : 0.f,
                 .P = P,
                 .temperature = temps,
-                .alpha = m_.M(ColCoverFactor, h_.cover),
-                .arg6 = m_.M(ColJuncIn6, s),
+                .alpha = m_.M(cells::cover::ShapeFactor, h_.cover),
+                .arg6 = m_.M(kettle::ColJunctionArg6, s),
                 .out = out,
-                .arg14 = m_.M(ColJuncIn14, s),
+                .arg14 = m_.M(kettle::ColJunctionArg14, s),
                 .record = std::span<float, kRecordSpan>(st_.junctionRecord.data(), kRecordSpan),
                 .junction = static_cast<float>(s)});
-    m_.M(ColJuncBandMaterial, s) = out.bandMaterial;
-    m_.M(ColJuncBandDiameter, s) = out.bandDiameter;
-    m_.M(ColJuncBandThk, s) = out.bandThickness;
-    m_.M(ColJuncOut10, s) = out.unused10;
-    m_.M(ColJuncOut11, s) = out.unused11;
+    m_.M(kettle::ColBandMaterial, s) = out.bandMaterial;
+    m_.M(col::OD, s) = out.bandDiameter;
+    m_.M(kettle::ColBandThickness, s) = out.bandThickness;
+    m_.M(kettle::ColJunctionZero6, s) = out.unused10;
+    m_.M(kettle::ColJunctionZero7, s) = out.unused11;
     r = out.thickened;
-    m_.M(ColJuncLimitAngle, s) = out.limitAngle;
+    m_.M(kettle::ColLimitAngle, s) = out.limitAngle;
 }
 
 // The junction key: the record and HeadWork (outside EN runs; there the buffer as it is).
 void HeadStep::storeJunction() {
     if (!en()) {
-        for (long w = 1; w <= kJuncWords; ++w) buf(w) = rec(w);
-        for (long w = 1; w <= kHeadWorkWords; ++w) buf(kJuncWords + w) = hw(w);
+        for (long w = 1; w <= conejunc::kWords; ++w) buf(w) = rec(w);
+        for (long w = 1; w <= headrec::kHeadWorkWords; ++w) buf(conejunc::kWords + w) = hw(w);
     }
     std::int64_t status = 0;
-    DSKIO(e_, compstore::Write, compstore::FromOut, kJunctionRecords, h_.largeEnd, status);
+    DSKIO(e_, compstore::Write, compstore::FromOut, conejunc::kJunctionRecords, h_.largeEnd,
+          status);
 }
 
 // RUVOZ rules: the cover's key gets the cover record as the check left it in CompWork and
@@ -356,41 +365,42 @@ void HeadStep::storeJunction() {
 void HeadStep::rewriteCover() {
     std::int64_t status = 0;
     DSKIO(e_, compstore::Read, 0, 0, h_.cover, status);
-    for (long w = 1; w <= kCoverRewriteWords; ++w)
-        e_.store.in(w) = e_.store.work(WorkCoverFirst + w - 1);
-    for (long w = 1; w <= kJuncWords; ++w) e_.store.in(kCoverRewriteWords + w) = rec(w);
-    DSKIO(e_, compstore::Write, compstore::FromIn, kCoverRecords, h_.cover, status);
+    for (long w = 1; w <= conejunc::kCoverRewriteWords; ++w)
+        e_.store.in(w) = e_.store.work(conework::CoverRecordFirst + w - 1);
+    for (long w = 1; w <= conejunc::kWords; ++w)
+        e_.store.in(conejunc::kCoverRewriteWords + w) = rec(w);
+    DSKIO(e_, compstore::Write, compstore::FromIn, headrec::kRecords, h_.cover, status);
 }
 
 // Word 3 (the calculated thickness) of a cylinder's key raised; its other words stay.
 void HeadStep::rewriteWord3(long key, float value) {
     std::int64_t status = 0;
     DSKIO(e_, compstore::Read, 0, 0, key, status);
-    e_.store.in(WorkCylCalcThk) = value;
-    DSKIO(e_, compstore::Write, compstore::FromIn, kCylinderRecords, key, status);
+    e_.store.in(conework::CylCalcThk) = value;
+    DSKIO(e_, compstore::Write, compstore::FromIn, conejunc::kCylinderRecords, key, status);
 }
 
 // The check reached a thicker cone than the cover's: the cover takes it.
 bool HeadStep::raiseCover() {
-    if (!(rec(JuncConeThk) > m_.M(col::Thickness, h_.cover))) return false;
-    m_.M(col::Thickness, h_.cover) = rec(JuncConeThk);
-    if (m_.M(ColClearDiameter, slot::GeneralData) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
+    if (!(rec(conejunc::ConeThk) > m_.M(col::Thickness, h_.cover))) return false;
+    m_.M(col::Thickness, h_.cover) = rec(conejunc::ConeThk);
+    if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
     return true;
 }
 
 // Whether the step may go back to the restart point once more. At the bound the thicknesses
 // reached stand and the step goes on.
 bool HeadStep::goBack() {
-    if (returns_ < kMaxReturns) {
+    if (returns_ < kHeadStepMaxReturns) {
         ++returns_;
         return true;
     }
     if (!capped_) {
         capped_ = true;
-        hostStatusLine(e_, kStatusLevel,
-                       std::string(" ") + h_.name + " - " + h_.coverName +
-                           ": junctions still raising after " + std::to_string(kMaxReturns) +
-                           " redesigns; last thicknesses kept");
+        hostStatusLine(
+            e_, kStatusLevel,
+            std::string(" ") + h_.name + " - " + h_.coverName + ": junctions still raising after " +
+                std::to_string(kHeadStepMaxReturns) + " redesigns; last thicknesses kept");
     }
     return false;
 }
@@ -398,14 +408,14 @@ bool HeadStep::goBack() {
 // The two junction checks of a conical cover.
 HeadStep::Next HeadStep::junctions() {
     // Set-up.
-    treq_ = buf(BufCoverRequired);
+    treq_ = buf(headrec::RequiredE1);
     const float P = e_.run.rc(rc::ShellSideDesignPressure + side_);
     const std::array<float, 3> temps = {m_.M(cells::side::DesignTemp, slot::SideSlot(side_ + 1)),
                                         hw(headrec::kHeadWorkSmallEndThk),
                                         hw(headrec::kHeadWorkSmallEndID)};
     const long j = m_.M(col::Material, h_.cylinder) > 0.f ? h_.cylinder : slot::Shell;
-    loadWork(j, WorkCylFirst, WorkCylWords);
-    loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
+    loadWork(j, conework::CylRecordFirst, conework::CylRecordWords);
+    loadWork(h_.cover, conework::CoverRecordFirst, h_.coverWorkWords);
     st_.junctionRecord.fill(0.f);
     e_.walls.heads.headWork.fill(0.f);
     hw(headrec::kHeadWorkSmallEndThk) = temps[1];
@@ -414,20 +424,20 @@ HeadStep::Next HeadStep::junctions() {
     // Large end against the head cylinder.
     float r = 0.f;
     checkEnd(true, P, temps, r);
-    st_.largeEndShell[h_.index] = rec(JuncLargeEndCyl);
+    st_.largeEndShell[h_.index] = rec(conejunc::LargeEndCyl);
 
     // The junction key.
     storeJunction();
-    if (!en()) saved_ = {hw(HeadWorkSaved1), hw(HeadWorkSaved2)};
+    if (!en()) saved_ = {hw(headrec::kHeadWorkSaved1), hw(headrec::kHeadWorkSaved2)};
 
     // RUVOZ rules: the cover's key, then the cover or the cylinder raised.
     if (ruvoz()) {
         rewriteCover();
         if (raiseCover()) {
             if (goBack()) return Next::Restart;
-        } else if (rec(JuncCylRequired) > e_.store.work(WorkCylCalcThk) &&
+        } else if (rec(conejunc::CylRequired) > e_.store.work(conework::CylCalcThk) &&
                    m_.M(col::Material, h_.cylinder) > 0.f) {
-            rewriteWord3(h_.cylinder, rec(JuncCylRequired));
+            rewriteWord3(h_.cylinder, rec(conejunc::CylRequired));
         }
     }
 
@@ -437,8 +447,8 @@ HeadStep::Next HeadStep::junctions() {
         for (;;) {
             // The neck, with the cover's t_req as its host wall.
             V_CYLNDR(e_, k, side_, treq_);
-            for (long w = 1; w <= WorkCylWords; ++w) e_.store.work(w) = buf(w);
-            loadWork(h_.cover, WorkCoverFirst, h_.coverWorkWords);
+            for (long w = 1; w <= conework::CylRecordWords; ++w) e_.store.work(w) = buf(w);
+            loadWork(h_.cover, conework::CoverRecordFirst, h_.coverWorkWords);
             // The cone's small end.
             float& d = m_.M(cells::cover::ConeSmallEndID, h_.cover);
             if (d < m_.M(col::OD, k)) {
@@ -452,7 +462,8 @@ HeadStep::Next HeadStep::junctions() {
             // EN rules: the neck designed once more with the wall the check reached,
             // once in the run.
             if (h_.front && en() && r > 0.f && !st_.enNozzleRerun) {
-                if (m_.M(ColNozzleEnThk, k) <= 0.f) m_.M(ColNozzleEnThk, k) = r;
+                if (m_.M(cells::nozzle::NeckEnRerunThk, k) <= 0.f)
+                    m_.M(cells::nozzle::NeckEnRerunThk, k) = r;
                 st_.enNozzleRerun = true;
                 continue;
             }
@@ -460,8 +471,8 @@ HeadStep::Next HeadStep::junctions() {
         }
         // The junction key with the large-end words of the first check.
         if (!en()) {
-            hw(HeadWorkSaved1) = saved_[0];
-            hw(HeadWorkSaved2) = saved_[1];
+            hw(headrec::kHeadWorkSaved1) = saved_[0];
+            hw(headrec::kHeadWorkSaved2) = saved_[1];
         }
         storeJunction();
         // RUVOZ rules: the cover's key; a thicker cone or (rear) a thicker neck sends
@@ -474,7 +485,7 @@ HeadStep::Next HeadStep::junctions() {
                 m_.M(col::Thickness, k) = r;
                 V_CYLNDR(e_, k, side_, treq_);
                 rewriteWord3(k, r);
-                if (m_.M(ColClearDiameter, slot::GeneralData) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
+                if (m_.M(cells::general::ClearDiameterOnRaise) > 0.f) m_.M(col::OD, h_.cover) = 0.f;
                 if (goBack()) return Next::Restart;
             }
         }
@@ -486,7 +497,7 @@ HeadStep::Next HeadStep::junctions() {
 // end of a conical cover and is designed again.
 void HeadStep::closingShellCheck() {
     const float s44 = st_.largeEndShell[h_.index];
-    if (!ruvoz() || !kind5_ || T_ != shellparts::kConicalCover ||
+    if (!ruvoz() || !kind5_ || T_ != code::value(code::Shape::Conical) ||
         !(s44 > m_.M(col::Thickness, slot::Shell)))
         return;
     m_.M(col::Thickness, slot::Shell) = s44;

@@ -6,10 +6,12 @@
 
 #include "components/designs.h"
 #include "components/walls/walls.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/jacket.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -23,8 +25,7 @@ namespace kalvo {
 
 namespace {
 
-using namespace shellparts;
-namespace jr = shellparts::jacketrec;
+namespace jr = jacketrec;
 
 constexpr float kJacketOffsetIn = 12.f;     // default jacket OD: shell OD + 12 in
 constexpr float kSwitchThkIn = 0.625f;      // 5/8 in: the closure types switch above it
@@ -113,13 +114,13 @@ void JKTCLS(Engine& e, float Ds, float Dj, float ts, float tj, float trj, float 
     rec2(e, jr::Corrosion) = c;
     rec2(e, jr::TrcCopy) = cl.trc;
     rec2(e, jr::ClosureUsed) = givenTc > 0.f ? givenTc : cl.tc;
-    if (givenTc > 0.f && givenTc < cl.tc) PUTMSG(e, MsgClosureThin, msg::Warning);
+    if (givenTc > 0.f && givenTc < cl.tc) PUTMSG(e, code::msgno::ClosureThin, msg::Warning);
 }
 
 void jacketAfterCylinder(Engine& e, std::int64_t s) {
     MasterArray& m = e.master;
-    const long given = s - GivenSlotOffset;
-    if (m.M(col::TypeCode, s) != static_cast<float>(kJacket)) return;
+    const long given = slot::JacketGiven(s);
+    if (m.M(col::TypeCode, s) != static_cast<float>(code::kJacket)) return;
     // 1, 2. The closure from the jacket's record.
     JacketClosure cl;
     cl.trc1 = rec1(e, jr::Trc1);
@@ -127,8 +128,8 @@ void jacketAfterCylinder(Engine& e, std::int64_t s) {
     cl.trc = rec1(e, jr::Trc);
     cl.tc = rec1(e, jr::Tc);
     cl.j = rec1(e, jr::Space);
-    cl.type = toInt(m.M(ColClosureType, s));
-    const float givenTc = m.M(ColGivenClosure, given);
+    cl.type = toInt(m.M(cells::cylinder::JacketClosureType, s));
+    const float givenTc = m.M(cells::cylinder::JacketGivenClosureThk, given);
     const float trj = std::max(rec1(e, jr::Required), rec1(e, jr::ExtRequired));
     JKTCLS(e, m.M(col::OD, slot::Shell), m.M(col::OD, s), m.M(col::Thickness, slot::Shell),
            rec1(e, jr::Thickness), trj, m.M(col::Material, s),
@@ -140,13 +141,14 @@ void jacketAfterCylinder(Engine& e, std::int64_t s) {
     rec1(e, jr::Tc) = cl.tc;
     rec1(e, jr::Space) = cl.j;
     // 3, 4. Closure and jacket thickness, the given values winning.
-    m.M(ColClosureThk, s) = rec1(e, jr::Tc);
-    if (givenTc > 0.f) m.M(ColClosureThk, s) = rec1(e, jr::Tc) = givenTc;
+    m.M(cells::cylinder::JacketClosureThk, s) = rec1(e, jr::Tc);
+    if (givenTc > 0.f) m.M(cells::cylinder::JacketClosureThk, s) = rec1(e, jr::Tc) = givenTc;
     m.M(col::Thickness, s) = rec1(e, jr::Thickness);
-    if (m.M(ColJacketGivenThk, given) > 0.f)
-        m.M(col::Thickness, s) = rec1(e, jr::Thickness) = m.M(ColJacketGivenThk, given);
+    if (m.M(cells::cylinder::JacketPairThickness, given) > 0.f)
+        m.M(col::Thickness, s) = rec1(e, jr::Thickness) =
+            m.M(cells::cylinder::JacketPairThickness, given);
     // 5, 6. The material copy and the record.
-    m.M(ColJacketMaterialCopy, JacketMaterialCopy) = m.M(col::Material, slot::FirstNoPressureSlot);
+    m.M(cells::cylinder::JacketMaterialCopy) = m.M(col::Material, slot::FirstNoPressureSlot);
     std::int64_t status = 0;
     DSKIO(e, compstore::Write, compstore::FromOut, jr::kRecords, s, status);
 }
@@ -155,7 +157,7 @@ void JACKET(Engine& e, std::int64_t s) {
     TraceScope scope(e.run.trace, "EXJD");
     MasterArray& m = e.master;
     // A shell without a diameter gives no default: the jacket is then skipped.
-    if (m.M(col::TypeCode, s) >= static_cast<float>(kJacket) && m.M(col::OD, s) <= 0.f &&
+    if (m.M(col::TypeCode, s) >= static_cast<float>(code::kJacket) && m.M(col::OD, s) <= 0.f &&
         m.M(col::OD, slot::Shell) > 0.f)
         m.M(col::OD, s) = m.M(col::OD, slot::Shell) + kJacketOffsetIn * lengthPerInch(e);
     if (m.M(col::OD, s) <= 0.f) return;

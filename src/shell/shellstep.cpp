@@ -3,17 +3,19 @@
 // order that the exchanger kind, the rear head and the shell cover call for; the shell's
 // actual thickness goes to the results file.
 
-#include "core/shellstep.h"
+#include "shell/shellstep.h"
 #include "components/designs.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
+#include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "run/hostcalls.h"
@@ -21,14 +23,11 @@
 #include "run/numeric.h"
 #include "run/results.h"
 #include "shell/shellparts.h"
-#include "shell/shellstep.h"
 #include "shell/steps.h"
 
 namespace kalvo {
 
 namespace {
-
-using namespace shellstep;
 
 constexpr float kCoverDepthShare = 0.333f;     // share of a formed cover's dished depth
 constexpr float kElementLengthShare = 0.6f;    // element length: 0.6 x tube length
@@ -75,15 +74,17 @@ void insideFloatingHead(Engine& e, EngineStep floatingHeadDesign) {
     ShellStepState& st = e.shell.step;
     V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
     floatingHeadDesign(e);
-    if (exists(m, slot::ShellCover) && !typeIs(m, slot::ShellCover, kNoShellCover))
+    if (exists(m, slot::ShellCover) && !typeIs(m, slot::ShellCover, code::kCoverNotDesigned))
         shellCover(e, kTubeSide);
-    if (m.M(col::TypeCode, slot::RearCylinder) > static_cast<float>(kInsideFloatingCoverCyl) &&
+    if (m.M(col::TypeCode, slot::RearCylinder) >
+            static_cast<float>(code::kInsideFloatingCoverCyl) &&
         exists(m, slot::ShellCoverCylinder)) {
-        float& length = m.M(ColDesignLength, slot::ShellCoverCylinder);
+        float& length = m.M(cells::cylinder::DesignLength, slot::ShellCoverCylinder);
         const float base = baseLength(length, st.baseL4, st.haveL4);
-        length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
-                                   m.M(ColDepth, slot::ShellCover));
-        if (e.input.cell(InShellCoverCylLength) > 0.f) length = e.input.cell(InShellCoverCylLength);
+        length = coverDesignLength(base, m.M(cells::cover::StraightFlange, slot::ShellCover),
+                                   m.M(cells::cover::Depth, slot::ShellCover));
+        if (e.input.cell(in::ShellCoverCylLength) > 0.f)
+            length = e.input.cell(in::ShellCoverCylLength);
         V_CYLNDR(e, slot::ShellCoverCylinder, kShellSide, 0.f);
     }
 }
@@ -110,17 +111,17 @@ void shellCylinder(Engine& e) {
     MasterArray& m = e.master;
     ShellStepState& st = e.shell.step;
     if (!exists(m, slot::Shell)) return;
-    const bool formedCover = typeIs(m, slot::ShellCover, kEllipsoidalCover) ||
-                             typeIs(m, slot::ShellCover, kTorisphericalCover) ||
-                             typeIs(m, slot::ShellCover, kHemisphericalCover);
-    if (!exists(m, shellparts::ShellRearFlange) &&
+    const bool formedCover = typeIs(m, slot::ShellCover, code::value(code::Shape::Ellipsoidal)) ||
+                             typeIs(m, slot::ShellCover, code::value(code::Shape::Torispherical)) ||
+                             typeIs(m, slot::ShellCover, code::value(code::Shape::Hemispherical));
+    if (!exists(m, slot::RearShellFlange) &&
         code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::UTube) && formedCover) {
-        float& length = m.M(ColDesignLength, slot::Shell);
+        float& length = m.M(cells::cylinder::DesignLength, slot::Shell);
         const float base = baseLength(length, st.baseL1, st.haveL1);
-        length = coverDesignLength(base, m.M(ColStraightFlange, slot::ShellCover),
-                                   m.M(ColDepth, slot::ShellCover));
-        if (m.M(ColGivenDesignLength, slot::Shell) > 0.f)
-            length = m.M(ColGivenDesignLength, slot::Shell);
+        length = coverDesignLength(base, m.M(cells::cover::StraightFlange, slot::ShellCover),
+                                   m.M(cells::cover::Depth, slot::ShellCover));
+        if (m.M(cells::cylinder::EnteredDesignLength, slot::Shell) > 0.f)
+            length = m.M(cells::cylinder::EnteredDesignLength, slot::Shell);
     }
     V_CYLNDR(e, slot::Shell, kShellSide, 0.f);
 }
@@ -130,16 +131,17 @@ void shellCylinder(Engine& e) {
 void expansionElement(Engine& e, long s) {
     MasterArray& m = e.master;
     if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets)) return;
-    if (!exists(m, s) || !(typeIs(m, s, kExpansionElementA) || typeIs(m, s, kExpansionElementB)))
+    if (!exists(m, s) ||
+        !(typeIs(m, s, code::kExpansionElement94) || typeIs(m, s, code::kExpansionElement95)))
         return;
-    if (m.M(ColLength, s) <= 0.f)
-        m.M(ColLength, s) = kElementLengthShare * m.M(cells::bundle::TubeLength);
-    if (s == ExpansionElementB && m.M(col::OD, s) <= 0.f) {
+    if (m.M(cells::cylinder::Length, s) <= 0.f)
+        m.M(cells::cylinder::Length, s) = kElementLengthShare * m.M(cells::bundle::TubeLength);
+    if (s == slot::ExpansionJoint && m.M(col::OD, s) <= 0.f) {
         m.M(col::OD, s) = RNDINC(kElementDiameterShare * m.M(col::OD, slot::Shell), kUp,
                                  e.run.rc(rc::LengthStep));
         // The warning names the element, not the component designed before it.
         e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
-        PUTMSG(e, MsgExpansionDiameter, msg::Warning);
+        PUTMSG(e, code::msgno::ExpansionDiameter, msg::Warning);
     }
     V_CYLNDR(e, s, kShellSide, 0.f);
 }
@@ -153,22 +155,22 @@ float coverDesignLength(float base, float straightFlange, float depth) {
 float flatShellCoverFactor(Engine& e, float ts, float c, float tr) {
     MasterArray& m = e.master;
     ShellStepState& st = e.shell.step;
-    float& cell = m.M(ColAttachmentFactor, slot::ShellCover);
+    float& cell = m.M(cells::cover::ShapeFactor, slot::ShellCover);
     const float given = baseLength(cell, st.givenC, st.haveC);
-    const float entered = e.input.cell(InShellCoverAttachment);
-    const float a = entered > 0.f ? entered : static_cast<float>(kAttachmentDefault);
-    rec2(e, RecAttachmentCode) = a;
+    const float entered = e.input.cell(in::ShellCoverAttachment);
+    const float a = entered > 0.f ? entered : static_cast<float>(code::kAttachDefault);
+    rec2(e, headrec::r2::Attachment) = a;
     float C = kFlatCoverFactor;
     float ratio = 1.f;
-    if (a != static_cast<float>(kAttachmentFixed)) {
+    if (a != static_cast<float>(code::kAttachFixedC)) {
         // A shell whose wall does not exceed its allowance leaves no ratio: m = 1, the
         // largest factor of the rule.
         if (ts - c > 0.f) ratio = tr / (ts - c);
         C = flatCoverFactor(ratio);
-        if (e.run.rc(RcFlatCoverFactor) > 0.f) C = e.run.rc(RcFlatCoverFactor);
+        if (e.run.rc(rc::FlatCoverFactor) > 0.f) C = e.run.rc(rc::FlatCoverFactor);
     }
-    rec2(e, RecFlatRatio) = ratio;
-    rec2(e, RecMultiplier) = 1.f;
+    rec2(e, headrec::r2::FlatRatio) = ratio;
+    rec2(e, headrec::r2::OpeningFactor) = 1.f;
     cell = given > 0.f ? given : C;
     return cell;
 }
@@ -181,14 +183,15 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
     const float rear = m.M(col::TypeCode, slot::RearCylinder);
     const bool floatingKind = code::is(kind, code::ExchangerKind::FloatingHead) ||
                               code::is(kind, code::ExchangerKind::FloatingHeadOther);
-    if (floatingKind && rear > static_cast<float>(kInsideFloatingBelow) &&
-        rear < static_cast<float>(kInsideFloatingAbove)) {
+    if (floatingKind && rear > static_cast<float>(code::kInsideFloatingBelow) &&
+        rear < static_cast<float>(code::kInsideFloatingAbove)) {
         // A floating head inside the shell.
         insideFloatingHead(e, floatingHeadDesign);
-    } else if (!exists(m, slot::ShellCover) || typeIs(m, slot::ShellCover, kNoShellCover)) {
+    } else if (!exists(m, slot::ShellCover) ||
+               typeIs(m, slot::ShellCover, code::kCoverNotDesigned)) {
         // No shell cover to design: the shell alone.
         shellCylinder(e);
-    } else if (typeIs(m, slot::ShellCover, kFlatShellCover)) {
+    } else if (typeIs(m, slot::ShellCover, code::value(code::Shape::Flat))) {
         // A flat cover set inside a cylinder (the shell is designed with it).
         flatShellCover(e);
     } else {
@@ -200,13 +203,13 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign) {
         shellCylinder(e);
     }
     // Jackets.
-    for (long s : {shellparts::FirstJacket, shellparts::SecondJacket})
-        if (exists(m, s) && typeIs(m, s, shellparts::kJacket)) JACKET(e, s);
+    for (long s : {slot::FirstJacket, slot::SecondJacket})
+        if (exists(m, s) && typeIs(m, s, code::kJacket)) JACKET(e, s);
     // 8, 9. Cylindrical expansion elements, 117 first.
-    expansionElement(e, ExpansionElementB);
-    expansionElement(e, ExpansionElementA);
+    expansionElement(e, slot::ExpansionJoint);
+    expansionElement(e, slot::SecondJacket);
     // The shell's actual thickness (nothing when 0).
-    WriteResultReal(e, KeyShellActualThk, m.M(col::Thickness, slot::Shell));
+    WriteResultReal(e, "ShlCylActThk", m.M(col::Thickness, slot::Shell));
 }
 
 }  // namespace kalvo

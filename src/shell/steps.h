@@ -18,6 +18,9 @@ void V_SHELL(Engine& e, EngineStep floatingHeadDesign);
 void V_FRHEAD(Engine& e);
 // V_REHEAD: the rear head cylinder and cover.
 void V_REHEAD(Engine& e);
+// Returns of one head step to its restart point when the junctions keep raising a
+// thickness; past it the step ends with a status-log line.
+inline constexpr int kHeadStepMaxReturns = 10;
 // V_CONES: conical transitions and the kettle reducer.
 void V_CONES(Engine& e);
 // V_DCLOSE: the high-pressure closure (front head type 34).

@@ -12,13 +12,13 @@
 #include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "engine.h"
@@ -102,8 +102,8 @@ private:
             d_ = do_ = od;
             if (do_ <= 0.f) do_ = m_.M(mcell::ShellODForLater) / f_;
             if (do_ <= 0.f) do_ = (m_.M(mcell::ShellIDForLater) + f_) / f_;
-            if (isOneOf(m_.M(col::TypeCode, shellparts::FirstJacket), code::kVapourBeltTypes))
-                d_ = m_.M(col::OD, shellparts::FirstJacket) / f_;
+            if (isOneOf(m_.M(col::TypeCode, slot::FirstJacket), code::kVapourBeltTypes))
+                d_ = m_.M(col::OD, slot::FirstJacket) / f_;
             if (d_ <= 0.f) d_ = m_.M(mcell::ShellODForLater) / f_;
             if (d_ <= 0.f) d_ = (m_.M(mcell::ShellIDForLater) + f_) / f_;
         } else {

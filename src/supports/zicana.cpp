@@ -24,7 +24,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/support.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "run/compstore.h"
@@ -127,8 +126,8 @@ private:
                 code::is(m_.M(cells::expjoint::Location, s), at))
                 diameter = m_.M(cells::expjoint::Value9, s);
         };
-        fitting(shellparts::FirstJacket, NozzleLocation::ShellFrontEnd, front_);
-        fitting(shellparts::SecondJacket, NozzleLocation::ShellRearEnd, rear_);
+        fitting(slot::FirstJacket, NozzleLocation::ShellFrontEnd, front_);
+        fitting(slot::SecondJacket, NozzleLocation::ShellRearEnd, rear_);
     }
 
     // The base plate cut inside the shell, the least end distance Amin (half the saddle or

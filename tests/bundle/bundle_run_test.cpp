@@ -177,7 +177,7 @@ TEST(BundleStepRun, DefaultsAndMessages) {
              e.master.M(cells::cylinder::RearHeadType) = 71.f;
              e.input.cell(in::RearHeadType) = 7.f;
              e.master.M(bdl::MinBendDiameterGiven) = 2.25f;
-             e.master.M(bdl::RequiredTubeWall) = 0.04f;
+             e.master.M(bdl::TubeRequiredWall) = 0.04f;
              e.master.M(mcell::TubeWall) = 0.035f;
          },
          [](const Engine& e) {

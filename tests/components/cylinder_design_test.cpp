@@ -12,16 +12,24 @@
 #include <string>
 
 #include "components/designs.h"
-#include "core/slots.h"
-#include "core/cells/side.h"
+#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/cylndr_cells.h"
+#include "core/cells/side.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/div2material.h"
+#include "core/setup_cells.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -49,8 +57,8 @@ class CylinderComponent : public ::testing::Test {
         test::addPlate(lib_, kNoStress, 0.f);
         e().platform.setPropertySource(&lib_);
         test::setUsAsmeRun(e());
-        rc(cylndr::RcAllowanceStep) = 0.125f;
-        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::QuarterInch) = 0.25f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
     }
@@ -62,6 +70,7 @@ class CylinderComponent : public ::testing::Test {
         SetUp();
     }
     float& M(long c, long s) { return e().master.M(c, s); }
+    float& M(MasterCell c) { return e().master.M(c); }
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
     float word(long w) { return e().store.out(w); }
@@ -83,8 +92,8 @@ class CylinderComponent : public ::testing::Test {
         e().master.M(cells::general::ExchangerKind) = 5.f;
         M(col::OD, 1) = 30.f;
         M(col::Material, 1) = kPlate;
-        in(cylndr::InStressShell) = 20000.f;
-        M(cylndr::ColGivenE, 101) = 1.f;
+        in(in::ShellAllowableGiven) = 20000.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 1.f;
         rc(rc::ShellSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
     }
@@ -93,11 +102,11 @@ class CylinderComponent : public ::testing::Test {
     void vacuumShell() {
         usShell();
         M(col::OD, 1) = 48.f;
-        in(cylndr::InStressShell) = 17500.f;
+        in(in::ShellAllowableGiven) = 17500.f;
         rc(rc::ShellSideDesignPressure) = 15.f;
         rc(rc::ShellSideExtPressure) = 15.f;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f;
-        M(cylndr::ColDesignLength, 1) = 119.259f;
+        M(cells::cylinder::DesignLength, 1) = 119.259f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.f;
         in(in::ExtPressShellB) = 2410.f;
         // An edition before the Division 2 buckling rules, so that the governing pressure
@@ -131,19 +140,19 @@ class CylinderComponent : public ::testing::Test {
 // 0.25 after rounding to 1/16. ID = 30 - 2 x 0.25 = 29.5.
 TEST_F(CylinderComponent, ShellUnderInternalPressure) {
     usShell();
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
-    M(cylndr::ColRingMaterialAlt, cylndr::ShellRingSlot) = 150.f;
+    M(col::Material, slot::ShellRings) = 5.f;
+    M(cells::cylinder::RingMaterialGiven, slot::ShellRings) = 150.f;
     V_CYLNDR(e(), 1, 0, 0.f);
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
     EXPECT_EQ(M(col::Thickness, 1), 0.25f);
     EXPECT_EQ(M(col::ID, 1), 29.5f);
     EXPECT_EQ(M(col::OD, 1), 30.f);
-    EXPECT_EQ(M(cylndr::ColAllowanceUsed, 1), 0.0625f);
+    EXPECT_EQ(M(cells::cylinder::CylinderAllowance, 1), 0.0625f);
     EXPECT_EQ(e().div2.recA(1)(div2w::CorrosionAllowance), 0.0625f);
-    EXPECT_EQ(M(cylndr::ColEUsed, 101), 1.f);
+    EXPECT_EQ(M(cells::cylinder::EfficiencyUsed, 101), 1.f);
     EXPECT_EQ(e().compMatList(1), static_cast<float>(kPlate));
     // No ring: the ring cells are cleared and the ring material taken from column 9.
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 150.f);
+    EXPECT_EQ(M(col::Material, slot::ShellRings), 150.f);
     // The record: 4 records under key 1, no external-pressure block.
     EXPECT_EQ(e().store.index.count(1), 4);
     EXPECT_NEAR(stored(1, 3), 0.248835f, 1e-5f);
@@ -218,15 +227,15 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
         rc(rc::UnitSystemCopy) = static_cast<float>(c.units);
         rc(rc::StressFactor) = rc(rc::PressureFactor) = sf;
         M(col::OD, 1) = 48.f * lf;
-        M(cylndr::ColDesignLength, 1) = 119.259f * lf;
-        in(cylndr::InStressShell) = 17500.f * sf;
+        M(cells::cylinder::DesignLength, 1) = 119.259f * lf;
+        in(in::ShellAllowableGiven) = 17500.f * sf;
         rc(rc::ShellSideDesignPressure) = rc(rc::ShellSideExtPressure) = 15.f * sf;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 15.f * sf;
         in(in::ExtPressShellB) = 2410.f * sf;
         M(col::Thickness, 1) = c.tn;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
         EXPECT_EQ(M(col::Thickness, 1), c.tn);
-        EXPECT_EQ(test::posted(e(), cylndr::MsgExtThin, 1), c.thin) << lines;
+        EXPECT_EQ(test::posted(e(), code::msgno::BelowExternal, 1), c.thin) << lines;
         if (c.thin) {
             EXPECT_NEAR(stored(1, 98), c.need, 1e-4f * lf);
         }
@@ -239,23 +248,22 @@ TEST_F(CylinderComponent, GivenWallCarryingTheVacuumIsNotTooThin) {
 TEST_F(CylinderComponent, StiffeningRingsOfTheShell) {
     vacuumShell();
     M(col::Thickness, 1) = 0.1875f;
-    M(cylndr::ColRingCount, cylndr::ShellRingSlot) = 2.f;
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = kPlate;
-    in(cylndr::InRingHeight) = 4.f;
-    in(cylndr::InRingWidth) = 0.5f;
+    M(cells::cylinder::GivenRingCount, slot::ShellRings) = 2.f;
+    M(col::Material, slot::ShellRings) = kPlate;
+    in(in::ShellRingHeight) = 4.f;
+    in(in::ShellRingWidth) = 0.5f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingCount), 2.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingMaterial), static_cast<float>(kPlate));
-    EXPECT_EQ(stored(1, cylndr::R2RingHeight), 4.f);
-    EXPECT_EQ(stored(1, cylndr::R2RingWidth), 0.5f);
+    EXPECT_EQ(stored(1, cylrec::R2RingCount), 2.f);
+    EXPECT_EQ(stored(1, cylrec::R2RingMaterial), static_cast<float>(kPlate));
+    EXPECT_EQ(stored(1, cylrec::R2RingHeight), 4.f);
+    EXPECT_EQ(stored(1, cylrec::R2RingWidth), 0.5f);
     EXPECT_GT(stored(1, 123), 0.f) << "a ring spacing was found";
-    EXPECT_EQ(M(cylndr::ColRingLength, cylndr::ShellRingSlot), stored(1, 57));
-    EXPECT_EQ(M(cylndr::ColRingLongest, cylndr::ShellRingSlot), stored(1, 99));
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgExtThin, 1)) << "0.1875 below 0.225";
+    EXPECT_EQ(M(cells::cylinder::RingDesignLength, slot::ShellRings), stored(1, 57));
+    EXPECT_EQ(M(cells::cylinder::RingSpacing, slot::ShellRings), stored(1, 99));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
+    EXPECT_TRUE(test::posted(e(), code::msgno::BelowExternal, 1)) << "0.1875 below 0.225";
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), static_cast<float>(kPlate))
-        << "ring cells kept";
+    EXPECT_EQ(M(col::Material, slot::ShellRings), static_cast<float>(kPlate)) << "ring cells kept";
 }
 
 // The design length of a nozzle neck under external pressure (record word 57, the length
@@ -292,9 +300,9 @@ TEST_F(CylinderComponent, NozzleNeckDesignLength) {
         rc(rc::ShellSideDesignPressure) = si ? 1.f : 150.f;
         rc(rc::ShellSideExtPressure) = si ? 0.1f : 15.f;
         M(cells::side::ExtPressureInput, slot::ShellSideSettings) = si ? 0.1f : 15.f;
-        M(cylndr::ColNozzleLengthA, 71) = c.m24;
-        M(cylndr::ColNozzleLengthB, 71) = c.m14;
-        M(cylndr::ColNozzleLengthC, 71) = c.m25;
+        M(cells::nozzle::NeckLengthOutside, 71) = c.m24;
+        M(cells::nozzle::DomeProjection, 71) = c.m14;
+        M(cells::nozzle::NeckLengthGiven, 71) = c.m25;
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 57), c.length);
         EXPECT_GT(stored(61, 50), 0.f) << "an external-pressure wall was found";
@@ -312,12 +320,12 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         chartMaterial();
         e().master.M(cells::general::ExchangerKind) = 3.f;
         M(cells::side::TubePasses, slot::TubeSide) = 1.f;
-        M(cylndr::ColFloatingClearMark, cylndr::FloatingClearSlot) = clear;
+        M(setup::nz::Cell29_1) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 6.f;
-        M(cylndr::ColFloatAxial, 61) = 9.f;
-        M(cylndr::ColFloatAngle, 61) = 360.f;
+        M(cells::nozzle::NozzleLocation, 61) = 9.f;
+        M(cells::nozzle::NozzleAngle, 61) = 360.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
         rc(rc::ShellSideDesignPressure) = 150.f;
         rc(rc::TubeSideExtPressure) = -15.f;
@@ -345,9 +353,9 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
         M(col::TypeCode, 3) = 41.f;
         M(col::OD, 3) = 30.f;
         M(col::Material, 3) = kPlate;
-        in(cylndr::InStressRear) = 20000.f;
-        in(cylndr::InRearCylGivenThk) = c.given506;
-        M(cylndr::ColGivenE, 103) = 1.f;
+        in(in::RearChannelAllowableGiven) = 20000.f;
+        in(in::RearCylinderThkGiven) = c.given506;
+        M(cells::cylinder::GivenEfficiency, 103) = 1.f;
         rc(rc::TubeSideDesignPressure) = 250.f;
         M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
         V_CYLNDR(e(), 3, 1, 0.f);
@@ -363,17 +371,17 @@ TEST_F(CylinderComponent, RearCylinderOfAnOutsidePackedHead) {
 // M(21, 127) and the ring cells of 183 are cleared without rings.
 TEST_F(CylinderComponent, KettleShellCylinder) {
     M(col::Material, 127) = kPlate;
-    M(cylndr::ColKettleID, 127) = 40.f;
-    M(cylndr::ColGivenE, 127) = 1.f;
-    M(cylndr::ColRingB, cylndr::KettleRingSlot) = 3.f;
+    M(cells::cylinder::KettleID, 127) = 40.f;
+    M(cells::cylinder::GivenEfficiency, 127) = 1.f;
+    M(cells::cylinder::RingCount, slot::KettleRings) = 3.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
     V_CYLNDR(e(), 127, 0, 0.f);
     EXPECT_EQ(stored(127, 2), 1.f);
-    EXPECT_EQ(M(cylndr::ColKettleEUsed, 127), 1.f);
+    EXPECT_EQ(e().master.M(cells::cylinder::KettleEfficiencyUsed), 1.f);
     EXPECT_NEAR(stored(127, 3), 0.100251f, 1e-5f);
     EXPECT_EQ(M(col::Thickness, 127), 0.125f);
     EXPECT_EQ(M(col::OD, 127), 40.25f);
-    EXPECT_EQ(M(cylndr::ColRingB, cylndr::KettleRingSlot), 0.f);
+    EXPECT_EQ(M(cells::cylinder::RingCount, slot::KettleRings), 0.f);
 }
 
 // A cover designed as a cylinder keeps its own key free: component 7 with M(19, 50) = 1 is
@@ -382,7 +390,7 @@ TEST_F(CylinderComponent, CoverDesignedAsCylinderStoredApart) {
     usShell();
     M(col::OD, 7) = 30.f;
     M(col::Material, 7) = kPlate;
-    M(cylndr::ColCoverAsCylinder, 50) = 1.f;
+    M(cells::cover::CoverAsCylinder, 50) = 1.f;
     V_CYLNDR(e(), 7, 0, 0.f);
     EXPECT_EQ(e().store.index.count(227), 4);
     EXPECT_EQ(e().store.index.count(7), 0);
@@ -401,11 +409,11 @@ TEST_F(CylinderComponent, HighPressureClosureFrontCylinder) {
     M(col::TypeCode, 2) = 34.f;
     M(col::ID, 2) = 20.f;
     M(col::Material, 2) = kPlate;
-    in(cylndr::InStressFront) = 20000.f;
-    M(cylndr::ColGivenE, 102) = 1.f;
+    in(in::FrontChannelAllowableGiven) = 20000.f;
+    M(cells::cylinder::GivenEfficiency, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 150.f;
     V_CYLNDR(e(), 2, 1, 0.f);
-    EXPECT_EQ(word(cylndr::WAllowanceSum), 2.5f);
+    EXPECT_EQ(word(cylrec::DiameterAllowance), 2.5f);
     EXPECT_EQ(M(col::OD, 2), 22.75f);
     EXPECT_EQ(M(col::ID, 2), 20.f);
     EXPECT_EQ(M(col::Thickness, 2), 1.375f);
@@ -434,11 +442,11 @@ TEST_F(CylinderComponent, ShellBandLengthGiven) {
         M(col::ID, 1) = 60.f;
         M(col::Thickness, 1) = 0.5f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.f;
-        in(cylndr::InShellLength) = c.given457;
+        in(in::ShellCylinderLength) = c.given457;
         const std::string lines = messages([&] { V_CYLNDR(e(), 1, 0, 0.f); });
-        EXPECT_EQ(M(cylndr::ColBandLengthA, 1), c.band);
-        EXPECT_EQ(M(cylndr::ColDesignLength, 1), c.design);
-        EXPECT_EQ(M(cylndr::ColBandLength, 1), c.band);
+        EXPECT_EQ(M(cells::cylinder::ShellLengthA), c.band);
+        EXPECT_EQ(M(cells::cylinder::DesignLength, 1), c.design);
+        EXPECT_EQ(M(cells::cylinder::ShellBandLengthGiven), c.band);
         EXPECT_EQ(lines.find("963; 1;8.000000; 0;9.875000") != std::string::npos, c.warned)
             << lines;
     }
@@ -450,8 +458,8 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
     M(col::TypeCode, 2) = 26.f;
     M(col::OD, 2) = 30.f;
     M(col::Material, 2) = kPlate;
-    in(cylndr::InStressFront) = 20000.f;
-    M(cylndr::ColGivenE, 102) = 1.f;
+    in(in::FrontChannelAllowableGiven) = 20000.f;
+    M(cells::cylinder::GivenEfficiency, 102) = 1.f;
     rc(rc::TubeSideDesignPressure) = 250.f;
     M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
     V_CYLNDR(e(), 2, 1, 0.f);
@@ -466,13 +474,13 @@ TEST_F(CylinderComponent, Type26CylinderStoredForItsCover) {
 // component 184, and the current component is the shell again afterwards.
 TEST_F(CylinderComponent, RingNoteOnTheRingComponent) {
     usShell();
-    in(cylndr::InRingNote) = 2.f;
-    M(cylndr::ColRingMaterial, cylndr::ShellRingSlot) = 5.f;
+    in(in::SaddleShearOption) = 2.f;
+    M(col::Material, slot::ShellRings) = 5.f;
     V_CYLNDR(e(), 1, 0, 0.f);
-    EXPECT_TRUE(test::posted(e(), cylndr::MsgRings, cylndr::ShellRingSlot));
-    EXPECT_FALSE(test::posted(e(), cylndr::MsgRings, 1));
+    EXPECT_TRUE(test::posted(e(), code::msgno::RingNote, slot::ShellRings));
+    EXPECT_FALSE(test::posted(e(), code::msgno::RingNote, 1));
     EXPECT_EQ(rc(rc::CurrentComponent), 1.f);
-    EXPECT_EQ(M(cylndr::ColRingMaterial, cylndr::ShellRingSlot), 5.f) << "cells kept";
+    EXPECT_EQ(M(col::Material, slot::ShellRings), 5.f) << "cells kept";
 }
 
 // Tubes OD 0.75, wall 0.065 given, S 20000 (input 145), E 1: the internal pressure of the
@@ -499,24 +507,24 @@ TEST_F(CylinderComponent, TubePressureRules) {
         M(col::Material, slot::Tubes) = kPlate;
         M(col::OD, slot::Tubes) = 0.75f;
         M(col::Thickness, slot::Tubes) = 0.065f;
-        M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+        M(cells::bundle::TubeLength) = 120.f;
         M(5, slot::ShellSide) = 300.f;
         M(5, slot::TubeSide) = 200.f;
-        in(cylndr::InStressTubes) = 20000.f;
+        in(in::TubeAllowableGiven) = 20000.f;
         rc(rc::ShellSideDesignPressure) = c.p70;
         rc(rc::TubeSideDesignPressure) = c.p71;
         rc(rc::ShellSideExtPressure) = c.p74;
         rc(rc::TubeSideExtPressure) = c.p75;
-        in(cylndr::InPressureMode) = c.mode;
-        M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot) = c.given10;
+        in(in::GeneralValue101) = c.mode;
+        M(mcell::TubeSidePressure293) = c.given10;
         V_CYLNDR(e(), slot::Tubes, 1, 0.f);
         EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
         EXPECT_EQ(stored(slot::Tubes, 18), 300.f) << "design temperature";
         const float treq = c.wv3 * 0.375f / (20000.f + 0.5f * c.wv3);
-        EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), treq, 1e-6f);
+        EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), treq, 1e-6f);
         if (c.mode == 2.f) {
-            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffTubeSlot), c.wv3, c.wv3 * 1e-5f);
-            EXPECT_NEAR(M(cylndr::ColDiffPressure, cylndr::DiffExtSlot), c.pe, c.pe * 1e-5f);
+            EXPECT_NEAR(M(mcell::TubeSidePressure293), c.wv3, c.wv3 * 1e-5f);
+            EXPECT_NEAR(M(mcell::ShellSidePressure292), c.pe, c.pe * 1e-5f);
         }
     }
 }
@@ -527,11 +535,11 @@ TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
     M(col::Material, slot::Tubes) = kPlate;
     M(col::OD, slot::Tubes) = 0.75f;
     M(col::Thickness, slot::Tubes) = 0.065f;
-    in(cylndr::InStressTubes) = 20000.f;
-    in(cylndr::InTubeAllowance) = 0.01f;
+    in(in::TubeAllowableGiven) = 20000.f;
+    in(in::TubeWallReduction) = 0.01f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
-    EXPECT_EQ(M(cylndr::ColTubeAllowanceCopy, cylndr::TubeCopySlot), 0.01f);
+    EXPECT_EQ(M(setup::gen::Value43_16), 0.01f);
     EXPECT_EQ(stored(slot::Tubes, 47), 2.f) << "designed from the inside diameter";
     EXPECT_EQ(stored(slot::Tubes, 13), 0.01f);
     EXPECT_NEAR(stored(slot::Tubes, 5), 0.75f, 1e-6f);
@@ -556,9 +564,9 @@ TEST_F(CylinderComponent, TubeTemperatureLimitMessage) {
         M(col::Material, slot::Tubes) = kPlate;
         M(col::OD, slot::Tubes) = 0.75f;
         M(col::Thickness, slot::Tubes) = 0.065f;
-        in(cylndr::InStressTubes) = 20000.f;
-        M(cylndr::ColTubeLimitTemp, cylndr::TubeLimitSlot) = c.limit;
-        in(cylndr::InTubeLimitCheck) = c.option;
+        in(in::TubeAllowableGiven) = 20000.f;
+        M(cells::bundle::TubeHoleValueFront) = c.limit;
+        in(in::RaisedAllowableOption) = c.option;
         const std::string lines = messages([&] { V_CYLNDR(e(), slot::Tubes, 1, 0.f); });
         const std::string line = "Message,Warning; 765;38;" +
                                  std::string(c.limit > 0.f ? "500.000000" : "") + "; 0;100.000000";
@@ -587,7 +595,7 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         SCOPED_TRACE(c.why);
         fresh();
         M(col::Material, 1) = static_cast<float>(c.hostMaterial);
-        in(cylndr::InStressShell) = 17500.f;
+        in(in::ShellAllowableGiven) = 17500.f;
         M(col::Material, 61) = kPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 1.f;
@@ -595,18 +603,18 @@ TEST_F(CylinderComponent, NozzleNeckTakesItsHostsStress) {
         M(col::Material, 81) = kPlate;
         M(cells::side::RadiographyClass, slot::ShellSide) = 1.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
-        M(cells::side::GivenE2, cylndr::SideGirthEBase) = 0.9f;
+        M(cells::side::ShellSideGivenE2) = 0.9f;
         rc(rc::ShellSideDesignPressure) = 500.f;
         V_CYLNDR(e(), 61, 0, 0.f);
         EXPECT_EQ(stored(61, 2), 0.85f);
         EXPECT_NEAR(stored(61, 3), c.required, 1e-5f);
         EXPECT_EQ(M(col::Thickness, 61), c.t);
-        EXPECT_EQ(M(cylndr::ColNeckAllowance, 61), 0.0625f);
-        EXPECT_EQ(M(cylndr::ColCorrodedID, 61), 8.625f - 2.f * c.t + 0.125f);
+        EXPECT_EQ(M(cells::nozzle::NeckCorrosion, 61), 0.0625f);
+        EXPECT_EQ(M(cells::nozzle::OpeningDiameter, 61), 8.625f - 2.f * c.t + 0.125f);
         EXPECT_EQ(stored(61, 8), 1.f) << "a neck's E2 is 1 without the mark of slot 91";
     }
     // With the mark M(26, 91) = 1 the side's E2 stays.
-    M(cylndr::ColNeckE2Mark, 91) = 1.f;
+    M(cells::nozzle::ShellJointFactor, 91) = 1.f;
     V_CYLNDR(e(), 61, 0, 0.f);
     EXPECT_EQ(stored(61, 8), 0.9f);
 }
@@ -623,25 +631,25 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     M(col::Material, slot::Tubes) = kPlate;
     M(col::OD, slot::Tubes) = 0.75f;
     M(col::Thickness, slot::Tubes) = 0.065f;
-    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
-    M(cylndr::ColFinRootDiameter, cylndr::FinSlot) = 0.625f;
-    M(cylndr::ColFinRootWall, cylndr::FinSlot) = 0.049f;
-    in(cylndr::InStressTubes) = 20000.f;
+    M(cells::bundle::TubeLength) = 120.f;
+    M(cells::bundle::FinRootDiameter) = 0.625f;
+    M(cells::bundle::FinRootWall) = 0.049f;
+    in(in::TubeAllowableGiven) = 20000.f;
     in(in::ExtPressTubeB) = 10000.f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     rc(rc::ShellSideDesignPressure) = 100.f;
     e().master.M(cells::general::Edition) = 2007.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_NEAR(stored(slot::Tubes, 3), 0.0055831f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 3), 0.0046526f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 4), 0.049f, 1e-6f);
-    EXPECT_NEAR(stored(cylndr::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
+    EXPECT_NEAR(stored(slot::FinRootKey, 3), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(stored(slot::FinRootKey, 4), 0.049f, 1e-6f);
+    EXPECT_NEAR(stored(slot::FinRootKey, 50), 0.005f, 1e-5f) << "word 50 = its word 98";
     EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColTubeRequired, slot::Tubes), 0.0046526f, 1e-6f);
-    EXPECT_NEAR(M(cylndr::ColTubeExtRequired, slot::Tubes), 0.005f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot), 1155.56f, 0.05f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 1), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(cylndr::ColFinResult, cylndr::FinSlot + 2), 360.f, 1e-3f);
+    EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), 0.0046526f, 1e-6f);
+    EXPECT_NEAR(M(cells::bundle::TubeExtRequiredWall), 0.005f, 1e-5f);
+    EXPECT_NEAR(M(summary::cyl::TubeMaxPressLimit), 1155.56f, 0.05f);
+    EXPECT_NEAR(M(summary::cyl::TubeMinThkLimit), 0.006f, 1e-5f);
+    EXPECT_NEAR(M(summary::cyl::TubeMaxLengthLimit), 360.f, 1e-3f);
 }
 
 // Under the RUVOZ rules (design-code selector 2) the shell takes the side's option
@@ -660,7 +668,7 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
         SCOPED_TRACE(c.why);
         fresh();
         usShell();
-        M(cylndr::ColGivenE, 101) = 0.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 0.f;
         e().master.M(cells::general::DesignCodeSpec) = 2.f;
         rc(rc::DesignCodeCopy) = 2.f;
         e().run.optionValues.options(5) = 0.85f;
@@ -679,7 +687,7 @@ TEST_F(CylinderComponent, RuvozEfficiencyOfTheShell) {
 TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
     M(col::Material, slot::Tubes) = kNoStress;
     M(col::OD, slot::Tubes) = 0.75f;
-    M(cylndr::ColTubeLength, slot::Tubes) = 120.f;
+    M(cells::bundle::TubeLength) = 120.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
     EXPECT_EQ(e().store.index.count(slot::Tubes), 0);
 

@@ -12,15 +12,20 @@
 #include <string>
 
 #include "components/designs.h"
-#include "core/slots.h"
+#include "core/assign_cells.h"
 #include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
-#include "core/headcomp.h"
+#include "core/codes.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/div2material.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -36,7 +41,6 @@ namespace kalvo {
 namespace {
 
 using test::caseTrace;
-namespace hc = headcomp;
 
 constexpr long kPlate = 301;    // class 51 carbon-steel plate, 17500 psi, chart 201
 constexpr float kClad = 302.f;  // a cladding material number (no data of its own)
@@ -76,7 +80,7 @@ class Hdcomp : public ::testing::Test {
         e.run.rc(rc::TubeSideDesignPressure) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::ShellSide) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
-        e.master.M(hc::ColTemaClass, slot::GeneralData) = 4.f;
+        e.master.M(mcell::TshMethodSel) = 4.f;
         e.run.rc(rc::CurrentComponent) = 0.f;
     }
     // Cover `c` of type `type`, outside diameter D, thickness t (0: designed).
@@ -88,6 +92,7 @@ class Hdcomp : public ::testing::Test {
         e.master.M(col::Thickness, c) = t;
     }
     float& M(long col, long s) { return b.e.master.M(col, s); }
+    float& M(MasterCell c) { return b.e.master.M(c); }
     float& out(long w) { return b.e.store.out(w); }
     // Reads key `key` back from the store; false when it was never written.
     bool stored(long key) {
@@ -148,14 +153,14 @@ TEST_F(Hdcomp, DepthOfFormedCovers) {
         SCOPED_TRACE(caseTrace(k.why, k.source));
         fresh();
         cover(k.c, k.type, k.D, k.t);
-        M(hc::ColStraightFlange, k.c) = k.flange;
-        M(hc::ColPipeCap, k.c) = k.capMark;
+        M(cells::cover::StraightFlange, k.c) = k.flange;
+        M(cells::cover::HeadPipeMark, k.c) = k.capMark;
         HDCOMP(b.e, k.c, 0);
         EXPECT_FLOAT_EQ(out(headrec::Thickness), k.t);
-        EXPECT_FALSE(std::isnan(out(hc::WordDepth)));
-        EXPECT_NEAR(out(hc::WordDepth), k.depth, 1e-5f);
-        EXPECT_NEAR(M(hc::ColDepth, k.c), k.depth, 1e-5f);
-        EXPECT_FLOAT_EQ(M(hc::ColStraightFlange, k.c), k.flangeCell);
+        EXPECT_FALSE(std::isnan(out(headrec::Depth)));
+        EXPECT_NEAR(out(headrec::Depth), k.depth, 1e-5f);
+        EXPECT_NEAR(M(cells::cover::Depth, k.c), k.depth, 1e-5f);
+        EXPECT_FLOAT_EQ(M(cells::cover::StraightFlange, k.c), k.flangeCell);
         EXPECT_FLOAT_EQ(M(col::OD, k.c), k.D);
     }
 }
@@ -166,39 +171,39 @@ TEST_F(Hdcomp, DepthOfFormedCovers) {
 // while everything else of the buffer is cleared.
 TEST_F(Hdcomp, RecordOfACover) {
     cover(5, 2.f, 48.f, 0.5f);
-    M(hc::ColStraightFlange, 5) = 2.f;
-    M(cells::side::UnderTolerance, hc::ToleranceSlot) = 0.01f;
+    M(cells::cover::StraightFlange, 5) = 2.f;
+    M(cells::side::UnderTolerance, slot::TubeSideTolerance) = 0.01f;
     for (long w = 1; w <= 500; ++w) out(w) = 99.f;
     out(122) = 1.f;
     out(123) = 2.f;
     out(124) = 3.f;
     HDCOMP(b.e, 5, 0);
     // 14.25 - 0.5 + 0 - 2 = 11.75
-    EXPECT_NEAR(out(hc::WordDepthPlusC), 11.75f, 1e-5f);
+    EXPECT_NEAR(out(headrec::DepthPlusC), 11.75f, 1e-5f);
     // word 44 = word 3 - word 49 - word 43 - word 13 (word 26, t less cladding, is not below
     // word 3)
-    EXPECT_NEAR(out(hc::WordNetThickness), out(headrec::Required) - 0.01f, 1e-6f);
+    EXPECT_NEAR(out(headrec::NetThickness), out(headrec::Required) - 0.01f, 1e-6f);
     EXPECT_FLOAT_EQ(out(headrec::UnderTolerance), 0.01f);
     EXPECT_FLOAT_EQ(out(122), 1.f);
     EXPECT_FLOAT_EQ(out(123), 2.f);
     EXPECT_FLOAT_EQ(out(124), 3.f);
-    EXPECT_FLOAT_EQ(out(hc::WordExtRequired), 0.f) << "the buffer was cleared";
+    EXPECT_FLOAT_EQ(out(headrec::ExtRequired), 0.f) << "the buffer was cleared";
     EXPECT_FLOAT_EQ(out(450), 0.f) << "the buffer was cleared";
-    EXPECT_FLOAT_EQ(out(hc::WordEntryThickness), 0.5f);
+    EXPECT_FLOAT_EQ(out(headrec::EntryThickness), 0.5f);
     const Div2MatRecB& d = b.e.div2.recB(1);
-    EXPECT_FLOAT_EQ(d(hc::Div2CoverOD), 48.f);
-    EXPECT_FLOAT_EQ(d(hc::Div2CoverThickness), 0.5f);
+    EXPECT_FLOAT_EQ(d(div2w::CoverOD), 48.f);
+    EXPECT_FLOAT_EQ(d(div2w::CoverThickness), 0.5f);
     EXPECT_FLOAT_EQ(d(div2w::CorrosionAllowance), M(cells::cover::CoverAllowance, 5));
     ASSERT_TRUE(stored(5));
-    EXPECT_EQ(b.e.store.index.count(5), hc::kRecords);
+    EXPECT_EQ(b.e.store.index.count(5), headrec::kRecords);
     for (long w : {4L, 121L, 122L, 123L, 124L}) EXPECT_FLOAT_EQ(b.e.store.in(w), out(w)) << w;
 
     // Torispherical: word 28 = R + c = 48 + 0.
     fresh();
     cover(6, 3.f, 48.f, 0.5f);
     HDCOMP(b.e, 6, 1);
-    EXPECT_NEAR(out(hc::WordDepthPlusC), 48.f, 1e-5f);
-    EXPECT_FLOAT_EQ(M(hc::ColBucklingCrown, 6), out(headrec::BucklingCrown));
+    EXPECT_NEAR(out(headrec::DepthPlusC), 48.f, 1e-5f);
+    EXPECT_FLOAT_EQ(M(cells::cover::DomeCrownRadius, 6), out(headrec::BucklingCrown));
 }
 
 // What the head design is handed: the side's pressure (the front cover of a vertical unit
@@ -235,15 +240,15 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
         e.run.rc(rc::TubeSideDesignPressure) = 150.f;
         M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
         M(cells::side::Corrosion, slot::TubeSide) = 0.0625f;
-        M(cells::side::UnderTolerance, hc::ToleranceSlot) = 0.02f;
-        M(cells::side::UnderTolerance, hc::ShellToleranceSlot) = 0.01f;
+        M(cells::side::UnderTolerance, slot::TubeSideTolerance) = 0.02f;
+        M(cells::side::UnderTolerance, slot::ShellSideTolerance) = 0.01f;
         e.master.M(cells::general::ExchangerKind) = k.kind;
         e.master.M(cells::general::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
-        M(hc::ColStaticHead, hc::StaticHeadSlot) = k.staticHead;
+        M(mcell::ShellSideStaticHead) = k.staticHead;
         e.input.cell(in::UnitSystem) = k.inputUnits;
-        M(hc::ColEfficiency, k.c + hc::EfficiencySlotOffset) = k.eff;
-        M(hc::ColCladding, k.c) = k.clad;
-        e.input.cell(hc::InShellCladCorrosion) = k.cladCorr;
+        M(cells::cylinder::GivenEfficiency, slot::Efficiency(k.c)) = k.eff;
+        M(cells::cylinder::CladdingMaterial, k.c) = k.clad;
+        e.input.cell(in::ShellSideCorrosion) = k.cladCorr;
         e.master.M(cells::cover::FrontEnd.headCol26) = k.shellThk;
         cover(k.c, 2.f, 48.f, k.shellThk > 0.f ? 0.f : 0.5f);
         HDCOMP(e, k.c, k.side);
@@ -275,13 +280,13 @@ TEST_F(Hdcomp, NozzleDomeParts) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
         fresh();
-        b.e.run.rc(hc::RcStraightFlange) = 2.f;
+        b.e.run.rc(rc::HeadStraightFlange) = 2.f;
         cover(k.c, 2.f, 48.f, 0.5f);
-        M(hc::ColStraightFlange, k.c) = k.col5;
+        M(cells::cover::StraightFlange, k.c) = k.col5;
         HDCOMP(b.e, k.c, 0);
-        EXPECT_NEAR(M(hc::ColDomeDepth, k.c), 14.25f, 1e-5f);
-        EXPECT_FLOAT_EQ(M(hc::ColDepth, k.c), 0.f);
-        EXPECT_FLOAT_EQ(M(hc::ColDomeFlange, k.c), k.col18);
+        EXPECT_NEAR(M(cells::cover::DomeDepth, k.c), 14.25f, 1e-5f);
+        EXPECT_FLOAT_EQ(M(cells::cover::Depth, k.c), 0.f);
+        EXPECT_FLOAT_EQ(M(cells::cover::DomeStraightFlange, k.c), k.col18);
         EXPECT_TRUE(stored(k.c));
     }
 }
@@ -293,17 +298,17 @@ TEST_F(Hdcomp, TypesOneAndEightAreNotDesigned) {
         SCOPED_TRACE(type);
         fresh();
         cover(5, type, 48.f, 0.f);
-        out(hc::WordLongest) = 7.f;
+        out(headrec::ExtLongest) = 7.f;
         HDCOMP(b.e, 5, 0);
         EXPECT_FALSE(stored(5));
         EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.f);
-        EXPECT_FLOAT_EQ(M(hc::ColDepth, 5), 0.f);
+        EXPECT_FLOAT_EQ(M(cells::cover::Depth, 5), 0.f);
         EXPECT_FLOAT_EQ(b.e.run.rc(rc::CurrentComponent), 5.f);
 
         cover(slot::KettleReducer, type, 48.f, 0.f);
         HDCOMP(b.e, slot::KettleReducer, 0);
         EXPECT_FALSE(stored(slot::KettleReducer));
-        EXPECT_FLOAT_EQ(M(hc::ColKettleLongest, slot::KettleReducer), 7.f);
+        EXPECT_FLOAT_EQ(M(cells::kettle::ReducerCheckLength, slot::KettleReducer), 7.f);
     }
 }
 
@@ -323,14 +328,14 @@ TEST_F(Hdcomp, StraightFlangeDefaults) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
         fresh();
-        b.e.run.rc(hc::RcStraightFlange) = k.rc14;
-        b.e.run.rc(hc::RcStraightFlangeStd) = k.rc193;
+        b.e.run.rc(rc::HeadStraightFlange) = k.rc14;
+        b.e.run.rc(rc::StdStraightFlange) = k.rc193;
         b.e.run.rc(rc::StdLengthFactor) = k.rc31;
         cover(5, 2.f, 48.f, 0.5f);
-        M(hc::ColStraightFlange, 5) = k.given;
+        M(cells::cover::StraightFlange, 5) = k.given;
         HDCOMP(b.e, 5, 0);
-        EXPECT_FLOAT_EQ(M(hc::ColStraightFlange, 5), k.expected);
-        EXPECT_NEAR(out(hc::WordDepth), k.depth, 1e-5f);
+        EXPECT_FLOAT_EQ(M(cells::cover::StraightFlange, 5), k.expected);
+        EXPECT_NEAR(out(headrec::Depth), k.depth, 1e-5f);
     }
 }
 
@@ -341,18 +346,18 @@ TEST_F(Hdcomp, StraightFlangeDefaults) {
 // 24.0625 (with the exact radian it would stay on 24).
 TEST_F(Hdcomp, ConicalCoverGeometry) {
     cover(5, 6.f, 48.f, 0.5f);
-    M(hc::ColConeAngle, 5) = 30.f;
-    M(hc::ColSmallEndOD, 5) = 24.f;
+    M(cells::cover::ShapeFactor, 5) = 30.f;
+    M(cells::cover::ConeSmallEndID, 5) = 24.f;
     HDCOMP(b.e, 5, 0);
-    const long s = 5 + hc::ConeSlotOffset;
+    const long s = cells::cover::ConeData(5);
     EXPECT_FLOAT_EQ(out(headrec::Shape), 30.f);
-    EXPECT_NEAR(M(hc::ColConeLargeID, s), 47.f, 1e-5f);
-    EXPECT_NEAR(M(hc::ColConeSmallID, s), 23.f, 1e-5f);
-    EXPECT_NEAR(M(hc::ColConeAxial, s), 20.8125f, 1e-5f);
-    EXPECT_NEAR(M(hc::ColConeSlant, s), 24.0625f, 1e-5f);
-    EXPECT_NEAR(out(hc::WordDepth), 20.8125f, 1e-5f);
-    EXPECT_NEAR(M(hc::ColDepth, 5), 20.8125f, 1e-5f);
-    EXPECT_FLOAT_EQ(M(hc::ColStraightFlange, 5), 0.f) << "no straight flange on a cone";
+    EXPECT_NEAR(M(cells::cover::ConeLargeEndID, s), 47.f, 1e-5f);
+    EXPECT_NEAR(M(cells::cover::ConeSmallEndDiameter, s), 23.f, 1e-5f);
+    EXPECT_NEAR(M(cells::cover::ConeAxialLength, s), 20.8125f, 1e-5f);
+    EXPECT_NEAR(M(cells::cover::ConeSecondValue, s), 24.0625f, 1e-5f);
+    EXPECT_NEAR(out(headrec::Depth), 20.8125f, 1e-5f);
+    EXPECT_NEAR(M(cells::cover::Depth, 5), 20.8125f, 1e-5f);
+    EXPECT_FLOAT_EQ(M(cells::cover::StraightFlange, 5), 0.f) << "no straight flange on a cone";
 }
 
 // The kettle reducer's axial length is half the difference of its diameters over tan 30:
@@ -370,15 +375,15 @@ TEST_F(Hdcomp, KettleReducerLength) {
         fresh();
         const long c = slot::KettleReducer;
         cover(c, 6.f, 48.f, 0.5f);
-        M(hc::ColConeAngle, c) = 30.f;
-        M(hc::ColReducerSmallEndOD, c) = 42.f;
-        M(hc::ColReducerLargeID, c) = k.largeID;
-        M(hc::ColReducerSmallID, c) = k.smallID;
+        M(cells::cover::ShapeFactor, c) = 30.f;
+        M(cells::kettle::ReducerSmallEndOD, c) = 42.f;
+        M(col::ID, c) = k.largeID;
+        M(cells::kettle::ReducerSmallEndID, c) = k.smallID;
         HDCOMP(b.e, c, 0);
-        EXPECT_NEAR(out(hc::WordDepth), k.expected, 1e-5f);
-        EXPECT_NEAR(M(hc::ColDepth, c), k.expected, 1e-5f);
+        EXPECT_NEAR(out(headrec::Depth), k.expected, 1e-5f);
+        EXPECT_NEAR(M(cells::cover::Depth, c), k.expected, 1e-5f);
         EXPECT_TRUE(stored(c));
-        EXPECT_FLOAT_EQ(M(hc::ColKettleLongest, c), out(hc::WordLongest));
+        EXPECT_FLOAT_EQ(M(cells::kettle::ReducerCheckLength, c), out(headrec::ExtLongest));
     }
 }
 
@@ -394,7 +399,7 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
         fresh();
         cover(5, 7.f, 48.f, t);
         b.e.run.rc(rc::ShellSideDesignPressure) = 0.f;
-        M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
+        M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 1.f;
         b.e.run.rc(rc::ShellSideExtPressure) = 15.f;
     };
     // Designed: the first design (no internal pressure) is thinner than 0.075, so the
@@ -402,20 +407,20 @@ TEST_F(Hdcomp, ExternalPressureRedesign) {
     setUp(0.f);
     HDCOMP(b.e, 5, 0);
     EXPECT_EQ(designs(5), 2);
-    EXPECT_NEAR(out(hc::WordExtRequired), 0.075f, 1e-5f);
-    EXPECT_NEAR(M(hc::ColExtRequired, 5), 0.075f, 1e-5f);
+    EXPECT_NEAR(out(headrec::ExtRequired), 0.075f, 1e-5f);
+    EXPECT_NEAR(M(cells::cover::HeadCalcThk, 5), 0.075f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.125f);
     EXPECT_FLOAT_EQ(out(headrec::Thickness), 0.125f);
-    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
-    EXPECT_NEAR(out(hc::WordDepth), 24.f, 1e-5f);
+    EXPECT_FALSE(test::posted(b.e, code::msgno::BelowExternal, 5));
+    EXPECT_NEAR(out(headrec::Depth), 24.f, 1e-5f);
 
     // A given 1/16 in is kept: one design, warning 720.
     setUp(0.0625f);
     HDCOMP(b.e, 5, 0);
     EXPECT_EQ(designs(5), 1);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.0625f);
-    EXPECT_NEAR(out(hc::WordExtRequired), 0.075f, 1e-5f);
-    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_NEAR(out(headrec::ExtRequired), 0.075f, 1e-5f);
+    EXPECT_TRUE(test::posted(b.e, code::msgno::BelowExternal, 5));
 }
 
 // NEEDS the external-pressure rule of ellipsoidal heads (shape 2 of V_EPCAL), which is
@@ -429,13 +434,13 @@ TEST_F(Hdcomp, EllipsoidalCoverUnderExternalPressure) {
     writeChart();
     cover(5, 2.f, 48.f, 0.f);
     b.e.run.rc(rc::ShellSideDesignPressure) = 0.f;
-    M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
+    M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 1.f;
     b.e.run.rc(rc::ShellSideExtPressure) = 15.f;
     HDCOMP(b.e, 5, 0);
-    EXPECT_NEAR(out(hc::WordExtRequired), 0.135f, 1e-5f);
+    EXPECT_NEAR(out(headrec::ExtRequired), 0.135f, 1e-5f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), 0.1875f);
     EXPECT_EQ(designs(5), 2);
-    EXPECT_FALSE(test::posted(b.e, hc::MsgBelowExternal, 5));
+    EXPECT_FALSE(test::posted(b.e, code::msgno::BelowExternal, 5));
 }
 
 // A hemispherical cover given by its inside diameter under an external pressure that no
@@ -445,16 +450,16 @@ TEST_F(Hdcomp, EllipsoidalCoverUnderExternalPressure) {
 TEST_F(Hdcomp, ExternalPressureRedesignIsBounded) {
     writeChart();
     cover(5, 7.f, 0.f, 0.f);
-    M(hc::ColInsideDiameter, 5 + hc::InsideDiameterOffset) = 4.f;
-    M(cells::side::ExtPressureInput, hc::SideSettingsSlot) = 1.f;
+    M(cells::cover::PercentDiameter, slot::CoverCopy(5)) = 4.f;
+    M(cells::side::ExtPressureInput, slot::ShellSideSettings) = 1.f;
     b.e.run.rc(rc::ShellSideExtPressure) = 1.0e5f;
     HDCOMP(b.e, 5, 0);
-    EXPECT_EQ(designs(5), hc::kMaxPasses);
-    EXPECT_TRUE(test::posted(b.e, hc::MsgBelowExternal, 5));
-    EXPECT_GT(out(hc::WordExtRequired), out(headrec::Thickness));
+    EXPECT_EQ(designs(5), kHeadDesignMaxPasses);
+    EXPECT_TRUE(test::posted(b.e, code::msgno::BelowExternal, 5));
+    EXPECT_GT(out(headrec::ExtRequired), out(headrec::Thickness));
     // The requirement is the radius limit of the tenth design: 4/2 + t, within the 0.005 in
     // step of the thickness search.
-    EXPECT_NEAR(out(hc::WordExtRequired), 2.f + out(headrec::Thickness), 0.005f);
+    EXPECT_NEAR(out(headrec::ExtRequired), 2.f + out(headrec::Thickness), 0.005f);
     EXPECT_FLOAT_EQ(M(col::Thickness, 5), out(headrec::Thickness));
     EXPECT_TRUE(stored(5));
 }

@@ -20,11 +20,11 @@
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/records/fhcover.h"
-#include "core/shellparts.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "flanges/flange_run.h"
@@ -378,7 +378,7 @@ TEST_F(DishedCover, Cladding) {
 // A given forming allowance of 1/16 in is applied in every call: 0.4375 + 0.0625 = 0.5;
 // the external pressure is evaluated once more with it.
 TEST_F(DishedCover, FormingAllowanceInEveryCall) {
-    e().input.cell(shellparts::InFormingAllowance(6)) = 0.0625f;
+    e().input.cell(in::CoverFormingAllowance(6)) = 0.0625f;
     for (int call = 0; call < 2; ++call) {
         SCOPED_TRACE("call " + std::to_string(call + 1));
         cover_ = CompRecord{};
@@ -611,7 +611,7 @@ TEST_F(FormedCover, GivenThicknessBelowTheExternalRequirement) {
 // A given forming allowance of 1/16 in on the required thickness: max(0.45, 0) + 0.0625 =
 // 0.5125 -> 0.5625 in; it stays in words 3 and 36 past the head design's second call.
 TEST_F(FormedCover, FormingAllowanceOnTheRequiredThickness) {
-    e().input.cell(shellparts::InFormingAllowance(6)) = 0.0625f;
+    e().input.cell(in::CoverFormingAllowance(6)) = 0.0625f;
     Formed f;
     run(f);
     EXPECT_NEAR(word(fhcover::Required), 0.5125f, 1e-6f);

@@ -19,10 +19,10 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
-#include "core/headcomp.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"
@@ -151,7 +151,7 @@ TEST_F(InsideFloatingHead, RingThicknessByRule) {
         e().beginRun();
         SetUp();
         M(cells::flange::BackingRingForm) = 2.f;
-        M(headcomp::ColTemaClass, slot::GeneralData) = c.tema;
+        M(mcell::TshMethodSel) = c.tema;
         input(in::BackingRingThicknessRule) = c.rule;
         SCOPED_TRACE("rule " + std::to_string(c.rule));
         for (int pass = 1; pass <= 2; ++pass) {  // the value holds in every pass

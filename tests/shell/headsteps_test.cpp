@@ -12,19 +12,22 @@
 #include <string_view>
 #include <utility>
 
-#include "core/cells/side.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/cylndr_cells.h"
+#include "core/cells/side.h"
+#include "core/codes.h"
+#include "core/cylrec.h"
 #include "core/headrec.h"
-#include "core/headsteps.h"
 #include "core/input_ids.h"
+#include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/conejunc.h"
+#include "core/records/conework.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -38,7 +41,6 @@
 namespace kalvo {
 namespace {
 
-using namespace headsteps;
 using test::caseTrace;
 
 constexpr long kFrontCyl = slot::FrontHeadCylinder, kRearCyl = slot::RearHeadCylinder;
@@ -79,14 +81,14 @@ class HeadSteps : public ::testing::Test {
     // nozzle's slot.
     long conicalCoverWithAxialNozzle(bool front, float neckOD) {
         const long cover = front ? kFront : kRear, cylinder = front ? kFrontCyl : kRearCyl;
-        M(col::TypeCode, cover) = shellparts::kConicalCover;
+        M(col::TypeCode, cover) = code::value(code::Shape::Conical);
         M(col::Material, cover) = kPlate;
         M(col::OD, cover) = 36.5f;
-        M(ColCoverFactor, cover) = 30.f;
+        M(cells::cover::ShapeFactor, cover) = 30.f;
         M(col::Material, cylinder) = kPlate;
         M(col::OD, cylinder) = 36.5f;
         const long k = slot::NozzleNeck(1);
-        M(shellparts::ColLocation, k) = front ? 1.f : 9.f;
+        M(cells::nozzle::NozzleLocation, k) = front ? 1.f : 9.f;
         M(cells::nozzle::NozzleAngle, k) = 360.f;
         M(col::Material, k) = kPlate;
         M(col::OD, k) = neckOD;
@@ -119,13 +121,13 @@ class HeadSteps : public ::testing::Test {
     // not designed in the step, so that the record buffer holds the words the factor reads:
     // t_a, t_r and c.
     void flatFront(float ta, float tr, float c) {
-        M(col::TypeCode, kFront) = shellparts::kFlatCover;
+        M(col::TypeCode, kFront) = code::value(code::Shape::Flat);
         M(col::Material, kFront) = kPlate;
         M(col::OD, kFrontCyl) = 36.625f;
         M(col::Thickness, kFrontCyl) = 0.3125f;
-        buf(BufCylThickness) = ta;
-        buf(BufCylRequired) = tr;
-        buf(BufCylCorrosion) = c;
+        buf(cylrec::Thickness) = ta;
+        buf(cylrec::WallE2) = tr;
+        buf(cylrec::Corrosion) = c;
     }
 
     test::RunTree tree_;
@@ -169,18 +171,18 @@ TEST_F(HeadSteps, FlatFrontCoverFactor) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         fresh();
         flatFront(c.ta, c.tr, 0.125f);
-        in(InFrontAttachment) = c.att;
+        in(in::FrontCoverAttachment) = c.att;
         design(c.dc);
-        rc(RcFlatCoverFactor) = c.rc191;
-        M(ColCoverFactor, kFront) = c.given;
-        if (c.opening) M(shellparts::ColLargeOpening, kFront) = 2.f;
+        rc(rc::FlatCoverFactor) = c.rc191;
+        M(cells::cover::ShapeFactor, kFront) = c.given;
+        if (c.opening) M(cells::cover::LargeOpening, kFront) = 2.f;
         V_FRHEAD(e());
-        EXPECT_NEAR(M(ColCoverFactor, kFront), c.C, 1e-5f);
-        EXPECT_NEAR(M(ColCoverFactorCopy, kFront), c.C, 1e-5f) << "the report's copy";
-        EXPECT_EQ(buf(BufAttachment), c.att > 0 ? c.att : 2.f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), c.C, 1e-5f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactorCopy, kFront), c.C, 1e-5f) << "the report's copy";
+        EXPECT_EQ(buf(cylrec::at(2, headrec::r2::Attachment)), c.att > 0 ? c.att : 2.f);
         if (c.given <= 0.f) {
-            EXPECT_NEAR(buf(BufCoverRatio), c.m, 1e-5f);
-            EXPECT_EQ(buf(BufOpeningFactor), c.opening ? 2.f : 1.f);
+            EXPECT_NEAR(buf(cylrec::at(2, headrec::r2::FlatRatio)), c.m, 1e-5f);
+            EXPECT_EQ(buf(cylrec::at(2, headrec::r2::OpeningFactor)), c.opening ? 2.f : 1.f);
         }
     }
 }
@@ -191,12 +193,12 @@ TEST_F(HeadSteps, FlatFrontCoverOpeningFoundByTheNozzles) {
     flatFront(0.5f, 0.3f, 0.125f);
     const long k = slot::NozzleNeck(1);
     M(cells::nozzle::Host, k) = kFront;
-    M(shellparts::ColLocation, k) = 1.f;
+    M(cells::nozzle::NozzleLocation, k) = 1.f;
     M(col::OD, k) = 10.f;
-    M(shellparts::ColOpeningDiameter, k - shellparts::OpeningSlotOffset) = 18.f;
+    M(cells::nozzle::PartOffset, slot::NozzleConnection(slot::NozzleOfPart(k))) = 18.f;
     V_FRHEAD(e());
-    EXPECT_EQ(M(shellparts::ColLargeOpening, kFront), 2.f);
-    EXPECT_NEAR(M(ColCoverFactor, kFront), 0.5f, 1e-6f);
+    EXPECT_EQ(M(cells::cover::LargeOpening, kFront), 2.f);
+    EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), 0.5f, 1e-6f);
 }
 
 // The cover's diameter: the head cylinder's inside diameter 36.625 - 2 x 0.3125 = 36 for
@@ -219,7 +221,7 @@ TEST_F(HeadSteps, FlatFrontCoverDiameter) {
         fresh();
         flatFront(0.5f, 0.3f, 0.125f);
         M(col::OD, kFront) = 40.f;
-        in(InFrontAttachment) = c.att;
+        in(in::FrontCoverAttachment) = c.att;
         design(c.dc);
         V_FRHEAD(e());
         EXPECT_FLOAT_EQ(M(col::OD, kFront), c.D);
@@ -234,15 +236,15 @@ TEST_F(HeadSteps, DTypeFrontHead) {
         SCOPED_TRACE(opening ? "large opening: 0.6" : "0.3");
         fresh();
         flatFront(0.5f, 0.3f, 0.125f);
-        e().master.M(cells::cylinder::FrontHeadType) = kDTypeFront;
-        rc(RcSmallLength) = 0.25f;
-        M(ColCoverFactor, kFront) = 0.45f;
-        M(ColCoverInsideD, kFront + CoverInsideSlotOffset) = 35.f;
-        if (opening) M(shellparts::ColLargeOpening, kFront) = 2.f;
+        e().master.M(cells::cylinder::FrontHeadType) = code::kHighPressureClosure;
+        rc(rc::QuarterInch) = 0.25f;
+        M(cells::cover::ShapeFactor, kFront) = 0.45f;
+        M(cells::cover::PercentDiameter, slot::CoverCopy(kFront)) = 35.f;
+        if (opening) M(cells::cover::LargeOpening, kFront) = 2.f;
         V_FRHEAD(e());
-        EXPECT_NEAR(M(ColCoverFactor, kFront), opening ? 0.6f : 0.3f, 1e-6f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), opening ? 0.6f : 0.3f, 1e-6f);
         EXPECT_FLOAT_EQ(M(col::OD, kFront), 36.25f);
-        EXPECT_EQ(M(ColCoverInsideD, kFront + CoverInsideSlotOffset), 0.f);
+        EXPECT_EQ(M(cells::cover::PercentDiameter, slot::CoverCopy(kFront)), 0.f);
     }
 }
 
@@ -267,7 +269,7 @@ TEST_F(HeadSteps, FlatCoverOfAUnitWithoutBundle) {
         M(col::Thickness, slot::Shell) = 0.3125f;
         M(col::ID, slot::Shell) = c.id;
         V_FRHEAD(e());
-        EXPECT_NEAR(M(ColCoverFactor, kFront), 0.264f, 1e-6f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactor, kFront), 0.264f, 1e-6f);
         EXPECT_FLOAT_EQ(M(col::OD, kFront), c.D);
     }
 }
@@ -277,15 +279,15 @@ TEST_F(HeadSteps, FlatCoverOfAUnitWithoutBundle) {
 TEST_F(HeadSteps, RearFlatCoverOfAUnitWithoutBundleTakesInput330) {
     kind(5);
     store(slot::Shell, 4, {{4, 0.5f}, {10, 0.3f}, {13, 0.125f}});
-    M(col::TypeCode, kRear) = shellparts::kFlatCover;
+    M(col::TypeCode, kRear) = code::value(code::Shape::Flat);
     M(col::Material, kRear) = 1.f;
     M(col::TypeCode, kRearCyl) = 11.f;  // a rear head without a cover design of its own
     M(col::OD, slot::Shell) = 36.625f;
     M(col::Thickness, slot::Shell) = 0.3125f;
     in(in::RearCoverFactor) = 0.4f;
     V_REHEAD(e());
-    EXPECT_FLOAT_EQ(M(ColCoverFactor, kRear), 0.4f);
-    EXPECT_FLOAT_EQ(M(ColCoverFactorCopy, kRear), 0.4f);
+    EXPECT_FLOAT_EQ(M(cells::cover::ShapeFactor, kRear), 0.4f);
+    EXPECT_FLOAT_EQ(M(cells::cover::ShapeFactorCopy, kRear), 0.4f);
     EXPECT_FLOAT_EQ(M(col::OD, kRear), 36.f);
 }
 
@@ -304,14 +306,14 @@ TEST_F(HeadSteps, FrontCylinderDesignLengthFromAFormedCover) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         fresh();
-        M(col::TypeCode, kFront) = shellparts::kEllipsoidal;
+        M(col::TypeCode, kFront) = code::value(code::Shape::Ellipsoidal);
         M(col::Material, kFrontCyl) = 1.f;
-        M(ColCoverLengthA, kFront) = 2.f;
-        M(ColCoverLengthB, kFront) = 11.f;
-        M(ColDesignLength, kFrontCyl) = c.L;
-        M(ColGivenDesignLength, kFrontCyl) = c.given;
+        M(cells::cover::StraightFlange, kFront) = 2.f;
+        M(cells::cover::Depth, kFront) = 11.f;
+        M(cells::cylinder::DesignLength, kFrontCyl) = c.L;
+        M(cells::cylinder::HeadDesignLength, kFrontCyl) = c.given;
         V_FRHEAD(e());
-        EXPECT_NEAR(M(ColDesignLength, kFrontCyl), c.expected, 1e-5f);
+        EXPECT_NEAR(M(cells::cylinder::DesignLength, kFrontCyl), c.expected, 1e-5f);
     }
 }
 
@@ -323,26 +325,26 @@ TEST_F(HeadSteps, FrontCylinderDesignLengthFromAFormedCover) {
 TEST_F(HeadSteps, ConeSmallEndFromTheAxialNozzles) {
     kind(5);
     rc(rc::DesignCodeCopy) = 3.f;
-    M(col::TypeCode, kRear) = shellparts::kConicalCover;
+    M(col::TypeCode, kRear) = code::value(code::Shape::Conical);
     M(col::Material, kRear) = 1.f;
     M(col::TypeCode, kRearCyl) = 11.f;
     const long k1 = slot::NozzleNeck(1), k2 = slot::NozzleNeck(2), k3 = slot::NozzleNeck(3);
     for (long k : {k1, k2, k3}) {
-        M(shellparts::ColLocation, k) = 9.f;
+        M(cells::nozzle::NozzleLocation, k) = 9.f;
         M(cells::nozzle::NozzleAngle, k) = 360.f;
     }
     M(col::OD, k1) = 8.625f;
-    M(ColNozzleValue, k1 + NozzleValueSlotOffset) = 3.f;
+    M(cells::nozzle::NeckLengthGiven, slot::NozzleDome(slot::NozzleOfPart(k1))) = 3.f;
     M(cells::nozzle::NozzleID, k2) = 10.f;
     M(col::Thickness, k2) = 0.5f;
     M(cells::nozzle::NozzleAngle, k3) = 90.f;  // not on the axis
     M(col::OD, k3) = 20.f;
-    M(ColDefaultHalfAngle, HalfAngleSlot) = 30.f;
+    e().master.M(cells::general::DefaultConeAngle) = 30.f;
     V_REHEAD(e());
     EXPECT_FLOAT_EQ(M(cells::cover::ConeSmallEndID, kRear), 11.f) << "10 + 2 x 0.5, the last nozzle";
-    EXPECT_FLOAT_EQ(M(ColCoverNozzleValue, RearNozzleValueSlot), 3.f);
-    EXPECT_FLOAT_EQ(M(ColCoverFactor, kRear), 30.f) << "the default half-apex angle";
-    EXPECT_EQ(e().store.index.count(RearLargeEnd), 0) << "no junction checked";
+    EXPECT_FLOAT_EQ(e().master.M(cells::cover::RearAxialNozzleValue), 3.f);
+    EXPECT_FLOAT_EQ(M(cells::cover::ShapeFactor, kRear), 30.f) << "the default half-apex angle";
+    EXPECT_EQ(e().store.index.count(slot::RearConeLargeEnd), 0) << "no junction checked";
 }
 
 // A conical rear cover (its head type 11 has no cover design of its own in the step, so the
@@ -355,11 +357,11 @@ class ConicalRear : public HeadSteps {
   protected:
     void SetUp() override {
         HeadSteps::SetUp();
-        M(col::TypeCode, kRear) = shellparts::kConicalCover;
+        M(col::TypeCode, kRear) = code::value(code::Shape::Conical);
         M(col::Material, kRear) = 1.f;
         M(col::Thickness, kRear) = 0.5f;
         M(col::TypeCode, kRearCyl) = 11.f;
-        M(ColDefaultHalfAngle, HalfAngleSlot) = 30.f;
+        e().master.M(cells::general::DefaultConeAngle) = 30.f;
         rc(rc::TubeSideDesignPressure) = 150.f;
         rc(rc::ShellSideDesignPressure) = 150.f;
         M(cells::side::DesignTemp, slot::TubeSide) = 300.f;
@@ -380,25 +382,25 @@ TEST_F(ConicalRear, LargeEndCheckAndItsRecord) {
     hw(headrec::kHeadWorkSmallEndID) = 20.f;
     hw(5) = 7.f;
     e().shell.headSteps.junctionRecord(50) = 9.f;
-    M(ColJuncOut10, RearLargeEnd) = 5.f;
-    M(ColJuncBandThk, RearLargeEnd) = 5.f;
+    M(kettle::ColJunctionZero6, slot::RearConeLargeEnd) = 5.f;
+    M(kettle::ColBandThickness, slot::RearConeLargeEnd) = 5.f;
     V_REHEAD(e());
-    EXPECT_FLOAT_EQ(M(ColCoverFactor, kRear), 30.f);
-    EXPECT_NEAR(M(ColJuncLimitAngle, RearLargeEnd), 23.5f, 1e-4f);
-    EXPECT_EQ(M(ColJuncOut10, RearLargeEnd), 0.f);
-    EXPECT_EQ(M(ColJuncBandThk, RearLargeEnd), 0.f) << "no band in mode 0";
-    ASSERT_EQ(e().store.index.count(RearLargeEnd), kJunctionRecords);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 1), 150.f);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, JuncConeThk), 0.5f);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 23), 0.375f);
-    EXPECT_NEAR(stored(RearLargeEnd, JuncCylRequired), 0.337463f, 1e-5f);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, JuncLargeEndCyl), 0.375f);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 30), 300.f) << "the side's design temperature";
-    EXPECT_EQ(stored(RearLargeEnd, 50), 0.f) << "the junction record was cleared";
+    EXPECT_FLOAT_EQ(M(cells::cover::ShapeFactor, kRear), 30.f);
+    EXPECT_NEAR(M(kettle::ColLimitAngle, slot::RearConeLargeEnd), 23.5f, 1e-4f);
+    EXPECT_EQ(M(kettle::ColJunctionZero6, slot::RearConeLargeEnd), 0.f);
+    EXPECT_EQ(M(kettle::ColBandThickness, slot::RearConeLargeEnd), 0.f) << "no band in mode 0";
+    ASSERT_EQ(e().store.index.count(slot::RearConeLargeEnd), conejunc::kJunctionRecords);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 1), 150.f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, conejunc::ConeThk), 0.5f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 23), 0.375f);
+    EXPECT_NEAR(stored(slot::RearConeLargeEnd, conejunc::CylRequired), 0.337463f, 1e-5f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, conejunc::LargeEndCyl), 0.375f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 30), 300.f) << "the side's design temperature";
+    EXPECT_EQ(stored(slot::RearConeLargeEnd, 50), 0.f) << "the junction record was cleared";
     // Records 2 and 3: HeadWork, cleared but for words 9 and 81.
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 100 + headrec::kHeadWorkSmallEndThk), 0.4f);
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 100 + headrec::kHeadWorkSmallEndID), 20.f);
-    EXPECT_EQ(stored(RearLargeEnd, 105), 0.f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 100 + headrec::kHeadWorkSmallEndThk), 0.4f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 100 + headrec::kHeadWorkSmallEndID), 20.f);
+    EXPECT_EQ(stored(slot::RearConeLargeEnd, 105), 0.f);
     EXPECT_FLOAT_EQ(e().shell.headSteps.largeEndShell[1], 0.375f);
     EXPECT_FLOAT_EQ(M(col::Thickness, kRear), 0.5f) << "ASME rules: the cover is not raised";
     EXPECT_FLOAT_EQ(stored(kRear, 4), 0.5f) << "nor its record";
@@ -415,14 +417,14 @@ TEST_F(ConicalRear, RuvozRulesRaiseTheCone) {
     cone(0.25f);
     M(col::Thickness, kRear) = 0.25f;
     M(col::OD, kRear) = 37.f;
-    M(ColClearDiameter, slot::GeneralData) = 1.f;
+    e().master.M(cells::general::ClearDiameterOnRaise) = 1.f;
     V_REHEAD(e());
     EXPECT_FLOAT_EQ(M(col::Thickness, kRear), 0.375f);
     EXPECT_EQ(M(col::OD, kRear), 0.f);
     EXPECT_FLOAT_EQ(stored(kRear, 4), 0.375f) << "cone word 4 from CompWork 124";
     EXPECT_NEAR(stored(kRear, 3), 0.337463f, 1e-5f) << "cone word 3 from CompWork 123";
     EXPECT_FLOAT_EQ(stored(kRear, 6), 15000.f);
-    EXPECT_FLOAT_EQ(stored(kRear, 120 + JuncConeThk), 0.375f) << "the junction record";
+    EXPECT_FLOAT_EQ(stored(kRear, 120 + conejunc::ConeThk), 0.375f) << "the junction record";
     EXPECT_EQ(e().store.index.count(kRear), 5);
     EXPECT_EQ(e().store.index.count(kRearCyl), 0) << "no head cylinder, no record for it";
     EXPECT_FALSE(logged("V_REHEAD")) << "settled after one return";
@@ -435,7 +437,7 @@ TEST_F(ConicalRear, EnRulesStoreTheBufferAsItStands) {
     cone(0.5f);
     buf(1) = 77.f;
     V_REHEAD(e());
-    EXPECT_FLOAT_EQ(stored(RearLargeEnd, 1), 77.f);
+    EXPECT_FLOAT_EQ(stored(slot::RearConeLargeEnd, 1), 77.f);
 }
 
 // The second RUVOZ-rule path checks no junction.
@@ -443,7 +445,7 @@ TEST_F(ConicalRear, SecondRuvozPathChecksNoJunction) {
     rc(rc::DesignCodeCopy) = 3.f;
     cone(0.5f);
     V_REHEAD(e());
-    EXPECT_EQ(e().store.index.count(RearLargeEnd), 0);
+    EXPECT_EQ(e().store.index.count(slot::RearConeLargeEnd), 0);
 }
 
 // RUVOZ rules in a unit without bundle: the shell takes the cylinder thickness of the
@@ -468,14 +470,16 @@ TEST_F(HeadSteps, ConicalFrontCoverWithAxialNozzle) {
     conicalCoverWithAxialNozzle(true, 8.625f);
     V_FRHEAD(e());
     EXPECT_FLOAT_EQ(M(cells::cover::ConeSmallEndID, kFront), 8.625f) << "the small end: the neck's OD";
-    EXPECT_NEAR(M(ColJuncLimitAngle, FrontLargeEnd), 18.115f, 1e-3f);
-    EXPECT_EQ(M(ColJuncLimitAngle, FrontSmallEnd), 0.f) << "no limit angle at the small end";
-    ASSERT_EQ(e().store.index.count(FrontLargeEnd), kJunctionRecords);
-    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 1), 100.f);
-    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 2), 30.f);
-    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, JuncLargeEndCyl), M(col::Thickness, kFrontCyl))
+    EXPECT_NEAR(M(kettle::ColLimitAngle, slot::FrontConeLargeEnd), 18.115f, 1e-3f);
+    EXPECT_EQ(M(kettle::ColLimitAngle, slot::FrontConeSmallEnd), 0.f)
+        << "no limit angle at the small end";
+    ASSERT_EQ(e().store.index.count(slot::FrontConeLargeEnd), conejunc::kJunctionRecords);
+    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 1), 100.f);
+    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 2), 30.f);
+    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, conejunc::LargeEndCyl),
+                    M(col::Thickness, kFrontCyl))
         << "large end: the head cylinder's thickness";
-    EXPECT_FLOAT_EQ(stored(FrontLargeEnd, 48), 8.625f) << "small end: the neck's OD";
+    EXPECT_FLOAT_EQ(stored(slot::FrontConeLargeEnd, 48), 8.625f) << "small end: the neck's OD";
     EXPECT_FALSE(e().shell.headSteps.enNozzleRerun);
 }
 
@@ -489,7 +493,7 @@ TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
     rc(rc::DesignCodeCopy) = 2.f;
     const long k = conicalCoverWithAxialNozzle(false, 30.f);
     M(col::Thickness, kRear) = 0.1875f;  // a given cone wall the large end does not raise
-    M(cylndr::ColNeckGivenThk, k) = 0.125f;
+    M(cells::nozzle::NeckGivenThk, k) = 0.125f;
     tree_.host.logs.clear();
     V_REHEAD(e());
     int neckDesigns = 0, bounded = 0;
@@ -499,7 +503,7 @@ TEST_F(HeadSteps, RearNeckReturnsAreBounded) {
             std::string::npos)
             ++bounded;
     }
-    EXPECT_EQ(neckDesigns, 2 * (1 + kMaxReturns));
+    EXPECT_EQ(neckDesigns, 2 * (1 + kHeadStepMaxReturns));
     EXPECT_EQ(bounded, 1) << "one status line at the bound";
     EXPECT_GT(M(col::Thickness, k), 0.125f) << "the thickened neck stands";
 }
@@ -514,7 +518,7 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
         rc(rc::DesignCodeCopy) = 4.f;
         const long k = conicalCoverWithAxialNozzle(true, 30.f);
         M(col::Thickness, kFront) = 0.1875f;
-        M(cylndr::ColNeckGivenThk, k) = 0.125f;
+        M(cells::nozzle::NeckGivenThk, k) = 0.125f;
     };
     auto neckDesigns = [&] {
         tree_.host.logs.clear();
@@ -528,10 +532,10 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
     setUp();
     EXPECT_EQ(neckDesigns(), 2) << "designed, then once more after the check";
     EXPECT_TRUE(e().shell.headSteps.enNozzleRerun);
-    EXPECT_GT(M(ColNozzleEnThk, k), 0.125f) << "the wall the check reached";
-    M(ColNozzleEnThk, k) = 0.f;
+    EXPECT_GT(M(cells::nozzle::NeckEnRerunThk, k), 0.125f) << "the wall the check reached";
+    M(cells::nozzle::NeckEnRerunThk, k) = 0.f;
     EXPECT_EQ(neckDesigns(), 1) << "the next call of the run: no re-run";
-    EXPECT_EQ(M(ColNozzleEnThk, k), 0.f);
+    EXPECT_EQ(M(cells::nozzle::NeckEnRerunThk, k), 0.f);
     fresh();
     setUp();
     EXPECT_EQ(neckDesigns(), 2) << "a new run";

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "core/slots.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/side.h"
-#include "core/cylndr_cells.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/records/jacket.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "shell/shellparts.h"
@@ -30,8 +30,8 @@ class JacketDesign : public ::testing::Test {
         test::addPlate(lib_, kPlate, 20000.f);
         e().platform.setPropertySource(&lib_);
         test::setUsAsmeRun(e());
-        rc(cylndr::RcAllowanceStep) = 0.125f;
-        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::QuarterInch) = 0.25f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
         M(5, slot::ShellSide) = M(5, slot::TubeSide) = 100.f;
     }
@@ -58,7 +58,7 @@ TEST_F(JacketDesign, JacketOnTheCylinderDesign) {
     M(col::TypeCode, s) = 96.f;
     M(col::Material, s) = kPlate;
     M(col::OD, s) = 40.f;
-    M(shellparts::ColClosureType, s) = 2.f;
+    M(cells::cylinder::JacketClosureType, s) = 2.f;
     M(col::OD, 1) = 36.f;
     M(col::Thickness, 1) = 0.5f;
     M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
@@ -70,11 +70,11 @@ TEST_F(JacketDesign, JacketOnTheCylinderDesign) {
     const float tj = M(col::Thickness, s);
     EXPECT_EQ(tj, 0.375f);
     EXPECT_EQ(stored(s, 4), tj);
-    EXPECT_EQ(stored(s, shellparts::jacketrec::Tc), tj);
-    EXPECT_EQ(M(shellparts::ColClosureThk, s), tj);
+    EXPECT_EQ(stored(s, jacketrec::Tc), tj);
+    EXPECT_EQ(M(cells::cylinder::JacketClosureThk, s), tj);
     // The jacket is not the shell: no band, no ring cells, its own OD kept.
     EXPECT_EQ(M(col::OD, s), 40.f);
-    EXPECT_EQ(stored(s, 100 + shellparts::jacketrec::ClosureType), 2.f);
+    EXPECT_EQ(stored(s, 100 + jacketrec::ClosureType), 2.f);
 }
 
 }  // namespace

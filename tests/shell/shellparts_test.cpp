@@ -3,22 +3,28 @@
 // end-weld flag and the forming allowance. Expected values are worked by hand from the
 // stated rules; each row carries its working.
 
-#include "components/walls/allowances.h"
 #include "shell/shellparts.h"
+#include "components/walls/allowances.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/records/jacket.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/slots.h"
-#include "core/cells/side.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -36,7 +42,7 @@ namespace {
 
 using test::caseTrace;
 using test::show;
-namespace jr = shellparts::jacketrec;
+namespace jr = jacketrec;
 
 constexpr long kPlate = 201;  // class 51: plate
 constexpr long kPipe = 202;   // class 1: pipe
@@ -51,6 +57,7 @@ class ShellParts : public ::testing::Test {
     }
     Engine& e() { return *tree_.e; }
     float& M(long c, long s) { return e().master.M(c, s); }
+    float& M(MasterCell c) { return e().master.M(c); }
     float& rc(long w) { return e().run.rc(w); }
     float& in(long id) { return e().input.cell(id); }
     float& rec1(long w) { return e().store.out(w); }
@@ -164,7 +171,7 @@ TEST_F(ShellParts, JacketClosureGivenMissingMaterialAndNoStress) {
     cl.type = 6;
     JKTCLS(e(), 36.f, 40.f, 0.5f, 0.5f, 0.3f, kPlate, 150.f, 20000.f, 0.0625f, 0.125f, 0.5f, cl);
     EXPECT_EQ(rec2(jr::ClosureUsed), 0.5f);
-    EXPECT_TRUE(test::posted(e(), shellparts::MsgClosureThin, 115));
+    EXPECT_TRUE(test::posted(e(), code::msgno::ClosureThin, 115));
 
     e().store.out = CompRecord{};
     JacketClosure none;
@@ -192,9 +199,9 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     M(col::TypeCode, s) = 96.f;
     M(col::Material, s) = kPlate;
     M(col::OD, s) = 40.f;
-    M(shellparts::ColClosureType, s) = 4.f;
-    M(shellparts::ColJacketGivenThk, s - 2) = 0.625f;
-    M(shellparts::ColGivenClosure, s - 2) = 0.25f;
+    M(cells::cylinder::JacketClosureType, s) = 4.f;
+    M(cells::cylinder::JacketPairThickness, s - 2) = 0.625f;
+    M(cells::cylinder::JacketGivenClosureThk, s - 2) = 0.25f;
     M(col::OD, slot::Shell) = 36.f;
     M(col::Thickness, slot::Shell) = 0.5f;
     M(cells::side::Corrosion, slot::ShellSide) = 0.125f;
@@ -210,13 +217,12 @@ TEST_F(ShellParts, JacketStepAfterCylinder) {
     EXPECT_NEAR(rec1(jr::Trc1), 0.2244955f, 2e-6f);
     EXPECT_NEAR(rec1(jr::Trc), 0.2244955f, 2e-6f);
     EXPECT_EQ(rec1(jr::Tc), 0.25f);
-    EXPECT_EQ(M(shellparts::ColClosureThk, s), 0.25f);
+    EXPECT_EQ(M(cells::cylinder::JacketClosureThk, s), 0.25f);
     EXPECT_EQ(rec1(jr::Space), 1.625f);
     EXPECT_EQ(M(col::Thickness, s), 0.625f);
     EXPECT_EQ(rec1(jr::Thickness), 0.625f);
-    EXPECT_EQ(M(shellparts::ColJacketMaterialCopy, shellparts::JacketMaterialCopy),
-              static_cast<float>(kPlate));
-    EXPECT_FALSE(test::posted(e(), shellparts::MsgClosureThin, s));  // 0.25 is not below 0.25
+    EXPECT_EQ(M(cells::cylinder::JacketMaterialCopy), static_cast<float>(kPlate));
+    EXPECT_FALSE(test::posted(e(), code::msgno::ClosureThin, s));  // 0.25 is not below 0.25
     // The record went to key 115 with 4 records.
     EXPECT_EQ(e().store.index.count(s), 4);
     std::int64_t status = -1;
@@ -260,19 +266,19 @@ constexpr OpeningCase kOpenings[] = {
 TEST_F(ShellParts, CoverOpeningsGroup5) {
     for (const OpeningCase& c : kOpenings) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("D", c.refD)}));
-        M(shellparts::ColLargeOpening, slot::FrontCover) = 0.f;
+        M(cells::cover::LargeOpening, slot::FrontCover) = 0.f;
         M(cells::nozzle::Host, 61) = 5.f;
-        M(shellparts::ColLocation, 61) = 1.f;
+        M(cells::nozzle::NozzleLocation, 61) = 1.f;
         M(col::OD, 61) = 0.f;
         M(cells::nozzle::NozzleID, 61) = 10.f;  // no OD: the inside diameter stands in
-        M(shellparts::ColOpeningDiameter, 51) = c.refD;
+        M(cells::nozzle::PartOffset, 51) = c.refD;
         EXPECT_EQ(HDOPEN(e(), 5), 1.f);
-        EXPECT_EQ(M(shellparts::ColOpeningMean, 51), 10.f);
-        EXPECT_EQ(M(shellparts::ColOpeningSum, 51), c.refD);
-        EXPECT_NEAR(M(shellparts::ColOpeningRatio, 51), c.r, 1e-6f);
-        EXPECT_NEAR(M(shellparts::ColOpeningFactor, 51), c.f, 1e-6f);
-        EXPECT_NEAR(M(shellparts::ColOpeningFactorOf, 8), c.f, 1e-6f);
-        EXPECT_EQ(M(shellparts::ColLargeOpening, slot::FrontCover), c.large);
+        EXPECT_EQ(M(cells::nozzle::OpeningMeanDiameter, 51), 10.f);
+        EXPECT_EQ(M(cells::nozzle::OpeningReferenceSum, 51), c.refD);
+        EXPECT_NEAR(M(cells::nozzle::OpeningRatio, 51), c.r, 1e-6f);
+        EXPECT_NEAR(M(cells::nozzle::OpeningFactor, 51), c.f, 1e-6f);
+        EXPECT_NEAR(M(cells::cover::OpeningFactorOfCover, 8), c.f, 1e-6f);
+        EXPECT_EQ(M(cells::cover::LargeOpening, slot::FrontCover), c.large);
     }
 }
 
@@ -283,28 +289,28 @@ TEST_F(ShellParts, CoverOpeningsGroup5) {
 TEST_F(ShellParts, CoverOpeningsGroup6) {
     for (long k : {62L, 63L}) {
         M(cells::nozzle::Host, k) = 6.f;
-        M(shellparts::ColLocation, k) = 9.f;
-        M(shellparts::ColOpeningDiameter, k - 10) = 20.f;
+        M(cells::nozzle::NozzleLocation, k) = 9.f;
+        M(cells::nozzle::PartOffset, k - 10) = 20.f;
     }
     M(col::OD, 62) = 10.f;
     M(col::OD, 63) = 6.f;
     M(cells::nozzle::Host, 64) = 6.f;
-    M(shellparts::ColLocation, 64) = 1.f;  // wrong location for group 6
+    M(cells::nozzle::NozzleLocation, 64) = 1.f;  // wrong location for group 6
     M(col::OD, 64) = 50.f;
     M(cells::nozzle::Host, 65) = 5.f;
-    M(shellparts::ColLocation, 65) = 9.f;  // wrong location for group 5
+    M(cells::nozzle::NozzleLocation, 65) = 9.f;  // wrong location for group 5
     M(col::OD, 65) = 50.f;
-    M(shellparts::ColOpeningFactorOf, 8) = 7.f;
+    M(cells::cover::OpeningFactorOfCover, 8) = 7.f;
     EXPECT_EQ(HDOPEN(e(), 5), 0.f);
-    EXPECT_EQ(M(shellparts::ColOpeningFactorOf, 8), 0.f);
-    EXPECT_EQ(M(shellparts::ColOpeningMean, 52), 8.f);
-    EXPECT_EQ(M(shellparts::ColOpeningSum, 53), 40.f);
-    EXPECT_NEAR(M(shellparts::ColOpeningRatio, 52), 0.8f, 1e-6f);
-    EXPECT_EQ(M(shellparts::ColOpeningFactor, 53), 1.f);
-    EXPECT_EQ(M(shellparts::ColOpeningMean, 54), 0.f);
-    EXPECT_EQ(M(shellparts::ColOpeningMean, 55), 0.f);
+    EXPECT_EQ(M(cells::cover::OpeningFactorOfCover, 8), 0.f);
+    EXPECT_EQ(M(cells::nozzle::OpeningMeanDiameter, 52), 8.f);
+    EXPECT_EQ(M(cells::nozzle::OpeningReferenceSum, 53), 40.f);
+    EXPECT_NEAR(M(cells::nozzle::OpeningRatio, 52), 0.8f, 1e-6f);
+    EXPECT_EQ(M(cells::nozzle::OpeningFactor, 53), 1.f);
+    EXPECT_EQ(M(cells::nozzle::OpeningMeanDiameter, 54), 0.f);
+    EXPECT_EQ(M(cells::nozzle::OpeningMeanDiameter, 55), 0.f);
     EXPECT_EQ(HDOPEN(e(), 6), 1.f);
-    EXPECT_EQ(M(shellparts::ColOpeningFactorOf, 9), 1.f);
+    EXPECT_EQ(M(cells::cover::OpeningFactorOfCover, 9), 1.f);
 }
 
 // ---- PHDDIA ----
@@ -346,14 +352,14 @@ TEST_F(ShellParts, FloatingHeadCylinderGiven) {
     M(col::OD, slot::Shell) = 30.f;
     M(col::Thickness, slot::Shell) = 0.5f;
     M(col::Thickness, slot::RearCylinder) = 0.375f;
-    in(shellparts::InRearCylinderID) = 28.f;
+    in(in::RearCylinderID) = 28.f;
     PHDDIA(e());
     EXPECT_EQ(M(col::OD, slot::RearCylinder), 28.75f);
-    in(shellparts::InRearCylinderOD) = 28.5f;
+    in(in::RearCylinderOD) = 28.5f;
     PHDDIA(e());
     EXPECT_EQ(M(col::OD, slot::RearCylinder), 28.5f);
-    in(shellparts::InRearCylinderOD) = 0.f;
-    in(shellparts::InRearCylinderID) = 0.f;
+    in(in::RearCylinderOD) = 0.f;
+    in(in::RearCylinderID) = 0.f;
     M(col::OD, slot::Shell) = 0.f;
     M(col::Thickness, slot::Shell) = 0.f;
     M(col::OD, slot::RearCylinder) = 12.f;
@@ -387,12 +393,12 @@ TEST_F(ShellParts, FlangeAttachmentTable) {
     for (const Row& r : rows) {
         M(col::TypeCode, r.f) = r.type;
         M(col::Material, r.f) = r.material;
-        M(shellparts::ColAttached, r.f) = -5.f;
+        M(cells::flange::AttachedThickness, r.f) = -5.f;
     }
     FLGATT(e());
     for (const Row& r : rows) {
         SCOPED_TRACE(caseTrace("attachment table", "the table of the step", {show("f", r.f)}));
-        EXPECT_EQ(M(shellparts::ColAttached, r.f), r.expected);
+        EXPECT_EQ(M(cells::flange::AttachedThickness, r.f), r.expected);
     }
 }
 
@@ -402,7 +408,7 @@ TEST_F(ShellParts, FlangeAttachmentTable) {
 TEST_F(ShellParts, FlangeAttachmentWarningAndKeys) {
     M(col::OD, slot::RearCoverFlange) = 30.f;
     M(col::ID, slot::ShellCoverCylinder) = 29.5f;
-    M(shellparts::ColDishRadius, slot::RearCover) = 27.f;
+    M(cells::cover::Dish, slot::RearCover) = 27.f;
     const std::string lines = test::messagesOf(tree_, [&] { FLGATT(e()); });
     EXPECT_NE(lines.find(" 751;18;30.000000; 0;29.500000"), std::string::npos) << lines;
     EXPECT_EQ(rc(rc::CurrentComponent), 18.f);
@@ -415,8 +421,8 @@ TEST_F(ShellParts, FlangeAttachmentWarningAndKeys) {
 
     const std::string path = tree_.job + "keys.RES";
     OpenResultsFile(e(), path.c_str());
-    M(shellparts::ColDishRadius, slot::RearCover) = 27.f;
-    M(shellparts::ColLeverArm, slot::RearCover) = 0.f;
+    M(cells::cover::Dish, slot::RearCover) = 27.f;
+    M(cells::cover::Knuckle, slot::RearCover) = 0.f;
     FLGATT(e());
     CloseResultsFile(e());
     const std::string res = test::readFile(path);
@@ -477,33 +483,33 @@ TEST_F(ShellParts, EndWeldFlagOfTheShell) {
     e().master.M(cells::general::ExchangerKind) = 1.f;
     // Kind 1, no girth-weld efficiency: 1.
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);
-    EXPECT_EQ(rc(shellparts::RcShellSeamFlag), 1.f);
-    EXPECT_FALSE(test::posted(e(), shellparts::MsgGirthWeld, 1));
+    EXPECT_EQ(rc(rc::ShellSeamFlag), 1.f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::GirthWeld, 1));
     // A jacket type 96 in slot 115 (0 < 96 < 100): 0 without the test.
     M(col::TypeCode, 115) = 96.f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
-    EXPECT_EQ(rc(shellparts::RcShellSeamFlag), 0.f);
-    EXPECT_FALSE(test::posted(e(), shellparts::MsgGirthWeld, 1));
+    EXPECT_EQ(rc(rc::ShellSeamFlag), 0.f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::GirthWeld, 1));
     M(col::TypeCode, 115) = 0.f;
-    rc(shellparts::RcSeamRule) = 3.f;
+    rc(rc::JointWeldRule) = 3.f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
-    rc(shellparts::RcSeamRule) = 0.f;
+    rc(rc::JointWeldRule) = 0.f;
     // A girth-weld efficiency given: 0 and warning 66.
-    M(shellparts::ColGirthWeldE, slot::Shell) = 0.85f;
+    M(cells::cylinder::ShellGirthWeldE) = 0.85f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);
-    EXPECT_TRUE(test::posted(e(), shellparts::MsgGirthWeld, 1));
+    EXPECT_TRUE(test::posted(e(), code::msgno::GirthWeld, 1));
 
     // Kinds 2 to 4: no flange 22 and a flat shell cover sets 1; a negative girth-weld
     // efficiency leaves it.
     e().master.M(cells::general::ExchangerKind) = 2.f;
-    M(shellparts::ColGirthWeldE, slot::Shell) = -1.f;
+    M(cells::cylinder::ShellGirthWeldE) = -1.f;
     M(col::TypeCode, slot::ShellCover) = 4.f;
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);
     M(col::TypeCode, slot::ShellCover) = 2.f;
     EXPECT_EQ(ENDWLD(e(), 1), 0.f);  // no flange 22, no flat cover: 0
     M(col::Material, 22) = 1.f;
     M(col::TypeCode, 22) = 11.f;
-    M(shellparts::ColGirthWeldE, slot::Shell) = 0.f;
+    M(cells::cylinder::ShellGirthWeldE) = 0.f;
     EXPECT_EQ(ENDWLD(e(), 1), 1.f);  // girth-weld test
     M(col::Material, 21) = 1.f;
     M(col::TypeCode, 21) = 42.f;
@@ -532,31 +538,31 @@ TEST_F(ShellParts, FormingAllowance) {
     // Word 173 = 10 %, word 172 = 0.0625: 0.05 raised to 0.0625; input 1780 = 12 for a
     // formed front cover 0.5 / 0.88 - 0.5 = 0.0681818; with input 273 = 0.1: 0.1;
     // a thinning of 100 % is not taken: 0.0625 again.
-    rc(shellparts::RcFormingPercent) = 10.f;
-    rc(shellparts::RcFormingMinimum) = 0.0625f;
+    rc(rc::FormingPercent) = 10.f;
+    rc(rc::FormingMinimum) = 0.0625f;
     rc(rc::CurrentComponent) = 5.f;
     M(col::TypeCode, 5) = 2.f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 0.5f), 0.0625f);
-    in(shellparts::InThinningPercent(5)) = 12.f;
+    in(in::CoverThinningPercent(5)) = 12.f;
     EXPECT_NEAR(FRMALW(e(), 0.5f), 0.0681818f, 1e-6f);
-    EXPECT_NEAR(M(shellparts::ColFormingAllowance, 5), 0.0681818f, 1e-6f);
-    in(shellparts::InFormingAllowance(5)) = 0.1f;
+    EXPECT_NEAR(M(cells::cover::FormingAllowance, 5), 0.0681818f, 1e-6f);
+    in(in::CoverFormingAllowance(5)) = 0.1f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 0.5f), 0.1f);
-    in(shellparts::InFormingAllowance(5)) = 0.f;
-    in(shellparts::InThinningPercent(5)) = 100.f;
+    in(in::CoverFormingAllowance(5)) = 0.f;
+    in(in::CoverThinningPercent(5)) = 100.f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 0.5f), 0.0625f);
     // A flat cover (type 4) takes neither input but keeps the allowance in M(24, 5);
     // another component (126) keeps nothing. A percentage of 20 of 1.0 is 0.2.
     M(col::TypeCode, 5) = 4.f;
-    in(shellparts::InThinningPercent(5)) = 12.f;
+    in(in::CoverThinningPercent(5)) = 12.f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 1.f), 0.1f);
-    EXPECT_FLOAT_EQ(M(shellparts::ColFormingAllowance, 5), 0.1f);
+    EXPECT_FLOAT_EQ(M(cells::cover::FormingAllowance, 5), 0.1f);
     rc(rc::CurrentComponent) = 126.f;
-    rc(shellparts::RcFormingPercent) = 20.f;
+    rc(rc::FormingPercent) = 20.f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 1.f), 0.2f);
     // The minimum is in the standard data's unit: x 25.4 into a millimetre run.
     rc(rc::StdLengthFactor) = 25.4f;
-    rc(shellparts::RcFormingPercent) = 0.f;
+    rc(rc::FormingPercent) = 0.f;
     EXPECT_FLOAT_EQ(FRMALW(e(), 10.f), 1.5875f);
 }
 

@@ -9,16 +9,18 @@
 
 #include <string>
 
-#include "core/cells/side.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cylndr_cells.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/codes.h"
 #include "core/cylrec.h"
+#include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/shellparts.h"
-#include "core/shellstep.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "flanges/steps.h"
@@ -36,7 +38,6 @@
 namespace kalvo {
 namespace {
 
-using namespace shellstep;
 using test::caseTrace;
 using test::show;
 
@@ -124,14 +125,14 @@ TEST_F(ShellStep, FlatCoverFactor) {
                                {show("ts", c.ts), show("c", c.c), show("tr", c.tr),
                                 show("code", c.code), show("C expected", c.C)}));
         fresh();
-        in(InShellCoverAttachment) = c.code;
-        rc(RcFlatCoverFactor) = c.label;
-        M(ColAttachmentFactor, slot::ShellCover) = c.given;
+        in(in::ShellCoverAttachment) = c.code;
+        rc(rc::FlatCoverFactor) = c.label;
+        M(cells::cover::ShapeFactor, slot::ShellCover) = c.given;
         EXPECT_NEAR(flatShellCoverFactor(e(), c.ts, c.c, c.tr), c.C, 1e-5f);
-        EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
-        EXPECT_NEAR(rec2(RecFlatRatio), c.m, 1e-5f);
-        EXPECT_EQ(rec2(RecAttachmentCode), c.a);
-        EXPECT_EQ(rec2(RecMultiplier), 1.f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactor, slot::ShellCover), c.C, 1e-5f);
+        EXPECT_NEAR(rec2(headrec::r2::FlatRatio), c.m, 1e-5f);
+        EXPECT_EQ(rec2(headrec::r2::Attachment), c.a);
+        EXPECT_EQ(rec2(headrec::r2::OpeningFactor), 1.f);
     }
 }
 
@@ -145,7 +146,7 @@ TEST_F(ShellStep, FlatCoverFactorFollowsEachPass) {
     EXPECT_NEAR(flatShellCoverFactor(e(), 1.0f, 0.125f, 0.30f), 0.2f, 1e-5f);
     // Pass 3, no wall beyond the allowance: m = 1 -> 0.33 (not the ratio of pass 2).
     EXPECT_NEAR(flatShellCoverFactor(e(), 0.1f, 0.125f, 0.30f), 0.33f, 1e-5f);
-    EXPECT_EQ(rec2(RecFlatRatio), 1.f);
+    EXPECT_EQ(rec2(headrec::r2::FlatRatio), 1.f);
     // A new run with the same shell: 0.33 again.
     fresh();
     EXPECT_NEAR(flatShellCoverFactor(e(), 0.1f, 0.125f, 0.30f), 0.33f, 1e-5f);
@@ -187,16 +188,16 @@ TEST_F(ShellStep, ShellCoverCylinderDesignLength) {
         kind(3.f);
         M(col::TypeCode, slot::RearCylinder) = c.rear;
         M(col::Material, slot::ShellCoverCylinder) = kMaterial;
-        M(ColDesignLength, slot::ShellCoverCylinder) = 120.f;
+        M(cells::cylinder::DesignLength, slot::ShellCoverCylinder) = 120.f;
         M(col::TypeCode, slot::ShellCover) = 2.f;
-        M(ColStraightFlange, slot::ShellCover) = 2.f;
-        M(ColDepth, slot::ShellCover) = 11.f;
-        in(InShellCoverCylLength) = c.input533;
+        M(cells::cover::StraightFlange, slot::ShellCover) = 2.f;
+        M(cells::cover::Depth, slot::ShellCover) = 11.f;
+        in(in::ShellCoverCylLength) = c.input533;
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
+        EXPECT_NEAR(M(cells::cylinder::DesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
         // A second pass in the same run starts from the same base.
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColDesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
+        EXPECT_NEAR(M(cells::cylinder::DesignLength, slot::ShellCoverCylinder), c.expected, 1e-3f);
     }
 }
 
@@ -223,16 +224,16 @@ TEST_F(ShellStep, ShellDesignLength) {
         fresh();
         kind(c.kind);
         M(col::Material, slot::Shell) = kMaterial;
-        M(ColDesignLength, slot::Shell) = 120.f;
-        M(ColGivenDesignLength, slot::Shell) = c.given;
-        M(col::Material, shellparts::ShellRearFlange) = c.rearFlange;
+        M(cells::cylinder::DesignLength, slot::Shell) = 120.f;
+        M(cells::cylinder::EnteredDesignLength, slot::Shell) = c.given;
+        M(col::Material, slot::RearShellFlange) = c.rearFlange;
         M(col::TypeCode, slot::ShellCover) = c.coverType;
-        M(ColStraightFlange, slot::ShellCover) = 2.f;
-        M(ColDepth, slot::ShellCover) = 11.f;
+        M(cells::cover::StraightFlange, slot::ShellCover) = 2.f;
+        M(cells::cover::Depth, slot::ShellCover) = 11.f;
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
+        EXPECT_NEAR(M(cells::cylinder::DesignLength, slot::Shell), c.expected, 1e-3f);
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColDesignLength, slot::Shell), c.expected, 1e-3f);
+        EXPECT_NEAR(M(cells::cylinder::DesignLength, slot::Shell), c.expected, 1e-3f);
     }
 }
 
@@ -242,12 +243,12 @@ TEST_F(ShellStep, BaseLengthsStartAfreshEachRun) {
         fresh();
         kind(2.f);
         M(col::Material, slot::Shell) = kMaterial;
-        M(ColDesignLength, slot::Shell) = length;
+        M(cells::cylinder::DesignLength, slot::Shell) = length;
         M(col::TypeCode, slot::ShellCover) = 2.f;
-        M(ColStraightFlange, slot::ShellCover) = 2.f;
-        M(ColDepth, slot::ShellCover) = 11.f;
+        M(cells::cover::StraightFlange, slot::ShellCover) = 2.f;
+        M(cells::cover::Depth, slot::ShellCover) = 11.f;
         V_SHELL(e(), V_IFHFL);
-        return M(ColDesignLength, slot::Shell);
+        return M(cells::cylinder::DesignLength, slot::Shell);
     };
     EXPECT_NEAR(runWith(120.f), 124.997f, 1e-3f);  // 120 + 2 + 0.333 x 9
     EXPECT_NEAR(runWith(60.f), 64.997f, 1e-3f);    // 60 + 2 + 0.333 x 9, not from 120
@@ -272,11 +273,11 @@ TEST_F(ShellStep, FlatShellCoverFactorInTheStep) {
         kind(c.kind);
         M(col::TypeCode, slot::RearCylinder) = 1.f;
         M(col::Material, slot::ShellCover) = kMaterial;
-        M(col::TypeCode, slot::ShellCover) = static_cast<float>(kFlatShellCover);
-        M(ColAttachmentFactor, slot::ShellCover) = c.given;
-        in(InShellCoverAttachment) = c.code;
+        M(col::TypeCode, slot::ShellCover) = static_cast<float>(code::value(code::Shape::Flat));
+        M(cells::cover::ShapeFactor, slot::ShellCover) = c.given;
+        in(in::ShellCoverAttachment) = c.code;
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), c.C, 1e-5f);
+        EXPECT_NEAR(M(cells::cover::ShapeFactor, slot::ShellCover), c.C, 1e-5f);
     }
 }
 
@@ -285,14 +286,14 @@ TEST_F(ShellStep, FlatShellCoverFactorInTheStep) {
 TEST_F(ShellStep, JacketsOfType96) {
     kind(2.f);
     M(col::OD, slot::Shell) = 36.625f;
-    M(col::Material, shellparts::FirstJacket) = kMaterial;
-    M(col::TypeCode, shellparts::FirstJacket) = 96.f;
-    M(col::Material, shellparts::SecondJacket) = kMaterial;
-    M(col::TypeCode, shellparts::SecondJacket) = 97.f;
+    M(col::Material, slot::FirstJacket) = kMaterial;
+    M(col::TypeCode, slot::FirstJacket) = 96.f;
+    M(col::Material, slot::SecondJacket) = kMaterial;
+    M(col::TypeCode, slot::SecondJacket) = 97.f;
     V_SHELL(e(), V_IFHFL);
     // 36.625 + 12 = 48.625.
-    EXPECT_EQ(M(col::OD, shellparts::FirstJacket), 48.625f);
-    EXPECT_EQ(M(col::OD, shellparts::SecondJacket), 0.f) << "type 97 is not a jacket here";
+    EXPECT_EQ(M(col::OD, slot::FirstJacket), 48.625f);
+    EXPECT_EQ(M(col::OD, slot::SecondJacket), 0.f) << "type 97 is not a jacket here";
 }
 
 // Cylindrical expansion elements: 0.6 times the tube length, and for slot 117 1.2 times
@@ -320,16 +321,17 @@ TEST_F(ShellStep, ExpansionElementDefaults) {
         kind(c.kind);
         M(col::OD, slot::Shell) = 36.625f;
         e().master.M(cells::bundle::TubeLength) = 240.f;
-        M(col::Material, ExpansionElementB) = kMaterial;
-        M(col::TypeCode, ExpansionElementB) = c.type117;
-        M(col::Material, ExpansionElementA) = kMaterial;
-        M(col::TypeCode, ExpansionElementA) = c.type116;
+        M(col::Material, slot::ExpansionJoint) = kMaterial;
+        M(col::TypeCode, slot::ExpansionJoint) = c.type117;
+        M(col::Material, slot::SecondJacket) = kMaterial;
+        M(col::TypeCode, slot::SecondJacket) = c.type116;
         V_SHELL(e(), V_IFHFL);
-        EXPECT_NEAR(M(ColLength, ExpansionElementB), c.len117, 1e-4f);
-        EXPECT_NEAR(M(col::OD, ExpansionElementB), c.od117, 1e-5f);
-        EXPECT_NEAR(M(ColLength, ExpansionElementA), c.len116, 1e-4f);
-        EXPECT_NEAR(M(col::OD, ExpansionElementA), c.od116, 1e-5f);
-        EXPECT_EQ(test::posted(e(), MsgExpansionDiameter, ExpansionElementB), c.warned);
+        EXPECT_NEAR(M(cells::cylinder::Length, slot::ExpansionJoint), c.len117, 1e-4f);
+        EXPECT_NEAR(M(col::OD, slot::ExpansionJoint), c.od117, 1e-5f);
+        EXPECT_NEAR(M(cells::cylinder::Length, slot::SecondJacket), c.len116, 1e-4f);
+        EXPECT_NEAR(M(col::OD, slot::SecondJacket), c.od116, 1e-5f);
+        EXPECT_EQ(test::posted(e(), code::msgno::ExpansionDiameter, slot::ExpansionJoint),
+                  c.warned);
     }
 }
 
@@ -338,14 +340,14 @@ TEST_F(ShellStep, ExpansionElementGivenDimensions) {
     kind(2.f);
     M(col::OD, slot::Shell) = 36.625f;
     e().master.M(cells::bundle::TubeLength) = 240.f;
-    M(col::Material, ExpansionElementB) = kMaterial;
-    M(col::TypeCode, ExpansionElementB) = 94.f;
-    M(ColLength, ExpansionElementB) = 20.f;
-    M(col::OD, ExpansionElementB) = 42.f;
+    M(col::Material, slot::ExpansionJoint) = kMaterial;
+    M(col::TypeCode, slot::ExpansionJoint) = 94.f;
+    M(cells::cylinder::Length, slot::ExpansionJoint) = 20.f;
+    M(col::OD, slot::ExpansionJoint) = 42.f;
     V_SHELL(e(), V_IFHFL);
-    EXPECT_EQ(M(ColLength, ExpansionElementB), 20.f);
-    EXPECT_EQ(M(col::OD, ExpansionElementB), 42.f);
-    EXPECT_FALSE(test::posted(e(), MsgExpansionDiameter, ExpansionElementB));
+    EXPECT_EQ(M(cells::cylinder::Length, slot::ExpansionJoint), 20.f);
+    EXPECT_EQ(M(col::OD, slot::ExpansionJoint), 42.f);
+    EXPECT_FALSE(test::posted(e(), code::msgno::ExpansionDiameter, slot::ExpansionJoint));
 }
 
 // The result line: the shell's actual thickness, nothing when it is 0. The shell has no
@@ -384,8 +386,8 @@ class ShellStepDesign : public ::testing::Test {
         e().platform.setPropertySource(&lib_);
         tree_.setPaths();
         test::setUsAsmeRun(e());
-        rc(cylndr::RcAllowanceStep) = 0.125f;
-        rc(cylndr::RcQuarterInch) = 0.25f;
+        rc(rc::StandardClearance) = 0.125f;
+        rc(rc::QuarterInch) = 0.25f;
         rc(rc::ShellSideDesignPressure) = 250.f;
         rc(rc::TubeSideDesignPressure) = 100.f;
         M(col::Material, slot::GeneralData) = 4.f;  // TEMA selector 4: no TEMA minimum
@@ -393,8 +395,8 @@ class ShellStepDesign : public ::testing::Test {
         M(cells::side::Corrosion, slot::ShellSide) = 0.0625f;
         M(col::OD, slot::Shell) = 30.f;
         M(col::Material, slot::Shell) = kPlate;
-        in(cylndr::InStressShell) = 20000.f;
-        M(cylndr::ColGivenE, 101) = 1.f;
+        in(in::ShellAllowableGiven) = 20000.f;
+        M(cells::cylinder::GivenEfficiency, 101) = 1.f;
         tree_.host.logs.clear();
     }
     Engine& e() { return *tree_.e; }
@@ -457,9 +459,10 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
         M(cells::general::ExchangerKind) = c.kind;
         M(col::TypeCode, slot::RearCylinder) = c.rear;
         part(slot::ShellCover, c.coverType, 30.f);
-        if (c.coverType == static_cast<float>(kFlatShellCover)) M(col::OD, slot::ShellCover) = 0.f;
+        if (c.coverType == static_cast<float>(code::value(code::Shape::Flat)))
+            M(col::OD, slot::ShellCover) = 0.f;
         if (c.coverCylinder) part(slot::ShellCoverCylinder, 0.f, 30.f);
-        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
+        M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) =
             c.coverAsCylinder ? 1.f : 0.f;
         V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(designs(), c.order) << ::testing::PrintToString(tree_.host.logs);
@@ -470,13 +473,13 @@ TEST_F(ShellStepDesign, OrderOfTheComponents) {
 TEST_F(ShellStepDesign, JacketAndElementsAfterTheShell) {
     M(cells::general::ExchangerKind) = 2.f;
     e().master.M(cells::bundle::TubeLength) = 240.f;
-    part(shellparts::FirstJacket, 96.f, 36.f);
-    part(ExpansionElementA, 95.f, 34.f);
-    part(ExpansionElementB, 94.f, 0.f);
+    part(slot::FirstJacket, 96.f, 36.f);
+    part(slot::SecondJacket, 95.f, 34.f);
+    part(slot::ExpansionJoint, 94.f, 0.f);
     V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(designs(), (std::vector<std::string>{"C1", "C115", "C117", "C116"}));
     // 1.2 x 30 = 36 (a whole step already).
-    EXPECT_EQ(M(col::OD, ExpansionElementB), 36.f);
+    EXPECT_EQ(M(col::OD, slot::ExpansionJoint), 36.f);
 }
 
 // A cover designed as a cylinder takes the tube side, or the shell side when the rear head
@@ -488,7 +491,7 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
         SetUp();
         M(cells::general::ExchangerKind) = 2.f;
         part(slot::ShellCover, 2.f, 30.f);
-        M(cylndr::ColCoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
+        M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::ShellCover)) = 1.f;
         in(kalvo::in::RearHeadType) = rear;
         V_SHELL(e(), V_IFHFL);
         EXPECT_EQ(stored(slot::ShellCover + 220, cylrec::Pressure), rear == 7.f ? 250.f : 100.f);
@@ -500,14 +503,14 @@ TEST_F(ShellStepDesign, CoverAsCylinderSide) {
 // record keeps m, the code 2 and the multiplier 1 in record 2 words 22 to 24.
 TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
     M(cells::general::ExchangerKind) = 2.f;
-    part(slot::ShellCover, static_cast<float>(kFlatShellCover), 0.f);
+    part(slot::ShellCover, static_cast<float>(code::value(code::Shape::Flat)), 0.f);
     V_SHELL(e(), V_IFHFL);
     EXPECT_EQ(M(col::Thickness, slot::Shell), 0.25f);
     EXPECT_EQ(M(col::OD, slot::ShellCover), 29.5f);
-    EXPECT_NEAR(M(ColAttachmentFactor, slot::ShellCover), 0.327950f, 2e-5f);
-    EXPECT_NEAR(stored(slot::ShellCover, cylrec::at(2, RecFlatRatio)), 0.993787f, 2e-5f);
-    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, RecAttachmentCode)), 2.f);
-    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, RecMultiplier)), 1.f);
+    EXPECT_NEAR(M(cells::cover::ShapeFactor, slot::ShellCover), 0.327950f, 2e-5f);
+    EXPECT_NEAR(stored(slot::ShellCover, cylrec::at(2, headrec::r2::FlatRatio)), 0.993787f, 2e-5f);
+    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, headrec::r2::Attachment)), 2.f);
+    EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, headrec::r2::OpeningFactor)), 1.f);
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/unit_system.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -23,9 +24,9 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
-#include "materials/pipesize.h"
 #include "materials/matdefaults.h"
 #include "materials/matnotes.h"
+#include "materials/pipesize.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
@@ -754,7 +755,7 @@ void pressuresAndRecord(Call& k) {
     k.r1(Radiography) = classWord;
     k.r1(Corrosion) = (w.tcl > 0.f && w.cladOption != code::kCladdingNoCredit) ? 0.f : w.c;
     k.r1(MaterialUsed) = w.material;
-    k.r1(Cleared15) = 0.f;
+    k.r1(CoverMark) = 0.f;
     k.r1(Required) = w.treq;
     k.r1(Pressure) = k.P;
     k.r1(Temperature) = k.T;

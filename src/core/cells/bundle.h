@@ -123,8 +123,6 @@ inline constexpr MasterCell TieRodSecondLength{9, 40};  // cell 1640: length of 
 inline constexpr MasterCell PartitionGrooveWidth{16, 44};  // cell 3044: width of the partition
                                                            //   groove in the tubesheet
 // ---- The bundle geometry step: its defaults and the quantities it takes over from the layout.
-inline constexpr MasterCell RequiredTubeWall{21, slot::Tubes};   // cell 4038: required tube wall
-inline constexpr MasterCell RequiredTubeWall2{22, slot::Tubes};  // cell 4238: the second one
 inline constexpr MasterCell MinBendDiameterGiven{13, slot::Tubes};  // cell 2438: minimum U-bend
                                                                     //   diameter, given
 inline constexpr MasterCell WallBeforeBending{23, slot::Tubes};  // cell 4438: required tube wall
@@ -158,4 +156,13 @@ inline constexpr MasterCell LongBaffleRequired{10, slot::LongitudinalBaffle};  /
 inline constexpr MasterCell WeirWidth{3, 46};      // cell 446: kettle weir width
 inline constexpr MasterCell WeirThickness{4, 46};  // cell 646
 inline constexpr MasterCell WeirHeight{5, 46};     // cell 846
+// The tube design.
+inline constexpr MasterCell TubeRequiredWall{21, slot::Tubes};     // cell 4038: required wall,
+                                                                   //   internal pressure
+inline constexpr MasterCell TubeExtRequiredWall{22, slot::Tubes};  // cell 4238: required wall,
+                                                                   //   external pressure
+inline constexpr MasterCell FinRootDiameter{20, 40};    // cell 3840: root diameter of a finned tube
+inline constexpr MasterCell FinRootWall{21, 40};        // cell 4040: its root wall
+inline constexpr MasterCell TubeToleranceMark{13, 37};  // cell 2437: 1 takes 10 % of the wall as
+                                                        //   the tubes' under-tolerance
 }  // namespace kalvo::cells::bundle

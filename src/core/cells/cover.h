@@ -34,12 +34,14 @@ inline constexpr long GivenThicknessAgain = 19;  // of slot c + 3 (8 to 10): the
 inline constexpr long CoverAsCylinder = 19;    // of slot::CoverCylinderFlag(c): 1 = cover c is
                                                //   designed as a cylinder; the input assignment
                                                //   sets it for a cover of a listed material
-inline constexpr long DomeCrownRadius = 19;    // of slots 71 to 79: crown radius R_b - c
+inline constexpr long DomeCrownRadius = 19;    // of slots 71 to 79 (and of a torispherical cover):
+                                               //   crown radius R_b - c of the buckling rule
 inline constexpr long DomeKnuckleRadius = 20;  // of slots 71 to 79: knuckle radius r_b - c
 inline constexpr long Div2Fha = 20;            // of slot::Div2CoverStress(c), covers 5 to 7: the
                                                //   Division 2 allowable stress Fha
 inline constexpr long CoverJointEfficiency = 21;  // of a cover slot: the given joint efficiency
-inline constexpr long Value22 = 22;  // of slots 5, 6: from inputs 154, 155; meaning not given
+inline constexpr long LargeOpening = 22;  // of slots 5, 6: from inputs 154, 155; 2 when a large
+                                          //   opening in the cover doubles C
 inline constexpr long HeadPipeMark = 23;       // of a cover slot: 14 when of a pipe material
 inline constexpr long PercentDiameter = 23;    // of slot c + 3: the diameter of the percentages
 inline constexpr long HeadActualThk = 24;      // of a cover slot: the actual thickness of a RUVOZ
@@ -51,8 +53,9 @@ inline constexpr long ConeSmallEndThk = 28;    // of slot c + 3 of conical cover
 inline constexpr long ConeSmallEndPa = 29;     //   and its allowable external pressure
 inline constexpr long Value29 = 29;            // of slots 5..7: from inputs 2904 on; meaning not
                                                //   given
-inline constexpr long HeadCalcThk = 30;        // of a cover slot: positive, the actual thickness
-                                               //   counts as available (thin-head buckling)
+inline constexpr long HeadCalcThk = 30;        // of a cover slot: the thickness external pressure
+                                               //   requires (the head design); positive, the actual
+                                         //   thickness counts as available (thin-head buckling)
 inline constexpr long Kind = 31;               // of a cover slot: the cover block's kind input
                                                //   (design codes above 1)
 // The slots of the cone data of the front and the rear conical head, and the columns of
@@ -60,8 +63,8 @@ inline constexpr long Kind = 31;               // of a cover slot: the cover blo
 inline constexpr long FrontConeData = 118;
 inline constexpr long RearConeData = 119;
 inline constexpr long ConeSmallEndDiameter = 21;  // of slots 118, 119: D2 less the allowances
-inline constexpr long ConeSecondValue = 25;       // of slots 118, 119: meaning fixed by the cone
-                                                  //   step
+inline constexpr long ConeSecondValue = 25;       // of slots 118, 119: the cone's slant length
+                                                  //   (the head design writes it)
 inline constexpr long ConeCorrosion = 26;         // of slots 118, 119: cone corrosion allowance
 
 // Cells.
@@ -113,6 +116,32 @@ inline constexpr EndCells FrontEnd{{1, 5},  {4, 5},  {5, 5},  {7, 5},  {17, 5}, 
                                    {19, 8}, {24, 8}, {26, 8}, {27, 8}, {31, 8}};
 inline constexpr EndCells RearEnd{{1, 6},  {4, 6},  {5, 6},  {7, 6},  {17, 6}, {2, 18},
                                   {19, 9}, {24, 9}, {26, 9}, {27, 9}, {31, 9}};
+
+// The neck length given (nozzle::NeckLengthGiven of its dome slot) of the axial nozzle of a
+// conical front or rear cover of exchanger kind 5, copied as it is; its use beyond the copy
+// is not given.
+inline constexpr MasterCell FrontAxialNozzleValue{16, 49};  // cell 3049
+inline constexpr MasterCell RearAxialNozzleValue{16, 50};   // cell 3050
+
+// Of covers 5 to 7: the forming allowance of a formed head (the column HeadActualThk names for a
+// RUVOZ ellipsoidal head).
+inline constexpr long FormingAllowance = 24;
+// Of slot::CoverCopy(c): the factor f of the openings in cover c.
+inline constexpr long OpeningFactorOfCover = 20;
+
+// The head design of covers, domes and the reducer.
+inline constexpr long DomeDepth = 9;            // of slots 71 to 80: depth of the dome part
+inline constexpr long DomeStraightFlange = 18;  // of slots 71 to 79: straight flange of the dome
+inline constexpr long ConeLength = 21;          // of slot::CoverCopy(c) of a conical cover, and of
+                                                //   slots 71 to 80: design length of the cone
+inline constexpr long ConeLargeEndID = 20;      // of slots 118, 119: D_L, large-end inside diameter
+inline constexpr long ConeAxialLength = 22;     // of slots 118, 119: axial length of the cone
+// The cone data slot (118, 119) of conical cover 5 or 6.
+constexpr long ConeData(long cover) {
+    return cover + 113;
+}
+static_assert(ConeData(slot::FrontCover) == FrontConeData &&
+              ConeData(slot::RearCover) == RearConeData);
 
 }  // namespace kalvo::cells::cover
 

@@ -39,11 +39,12 @@ inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's i
 inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
                                             //   (of slot 127: the kettle cylinder's length c
                                             //   of the kettle-shell modulus)
-inline constexpr long JacketValue14 = 14;   // of the jacket slots 115, 116: meaning not given
+inline constexpr long JacketClosureType = 14;  // of the jacket slots 115, 116: closure type 1 to 7
 inline constexpr long JacketPairThickness = 14;  // of slots 113, 114 (jacket pair values): the
                                                  //   jacket's second thickness
-inline constexpr long JacketPairValue15 = 15;    // of slots 113, 114: the dome block's thickness
-                                                 //   input; meaning not given
+inline constexpr long JacketGivenClosureThk = 15;  // of slots 113, 114: the given closure
+                                                   //   thickness (from the dome block's
+                                                   //   thickness input)
 inline constexpr long EfficiencyUsed = 16;  // of slot::Efficiency(c), components 1 to 4: the
                                             //   joint efficiency used
 inline constexpr long FormingStrain = 16;   // of slot::FormingStrain(c), components 1 to 4: the
@@ -126,5 +127,30 @@ inline constexpr MasterCell ShellDiv2DesignFactor{20, 26};  // cell 3826: the de
                                                             //   of the shell's Division 2 check
 inline constexpr MasterCell ShellLengthFixed{23, 1};        // cell 4401: above 0 the shell length
                                                             //   is kept
+
+// Jackets (slots 115, 116) and the shell's girth weld.
+inline constexpr long JacketClosureThk = 8;  // of the jacket slots 115, 116: closure thickness tc
+inline constexpr MasterCell JacketMaterialCopy{16, 122};       // cell 3122: material of jacket 115
+inline constexpr MasterCell ShellGirthWeldE{14, slot::Shell};  // cell 2601: the shell's girth-weld
+                                                               //   efficiency
+
+inline constexpr long GivenEfficiency = 11;  // of slot::Efficiency(c), components 1 to 7, and of
+                                             //   slot 127 itself: a given
+                                             //   joint efficiency (used above 0)
+
+// The whole-cylinder design.
+inline constexpr MasterCell ShellGivenE{14, 50};  // cell 2650: a given E of the shell
+inline constexpr MasterCell KettleEfficiencyUsed{21, slot::KettleCylinder};  // cell 4127
+inline constexpr MasterCell KettleExtWall{22, slot::KettleCylinder};         // cell 4327: external-
+                                                                             //   pressure wall less
+                                                                             //   the allowances
+inline constexpr MasterCell PackedRearCylinderID{6, slot::PackedRearCylinder};  // cell 1027
+
+inline constexpr MasterCell ExpansionRadiography{13, slot::SecondJacket};  // cell 2516: the
+                                                                           //   radiography of 117
+inline constexpr long RingMaterialGiven = 9;  // of slot::ShellRings, slot::KettleRings: a ring
+                                              //   material number above 100
+inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the external-pressure
+                                              //   design length of the ringed shell
 
 }  // namespace kalvo::cells::cylinder

@@ -152,6 +152,10 @@ inline constexpr long BackingLoadCircle = 18;  // of slots 24, 25: diameter of t
 inline constexpr long LapRingLoad = 8;         // of slots k + 90: the larger operating bolt
                                                //   load Wm1 of the joint's gaskets
 inline constexpr long LapRingStress = 9;       // of slots k + 90: that load / (pi D t)
+// Of a body flange (slots 17 to 23) of types 11, 16 and 17: the thickness of the attached
+// cylinder.
+inline constexpr long AttachedThickness = 17;
+
 }  // namespace kalvo::cells::flange
 
 // ---- Body flange step: standard (B16.5) body flanges ----

@@ -19,8 +19,8 @@ inline constexpr long ReducerHalfApexAngle = 12;  // half-apex angle in degrees
 inline constexpr long ReducerSmallEndThk = 23;    // thickness of the small end under external
                                                   //   pressure
 inline constexpr long ReducerSmallEndPa = 24;     // allowable external pressure of the small end
-inline constexpr long ReducerCheckLength = 28;    // the length the reducer's external-pressure
-                                                  //   check covers; meaning not given
+inline constexpr long ReducerCheckLength = 28;    // the longest unsupported length of the
+                                                  //   reducer's external-pressure check
 // Column of the junction slots 183 and 184 (core/kettle.h names the others).
 inline constexpr long JunctionValue12 = 12;  // of slots 183, 184: kept with the junction's
                                              //   cells across the recheck; meaning not given
@@ -44,5 +44,8 @@ inline constexpr MasterCell MinFrontShellLength{21, 26};  // cell 5226: a minimu
                                                           //   the front shell (used above 0)
 inline constexpr MasterCell OverallLengthsFlag{24, 183};  // cell 4783: above 1 the tube length
                                                           //   less the bands and the cone lengths
+
+inline constexpr long ReducerGivenEfficiency = 11;  // of slot 126: a given joint efficiency of the
+                                                    //   reducer (used above 0)
 
 }  // namespace kalvo::cells::kettle

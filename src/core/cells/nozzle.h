@@ -177,4 +177,17 @@ inline constexpr MasterCell PadOption3{18, 30};            // cell 3430
 // 1: the WRC 107 factors come from the fitted curves (nozzle load method 6).
 inline constexpr MasterCell WrcFittedCurves{20, 130};  // cell 3930
 
+// Column 18 of a nozzle neck before the neck design writes NeckInsideDiameter into it: the
+// thickness that the EN junction re-run of an axial nozzle sets when the cell is not positive.
+inline constexpr long NeckEnRerunThk = 18;
+
+// Of slot 50 + n, written by the flat-cover opening rule for each nozzle of a cover's group
+// (columns 16 and 17 are the HillsideLength16 and HillsideLength17 of the nozzle input).
+inline constexpr long OpeningMeanDiameter = 16;  // mean opening diameter of the group
+inline constexpr long OpeningReferenceSum = 17;  // sum of the reference diameters (PartOffset)
+inline constexpr long OpeningRatio = 18;         // ratio r
+inline constexpr long OpeningFactor = 19;        // factor f
+
+inline constexpr long NeckGivenThk = 19;  // of a nozzle neck: its given wall
+
 }  // namespace kalvo::cells::nozzle

@@ -34,3 +34,13 @@ inline constexpr std::size_t ConeBasis = 167;
 inline constexpr std::size_t ConeWord48 = 168;  // handed to the result record; meaning not given
 
 }  // namespace kalvo::conework
+
+// The layout of CompWork as the head-side junction steps load it (word numbers).
+namespace kalvo::conework {
+inline constexpr long CylRecordFirst = 1;  // the cylinder's record, words 1 to 120
+inline constexpr long CylRecordWords = 120;
+inline constexpr long CoverRecordFirst = 121;  // the cover's record from word 121: 120 words of
+inline constexpr long FrontCoverWords = 120;   //   the front cover, 150 of the rear one
+inline constexpr long RearCoverWords = 150;
+inline constexpr long CylCalcThk = 3;  // the cylinder's calculated thickness
+}  // namespace kalvo::conework

@@ -35,4 +35,9 @@ inline constexpr long CoverCrownRadius = 56;    // corroded crown radius
 inline constexpr long CoverKnuckleRadius = 57;  // corroded knuckle radius
 }  // namespace div2w
 
+// The cover form (records B): its outside diameter, as the head design fills it.
+namespace div2w {
+inline constexpr long CoverOD = 1;
+}  // namespace div2w
+
 }  // namespace kalvo

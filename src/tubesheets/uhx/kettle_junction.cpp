@@ -42,7 +42,7 @@ constexpr float kCheckOnlyMode = 0.f;  // RUVOZ-rule runs
 constexpr std::int64_t kBytes = sizeof(float);
 constexpr std::int64_t kRecordBytes = kBytes * kettle::kRecordWords;  // a component's 120 words
 constexpr std::int64_t kJunctionBytes = kBytes * ks::kJunctionRecordSize;
-constexpr std::int64_t kHeadWorkBytes = kBytes * headsteps::kHeadWorkWords;
+constexpr std::int64_t kHeadWorkBytes = kBytes * headrec::kHeadWorkWords;
 constexpr std::int64_t kFirstByte = 1;
 constexpr std::int64_t kConeByte = kBytes * kettle::ConeWorkOffset + 1;  // CompWork word 121
 constexpr std::int64_t kHeadWorkByte = kBytes * kettle::HeadWorkAt + 1;  // CompRecOut word 101
@@ -170,7 +170,7 @@ void KETJNC(Engine& e, float Ps, long n, const KettleJunctionCheck& check) {
 }
 
 void JNCSAV(Engine& e, std::span<const float, kettleshell::kJunctionRecordSize> record,
-            std::span<const float, headsteps::kHeadWorkWords> headWork, long n) {
+            std::span<const float, headrec::kHeadWorkWords> headWork, long n) {
     if (n < 1 || n > ks::kJunctionCases) return;
     auto& shell = e.uhx.kettle.shell;
     const long base = ks::CaseRecordBase + ks::kCaseRecordSize * (n - 1);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "core/headsteps.h"
+#include "core/headrec.h"
 #include "core/records/kettleshell.h"
 #include "extpress/conjck.h"
 
@@ -32,7 +32,7 @@ void KETJNC(Engine& e, float Ps, long n, const KettleJunctionCheck& check);
 // record, HeadWork, FixTshShellCom words 43 and 44 and the cell (24, 183); words 6 and 9 are
 // 0. A case outside 1 to 4 does nothing.
 void JNCSAV(Engine& e, std::span<const float, kettleshell::kJunctionRecordSize> record,
-            std::span<const float, headsteps::kHeadWorkWords> headWork, long n);
+            std::span<const float, headrec::kHeadWorkWords> headWork, long n);
 
 // JNCSWP: at its first call in a run keeps the cells (columns 4, 6, 12, 5, 3, 2) of the
 // junction slots 183 and 184; at every later call puts them back and clears HeadWork words
