@@ -1132,3 +1132,9 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t FltTshRunaway = 749;        // Warning: the tubesheet thickness
                                                           //   reached 10 times the required one
 }  // namespace kalvo::code::msgno
+
+// ---- The tubesheet summary of a removable bundle ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t TshSummaryThin = 197;  // Warning: the tubesheet thickness is below
+                                                     //   the required thickness (summary pages)
+}  // namespace kalvo::code::msgno
