@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
+#include "report/pagetext.h"
 #include "report/vocab.h"
 #include "support/fakes/page_recorder.h"
 #include "support/result_messages.h"
@@ -89,6 +92,29 @@ class SummaryPages : public ::testing::Test {
             if (p.key.substr(0, 8) == key) return fields(p.valueLine);
         ADD_FAILURE() << "no page " << key;
         return {};
+    }
+
+    // Every recorded page has as many field markers in its authored page text as its value
+    // line has fields.
+    void matchPageTexts() {
+        for (const auto& p : pages_.pages) {
+            const std::string key = p.key.substr(0, 8);
+            std::array<char, page::kWorkBytes> work{};
+            ASSERT_EQ(ReadLanguagePage(e(), "V_MB.ENG", work, std::stoi(key.substr(4))),
+                      page::Read)
+                << key;
+            std::string pictures;
+            const PageCells body =
+                AssemblePage(e(), "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+            std::size_t markers = 0;
+            for (const char c : body) markers += c == '{' || c == '}' || c == '~' || c == '`';
+            EXPECT_EQ(fields(p.valueLine).size(), markers) << key;
+            if (std::getenv("SHOW_PAGES")) {
+                const auto filled = FillPage(body, p.valueLine);
+                for (int row = 0; row < page::kRows; ++row)
+                    std::printf("%.79s\n", filled.text.data() + row * page::kWidth);
+            }
+        }
     }
 
     test::RunTree tree_;
@@ -179,6 +205,7 @@ TEST_F(SummaryPages, PressurePageCases) {
         const bool extension = c.extension > 0.f;
         ASSERT_EQ(pages_.pages.size(), extension ? 4u : 3u);
         EXPECT_EQ(keys().back(), c.key);
+        matchPageTexts();
         EXPECT_EQ(pages_.breaks, 2);  // one break between data and pressures in every case
         if (extension) {
             EXPECT_EQ(keys()[1], "V_MB0047");
@@ -250,6 +277,7 @@ TEST_F(SummaryPages, SecondPlateDataPage) {
     e().master.M(col::Material, slot::FrontSecondPlate) = 2001.f;
     RTSSUM(e(), "DO ", 13);
     EXPECT_EQ(page("V_MB0087").size(), 23u);
+    matchPageTexts();
 }
 
 // The double-tubesheet pages by type; counts of value-line fields with the values that
@@ -282,6 +310,7 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
         EXPECT_EQ(pages_.breaks, c.keys.empty() ? 0 : 1);
         for (std::size_t i = 0; i < c.keys.size(); ++i)
             EXPECT_EQ(fields(pages_.pages[i].valueLine).size(), c.counts[i]) << c.keys[i];
+        matchPageTexts();
     }
     // Type 4: the fourth name is that of material 0, the gap its first value.
     e().master.M(mcell::DoubleTubesheetType) = 4.f;
