@@ -1194,3 +1194,9 @@ inline constexpr std::int64_t TubeTempLimit = 765;  // Warning: tube temperature
 inline constexpr std::int64_t BandLength = 963;     // Warning: given length below the band
 inline constexpr std::int64_t TubeExternal = 97;    // Warning: tube external check
 }  // namespace kalvo::code::msgno
+
+// ---- The tubesheet summary of a removable bundle ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t TshSummaryThin = 197;  // Warning: the tubesheet thickness is below
+                                                     //   the required thickness (summary pages)
+}  // namespace kalvo::code::msgno
