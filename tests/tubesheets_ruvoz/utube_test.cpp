@@ -40,7 +40,7 @@ using test::show;
 constexpr long kTsh = 1101, kTube = 1102, kShell = 1103, kChannel = 1104;
 
 class RuvozUTube : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         std::filesystem::remove(results_);
         prepare();
@@ -233,13 +233,31 @@ TEST_F(RuvozUTube, GivenThicknessBendingCheckOfAnIntegralShell) {
 }
 
 // Bad input and the bounds of the call.
-TEST_F(RuvozUTube, NoAllowableNoDesign) {
-    lib_.values[{kTsh, propcode::Allowable}] = 0.f;
-    TSCUTB(e());
-    EXPECT_TRUE(tree_.host.logged("no thickness is designed"));
-    EXPECT_EQ(R(r::Effective), 0.f);
-    EXPECT_EQ(R(r::TubePitch), 23.8125f) << "the input copies are written";
-    for (float v : record()) EXPECT_TRUE(std::isfinite(v));
+TEST_F(RuvozUTube, InputsThatLeaveNoDesign) {
+    struct Case {
+        void (*spoil)(RuvozUTube&);
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {[](RuvozUTube& t) { t.lib_.values[{kTsh, propcode::Allowable}] = 0.f; },
+         "no allowable stress of the tubesheet", "divisor of the thickness formulas"},
+        {[](RuvozUTube& t) { t.W(wk::ShellGasket) = t.W(wk::ChannelGasket) = 0.f; },
+         "configuration 7 without gasket diameters: D = 0", "divisor of x_s, x_t"},
+        {[](RuvozUTube& t) { t.W(wk::TubePitch) = 0.f; }, "no tube pitch", "divisor of mu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {}));
+        e().beginRun();
+        tree_.host.logs.clear();
+        prepare();
+        c.spoil(*this);
+        TSCUTB(e());
+        EXPECT_TRUE(tree_.host.logged("no thickness is designed"));
+        EXPECT_EQ(R(r::Effective), 0.f);
+        EXPECT_EQ(R(r::TubeOD), 19.05f) << "the input copies are written";
+        for (float v : record()) EXPECT_TRUE(std::isfinite(v));
+    }
 }
 
 TEST_F(RuvozUTube, LaneWithoutOuterTubeLimitKeepsThePitch) {
@@ -263,6 +281,36 @@ TEST_F(RuvozUTube, MaterialChangesAreBounded) {
     TSCUTB(e());
     EXPECT_EQ(R(r::TshMaterial), static_cast<float>(kTsh + 10));
     EXPECT_TRUE(tree_.host.logged("the material reached stands"));
+}
+
+// min(S, S_t) = 118 throughout; the rounded thickness is at least d_t = 19.05, so
+// l/(2 d_t) >= 0.5 and type 1 takes min(l/(2 d_t), 0.6).
+TEST_F(RuvozUTube, TubeJointByType) {
+    struct Case {
+        float type, allowable, rho;
+        bool expanded;
+        const char* why;
+        const char* source;
+    };
+    const Case cases[] = {
+        {2.f, 70.8f, 1.f, true, "type 2", "0.6 x 118"},
+        {8.f, 94.4f, 1.f, true, "type 8", "0.8 x 118"},
+        {4.f, 118.f, 0.f, false, "no expansion: l = 0, rho = 0", "min(S, S_t)"},
+        {5.f, 118.f, 0.f, false, "no expansion", "min(S, S_t)"},
+        {6.f, 0.f, 1.f, true, "a type without a rule", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source, {show("type", c.type)}));
+        e().beginRun();
+        prepare();
+        e().master.M(mcell::TubeJointType) = c.type;
+        TSCUTB(e());
+        EXPECT_NEAR(R(r::JointAllowable), c.allowable, 1e-4f);
+        EXPECT_EQ(R(r::ExpansionRatio), c.rho);
+        EXPECT_EQ(R(r::JointLength), c.expanded ? R(r::Rounded) : 0.f);
+        // No expansion: d* = max(19.05 - 0, 19.05 - 3.3) = 19.05.
+        if (!c.expanded) EXPECT_NEAR(R(r::HoleDiameter), 19.05f, 1e-5f);
+    }
 }
 
 }  // namespace

@@ -568,13 +568,18 @@ void UTube::run() {
     cfg_ = R(r::Configuration) = W(wk::Configuration);
     properties();
     diameters();
+    if (!(d_ > 0.f) || !(W(wk::TubePitch) > 0.f)) {
+        status("the design diameter or the tube pitch is not above 0; no thickness is "
+               "designed");
+        copies();
+        return;
+    }
     bundle();
     tubesheetMaterial();
     for (long changes = 0;; ++changes) {
         lookUps();
-        if (!(s_ > 0.f) || !(W(wk::TubePitch) > 0.f)) {
-            status("the tubesheet allowable stress or the tube pitch is not above 0; no "
-                   "thickness is designed");
+        if (!(s_ > 0.f)) {
+            status("the tubesheet allowable stress is not above 0; no thickness is designed");
             copies();
             return;
         }

@@ -14,8 +14,8 @@ struct Engine;
 // data. Failed checks post Warnings 533 (tubesheet bending), 529 (shell), 532 (channel) and
 // 534 (the one integral cylinder). A given thickness (CompWork 43) skips the second pass and
 // is the thickness the checks are made at; word 55 is the calculated effective thickness
-// either way. An allowable stress or tube pitch of 0 or less leaves no design: the input
-// copies only and a status log line.
+// either way. A design diameter, tube pitch or allowable stress of 0 or less leaves no
+// design: the input copies only and a status log line.
 void TSCUTB(Engine& e);
 
 }  // namespace kalvo
