@@ -309,7 +309,9 @@ TEST_F(RuvozUTube, TubeJointByType) {
         EXPECT_EQ(R(r::ExpansionRatio), c.rho);
         EXPECT_EQ(R(r::JointLength), c.expanded ? R(r::Rounded) : 0.f);
         // No expansion: d* = max(19.05 - 0, 19.05 - 3.3) = 19.05.
-        if (!c.expanded) EXPECT_NEAR(R(r::HoleDiameter), 19.05f, 1e-5f);
+        if (!c.expanded) {
+            EXPECT_NEAR(R(r::HoleDiameter), 19.05f, 1e-5f);
+        }
     }
 }
 
