@@ -315,5 +315,42 @@ TEST_F(RuvozUTube, TubeJointByType) {
     }
 }
 
+// Every configuration the driver makes designs a tubesheet with finite record words, and
+// only the checks of its configuration run.
+TEST_F(RuvozUTube, EveryConfigurationDesigns) {
+    struct Case {
+        float config;
+        bool bending, shellChannel, cylinder;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1.f, true, true, false, "shell and channel integral"},
+        {2.f, true, false, true, "shell integral"},
+        {3.f, true, false, true, "channel integral"},
+        {4.f, true, false, true, "as 2 with the extra flange"},
+        {5.f, true, false, true, "as 3 with the extra flange"},
+        {7.f, false, false, false, "both sides gasketed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "checks by configuration", {show("cfg", c.config)}));
+        e().beginRun();
+        prepare();
+        tree_.host.logs.clear();
+        W(wk::Configuration) = c.config;
+        W(wk::BoltValue) = 900.f;
+        W(wk::FlangeValue55) = 2.0e5f;
+        W(wk::FlangeOD) = 950.f;
+        W(wk::RingWidth) = 800.f;
+        TSCUTB(e());
+        for (float v : record()) EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GT(R(r::Effective), 0.f);
+        EXPECT_EQ(R(r::BendingLimit) > 0.f, c.bending);
+        EXPECT_EQ(R(r::ShellLimit) > 0.f, c.shellChannel);
+        EXPECT_EQ(R(r::CylLimit) > 0.f, c.cylinder);
+        EXPECT_EQ(R(r::RingGasket) > 0.f, c.config == 2.f || c.config == 3.f);
+        EXPECT_TRUE(tree_.host.logs.empty()) << "no formula set refused its arguments";
+    }
+}
+
 }  // namespace
 }  // namespace kalvo
