@@ -1200,3 +1200,16 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t TshSummaryThin = 197;  // Warning: the tubesheet thickness is below
                                                      //   the required thickness (summary pages)
 }  // namespace kalvo::code::msgno
+
+// ---- The RUVOZ-rule U-tube tubesheet ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t RuvozUTubeBending = 533;   // Warning: tubesheet bending stress
+                                                         //   above 2 S
+inline constexpr std::int64_t RuvozUTubeShell = 529;     // Warning: integral shell stress above
+                                                         //   1.5 times its allowable
+inline constexpr std::int64_t RuvozUTubeChannel = 532;   // Warning: integral channel stress
+                                                         //   above 1.5 times its allowable
+inline constexpr std::int64_t RuvozUTubeCylinder = 534;  // Warning: stress of the one integral
+                                                         //   cylinder above 1.5 times its
+                                                         //   allowable
+}  // namespace kalvo::code::msgno

@@ -993,6 +993,12 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(f.raisesStopped);
          EXPECT_FALSE(f.materialsStopped);
      }},
+    {"RUVOZ-rule U-tube tubesheet: the curve flag of the effective elastic constants",
+     [](Bench& r) { r.e.ruvoz.utube.curveFlag = 1; },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.ruvoz.utube.curveFlag, 0)
+             << "every run's first evaluation reads the h/p = 2 curves";
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;

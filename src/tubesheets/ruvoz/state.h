@@ -153,8 +153,16 @@ struct RuvozFixState {
     std::function<float(Engine&, float material, float thickness)> materialFor;
 };
 
+// The U-tube tubesheet design: the curve flag handed to the effective elastic constants. 0
+// at the start of a run, so that the first evaluation of the run reads the h/p = 2 curves
+// and every later one the actual h/p; a run's later designs keep it.
+struct RuvozUTubeState {
+    std::int64_t curveFlag = 0;
+};
+
 struct RuvozState {
     RuvozFixState fixed{};
+    RuvozUTubeState utube{};
 };
 
 }  // namespace kalvo
