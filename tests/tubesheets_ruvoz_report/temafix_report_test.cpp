@@ -15,6 +15,7 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
+#include "report/pagetext.h"
 #include "report/vocab.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
@@ -355,6 +356,46 @@ TEST_F(TemaFixReport, GeneralPagesByTypeAndRecord) {
         EXPECT_FLOAT_EQ(std::stof(p18[5]), 1.25f) << "30 / 24";
         EXPECT_EQ(f(c.designKey).size(), c.dblType == 0.f || c.dblType == 5.f ? 35u : 37u);
     }
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The number of field markers of an installed page.
+int markerCount(Engine& e, const std::string& key) {
+    std::array<char, page::kWorkBytes> work;
+    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
+        page::Read)
+        return -1;
+    std::string pictures;
+    const PageCells body =
+        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    int n = 0;
+    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
+    return n;
+}
+
+// Every page of the report has a place for each field of its value line: the pages of a
+// single tubesheet with a kettle shell and the residual-and-thermal joint form, then those
+// of a double tubesheet with the differential-pressure option and the friction form.
+TEST_F(TemaFixReport, InstalledPagesHoldEveryField) {
+    e().tubesheets.aux.pair(tshaux::EffectiveModulus, 1) = 2.1e11f;
+    RTSGEN(e(), "DO ", 11, 0);
+    e().master.M(mcell::DoubleTubesheetType) = 2.f;
+    r(w::DiffOption) = 1.f;
+    e().uhx.joint.setMethod(3);
+    RTSGEN(e(), "DO ", 11, 0);
+    std::size_t n = 0, seen = 0;
+    for (const auto& key : pages_.seq) {
+        if (key == "|") continue;
+        const auto count = fields(pages_.lines[n++]).size();
+        EXPECT_EQ(markerCount(e(), key), static_cast<int>(count)) << key;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 34u) << "17 pages each; all 20 keys among them";
 }
 
 }  // namespace
