@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,27 @@ TEST_F(TemaFixReport, ModuliInFullUnitsAndUsMoments) {
     EXPECT_NEAR(std::stof(p21[9]), 27.5e6f, 10.f);
     const auto p23 = f("V_MB0023");
     EXPECT_FLOAT_EQ(std::stof(p23[10]), 1.2e6f) << "US customary: as stored";
+}
+
+// The option word of the method picks the first page and the page of the seven
+// differential-pressure candidates.
+TEST_F(TemaFixReport, OptionWordPicksPages) {
+    struct { float option; const char* first; bool candidates; const char* why; } rows[] = {
+        {0.f, "V_MB0020", false, "no option: four runs of effective pressures"},
+        {1.f, "V_MB0055", true, "option above 0: two runs and the candidates page"},
+        {std::nanf(""), "V_MB0055", false, "not a number: the alternative first page only"},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.why);
+        pages_.seq.clear();
+        pages_.lines.clear();
+        r(w::DiffOption) = c.option;
+        RTSTUB(e(), "DO ", 11, 0);
+        ASSERT_GE(pages_.seq.size(), 9u);
+        EXPECT_EQ(pages_.seq[0], c.first);
+        EXPECT_EQ(pages_.seq[9] == "V_MB0026", c.candidates) << "after V_MB0025";
+        EXPECT_EQ(f(c.first).size(), c.first == std::string("V_MB0020") ? 56u : 48u);
+    }
 }
 
 // The tube compression limit of both blocks, one load case value in all four cases.
