@@ -21,6 +21,7 @@
 #include "tubesheets/tema/state.h"
 #include "tubesheets/uhx/state.h"
 #include "tubesheets/ruvoz/state.h"
+#include "tubesheets/ruvoz/report/state.h"
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
@@ -71,6 +72,7 @@ struct Engine {
     TubesheetState tubesheets;  // values the tubesheet drivers leave
     UhxState uhx;              // what the UHX tubesheet analyses keep within a run
     RuvozState ruvoz;          // what a RUVOZ-rule tubesheet design keeps while it runs
+    TshReportState tshReport;  // the tubesheet report blocks: the joint pages' pairing
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave

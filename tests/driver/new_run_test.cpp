@@ -999,6 +999,9 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.ruvoz.utube.curveFlag, 0)
              << "every run's first evaluation reads the h/p = 2 curves";
      }},
+    {"tubesheet report: the pairing of the joint pages starts again at 0",
+     [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
+     [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;

@@ -234,6 +234,8 @@ inline constexpr long JointValue87 = R(5, 87);      // value of V_BELLEJ or EXJD
 constexpr long LoadTested(long n) { return R(5, 87 + n); }     // n = 1 to 10
 constexpr long FrTestedEarly(long n) { return R(5, 97 + n); }  // fr with test, entries 1-3
 inline constexpr long kRecords = 5;
+// The fixed-tubesheet report pages.
+inline constexpr long TubeLengthBetween = R(5, 22);  // tube length between the tubesheets
 }  // namespace rec
 
 // ---- ExpJointCaseCom sizes ----

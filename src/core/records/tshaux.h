@@ -30,4 +30,14 @@ inline constexpr long ConeLength = 26;          // a, axial length of each reduc
 inline constexpr long ConeThickness = 28;       // b
 inline constexpr long LengthBetweenTsh = 30;    // L, length between the tubesheets
 
+// Indexed views of the same words for the fixed-tubesheet report pages.
+// The double-tubesheet values 1 to 5: tube metal temperature, the two plate design
+// temperatures, the second-plate allowable, the tubesheet allowable (words 5 to 9).
+constexpr long DblPlateValue(long i) { return 4 + i; }
+// The kettle-shell modulus data, array i (1 Eeff, 2 E, 3 l1, 4 t, 5 D - t, 6 lk, 7 tk,
+// 8 Dk - tk, 9 cone length, 10 cone thickness, 11 L), element s (1 front, 2 rear).
+constexpr long KettleModulusData(long i, long s) { return EffectiveModulus + 2 * (i - 1) + (s - 1); }
+// The tube end-fixity (equivalent length) factor of side s.
+constexpr long TubeLengthFactor(long s) { return EndFixity + s - 1; }
+
 }  // namespace kalvo::tshaux

@@ -1,0 +1,565 @@
+// Detailed report of a TEMA fixed tubesheet. Every number printed is a word of the
+// tubesheet record, of the tubesheet value block (TshAuxCom), of the tube joint block
+// (TshJointCom) or a master cell; the blocks compute only the case markers, the diameter
+// ratio, the scalings and the choice of texts. Case rows list the load cases in the order
+// 1, 3, 2, 4 (cases 1 and 2 uncorroded, 3 and 4 corroded).
+
+#include "tubesheets/ruvoz/report/temafix_report.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/assign_cells.h"
+#include "core/cells/bundle.h"
+#include "core/cells/expjoint.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/tsfix.h"
+#include "core/records/tshaux.h"
+#include "core/records/uhxfix.h"
+#include "core/slots.h"
+#include "core/tuberecord.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "report/linewriters.h"
+#include "report/pagegateway.h"
+#include "report/vocab.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace w = tsfix::rec;
+namespace jw = tshjoint;
+
+constexpr std::array<long, 4> kCaseOrder = {1, 3, 2, 4};
+constexpr float kMillion = 1.0e6f;
+constexpr float kLargerMomentUnit = 1000.f;  // N-mm to N-m, kgf-mm to kgf-m
+constexpr float kSiUnits = 2.f;              // unit systems 2 (SI) and 3 (metric) and above
+constexpr std::int64_t kFrictionMethod = 3;         // interface pressure by friction and heat
+constexpr float kSelectorNoJointMarkers = 3.f;
+constexpr int kCommonHeadingSection = 2, kCommonHeadingEntry = 13;
+constexpr int kJointNoteSection = 1, kJointNoteEntry = 34;
+constexpr std::size_t kHeadingChars = 24, kNoteChars = 65;
+
+// One page: a value line built item by item, then handed to the page layer.
+class Page {
+  public:
+    explicit Page(Engine& e) : e_(e) { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
+    Page& v(std::string_view token, float value) {
+        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
+        return *this;
+    }
+    Page& u(std::string_view unitToken) { return v(unitToken, 0.f); }
+    // A value and its unit label.
+    Page& vu(std::string_view token, float value, std::string_view unitToken) {
+        return v(token, value).u(unitToken);
+    }
+    Page& t(std::string_view token, std::string_view text) {
+        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
+        return *this;
+    }
+    // Four case values, word(c) for the cases 1, 3, 2, 4.
+    template <typename F>
+    Page& cases(std::string_view token, F word) {
+        for (const long c : kCaseOrder) v(token, e_.store.in(word(c)));
+        return *this;
+    }
+    // A condition pair (uncorroded, corroded) spread over the four cases: k1, k2, k1, k2.
+    template <typename F>
+    Page& conditions(std::string_view token, F word) {
+        const CompRecord& r = e_.store.in;
+        return v(token, r(word(1))).v(token, r(word(2))).v(token, r(word(1))).v(token, r(word(2)));
+    }
+    Page& repeat(std::string_view token, float value, int n) {
+        for (int i = 0; i < n; ++i) v(token, value);
+        return *this;
+    }
+    // The page goes out with an empty second line; its reply is not examined.
+    void show(std::string_view pageCode, std::string_view key) {
+        std::array<char, 1> reply{' '};
+        const auto& line = e_.report.lines.valueLine;
+        PAGEIO(e_, pageCode, key, std::string_view(line.data(), line.size()), std::string_view(),
+               reply);
+    }
+
+  private:
+    Engine& e_;
+};
+
+// The heading of the pages of one tubesheet: its component name when the tubesheets are
+// reported apart, else the common caption of both.
+std::string heading(const Engine& e, std::int64_t record, std::int64_t differ) {
+    if (differ == 1 && record >= 1 && record <= 210)
+        return std::string(CompName(e, static_cast<int>(record)));
+    return std::string(VocabText("V_VVOS", e.report.vocab.setS.c, kCommonHeadingSection,
+                                 kCommonHeadingEntry)
+                           .substr(0, kHeadingChars));
+}
+
+std::string materialName(Engine& e, float material, std::size_t chars) {
+    float t = 0.f;
+    PROP(e, propcode::Name, material, t, 0.f, 0.f);
+    return std::string(e.materials.matProp.text.view().substr(0, chars));
+}
+
+// The four case markers of each stress check: " " or "*" by case 1 to 4 (index c - 1).
+struct CaseMarkers {
+    std::array<std::string_view, 4> shell, shellComp, tube, tubeComp;
+};
+
+// A stress is marked only when strictly over its allowable: tension when positive, the
+// compression checks when negative. `tubeLimit(c)` is the tube compressive allowable of
+// case c before its cap by a positive tube allowable; a limit of 0 marks nothing.
+template <typename F>
+CaseMarkers caseMarkers(const CompRecord& r, F tubeLimit) {
+    CaseMarkers m;
+    const float shellAllow = r(w::ShellAllowable), tubeAllow = r(w::TubeAllowable);
+    for (long c = 1; c <= 4; ++c) {
+        const auto i = static_cast<std::size_t>(c - 1);
+        m.shell[i] = m.shellComp[i] = m.tube[i] = m.tubeComp[i] = " ";
+        const float shell = r(w::ShellGovStress(c));
+        if (shell > 0.f && shell > shellAllow) m.shell[i] = "*";
+        const float comp = r(w::ShellCompStress(c));
+        const float compAllow =
+            c <= 2 ? r(w::ShellCompAllowable) : r(w::ShellCompAllowableCorr);
+        if (comp < 0.f && std::fabs(comp) > compAllow) m.shellComp[i] = "*";
+        const float tube = r(w::TubeTensStress(c));
+        if (tube > 0.f && tube > tubeAllow) m.tube[i] = "*";
+        float limit = tubeLimit(c);
+        if (limit > tubeAllow && tubeAllow > 0.f) limit = tubeAllow;
+        const float tubeComp = r(w::TubeCompStress(c));
+        if (limit != 0.f && tubeComp < 0.f && std::fabs(tubeComp) > limit) m.tubeComp[i] = "*";
+    }
+    return m;
+}
+
+// Four case values, each followed by its marker, in the order 1, 3, 2, 4.
+template <typename F>
+void markedCases(Engine& e, Page& p, std::string_view token, F word,
+                 const std::array<std::string_view, 4>& marks) {
+    for (const long c : kCaseOrder)
+        p.v(token, e.store.in(word(c))).t("C00L01", marks[static_cast<std::size_t>(c - 1)]);
+}
+
+float momentForPrint(const Engine& e, float moment) {
+    return e.run.rc(rc::UnitSystemCopy) >= kSiUnits ? moment / kLargerMomentUnit : moment;
+}
+
+// The pairing step of the joint block: every second page closes a report page.
+void pairStep(Engine& e) {
+    auto& n = e.tshReport.jointPagePairing;
+    if (++n >= 2) {
+        NEWPAG(e, 1, -2);
+        n = 0;
+    }
+}
+
+// The leading items of both interface-pressure pages, all of the joint block.
+void interfaceHead(Page& p, const TshJointCom& jc) {
+    const auto j = [&](long word) { return jc.words(word); };
+    p.vu("E00A4200", j(jw::TubeArea), "D00L03")
+        .vu("E00A0100", j(jw::TubeAllowable), "D00L34")
+        .vu("E00A0000", j(jw::FullLoad), "D00L34")
+        .vu("E00A0200", j(jw::TshYield), "D00L48")
+        .vu("E00A0200", j(jw::TubeYield), "D00L48")
+        .v("E00L3300", j(jw::FeUsed))
+        .vu("E00A0200", j(jw::YieldMin), "D00L48")
+        .v("E00L2200", j(jw::PressureRatio))
+        .v("E00L2200", j(uhxfix::joint::YieldRatio))
+        .v("E00L2200", j(jw::ThermalFactor))
+        .v("E00L2200", j(uhxfix::joint::YieldRatioLimited))
+        .vu("E00A8200", j(jw::TubeOD), "D00L01");
+}
+
+// The shear limit (joint types 1 to 3) and the note that close the last joint page.
+void interfaceTail(Engine& e, Page& p, const TshJointCom& jc) {
+    const float type = e.master.M(mcell::TubeJointType);
+    if (type >= 1.f && type <= 3.f)
+        p.vu("E00A0200", jc.words(jw::InterfaceLimit), "D00L48");
+    else
+        p.t("W00L01", "-");
+    if (jc.words(jw::ThermalFactor) > 0.f || type == 4.f || type == 5.f)
+        p.t("W00L01", " ");
+    else
+        p.t("W00L65", VocabText("V_VVOD", e.report.vocab.setD.c, kJointNoteSection,
+                                kJointNoteEntry)
+                          .substr(0, kNoteChars));
+}
+
+}  // namespace
+
+void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int64_t differ) {
+    const CompRecord& r = e.store.in;
+    const TshAuxCom& aux = e.tubesheets.aux;
+    const CaseMarkers m =
+        caseMarkers(r, [&](long c) { return aux.words(tshaux::TubeCompAllowable(c)); });
+    bool written = false;
+    for (long c = 1; c <= 4; ++c) written = written || r(w::J(c)) > 0.f;
+    if (!written) return;
+
+    const std::string caption = heading(e, record, differ);
+    pairStep(e);
+
+    Page p27(e);
+    p27.t("W00L24", caption).u("D00L28").u("D00L28").repeat("E00L0200", r(w::ShellAllowable), 4);
+    markedCases(e, p27, "E00L0200", w::ShellGovStress, m.shell);
+    p27.u("D00L28")
+        .v("E00L0200", r(w::ShellCompAllowable))
+        .v("E00L0200", r(w::ShellCompAllowableCorr))
+        .v("E00L0200", r(w::ShellCompAllowable))
+        .v("E00L0200", r(w::ShellCompAllowableCorr));
+    markedCases(e, p27, "E00L0200", w::ShellCompStress, m.shellComp);
+    p27.u("D00L28");
+    for (long k = 1; k <= 7; ++k)
+        p27.cases("E00L1300", [k](long c) { return w::ShellLoadList(c, k); });
+    p27.show(pageCode, "V_MB0027");
+    pairStep(e);
+
+    Page p28(e);
+    p28.t("W00L24", caption).u("D00L28").u("D00L01").conditions("E00L8100", w::ShellID);
+    p28.cases("E00L2200", w::TubeFs).u("D00L28").repeat("E00L0200", r(w::TubeAllowable), 4);
+    markedCases(e, p28, "E00L1200", w::TubeTensStress, m.tube);
+    p28.u("D00L28");
+    for (const long c : kCaseOrder) p28.v("E00L0200", aux.words(tshaux::TubeCompAllowable(c)));
+    markedCases(e, p28, "E00L1200", w::TubeCompStress, m.tubeComp);
+    p28.u("D00L28").cases("E00L1300", w::Qt).cases("E00L1300", w::Qs);
+    p28.show(pageCode, "V_MB0028");
+    pairStep(e);
+
+    Page p29(e);
+    p29.t("W00L24", caption).u("D00L28").u("D00L28");
+    for (long k = 1; k <= 7; ++k)
+        p29.cases("E00L1300", [k](long c) { return w::TubeLoadList(c, k); });
+    p29.u("D00L28")
+        .v("F00L2200", aux.words(tshaux::TubeLengthFactor(1)))
+        .vu("E00A8200", r(w::TubeSpan), "D00L01")
+        .v("E00L1100", r(w::Cc))
+        .v("E00L2200", r(w::Slenderness))
+        .vu("E00A8200", r(w::Gyration), "D00L01");
+    p29.show(pageCode, "V_MB0029");
+    pairStep(e);
+
+    Page p30(e);
+    p30.t("W00L24", caption).u("D00L33").u("D00L01").conditions("E00L8100", w::ShellID);
+    p30.cases("E00L1100", w::JointLoad).u("D00L28");
+    for (long k = 1; k <= 3; ++k)
+        p30.cases("E00L1300", [k](long c) { return w::JointLoadList(c, k); });
+    p30.show(pageCode, "V_MB0030");
+    pairStep(e);
+
+    // The joint table: the allowable joint load of each joint type with the design and the
+    // test efficiency factor, marked when the joint load exceeds it.
+    const TshJointCom& jc = e.uhx.joint;
+    const bool noMarkers = e.run.rc(rc::DesignCodeCopy) == kSelectorNoJointMarkers;
+    const float load = r(w::GoverningJointLoad);
+    const auto mark = [&](float allowable) -> std::string_view {
+        if (noMarkers) return "-";
+        return load > std::fabs(allowable) ? "*" : " ";
+    };
+    Page p31(e);
+    p31.t("W00L24", caption).u("D00L33");
+    for (long n = 1; n <= jw::kEntries; ++n) {
+        p31.v("E00L2200", r(w::FrUntested(n)))
+            .v("E00L0000", r(w::LoadUntested(n)))
+            .t("C00L01", mark(r(w::LoadUntested(n))))
+            .v("E00L2200", jc.words(jw::FrTested(n)))
+            .v("E00L0000", r(w::LoadTested(n)))
+            .t("C00L01", mark(r(w::LoadTested(n))));
+    }
+    p31.show(pageCode, "V_MB0031");
+    pairStep(e);
+
+    const auto j = [&](long word) { return jc.words(word); };
+    if (jc.method() == kFrictionMethod) {
+        Page p(e);
+        interfaceHead(p, jc);
+        p.vu("E00A8200", j(jw::ExpandedLength), "D00L01")
+            .vu("E00A3200", j(jw::TubeWall), "D00L01")
+            .vu("E00A1100", j(jw::Temperature), "D00L11")
+            .vu("E00A0000", j(jw::TubeModulus), "D00L48")
+            .vu("E00A0000", j(jw::TshModulus), "D00L48")
+            .v("E00L5500", j(jw::TubeExpansion) * kMillion)
+            .v("E00L5500", j(jw::TshExpansion) * kMillion)
+            .v("E00L3300", j(jw::Friction))
+            .u("D00L01").u("D00L01").u("D00L11")
+            .vu("E00A0200", j(jw::InterfaceP1), "D00L48")
+            .vu("E00A0200", j(jw::InterfaceP2), "D00L48")
+            .vu("E00A0200", j(jw::InterfaceTotal), "D00L48");
+        interfaceTail(e, p, jc);
+        p.show(pageCode, "V_MB0121");
+        return;
+    }
+    Page p156(e);
+    interfaceHead(p156, jc);
+    p156.vu("E00A8200", j(jw::TubeID), "D00L01")
+        .vu("E00A3200", j(jw::TubeWall), "D00L01")
+        .vu("E00A3200", j(jw::MeanRadius), "D00L01")
+        .vu("E00A1100", j(jw::Temperature), "D00L11")
+        .vu("E00A1100", j(jw::AmbientTemp), "D00L11")
+        .vu("E00A0000", j(jw::TubeModulus), "D00L48")
+        .vu("E00A0000", j(jw::TshModulus), "D00L48")
+        .v("E00L5500", j(jw::TubeExpansion) * kMillion)
+        .v("E00L5500", j(jw::TshExpansion) * kMillion)
+        .u("D00L01").u("D00L01").u("D00L11")
+        .vu("E00A0200", j(jw::ExpansionPressure), "D00L48")
+        .vu("E00A0200", j(jw::InterfaceP1), "D00L48");
+    p156.show(pageCode, "V_MB0156");
+    pairStep(e);
+    Page p157(e);
+    p157.vu("E00A0200", j(jw::InterfaceP2), "D00L48").vu("E00A0200", j(jw::InterfaceTotal), "D00L48");
+    interfaceTail(e, p157, jc);
+    p157.show(pageCode, "V_MB0157");
+}
+
+void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int64_t differ) {
+    const CompRecord& r = e.store.in;
+    const float tubeCompAllow = r(w::TubeCompAllowable);
+    const CaseMarkers m = caseMarkers(r, [&](long) { return tubeCompAllow; });
+    const float option = r(w::DiffOption);
+    const bool alternative = option > 0.f;
+    const std::string head = heading(e, record, differ);
+
+    Page first(e);
+    first.t("W00L24", head).u("D00L28");
+    markedCases(e, first, "E00L0200", w::ShellGovStress, m.shell);
+    markedCases(e, first, "E00L0200", w::ShellCompStress, m.shellComp);
+    markedCases(e, first, "E00L0200", w::TubeTensStress, m.tube);
+    markedCases(e, first, "E00L0200", w::TubeCompStress, m.tubeComp);
+    first.u("D00L33").cases("E00L0100", w::JointLoad).u("D00L28");
+    if (alternative || std::isnan(option)) {
+        first.cases("E00L1300", w::DiffBendP).cases("E00L1300", w::DiffShearP);
+        first.show(pageCode, "V_MB0055");
+    } else {
+        first.cases("E00L1300", w::ShellBendP)
+            .cases("E00L1300", w::TubeBendP)
+            .cases("E00L1300", w::ShellShearP)
+            .cases("E00L1300", w::TubeShearP);
+        first.show(pageCode, "V_MB0020");
+    }
+    NEWPAG(e, 1, -2);
+
+    const auto& mc = e.master;
+    Page p21(e);
+    p21.t("W00L24", head)
+        .u("D00L28")
+        .vu("E00A8200", mc.M(mcell::TubeOD), "D00L01")
+        .vu("E00A8200", mc.M(mcell::TubeWall), "D00L01")
+        .v("E00L0000", mc.M(cells::bundle::TubeCount))
+        .vu("E00A8200", mc.M(mcell::TubePitch), "D00L01")
+        .vu("E00A8200", mc.M(cells::bundle::TubeLength), "D00L01")
+        .vu("E00A0000", r(w::TshModulus) * kMillion, "D00L28")
+        .vu("E00A0000", r(w::ShellModulus) * kMillion, "D00L28")
+        .vu("E00A0000", r(w::TubeModulus) * kMillion, "D00L28");
+    p21.show(pageCode, "V_MB0021");
+
+    Page p22(e);
+    p22.t("W00L24", head)
+        .u("D00L28")
+        .u("D00L01")
+        .conditions("E00L8800", w::ShellF)
+        .conditions("E00L8800", w::ChannelF)
+        .conditions("E00L8200", w::ShellG)
+        .conditions("E00L8200", w::TubeG)
+        .repeat("E00L8900", r(w::ShellOD), 4)
+        .conditions("E00L8800", w::ShellThk)
+        .u("D00L37")
+        .t("C00L01", "-")
+        .t("C00L01", "-")
+        .v("E00L0000", r(w::JointSpring(1)))
+        .v("E00L0000", r(w::JointSpring(2)))
+        .t("C00L01", "-")
+        .t("C00L01", "-")
+        .v("E00L4400", mc.M(cells::expjoint::FluedNewStiffness))
+        .v("E00L4400", mc.M(cells::expjoint::FluedCorrodedStiffness))
+        .cases("E00L1100", w::Length)
+        .cases("E00L8800", w::J)
+        .cases("E00L0000", w::JointStiffness)
+        .conditions("E00L8800", w::K)
+        .cases("E00L8800", w::Fq)
+        .cases("E00L1300", w::Pd);
+    p22.show(pageCode, "V_MB0022");
+    NEWPAG(e, 1, -2);
+
+    Page p23(e);
+    p23.t("W00L24", head)
+        .u("D00L28")
+        .conditions("E00L1300", w::PBb)
+        .conditions("E00L1300", w::PBa)
+        .vu("E00A0000", momentForPrint(e, r(w::MomentB)), "D00L32")
+        .vu("E00A0000", momentForPrint(e, r(w::MomentA)), "D00L32");
+    p23.show(pageCode, "V_MB0023");
+
+    Page p24(e);
+    p24.t("W00L24", head).u("D00L28");
+    for (long h = 1; h <= 6; ++h)
+        p24.cases("E00L1300", [h](long c) { return w::ShellBendList(c, h); });
+    p24.u("D00L01").conditions("E00L8100", w::ShellID).conditions("E00L8800", w::ShellFs);
+    p24.u("D00L01")
+        .v("E00L8100", r(w::ShellID(1)))
+        .v("E00L8100", r(w::ShellID(2)))
+        .v("E00L8100", r(w::JointID(1)))
+        .v("E00L8100", r(w::JointID(2)))
+        .cases("E00L1300", w::PsEff);
+    p24.show(pageCode, "V_MB0024");
+    NEWPAG(e, 1, -2);
+
+    Page p25(e);
+    p25.t("W00L24", head).u("D00L28");
+    for (long h = 1; h <= 4; ++h)
+        p25.cases("E00L1300", [h](long c) { return w::TubeBendList(c, h); });
+    p25.cases("E00L1300", w::TubePressureJ0)
+        .u("D00L01")
+        .conditions("E00L8100", w::ShellID)
+        .conditions("E00L8800", w::TubeFt)
+        .cases("E00L1300", w::PtEff);
+    p25.show(pageCode, "V_MB0025");
+
+    if (alternative) {
+        Page p26(e);
+        p26.t("W00L24", head).u("D00L28");
+        for (long h = 1; h <= 7; ++h)
+            p26.cases("E00L1300", [h](long c) { return w::DiffBendList(c, h); });
+        p26.show(pageCode, "V_MB0026");
+    }
+    RTJLOD(e, pageCode, record, differ);
+}
+
+void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int64_t differ) {
+    if (record < 1) record = 11;
+    const long index = record == 13 || record == 14 ? 2 : static_cast<long>(record - 10);
+    const CompRecord& r = e.store.in;
+    const auto& mc = e.master;
+    const TshAuxCom& aux = e.tubesheets.aux;
+    const float dblType = mc.M(mcell::DoubleTubesheetType);
+    const bool separatePlates = dblType == 4.f;
+    const float gasket = r(w::GasketDiameter);
+    const float ratio = gasket > 0.f ? r(w::TshOD) / gasket : 0.f;
+    const std::string shellName = materialName(e, r(w::ShellMaterial), 60);
+    const std::string channelName = materialName(e, r(w::HeadMaterial), 60);
+    const std::string tubeName = materialName(e, r(w::TubeMaterial), 60);
+    const std::string tshName = materialName(
+        e, separatePlates ? mc.M(col::Material, slot::FrontTubesheet) : r(w::TshMaterial), 65);
+    const std::string secondName =
+        materialName(e, mc.M(col::Material, slot::FrontSecondPlate), 65);
+    const std::string head = heading(e, record, differ);
+    const auto plate = [&](long i) { return aux.words(tshaux::DblPlateValue(i)); };
+
+    NEWPAG(e, 1, -2);
+    Page design(e);
+    design.t("W00L24", head);
+    if (dblType >= 2.f && dblType <= 4.f) {
+        design.t("W00L60", shellName)
+            .t("W00L60", channelName)
+            .t("W00L60", tshName)
+            .t("W00L60", secondName)
+            .t("W00L60", tubeName)
+            .u("D00L28")
+            .v("E00L2300", r(w::ShellPressure))
+            .v("E00L2300", r(w::TubePressure))
+            .u("D00L11")
+            .v("E00L1100", r(w::ShellTemperature))
+            .v("E00L1100", r(w::TubeTemperature))
+            .u("D00L28")
+            .v("E00L0200", r(w::ShellAllowable))
+            .v("E00L0200", r(w::TubeAllowable))
+            .u("D00L11")
+            .v("E00L0200", plate(2))
+            .v("E00L0200", plate(3))
+            .u("D00L28")
+            .v("E00L0200", plate(4))
+            .v("E00L0200", plate(5))
+            .u("D00L11")
+            .v("E00L1100", r(w::ShellMetalTemp))
+            .v("E00L1100", plate(1))
+            .u("D00L28")
+            .v("E00L0000", r(w::ShellModulus) * kMillion)
+            .v("E00L0000", r(w::TubeModulus) * kMillion);
+    } else {
+        design.t("W00L60", shellName)
+            .t("W00L60", channelName)
+            .t("W00L65", tshName)
+            .t("W00L60", tubeName)
+            .u("D00L28")
+            .v("E00L2300", r(w::ShellPressure))
+            .v("E00L2300", r(w::TubePressure))
+            .u("D00L11")
+            .v("E00L1100", r(w::ShellTemperature))
+            .v("E00L1100", r(w::TubeTemperature))
+            .v("E00L1100", r(w::TshDesignTemp))
+            .v("E00L1100", r(w::TubeDesignTemp))
+            .u("D00L28")
+            .v("E00L0200", r(w::ShellAllowable))
+            .v("E00L0200", r(w::TshAllowable))
+            .v("E00L0200", r(w::TubeAllowable))
+            .u("D00L11")
+            .v("E00L1100", r(w::ShellMetalTemp))
+            .v("E00L1100", r(w::TshMetalTemp))
+            .v("E00L1100", plate(1))
+            .u("D00L28")
+            .v("E00L0000", r(w::ShellModulus) * kMillion)
+            .v("E00L0000", r(w::TshModulus) * kMillion)
+            .v("E00L0000", r(w::TubeModulus) * kMillion);
+    }
+    design.u("D00L01")
+        .u("D00L01")
+        .u("D00L11")
+        .v("E00L7700", r(w::ShellExpansion) / kMillion)
+        .v("E00L7700", r(w::TubeExpansion) / kMillion)
+        .u("D00L01")
+        .v("E00L8100", r(w::ShellCorrosion))
+        .v("E00L8100", r(w::TubeCorrosion))
+        .u("D00L28")
+        .v("E00L0200", r(w::TubeYield));
+    design.show(pageCode, dblType >= 2.f && dblType <= 4.f ? "V_MB0080" : "V_MB0017");
+
+    // The kettle shell's effective modulus, only when the front or rear element holds one.
+    if ((index == 1 || index == 2) &&
+        aux.words(tshaux::KettleModulusData(1, index)) > 0.f) {
+        const auto k = [&](long i) { return aux.words(tshaux::KettleModulusData(i, index)); };
+        Page kettle(e);
+        kettle.vu("E00A0000", k(2), "D00L28")
+            .vu("E00A1100", r(w::ShellMetalTemp), "D00L11")
+            .vu("E00A8100", k(11), "D00L01");
+        for (long i = 3; i <= 10; ++i) kettle.vu("E00A8100", k(i), "D00L01");
+        kettle.vu("E00A0000", k(1), "D00L28");
+        kettle.show(pageCode, "V_MB0088");
+    }
+
+    const float allowable = dblType == 2.f || dblType == 3.f ? plate(5) : r(w::TshAllowable);
+    Page ext(e);
+    ext.t("W00L24", head)
+        .vu("E00A1100", r(w::TshDesignTemp), "D00L11")
+        .vu("E00A0200", allowable, "D00L28")
+        .vu("E00A8000", r(w::TshOD), "D00L01")
+        .vu("E00A8000", gasket, "D00L01")
+        .v("E00L8800", ratio)
+        .vu("E00A8100", r(w::ShearDiameter), "D00L01")
+        .vu("E00A0000", momentForPrint(e, r(w::ExtMoment)), "D00L32")
+        .vu("E00A8100", r(w::ExtThickness), "D00L01")
+        .vu("E00A1100", r(w::DeltaTs), "D00L11")
+        .vu("E00A1100", r(w::DeltaTt), "D00L11")
+        .vu("E00A8000", r(w::TubeLengthBetween), "D00L01")
+        .vu("E00A8200", -r(w::DeltaL), "D00L01");
+    ext.show(pageCode, "V_MB0018");
+    NEWPAG(e, 1, -2);
+
+    Page thk(e);
+    thk.t("W00L24", head).u("D00L01").v("E00L8800", r(w::Eta));
+    const float given = r(w::GivenThickness);
+    if (given > 0.f)
+        thk.repeat("E00L8100", given, 4);
+    else
+        for (int i = 0; i < 4; ++i) thk.t("W00L01", "-");
+    thk.cases("E00L8100", w::Required)
+        .cases("E00L8100", w::ShellBendThk)
+        .cases("E00L8100", w::TubeBendThk)
+        .cases("E00L8100", w::ShellShearThk)
+        .cases("E00L8100", w::TubeShearThk);
+    thk.show(pageCode, "V_MB0019");
+
+    RTSTUB(e, pageCode, record, differ);
+}
+
+}  // namespace kalvo
