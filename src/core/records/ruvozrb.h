@@ -69,6 +69,11 @@ inline constexpr long ShellThkAgain = 66;
 inline constexpr long TubeValue67 = 67;       // the tubes' column 17
 inline constexpr long EarlierResult = 68;     // 68, 69: record 2 word 83 and record 3 word 53
 inline constexpr long EarlierFace = 69;       //   of the result before the run
+// The floating-head tubesheet method's inputs found from the material when 0.
+inline constexpr long TshAllowable = 17;         // f at the design temperature
+inline constexpr long TshAllowableAmbient = 18;  // f20
+inline constexpr long TubeModulus = 19;          // Et
+inline constexpr long TshModulus = 20;           // E
 }  // namespace wk
 
 namespace res {

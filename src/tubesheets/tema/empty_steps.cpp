@@ -8,6 +8,5 @@ namespace kalvo {
 
 void FLGBLT(Engine&, float, float, float&) {}
 void TSCUTB(Engine&) {}
-void TSCFLT(Engine&) {}
 
 }  // namespace kalvo
