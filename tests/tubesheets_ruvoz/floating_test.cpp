@@ -268,11 +268,54 @@ TEST_F(RuvozFloating, HeldThicknessRaisesAndBounds) {
 TEST_F(RuvozFloating, NoAllowableDesignsNothing) {
     W(wk::TshAllowable) = -1.f;
     TSCFLT(e());
-    if (W(wk::TshAllowable) > 0.f) GTEST_SKIP() << "the material data gave an allowable";
     EXPECT_TRUE(host_.logged("no allowable stress"));
     EXPECT_EQ(A(res::Required), 0.f);
     EXPECT_EQ(A(res::Face), 0.f);
     EXPECT_EQ(A(r::TubeOD), 19.05f);
+}
+
+// The tube-joint allowable by joint type at a given thickness of 30 (fmin = min(130, 110)).
+TEST_F(RuvozFloating, JointAllowableByType) {
+    W(wk::GivenThickness) = 30.f;
+    struct JointCase {
+        float type, allowable;
+        const char* why;
+        const char* source;
+    };
+    const JointCase cases[] = {
+        {1.f, 66.f, "l / (2 dt) = 30 / 38.1 above 0.6", "0.6 x 110"},
+        {7.f, 66.f, "0.6 fmin", "0.6 x 110"},
+        {8.f, 88.f, "0.8 fmin", "0.8 x 110"},
+        {5.f, 110.f, "no expansion: fmin, l = 0", "110"},
+        {9.f, 0.f, "a type without a rule: 0, not an earlier value", "by hand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, c.source));
+        e().store.out.w.fill(0.f);
+        A(r::JointAllowable + 2) = 999.f;
+        e().master.M(mcell::TubeJointType) = c.type;
+        TSCFLT(e());
+        for (long k = 1; k <= 3; ++k) EXPECT_NEAR(A(r::JointAllowable + k), c.allowable, 1e-3f);
+    }
+}
+
+// Equal design pressures: case 3 has dP = 0, so its stresses, its required thicknesses (hg'
+// = 0 here) and its chart abscissa are 0. An outer tube limit of 0 leaves no tube field:
+// p* = p with a status log line, and no word is infinite.
+TEST_F(RuvozFloating, EqualPressuresAndNoTubeField) {
+    W(wk::GivenThickness) = 30.f;
+    W(wk::TubePressure) = 1.0f;
+    TSCFLT(e());
+    for (long w : {r::Bending + 3, r::Shear + 3, r::RequiredBendingCase + 3,
+                   r::RequiredShearCase + 3, r::Abscissa + 3, r::ChartBendingThk + 3,
+                   r::ChartShearThk + 3})
+        EXPECT_EQ(A(w), 0.f) << "word " << w;
+    e().store.out.w.fill(0.f);
+    e().master.M(cells::bundle::OuterTubeLimit) = 0.f;
+    TSCFLT(e());
+    EXPECT_TRUE(host_.logged("p* = p"));
+    EXPECT_EQ(A(r::PStar), 25.4f);
+    for (long w = 1; w <= 300; ++w) EXPECT_TRUE(std::isfinite(A(w))) << "word " << w;
 }
 
 }  // namespace
