@@ -306,9 +306,9 @@ TEST_F(RuvozFloating, EqualPressuresAndNoTubeField) {
     W(wk::GivenThickness) = 30.f;
     W(wk::TubePressure) = 1.0f;
     TSCFLT(e());
-    for (long w : {r::Bending + 3, r::Shear + 3, r::RequiredBendingCase + 3,
-                   r::RequiredShearCase + 3, r::Abscissa + 3, r::ChartBendingThk + 3,
-                   r::ChartShearThk + 3})
+    for (long w :
+         {r::Bending + 3, r::Shear + 3, r::RequiredBendingCase + 3, r::RequiredShearCase + 3,
+          r::Abscissa + 3, r::ChartBendingThk + 3, r::ChartShearThk + 3})
         EXPECT_EQ(A(w), 0.f) << "word " << w;
     e().store.out.w.fill(0.f);
     e().master.M(cells::bundle::OuterTubeLimit) = 0.f;

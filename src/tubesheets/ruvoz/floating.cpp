@@ -49,10 +49,18 @@ constexpr long kMaxMaterialChanges = 10;
 constexpr float kFrontTubesheet = 11.f;
 constexpr float kRearTubesheet = 12.f;
 
-float fin(float v) { return std::isfinite(v) ? v : 0.f; }
-float quot(float a, float b) { return b != 0.f ? fin(a / b) : 0.f; }
-float root(float v) { return v > 0.f ? fin(std::sqrt(v)) : 0.f; }
-float sq(float v) { return v * v; }
+float fin(float v) {
+    return std::isfinite(v) ? v : 0.f;
+}
+float quot(float a, float b) {
+    return b != 0.f ? fin(a / b) : 0.f;
+}
+float root(float v) {
+    return v > 0.f ? fin(std::sqrt(v)) : 0.f;
+}
+float sq(float v) {
+    return v * v;
+}
 
 class Floating {
   public:
@@ -62,7 +70,6 @@ class Floating {
   private:
     float& W(long w) { return e_.store.work(w); }
     float& A(long w) { return e_.store.out(w); }
-    float M(MasterCell c) { return e_.master.M(c); }
     float in(long id) { return e_.input.cell(id); }
     float rc(long w) { return e_.run.rc(w); }
     float mp(long w) { return e_.materials.matProp(w); }
@@ -75,9 +82,7 @@ class Floating {
         prop(propcode::GeneralData, material, 0.f);
         return mp(matword::PropPoisson);
     }
-    void status(const std::string& text) {
-        hostStatusLine(e_, kStatusLevel, " TSCFLT - " + text);
-    }
+    void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " TSCFLT - " + text); }
     float chart(float number, float x, float c);
 
     void setUp();
@@ -232,8 +237,7 @@ void Floating::ring() {
              wk::ChannelFlangeData);
     if (cfg == 3 && flangeData)
         call(W(wk::ChannelOD), W(wk::ShellGasket), W(wk::ShellPressure), wk::ShellFlangeData);
-    if (fh_ == 1.f)
-        call(do_, W(wk::ChannelGasket), W(wk::TubePressure), wk::ChannelFlangeData);
+    if (fh_ == 1.f) call(do_, W(wk::ChannelGasket), W(wk::TubePressure), wk::ChannelFlangeData);
     if (!called) {
         for (long w : {r::RingT1, r::RingT2, r::RingFirstValue, r::RingPressure, r::RingM1,
                        r::RingM2, r::RingA4})
@@ -251,7 +255,7 @@ void Floating::ring() {
 
 void Floating::materials() {
     const float td = W(wk::TshTemp), mat = W(wk::TshMaterial);
-    const float tube = M(mcell::TubeMaterial);
+    const float tube = e_.master.M(mcell::TubeMaterial);
     if (W(wk::TshAllowable) <= 0.f) {
         W(wk::TshAllowable) = prop(propcode::Allowable, mat, td);
         materialFlag_ = true;
@@ -260,12 +264,12 @@ void Floating::materials() {
     for (long i = 0; i < 3; ++i) A(r::DesignLookup + i) = mp(matword::AllowableAnswer2 + i);
     f_ = W(wk::TshAllowable);
     A(r::AllowableCopy) = f_;
-    const float ta = M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
+    const float ta = e_.master.M(cells::general::UnitSystem) == 1.f ? 70.f : 20.f;
     if (W(wk::TshAllowableAmbient) <= 0.f)
         W(wk::TshAllowableAmbient) = prop(propcode::Allowable, mat, ta);
     prop(propcode::Allowable, mat, ta);
     for (long i = 0; i < 3; ++i) A(r::AmbientLookup + i) = mp(matword::AllowableAnswer2 + i);
-    const float tubeTemp = M(cells::general::TubesheetDesignTemp);
+    const float tubeTemp = e_.master.M(cells::general::TubesheetDesignTemp);
     if (W(wk::Cleared60) <= 0.f) W(wk::Cleared60) = prop(propcode::Allowable, tube, tubeTemp);
     prop(propcode::Allowable, tube, tubeTemp);
     for (long i = 0; i < 3; ++i) A(r::TubeLookup + i) = mp(matword::AllowableAnswer2 + i);
@@ -288,10 +292,12 @@ void Floating::materials() {
     if (A(r::TubeModulusCopy) <= 0.f)
         A(r::TubeModulusCopy) = prop(propcode::Modulus, tube, td) * kPerMillion;
     A(r::TubePoisson) = poisson(tube);
-    if (W(wk::TshModulus) <= 0.f) W(wk::TshModulus) = prop(propcode::Modulus, mat, td) * kPerMillion;
+    if (W(wk::TshModulus) <= 0.f)
+        W(wk::TshModulus) = prop(propcode::Modulus, mat, td) * kPerMillion;
     em_ = W(wk::TshModulus);
     A(r::ModulusCopy) = em_;
-    if (A(r::ModulusCopy) <= 0.f) A(r::ModulusCopy) = prop(propcode::Modulus, mat, td) * kPerMillion;
+    if (A(r::ModulusCopy) <= 0.f)
+        A(r::ModulusCopy) = prop(propcode::Modulus, mat, td) * kPerMillion;
     // Channel and shell.
     const float chMat = W(wk::ChannelMaterial), shMat = W(wk::ShellMaterial);
     ec8_ = prop(propcode::Modulus, chMat, W(wk::TubeTemp)) * kPerMillion;
@@ -317,7 +323,7 @@ void Floating::materials() {
     }
     A(r::Ligament) = mu_;
     // Tube joint, expansion ratio and effective hole diameter.
-    const float jointCell = M(mcell::TubeJointType);
+    const float jointCell = e_.master.M(mcell::TubeJointType);
     joint_ = jointCell > 0.f && jointCell < 1000.f ? static_cast<long>(jointCell) : 0;
     rho_ = W(wk::TubeValue67);
     if (rho_ <= 0.f || rho_ > 1.f) rho_ = 1.f;
@@ -363,8 +369,7 @@ void Floating::oneCase(long k) {
     const float nt = W(wk::TubeCount), pattern = W(wk::Pattern);
     const long cfg = static_cast<long>(cfg_);
     A(r::ChartShearThk + k) = quot(do_ * std::fabs(dp), 4.f * mu_ * A(r::ChartShearAllowable));
-    A(r::DiameterRatio + k) =
-        quot(ps >= pt ? A(r::ShellDiameter) : A(r::ChannelDiameter), do_);
+    A(r::DiameterRatio + k) = quot(ps >= pt ? A(r::ShellDiameter) : A(r::ChannelDiameter), do_);
     const float xo = 1.f - nt * sq(quot(dt, do_));
     const float xt = 1.f - nt * sq(quot(dt - 2.f * et, d_));
     const float xs = 1.f - nt * sq(quot(dt, d_));
@@ -390,17 +395,20 @@ void Floating::oneCase(long k) {
     A(r::Ks) = ks;
     // Pass lane width.
     const float n = in(in::TubePasses);
-    float ul = M(cells::bundle::PassLaneWidth);
-    if (M(cells::bundle::PassLaneGiven) > 0.f) ul = M(cells::bundle::PassLaneGiven) + dt;
+    float ul = e_.master.M(cells::bundle::PassLaneWidth);
+    if (e_.master.M(cells::bundle::PassLaneGiven) > 0.f)
+        ul = e_.master.M(cells::bundle::PassLaneGiven) + dt;
     if (ul <= 0.f) {
         ul = pattern <= 2.f ? 0.866f * p : p;
         if (n > 1.f)
-            ul = (M(mcell::TshMethodSel) == 3.f ? 0.75f : 0.625f) * rc(rc::LengthUnitsPerInch) + dt;
+            ul = (e_.master.M(mcell::TshMethodSel) == 3.f ? 0.75f : 0.625f) *
+                     rc(rc::LengthUnitsPerInch) +
+                 dt;
     }
     ul = std::min(ul, 4.f * p);
     if (n <= 1.f) ul = 0.f;
     A(r::LaneWidth) = ul;
-    do_ = M(cells::bundle::OuterTubeLimit);
+    do_ = e_.master.M(cells::bundle::OuterTubeLimit);
     W(wk::TubeFieldDiameter) = do_;
     const float lane = 1.f - 4.f * ul / (kPi * do_ * do_);
     float pstar = p;
@@ -462,7 +470,8 @@ void Floating::oneCase(long k) {
     A(r::Radial + k) = sr;
     A(r::TubeTresca + k) = std::max({std::fabs(st2 - sh), std::fabs(st2 - sr), std::fabs(sh - sr),
                                      std::fabs(st1 - sh), std::fabs(st1 - sr)});
-    A(r::TubeTresca0 + k) = std::max({std::fabs(st0 - sh), std::fabs(st0 - sr), std::fabs(sh - sr)});
+    A(r::TubeTresca0 + k) =
+        std::max({std::fabs(st0 - sh), std::fabs(st0 - sr), std::fabs(sh - sr)});
     // Tube joint.
     const float l = joint_ == 4 || joint_ == 5 ? 0.f : e;
     A(r::ExpansionLength) = l;
@@ -526,9 +535,9 @@ void Floating::chartMethod(long k, float ps, float pt, float dp) {
     const float len = A(r::TubeLengthBetween);
     float b = 0.f, a = 0.f, c1 = 0.f, c2 = 0.f, f1 = 0.f, f2 = 0.f;
     if (!missing) {
-        b = fin(std::pow(1.5f * (1.f - nustarc * nustarc) * (xt - xo) * quot(et_, estarc) *
-                             quot(do_, len),
-                         0.333f));
+        b = fin(std::pow(
+            1.5f * (1.f - nustarc * nustarc) * (xt - xo) * quot(et_, estarc) * quot(do_, len),
+            0.333f));
         const float scale = root(quot(std::fabs(dp), 2.f * mu_ * f_));
         if (ps != pt) a = quot(b, scale);
         c1 = look(cfg == 7 ? 4.f : 3.f, rd, xm);
@@ -601,13 +610,10 @@ bool Floating::pass() {
 }
 
 void Floating::required() {
-    auto largest = [&](long base) {
-        return std::max({A(base + 1), A(base + 2), A(base + 3)});
-    };
+    auto largest = [&](long base) { return std::max({A(base + 1), A(base + 2), A(base + 3)}); };
     A(r::RequiredBending) = largest(r::RequiredBendingCase);
     A(r::RequiredShear) = largest(r::RequiredShearCase);
-    const float req =
-        std::max({A(r::RequiredBending), A(r::RequiredShear), A(r::RequiredRing)});
+    const float req = std::max({A(r::RequiredBending), A(r::RequiredShear), A(r::RequiredRing)});
     A(r::RequiredOverall) = req;
     float rounded = RNDINC(req + c1_ + c2_, 1.f, step_);
     const float e69 = W(wk::EarlierFace);
