@@ -679,7 +679,7 @@ void Floating::run() {
         while (repeat) {  // thickness loop
             plate();
             const bool ok = pass();
-            if (!ok && eg_ > 0.f) A(res::Check) = 1.f;
+            if (eg_ > 0.f) A(res::Check) = ok ? 0.f : 1.f;
             if (!ok && !(eg_ > 0.f)) {
                 // A thickness held at the confirmed value is raised there; otherwise e.
                 if (A(res::Thickness) > 0.f) {
