@@ -318,5 +318,27 @@ TEST_F(RuvozFloating, EqualPressuresAndNoTubeField) {
     for (long w = 1; w <= 300; ++w) EXPECT_TRUE(std::isfinite(A(w))) << "word " << w;
 }
 
+// Words 1 and 2: the design pressures as entered, x 0.1, or x 0.09807 for metric input.
+TEST_F(RuvozFloating, EnteredPressuresByUnitSystem) {
+    W(wk::GivenThickness) = 30.f;
+    W(wk::ShellDesignPressure) = 10.f;
+    W(wk::TubeDesignPressure) = 16.f;
+    struct UnitCase {
+        float units, shell, tube;
+        const char* why;
+    };
+    const UnitCase cases[] = {
+        {2.f, 1.f, 1.6f, "SI input: x 0.1"},
+        {3.f, 0.9807f, 1.56912f, "metric input: 10 x 0.09807, 16 x 0.09807"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        e().input.cell(in::UnitSystem) = c.units;
+        TSCFLT(e());
+        EXPECT_NEAR(A(r::EnteredShellPressure), c.shell, 1e-5f);
+        EXPECT_NEAR(A(r::EnteredTubePressure), c.tube, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace kalvo::test
