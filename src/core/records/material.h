@@ -26,5 +26,7 @@ inline constexpr long B16Group = 28;  // B16.5 material group of the rating reco
 // Words of the second data block (property 2) of a gasket material.
 inline constexpr long GasketThickness = 3;  // gasket thickness
 inline constexpr long GasketKind = 6;       // 1 flat ring, 2 spiral wound, 3 ring joint
+// Poisson's ratio in the general data (property 1).
+inline constexpr long PropPoisson = 25;
 
 }  // namespace kalvo::matword

@@ -69,9 +69,10 @@ inline constexpr long ShellThkAgain = 66;
 inline constexpr long TubeValue67 = 67;       // the tubes' column 17
 inline constexpr long EarlierResult = 68;     // 68, 69: record 2 word 83 and record 3 word 53
 inline constexpr long EarlierFace = 69;       //   of the result before the run
-// The U-tube tubesheet design: allowables and moduli, looked up when 0 or less.
-inline constexpr long TshAllowable = 17;         // S at the tubesheet design temperature
-inline constexpr long TshAllowableAmbient = 18;  // S_a
+// The U-tube and floating-head tubesheet designs: allowables and moduli, looked up when 0
+// or less.
+inline constexpr long TshAllowable = 17;         // S (f) at the tubesheet design temperature
+inline constexpr long TshAllowableAmbient = 18;  // S_a (f20)
 inline constexpr long TubeModulus = 19;          // E_t
 inline constexpr long TshModulus = 20;           // E
 }  // namespace wk

@@ -160,9 +160,17 @@ struct RuvozUTubeState {
     std::int64_t curveFlag = 0;
 };
 
+// The floating-head tubesheet design keeps nothing from one call to the next: its marks
+// (confirming pass, material-based allowable) live in the call. Only the chart lookup is
+// kept; empty: the engine's charts (TSCHRT). Tests put a stand-in here.
+struct RuvozFloatState {
+    std::function<float(Engine&, float chart, float x, float c)> chart;
+};
+
 struct RuvozState {
     RuvozFixState fixed{};
     RuvozUTubeState utube{};
+    RuvozFloatState floating{};
 };
 
 }  // namespace kalvo

@@ -7,6 +7,5 @@
 namespace kalvo {
 
 void FLGBLT(Engine&, float, float, float&) {}
-void TSCFLT(Engine&) {}
 
 }  // namespace kalvo

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tubesheets/uhx/utube.h"
+#include "tubesheets/ruvoz/floating.h"
 
 namespace kalvo {
 
@@ -46,6 +47,5 @@ void ruvozRemovableTubesheets(Engine& e, float frontThk, float frontShellAllow,
 // Steps of other areas not built yet (empty_steps.cpp).
 void FLGBLT(Engine& e, float diameterIn, float pressurePsi, float& tshOD);
 void TSCUTB(Engine& e);
-void TSCFLT(Engine& e);
 
 }  // namespace kalvo
