@@ -320,3 +320,8 @@ inline constexpr long DesignCodeNotice = 198;         // design code 3: 1 or 2 p
 inline constexpr long FlangeCorrosionOnThickness = 251;  // 2: the corrosion allowance is added to
                                                          //   the body flange thicknesses
 }  // namespace kalvo::rc
+
+// ---- Nozzle flanges ----
+namespace kalvo::rc {
+inline constexpr long DefaultHubSlope = 105;  // hub slope of a hubbed nozzle flange of type 41
+}  // namespace kalvo::rc

@@ -177,4 +177,11 @@ inline constexpr MasterCell PadOption3{18, 30};            // cell 3430
 // 1: the WRC 107 factors come from the fitted curves (nozzle load method 6).
 inline constexpr MasterCell WrcFittedCurves{20, 130};  // cell 3930
 
+// ---- The nozzle flange step ----
+inline constexpr long FlangeHubHeight = 10;  // of slot 80 + n: hub height, or the weld size of
+                                             //   a standard slip-on or weld-on flange
+inline constexpr long GasketValue8 = 8;      // of slot 170 + n: handed to the flange
+                                             //   calculation as the facing column
+inline constexpr long StubID = 6;            // of slot 140 + n: inside diameter of the stub end
+
 }  // namespace kalvo::cells::nozzle
