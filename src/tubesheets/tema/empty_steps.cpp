@@ -6,7 +6,6 @@
 
 namespace kalvo {
 
-void FLGBLT(Engine&, float, float, float&) {}
 void TSCUTB(Engine&) {}
 void TSCFLT(Engine&) {}
 
