@@ -56,7 +56,6 @@ constexpr float kReferenceF = 70.f, kReferenceCode2 = 20.f;
 constexpr long kCodeCopy2 = 2, kCodeCopy3 = 3;
 constexpr long kFirstPass = 0, kTestPass = 1, kSecondPass = 2;
 constexpr long kFlangeOffset = 20, kBoltingOffset = 50, kStubOffset = 60, kGasketOffset = 90;
-constexpr long kNeckWords = 50;
 
 // Offsets of the work record's blocks the flange step clears before its first pass.
 constexpr std::array<std::array<long, 2>, 3> kClearedWork{{{1, 50}, {51, 170}, {221, 270}}};
@@ -64,18 +63,18 @@ constexpr std::array<std::array<long, 2>, 3> kClearedWork{{{1, 50}, {51, 170}, {
 class FlangePrep {
   public:
     FlangePrep(Engine& e, long f, long s, const NeckRecord& neck)
-        : e_(e), f_(f), s_(s), neck_(neck) {}
+        : e_(e), m_(e.master), f_(f), s_(s), neck_(neck) {}
 
     void run() {
         rc(rc::CurrentComponent) = static_cast<float>(f_);
         const bool traced = e_.run.trace.tracing();
         if (traced) consoleLine(e_, " +++ Enter V_NOZFLG +++");
-        for (long i = 1; i <= kNeckWords; ++i) w(cw::CylinderID1 + i - 1) = neck_(i);
-        const float t = M(col::TypeCode, f_);
+        for (long i = 1; i <= nzflrec::kNeckWordsCopied; ++i) w(cw::CylinderID1 + i - 1) = neck_(i);
+        const float t = m_.M(col::TypeCode, f_);
         const float tn = neck_(part::Thickness), c = neck_(part::Corrosion);
         if (t >= fc::kFirstStandard) {
-            if (t <= fc::kLastSlipOn) M(nz::FlangeHubHeight, f_) = tn - c;
-            else if (t == fc::kWeldNeck54) M(nz::FlangeHubHeight, f_) = (tn - c) / kWeldThroat;
+            if (t <= fc::kLastSlipOn) m_.M(nz::FlangeHubHeight, f_) = tn - c;
+            else if (t == fc::kWeldNeck54) m_.M(nz::FlangeHubHeight, f_) = (tn - c) / kWeldThroat;
         } else if (!(t >= fc::kFirstUndesigned && t <= fc::kLastUndesigned)) {
             design(t);
         }
@@ -85,8 +84,6 @@ class FlangePrep {
 
   private:
     float& rc(long word) { return e_.run.rc(word); }
-    float& M(long column, long slot) { return e_.master.M(column, slot); }
-    float& M(MasterCell cell) { return e_.master.M(cell); }
     float& w(long word) { return e_.flanges.compWork(word); }
     float& out(long word) { return e_.store.out(word); }
     KeptHub& kept() { return e_.nozzles.keptHub(f_ - slot::NozzleFlange(0)); }
@@ -117,17 +114,17 @@ class FlangePrep {
     // from this flange's own last design pass, the standard ones while it has none.
     void loadGeometry() {
         const long b = f_ + kBoltingOffset, g = f_ + kGasketOffset;
-        w(cw::FlangeOD1) = M(col::OD, f_);
-        w(cw::BoltCircle1) = M(nz::NozzleBoltCircle, b);
-        w(cw::Thickness1) = M(col::Thickness, f_);
+        w(cw::FlangeOD1) = m_.M(col::OD, f_);
+        w(cw::BoltCircle1) = m_.M(nz::NozzleBoltCircle, b);
+        w(cw::Thickness1) = m_.M(col::Thickness, f_);
         if (kept().kept) {
             w(cw::HubLength1) = kept().length;
             w(cw::HubSlope1) = kept().slope;
         }
-        w(cw::BoltSize) = M(col::OD, b);
-        w(cw::BoltCount) = M(nz::NozzleBoltCount, b);
-        w(cw::GasketOD1) = M(col::OD, g);
-        w(cw::GasketWidth1) = M(nz::NozzleGasketWidth, g);
+        w(cw::BoltSize) = m_.M(col::OD, b);
+        w(cw::BoltCount) = m_.M(nz::NozzleBoltCount, b);
+        w(cw::GasketOD1) = m_.M(col::OD, g);
+        w(cw::GasketWidth1) = m_.M(nz::NozzleGasketWidth, g);
     }
 
     void fillWork(float t) {
@@ -135,22 +132,22 @@ class FlangePrep {
             for (long i = first; i <= last; ++i) w(i) = 0.f;
         const long b = f_ + kBoltingOffset, g = f_ + kGasketOffset;
         w(cw::PressureSide1) = sidePressure();
-        w(cw::TemperatureSide1) = M(cells::side::DesignTemp, s_);
+        w(cw::TemperatureSide1) = m_.M(cells::side::DesignTemp, s_);
         w(cw::PressureArrangement) = 1.f;
-        w(cw::ClassSelector) = M(summary::TemaClass);
+        w(cw::ClassSelector) = m_.M(summary::TemaClass);
         w(cw::Configuration) = 1.f;
-        w(cw::DesignCode) = M(cells::general::DesignCodeSpec);
+        w(cw::DesignCode) = m_.M(cells::general::DesignCodeSpec);
         w(cw::Type1) = t;
-        w(cw::Material1) = M(col::Material, f_);
+        w(cw::Material1) = m_.M(col::Material, f_);
         w(cw::Slot1) = static_cast<float>(f_);
         w(cw::Slot2) = static_cast<float>(f_);
-        w(cw::BoltMaterial) = M(col::Material, b);
+        w(cw::BoltMaterial) = m_.M(col::Material, b);
         w(cw::BoltingSlot) = static_cast<float>(b);
-        w(cw::FacingSketch1) = M(nz::FlangeValue5, f_);
-        w(cw::GasketMaterial1) = M(col::Material, g);
-        w(cw::GasketThickness1) = M(col::Thickness, g);
-        w(cw::FacingColumn1) = M(nz::GasketValue8, g);
-        w(cw::FacingWidth1) = M(nz::FlangeValue13, f_);
+        w(cw::FacingSketch1) = m_.M(nz::FlangeValue5, f_);
+        w(cw::GasketMaterial1) = m_.M(col::Material, g);
+        w(cw::GasketThickness1) = m_.M(col::Thickness, g);
+        w(cw::FacingColumn1) = m_.M(nz::GasketValue8, g);
+        w(cw::FacingWidth1) = m_.M(nz::FlangeValue13, f_);
         if (t == static_cast<float>(fc::kHub41) || t == static_cast<float>(fc::kPipe42)) {
             w(cw::HubLength1) = rc(rc::DefaultHubLength) * rc(rc::StdLengthFactor);
             if (t == static_cast<float>(fc::kHub41)) w(cw::HubSlope1) = rc(rc::DefaultHubSlope);
@@ -166,7 +163,7 @@ class FlangePrep {
         float allowable = e_.materials.matProp.word(matword::PropValue);
         if (MATNOT(e_, neckMaterial, 0.f, reference).flag == 1.f) allowable /= kGNoteFactor;
         w(cw::WallAmbient1) = allowable;
-        if (M(col::OD, f_) > 0.f) loadGeometry();
+        if (m_.M(col::OD, f_) > 0.f) loadGeometry();
 
         w(cw::Mode) = static_cast<float>(kFirstPass);
         flangeCalc();
@@ -185,8 +182,8 @@ class FlangePrep {
         clearRating();
 
         float test = 0.f;
-        if (s_ == slot::ShellSide) test = M(cells::general::ShellSideRefTemperature);
-        else if (s_ == slot::TubeSide) test = M(cells::general::TubeSideRefTemperature);
+        if (s_ == slot::ShellSide) test = m_.M(cells::general::ShellSideRefTemperature);
+        else if (s_ == slot::TubeSide) test = m_.M(cells::general::TubeSideRefTemperature);
         if (test == 0.f) test = reference;
         w(cw::TemperatureSide1) = test;
         w(cw::Mode) = static_cast<float>(kTestPass);
@@ -205,32 +202,32 @@ class FlangePrep {
     void storeDimensions(float t) {
         const long b = f_ + kBoltingOffset, g = f_ + kGasketOffset;
         const float c = neck_(part::Corrosion);
-        M(col::OD, f_) = out(nzflrec::FlangeOD);
-        M(col::Thickness, f_) = out(nzflrec::Thickness);
-        M(nz::FlangeBore, f_) = (t == static_cast<float>(fc::kBore14) || t >= fc::kHub40)
+        m_.M(col::OD, f_) = out(nzflrec::FlangeOD);
+        m_.M(col::Thickness, f_) = out(nzflrec::Thickness);
+        m_.M(nz::FlangeBore, f_) = (t == static_cast<float>(fc::kBore14) || t >= fc::kHub40)
                                     ? neck_(part::CorrodedID) - 2.f * c
                                     : neck_(part::OD) + kEighthIn * lengthPerInch(e_);
         if (t == static_cast<float>(fc::kHub40) || t == static_cast<float>(fc::kHub41)) {
-            M(nz::FlangeHubLength, f_) = out(nzflrec::HubLength);
-            M(nz::FlangeValue12, f_) = out(nzflrec::HubSlope);
+            m_.M(nz::FlangeHubLength, f_) = out(nzflrec::HubLength);
+            m_.M(nz::FlangeValue12, f_) = out(nzflrec::HubSlope);
         }
-        M(nz::FlangeHubHeight, f_) = out(nzflrec::HubHeight);
-        M(col::OD, b) = out(nzflrec::BoltSize);
-        M(nz::NozzleBoltCount, b) = out(nzflrec::BoltCount);
-        M(nz::NozzleBoltCircle, b) = out(nzflrec::BoltCircle);
-        M(col::OD, g) = out(nzflrec::GasketOD);
-        M(nz::NozzleGasketWidth, g) = out(nzflrec::GasketWidth);
+        m_.M(nz::FlangeHubHeight, f_) = out(nzflrec::HubHeight);
+        m_.M(col::OD, b) = out(nzflrec::BoltSize);
+        m_.M(nz::NozzleBoltCount, b) = out(nzflrec::BoltCount);
+        m_.M(nz::NozzleBoltCircle, b) = out(nzflrec::BoltCircle);
+        m_.M(col::OD, g) = out(nzflrec::GasketOD);
+        m_.M(nz::NozzleGasketWidth, g) = out(nzflrec::GasketWidth);
         kept() = {true, out(nzflrec::HubLength), out(nzflrec::HubSlope)};
     }
 
     void stubEnd(float tn, float c) {
         const long stub = f_ + kStubOffset;
-        M(col::Thickness, stub) = tn > 0.f ? tn : M(col::Thickness, f_);
-        M(col::OD, stub) = M(col::OD, f_ + kGasketOffset);
+        m_.M(col::Thickness, stub) = tn > 0.f ? tn : m_.M(col::Thickness, f_);
+        m_.M(col::OD, stub) = m_.M(col::OD, f_ + kGasketOffset);
         const float id = neck_(part::CorrodedID) - 2.f * c;
-        M(nz::StubID, stub) = id > 0.f ? id : M(nz::FlangeBore, f_);
-        if (M(col::Material, stub) > 0.f) return;
-        const float neckMaterial = M(col::Material, f_ - kFlangeOffset);
+        m_.M(nz::StubID, stub) = id > 0.f ? id : m_.M(nz::FlangeBore, f_);
+        if (m_.M(col::Material, stub) > 0.f) return;
+        const float neckMaterial = m_.M(col::Material, f_ - kFlangeOffset);
         float temp = referenceTemperature();
         prop(propcode::GeneralData, neckMaterial, temp);
         const auto& p = e_.materials.matProp.word;
@@ -239,10 +236,11 @@ class FlangePrep {
         else if (p(matword::PropGroup) == fc::kOwnClassA || p(matword::PropGroup) == fc::kOwnClassB)
             material = neckMaterial;
         else if (toInt(p(matword::PropClass)) > 1) material = fc::kStubAlloy;
-        M(col::Material, stub) = material;
+        m_.M(col::Material, stub) = material;
     }
 
     Engine& e_;
+    MasterArray& m_;
     long f_, s_;
     const NeckRecord& neck_;
 };

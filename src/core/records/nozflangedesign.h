@@ -5,6 +5,9 @@
 
 namespace kalvo::nzflrec {
 
+// Words 1 to 50 of the neck record go to the flange work record from its word 171 on.
+inline constexpr long kNeckWordsCopied = 50;
+
 // ---- Flange record words read back after a pass of the flange calculation ----
 inline constexpr long FlangeOD = 6;        // flange outside diameter
 inline constexpr long BoltCircle = 7;      // bolt circle
