@@ -47,6 +47,7 @@ constexpr float kNeckMaterial = 1110.f;
 // material (word 7) of the bench; property 5 answers 20000 at any temperature.
 struct Materials final : PropertySource {
     float group = 1.f, typeIndex = 1.f, companion = 0.f;
+    bool gNote = false;  // the notes carry a G note (note class 0: S / 0.85)
     void prop(std::int64_t code, float, float&, float, float, std::span<float, 30> words,
               std::span<char, 80> text) override {
         std::fill(words.begin(), words.end(), 0.f);
@@ -57,6 +58,8 @@ struct Materials final : PropertySource {
             words[6] = companion;
         } else if (code == 5) {
             words[0] = 20000.f;
+        } else if (code == 15 && gNote) {
+            text[0] = 'G';
         }
     }
 };
@@ -257,6 +260,19 @@ TEST(NozzleFlange, DesignedFlangeThreePasses) {
     ASSERT_GE(b.tree.host.logs.size(), 2u);
     EXPECT_NE(b.tree.host.logs.front().find(" +++ Enter V_NOZFLG +++"), std::string::npos);
     EXPECT_NE(b.tree.host.logs.back().find(" --- Exit V_NOZFLG ---"), std::string::npos);
+}
+
+// Word 16: the neck allowable at the reference temperature, over 0.85 under a G note.
+TEST(NozzleFlange, NeckAllowableWithAGNote) {
+    for (const auto& [gNote, allowable] : {std::pair{false, 20000.f}, std::pair{true, 23529.412f}}) {
+        SCOPED_TRACE(gNote ? "G note: 20000 / 0.85 = 23529.41" : "no note: 20000");
+        Bench b;
+        b.materials.gNote = gNote;
+        b.M(col::TypeCode, 81) = 23.f;
+        V_NOZFLG(b.e, 81, slot::ShellSide, b.neck);
+        ASSERT_FALSE(FakeFlangeCalc::calls.empty());
+        EXPECT_NEAR(FakeFlangeCalc::calls[0].allowable, allowable, 0.01f);
+    }
 }
 
 // Bore of a designed flange: the neck OD + 1/8 in, or for type 14 and types 40 and above
