@@ -29,6 +29,8 @@
 #include "localloads/state.h"
 // The bellows expansion joint.
 #include "expjoints/state.h"
+// The nozzle flanges.
+#include "nozzles/state.h"
 // The host utilities' text screen.
 #include "hostui/state.h"
 
@@ -78,6 +80,7 @@ struct Engine {
     SupportsState supports;    // values the support steps leave
     FlangeState flanges;       // flange analysis choices and bolt-up results of the run
     LocalLoadsState localLoads;  // WRC 107 curve data and fitted values of the run
+    NozzleState nozzles;       // hub values the nozzle flange step keeps per flange
     ExpJointState expjoints;   // bellows allowables, nozzle bellows arguments, fixed-unit operating cases
     // External pressure: the chart factors' record cache; the Division 2 material records.
     ExtPressState extpress;

@@ -1213,3 +1213,27 @@ inline constexpr std::int64_t RuvozUTubeCylinder = 534;  // Warning: stress of t
                                                          //   cylinder above 1.5 times its
                                                          //   allowable
 }  // namespace kalvo::code::msgno
+
+// ---- Nozzle flanges and the bolted joint of the axial rear nozzle ----
+namespace kalvo::code::nozflange {
+// Flange type codes (column 1 of the nozzle flange slot).
+inline constexpr long kBore14 = 14;          // bore from the neck's corroded diameter
+inline constexpr long kLap31 = 31, kLap32 = 32, kLap53 = 53;  // lap joints with a stub end
+inline constexpr long kHub40 = 40, kHub41 = 41, kPipe42 = 42;
+inline constexpr long kFirstUndesigned = 43, kLastUndesigned = 49;
+inline constexpr long kFirstStandard = 50, kLastSlipOn = 52, kWeldNeck54 = 54;
+// Materials.
+inline constexpr float kStubCarbon = 1109.f;     // stub end of a carbon-steel neck
+inline constexpr float kStubAlloy = 1124.f;      // stub end of an alloy neck
+inline constexpr float kJointBolting = 1159.f;   // joint bolting
+inline constexpr float kJointBolting2 = 2600.f;  //   under design code 2
+inline constexpr float kJointBolting3 = 3703.f;  //   under design code 3
+inline constexpr float kJointGasket = 1326.f;    // joint gasket
+// Material classes whose stub end is of the neck's own material.
+inline constexpr float kOwnClassA = 51.f, kOwnClassB = 101.f;
+}  // namespace kalvo::code::nozflange
+
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t JointDiameterAbove60 = 668;  // Warning: the joint diameter lies
+                                                           //   above 60 in; the largest band
+}  // namespace kalvo::code::msgno

@@ -336,3 +336,8 @@ inline constexpr long StdStraightFlange = StdLab(93);  // word 193: straight fla
 // side and of the tube side (5 + side).
 inline constexpr long RuvozEfficiencyOption = 5;
 }  // namespace kalvo::rc
+
+// ---- Nozzle flanges ----
+namespace kalvo::rc {
+inline constexpr long DefaultHubSlope = 105;  // hub slope of a hubbed nozzle flange of type 41
+}  // namespace kalvo::rc

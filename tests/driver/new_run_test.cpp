@@ -608,6 +608,18 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.flanges.savedShellRecord(5), 0.f);
          EXPECT_EQ(r.e.flanges.slotMaterial(21), 0.f);
      }},
+    {"nozzle flanges: the hub kept per flange",
+     [](Bench& r) {
+         r.e.nozzles.keptHub(1) = {true, 2.5f, 0.3f};
+         r.e.nozzles.keptHub(10) = {true, 1.5f, 0.2f};
+     },
+     [](Bench& r) {
+         for (long n : {1L, 10L}) {
+             EXPECT_FALSE(r.e.nozzles.keptHub(n).kept);
+             EXPECT_EQ(r.e.nozzles.keptHub(n).length, 0.f);
+             EXPECT_EQ(r.e.nozzles.keptHub(n).slope, 0.f);
+         }
+     }},
     {"materials used of the nozzle pads (the same SlotMaterial array)",
      [](Bench& r) {
          r.e.flanges.slotMaterial(slot::NozzlePad(1)) = 1109.f;

@@ -189,5 +189,11 @@ inline constexpr long OpeningRatio = 18;         // ratio r
 inline constexpr long OpeningFactor = 19;        // factor f
 
 inline constexpr long NeckGivenThk = 19;  // of a nozzle neck: its given wall
+// ---- The nozzle flange step ----
+inline constexpr long FlangeHubHeight = 10;  // of slot 80 + n: hub height, or the weld size of
+                                             //   a standard slip-on or weld-on flange
+inline constexpr long GasketValue8 = 8;      // of slot 170 + n: handed to the flange
+                                             //   calculation as the facing column
+inline constexpr long StubID = 6;            // of slot 140 + n: inside diameter of the stub end
 
 }  // namespace kalvo::cells::nozzle

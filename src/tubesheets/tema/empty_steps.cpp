@@ -4,8 +4,4 @@
 #include "tubesheets/tema/removable.h"
 #include "tubesheets/tema/steps.h"
 
-namespace kalvo {
-
-void FLGBLT(Engine&, float, float, float&) {}
-
-}  // namespace kalvo
+namespace kalvo {}  // every step of the area is built

@@ -38,6 +38,7 @@
 #include "engine.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
+#include "nozzles/nozflange.h"
 #include "run/compstore.h"
 #include "run/console.h"
 #include "run/mawp.h"
@@ -684,7 +685,9 @@ RemovableCalls removableCalls() {
                 a(24), a(25), a(26), a(27), a(28), a(29), a(30), a(31), a(32), a(33), a(34),
                 a(35), a(36), a(37), a(38), a(39));
     };
-    c.FLGBLT = FLGBLT;
+    c.FLGBLT = [](Engine& e, float diameterIn, float pressurePsi, float& tshOD) {
+        FLGBLT(e, diameterIn, pressurePsi, tshOD);
+    };
     c.TSCUTB = TSCUTB;
     c.TSCFLT = TSCFLT;
     return c;

@@ -45,7 +45,6 @@ void ruvozRemovableTubesheets(Engine& e, float frontThk, float frontShellAllow,
                               float& frontRuvoz, float& rearRuvoz, const RemovableCalls& calls);
 
 // Steps of other areas not built yet (empty_steps.cpp).
-void FLGBLT(Engine& e, float diameterIn, float pressurePsi, float& tshOD);
 void TSCUTB(Engine& e);
 
 }  // namespace kalvo

@@ -1,0 +1,33 @@
+#pragma once
+// Nozzles: what the nozzle flange step keeps between its calls within one run.
+
+#include <functional>
+
+#include "core/block.h"
+
+namespace kalvo {
+
+struct Engine;
+
+// The calculations the nozzle flange step hands its work to. Left empty, the engine's own;
+// a test puts its stand-in here.
+struct NozzleFlangeCalls {
+    // The bolted flange calculation on the flange work record.
+    std::function<void(Engine&)> V_SPCFL;
+};
+
+// Hub length and hub slope of a designed nozzle flange's last design pass, per flange of
+// nozzles 1 to 10 (slots 81 to 90); they feed the hub of its next geometry reload. A flange
+// with none kept takes the standard hub values, as on its first design.
+struct KeptHub {
+    bool kept = false;
+    float length = 0.f;
+    float slope = 0.f;
+};
+
+struct NozzleState {
+    Block<KeptHub, 10, "KeptHub"> keptHub{};
+    NozzleFlangeCalls calls;
+};
+
+}  // namespace kalvo
