@@ -36,6 +36,13 @@ using test::show;
 // The recording canvas with a look at every text drawn (the job's state at that moment).
 struct WatchedDevice : test::RecordingDevice {
     std::function<void(std::string_view)> onText;
+    std::vector<std::string>* keep = nullptr;  // where the calls go when the job closes it
+    WatchedDevice() = default;
+    WatchedDevice(const WatchedDevice&) = delete;
+    WatchedDevice& operator=(const WatchedDevice&) = delete;
+    ~WatchedDevice() override {
+        if (keep) *keep = calls;
+    }
     void textOut(std::int32_t x, std::int32_t y, std::string_view text) override {
         RecordingDevice::textOut(x, y, text);
         if (onText) onText(text);
@@ -67,8 +74,7 @@ class Printing : public ::testing::Test {
     Engine& e = *tree_.e;
     PrintState& s = e.hostui.print;
     WatchedDevice* dev = nullptr;   // the recording target of the job in hand
-    int targets = 0;                // targets made
-    GfxSize sheet{};                // the size the last one was made for
+    std::vector<std::string> recorded;  // the calls of the last job's target once closed
 
     Printing() {
         fs::create_directories(tree_.inst);
@@ -80,8 +86,8 @@ class Printing : public ::testing::Test {
             auto d = std::make_unique<WatchedDevice>();
             d->client = {0, 0, size.cx, size.cy};
             dev = d.get();
-            sheet = size;
-            ++targets;
+            d->keep = &recorded;
+            recorded.clear();
             return d;
         };
     }
@@ -98,8 +104,7 @@ class Printing : public ::testing::Test {
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        if (!dev) return out;
-        for (const auto& c : dev->calls)
+        for (const auto& c : s.printer ? dev->calls : recorded)
             if (c.rfind("textOut ", 0) == 0) out.push_back(c.substr(8));
         return out;
     }
@@ -324,7 +329,7 @@ TEST_F(Printing, ReadingTheReportIntoPages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "pages counted by the reading rules", {show("drawn", c.drawn)}));
-        dev = nullptr;
+        recorded.clear();
         PrintReportFile(e, report("R1.VMO", c.content), "", c.options);
         EXPECT_EQ(s.pagesDrawn, c.drawn);
         for (const std::string& t : texts()) EXPECT_EQ(t.find("Page Break"), std::string::npos) << t;
