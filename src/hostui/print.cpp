@@ -19,8 +19,8 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kCols = PrintState::kColumns;
-constexpr int kControlColumn = kCols - 1;
+constexpr int kWidth = PrintState::kLineChars;
+constexpr int kControlAt = kWidth - 1;
 constexpr std::size_t kPictureText = 29;  // the characters of a reference after "$$$"
 constexpr int kLastPictureLine = 60;      // a stretched drawing ends on line 61
 
@@ -149,12 +149,12 @@ void storeLine(Engine& e, Pass& p, std::string_view text, std::string_view tmpl,
         ++p.dropped;
         return;
     }
-    const auto put = [&](std::array<char, kCols * PrintState::kLines>& to, std::string_view from) {
-        char* row = to.data() + p.lines * kCols;
-        std::fill(row, row + kCols, ' ');
-        for (std::size_t i = 0; i < std::min<std::size_t>(from.size(), kCols); ++i)
+    const auto put = [&](std::array<char, kWidth * PrintState::kLines>& to, std::string_view from) {
+        char* row = to.data() + p.lines * kWidth;
+        std::fill(row, row + kWidth, ' ');
+        for (std::size_t i = 0; i < std::min<std::size_t>(from.size(), kWidth); ++i)
             row[i] = from[i] == '\0' || from[i] == '\n' ? ' ' : from[i];
-        row[kControlColumn] = control;
+        row[kControlAt] = control;
     };
     put(s.text, text);
     put(s.tmpl, tmpl);
@@ -165,10 +165,10 @@ void storeLine(Engine& e, Pass& p, std::string_view text, std::string_view tmpl,
 bool textLine(Engine& e, Pass& p, std::string_view line) {
     PrintState& s = e.hostui.print;
     if (s.faceMode == 1) {
-        std::string text(line.substr(0, kCols));
+        std::string text(line.substr(0, kWidth));
         std::replace(text.begin(), text.end(), '\t', ' ');
-        text.resize(kCols, ' ');
-        const char last = text[kControlColumn] == '\0' || text[kControlColumn] == '\n' ? ' ' : text[kControlColumn];
+        text.resize(kWidth, ' ');
+        const char last = text[kControlAt] == '\0' || text[kControlAt] == '\n' ? ' ' : text[kControlAt];
         storeLine(e, p, text, {}, last);
         return true;
     }
@@ -178,9 +178,9 @@ bool textLine(Engine& e, Pass& p, std::string_view line) {
     if (tab != std::string_view::npos) {
         if (tab + 1 < line.size()) control = line[tab + 1];
         if (control == '\0' || control == '\n') control = ' ';
-        if (tab >= static_cast<std::size_t>(kCols)) {
+        if (tab >= static_cast<std::size_t>(kWidth)) {
             text = line.substr(0, tab);
-            tmpl = line.substr(std::min(line.size(), tab + 2), kCols);
+            tmpl = line.substr(std::min(line.size(), tab + 2), kWidth);
         }
     }
     if (control == '1' && p.lines > 0 && !endPage(e, p, false)) return false;
@@ -340,9 +340,9 @@ int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningP
             PrintPageBody(e, dc, lines);
             for (const PrintPictureRef& ref : s.pictures) {
                 PictureEntry entry;
-                if (LoadPicture(e, entry, ref.reference, ref.line * kCols, ref.serial) != 1) continue;
-                if (entry.kind == kPictureKindDrawing && entry.lastCell / kCols + 1 >= lines)
-                    entry.lastCell = kLastPictureLine * kCols + ((entry.lastCell % kCols) + kCols) % kCols;
+                if (LoadPicture(e, entry, ref.reference, ref.line * kWidth, ref.serial) != 1) continue;
+                if (entry.kind == kPictureKindDrawing && entry.lastCell / kWidth + 1 >= lines)
+                    entry.lastCell = kLastPictureLine * kWidth + ((entry.lastCell % kWidth) + kWidth) % kWidth;
                 PrintPicture(e, entry, dc, n);
                 FreePicture(entry);
             }

@@ -14,9 +14,9 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kCols = PrintState::kColumns;
-constexpr int kPageCells = PrintState::kColumns * PrintState::kLines;
-constexpr int kLastColumn = 78;  // the last column of words; column 79 is the control character
+constexpr int kWidth = PrintState::kLineChars;
+constexpr int kPageSize = PrintState::kLineChars * PrintState::kLines;
+constexpr int kLastTextAt = 78;  // the last column of words; column 79 is the control character
 
 bool blank(char c) { return c == ' '; }
 
@@ -33,9 +33,9 @@ int measure(PrintState& s, DeviceContext& dc, std::string_view text) {
 }
 
 // The words of `count` working-copy cells from cell p, dot leaders stretched.
-void printWords(PrintState& s, DeviceContext& dc, const std::array<char, kPageCells>& work, int p,
+void printWords(PrintState& s, DeviceContext& dc, const std::array<char, kPageSize>& work, int p,
                 int count) {
-    count = std::min(count, kCols * (p / kCols + 1) - p);
+    count = std::min(count, kWidth * (p / kWidth + 1) - p);
     if (count <= 0) return;
     const std::string t = StretchLeaders(dc, std::string_view(work.data() + p, static_cast<std::size_t>(count)), s.cw);
     const GfxPoint at = PrintCellToPoint(s, p);
@@ -50,17 +50,17 @@ std::string valueText(std::span<const char> work, std::span<const char> tmpl, in
 }
 
 // Another '=' in the same column one or two lines away; lines past the page's last are blank.
-bool alignedEquals(const std::array<char, kPageCells>& work, int k, int lines) {
-    const auto eq = [&](int j) { return j >= 0 && j < lines * kCols && work[static_cast<std::size_t>(j)] == '='; };
+bool alignedEquals(const std::array<char, kPageSize>& work, int k, int lines) {
+    const auto eq = [&](int j) { return j >= 0 && j < lines * kWidth && work[static_cast<std::size_t>(j)] == '='; };
     return (k < 4960 && eq(k + 80)) || (k < 4880 && eq(k + 160)) || (k > 79 && eq(k - 80)) ||
            (k > 159 && eq(k - 160));
 }
 
 // The word-and-field pass over one line.
-void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPageCells>& work, int line,
+void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPageSize>& work, int line,
                     int lines, bool zh) {
     const std::span<const char> page(s.text), tmpl(s.tmpl), w(work);
-    const int row0 = line * kCols;
+    const int row0 = line * kWidth;
     int t = 0, lastEnd = 0;
     bool pending = false, ended = false;
     const auto drawn = [&] { pending = ended = false; };
@@ -69,7 +69,7 @@ void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPa
         drawn();
     };
     const auto at = [&](int k) { return work[static_cast<std::size_t>(k)]; };
-    for (int col = 0; col <= kLastColumn; ++col) {
+    for (int col = 0; col <= kLastTextAt; ++col) {
         int k = row0 + col;
         if (!blank(at(k)) && !pending) {
             t = col;
@@ -83,7 +83,7 @@ void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPa
         } else {
             const char marker = s.tmpl[static_cast<std::size_t>(k)];
             const int lower = lastEnd + row0;
-            if (marker == '{' && !blank(at(k)) && (k % kCols == 0 || blank(at(k - 1)) || at(k - 1) == '=')) {
+            if (marker == '{' && !blank(at(k)) && (k % kWidth == 0 || blank(at(k - 1)) || at(k - 1) == '=')) {
                 if (pending && col - t > 0) words(col - t);
                 t = col;
                 const int m = static_cast<int>(valueText(w, tmpl, k, lower, zh).size());
@@ -106,7 +106,7 @@ void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPa
                 const std::string v = valueText(w, tmpl, k, lower, zh);
                 const int m = static_cast<int>(v.size());
                 const auto matches = [&](int from) {
-                    return from >= 0 && from + m <= kPageCells &&
+                    return from >= 0 && from + m <= kPageSize &&
                            std::string_view(work.data() + from, static_cast<std::size_t>(m)) == v;
                 };
                 const int D = matches(k - m / 2)       ? m / 2
@@ -124,7 +124,7 @@ void wordsAndFields(PrintState& s, DeviceContext& dc, const std::array<char, kPa
             }
         }
         if (pending) {
-            if (col >= kLastColumn && !ended) {
+            if (col >= kLastTextAt && !ended) {
                 ended = true;
                 ++col;
             }
@@ -160,7 +160,7 @@ void SetPrintFace(Engine& e, int mode) {
     s.faceMode = mode;
     if (mode == 0) s.faceName = "Arial";
     if (mode == 1) s.faceName = "Courier New";
-    if (mode == 0 || mode == 1) s.charsPerLine = kCols;
+    if (mode == 0 || mode == 1) s.charsPerLine = kWidth;
 }
 
 void CreatePrintFonts(Engine& e, DeviceContext& dc) {
@@ -187,7 +187,7 @@ void CreatePrintFonts(Engine& e, DeviceContext& dc) {
 }
 
 GfxPoint PrintCellToPoint(const PrintState& s, int p) {
-    return {(p % kCols) * s.cw + s.cw * s.columnOffset, s.ch * (s.rowOffset + p / kCols)};
+    return {(p % kWidth) * s.cw + s.cw * s.columnOffset, s.ch * (s.rowOffset + p / kWidth)};
 }
 
 GfxSize GetTargetSize(const PrintState& s, DeviceContext& dc) {
@@ -217,16 +217,16 @@ void PrintPageText(Engine& e, DeviceContext& dc, int lines) {
     dc.setTextCodePage(zh ? TextCodePage::PassThrough : TextCodePage::Oem437);
     // The working copy with its box characters blanked, each tested on the copy as blanked
     // so far (of a run of '-' the last one stays).
-    std::array<char, kPageCells> work = s.text;
-    for (int k = 0; k < kPageCells; ++k)
+    std::array<char, kPageSize> work = s.text;
+    for (int k = 0; k < kPageSize; ++k)
         if (IsBoxChar(work, k, zh)) work[static_cast<std::size_t>(k)] = ' ';
     for (int l = 0; l < lines; ++l) {
         if (s.faceMode == 1) {
-            const GfxPoint at = PrintCellToPoint(s, l * kCols);
-            dc.textOut(at.x, at.y, std::string_view(work.data() + l * kCols, kCols));
+            const GfxPoint at = PrintCellToPoint(s, l * kWidth);
+            dc.textOut(at.x, at.y, std::string_view(work.data() + l * kWidth, kWidth));
             continue;
         }
-        const char control = s.text[static_cast<std::size_t>(l * kCols + kCols - 1)];
+        const char control = s.text[static_cast<std::size_t>(l * kWidth + kWidth - 1)];
         dc.setFont(l == 0 && control != ' ' ? s.headingFont : normalControl(control) ? s.normalFont : s.boldFont);
         wordsAndFields(s, dc, work, l, lines, zh);
     }
@@ -239,14 +239,14 @@ void PrintPageLines(Engine& e, DeviceContext& dc, int lines) {
     const std::span<const char> page(s.text);
     const int hcw = s.cw / 2, hch = s.ch / 2;
     for (int l = 0; l < lines; ++l) {
-        const char rule = s.text[static_cast<std::size_t>(l * kCols + kCols - 1)];
+        const char rule = s.text[static_cast<std::size_t>(l * kWidth + kWidth - 1)];
         if (rule != 'u' && rule != 'v') continue;
-        const GfxPoint a = PrintCellToPoint(s, l * kCols);
-        line(dc, a.x, a.y + s.ch, PrintCellToPoint(s, l * kCols + (rule == 'u' ? 79 : 60)).x - hcw, a.y + s.ch);
+        const GfxPoint a = PrintCellToPoint(s, l * kWidth);
+        line(dc, a.x, a.y + s.ch, PrintCellToPoint(s, l * kWidth + (rule == 'u' ? 79 : 60)).x - hcw, a.y + s.ch);
     }
     for (int l = 0; l < lines; ++l) {
         Run run;
-        for (int p = l * kCols; p < (l + 1) * kCols; ++p) {
+        for (int p = l * kWidth; p < (l + 1) * kWidth; ++p) {
             const int cls = HorizontalLineClass(page, p, zh);
             if (cls != screen::kNoLine) {
                 run.add(p, cls, hcw);
@@ -259,10 +259,10 @@ void PrintPageLines(Engine& e, DeviceContext& dc, int lines) {
         }
     }
     // One line past the last, which is blank, closes every run.
-    for (int col = 0; col <= kLastColumn; ++col) {
+    for (int col = 0; col <= kLastTextAt; ++col) {
         Run run;
         for (int l = 0; l <= lines; ++l) {
-            const int p = l * kCols + col;
+            const int p = l * kWidth + col;
             const int cls = VerticalLineClass(page, p, zh);
             if (cls != screen::kNoLine) {
                 run.add(p, cls, hch);
@@ -292,7 +292,7 @@ void SetSheetMapping(Engine& e, DeviceContext& dc, int sectionPage) {
     }
     dc.setAnisotropicMapping();
     dc.setWindowOrigin(0, 0);
-    dc.setWindowExtent(s.cw * kCols, s.ch * PrintState::kLines);
+    dc.setWindowExtent(s.cw * kWidth, s.ch * PrintState::kLines);
     dc.setViewportOrigin(org.x, org.y);
     dc.setViewportExtent(ext.cx, ext.cy);
 }
@@ -338,7 +338,7 @@ void PrintPicture(Engine& e, PictureEntry& entry, DeviceContext& dc, int section
     const std::int64_t W = size.cx, H = size.cy;
     // The scale W / (80 cw) and H / (62 ch), halved for the pages of a sheet of two or four;
     // products first, so that whole results stay whole.
-    std::int64_t dx = std::int64_t{s.cw} * kCols, dy = std::int64_t{s.ch} * PrintState::kLines;
+    std::int64_t dx = std::int64_t{s.cw} * kWidth, dy = std::int64_t{s.ch} * PrintState::kLines;
     std::int64_t ox = 0, oy = 0;
     const int n = std::max(sectionPage, 1);
     if (s.pagesPerSheet == 2 || s.pagesPerSheet == 4) {

@@ -53,7 +53,7 @@ struct PrintPictureRef {
     std::int64_t serial = 0;  // drawings: the serial number in the combined drawing file
 };
 struct PrintState {
-    static constexpr int kColumns = 80;
+    static constexpr int kLineChars = 80;
     static constexpr int kLines = 62;
     PrintState() noexcept = default;
     // Layout settings.
@@ -68,8 +68,8 @@ struct PrintState {
     int cw = 0, ch = 0;                    // the cell size in target units
     int columnOffset = 0, rowOffset = 0;  // the sheet offsets in cells
     // The page buffer: 62 lines of 80 text characters and their template lines.
-    std::array<char, kColumns * kLines> text{};
-    std::array<char, kColumns * kLines> tmpl{};
+    std::array<char, kLineChars * kLines> text{};
+    std::array<char, kLineChars * kLines> tmpl{};
     std::vector<PrintPictureRef> pictures;
     // The print job.
     bool useDefault = true;

@@ -454,7 +454,9 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_screen_show_page",
                                                 "kalvo_screen_write_png", "kalvo_screen_ansi",
                                                 "kalvo_screen_quit",
-                                                "kalvo_screen_quit_requested"}));
+                                                "kalvo_screen_quit_requested",
+                                                // the report printing
+                                                "kalvo_print_report", "kalvo_cancel_print"}));
 }
 
 struct Seen {
