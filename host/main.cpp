@@ -554,7 +554,8 @@ int runScreen(const ScreenOptions& o) {
 
 struct PrintCommand {
     std::string report, out, pages, paper = "a4", install;
-    int copies = 0;  // 0: not given
+    int copies = 1;
+    bool copiesGiven = false;
 };
 
 void onInterrupt(int) { kalvo_cancel_print(); }
@@ -592,7 +593,7 @@ int runPrint(const PrintCommand& c) {
         if (!readPageRange(c.pages, options.first_page, options.last_page))
             return refuse(kUsage, "print: --pages is A-B or A, e.g. 2-5", true);
     }
-    if (c.copies != 0) {
+    if (c.copiesGiven) {
         options.use_default = 0;
         options.copies = c.copies;
     }
@@ -725,7 +726,7 @@ int main(int argc, char** argv) {
     printCmd->add_option("report", printOpts.report, "Report file (<run id>.VMO)")->required();
     printCmd->add_option("-o,--out", printOpts.out, "PDF file (default: the report with .pdf)");
     printCmd->add_option("--pages", printOpts.pages, "Pages A-B (or A) as counted in print");
-    printCmd->add_option("--copies", printOpts.copies, "Copies (default 1)");
+    CLI::Option* copiesOpt = printCmd->add_option("--copies", printOpts.copies, "Copies (default 1)");
     printCmd->add_option("--paper", printOpts.paper, "a4 (default) or letter");
     printCmd->add_option("-i,--install", printOpts.install, "Installation folder (as for run)");
 
@@ -762,6 +763,9 @@ int main(int argc, char** argv) {
     if (drawing->parsed()) return runDrawing(drawingWhat, d);
     if (clean->parsed()) return runClean(cleanOpts);
     if (screenCmd->parsed()) return runScreen(screenOpts);
-    if (printCmd->parsed()) return runPrint(printOpts);
+    if (printCmd->parsed()) {
+        printOpts.copiesGiven = copiesOpt->count() > 0;
+        return runPrint(printOpts);
+    }
     return runJob(o);
 }
