@@ -31,3 +31,5 @@ size_t kalvo_screen_ansi(char*, size_t) { return 0; }
 void kalvo_screen_quit(void) {}
 int kalvo_screen_quit_requested(void) { return 0; }
 void kalvo_screen_close(void) {}
+int kalvo_print_report(const char*, const char*, const kalvo_print_options*) { return 0; }
+void kalvo_cancel_print(void) {}

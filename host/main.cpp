@@ -6,6 +6,7 @@
 // a refused command line leaves every file as it was.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ constexpr const char* kDescription =
     "       kalvo drawing metafile DRAWING METAFILE --job JOB.VMT [--width W --height H]\n"
     "       kalvo clean --job JOB.VMT [--run-id ID] [--temp DIR]\n"
     "       kalvo screen --page KEY [--values FILE] --png OUT.png | --ansi [--install DIR]\n"
+    "       kalvo print REPORT.VMO [--out F.pdf] [--pages A-B] [--copies N] [--paper a4|letter]\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
@@ -550,6 +552,85 @@ int runScreen(const ScreenOptions& o) {
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
 
+// ---- kalvo print: the report file printed to a PDF document ----
+
+struct PrintCommand {
+    std::string report, out, pages, paper = "a4", install;
+    int copies = 1;
+    bool copiesGiven = false;
+};
+
+void onInterrupt(int) { kalvo_cancel_print(); }
+
+// "A-B" or "A": the first and last page; false when it is neither.
+bool readPageRange(const std::string& text, int& first, int& last) {
+    const std::size_t dash = text.find('-');
+    try {
+        std::size_t used = 0;
+        first = std::stoi(text.substr(0, dash), &used);
+        if (used != (dash == std::string::npos ? text.size() : dash)) return false;
+        if (dash == std::string::npos) {
+            last = first;
+            return true;
+        }
+        last = std::stoi(text.substr(dash + 1), &used);
+        return used == text.size() - dash - 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The report printed with the pages per sheet of the installation's settings; Ctrl-C asks
+// the print to stop. The status log (and the print's messages) go to standard error.
+int runPrint(const PrintCommand& c) {
+    kalvo_print_options options{};
+    options.use_default = 1;
+    options.first_page = 1;
+    options.last_page = 1000;
+    options.copies = 1;
+    if (c.paper == "letter") options.paper = 1;
+    else if (c.paper != "a4") return refuse(kUsage, "print: --paper is a4 or letter", true);
+    if (!c.pages.empty()) {
+        options.use_default = 0;
+        if (!readPageRange(c.pages, options.first_page, options.last_page))
+            return refuse(kUsage, "print: --pages is A-B or A, e.g. 2-5", true);
+    }
+    if (c.copiesGiven) {
+        options.use_default = 0;
+        options.copies = c.copies;
+    }
+    std::error_code ec;
+    const fs::path report = fs::absolute(nativePath(c.report), ec);
+    if (ec || !fs::is_regular_file(report, ec)) return refuse(kFileFailed, "print: the report file is not found: " + c.report);
+    std::string out = c.out.empty() ? fs::path(report).replace_extension(".pdf").string()
+                                    : fs::absolute(nativePath(c.out), ec).string();
+    const fs::path install =
+        c.install.empty() ? defaultInstall() : fs::absolute(nativePath(c.install), ec);
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    // The report's folder is the job folder: the drawings it names are looked for there.
+    int code = kalvo_set_paths(withSlash(install.string()).c_str(), (report.parent_path() / "PRINT").c_str(), "PRINT");
+    if (code != KALVO_UTIL_DONE) {
+        kalvo_set_host(nullptr);
+        return refuse(kUsage, "print: the installation or report folder was refused");
+    }
+    fs::remove(out, ec);  // what is there afterwards is this print's
+    struct sigaction action {};
+    struct sigaction previous {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous);
+    kalvo_print_report(report.c_str(), out.c_str(), &options);
+    sigaction(SIGINT, &previous, nullptr);
+    kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
+    kalvo_set_host(nullptr);
+    if (!fs::exists(out, ec)) return refuse(kNotRun, "print: no PDF written");
+    std::printf("%s\n", out.c_str());
+    return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -641,6 +722,17 @@ int main(int argc, char** argv) {
     screenCmd->add_option("--height", screenOpts.height, "Image height in pixels (default 600)");
     screenCmd->add_option("-i,--install", screenOpts.install, "Installation folder (as for run)");
 
+    CLI::App* printCmd = app.add_subcommand(
+        "print", "Print the report file REPORT.VMO to a PDF document, one, two or four report "
+                 "pages to a sheet as [Print Format] Output of VMORSCRN.INI says; Ctrl-C cancels");
+    PrintCommand printOpts;
+    printCmd->add_option("report", printOpts.report, "Report file (<run id>.VMO)")->required();
+    printCmd->add_option("-o,--out", printOpts.out, "PDF file (default: the report with .pdf)");
+    printCmd->add_option("--pages", printOpts.pages, "Pages A-B (or A) as counted in print");
+    CLI::Option* copiesOpt = printCmd->add_option("--copies", printOpts.copies, "Copies (default 1)");
+    printCmd->add_option("--paper", printOpts.paper, "a4 (default) or letter");
+    printCmd->add_option("-i,--install", printOpts.install, "Installation folder (as for run)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -653,6 +745,7 @@ int main(int argc, char** argv) {
         if (drawing->parsed()) return refuse(kUsage, std::string("drawing: ") + e.what(), true);
         if (clean->parsed()) return refuse(kUsage, std::string("clean: ") + e.what(), true);
         if (screenCmd->parsed()) return refuse(kUsage, std::string("screen: ") + e.what(), true);
+        if (printCmd->parsed()) return refuse(kUsage, std::string("print: ") + e.what(), true);
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
@@ -673,5 +766,9 @@ int main(int argc, char** argv) {
     if (drawing->parsed()) return runDrawing(drawingWhat, d);
     if (clean->parsed()) return runClean(cleanOpts);
     if (screenCmd->parsed()) return runScreen(screenOpts);
+    if (printCmd->parsed()) {
+        printOpts.copiesGiven = copiesOpt->count() > 0;
+        return runPrint(printOpts);
+    }
     return runJob(o);
 }

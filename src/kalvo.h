@@ -181,8 +181,8 @@ int kalvo_read_host_setting(const char* section, const char* value_name, char* b
  * kalvo_screen_quit: the screen's request that the host end; the library never ends its
  * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0.
  * kalvo_screen_close: the screen image dropped and the drawing libraries' process-wide
- * caches (cairo, fontconfig) released; call it when the host is done with the screen and
- * draws nothing else. */
+ * caches (cairo, fontconfig) released; call it when the host is done with the screen (or
+ * with printing) and draws nothing else. */
 int kalvo_screen_set_metrics(int width, int height, const char* text_face, const char* field_face);
 int kalvo_screen_show_page(const char* key, const char* value_line);
 int kalvo_screen_write_png(const char* path);
@@ -190,6 +190,28 @@ size_t kalvo_screen_ansi(char* buffer, size_t size);
 void kalvo_screen_quit(void);
 int kalvo_screen_quit_requested(void);
 void kalvo_screen_close(void);
+
+/* Printing the plain report file (REPORT, "<run id>.VMO") to a PDF document: each report
+ * page laid out as on the text screen, one, two or four to a sheet as the [Print Format]
+ * Output setting of VMORSCRN.INI in the installation says ("1 per 1", "2 per 1",
+ * "4 per 1"); A4 or Letter sheets (landscape for two to a sheet), 600 units to the inch,
+ * titled "VMOR Output". PDF NULL or "": REPORT's path with ".pdf" in place of its
+ * extension. OPTIONS NULL: the whole report once on A4. Without use_default the page range
+ * (pages counted as printed) and the copies are those of the options; fewer than 1 copy or
+ * a first page above the last is refused ("Incorrect setup for the printer."). Messages go
+ * to the host's text line and the status log, titled "Print". A PDF with no report page is
+ * not kept. Returns 0 always.
+ * kalvo_cancel_print: asks the print in hand to stop (any thread, a signal handler too):
+ * the page being drawn is the last, "Print job has been canceled by user." is said once and
+ * the PDF is closed. */
+typedef struct kalvo_print_options {
+    int use_default;  /* 1: the whole report once, the fields below but paper unused */
+    int first_page, last_page;
+    int copies;
+    int paper; /* 0 A4, 1 Letter */
+} kalvo_print_options;
+int kalvo_print_report(const char* report, const char* pdf, const kalvo_print_options* options);
+void kalvo_cancel_print(void);
 
 #ifdef __cplusplus
 }

@@ -14,6 +14,7 @@
 #include "driver/entry.h"
 #include "engine.h"
 #include "hostui/drawfiles.h"
+#include "hostui/print.h"
 #include "hostui/screen.h"
 #include "hostui/terminal.h"
 #include "hostui/utilities.h"
@@ -236,6 +237,31 @@ __attribute__((visibility("default"))) void kalvo_screen_close(void) {
         kalvo::CloseScreenImage(e);
         return 0;
     });
+}
+
+__attribute__((visibility("default"))) int kalvo_print_report(const char* report, const char* pdf,
+                                                              const kalvo_print_options* options) {
+    guarded([&](kalvo::Engine& e) {
+        if (orEmpty(report).empty()) return 0;
+        kalvo::PrintOptions o;
+        if (options != nullptr) {
+            o.useDefault = options->use_default != 0;
+            o.firstPage = options->first_page;
+            o.lastPage = options->last_page;
+            o.copies = options->copies;
+            o.paper = options->paper == 1 ? kalvo::Paper::Letter : kalvo::Paper::A4;
+        }
+        return kalvo::PrintReportFile(e, orEmpty(report), orEmpty(pdf), o);
+    }, 0);
+    return 0;
+}
+
+// Not behind the entry lock: the print in hand holds it while the request is made.
+__attribute__((visibility("default"))) void kalvo_cancel_print(void) {
+    try {
+        kalvo::CancelPrint(kalvo::libraryEngine());
+    } catch (...) {
+    }
 }
 
 }  // extern "C"

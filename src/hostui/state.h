@@ -4,9 +4,12 @@
 // status-line colours, the word table of the last split and the host's quit request.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 
@@ -40,8 +43,51 @@ struct ScreenState {
     std::unique_ptr<DeviceContext> canvas;  // the window's device context; none: nothing drawn
 };
 
+// The report printing: the settings of the layout, the page buffer of the report page in
+// hand and the print job (its target, range, copies and cancel flag). The report page
+// preview shares the page buffer, the pages per sheet and the target kind.
+enum class Paper { A4, Letter };
+struct PrintPictureRef {
+    std::string reference;  // "NAME c1 r1 c2 r2"
+    int line = 0;           // the page line at which it was met
+    std::int64_t serial = 0;  // drawings: the serial number in the combined drawing file
+};
+struct PrintState {
+    static constexpr int kLineChars = 80;
+    static constexpr int kLines = 62;
+    PrintState() noexcept = default;
+    // Layout settings.
+    int pagesPerSheet = 1;  // 1, 2 or 4
+    int faceMode = 0;       // 0 the proportional face, 1 the fixed face
+    std::string faceName = "Arial";
+    int charsPerLine = 80;
+    int targetKind = 0;  // 0 the printer (the PDF), 1 a window's client area
+    DeviceContext* referenceDc = nullptr;  // measures texts the target cannot
+    Font headingFont{}, boldFont{}, normalFont{};
+    bool fontsMade = false;
+    int cw = 0, ch = 0;                    // the cell size in target units
+    int columnOffset = 0, rowOffset = 0;  // the sheet offsets in cells
+    // The page buffer: 62 lines of 80 text characters and their template lines.
+    std::array<char, kLineChars * kLines> text{};
+    std::array<char, kLineChars * kLines> tmpl{};
+    std::vector<PrintPictureRef> pictures;
+    // The print job.
+    bool useDefault = true;
+    int firstPage = 1, lastPage = 1000;
+    int copies = 1, copiesLeft = 0;
+    Paper paper = Paper::A4;
+    std::string pdfPath;
+    std::unique_ptr<DeviceContext> printer;
+    bool sheetUsed = false;  // the sheet in hand was ended: the next start begins a new one
+    int pagesDrawn = 0;      // report pages drawn into the document
+    std::atomic<bool> cancel{false};
+    // Makes the target of a job of W x H units instead of the PDF (tests).
+    std::function<std::unique_ptr<DeviceContext>(GfxSize)> makeTarget;
+};
+
 struct HostUiState {
     ScreenState screen;
+    PrintState print;
 };
 
 }  // namespace kalvo

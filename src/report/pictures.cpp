@@ -20,7 +20,7 @@ constexpr std::size_t kMaxList = 255;
 constexpr std::int32_t kPictureWidth = 80;
 constexpr std::uint16_t kUnitsPerInch = 1000;
 
-enum Kind : std::int32_t { Empty = 0, Enhanced = 1, Placeable = 2, PlainWindows = 3, Drawing = 4 };
+enum Kind : std::int32_t { Empty = 0, Enhanced = 1, Placeable = 2, PlainWindows = 3, Drawing = kPictureKindDrawing };
 
 void log(Engine& e, std::string_view text) {
     e.platform.host.log(1, text);

@@ -18,6 +18,9 @@ namespace kalvo {
 
 struct Engine;
 
+// The kind of a picture entry that holds a drawing.
+inline constexpr std::int32_t kPictureKindDrawing = 4;
+
 // The next picture reference of a list from `pos`: "<...>", and when no '<' is left, "{...}";
 // the reference with its brackets, `pos` moved past it. None when no complete one is left.
 std::optional<std::string_view> nextPictureReference(std::string_view list, std::size_t& pos);

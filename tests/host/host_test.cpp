@@ -455,7 +455,9 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_screen_write_png", "kalvo_screen_ansi",
                                                 "kalvo_screen_quit",
                                                 "kalvo_screen_quit_requested",
-                                                "kalvo_screen_close"}));
+                                                "kalvo_screen_close",
+                                                // the report printing
+                                                "kalvo_print_report", "kalvo_cancel_print"}));
 }
 
 struct Seen {

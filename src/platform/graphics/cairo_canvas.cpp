@@ -176,6 +176,11 @@ CairoCanvas::~CairoCanvas() {
 
 bool CairoCanvas::ok() const { return impl_->live(); }
 
+void CairoCanvas::setTitle(const std::string& title) {
+    if (!impl_->live() || impl_->target != CairoTarget::Pdf) return;
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+}
+
 void CairoCanvas::showPage() {
     if (!impl_->live() || impl_->target != CairoTarget::Pdf) return;
     cairo_show_page(impl_->cr);

@@ -40,6 +40,8 @@ class CairoCanvas final : public DeviceContext {
 
     // True while the surface and its drawing context are sound.
     bool ok() const;
+    // PDF: the document's title (no effect on other targets).
+    void setTitle(const std::string& title);
     // PDF: ends the page in hand and starts the next (no effect on other targets).
     void showPage();
     // Writes the PNG image or closes the PDF or SVG file; true when the file is complete.

@@ -10,7 +10,7 @@
 
 namespace kalvo::test {
 
-struct RecordingDevice final : DeviceContext {
+struct RecordingDevice : DeviceContext {
     std::vector<std::string> calls;
     GfxRect client{0, 0, 640, 480};
     Pen pen_{};

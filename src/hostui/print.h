@@ -1,0 +1,58 @@
+#pragma once
+// Printing the plain report file ("<run id>.VMO") page by page with the layout of the text
+// screen, one, two or four report pages to a sheet as the settings file says ([Print
+// Format] Output: "2 per 1", "4 per 1", else one). The printer is a PDF document of A4 or
+// Letter sheets (landscape for two pages to a sheet) in units of 600 to the inch, titled
+// "VMOR Output"; the options stand for the print dialog, and a cancel request for the
+// abort dialog's button.
+//
+// The report file is read line by line: "$$$" lines are the pictures of the page that
+// follows (at most 10), a "[Page break]" line ends a page and its sheet, a line whose
+// control character (after its last TAB) is '1' starts a new page, as does the report's own
+// page-break marker; a page holds at most 61 lines. Each message of the job goes to the
+// host's text line and to the status log, titled "Print".
+
+#include <string_view>
+
+#include "hostui/state.h"
+
+namespace kalvo {
+
+struct Engine;
+
+// What the print dialog would give: with useDefault the whole report once; else the page
+// range (pages counted as they are printed, 1 the first) and the copies.
+struct PrintOptions {
+    bool useDefault = true;
+    int firstPage = 1, lastPage = 1000;
+    int copies = 1;
+    Paper paper = Paper::A4;
+};
+
+namespace print {
+inline constexpr int kMaxPageLines = 61;
+inline constexpr int kMaxPictures = 10;
+inline constexpr int kMaxLine = 199;  // a longer report line is read in pieces
+inline constexpr int kUnitsPerInch = 600;
+inline constexpr std::string_view kDocumentTitle = "VMOR Output";
+}  // namespace print
+
+// The sheet in target units: A4 4960 x 7015, Letter 5100 x 6600, turned for landscape.
+GfxSize SheetSize(Paper paper, bool landscape);
+// The pages per sheet of the settings file of the installation: 4, 2 or 1.
+int ReadPagesPerSheet(Engine& e);
+
+// PrintReportFile: prints the report into the PDF `pdf` (empty: the report's path with
+// ".pdf" in place of its extension). Always 0, as the host's call gives.
+int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, const PrintOptions& o);
+// CancelPrint: the cancel request (any thread); the next page step ends the job.
+void CancelPrint(Engine& e);
+
+// PrintJobStep: "INITIALIZATION", "PRINT" (report page N of its section as the running
+// page, its first `lines` lines) or "END"; 1 to go on, 0 when the job is over.
+int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningPage, int lines);
+// StartPrintPage, EndPrintPage: a sheet begun and ended; 0 (the job aborted) on failure.
+int StartPrintPage(Engine& e);
+int EndPrintPage(Engine& e);
+
+}  // namespace kalvo
