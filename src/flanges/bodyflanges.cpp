@@ -22,12 +22,14 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
+#include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/flangestd.h"
 #include "materials/prop.h"
+#include "run/compstore.h"
 #include "run/console.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
@@ -376,7 +378,7 @@ std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers) {
     return calls;
 }
 
-void V_FLGS(Engine& e) {
+void bodyFlangeStep(Engine& e, JointDesign design) {
     std::string line = " V_FLGS - Entering flange design section";
     line.resize(80, ' ');
     hostStatusLine(e, 1, line);
@@ -393,12 +395,15 @@ void V_FLGS(Engine& e) {
         if (notice == 2.f) post(e, code::msgno::DesignCodeNotice2, msg::Warning);
     }
 
+    // The stop flag (run control word 12) is cleared here; a joint that leaves it at 1 ends
+    // the joint sequence and the blind-cover step, but not the groove defaults and the
+    // corrosion allowance.
     e.run.rc(rc::StopFlag) = 0.f;
     bool skipsCovers = false;
     bool stopped = false;
     for (const JointCall& c : bodyJointCalls(e, skipsCovers)) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(c.component);
-        V_FLG(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
+        design(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
         if (c.readsStop && e.run.rc(rc::StopFlag) == 1.f) {
             stopped = true;
             break;
@@ -409,6 +414,8 @@ void V_FLGS(Engine& e) {
     corrosionOnThickness(e);
     if (e.run.trace.tracing()) consoleLine(e, " --- Exit V_FLGS ---");
 }
+
+void V_FLGS(Engine& e) { bodyFlangeStep(e, &V_FLG); }
 
 GasketFactorCheck gasketFactorCheck(float y, float m, float stressFactor) {
     GasketFactorCheck r;
@@ -442,6 +449,36 @@ void GSKCRC(Engine& e, const ClampedGasketCheck& c) {
     };
     check(c.y1, c.fallbackY17, c.stress1, c.limit17, 17);
     check(c.y2, c.fallbackY21, c.stress2, c.limit21, 21);
+}
+
+void storeJointDesign(Engine& e, long k) {
+    std::int64_t status = 0;
+    DSKIO(e, compstore::Write, compstore::FromOut, fj::kDesignRecords, k, status);
+    const CompRecord& r = e.store.out;
+    TshPairs& p = e.tshPairs;
+    auto& loads = e.flanges.flgLoad;
+    // The gasket reaction diameter, bolt circle, bolt loads and lever arm of the flange
+    // bolted to tubesheet s (1 front, 2 rear).
+    auto tubesheetSide = [&](long s) {
+        p.pair(tshpair::GasketDiameter, s) = r(fj::rec::Reaction1);
+        p.pair(tshpair::BoltCircle, s) = r(fj::rec::BoltCircle);
+        p.pair(tshpair::OperatingBoltLoad, s) = r(fj::rec::BlindBoltLoad);
+        p.pair(tshpair::SeatingBoltLoad, s) = r(fj::rec::DesignBoltLoad);
+        p.pair(tshpair::GasketArm, s) = r(fj::rec::LooseRingMoment);
+    };
+    if (k == 17 || k == 18) {
+        const long s = k - 16;
+        tubesheetSide(s);
+        loads(fj::flgload::Operating17 + s - 1) = r(fj::rec::OperatingLoad1);
+        loads(fj::flgload::Second17 + s - 1) = r(fj::rec::OperatingLoad2);
+        loads(fj::flgload::Seating17 + s - 1) = r(fj::rec::DesignBoltLoad);
+    }
+    if (k == 21 && e.master.M(cy::FrontHeadType) == kFrontHeadRing) {
+        tubesheetSide(1);
+        loads(fj::flgload::Seating21) = r(fj::rec::DesignBoltLoad);
+        loads(fj::flgload::Second17) = r(fj::rec::OperatingLoad1);
+    }
+    e.master.M(fl::TshFlangeLoad, k) = r(fj::rec::FlangeColumn18);
 }
 
 void V_FLG(Engine& e, float jointCase, float flag) {

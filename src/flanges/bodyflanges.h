@@ -29,10 +29,21 @@ struct JointCall {
 // and 4).
 std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers);
 
+// The body flange step with the calculation of each joint made by `design` (V_FLG in the
+// component loop): V_FLGS is bodyFlangeStep(e, V_FLG).
+using JointDesign = void (*)(Engine& e, float jointCase, float flag);
+void bodyFlangeStep(Engine& e, JointDesign design);
+
 // Reaction diameter G of the gasket of a standard flange: outside diameter less 2b, b =
 // 0.5 sqrt(N / 2) with the width N in inches (u: run's length units per inch), when N is
 // above 1/4 in; else outside diameter less N.
 float standardReactionDiameter(float gasketOD, float N, float u);
+
+// The hand-over after the design of joint k (V_SPCFL's five records in the record buffer):
+// the records stored under key k, the tubesheet values of flanges 17 and 18 (and of 21 with
+// front head code 31) in the tubesheet pairs and the bolt loads of the tubesheet analyses,
+// column 18 of k = the design bolt load.
+void storeJointDesign(Engine& e, long k);
 
 // V_FLG: the calculation of one bolted joint (case and flag as JointCall says).
 void V_FLG(Engine& e, float jointCase, float flag);

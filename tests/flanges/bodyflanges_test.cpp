@@ -26,6 +26,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
+#include "run/compstore.h"
 #include "flanges/flange_run.h"
 #include "flanges/steps.h"
 #include "support/case_trace.h"
@@ -346,6 +347,105 @@ TEST(BodyFlangeStep, DoubleTubesheetsTakeTheHigherPressureSideFirst) {
     EXPECT_EQ(calls[1].component, 17);
     EXPECT_EQ(calls[2].component, 19);
     for (const auto& c : calls) EXPECT_FALSE(c.readsStop) << "the stop flag is not read";
+}
+
+// ---- The stop flag ----
+// A stand-in joint calculation: notes each flange it is called for and sets the stop flag
+// (run control word 12) after the flange named in stopAfter.
+std::vector<long> gDesigned;
+long gStopAfter = 0;
+void stoppingDesign(Engine& e, float, float) {
+    const long k = static_cast<long>(e.run.rc(rc::CurrentComponent));
+    gDesigned.push_back(k);
+    if (k == gStopAfter) e.run.rc(rc::StopFlag) = 1.f;
+}
+
+TEST(BodyFlangeStep, StopFlagEndsTheJointSequence) {
+    struct Case {
+        long kind;
+        float doubleTubesheet;
+        long stopAfter;
+        std::vector<long> designed;
+        float ringMaterial;  // backing ring 24 of no thickness: cleared by the cover step
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 0.f, 0, {17, 18, 19}, 0.f, "no stop: every joint and the cover step"},
+        {1, 0.f, 17, {17}, 5.f, "stop after the front joint: no rear or cover joints, no cover step"},
+        {1, 0.f, 18, {17, 18}, 5.f, "stop after the rear joint"},
+        {2, 3.f, 17, {17, 21, 19}, 5.f,
+         "double tubesheets: the flag is not read, the cover step is left out anyway"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        b.m.M(mcell::DoubleTubesheetType) = c.doubleTubesheet;
+        for (long k : {17L, 18L, 19L, 21L}) {
+            b.m.M(col::Material, k) = kCarbonSteel;
+            b.m.M(col::TypeCode, k) = 11.f;
+        }
+        if (c.kind == 1) b.m.M(col::Material, 21) = 0.f;  // front joint case 1
+        b.m.M(fl::Facing, 17) = 3.f;
+        b.m.M(cells::gasket::ReactionDiameter, 31) = 20.f;
+        b.m.M(col::Material, slot::FirstLooseRing) = 5.f;
+        b.e.run.rc(rc::StopFlag) = 1.f;  // left over from an earlier step: cleared first
+        gDesigned.clear();
+        gStopAfter = c.stopAfter;
+        bodyFlangeStep(b.e, &stoppingDesign);
+        EXPECT_EQ(gDesigned, c.designed);
+        EXPECT_EQ(b.m.M(col::Material, slot::FirstLooseRing), c.ringMaterial);
+        EXPECT_EQ(b.m.M(fl::SideFacingValue13, 26), 20.f) << "groove defaults run in every case";
+    }
+}
+
+// ---- The hand-over after a joint design ----
+TEST(BodyFlangeStep, DesignHandOverToTheTubesheets) {
+    struct Case {
+        long k;
+        float frontHead;
+        long side;           // TshPairs element filled, 0 none
+        long operating;      // FlgLoadCom word taking record word 88 (0 none)
+        long second;         //   word 89
+        long seating;        //   word 112
+        long operatingAsSecond;  // FlgLoadCom word taking record word 88 as the second load
+        const char* why;
+    };
+    const Case cases[] = {
+        {17, 0.f, 1, 1, 3, 5, 0, "front flange: element 1, words 1, 3, 5"},
+        {18, 0.f, 2, 2, 4, 6, 0, "rear flange: element 2, words 2, 4, 6"},
+        {21, 31.f, 1, 0, 0, 7, 3, "shell flange at front head 31: element 1, words 3 (Wm1) and 7"},
+        {21, 0.f, 0, 0, 0, 0, 0, "shell flange of other front heads: no hand-over"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::cylinder::FrontHeadType) = c.frontHead;
+        // Every record word holds its own number, so each value names the word it came from.
+        for (long w = 1; w <= 500; ++w) b.e.store.out(w) = static_cast<float>(w);
+        storeJointDesign(b.e, c.k);
+        const float expectedPairs[] = {170.f, 7.f, 113.f, 112.f, 119.f};  // pairs 1 to 5
+        for (long side = 1; side <= 2; ++side)
+            for (long j = 1; j <= 5; ++j)
+                EXPECT_EQ(b.e.tshPairs.pair(j, side), side == c.side ? expectedPairs[j - 1] : 0.f)
+                    << "pair " << j << " element " << side;
+        for (long w = 1; w <= 7; ++w) {
+            float expected = 0.f;
+            if (w == c.operating || w == c.operatingAsSecond) expected = 88.f;
+            if (w == c.second) expected = 89.f;
+            if (w == c.seating) expected = 112.f;
+            EXPECT_EQ(b.e.flanges.flgLoad(w), expected) << "FlgLoadCom word " << w;
+        }
+        EXPECT_EQ(b.m.M(fl::TshFlangeLoad, c.k), 192.f) << "column 18 = record word 192";
+        // The five records are stored under the flange's key.
+        b.e.store.out(5 * 100) = 0.f;
+        std::int64_t status = -1;
+        DSKIO(b.e, 1, 1, 0, c.k, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(b.e.store.in(500), 500.f) << "word 500: the fifth record";
+    }
 }
 
 // ---- Corrosion allowance on flange thicknesses ----
