@@ -320,3 +320,9 @@ inline constexpr long DesignCodeNotice = 198;         // design code 3: 1 or 2 p
 inline constexpr long FlangeCorrosionOnThickness = 251;  // 2: the corrosion allowance is added to
                                                          //   the body flange thicknesses
 }  // namespace kalvo::rc
+
+// ---- Flange calculation: the joint's work record ----
+namespace kalvo::rc {
+inline constexpr long PassRibSelector = 243;     // run-wide default of the rib selector NP
+inline constexpr long DefaultHubSlope = 105;     // hub slope of a type-41 flange not given
+}  // namespace kalvo::rc

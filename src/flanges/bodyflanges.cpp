@@ -13,6 +13,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
@@ -24,6 +25,7 @@
 #include "core/records/flangejoint.h"
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
+#include "core/summary_cells.h"
 #include "core/trace.h"
 #include "engine.h"
 #include "flanges/steps.h"
@@ -449,6 +451,148 @@ void GSKCRC(Engine& e, const ClampedGasketCheck& c) {
     };
     check(c.y1, c.fallbackY17, c.stress1, c.limit17, 17);
     check(c.y2, c.fallbackY21, c.stress2, c.limit21, 21);
+}
+
+namespace {
+
+const fj::JointCase* caseRow(const Engine& e, long jointCase, float flag) {
+    if (jointCase < 1 || jointCase > 10) return nullptr;
+    const bool fromNoBundle = noBundle(e) || flag == 1.f;
+    return &(fromNoBundle ? fj::FlangeCasesNoBundle
+                          : fj::FlangeCases)[static_cast<std::size_t>(jointCase - 1)];
+}
+
+long field(const fj::JointCase& t, fj::JointField f) { return static_cast<long>(t[f]); }
+
+// The rib selector NP: the run-wide default, or the job's when given (truncated).
+float ribSelector(const Engine& e) {
+    const float given = e.input.cell(in::PassRibArrangement);
+    return given > 0.f ? std::trunc(given) : e.run.rc(rc::PassRibSelector);
+}
+
+}  // namespace
+
+JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
+    JointSide sideData;
+    const fj::JointCase* row = caseRow(e, jointCase, flag);
+    if (row == nullptr) return sideData;
+    const fj::JointCase& t = *row;
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    w = {};
+    namespace cw = fj::cw;
+
+    const long k = field(t, fj::FlangeInHand), mating = field(t, fj::MatingFlange);
+    long cylinder = field(t, fj::AttachedCylinder);
+    const long headCylinder = field(t, fj::CoverOnSide), bolting = field(t, fj::Bolting);
+    const long gasket1 = field(t, fj::GasketOne), configuration = field(t, fj::Configuration);
+    const long sideSelector = field(t, fj::SideSelector);
+    const long frontOrRear = cylinder;  // 2 front, 3 rear (before a head takes its place)
+
+    w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
+    w(cw::ClassSelector) = m.M(summary::TemaClass);
+
+    // Pass-partition rib width: half the given or default rib thickness when NP is 1 or less.
+    const float np = ribSelector(e);
+    const float half = np <= 1.f ? 0.5f : 1.f;
+    if (frontOrRear == 2 && m.M(mcell::FrontPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(mcell::FrontPlateWidth);
+    if (frontOrRear == 3 && m.M(mcell::RearPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(mcell::RearPlateWidth);
+    if (!(w(cw::RibEffWidth1) > 0.f) && m.M(fl::FrontPassRibThickness) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(fl::FrontPassRibThickness);
+    // Rib length, or the rib layout code as a negative number.
+    w(cw::RibLength1) = -m.M(col::TypeCode, mcell::FrontPlateLength.slot);
+    if (frontOrRear == 2 && m.M(mcell::FrontPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(mcell::FrontPlateLength);
+    if (frontOrRear == 3 && m.M(mcell::RearPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(mcell::RearPlateLength);
+
+    // The minimum bolt size left in the bolting (read, not cleared: every pass of the run
+    // designs the joint with it).
+    if (bolting > 0) w(cw::MinimumBoltSize) = m.M(bo::Value9, bolting);
+
+    // The joint's components, materials and types.
+    w(cw::BoltingSlot) = static_cast<float>(bolting);
+    w(cw::Slot1) = static_cast<float>(k);
+    w(cw::Slot2) = static_cast<float>(mating);
+    w(cw::Configuration) = static_cast<float>(configuration);
+    if (!(m.M(col::Material, cylinder) > 0.f) && headCylinder > 0) cylinder = headCylinder;
+    w(cw::Material1) = m.M(col::Material, k);
+    if (mating > 0) w(cw::Material2) = m.M(col::Material, mating);
+    if (gasket1 > 0) {
+        w(cw::GasketMaterial1) = m.M(col::Material, gasket1);
+        w(cw::GasketThickness1) = m.M(col::Thickness, gasket1);
+    }
+    if (bolting > 0) w(cw::BoltMaterial) = m.M(col::Material, bolting);
+    w(cw::Type1) = typeOf(e, k);
+    if (mating > 0) w(cw::Type2) = typeOf(e, mating);
+    const float slope = e.run.rc(rc::DefaultHubSlope);
+    if (w(cw::Type1) == 41.f && !(m.M(fl::Value12, k) > 0.f)) w(cw::HubSlope1) = slope;
+    if (mating > 0 && w(cw::Type2) == 41.f && !(m.M(fl::Value12, mating) > 0.f))
+        w(cw::HubSlope2) = slope;
+
+    // The minimum bolt size: the run's default or the job's, the job's winning when given.
+    const float givenBolt = e.input.cell(in::MinBoltSize);
+    if (!(w(cw::MinimumBoltSize) > 0.f))
+        w(cw::MinimumBoltSize) =
+            std::max(e.run.rc(rc::MinBoltSizeStd) * e.run.rc(rc::StdLengthFactor), givenBolt);
+    if (givenBolt > 0.f) w(cw::MinimumBoltSize) = givenBolt;
+
+    // Design conditions: side 2 (the other side) and side 1 (the own side) by the side
+    // selector; the radiography class and corrosion allowance of the flange's side.
+    struct Conditions {
+        float pressure, external, temperature;
+    };
+    const Conditions shell{e.run.rc(rc::ShellSideDesignPressure), e.run.rc(rc::ShellSideExtPressure),
+                           m.M(sd::DesignTemp, slot::ShellSide)};
+    const Conditions tube{e.run.rc(rc::TubeSideDesignPressure), e.run.rc(rc::TubeSideExtPressure),
+                          m.M(sd::DesignTemp, slot::TubeSide)};
+    const Conditions& other = sideSelector == 1 ? tube : shell;
+    const Conditions& own = sideSelector == 0 ? tube : shell;
+    w(cw::PressureSide2) = other.pressure;
+    w(cw::ExternalPressure2) = other.external;
+    w(cw::TemperatureSide2) = other.temperature;
+    w(cw::PressureSide1) = own.pressure;
+    w(cw::ExternalPressure1) = own.external;
+    w(cw::TemperatureSide1) = own.temperature;
+    const long sideSlotOfJoint = sideSelector == 0 ? slot::TubeSide : slot::ShellSide;
+    sideData.radiography = m.M(sd::RadiographyClass, sideSlotOfJoint);
+    sideData.corrosion = m.M(sd::Corrosion, sideSlotOfJoint);
+    const long kind = kindOf(e);
+    const bool shellOnly = sideSelector == 1 && kind >= 2 && kind <= 4 && !exists(e, 17);
+    if (shellOnly) {
+        w(cw::PressureSide2) = shell.pressure;
+        w(cw::TemperatureSide2) = shell.temperature;
+    }
+    // Given flange design temperatures (0: not given).
+    const float given1 = m.M(mcell::ShellSideTemp587), given2 = m.M(mcell::TubeSideTemp599);
+    auto take = [&](long word, float value) {
+        if (value != 0.f) w(word) = value;
+    };
+    if (sideSelector == 0 && e.input.cell(in::RaisedAllowableOption) != 2.f) {
+        take(cw::TemperatureSide2, given1);
+        take(cw::TemperatureSide1, given2);
+    } else if (sideSelector == 1) {
+        take(cw::TemperatureSide1, given1);
+        take(cw::TemperatureSide2, given2);
+        if (shellOnly) {
+            take(cw::TemperatureSide2, given1);
+            take(cw::TemperatureSide1, given2);
+        }
+    } else if (sideSelector == 2) {
+        take(cw::TemperatureSide2, given1);
+        take(cw::TemperatureSide1, given1);
+    }
+    if (configuration == 1) {
+        w(cw::PressureSide2) = 0.f;
+        w(cw::TemperatureSide2) = 0.f;
+    }
+    if (jointCase == 9 || jointCase == 10) {
+        m.M(fl::FacingDimension, k) = m.M(col::Thickness, cylinder);
+        w(cw::Type1) = 19.f;
+    }
+    return sideData;
 }
 
 void storeJointDesign(Engine& e, long k) {

@@ -25,6 +25,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/flangejoint.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "flanges/flange_run.h"
@@ -398,6 +399,115 @@ TEST(BodyFlangeStep, StopFlagEndsTheJointSequence) {
         EXPECT_EQ(b.m.M(col::Material, slot::FirstLooseRing), c.ringMaterial);
         EXPECT_EQ(b.m.M(fl::SideFacingValue13, 26), 20.f) << "groove defaults run in every case";
     }
+}
+
+// ---- The joint's work record ----
+namespace cw = flangejoint::cw;
+
+TEST(JointWork, PassPartitionRibWidth) {
+    struct Case {
+        long jointCase;
+        float runSelector, givenSelector, front, rear, fallback, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 2.f, 0.f, 0.5f, 0.f, 0.25f, 0.5f, "NP 2, front given 0.5: not halved"},
+        {1, 1.f, 0.f, 0.5f, 0.f, 0.25f, 0.25f, "NP 1: 0.5 x 0.5"},
+        {1, 1.f, 2.7f, 0.5f, 0.f, 0.f, 0.5f, "the job's NP 2.7 truncates to 2 and wins"},
+        {2, 1.f, 0.f, 0.5f, 0.375f, 0.25f, 0.1875f, "rear joint: the rear rib, 0.5 x 0.375"},
+        {2, 1.f, 0.f, 0.5f, 0.f, 0.25f, 0.125f, "rear rib not given: the default, 0.5 x 0.25"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.e.run.rc(rc::PassRibSelector) = c.runSelector;
+        b.e.input.cell(in::PassRibArrangement) = c.givenSelector;
+        b.m.M(mcell::FrontPlateWidth) = c.front;
+        b.m.M(mcell::RearPlateWidth) = c.rear;
+        b.m.M(fl::FrontPassRibThickness) = c.fallback;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        EXPECT_EQ(b.e.flanges.compWork(cw::RibEffWidth1), c.expected);
+    }
+}
+
+TEST(JointWork, MinimumBoltSize) {
+    struct Case {
+        float left, given, runDefault, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.875f, 0.75f, 0.625f, 0.75f, "the job's minimum wins over the bolting's"},
+        {0.875f, 0.f, 0.625f, 0.875f, "the bolting's minimum"},
+        {0.f, 0.f, 0.625f, 0.625f, "none left: the run's default"},
+        {0.f, 0.5f, 0.625f, 0.5f, "the job's minimum wins over the run's default"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.e.run.rc(rc::StdLengthFactor) = 1.f;
+        b.e.run.rc(rc::MinBoltSizeStd) = c.runDefault;
+        b.e.input.cell(in::MinBoltSize) = c.given;
+        b.m.M(cells::bolting::Value9, 101) = c.left;
+        for (int pass = 1; pass <= 2; ++pass) {  // every pass alike
+            assembleJointWork(b.e, 1, 0.f);
+            EXPECT_EQ(b.e.flanges.compWork(cw::MinimumBoltSize), c.expected) << "pass " << pass;
+        }
+        EXPECT_EQ(b.m.M(cells::bolting::Value9, 101), c.left) << "kept for the next pass";
+    }
+}
+
+TEST(JointWork, DesignConditionsBySide) {
+    // Shell side 150 psi at 400 F, tube side 300 psi at 600 F.
+    struct Case {
+        long kind, jointCase;
+        bool flange17;
+        float given1, given2, option1105;
+        float p2, p1, t2, t1;  // words 1, 2, 3, 4
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1, true, 0.f, 0.f, 0.f, 150.f, 300.f, 400.f, 600.f, "tube-side joint: other side shell"},
+        {1, 8, true, 0.f, 0.f, 0.f, 300.f, 150.f, 600.f, 400.f, "shell-side joint: other side tube"},
+        {2, 8, false, 0.f, 0.f, 0.f, 150.f, 150.f, 400.f, 400.f,
+         "kind 2 without flange 17: the shell on both sides"},
+        {1, 7, true, 0.f, 0.f, 0.f, 150.f, 150.f, 400.f, 400.f, "selector 2: the shell on both faces"},
+        {1, 3, true, 0.f, 0.f, 0.f, 0.f, 300.f, 0.f, 600.f, "flat cover: no other side"},
+        {1, 1, true, 450.f, 650.f, 0.f, 150.f, 300.f, 450.f, 650.f, "given flange temperatures"},
+        {1, 1, true, 450.f, 650.f, 2.f, 150.f, 300.f, 400.f, 600.f, "input 1105 = 2: not taken"},
+        {1, 8, true, 450.f, 0.f, 0.f, 300.f, 150.f, 600.f, 450.f,
+         "shell-side joint: the first given temperature is its own side's"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        if (c.flange17) b.m.M(col::Material, 17) = kCarbonSteel;
+        b.side(slot::ShellSide, 150.f, 400.f);
+        b.side(slot::TubeSide, 300.f, 600.f);
+        b.m.M(mcell::ShellSideTemp587) = c.given1;
+        b.m.M(mcell::TubeSideTemp599) = c.given2;
+        b.e.input.cell(in::RaisedAllowableOption) = c.option1105;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        const auto& w = b.e.flanges.compWork;
+        EXPECT_EQ(w(cw::PressureSide2), c.p2);
+        EXPECT_EQ(w(cw::PressureSide1), c.p1);
+        EXPECT_EQ(w(cw::TemperatureSide2), c.t2);
+        EXPECT_EQ(w(cw::TemperatureSide1), c.t1);
+    }
+}
+
+TEST(JointWork, FrontHeadCoverCaseTakesTheCylinderThickness) {
+    Bench b;
+    b.m.M(col::Material, 2) = kCarbonSteel;
+    b.m.M(col::Thickness, 2) = 0.375f;
+    b.m.M(col::TypeCode, 19) = 11.f;
+    assembleJointWork(b.e, 9, 0.f);
+    EXPECT_EQ(b.m.M(fl::FacingDimension, 19), 0.375f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::Type1), 19.f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::Slot1), 19.f);
 }
 
 // ---- The hand-over after a joint design ----
