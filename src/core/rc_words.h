@@ -325,4 +325,6 @@ inline constexpr long FlangeCorrosionOnThickness = 251;  // 2: the corrosion all
 namespace kalvo::rc {
 inline constexpr long PassRibSelector = 243;     // run-wide default of the rib selector NP
 inline constexpr long DefaultHubSlope = 105;     // hub slope of a type-41 flange not given
+inline constexpr long UTubeMarkerOff = 212;      // 1: no U-tube marker on the front joints
+inline constexpr long FlangeClassBase = 520;     // joint word 13 = this word + material class
 }  // namespace kalvo::rc

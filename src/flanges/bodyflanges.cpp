@@ -487,6 +487,8 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     const long headCylinder = field(t, fj::CoverOnSide), bolting = field(t, fj::Bolting);
     const long gasket1 = field(t, fj::GasketOne), configuration = field(t, fj::Configuration);
     const long sideSelector = field(t, fj::SideSelector);
+    const long backing = field(t, fj::BackingRing), cover = field(t, fj::FlatCover);
+    const long kind = kindOf(e);
     const long frontOrRear = cylinder;  // 2 front, 3 rear (before a head takes its place)
 
     w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
@@ -518,6 +520,13 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     w(cw::Slot2) = static_cast<float>(mating);
     w(cw::Configuration) = static_cast<float>(configuration);
     if (!(m.M(col::Material, cylinder) > 0.f) && headCylinder > 0) cylinder = headCylinder;
+    if (exists(e, k)) {
+        float t0 = m.M(sd::DesignTemp, sideSlot(e, k));
+        PROP(e, 1, m.M(col::Material, k), t0, 0.f, 0.f);
+        const float materialClass = e.materials.matProp(5);
+        if (materialClass > 0.f)
+            w(cw::MaterialClassCode) = e.run.rc(rc::FlangeClassBase) + materialClass;
+    }
     w(cw::Material1) = m.M(col::Material, k);
     if (mating > 0) w(cw::Material2) = m.M(col::Material, mating);
     if (gasket1 > 0) {
@@ -525,6 +534,31 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         w(cw::GasketThickness1) = m.M(col::Thickness, gasket1);
     }
     if (bolting > 0) w(cw::BoltMaterial) = m.M(col::Material, bolting);
+    // Joint kind (pressure arrangement) and the U-tube marker of the front joints.
+    const float rearHead = m.M(cy::RearHeadType);
+    float arrangement = 1.f;
+    if (kind == 2 && configuration == 3) arrangement = 2.f;
+    if (kind >= 3 && (configuration == 3 || configuration == 4)) arrangement = 3.f;
+    if (kind == 4 && configuration == 3 && rearHead >= 70.f) arrangement = 2.f;
+    w(cw::PressureArrangement) = arrangement;
+    const bool frontPair = configuration == 2 && (k == 17 || k == 21);
+    if (rearHead >= 70.f && rearHead <= 79.f && frontPair && e.run.rc(rc::UTubeMarkerOff) != 1.f)
+        w(cw::UTubeMarker) = 1.f;
+    const float marker = m.M(fl::UTubeMarkerGiven);
+    if (marker > 0.f && frontPair) w(cw::UTubeMarker) = marker == 2.f ? 1.f : 0.f;
+    if (typeOf(e, k) >= kStandardFirst) {
+        w(cw::StandardHub) = m.M(fl::Value10, k);
+        w(cw::StandardBore) = m.M(fl::Value6, k);
+    }
+    if (backing > 0) w(cw::BackingMaterial) = m.M(col::Material, backing);
+    if (cover > 0) {
+        if (m.M(col::TypeCode, cover) == 1.f) w(cw::CoverMaterial) = m.M(col::Material, cover);
+        constexpr long kCoverColumns[] = {cells::cover::ShapeFactorCopy,
+                                          cells::cover::CoverJointEfficiency, cells::cover::Value22};
+        for (long i = 0; i < 3; ++i)
+            if (m.M(kCoverColumns[i], cover) > 0.f)
+                w(fj::cw::CoverData161 + i) = m.M(kCoverColumns[i], cover);
+    }
     w(cw::Type1) = typeOf(e, k);
     if (mating > 0) w(cw::Type2) = typeOf(e, mating);
     const float slope = e.run.rc(rc::DefaultHubSlope);
@@ -559,7 +593,6 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     const long sideSlotOfJoint = sideSelector == 0 ? slot::TubeSide : slot::ShellSide;
     sideData.radiography = m.M(sd::RadiographyClass, sideSlotOfJoint);
     sideData.corrosion = m.M(sd::Corrosion, sideSlotOfJoint);
-    const long kind = kindOf(e);
     const bool shellOnly = sideSelector == 1 && kind >= 2 && kind <= 4 && !exists(e, 17);
     if (shellOnly) {
         w(cw::PressureSide2) = shell.pressure;

@@ -499,6 +499,46 @@ TEST(JointWork, DesignConditionsBySide) {
     }
 }
 
+TEST(JointWork, JointKindAndUTubeMarker) {
+    struct Case {
+        long kind, jointCase;
+        float rearHead, markerOff, given;
+        float arrangement, marker;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1, 75.f, 0.f, 0.f, 1.f, 1.f, "U-tube rear head: the front joint carries the marker"},
+        {1, 1, 75.f, 1.f, 0.f, 1.f, 0.f, "run control word 212 = 1: no marker"},
+        {1, 1, 75.f, 0.f, 1.f, 1.f, 0.f, "cell 813 = 1 decides: no marker"},
+        {1, 1, 0.f, 0.f, 2.f, 1.f, 1.f, "cell 813 = 2 decides: marker without a U-tube head"},
+        {1, 2, 75.f, 0.f, 2.f, 1.f, 0.f, "the rear joint keeps 0"},
+        {2, 7, 0.f, 0.f, 0.f, 2.f, 0.f, "kind 2, a flange pair: joint kind 2"},
+        {3, 5, 0.f, 0.f, 0.f, 3.f, 0.f, "kind 3, tubesheet clamped: joint kind 3"},
+        {4, 7, 75.f, 0.f, 0.f, 2.f, 0.f, "kind 4, a pair, rear head 75: joint kind 2"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        b.m.M(cells::cylinder::RearHeadType) = c.rearHead;
+        b.e.run.rc(rc::UTubeMarkerOff) = c.markerOff;
+        b.m.M(fl::UTubeMarkerGiven) = c.given;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        EXPECT_EQ(b.e.flanges.compWork(cw::PressureArrangement), c.arrangement);
+        EXPECT_EQ(b.e.flanges.compWork(cw::UTubeMarker), c.marker);
+    }
+}
+
+TEST(JointWork, MaterialClassCode) {
+    Bench b;
+    b.e.run.rc(rc::FlangeClassBase) = 40.f;
+    b.m.M(col::Material, 17) = kCarbonSteel;  // material class 1
+    assembleJointWork(b.e, 1, 0.f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::MaterialClassCode), 41.f) << "40 + class 1";
+    EXPECT_EQ(b.e.flanges.compWork(cw::Material1), kCarbonSteel);
+}
+
 TEST(JointWork, FrontHeadCoverCaseTakesTheCylinderThickness) {
     Bench b;
     b.m.M(col::Material, 2) = kCarbonSteel;

@@ -422,6 +422,10 @@ inline constexpr long Seating18 = 6;    // record word 112 of flange 18
 inline constexpr long Seating21 = 7;    // record word 112 of flange 21 (front head code 31)
 }  // namespace flgload
 
+namespace cw {
+inline constexpr long MaterialClassCode = 13;  // run control word 520 + material class of k
+}  // namespace cw
+
 // The five records of a joint design, stored under the flange's key.
 inline constexpr long kDesignRecords = 5;
 // XFL words the tubesheet hand-over reads from the record buffer (fields of FlangeCalcArray).
