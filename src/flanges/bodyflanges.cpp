@@ -566,6 +566,37 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     if (mating > 0 && w(cw::Type2) == 41.f && !(m.M(fl::Value12, mating) > 0.f))
         w(cw::HubSlope2) = slope;
 
+    // Gasket data: y and m of the gaskets, y and m of the ribs, the facing codes and the
+    // facing dimensions of the two flanges.
+    const long gasket2 = field(t, fj::GasketTwo);
+    const bool bothGaskets = e.input.cell(in::FrontHeadType) == 3.f;
+    if (gasket1 > 0) {
+        w(cw::SeatingStress1) = m.M(gk::Value11, gasket1);
+        w(cw::GasketFactor1) = m.M(gk::Value10, gasket1);
+        if (bothGaskets) {
+            w(cw::SeatingStress2) = w(cw::SeatingStress1);
+            w(cw::GasketFactor2) = w(cw::GasketFactor1);
+        }
+    }
+    w(cw::RibSeating1) = w(cw::RibSeating2) = m.M(mcell::SupportCell48Col30);
+    w(cw::RibFactor1) = w(cw::RibFactor2) = m.M(mcell::SupportCell48Col18);
+    if (gasket2 > 0) {
+        w(cw::GasketThickness2) = m.M(col::Thickness, gasket2);
+        w(cw::GasketOD2) = m.M(col::OD, gasket2);
+        w(cw::GasketWidth2) = m.M(gk::Value6, gasket2);
+        w(cw::GasketMaterial2) = m.M(col::Material, gasket2);
+        w(cw::SeatingStress2) = m.M(gk::Value11, gasket2);
+        w(cw::GasketFactor2) = m.M(gk::Value10, gasket2);
+        if (mating > 0) {
+            w(cw::FacingSketch2) = m.M(fl::Facing, mating);
+            w(cw::FacingWidth2) = m.M(fl::FacingDimension, mating);
+            w(cw::ReactionDiameter2) = m.M(fl::SideFacingValue13, mating + fj::kFacingOffset);
+        }
+    }
+    w(cw::FacingSketch1) = m.M(fl::Facing, k);
+    w(cw::FacingWidth1) = m.M(fl::FacingDimension, k);
+    w(cw::ReactionDiameter1) = m.M(fl::SideFacingValue13, k + fj::kFacingOffset);
+
     // The minimum bolt size: the run's default or the job's, the job's winning when given.
     const float givenBolt = e.input.cell(in::MinBoltSize);
     if (!(w(cw::MinimumBoltSize) > 0.f))

@@ -539,6 +539,37 @@ TEST(JointWork, MaterialClassCode) {
     EXPECT_EQ(b.e.flanges.compWork(cw::Material1), kCarbonSteel);
 }
 
+TEST(JointWork, GasketData) {
+    Bench b;
+    auto& m = b.m;
+    namespace gk = cells::gasket;
+    m.M(gk::Value11, 31) = 2000.f, m.M(gk::Value10, 31) = 2.75f;  // gasket 1: y, m
+    m.M(col::Thickness, 35) = 0.125f, m.M(col::OD, 35) = 30.f, m.M(gk::Value6, 35) = 0.5f;
+    m.M(col::Material, 35) = kFibreSheet;
+    m.M(gk::Value11, 35) = 3700.f, m.M(gk::Value10, 35) = 2.f;  // gasket 2: y, m
+    m.M(fl::Facing, 17) = 1.f, m.M(fl::FacingDimension, 17) = 0.7f;
+    m.M(fl::SideFacingValue13, 26) = 28.f;
+    m.M(fl::Facing, 21) = 2.f, m.M(fl::FacingDimension, 21) = 0.8f;
+    m.M(fl::SideFacingValue13, 30) = 29.f;
+    m.M(mcell::SupportCell48Col30) = 1600.f, m.M(mcell::SupportCell48Col18) = 2.5f;
+    assembleJointWork(b.e, 5, 0.f);  // 17 against 21, gaskets 31 and 35
+    const auto& w = b.e.flanges.compWork;
+    const std::pair<long, float> expected[] = {
+        {cw::SeatingStress1, 2000.f}, {cw::GasketFactor1, 2.75f}, {cw::GasketThickness2, 0.125f},
+        {cw::GasketOD2, 30.f},        {cw::GasketWidth2, 0.5f},   {cw::GasketMaterial2, kFibreSheet},
+        {cw::SeatingStress2, 3700.f}, {cw::GasketFactor2, 2.f},   {cw::FacingSketch2, 2.f},
+        {cw::FacingWidth2, 0.8f},     {cw::ReactionDiameter2, 29.f}, {cw::FacingSketch1, 1.f},
+        {cw::FacingWidth1, 0.7f},     {cw::ReactionDiameter1, 28.f}, {cw::RibSeating1, 1600.f},
+        {cw::RibSeating2, 1600.f},    {cw::RibFactor1, 2.5f},     {cw::RibFactor2, 2.5f},
+    };
+    for (auto [word, value] : expected) EXPECT_EQ(w(word), value) << "word " << word;
+    // Front head code 3: gasket 1's y and m serve the second face of a single-gasket joint.
+    b.e.input.cell(in::FrontHeadType) = 3.f;
+    assembleJointWork(b.e, 1, 0.f);
+    EXPECT_EQ(w(cw::SeatingStress2), 2000.f);
+    EXPECT_EQ(w(cw::GasketFactor2), 2.75f);
+}
+
 TEST(JointWork, FrontHeadCoverCaseTakesTheCylinderThickness) {
     Bench b;
     b.m.M(col::Material, 2) = kCarbonSteel;
