@@ -1132,3 +1132,11 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t FltTshRunaway = 749;        // Warning: the tubesheet thickness
                                                           //   reached 10 times the required one
 }  // namespace kalvo::code::msgno
+
+// ---- Flange calculation: the joint's work record ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t JointNoBoltMaterial = 287;    // Warning: no bolting material
+inline constexpr std::int64_t JointNoGasketMaterial = 288;  // Warning: no gasket material
+inline constexpr std::int64_t FlangeOnNoWall = 290;         // Error: a flange with a material on a
+                                                            //   cylinder (and cover) without one
+}  // namespace kalvo::code::msgno

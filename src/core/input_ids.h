@@ -1263,3 +1263,13 @@ inline constexpr long ShellFlangeCorrosionTaken = 336;  // 2: the shell-side all
                                                         //   to the body flange thicknesses
 inline constexpr long TubeFlangeCorrosionTaken = 337;   // 2: the same of the tube side
 }  // namespace kalvo::in
+
+// ---- Flange calculation: per-letter inputs of the body flanges (id + letter index 0..6) ----
+namespace kalvo::in {
+inline constexpr long FlangeDesignAllowableArray = 1515;   // flange allowable, design temperature
+inline constexpr long FlangeAmbientAllowableArray = 2961;  // flange allowable, ambient
+inline constexpr long BoltDesignAllowableArray = 1551;     // bolt allowable, design temperature
+inline constexpr long BoltAmbientAllowableArray = 2971;    // bolt allowable, ambient
+inline constexpr long MaxGasketStressArray = 1678;         // maximum gasket stress
+inline constexpr long kFlangeLetters = 7;
+}  // namespace kalvo::in

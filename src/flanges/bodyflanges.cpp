@@ -648,6 +648,48 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         take(cw::TemperatureSide2, given1);
         take(cw::TemperatureSide1, given1);
     }
+    // Material messages for the component the caller named.
+    if (!(w(cw::BoltMaterial) > 0.f)) post(e, code::msgno::JointNoBoltMaterial, msg::Warning);
+    if (!(w(cw::GasketMaterial1) > 0.f)) post(e, code::msgno::JointNoGasketMaterial, msg::Warning);
+    const long attached = field(t, fj::AttachedCylinder);
+    if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder)))
+        post(e, code::msgno::FlangeOnNoWall, msg::Error);
+    // Given overall thicknesses less the recess depth and the overlay; the cover thickness.
+    auto givenThickness = [&](long flange, long word) {
+        const float overall = m.M(fl::GivenThickness, flange + fj::kSideOffset);
+        if (overall > 0.f)
+            w(word) = overall - m.M(fl::Value7, flange) - m.M(fl::Value11, flange);
+    };
+    givenThickness(k, cw::Thickness1);
+    if (mating > 0) givenThickness(mating, cw::Thickness2);
+    if (cover > 0 && m.M(col::Thickness, cover) > 0.f)
+        w(fj::cw::CoverThickness) = m.M(col::Thickness, cover);
+    // The per-letter allowables and gasket stress limits (negative inputs count as 0).
+    constexpr long kLetterArrays[] = {in::FlangeDesignAllowableArray, in::FlangeAmbientAllowableArray,
+                                      in::BoltDesignAllowableArray, in::BoltAmbientAllowableArray,
+                                      in::MaxGasketStressArray};
+    for (long base : kLetterArrays)
+        for (long i = 0; i < in::kFlangeLetters; ++i)
+            if (e.input.cell(base + i) < 0.f) e.input.cell(base + i) = 0.f;
+    auto letterIndex = [](long flange) -> long {
+        for (const fj::BodyFlange& f : fj::kBodyFlanges)
+            if (f.component == flange) return f.letterIndex;
+        return -1;
+    };
+    if (k == 17 && e.input.cell(in::div2::FlangeReset1679) == 1.f) e.input.cell(in::div2::FlangeReset1679) = 0.f;
+    if (const long i = letterIndex(k); i >= 0) {
+        w(cw::DesignAllowable1) = e.input.cell(in::FlangeDesignAllowableArray + i);
+        w(cw::AmbientAllowable1) = e.input.cell(in::FlangeAmbientAllowableArray + i);
+        w(cw::BoltDesignAllowable) = e.input.cell(in::BoltDesignAllowableArray + i);
+        w(cw::BoltAmbientAllowable) = e.input.cell(in::BoltAmbientAllowableArray + i);
+        w(cw::MaxGasketStress1) = e.input.cell(in::MaxGasketStressArray + i);
+    }
+    if (const long j = mating > 0 ? letterIndex(mating) : -1; j >= 0) {
+        w(cw::DesignAllowable2) = e.input.cell(in::FlangeDesignAllowableArray + j);
+        w(cw::MaxGasketStress2) = e.input.cell(in::MaxGasketStressArray + j);
+        if (mating >= 21) w(cw::AmbientAllowable2) = e.input.cell(in::FlangeAmbientAllowableArray + j);
+    }
+
     if (configuration == 1) {
         w(cw::PressureSide2) = 0.f;
         w(cw::TemperatureSide2) = 0.f;

@@ -570,6 +570,60 @@ TEST(JointWork, GasketData) {
     EXPECT_EQ(w(cw::GasketFactor2), 2.75f);
 }
 
+TEST(JointWork, MaterialMessages) {
+    struct Case {
+        bool bolting, gasket, cylinder, head;
+        std::vector<long> expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, true, true, false, {}, "every material given"},
+        {false, true, true, false, {287}, "no bolting material"},
+        {true, false, true, false, {288}, "no gasket material"},
+        {true, true, false, false, {290}, "flange on a cylinder without material"},
+        {true, true, false, true, {}, "the head on that side has a material"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(col::Material, 17) = kCarbonSteel;
+        b.m.M(col::Material, 101) = c.bolting ? kCarbonSteel : 0.f;
+        b.m.M(col::Material, 31) = c.gasket ? kFibreSheet : 0.f;
+        b.m.M(col::Material, 2) = c.cylinder ? kCarbonSteel : 0.f;
+        b.m.M(col::Material, 5) = c.head ? kCarbonSteel : 0.f;
+        const auto posted = test::parseMessages(
+            test::messagesOf(b.tree, [&] { assembleJointWork(b.e, 1, 0.f); }));
+        std::vector<long> numbers;
+        for (const auto& p : posted) numbers.push_back(static_cast<long>(p.number));
+        EXPECT_EQ(numbers, c.expected);
+    }
+}
+
+TEST(JointWork, GivenThicknessAndPerLetterInputs) {
+    Bench b;
+    b.m.M(fl::GivenThickness, 24) = 2.f;  // flange 17: overall 2 in
+    b.m.M(fl::Value7, 17) = 0.1875f;     // recess depth
+    b.m.M(fl::Value11, 17) = 0.125f;     // overlay
+    b.m.M(col::Thickness, 5) = 1.5f;     // the front cover
+    b.e.input.cell(in::FlangeDesignAllowableArray + 1) = -5.f;  // flange 17 is letter B (1)
+    b.e.input.cell(in::BoltDesignAllowableArray + 1) = 25000.f;
+    b.e.input.cell(in::FlangeDesignAllowableArray + 2) = 17500.f;  // flange 21 is letter C (2)
+    b.e.input.cell(in::FlangeAmbientAllowableArray + 2) = 20000.f;
+    b.e.input.cell(in::div2::FlangeReset1679) = 1.f;
+    assembleJointWork(b.e, 5, 0.f);  // 17 against 21
+    const auto& w = b.e.flanges.compWork;
+    EXPECT_EQ(w(cw::Thickness1), 1.6875f) << "2 - 0.1875 - 0.125";
+    EXPECT_EQ(b.e.input.cell(in::FlangeDesignAllowableArray + 1), 0.f) << "negative: 0";
+    EXPECT_EQ(w(cw::DesignAllowable1), 0.f);
+    EXPECT_EQ(w(cw::BoltDesignAllowable), 25000.f);
+    EXPECT_EQ(w(cw::DesignAllowable2), 17500.f);
+    EXPECT_EQ(w(cw::AmbientAllowable2), 20000.f) << "mating flange 21 takes its ambient allowable";
+    EXPECT_EQ(b.e.input.cell(in::div2::FlangeReset1679), 0.f);
+    assembleJointWork(b.e, 3, 0.f);  // flange 19 with the front cover
+    EXPECT_EQ(w(flangejoint::cw::CoverThickness), 1.5f);
+}
+
 TEST(JointWork, FrontHeadCoverCaseTakesTheCylinderThickness) {
     Bench b;
     b.m.M(col::Material, 2) = kCarbonSteel;
