@@ -69,6 +69,9 @@ struct Engine {
     WallState walls;           // work values of the cylinder, head and cover wall designs
     ShellState shell;          // what the shell-side, head-side and kettle steps keep
     CompMatList compMatList{};  // per component, the material its design actually used
+    // The per-tubesheet pairs that the body-flange calculation and the tubesheet designs and
+    // analyses fill and read.
+    TshPairs tshPairs;
     // Summary results and the tubesheet values they read.
     SummaryState summary;      // what the summary exporters hand on within a run
     TubesheetState tubesheets;  // values the tubesheet drivers leave

@@ -1237,3 +1237,11 @@ namespace kalvo::code::msgno {
 inline constexpr std::int64_t JointDiameterAbove60 = 668;  // Warning: the joint diameter lies
                                                            //   above 60 in; the largest band
 }  // namespace kalvo::code::msgno
+
+// ---- Flange calculation: the joint's work record ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t JointNoBoltMaterial = 287;    // Warning: no bolting material
+inline constexpr std::int64_t JointNoGasketMaterial = 288;  // Warning: no gasket material
+inline constexpr std::int64_t FlangeOnNoWall = 290;         // Error: a flange with a material on a
+                                                            //   cylinder (and cover) without one
+}  // namespace kalvo::code::msgno

@@ -1291,3 +1291,13 @@ inline constexpr long RearChannelYieldGiven = 1602;
 inline constexpr long KettleRingHeight = 1643;  // stiffening rings of the kettle shell: height
 inline constexpr long KettleRingWidth = 1644;   //   and width
 }  // namespace kalvo::in
+
+// ---- Flange calculation: per-letter inputs of the body flanges (id + letter index 0..6) ----
+namespace kalvo::in {
+inline constexpr long FlangeDesignAllowableArray = 1515;   // flange allowable, design temperature
+inline constexpr long FlangeAmbientAllowableArray = 2961;  // flange allowable, ambient
+inline constexpr long BoltDesignAllowableArray = 1551;     // bolt allowable, design temperature
+inline constexpr long BoltAmbientAllowableArray = 2971;    // bolt allowable, ambient
+inline constexpr long MaxGasketStressArray = 1678;         // maximum gasket stress
+inline constexpr long kFlangeLetters = 7;
+}  // namespace kalvo::in

@@ -339,5 +339,13 @@ inline constexpr long RuvozEfficiencyOption = 5;
 
 // ---- Nozzle flanges ----
 namespace kalvo::rc {
-inline constexpr long DefaultHubSlope = 105;  // hub slope of a hubbed nozzle flange of type 41
+inline constexpr long DefaultHubSlope = 105;  // hub slope of a type-41 flange (nozzle or body)
+                                              //   not given
+}  // namespace kalvo::rc
+
+// ---- Flange calculation: the joint's work record ----
+namespace kalvo::rc {
+inline constexpr long PassRibSelector = 243;     // run-wide default of the rib selector NP
+inline constexpr long UTubeMarkerOff = 212;      // 1: no U-tube marker on the front joints
+inline constexpr long FlangeClassBase = 520;     // joint word 13 = this word + material class
 }  // namespace kalvo::rc

@@ -13,6 +13,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
@@ -22,12 +23,15 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
+#include "core/records/tshpairs.h"
 #include "core/slots.h"
+#include "core/summary_cells.h"
 #include "core/trace.h"
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/flangestd.h"
 #include "materials/prop.h"
+#include "run/compstore.h"
 #include "run/console.h"
 #include "run/hostcalls.h"
 #include "run/mawp.h"
@@ -376,7 +380,7 @@ std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers) {
     return calls;
 }
 
-void V_FLGS(Engine& e) {
+void bodyFlangeStep(Engine& e, JointDesign design) {
     std::string line = " V_FLGS - Entering flange design section";
     line.resize(80, ' ');
     hostStatusLine(e, 1, line);
@@ -393,12 +397,15 @@ void V_FLGS(Engine& e) {
         if (notice == 2.f) post(e, code::msgno::DesignCodeNotice2, msg::Warning);
     }
 
+    // The stop flag (run control word 12) is cleared here; a joint that leaves it at 1 ends
+    // the joint sequence and the blind-cover step, but not the groove defaults and the
+    // corrosion allowance.
     e.run.rc(rc::StopFlag) = 0.f;
     bool skipsCovers = false;
     bool stopped = false;
     for (const JointCall& c : bodyJointCalls(e, skipsCovers)) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(c.component);
-        V_FLG(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
+        design(e, static_cast<float>(c.jointCase), static_cast<float>(c.flag));
         if (c.readsStop && e.run.rc(rc::StopFlag) == 1.f) {
             stopped = true;
             break;
@@ -409,6 +416,8 @@ void V_FLGS(Engine& e) {
     corrosionOnThickness(e);
     if (e.run.trace.tracing()) consoleLine(e, " --- Exit V_FLGS ---");
 }
+
+void V_FLGS(Engine& e) { bodyFlangeStep(e, &V_FLG); }
 
 GasketFactorCheck gasketFactorCheck(float y, float m, float stressFactor) {
     GasketFactorCheck r;
@@ -442,6 +451,284 @@ void GSKCRC(Engine& e, const ClampedGasketCheck& c) {
     };
     check(c.y1, c.fallbackY17, c.stress1, c.limit17, 17);
     check(c.y2, c.fallbackY21, c.stress2, c.limit21, 21);
+}
+
+namespace {
+
+const fj::JointCase* caseRow(const Engine& e, long jointCase, float flag) {
+    if (jointCase < 1 || jointCase > 10) return nullptr;
+    const bool fromNoBundle = noBundle(e) || flag == 1.f;
+    return &(fromNoBundle ? fj::FlangeCasesNoBundle
+                          : fj::FlangeCases)[static_cast<std::size_t>(jointCase - 1)];
+}
+
+long field(const fj::JointCase& t, fj::JointField f) { return static_cast<long>(t[f]); }
+
+// The rib selector NP: the run-wide default, or the job's when given (truncated).
+float ribSelector(const Engine& e) {
+    const float given = e.input.cell(in::PassRibArrangement);
+    return given > 0.f ? std::trunc(given) : e.run.rc(rc::PassRibSelector);
+}
+
+}  // namespace
+
+JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
+    JointSide sideData;
+    const fj::JointCase* row = caseRow(e, jointCase, flag);
+    if (row == nullptr) return sideData;
+    const fj::JointCase& t = *row;
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    w = {};
+    namespace cw = fj::cw;
+
+    const long k = field(t, fj::FlangeInHand), mating = field(t, fj::MatingFlange);
+    long cylinder = field(t, fj::AttachedCylinder);
+    const long headCylinder = field(t, fj::CoverOnSide), bolting = field(t, fj::Bolting);
+    const long gasket1 = field(t, fj::GasketOne), configuration = field(t, fj::Configuration);
+    const long sideSelector = field(t, fj::SideSelector);
+    const long backing = field(t, fj::BackingRing), cover = field(t, fj::FlatCover);
+    const long kind = kindOf(e);
+    const long frontOrRear = cylinder;  // 2 front, 3 rear (before a head takes its place)
+
+    w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
+    w(cw::ClassSelector) = m.M(summary::TemaClass);
+
+    // Pass-partition rib width: half the given or default rib thickness when NP is 1 or less.
+    const float np = ribSelector(e);
+    const float half = np <= 1.f ? 0.5f : 1.f;
+    if (frontOrRear == 2 && m.M(mcell::FrontPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(mcell::FrontPlateWidth);
+    if (frontOrRear == 3 && m.M(mcell::RearPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(mcell::RearPlateWidth);
+    if (!(w(cw::RibEffWidth1) > 0.f) && m.M(fl::FrontPassRibThickness) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(fl::FrontPassRibThickness);
+    // Rib length, or the rib layout code as a negative number.
+    w(cw::RibLength1) = -m.M(col::TypeCode, mcell::FrontPlateLength.slot);
+    if (frontOrRear == 2 && m.M(mcell::FrontPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(mcell::FrontPlateLength);
+    if (frontOrRear == 3 && m.M(mcell::RearPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(mcell::RearPlateLength);
+
+    // The minimum bolt size left in the bolting (read, not cleared: every pass of the run
+    // designs the joint with it).
+    if (bolting > 0) w(cw::MinimumBoltSize) = m.M(bo::Value9, bolting);
+
+    // The joint's components, materials and types.
+    w(cw::BoltingSlot) = static_cast<float>(bolting);
+    w(cw::Slot1) = static_cast<float>(k);
+    w(cw::Slot2) = static_cast<float>(mating);
+    w(cw::Configuration) = static_cast<float>(configuration);
+    if (!(m.M(col::Material, cylinder) > 0.f) && headCylinder > 0) cylinder = headCylinder;
+    if (exists(e, k)) {
+        float t0 = m.M(sd::DesignTemp, sideSlot(e, k));
+        PROP(e, 1, m.M(col::Material, k), t0, 0.f, 0.f);
+        const float materialClass = e.materials.matProp(5);
+        if (materialClass > 0.f)
+            w(cw::MaterialClassCode) = e.run.rc(rc::FlangeClassBase) + materialClass;
+    }
+    w(cw::Material1) = m.M(col::Material, k);
+    if (mating > 0) w(cw::Material2) = m.M(col::Material, mating);
+    if (gasket1 > 0) {
+        w(cw::GasketMaterial1) = m.M(col::Material, gasket1);
+        w(cw::GasketThickness1) = m.M(col::Thickness, gasket1);
+    }
+    if (bolting > 0) w(cw::BoltMaterial) = m.M(col::Material, bolting);
+    // Joint kind (pressure arrangement) and the U-tube marker of the front joints.
+    const float rearHead = m.M(cy::RearHeadType);
+    float arrangement = 1.f;
+    if (kind == 2 && configuration == 3) arrangement = 2.f;
+    if (kind >= 3 && (configuration == 3 || configuration == 4)) arrangement = 3.f;
+    if (kind == 4 && configuration == 3 && rearHead >= 70.f) arrangement = 2.f;
+    w(cw::PressureArrangement) = arrangement;
+    const bool frontPair = configuration == 2 && (k == 17 || k == 21);
+    if (rearHead >= 70.f && rearHead <= 79.f && frontPair && e.run.rc(rc::UTubeMarkerOff) != 1.f)
+        w(cw::UTubeMarker) = 1.f;
+    const float marker = m.M(fl::UTubeMarkerGiven);
+    if (marker > 0.f && frontPair) w(cw::UTubeMarker) = marker == 2.f ? 1.f : 0.f;
+    if (typeOf(e, k) >= kStandardFirst) {
+        w(cw::StandardHub) = m.M(fl::Value10, k);
+        w(cw::StandardBore) = m.M(fl::Value6, k);
+    }
+    if (backing > 0) w(cw::BackingMaterial) = m.M(col::Material, backing);
+    if (cover > 0) {
+        if (m.M(col::TypeCode, cover) == 1.f) w(cw::CoverMaterial) = m.M(col::Material, cover);
+        constexpr long kCoverColumns[] = {cells::cover::ShapeFactorCopy,
+                                          cells::cover::CoverJointEfficiency, cells::cover::Value22};
+        for (long i = 0; i < 3; ++i)
+            if (m.M(kCoverColumns[i], cover) > 0.f)
+                w(fj::cw::CoverData161 + i) = m.M(kCoverColumns[i], cover);
+    }
+    w(cw::Type1) = typeOf(e, k);
+    if (mating > 0) w(cw::Type2) = typeOf(e, mating);
+    const float slope = e.run.rc(rc::DefaultHubSlope);
+    if (w(cw::Type1) == 41.f && !(m.M(fl::Value12, k) > 0.f)) w(cw::HubSlope1) = slope;
+    if (mating > 0 && w(cw::Type2) == 41.f && !(m.M(fl::Value12, mating) > 0.f))
+        w(cw::HubSlope2) = slope;
+
+    // Gasket data: y and m of the gaskets, y and m of the ribs, the facing codes and the
+    // facing dimensions of the two flanges.
+    const long gasket2 = field(t, fj::GasketTwo);
+    const bool bothGaskets = e.input.cell(in::FrontHeadType) == 3.f;
+    if (gasket1 > 0) {
+        w(cw::SeatingStress1) = m.M(gk::Value11, gasket1);
+        w(cw::GasketFactor1) = m.M(gk::Value10, gasket1);
+        if (bothGaskets) {
+            w(cw::SeatingStress2) = w(cw::SeatingStress1);
+            w(cw::GasketFactor2) = w(cw::GasketFactor1);
+        }
+    }
+    w(cw::RibSeating1) = w(cw::RibSeating2) = m.M(mcell::SupportCell48Col30);
+    w(cw::RibFactor1) = w(cw::RibFactor2) = m.M(mcell::SupportCell48Col18);
+    if (gasket2 > 0) {
+        w(cw::GasketThickness2) = m.M(col::Thickness, gasket2);
+        w(cw::GasketOD2) = m.M(col::OD, gasket2);
+        w(cw::GasketWidth2) = m.M(gk::Value6, gasket2);
+        w(cw::GasketMaterial2) = m.M(col::Material, gasket2);
+        w(cw::SeatingStress2) = m.M(gk::Value11, gasket2);
+        w(cw::GasketFactor2) = m.M(gk::Value10, gasket2);
+        if (mating > 0) {
+            w(cw::FacingSketch2) = m.M(fl::Facing, mating);
+            w(cw::FacingWidth2) = m.M(fl::FacingDimension, mating);
+            w(cw::ReactionDiameter2) = m.M(fl::SideFacingValue13, mating + fj::kFacingOffset);
+        }
+    }
+    w(cw::FacingSketch1) = m.M(fl::Facing, k);
+    w(cw::FacingWidth1) = m.M(fl::FacingDimension, k);
+    w(cw::ReactionDiameter1) = m.M(fl::SideFacingValue13, k + fj::kFacingOffset);
+
+    // The minimum bolt size: the run's default or the job's, the job's winning when given.
+    const float givenBolt = e.input.cell(in::MinBoltSize);
+    if (!(w(cw::MinimumBoltSize) > 0.f))
+        w(cw::MinimumBoltSize) =
+            std::max(e.run.rc(rc::MinBoltSizeStd) * e.run.rc(rc::StdLengthFactor), givenBolt);
+    if (givenBolt > 0.f) w(cw::MinimumBoltSize) = givenBolt;
+
+    // Design conditions: side 2 (the other side) and side 1 (the own side) by the side
+    // selector; the radiography class and corrosion allowance of the flange's side.
+    struct Conditions {
+        float pressure, external, temperature;
+    };
+    const Conditions shell{e.run.rc(rc::ShellSideDesignPressure), e.run.rc(rc::ShellSideExtPressure),
+                           m.M(sd::DesignTemp, slot::ShellSide)};
+    const Conditions tube{e.run.rc(rc::TubeSideDesignPressure), e.run.rc(rc::TubeSideExtPressure),
+                          m.M(sd::DesignTemp, slot::TubeSide)};
+    const Conditions& other = sideSelector == 1 ? tube : shell;
+    const Conditions& own = sideSelector == 0 ? tube : shell;
+    w(cw::PressureSide2) = other.pressure;
+    w(cw::ExternalPressure2) = other.external;
+    w(cw::TemperatureSide2) = other.temperature;
+    w(cw::PressureSide1) = own.pressure;
+    w(cw::ExternalPressure1) = own.external;
+    w(cw::TemperatureSide1) = own.temperature;
+    const long sideSlotOfJoint = sideSelector == 0 ? slot::TubeSide : slot::ShellSide;
+    sideData.radiography = m.M(sd::RadiographyClass, sideSlotOfJoint);
+    sideData.corrosion = m.M(sd::Corrosion, sideSlotOfJoint);
+    const bool shellOnly = sideSelector == 1 && kind >= 2 && kind <= 4 && !exists(e, 17);
+    if (shellOnly) {
+        w(cw::PressureSide2) = shell.pressure;
+        w(cw::TemperatureSide2) = shell.temperature;
+    }
+    // Given flange design temperatures (0: not given).
+    const float given1 = m.M(mcell::ShellSideTemp587), given2 = m.M(mcell::TubeSideTemp599);
+    auto take = [&](long word, float value) {
+        if (value != 0.f) w(word) = value;
+    };
+    if (sideSelector == 0 && e.input.cell(in::RaisedAllowableOption) != 2.f) {
+        take(cw::TemperatureSide2, given1);
+        take(cw::TemperatureSide1, given2);
+    } else if (sideSelector == 1) {
+        take(cw::TemperatureSide1, given1);
+        take(cw::TemperatureSide2, given2);
+        if (shellOnly) {
+            take(cw::TemperatureSide2, given1);
+            take(cw::TemperatureSide1, given2);
+        }
+    } else if (sideSelector == 2) {
+        take(cw::TemperatureSide2, given1);
+        take(cw::TemperatureSide1, given1);
+    }
+    // Material messages for the component the caller named.
+    if (!(w(cw::BoltMaterial) > 0.f)) post(e, code::msgno::JointNoBoltMaterial, msg::Warning);
+    if (!(w(cw::GasketMaterial1) > 0.f)) post(e, code::msgno::JointNoGasketMaterial, msg::Warning);
+    const long attached = field(t, fj::AttachedCylinder);
+    if (exists(e, k) && !exists(e, attached) && (headCylinder == 0 || !exists(e, headCylinder)))
+        post(e, code::msgno::FlangeOnNoWall, msg::Error);
+    // Given overall thicknesses less the recess depth and the overlay; the cover thickness.
+    auto givenThickness = [&](long flange, long word) {
+        const float overall = m.M(fl::GivenThickness, flange + fj::kSideOffset);
+        if (overall > 0.f)
+            w(word) = overall - m.M(fl::Value7, flange) - m.M(fl::Value11, flange);
+    };
+    givenThickness(k, cw::Thickness1);
+    if (mating > 0) givenThickness(mating, cw::Thickness2);
+    if (cover > 0 && m.M(col::Thickness, cover) > 0.f)
+        w(fj::cw::CoverThickness) = m.M(col::Thickness, cover);
+    // The per-letter allowables and gasket stress limits (negative inputs count as 0).
+    constexpr long kLetterArrays[] = {in::FlangeDesignAllowableArray, in::FlangeAmbientAllowableArray,
+                                      in::BoltDesignAllowableArray, in::BoltAmbientAllowableArray,
+                                      in::MaxGasketStressArray};
+    for (long base : kLetterArrays)
+        for (long i = 0; i < in::kFlangeLetters; ++i)
+            if (e.input.cell(base + i) < 0.f) e.input.cell(base + i) = 0.f;
+    auto letterIndex = [](long flange) -> long {
+        for (const fj::BodyFlange& f : fj::kBodyFlanges)
+            if (f.component == flange) return f.letterIndex;
+        return -1;
+    };
+    if (k == 17 && e.input.cell(in::div2::FlangeReset1679) == 1.f) e.input.cell(in::div2::FlangeReset1679) = 0.f;
+    if (const long i = letterIndex(k); i >= 0) {
+        w(cw::DesignAllowable1) = e.input.cell(in::FlangeDesignAllowableArray + i);
+        w(cw::AmbientAllowable1) = e.input.cell(in::FlangeAmbientAllowableArray + i);
+        w(cw::BoltDesignAllowable) = e.input.cell(in::BoltDesignAllowableArray + i);
+        w(cw::BoltAmbientAllowable) = e.input.cell(in::BoltAmbientAllowableArray + i);
+        w(cw::MaxGasketStress1) = e.input.cell(in::MaxGasketStressArray + i);
+    }
+    if (const long j = mating > 0 ? letterIndex(mating) : -1; j >= 0) {
+        w(cw::DesignAllowable2) = e.input.cell(in::FlangeDesignAllowableArray + j);
+        w(cw::MaxGasketStress2) = e.input.cell(in::MaxGasketStressArray + j);
+        if (mating >= 21) w(cw::AmbientAllowable2) = e.input.cell(in::FlangeAmbientAllowableArray + j);
+    }
+
+    if (configuration == 1) {
+        w(cw::PressureSide2) = 0.f;
+        w(cw::TemperatureSide2) = 0.f;
+    }
+    if (jointCase == 9 || jointCase == 10) {
+        m.M(fl::FacingDimension, k) = m.M(col::Thickness, cylinder);
+        w(cw::Type1) = 19.f;
+    }
+    return sideData;
+}
+
+void storeJointDesign(Engine& e, long k) {
+    std::int64_t status = 0;
+    DSKIO(e, compstore::Write, compstore::FromOut, fj::kDesignRecords, k, status);
+    const CompRecord& r = e.store.out;
+    TshPairs& p = e.tshPairs;
+    auto& loads = e.flanges.flgLoad;
+    // The gasket reaction diameter, bolt circle, bolt loads and lever arm of the flange
+    // bolted to tubesheet s (1 front, 2 rear).
+    auto tubesheetSide = [&](long s) {
+        p.pair(tshpair::GasketDiameter, s) = r(fj::rec::Reaction1);
+        p.pair(tshpair::BoltCircle, s) = r(fj::rec::BoltCircle);
+        p.pair(tshpair::OperatingBoltLoad, s) = r(fj::rec::BlindBoltLoad);
+        p.pair(tshpair::SeatingBoltLoad, s) = r(fj::rec::DesignBoltLoad);
+        p.pair(tshpair::GasketArm, s) = r(fj::rec::LooseRingMoment);
+    };
+    if (k == 17 || k == 18) {
+        const long s = k - 16;
+        tubesheetSide(s);
+        loads(fj::flgload::Operating17 + s - 1) = r(fj::rec::OperatingLoad1);
+        loads(fj::flgload::Second17 + s - 1) = r(fj::rec::OperatingLoad2);
+        loads(fj::flgload::Seating17 + s - 1) = r(fj::rec::DesignBoltLoad);
+    }
+    if (k == 21 && e.master.M(cy::FrontHeadType) == kFrontHeadRing) {
+        tubesheetSide(1);
+        loads(fj::flgload::Seating21) = r(fj::rec::DesignBoltLoad);
+        loads(fj::flgload::Second17) = r(fj::rec::OperatingLoad1);
+    }
+    e.master.M(fl::TshFlangeLoad, k) = r(fj::rec::FlangeColumn18);
 }
 
 void V_FLG(Engine& e, float jointCase, float flag) {

@@ -29,10 +29,32 @@ struct JointCall {
 // and 4).
 std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers);
 
+// The body flange step with the calculation of each joint made by `design` (V_FLG in the
+// component loop): V_FLGS is bodyFlangeStep(e, V_FLG).
+using JointDesign = void (*)(Engine& e, float jointCase, float flag);
+void bodyFlangeStep(Engine& e, JointDesign design);
+
 // Reaction diameter G of the gasket of a standard flange: outside diameter less 2b, b =
 // 0.5 sqrt(N / 2) with the width N in inches (u: run's length units per inch), when N is
 // above 1/4 in; else outside diameter less N.
 float standardReactionDiameter(float gasketOD, float N, float u);
+
+// The side data of a joint that the calculation keeps for its later steps.
+struct JointSide {
+    float radiography = 0.f;  // radiography class of the joint's side
+    float corrosion = 0.f;    // corrosion allowance of the joint's side
+};
+// The joint's work record (e.flanges.compWork) from the case row of `jointCase` (1 to 10)
+// with `flag`: the record cleared, the design code and TEMA class, the pass-partition rib
+// width and length, the minimum bolt size, the joint's components, materials and types, and
+// the design conditions of the two sides. Returns the side data the later steps use.
+JointSide assembleJointWork(Engine& e, long jointCase, float flag);
+
+// The hand-over after the design of joint k (V_SPCFL's five records in the record buffer):
+// the records stored under key k, the tubesheet values of flanges 17 and 18 (and of 21 with
+// front head code 31) in the tubesheet pairs and the bolt loads of the tubesheet analyses,
+// column 18 of k = the design bolt load.
+void storeJointDesign(Engine& e, long k);
 
 // V_FLG: the calculation of one bolted joint (case and flag as JointCall says).
 void V_FLG(Engine& e, float jointCase, float flag);

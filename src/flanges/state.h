@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/block.h"
+#include "core/records/tshpairs.h"
 
 namespace kalvo {
 
@@ -130,6 +131,9 @@ struct FlangeState {
     Block<float, 200, "SlotMaterial"> slotMaterial{};
     // The sampled trace of the joint design search: whether its dump was opened in this
     // run, the status of that open, and the pass counter of each trace point (A, B, C).
+    // FlgLoadCom: the bolt loads the body-flange calculation leaves for the tubesheet
+    // analyses (words in core/records/flangejoint.h, flgload), zero at the start of a run.
+    Block<float, 7, "FlgLoadCom"> flgLoad{};
     struct SearchTrace {
         bool opened = false;
         int openStatus = 0;

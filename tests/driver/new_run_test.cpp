@@ -585,12 +585,14 @@ const CleanCase kBlocks[] = {
          r.e.flanges.looseOperatingIndex = 0.7f;
          r.e.flanges.rigidityRerun = 1.f;
          r.e.flanges.gasket = {0.5f, 6.5f, 40.f, 0.25f, 26000.f};
+         r.e.flanges.flgLoad(7) = 41000.f;
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.flanges.loadMethodChoice, 0);
          EXPECT_EQ(r.e.flanges.looseSeatingIndex, 0.f);
          EXPECT_EQ(r.e.flanges.looseOperatingIndex, 0.f);
          EXPECT_EQ(r.e.flanges.rigidityRerun, 0.f);
+         EXPECT_EQ(r.e.flanges.flgLoad(7), 0.f);
          EXPECT_EQ(r.e.flanges.gasket.b, 0.f);
          EXPECT_EQ(r.e.flanges.gasket.m, 0.f);
          EXPECT_EQ(r.e.flanges.gasket.ribLength, 0.f);
@@ -785,7 +787,7 @@ const CleanCase kBlocks[] = {
          r.e.summary.tubePattern = 60.f;
          r.e.summary.expJoint.type = 196.f;
          r.e.summary.expJoint.rateNew = 500.f;
-         r.e.uhx.pairs.pair(10, 2) = 1.f;
+         r.e.tshPairs.pair(10, 2) = 1.f;
          r.e.tubesheets.enExtension(1) = 2.f;
          r.e.tubesheets.doubleGapThk() = 0.5f;
          r.e.store.work(83) = 94.f;
@@ -805,7 +807,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.summary.tubePattern, 0.f);
          EXPECT_EQ(r.e.summary.expJoint.type, 0.f);
          EXPECT_EQ(r.e.summary.expJoint.rateNew, 0.f);
-         EXPECT_EQ(r.e.uhx.pairs.pair(10, 2), 0.f);
+         EXPECT_EQ(r.e.tshPairs.pair(10, 2), 0.f);
          EXPECT_EQ(r.e.tubesheets.enExtension(1), 0.f);
          EXPECT_EQ(r.e.tubesheets.doubleGapThk(), 0.f);
          EXPECT_EQ(r.e.store.work(83), 0.f);

@@ -25,7 +25,9 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/flangejoint.h"
 #include "engine.h"
+#include "run/compstore.h"
 #include "flanges/flange_run.h"
 #include "flanges/steps.h"
 #include "support/case_trace.h"
@@ -346,6 +348,339 @@ TEST(BodyFlangeStep, DoubleTubesheetsTakeTheHigherPressureSideFirst) {
     EXPECT_EQ(calls[1].component, 17);
     EXPECT_EQ(calls[2].component, 19);
     for (const auto& c : calls) EXPECT_FALSE(c.readsStop) << "the stop flag is not read";
+}
+
+// ---- The stop flag ----
+// A stand-in joint calculation: notes each flange it is called for and sets the stop flag
+// (run control word 12) after the flange named in stopAfter.
+std::vector<long> gDesigned;
+long gStopAfter = 0;
+void stoppingDesign(Engine& e, float, float) {
+    const long k = static_cast<long>(e.run.rc(rc::CurrentComponent));
+    gDesigned.push_back(k);
+    if (k == gStopAfter) e.run.rc(rc::StopFlag) = 1.f;
+}
+
+TEST(BodyFlangeStep, StopFlagEndsTheJointSequence) {
+    struct Case {
+        long kind;
+        float doubleTubesheet;
+        long stopAfter;
+        std::vector<long> designed;
+        float ringMaterial;  // backing ring 24 of no thickness: cleared by the cover step
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 0.f, 0, {17, 18, 19}, 0.f, "no stop: every joint and the cover step"},
+        {1, 0.f, 17, {17}, 5.f, "stop after the front joint: no rear or cover joints, no cover step"},
+        {1, 0.f, 18, {17, 18}, 5.f, "stop after the rear joint"},
+        {2, 3.f, 17, {17, 21, 19}, 5.f,
+         "double tubesheets: the flag is not read, the cover step is left out anyway"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        b.m.M(mcell::DoubleTubesheetType) = c.doubleTubesheet;
+        for (long k : {17L, 18L, 19L, 21L}) {
+            b.m.M(col::Material, k) = kCarbonSteel;
+            b.m.M(col::TypeCode, k) = 11.f;
+        }
+        if (c.kind == 1) b.m.M(col::Material, 21) = 0.f;  // front joint case 1
+        b.m.M(fl::Facing, 17) = 3.f;
+        b.m.M(cells::gasket::ReactionDiameter, 31) = 20.f;
+        b.m.M(col::Material, slot::FirstLooseRing) = 5.f;
+        b.e.run.rc(rc::StopFlag) = 1.f;  // left over from an earlier step: cleared first
+        gDesigned.clear();
+        gStopAfter = c.stopAfter;
+        bodyFlangeStep(b.e, &stoppingDesign);
+        EXPECT_EQ(gDesigned, c.designed);
+        EXPECT_EQ(b.m.M(col::Material, slot::FirstLooseRing), c.ringMaterial);
+        EXPECT_EQ(b.m.M(fl::SideFacingValue13, 26), 20.f) << "groove defaults run in every case";
+    }
+}
+
+// ---- The joint's work record ----
+namespace cw = flangejoint::cw;
+
+TEST(JointWork, PassPartitionRibWidth) {
+    struct Case {
+        long jointCase;
+        float runSelector, givenSelector, front, rear, fallback, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 2.f, 0.f, 0.5f, 0.f, 0.25f, 0.5f, "NP 2, front given 0.5: not halved"},
+        {1, 1.f, 0.f, 0.5f, 0.f, 0.25f, 0.25f, "NP 1: 0.5 x 0.5"},
+        {1, 1.f, 2.7f, 0.5f, 0.f, 0.f, 0.5f, "the job's NP 2.7 truncates to 2 and wins"},
+        {2, 1.f, 0.f, 0.5f, 0.375f, 0.25f, 0.1875f, "rear joint: the rear rib, 0.5 x 0.375"},
+        {2, 1.f, 0.f, 0.5f, 0.f, 0.25f, 0.125f, "rear rib not given: the default, 0.5 x 0.25"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.e.run.rc(rc::PassRibSelector) = c.runSelector;
+        b.e.input.cell(in::PassRibArrangement) = c.givenSelector;
+        b.m.M(mcell::FrontPlateWidth) = c.front;
+        b.m.M(mcell::RearPlateWidth) = c.rear;
+        b.m.M(fl::FrontPassRibThickness) = c.fallback;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        EXPECT_EQ(b.e.flanges.compWork(cw::RibEffWidth1), c.expected);
+    }
+}
+
+TEST(JointWork, MinimumBoltSize) {
+    struct Case {
+        float left, given, runDefault, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.875f, 0.75f, 0.625f, 0.75f, "the job's minimum wins over the bolting's"},
+        {0.875f, 0.f, 0.625f, 0.875f, "the bolting's minimum"},
+        {0.f, 0.f, 0.625f, 0.625f, "none left: the run's default"},
+        {0.f, 0.5f, 0.625f, 0.5f, "the job's minimum wins over the run's default"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.e.run.rc(rc::StdLengthFactor) = 1.f;
+        b.e.run.rc(rc::MinBoltSizeStd) = c.runDefault;
+        b.e.input.cell(in::MinBoltSize) = c.given;
+        b.m.M(cells::bolting::Value9, 101) = c.left;
+        for (int pass = 1; pass <= 2; ++pass) {  // every pass alike
+            assembleJointWork(b.e, 1, 0.f);
+            EXPECT_EQ(b.e.flanges.compWork(cw::MinimumBoltSize), c.expected) << "pass " << pass;
+        }
+        EXPECT_EQ(b.m.M(cells::bolting::Value9, 101), c.left) << "kept for the next pass";
+    }
+}
+
+TEST(JointWork, DesignConditionsBySide) {
+    // Shell side 150 psi at 400 F, tube side 300 psi at 600 F.
+    struct Case {
+        long kind, jointCase;
+        bool flange17;
+        float given1, given2, option1105;
+        float p2, p1, t2, t1;  // words 1, 2, 3, 4
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1, true, 0.f, 0.f, 0.f, 150.f, 300.f, 400.f, 600.f, "tube-side joint: other side shell"},
+        {1, 8, true, 0.f, 0.f, 0.f, 300.f, 150.f, 600.f, 400.f, "shell-side joint: other side tube"},
+        {2, 8, false, 0.f, 0.f, 0.f, 150.f, 150.f, 400.f, 400.f,
+         "kind 2 without flange 17: the shell on both sides"},
+        {1, 7, true, 0.f, 0.f, 0.f, 150.f, 150.f, 400.f, 400.f, "selector 2: the shell on both faces"},
+        {1, 3, true, 0.f, 0.f, 0.f, 0.f, 300.f, 0.f, 600.f, "flat cover: no other side"},
+        {1, 1, true, 450.f, 650.f, 0.f, 150.f, 300.f, 450.f, 650.f, "given flange temperatures"},
+        {1, 1, true, 450.f, 650.f, 2.f, 150.f, 300.f, 400.f, 600.f, "input 1105 = 2: not taken"},
+        {1, 8, true, 450.f, 0.f, 0.f, 300.f, 150.f, 600.f, 450.f,
+         "shell-side joint: the first given temperature is its own side's"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        if (c.flange17) b.m.M(col::Material, 17) = kCarbonSteel;
+        b.side(slot::ShellSide, 150.f, 400.f);
+        b.side(slot::TubeSide, 300.f, 600.f);
+        b.m.M(mcell::ShellSideTemp587) = c.given1;
+        b.m.M(mcell::TubeSideTemp599) = c.given2;
+        b.e.input.cell(in::RaisedAllowableOption) = c.option1105;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        const auto& w = b.e.flanges.compWork;
+        EXPECT_EQ(w(cw::PressureSide2), c.p2);
+        EXPECT_EQ(w(cw::PressureSide1), c.p1);
+        EXPECT_EQ(w(cw::TemperatureSide2), c.t2);
+        EXPECT_EQ(w(cw::TemperatureSide1), c.t1);
+    }
+}
+
+TEST(JointWork, JointKindAndUTubeMarker) {
+    struct Case {
+        long kind, jointCase;
+        float rearHead, markerOff, given;
+        float arrangement, marker;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1, 75.f, 0.f, 0.f, 1.f, 1.f, "U-tube rear head: the front joint carries the marker"},
+        {1, 1, 75.f, 1.f, 0.f, 1.f, 0.f, "run control word 212 = 1: no marker"},
+        {1, 1, 75.f, 0.f, 1.f, 1.f, 0.f, "cell 813 = 1 decides: no marker"},
+        {1, 1, 0.f, 0.f, 2.f, 1.f, 1.f, "cell 813 = 2 decides: marker without a U-tube head"},
+        {1, 2, 75.f, 0.f, 2.f, 1.f, 0.f, "the rear joint keeps 0"},
+        {2, 7, 0.f, 0.f, 0.f, 2.f, 0.f, "kind 2, a flange pair: joint kind 2"},
+        {3, 5, 0.f, 0.f, 0.f, 3.f, 0.f, "kind 3, tubesheet clamped: joint kind 3"},
+        {4, 7, 75.f, 0.f, 0.f, 2.f, 0.f, "kind 4, a pair, rear head 75: joint kind 2"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
+        b.m.M(cells::cylinder::RearHeadType) = c.rearHead;
+        b.e.run.rc(rc::UTubeMarkerOff) = c.markerOff;
+        b.m.M(fl::UTubeMarkerGiven) = c.given;
+        assembleJointWork(b.e, c.jointCase, 0.f);
+        EXPECT_EQ(b.e.flanges.compWork(cw::PressureArrangement), c.arrangement);
+        EXPECT_EQ(b.e.flanges.compWork(cw::UTubeMarker), c.marker);
+    }
+}
+
+TEST(JointWork, MaterialClassCode) {
+    Bench b;
+    b.e.run.rc(rc::FlangeClassBase) = 40.f;
+    b.m.M(col::Material, 17) = kCarbonSteel;  // material class 1
+    assembleJointWork(b.e, 1, 0.f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::MaterialClassCode), 41.f) << "40 + class 1";
+    EXPECT_EQ(b.e.flanges.compWork(cw::Material1), kCarbonSteel);
+}
+
+TEST(JointWork, GasketData) {
+    Bench b;
+    auto& m = b.m;
+    namespace gk = cells::gasket;
+    m.M(gk::Value11, 31) = 2000.f, m.M(gk::Value10, 31) = 2.75f;  // gasket 1: y, m
+    m.M(col::Thickness, 35) = 0.125f, m.M(col::OD, 35) = 30.f, m.M(gk::Value6, 35) = 0.5f;
+    m.M(col::Material, 35) = kFibreSheet;
+    m.M(gk::Value11, 35) = 3700.f, m.M(gk::Value10, 35) = 2.f;  // gasket 2: y, m
+    m.M(fl::Facing, 17) = 1.f, m.M(fl::FacingDimension, 17) = 0.7f;
+    m.M(fl::SideFacingValue13, 26) = 28.f;
+    m.M(fl::Facing, 21) = 2.f, m.M(fl::FacingDimension, 21) = 0.8f;
+    m.M(fl::SideFacingValue13, 30) = 29.f;
+    m.M(mcell::SupportCell48Col30) = 1600.f, m.M(mcell::SupportCell48Col18) = 2.5f;
+    assembleJointWork(b.e, 5, 0.f);  // 17 against 21, gaskets 31 and 35
+    const auto& w = b.e.flanges.compWork;
+    const std::pair<long, float> expected[] = {
+        {cw::SeatingStress1, 2000.f}, {cw::GasketFactor1, 2.75f}, {cw::GasketThickness2, 0.125f},
+        {cw::GasketOD2, 30.f},        {cw::GasketWidth2, 0.5f},   {cw::GasketMaterial2, kFibreSheet},
+        {cw::SeatingStress2, 3700.f}, {cw::GasketFactor2, 2.f},   {cw::FacingSketch2, 2.f},
+        {cw::FacingWidth2, 0.8f},     {cw::ReactionDiameter2, 29.f}, {cw::FacingSketch1, 1.f},
+        {cw::FacingWidth1, 0.7f},     {cw::ReactionDiameter1, 28.f}, {cw::RibSeating1, 1600.f},
+        {cw::RibSeating2, 1600.f},    {cw::RibFactor1, 2.5f},     {cw::RibFactor2, 2.5f},
+    };
+    for (auto [word, value] : expected) EXPECT_EQ(w(word), value) << "word " << word;
+    // Front head code 3: gasket 1's y and m serve the second face of a single-gasket joint.
+    b.e.input.cell(in::FrontHeadType) = 3.f;
+    assembleJointWork(b.e, 1, 0.f);
+    EXPECT_EQ(w(cw::SeatingStress2), 2000.f);
+    EXPECT_EQ(w(cw::GasketFactor2), 2.75f);
+}
+
+TEST(JointWork, MaterialMessages) {
+    struct Case {
+        bool bolting, gasket, cylinder, head;
+        std::vector<long> expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, true, true, false, {}, "every material given"},
+        {false, true, true, false, {287}, "no bolting material"},
+        {true, false, true, false, {288}, "no gasket material"},
+        {true, true, false, false, {290}, "flange on a cylinder without material"},
+        {true, true, false, true, {}, "the head on that side has a material"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(col::Material, 17) = kCarbonSteel;
+        b.m.M(col::Material, 101) = c.bolting ? kCarbonSteel : 0.f;
+        b.m.M(col::Material, 31) = c.gasket ? kFibreSheet : 0.f;
+        b.m.M(col::Material, 2) = c.cylinder ? kCarbonSteel : 0.f;
+        b.m.M(col::Material, 5) = c.head ? kCarbonSteel : 0.f;
+        const auto posted = test::parseMessages(
+            test::messagesOf(b.tree, [&] { assembleJointWork(b.e, 1, 0.f); }));
+        std::vector<long> numbers;
+        for (const auto& p : posted) numbers.push_back(static_cast<long>(p.number));
+        EXPECT_EQ(numbers, c.expected);
+    }
+}
+
+TEST(JointWork, GivenThicknessAndPerLetterInputs) {
+    Bench b;
+    b.m.M(fl::GivenThickness, 24) = 2.f;  // flange 17: overall 2 in
+    b.m.M(fl::Value7, 17) = 0.1875f;     // recess depth
+    b.m.M(fl::Value11, 17) = 0.125f;     // overlay
+    b.m.M(col::Thickness, 5) = 1.5f;     // the front cover
+    b.e.input.cell(in::FlangeDesignAllowableArray + 1) = -5.f;  // flange 17 is letter B (1)
+    b.e.input.cell(in::BoltDesignAllowableArray + 1) = 25000.f;
+    b.e.input.cell(in::FlangeDesignAllowableArray + 2) = 17500.f;  // flange 21 is letter C (2)
+    b.e.input.cell(in::FlangeAmbientAllowableArray + 2) = 20000.f;
+    b.e.input.cell(in::div2::FlangeReset1679) = 1.f;
+    assembleJointWork(b.e, 5, 0.f);  // 17 against 21
+    const auto& w = b.e.flanges.compWork;
+    EXPECT_EQ(w(cw::Thickness1), 1.6875f) << "2 - 0.1875 - 0.125";
+    EXPECT_EQ(b.e.input.cell(in::FlangeDesignAllowableArray + 1), 0.f) << "negative: 0";
+    EXPECT_EQ(w(cw::DesignAllowable1), 0.f);
+    EXPECT_EQ(w(cw::BoltDesignAllowable), 25000.f);
+    EXPECT_EQ(w(cw::DesignAllowable2), 17500.f);
+    EXPECT_EQ(w(cw::AmbientAllowable2), 20000.f) << "mating flange 21 takes its ambient allowable";
+    EXPECT_EQ(b.e.input.cell(in::div2::FlangeReset1679), 0.f);
+    assembleJointWork(b.e, 3, 0.f);  // flange 19 with the front cover
+    EXPECT_EQ(w(flangejoint::cw::CoverThickness), 1.5f);
+}
+
+TEST(JointWork, FrontHeadCoverCaseTakesTheCylinderThickness) {
+    Bench b;
+    b.m.M(col::Material, 2) = kCarbonSteel;
+    b.m.M(col::Thickness, 2) = 0.375f;
+    b.m.M(col::TypeCode, 19) = 11.f;
+    assembleJointWork(b.e, 9, 0.f);
+    EXPECT_EQ(b.m.M(fl::FacingDimension, 19), 0.375f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::Type1), 19.f);
+    EXPECT_EQ(b.e.flanges.compWork(cw::Slot1), 19.f);
+}
+
+// ---- The hand-over after a joint design ----
+TEST(BodyFlangeStep, DesignHandOverToTheTubesheets) {
+    struct Case {
+        long k;
+        float frontHead;
+        long side;           // TshPairs element filled, 0 none
+        long operating;      // FlgLoadCom word taking record word 88 (0 none)
+        long second;         //   word 89
+        long seating;        //   word 112
+        long operatingAsSecond;  // FlgLoadCom word taking record word 88 as the second load
+        const char* why;
+    };
+    const Case cases[] = {
+        {17, 0.f, 1, 1, 3, 5, 0, "front flange: element 1, words 1, 3, 5"},
+        {18, 0.f, 2, 2, 4, 6, 0, "rear flange: element 2, words 2, 4, 6"},
+        {21, 31.f, 1, 0, 0, 7, 3, "shell flange at front head 31: element 1, words 3 (Wm1) and 7"},
+        {21, 0.f, 0, 0, 0, 0, 0, "shell flange of other front heads: no hand-over"},
+    };
+    Bench b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        b.fresh();
+        b.m.M(cells::cylinder::FrontHeadType) = c.frontHead;
+        // Every record word holds its own number, so each value names the word it came from.
+        for (long w = 1; w <= 500; ++w) b.e.store.out(w) = static_cast<float>(w);
+        storeJointDesign(b.e, c.k);
+        const float expectedPairs[] = {170.f, 7.f, 113.f, 112.f, 119.f};  // pairs 1 to 5
+        for (long side = 1; side <= 2; ++side)
+            for (long j = 1; j <= 5; ++j)
+                EXPECT_EQ(b.e.tshPairs.pair(j, side), side == c.side ? expectedPairs[j - 1] : 0.f)
+                    << "pair " << j << " element " << side;
+        for (long w = 1; w <= 7; ++w) {
+            float expected = 0.f;
+            if (w == c.operating || w == c.operatingAsSecond) expected = 88.f;
+            if (w == c.second) expected = 89.f;
+            if (w == c.seating) expected = 112.f;
+            EXPECT_EQ(b.e.flanges.flgLoad(w), expected) << "FlgLoadCom word " << w;
+        }
+        EXPECT_EQ(b.m.M(fl::TshFlangeLoad, c.k), 192.f) << "column 18 = record word 192";
+        // The five records are stored under the flange's key.
+        b.e.store.out(5 * 100) = 0.f;
+        std::int64_t status = -1;
+        DSKIO(b.e, 1, 1, 0, c.k, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(b.e.store.in(500), 500.f) << "word 500: the fifth record";
+    }
 }
 
 // ---- Corrosion allowance on flange thicknesses ----

@@ -439,7 +439,7 @@ TEST(TubesheetSummary, CodeFlangedExtensionPair) {
         b.M(12, 123) = c.designCode;
         b.in(in::RearHeadType) = c.rear;
         b.in(in::NoCodeFlangedExtension) = c.none;
-        b.e.uhx.pairs.pair(10, 1) = 1.5f, b.e.uhx.pairs.pair(10, 2) = 1.75f;
+        b.e.tshPairs.pair(10, 1) = 1.5f, b.e.tshPairs.pair(10, 2) = 1.75f;
         b.e.tubesheets.enExtension(1) = 2.5f, b.e.tubesheets.enExtension(2) = 2.25f;
         RESTSH(b.e);
         EXPECT_EQ(b.list("ArTubShCodeFlngExtThk").value_or(Lines{}), c.expected);

@@ -188,7 +188,7 @@ TEST_F(FxDriver, TemaThicknessAndSelection) {
         SCOPED_TRACE(c.why);
         unit();
         e().master.M(mcell::TubesheetCodeSel) = c.tsco;
-        e().uhx.pairs.pair(10, 1) = 0.9f;  // e_U
+        e().tshPairs.pair(10, 1) = 0.9f;  // e_U
         const Out o = fixed();
         EXPECT_NEAR(o.temaF, 1.375f, 1e-4f);
         EXPECT_NEAR(o.temaR, 1.375f, 1e-4f);

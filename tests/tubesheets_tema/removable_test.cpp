@@ -269,9 +269,9 @@ TEST_F(RemovableRun, FlagsDecideWhichFrontFlangesAreRead) {
         EXPECT_EQ(seen.channelFlag, c.channel);
         EXPECT_EQ(seen.moment1, c.b);
         EXPECT_EQ(seen.moment2, c.a);
-        EXPECT_EQ(e().uhx.pairs.words(1), c.g);
-        EXPECT_EQ(e().uhx.pairs.words(3), c.g > 0.f ? 42.f : 0.f);
-        EXPECT_EQ(e().uhx.pairs.words(5), c.g > 0.f ? 700.f : 0.f);
+        EXPECT_EQ(e().tshPairs.words(1), c.g);
+        EXPECT_EQ(e().tshPairs.words(3), c.g > 0.f ? 42.f : 0.f);
+        EXPECT_EQ(e().tshPairs.words(5), c.g > 0.f ? 700.f : 0.f);
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(TshRun, UntubedRegionWithFlangeLoad) {
     M(13, 1) = 40.f;
     rc(rc::ShellSideCombinedPressure) = 300.f;
     M(21, 15) = 20000.f;
-    auto& p = e().uhx.pairs;
+    auto& p = e().tshPairs;
     p.pair(2, 1) = 40.f;
     p.pair(3, 1) = 100000.f;
     p.pair(5, 1) = 1.5f;

@@ -89,7 +89,7 @@ class StatRun : public TshRun {
         for (long w = 1; w <= tshaux::kWords; ++w)
             EXPECT_TRUE(std::isfinite(e().tubesheets.aux.words(w))) << "aux word " << w;
         for (long w = 1; w <= 2 * TshPairs::kPairs; ++w)
-            EXPECT_TRUE(std::isfinite(e().uhx.pairs.words(w))) << "pairs word " << w;
+            EXPECT_TRUE(std::isfinite(e().tshPairs.words(w))) << "pairs word " << w;
     }
 
     int logsWith(const std::string& part) const {
@@ -136,7 +136,7 @@ TEST_F(StatRun, StationaryTubesheetOfFloatingHeadUnit) {
     EXPECT_FLOAT_EQ(M(27, 11), 36.f);
     EXPECT_FLOAT_EQ(M(17, 15), 0.0625f);
     EXPECT_FLOAT_EQ(M(17, 16), 0.0625f);
-    const TshPairs& pairs = e().uhx.pairs;
+    const TshPairs& pairs = e().tshPairs;
     EXPECT_FLOAT_EQ(pairs.words(21), 300.f);
     EXPECT_FLOAT_EQ(pairs.words(22), 300.f);
     EXPECT_FLOAT_EQ(pairs.words(23), 70.f);
@@ -297,7 +297,7 @@ TEST_F(StatRun, RearFloatingTubesheetExtendedAsFlange) {
     EXPECT_FLOAT_EQ(M(17, 11), 0.75f);
     EXPECT_FLOAT_EQ(M(19, 11), 17500.f);
     EXPECT_FLOAT_EQ(M(27, 11), 36.f);
-    const TshPairs& pairs = e().uhx.pairs;
+    const TshPairs& pairs = e().tshPairs;
     EXPECT_FLOAT_EQ(pairs.pair(tshpair::DesignAllowable, 2), 20000.f);
     EXPECT_FLOAT_EQ(pairs.pair(tshpair::AmbientAllowable, 2), 20000.f);
     EXPECT_FLOAT_EQ(pairs.pair(tshpair::DesignAllowable, 1), 0.f);

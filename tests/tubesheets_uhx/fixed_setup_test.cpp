@@ -303,7 +303,7 @@ TEST_F(FixedSetUp, TestConditionCallLeavesTheDesignCallsValues) {
     in(in::CaseTubePressure(1)) = 25.f;
     a(fixarg::Configuration) = 2.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
-    const TshPairs& p = e().uhx.pairs;
+    const TshPairs& p = e().tshPairs;
     EXPECT_EQ(p.pair(tshpair::DesignAllowable, 1), 20000.f);
     EXPECT_EQ(p.pair(tshpair::AmbientAllowable, 1), 20000.f);
     EXPECT_EQ(p.pair(tshpair::DesignTemp, 1), 300.f);

@@ -191,7 +191,7 @@ TEST_F(FloatingSetUp, FlangeLoadsOfEachCase) {
 TEST_F(FloatingSetUp, StationaryFlangeLoadKey) {
     // Letter 'a' clears every case, then W of cases 1 to 8 of tubesheet 1 is the entry
     // value: the operating bolt load of the flange at the stationary tubesheet.
-    e().uhx.pairs.pair(tshpair::OperatingBoltLoad, 1) = 4500.f;
+    e().tshPairs.pair(tshpair::OperatingBoltLoad, 1) = 4500.f;
     const std::string res = resultsOf(11);
     EXPECT_NE(res.find("TubShFrFlngLoad_W,4500"), std::string::npos) << res;
     for (long n = 1; n <= 8; ++n) EXPECT_EQ(W(n, 1), 4500.f);

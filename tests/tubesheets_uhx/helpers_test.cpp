@@ -204,7 +204,7 @@ void setFlange(TshPairs& p, long k, float S1, float S2) {
 }
 
 TEST_F(UhxHelpers, FlangedExtension) {
-    TshPairs& p = e().uhx.pairs;
+    TshPairs& p = e().tshPairs;
     setFlange(p, 1, 17500.f, 20000.f);
     TSFLEX(p, 1);
     // sqrt(1.9 x 500000 x 1.5 / (17500 x 40)) and sqrt(1.9 x 400000 x 1.5 / (20000 x 40)).
@@ -232,9 +232,9 @@ TEST_F(UhxHelpers, FlangedExtension) {
 }
 
 TEST_F(UhxHelpers, FlangedExtensionStartsFromThisRun) {
-    e().uhx.pairs.pair(tshpair::ExtensionSeating, 1) = 9.f;
+    e().tshPairs.pair(tshpair::ExtensionSeating, 1) = 9.f;
     e().beginRun();
-    TshPairs& p = e().uhx.pairs;
+    TshPairs& p = e().tshPairs;
     setFlange(p, 1, 17500.f, 0.f);
     TSFLEX(p, 1);
     EXPECT_EQ(p.pair(tshpair::ExtensionSeating, 1), 0.f);
@@ -242,7 +242,7 @@ TEST_F(UhxHelpers, FlangedExtensionStartsFromThisRun) {
 }
 
 TEST_F(UhxHelpers, FlangedExtensionWithoutGasketDiameter) {
-    TshPairs& p = e().uhx.pairs;
+    TshPairs& p = e().tshPairs;
     setFlange(p, 1, 17500.f, 20000.f);
     p.pair(tshpair::GasketDiameter, 1) = 0.f;
     TSFLEX(p, 1);

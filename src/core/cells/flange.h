@@ -167,4 +167,7 @@ inline constexpr MasterCell FrontPassRibThickness{17, 44};  // cell 3244: defaul
                                                             //   to a 23 in shell, 3/8 in above)
 inline constexpr MasterCell Gasket36Reaction{9, 36};  // cell 1636: reaction diameter G of gasket
                                                       //   36 (the groove data of flange 23)
+// ---- Flange calculation: the joint's work record ----
+inline constexpr MasterCell UTubeMarkerGiven{5, 13};  // cell 813: above 0 decides the U-tube
+                                                      //   marker of the front joints (2: set)
 }  // namespace kalvo::cells::flange

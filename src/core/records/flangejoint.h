@@ -410,4 +410,32 @@ inline constexpr long DesignData2 = 303;
 inline constexpr long AmbientData2 = 307;
 }  // namespace rec
 
+// ---- FlgLoadCom: the bolt loads of the body flanges for the tubesheet analyses ----
+namespace flgload {
+inline constexpr long Operating17 = 1;  // record word 88 of flange 17
+inline constexpr long Operating18 = 2;  // record word 88 of flange 18
+inline constexpr long Second17 = 3;     // record word 89 of flange 17, or word 88 of flange 21
+                                        //   when the front head code is 31
+inline constexpr long Second18 = 4;     // record word 89 of flange 18
+inline constexpr long Seating17 = 5;    // record word 112 of flange 17
+inline constexpr long Seating18 = 6;    // record word 112 of flange 18
+inline constexpr long Seating21 = 7;    // record word 112 of flange 21 (front head code 31)
+}  // namespace flgload
+
+namespace cw {
+inline constexpr long MaterialClassCode = 13;  // run control word 520 + material class of k
+}  // namespace cw
+
+// The five records of a joint design, stored under the flange's key.
+inline constexpr long kDesignRecords = 5;
+// XFL words the tubesheet hand-over reads from the record buffer (fields of FlangeCalcArray).
+namespace rec {
+inline constexpr long BoltCircle = 7;
+inline constexpr long OperatingLoad1 = 88;  // Wm1 of gasket 1
+inline constexpr long OperatingLoad2 = 89;  // Wm1 of gasket 2
+static_assert(offsetof(FlangeCalcArray, boltCircle) == 4 * (BoltCircle - 1));
+static_assert(offsetof(FlangeCalcArray, operatingLoad1) == 4 * (OperatingLoad1 - 1));
+static_assert(offsetof(FlangeCalcArray, operatingLoad2) == 4 * (OperatingLoad2 - 1));
+}  // namespace rec
+
 }  // namespace kalvo::flangejoint

@@ -1,6 +1,9 @@
 #pragma once
 // Pairs of TshPairs, the tubesheet values of the front (element 1) and rear (element 2)
-// tubesheet that the body-flange calculation and the tubesheet analyses leave.
+// tubesheet that the body-flange calculation and the tubesheet analyses leave, and the
+// block itself (the Engine's tshPairs, below both the flange and the tubesheet areas).
+
+#include "core/block.h"
 
 namespace kalvo::tshpair {
 
@@ -18,3 +21,18 @@ inline constexpr long DesignTemp = 11;
 inline constexpr long AmbientTemp = 12;
 
 }  // namespace kalvo::tshpair
+
+namespace kalvo {
+
+// TshPairs: twelve pairs of single-precision values, element 1 the front (stationary)
+// tubesheet, element 2 the rear; pair j is words 2j - 1 and 2j. Pair 10 (words 19 and
+// 20) holds the ASME code flanged-extension thickness of each tubesheet.
+struct TshPairs {
+    static constexpr long kPairs = 12;
+    Block<float, 2 * kPairs, "TshPairs"> words{};
+    // Element `side` (1 front, 2 rear) of pair j.
+    float& pair(long j, long side) { return words(2 * (j - 1) + side); }
+    float pair(long j, long side) const { return words(2 * (j - 1) + side); }
+};
+
+}  // namespace kalvo

@@ -41,8 +41,8 @@ void codeFlangedExtension(Engine& e) {
     auto& pair = e.summary.codeFlangedExtension;
     const long designCode = toInt(e.master.M(cells::general::DesignCodeSpec));
     if (designCode <= tsh::kLastAsmeCode) {
-        pair[0] = e.uhx.pairs.pair(tshpair::ExtensionRequired, 1);
-        pair[1] = e.uhx.pairs.pair(tshpair::ExtensionRequired, 2);
+        pair[0] = e.tshPairs.pair(tshpair::ExtensionRequired, 1);
+        pair[1] = e.tshPairs.pair(tshpair::ExtensionRequired, 2);
     } else if (designCode == tsh::kEnCode) {
         pair[0] = e.tubesheets.enExtension(1);
         pair[1] = e.tubesheets.enExtension(2);

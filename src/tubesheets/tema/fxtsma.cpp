@@ -595,7 +595,7 @@ class FixedDriver {
         const float eT = eSel;
         const float eU = st_.family == fx::kFamilyEn
                              ? e_.tubesheets.enExtension(i + 1)
-                             : e_.uhx.pairs.pair(tshpair::ExtensionRequired, i + 1);
+                             : e_.tshPairs.pair(tshpair::ExtensionRequired, i + 1);
         float& governs = m_.M(tsc::CodeGoverns, values);
         governs = 0.f;
         float tS = 0.f;

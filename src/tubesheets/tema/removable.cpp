@@ -164,7 +164,7 @@ FlangeValues RemovableDriver::readFlange(long key, bool typeTest) {
 }
 
 void RemovableDriver::frontFlanges() {
-    TshPairs& tp = e_.uhx.pairs;
+    TshPairs& tp = e_.tshPairs;
     front_ = {};
     f17_ = {};
     f21_ = {};
@@ -302,7 +302,7 @@ void RemovableDriver::runFrontTema() {
 
 // The code thickness of the extension used as a flange of side 1 (front) or 2 (rear).
 float RemovableDriver::codeExtension(int side) {
-    if (code_ <= 1) return e_.uhx.pairs.pair(tshpair::ExtensionRequired, side);
+    if (code_ <= 1) return e_.tshPairs.pair(tshpair::ExtensionRequired, side);
     if (code_ == static_cast<long>(code::DesignCode::En13445))
         return e_.tubesheets.enExtension(side);
     return 0.f;
@@ -521,7 +521,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
         rear_ = {};
         if (inRange(rearType, 60.f, 69.f) || flangesRead_) {
             rear_ = readFlange(slot::RearCoverFlange, false);
-            TshPairs& tp = e_.uhx.pairs;
+            TshPairs& tp = e_.tshPairs;
             tp.pair(tshpair::GasketDiameter, 2) = rear_.G;
             tp.pair(tshpair::BoltCircle, 2) = rear_.W7;
             tp.pair(tshpair::OperatingBoltLoad, 2) = rear_.loadOperating;

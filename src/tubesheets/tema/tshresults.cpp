@@ -286,7 +286,7 @@ void untubedRegion(Engine& e, const Selectors& s) {
     MasterArray& m = e.master;
     TshStepState& st = e.tubesheets.step;
     auto& w = e.tubesheets.report.words;
-    const TshPairs& pairs = e.uhx.pairs;
+    const TshPairs& pairs = e.tshPairs;
 
     float h = m.M(ts::UntubedHeight);
     const float shellID = m.M(col::ID, slot::Shell);

@@ -332,7 +332,7 @@ bool Stat::allowables() {
     out(rec::AmbientTemp) = Ta;
     const float material = out(rec::Material);
     if (perPlateForm()) return plateAllowables(material, Ta);
-    TshPairs& pairs = e_.uhx.pairs;
+    TshPairs& pairs = e_.tshPairs;
     float S = e_.input.cell(in::TshAllowableGiven);
     pairs.pair(tshpair::DesignTemp, 1) = pairs.pair(tshpair::DesignTemp, 2) = T;
     if (!(S > 0.f)) {
@@ -656,7 +656,7 @@ void Stat::extension() {
     const long comp = component();
     const long k = comp == slot::FrontTubesheet ? 1 : (comp == slot::RearTubesheet ? 2 : 0);
     if (k == 0) return;
-    TshPairs& pairs = e_.uhx.pairs;
+    TshPairs& pairs = e_.tshPairs;
     pairs.pair(tshpair::DesignAllowable, k) = out(rec::Allowable);
     pairs.pair(tshpair::AmbientAllowable, k) = out(rec::AmbientAllowable);
     TSFLEX(pairs, k);

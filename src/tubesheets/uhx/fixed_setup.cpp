@@ -598,7 +598,7 @@ FixTshSetUp SetUp::materials() {
 
     // The flanged extension of a gasketed configuration.
     if (toInt(a_(fixarg::Configuration)) != 1 && !s_.secondPass) {
-        TshPairs& p = e_.uhx.pairs;
+        TshPairs& p = e_.tshPairs;
         p.pair(tshpair::DesignAllowable, s_.index) = S;
         p.pair(tshpair::AmbientAllowable, s_.index) = s_.tshAmbientAllowable;
         p.pair(tshpair::DesignTemp, s_.index) = T;

@@ -285,7 +285,7 @@ void SetUp::configuration() {
 
 void SetUp::flangeLoads() {
     const long i = s_.index;
-    const TshPairs& p = e_.uhx.pairs;
+    const TshPairs& p = e_.tshPairs;
     const bool own = ownFloating();
     const bool type31 = m_.M(cyl::FrontHeadType) == kFrontHeadType31;
     // W and C from the component table.

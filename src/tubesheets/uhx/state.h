@@ -9,6 +9,7 @@
 #include "core/tuberecord.h"
 #include "tubesheets/uhx/fixed_state.h"
 #include "tubesheets/uhx/floating_state.h"
+#include "core/records/tshpairs.h"
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "tubesheets/uhx/kettle_state.h"
@@ -97,17 +98,6 @@ struct RuvozBellowsHeld {
     float tubeAlpha = 0.f;
 };
 
-// TshPairs: twelve pairs of single-precision values, element 1 the front (stationary)
-// tubesheet, element 2 the rear; pair j is words 2j - 1 and 2j. Pair 10 (words 19 and
-// 20) holds the ASME code flanged-extension thickness of each tubesheet.
-struct TshPairs {
-    static constexpr long kPairs = 12;
-    Block<float, 2 * kPairs, "TshPairs"> words{};
-    // Element `side` (1 front, 2 rear) of pair j.
-    float& pair(long j, long side) { return words(2 * (j - 1) + side); }
-    float pair(long j, long side) const { return words(2 * (j - 1) + side); }
-};
-
 // TshJointCom: the tube-to-tubesheet joint block of the tubesheet designs, 908
 // single-precision words. Words 626 to 635 hold the entry of each joint type code and start
 // as 10, 9, 8, 2, 1, 7, 6, 5, 4, 3 in every run; the tube weld design writes words 899 to
@@ -134,10 +124,10 @@ struct TshJointCom {
 };
 
 struct UhxState {
-    // The tube-to-tubesheet joint block and the per-tubesheet pairs that the tubesheet
-    // designs, the body-flange calculation and the analyses share.
+    // The tube-to-tubesheet joint block that the tubesheet designs and the analyses share
+    // (the per-tubesheet pairs, which the body-flange calculation fills too, are the
+    // Engine's tshPairs).
     TshJointCom joint;
-    TshPairs pairs;
     // UhxRptCom: the report block shared by the analyses (core/records/uhxrpt.h), with the
     // tubesheet metal temperatures of each load case.
     Block<float, uhxrpt::kWords, "UhxRptCom"> rpt{};

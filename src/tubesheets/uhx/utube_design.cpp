@@ -653,7 +653,7 @@ Next Design::resultStage() {
 
     // The tubesheet extension bolted as a flange.
     if (s_.configuration == 2 || s_.flangeOption == 2) {
-        TshPairs& p = e_.uhx.pairs;
+        TshPairs& p = e_.tshPairs;
         p.pair(tshpair::DesignAllowable, 1) = W(ut::TsS);
         p.pair(tshpair::AmbientAllowable, 1) = W(ut::TsSAmbient);
         p.pair(tshpair::DesignTemp, 1) = a_(utarg::TshTemp);
