@@ -554,7 +554,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     if (cover > 0) {
         if (m.M(col::TypeCode, cover) == 1.f) w(cw::CoverMaterial) = m.M(col::Material, cover);
         constexpr long kCoverColumns[] = {cells::cover::ShapeFactorCopy,
-                                          cells::cover::CoverJointEfficiency, cells::cover::Value22};
+                                          cells::cover::CoverJointEfficiency, cells::cover::LargeOpening};
         for (long i = 0; i < 3; ++i)
             if (m.M(kCoverColumns[i], cover) > 0.f)
                 w(fj::cw::CoverData161 + i) = m.M(kCoverColumns[i], cover);
