@@ -31,10 +31,12 @@ namespace tb = ruvozfix::table;
 // break as "|", with the value line of each page.
 struct PageLog final : PageLayer {
     std::vector<std::string> seq, lines;
+    std::string secondLines;  // every page's second line, one after another
     void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
-                  std::string_view, std::span<char, 6>) override {
+                  std::string_view secondLine, std::span<char, 6>) override {
         seq.emplace_back(key.data(), 8);
         lines.emplace_back(valueLine);
+        secondLines += secondLine;
     }
     void reportPageBreak() override { seq.emplace_back("|"); }
     void pageHook() override {}
@@ -136,6 +138,7 @@ class FixedReport : public ::testing::Test {
 
 TEST_F(FixedReport, BaseCasePagesTextsAndMarkers) {
     store(ruvozfix::key::FrontOut, ruvozfix::key::FrontIn);
+    e().report.lines.secondLine.fill('x');  // left by an earlier writer
     EXPECT_EQ(print(11), 1);
     const std::vector<std::string> expected = {
         "|", "V_CO0101", "V_CO0102", "V_CO0103", "|", "V_CO0104", "V_CO0105", "V_CO0106",
@@ -143,6 +146,7 @@ TEST_F(FixedReport, BaseCasePagesTextsAndMarkers) {
         "|", "V_CO0072", "V_CO0073", "|", "V_CO0076"};
     EXPECT_EQ(pages_.seq, expected);
     EXPECT_EQ(pages_.line("V_CO0112"), pages_.line("V_CO0111"));
+    EXPECT_EQ(pages_.secondLines.find('x'), std::string::npos) << "no earlier second line";
 
     const auto p1 = f("V_CO0101");
     ASSERT_EQ(p1.size(), 32u);
