@@ -190,22 +190,25 @@ TEST_F(FixedReport, BaseCasePagesTextsAndMarkers) {
 
 struct Variant {
     const char* why;
-    float configuration, band, pattern;
+    float configuration, band, pattern, passIndex, governingMarker;
     std::vector<std::string> lastPages;  // pages after V_CO0108's group, from V_CO0062 on
     const char* clause;
     const char* label;
     bool diameterFirst;
+    int passEntry, governingEntry;  // entries of section 2 of the vocabulary
     const char* source;
 };
 
 TEST_F(FixedReport, ConfigurationAndBandChooseThePages) {
     const std::vector<Variant> table = {
-        {"configuration b1 adds the flanged extension in the last group", 2.f, 0.f, 3.f,
-         {"V_CO0074", "V_CO0076"}, "C7.A2.8.2", "b1", false, "group 7 condition"},
-        {"a band thicker than 0 adds its page after the channel page", 3.f, 10.f, 2.f,
-         {"V_CO0062", "V_CO0076"}, "C7.A2.8.1", "c", false, "group 3 condition"},
-        {"configuration a puts the equivalent diameter before the dash", 1.f, 0.f, 2.5f,
-         {"V_CO0076"}, "C7.A2.8.2", "a", true, "row 22 of the calculation data"},
+        {"configuration b1 adds the flanged extension in the last group", 2.f, 0.f, 3.f, 2.f, 1.f,
+         {"V_CO0074", "V_CO0076"}, "C7.A2.8.2", "b1", false, 24, 25,
+         "group 7 condition; pass 2 and governing marker 1 pick entries 24 and 25"},
+        {"a band thicker than 0 adds its page after the channel page", 3.f, 10.f, 2.f, 1.f, 2.f,
+         {"V_CO0062", "V_CO0076"}, "C7.A2.8.1", "c", false, 23, 26,
+         "group 3 condition; tube pattern 2 is still the first clause"},
+        {"configuration a puts the equivalent diameter before the dash", 1.f, 0.f, 2.5f, 2.f, 2.f,
+         {"V_CO0076"}, "C7.A2.8.2", "a", true, 24, 26, "row 22 of the calculation data"},
     };
     for (const auto& v : table) {
         SCOPED_TRACE(v.why);
@@ -213,6 +216,8 @@ TEST_F(FixedReport, ConfigurationAndBandChooseThePages) {
         A(a::ConfigurationCopy) = v.configuration;
         B(b::BandWall) = v.band;
         B(b::TubePattern) = v.pattern;
+        A(a::PassIndex) = v.passIndex;
+        B(b::GoverningMarker) = v.governingMarker;
         store(ruvozfix::key::RearOut, ruvozfix::key::RearIn);
         EXPECT_EQ(print(12), 1);
         const auto keys = pages_.keys();
@@ -225,6 +230,8 @@ TEST_F(FixedReport, ConfigurationAndBandChooseThePages) {
         const auto p9 = f("V_CO0109");
         ASSERT_EQ(p9.size(), 25u);
         EXPECT_EQ(p9[4], v.label);
+        EXPECT_EQ(p9[2], vocab(2, v.passEntry));
+        EXPECT_EQ(p9[3], vocab(2, v.governingEntry));
         EXPECT_EQ(p9[0], trimmed(CompName(e(), 12)));
         EXPECT_EQ(p9[v.diameterFirst ? 22 : 21], "-");
         EXPECT_EQ(p9[v.diameterFirst ? 21 : 22], "812.5 " + trimmed(UnitLabel(1, 2)));
