@@ -1252,3 +1252,12 @@ inline constexpr std::int64_t HillsideOffsetTooLarge = 103;  // Error: the compu
                                                              //   offset plus half the neck
                                                              //   exceeds half the host diameter
 }  // namespace kalvo::code::msgno
+
+// ---- Nozzle driver: neck stage ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NeckOnFlatHostTooLarge = 298;  // Warning: the neck exceeds half the
+                                                             //   reference diameter of a flat host
+inline constexpr std::int64_t AxialNozzleNoOpeningCheck = 544;  // Note: an axial nozzle in a
+                                                                //   host marked 2; no opening
+                                                                //   check, weld leg defaulted
+}  // namespace kalvo::code::msgno

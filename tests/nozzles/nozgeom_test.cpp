@@ -3,6 +3,7 @@
 // worked by hand in single precision from the stated rules (python3, struct 'f').
 
 #include "nozzles/nozgeom.h"
+#include "nozzles/nozdriver.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,26 @@ TEST(NozzleGeometry, ExportedSizesByDutyAndSide) {
     CloseResultsFile(b.e);
     EXPECT_EQ(linesOf(test::readFile(path), "NozActualODTS"), "");
     EXPECT_FLOAT_EQ(b.e.nozzles.sizes.odTube[1], 0.f);
+}
+
+TEST(NozzleDriver, NoNozzlePresent) {
+    Bench b;
+    // Pad 91 without size loses its material; pad 92 with a thickness keeps it.
+    b.m.M(col::Material, slot::NozzlePad(1)) = 1109.f;
+    b.m.M(col::Material, slot::NozzlePad(2)) = 1109.f;
+    b.m.M(col::Thickness, slot::NozzlePad(2)) = 0.5f;
+    const std::string path = b.tree.job + "job.RES";
+    OpenResultsFile(b.e, path.c_str());
+    designNozzles(b.e);
+    CloseResultsFile(b.e);
+    EXPECT_EQ(b.m.M(col::Material, slot::NozzlePad(1)), 0.f);
+    EXPECT_EQ(b.m.M(col::Material, slot::NozzlePad(2)), 1109.f);
+    EXPECT_EQ(linesOf(test::readFile(path), "NozActualODSS"), "");
+    const std::string progress = " V_NOZZLS - Nozzles";
+    bool seen = false;
+    for (const std::string& line : b.tree.host.logs)
+        if (line.rfind(progress, 0) == 0) seen = line.size() == 80;
+    EXPECT_TRUE(seen) << "the 80-character progress line";
 }
 
 }  // namespace
