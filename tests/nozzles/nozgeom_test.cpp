@@ -12,6 +12,8 @@
 #include <string>
 
 #include "core/cells/nozzle.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -265,6 +267,50 @@ TEST(NozzleDriver, NoNozzlePresent) {
     for (const std::string& line : b.tree.host.logs)
         if (line.rfind(progress, 0) == 0) seen = line.size() == 80;
     EXPECT_TRUE(seen) << "the 80-character progress line";
+}
+
+// Nozzle A on the jacket slot without a material, a bonnet nozzle B on the front head and the
+// axial rear nozzle C of a one-pass floating-head unit with a bolted joint (SI run).
+TEST(NozzleDriver, HostBonnetAndFloatingHeadJoint) {
+    test::RunTree tree;
+    Engine& e = *tree.e;
+    MasterArray& m = e.master;
+    e.beginRun();
+    e.run.rc(rc::LengthUnitsPerInch) = 25.4f;
+    e.run.rc(rc::LengthStep) = 1.f;
+    e.run.rc(rc::UnitSystemCopy) = 2.f;
+    e.run.rc(rc::ShellSideDesignPressure) = 1.03421f;
+    e.run.rc(rc::StressFactor) = 1.03421f / 150.f;  // 150 psi
+    m.M(col::OD, slot::Shell) = 1000.f;
+    m.M(col::OD, slot::RearCover) = 800.f;
+    m.M(cells::side::TubePasses, slot::TubeSide) = 1.f;
+    m.M(cells::general::ExchangerKind) = 3.f;
+    m.M(col::TypeCode, slot::FrontCylinder) = 26.f;  // bonnet front head
+    m.M(cells::rearjoint::Selector) = 1.f;
+    const struct {
+        long k;
+        float host, pos, theta;
+    } nozzles[] = {{61, 117.f, 5.f, 90.f}, {62, 5.f, 1.f, 360.f}, {63, 6.f, 9.f, 360.f}};
+    for (const auto& n : nozzles) {
+        m.M(col::Material, n.k) = 1109.f;
+        m.M(col::OD, n.k) = 168.3f;
+        m.M(col::Thickness, n.k) = 7.11f;
+        m.M(nz::Host, n.k) = n.host;
+        m.M(nz::NozzleLocation, n.k) = n.pos;
+        m.M(nz::NozzleAngle, n.k) = n.theta;
+        m.M(col::Material, n.k + 30) = 1109.f;
+    }
+    designNozzles(e);
+    EXPECT_EQ(m.M(nz::Host, 61), 1.f) << "the jacket slot without a material: the shell";
+    EXPECT_EQ(m.M(col::Material, 62), 0.f) << "bonnet nozzle drops out";
+    EXPECT_EQ(m.M(col::Material, 92), 0.f);
+    // 0.25 * 800 + 280 = 480.
+    EXPECT_FLOAT_EQ(m.M(nz::NeckStandardProjection, 63), 480.f);
+    EXPECT_NE(m.M(cells::rearjoint::Selector), 1.f) << "the joint tables set the selector";
+    const float again = m.M(nz::NeckStandardProjection, 63);
+    designNozzles(e);
+    EXPECT_EQ(m.M(nz::Host, 61), 1.f);
+    EXPECT_NE(m.M(nz::NeckStandardProjection, 63), again) << "no joint on the next pass";
 }
 
 }  // namespace
