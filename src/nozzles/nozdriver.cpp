@@ -84,6 +84,10 @@ class NozzleDriver {
     float& rc(long w) { return e_.run.rc(w); }
 
     void readHost(long host) {
+        if (host <= 0) {  // no host slot: an empty record, never the last one read
+            host_ = {};
+            return;
+        }
         std::int64_t status = 0;
         DSKIO(e_, compstore::Read, 0, 0, host, status);
         for (long w = 1; w <= kPartLength; ++w) host_(w) = e_.store.in(w);
