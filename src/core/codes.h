@@ -1245,3 +1245,19 @@ inline constexpr std::int64_t JointNoGasketMaterial = 288;  // Warning: no gaske
 inline constexpr std::int64_t FlangeOnNoWall = 290;         // Error: a flange with a material on a
                                                             //   cylinder (and cover) without one
 }  // namespace kalvo::code::msgno
+
+// ---- Nozzle driver: off-axis geometry ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t HillsideOffsetTooLarge = 103;  // Error: the computed hillside
+                                                             //   offset plus half the neck
+                                                             //   exceeds half the host diameter
+}  // namespace kalvo::code::msgno
+
+// ---- Nozzle driver: neck stage ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NeckOnFlatHostTooLarge = 298;  // Warning: the neck exceeds half the
+                                                             //   reference diameter of a flat host
+inline constexpr std::int64_t AxialNozzleNoOpeningCheck = 544;  // Note: an axial nozzle in a
+                                                                //   host marked 2; no opening
+                                                                //   check, weld leg defaulted
+}  // namespace kalvo::code::msgno

@@ -349,3 +349,9 @@ inline constexpr long PassRibSelector = 243;     // run-wide default of the rib 
 inline constexpr long UTubeMarkerOff = 212;      // 1: no U-tube marker on the front joints
 inline constexpr long FlangeClassBase = 520;     // joint word 13 = this word + material class
 }  // namespace kalvo::rc
+
+// ---- Nozzle projection and off-axis geometry ----
+namespace kalvo::rc {
+inline constexpr long StdNozzleProjection = StdLab(53);  // word 153: standard projection
+                                                          //   allowance of a nozzle
+}  // namespace kalvo::rc

@@ -1,6 +1,7 @@
 #pragma once
 // Nozzles: what the nozzle flange step keeps between its calls within one run.
 
+#include <array>
 #include <functional>
 
 #include "core/block.h"
@@ -25,7 +26,17 @@ struct KeptHub {
     float slope = 0.f;
 };
 
+// The nozzle sizes exported to the results file: outside diameter, wall and inside diameter,
+// shell side entries 1 and 2, tube side entries 1 to 3. They last the run (a later pass of
+// the component loop overwrites entries); the flag sends a second tube-side nozzle of duty
+// code 2 to entry 3 and is cleared at each pass.
+struct NozzleSizeLists {
+    std::array<float, 3> odShell{}, odTube{}, thkShell{}, thkTube{}, idShell{}, idTube{};
+    bool tubeDuty2Seen = false;
+};
+
 struct NozzleState {
+    NozzleSizeLists sizes;
     Block<KeptHub, 10, "KeptHub"> keptHub{};
     NozzleFlangeCalls calls;
 };

@@ -190,9 +190,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // characters), the overall dimension step's line, the vessel dimension step's line, the
     // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
     // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
-    // lugs' line (80 characters), exiting; nothing else.
+    // lugs' line (80 characters), exiting; nothing else. The nozzle step's line (80
+    // characters) comes after the overall dimension step's.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 18u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 19u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -210,16 +211,19 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     flanges.resize(80, ' ');
     EXPECT_EQ(logs[9], flanges);
     EXPECT_EQ(logs[10], " V_OVRDIM - Calculation of overall dimensions");
-    EXPECT_EQ(logs[11], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[12], " V_WINDQU - Calculating wind and seismic loads");
-    EXPECT_EQ(logs[13], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[14],
+    std::string nozzles = " V_NOZZLS - Nozzles";
+    nozzles.resize(80, ' ');
+    EXPECT_EQ(logs[11], nozzles);
+    EXPECT_EQ(logs[12], " V_MSCDIM - Calculating vessel dimensions");
+    EXPECT_EQ(logs[13], " V_WINDQU - Calculating wind and seismic loads");
+    EXPECT_EQ(logs[14], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[15],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[15], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[16], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[16], lugs);
-    EXPECT_EQ(logs[17], kExiting);
+    EXPECT_EQ(logs[17], lugs);
+    EXPECT_EQ(logs[18], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);

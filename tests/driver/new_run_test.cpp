@@ -622,6 +622,17 @@ const CleanCase kBlocks[] = {
              EXPECT_EQ(r.e.nozzles.keptHub(n).slope, 0.f);
          }
      }},
+    {"nozzle sizes exported to the results file",
+     [](Bench& r) {
+         r.e.nozzles.sizes.odTube[1] = 6.625f;
+         r.e.nozzles.sizes.idShell[0] = 10.02f;
+         r.e.nozzles.sizes.tubeDuty2Seen = true;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.nozzles.sizes.odTube[1], 0.f);
+         EXPECT_EQ(r.e.nozzles.sizes.idShell[0], 0.f);
+         EXPECT_FALSE(r.e.nozzles.sizes.tubeDuty2Seen);
+     }},
     {"materials used of the nozzle pads (the same SlotMaterial array)",
      [](Bench& r) {
          r.e.flanges.slotMaterial(slot::NozzlePad(1)) = 1109.f;

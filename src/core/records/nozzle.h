@@ -186,3 +186,8 @@ inline constexpr long LastHeadWork = 300;
 inline constexpr long kJunctionRecordSize = kJunctionBlocks * compstore::kRecordWords;
 
 }  // namespace kalvo::nozrec
+
+// ---- Nozzle driver: words of the part records it reads ----
+namespace kalvo::nozrec::part {
+inline constexpr long CalculatedThk = 3;  // calculated thickness
+}  // namespace kalvo::nozrec::part
