@@ -85,9 +85,25 @@ struct PrintState {
     std::function<std::unique_ptr<DeviceContext>(GfxSize)> makeTarget;
 };
 
+// The report page preview: the pages of the report read last, fillers included, and the
+// file that stands for the clipboard.
+struct StoredPage {
+    int lineCount = 0;  // 0: an empty page (a filler)
+    std::vector<PrintPictureRef> pictures;
+    std::string text, tmpl;  // lineCount x 80 characters each
+};
+struct PreviewState {
+    static constexpr int kPages = 100;
+    PreviewState() noexcept = default;
+    std::array<StoredPage, kPages> pages{};
+    int count = 0;  // entries stored by the latest read
+    std::string clipboardPath;  // none: the work folder's CLIPBOARD.svg or CLIPBOARD.png
+};
+
 struct HostUiState {
     ScreenState screen;
     PrintState print;
+    PreviewState preview;
 };
 
 }  // namespace kalvo
