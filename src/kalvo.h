@@ -213,6 +213,37 @@ typedef struct kalvo_print_options {
 int kalvo_print_report(const char* report, const char* pdf, const kalvo_print_options* options);
 void kalvo_cancel_print(void);
 
+/* The report page preview: REPORT read whole into a store of at most 100 pages (a
+ * "[Page break]" line followed by empty pages so that the next page begins a sheet), laid
+ * out one, two or four to a sheet as for printing.
+ * kalvo_preview_load: 1 when a page was stored, else 0 (a missing report: "File not found"
+ * in the status log). kalvo_preview_draw_sheet: sheet SHEET (from 0) drawn into a white,
+ * outlined window of WIDTH x HEIGHT pixels saved as the PNG file PNG; 0, or -1 when the
+ * image cannot be made. A sheet below 0 or beyond the pages read draws a white window and
+ * says so in the status log. kalvo_preview_copy_sheet: the sheet as an SVG picture of
+ * 14960 x 19964 units written to the clipboard file; 0, or -1 (nothing written) for a sheet
+ * not in the store or a file that cannot be written. kalvo_set_clipboard_file: the file that
+ * stands for the clipboard (NULL or "": the work folder's CLIPBOARD.svg or .png).
+ * Report copies: kalvo_plain_report writes the plain copy of SOURCE to DESTINATION (each
+ * line's text before its first TAB; picture references and "[Page break]" lines left out):
+ * 0, also for a missing source (an empty copy), or -1 when the destination cannot be
+ * written. kalvo_plain_report_for_run: the run's "<job folder><run id>.VMO" to
+ * "<job folder><job name>.VMX". kalvo_plain_report_copy: output_done first; 0 without
+ * writing for an empty base or a missing SOURCE_BASE.VMO, else SOURCE_BASE.VMO to
+ * DESTINATION_BASE.VMX. kalvo_append_report: SOURCE appended to DESTINATION unless both
+ * name the same file; a destination that does not exist yet loses its ".VFD" file first.
+ * kalvo_finish_printing: output_done; when both bases are given and SOURCE_BASE.VMO exists,
+ * appended to DESTINATION_BASE.VMO (with APPEND) and the print fonts released. */
+int kalvo_preview_load(const char* report);
+int kalvo_preview_draw_sheet(int sheet, const char* png, int width, int height);
+int kalvo_preview_copy_sheet(int sheet);
+void kalvo_set_clipboard_file(const char* path);
+int kalvo_plain_report(const char* source, const char* destination);
+int kalvo_plain_report_for_run(void);
+int kalvo_plain_report_copy(const char* destination_base, const char* source_base);
+void kalvo_append_report(const char* source, const char* destination);
+void kalvo_finish_printing(const char* destination_base, const char* source_base, int append);
+
 #ifdef __cplusplus
 }
 #endif
