@@ -42,3 +42,5 @@ int kalvo_plain_report_for_run(void) { return 0; }
 int kalvo_plain_report_copy(const char*, const char*) { return 0; }
 void kalvo_append_report(const char*, const char*) {}
 void kalvo_finish_printing(const char*, const char*, int) {}
+int kalvo_preview_select(int, int, int, int) { return 1; }
+int kalvo_copy_selection(int) { return 1; }

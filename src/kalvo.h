@@ -180,8 +180,8 @@ int kalvo_read_host_setting(const char* section, const char* value_name, char* b
  * (call with SIZE 0 to learn it).
  * kalvo_screen_quit: the screen's request that the host end; the library never ends its
  * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0.
- * kalvo_screen_close: the screen image dropped and the drawing libraries' process-wide
- * caches (cairo, fontconfig) released; call it when the host is done with the screen (or
+ * kalvo_screen_close: the screen image, the preview's window image and its selection
+ * dropped and the drawing libraries' process-wide caches (cairo, fontconfig) released; call it when the host is done with the screen (or
  * with printing) and draws nothing else. */
 int kalvo_screen_set_metrics(int width, int height, const char* text_face, const char* field_face);
 int kalvo_screen_show_page(const char* key, const char* value_line);
@@ -233,7 +233,12 @@ void kalvo_cancel_print(void);
  * DESTINATION_BASE.VMX. kalvo_append_report: SOURCE appended to DESTINATION unless both
  * name the same file; a destination that does not exist yet loses its ".VFD" file first.
  * kalvo_finish_printing: output_done; when both bases are given and SOURCE_BASE.VMO exists,
- * appended to DESTINATION_BASE.VMO (with APPEND) and the print fonts released. */
+ * appended to DESTINATION_BASE.VMO (with APPEND) and the print fonts released.
+ * kalvo_preview_select: the area (pixels, right and bottom excluded) of the window drawn
+ * last becomes the selection; 0, or 1 without a window or for an area not inside it.
+ * kalvo_copy_selection: the selection to the clipboard file: AS_BITMAP a PNG image of the
+ * area (the selection is then gone), else an SVG picture of the area's size; 0, 1 when
+ * nothing is selected, -1 when the file cannot be written. */
 int kalvo_preview_load(const char* report);
 int kalvo_preview_draw_sheet(int sheet, const char* png, int width, int height);
 int kalvo_preview_copy_sheet(int sheet);
@@ -243,6 +248,8 @@ int kalvo_plain_report_for_run(void);
 int kalvo_plain_report_copy(const char* destination_base, const char* source_base);
 void kalvo_append_report(const char* source, const char* destination);
 void kalvo_finish_printing(const char* destination_base, const char* source_base, int append);
+int kalvo_preview_select(int left, int top, int right, int bottom);
+int kalvo_copy_selection(int as_bitmap);
 
 #ifdef __cplusplus
 }

@@ -236,6 +236,9 @@ __attribute__((visibility("default"))) int kalvo_screen_quit_requested(void) {
 
 __attribute__((visibility("default"))) void kalvo_screen_close(void) {
     guarded([](kalvo::Engine& e) {
+        // The preview's window image and selection are drawing-library objects too.
+        e.hostui.preview.window.reset();
+        e.hostui.preview.selection = kalvo::PictureSelection{};
         kalvo::CloseScreenImage(e);
         return 0;
     });
@@ -319,6 +322,14 @@ __attribute__((visibility("default"))) void kalvo_finish_printing(const char* de
         kalvo::FinishPrinting(e, orEmpty(destination_base), orEmpty(source_base), append != 0);
         return 0;
     });
+}
+
+__attribute__((visibility("default"))) int kalvo_preview_select(int left, int top, int right, int bottom) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::SelectWindowArea(e, {left, top, right, bottom}); }, 1);
+}
+
+__attribute__((visibility("default"))) int kalvo_copy_selection(int as_bitmap) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::CopySelectionToClipboard(e, as_bitmap != 0); }, -1);
 }
 
 }  // extern "C"

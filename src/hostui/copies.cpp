@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine.h"
+#include "hostui/preview.h"
+#include "platform/graphics/cairo_canvas.h"
 #include "report/reportfile.h"
 
 namespace kalvo {
@@ -90,6 +92,22 @@ void FinishPrinting(Engine& e, std::string_view destinationBase, std::string_vie
     PrintState& s = e.hostui.print;
     s.headingFont = s.boldFont = s.normalFont = Font{};
     s.fontsMade = false;
+}
+
+int CopySelectionToClipboard(Engine& e, bool asBitmap) {
+    PictureSelection& sel = e.hostui.preview.selection;
+    sel.tracking = sel.dragging = false;
+    auto* image = dynamic_cast<CairoCanvas*>(sel.image.get());
+    if (!image) return 1;
+    const std::string path = ClipboardFile(e, asBitmap ? "png" : "svg");
+    const bool written = image->writeArea(path, sel.area, !asBitmap);
+    // As a bitmap the picture goes to the clipboard: the selection holds it no more.
+    if (asBitmap && written) sel.image.reset();
+    if (!written) {
+        statusLine(e, "the clipboard file " + path + " cannot be written; nothing copied");
+        return -1;
+    }
+    return 0;
 }
 
 }  // namespace kalvo

@@ -30,4 +30,10 @@ void AppendReportFile(Engine& e, std::string_view source, std::string_view desti
 // exists, appended (with the flag) and the three print fonts released.
 void FinishPrinting(Engine& e, std::string_view destinationBase, std::string_view sourceBase, bool append);
 
+// CopySelectionToClipboard: the selected area of the picture in hand written to the
+// clipboard file, as a PNG image (the picture then belongs to the clipboard: the selection
+// is cleared) or as an SVG picture of the area's size. Both tracking flags cleared. 0, 1 when
+// nothing is selected, -1 when the clipboard file cannot be written.
+int CopySelectionToClipboard(Engine& e, bool asBitmap);
+
 }  // namespace kalvo

@@ -219,19 +219,38 @@ bool DrawSheet(Engine& e, DeviceContext& dc, int sheet) {
 
 int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, int height) {
     Engine* engine = &e;
-    CairoCanvas window(CairoTarget::Png, width, height, png, 96.0,
-                       [engine](std::string_view l) { engine->platform.host.log(1, std::string(l)); });
-    if (!window.ok()) {
+    e.hostui.preview.window.reset();
+    auto window = std::make_unique<CairoCanvas>(
+        CairoTarget::Png, width, height, png, 96.0,
+        [engine](std::string_view l) { engine->platform.host.log(1, std::string(l)); });
+    if (!window->ok()) {
         statusLine(e, "a window of " + std::to_string(width) + " x " + std::to_string(height) + " cannot be made");
         return -1;
     }
-    const GfxRect client = window.clientRect();
-    window.setClipRect(client);
-    window.fillRect(client, Brush{});
-    window.rectangle(client);
-    DrawSheet(e, window, sheet);
-    window.clearClip();
-    return window.finish() ? 0 : -1;
+    const GfxRect client = window->clientRect();
+    window->setClipRect(client);
+    window->fillRect(client, Brush{});
+    window->rectangle(client);
+    DrawSheet(e, *window, sheet);
+    window->clearClip();
+    if (!window->writePng(png)) return -1;
+    e.hostui.preview.window = std::move(window);  // the picture shown, for a selection
+    return 0;
+}
+
+int SelectWindowArea(Engine& e, const GfxRect& area) {
+    PreviewState& st = e.hostui.preview;
+    const auto* window = dynamic_cast<CairoCanvas*>(st.window.get());
+    if (!window) return 1;
+    const GfxRect client = st.window->clientRect();
+    if (area.left < client.left || area.top < client.top || area.right > client.right ||
+        area.bottom > client.bottom || area.right <= area.left || area.bottom <= area.top) {
+        statusLine(e, "the selected area is empty or outside the window; nothing selected");
+        return 1;
+    }
+    st.selection.image = std::move(st.window);
+    st.selection.area = area;
+    return 0;
 }
 
 std::string ClipboardFile(const Engine& e, std::string_view extension) {

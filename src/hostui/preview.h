@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/graphics/canvas.h"
+
 namespace kalvo {
 
 struct Engine;
-class DeviceContext;
 
 namespace preview {
 inline constexpr int kSheetWidth = 14960;   // 80 columns of 187 units
@@ -36,6 +37,10 @@ void DrawStoredPage(Engine& e, DeviceContext& dc, int page, int lines);
 // DrawSheetToWindow: a white window of width x height pixels, outlined, with the sheet
 // drawn in it, saved as the PNG image `png`. 0, or -1 when the image cannot be made.
 int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, int height);
+// SelectWindowArea: the area (pixels) of the window drawn last becomes the selection, the
+// window's image going with it. 0, or 1 (nothing selected) without a window or for an area
+// that is empty or not inside it.
+int SelectWindowArea(Engine& e, const GfxRect& area);
 // CopySheetToClipboard: the sheet recorded at 14960 x 19964 and written to the clipboard
 // file as SVG. 0, or -1 when nothing was written.
 int CopySheetToClipboard(Engine& e, int sheet);

@@ -498,7 +498,8 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_preview_copy_sheet", "kalvo_set_clipboard_file",
                                                 "kalvo_plain_report", "kalvo_plain_report_for_run",
                                                 "kalvo_plain_report_copy", "kalvo_append_report",
-                                                "kalvo_finish_printing"}));
+                                                "kalvo_finish_printing", "kalvo_preview_select",
+                                                "kalvo_copy_selection"}));
 }
 
 struct Seen {

@@ -19,6 +19,7 @@
 #include "engine.h"
 #include "hostui/copies.h"
 #include "hostui/preview.h"
+#include "platform/graphics/cairo_canvas.h"
 #include "support/case_trace.h"
 #include "support/fakes/recording_device.h"
 #include "support/files.h"
@@ -262,6 +263,35 @@ TEST_F(Preview, AppendingReportsAndReleasingTheFonts) {
     EXPECT_FALSE(s.fontsMade);
     EXPECT_EQ(slurp(tree_.job + "ALL.VMO"), "one\r\none\r\n");
     EXPECT_EQ(std::count(tree_.host.events.begin(), tree_.host.events.end(), "output_done"), 2);
+}
+
+TEST_F(Preview, SelectedAreaToTheClipboard) {
+    PictureSelection& sel = st.selection;
+    sel.tracking = sel.dragging = true;
+    EXPECT_EQ(CopySelectionToClipboard(e, true), 1) << "nothing selected";
+    EXPECT_FALSE(sel.tracking || sel.dragging);
+    // A window of 40 x 30 pixels, the area (5, 2) to (17, 9): 12 x 7.
+    settings("1 per 1");
+    ASSERT_EQ(LoadReportPages(e, file("R1.VMO", pages(1))), 1);
+    ASSERT_EQ(DrawSheetToWindow(e, 0, tree_.job + "W.png", 40, 30), 0);
+    EXPECT_EQ(SelectWindowArea(e, {5, 2, 41, 9}), 1) << "past the window's right edge";
+    EXPECT_EQ(SelectWindowArea(e, {5, 2, 5, 9}), 1) << "an empty area";
+    EXPECT_EQ(SelectWindowArea(e, {5, 2, 17, 9}), 0);
+    EXPECT_FALSE(st.window) << "the window's image went with the selection";
+    st.clipboardPath = tree_.job + "CLIP.svg";
+    EXPECT_EQ(CopySelectionToClipboard(e, false), 0);
+    EXPECT_NE(slurp(st.clipboardPath).find("viewBox=\"0 0 12 7\""), std::string::npos);
+    EXPECT_TRUE(sel.image) << "a picture copy keeps the selection";
+    st.clipboardPath = tree_.job + "no/CLIP.png";
+    EXPECT_EQ(CopySelectionToClipboard(e, true), -1);
+    EXPECT_TRUE(sel.image) << "nothing went to the clipboard";
+    st.clipboardPath = tree_.job + "CLIP.png";
+    EXPECT_EQ(CopySelectionToClipboard(e, true), 0);
+    EXPECT_FALSE(sel.image) << "the image belongs to the clipboard";
+    // The PNG header: width and height as 4-byte big-endian numbers at bytes 16 and 20.
+    const std::string png = slurp(st.clipboardPath);
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x0c\0\0\0\x07", 8));
 }
 
 }  // namespace
