@@ -33,3 +33,14 @@ int kalvo_screen_quit_requested(void) { return 0; }
 void kalvo_screen_close(void) {}
 int kalvo_print_report(const char*, const char*, const kalvo_print_options*) { return 0; }
 void kalvo_cancel_print(void) {}
+int kalvo_preview_load(const char*) { return 0; }
+int kalvo_preview_draw_sheet(int, const char*, int, int) { return 0; }
+int kalvo_preview_copy_sheet(int) { return 0; }
+void kalvo_set_clipboard_file(const char*) {}
+int kalvo_plain_report(const char*, const char*) { return 0; }
+int kalvo_plain_report_for_run(void) { return 0; }
+int kalvo_plain_report_copy(const char*, const char*) { return 0; }
+void kalvo_append_report(const char*, const char*) {}
+void kalvo_finish_printing(const char*, const char*, int) {}
+int kalvo_preview_select(int, int, int, int) { return 1; }
+int kalvo_copy_selection(int) { return 1; }

@@ -40,6 +40,8 @@ constexpr const char* kDescription =
     "       kalvo clean --job JOB.VMT [--run-id ID] [--temp DIR]\n"
     "       kalvo screen --page KEY [--values FILE] --png OUT.png | --ansi [--install DIR]\n"
     "       kalvo print REPORT.VMO [--out F.pdf] [--pages A-B] [--copies N] [--paper a4|letter]\n"
+    "       kalvo preview REPORT.VMO --sheet N --png F.png [--width W --height H]\n"
+    "       kalvo plain REPORT.VMO F.VMX\n"
     "       kalvo --help | --version\n"
     "\n"
     "Runs the KALVO design and rating engine on a job input file.\n"
@@ -631,6 +633,57 @@ int runPrint(const PrintCommand& c) {
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
 
+// ---- kalvo preview and kalvo plain: a sheet of the report as an image, the plain copy ----
+
+struct PreviewCommand {
+    std::string report, png, install;
+    int sheet = 0, width = 1240, height = 1754;
+};
+
+// The report read into the page store with the installation's pages per sheet, the sheet
+// drawn into a window image saved as PNG. The status log goes to standard error.
+int runPreview(const PreviewCommand& c) {
+    std::error_code ec;
+    const fs::path report = fs::absolute(nativePath(c.report), ec);
+    if (ec || !fs::is_regular_file(report, ec))
+        return refuse(kFileFailed, "preview: the report file is not found: " + c.report);
+    if (c.width < 1 || c.height < 1 || c.width > 32767 || c.height > 32767)
+        return refuse(kUsage, "preview: --width and --height are 1 to 32767 pixels", true);
+    const fs::path install = c.install.empty() ? defaultInstall() : fs::absolute(nativePath(c.install), ec);
+    const std::string png = fs::absolute(nativePath(c.png), ec).string();
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    if (kalvo_set_paths(withSlash(install.string()).c_str(), (report.parent_path() / "PREVIEW").c_str(), "PREVIEW") !=
+        KALVO_UTIL_DONE) {
+        kalvo_set_host(nullptr);
+        return refuse(kUsage, "preview: the installation or report folder was refused");
+    }
+    const int loaded = kalvo_preview_load(report.c_str());
+    const int drawn = loaded == 1 ? kalvo_preview_draw_sheet(c.sheet, png.c_str(), c.width, c.height) : -1;
+    kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
+    kalvo_set_host(nullptr);
+    if (loaded != 1) return refuse(kNotRun, "preview: the report holds no page");
+    if (drawn != 0) return refuse(kFileFailed, "preview: the image could not be written: " + c.png);
+    std::printf("%s\n", png.c_str());
+    return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
+}
+
+int runPlain(const std::string& report, const std::string& copy) {
+    std::error_code ec;
+    if (!fs::is_regular_file(nativePath(report), ec))
+        return refuse(kFileFailed, "plain: the report file is not found: " + report);
+    kalvo_host host{};
+    host.abi_version = KALVO_HOST_ABI;
+    host.status_log = onDrawingStatusLog;
+    kalvo_set_host(&host);
+    const int code = kalvo_plain_report(nativePath(report).c_str(), nativePath(copy).c_str());
+    kalvo_set_host(nullptr);
+    if (code != 0) return refuse(kFileFailed, "plain: the copy could not be written: " + copy);
+    return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -733,6 +786,24 @@ int main(int argc, char** argv) {
     printCmd->add_option("--paper", printOpts.paper, "a4 (default) or letter");
     printCmd->add_option("-i,--install", printOpts.install, "Installation folder (as for run)");
 
+    CLI::App* previewCmd = app.add_subcommand(
+        "preview", "Draw sheet N of the report file REPORT.VMO (one, two or four pages as for "
+                   "print) into a window image saved as PNG");
+    PreviewCommand previewOpts;
+    previewCmd->add_option("report", previewOpts.report, "Report file (<run id>.VMO)")->required();
+    previewCmd->add_option("-s,--sheet", previewOpts.sheet, "Sheet number from 0 (default 0)");
+    previewCmd->add_option("--png", previewOpts.png, "PNG file to write")->required();
+    previewCmd->add_option("--width", previewOpts.width, "Window width in pixels (default 1240)");
+    previewCmd->add_option("--height", previewOpts.height, "Window height in pixels (default 1754)");
+    previewCmd->add_option("-i,--install", previewOpts.install, "Installation folder (as for run)");
+
+    CLI::App* plainCmd = app.add_subcommand(
+        "plain", "Write the plain copy of the report file REPORT.VMO (each line's page text, "
+                 "without picture references, page breaks and markers) to F.VMX");
+    std::string plainReport, plainCopy;
+    plainCmd->add_option("report", plainReport, "Report file (<run id>.VMO)")->required();
+    plainCmd->add_option("copy", plainCopy, "Plain copy to write (.VMX)")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -746,6 +817,8 @@ int main(int argc, char** argv) {
         if (clean->parsed()) return refuse(kUsage, std::string("clean: ") + e.what(), true);
         if (screenCmd->parsed()) return refuse(kUsage, std::string("screen: ") + e.what(), true);
         if (printCmd->parsed()) return refuse(kUsage, std::string("print: ") + e.what(), true);
+        if (previewCmd->parsed()) return refuse(kUsage, std::string("preview: ") + e.what(), true);
+        if (plainCmd->parsed()) return refuse(kUsage, std::string("plain: ") + e.what(), true);
         std::string what = e.what();
         if (argc < 2 || app.get_subcommands().empty()) {
             const std::string first = argc < 2 ? "" : argv[1];
@@ -770,5 +843,7 @@ int main(int argc, char** argv) {
         printOpts.copiesGiven = copiesOpt->count() > 0;
         return runPrint(printOpts);
     }
+    if (previewCmd->parsed()) return runPreview(previewOpts);
+    if (plainCmd->parsed()) return runPlain(plainReport, plainCopy);
     return runJob(o);
 }

@@ -180,8 +180,8 @@ int kalvo_read_host_setting(const char* section, const char* value_name, char* b
  * (call with SIZE 0 to learn it).
  * kalvo_screen_quit: the screen's request that the host end; the library never ends its
  * host's process. kalvo_screen_quit_requested: 1 once it has been asked, else 0.
- * kalvo_screen_close: the screen image dropped and the drawing libraries' process-wide
- * caches (cairo, fontconfig) released; call it when the host is done with the screen (or
+ * kalvo_screen_close: the screen image, the preview's window image and its selection
+ * dropped and the drawing libraries' process-wide caches (cairo, fontconfig) released; call it when the host is done with the screen (or
  * with printing) and draws nothing else. */
 int kalvo_screen_set_metrics(int width, int height, const char* text_face, const char* field_face);
 int kalvo_screen_show_page(const char* key, const char* value_line);
@@ -212,6 +212,44 @@ typedef struct kalvo_print_options {
 } kalvo_print_options;
 int kalvo_print_report(const char* report, const char* pdf, const kalvo_print_options* options);
 void kalvo_cancel_print(void);
+
+/* The report page preview: REPORT read whole into a store of at most 100 pages (a
+ * "[Page break]" line followed by empty pages so that the next page begins a sheet), laid
+ * out one, two or four to a sheet as for printing.
+ * kalvo_preview_load: 1 when a page was stored, else 0 (a missing report: "File not found"
+ * in the status log). kalvo_preview_draw_sheet: sheet SHEET (from 0) drawn into a white,
+ * outlined window of WIDTH x HEIGHT pixels saved as the PNG file PNG; 0, or -1 when the
+ * image cannot be made. A sheet below 0 or beyond the pages read draws a white window and
+ * says so in the status log. kalvo_preview_copy_sheet: the sheet as an SVG picture of
+ * 14960 x 19964 units written to the clipboard file; 0, or -1 (nothing written) for a sheet
+ * not in the store or a file that cannot be written. kalvo_set_clipboard_file: the file that
+ * stands for the clipboard (NULL or "": the work folder's CLIPBOARD.svg or .png).
+ * Report copies: kalvo_plain_report writes the plain copy of SOURCE to DESTINATION (each
+ * line's text before its first TAB; picture references and "[Page break]" lines left out):
+ * 0, also for a missing source (an empty copy), or -1 when the destination cannot be
+ * written. kalvo_plain_report_for_run: the run's "<job folder><run id>.VMO" to
+ * "<job folder><job name>.VMX". kalvo_plain_report_copy: output_done first; 0 without
+ * writing for an empty base or a missing SOURCE_BASE.VMO, else SOURCE_BASE.VMO to
+ * DESTINATION_BASE.VMX. kalvo_append_report: SOURCE appended to DESTINATION unless both
+ * name the same file; a destination that does not exist yet loses its ".VFD" file first.
+ * kalvo_finish_printing: output_done; when both bases are given and SOURCE_BASE.VMO exists,
+ * appended to DESTINATION_BASE.VMO (with APPEND) and the print fonts released.
+ * kalvo_preview_select: the area (pixels, right and bottom excluded) of the window drawn
+ * last becomes the selection; 0, or 1 without a window or for an area not inside it.
+ * kalvo_copy_selection: the selection to the clipboard file: AS_BITMAP a PNG image of the
+ * area (the selection is then gone), else an SVG picture of the area's size; 0, 1 when
+ * nothing is selected, -1 when the file cannot be written. */
+int kalvo_preview_load(const char* report);
+int kalvo_preview_draw_sheet(int sheet, const char* png, int width, int height);
+int kalvo_preview_copy_sheet(int sheet);
+void kalvo_set_clipboard_file(const char* path);
+int kalvo_plain_report(const char* source, const char* destination);
+int kalvo_plain_report_for_run(void);
+int kalvo_plain_report_copy(const char* destination_base, const char* source_base);
+void kalvo_append_report(const char* source, const char* destination);
+void kalvo_finish_printing(const char* destination_base, const char* source_base, int append);
+int kalvo_preview_select(int left, int top, int right, int bottom);
+int kalvo_copy_selection(int as_bitmap);
 
 #ifdef __cplusplus
 }

@@ -14,6 +14,8 @@
 #include "driver/entry.h"
 #include "engine.h"
 #include "hostui/drawfiles.h"
+#include "hostui/copies.h"
+#include "hostui/preview.h"
 #include "hostui/print.h"
 #include "hostui/screen.h"
 #include "hostui/terminal.h"
@@ -234,6 +236,9 @@ __attribute__((visibility("default"))) int kalvo_screen_quit_requested(void) {
 
 __attribute__((visibility("default"))) void kalvo_screen_close(void) {
     guarded([](kalvo::Engine& e) {
+        // The preview's window image and selection are drawing-library objects too.
+        e.hostui.preview.window.reset();
+        e.hostui.preview.selection = kalvo::PictureSelection{};
         kalvo::CloseScreenImage(e);
         return 0;
     });
@@ -262,6 +267,69 @@ __attribute__((visibility("default"))) void kalvo_cancel_print(void) {
         kalvo::CancelPrint(kalvo::libraryEngine());
     } catch (...) {
     }
+}
+
+__attribute__((visibility("default"))) int kalvo_preview_load(const char* report) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::LoadReportPages(e, orEmpty(report)); }, 0);
+}
+
+__attribute__((visibility("default"))) int kalvo_preview_draw_sheet(int sheet, const char* png, int width, int height) {
+    return guarded(
+        [&](kalvo::Engine& e) {
+            if (orEmpty(png).empty()) return -1;
+            return kalvo::DrawSheetToWindow(e, sheet, std::string(orEmpty(png)), width, height);
+        },
+        -1);
+}
+
+__attribute__((visibility("default"))) int kalvo_preview_copy_sheet(int sheet) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::CopySheetToClipboard(e, sheet); }, -1);
+}
+
+__attribute__((visibility("default"))) void kalvo_set_clipboard_file(const char* path) {
+    guarded([&](kalvo::Engine& e) {
+        e.hostui.preview.clipboardPath = std::string(orEmpty(path));
+        return 0;
+    });
+}
+
+__attribute__((visibility("default"))) int kalvo_plain_report(const char* source, const char* destination) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::WritePlainReport(e, orEmpty(source), orEmpty(destination)); },
+                   -1);
+}
+
+__attribute__((visibility("default"))) int kalvo_plain_report_for_run(void) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::WritePlainReportForRun(e); }, -1);
+}
+
+__attribute__((visibility("default"))) int kalvo_plain_report_copy(const char* destination_base,
+                                                                   const char* source_base) {
+    return guarded(
+        [&](kalvo::Engine& e) { return kalvo::WritePlainReportCopy(e, orEmpty(destination_base), orEmpty(source_base)); },
+        -1);
+}
+
+__attribute__((visibility("default"))) void kalvo_append_report(const char* source, const char* destination) {
+    guarded([&](kalvo::Engine& e) {
+        kalvo::AppendReportFile(e, orEmpty(source), orEmpty(destination));
+        return 0;
+    });
+}
+
+__attribute__((visibility("default"))) void kalvo_finish_printing(const char* destination_base, const char* source_base,
+                                                                  int append) {
+    guarded([&](kalvo::Engine& e) {
+        kalvo::FinishPrinting(e, orEmpty(destination_base), orEmpty(source_base), append != 0);
+        return 0;
+    });
+}
+
+__attribute__((visibility("default"))) int kalvo_preview_select(int left, int top, int right, int bottom) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::SelectWindowArea(e, {left, top, right, bottom}); }, 1);
+}
+
+__attribute__((visibility("default"))) int kalvo_copy_selection(int as_bitmap) {
+    return guarded([&](kalvo::Engine& e) { return kalvo::CopySelectionToClipboard(e, as_bitmap != 0); }, -1);
 }
 
 }  // extern "C"

@@ -82,9 +82,9 @@ void abortPrinting(Engine& e, std::string_view text) {
     closeJob(e);
 }
 
-// One line of the report file: up to 199 characters, or through its line end (CR LF or
-// LF, not kept). False at the end of the file.
-bool readLine(std::FILE* f, std::string& line) {
+}  // namespace
+
+bool ReadReportLine(std::FILE* f, std::string& line) {
     line.clear();
     int c = 0;
     bool any = false;
@@ -97,9 +97,7 @@ bool readLine(std::FILE* f, std::string& line) {
     return any;
 }
 
-// The reference as printed: a drawing of the combined drawing file (".VFD") is named after
-// the report.
-std::string placedReference(const std::string& reference, std::string_view report) {
+std::string PlacedPictureReference(const std::string& reference, std::string_view report) {
     const std::size_t dot = reference.rfind('.');
     if (dot == std::string::npos || !equalNoCase(std::string_view(reference).substr(dot, 4), ".VFD"))
         return reference;
@@ -110,6 +108,8 @@ std::string placedReference(const std::string& reference, std::string_view repor
     const std::size_t blank = reference.find(' ');
     return blank == std::string::npos ? name : name + reference.substr(blank);
 }
+
+namespace {
 
 // The state of one pass over the report.
 struct Pass {
@@ -186,7 +186,7 @@ bool textLine(Engine& e, Pass& p, std::string_view line) {
     if (control == '1' && p.lines > 0 && !endPage(e, p, false)) return false;
     for (const std::string& ref : p.collected) {
         if (s.pictures.size() >= static_cast<std::size_t>(print::kMaxPictures)) break;
-        PrintPictureRef r{placedReference(ref, p.report), p.lines, 0};
+        PrintPictureRef r{PlacedPictureReference(ref, p.report), p.lines, 0};
         if (r.reference != ref) r.serial = ++p.drawings;
         s.pictures.push_back(r);
     }
@@ -202,7 +202,7 @@ bool printPass(Engine& e, std::FILE* f, std::string_view report) {
     p.report = report;
     clearPage(s);
     std::string line;
-    while (readLine(f, line)) {
+    while (ReadReportLine(f, line)) {
         if (line.starts_with("$$$") && p.collected.size() < static_cast<std::size_t>(print::kMaxPictures)) {
             std::string ref = line.substr(3, kPictureText);
             while (!ref.empty() && ref.back() == ' ') ref.pop_back();

@@ -12,6 +12,8 @@
 // page-break marker; a page holds at most 61 lines. Each message of the job goes to the
 // host's text line and to the status log, titled "Print".
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "hostui/state.h"
@@ -41,6 +43,14 @@ inline constexpr std::string_view kDocumentTitle = "VMOR Output";
 GfxSize SheetSize(Paper paper, bool landscape);
 // The pages per sheet of the settings file of the installation: 4, 2 or 1.
 int ReadPagesPerSheet(Engine& e);
+
+// ReadReportLine: one line of the report file, up to 199 characters or through its line end
+// (CR LF or LF, not kept). False at the end of the file.
+bool ReadReportLine(std::FILE* f, std::string& line);
+// PlacedPictureReference: the reference as drawn; a drawing of the combined drawing file
+// (".VFD") is named after the report (its name without folder, cut at its last ".",
+// when it has one).
+std::string PlacedPictureReference(const std::string& reference, std::string_view report);
 
 // PrintReportFile: prints the report into the PDF `pdf` (empty: the report's path with
 // ".pdf" in place of its extension). Always 0, as the host's call gives.

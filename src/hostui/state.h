@@ -85,9 +85,34 @@ struct PrintState {
     std::function<std::unique_ptr<DeviceContext>(GfxSize)> makeTarget;
 };
 
+// The report page preview: the pages of the report read last, fillers included, and the
+// file that stands for the clipboard.
+struct StoredPage {
+    int lineCount = 0;  // 0: an empty page (a filler)
+    std::vector<PrintPictureRef> pictures;
+    std::string text, tmpl;  // lineCount x 80 characters each
+};
+// A selected area of a picture shown by the preview or the screen: the picture as an image
+// canvas (none: nothing selected), the area in its pixels and the two tracking flags.
+struct PictureSelection {
+    std::unique_ptr<DeviceContext> image;
+    GfxRect area{};
+    bool tracking = false, dragging = false;
+};
+struct PreviewState {
+    static constexpr int kPages = 100;
+    PreviewState() noexcept = default;
+    std::array<StoredPage, kPages> pages{};
+    int count = 0;  // entries stored by the latest read
+    std::string clipboardPath;  // none: the work folder's CLIPBOARD.svg or CLIPBOARD.png
+    std::unique_ptr<DeviceContext> window;  // the sheet drawn last in the window
+    PictureSelection selection;
+};
+
 struct HostUiState {
     ScreenState screen;
     PrintState print;
+    PreviewState preview;
 };
 
 }  // namespace kalvo

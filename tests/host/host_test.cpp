@@ -225,6 +225,41 @@ TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
     }
 }
 
+TEST(Host, PreviewASheetAndThePlainCopy) {
+    TempDir dir;
+    // Two pages: the first line of each has control character '1'.
+    const auto line = [](std::string text, char control) {
+        text.resize(79, ' ');
+        return text + " \t" + control + std::string(80, '}') + "\r\n";
+    };
+    test::writeFile(dir.path() / "R1.VMO", line("PAGE 1", '1') + "[Page break]\r\n" + line("PAGE 2", '1'));
+    auto r = runProgram(KALVO_BIN, {"preview", dir.str() + "R1.VMO", "--sheet", "1", "--png", dir.str() + "s.png",
+                                    "--width", "300", "--height", "400"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(test::readFile(dir.path() / "s.png").substr(1, 3), "PNG");
+    r = runProgram(KALVO_BIN, {"plain", dir.str() + "R1.VMO", dir.str() + "R1.VMX"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(test::readFile(dir.path() / "R1.VMX"), "PAGE 1" + std::string(73, ' ') + " \nPAGE 2" +
+                                                         std::string(73, ' ') + " \n")
+        << "the text before the TAB: 79 columns and the blank";
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+        const char* why;
+    } cases[] = {
+        {{"preview", dir.str() + "NONE.VMO", "--png", dir.str() + "t.png"}, 3, "no report"},
+        {{"preview", dir.str() + "R1.VMO"}, 1, "no --png"},
+        {{"preview", dir.str() + "R1.VMO", "--png", dir.str() + "no/t.png"}, 3, "an image that cannot be written"},
+        {{"plain", dir.str() + "R1.VMO", dir.str() + "no/R1.VMX"}, 3, "a copy that cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        r = runProgram(KALVO_BIN, c.args);
+        EXPECT_EQ(r.exitCode, c.exit) << r.err;
+        EXPECT_EQ(r.err.rfind("kalvo: ", 0), 0u) << r.err;
+    }
+}
+
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
@@ -457,7 +492,14 @@ TEST(SharedLibrary, ExportsOnlyTheCSymbols) {
                                                 "kalvo_screen_quit_requested",
                                                 "kalvo_screen_close",
                                                 // the report printing
-                                                "kalvo_print_report", "kalvo_cancel_print"}));
+                                                "kalvo_print_report", "kalvo_cancel_print",
+                                                // the page preview and the report copies
+                                                "kalvo_preview_load", "kalvo_preview_draw_sheet",
+                                                "kalvo_preview_copy_sheet", "kalvo_set_clipboard_file",
+                                                "kalvo_plain_report", "kalvo_plain_report_for_run",
+                                                "kalvo_plain_report_copy", "kalvo_append_report",
+                                                "kalvo_finish_printing", "kalvo_preview_select",
+                                                "kalvo_copy_selection"}));
 }
 
 struct Seen {

@@ -205,6 +205,29 @@ bool CairoCanvas::writePng(const std::string& path) {
     return cairo_surface_write_to_png(m.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+bool CairoCanvas::writeArea(const std::string& path, const GfxRect& area, bool asSvg) {
+    Impl& m = *impl_;
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (!m.live() || m.target != CairoTarget::Png || w < 1 || h < 1) return false;
+    cairo_surface_flush(m.surface);
+    cairo_surface_t* out = asSvg ? cairo_svg_surface_create(path.c_str(), w, h)
+                                 : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_surface(cr, m.surface, -area.left, -area.top);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    bool done = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (asSvg) {
+        cairo_surface_finish(out);
+        done = done && cairo_surface_status(out) == CAIRO_STATUS_SUCCESS;
+    } else {
+        done = done && cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    }
+    cairo_surface_destroy(out);
+    return done;
+}
+
 Colour CairoCanvas::pixel(std::int32_t x, std::int32_t y) {
     Impl& m = *impl_;
     if (!m.live() || m.target != CairoTarget::Png || x < 0 || y < 0 || x >= m.width || y >= m.height)

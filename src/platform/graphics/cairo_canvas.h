@@ -50,6 +50,10 @@ class CairoCanvas final : public DeviceContext {
     // PNG: the image as drawn so far written to `path`, drawing going on afterwards; false
     // for another target or when the file cannot be written.
     bool writePng(const std::string& path);
+    // PNG: the area (in pixels) of the image as drawn so far written to `path`, as a PNG
+    // image of its size or as an SVG picture of its size holding it; false for another
+    // target, an empty area or a file that cannot be written.
+    bool writeArea(const std::string& path, const GfxRect& area, bool asSvg);
     // PNG: the colour of the image's pixel (x, y) as drawn so far; black outside the image
     // or for another target.
     Colour pixel(std::int32_t x, std::int32_t y);
