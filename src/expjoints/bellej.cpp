@@ -15,6 +15,7 @@
 #include "core/rc_words.h"
 #include "core/records/expjoint.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
 #include "expjoints/state.h"
@@ -112,7 +113,7 @@ class BellowsDesign {
         return e_.materials.matProp(1);
     }
     long unitIndex() const {
-        const long u = static_cast<long>(m_.M(cells::general::UnitSystem));
+        const long u = toInt(m_.M(cells::general::UnitSystem));
         return std::clamp(u, 1L, 3L) - 1;
     }
 

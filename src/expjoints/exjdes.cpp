@@ -27,6 +27,7 @@
 #include "core/records/extjoint.h"
 #include "core/records/tsfix.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "expjoints/exjana.h"
 #include "expjoints/state.h"
@@ -111,8 +112,8 @@ class FluedDesign {
     void setUp() {
         savedComponent_ = rc(rc::CurrentComponent);
         rc(rc::CurrentComponent) = static_cast<float>(slot::ExpansionJoint);
-        unitSystem_ = static_cast<long>(m_.M(cells::general::UnitSystem));
-        const long code = static_cast<long>(m_.M(cells::general::DesignCodeSpec));
+        unitSystem_ = toInt(m_.M(cells::general::UnitSystem));
+        const long code = toInt(m_.M(cells::general::DesignCodeSpec));
         modulusScale_ = unitSystem_ == 1 ? 1.e6 : 1000.;
         inch_ = rc(rc::LengthUnitsPerInch) > 0.f ? rc(rc::LengthUnitsPerInch) : 1.f;
         char line[81];

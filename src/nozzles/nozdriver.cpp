@@ -17,6 +17,7 @@
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/words.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -62,7 +63,7 @@ void copyOut(Engine& e, PartRecord& r) {
     for (long w = 1; w <= kPartLength; ++w) r(w) = e.store.out(w);
 }
 
-bool isCode(float v, long code) { return static_cast<long>(v) == code; }
+bool isCode(float v, long code) { return toInt(v) == code; }
 
 class NozzleDriver {
   public:
@@ -70,8 +71,8 @@ class NozzleDriver {
 
     void run() {
         beginNozzlePass(e_);
-        passes_ = static_cast<long>(m_.M(cells::side::TubePasses, slot::TubeSide));
-        code_ = static_cast<long>(m_.M(cells::general::DesignCodeSpec));
+        passes_ = toInt(m_.M(cells::side::TubePasses, slot::TubeSide));
+        code_ = toInt(m_.M(cells::general::DesignCodeSpec));
         for (long n = 1; n <= slot::kNozzles; ++n) nozzle(slot::NozzleNeck(n));
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long p = slot::NozzlePad(n);
@@ -100,12 +101,12 @@ class NozzleDriver {
         if (isCode(m_.M(nz::Host, k), slot::ExpansionJoint) &&
             !(m_.M(col::Material, slot::ExpansionJoint) > 0.f))
             m_.M(nz::Host, k) = static_cast<float>(slot::Shell);
-        const long host = std::clamp(static_cast<long>(m_.M(nz::Host, k)), 0L,
+        const long host = std::clamp(toInt(m_.M(nz::Host, k)), 0L,
                                      MasterArray::kSlots);
         readHost(host);
         const float theta0 = m_.M(nz::NozzleAngle, k);
-        const long pos = static_cast<long>(m_.M(nz::NozzleLocation, k));
-        const long duty = static_cast<long>(m_.M(nz::NozzleKind, k));
+        const long pos = toInt(m_.M(nz::NozzleLocation, k));
+        const long duty = toInt(m_.M(nz::NozzleKind, k));
         if ((host == slot::FrontCylinder || host == slot::RearCylinder) &&
             (pos == kFrontCylPos || pos == kRearCylPos) && duty <= 2 && passes_ >= 4 &&
             m_.M(setup::cell::PartitionType) == 1.f &&
@@ -190,7 +191,7 @@ class NozzleDriver {
             ((pos == kFrontHeadPos && m_.M(col::TypeCode, slot::FrontCover) == kCoverType6) ||
              (pos == kRearHeadPos && m_.M(col::TypeCode, slot::RearCover) == kCoverType6));
         if (coverSix) {
-            if (static_cast<long>(rc(rc::DesignCodeCopy)) ==
+            if (toInt(rc(rc::DesignCodeCopy)) ==
                 static_cast<long>(code::DesignCode::RuvozSecond)) {
                 V_CYLNDR(e_, k, side, host_(part::Required));
                 copyOut(e_, neck_);
@@ -265,7 +266,7 @@ class NozzleDriver {
     void neckSequence(long k, long pos, long side, long sideSlot, long bonnet, bool axial,
                       bool cone, float P, const std::array<float, 3>& data) {
         const float L = rc(rc::LengthUnitsPerInch);
-        const long host = static_cast<long>(m_.M(nz::Host, k));
+        const long host = toInt(m_.M(nz::Host, k));
         for (int pass = 0; pass < 2; ++pass) {
             V_CYLNDR(e_, k, side, host_(part::Required));
             copyOut(e_, neck_);
@@ -335,7 +336,7 @@ class NozzleDriver {
 
     void floatingJoint(long k, float d) {
         const float L = rc(rc::LengthUnitsPerInch);
-        const long units = static_cast<long>(rc(rc::UnitSystemCopy));
+        const long units = toInt(rc(rc::UnitSystemCopy));
         const bool us = units <= static_cast<long>(code::UnitSystem::UsCustomary);
         const float selector = m_.M(rj::Selector);
         if (selector == 1.f) {
@@ -348,7 +349,7 @@ class NozzleDriver {
                                                                                           : kKgPsi);
             }
             FLGBLT(e_, d / L, P, d);
-            const float def = static_cast<long>(rc(rc::DesignCodeCopy)) ==
+            const float def = toInt(rc(rc::DesignCodeCopy)) ==
                                       static_cast<long>(code::DesignCode::RuvozSecond)
                                   ? kJointMaterialCode3
                                   : kJointMaterial;

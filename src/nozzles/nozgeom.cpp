@@ -13,6 +13,7 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/words.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -47,13 +48,13 @@ constexpr int kRatioPasses = 4;
 constexpr std::size_t kStatusWidth = 80;
 
 float hostDiameter(const Engine& e, long k) {
-    const long host = static_cast<long>(e.master.M(nz::Host, k));
+    const long host = toInt(e.master.M(nz::Host, k));
     if (host < 1 || host > MasterArray::kSlots) return 0.f;
     return e.master.M(col::OD, host);
 }
 
 long hostSlot(const Engine& e, long k) {
-    const long host = static_cast<long>(e.master.M(nz::Host, k));
+    const long host = toInt(e.master.M(nz::Host, k));
     return host >= 1 && host <= MasterArray::kSlots ? host : 0;
 }
 
@@ -99,7 +100,7 @@ float NZANGL(Engine& e, long k) {
         theta -= phi;
     } else {
         if (theta == 90.f || theta == 180.f) theta -= phi;
-        const long passes = static_cast<long>(m.M(cells::side::TubePasses, slot::TubeSide));
+        const long passes = toInt(m.M(cells::side::TubePasses, slot::TubeSide));
         if (passes % kRatioPasses != 0) phi = -phi;
         if (theta == 0.f || theta == 270.f) theta += phi;
     }
@@ -134,7 +135,7 @@ float cylinderRise(Engine& e, long k, float D, float thetaPrime, float d) {
 OffAxis nozzleOffAxis(Engine& e, long k, const NozzleHostWords& host) {
     MasterArray& m = e.master;
     OffAxis out;
-    const long pos = static_cast<long>(m.M(nz::NozzleLocation, k));
+    const long pos = toInt(m.M(nz::NozzleLocation, k));
     const float D = hostDiameter(e, k);
     const float d = m.M(col::OD, k);
     float offset = m.M(nz::PartOffset, k - kFurther);
@@ -209,7 +210,7 @@ void nozzleProjection(Engine& e, long k, float h) {
     if (isGiven) m.M(nz::NeckStandardProjection, k) = given;
 
     // Overall length from the host's reference.
-    const long pos = static_cast<long>(m.M(nz::NozzleLocation, k));
+    const long pos = toInt(m.M(nz::NozzleLocation, k));
     const float step = rc(rc::LengthStep);
     const float projection = m.M(nz::NeckStandardProjection, k);
     const float dome = m.M(nz::DomeHeight, k + kDome);
@@ -233,7 +234,7 @@ void exportNozzleSizes(Engine& e, long k, long side) {
     const float t = m.M(col::Thickness, k);
     m.M(nz::NeckInsideDiameter, k) = d - 2.f * t;
     e.run.rc(rc::CurrentComponent) = 0.f;
-    const long duty = static_cast<long>(m.M(nz::NozzleKind, k));
+    const long duty = toInt(m.M(nz::NozzleKind, k));
     if (duty != 1 && duty != 2) return;
     NozzleSizeLists& s = e.nozzles.sizes;
     long entry = duty;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/records/ruvozfix.h"
+#include "core/words.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "tubesheets/ruvoz/chartfit.h"
@@ -67,7 +68,7 @@ class LoadCase {
     void A(long w, float v) { e_.store.out(w) = fin(v); }
     void B(long w, float v) { e_.store.in(w) = fin(v); }
     bool thermal() const { return c_ >= kFirstThermalCase; }
-    long config() const { return static_cast<long>(fin(W(wk::Configuration))); }
+    long config() const { return toInt(W(wk::Configuration)); }
     void check(long f, bool fails) {
         if (fails) s_.checkFlags[static_cast<std::size_t>(f)] = 1.f;
     }

@@ -19,6 +19,7 @@
 #include "core/rc_words.h"
 #include "core/records/material.h"
 #include "core/records/ruvozfix.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -274,7 +275,7 @@ void Control::resultKeys() {
     const RuvozFixCase& r = s_.last;
     const RuvozFixTerms& t = s_.terms;
     const RuvozFixPlate& pl = s_.plate;
-    WriteResultInt(e_, "CalcResIndex", static_cast<std::int32_t>(B(rb::GoverningCase)));
+    WriteResultInt(e_, "CalcResIndex", static_cast<std::int32_t>(toInt(B(rb::GoverningCase))));
     const std::pair<std::string_view, float> keys[] = {
         {"TubSh_Pe", r.pe},
         {"TubSh_xMuStar", t.ligamentStar},

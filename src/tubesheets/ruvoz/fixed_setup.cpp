@@ -14,6 +14,7 @@
 #include "core/records/material.h"
 #include "core/records/proplookup.h"
 #include "core/records/ruvozfix.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -196,7 +197,7 @@ void SetUp::band() {
 
 void SetUp::tubeJoint() {
     const float code = e_.master.M(mcell::TubeJointType);
-    s_.jointType = std::isfinite(code) ? static_cast<long>(code) : 0;
+    s_.jointType = toInt(code);
     float rho = W(wk::ExpansionRatio);
     if (!(rho > 0.f && rho <= 1.f)) rho = 1.f;
     if (s_.jointType == kUnexpandedJointA || s_.jointType == kUnexpandedJointB) rho = 0.f;

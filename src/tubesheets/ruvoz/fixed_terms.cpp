@@ -15,6 +15,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
+#include "core/words.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"
@@ -73,7 +74,7 @@ class Terms {
     float getB(long w) const { return e_.store.in(w); }
     float in(long id) const { return e_.input.cell(id); }
     float rcw(long w) const { return e_.run.rc(w); }
-    long config() const { return static_cast<long>(fin(W(wk::Configuration))); }
+    long config() const { return toInt(W(wk::Configuration)); }
     float passes() const { return in(in::TubePasses); }
 
     float chart(float number, float x, float c);
@@ -137,7 +138,7 @@ void Terms::plate(float& h) {
     // options that let it and tubes at least half as stiff as the plate.
     const float pitch = W(wk::TubePitch), dt = W(wk::TubeOD), et = W(wk::TubeWall);
     p_.ligament = quot(pitch - dt, pitch);
-    const long option = static_cast<long>(fin(in(in::TubeJointType)));
+    const long option = toInt(in(in::TubeJointType));
     const bool wallCounts = (option == kJointOptionA || option == kJointOptionB) &&
                             !(W(wk::TubeModulus) < kHalfModulus * W(wk::TshModulus));
     p_.chartLigament = wallCounts ? quot(pitch - dt + et, pitch) : p_.ligament;

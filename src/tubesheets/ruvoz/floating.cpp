@@ -22,6 +22,7 @@
 #include "core/records/proplookup.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -137,7 +138,7 @@ void Floating::setUp() {
     const float cs = W(wk::ShellCorrosion), cc = W(wk::ChannelCorrosion);
     const float us = W(wk::ShellStd), uc = W(wk::TubeStd);
     const float gs = W(wk::ShellGasket), gc = W(wk::ChannelGasket);
-    const long cfg = static_cast<long>(cfg_);
+    const long cfg = toInt(cfg_);
     // Shell side.
     ds_ = W(wk::ShellID) + 2.f * cs;
     A(r::ShellID) = ds_;
@@ -204,7 +205,7 @@ void Floating::setUp() {
 void Floating::ring() {
     A(r::RingZero) = A(r::RingThickness) = 0.f;
     const float af = W(wk::FlangeOD), cf = W(wk::BoltValue);
-    const long cfg = static_cast<long>(cfg_);
+    const long cfg = toInt(cfg_);
     bool called = false;
     auto call = [&](float a2, float a4, float a10, long data) {
         AnnularPlateArgs args;
@@ -367,7 +368,7 @@ void Floating::oneCase(long k) {
     A(r::CasePt + k) = pt;
     const float p = W(wk::TubePitch), dt = W(wk::TubeOD), et = W(wk::TubeWall);
     const float nt = W(wk::TubeCount), pattern = W(wk::Pattern);
-    const long cfg = static_cast<long>(cfg_);
+    const long cfg = toInt(cfg_);
     A(r::ChartShearThk + k) = quot(do_ * std::fabs(dp), 4.f * mu_ * A(r::ChartShearAllowable));
     A(r::DiameterRatio + k) = quot(ps >= pt ? A(r::ShellDiameter) : A(r::ChannelDiameter), do_);
     const float xo = 1.f - nt * sq(quot(dt, do_));
@@ -518,7 +519,7 @@ void Floating::oneCase(long k) {
 // case at 0 and raises no flag from it.
 void Floating::chartMethod(long k, float ps, float pt, float dp) {
     const float p = W(wk::TubePitch), pattern = W(wk::Pattern);
-    const long cfg = static_cast<long>(cfg_);
+    const long cfg = toInt(cfg_);
     const float xo = A(r::AreaOuter), xt = A(r::AreaBore), xm = A(r::AreaMean);
     const float rd = A(r::DiameterRatio + k);
     const float ratio = quot(eprime_, p);

@@ -22,6 +22,7 @@
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -223,7 +224,7 @@ void UTube::bundle() {
     R(r::PitchStar) = pStar_;
     float rho = m_.M(mcell::TubeValue95);
     if (!(rho > 0.f) || rho > 1.f) rho = 1.f;
-    const long joint = static_cast<long>(m_.M(mcell::TubeJointType));
+    const long joint = toInt(m_.M(mcell::TubeJointType));
     if (joint == 4 || joint == 5) rho = 0.f;
     rho_ = R(r::ExpansionRatio) = rho;
 }
@@ -500,7 +501,7 @@ void UTube::closing() {
 }
 
 void UTube::joint() {
-    const long type = static_cast<long>(m_.M(mcell::TubeJointType));
+    const long type = toInt(m_.M(mcell::TubeJointType));
     const bool unexpanded = type == 4 || type == 5;
     const float l = unexpanded ? 0.f : R(r::Rounded);
     R(r::JointLength) = l;

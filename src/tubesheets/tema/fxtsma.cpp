@@ -7,26 +7,27 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
-#include "core/cells/unit_system.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
-#include "core/assign_cells.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/fxtsma.h"
 #include "core/records/material.h"
-#include "core/records/tshpairs.h"
 #include "core/records/tsfix.h"
+#include "core/records/tshpairs.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/pipesize.h"
@@ -89,7 +90,7 @@ class FixedDriver {
     float rc(long word) const { return e_.run.rc(word); }
     float in(long id) const { return e_.input.cell(id); }
     float& cw(long word) { return e_.store.work(word); }
-    long tsco() const { return static_cast<long>(m_.M(mcell::TubesheetCodeSel)); }
+    long tsco() const { return toInt(m_.M(mcell::TubesheetCodeSel)); }
 
     void read(long key) {
         std::int64_t status = 0;
@@ -120,7 +121,7 @@ class FixedDriver {
         st_ = FxDriverState{};
         st_.calls = calls;
         st_.ranInStep = true;
-        st_.family = static_cast<long>(rc(rc::DesignCodeCopy));
+        st_.family = toInt(rc(rc::DesignCodeCopy));
         shellValues(shellTs_, shellCs_);
         e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);
         st_.ambient = fx::kAmbientF;
@@ -476,7 +477,7 @@ class FixedDriver {
 
     // The UHX analysis of the tubesheet in hand; false when it was not called.
     bool analyse(Args& a) {
-        const long dbl = static_cast<long>(m_.M(mcell::DoubleTubesheetType));
+        const long dbl = toInt(m_.M(mcell::DoubleTubesheetType));
         if (!((st_.family < 2 || st_.family == fx::kFamilyEn) && dbl <= 1)) return false;
         if (st_.calls.TSUFIX) {
             st_.calls.TSUFIX(e_, a);
