@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"
+#include "report/tokens.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
@@ -73,6 +75,11 @@ int markerCount(Engine& e, const std::string& key) {
     int n = 0;
     for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
     return n;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? "" : std::string(s.substr(0, last + 1));
 }
 
 const std::vector<std::string> kVerdictTexts = {"Sb OK", "Sb Not OK", "Sseq OK", "Sceq OK",
@@ -221,11 +228,114 @@ TEST_F(UtubeReport, FlangedConfigurationEndsWithTheRingPlate) {
     EXPECT_EQ(f("V_CO0083")[0], "e1");
 }
 
-TEST_F(UtubeReport, OtherRearHeadsDoNotReachTheUtubeReport) {
-    for (const float head : {69.f, 80.f, 0.f}) {
-        e().master.M(cells::cylinder::RearHeadType) = head;
+// Floating-head unit (rear head outside 70..79): the stationary tubesheet in configuration
+// d1 with no body-flange materials, so both stress pages are written.
+class FloatingReport : public UtubeReport {
+  protected:
+    void SetUp() override {
+        UtubeReport::SetUp();
+        e().store.in = {};
+        e().master.M(cells::cylinder::RearHeadType) = 60.f;
+        w(145) = 7.f;
+        w(156) = 812.5f;
+        w(189) = 900.f;
+        w(146) = 0.f, w(184) = 0.f, w(185) = 0.f;
+        w(190) = 910.f, w(147) = 880.f, w(186) = 810.f, w(187) = 990.f;
+    }
+    std::vector<std::string> pageKeys() const {
+        std::vector<std::string> k;
+        for (const auto& s : pages_.seq)
+            if (s != "|") k.push_back(s);
+        return k;
+    }
+};
+
+TEST_F(FloatingReport, StationaryTubesheetPagesLabelsAndPlaces) {
+    print();
+    const std::vector<std::string> expected = {
+        "|", "V_CO0121", "V_CO0122", "V_CO0123", "|", "V_CO0124", "V_CO0125", "V_CO0126",
+        "|", "V_CO0127", "V_CO0128", "V_CO0129", "|", "V_CO0130", "V_CO0131", "|", "V_CO0132",
+        "|", "V_CO0072", "V_CO0073", "|", "V_CO0076"};
+    EXPECT_EQ(pages_.seq, expected);
+    const auto p123 = f("V_CO0123");
+    ASSERT_EQ(p123.size(), 14u);
+    EXPECT_EQ(p123[0], "d1");
+    EXPECT_EQ(p123[3], "900 " + trimmed(UnitLabel(1, 2))) << "word 189 with its unit";
+    // Rows 6, 12, 13: words 146, 184, 185 are 0.
+    EXPECT_EQ(p123[5], "-");
+    EXPECT_EQ(p123[12], "-");
+    EXPECT_EQ(p123[13], "-");
+    EXPECT_EQ(p123[11], "990") << "word 187 above 0";
+    const auto p130 = f("V_CO0130");
+    ASSERT_EQ(p130.size(), 22u);
+    EXPECT_EQ(p130[1], "d1");
+    const std::vector<std::string> places(p130.begin() + 17, p130.begin() + 21);
+    EXPECT_EQ(places, (std::vector<std::string>{"-", "-", "812.5 " + trimmed(UnitLabel(1, 2)),
+                                                "-"}))
+        << "configuration 7: place 3";
+    EXPECT_TRUE(f("V_CO0132").empty()) << "no item";
+    const auto p73 = f("V_CO0073");
+    ASSERT_EQ(p73.size(), 49u);
+    EXPECT_EQ(p73[1], "0 " + trimmed(UnitLabel(1, 2))) << "the placeholder with its unit";
+    EXPECT_EQ(std::vector<std::string>(p73.begin() + 14, p73.begin() + 18),
+              std::vector<std::string>(4, "-"));
+    EXPECT_EQ(f("V_CO0131")[2], "0") << "the placeholder between words 259 and 260";
+    expectEveryField();
+}
+
+struct FloatCase {
+    const char* why;
+    std::int64_t tubesheet;
+    float configuration, arrangement, flange17, flange21;
+    const char* label;
+    int place;  // place of word 156 on V_CO0130 (1 to 4)
+    bool ringPlate;
+    std::size_t pages;
+    const char* source;
+};
+
+TEST_F(FloatingReport, TubesheetArrangementAndFlangesChooseThePages) {
+    const std::vector<FloatCase> table = {
+        {"stationary b1 adds the ring plate", 11, 2.f, 2.f, 0.f, 0.f, "b1", 2, true, 16,
+         "code 2 or 3 for tubesheet 11; place 2 for codes 2 and 4"},
+        {"stationary a: no ring plate, place 1", 11, 1.f, 1.f, 0.f, 0.f, "a", 1, false, 15,
+         "code 1 is neither 2 nor 3"},
+        {"floating tubesheet B: arrangement label, no ring plate", 12, 2.f, 2.f, 0.f, 0.f, "B",
+         2, false, 15, "word 257 = 2"},
+        {"floating tubesheet A with both body flanges set", 12, 5.f, 1.f, 4.f, 4.f, "A", 4,
+         true, 14, "word 257 = 1; M(2,17), M(2,21) > 0 drop V_CO0129, V_CO0128; code 5 place 4"},
+        {"configuration 6 takes the first place; an unknown arrangement prints blanks", 12, 6.f,
+         9.f, 0.f, 0.f, "", 1, false, 15, "codes 1 and 6: place 1"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.why);
+        w(145) = c.configuration;
+        w(257) = c.arrangement;
+        e().master.M(mcell::FrontCoverFlangeMaterial) = c.flange17;
+        e().master.M(mcell::BodyFlange21Material) = c.flange21;
+        pages_ = {};
+        RTSCSL(e(), "DO ", c.tubesheet);
+        const auto keys = pageKeys();
+        EXPECT_EQ(keys.size(), c.pages);
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "V_CO0074"), c.ringPlate ? 1 : 0);
+        EXPECT_EQ(std::count(pages_.seq.begin(), pages_.seq.end(), "|"), 7);
+        // The break before the ring-plate place is made either way.
+        EXPECT_EQ(pages_.seq[pages_.seq.size() - (c.ringPlate ? 3 : 2)], "|");
+        EXPECT_EQ(f("V_CO0123")[0], c.label);
+        const auto p130 = f("V_CO0130");
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(p130[static_cast<std::size_t>(16 + i)] == "-", i != c.place) << i;
+        expectEveryField();
+    }
+}
+
+TEST_F(FloatingReport, ClauseByTubePattern) {
+    for (const auto& [pattern, clause] :
+         {std::pair{2.f, "C7.A2.8.1"}, std::pair{2.5f, "C7.A2.8.2"}}) {
+        e().master.M(setup::cell::LayoutPattern) = pattern;
         print();
-        EXPECT_TRUE(pages_.seq.empty()) << head;
+        const auto p72 = f("V_CO0072");
+        EXPECT_EQ(std::count(p72.begin(), p72.end(), clause), 2) << pattern;
     }
 }
 

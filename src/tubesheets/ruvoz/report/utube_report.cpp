@@ -10,12 +10,14 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
+#include "core/assign_cells.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/vocab.h"
 
 namespace kalvo {
 
@@ -29,7 +31,7 @@ constexpr float kTriangularPatterns = 2.f;              // tube layout codes up 
 constexpr long kBlocksPerPage = 2;
 
 constexpr std::string_view kLength = "D00L01", kTemperature = "D00L11", kStress = "D00L28",
-                           kMoment = "D00L39", kForce = "D00L55";
+                           kLineForce = "D00L37", kMoment = "D00L39", kForce = "D00L55";
 
 // One check's verdict: equation keys in rich text, else texts.
 struct Verdict {
@@ -82,7 +84,7 @@ class Page {
     Page& dash() { return t("W00L01", "-"); }
     // A word above 0 in its own form, else the text "-".
     Page& orDash(long word, bool withLength) {
-        if (w(word) <= 0.f) return dash();
+        if (!(w(word) > 0.f)) return dash();  // also a value that is not a number
         return withLength ? v("E00A2200", w(word)).unit(kLength) : v("E00L2200", w(word));
     }
     Page& verdict(const Verdict& d, bool fails) {
@@ -166,7 +168,166 @@ void bendingCheck(Engine& e, Page& p) {
 
 void RTSCSL(Engine& e, std::string_view pageCode, std::int64_t component) {
     const float rearHead = e.master.M(cells::cylinder::RearHeadType);
-    if (rearHead >= kUtubeFirst && rearHead <= kUtubeLast) RTSCUT(e, pageCode, component);
+    if (rearHead >= kUtubeFirst && rearHead <= kUtubeLast)
+        RTSCUT(e, pageCode, component);
+    else
+        RTSCFL(e, pageCode, component);
+}
+
+void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
+    // The labels are chosen afresh at every call: an unknown code prints blanks, never the
+    // label of the tubesheet printed before.
+    const float config = e.store.in(145), arrangement = e.store.in(257);
+    std::string_view configLabel = "  ", arrangementLabel = "  ";
+    constexpr std::array<std::string_view, 7> configs{"a ", "b1", "e1", "c ", "f ", "d2", "d1"};
+    for (std::size_t i = 0; i < configs.size(); ++i)
+        if (config == static_cast<float>(i + 1)) configLabel = configs[i];
+    if (arrangement == 1.f) arrangementLabel = "A ";
+    if (arrangement == 2.f) arrangementLabel = "B ";
+    const std::string_view label = tubesheet == 11 ? configLabel : arrangementLabel;
+    const std::string_view clause =
+        e.master.M(setup::cell::LayoutPattern) <= kTriangularPatterns ? "C7.A2.8.1" : "C7.A2.8.2";
+    auto page = [&](bool breakBefore, std::string_view key, auto&& build) {
+        if (breakBefore) NEWPAG(e, 1, -2);
+        Page p(e);
+        build(p);
+        p.show(pageCode, key);
+    };
+    auto dashRows = [](Page& p, std::initializer_list<long> list, bool withLength) {
+        for (const long n : list) p.orDash(n, withLength);
+    };
+    page(true, "V_CO0121", [&](Page& p) {
+        p.t("W00L24", CompName(e, static_cast<int>(tubesheet)));
+        for (const long n : {18, 19, 20, 21}) p.t("W00L40", materialName(e, p.w(n)));
+        p.unit(kStress).words("E00L2200", {1, 2}).unit(kStress).words("E00L2200", {3, 4});
+        p.unit(kTemperature).words("E00L2200", {7, 8, 9});
+        p.unit(kLength).words("E00L4400", {10, 11}).unit(kLength).words("E00L4400", {12, 13});
+        p.unit(kLength).words("E00L4400", {157, 158}).unit(kLength).words("E00L4400", {14});
+    });
+    page(false, "V_CO0122", [&](Page& p) {
+        p.v("E00L2200", p.w(159)).v("E00L3300", p.w(161)).v("E00L2200", p.w(163));
+        p.v("E00L3300", p.w(165)).v("E00L2200", p.w(162)).v("E00L3300", p.w(160));
+        p.v("E00L2200", p.w(166)).v("E00L3300", p.w(164));
+        p.unit(kStress).words("E00L2200", {15, 167, 168}).v("E00L3300", p.w(170));
+        p.v("E00L2200", p.w(171)).v("E00L3300", p.w(169));
+        p.unit(kStress).words("E00L2200", {17}).unit(kStress).words("E00L2200", {172});
+        p.unit(kStress).words("E00L2200", {173}).unit(kStress);
+        p.words("E00L0000", {174, 150, 151, 155}).words("E00L2200", {175, 152, 153, 176});
+        p.joined("E00A8200", {71, 254, 72, 255}, kLength).words("E00L8200", {183, 12, 13});
+        p.joined("E00A8200", {253}, kLength);
+    });
+    page(false, "V_CO0123", [&](Page& p) {
+        p.t("W00L02", label).joined("E00A2200", {26, 156}, kLength);
+        dashRows(p, {189, 190, 146, 147}, true);
+        p.unit(kLength).words("E00L2200", {26, 188});
+        dashRows(p, {186, 187, 184, 185}, false);
+    });
+    page(true, "V_CO0124", [&](Page& p) {
+        p.joined("E00A8200", {183}, kLength);
+        p.unit(kStress).cases("E00L2200", 193).unit(kStress).cases("E00L2200", 196);
+        p.unit(kStress).cases("E00L2200", 190).unit(kLength).thrice("E00L2200", 183);
+    });
+    page(false, "V_CO0125", [&](Page& p) {
+        p.unit(kStress).cases("E00L2200", 138).thrice("E00L2200", 201).thrice("E00L2200", 200);
+        p.unit(kLength).cases("E00L2200", 176);
+        p.unit(kStress).cases("E00L2200", 141).thrice("E00L2200", 202);
+        p.unit(kLength).cases("E00L2200", 179);
+    });
+    page(false, "V_CO0126", [&](Page& p) {
+        p.unit(kStress);
+        for (const long base : {202, 205, 208, 211}) p.cases("E00L2200", base);
+        p.unit(kStress);
+        for (const long base : {214, 217, 220}) p.cases("E00L2200", base);
+        p.thrice("E00L2200", 224);
+    });
+    page(true, "V_CO0127", [&](Page& p) {
+        p.unit(kStress);
+        for (const long base : {224, 208, 211}) p.cases("E00L2200", base);
+        p.unit(kStress);
+        for (const long base : {214, 217, 227}) p.cases("E00L2200", base);
+        p.thrice("E00L2200", 224);
+    });
+    if (e.master.M(mcell::BodyFlange21Material) <= 0.f) {
+        page(false, "V_CO0128", [&](Page& p) {
+            p.unit(kStress).cases("E00L2200", 237).unit(kStress);
+            p.cases("E00L2200", 230).cases("E00L2200", 233).thrice("E00L2200", 237);
+        });
+    }
+    if (e.master.M(mcell::FrontCoverFlangeMaterial) <= 0.f) {
+        page(false, "V_CO0129", [&](Page& p) {
+            p.unit(kStress).cases("E00L2200", 240).cases("E00L2200", 243).unit(kStress);
+            p.cases("E00L2200", 246).thrice("E00L2200", 250);
+        });
+    }
+    page(true, "V_CO0130", [&](Page& p) {
+        p.joined("E00A8200", {183}, kLength).t("W00L02", label);
+        p.joined("E00A8200", {146, 147}, kLength).words("E00L0000", {150, 151});
+        p.joined("E00A8200", {148, 149}, kLength).words("E00L2200", {152, 153});
+        p.joined("E00A2200", {189, 190}, kLength).words("E00L0000", {24});
+        p.joined("E00A2200", {154}, kLength).joined("E00A0000", {155}, kStress);
+        p.joined("E00A8200", {23, 22}, kLength);
+        // Word 156 in one of four places by the configuration code.
+        const int place = config == 1.f || config == 6.f   ? 1
+                          : config == 2.f || config == 4.f ? 2
+                          : config == 7.f                  ? 3
+                                                           : 4;
+        for (int i = 1; i <= 4; ++i) {
+            if (i == place)
+                p.joined("E00A8200", {156}, kLength);
+            else
+                p.t("C00L01", "-");
+        }
+        p.joined("E00A8200", {256}, kLength);
+    });
+    page(false, "V_CO0131", [&](Page& p) {
+        p.joined("E00A0000", {258}, kLineForce).words("E00L4400", {259});
+        p.v("E00L0000", 0.f).words("E00L0000", {260}).joined("E00A8200", {27}, kLength);
+        p.words("E00L4400", {261, 262, 36, 263});
+    });
+    page(true, "V_CO0132", [](Page&) {});
+    page(true, "V_CO0072", [&](Page& p) {
+        p.joined("E00A0000", {174, 155}, kStress);
+        p.joined("E00A8200", {183, 22, 251, 23, 252, 25}, kLength).words("E00L4400", {264});
+        p.joined("E00A8200", {26}, kLength).words("E00L4400", {265, 266, 267, 268, 269, 270});
+        p.t("C00L09", clause).joined("E00A0000", {271}, kStress).words("E00L4400", {272});
+        p.t("C00L09", clause).words("E00L4400", {273});
+    });
+    page(false, "V_CO0073", [&](Page& p) {
+        auto sevenColumns = [&](std::string_view token, long base) {
+            p.cases(token, base);
+            for (int i = 0; i < 4; ++i) p.dash();
+        };
+        p.unit(kStress).v("E00A0000", 0.f).unit(kLength).words("E00L0200", {167});
+        p.joined("E00A8200", {22}, kLength).words("E00L0200", {17});
+        p.joined("E00A8200", {23}, kLength).words("E00L0200", {274});
+        p.joined("E00A8200", {252}, kLength).words("E00L0200", {168});
+        p.joined("E00A8200", {275}, kLength);
+        p.unit(kStress);
+        sevenColumns("E00L0200", 208);
+        p.unit(kStress);
+        sevenColumns("E00L0200", 211);
+        sevenColumns("E00L4400", 275);
+        p.unit(kStress);
+        sevenColumns("E00L0200", 278);
+        p.unit(kStress);
+        sevenColumns("E00L0200", 217);
+    });
+    const bool extension = tubesheet == 11 ? config == 2.f || config == 3.f : arrangement == 1.f;
+    NEWPAG(e, 1, -2);
+    if (extension) {
+        page(false, "V_CO0074", [&](Page& p) {
+            p.joined("E00A8200", {114}, kLength).words("E00L2200", {175});
+            p.joined("E00A8200", {115}, kLength).joined("E00A0000", {282}, kForce);
+            p.joined("E00A8200", {116}, kLength).joined("E00A0000", {283}, kForce);
+            p.joined("E00A8200", {284}, kLength).joined("E00A2200", {285}, kStress);
+            p.joined("E00A0000", {286}, kMoment).joined("E00A2200", {15}, kStress);
+            p.joined("E00A8200", {254}, kLength).joined("E00A0000", {287}, kMoment);
+            p.joined("E00A1100", {167}, kStress).joined("E00A8200", {255}, kLength);
+        });
+    }
+    page(false, "V_CO0076", [&](Page& p) {
+        p.words("E00L4400", {261, 263, 288, 289, 290, 291, 292, 293});
+    });
 }
 
 void RTSCUT(Engine& e, std::string_view pageCode, std::int64_t /*component*/) {
