@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,7 @@ class FloatingReport : public UtubeReport {
 };
 
 TEST_F(FloatingReport, StationaryTubesheetPagesLabelsAndPlaces) {
+    w(147) = std::numeric_limits<float>::quiet_NaN();  // not a number: "-" as well
     print();
     const std::vector<std::string> expected = {
         "|", "V_CO0121", "V_CO0122", "V_CO0123", "|", "V_CO0124", "V_CO0125", "V_CO0126",
@@ -263,6 +265,7 @@ TEST_F(FloatingReport, StationaryTubesheetPagesLabelsAndPlaces) {
     EXPECT_EQ(p123[3], "900 " + trimmed(UnitLabel(1, 2))) << "word 189 with its unit";
     // Rows 6, 12, 13: words 146, 184, 185 are 0.
     EXPECT_EQ(p123[5], "-");
+    EXPECT_EQ(p123[6], "-") << "word 147 not a number";
     EXPECT_EQ(p123[12], "-");
     EXPECT_EQ(p123[13], "-");
     EXPECT_EQ(p123[11], "990") << "word 187 above 0";

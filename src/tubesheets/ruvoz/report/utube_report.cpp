@@ -1,6 +1,8 @@
-// Detailed report of a RUVOZ-rule U-tube tubesheet. Every number is a word of record 122
-// as the design left it (unit code 00, no conversion); the report only picks the labels and
-// the verdicts of the five checks, each from a record value against its record limit.
+// Detailed reports of the RUVOZ-rule tubesheets of a removable bundle: the U-tube tubesheet
+// and the tubesheets of a floating-head unit, picked by the rear-head type. Every number is a
+// word of the tubesheet's record as the design left it (unit code 00, no conversion); the
+// reports only pick the labels and, for the U-tube tubesheet, the verdicts of the five
+// checks, each from a record value against its record limit.
 
 #include "tubesheets/ruvoz/report/utube_report.h"
 
