@@ -288,4 +288,8 @@ inline constexpr std::array<CellFromInput, 7> kExpJointEndCopies = {{
     {1412, {21, 117}}, {1413, {22, 117}}, {1414, {23, 117}}, {1488, {24, 117}},
     {1489, {25, 117}}, {1490, {26, 117}}, {199, {31, 117}}}};
 
+// ---- Floating-head tubesheet report: material of body-flange slot 21 ----
+// (its page of the shell stresses is written only when no material is set there).
+inline constexpr MasterCell BodyFlange21Material{2, 21};
+
 }  // namespace kalvo::mcell
