@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/records/support.h"
 #include "engine.h"
 #include "report/linewriters.h"
@@ -30,7 +31,6 @@ constexpr int kShowCap = 100;  // pages shown by one call at most (replies may p
 constexpr long kStatusLevel = 1;
 constexpr float kMomentScale = 1000.f;  // N-mm to N-m, kgf-mm to kgf-m
 constexpr float kSi = 2.f, kMetric = 3.f;
-constexpr int kShellSlot = 1;  // the shell's component name
 constexpr std::size_t kFormulaChars = 42, kReferenceChars = 10, kClauseAt = 32;
 
 // One formula: its plain text (with the clause reference in its last 10 of 42 characters
@@ -58,7 +58,7 @@ class Pages {
   public:
     Pages(Engine& e, std::string_view code)
         : e_(e), code_(code), rich_(e.report.rtfFlag == 1),
-          name_(CompName(e, kShellSlot)) {}
+          name_(CompName(e, static_cast<int>(slot::Shell))) {}
 
     // The value line of page `n` (1 to 5).
     void compose(int n) {

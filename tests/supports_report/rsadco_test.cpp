@@ -205,6 +205,10 @@ TEST_F(SaddleReport, PagingReplies) {
 TEST_F(SaddleReport, EndlessPagingBackStopsAtTheCap) {
     print(std::string(500, '7'));
     EXPECT_EQ(pages_.seq.size(), 101u) << "one break and 100 pages";
+    long lines = 0;
+    for (const std::string& l : tree_.host.logs)
+        lines += l.find("Saddle report: page limit reached") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(SaddleReport, NothingWithoutRecordOrWithNegativeLoad) {
