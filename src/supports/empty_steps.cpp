@@ -30,7 +30,6 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
 
 void RVSUP(Engine&, std::string_view, std::int32_t) {}
 void RSADV2(Engine&, std::string_view, std::int32_t) {}
-void RSADCO(Engine&, std::string_view, std::int32_t) {}
 void RWIND(Engine&, std::string_view, std::int32_t) {}
 void RLUGS(Engine&, std::string_view, std::int32_t) {}
 
