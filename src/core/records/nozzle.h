@@ -191,3 +191,11 @@ inline constexpr long kJunctionRecordSize = kJunctionBlocks * compstore::kRecord
 namespace kalvo::nozrec::part {
 inline constexpr long CalculatedThk = 3;  // calculated thickness
 }  // namespace kalvo::nozrec::part
+
+// ---- Reinforcement report pages: the record set as assembled for printing ----
+namespace kalvo::nozrec::reportset {
+// Buffer word = base + record word: host words 1-120, neck words 1-50, pad words 1-80.
+inline constexpr long HostBase = 0;
+inline constexpr long NeckBase = 120;
+inline constexpr long PadBase = 170;
+}  // namespace kalvo::nozrec::reportset
