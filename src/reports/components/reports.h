@@ -33,4 +33,9 @@ void RTJWLD(Engine& e, std::string_view pageCode);
 // heads every page (reports/components/nozzle_reinforcement.cpp).
 void RNZREF(Engine& e, std::string_view name, std::string_view pageCode);
 
+// RNZMAT: for every nozzle with a material and a curve-fit local-load record, a page break
+// and the seven pages "V_MA0135" to "V_MA0141"; a component break follows when the next
+// nozzle slot has a material (reports/components/nozzle_localloads.cpp).
+void RNZMAT(Engine& e, std::string_view pageCode);
+
 }  // namespace kalvo
