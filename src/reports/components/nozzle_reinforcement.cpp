@@ -19,6 +19,7 @@
 #include "report/reportfile.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
+#include "run/hostcalls.h"
 
 namespace kalvo {
 
@@ -240,6 +241,8 @@ void RNZREF(Engine& e, std::string_view name, std::string_view pageCode) {
             return;
         }
     }
+    constexpr std::int64_t kStatusLevel = 1;
+    hostStatusLine(e, kStatusLevel, "Nozzle reinforcement pages: paging stopped after 1000 pages");
 }
 
 }  // namespace kalvo
