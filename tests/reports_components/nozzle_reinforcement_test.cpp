@@ -239,7 +239,7 @@ TEST_F(NozzleReinforcement, NoPadPrintsDashes) {
 // A host text word or kind word outside its vocabulary section prints a blank, resp. the
 // "no pad" text; nothing is read outside the section.
 TEST_F(NozzleReinforcement, WordsOutsideTheSectionsPrintDefaults) {
-    host(12) = 1.0e9f;
+    host(rs::HostTextWord) = 1.0e9f;
     pad(pw::ReinforcementKind) = 500.f;
     RNZREF(e(), "N4", "DO ");
     EXPECT_EQ(page("V_CO0036").at(4), "");

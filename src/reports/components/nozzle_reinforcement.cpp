@@ -33,8 +33,6 @@ constexpr int kShapeSection = 2, kHostSection = 3, kKindSection = 4;
 constexpr int kHostTextOffset = 19;  // host text = record word 12 + 19
 constexpr int kHostTexts = 50, kKindTexts = 60;
 constexpr int kNoPadText = 15;
-constexpr long kHostDesignTemperatureWord = 58, kHostWord6 = 6, kHostWord12 = 12, kHostWord48 = 48;
-constexpr long kNeckPressureWord = 17, kNeckTemperatureWord = 18, kPadWord51 = 51;
 constexpr int kPageCount = 3;
 
 // A vocabulary text index from a record word: its integer part when that lies in [1, n],
@@ -89,10 +87,10 @@ class ReinforcementPages {
             a = pad(pad::ZoneHalfWidth) - pad(pad::PadDiameter) / 2.f;
         start();
         txt("W00L24", name_);
-        word("E00A0300", neck(kNeckPressureWord), "D00L28");
-        word("E00A1100", neck(kNeckTemperatureWord), "D00L11");
-        word("E00A0300", host(kHostDesignTemperatureWord), "D00L28");
-        const int s = textIndex(host(kHostWord12), kHostTextOffset, kHostTexts, 0);
+        word("E00A0300", neck(part::NeckPressure), "D00L28");
+        word("E00A1100", neck(set::NeckTemperature), "D00L11");
+        word("E00A0300", host(set::HostWord58), "D00L28");
+        const int s = textIndex(host(set::HostTextWord), kHostTextOffset, kHostTexts, 0);
         txt("W00L11", text(kHostSection, s));
         const std::string hostMaterial = material(host(part::Material));
         txt("W00A01", " ");
@@ -100,10 +98,10 @@ class ReinforcementPages {
         txt("W00L36", hostMaterial);
         word("E00A8200", host(part::OD), "D00L01");
         word("E00A8200", host(part::Thickness), "D00L01");
-        word("E00A0200", host(kHostWord6), "D00L28");
+        word("E00A0200", host(part::HotStress), "D00L28");
         word("E00A8200", host(part::Corrosion), "D00L01");
         value("E00L2200", 1.f);
-        word("E00A8200", host(kHostWord48), "D00L01");
+        word("E00A8200", host(set::ThicknessWord48), "D00L01");
         word("E00A8200", host(part::Allowance), "D00L01");
         word("E00A8200", pad(pad::ShellMeanDiameter), "D00L01");
         word("E00A8200", pad(pad::ShellAnalysisThk), "D00L01");
@@ -144,13 +142,13 @@ class ReinforcementPages {
         start();
         txt("W00L24", name_);
         txt("W00L36", material(neck(part::Material)));
-        word("E00A8200", pad(kPadWord51), "D00L01");
+        word("E00A8200", pad(set::PadWord51), "D00L01");
         word("E00A8200", neck(part::OD), "D00L01");
         word("E00A8200", neck(part::Thickness), "D00L01");
         word("E00A0200", neck(part::HotStress), "D00L28");
         word("E00A8200", neck(part::Corrosion), "D00L01");
         value("E00L2200", neck(part::Efficiency));
-        word("E00A8200", neck(kHostWord48), "D00L01");
+        word("E00A8200", neck(set::ThicknessWord48), "D00L01");
         word("E00A8200", neckDiameter(), "D00L01");
         word("E00A8200", neck(part::Allowance), "D00L01");
         word("E00A8200", pad(pad::InwardMeanDiameter), "D00L01");
@@ -169,7 +167,7 @@ class ReinforcementPages {
         txt("W00L11", text(kKindSection, r));
         word("E00A8200", pad(pad::NeckSideDiameter), "D00L01");
         word("E00A8200", pad(pad::PadThickness), "D00L01");
-        word("E00A8200", host(kHostWord48), "D00L01");
+        word("E00A8200", host(set::ThicknessWord48), "D00L01");
         if (hasPad)
             word("E00A0200", pad(pad::PadStress), "D00L28");
         else
