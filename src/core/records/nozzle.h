@@ -191,3 +191,17 @@ inline constexpr long kJunctionRecordSize = kJunctionBlocks * compstore::kRecord
 namespace kalvo::nozrec::part {
 inline constexpr long CalculatedThk = 3;  // calculated thickness
 }  // namespace kalvo::nozrec::part
+
+// ---- Reinforcement report pages: the record set as assembled for printing ----
+namespace kalvo::nozrec::reportset {
+// Buffer word = base + record word: host words 1-120, neck words 1-50, pad words 1-80.
+inline constexpr long HostBase = 0;
+inline constexpr long NeckBase = 120;
+inline constexpr long PadBase = 170;
+// Record words the reinforcement pages print that have no other name.
+inline constexpr long HostTextWord = 12;     // host: its text on the page is text word + 19
+inline constexpr long HostWord58 = 58;       // host: printed with the stress unit
+inline constexpr long ThicknessWord48 = 48;  // host and neck: printed with the length unit
+inline constexpr long NeckTemperature = 18;  // neck: design temperature
+inline constexpr long PadWord51 = 51;        // pad: printed with the length unit
+}  // namespace kalvo::nozrec::reportset

@@ -27,4 +27,15 @@ void RNOZZ(Engine& e, std::string_view pageCode, std::int32_t length, std::int64
 // starts a new report page first (reports/components/tubeweld.cpp).
 void RTJWLD(Engine& e, std::string_view pageCode);
 
+// RNZREF: the three opening-reinforcement pages of one nozzle part ("V_CO0036" carrying
+// component, "V_CO0037" neck and pad, "V_CO0038"/"V_CO0039"/"V_CO0040" areas) from the record
+// set in CompRecIn: host words 1-120, neck words 1-50 at 121, pad words 1-80 at 171. `name`
+// heads every page (reports/components/nozzle_reinforcement.cpp).
+void RNZREF(Engine& e, std::string_view name, std::string_view pageCode);
+
+// RNZMAT: for every nozzle with a material and a curve-fit local-load record, a page break
+// and the seven pages "V_MA0135" to "V_MA0141"; a component break follows when the next
+// nozzle slot has a material (reports/components/nozzle_localloads.cpp).
+void RNZMAT(Engine& e, std::string_view pageCode);
+
 }  // namespace kalvo

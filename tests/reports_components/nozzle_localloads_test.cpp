@@ -1,0 +1,223 @@
+// The curve-fit local-load block of the nozzles: which nozzles print, the breaks between
+// them, the loads chosen, the pad dash, the overstress marks, and that every installed
+// page has a place for each field.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/master.h"
+#include "core/records/nozzle.h"
+#include "core/records/nzlfit.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "platform/pagelayer/pagelayer.h"
+#include "platform/richtext/richtext.h"
+#include "report/pagetext.h"
+#include "report/vocab.h"
+#include "reports/components/reports.h"
+#include "run/compstore.h"
+#include "run/state.h"
+#include "support/run_tree.h"
+#include "support/shell_setup.h"
+
+namespace kalvo {
+namespace {
+
+namespace fr = fitrec;
+
+// Pages as their keys and breaks in one sequence: "|" a new page (page layer), "P" a
+// report-page break, "C" a component break, "T" a contents break (rich-text library).
+struct Log final : PageLayer, RichTextLibrary {
+    std::vector<std::string> seq, lines;
+    void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
+                  std::string_view, std::span<char, 6>) override {
+        seq.emplace_back(key.data(), 8);
+        lines.emplace_back(valueLine);
+    }
+    void reportPageBreak() override { seq.emplace_back("|"); }
+    void pageHook() override {}
+    std::int32_t rtfEnabled() override { return 0; }
+    std::int32_t isRTFEnabled() override { return 1; }
+    std::int32_t parseRTF(std::string_view, std::string_view, std::string_view) override {
+        return 1;
+    }
+    void pageBreak() override { seq.emplace_back("P"); }
+    void componentBreak() override { seq.emplace_back("C"); }
+    void tocBreak() override { seq.emplace_back("T"); }
+    void sectionStart(std::string_view) override {}
+    void sectionEnd() override {}
+};
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::string f;
+    for (const char c : line) {
+        if (c == '\x19') break;
+        if (c != '\x03') {
+            f += c;
+            continue;
+        }
+        const auto first = f.find_first_not_of(' '), last = f.find_last_not_of(' ');
+        out.push_back(first == std::string::npos ? "" : f.substr(first, last + 1 - first));
+        f.clear();
+    }
+    return out;
+}
+
+int markerCount(Engine& e, const std::string& key) {
+    std::array<char, page::kWorkBytes> work;
+    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
+        page::Read)
+        return -1;
+    std::string pictures;
+    const PageCells body =
+        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    int n = 0;
+    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
+    return n;
+}
+
+const std::vector<std::string> kBlock = {"V_MA0135", "V_MA0136", "V_MA0137", "V_MA0138",
+                                         "V_MA0139", "V_MA0140", "V_MA0141"};
+
+class NozzleLocalLoads : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tree_.setPaths();
+        test::setUsAsmeRun(e());
+        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
+        e().platform.setPages(&log_);
+        e().platform.setMireth(&log_);
+    }
+    void TearDown() override {
+        e().platform.setPages(nullptr);
+        e().platform.setMireth(nullptr);
+    }
+    Engine& e() { return *tree_.e; }
+    float& w(long word) { return e().store.out(word); }
+
+    // Nozzle n with a material and, when `record`, the record now in CompRecOut.
+    void nozzle(long n, bool record) {
+        e().master.M(col::Material, slot::NozzleNeck(n)) = 1.f;
+        if (!record) return;
+        std::int64_t status = 0;
+        DSKIO(e(), compstore::Write, compstore::FromOut, nozrec::kCurveFitBlocks,
+              nozrec::CurveFitKey(n), status);
+        ASSERT_EQ(status, 0);
+    }
+    std::vector<std::string> page(const std::string& key) const {
+        std::size_t n = 0;
+        for (const auto& s : log_.seq) {
+            if (s == key) return fields(log_.lines[n]);
+            if (s.size() == 8) ++n;
+        }
+        return {};
+    }
+    std::string marker() {
+        std::string t(VocabText("V_VVOS", e().report.vocab.setS.c, 1, 74));
+        return t.substr(0, t.find_last_not_of(' ') + 1);
+    }
+
+    test::RunTree tree_;
+    Log log_;
+};
+
+std::vector<std::string> blocks(const std::vector<std::vector<std::string>>& parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Slots 61 and 63 with records, 62 without a material: no component break after 61; 63 is
+// followed by one because 64 has a material (but no record); after 70 none.
+TEST_F(NozzleLocalLoads, BlocksAndBreaks) {
+    nozzle(1, true);
+    nozzle(3, true);
+    nozzle(4, false);
+    nozzle(10, true);
+    RNZMAT(e(), "DO ");
+    EXPECT_EQ(log_.seq, blocks({{"P"}, kBlock, {"P"}, kBlock, {"C"}, {"P"}, kBlock}));
+}
+
+TEST_F(NozzleLocalLoads, LoadsMaterialsAndMarks) {
+    struct Case {
+        const char* why;
+        float given, found;
+        float printed;
+        const char* source;
+    };
+    const std::vector<Case> cases = {
+        {"no given load: the found one", 0.f, 1500.f, 1500.f, "word 26 = 0, word 74 = 1500"},
+        {"neither", 0.f, 0.f, 0.f, "both 0"},
+        {"negative given load: the found one", -5.f, 1500.f, 1500.f, "word 26 < 0"},
+        {"given load kept", 800.f, 1500.f, 800.f, "word 26 > 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why) + " (" + c.source + ")");
+        log_.seq.clear();
+        log_.lines.clear();
+        w(fr::RadialLoad) = c.given;
+        w(fr::FoundRadialLoad) = c.found;
+        w(fr::FirstStress) = 100.f;  // term 1 equal to its limit: blank
+        w(fr::ShellLimit3) = 100.f;
+        w(fr::FirstStress + 2) = 100.5f;  // term 3 above its limit: marked
+        w(fr::NozzleLimit3) = 100.f;
+        w(fr::FirstStress + 17) = 101.f;  // term 18, not printed, marks page 140
+        nozzle(1, true);
+        RNZMAT(e(), "DO ");
+        const auto data = page("V_MA0135");
+        ASSERT_EQ(data.size(), 24u);
+        EXPECT_EQ(data[3], "-") << "no pad material";
+        EXPECT_NEAR(std::stof(data[22]), c.printed, 0.5f);
+        const auto terms = page("V_MA0137");
+        ASSERT_EQ(terms.size(), 11u);
+        EXPECT_EQ(terms[1], "");
+        EXPECT_EQ(terms[5], marker());
+        EXPECT_EQ(page("V_MA0140").at(3), marker());
+    }
+}
+
+// A stress that is not a number never sets the mark.
+TEST_F(NozzleLocalLoads, NotANumberWritesTheBlank) {
+    w(fr::ShellPrimary) = std::numeric_limits<float>::quiet_NaN();
+    w(fr::ShellLimit3) = 100.f;
+    w(fr::ShellSecondary) = 200.f;
+    w(fr::ShellLimit15) = std::numeric_limits<float>::quiet_NaN();
+    nozzle(1, true);
+    RNZMAT(e(), "DO ");
+    const auto last = page("V_MA0141");
+    ASSERT_EQ(last.size(), 9u);
+    EXPECT_EQ(last[1], "");
+    EXPECT_EQ(last[7], "");
+}
+
+TEST_F(NozzleLocalLoads, InstalledPagesHoldEveryField) {
+    w(fr::PadMaterial) = 1.f;
+    nozzle(1, true);
+    RNZMAT(e(), "DO ");
+    std::size_t n = 0, seen = 0;
+    for (const auto& key : log_.seq) {
+        if (key.size() != 8) continue;
+        EXPECT_EQ(markerCount(e(), key), static_cast<int>(fields(log_.lines[n++]).size()))
+            << key;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 7u);
+}
+
+// The reinforcement pages: the contents break comes after the break before page 1 and
+// before page 1's hand-over.
+TEST_F(NozzleLocalLoads, ReinforcementContentsBreakBeforeFirstPage) {
+    e().store.in(nozrec::reportset::PadBase + nozrec::ReinforcementKind) = 15.f;
+    RNZREF(e(), "N1", "DO ");
+    EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "T", "V_CO0036", "V_CO0037",
+                                                  "V_CO0038"}));
+}
+
+}  // namespace
+}  // namespace kalvo
