@@ -1,0 +1,156 @@
+// Fittings locations: the expansion joint's default code and place, the small connections,
+// the common location of a position code, and the clearance of a large nozzle from a welded
+// tubesheet, all worked by hand.
+
+#include "nozzles/fitloc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/div2material.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "support/case_trace.h"
+#include "support/result_messages.h"
+#include "support/run_tree.h"
+
+namespace kalvo {
+namespace {
+
+namespace nz = cells::nozzle;
+namespace cyl = cells::cylinder;
+
+// A US-unit run: s1 = 1/16 in, s16 = 1/2 in, shell length 200 in.
+struct Bench {
+    test::RunTree tree{test::RunTree::Install::Empty};
+    Engine& e = *tree.e;
+    std::string lines;
+
+    explicit Bench(float kind = 1.f) {
+        e.run.rc(rc::LengthStep) = 0.0625f;
+        e.run.rc(rc::PadDiameterStep) = 0.5f;
+        e.run.rc(rc::LengthUnitsPerInch) = 1.f;
+        M(cells::general::UnitShellLength) = 200.f;
+        M(cells::general::ExchangerKind) = kind;
+    }
+    float& M(long c, long s) { return e.master.M(c, s); }
+    float& M(MasterCell c) { return e.master.M(c); }
+    void nozzle(long n, float code, float location, float od = 10.f) {
+        const long k = slot::NozzleNeck(n);
+        M(col::Material, k) = 1.f;
+        M(nz::NozzleLocation, k) = code;
+        M(nz::AxialLocation, k) = location;
+        M(col::OD, k) = od;
+    }
+    void run() { lines = test::messagesOf(tree, [&] { placeFittings(e); }); }
+};
+
+struct JointCase {
+    float option202;
+    bool nozzleAtMiddle;
+    float code, location;
+    const char* why;
+    const char* source;
+};
+constexpr JointCase kJoints[] = {
+    {6.f, false, 9.f, 0.f, "option 6: code 9, the joint is not placed here", "rule as stated"},
+    {1.f, true, 4.5f, 80.f, "a nozzle at code 5: code 4.5, x = 2 x 200/5 = 80, on a 1/2 in step",
+     "worked by hand"},
+    {1.f, false, 5.f, 100.f, "no item at code 5: x = 2.5 x 200/5 = 100", "worked by hand"},
+};
+
+TEST(Fitloc, ExpansionJointDefaultCode) {
+    for (const JointCase& c : kJoints) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Bench b;
+        b.e.input.cell(in::RearHeadType) = c.option202;
+        b.M(col::Material, slot::ExpansionJoint) = 1.f;
+        b.M(col::TypeCode, slot::ExpansionJoint) = 92.f;
+        if (c.nozzleAtMiddle) b.nozzle(1, 5.f, 0.f);
+        b.run();
+        EXPECT_EQ(b.M(nz::NozzleLocation, slot::ExpansionJoint), c.code);
+        EXPECT_EQ(b.M(cyl::FittingLocation, slot::ExpansionJoint), c.location);
+    }
+}
+
+TEST(Fitloc, ConnectionAtRearHeadOfUTubeUnit) {
+    Bench b(2.f);
+    const long q = slot::NozzleConnection(1);
+    b.M(col::Material, q) = 1.f;
+    b.M(nz::PartLocation, q) = 8.f;
+    b.M(col::OD, slot::Shell) = 24.3f;
+    b.run();
+    // 200 + 24.3/2 = 212.15, up to the next 1/2 in: 212.5.
+    EXPECT_EQ(b.M(nz::AxialLocation, q), 212.5f);
+}
+
+TEST(Fitloc, CommonLocationOfAPositionCode) {
+    // Nozzle 1 given at 20 in, nozzle 2 placed at 12 in: at code 3 the largest wins, at
+    // code 7 on a fixed unit the smaller; the given nozzle keeps its own location.
+    for (const float code : {3.f, 7.f}) {
+        Bench b;
+        b.nozzle(1, code, 20.f);
+        b.e.input.cell(in::nozblock::NeckValue6 + 1) = 20.f;
+        b.nozzle(2, code, 12.f);
+        b.run();
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 20.f);
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(2)), code == 3.f ? 20.f : 12.f);
+    }
+}
+
+// Fixed unit, shell ID 39, wall 0.5, no corrosion: Lmin = 1.8 sqrt(39 x 0.5) = 7.94858;
+// nozzle d 16 at code 3, opening 16 > 0.3 x 39 = 11.7, location 9: e = 9 - 8 = 1.
+struct BandBench : Bench {
+    BandBench(float corrosion, bool given) {
+        M(col::ID, slot::Shell) = 39.f;
+        M(col::Thickness, slot::Shell) = 0.5f;
+        e.div2.recA(1)(div2w::CorrosionAllowance) = corrosion;
+        nozzle(1, 3.f, 9.f, 16.f);
+        M(nz::OpeningDiameter, slot::NozzleNeck(1)) = 16.f;
+        if (given) e.input.cell(in::nozblock::NeckValue6 + 1) = 9.f;
+        run();
+    }
+};
+
+TEST(Nztsds, GivenLocationDrawsWarning) {
+    BandBench b(0.f, true);
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "Message,Warning;%4d;%2d;%f; 0;%f; 0,0\n", 966, 61, 1.0,
+                  7.948584);  // f32: 1.8 x sqrt(19.5) = 1.8 x 4.4158804 = 7.948584
+    EXPECT_EQ(b.lines, buf);
+    EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 9.f);
+    const NozzleBandData& d = b.e.nozzles.bands;
+    EXPECT_NEAR(d.limit[0], 7.94858f, 1e-4f);
+    EXPECT_EQ(d.edge[1], 1.f);
+    EXPECT_EQ(d.opening[1], 16.f);
+    EXPECT_NEAR(d.openingLimit[1], 11.7f, 1e-5f);
+    EXPECT_NEAR(d.bandLimit[1], 7.94858f, 1e-4f);
+}
+
+TEST(Nztsds, OpenLocationMovesTheNozzle) {
+    // |7.94858 - 1| = 6.94858, up to the next 1/16 in: 7.0; 9 + 7 = 16.
+    BandBench b(0.f, false);
+    EXPECT_EQ(b.lines, "");
+    EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 16.f);
+}
+
+TEST(Nztsds, CorrodedThroughWallHasNoBand) {
+    // Corrosion 0.5 on a 0.5 in wall: t = 0, no limit and no move (no square root of 0 x D
+    // or of a negative product).
+    BandBench b(0.5f, false);
+    EXPECT_EQ(b.e.nozzles.bands.limit[0], 0.f);
+    EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 9.f);
+}
+
+}  // namespace
+}  // namespace kalvo
