@@ -5,6 +5,7 @@
 // a large nozzle keeps 1.8 sqrt(D t) from a tubesheet welded to its cylinder.
 
 #include "nozzles/fitloc.h"
+#include "nozzles/steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +18,19 @@
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
+#include "core/records/material.h"
 #include "core/slots.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -260,10 +264,10 @@ void placeNozzles(Engine& e) {
                     m.M(g::MiddleNozzlePlace6) =
                         2.f * m.M(g::MiddleNozzlePlace5) - m.M(g::MiddleNozzlePlace4);
                 }
-                const MasterCell place = i == 4   ? g::MiddleNozzlePlace4
-                                         : i == 5 ? g::MiddleNozzlePlace5
-                                                  : g::MiddleNozzlePlace6;
-                if (m.M(place) > 0.f) x = m.M(place);
+                const float placed = i == 4   ? m.M(g::MiddleNozzlePlace4)
+                                     : i == 5 ? m.M(g::MiddleNozzlePlace5)
+                                              : m.M(g::MiddleNozzlePlace6);
+                if (placed > 0.f) x = placed;
                 if (x < 1.f) x = shellRule();
             }
             x = RNDINC(x, 1.f, s1);
@@ -369,6 +373,70 @@ void commonLocations(Engine& e) {
     }
 }
 
+// Supports 47 to 50: default places, moved clear of a shell nozzle at the same orientation.
+void placeSupports(Engine& e) {
+    MasterArray& m = e.master;
+    const float L = m.M(cells::general::UnitShellLength);
+    const float step = e.run.rc(rc::PadDiameterStep);
+    const float clear = e.run.rc(rc::PadMargin);
+    const long K = kind(m);
+    const bool vertical = toInt(m.M(cells::general::Orientation)) ==
+                          code::value(code::Orientation::Vertical);
+    for (long u = slot::FirstSupport; u <= slot::LastSupport; ++u) {
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(u);
+        if (!(m.M(col::Material, u) > 0.f)) continue;
+        float c = m.M(nz::NozzleLocation, u);
+        float v = 0.f;
+        if (vertical) {
+            v = fifths(c, L);
+        } else {
+            // The shell material, its companion plate material, or the given support material.
+            float temperature = 0.f;
+            float material = m.M(col::Material, slot::Shell);
+            PROP(e, 1, material, temperature, 0.f, 0.f);
+            if (e.materials.matProp.word(matword::PropCompanion) > 0.f)
+                material = e.materials.matProp.word(matword::PropCompanion);
+            if (e.input.cell(in::SupportMaterialOverride) > 0.f)
+                material = e.input.cell(in::SupportMaterialOverride);
+            m.M(nz::NozzleElevation, u) = material;
+            temperature = 0.f;
+            PROP(e, 1, material, temperature, 0.f, 0.f);
+            const float W = K == code::value(code::ExchangerKind::NoBundle)
+                                ? m.M(cyl::AxialLength, slot::Shell)
+                                : m.M(cells::bundle::TubeLength);
+            v = fifths(c, W);
+            if (K == code::value(code::ExchangerKind::FloatingHeadOther) &&
+                u == slot::FirstSupport + 1) {
+                c = std::min(c, 7.f);
+                m.M(nz::NozzleLocation, u) = c;
+                v = fifths(c, m.M(cells::general::RearReferenceLength)) -
+                    m.M(cyl::AxialLength, slot::ShellCover);
+            }
+        }
+        const float width = m.M(cells::supports::BasePlateDepth);
+        const float w = vertical ? width : width / 2.f;
+        const bool given = m.M(nz::AxialLocation, u) > 0.f;
+        if (given) v = m.M(nz::AxialLocation, u);
+        for (long n = 1; n <= slot::kNozzles; ++n) {
+            const long k = slot::NozzleNeck(n);
+            const float ck = m.M(nz::NozzleLocation, k);
+            if (!(m.M(col::Material, k) > 0.f) || ck < 2.5f || ck > 7.5f ||
+                m.M(nz::NozzleAngle, k) != m.M(nz::NozzleAngle, u))
+                continue;
+            const bool front = ck <= 5.f;
+            if ((front && u != slot::FirstSupport) || (!front && u != slot::FirstSupport + 1))
+                continue;
+            const long p = m.M(col::Material, slot::NozzleDome(n)) > 0.f ? slot::NozzleDomePad(n)
+                                                                          : slot::NozzlePad(n);
+            const float r =
+                std::max(m.M(nz::FaceDistance, p), m.M(col::OD, slot::NozzleFlange(n))) / 2.f;
+            const float z = m.M(nz::AxialLocation, k);
+            if (std::fabs(z - v) <= r + w) v = v > z ? z + r + w + clear : z - r - w - clear;
+        }
+        if (!given) m.M(nz::AxialLocation, u) = RNDINC(v, 1.f, step);
+    }
+}
+
 }  // namespace
 
 void NZTSDS(Engine& e) {
@@ -387,9 +455,10 @@ void NZTSDS(Engine& e) {
         // A wall eaten by its corrosion allowance has no band to keep.
         if (!(b.thickness[i] > 0.f) || !(b.diameter[i] > 0.f)) {
             b.limit[i] = 0.f;
-            hostStatusLine(e, 1,
-                           " NZTSDS - no corroded wall of cylinder " + std::to_string(j) +
-                               ": no tubesheet band check");
+            if (m.M(col::Material, j) > 0.f)
+                hostStatusLine(e, 1,
+                               " NZTSDS - no corroded wall of cylinder " + std::to_string(j) +
+                                   ": no tubesheet band check");
             continue;
         }
         b.limit[i] = kBandFactor * std::sqrt(b.diameter[i] * b.thickness[i]);
@@ -455,12 +524,15 @@ void NZTSDS(Engine& e) {
     }
 }
 
-void placeFittings(Engine& e) {
-    hostStatusLine(e, 1, " V_FITLOC - Calculating fittings locations");
+void V_FITLOC(Engine& e) {
+    std::string line = " V_FITLOC - Calculating fittings locations";
+    line.resize(80, ' ');
+    hostStatusLine(e, 1, line);
     placeShellFittings(e);
     placeNozzles(e);
     placeConnections(e);
     commonLocations(e);
+    placeSupports(e);
     NZTSDS(e);
     e.run.rc(rc::CurrentComponent) = 0.f;
 }

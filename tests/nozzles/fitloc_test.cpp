@@ -3,13 +3,16 @@
 // tubesheet, all worked by hand.
 
 #include "nozzles/fitloc.h"
+#include "nozzles/steps.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/supports.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
@@ -52,7 +55,8 @@ struct Bench {
         M(nz::AxialLocation, k) = location;
         M(col::OD, k) = od;
     }
-    void run() { lines = test::messagesOf(tree, [&] { placeFittings(e); }); }
+    void run() { lines = test::messagesOf(tree, [&] { V_FITLOC(e); }); }
+    void V() { V_FITLOC(e); }
 };
 
 struct JointCase {
@@ -105,6 +109,108 @@ TEST(Fitloc, CommonLocationOfAPositionCode) {
         b.run();
         EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 20.f);
         EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(2)), code == 3.f ? 20.f : 12.f);
+    }
+}
+
+TEST(Fitloc, NozzleOnKettleAndMiddleOfShell) {
+    {
+        // Kettle (kind 1, shell code 60), code 3.5: x = T1 + 3 + 10 + 0 x (...)/3 = 15.
+        Bench b;
+        b.M(col::TypeCode, slot::Shell) = 60.f;
+        b.M(col::Thickness, slot::FrontTubesheet) = 2.f;
+        b.M(cyl::AxialLength, slot::Shell) = 3.f;
+        b.M(cells::general::KettleReducerLength) = 10.f;
+        b.nozzle(1, 3.5f, 0.f);
+        b.M(nz::Host, slot::NozzleNeck(1)) = 1.f;
+        b.V();
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 15.f);
+    }
+    {
+        // Ordinary shell, code 6, no input 203: (6 - 2.5) x 200/5 = 140.
+        Bench b;
+        b.nozzle(1, 6.f, 0.f);
+        b.M(nz::Host, slot::NozzleNeck(1)) = 1.f;
+        b.V();
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 140.f);
+    }
+}
+
+TEST(Fitloc, NozzleOnExpansionJointTakesItsLocation) {
+    Bench b;
+    b.M(col::Material, slot::ExpansionJoint) = 1.f;
+    b.M(col::TypeCode, slot::ExpansionJoint) = 92.f;
+    b.M(nz::NozzleLocation, slot::ExpansionJoint) = 4.f;  // (4 - 2.5) x 40 = 60
+    b.nozzle(1, 4.f, 33.f);
+    b.M(nz::Host, slot::NozzleNeck(1)) = static_cast<float>(slot::ExpansionJoint);
+    b.V();
+    EXPECT_EQ(b.M(cyl::FittingLocation, slot::ExpansionJoint), 60.f);
+    EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 60.f);
+}
+
+// Face distance of a shell nozzle at code 3 (host wall 0.5, no pad, no flange, no stacks):
+// D0 = max(a, b, c', g) with a = e + 1, b = d/2 + 0.5 + 1, c' = 1, g = 0.5; F0 = D0 up to 1/8.
+struct FaceCase {
+    float d, factor, rule, faceDistance;
+    const char* why;
+    const char* source;
+};
+constexpr FaceCase kFaces[] = {
+    {7.5f, 0.f, 0.f, 8.f, "a = 7.0 + 1 = 8 above b = 5.25", "worked by hand"},
+    {10.f, 50.f, 0.f, 6.5f,
+     "d >= 8.625 without pad: e = 0.5 x 9.5 (50 %), a = 5.75 below b = 5 + 0.5 + 1 = 6.5",
+     "worked by hand"},
+    {10.f, 50.f, 1.f, 10.5f, "rule selector 1: no factor, a = 9.5 + 1", "worked by hand"},
+    {10.f, -3.f, 0.f, 10.5f, "a negative factor is not given: 1.0, a = 10.5", "worked by hand"},
+};
+
+TEST(Fitloc, NozzleFaceDistance) {
+    for (const FaceCase& c : kFaces) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Bench b;
+        b.e.run.rc(rc::StandardClearance) = 0.125f;
+        b.M(col::Thickness, slot::Shell) = 0.5f;
+        b.M(cells::general::NozzleDistanceFactor) = c.factor;
+        b.M(cells::general::NozzleDistanceRule) = c.rule;
+        b.nozzle(1, 3.f, 0.f, c.d);
+        b.M(nz::Host, slot::NozzleNeck(1)) = 1.f;
+        b.V();
+        EXPECT_EQ(b.M(nz::FaceDistance, slot::NozzlePad(1)), c.faceDistance);
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), c.faceDistance);
+    }
+}
+
+// Saddle 47 at code 3, orientation 180, on a horizontal fixed unit; a shell nozzle d 7.5 at
+// code 3, orientation 180, location 30 (wall 0.5, no pad, no flange): D0 = a = 7.0 + 1 = 8,
+// r = 4; support width 8, w = 4. Default 0.5 x Lt/5 = 0.1 Lt.
+struct SaddleCase {
+    float tubeLength, location;
+    const char* why;
+    const char* source;
+};
+constexpr SaddleCase kSaddles[] = {
+    {320.f, 40.f, "default 32 beyond the nozzle, |30 - 32| <= 8: 30 + 4 + 4 + 2", "worked by hand"},
+    {280.f, 20.f, "default 28 before the nozzle, |30 - 28| <= 8: 30 - 4 - 4 - 2", "worked by hand"},
+    {400.f, 40.f, "default 40: |30 - 40| = 10 above 8, it stays", "worked by hand"},
+};
+
+TEST(Fitloc, SaddleMovesClearOfShellNozzle) {
+    for (const SaddleCase& c : kSaddles) {
+        SCOPED_TRACE(test::caseTrace(c.why, c.source));
+        Bench b;
+        b.e.run.rc(rc::StandardClearance) = 0.125f;
+        b.e.run.rc(rc::PadMargin) = 2.f;
+        b.M(col::Thickness, slot::Shell) = 0.5f;
+        b.M(cells::bundle::TubeLength) = c.tubeLength;
+        b.M(cells::supports::BasePlateDepth) = 8.f;
+        b.nozzle(1, 3.f, 30.f, 7.5f);
+        b.M(nz::Host, slot::NozzleNeck(1)) = 1.f;
+        b.M(nz::NozzleAngle, slot::NozzleNeck(1)) = 180.f;
+        b.M(col::Material, slot::FirstSupport) = 1.f;
+        b.M(nz::NozzleLocation, slot::FirstSupport) = 3.f;
+        b.M(nz::NozzleAngle, slot::FirstSupport) = 180.f;
+        b.V();
+        EXPECT_EQ(b.M(nz::FaceDistance, slot::NozzlePad(1)), 8.f);
+        EXPECT_EQ(b.M(nz::AxialLocation, slot::FirstSupport), c.location);
     }
 }
 
