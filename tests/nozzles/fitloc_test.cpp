@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
@@ -250,11 +251,36 @@ TEST(Nztsds, OpenLocationMovesTheNozzle) {
     EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 16.f);
 }
 
+TEST(Nztsds, FrontHeadNozzleGrowsHeadCylinderAndCover) {
+    // Code 2 on the front head cylinder (ID 39, wall 0.5): band 1, e = 9 - 8 = 1, moved by
+    // 7.0 as in the shell case; the head cylinder and the cover grow by 7 as well.
+    Bench b;
+    b.M(col::ID, slot::FrontHeadCylinder) = 39.f;
+    b.M(col::Thickness, slot::FrontHeadCylinder) = 0.5f;
+    b.M(cyl::AxialLength, slot::FrontHeadCylinder) = 20.f;
+    b.M(cyl::BaseLength, slot::FrontHeadCylinder) = 18.f;
+    b.M(cyl::AxialLength, slot::FrontCover) = 5.f;
+    b.nozzle(1, 2.f, 9.f, 16.f);
+    b.M(nz::OpeningDiameter, slot::NozzleNeck(1)) = 16.f;
+    b.V();
+    EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 16.f);
+    EXPECT_EQ(b.M(cyl::AxialLength, slot::FrontHeadCylinder), 27.f);
+    EXPECT_EQ(b.M(cyl::BaseLength, slot::FrontHeadCylinder), 25.f);
+    EXPECT_EQ(b.M(cyl::AxialLength, slot::FrontCover), 12.f);
+    EXPECT_EQ(b.M(col::ID, slot::FrontCover), 7.f);
+}
+
 TEST(Nztsds, CorrodedThroughWallHasNoBand) {
     // Corrosion 0.5 on a 0.5 in wall: t = 0, no limit and no move (no square root of 0 x D
     // or of a negative product).
     BandBench b(0.5f, false);
     EXPECT_EQ(b.e.nozzles.bands.limit[0], 0.f);
+    b.M(col::Material, slot::Shell) = 1.f;
+    b.tree.host.logs.clear();
+    NZTSDS(b.e);
+    EXPECT_EQ(b.tree.host.logs,
+              std::vector<std::string>{
+                  " NZTSDS - no corroded wall of cylinder 1: no tubesheet band check"});
     EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 9.f);
 }
 
