@@ -1261,3 +1261,11 @@ inline constexpr std::int64_t AxialNozzleNoOpeningCheck = 544;  // Note: an axia
                                                                 //   host marked 2; no opening
                                                                 //   check, weld leg defaulted
 }  // namespace kalvo::code::msgno
+
+// Fittings locations.
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t NozzleNearWeldedTsh = 966;  // Warning: a nozzle edge nearer a welded
+                                                          //   tubesheet than 1.8 sqrt(D t)
+                                                          //   (value 1 the edge distance, value 2
+                                                          //   the limit)
+}  // namespace kalvo::code::msgno

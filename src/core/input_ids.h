@@ -1301,3 +1301,9 @@ inline constexpr long BoltAmbientAllowableArray = 2971;    // bolt allowable, am
 inline constexpr long MaxGasketStressArray = 1678;         // maximum gasket stress
 inline constexpr long kFlangeLetters = 7;
 }  // namespace kalvo::in
+
+// ---- Fittings locations ----
+namespace kalvo::in {
+inline constexpr long SupportMaterialOverride = 236;  // above 0: the material of the supports of
+                                                      //   horizontal units
+}  // namespace kalvo::in

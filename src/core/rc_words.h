@@ -355,3 +355,10 @@ namespace kalvo::rc {
 inline constexpr long StdNozzleProjection = StdLab(53);  // word 153: standard projection
                                                           //   allowance of a nozzle
 }  // namespace kalvo::rc
+
+// ---- Fittings locations ----
+namespace kalvo::rc {
+inline constexpr long NozzleDistanceRuleStd = StdLab(50);  // word 150: standard selector of the
+                                                           //   nozzle distance rule (1: no
+                                                           //   factor on the neck)
+}  // namespace kalvo::rc

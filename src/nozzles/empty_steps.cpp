@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void V_FITLOC(Engine&) {}
 void V_NOZELV(Engine&) {}
 
 }  // namespace kalvo

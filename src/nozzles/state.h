@@ -35,8 +35,19 @@ struct NozzleSizeLists {
     bool tubeDuty2Seen = false;
 };
 
+// The band check of nozzles near welded tubesheets, for the fixed-tubesheet report: D, t and
+// the limit 1.8 sqrt(D t) of the shell and the front and rear head cylinders (elements 1 to 3;
+// the fourth is not used), and per band 1 to 4 (front head cylinder, shell at the front
+// tubesheet, shell at the rear tubesheet, rear head cylinder) the edge distance e, the opening
+// diameter, the limit 0.3 D and the limit 1.8 sqrt(D t) of a nozzle that drew the warning.
+struct NozzleBandData {
+    std::array<float, 4> diameter{}, thickness{}, limit{};
+    std::array<float, 4> edge{}, opening{}, openingLimit{}, bandLimit{};
+};
+
 struct NozzleState {
     NozzleSizeLists sizes;
+    NozzleBandData bands;
     Block<KeptHub, 10, "KeptHub"> keptHub{};
     NozzleFlangeCalls calls;
 };

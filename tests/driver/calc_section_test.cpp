@@ -191,9 +191,10 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
     // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
     // lugs' line (80 characters), exiting; nothing else. The nozzle step's line (80
-    // characters) comes after the overall dimension step's.
+    // characters) comes after the overall dimension step's, the fittings step's line (80
+    // characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 19u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 20u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -214,16 +215,19 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     std::string nozzles = " V_NOZZLS - Nozzles";
     nozzles.resize(80, ' ');
     EXPECT_EQ(logs[11], nozzles);
-    EXPECT_EQ(logs[12], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[13], " V_WINDQU - Calculating wind and seismic loads");
-    EXPECT_EQ(logs[14], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[15],
+    std::string fittings = " V_FITLOC - Calculating fittings locations";
+    fittings.resize(80, ' ');
+    EXPECT_EQ(logs[12], fittings);
+    EXPECT_EQ(logs[13], " V_MSCDIM - Calculating vessel dimensions");
+    EXPECT_EQ(logs[14], " V_WINDQU - Calculating wind and seismic loads");
+    EXPECT_EQ(logs[15], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[16],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[16], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[17], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[17], lugs);
-    EXPECT_EQ(logs[18], kExiting);
+    EXPECT_EQ(logs[18], lugs);
+    EXPECT_EQ(logs[19], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);

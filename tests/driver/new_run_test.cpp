@@ -633,6 +633,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.nozzles.sizes.idShell[0], 0.f);
          EXPECT_FALSE(r.e.nozzles.sizes.tubeDuty2Seen);
      }},
+    {"band values of nozzles near welded tubesheets",
+     [](Bench& r) {
+         r.e.nozzles.bands.limit[0] = 7.9f;
+         r.e.nozzles.bands.edge[1] = 1.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.nozzles.bands.limit[0], 0.f);
+         EXPECT_EQ(r.e.nozzles.bands.edge[1], 0.f);
+     }},
     {"materials used of the nozzle pads (the same SlotMaterial array)",
      [](Bench& r) {
          r.e.flanges.slotMaterial(slot::NozzlePad(1)) = 1109.f;

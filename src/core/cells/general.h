@@ -78,4 +78,25 @@ inline constexpr MasterCell Code3FloatHeadTube{15, 188};   // cell 2988:   of th
 inline constexpr MasterCell ShellCoverLengthKept{23, 10};  // cell 4410: above 0 the shell
                                                            //   cover keeps its outside
                                                            //   diameter; meaning not given
+
+// Fittings locations.
+inline constexpr MasterCell UnitShellLength{6, 16};  // cell 1016: shell length from the overall
+                                                     //   dimensions, for item locations
+// Settings of the nozzle location rules (each counts when above 0).
+inline constexpr MasterCell NozzleDistanceFactor{5, 128};  // cell 928: "NPLM", factor f on the
+                                                           //   neck's distance; above 2 a percentage
+inline constexpr MasterCell NozzleAxisClearance{6, 128};   // cell 1128: "NRCL", clearance Cr
+inline constexpr MasterCell NozzleNeckClearance{7, 128};   // cell 1328: "NCCL", clearance Cn
+inline constexpr MasterCell ShellFlangeClearance{8, 128};  // cell 1528: "NFCS", clearance Cfs
+inline constexpr MasterCell TubeFlangeClearance{9, 128};   // cell 1728: "NFCT", clearance Cft
+inline constexpr MasterCell NozzleDistanceRule{10, 128};   // cell 1928: "NRTP", rule selector
+// Places of middle-of-shell nozzles at codes 4, 5 and 6 and the lengths that give them.
+inline constexpr MasterCell MiddleNozzlePlace4{29, 43};  // cell 5643
+inline constexpr MasterCell MiddleNozzlePlace5{30, 43};  // cell 5843
+inline constexpr MasterCell MiddleNozzlePlace6{31, 43};  // cell 6043
+inline constexpr MasterCell MiddleReference{29, 41};     // cell 5641: meaning not given
+inline constexpr MasterCell MiddleBaffleLength{29, 39};  // cell 5639: meaning not given
+inline constexpr MasterCell MiddleInletLength{30, 42};   // cell 5842: meaning not given
+inline constexpr MasterCell KettleReducerLength{6, 126};  // cell 1026: axial length of the
+                                                          //   kettle reducer
 }  // namespace kalvo::cells::general
