@@ -456,12 +456,14 @@ void DrawScreenLines(Engine& e, int firstRow, int count) {
         pt.linePenOf(0);
         const int row0 = r * kWidth;
         const int y = r * s.ch;
-        if (r == 22) {
-            pt.line(pt.cell(1760).x - hcw, y + s.ch - 1, pt.cell(1839).x + hcw, y + s.ch - 1);
+        const int rowEnd = row0 + kWidth - 1;
+        if (r == screen::kUnderlinedRow) {
+            pt.line(pt.cell(row0).x - hcw, y + s.ch - 1, pt.cell(rowEnd).x + hcw, y + s.ch - 1);
             continue;
         }
-        if (r == 20 && s.attrs[1600] == screen::kShadedRow) {
-            pt.line(pt.cell(1600).x - hcw, y, pt.cell(1679).x + hcw, y);
+        if (r == screen::kShadedRuleRow &&
+            s.attrs[static_cast<std::size_t>(row0)] == screen::kShadedRow) {
+            pt.line(pt.cell(row0).x - hcw, y, pt.cell(rowEnd).x + hcw, y);
             continue;
         }
         Run run;

@@ -30,6 +30,10 @@ inline constexpr int kLineStarts = -1;
 inline constexpr int kLinePasses = 0;
 inline constexpr int kLineEnds = 1;
 inline constexpr int kNoLine = -99;
+// Rows with lines of their own: row 22 is underlined across the screen, row 20 ruled above
+// when its first cell is shaded.
+inline constexpr int kUnderlinedRow = 22;
+inline constexpr int kShadedRuleRow = 20;
 }  // namespace screen
 
 // IsBoxChar: '-' beside another '-' or a '|'; '|'; unless `chinese`, the code page 437 box
