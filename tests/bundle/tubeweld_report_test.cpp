@@ -15,6 +15,7 @@
 #include "support/fakes/page_recorder.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 #include "weld_example.h"
 
 namespace kalvo {
@@ -22,24 +23,7 @@ namespace {
 
 namespace tr = tuberec;
 
-// The fields of a value line, up to its end byte, blanks around them cut (a value and
-// its unit make one field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c == '\x03') {
-            const auto n = f.find_last_not_of(' ');
-            out.push_back(n == std::string::npos ? "" : f.substr(f.find_first_not_of(' '),
-                                                                   n + 1 - f.find_first_not_of(' ')));
-            f.clear();
-        } else {
-            f += c;
-        }
-    }
-    return out;
-}
+using test::fields;
 
 class WeldPages : public ::testing::Test {
   protected:

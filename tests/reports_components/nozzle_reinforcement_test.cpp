@@ -19,6 +19,7 @@
 #include "reports/components/reports.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 
 namespace kalvo {
 namespace {
@@ -47,23 +48,7 @@ struct PageLog final : PageLayer {
     std::int32_t rtfEnabled() override { return 0; }
 };
 
-// The fields of a value line, blanks around each cut (a value joined with its unit is one
-// field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto first = f.find_first_not_of(' '), last = f.find_last_not_of(' ');
-        out.push_back(first == std::string::npos ? "" : f.substr(first, last + 1 - first));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 int markerCount(Engine& e, const std::string& key) {
     std::array<char, page::kWorkBytes> work;

@@ -16,10 +16,11 @@
 #include "report/pagetext.h"
 #include "report/vocab.h"
 #include "run/compstore.h"
-#include "supports/records.h"
-#include "supports/steps.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
+#include "supports/records.h"
+#include "supports/steps.h"
 
 namespace kalvo {
 namespace {
@@ -51,22 +52,7 @@ struct PageLog final : PageLayer {
     }
 };
 
-// The fields of a value line, blanks around each cut.
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto first = f.find_first_not_of(' '), last = f.find_last_not_of(' ');
-        out.push_back(first == std::string::npos ? "" : f.substr(first, last + 1 - first));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 class SaddleReport : public ::testing::Test {
   protected:

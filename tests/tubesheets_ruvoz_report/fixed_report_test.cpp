@@ -18,6 +18,7 @@
 #include "run/compstore.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 #include "tubesheets/ruvoz/report/fixed_report.h"
 
 namespace kalvo {
@@ -57,23 +58,7 @@ struct PageLog final : PageLayer {
     }
 };
 
-// The fields of a value line, blanks around each cut (a value joined with its unit is one
-// field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto first = f.find_first_not_of(' '), last = f.find_last_not_of(' ');
-        out.push_back(first == std::string::npos ? "" : f.substr(first, last + 1 - first));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 std::string trimmed(std::string_view s) {
     const auto last = s.find_last_not_of(' ');

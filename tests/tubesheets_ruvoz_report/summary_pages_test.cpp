@@ -26,6 +26,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 #include "tubesheets/ruvoz/report/summary.h"
 
 namespace kalvo {
@@ -33,23 +34,7 @@ namespace {
 
 namespace sr = statrec;
 
-// The fields of a value line up to its end byte, blanks around each cut (a value joined
-// to its unit label makes one field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto a = f.find_first_not_of(' ');
-        out.push_back(a == std::string::npos ? "" : f.substr(a, f.find_last_not_of(' ') + 1 - a));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 float number(const std::string& field) {
     return std::strtof(field.c_str(), nullptr);

@@ -20,6 +20,7 @@
 #include "report/vocab.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 #include "tubesheets/ruvoz/report/temafix_report.h"
 
 namespace kalvo {
@@ -51,23 +52,7 @@ struct PageLog final : PageLayer {
     }
 };
 
-// The fields of a value line up to its end byte, blanks around them cut (a value and its
-// unit make one field; a marker or a text is one field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto a = f.find_first_not_of(' '), b = f.find_last_not_of(' ');
-        out.push_back(a == std::string::npos ? "" : f.substr(a, b + 1 - a));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 // The markers at fields first, first + 2, first + 4, first + 6 (the cases 1, 3, 2, 4).
 std::vector<std::string> marks(const std::vector<std::string>& f, std::size_t first) {

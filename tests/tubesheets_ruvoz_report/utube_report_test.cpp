@@ -20,6 +20,7 @@
 #include "report/tokens.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "support/value_fields.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
 
 namespace kalvo {
@@ -48,22 +49,7 @@ struct PageLog final : PageLayer {
     }
 };
 
-// The fields of a value line, trimmed (a value joined with its unit is one field).
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    for (const char c : line) {
-        if (c == '\x19') break;
-        if (c != '\x03') {
-            f += c;
-            continue;
-        }
-        const auto first = f.find_first_not_of(' '), last = f.find_last_not_of(' ');
-        out.push_back(first == std::string::npos ? "" : f.substr(first, last + 1 - first));
-        f.clear();
-    }
-    return out;
-}
+using test::fields;
 
 int markerCount(Engine& e, const std::string& key) {
     std::array<char, page::kWorkBytes> work;
