@@ -6,21 +6,18 @@
 #   - a local M accessor (a function, member or lambda named M);
 #   - an M(...) whose column is a bare number.
 # Inside core/ it fails on a column constant (a constexpr named Col<Name>) in a header outside
-# the cell dictionaries (core/cells/) and the record headers (core/records/), apart from the
-# old headers in kLegacyHeaders whose names are still to be moved.
+# the cell dictionaries (core/cells/) and the record headers (core/records/).
 if(NOT SRC)
   message(FATAL_ERROR "check_cells: SRC is required")
 endif()
 
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(kLegacyHeaders core/kettle.h)
 
 set(faults "")
 set(count 0)
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 foreach(f ${files})
   if(f MATCHES "^core/")
-    if(f MATCHES "^core/(cells|records)/" OR NOT f MATCHES "[.]h$" OR f IN_LIST kLegacyHeaders)
+    if(f MATCHES "^core/(cells|records)/" OR NOT f MATCHES "[.]h$")
       continue()
     endif()
     file(STRINGS ${SRC}/${f} lines)

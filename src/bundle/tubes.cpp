@@ -19,6 +19,7 @@
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/material.h"
@@ -424,8 +425,8 @@ void TUBES(Engine& e) {
     w.grooveGiven = ic.cell(in::GrooveDepthGiven);
     w.tubeTemperature = m.M(cells::bundle::TubeDesignTemp);
     if (!(w.tubeTemperature > 0.f))
-        w.tubeTemperature = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
-                                     m.M(mcell::side::DesignTemp, slot::TubeSide));
+        w.tubeTemperature = std::max(m.M(cells::side::DesignTemp, slot::ShellSide),
+                                     m.M(cells::side::DesignTemp, slot::TubeSide));
     float tubeTemp = w.tubeTemperature;
     if (ic.cell(in::TubeAllowableGiven) > 0.f) {
         w.sa = ic.cell(in::TubeAllowableGiven);

@@ -18,20 +18,6 @@ inline constexpr MasterCell BundleWeight{7, 123};
 inline constexpr MasterCell TubesheetCodeSel{14, 123};     // (123, 14)
 inline constexpr MasterCell MaterialStandardSel{12, 122};  // (122, 12)
 
-// Side data: column c of slot 124 (shell side) or 125 (tube side).
-namespace side {
-inline constexpr long Pressure = 1;         // design pressure with static head
-inline constexpr long TestPressure = 2;
-inline constexpr long DesignTemp = 5;
-inline constexpr long Corrosion = 6;
-inline constexpr long RadiographyClass = 7;
-inline constexpr long TestTemp9 = 9;        // (124, 9), (125, 9)
-inline constexpr long Pwht = 10;
-inline constexpr long PressureVsVacuum = 13;
-inline constexpr long Density = 17;         // densities as entered, slots 124 to 127
-inline constexpr long VacuumTemp = 22;
-inline constexpr long SpecificWeight = 30;  // (124, 30), (125, 30); (128, 30) the default
-}  // namespace side
 inline constexpr MasterCell ShellSideMeanDensity{16, 126};  // (126, 16)
 inline constexpr MasterCell TubeSideMeanDensity{16, 127};   // (127, 16)
 inline constexpr MasterCell WaterDensity{30, 127};          // (127, 30)

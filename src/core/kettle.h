@@ -13,16 +13,7 @@ inline constexpr long SmallEndJunction = 184;  // against the shell
 inline constexpr long JunctionSlots[] = {LargeEndJunction, SmallEndJunction};
 inline constexpr long JunctionKey = 183;     // key of the junction record and HeadWork
 inline constexpr long kJunctionRecords = 3;  // record 1 the junction, 2 and 3 HeadWork
-// Columns of a junction slot the check reads and writes.
-inline constexpr long ColJunctionArg6 = 1;    // handed to the check, not used by it
-inline constexpr long ColBandMaterial = 2;    // material of a reinforcing band
-inline constexpr long ColBandThickness = 4;   // added thickness of the band
-inline constexpr long ColJunctionValue5 = 5;  // kept with the junction's cells across the
-                                              //   recheck; meaning not given
-inline constexpr long ColJunctionZero6 = 6;   // always 0 after a check
-inline constexpr long ColJunctionZero7 = 7;
-inline constexpr long ColLimitAngle = 8;      // limit angle at the large end (0 small end)
-inline constexpr long ColJunctionArg14 = 13;  // handed to the check, not used by it
+// The columns of the junction slots are named in core/cells/kettle.h.
 
 // ---- Component-store records ----
 inline constexpr long kCylinderRecords = 4;   // a cylinder's key holds 4 records

@@ -19,6 +19,7 @@
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
@@ -204,8 +205,8 @@ void ASGTSH(Engine& e, long s) {
     float& tshDesign = m.M(cells::general::TubesheetDesignTemp);
     tshDesign = input(in::TubesheetDesignTemp);
     if (tshDesign <= 0.f)
-        tshDesign = std::max(m.M(mcell::side::DesignTemp, slot::ShellSide),
-                             m.M(mcell::side::DesignTemp, slot::TubeSide));
+        tshDesign = std::max(m.M(cells::side::DesignTemp, slot::ShellSide),
+                             m.M(cells::side::DesignTemp, slot::TubeSide));
     m.M(mcell::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
     m.M(tsh::TubeSideRecess, s) = input(in::TubesheetValue1019);
     // The tubesheet's own block.

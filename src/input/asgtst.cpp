@@ -55,11 +55,11 @@ void ASGTST(Engine& e) {
         copyPair(e, s, in::FirstSidePair + 2 * (s - slot::FirstSidePair));
     // Test-pressure ratios.
     m.M(mcell::ShellTestRatio) =
-        testRatio(input(in::ShellTestRatio), m.M(mcell::side::TestPressure, slot::ShellSide),
-                  m.M(mcell::side::Pressure, slot::ShellSide));
+        testRatio(input(in::ShellTestRatio), m.M(cells::side::TestPressure, slot::ShellSide),
+                  m.M(cells::side::DesignPressure, slot::ShellSide));
     m.M(mcell::TubeTestRatio) =
-        testRatio(input(in::TubeTestRatio), m.M(mcell::side::TestPressure, slot::TubeSide),
-                  m.M(mcell::side::Pressure, slot::TubeSide));
+        testRatio(input(in::TubeTestRatio), m.M(cells::side::TestPressure, slot::TubeSide),
+                  m.M(cells::side::DesignPressure, slot::TubeSide));
     // The pairs of slots 185 and 188 to 192.
     copyPair(e, slot::LastFirstSidePair,
              in::FirstSidePair + 2 * (slot::LastFirstSidePair - slot::FirstSidePair));

@@ -154,21 +154,21 @@ void ASGGEN(Engine& e) {
     const float method = a.in(in::TshMethod);
     copyDefault(a.m.M(TshMethodSel), method == 9.f ? 4.f : method, 1.f);
     copyDefault(a.m.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
-    a.m.M(side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
-    a.m.M(side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
+    a.m.M(cells::side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
+    a.m.M(cells::side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
     struct VacTemp { long input, design, slot; };
     for (const VacTemp v : {VacTemp{in::ShellSideVacuumTemp, in::ShellSideDesignTemp, sideS},
                             VacTemp{in::TubeSideVacuumTemp, in::TubeSideDesignTemp, sideT}}) {
-        float& cell = a.m.M(side::VacuumTemp, v.slot);
+        float& cell = a.m.M(cells::side::ExtDesignTemp, v.slot);
         cell = a.given(v.input) != 1.f ? a.in(v.design) : a.in(v.input);
-        if (cell <= 0.f) cell = a.m.M(side::DesignTemp, v.slot);
+        if (cell <= 0.f) cell = a.m.M(cells::side::DesignTemp, v.slot);
     }
     // Densities.
     const float rhoIn = a.in(in::ShellSideDensityIn), rhoOut = a.in(in::ShellSideDensityOut);
-    a.m.M(side::Density, sideS) = rhoIn;
-    a.m.M(side::Density, sideT) = a.in(in::TubeSideDensityIn);
-    a.m.M(side::Density, slot::KettleReducer) = rhoOut;
-    a.m.M(side::Density, slot::KettleCylinder) = a.in(in::TubeSideDensityOut);
+    a.m.M(cells::side::Density, sideS) = rhoIn;
+    a.m.M(cells::side::Density, sideT) = a.in(in::TubeSideDensityIn);
+    a.m.M(cells::side::Density, slot::KettleReducer) = rhoOut;
+    a.m.M(cells::side::Density, slot::KettleCylinder) = a.in(in::TubeSideDensityOut);
     const float rhoS = a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut)
                                                             : (rhoIn + rhoOut) / 2.f;
     const float rhoT = (a.in(in::TubeSideDensityIn) + a.in(in::TubeSideDensityOut)) / 2.f;
@@ -195,8 +195,8 @@ void ASGGEN(Engine& e) {
     }
     if (gammaS == 0.f) gammaS = gamma0;
     if (gammaT == 0.f) gammaT = gamma0;
-    a.m.M(side::SpecificWeight, sideS) = gammaS;
-    a.m.M(side::SpecificWeight, sideT) = gammaT;
+    a.m.M(cells::side::SpecificWeight, sideS) = gammaS;
+    a.m.M(cells::side::SpecificWeight, sideT) = gammaT;
     a.m.M(DefaultSpecificWeight) = gamma0;
     // Pressure factor and head gradients.
     const float f = pressureFactor(a.in(in::UnitSystem), a.m.M(cells::general::DesignCodeSpec));
@@ -229,14 +229,14 @@ void ASGGEN(Engine& e) {
     // Side design pressures.
     a.m.M(ShellSideStaticHead) = hs;
     a.m.M(ShellSideEnteredPressure) = a.in(in::ShellSideDesignPressure);
-    a.m.M(side::Pressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
-    a.rc(rc::ShellSideDesignPressure) = a.m.M(side::Pressure, sideS) * f;
+    a.m.M(cells::side::DesignPressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
+    a.rc(rc::ShellSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideS) * f;
     a.m.M(ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
     a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure) * f;
     a.m.M(TubeSideStaticHead) = ht;
     a.m.M(TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
-    a.m.M(side::Pressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
-    a.rc(rc::TubeSideDesignPressure) = a.m.M(side::Pressure, sideT) * f;
+    a.m.M(cells::side::DesignPressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
+    a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
     a.m.M(TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
     a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure) * f;
     // Design pressure against the other side's vacuum.
@@ -248,9 +248,9 @@ void ASGGEN(Engine& e) {
     a.rc(rc::TubeSideCombinedPressure) =
         (a.rc(rc::TubeSideDesignPressure) + std::fabs(a.rc(rc::ShellSideExtPressure))) * code3;
     // Test pressures and side temperatures.
-    a.m.M(side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
+    a.m.M(cells::side::TestPressure, sideS) = a.in(in::ShellSideTestPressure);
     a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure) * f;
-    a.m.M(side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
+    a.m.M(cells::side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
     a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure) * f;
     a.m.M(ShellSideTemp587) = a.in(in::ShellSideTemp587);
     a.m.M(TubeSideTemp599) = a.in(in::TubeSideTemp599);
@@ -261,61 +261,61 @@ void ASGGEN(Engine& e) {
         const float factor = k == en ? kTestFactorEn : kTestFactor;
         for (const long s : {sideS, sideT}) {
             const long input = s == sideS ? in::ShellSideDesignPressure : in::TubeSideDesignPressure;
-            float& p = a.m.M(side::Pressure, s);
+            float& p = a.m.M(cells::side::DesignPressure, s);
             p = factor * a.in(input);
-            if (a.m.M(side::TestPressure, s) > 0.f) p = a.m.M(side::TestPressure, s);
+            if (a.m.M(cells::side::TestPressure, s) > 0.f) p = a.m.M(cells::side::TestPressure, s);
         }
         for (const MasterCell c :
-             {ShellSideTemp587, TubeSideTemp599, MasterCell{side::DesignTemp, sideS},
-              MasterCell{side::DesignTemp, sideT}, MasterCell{side::VacuumTemp, sideS},
-              MasterCell{side::VacuumTemp, sideT}, MasterCell{side::TestTemp9, sideT},
+             {ShellSideTemp587, TubeSideTemp599, MasterCell{cells::side::DesignTemp, sideS},
+              MasterCell{cells::side::DesignTemp, sideT}, MasterCell{cells::side::ExtDesignTemp, sideS},
+              MasterCell{cells::side::ExtDesignTemp, sideT}, MasterCell{cells::side::MeanMetalTemp, sideT},
               TubeSideTestValue})
             a.m.M(c) = t0;
-        a.m.M(side::TestTemp9, sideS) = t0 + kTestTempOffset;
+        a.m.M(cells::side::MeanMetalTemp, sideS) = t0 + kTestTempOffset;
         a.m.M(ShellSideVacuumPressure) = a.m.M(TubeSideVacuumPressure) = 0.f;
         a.rc(rc::ShellSideExtPressure) = a.rc(rc::TubeSideExtPressure) = 0.f;
-        a.rc(rc::ShellSideDesignPressure) = a.m.M(side::Pressure, sideS) * f;
-        a.rc(rc::TubeSideDesignPressure) = a.m.M(side::Pressure, sideT) * f;
+        a.rc(rc::ShellSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideS) * f;
+        a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
         a.rc(rc::ShellSideCombinedPressure) = a.rc(rc::ShellSideTestPressure) =
             a.rc(rc::ShellSideDesignPressure);
         a.rc(rc::TubeSideCombinedPressure) = a.rc(rc::TubeSideTestPressure) =
             a.rc(rc::TubeSideDesignPressure);
-        a.m.M(side::TestPressure, sideS) = a.m.M(side::Pressure, sideS);
-        a.m.M(side::TestPressure, sideT) = a.m.M(side::Pressure, sideT);
+        a.m.M(cells::side::TestPressure, sideS) = a.m.M(cells::side::DesignPressure, sideS);
+        a.m.M(cells::side::TestPressure, sideT) = a.m.M(cells::side::DesignPressure, sideT);
         a.in(in::TestConditionsFlag) = 2.f;
     }
     // A unit without a tube bundle: the tube side takes the shell side's values.
     if (a.in(in::TubeBundleSwitch) == 2.f) {
-        a.m.M(side::Pressure, sideT) = a.m.M(side::Pressure, sideS);
+        a.m.M(cells::side::DesignPressure, sideT) = a.m.M(cells::side::DesignPressure, sideS);
         a.rc(rc::TubeSideDesignPressure) = a.rc(rc::ShellSideDesignPressure);
         a.rc(rc::TubeSideCombinedPressure) = a.rc(rc::ShellSideCombinedPressure);
         a.m.M(TubeSideVacuumPressure) = a.m.M(ShellSideVacuumPressure);
         a.rc(rc::TubeSideExtPressure) = a.rc(rc::ShellSideExtPressure);
-        if (a.m.M(side::DesignTemp, sideT) <= 0.f)
-            a.m.M(side::DesignTemp, sideT) = a.m.M(side::DesignTemp, sideS);
+        if (a.m.M(cells::side::DesignTemp, sideT) <= 0.f)
+            a.m.M(cells::side::DesignTemp, sideT) = a.m.M(cells::side::DesignTemp, sideS);
     }
     // Pressures against vacuum.
-    a.m.M(side::PressureVsVacuum, sideS) = a.m.M(side::Pressure, sideS);
-    a.m.M(side::PressureVsVacuum, sideT) = a.m.M(side::Pressure, sideT);
+    a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS);
+    a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT);
     if (a.m.M(TubeSideVacuumPressure) != 0.f) {
-        a.m.M(side::PressureVsVacuum, sideS) = a.m.M(side::Pressure, sideS) - a.m.M(TubeSideVacuumPressure);
+        a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS) - a.m.M(TubeSideVacuumPressure);
         a.rc(rc::TubeSideVacuum) = a.m.M(TubeSideVacuumPressure);
     }
     if (a.m.M(ShellSideVacuumPressure) != 0.f) {
-        a.m.M(side::PressureVsVacuum, sideT) = a.m.M(side::Pressure, sideT) - a.m.M(ShellSideVacuumPressure);
+        a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT) - a.m.M(ShellSideVacuumPressure);
         a.rc(rc::ShellSideVacuum) = a.m.M(ShellSideVacuumPressure);
     }
     // Single copies.
-    a.m.M(side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
-    a.m.M(side::Corrosion, sideT) = a.in(in::TubeSideCorrosion);
+    a.m.M(cells::side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
+    a.m.M(cells::side::Corrosion, sideT) = a.in(in::TubeSideCorrosion);
     const bool ruvoz = a.m.M(cells::general::DesignCodeSpec) == code::real(code::DesignCode::Ruvoz);
     for (const auto [input, s] : {std::array<long, 2>{in::ShellSideRadiographyClass, sideS},
                                   std::array<long, 2>{in::TubeSideRadiographyClass, sideT}}) {
-        a.m.M(side::RadiographyClass, s) = a.in(input);
-        if (a.in(input) <= 0.f && !ruvoz) a.m.M(side::RadiographyClass, s) = 2.f;
+        a.m.M(cells::side::RadiographyClass, s) = a.in(input);
+        if (a.in(input) <= 0.f && !ruvoz) a.m.M(cells::side::RadiographyClass, s) = 2.f;
     }
-    a.m.M(side::Pwht, sideS) = a.in(in::ShellSidePwht);
-    a.m.M(side::Pwht, sideT) = a.in(in::TubeSidePwht);
+    a.m.M(cells::side::Pwht, sideS) = a.in(in::ShellSidePwht);
+    a.m.M(cells::side::Pwht, sideT) = a.in(in::TubeSidePwht);
     float& standard = a.m.M(MaterialStandardSel);
     standard = a.in(in::MaterialStandard);
     if (standard <= 0.f) {

@@ -406,8 +406,8 @@ void AssignDerivations(Engine& e) {
     // F. Side pressures per pressure unit factor.
     const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
     const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
-    d.m.M(mcell::ShellSidePressurePerUnit) = d.m.M(mcell::side::Pressure, slot::ShellSide) / g;
-    d.m.M(mcell::TubeSidePressurePerUnit) = d.m.M(mcell::side::Pressure, slot::TubeSide) / g;
+    d.m.M(mcell::ShellSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::ShellSide) / g;
+    d.m.M(mcell::TubeSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::TubeSide) / g;
     inletEnd(d);
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.

@@ -13,6 +13,7 @@
 #include "core/cells/gasket.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
@@ -166,12 +167,12 @@ class FlSet {
         bool tube = false;
         for (long f = 17; f <= 20; ++f)
             if (!(f == 18 && (kind_ == 3 || kind_ == 4)) && lapped(f)) tube = true;
-        if (m_.M(mcell::side::RadiographyClass, slot::TubeSide) > 2.f && tube)
+        if (m_.M(cells::side::RadiographyClass, slot::TubeSide) > 2.f && tube)
             PUTMSG(e_, msgLapFull, msg::Warning);
         bool shell = false;
         for (long f = 21; f <= 23; ++f)
             if (lapped(f)) shell = true;
-        if (m_.M(mcell::side::RadiographyClass, slot::ShellSide) > 2.f && shell)
+        if (m_.M(cells::side::RadiographyClass, slot::ShellSide) > 2.f && shell)
             PUTMSG(e_, msgLapFull, msg::Warning);
     }
 

@@ -18,6 +18,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
@@ -357,9 +358,9 @@ class GenSet {
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
             if (m_.M(ShellMeanTemp) == 0.f)
-                m_.M(ShellMeanTemp) = m_.M(mcell::side::DesignTemp, slot::ShellSide);
+                m_.M(ShellMeanTemp) = m_.M(cells::side::DesignTemp, slot::ShellSide);
             if (m_.M(TubeMeanTemp) == 0.f)
-                m_.M(TubeMeanTemp) = m_.M(mcell::side::DesignTemp, slot::TubeSide);
+                m_.M(TubeMeanTemp) = m_.M(cells::side::DesignTemp, slot::TubeSide);
             if (m_.M(TubesheetTempTube) == 0.f) m_.M(TubesheetTempTube) = m_.M(TubesheetTemp);
         }
         // A unit without a tube bundle has no tubes to ask a coefficient for, and the

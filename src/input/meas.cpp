@@ -13,6 +13,7 @@
 #include "core/assign_cells.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
@@ -198,16 +199,16 @@ void MEAS(Engine& e) {
 
     // Pressure words from the converted cells.
     const long shell = slot::ShellSide, tube = slot::TubeSide;
-    rc(rc::ShellSideDesignPressure) = m.M(mcell::side::Pressure, shell) * scale;
+    rc(rc::ShellSideDesignPressure) = m.M(cells::side::DesignPressure, shell) * scale;
     rc(rc::TubeSideExtPressure) = m.M(mcell::TubeSideVacuumPressure) * scale;
     rc(rc::ShellSideCombinedPressure) =
         rc(rc::ShellSideDesignPressure) + std::fabs(rc(rc::TubeSideExtPressure));
-    rc(rc::TubeSideDesignPressure) = m.M(mcell::side::Pressure, tube) * scale;
+    rc(rc::TubeSideDesignPressure) = m.M(cells::side::DesignPressure, tube) * scale;
     rc(rc::ShellSideExtPressure) = m.M(mcell::ShellSideVacuumPressure) * scale;
     rc(rc::TubeSideCombinedPressure) =
         rc(rc::TubeSideDesignPressure) + std::fabs(rc(rc::ShellSideExtPressure));
-    rc(rc::ShellSideTestPressure) = m.M(mcell::side::TestPressure, shell) * scale;
-    rc(rc::TubeSideTestPressure) = m.M(mcell::side::TestPressure, tube) * scale;
+    rc(rc::ShellSideTestPressure) = m.M(cells::side::TestPressure, shell) * scale;
+    rc(rc::TubeSideTestPressure) = m.M(cells::side::TestPressure, tube) * scale;
 
     // The vacuum pressures as the assignment stored them.
     rc(rc::ShellSideVacuum) *= factor[unit::Pressure];

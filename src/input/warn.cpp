@@ -16,6 +16,7 @@
 #include "core/cells/general.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
@@ -163,11 +164,11 @@ class Warn {
     void rearHeads() {
         const float rear = m_.M(cells::cylinder::RearHeadType);
         const float k = pressureToPsiDivisor(units_);
-        const float shellP = m_.M(mcell::side::Pressure, slot::ShellSide);
+        const float shellP = m_.M(cells::side::DesignPressure, slot::ShellSide);
         if (rear > 80.f && rear < 90.f) {
-            const float p = std::max(shellP, m_.M(mcell::side::Pressure, slot::TubeSide)) / k;
-            float t = std::max(m_.M(mcell::side::DesignTemp, slot::ShellSide),
-                               m_.M(mcell::side::DesignTemp, slot::TubeSide));
+            const float p = std::max(shellP, m_.M(cells::side::DesignPressure, slot::TubeSide)) / k;
+            float t = std::max(m_.M(cells::side::DesignTemp, slot::ShellSide),
+                               m_.M(cells::side::DesignTemp, slot::TubeSide));
             if (units_ >= code::real(code::UnitSystem::SI)) t = TMPCNV(t, 2.f);
             float d = m_.M(col::OD, slot::Shell);
             if (!(d > 0.f)) d = m_.M(col::ID, slot::Shell);

@@ -23,6 +23,7 @@
 #include "core/cylrec.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
+#include "core/cells/kettle.h"
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -9,6 +9,7 @@
 #include "core/slots.h"
 #include "core/assign_cells.h"
 #include "core/input_ids.h"
+#include "core/cells/side.h"
 #include "core/master.h"
 #include "driver/entry.h"
 #include "engine.h"
@@ -38,7 +39,7 @@ TEST(SetupRuns, SuspendedAllowancesStayWithTheirRun) {
     const auto run = [&](const std::string& lines) {
         test::writeFile(path, job(lines));
         runEntry(e, 0, tree.inst.c_str(), path.c_str(), "batch", "SUS", results.c_str(), nullptr);
-        return std::pair{e.master.M(mcell::side::Corrosion, slot::ShellSide),
+        return std::pair{e.master.M(cells::side::Corrosion, slot::ShellSide),
                          e.input.cell(in::ShellSideCorrosion)};
     };
     // Input 1105 = 2 with the selector 1 (input 1737): this run's allowances are 0 and its

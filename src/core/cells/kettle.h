@@ -8,6 +8,21 @@
 #include "core/master.h"
 #include "core/slots.h"
 
+namespace kalvo::kettle {
+
+// Columns of a junction slot the check reads and writes.
+inline constexpr long ColJunctionArg6 = 1;    // handed to the check, not used by it
+inline constexpr long ColBandMaterial = 2;    // material of a reinforcing band
+inline constexpr long ColBandThickness = 4;   // added thickness of the band
+inline constexpr long ColJunctionValue5 = 5;  // kept with the junction's cells across the
+                                              //   recheck; meaning not given
+inline constexpr long ColJunctionZero6 = 6;   // always 0 after a check
+inline constexpr long ColJunctionZero7 = 7;
+inline constexpr long ColLimitAngle = 8;      // limit angle at the large end (0 small end)
+inline constexpr long ColJunctionArg14 = 13;  // handed to the check, not used by it
+
+}  // namespace kalvo::kettle
+
 namespace kalvo::cells::kettle {
 
 // Columns of the reducer (slot 126).

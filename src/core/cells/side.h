@@ -9,11 +9,20 @@ namespace kalvo::cells::side {
 
 // Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
 inline constexpr long DesignPressure = 1;    // design pressure with static head
+inline constexpr long TestPressure = 2;      // the side's test pressure (given or worked)
 inline constexpr long NozzleFlangeClass = 3;  // class of the side's standard nozzle
                                              //   flanges (0: not yet set)
 inline constexpr long DesignTemp = 5;        // design temperature
 inline constexpr long Corrosion = 6;         // the side's corrosion allowance
 inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
+inline constexpr long MeanMetalTemp = 9;    // mean metal temperature of the side (under test
+                                            //   conditions the test temperature, the shell
+                                            //   side's raised by a small offset)
+inline constexpr long Pwht = 10;            // the side's post-weld heat treatment code
+inline constexpr long PressureVsVacuum = 13;  // design pressure less the other side's vacuum
+inline constexpr long Density = 17;         // densities as entered (slots 124 to 127)
+inline constexpr long SpecificWeight = 30;  // specific weight of the side's fluid; of slot
+                                            //   128 the default
 inline constexpr long TubePasses = 8;       // of slot 125: the number of tube passes (1 when given
                                            //   below 1; 2 forced by a rear head U or front head D)
 inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
