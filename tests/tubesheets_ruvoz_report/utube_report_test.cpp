@@ -1,6 +1,8 @@
 // The detailed report of a RUVOZ-rule U-tube tubesheet: the blocks and page breaks of each
 // configuration, the labels and dashes, the five verdicts (texts, or equation keys in rich
-// text), the selector by rear-head type, and that every page has a place for each field.
+// text), the selector by rear-head type, and that every page has a place for each field and
+// room for it; also the reports of the records that the U-tube and floating-head designs
+// leave.
 
 #include <gtest/gtest.h>
 
@@ -8,32 +10,32 @@
 #include <array>
 #include <iterator>
 #include <limits>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/unit_system.h"
+#include "core/input_ids.h"
+#include "core/rc_words.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/rc_words.h"
-#include "core/input_ids.h"
-#include "core/cells/bundle.h"
-#include "core/cells/unit_system.h"
-#include "materials/prop.h"
-#include "support/fakes/fake_material_library.h"
-#include "tubesheets/ruvoz/floating.h"
-#include "tubesheets/ruvoz/utube.h"
 #include "core/setup_cells.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"
 #include "report/tokens.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "tubesheets/ruvoz/floating.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
+#include "tubesheets/ruvoz/utube.h"
 
 namespace kalvo {
 namespace {
@@ -98,9 +100,9 @@ std::vector<std::string> crowdedFields(Engine& e, const std::string& key,
     for (int k = 0; k < page::kScreenSize; ++k) {
         const int start = filled.valueStart[static_cast<std::size_t>(k)];
         if (start < 0 || body[static_cast<std::size_t>(k)] != '{') continue;
-        const std::size_t stop = filled.valueLine.find('\x03', static_cast<std::size_t>(start));
-        const std::string field = filled.valueLine.substr(
-            static_cast<std::size_t>(start), stop - static_cast<std::size_t>(start));
+        const auto from = static_cast<std::size_t>(start);
+        const std::string field =
+            filled.valueLine.substr(from, filled.valueLine.find(kFieldDelimiter, from) - from);
         const int len = static_cast<int>(field.size());
         const int rowEnd = (k / page::kWidth + 1) * page::kWidth - 1;  // the flag column
         bool ok = k + len <= rowEnd;

@@ -155,7 +155,8 @@ std::string_view clauseText(Engine& e) {
 }
 
 // The label of configuration code 1..7 from its table; any other code prints blanks.
-std::string_view codeLabel(float code, const std::array<std::string_view, kConfigurations>& labels) {
+std::string_view codeLabel(float code,
+                           const std::array<std::string_view, kConfigurations>& labels) {
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (code == static_cast<float>(i + 1)) return labels[i];
     return "  ";
