@@ -43,7 +43,7 @@ constexpr float kBothIntegral = 1.f;        // shell and channel integral with t
 constexpr float kFlangedB1 = 2.f, kFlangedE1 = 3.f, kFlangedLast = 5.f;
 constexpr float kArrangementA = 1.f, kArrangementB = 2.f;  // floating-head arrangement codes
 constexpr int kOtherPlace = 4;     // the last of the four places of the diameter D
-constexpr int kDashedColumns = 4;  // columns of a three-case row that no case fills
+constexpr int kDashesAfterCases = 4;  // places of a three-case row that no case fills
 
 constexpr std::string_view kLength = "D00L01", kTemperature = "D00L11", kStress = "D00L28",
                            kLineForce = "D00L37", kMoment = "D00L39", kForce = "D00L55";
@@ -453,7 +453,7 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
     page(false, "V_CO0073", [&](Page& p) {
         auto sevenColumns = [&](std::string_view token, long base) {
             p.cases(token, base);
-            for (int i = 0; i < kDashedColumns; ++i) p.dash();
+            for (int i = 0; i < kDashesAfterCases; ++i) p.dash();
         };
         p.unit(kStress).v("E00A0000", 0.f).unit(kLength).words("E00L0200", {f::AllowableCopy});
         p.joined("E00A8200", {f::TubeOD}, kLength).words("E00L0200", {f::TubeAllowable});
