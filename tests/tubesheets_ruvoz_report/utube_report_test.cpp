@@ -1,27 +1,41 @@
 // The detailed report of a RUVOZ-rule U-tube tubesheet: the blocks and page breaks of each
 // configuration, the labels and dashes, the five verdicts (texts, or equation keys in rich
-// text), the selector by rear-head type, and that every page has a place for each field.
+// text), the selector by rear-head type, and that every page has a place for each field and
+// room for it; also the reports of the records that the U-tube and floating-head designs
+// leave.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/unit_system.h"
+#include "core/input_ids.h"
+#include "core/rc_words.h"
+#include "core/records/ruvozflt.h"
+#include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"
 #include "report/tokens.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "tubesheets/ruvoz/floating.h"
 #include "tubesheets/ruvoz/report/utube_report.h"
+#include "tubesheets/ruvoz/utube.h"
 
 namespace kalvo {
 namespace {
@@ -62,6 +76,41 @@ int markerCount(Engine& e, const std::string& key) {
     int n = 0;
     for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
     return n;
+}
+
+// Each field of a page placed at its marker without running into the page's own text or
+// into a later field: the cells it covers are blank in the page text, the cell after it
+// too (or the row ends there), and the field still reads whole once every field is placed.
+// Returns the fields that do not, as "row: field".
+std::vector<std::string> crowdedFields(Engine& e, const std::string& key,
+                                       const std::string& line) {
+    std::array<char, page::kWorkBytes> work;
+    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
+        page::Read)
+        return {"no page"};
+    std::string pictures;
+    const PageCells body =
+        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    const FilledPage filled = FillPage(body, line);
+    const auto blank = [&](int cell) {
+        const char c = body[static_cast<std::size_t>(cell)];
+        return c == ' ' || c == '\0';
+    };
+    std::vector<std::string> out;
+    for (int k = 0; k < page::kScreenSize; ++k) {
+        const int start = filled.valueStart[static_cast<std::size_t>(k)];
+        if (start < 0 || body[static_cast<std::size_t>(k)] != '{') continue;
+        const auto from = static_cast<std::size_t>(start);
+        const std::string field =
+            filled.valueLine.substr(from, filled.valueLine.find(kFieldDelimiter, from) - from);
+        const int len = static_cast<int>(field.size());
+        const int rowEnd = (k / page::kWidth + 1) * page::kWidth - 1;  // the flag column
+        bool ok = k + len <= rowEnd;
+        for (int j = 1; ok && j <= len && k + j < rowEnd; ++j) ok = blank(k + j);
+        ok = ok && std::string(filled.text.data() + k, static_cast<std::size_t>(len)) == field;
+        if (!ok) out.push_back(std::to_string(k / page::kWidth + 1) + ": " + field);
+    }
+    return out;
 }
 
 std::string trimmed(std::string_view s) {
@@ -325,6 +374,194 @@ TEST_F(FloatingReport, ClauseByTubePattern) {
         print();
         const auto p72 = f("V_CO0072");
         EXPECT_EQ(std::count(p72.begin(), p72.end(), clause), 2) << pattern;
+    }
+}
+
+// The records as the designs leave them, read back for the report the way the output
+// section does (CompRecOut saved, CompRecIn loaded).
+class DesignedRecord : public UtubeReport {
+  protected:
+    void setWork(const std::vector<std::pair<long, float>>& words) {
+        e().store.work = {};
+        for (const auto& [word, value] : words) e().store.work(word) = value;
+    }
+    void readBack() { e().store.in = e().store.out; }
+    // Every printed page has room for each of its fields.
+    void expectRoomForEveryField() {
+        std::size_t n = 0;
+        for (const auto& key : pages_.seq) {
+            if (key == "|") continue;
+            EXPECT_EQ(crowdedFields(e(), key, pages_.lines[n++]), std::vector<std::string>{})
+                << key;
+        }
+    }
+    test::FakeMaterialLibrary lib_;
+};
+
+// The U-tube unit of the design tests: SI (mm, MPa), configuration 7 ("d1"), P_s 1, P_t 2,
+// G_s 840, G_c 830, 300 tubes 19.05 x 1.65 at 23.8125 triangular, joint type 3, S = S_a =
+// 138, S_t = 118. Worked by hand: D = (840 + 830) / 2 = 835;
+//   x_s = 1 - 300 (19.05 / 835)^2 = 0.843851, x_t = 1 - 300 (15.75 / 835)^2 = 0.893264
+//   sigma_t = (P_t (1 - x_t) - P_s (1 - x_s)) / (x_t - x_s): case 1 (tube side) 4.32014,
+//   case 2 (shell side) -3.16007, case 3 1.16007; joint allowable 0.8 min(138, 118) = 94.4
+//   largest case 4.32014, |4.32014| <= 94.4: "St OK".
+TEST_F(DesignedRecord, UtubeRecordOfTheDesignPrintsItsJointCheck) {
+    namespace wk = ruvozrb::wk;
+    constexpr long kTsh = 1101, kTube = 1102;
+    for (const long m : {kTsh, kTube}) {
+        lib_.materials[m].generalData = {{5, 1.f}, {25, 0.3f}};
+        lib_.values[{m, propcode::Allowable}] = m == kTube ? 118.f : 138.f;
+        lib_.values[{m, propcode::Modulus}] = 0.195f;
+        lib_.values[{m, propcode::Yield}] = 250.f;
+    }
+    e().platform.setPropertySource(&lib_);
+    e().run.rc(rc::LengthStep) = 1.f;
+    e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
+    e().master.M(cells::general::UnitSystem) = 2.f;
+    e().master.M(cells::bundle::OuterTubeLimit) = 760.f;
+    e().master.M(mcell::TubeJointType) = 3.f;
+    e().input.cell(in::TubePasses) = 1.f;
+    setWork({{wk::Configuration, 7.f}, {wk::ShellPressure, 1.f}, {wk::TubePressure, 2.f},
+             {wk::ShellGasket, 840.f}, {wk::ChannelGasket, 830.f}, {wk::ShellID, 800.f},
+             {wk::ChannelID, 800.f}, {wk::ShellThickness, 10.f}, {wk::ChannelThickness, 10.f},
+             {wk::TubeCount, 300.f}, {wk::TubeOD, 19.05f}, {wk::TubeWall, 1.65f},
+             {wk::TubePitch, 23.8125f}, {wk::TshMaterial, kTsh}, {wk::TubeMaterial, kTube},
+             {wk::ShellMaterial, kTsh}, {wk::ChannelMaterial, kTsh}, {wk::ShellTemp, 100.f},
+             {wk::TubeTemp, 100.f}, {wk::TshTemp, 100.f}, {wk::TshTempAgain, 100.f}});
+    e().store.out = {};
+    TSCUTB(e());
+    readBack();
+    print();
+    e().platform.setPropertySource(nullptr);
+    // Six blocks, a new report page before blocks 2, 4 and 6.
+    EXPECT_EQ(pages_.seq, (std::vector<std::string>{"V_CO0081", "|", "V_CO0082", "V_CO0083",
+                                                    "|", "V_CO0084", "V_CO0079", "|",
+                                                    "V_CO0072"}));
+    const auto p83 = f("V_CO0083");
+    ASSERT_EQ(p83.size(), 14u);
+    EXPECT_EQ(p83[2], "835 " + trimmed(UnitLabel(1, 2))) << "D = (840 + 830) / 2";
+    // Integral diameters (words 118, 119) and their 0.9 / 1.1 multiples are 0: "-".
+    for (const int i : {5, 6, 12, 13}) EXPECT_EQ(p83[i], "-") << i;
+    EXPECT_EQ(p83.front(), "d1");
+    const auto p79 = f("V_CO0079");
+    ASSERT_EQ(p79.size(), 20u);
+    // One decimal (E00L1100): 4.32014, -3.16007, 1.16007 and the allowable 94.4.
+    EXPECT_EQ(std::vector<std::string>(p79.begin() + 10, p79.begin() + 13),
+              (std::vector<std::string>{"4.3", "-3.2", "1.2"}));
+    EXPECT_EQ(std::vector<std::string>(p79.begin() + 14, p79.begin() + 17),
+              std::vector<std::string>(3, "94.4"));
+    EXPECT_EQ(verdicts(), std::vector<std::string>{"St OK"});
+    const auto p72 = f("V_CO0072");
+    EXPECT_EQ(std::count(p72.begin(), p72.end(), "C7.A2.8.1"), 2) << "pattern code 1";
+    expectEveryField();
+    expectRoomForEveryField();
+
+    // The same record as configuration a, with the shell stresses 10, 200, 10 against the
+    // limit 150: nine blocks, breaks before blocks 2, 4, 6 and 8; 200 > 150 fails the shell;
+    // the bending (0 > 0) and channel (0 > 0) checks pass.
+    w(r::Configuration) = 1.f;
+    w(r::ShellLimit) = 150.f;
+    w(r::CaseShellStress + 1) = 10.f, w(r::CaseShellStress + 2) = 200.f;
+    w(r::CaseShellStress + 3) = 10.f;
+    print();
+    const std::vector<std::string> nine = {"V_CO0081", "|", "V_CO0082", "V_CO0083", "|",
+                                           "V_CO0086", "V_CO0087", "|", "V_CO0088",
+                                           "V_CO0089", "|", "V_CO0079", "V_CO0072"};
+    EXPECT_EQ(pages_.seq, nine);
+    EXPECT_EQ(verdicts(), (std::vector<std::string>{"Sb OK", "Not OK", "Sceq OK", "St OK"}));
+    e().report.rtfFlag = 1;
+    print();
+    e().report.rtfFlag = 0;
+    EXPECT_EQ(verdicts(), (std::vector<std::string>{"EQUATION00454", "EQUATION00457",
+                                                    "EQUATION00458", "EQUATION00462"}));
+    expectEveryField();
+    expectRoomForEveryField();
+}
+
+// The stationary tubesheet of the floating-head design tests: SI, configuration 7, fh 0,
+// Gs 0, Gc 900, no shell inside diameter, no body-flange materials. By hand: Gs 0 is taken
+// as Gc, so word 189 = 900 and D = (900 + 900) / 2 = 900; Ds = 0 + 2 x 0 = 0 and 0.9 Ds =
+// 1.1 Ds = 0 print "-"; configuration 7 puts D in the third place of the four.
+TEST_F(DesignedRecord, FloatingHeadRecordOfTheDesignPrintsItsPages) {
+    namespace wk = ruvozrb::wk;
+    namespace fl = ruvozflt::rec;
+    e().store.in = {};
+    e().master.M(cells::cylinder::RearHeadType) = 60.f;
+    for (const auto& [word, value] : {std::pair{rc::LengthStep, 1.f},
+                                      std::pair{rc::LengthUnitsPerInch, 25.4f},
+                                      std::pair{rc::CurrentComponent, 11.f}})
+        e().run.rc(word) = value;
+    e().master.M(mcell::FrontCoverFlangeMaterial) = e().master.M(mcell::BodyFlange21Material) =
+        0.f;
+    e().master.M(mcell::TubeJointType) = 3.f;
+    e().input.cell(in::TubePasses) = 1.f;
+    e().master.M(cells::bundle::OuterTubeLimit) = 860.f;
+    setWork({{wk::Configuration, 7.f}, {wk::RearKind, 1.f}, {wk::TubeWall, 2.11f},
+             {wk::TubeOD, 19.05f}, {wk::TubeCount, 400.f}, {wk::TubePitch, 25.4f},
+             {wk::TubeFieldDiameter, 860.f}, {wk::ChannelID, 880.f}, {wk::ShellID, 0.f},
+             {wk::ChannelGasket, 900.f}, {wk::ShellPressure, 1.f}, {wk::TubePressure, 1.6f},
+             {wk::TshAllowable, 130.f}, {wk::TshAllowableAmbient, 130.f},
+             {wk::TubeModulus, 1.95e5f}, {wk::TshModulus, 1.95e5f}, {wk::MaterialValue25, 0.3f},
+             {wk::Cleared60, 110.f}, {wk::Cleared64, 200.f}, {wk::Pattern, 3.f},
+             {wk::TubeLength, 6000.f}, {wk::TubeSpan, 800.f}, {wk::ChannelThkAgain, 10.f},
+             {wk::ShellThkAgain, 10.f}});
+    e().store.out = {};
+    TSCFLT(e());
+    readBack();
+    ASSERT_EQ(w(fl::FloatingKind), 0.f);
+    print();
+    // 15 pages: V_CO0121 to V_CO0132, then V_CO0072, V_CO0073 and, after the break of the
+    // ring-plate place, V_CO0076; seven breaks.
+    std::vector<std::string> keys;
+    for (int n = 121; n <= 132; ++n) keys.push_back("V_CO0" + std::to_string(n));
+    for (const char* k : {"V_CO0072", "V_CO0073", "V_CO0076"}) keys.emplace_back(k);
+    std::vector<std::string> printed;
+    std::copy_if(pages_.seq.begin(), pages_.seq.end(), std::back_inserter(printed),
+                 [](const std::string& s) { return s != "|"; });
+    EXPECT_EQ(printed, keys);
+    EXPECT_EQ(std::count(pages_.seq.begin(), pages_.seq.end(), "|"), 7);
+    EXPECT_EQ(pages_.seq[pages_.seq.size() - 2], "|");
+    const std::string mm = trimmed(UnitLabel(1, 2));
+    const auto p123 = f("V_CO0123");
+    ASSERT_EQ(p123.size(), 14u);
+    EXPECT_EQ(p123[0], "d1");
+    EXPECT_EQ(p123[2], "900 " + mm) << "D";
+    EXPECT_EQ(p123[3], "900 " + mm) << "word 189: Gc in place of Gs 0";
+    EXPECT_EQ(p123[5], "-") << "word 146, Ds = 0";
+    EXPECT_EQ(p123[12], "-") << "word 184, 0.9 Ds";
+    EXPECT_EQ(p123[13], "-") << "word 185, 1.1 Ds";
+    const auto p130 = f("V_CO0130");
+    ASSERT_EQ(p130.size(), 22u);
+    EXPECT_EQ(p130[1], "d1");
+    EXPECT_EQ(std::vector<std::string>(p130.begin() + 17, p130.begin() + 21),
+              (std::vector<std::string>{"-", "-", "900 " + mm, "-"}));
+    expectEveryField();
+    expectRoomForEveryField();
+}
+
+
+// US customary stresses of five digits and every check failing: each verdict, up to the
+// nine characters of "Sb Not OK", has its room on the page beside the values before it.
+TEST_F(DesignedRecord, FailedVerdictsHaveTheirRoom) {
+    e().report.tokens.unitSystem = 1;
+    w(r::BendingStress) = 41234.5f, w(r::BendingLimit) = 40000.f;
+    for (const auto& [stresses, limit] : {std::pair{r::CaseShellStress, r::ShellLimit},
+                                          std::pair{r::CaseChannelStress, r::ChannelLimit},
+                                          std::pair{r::CaseCylStress, r::CylLimit},
+                                          std::pair{r::CaseTubeAxial, r::JointAllowable}}) {
+        w(limit) = 30000.f;
+        for (long k = 1; k <= ruvozut::kCases; ++k) w(stresses + k) = 31000.f + 1000.f * k;
+    }
+    for (const float configuration : {1.f, 2.f}) {
+        SCOPED_TRACE(configuration);
+        w(r::Configuration) = configuration;
+        print();
+        const std::vector<std::string> failed =
+            configuration == 1.f
+                ? std::vector<std::string>{"Sb Not OK", "Not OK", "Not OK", "St Not OK"}
+                : std::vector<std::string>{"Sb Not OK", "Not OK", "St Not OK"};
+        EXPECT_EQ(verdicts(), failed);
+        expectRoomForEveryField();
     }
 }
 

@@ -73,6 +73,7 @@ inline constexpr long GasketSidePressure = 158, IntegralSidePressure = 159;
 inline constexpr long RingRatio = 160;
 inline constexpr long CaseShape = 160;        // + k: O
 inline constexpr long CaseInteraction = 163;  // + k: I
+inline constexpr long InteractionShellOnly = 165;  // I of case 2, shell-side pressure only
 inline constexpr long CylDecay = 167, CylBeta = 170, CylLimit = 172;
 inline constexpr long TubeAllowable = 173, JointBase = 174;
 inline constexpr long JointLength = 175, TubeAxial = 176, JointAllowable = 177;
@@ -84,6 +85,11 @@ inline constexpr long TubeModulusCopy = 186, TshPoisson = 187;
 inline constexpr long YieldAmbient = 188, AmbientAnswer = 189;  // 189 to 191
 inline constexpr long Yield = 192, AllowableAnswer = 193;       // 193 to 195
 inline constexpr long TubeAnswer = 196;                         // 196 to 198
+// Each answer run holds the look-up's words 2, 3, 4: the first word is the run's own name,
+// the other two are named here.
+inline constexpr long AmbientAnswer3 = 190, AmbientAnswer4 = 191;
+inline constexpr long AllowableAnswer3 = 194, AllowableAnswer4 = 195;
+inline constexpr long TubeAnswer3 = 197, TubeAnswer4 = 198;
 inline constexpr long TubeYield = 199, TubePoisson = 200;
 inline constexpr long ThicknessRatio = 201, ModulusRatio = 202, Rigidity = 203;
 inline constexpr long CaseGasketSide = 203;    // + k

@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/cells/cylinder.h"
 #include "core/assign_cells.h"
+#include "core/records/ruvozflt.h"
+#include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -31,6 +35,15 @@ using ruvozut::kCases;
 constexpr float kUtubeFirst = 70.f, kUtubeLast = 79.f;  // rear-head type codes of U-tube units
 constexpr float kTriangularPatterns = 2.f;              // tube layout codes up to 2
 constexpr long kBlocksPerPage = 2;
+constexpr std::size_t kConfigurations = 7;  // configuration codes 1 to 7
+constexpr std::size_t kMaterialChars = 40;  // material names as printed
+constexpr float kBothIntegral = 1.f;        // shell and channel integral with the tubesheet
+// Codes 2 to 5 have one side integral and the other gasketed; with codes 2 and 3 ("b1",
+// "e1") the tubesheet extension is a flange and its ring plate is checked.
+constexpr float kFlangedB1 = 2.f, kFlangedE1 = 3.f, kFlangedLast = 5.f;
+constexpr float kArrangementA = 1.f, kArrangementB = 2.f;  // floating-head arrangement codes
+constexpr int kOtherPlace = 4;     // the last of the four places of the diameter D
+constexpr int kDashesAfterCases = 4;  // places of a three-case row that no case fills
 
 constexpr std::string_view kLength = "D00L01", kTemperature = "D00L11", kStress = "D00L28",
                            kLineForce = "D00L37", kMoment = "D00L39", kForce = "D00L55";
@@ -61,8 +74,17 @@ class Page {
     }
     Page& unit(std::string_view token) { return v(token, 0.f); }
     // Record words, each with the same token.
-    Page& words(std::string_view token, std::initializer_list<long> list) {
+    Page& words(std::string_view token, std::span<const long> list) {
         for (const long n : list) v(token, w(n));
+        return *this;
+    }
+    Page& words(std::string_view token, std::initializer_list<long> list) {
+        return words(token, std::span<const long>(list.begin(), list.size()));
+    }
+    // Record words with two tokens by turns, the first token first.
+    Page& alternating(std::string_view first, std::string_view second,
+                      std::span<const long> list) {
+        for (std::size_t i = 0; i < list.size(); ++i) v(i % 2 == 0 ? first : second, w(list[i]));
         return *this;
     }
     // The three case words base+1 .. base+3.
@@ -75,9 +97,12 @@ class Page {
         return *this;
     }
     // Record words, each joined with the unit token.
-    Page& joined(std::string_view token, std::initializer_list<long> list, std::string_view u) {
+    Page& joined(std::string_view token, std::span<const long> list, std::string_view u) {
         for (const long n : list) v(token, w(n)).unit(u);
         return *this;
+    }
+    Page& joined(std::string_view token, std::initializer_list<long> list, std::string_view u) {
+        return joined(token, std::span<const long>(list.begin(), list.size()), u);
     }
     Page& t(std::string_view token, std::string_view text) {
         WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
@@ -111,59 +136,188 @@ bool anyAbove(const Engine& e, long base, long limit) {
     return false;
 }
 
+// The largest of the three case words base+1..base+3.
+float largestCase(const Engine& e, long base) {
+    float largest = e.store.in(base + 1);
+    for (long k = 2; k <= kCases; ++k) largest = std::max(largest, e.store.in(base + k));
+    return largest;
+}
+
 std::string materialName(Engine& e, float material) {
     float t = 0.f;
     PROP(e, propcode::Text40, material, t, 0.f, 0.f);
-    return std::string(e.materials.matProp.text.view().substr(0, 40));
+    return std::string(e.materials.matProp.text.view().substr(0, kMaterialChars));
 }
 
-std::string_view configurationLabel(float c) {
-    constexpr std::array<std::string_view, 7> labels{" a", "b1", "e1", " c", " f", "d2", "d1"};
+std::string_view clauseText(Engine& e) {
+    return e.master.M(setup::cell::LayoutPattern) <= kTriangularPatterns ? "C7.A2.8.1"
+                                                                         : "C7.A2.8.2";
+}
+
+// The label of configuration code 1..7 from its table; any other code prints blanks.
+std::string_view codeLabel(float code,
+                           const std::array<std::string_view, kConfigurations>& labels) {
     for (std::size_t i = 0; i < labels.size(); ++i)
-        if (c == static_cast<float>(i + 1)) return labels[i];
+        if (code == static_cast<float>(i + 1)) return labels[i];
     return "  ";
 }
 
-void materials(Engine& e, Page& p) {
-    for (const long n : {r::TshMaterial, r::ShellMaterial, r::ChannelMaterial, r::TubeMaterial})
-        p.t("W00L40", materialName(e, p.w(n)));
-    p.unit(kStress).words("E00L2200", {56, 58}).unit(kStress).words("E00L2200", {57, 59});
-    p.unit(kTemperature).words("E00L2200", {3, 4, 79});
-    p.unit(kLength).words("E00L4400", {5, 6}).unit(kLength).words("E00L4400", {7, 8});
-    p.unit(kLength).words("E00L4400", {182, 183}).unit(kLength).words("E00L4400", {9});
+// The words of the design-data page: the materials (tubesheet, shell, channel, tubes), the
+// design and vacuum pressures (shell side, tube side), the temperatures (shell side, tube
+// side, tubesheet), the corrosion allowances of shell and channel, the tubesheet's
+// allowances (shell side, tube side), the standard allowances and the groove depth.
+struct DataWords {
+    std::array<long, 4> materials;
+    std::array<long, 2> pressures, vacua;
+    std::array<long, 3> temperatures;
+    std::array<long, 2> corrosion, allowances, standard;
+    long groove;
+};
+
+void dataRows(Engine& e, Page& p, const DataWords& d) {
+    for (const long n : d.materials) p.t("W00L40", materialName(e, p.w(n)));
+    p.unit(kStress).words("E00L2200", d.pressures).unit(kStress).words("E00L2200", d.vacua);
+    p.unit(kTemperature).words("E00L2200", d.temperatures);
+    p.unit(kLength).words("E00L4400", d.corrosion).unit(kLength).words("E00L4400", d.allowances);
+    p.unit(kLength).words("E00L4400", d.standard).unit(kLength).words("E00L4400", {d.groove});
 }
 
-void strengths(Page& p) {
-    p.v("E00L2200", p.w(188)).v("E00L3300", p.w(190)).v("E00L2200", p.w(192));
-    p.v("E00L3300", p.w(194)).v("E00L2200", p.w(191)).v("E00L3300", p.w(189));
-    p.v("E00L2200", p.w(195)).v("E00L3300", p.w(193));
-    p.unit(kStress).words("E00L2200", {10, 96, 199}).v("E00L3300", p.w(197));
-    p.v("E00L2200", p.w(198)).v("E00L3300", p.w(196));
-    p.unit(kStress).words("E00L2200", {173}).unit(kStress).words("E00L2200", {184});
-    p.unit(kStress).words("E00L2200", {185}).unit(kStress);
-    p.words("E00L0000", {156, 124, 125, 186}).words("E00L2200", {187, 122, 123, 200});
-    p.joined("E00A8200", {47, 215, 48, 216}, kLength).words("E00L8200", {114, 7, 8});
-    p.joined("E00A8200", {53}, kLength);
+// The words of the strengths page: the tubesheet's yield strengths and allowable look-up
+// words (ambient, design temperature) by turns with two and three decimals; the allowables
+// at ambient and design temperature and the tube yield strength; the tube look-up words;
+// the allowables of tubes, shell and channel; the moduli and Poisson's ratios (tubesheet,
+// shell, channel, tubes); the bending and shear thicknesses with the ring-plate thickness
+// after each; the net thickness with its two allowances; the rounded thickness.
+struct StrengthWords {
+    std::array<long, 8> lookups;
+    std::array<long, 3> allowables, tubeLookups, sideAllowables;
+    std::array<long, 4> moduli, poissons, thicknesses;
+    std::array<long, 3> net;
+    long rounded;
+};
+
+void strengthRows(Page& p, const StrengthWords& d) {
+    p.alternating("E00L2200", "E00L3300", d.lookups);
+    p.unit(kStress).words("E00L2200", d.allowables);
+    p.alternating("E00L3300", "E00L2200", d.tubeLookups);
+    for (const long n : d.sideAllowables) p.unit(kStress).words("E00L2200", {n});
+    p.unit(kStress).words("E00L0000", d.moduli).words("E00L2200", d.poissons);
+    p.joined("E00A8200", d.thicknesses, kLength).words("E00L8200", d.net);
+    p.joined("E00A8200", {d.rounded}, kLength);
 }
+
+// The words of the ring-plate page of a tubesheet extension used as a flange: its diameters,
+// loads, pressure, moments and thicknesses (ambient, then design temperature) and the
+// tubesheet's Poisson's ratio and allowables.
+struct RingWords {
+    long outer, poisson, inner, load, boltCircle, boltLoad, gasket, pressure;
+    long momentAmbient, allowableAmbient, thicknessAmbient, moment, allowable, thickness;
+};
+
+void ringRows(Page& p, const RingWords& d) {
+    p.joined("E00A8200", {d.outer}, kLength).words("E00L2200", {d.poisson});
+    p.joined("E00A8200", {d.inner}, kLength).joined("E00A0000", {d.load}, kForce);
+    p.joined("E00A8200", {d.boltCircle}, kLength).joined("E00A0000", {d.boltLoad}, kForce);
+    p.joined("E00A8200", {d.gasket}, kLength).joined("E00A2200", {d.pressure}, kStress);
+    p.joined("E00A0000", {d.momentAmbient}, kMoment);
+    p.joined("E00A2200", {d.allowableAmbient}, kStress);
+    p.joined("E00A8200", {d.thicknessAmbient}, kLength);
+    p.joined("E00A0000", {d.moment}, kMoment).joined("E00A1100", {d.allowable}, kStress);
+    p.joined("E00A8200", {d.thickness}, kLength);
+}
+
+constexpr DataWords kUtubeData{
+    {r::TshMaterial, r::ShellMaterial, r::ChannelMaterial, r::TubeMaterial},
+    {r::ShellDesignPressure, r::TubeDesignPressure},
+    {r::ShellVacuum, r::TubeVacuum},
+    {r::ShellTemp, r::TubeTemp, r::TshTemp},
+    {r::ShellCorrosion, r::ChannelCorrosion},
+    {r::ShellSideAllowance, r::TubeSideAllowance},
+    {r::ShellStd, r::TubeStd},
+    r::Groove};
+
+constexpr StrengthWords kUtubeStrengths{
+    {r::YieldAmbient, r::AmbientAnswer3, r::Yield, r::AllowableAnswer3, r::AmbientAnswer4,
+     r::AmbientAnswer, r::AllowableAnswer4, r::AllowableAnswer},
+    {r::AllowableAmbient, r::AllowableCopy, r::TubeYield},
+    {r::TubeAnswer3, r::TubeAnswer4, r::TubeAnswer},
+    {r::TubeAllowable, r::ShellAllowable, r::ChannelAllowable},
+    {r::TshModulusCopy, r::ShellModulus, r::ChannelModulus, r::TubeModulusCopy},
+    {r::TshPoisson, r::ShellPoisson, r::ChannelPoisson, r::TubePoisson},
+    {r::Bending, r::RingThkAmbient, r::Shear, r::RingThk},
+    {r::CheckThickness, r::ShellSideAllowance, r::TubeSideAllowance},
+    r::Rounded};
+
+constexpr RingWords kUtubeRing{r::FlangeOD,      r::TshPoisson,       r::FlangeID,
+                               r::FlangeLoad,    r::CylBoltCircle,    r::BoltLoad,
+                               r::RingGasket,    r::RingPressure,     r::RingMomentAmbient,
+                               r::AllowableAmbient, r::RingThkAmbient, r::RingMoment,
+                               r::AllowableCopy, r::RingThk};
+
+namespace f = ruvozflt::rec;
+namespace res = ruvozrb::res;
+
+constexpr DataWords kFloatingData{
+    {f::TshMaterial, f::ShellMaterial, f::ChannelMaterial, f::TubeMaterial},
+    {f::EnteredShellPressure, f::EnteredTubePressure},
+    {f::ShellVacuum, f::TubeVacuum},
+    {f::ShellTemp, f::TubeTemp, f::TshTemp},
+    {f::ShellCorrosion, f::ChannelCorrosion},
+    {f::TshShellAllowance, f::TshTubeAllowance},
+    {f::ShellStd, f::TubeStd},
+    f::Groove};
+
+constexpr StrengthWords kFloatingStrengths{
+    {f::YieldAmbient, f::AmbientLookup3, f::YieldDesign, f::DesignLookup3, f::AmbientLookup4,
+     f::AmbientLookup, f::DesignLookup4, f::DesignLookup},
+    {f::AllowableAmbient, f::AllowableCopy, f::TubeYieldMaterial},
+    {f::TubeLookup3, f::TubeLookup4, f::TubeLookup},
+    {f::TubeAllowable, f::ShellAllowable, f::ChannelAllowable},
+    {f::ModulusCopy, f::ShellModulus, f::ChannelModulus, f::TubeModulusCopy},
+    {f::PoissonCopy, f::ShellPoisson, f::ChannelPoisson, f::TubePoisson},
+    {f::RequiredBending, f::RingT1, f::RequiredShear, f::RingT2},
+    {res::Thickness, f::TshShellAllowance, f::TshTubeAllowance},
+    res::Face};
+
+constexpr RingWords kFloatingRing{f::RingOuter,      f::PoissonCopy,      f::RingA2,
+                                  f::RingLoad,       f::RingBoltCircle,   f::RingFirstValue,
+                                  f::RingA4,         f::RingPressure,     f::RingM1,
+                                  f::AllowableAmbient, f::RingT1,         f::RingM2,
+                                  f::AllowableCopy,  f::RingT2};
 
 void diameters(Page& p) {
-    p.t("W00L02", configurationLabel(p.w(r::Configuration)));
-    p.joined("E00A2200", {20, 86}, kLength);
-    for (const long n : {84, 85, 118, 119}) p.orDash(n, true);
-    p.unit(kLength).words("E00L2200", {20, 87});
-    for (const long n : {88, 89, 120, 121}) p.orDash(n, false);
+    constexpr std::array<std::string_view, kConfigurations> labels{" a", "b1", "e1", " c",
+                                                                   " f", "d2", "d1"};
+    p.t("W00L02", codeLabel(p.w(r::Configuration), labels));
+    p.joined("E00A2200", {r::OuterTubeLimit, r::DesignDiameter}, kLength);
+    for (const long n : {r::GasketShell, r::GasketChannel, r::IntegralShellD,
+                         r::IntegralChannelD})
+        p.orDash(n, true);
+    p.unit(kLength).words("E00L2200", {r::OuterTubeLimit, r::SevenTenthsD});
+    for (const long n : {r::GasketShellLow, r::GasketShellHigh, r::IntegralShellLow,
+                         r::IntegralShellHigh})
+        p.orDash(n, false);
 }
 
-// The rows of the pressures, moments and thicknesses shared by the plate pages: the three
-// case rows of words 105.., 108.., 111.. and word 114 three times, each after a length unit.
+// The rows of the thicknesses shared by the plate pages: bending, shear and the larger of
+// the two for each case, then the thickness of the checks three times, each after a length
+// unit.
 void thicknessRows(Page& p, std::string_view thicknessToken) {
-    p.unit(kLength).cases("E00L2200", 104).unit(kLength).cases("E00L2200", 107);
-    p.unit(kLength).cases("E00L2200", 110).unit(kLength).thrice(thicknessToken, 114);
+    p.unit(kLength).cases("E00L2200", r::CaseBending);
+    p.unit(kLength).cases("E00L2200", r::CaseShear);
+    p.unit(kLength).cases("E00L2200", r::CaseRequired);
+    p.unit(kLength).thrice(thicknessToken, r::CheckThickness);
+}
+
+// The design pressures of the three cases, each row after a stress unit.
+void pressureRows(Page& p) {
+    p.unit(kStress).cases("E00L2200", r::CaseShellPressure);
+    p.unit(kStress).cases("E00L2200", r::CaseTubePressure);
 }
 
 void bendingCheck(Engine& e, Page& p) {
-    p.joined("E00A1100", {139, 149}, kStress);
-    p.verdict(kBendingVerdict, e.store.in(139) > e.store.in(149));
+    p.joined("E00A1100", {r::BendingStress, r::BendingLimit}, kStress);
+    p.verdict(kBendingVerdict, e.store.in(r::BendingStress) > e.store.in(r::BendingLimit));
 }
 
 }  // namespace
@@ -179,163 +333,161 @@ void RTSCSL(Engine& e, std::string_view pageCode, std::int64_t component) {
 void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
     // The labels are chosen afresh at every call: an unknown code prints blanks, never the
     // label of the tubesheet printed before.
-    const float config = e.store.in(145), arrangement = e.store.in(257);
-    std::string_view configLabel = "  ", arrangementLabel = "  ";
-    constexpr std::array<std::string_view, 7> configs{"a ", "b1", "e1", "c ", "f ", "d2", "d1"};
-    for (std::size_t i = 0; i < configs.size(); ++i)
-        if (config == static_cast<float>(i + 1)) configLabel = configs[i];
-    if (arrangement == 1.f) arrangementLabel = "A ";
-    if (arrangement == 2.f) arrangementLabel = "B ";
-    const std::string_view label = tubesheet == 11 ? configLabel : arrangementLabel;
-    const std::string_view clause =
-        e.master.M(setup::cell::LayoutPattern) <= kTriangularPatterns ? "C7.A2.8.1" : "C7.A2.8.2";
+    const float config = e.store.in(f::Configuration), arrangement = e.store.in(f::FloatingKind);
+    constexpr std::array<std::string_view, kConfigurations> configs{"a ", "b1", "e1", "c ",
+                                                                    "f ", "d2", "d1"};
+    const std::string_view configLabel = codeLabel(config, configs);
+    std::string_view arrangementLabel = "  ";
+    if (arrangement == kArrangementA) arrangementLabel = "A ";
+    if (arrangement == kArrangementB) arrangementLabel = "B ";
+    const bool stationary = tubesheet == slot::FrontTubesheet;
+    const std::string_view label = stationary ? configLabel : arrangementLabel;
+    const std::string_view clause = clauseText(e);
     auto page = [&](bool breakBefore, std::string_view key, auto&& build) {
         if (breakBefore) NEWPAG(e, 1, -2);
         Page p(e);
         build(p);
         p.show(pageCode, key);
     };
-    auto dashRows = [](Page& p, std::initializer_list<long> list, bool withLength) {
-        for (const long n : list) p.orDash(n, withLength);
-    };
     page(true, "V_CO0121", [&](Page& p) {
         p.t("W00L24", CompName(e, static_cast<int>(tubesheet)));
-        for (const long n : {18, 19, 20, 21}) p.t("W00L40", materialName(e, p.w(n)));
-        p.unit(kStress).words("E00L2200", {1, 2}).unit(kStress).words("E00L2200", {3, 4});
-        p.unit(kTemperature).words("E00L2200", {7, 8, 9});
-        p.unit(kLength).words("E00L4400", {10, 11}).unit(kLength).words("E00L4400", {12, 13});
-        p.unit(kLength).words("E00L4400", {157, 158}).unit(kLength).words("E00L4400", {14});
+        dataRows(e, p, kFloatingData);
     });
-    page(false, "V_CO0122", [&](Page& p) {
-        p.v("E00L2200", p.w(159)).v("E00L3300", p.w(161)).v("E00L2200", p.w(163));
-        p.v("E00L3300", p.w(165)).v("E00L2200", p.w(162)).v("E00L3300", p.w(160));
-        p.v("E00L2200", p.w(166)).v("E00L3300", p.w(164));
-        p.unit(kStress).words("E00L2200", {15, 167, 168}).v("E00L3300", p.w(170));
-        p.v("E00L2200", p.w(171)).v("E00L3300", p.w(169));
-        p.unit(kStress).words("E00L2200", {17}).unit(kStress).words("E00L2200", {172});
-        p.unit(kStress).words("E00L2200", {173}).unit(kStress);
-        p.words("E00L0000", {174, 150, 151, 155}).words("E00L2200", {175, 152, 153, 176});
-        p.joined("E00A8200", {71, 254, 72, 255}, kLength).words("E00L8200", {183, 12, 13});
-        p.joined("E00A8200", {253}, kLength);
-    });
+    page(false, "V_CO0122", [&](Page& p) { strengthRows(p, kFloatingStrengths); });
     page(false, "V_CO0123", [&](Page& p) {
-        p.t("W00L02", label).joined("E00A2200", {26, 156}, kLength);
-        dashRows(p, {189, 190, 146, 147}, true);
-        p.unit(kLength).words("E00L2200", {26, 188});
-        dashRows(p, {186, 187, 184, 185}, false);
+        p.t("W00L02", label).joined("E00A2200", {f::OuterLimit, f::Diameter}, kLength);
+        for (const long n :
+             {f::ShellGasketUsed, f::ChannelGasketUsed, f::ShellID, f::ChannelID})
+            p.orDash(n, true);
+        p.unit(kLength).words("E00L2200", {f::OuterLimit, f::SeventyD});
+        for (const long n : {f::GasketLow, f::GasketHigh, f::ShellLow, f::ShellHigh})
+            p.orDash(n, false);
     });
     page(true, "V_CO0124", [&](Page& p) {
-        p.joined("E00A8200", {183}, kLength);
-        p.unit(kStress).cases("E00L2200", 193).unit(kStress).cases("E00L2200", 196);
-        p.unit(kStress).cases("E00L2200", 190).unit(kLength).thrice("E00L2200", 183);
+        p.joined("E00A8200", {res::Thickness}, kLength);
+        p.unit(kStress).cases("E00L2200", f::CasePsCopy);
+        p.unit(kStress).cases("E00L2200", f::CasePtCopy);
+        p.unit(kStress).cases("E00L2200", f::CaseDp);
+        p.unit(kLength).thrice("E00L2200", res::Thickness);
     });
     page(false, "V_CO0125", [&](Page& p) {
-        p.unit(kStress).cases("E00L2200", 138).thrice("E00L2200", 201).thrice("E00L2200", 200);
-        p.unit(kLength).cases("E00L2200", 176);
-        p.unit(kStress).cases("E00L2200", 141).thrice("E00L2200", 202);
-        p.unit(kLength).cases("E00L2200", 179);
+        p.unit(kStress).cases("E00L2200", f::Bending);
+        p.thrice("E00L2200", f::BendingLimit).thrice("E00L2200", f::LimitFactor);
+        p.unit(kLength).cases("E00L2200", f::RequiredBendingCase);
+        p.unit(kStress).cases("E00L2200", f::Shear).thrice("E00L2200", f::ShearLimit);
+        p.unit(kLength).cases("E00L2200", f::RequiredShearCase);
     });
     page(false, "V_CO0126", [&](Page& p) {
         p.unit(kStress);
-        for (const long base : {202, 205, 208, 211}) p.cases("E00L2200", base);
+        for (const long base : {f::TubeStress1, f::TubeStress2, f::JointAllowable, f::Buckling})
+            p.cases("E00L2200", base);
         p.unit(kStress);
-        for (const long base : {214, 217, 220}) p.cases("E00L2200", base);
-        p.thrice("E00L2200", 224);
+        for (const long base : {f::Hoop, f::Radial, f::TubeTresca}) p.cases("E00L2200", base);
+        p.thrice("E00L2200", f::TubeAllowableCopy);
     });
     page(true, "V_CO0127", [&](Page& p) {
         p.unit(kStress);
-        for (const long base : {224, 208, 211}) p.cases("E00L2200", base);
+        for (const long base : {f::TubeStress0, f::JointAllowable, f::Buckling})
+            p.cases("E00L2200", base);
         p.unit(kStress);
-        for (const long base : {214, 217, 227}) p.cases("E00L2200", base);
-        p.thrice("E00L2200", 224);
+        for (const long base : {f::Hoop, f::Radial, f::TubeTresca0}) p.cases("E00L2200", base);
+        p.thrice("E00L2200", f::TubeAllowableCopy);
     });
     if (e.master.M(mcell::BodyFlange21Material) <= 0.f) {
         page(false, "V_CO0128", [&](Page& p) {
-            p.unit(kStress).cases("E00L2200", 237).unit(kStress);
-            p.cases("E00L2200", 230).cases("E00L2200", 233).thrice("E00L2200", 237);
+            p.unit(kStress).cases("E00L2200", f::ShellMembrane).unit(kStress);
+            p.cases("E00L2200", f::ShellBending).cases("E00L2200", f::ShellEquivalent);
+            p.thrice("E00L2200", f::ShellLimit);
         });
     }
     if (e.master.M(mcell::FrontCoverFlangeMaterial) <= 0.f) {
         page(false, "V_CO0129", [&](Page& p) {
-            p.unit(kStress).cases("E00L2200", 240).cases("E00L2200", 243).unit(kStress);
-            p.cases("E00L2200", 246).thrice("E00L2200", 250);
+            p.unit(kStress).cases("E00L2200", f::ChannelMembrane);
+            p.cases("E00L2200", f::ChannelBending).unit(kStress);
+            p.cases("E00L2200", f::ChannelEquivalent).thrice("E00L2200", f::ChannelLimit);
         });
     }
     page(true, "V_CO0130", [&](Page& p) {
-        p.joined("E00A8200", {183}, kLength).t("W00L02", label);
-        p.joined("E00A8200", {146, 147}, kLength).words("E00L0000", {150, 151});
-        p.joined("E00A8200", {148, 149}, kLength).words("E00L2200", {152, 153});
-        p.joined("E00A2200", {189, 190}, kLength).words("E00L0000", {24});
-        p.joined("E00A2200", {154}, kLength).joined("E00A0000", {155}, kStress);
-        p.joined("E00A8200", {23, 22}, kLength);
-        // Word 156 in one of four places by the configuration code.
-        const int place = config == 1.f || config == 6.f   ? 1
-                          : config == 2.f || config == 4.f ? 2
-                          : config == 7.f                  ? 3
-                                                           : 4;
-        for (int i = 1; i <= 4; ++i) {
+        p.joined("E00A8200", {res::Thickness}, kLength).t("W00L02", label);
+        p.joined("E00A8200", {f::ShellID, f::ChannelID}, kLength);
+        p.words("E00L0000", {f::ShellModulus, f::ChannelModulus});
+        p.joined("E00A8200", {f::ShellWall, f::ChannelWall}, kLength);
+        p.words("E00L2200", {f::ShellPoisson, f::ChannelPoisson});
+        p.joined("E00A2200", {f::ShellGasketUsed, f::ChannelGasketUsed}, kLength);
+        p.words("E00L0000", {f::TubeCount});
+        p.joined("E00A2200", {f::TubeLength}, kLength);
+        p.joined("E00A0000", {f::TubeModulusCopy}, kStress);
+        p.joined("E00A8200", {f::TubeWall, f::TubeOD}, kLength);
+        // The diameter D in one of four places by the configuration code.
+        constexpr std::array<int, kConfigurations> places{1, 2, 4, 2, 4, 1, 3};
+        int place = kOtherPlace;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (config == static_cast<float>(i + 1)) place = places[i];
+        for (int i = 1; i <= kOtherPlace; ++i) {
             if (i == place)
-                p.joined("E00A8200", {156}, kLength);
+                p.joined("E00A8200", {f::Diameter}, kLength);
             else
                 p.t("C00L01", "-");
         }
-        p.joined("E00A8200", {256}, kLength);
+        p.joined("E00A8200", {f::GrooveBelow}, kLength);
     });
     page(false, "V_CO0131", [&](Page& p) {
-        p.joined("E00A0000", {258}, kLineForce).words("E00L4400", {259});
-        p.v("E00L0000", 0.f).words("E00L0000", {260}).joined("E00A8200", {27}, kLength);
-        p.words("E00L4400", {261, 262, 36, 263});
+        p.joined("E00A0000", {f::Kt}, kLineForce).words("E00L4400", {f::Kw});
+        p.v("E00L0000", 0.f).words("E00L0000", {f::Ks});
+        p.joined("E00A8200", {f::TubeLengthBetween}, kLength);
+        p.words("E00L4400", {f::Xa, f::AreaShell, f::AreaBore, f::Q});
     });
     page(true, "V_CO0132", [](Page&) {});
     page(true, "V_CO0072", [&](Page& p) {
-        p.joined("E00A0000", {174, 155}, kStress);
-        p.joined("E00A8200", {183, 22, 251, 23, 252, 25}, kLength).words("E00L4400", {264});
-        p.joined("E00A8200", {26}, kLength).words("E00L4400", {265, 266, 267, 268, 269, 270});
-        p.t("C00L09", clause).joined("E00A0000", {271}, kStress).words("E00L4400", {272});
-        p.t("C00L09", clause).words("E00L4400", {273});
+        p.joined("E00A0000", {f::ModulusCopy, f::TubeModulusCopy}, kStress);
+        p.joined("E00A8200", {res::Thickness, f::TubeOD, f::LaneWidth, f::TubeWall,
+                              f::ExpansionLength, f::Pitch},
+                 kLength);
+        p.words("E00L4400", {f::HOverP});
+        p.joined("E00A8200", {f::OuterLimit}, kLength);
+        p.words("E00L4400", {f::Rho, f::Mu0, f::MuStar, f::DStar, f::PStar, f::ERatio});
+        p.t("C00L09", clause).joined("E00A0000", {f::EStar}, kStress);
+        p.words("E00L4400", {f::NuStar});
+        p.t("C00L09", clause).words("E00L4400", {f::Rigidity});
     });
     page(false, "V_CO0073", [&](Page& p) {
         auto sevenColumns = [&](std::string_view token, long base) {
             p.cases(token, base);
-            for (int i = 0; i < 4; ++i) p.dash();
+            for (int i = 0; i < kDashesAfterCases; ++i) p.dash();
         };
-        p.unit(kStress).v("E00A0000", 0.f).unit(kLength).words("E00L0200", {167});
-        p.joined("E00A8200", {22}, kLength).words("E00L0200", {17});
-        p.joined("E00A8200", {23}, kLength).words("E00L0200", {274});
-        p.joined("E00A8200", {252}, kLength).words("E00L0200", {168});
-        p.joined("E00A8200", {275}, kLength);
+        p.unit(kStress).v("E00A0000", 0.f).unit(kLength).words("E00L0200", {f::AllowableCopy});
+        p.joined("E00A8200", {f::TubeOD}, kLength).words("E00L0200", {f::TubeAllowable});
+        p.joined("E00A8200", {f::TubeWall}, kLength).words("E00L0200", {f::MinAllowable});
+        p.joined("E00A8200", {f::ExpansionLength}, kLength);
+        p.words("E00L0200", {f::TubeYieldMaterial});
+        p.joined("E00A8200", {f::BucklingLengthCopy}, kLength);
         p.unit(kStress);
-        sevenColumns("E00L0200", 208);
+        sevenColumns("E00L0200", f::JointAllowable);
         p.unit(kStress);
-        sevenColumns("E00L0200", 211);
-        sevenColumns("E00L4400", 275);
+        sevenColumns("E00L0200", f::Buckling);
+        sevenColumns("E00L4400", f::Beta);
         p.unit(kStress);
-        sevenColumns("E00L0200", 278);
+        sevenColumns("E00L0200", f::AxialPressureStress2);
         p.unit(kStress);
-        sevenColumns("E00L0200", 217);
+        sevenColumns("E00L0200", f::Radial);
     });
-    const bool extension = tubesheet == 11 ? config == 2.f || config == 3.f : arrangement == 1.f;
+    const bool extension = stationary ? config == kFlangedB1 || config == kFlangedE1
+                                      : arrangement == kArrangementA;
     NEWPAG(e, 1, -2);
     if (extension) {
-        page(false, "V_CO0074", [&](Page& p) {
-            p.joined("E00A8200", {114}, kLength).words("E00L2200", {175});
-            p.joined("E00A8200", {115}, kLength).joined("E00A0000", {282}, kForce);
-            p.joined("E00A8200", {116}, kLength).joined("E00A0000", {283}, kForce);
-            p.joined("E00A8200", {284}, kLength).joined("E00A2200", {285}, kStress);
-            p.joined("E00A0000", {286}, kMoment).joined("E00A2200", {15}, kStress);
-            p.joined("E00A8200", {254}, kLength).joined("E00A0000", {287}, kMoment);
-            p.joined("E00A1100", {167}, kStress).joined("E00A8200", {255}, kLength);
-        });
+        page(false, "V_CO0074", [&](Page& p) { ringRows(p, kFloatingRing); });
     }
     page(false, "V_CO0076", [&](Page& p) {
-        p.words("E00L4400", {261, 263, 288, 289, 290, 291, 292, 293});
+        p.words("E00L4400",
+                {f::Xa, f::Q, f::Q1, f::Q2, f::Q3, f::Q1Stiff, f::Q2Stiff, f::Z});
     });
 }
 
 void RTSCUT(Engine& e, std::string_view pageCode, std::int64_t /*component*/) {
     const float config = e.store.in(r::Configuration);
-    const bool plain = config == 1.f;
-    const bool flanged = config >= 2.f && config <= 5.f && config == std::floor(config);
+    const bool plain = config == kBothIntegral;
+    const bool flanged =
+        config >= kFlangedB1 && config <= kFlangedLast && config == std::floor(config);
     long counter = 0;
     auto block = [&](std::string_view key, auto&& build) {
         if (++counter == kBlocksPerPage) {
@@ -346,93 +498,109 @@ void RTSCUT(Engine& e, std::string_view pageCode, std::int64_t /*component*/) {
         build(p);
         p.show(pageCode, key);
     };
-    block("V_CO0081", [&](Page& p) { materials(e, p); });
-    block("V_CO0082", [&](Page& p) { strengths(p); });
+    block("V_CO0081", [&](Page& p) { dataRows(e, p, kUtubeData); });
+    block("V_CO0082", [&](Page& p) { strengthRows(p, kUtubeStrengths); });
     block("V_CO0083", [&](Page& p) { diameters(p); });
     if (plain) {
         block("V_CO0086", [&](Page& p) {
-            p.words("E00L4400", {122, 123}).joined("E00A2200", {127, 128}, kLength);
-            p.joined("E00A0000", {124, 125, 126}, kStress).words("E00L4400", {98});
-            p.joined("E00A8200", {217}, kLength).words("E00L3300", {97}).words("E00L4400", {117});
+            p.words("E00L4400", {r::ShellPoisson, r::ChannelPoisson});
+            p.joined("E00A2200", {r::ShellWall, r::ChannelWall}, kLength);
+            p.joined("E00A0000", {r::ShellModulus, r::ChannelModulus, r::ModulusStar}, kStress);
+            p.words("E00L4400", {r::PoissonStar});
+            p.joined("E00A8200", {r::GrooveBelowAllowance}, kLength);
+            p.words("E00L3300", {r::PatternConstant}).words("E00L4400", {r::StiffnessRatio});
         });
         block("V_CO0087", [&](Page& p) {
-            p.unit(kStress).cases("E00L2200", 98).unit(kStress).cases("E00L2200", 101);
-            p.unit(kMoment).cases("E00L2200", 128).unit(kMoment).cases("E00L2200", 131);
-            p.unit(kMoment).cases("E00L2200", 134);
+            pressureRows(p);
+            p.unit(kMoment).cases("E00L2200", r::CaseEdge);
+            p.unit(kMoment).cases("E00L2200", r::CaseMomentA);
+            p.unit(kMoment).cases("E00L2200", r::CaseMomentB);
             thicknessRows(p, "E00L2200");
             bendingCheck(e, p);
         });
         block("V_CO0088", [&](Page& p) {
-            p.joined("E00A1100", {140}, kLength);
-            p.unit(kStress).cases("E00L1100", 227).unit(kStress).cases("E00L1100", 230);
-            p.unit(kStress).cases("E00L1100", 236).unit(kStress).thrice("E00L1100", 145);
-            p.verdict(kShellVerdict, anyAbove(e, 236, 145));
+            p.joined("E00A1100", {r::ShellDecay}, kLength);
+            p.unit(kStress).cases("E00L1100", r::CaseShellMembrane);
+            p.unit(kStress).cases("E00L1100", r::CaseShellBending);
+            p.unit(kStress).cases("E00L1100", r::CaseShellStress);
+            p.unit(kStress).thrice("E00L1100", r::ShellLimit);
+            p.verdict(kShellVerdict, anyAbove(e, r::CaseShellStress, r::ShellLimit));
         });
         block("V_CO0089", [&](Page& p) {
-            p.joined("E00A1100", {141}, kLength);
-            p.unit(kStress).cases("E00L1100", 242).unit(kStress).cases("E00L1100", 233);
-            p.unit(kStress).cases("E00L1100", 239).unit(kStress).thrice("E00L1100", 148);
-            p.verdict(kChannelVerdict, anyAbove(e, 239, 148));
+            p.joined("E00A1100", {r::ChannelDecay}, kLength);
+            p.unit(kStress).cases("E00L1100", r::CaseChannelMembrane);
+            p.unit(kStress).cases("E00L1100", r::CaseChannelBending);
+            p.unit(kStress).cases("E00L1100", r::CaseChannelStress);
+            p.unit(kStress).thrice("E00L1100", r::ChannelLimit);
+            p.verdict(kChannelVerdict, anyAbove(e, r::CaseChannelStress, r::ChannelLimit));
         });
     } else if (flanged) {
         block("V_CO0091", [&](Page& p) {
-            p.joined("E00A1100", {151}, kLength).joined("E00A0000", {152}, kForce);
-            p.joined("E00A1100", {153, 154}, kLength);
-            p.joined("E00A0000", {155, 156, 126}, kStress).words("E00L4400", {98});
-            p.joined("E00A2200", {157, 20}, kLength).joined("E00A2200", {158, 159}, kStress);
-            p.joined("E00A8200", {217}, kLength).words("E00L4400", {165, 160});
+            p.joined("E00A1100", {r::CylBoltCircle}, kLength);
+            p.joined("E00A0000", {r::BoltLoad}, kForce);
+            p.joined("E00A1100", {r::CylDiameter, r::CylWall}, kLength);
+            p.joined("E00A0000", {r::CylModulus, r::TshModulusCopy, r::ModulusStar}, kStress);
+            p.words("E00L4400", {r::PoissonStar});
+            p.joined("E00A2200", {r::CylGasket, r::OuterTubeLimit}, kLength);
+            p.joined("E00A2200", {r::GasketSidePressure, r::IntegralSidePressure}, kStress);
+            p.joined("E00A8200", {r::GrooveBelowAllowance}, kLength);
+            p.words("E00L4400", {r::InteractionShellOnly, r::RingRatio});
         });
         block("V_CO0092", [&](Page& p) {
-            p.unit(kStress).cases("E00L2200", 203).unit(kStress).cases("E00L2200", 206);
-            p.cases("E00L4400", 160).cases("E00L4400", 163);
-            p.unit(kMoment).cases("E00L0000", 131).unit(kMoment).cases("E00L0000", 134);
+            p.unit(kStress).cases("E00L2200", r::CaseGasketSide);
+            p.unit(kStress).cases("E00L2200", r::CaseIntegralSide);
+            p.cases("E00L4400", r::CaseShape).cases("E00L4400", r::CaseInteraction);
+            p.unit(kMoment).cases("E00L0000", r::CaseMomentA);
+            p.unit(kMoment).cases("E00L0000", r::CaseMomentB);
             thicknessRows(p, "E00L8200");
             bendingCheck(e, p);
         });
         block("V_CO0093", [&](Page& p) {
-            p.joined("E00A3300", {167}, kLength).words("E00L3300", {221});
-            p.joined("E00A0100", {249}, kStress).thrice("E00L4400", 170);
-            p.unit(kStress).cases("E00L1100", 245).unit(kStress).cases("E00L1100", 221);
-            p.unit(kStress).cases("E00L1100", 224).unit(kStress).thrice("E00L1200", 172);
-            p.verdict(kCylinderVerdict, anyAbove(e, 224, 172));
+            p.joined("E00A3300", {r::CylDecay}, kLength).words("E00L3300", {r::CylPoisson});
+            p.joined("E00A0100", {r::CylAllowable}, kStress).thrice("E00L4400", r::CylBeta);
+            p.unit(kStress).cases("E00L1100", r::CaseCylMembrane);
+            p.unit(kStress).cases("E00L1100", r::CaseCylBending);
+            p.unit(kStress).cases("E00L1100", r::CaseCylStress);
+            p.unit(kStress).thrice("E00L1200", r::CylLimit);
+            p.verdict(kCylinderVerdict, anyAbove(e, r::CaseCylStress, r::CylLimit));
         });
     } else {
         block("V_CO0084", [&](Page& p) {
-            p.joined("E00A8200", {217}, kLength).words("E00L3300", {97});
-            p.unit(kStress).cases("E00L2200", 98).unit(kStress).cases("E00L2200", 101);
+            p.joined("E00A8200", {r::GrooveBelowAllowance}, kLength);
+            p.words("E00L3300", {r::PatternConstant});
+            pressureRows(p);
             thicknessRows(p, "E00L2200");
         });
     }
     block("V_CO0079", [&](Page& p) {
-        p.joined("E00A2200", {157}, kLength).joined("E00A1100", {96}, kStress);
-        p.joined("E00A2200", {16}, kLength).joined("E00A1100", {173}, kStress);
-        p.joined("E00A2200", {17}, kLength).joined("E00A1100", {174}, kStress);
-        p.joined("E00A2200", {175, 86}, kLength).words("E00L0000", {18});
-        p.unit(kStress).cases("E00L1100", 217).unit(kStress).thrice("E00L1100", 177);
-        const float largest = std::max({e.store.in(218), e.store.in(219), e.store.in(220)});
-        p.verdict(kJointVerdict, std::fabs(largest) > e.store.in(177));
-        p.words("E00L3300", {178, 179});
+        p.joined("E00A2200", {r::CylGasket}, kLength);
+        p.joined("E00A1100", {r::AllowableCopy}, kStress);
+        p.joined("E00A2200", {r::TubeOD}, kLength).joined("E00A1100", {r::TubeAllowable}, kStress);
+        p.joined("E00A2200", {r::TubeWall}, kLength).joined("E00A1100", {r::JointBase}, kStress);
+        p.joined("E00A2200", {r::JointLength, r::DesignDiameter}, kLength);
+        p.words("E00L0000", {r::TubeCount});
+        p.unit(kStress).cases("E00L1100", r::CaseTubeAxial);
+        p.unit(kStress).thrice("E00L1100", r::JointAllowable);
+        p.verdict(kJointVerdict, std::fabs(largestCase(e, r::CaseTubeAxial)) >
+                                     e.store.in(r::JointAllowable));
+        p.words("E00L3300", {r::ShellFraction, r::TubeFraction});
     });
     block("V_CO0072", [&](Page& p) {
-        const std::string_view clause =
-            e.master.M(setup::cell::LayoutPattern) <= kTriangularPatterns ? "C7.A2.8.1"
-                                                                          : "C7.A2.8.2";
-        p.joined("E00A0000", {156, 186}, kStress);
-        p.joined("E00A8200", {114, 16, 90, 17, 175, 19}, kLength).words("E00L4400", {201});
-        p.joined("E00A8200", {20}, kLength).words("E00L4400", {91, 92, 95, 93, 94, 202});
-        p.t("C00L09", clause).joined("E00A0000", {126}, kStress).words("E00L4400", {98});
-        p.t("C00L09", clause).words("E00L4400", {203});
+        const std::string_view clause = clauseText(e);
+        p.joined("E00A0000", {r::TshModulusCopy, r::TubeModulusCopy}, kStress);
+        p.joined("E00A8200", {r::CheckThickness, r::TubeOD, r::LaneWidth, r::TubeWall,
+                              r::JointLength, r::TubePitch},
+                 kLength);
+        p.words("E00L4400", {r::ThicknessRatio});
+        p.joined("E00A8200", {r::OuterTubeLimit}, kLength);
+        p.words("E00L4400", {r::ExpansionRatio, r::Ligament, r::LigamentStar, r::HoleDiameter,
+                             r::PitchStar, r::ModulusRatio});
+        p.t("C00L09", clause).joined("E00A0000", {r::ModulusStar}, kStress);
+        p.words("E00L4400", {r::PoissonStar});
+        p.t("C00L09", clause).words("E00L4400", {r::Rigidity});
     });
     if (flanged) {
-        block("V_CO0074", [&](Page& p) {
-            p.joined("E00A8200", {60}, kLength).words("E00L2200", {187});
-            p.joined("E00A8200", {61}, kLength).joined("E00A0000", {210}, kForce);
-            p.joined("E00A8200", {151}, kLength).joined("E00A0000", {152}, kForce);
-            p.joined("E00A8200", {212}, kLength).joined("E00A2200", {211}, kStress);
-            p.joined("E00A0000", {213}, kMoment).joined("E00A2200", {10}, kStress);
-            p.joined("E00A8200", {215}, kLength).joined("E00A0000", {214}, kMoment);
-            p.joined("E00A1100", {96}, kStress).joined("E00A8200", {216}, kLength);
-        });
+        block("V_CO0074", [&](Page& p) { ringRows(p, kUtubeRing); });
     }
 }
 
