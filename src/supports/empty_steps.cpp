@@ -29,7 +29,6 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
             float, std::span<const std::int64_t, 2>) {}
 
 void RVSUP(Engine&, std::string_view, std::int32_t) {}
-void RSADV2(Engine&, std::string_view, std::int32_t) {}
 void RWIND(Engine&, std::string_view, std::int32_t) {}
 void RLUGS(Engine&, std::string_view, std::int32_t) {}
 

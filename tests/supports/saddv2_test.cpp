@@ -28,15 +28,13 @@
 #include "support/case_trace.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
+#include "support/saddle_div2_unit.h"
 #include "supports/steps.h"
 
 namespace kalvo {
 namespace {
 
-constexpr MasterCell kUnits{4, 124}, kKind{4, 125}, kAngle{15, 2}, kWidth{5, 121},
-    kWearPlate{11, 121}, kPositionA{6, 47}, kWearMaterial{9, 47}, kPressure{1, 124},
-    kShellOD{3, 1}, kShellThickness{4, 1}, kShellLength{6, 1}, kEfficiency{16, 101},
-    kLoad1{22, 129}, kLoad2{23, 129}, kEnd1{23, 47}, kEnd2{23, 48};
+using namespace test::div2unit;
 
 float tol(float expected) {
     return 5e-5f * std::max(1.f, std::fabs(expected));
@@ -58,25 +56,7 @@ class SaddleDiv2Checks : public ::testing::Test {
 
     // The unit of the header, with the shell's Division 2 record as the materials step
     // leaves it (class 1, F = 1).
-    void unit(float allowable) {
-        M(kUnits) = 1.f;
-        M(kKind) = 1.f;
-        M(kAngle) = 120.f;
-        M(kWidth) = 8.f;
-        M(kPositionA) = 24.f;
-        M(kPressure) = 100.f;
-        M(kShellOD) = 48.f;
-        M(kShellThickness) = 0.5f;
-        M(kShellLength) = 240.f;
-        M(kEfficiency) = 1.f;
-        M(kLoad1) = M(kLoad2) = 20000.f;
-        M(kEnd1) = M(kEnd2) = 24.f;
-        Div2MatRecA& shell = e().div2.recA(1);
-        shell(div2w::CorrosionAllowance) = 0.f;
-        shell(div2w::Allowable) = allowable;
-        shell(div2w::Modulus) = 28.3e6f;
-        shell.setTypeCode(1);
-    }
+    void unit(float allowable) { setUnit(e(), allowable); }
 
     void nextRun() {
         e().beginRun();

@@ -12,13 +12,12 @@
 #include "core/rc_words.h"
 #include "core/records/support.h"
 #include "engine.h"
-#include "platform/pagelayer/pagelayer.h"
-#include "report/pagetext.h"
 #include "report/vocab.h"
 #include "run/compstore.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
+#include "supports_report/page_log.h"
 #include "supports/records.h"
 #include "supports/steps.h"
 
@@ -27,31 +26,8 @@ namespace {
 
 namespace z = suprec::zick;
 
-// A page layer that keeps pages ("|" for a page break) and answers each page with the
-// next scripted reply (blank once the script is used up).
-struct PageLog final : PageLayer {
-    std::vector<std::string> seq, lines;
-    std::string replies;
-    std::size_t next = 0;
-    void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
-                  std::string_view, std::span<char, 6> reply) override {
-        seq.emplace_back(key.data(), 8);
-        lines.emplace_back(valueLine);
-        reply[0] = next < replies.size() ? replies[next++] : ' ';
-    }
-    void reportPageBreak() override { seq.emplace_back("|"); }
-    void pageHook() override {}
-    std::int32_t rtfEnabled() override { return 0; }
-    std::string line(const std::string& key) const {
-        std::size_t n = 0;
-        for (const auto& s : seq) {
-            if (s == key) return lines[n];
-            if (s != "|") ++n;
-        }
-        return {};
-    }
-};
-
+using test::markerCount;
+using test::PageLog;
 using test::fields;
 
 class SaddleReport : public ::testing::Test {
@@ -81,10 +57,7 @@ class SaddleReport : public ::testing::Test {
         for (long w = 1; w <= suprec::RecordSize; ++w) e().store.out(w) = W(w);
         storeSupportRecord(e(), compstore::FromOut, suprec::HorizontalRecords);
         e().store.in = {};
-        pages_.seq.clear();
-        pages_.lines.clear();
-        pages_.replies = replies;
-        pages_.next = 0;
+        pages_.clear(replies);
         RSADCO(e(), "DO ", 3);
     }
     std::vector<std::string> f(const std::string& key) { return fields(pages_.line(key)); }
@@ -213,20 +186,6 @@ TEST_F(SaddleReport, ZeroRecordPrintsNoNaN) {
         EXPECT_EQ(l.find("nan"), std::string::npos);
         EXPECT_EQ(l.find("inf"), std::string::npos);
     }
-}
-
-// The number of field markers of an installed page.
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
 }
 
 TEST_F(SaddleReport, InstalledPagesHoldEveryField) {
