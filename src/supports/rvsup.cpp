@@ -128,14 +128,11 @@ class LegPages {
 
     void basePlatePage() {
         page_.start().v("E00A0200", w(lw::CompressionCopy), kForce);
-        guarded("E00A0200", lw::UpliftCopy, kForce)
-            .v("E00A8100", w(lw::BracketCopy), kLength)
-            .v("E00A8100", w(lw::PlateThicknessCopy), kLength)
-            .v("E00A8100", w(lw::TableCCopy), kLength)
-            .v("E00A8100", w(lw::BasePlateWidth), kLength)
-            .v("E00A8100", w(lw::BasePlateThickness), kLength)
-            .v("E00A8100", w(lw::ProjectionCopy), kLength)
-            .v("E00L2200", w(lw::BearingPerLength))
+        guarded("E00A0200", lw::UpliftCopy, kForce);
+        for (const long n : {lw::BracketCopy, lw::PlateThicknessCopy, lw::TableCCopy,
+                             lw::BasePlateWidth, lw::BasePlateThickness, lw::ProjectionCopy})
+            page_.v("E00A8100", w(n), kLength);
+        page_.v("E00L2200", w(lw::BearingPerLength))
             .v("E00A0000", w(lw::BearingMoment), kMoment);
         guarded("E00A0200", lw::UpliftMoment, kMoment)
             .v("E00A0000", w(lw::BaseMoment), kMoment)

@@ -82,7 +82,7 @@ class Section {
         NEWPAG(e_, 1, -2);
         if (horizontal())
             horizontalLoads();
-        else
+        else if (vertical())
             verticalLoads();
         ReportComponentBreak(e_);
         weights();
@@ -106,6 +106,9 @@ class Section {
     float cell(MasterCell c) const { return e_.master.M(c); }
     bool horizontal() const {
         return code::is(cell(cells::general::Orientation), code::Orientation::Horizontal);
+    }
+    bool vertical() const {
+        return code::is(cell(cells::general::Orientation), code::Orientation::Vertical);
     }
 
     // A risk category text, or "-" for a category outside 1 to 4.
