@@ -1307,3 +1307,10 @@ namespace kalvo::in {
 inline constexpr long SupportMaterialOverride = 236;  // above 0: the material of the supports of
                                                       //   horizontal units
 }  // namespace kalvo::in
+
+// ---- Insulation of the weights page ----
+namespace kalvo::in {
+inline constexpr long ShellInsulationType = 179;  // 1 to 6: mineral wool, calcium silicate,
+inline constexpr long TubeInsulationType = 1785;  //   fiber glass, cellular glass,
+                                                  //   polyurethane, Versi-Foam
+}  // namespace kalvo::in

@@ -3,6 +3,7 @@
 
 #include "supports/steps.h"
 #include "supports/liftge.h"
+#include "supports/rvsup.h"
 #include "supports/supdim.h"
 #include "supports/versup.h"
 #include "supports/windqu.h"
@@ -28,8 +29,9 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
             float, float, float, float&, float&, float, float&, float, float, float, float,
             float, std::span<const std::int64_t, 2>) {}
 
-void RVSUP(Engine&, std::string_view, std::int32_t) {}
-void RWIND(Engine&, std::string_view, std::int32_t) {}
-void RLUGS(Engine&, std::string_view, std::int32_t) {}
+// The ring, EN leg check and skirt reports: no pages yet.
+void RSPRNG(Engine&, std::string_view, std::int32_t) {}
+void RSPLEG(Engine&, std::string_view, std::int32_t) {}
+void RSKIRT(Engine&, std::string_view, std::int32_t) {}
 
 }  // namespace kalvo

@@ -35,12 +35,25 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
     for (const char* s : {"DetMainComp", "DetFlanges", "DetTubesheets", "DetNozzles",
                           "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
         lines.push_back(std::string("[Section Start] ") + s);
+        // The wind and seismic pages: a page break after the seismic forces, a component
+        // break after the (absent) support loads and one after the surface areas.
+        if (std::string(s) == "DetWindSeismic") lines.insert(lines.end(), {pb, cb, cb});
         lines.push_back("[Section End]");
     }
-    ASSERT_EQ(lines.size(), 21u);
-    std::string expected;
-    for (const auto& l : lines) expected += l + "\r\n";
-    EXPECT_EQ(test::readFile(dir.path() / "E101.VMO"), expected);
+    ASSERT_EQ(lines.size(), 24u);
+    // The markers of the report file, in order (the page texts between them left out).
+    const std::string text = test::readFile(dir.path() / "E101.VMO");
+    std::vector<std::string> markers;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        const std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+        if (line.rfind("[Section", 0) == 0 || line == cb || line == pb) markers.push_back(line);
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    EXPECT_EQ(markers, lines);
+    const std::size_t wind = text.find("[Section Start] DetWindSeismic");
+    EXPECT_NE(text.find("WIND LOADS (ASCE 7)", wind), std::string::npos);
+    EXPECT_LT(text.find("WIND LOADS (ASCE 7)", wind), text.find("[Section Start] DetLiftLugs"));
 }
 
 // Summary results of the sample job: the four main material texts written empty, the

@@ -50,12 +50,16 @@ TEST(RichTextRun, SampleJobWritesTheDocument) {
     for (const char* s : {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges", "DetTubesheets",
                           "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
         expected.push_back(std::string("start:") + s);
+        // The wind and seismic section: its contents break after the wind page.
+        if (std::string(s) == "DetWindSeismic")
+            expected.insert(expected.end(), {"start:Toc1", "end:Toc1"});
         expected.push_back(std::string("end:") + s);
     }
     EXPECT_EQ(sections, expected);
-    EXPECT_EQ(components, 3);
-    EXPECT_EQ(d.pageBreaks, 2);
-    EXPECT_EQ(d.count("page"), 2);
+    // The wind and seismic section adds two component breaks and one page break.
+    EXPECT_EQ(components, 3 + 2);
+    EXPECT_EQ(d.pageBreaks, 2 + 1);
+    EXPECT_EQ(d.count("page"), 2 + 1);
 }
 
 // Without --rtf the plain report is written and no document.
@@ -93,7 +97,7 @@ TEST(RichTextRun, SwitchLastsAcrossRunsUntilTurnedOff) {
         run();
         const auto d = test::readRtf(test::readFile(doc));
         EXPECT_TRUE(d.wellFormed) << d.fault;
-        EXPECT_EQ(d.pageBreaks, 2) << "run " << i + 1 << ": a document of its own";
+        EXPECT_EQ(d.pageBreaks, 2 + 1) << "run " << i + 1 << ": a document of its own";
     }
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO"));
     setRich(nullptr);

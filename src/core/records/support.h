@@ -291,3 +291,37 @@ inline constexpr long TableDimensionC = 17;   // legs::TableDimensionC
 }  // namespace legcheck
 
 }  // namespace kalvo::suprec
+
+// ---- Vertical unit on legs or brackets: the further words the report prints ----
+namespace kalvo::suprec::legs {
+inline constexpr long FirstCurveFactor = At(1, 20);  // first curve factor of the bracket check
+// Words 25 to 29: required bracket dimensions of curves 1 to 4 and the last (k = 1 to 5).
+constexpr long RequiredDimension(long k) { return At(1, 24 + k); }
+// Words 30 to 33: required plate thicknesses (k = 1 to 4).
+constexpr long RequiredPlate(long k) { return At(1, 29 + k); }
+inline constexpr long RoundedPlateWidth = At(1, 39);      // support plate width as rounded
+inline constexpr long RoundedBracket = At(1, 40);         // bracket dimension as rounded
+inline constexpr long RoundedPlateThickness = At(1, 42);  // plate thickness as rounded
+inline constexpr long ShellStress125 = At(1, 50);         // combined shell stress / 1.25
+inline constexpr long ShellRadius = At(1, 51);            // OD / 2
+inline constexpr long DesignPressure = At(1, 52);
+inline constexpr long HoopStress = At(1, 53);             // P R / t
+inline constexpr long TotalMoment = At(1, 56);
+inline constexpr long MomentLoad = At(1, 57);             // load per support from the moment
+inline constexpr long MaxCompression = At(1, 59);         // per support
+inline constexpr long UpliftCopy = At(1, 60);
+inline constexpr long CompressionCopy = At(1, 61);
+inline constexpr long TableCCopy = At(1, 62);
+inline constexpr long BearingMoment = At(1, 63);
+inline constexpr long UpliftMoment = At(1, 64);
+inline constexpr long BracketCopy = At(1, 66);
+inline constexpr long BearingPerLength = At(1, 78);       // bearing load per unit length
+inline constexpr long BaseMoment = At(1, 79);             // governing base plate moment
+inline constexpr long BaseStress = At(1, 80);             // base plate bending stress
+inline constexpr long PlateThicknessCopy = At(1, 81);
+inline constexpr long BasePlateWidth = At(1, 82);
+inline constexpr long ProjectionCopy = At(1, 84);
+inline constexpr long BaseAllowable = At(1, 85);          // 0.9 x yield
+inline constexpr long PressureThickness = At(2, 1);       // P R / (1.25 S)
+inline constexpr long LoadFactor = At(2, 3);
+}  // namespace kalvo::suprec::legs

@@ -1,0 +1,355 @@
+// The "DetWindSeismic" section of the detailed report: the wind loads, the seismic
+// parameters and forces, the support loads of the unit's orientation, the weights, volumes
+// and insulation of the unit, its surface areas and the pages of the NBC method when its
+// inputs were given. Every number is a word of the wind and seismic record or a cell of the
+// weights step; the writer only divides units and chooses texts.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/assign_cells.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
+#include "core/cells/weights.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/records/windseismic.h"
+#include "core/summary_cells.h"
+#include "core/words.h"
+#include "engine.h"
+#include "report/pagegateway.h"
+#include "report/reportfile.h"
+#include "report/vocab.h"
+#include "supports/pageline.h"
+#include "supports/records.h"
+#include "supports/steps.h"
+
+namespace kalvo {
+namespace {
+
+namespace w = windrec;
+namespace hz = windrec::horizontal;
+namespace vt = windrec::vertical;
+namespace nbc = windrec::nbc;
+namespace wt = cells::weights;
+
+// Unit-name tokens.
+constexpr std::string_view kForce = "D00L55", kLever = "D00L09", kLength = "D00L01",
+                           kArea = "D00L04", kSmallArea = "D00L03", kMass = "D00L05",
+                           kVolume = "D00L07", kDensity = "D00L17", kPressure = "D00L28";
+
+constexpr std::array<std::string_view, 4> kRisk{"I  ", "II ", "III", "IV "};
+constexpr std::string_view kSiteClasses = "ABCDEF";
+constexpr std::array<std::string_view, 6> kInsulation{
+    "Mineral Wool", "Calcium silicate", "Fiber glass", "Cellular glass", "Polyurethane",
+    "Versi-Foam"};
+
+// Texts of the support load switch (V_VVOS section 1: the "no" and "yes" entries at
+// characters 3760 and 3840 counted from 0).
+constexpr int kSwitchSection = 1, kSwitchNo = 48, kSwitchYes = 49;
+
+// Divisors of the weights page.
+constexpr float kCubicInchesPerFoot = 1728.f, kCubicMillimetresPerMetre = 1e9f;
+constexpr float kSquareInchesPerFoot = 144.f, kSquareMillimetresPerMetre = 1e6f;
+constexpr float kGravity = 9.807f;  // N per kg: an SI weight held as a force
+
+// A 1-based index that is within 1..n, else 0.
+long indexWithin(float value, long n) {
+    const long i = toInt(value);
+    return i >= 1 && i <= n ? i : 0;
+}
+
+class Section {
+  public:
+    Section(Engine& e, std::string_view code)
+        : e_(e), page_(e, code), rich_(e.report.rtfFlag > 0),
+          units_(toInt(e.master.M(cells::general::UnitSystem))) {
+        const bool us = units_ <= static_cast<long>(code::UnitSystem::UsCustomary);
+        volume_ = us ? kCubicInchesPerFoot : kCubicMillimetresPerMetre;
+        area_ = us ? kSquareInchesPerFoot : kSquareMillimetresPerMetre;
+        gravity_ = units_ == static_cast<long>(code::UnitSystem::SI) ? kGravity : 1.f;
+    }
+
+    void print() {
+        readWindSeismicRecord(e_);
+        wind();
+        ReportTocBreak(e_);
+        seismic();
+        seismicForces();
+        NEWPAG(e_, 1, -2);
+        if (horizontal())
+            horizontalLoads();
+        else if (vertical())
+            verticalLoads();
+        ReportComponentBreak(e_);
+        weights();
+        surfaces();
+        ReportComponentBreak(e_);
+        const bool nbcSeismic = word(nbc::ElasticSeismic) > 0.f;
+        const bool nbcWind = word(nbc::SideWind) > 0.f;
+        if (nbcWind) {
+            NEWPAG(e_, 1, -2);
+            nbcWindPage();
+        }
+        if (nbcSeismic) nbcSeismicPage();
+        if ((nbcSeismic || nbcWind) && horizontal()) {
+            NEWPAG(e_, 1, -2);
+            nbcSupportLoads();
+        }
+    }
+
+  private:
+    float word(long n) const { return e_.store.in(n); }
+    float cell(MasterCell c) const { return e_.master.M(c); }
+    bool horizontal() const {
+        return code::is(cell(cells::general::Orientation), code::Orientation::Horizontal);
+    }
+    bool vertical() const {
+        return code::is(cell(cells::general::Orientation), code::Orientation::Vertical);
+    }
+
+    // A risk category text, or "-" for a category outside 1 to 4.
+    supports::PageLine& risk(long n) {
+        const long i = indexWithin(word(n), static_cast<long>(kRisk.size()));
+        return i > 0 ? page_.t("C00L03", kRisk[static_cast<std::size_t>(i - 1)]) : page_.dash();
+    }
+    // A moment: its value first in the rich-text report, its unit names first otherwise.
+    void moment(float value) {
+        if (rich_)
+            page_.v("E00L0000", value).u(kLever).u(kForce);
+        else
+            page_.u(kLever).u(kForce).v("E00L0000", value);
+    }
+    std::string_view speedUnit() const {
+        return units_ >= static_cast<long>(code::UnitSystem::SI) ? "km/h" : "m/h";
+    }
+    std::string_view switchText() const {
+        const float option = e_.input.cell(in::DesignLoadSelection);
+        const int n = option == 0.f || option == 2.f ? kSwitchNo : kSwitchYes;
+        return VocabText("V_VVOS", e_.report.vocab.setS.c, kSwitchSection, n);
+    }
+
+    void wind() {
+        page_.start();
+        risk(w::WindRisk);
+        page_.v("E00A4101", word(w::ShellOD), kLength)
+            .v("E00A4100", word(w::WindLength), kLength)
+            .v("E00A4101", word(w::EffectiveDiameter), kLength)
+            .v("E00A2000", word(w::ProjectedArea), kArea)
+            .v("E00L2200", word(w::ExposureKz))
+            .v("E00L2200", word(w::TopographicKzt))
+            .v("E00L2200", word(w::DirectionalityKd));
+        if (rich_) {
+            page_.v("E00L1100", word(w::WindSpeed))
+                .t("C00L04", speedUnit())
+                .v("E00L5500", word(w::PressureConstant))
+                .v("E00L1200", word(w::VelocityPressure))
+                .u(kForce)
+                .u(kArea);
+        } else {
+            page_.t("C00L04", speedUnit())
+                .v("E00L1100", word(w::WindSpeed))
+                .u(kForce)
+                .u(kArea)
+                .v("E00L5500", word(w::PressureConstant))
+                .v("E00L1200", word(w::VelocityPressure));
+        }
+        page_.v("E00L2200", word(w::GustFactor))
+            .v("E00L2200", word(w::ForceCoefficient))
+            .v("E00A0000", word(w::WindForceComputed), kForce)
+            .vOrDash(word(w::WindForceGiven) > 0.f, "E00A0000", word(w::WindForceGiven), kForce)
+            .v("E00A3300", word(w::WindLever), kLever);
+        moment(word(w::WindMoment));
+        page_.show("V_MB0056");
+    }
+
+    void seismic() {
+        page_.start();
+        risk(w::SeismicRisk);
+        const long site = indexWithin(word(w::SiteClass), static_cast<long>(kSiteClasses.size()));
+        if (site > 0)
+            page_.t("C00L01", kSiteClasses.substr(static_cast<std::size_t>(site - 1), 1));
+        else
+            page_.dash();
+        for (const long n : {w::ResponseR, w::SeismicImportance, w::Amplification, w::Ss, w::S1,
+                             w::SiteFa, w::SiteFv, w::Sms, w::Sm1})
+            page_.v("E00L2200", word(n));
+        for (const long n : {w::Sds, w::Sd1, w::HeightRatio}) page_.v("E00L3300", word(n));
+        page_.show("V_MB0137");
+    }
+
+    void seismicForces() {
+        page_.start();
+        for (const long n : {w::OperatingWeight, w::VerticalSeismic, w::Fp, w::FpUpper,
+                             w::FpLower, w::SeismicComputed})
+            page_.v("E00A0000", word(n), kForce);
+        page_.vOrDash(word(w::SeismicGiven) > 0.f, "E00A0000", word(w::SeismicGiven), kForce)
+            .v("E00A3300", word(w::SeismicLever), kLever);
+        moment(word(w::SeismicMoment));
+        page_.show("V_MB0140");
+    }
+
+    void horizontalLoads() {
+        page_.start()
+            .v("E00A2200", word(hz::SaddleSpacing), kLever)
+            .v("E00A2200", word(hz::SaddleBaseWidth), kLever)
+            .v("E00A0000", word(w::SeismicForce), kForce)
+            .v("E00A2300", word(hz::EndArea), kArea);
+        for (const long n : {hz::LongitudinalWind, hz::LongSeismicPerSaddle, hz::LongWindPerSaddle})
+            page_.v("E00A0000", word(n), kForce);
+        page_.v("E00A2300", word(hz::SideArea), kArea);
+        for (const long n : {hz::TransverseWindHalf, hz::TransverseSeismic, hz::TransverseWind,
+                             hz::SeismicPlusVertical, hz::SeismicLessVertical,
+                             hz::SeismicOnSaddle, hz::WindOnSaddle, hz::GoverningLoad})
+            page_.v("E00A0000", word(n), kForce);
+        page_.t("W00L76", switchText()).show("V_MB0067");
+    }
+
+    void verticalLoads() {
+        page_.start();
+        for (const long n : {vt::HalfHeightDistance, vt::GravityDistance, vt::BoltCircle})
+            page_.v("E00A3300", word(n), kLever);
+        page_.v("E00A2300", word(vt::SideArea), kArea);
+        for (const long n : {vt::WindForce, vt::WindOnSupport, vt::SeismicUsed,
+                             vt::VerticalSeismic, vt::SeismicOnSupport, vt::GoverningLoad})
+            page_.v("E00A0000", word(n), kForce);
+        page_.show("V_MB0079");
+    }
+
+    // An insulation type name, or "-" for none or a type beyond the list.
+    void insulationType(long id) {
+        const long i = indexWithin(e_.input.cell(id), static_cast<long>(kInsulation.size()));
+        if (i == 0) {
+            page_.dash();
+            return;
+        }
+        std::string name(kInsulation[static_cast<std::size_t>(i - 1)]);
+        name.resize(20, ' ');
+        page_.t("W00L20", name);
+    }
+
+    void weights() {
+        const float v = volume_, g = gravity_;
+        const float shellVolume = cell(wt::ShellSideVolume) / v;
+        const float tubeVolume = cell(wt::TubeSideVolume) / v;
+        const auto density = [&](MasterCell c) {
+            return cell(c) <= 0.f ? cell(mcell::WaterDensity) : cell(c);
+        };
+        const auto positive = [&](MasterCell c) { return cell(c) > 0.f; };
+        page_.start()
+            .u(kVolume)
+            .v("E00L2200", shellVolume)
+            .v("E00L2200", tubeVolume)
+            .u(kVolume)
+            .v("E00L2200", shellVolume * cell(wt::ShellSideFill))
+            .v("E00L2200", tubeVolume * cell(wt::TubeSideFill))
+            .u(kDensity)
+            .v("E00L2200", density(mcell::ShellSideMeanDensity))
+            .v("E00L2200", density(mcell::TubeSideMeanDensity))
+            .u(kMass)
+            .v("E00L0000", cell(wt::ShellSideFluidWeight) / g)
+            .v("E00L0000", cell(wt::TubeSideFluidWeight) / g)
+            .u(kArea)
+            .v("E00L1200", cell(wt::ShellSideSurface) / area_)
+            .v("E00L1200", cell(wt::TubeSideSurface) / area_)
+            .u(kLength)
+            .vOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
+                     cell(wt::ShellInsulationThickness))
+            .vOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
+                     cell(wt::TubeInsulationThickness));
+        insulationType(in::ShellInsulationType);
+        insulationType(in::TubeInsulationType);
+        page_.u(kDensity)
+            .vOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
+                     cell(wt::ShellInsulationDensity))
+            .vOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
+                     cell(wt::TubeInsulationDensity))
+            .u(kMass)
+            .vOrDash(positive(wt::InsulationWeight126), "E00L2200",
+                     cell(wt::ShellInsulationWeight) / g)
+            .vOrDash(positive(wt::TubeInsulationWeight), "E00L2200",
+                     cell(wt::TubeInsulationWeight) / g)
+            .vOrDash(positive(wt::InsulationWeight127), "E00L2200",
+                     cell(wt::FurtherInsulation128) / g)
+            .vOrDash(positive(wt::FurtherInsulation127), "E00L2200",
+                     cell(wt::FurtherInsulation127) / g)
+            .u(kMass)
+            .vOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
+            .vOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
+            .v("E00A1200", cell(wt::HeatTransferSurface) / area_, kArea)
+            .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g,
+                     kMass)
+            .vOrDash(positive(mcell::BundleWeight), "E00A0000", cell(mcell::BundleWeight) / g,
+                     kMass)
+            .v("E00A0000", cell(mcell::EmptyWeight) / g, kMass)
+            .v("E00A0000", cell(mcell::FullWeight) / g, kMass)
+            .vOrDash(positive(summary::OperatingWeight), "E00A0000",
+                     cell(summary::OperatingWeight) / g, kMass)
+            .show("V_MA0003");
+    }
+
+    void surfaces() {
+        page_.start();
+        for (const long column : {28L, 27L, 30L, 29L, 31L})
+            page_.v("E00A1200", cell(wt::FurtherSurface(column)) / area_, kArea);
+        page_.show("V_MA0145");
+    }
+
+    void nbcWindPage() {
+        page_.start().v("E00A4600", word(nbc::ReferencePressure), kPressure);
+        for (const long n : {nbc::Ce, nbc::Cg, nbc::Cp}) page_.v("E00L2200", word(n));
+        for (const long n : {w::WindLength, nbc::Diameter, nbc::Insulation})
+            page_.v("E00A8100", word(n), kLength);
+        page_.v("E00A2000", word(nbc::EndArea), kSmallArea).v("E00L8100", word(nbc::WindFactor));
+        for (const long n : {nbc::HalfSideWind, nbc::EndWind, nbc::SideWind})
+            page_.v("E00A0000", word(n), kForce);
+        page_.v("E00A3300", word(w::SeismicLever), kLever)
+            .u(kLever)
+            .u(kForce)
+            .v("E00L0000", word(nbc::WindMoment))
+            .show("V_MB0005");
+    }
+
+    void nbcSeismicPage() {
+        page_.start();
+        for (long i = 1; i <= 7; ++i) page_.v("E00L2200", word(nbc::SeismicInput(i)));
+        // The operating weight is a force (newtons in an SI run), as on the seismic forces
+        // page: it carries the force name.
+        page_.v("E00A0000", word(w::OperatingWeight), kForce)
+            .v("E00L2200", word(nbc::SeismicInput(8)));
+        for (const long n : {nbc::ElasticSeismic, nbc::SeismicForce, nbc::GoverningSeismic})
+            page_.v("E00A0000", word(n), kForce);
+        page_.v("E00A3300", word(w::SeismicLever), kLever);
+        moment(word(nbc::SeismicMoment));
+        page_.show("V_MB0004");
+    }
+
+    void nbcSupportLoads() {
+        page_.start();
+        for (const long n : {hz::SaddleSpacing, hz::SaddleBaseWidth, w::SeismicLever})
+            page_.v("E00A2200", word(n), kLever);
+        for (const long n : {nbc::LongSeismicPerSaddle, nbc::LongWindPerSaddle,
+                             nbc::TransverseSeismic, nbc::TransverseWind, nbc::GoverningLoad})
+            page_.v("E00A0000", word(n), kForce);
+        page_.t("W00L76", switchText()).show("V_MB0090");
+    }
+
+    Engine& e_;
+    supports::PageLine page_;
+    bool rich_;
+    long units_;
+    float volume_ = 1.f, area_ = 1.f, gravity_ = 1.f;
+};
+
+}  // namespace
+
+void RWIND(Engine& e, std::string_view pageCode, std::int32_t length) {
+    const std::string_view code =
+        pageCode.substr(0, static_cast<std::size_t>(std::max<std::int32_t>(length, 0)));
+    Section(e, code).print();
+}
+
+}  // namespace kalvo
