@@ -178,6 +178,19 @@ TEST_F(NozzleFlangeSummary, FlangePagesWithDo) {
     EXPECT_EQ(log_.seq.front(), "|") << "a new page before the summary";
 }
 
+// A flange whose record was never stored is handed over as zeros, not as the words of the
+// record read before it.
+TEST_F(NozzleFlangeSummary, FlangeNeverStoredIsHandedAsZeros) {
+    flange(1, 25.f);
+    M(col::Material, slot::NozzleFlange(2)) = 1.f;
+    M(col::TypeCode, slot::NozzleFlange(2)) = 30.f;
+    run("DO ");
+    ASSERT_EQ(keys(), (std::vector<long>{81, 82}));
+    const FlangeCall& c = calls_.back();
+    for (const float v : {c.first1, c.first261, c.first101, c.last260, c.first361, c.last500})
+        EXPECT_EQ(v, 0.f);
+}
+
 TEST_F(NozzleFlangeSummary, InteractiveWalk) {
     struct Case {
         std::vector<long> designed;

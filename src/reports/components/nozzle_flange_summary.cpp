@@ -107,7 +107,9 @@ void flangePages(Engine& e, std::string_view code, long p, const FlangePages& pa
         for (std::size_t i = 0; i < part.size(); ++i)
             part[i] = e.store.in(first + static_cast<long>(i));
     };
-    copy(w1, kPart1), copy(w2, kPart2), copy(w3, kPart3), copy(w4, kPart4);
+    // A record that could not be read is handed over as zeros.
+    if (status == compstore::Done)
+        copy(w1, kPart1), copy(w2, kPart2), copy(w3, kPart3), copy(w4, kPart4);
     pages(e, f, kWholeFlange, w1, w2, w3, w4, name, code);
 }
 
