@@ -20,6 +20,7 @@
 #include "report/pagetext.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
+#include "reports_components/page_log.h"
 #include "run/compstore.h"
 #include "run/state.h"
 #include "support/run_tree.h"
@@ -31,61 +32,14 @@ namespace {
 
 namespace fr = fitrec;
 
-// Pages as their keys and breaks in one sequence: "|" a new page (page layer), "P" a
-// report-page break, "C" a component break, "T" a contents break (rich-text library).
-struct Log final : PageLayer, RichTextLibrary {
-    std::vector<std::string> seq, lines;
-    void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
-                  std::string_view, std::span<char, 6>) override {
-        seq.emplace_back(key.data(), 8);
-        lines.emplace_back(valueLine);
-    }
-    void reportPageBreak() override { seq.emplace_back("|"); }
-    void pageHook() override {}
-    std::int32_t rtfEnabled() override { return 0; }
-    std::int32_t isRTFEnabled() override { return 1; }
-    std::int32_t parseRTF(std::string_view, std::string_view, std::string_view) override {
-        return 1;
-    }
-    void pageBreak() override { seq.emplace_back("P"); }
-    void componentBreak() override { seq.emplace_back("C"); }
-    void tocBreak() override { seq.emplace_back("T"); }
-    void sectionStart(std::string_view) override {}
-    void sectionEnd() override {}
-};
-
 using test::fields;
-
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+using test::markerCount;
 
 const std::vector<std::string> kBlock = {"V_MA0135", "V_MA0136", "V_MA0137", "V_MA0138",
                                          "V_MA0139", "V_MA0140", "V_MA0141"};
 
-class NozzleLocalLoads : public ::testing::Test {
+class NozzleLocalLoads : public test::PageWriterTest {
   protected:
-    void SetUp() override {
-        tree_.setPaths();
-        test::setUsAsmeRun(e());
-        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
-        e().platform.setPages(&log_);
-        e().platform.setMireth(&log_);
-    }
-    void TearDown() override {
-        e().platform.setPages(nullptr);
-        e().platform.setMireth(nullptr);
-    }
-    Engine& e() { return *tree_.e; }
     float& w(long word) { return e().store.out(word); }
 
     // Nozzle n with a material and, when `record`, the record now in CompRecOut.
@@ -97,21 +51,11 @@ class NozzleLocalLoads : public ::testing::Test {
               nozrec::CurveFitKey(n), status);
         ASSERT_EQ(status, 0);
     }
-    std::vector<std::string> page(const std::string& key) const {
-        std::size_t n = 0;
-        for (const auto& s : log_.seq) {
-            if (s == key) return fields(log_.lines[n]);
-            if (s.size() == 8) ++n;
-        }
-        return {};
-    }
+    std::vector<std::string> page(const std::string& key) const { return log_.page(key); }
     std::string marker() {
         std::string t(VocabText("V_VVOS", e().report.vocab.setS.c, 1, 74));
         return t.substr(0, t.find_last_not_of(' ') + 1);
     }
-
-    test::RunTree tree_;
-    Log log_;
 };
 
 std::vector<std::string> blocks(const std::vector<std::vector<std::string>>& parts) {

@@ -17,6 +17,7 @@
 #include "report/pagetext.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
+#include "reports_components/page_log.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
@@ -28,40 +29,8 @@ namespace pw = nozrec;
 namespace hw = nozrec::part;
 namespace rs = nozrec::reportset;
 
-// Keeps the pages in order with "|" for a report-page break; answers each page with the
-// next scripted reply (a blank when none is left).
-struct PageLog final : PageLayer {
-    std::vector<std::string> seq, lines;
-    std::deque<char> replies;
-    void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
-                  std::string_view, std::span<char, 6> reply) override {
-        seq.emplace_back(key.data(), 8);
-        lines.emplace_back(valueLine);
-        reply[0] = ' ';
-        if (!replies.empty()) {
-            reply[0] = replies.front();
-            replies.pop_front();
-        }
-    }
-    void reportPageBreak() override { seq.emplace_back("|"); }
-    void pageHook() override {}
-    std::int32_t rtfEnabled() override { return 0; }
-};
-
 using test::fields;
-
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+using test::markerCount;
 
 class NozzleReinforcement : public ::testing::Test {
   protected:
@@ -120,7 +89,7 @@ class NozzleReinforcement : public ::testing::Test {
     static float number(const std::string& field) { return std::stof(field); }
 
     test::RunTree tree_;
-    PageLog pages_;
+    test::PageLog pages_;
 };
 
 TEST_F(NozzleReinforcement, PrintAllWritesThreePagesAfterOneBreak) {

@@ -43,6 +43,8 @@ inline constexpr long MomentByYield = 177;     // Ma1 = Rm^2 ro Sy / C2
 inline constexpr long MomentByNet = 178;       // Ma2 = Rm^2 ro (Sy - sigma') / C3
 inline constexpr long RadialAllowed = 179;     // allowable radial load Pa (Pa0, not below 0)
 inline constexpr long MomentAllowed = 180;     // allowable moment Ma (smaller of Ma1, Ma2, >= 0)
+inline constexpr long GivenHostOD = 181;       // a host diameter printed in place of Do when
+                                               //   above 0 (the allowable-load step leaves 0)
 inline constexpr long HostOD = 182;            // host outside diameter Do
 inline constexpr long NotCalculated = 184;     // 1.0: the nozzle was not calculated
 inline constexpr long MomentWithLoad = 185;    // moment allowed together with P: MP

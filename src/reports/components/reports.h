@@ -6,6 +6,8 @@
 // Until a writer is built its body is empty (empty_steps.cpp) and it prints nothing.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 namespace kalvo {
@@ -37,5 +39,43 @@ void RNZREF(Engine& e, std::string_view name, std::string_view pageCode);
 // and the seven pages "V_MA0135" to "V_MA0141"; a component break follows when the next
 // nozzle slot has a material (reports/components/nozzle_localloads.cpp).
 void RNZMAT(Engine& e, std::string_view pageCode);
+
+// EXLD: the external-load pages of nozzle slot `slot` (61-70) from the allowable-load block of
+// its neck record, through RNZLDP; a component break after them when they were written
+// (reports/components/nozzle_loads_report.cpp).
+void EXLD(Engine& e, std::string_view pageCode, long slot);
+// RNZLDP: the pages "V_AC0033", "V_AC0034" and "V_AC0035" of the load block now in words 1-50
+// of CompRecIn; `nozzle` and `host` are the 24-character names. `written` is 1 when the pages
+// were written, 0 when the block has no pressure or no host diameter.
+void RNZLDP(Engine& e, std::string_view pageCode, std::string_view nozzle, std::string_view host,
+            std::int64_t& written);
+// RNZLD: EXLD for every nozzle with a material, following the paging replies; `slot` is left
+// at the slot reached (71 when every nozzle was passed). The second form takes the page writer
+// of one nozzle in place of EXLD.
+using NozzleLoadPages = std::function<void(Engine&, std::string_view, long)>;
+void RNZLD(Engine& e, std::string_view pageCode, std::int64_t& slot);
+void RNZLD(Engine& e, std::string_view pageCode, std::int64_t& slot, const NozzleLoadPages& pages);
+
+// RFLG: the detailed pages of one flange: its store key, the part selector, the record words
+// 1-100, 261-360, 101-260 and 361-500 (each its own array), its 24-character name and the page
+// code. Leaves the last reply in RptNav.
+void RFLG(Engine& e, long key, float selector, std::span<const float> words1,
+          std::span<const float> words261, std::span<const float> words101,
+          std::span<const float> words361, std::string_view name, std::string_view pageCode);
+using FlangePages =
+    std::function<void(Engine&, long, float, std::span<const float>, std::span<const float>,
+                       std::span<const float>, std::span<const float>, std::string_view,
+                       std::string_view)>;
+// RNZFLG: the nozzle flange summary "V_AC0041" (a row per nozzle) and the detailed pages of
+// every nozzle flange of type below 49 through RFLG, or through `pages` in the second form
+// (reports/components/nozzle_flange_summary.cpp).
+void RNZFLG(Engine& e, std::string_view pageCode);
+void RNZFLG(Engine& e, std::string_view pageCode, const FlangePages& pages);
+
+// RWRC: the WRC 107 pages of every nozzle with a stored local-stress record (input,
+// parameters, stresses by direction, totals, shear and intensities); `printed` is 1 when a
+// nozzle was printed. A component break goes between two printed nozzles
+// (reports/components/wrc_report.cpp).
+void RWRC(Engine& e, std::string_view pageCode, std::int64_t& printed);
 
 }  // namespace kalvo
