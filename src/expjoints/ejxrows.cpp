@@ -30,15 +30,13 @@ float jointSingle(double v) {
     return static_cast<float>(v);
 }
 
-void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
-                   std::span<const JointRowResult> rows) {
+long storeJointCount(Engine& e, std::int64_t returned) {
     ExtJointResCom& res = e.expjoints.extJointRes;
-    const long returned = static_cast<long>(rows.size());
-    const long n = std::min(returned, extjoint::kRows);
+    const long n = static_cast<long>(std::clamp<std::int64_t>(returned, 0, extjoint::kRows));
     if (returned > extjoint::kRows)
         hostStatusLine(e, kStatusLevel,
-                       format("joint analysis returned %ld rows, %ld evaluated", returned,
-                              extjoint::kRows));
+                       format("joint analysis returned %lld rows, %ld evaluated",
+                              static_cast<long long>(returned), extjoint::kRows));
     res.header(extjoint::HeaderRows) = static_cast<float>(n);
     if (n == 0) {
         float& current = e.run.rc(rc::CurrentComponent);
@@ -47,9 +45,13 @@ void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
         PUTMSG(e, code::msgno::JointNoRows, msg::Warning, 0, 0, 0, 0.f, 0.f);
         current = kept;
     }
-    e.expjoints.extJointIn.setReal8(extjoint::InSpringRate,
-                                    std::isfinite(springRate) ? springRate : 0.0);
-    if (rowsFlag == 1 || set < 1 || set > extjoint::kSets) return;
+    return n;
+}
+
+void storeJointRows(Engine& e, long set, std::span<const JointRowResult> rows) {
+    ExtJointResCom& res = e.expjoints.extJointRes;
+    if (set < 1 || set > extjoint::kSets) return;
+    const long n = std::min(static_cast<long>(rows.size()), extjoint::kRows);
     for (long r = 1; r <= extjoint::kRows; ++r)
         for (long j = 1; j <= extjoint::kValues; ++j) res.value(set, r, j) = 0.f;
     for (long r = 1; r <= n; ++r) {
@@ -61,6 +63,15 @@ void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
         for (long j = 1; j <= extjoint::kValues; ++j)
             res.value(set, r, j) = jointSingle(in.values[static_cast<std::size_t>(j - 1)]);
     }
+}
+
+void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
+                   std::span<const JointRowResult> rows) {
+    const long n = storeJointCount(e, static_cast<std::int64_t>(rows.size()));
+    e.expjoints.extJointIn.setReal8(extjoint::InSpringRate,
+                                    std::isfinite(springRate) ? springRate : 0.0);
+    if (rowsFlag == 1) return;
+    storeJointRows(e, set, rows.first(static_cast<std::size_t>(n)));
 }
 
 }  // namespace kalvo

@@ -609,6 +609,22 @@ class FluedDesign {
         summary(xj::SummaryCorrosion) = a_.corrosion;
         summary(xj::SummarySps) = Sps_;
         summary(xj::SummaryAllowable) = S_;
+        summary(xj::SummaryMaterial) = a_.material;
+        summary(xj::SummaryDesignTemp) = a_.designTemp;
+        summary(xj::SummaryPressure) = a_.Ps;
+        summary(xj::SummaryShellModulus) = static_cast<float>(Es_);
+        summary(xj::SummaryPoisson) = static_cast<float>(poisson_);
+        summary(xj::SummaryShellID) = static_cast<float>(in.real8(xj::InShellID));
+        summary(xj::SummaryOuterID) = static_cast<float>(in.real8(xj::InOuterID));
+        summary(xj::SummaryShellThickness) = a_.ts;
+        summary(xj::SummaryFlangeThickness) = static_cast<float>(in.real8(xj::InFlangeThickness));
+        summary(xj::SummaryShellLength) = w(fw::ShellLength);
+        summary(xj::SummaryHalfWidth) = h;
+        summary(xj::SummaryOuterThickness) = static_cast<float>(in.real8(xj::InOuterThickness));
+        summary(xj::SummaryInnerFlange) = fa;
+        summary(xj::SummaryOuterFlange) = fb;
+        summary(xj::SummaryInnerKnuckle) = ra;
+        summary(xj::SummaryOuterKnuckle) = rb;
     }
 
     Engine& e_;

@@ -10,6 +10,7 @@
 #include "core/block.h"
 #include "core/records/extjoint.h"
 #include "core/records/tsfix.h"
+#include "expjoints/client.h"
 
 namespace kalvo {
 
@@ -98,6 +99,7 @@ struct ExtJointInCom {
     std::int32_t int4(long w) const { return get<std::int32_t>(w); }
     void setInt4(long w, std::int32_t v) { put(w, v); }
     std::int16_t int2(long w) const { return get<std::int16_t>(w); }
+    std::int64_t int8(long w) const { return get<std::int64_t>(w); }
     void setInt2(long w, std::int16_t v) { put(w, v); }
 
   private:
@@ -191,6 +193,8 @@ struct ExpJointState {
     ExtJointInCom extJointIn{};
     ExtJointResCom extJointRes{};
     Block<float, extjoint::kSummarySize, "JointSummaryRec"> jointSummary{};
+    // The client of the outside analysis server: the instance held in this run.
+    ExtJointClient client;
 };
 
 }  // namespace kalvo

@@ -33,16 +33,17 @@ struct FlangedJointArgs {
 };
 
 // EXJDES_New, EJXOPN, EJXCLS: the flanged-and-flued joint design and the opening and
-// release of the in-process analysis component. Until they are built they do nothing: the
-// joint design returns spring rates 0, inside diameters 0 and no failure flag.
+// release of the in-process analysis component (expjoints/client.h).
 void EXJDES_New(Engine& e, FlangedJointArgs& a);
 void EJXOPN(Engine& e);
 void EJXCLS(Engine& e);
 
 // EJXRUN: one run of the external joint analysis for `set` (1 corroded, 2 new): input 20 of
-// the component = 2, then the component's spring rate into ExtJointInCom words 15-16 and
-// its row count into ExtJointResCom header word 2, with the rows themselves when
-// `rowsFlag` is 0. Until the component is built it returns no rows and a spring rate of 0.
+// the component = 2, the inputs put, the run, then the component's spring rate into
+// ExtJointInCom words 15-16 and its row count into ExtJointResCom header word 2, with the
+// rows themselves when `rowsFlag` is not 1. Without a server instance (none could be
+// created) the spring rate stays as it was and the count is the last one read (0 in a new
+// run: message 896 for component 117).
 void EJXRUN(Engine& e, long set, long rowsFlag);
 
 // A double of the external joint analysis in single precision: a value that is no number or
@@ -65,5 +66,10 @@ struct JointRowResult {
 // status-log line tells how many came. A set outside 1 and 2 stores no rows.
 void storeJointRun(Engine& e, long set, long rowsFlag, double springRate,
                    std::span<const JointRowResult> rows);
+// The two halves of it: the row count of a run (0 to 50 kept, the message and the
+// status-log line as above; the kept count returned), and the rows of `set` (all 50 cleared,
+// then the first 50 of `rows` stored).
+long storeJointCount(Engine& e, std::int64_t returned);
+void storeJointRows(Engine& e, long set, std::span<const JointRowResult> rows);
 
 }  // namespace kalvo

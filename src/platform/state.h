@@ -16,6 +16,7 @@
 #include "platform/matlibs/jis.h"
 #include "platform/matlibs/en.h"
 #include "platform/tubelayout/tubelayout.h"
+#include "platform/analysisserver/analysisserver.h"
 
 namespace kalvo {
 
@@ -41,6 +42,8 @@ class PlatformState {
     Quellor& quellor() const { return *quellor_; }
     ConsoleAnswers& answers() const { return *answers_; }
     TubeLayoutLocator& tubeLayout() const { return *tubeLayout_; }
+    // The expansion joint's outside analysis server; by default none can be created.
+    AnalysisServerFactory& analysisServers() const { return *analysisServers_; }
 
     void setBridge(MessageBridge* b) { bridge_ = b; }
     void setPages(PageLayer* p) { pages_ = p ? p : &noPages_; }
@@ -52,6 +55,9 @@ class PlatformState {
     void setQuellor(Quellor* q) { quellor_ = q ? q : &batchQuellor_; }
     void setAnswers(ConsoleAnswers* a) { answers_ = a ? a : &noAnswers_; }
     void setTubeLayout(TubeLayoutLocator* t) { tubeLayout_ = t ? t : &noTubeLayout_; }
+    void setAnalysisServers(AnalysisServerFactory* f) {
+        analysisServers_ = f ? f : &noAnalysisServers_;
+    }
 
   private:
     NoPageLayer noPages_;
@@ -70,6 +76,8 @@ class PlatformState {
     Quellor* quellor_ = &batchQuellor_;
     ConsoleAnswers* answers_ = &noAnswers_;
     TubeLayoutLocator* tubeLayout_ = &noTubeLayout_;
+    NoAnalysisServerFactory noAnalysisServers_;
+    AnalysisServerFactory* analysisServers_ = &noAnalysisServers_;
 };
 
 }  // namespace kalvo

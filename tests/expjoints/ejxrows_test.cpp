@@ -55,12 +55,14 @@ TEST_F(JointRows, RatesOnlyReadsNoRows) {
     EXPECT_EQ(res().row(1).type, 0);
 }
 
-TEST_F(JointRows, EmptyStepReturnsNothing) {
+// No analysis server can be made (the default): the run keeps the spring rate it had, reads
+// no rows (the count of a new run is 0) and still sets input 20 to 2.
+TEST_F(JointRows, RunWithoutServerKeepsSpringRate) {
     res().header(xj::HeaderRows) = 7.f;
     e().expjoints.extJointIn.setReal8(xj::InSpringRate, 5.0);
     EJXRUN(e(), 1, 0);
     EXPECT_FLOAT_EQ(res().header(xj::HeaderRows), 0.f);
-    EXPECT_DOUBLE_EQ(e().expjoints.extJointIn.real8(xj::InSpringRate), 0.0);
+    EXPECT_DOUBLE_EQ(e().expjoints.extJointIn.real8(xj::InSpringRate), 5.0);
     EXPECT_EQ(e().expjoints.extJointIn.int4(xj::InRunMode), 2);
 }
 

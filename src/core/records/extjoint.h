@@ -59,5 +59,22 @@ inline constexpr long SummarySps = 49;             // SPS, the larger of 3S and 
 inline constexpr long SummaryAllowable = 50;       // S, the joint material's allowable stress
 inline constexpr long SummarySpringCorroded = 52;  // spring rate of the corroded joint
 inline constexpr long SummarySpringNew = 53;       // spring rate of the new joint
+// The joint data of the outside-analysis report, written on every pass of the joint design.
+inline constexpr long SummaryMaterial = 31;          // joint material number
+inline constexpr long SummaryDesignTemp = 32;        // shell-side design temperature
+inline constexpr long SummaryPressure = 33;          // shell-side design pressure
+inline constexpr long SummaryShellModulus = 34;      // Es, full units
+inline constexpr long SummaryPoisson = 35;           // of the joint material
+inline constexpr long SummaryShellID = 36;           // shell inside diameter
+inline constexpr long SummaryOuterID = 37;           // outer-cylinder inside diameter
+inline constexpr long SummaryShellThickness = 38;
+inline constexpr long SummaryFlangeThickness = 39;   // flange (joint) thickness as used
+inline constexpr long SummaryShellLength = 40;       // shell length beside the joint
+inline constexpr long SummaryHalfWidth = 41;         // half the outer-cylinder width
+inline constexpr long SummaryOuterThickness = 42;    // outer-cylinder thickness as used
+inline constexpr long SummaryInnerFlange = 43;       // inner straight-flange length
+inline constexpr long SummaryOuterFlange = 44;       // outer straight-flange length
+inline constexpr long SummaryInnerKnuckle = 45;      // inner knuckle radius
+inline constexpr long SummaryOuterKnuckle = 47;      // outer knuckle radius
 
 }  // namespace kalvo::extjoint
