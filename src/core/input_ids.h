@@ -1307,3 +1307,9 @@ namespace kalvo::in {
 inline constexpr long SupportMaterialOverride = 236;  // above 0: the material of the supports of
                                                       //   horizontal units
 }  // namespace kalvo::in
+
+// ---- Bellows expansion joint report ----
+namespace kalvo::in {
+inline constexpr long BellowsHeatTreatment = 198;  // above 1 (as an integer): annealed bellows,
+                                                   //   else as formed
+}  // namespace kalvo::in
