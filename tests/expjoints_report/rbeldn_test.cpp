@@ -35,8 +35,8 @@ class CyclePages : public test::ReportTest {
     std::vector<std::string> f(const std::string& key, int nth = 0) { return log_.page(key, nth); }
 };
 
-const Keys kForward = {"|",        "V_DN0094", "V_DN0095", "|",        "V_DN0096", "V_DN0097",
-                       "V_DN0098", "|",        "V_DN0099", "V_DN0100"};
+const Keys kForward = {"|",        "V_DN0094", "V_DN0095", "|",        "V_DN0096",
+                       "V_DN0097", "V_DN0098", "|",        "V_DN0099", "V_DN0100"};
 
 TEST_F(CyclePages, SevenPagesInThreeGroupsWithTheirCounters) {
     print();
@@ -60,8 +60,8 @@ TEST_F(CyclePages, DoubledStressesAndTheFormulaText) {
         float switchWord;
         const char* text;
     };
-    for (const Case c : {Case{2.f, "=1+C*(DSigvges/K-2)+0,1*B"}, Case{2.5f, "=1+C*(DSigvges/K-2)+0,1*B"},
-                         Case{1.99f, ""}}) {
+    for (const Case c : {Case{2.f, "=1+C*(DSigvges/K-2)+0,1*B"},
+                         Case{2.5f, "=1+C*(DSigvges/K-2)+0,1*B"}, Case{1.99f, ""}}) {
         SCOPED_TRACE(c.switchWord);
         e().store.in(bc::FormulaSwitch) = c.switchWord;
         print();
@@ -108,18 +108,26 @@ TEST_F(CyclePages, Paging) {
         const char* why;
     };
     const Case cases[] = {
-        {"XO ", "", {"V_DN0094", "V_DN0095", "V_DN0096", "V_DN0097", "V_DN0098", "V_DN0099",
-                     "V_DN0100"}, "no page group without a D code"},
+        {"XO ",
+         "",
+         {"V_DN0094", "V_DN0095", "V_DN0096", "V_DN0097", "V_DN0098", "V_DN0099", "V_DN0100"},
+         "no page group without a D code"},
         {"DO ", "3", {"|", "V_DN0094"}, "F3 ends at once"},
-        {"DO ", "7 ", {"|", "V_DN0094", "V_DN0100"},
+        {"DO ",
+         "7 ",
+         {"|", "V_DN0094", "V_DN0100"},
          "F7 on the first page shows the last; any other reply there ends"},
-        {"DO ", "78 3", {"|", "V_DN0094", "V_DN0100", "V_DN0094", "V_DN0095"},
+        {"DO ",
+         "78 3",
+         {"|", "V_DN0094", "V_DN0100", "V_DN0094", "V_DN0095"},
          "F8 on the last page starts again without a page group"},
         {"DO ", "      8 3", forwardThen({"V_DN0094", "V_DN0095"}), "F8 after paging forward"},
         {"DO ", "      7", forwardThen({"V_DN0099", "V_DN0100"}),
          "F7 on the last page goes back to page 99 without a page group"},
-        {"DO ", "   7  3", {"|", "V_DN0094", "V_DN0095", "|", "V_DN0096", "V_DN0097",
-                            "V_DN0096", "V_DN0097", "V_DN0098"},
+        {"DO ",
+         "   7  3",
+         {"|", "V_DN0094", "V_DN0095", "|", "V_DN0096", "V_DN0097", "V_DN0096", "V_DN0097",
+          "V_DN0098"},
          "back from 97 to 96 opens no group, forward again to 97 neither"},
     };
     for (const Case& c : cases) {

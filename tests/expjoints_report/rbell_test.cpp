@@ -54,7 +54,8 @@ class BellowsReport : public test::ReportTest {
     void set(long word, float value) { record_[static_cast<std::size_t>(word - 1)] = value; }
     void print() {
         e().store.in = {};
-        for (long w = 1; w <= bw::kSize; ++w) e().store.in(w) = record_[static_cast<std::size_t>(w - 1)];
+        for (long w = 1; w <= bw::kSize; ++w)
+            e().store.in(w) = record_[static_cast<std::size_t>(w - 1)];
         ASSERT_EQ(writeJointRecord(e(), expjrec::JointKey, expjrec::kBellowsRecords), 0);
         e().store.in = {};
         log_.clear();
@@ -67,10 +68,10 @@ class BellowsReport : public test::ReportTest {
 
 TEST_F(BellowsReport, UnreinforcedPagesTextsAndDashes) {
     print();
-    EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "V_MA0074", "V_MA0075", "V_MA0129", "|",
-                                                  "V_MA0076", "V_MA0088", "|", "V_MA0089",
-                                                  "V_MA0148", "V_MA0091", "|", "V_MA0107",
-                                                  "V_MA0108", "|", "V_MA0090"}));
+    EXPECT_EQ(log_.seq,
+              (std::vector<std::string>{"|", "V_MA0074", "V_MA0075", "V_MA0129", "|", "V_MA0076",
+                                        "V_MA0088", "|", "V_MA0089", "V_MA0148", "V_MA0091", "|",
+                                        "V_MA0107", "V_MA0108", "|", "V_MA0090"}));
     const auto p = f("V_MA0074");
     ASSERT_EQ(p.size(), 31u);
     EXPECT_EQ(p[1], "as-formed");
@@ -102,7 +103,7 @@ TEST_F(BellowsReport, UnreinforcedPagesTextsAndDashes) {
     expectEveryField();
 }
 
-TEST_F(BellowsReport, ForminginputChoosesTheLimitText) {
+TEST_F(BellowsReport, FormingInputChoosesTheLimitText) {
     struct Case {
         float input;
         const char* limit;
@@ -162,9 +163,9 @@ TEST_F(BellowsReport, ToroidalRingStressTextByTheRingLength) {
         set(bw::ToroidalGeometry(1), c.a);
         set(bw::ToroidalGeometry(5), c.limit);
         print();
-        EXPECT_EQ(log_.seq, (std::vector<std::string>{"|", "V_MA0128", "V_MA0129", "V_MA0147",
-                                                      "|", "V_MA0130", "V_MA0131", "|",
-                                                      "V_MA0132", "V_MA0133"}));
+        EXPECT_EQ(log_.seq,
+                  (std::vector<std::string>{"|", "V_MA0128", "V_MA0129", "V_MA0147", "|",
+                                            "V_MA0130", "V_MA0131", "|", "V_MA0132", "V_MA0133"}));
         EXPECT_EQ(f("V_MA0131").at(6), c.text);
     }
     expectEveryField();

@@ -79,7 +79,9 @@ struct NamedMaterials final : PropertySource {
 };
 
 // The number a field starts with (a value joined with its unit).
-inline double number(const std::string& field) { return std::stod(field); }
+inline double number(const std::string& field) {
+    return std::stod(field);
+}
 
 class ReportTest : public ::testing::Test {
   protected:

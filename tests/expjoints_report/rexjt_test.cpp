@@ -27,8 +27,9 @@ namespace ej = cells::expjoint;
 using test::number;
 
 using Keys = std::vector<std::string>;
-const Keys kPass = {"|", "V_MA0022", "V_MA0117", "|", "V_MA0123", "V_MA0120", "|", "V_MA0023",
-                    "V_MA0039", "|", "V_MA0096", "V_MA0007", "|", "V_MA0040", "V_MA0040"};
+const Keys kPass = {"|",        "V_MA0022", "V_MA0117", "|",        "V_MA0123",
+                    "V_MA0120", "|",        "V_MA0023", "V_MA0039", "|",
+                    "V_MA0096", "V_MA0007", "|",        "V_MA0040", "V_MA0040"};
 
 Keys join(std::initializer_list<Keys> parts) {
     Keys out;
@@ -122,10 +123,16 @@ TEST_F(JointReport, CylinderPointAllowables) {
         const char* why;
     };
     const Case cases[] = {
-        {0.f, 0.f, 0.f, {40000, 30000, 30000, 30000, 40000, 40000, 40000},
+        {0.f,
+         0.f,
+         0.f,
+         {40000, 30000, 30000, 30000, 40000, 40000, 40000},
          "A, B default 1.5: 1.5 x 20000; C = 0: word 480"},
         {-1.f, 0.f, 0.f, {40000, 30000, 30000, 30000, 40000, 40000, 40000}, "negative A"},
-        {1.1f, 1.2f, 1.3f, {26000, 22000, 24000, 24000, 26000, 26000, 26000},
+        {1.1f,
+         1.2f,
+         1.3f,
+         {26000, 22000, 24000, 24000, 26000, 26000, 26000},
          "1.1, 1.2, 1.3 x 20000"},
     };
     for (const Case& c : cases) {
@@ -133,8 +140,8 @@ TEST_F(JointReport, CylinderPointAllowables) {
         e().master.M(ej::FluedFactor4) = c.A;
         e().master.M(ej::FluedFactor5) = c.B;
         e().master.M(ej::FluedFactor6) = c.C;
-        print(false);
-        for (int cyl = 0; cyl < 2; ++cyl) {
+        print();
+        for (int cyl = 0; cyl < 4; ++cyl) {
             const auto p = f("V_MA0040", cyl);
             ASSERT_EQ(p.size(), 103u);
             for (std::size_t i = 0; i < 7; ++i) {
@@ -142,7 +149,8 @@ TEST_F(JointReport, CylinderPointAllowables) {
                 EXPECT_NEAR(number(p[61 + i]), c.allowable[i], 0.5) << "point 2 case " << i + 1;
             }
         }
-        EXPECT_NEAR(e().store.in(fw::LastPointAllowable), c.allowable[6], 0.5) << "case 7";
+        EXPECT_NEAR(e().store.in(fw::LastPointAllowable), c.allowable[6], 0.5)
+            << "case 7 left in the work set";
     }
 }
 

@@ -17,8 +17,7 @@ inline int markerCount(Engine& e, const std::string& key) {
         page::Read)
         return -1;
     std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    const PageCells body = AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
     int n = 0;
     for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
     return n;

@@ -13,7 +13,7 @@ inline constexpr long kKey = 122;  // read by the tubesheet report dispatch befo
 inline constexpr std::array<long, 4> kDimensions = {286, 285, 284, 289};
 inline constexpr std::array<long, 12> kGeometryRow = {251, 250, 249, 254, 253, 252,
                                                       257, 256, 255, 225, 226, 227};
-inline constexpr long kFirstTableRow = 201;   // words 201 to 212, then 213 to 224
+inline constexpr long kFirstTableRow = 201;  // words 201 to 212, then 213 to 224
 inline constexpr long kSecondTableRow = 213;
 inline constexpr long kTableRowWords = 12;
 // Page 95: words 228 to 239; page 96: words 240 to 248.
@@ -23,16 +23,16 @@ inline constexpr long kThirdPageFirst = 240;
 inline constexpr long kThirdPageWords = 9;
 
 // Page 97: the design values.
-inline constexpr long AllowableStress = 293;   // with the stress unit, no decimals
-inline constexpr long PlyThickness = 314;      // with the length unit, 4 decimals
-inline constexpr long DesignStress = 297;      // with the stress unit
-inline constexpr long DesignPressure = 291;    // with the pressure unit
+inline constexpr long AllowableStress = 293;  // with the stress unit, no decimals
+inline constexpr long PlyThickness = 314;     // with the length unit, 4 decimals
+inline constexpr long DesignStress = 297;     // with the stress unit
+inline constexpr long DesignPressure = 291;   // with the pressure unit
 inline constexpr std::array<long, 4> kRatios = {283, 264, 296, 273};
 inline constexpr std::array<long, 2> kFactors = {268, 269};  // 3 decimals
-inline constexpr long Height = 298;            // with the length unit
-inline constexpr long Moment = 303;            // with the moment unit
-inline constexpr long Length = 302;            // with the length unit, 4 decimals
-inline constexpr long Count = 301;             // no decimals
+inline constexpr long Height = 298;                          // with the length unit
+inline constexpr long Moment = 303;                          // with the moment unit
+inline constexpr long Length = 302;                          // with the length unit, 4 decimals
+inline constexpr long Count = 301;                           // no decimals
 
 // Stress words shared by pages 98 and 100.
 inline constexpr long Stress258 = 258;

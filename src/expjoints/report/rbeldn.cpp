@@ -36,7 +36,9 @@ constexpr char kEnd = '3', kPrevious = '7', kRestart = '8';
 class CyclePages {
   public:
     CyclePages(Engine& e, std::string_view code)
-        : e_(e), code_(code), r_(e.store.in),
+        : e_(e),
+          code_(code),
+          r_(e.store.in),
           name_(std::string(CompName(e, static_cast<int>(slot::ExpansionJoint)))
                     .substr(0, kNameChars)) {}
 
@@ -44,13 +46,27 @@ class CyclePages {
         PageLine p(e_);
         p.text("W00L24", name_);
         switch (page) {
-            case 94: dimensions(p); break;
-            case 95: words(p, bc::kSecondPageFirst, bc::kSecondPageWords); break;
-            case 96: words(p, bc::kThirdPageFirst, bc::kThirdPageWords); break;
-            case 97: design(p); break;
-            case 98: stresses(p); break;
-            case 99: pairs(p); break;
-            default: cycles(p); break;
+            case 94:
+                dimensions(p);
+                break;
+            case 95:
+                words(p, bc::kSecondPageFirst, bc::kSecondPageWords);
+                break;
+            case 96:
+                words(p, bc::kThirdPageFirst, bc::kThirdPageWords);
+                break;
+            case 97:
+                design(p);
+                break;
+            case 98:
+                stresses(p);
+                break;
+            case 99:
+                pairs(p);
+                break;
+            default:
+                cycles(p);
+                break;
         }
         p.integer("N00L01", page - kFirstPage + 1).integer("N00L01", kPages);
         return p.show(code_, kKeys[page - kFirstPage]);
@@ -113,7 +129,9 @@ class CyclePages {
 };
 
 // A page that opens a group when reached going forward.
-bool opensGroup(long page) { return page == 94 || page == 96 || page == 99; }
+bool opensGroup(long page) {
+    return page == 94 || page == 96 || page == 99;
+}
 
 }  // namespace
 

@@ -24,8 +24,8 @@ namespace bw = expjrec::BellowsRecord;
 using ejreport::PageLine;
 
 constexpr long kUnreinforced = 3, kReinforced = 4, kToroidal = 6;
-constexpr long kAnnealedAbove = 1;     // heat-treatment input: above 1 is annealed
-constexpr long kAustenitic = 3;        // material type index of the austenitic polynomial
+constexpr long kAnnealedAbove = 1;      // heat-treatment input: above 1 is annealed
+constexpr long kAustenitic = 3;         // material type index of the austenitic polynomial
 constexpr std::size_t kNameChars = 50;  // of the 80-character material name
 constexpr std::size_t kShortComponentName = 20;
 
@@ -42,7 +42,9 @@ std::string materialName(Engine& e, float material, float temperature) {
     return std::string(e.materials.matProp.text.view().substr(0, kNameChars));
 }
 
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool blank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 Texts buildTexts(Engine& e, long form) {
     const CompRecord& r = e.store.in;

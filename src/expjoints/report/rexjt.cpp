@@ -62,14 +62,14 @@ class JointPages {
     void pass(long p) {
         pass_ = p;
         const bool corroded = p == 2;
-        label_ = std::string(VocabLine("V_VVOD", e_.report.vocab.setD.c,
-                                       corroded ? kCorrodedLabel : kNewLabel));
+        label_ = std::string(
+            VocabLine("V_VVOD", e_.report.vocab.setD.c, corroded ? kCorrodedLabel : kNewLabel));
         const auto& m = e_.master;
         tf_ = corroded ? m.M(ej::FluedCorrodedFlangeThk) : w(fw::FlangeThickness);
         outer_ = corroded ? m.M(ej::FluedCorrodedOuterThk) : w(fw::OuterThickness);
         outerID_ = w(corroded ? fw::OuterIDCorroded : fw::OuterIDNew);
-        givenRate_ = e_.input.cell(corroded ? in::ExpJointRateCorrodedGiven
-                                            : in::ExpJointRateNewGiven);
+        givenRate_ =
+            e_.input.cell(corroded ? in::ExpJointRateCorrodedGiven : in::ExpJointRateNewGiven);
 
         NEWPAG(e_, 1, -2);
         data();
@@ -151,9 +151,9 @@ class JointPages {
             .num(kFine, w(fw::FitC(2)))
             .num("F00L0000", w(fw::PlateRigidity))
             .num("F00L2200", w(fw::CosCosh(1)));
-        for (const long word : {fw::FitD(1), fw::CorrectionExponent(1), fw::Lambda(1),
-                                fw::CosCosh(2), fw::FitD(2), fw::CorrectionExponent(2),
-                                fw::Lambda(2), fw::SinhPlusSin(1)})
+        for (const long word :
+             {fw::FitD(1), fw::CorrectionExponent(1), fw::Lambda(1), fw::CosCosh(2), fw::FitD(2),
+              fw::CorrectionExponent(2), fw::Lambda(2), fw::SinhPlusSin(1)})
             p.num(kFine, w(word));
         p.num(kFine, w(fw::EdgeFlexibility(1)) * kMillion)
             .num("F00L2200", w(fw::A21) * kMillion)
@@ -242,9 +242,7 @@ class JointPages {
         }
         PageLine p(e_);
         if (rb > 0.f) {
-            firstChart(p)
-                .num(kRat, w(fw::ThinShellFactorB))
-                .num(kRat, w(fw::RawStiffnessFactor));
+            firstChart(p).num(kRat, w(fw::ThinShellFactorB)).num(kRat, w(fw::RawStiffnessFactor));
             show(p, "V_MA0121");
         } else if (ra > 0.f) {
             outerChart(firstChart(p))
