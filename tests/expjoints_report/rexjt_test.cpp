@@ -217,13 +217,22 @@ TEST_F(JointReport, LoadsWithTheFixedTubesheetCases) {
     EXPECT_EQ(f("V_MA0023").size(), 64u);
 }
 
-TEST_F(JointReport, SiRunsPrintTheSiFatiguePage) {
-    test::setUnits(e(), 2);
-    e().run.rc(rc::UnitSystemCopy) = 2.f;
-    print(false);
-    EXPECT_EQ(f("V_MA0007").size(), 0u);
-    EXPECT_EQ(f("V_MA0006").size(), 32u);
-    expectEveryField();
+TEST_F(JointReport, FatiguePageByUnitSystem) {
+    struct Case {
+        int system;
+        const char* page;
+        const char* other;
+    };
+    for (const Case c : {Case{1, "V_MA0007", "V_MA0006"}, Case{2, "V_MA0006", "V_MA0007"},
+                         Case{3, "V_MA0006", "V_MA0007"}}) {
+        SCOPED_TRACE(c.system);
+        test::setUnits(e(), c.system);
+        e().run.rc(rc::UnitSystemCopy) = static_cast<float>(c.system);
+        print(false);
+        EXPECT_EQ(f(c.other).size(), 0u);
+        EXPECT_EQ(f(c.page).size(), 32u);
+        expectEveryField();
+    }
 }
 
 }  // namespace
