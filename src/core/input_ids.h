@@ -1314,3 +1314,9 @@ inline constexpr long ShellInsulationType = 179;  // 1 to 6: mineral wool, calci
 inline constexpr long TubeInsulationType = 1785;  //   fiber glass, cellular glass,
                                                   //   polyurethane, Versi-Foam
 }  // namespace kalvo::in
+
+// ---- Bellows expansion joint report ----
+namespace kalvo::in {
+inline constexpr long BellowsHeatTreatment = 198;  // above 1 (as an integer): annealed bellows,
+                                                   //   else as formed
+}  // namespace kalvo::in

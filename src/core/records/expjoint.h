@@ -381,3 +381,9 @@ inline constexpr std::array<long, 4> kCopiedBackWords = {fw::FlangeThickness, fw
                                                         fw::JointOD, fw::OuterHalfWidth};
 
 }  // namespace kalvo::expjrec
+
+// Word 120 of the bellows layout: cleared by the design, printed as stored on the
+// convolution-shape page of the bellows report.
+namespace kalvo::expjrec::BellowsRecord {
+inline constexpr long ShapeCheckWord = 120;
+}  // namespace kalvo::expjrec::BellowsRecord
