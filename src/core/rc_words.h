@@ -354,6 +354,8 @@ inline constexpr long FlangeClassBase = 520;     // joint word 13 = this word + 
 namespace kalvo::rc {
 inline constexpr long StdNozzleProjection = StdLab(53);  // word 153: standard projection
                                                           //   allowance of a nozzle
+inline constexpr long ElevationStep = StdLab(38);  // word 138: rounding step of the nozzle
+                                                   //   elevations (standard data length unit)
 }  // namespace kalvo::rc
 
 // ---- Fittings locations ----

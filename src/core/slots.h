@@ -244,6 +244,11 @@ constexpr long NeckFlange(long neck) {
     return neck + 20;
 }
 
+// The small connections that the nozzles of side 0 (shell) or 1 (tube) carry: slots 181, 182.
+constexpr long SideConnections(long side) {
+    return 181 + side;
+}
+
 // Mill under-tolerance slots: 131 the shell side's, 132 the tube side's (also the general one).
 inline constexpr long ShellSideTolerance = 131;
 inline constexpr long TubeSideTolerance = 132;

@@ -5,6 +5,4 @@
 
 namespace kalvo {
 
-void V_NOZELV(Engine&) {}
-
 }  // namespace kalvo

@@ -45,11 +45,23 @@ struct NozzleBandData {
     std::array<float, 4> edge{}, opening{}, openingLimit{}, bandLimit{};
 };
 
+// The cells the nozzle elevations add to (the connection counts of both sides and the two
+// cover lengths): the value each held before the step's additions, and what the step wrote.
+// Each call writes base + its own additions, so a repeated call counts nothing twice; a
+// cell that another step has rewritten since gives a new base.
+struct AddedCell {
+    bool held = false;
+    float base = 0.f;
+    float wrote = 0.f;
+};
+inline constexpr long kElevationAddedCells = 6;
+
 struct NozzleState {
     NozzleSizeLists sizes;
     NozzleBandData bands;
     Block<KeptHub, 10, "KeptHub"> keptHub{};
     NozzleFlangeCalls calls;
+    std::array<AddedCell, kElevationAddedCells> elevationAdded{};
 };
 
 }  // namespace kalvo

@@ -196,4 +196,14 @@ inline constexpr long GasketValue8 = 8;      // of slot 170 + n: handed to the f
                                              //   calculation as the facing column
 inline constexpr long StubID = 6;            // of slot 140 + n: inside diameter of the stub end
 
+// ---- Nozzle elevations ----
+inline constexpr MasterCell AllNozzlesElevation{10, 130};  // cell 1930: above 0.001 a given
+                                                           //   elevation of every nozzle
+// The small connections of each side (slot::SideConnections): column 1 their type code, column
+// 2 their material, and these.
+inline constexpr long ConnectionSize = 3;         // size of the first connection
+inline constexpr long ConnectionCount = 4;        // count of first connections
+inline constexpr long SecondConnectionSize = 5;   // size of the second connection
+inline constexpr long SecondConnectionCount = 6;  // count of second connections
+
 }  // namespace kalvo::cells::nozzle

@@ -121,4 +121,8 @@ inline constexpr MasterCell SaddleLoad2{23, 129};        // cell 4529: load on s
 inline constexpr MasterCell SkirtWindRepeat{25, 129};    // cell 4929: 1 the skirt design asks
                                                          //   for the wind iteration once more
 
+inline constexpr MasterCell SupportHeightsGiven{13, 121};  // cell 2521: above 0 the nozzle
+                                                          //   elevations leave the support
+                                                          //   heights alone
+
 }  // namespace kalvo::cells::supports

@@ -29,4 +29,7 @@ inline constexpr long GasketKind = 6;       // 1 flat ring, 2 spiral wound, 3 ri
 // Poisson's ratio in the general data (property 1).
 inline constexpr long PropPoisson = 25;
 
+// The default material of the small connections a nozzle of this material carries; 0 none.
+inline constexpr long PropConnectionMaterial = 9;
+
 }  // namespace kalvo::matword
