@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "core/cells/bolting.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/flangecalc.h"
 #include "core/cells/gasket.h"
