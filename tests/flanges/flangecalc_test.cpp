@@ -68,6 +68,17 @@ class JointCalcRun : public FlangeRun {
     }
     void TearDown() override { e().platform.setPropertySource(nullptr); }
 
+    // The stored record of a cylinder: thickness 0.25, OD 6.625, material, 300 F.
+    void storeCylinderRecord(long key) {
+        for (long i = 1; i <= 500; ++i) e().store.out(i) = 0.f;
+        e().store.out(4) = 0.25f;
+        e().store.out(5) = 6.625f;
+        e().store.out(14) = kSteel;
+        e().store.out(18) = 300.f;
+        std::int64_t status = 0;
+        DSKIO(e(), compstore::Write, compstore::FromOut, 1, key, status);
+    }
+
     void givenJoint() {
         freshRun();
         e().platform.setPropertySource(&lib_);
@@ -83,13 +94,7 @@ class JointCalcRun : public FlangeRun {
         m().M(col::Material, slot::FrontCylinder) = kSteel;
         m().M(col::OD, slot::FrontCylinder) = 6.625f;
         m().M(col::Thickness, slot::FrontCylinder) = 0.25f;
-        for (long i = 1; i <= 500; ++i) e().store.out(i) = 0.f;
-        e().store.out(4) = 0.25f;
-        e().store.out(5) = 6.625f;
-        e().store.out(14) = kSteel;
-        e().store.out(18) = 300.f;
-        std::int64_t status = 0;
-        DSKIO(e(), compstore::Write, compstore::FromOut, 1, slot::FrontCylinder, status);
+        storeCylinderRecord(slot::FrontCylinder);
         // Flange 17, its bolting and gasket.
         m().M(col::TypeCode, 17) = 11.f;
         m().M(col::Material, 17) = kSteel;
@@ -115,6 +120,34 @@ class JointCalcRun : public FlangeRun {
         t.edge(1) = 0.8125f;
         t.radial(1) = 1.125f;
         t.spacing(1) = 1.75f;
+    }
+
+    // The shell-side joint of case 6 instead: flange 22 (letter index 3) on the shell with
+    // the bolted flat cover 7 (1.5 in given), bolting 105 and gasket 36, shell side 300 psi
+    // at 300 F.
+    void shellCoverJoint() {
+        givenJoint();
+        rc(rc::ShellSideDesignPressure) = 300.f;
+        m().M(sd::DesignTemp, slot::ShellSide) = 300.f;
+        m().M(col::Material, slot::Shell) = kSteel;
+        m().M(col::OD, slot::Shell) = 6.625f;
+        m().M(col::Thickness, slot::Shell) = 0.25f;
+        storeCylinderRecord(slot::Shell);
+        auto move = [&](long column, long from, long to) {
+            m().M(column, to) = m().M(column, from);
+            m().M(column, from) = 0.f;
+        };
+        for (long c : {col::TypeCode, col::Material, col::OD, col::Thickness, fl::Facing})
+            move(c, 17, 22);
+        for (long c : {col::Material, col::OD, bo::Value5, bo::Value6}) move(c, 101, 105);
+        for (long c : {col::OD, gk::Value6, gk::Value10, gk::Value11}) move(c, 31, 36);
+        constexpr long kLetter22 = 3;
+        for (long base : {in::FlangeDesignAllowableArray, in::FlangeAmbientAllowableArray,
+                          in::BoltDesignAllowableArray, in::BoltAmbientAllowableArray})
+            e().input.cell(base + kLetter22) = e().input.cell(base + kLetter17);
+        m().M(col::TypeCode, slot::ShellCover) = 1.f;
+        m().M(col::Material, slot::ShellCover) = kSteel;
+        m().M(col::Thickness, slot::ShellCover) = 1.5f;
     }
 
     // Word `w` of the records stored under `key`.
@@ -230,6 +263,32 @@ TEST_F(JointCalcRun, RedesignClearsTheGivenGeometry) {
     // Allowable of the cylinder material at ambient temperature (no G note).
     EXPECT_FLOAT_EQ(w(fj::cw::WallAmbient1), 20000.f);
     EXPECT_FLOAT_EQ(w(fj::cw::TubePasses), 1.f);
+}
+
+// Case 6 (shell-side flange 22 with the flat cover 7): the cover takes the flange's outside
+// diameter and keeps its given thickness; its record holds the shell's inside diameter
+// 6.625 - 2 x 0.25 = 6.125, the thickness 1.5, the outside diameter 11.0 and the markers 1.
+// Rated cold with cell 2328 = -20 and cell 2528 = 0, the flange's own (shell) face is at the
+// shell side's -20 F.
+TEST_F(JointCalcRun, ShellCoverJointRatedColdAtTheShellSidesTemperature) {
+    shellCoverJoint();
+    rc(rc::FlangeRatingPasses) = 1.f;
+    m().M(cells::general::ShellSideRefTemperature) = -20.f;
+    m().M(cells::general::TubeSideRefTemperature) = 0.f;
+    rc(rc::CurrentComponent) = 22.f;
+    V_FLG(e(), 6.f, 0.f);
+    EXPECT_NEAR(e().mawp.at(mawp::AmbientTemp, 22), -20.f, 1e-4f);
+    EXPECT_NEAR(e().mawp.at(mawp::DesignTemp, 22), 300.f, 1e-4f);
+    EXPECT_FLOAT_EQ(m().M(col::OD, slot::ShellCover), 11.f);
+    EXPECT_FLOAT_EQ(m().M(col::Thickness, slot::ShellCover), 1.5f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 1), 6.125f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 4), 1.5f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 5), 11.f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 8), 1.f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 15), 1.f);
+    EXPECT_FLOAT_EQ(stored(slot::ShellCover, 14), kSteel);
+    // The joint's bolting is written back as for any designed flange: holes 3/4 + 1/8.
+    EXPECT_FLOAT_EQ(m().M(bo::BoltHole, 105), 0.875f);
 }
 
 }  // namespace
