@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -34,6 +37,7 @@
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
 #include "core/records/tshpairs.h"
+#include "core/trace.h"
 #include "engine.h"
 #include "flanges/bodyflanges.h"
 #include "flanges/flange_run.h"
@@ -289,6 +293,41 @@ TEST_F(JointCalcRun, ShellCoverJointRatedColdAtTheShellSidesTemperature) {
     EXPECT_FLOAT_EQ(stored(slot::ShellCover, 14), kSteel);
     // The joint's bolting is written back as for any designed flange: holes 3/4 + 1/8.
     EXPECT_FLOAT_EQ(m().M(bo::BoltHole, 105), 0.875f);
+}
+
+// A lap-joint flange (type 31): its ring takes the cylinder wall rounded up to 1/16 in
+// (0.25), the cylinder's inside diameter 6.125 and outside diameter 6.625, the cylinder
+// material and 0.8 x 20000 = 16000 as its allowable; the bore is the cylinder OD plus the
+// clearance, 6.75, rounded up to 1/16 in (6.75), also kept as the cylinder bore.
+TEST_F(JointCalcRun, LapJointFlangeRingAndBore) {
+    givenJoint();
+    m().M(col::TypeCode, 17) = 31.f;
+    V_FLG(e(), 1.f, 0.f);
+    const long ring = 17 + fj::kLapRingOffset;
+    EXPECT_FLOAT_EQ(m().M(col::Thickness, ring), 0.25f);
+    EXPECT_FLOAT_EQ(m().M(fl::Value6, ring), 6.125f);
+    EXPECT_FLOAT_EQ(m().M(fl::LapCylinderOD, ring), 6.625f);
+    EXPECT_FLOAT_EQ(m().M(col::Material, ring), kSteel);
+    EXPECT_FLOAT_EQ(m().M(fl::LapAllowable, ring), 16000.f);
+    EXPECT_FLOAT_EQ(m().M(fl::Value6, 17), 6.75f);
+    EXPECT_FLOAT_EQ(m().M(fl::CylinderBore, 17 + fj::kInsideDiameterOffset), 6.75f);
+}
+
+// The trace of a joint asked for with "FLGA": the exit line, the component line and the 100
+// words five to a line in 15-character fields; words 6 to 10 are the given flange OD 11,
+// circle 9.5, gasket OD 8, 8 bolts of 0.75.
+TEST_F(JointCalcRun, TraceOfTheJointsArray) {
+    givenJoint();
+    e().run.trace.setWord(TraceCtl::kTraceWord, "TRAC");
+    e().run.trace.setWord(TraceCtl::kFirstTag, "FLGA");
+    V_FLG(e(), 1.f, 0.f);
+    const auto& logs = host().logs;
+    auto at = std::find(logs.begin(), logs.end(), " --- Exit V_FLG ---");
+    ASSERT_NE(at, logs.end());
+    ASSERT_GE(logs.end() - at, 22);
+    EXPECT_EQ(at[1], " XFL(100) Array  - Component=        17");
+    EXPECT_EQ(at[3], std::string(" ") + "             11" + "            9.5" + "              8" +
+                         "              8" + "           0.75");
 }
 
 }  // namespace
