@@ -10,11 +10,17 @@
 
 #include "core/assign_cells.h"
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
+#include "core/cells/supports.h"
+#include "core/setup_cells.h"
+#include "core/words.h"
+#include "materials/matnotes.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
+#include "core/cells/flangecalc.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
@@ -28,6 +34,8 @@
 #include "core/summary_cells.h"
 #include "core/trace.h"
 #include "engine.h"
+#include "flanges/bodyflange_common.h"
+#include "flanges/jointdesign.h"
 #include "flanges/steps.h"
 #include "materials/flangestd.h"
 #include "materials/prop.h"
@@ -42,6 +50,7 @@ namespace kalvo {
 
 namespace {
 
+using namespace bodyflange;
 namespace fj = flangejoint;
 namespace fl = cells::flange;
 namespace gk = cells::gasket;
@@ -61,48 +70,19 @@ constexpr std::array<long, kFlanges> kBoltingNoBundle = {101, 102, 103, 104, 101
 constexpr std::array<long, kFlanges> kGasket = {31, 32, 33, 34, 35, 36, 36};
 constexpr std::array<long, kFlanges> kGasketNoBundle = {31, 32, 33, 34, 31, 32, 36};
 
-constexpr float kStandardFirst = 50.f, kStandardLast = 54.f;  // B16.5 flange type codes
 constexpr float kWeldNeck = 54.f, kSlipOn = 51.f, kLapJoint = 53.f;
-constexpr float kFrontHeadRing = 31.f;  // front head code whose shell flange bolts to 101
-constexpr float kCrushingSeating = 10100.f;  // psi: the seating stress from which the gasket
-                                             //   factor and clamped-gasket checks apply
 constexpr float kFactorConstant = 180.f;     // psi: y = 180 (2n - 1)^2
 
 std::size_t ix(long k) { return static_cast<std::size_t>(k - kFirst); }
 
-bool exists(const Engine& e, long k) { return e.master.M(col::Material, k) > 0.f; }
-float typeOf(const Engine& e, long k) { return e.master.M(col::TypeCode, k); }
 bool isStandard(const Engine& e, long k) {
     const float t = typeOf(e, k);
     return exists(e, k) && t >= kStandardFirst && t <= kStandardLast;
-}
-long kindOf(const Engine& e) {
-    const float k = e.master.M(cells::general::ExchangerKind);
-    return k >= 0.f && k <= 99.f ? static_cast<long>(k) : 0;
-}
-bool noBundle(const Engine& e) {
-    return kindOf(e) == static_cast<long>(code::ExchangerKind::NoBundle);
 }
 // Flanges 21 to 23, and every flange of an exchanger without a bundle, are on the shell side.
 bool shellSide(const Engine& e, long k) { return k >= 21 || noBundle(e); }
 long sideSlot(const Engine& e, long k) { return shellSide(e, k) ? slot::ShellSide : slot::TubeSide; }
 
-float lengthFactor(const Engine& e) {
-    const float u = e.run.rc(rc::LengthUnitsPerInch);
-    return u > 0.f ? u : 1.f;
-}
-float stressFactor(const Engine& e) {
-    const float s = e.run.rc(rc::StressFactor);
-    return s > 0.f ? s : 1.f;
-}
-
-// 70 deg F in the run's temperature unit, or 20 under the other design codes.
-float ambientTemperature(const Engine& e) {
-    float t = code::fx::kAmbientF;
-    if (e.run.rc(rc::UnitSystem) >= 2.f) t = TMPCNV(t, 1.f);
-    if (e.run.rc(rc::DesignCodeCopy) >= 2.f) t = code::fx::kAmbientOtherCodes;
-    return t;
-}
 
 void post(Engine& e, std::int64_t number, std::int64_t kind, float v1 = 0.f, float v2 = 0.f) {
     PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
@@ -470,6 +450,170 @@ float ribSelector(const Engine& e) {
     return given > 0.f ? std::trunc(given) : e.run.rc(rc::PassRibSelector);
 }
 
+// A standard B16.5 flange as the re-design reset sees it.
+bool resetKeeps(const Engine& e, long k) { return k > 0 && typeOf(e, k) > kStandardFirst; }
+
+// A flange (17 to 23) whose given bore or outside diameter (columns 20, 21) holds its
+// geometry through a repeated design pass.
+bool heldGeometry(const Engine& e, long k) {
+    return k >= kFirst && k <= kLast &&
+           (e.master.M(fl::Value6Copy, k) > 0.f || e.master.M(fl::ODCopy, k) > 0.f);
+}
+
+// Re-design reset: a loop-back of the calculation section or a tubesheet that asked for a
+// stronger shell clears the joint's geometry so that it is designed afresh; otherwise the
+// current geometry is handed to the design. A joint with a standard flange keeps its
+// geometry and hands nothing over under a reset.
+void handOverGeometry(Engine& e, const fj::JointCase& t) {
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    namespace cw = fj::cw;
+    const long k = field(t, fj::FlangeInHand), mating = field(t, fj::MatingFlange);
+    const long gasket = field(t, fj::GasketOne), bolting = field(t, fj::Bolting);
+    const long cover = field(t, fj::FlatCover);
+    const long current = toInt(e.run.rc(rc::CurrentComponent));
+    const bool r1 = m.M(cells::supports::WindSecondPass) > 0.f && !heldGeometry(e, current);
+    const bool r2 = m.M(cy::ShellDemand) > 0.f &&
+                    !((current == 19 || current == 20) && heldGeometry(e, current));
+    const bool feedback = m.M(cy::FrontCylFeedbackThk) > 0.f || m.M(cy::RearCylFeedbackThk) > 0.f;
+    const bool standard = resetKeeps(e, k) || resetKeeps(e, mating);
+    auto clear = [&](long column, long s) {
+        if (s > 0) m.M(column, s) = 0.f;
+    };
+    if (r1 || r2 || feedback) {
+        if (!standard) {
+            for (long c : {col::OD, gk::Value6, col::Thickness}) clear(c, gasket);
+            clear(col::OD, k);
+            clear(col::Thickness, k);
+            clear(fl::GivenThickness, k + fj::kSideOffset);
+            for (long c : {bo::Value6, bo::Value5, col::OD}) clear(c, bolting);
+            for (long c : {fl::Value8, fl::Value12, fl::Value10, fl::Value6}) clear(c, k);
+            if (cover > 0 && m.M(col::TypeCode, cover) == 1.f &&
+                !(m.M(cells::cover::GivenThicknessAgain, cover + 3) > 0.f))
+                clear(col::Thickness, cover);
+        }
+    } else {
+        if (gasket > 0) {
+            w(cw::GasketOD1) = m.M(col::OD, gasket);
+            w(cw::GasketWidth1) = m.M(gk::Value6, gasket);
+            w(cw::GasketThickness1) = m.M(col::Thickness, gasket);
+        }
+        w(cw::FlangeOD1) = m.M(col::OD, k);
+        w(cw::Thickness1) = m.M(col::Thickness, k);
+        w(cw::HubLength1) = m.M(fl::Value8, k);
+        // A hub slope not given keeps the default of a type-41 flange.
+        if (m.M(fl::Value12, k) > 0.f) w(cw::HubSlope1) = m.M(fl::Value12, k);
+        w(cw::BackWeld1) = m.M(fl::Value10, k);
+        w(cw::Bore1) = m.M(fl::Value6Copy, k);
+        if (bolting > 0) {
+            w(cw::BoltCircle1) = m.M(bo::Value6, bolting);
+            w(cw::BoltCount) = m.M(bo::Value5, bolting);
+            w(cw::BoltSize) = m.M(col::OD, bolting);
+        }
+    }
+    if (mating <= 0) return;
+    if (feedback || r1) {
+        if (!standard) {
+            for (long c : {col::OD, col::Thickness, fl::Value8, fl::Value12, fl::Value10, fl::Value6})
+                clear(c, mating);
+            clear(bo::Value6, bolting);
+        }
+    } else {
+        w(cw::FlangeOD2) = m.M(col::OD, mating);
+        if (bolting > 0) w(cw::BoltCircle2) = m.M(bo::Value6, bolting);
+        w(cw::Thickness2) = m.M(col::Thickness, mating);
+        w(cw::HubLength2) = m.M(fl::Value8, mating);
+        if (m.M(fl::Value12, mating) > 0.f) w(cw::HubSlope2) = m.M(fl::Value12, mating);
+        w(cw::BackWeld2) = m.M(fl::Value10, mating);
+        w(cw::Bore2) = m.M(fl::Value6, mating);
+    }
+}
+
+// The allowable stress at ambient temperature of a cylinder material, divided by 0.85 when
+// the material carries a G note.
+float ambientAllowable(Engine& e, float material) {
+    if (!(material > 0.f)) return 0.f;
+    float t = ambientTemperature(e);
+    PROP(e, propcode::Allowable, material, t, 0.f, 0.f);
+    float s = e.materials.matProp(1);
+    if (MATNOT(e, material, 0.f, ambientTemperature(e)).flag == 1.f) s /= 0.85f;
+    return s;
+}
+
+// The stored records of the joint's cylinder (and of its second cylinder) and their
+// allowable stresses at ambient temperature; the tube passes of the ribs.
+void readCylinderRecords(Engine& e, const fj::JointCase& t, long cylinder, long jointCase) {
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    namespace cw = fj::cw;
+    const float kept = e.run.rc(rc::CurrentComponent);
+    auto read = [&](long key, long first) {
+        e.run.rc(rc::CurrentComponent) = static_cast<float>(key);
+        std::int64_t status = 0;
+        DSKIO(e, compstore::Read, 0, 0, key, status);
+        for (long i = 0; i < fj::cw::kCylinderStride; ++i) w(first + i) = e.store.in(1 + i);
+    };
+    if (cylinder > 0) {
+        read(cylinder, cw::CylinderID1);
+        if (cylinder == slot::Shell)
+            for (long i = 1; i <= fj::kSavedShellSize; ++i)
+                e.flanges.savedShellRecord(i) = e.store.in(i);
+        w(cw::WallAmbient1) = ambientAllowable(e, w(cw::CylinderMaterial1));
+    }
+    long second = field(t, fj::SecondCylinder);
+    if (m.M(col::TypeCode, slot::Shell) == 60.f && field(t, fj::MatingFlange) == 22)
+        second = slot::KettleReducer;
+    if (second > 0) {
+        read(second, cw::CylinderID2);
+        w(cw::WallAmbient2) = ambientAllowable(e, w(cw::CylinderMaterial2));
+    }
+    e.run.rc(rc::CurrentComponent) = kept;
+    w(cw::TubePasses) = jointCase == 6 || jointCase == 7 ? 1.f : m.M(sd::TubePasses, slot::TubeSide);
+}
+
+// The gasket of the rear joint of rear heads 81 to 89 from the baffles (flag 1) and of the
+// rear cover joint of rear heads 41 to 49 from the rear head cylinder (flag 4).
+void flagDefaults(Engine& e, float flag) {
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    namespace cw = fj::cw;
+    const float width = e.run.rc(rc::StartThickness);  // 1/2 in | 12 mm
+    auto fill = [&](long word, float value) {
+        if (!(w(word) > 0.f)) w(word) = value;
+    };
+    if (flag == 1.f) {
+        const float baffle = m.M(mcell::BaffleDiameter);
+        w(cw::GasketFixed) = baffle;
+        for (long g : {cw::GasketOD1, cw::GasketOD2}) {
+            fill(g, baffle + 2.f * width);
+            fill(g + 1, width);
+            fill(g + 2, e.run.rc(rc::GasketThicknessDefault));
+        }
+        if (!(m.M(fl::RearGasketDefault) > 0.f)) m.M(fl::RearGasketDefault) = width;
+    }
+    if (flag == 4.f) {
+        w(cw::GasketFixedToo) = 4.f;
+        w(cw::GasketOD1) = m.M(col::OD, slot::RearCylinder);
+        w(cw::GasketWidth1) = std::min(m.M(col::Thickness, slot::RearCylinder), width);
+    }
+}
+
+// The rib width on the shell side: a two-pass shell's longitudinal baffle against gasket 35.
+void shellSideRibWidth(Engine& e, long gasket2, float np) {
+    MasterArray& m = e.master;
+    auto& w = e.flanges.compWork;
+    namespace cw = fj::cw;
+    if (gasket2 == 35 && m.M(setup::cell::ShellPasses) == 2.f) {
+        w(cw::RibEffWidth2) = w(cw::RibEffWidth1);
+        if (m.M(mcell::Plate114Material) > 0.f) {
+            float rib = m.M(cells::bundle::LongBaffleThickness);
+            if (e.input.cell(in::BaffleValue1219) > 0.f) rib = m.M(mcell::Value1219);
+            w(cw::RibEffWidth2) = np <= 1.f ? 0.5f * rib : rib;
+        }
+    }
+    if (e.input.cell(in::FrontHeadType) == 3.f) w(cw::RibEffWidth2) = w(cw::RibEffWidth1);
+}
+
 }  // namespace
 
 JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
@@ -493,6 +637,9 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
 
     w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
     w(cw::ClassSelector) = m.M(summary::TemaClass);
+    if (w(cw::DesignCode) == 3.f)
+        for (std::size_t i = 0; i < fl::JointCode3Cells.size(); ++i)
+            w(cw::Code3First + static_cast<long>(i)) = m.M(fl::JointCode3Cells[i]);
 
     // Pass-partition rib width: half the given or default rib thickness when NP is 1 or less.
     const float np = ribSelector(e);
@@ -648,6 +795,10 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         take(cw::TemperatureSide2, given1);
         take(cw::TemperatureSide1, given1);
     }
+    handOverGeometry(e, t);
+    readCylinderRecords(e, t, cylinder, jointCase);
+    flagDefaults(e, flag);
+
     // Material messages for the component the caller named.
     if (!(w(cw::BoltMaterial) > 0.f)) post(e, code::msgno::JointNoBoltMaterial, msg::Warning);
     if (!(w(cw::GasketMaterial1) > 0.f)) post(e, code::msgno::JointNoGasketMaterial, msg::Warning);
@@ -690,6 +841,9 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         if (mating >= 21) w(cw::AmbientAllowable2) = e.input.cell(in::FlangeAmbientAllowableArray + j);
     }
 
+    // The result buffer starts empty.
+    for (long i = 1; i <= fj::kRecordSize; ++i) e.store.out(i) = 0.f;
+
     if (configuration == 1) {
         w(cw::PressureSide2) = 0.f;
         w(cw::TemperatureSide2) = 0.f;
@@ -698,6 +852,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         m.M(fl::FacingDimension, k) = m.M(col::Thickness, cylinder);
         w(cw::Type1) = 19.f;
     }
+    shellSideRibWidth(e, field(t, fj::GasketTwo), np);
     return sideData;
 }
 
@@ -729,28 +884,6 @@ void storeJointDesign(Engine& e, long k) {
         loads(fj::flgload::Second17) = r(fj::rec::OperatingLoad1);
     }
     e.master.M(fl::TshFlangeLoad, k) = r(fj::rec::FlangeColumn18);
-}
-
-void V_FLG(Engine& e, float jointCase, float flag) {
-    const long row = jointCase >= 1.f && jointCase <= 10.f ? static_cast<long>(jointCase) : 0;
-    if (row == 0) return;  // no such case: nothing to calculate
-    const bool fromNoBundle = noBundle(e) || flag == 1.f;
-    const fj::JointCase& t =
-        (fromNoBundle ? fj::FlangeCasesNoBundle : fj::FlangeCases)[static_cast<std::size_t>(row - 1)];
-    const long k = static_cast<long>(t[fj::FlangeInHand]);
-    if (k == 0) return;  // an empty row of the table
-
-    // Gasket factor checks of the joint's gaskets (seating stress y and factor m given).
-    const MasterArray& m = e.master;
-    const long g1 = static_cast<long>(t[fj::GasketOne]), g2 = static_cast<long>(t[fj::GasketTwo]);
-    auto check = [&](long g) {
-        const float y = m.M(gk::Value11, g), factor = m.M(gk::Value10, g);
-        if (y > 0.f && factor > 0.f) GSKMYC(e, y, factor, g);
-    };
-    if (g1 > 0) check(g1);
-    if (g2 > 0) check(g2);
-
-    if (e.run.trace.tracing()) consoleLine(e, " --- Exit V_FLG ---");
 }
 
 }  // namespace kalvo

@@ -86,8 +86,10 @@ struct Bench {
             pressure;
         m.M(sd::DesignTemp, s) = temperature;
     }
+    // The step with the joints left undesigned: what the step itself does to the cells.
     std::vector<test::Posted> run() {
-        return test::parseMessages(test::messagesOf(tree, [&] { V_FLGS(e); }));
+        const JointDesign none = [](Engine&, float, float) {};
+        return test::parseMessages(test::messagesOf(tree, [&] { bodyFlangeStep(e, none); }));
     }
 };
 
