@@ -1269,3 +1269,11 @@ inline constexpr std::int64_t NozzleNearWeldedTsh = 966;  // Warning: a nozzle e
                                                           //   (value 1 the edge distance, value 2
                                                           //   the limit)
 }  // namespace kalvo::code::msgno
+
+// ---- Flange calculation: results of a bolted joint ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t LapRingOverstress = 865;  // Warning: lap ring stress above 0.8 x
+                                                        //   the allowable stress
+inline constexpr std::int64_t GivenFlangeThin = 9;      // Warning: the given overall flange
+                                                        //   thickness leaves less than required
+}  // namespace kalvo::code::msgno

@@ -1320,3 +1320,11 @@ namespace kalvo::in {
 inline constexpr long BellowsHeatTreatment = 198;  // above 1 (as an integer): annealed bellows,
                                                    //   else as formed
 }  // namespace kalvo::in
+
+// ---- Bolted flat covers of the body flange joints ----
+namespace kalvo::in {
+// Cladding of covers 5, 6, 7 (n = cover - 5): thickness 270, 320, 370; outside diameter
+// 271, 321, 371.
+constexpr long CoverCladThickness(long n) { return FrontCoverCladThickness + 50 * n; }
+constexpr long CoverCladOD(long n) { return FrontCoverCladThickness + 1 + 50 * n; }
+}  // namespace kalvo::in

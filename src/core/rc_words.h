@@ -364,3 +364,9 @@ inline constexpr long NozzleDistanceRuleStd = StdLab(50);  // word 150: standard
                                                            //   nozzle distance rule (1: no
                                                            //   factor on the neck)
 }  // namespace kalvo::rc
+
+// ---- Body flange joints ----
+namespace kalvo::rc {
+inline constexpr long GasketThicknessDefault = 7;  // gasket thickness of a joint whose gasket
+                                                   //   is taken from the baffles
+}  // namespace kalvo::rc

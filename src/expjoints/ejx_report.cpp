@@ -30,7 +30,7 @@ constexpr float kPrimaryFactor = 1.5f;  // limit of categories 2 and 3: 1.5 S
 constexpr long kPrimaryValues = 6;      // values 1 to 6 on the first table, 7 to 10 on the second
 constexpr int kVocabRecords = 1;        // the 80-character records of the summary vocabulary
 constexpr int kCorrodedLabel = 61, kNewLabel = 62, kOverWord = 110;
-constexpr std::size_t kWordChars = 4;   // of those records the first four are printed
+constexpr std::size_t kPrintedChars = 4;   // of those records the first four are printed
 constexpr std::size_t kNameChars = 80;
 constexpr long kCorroded = 1, kNew = 2;
 
@@ -73,7 +73,7 @@ float summary(const Engine& e, long word) { return e.expjoints.jointSummary(word
 std::string vocabWord(const Engine& e, int record) {
     const std::string_view text =
         VocabText("V_VVOS", e.report.vocab.setS.c, kVocabRecords, record);
-    return std::string(text.substr(0, std::min(kWordChars, text.size())));
+    return std::string(text.substr(0, std::min(kPrintedChars, text.size())));
 }
 
 std::string materialName(Engine& e) {

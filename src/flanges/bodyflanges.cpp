@@ -20,7 +20,6 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
-#include "core/cells/flangecalc.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
@@ -460,6 +459,16 @@ bool heldGeometry(const Engine& e, long k) {
            (e.master.M(fl::Value6Copy, k) > 0.f || e.master.M(fl::ODCopy, k) > 0.f);
 }
 
+// The thickness of flange s to hand to a repeated design: the thickness cell, less the
+// recess and the overlay when the cell holds the as-built thickness this run wrote back.
+float designThickness(const Engine& e, long s) {
+    const MasterArray& m = e.master;
+    const auto& f = e.flanges.asBuiltThickness;
+    const bool built = s >= 0 && s < static_cast<long>(f.size()) && f[static_cast<std::size_t>(s)];
+    const float t = m.M(col::Thickness, s);
+    return built ? t - m.M(fl::Value7, s) - m.M(fl::Value11, s) : t;
+}
+
 // Re-design reset: a loop-back of the calculation section or a tubesheet that asked for a
 // stronger shell clears the joint's geometry so that it is designed afresh; otherwise the
 // current geometry is handed to the design. A joint with a standard flange keeps its
@@ -499,7 +508,7 @@ void handOverGeometry(Engine& e, const fj::JointCase& t) {
             w(cw::GasketThickness1) = m.M(col::Thickness, gasket);
         }
         w(cw::FlangeOD1) = m.M(col::OD, k);
-        w(cw::Thickness1) = m.M(col::Thickness, k);
+        w(cw::Thickness1) = designThickness(e, k);
         w(cw::HubLength1) = m.M(fl::Value8, k);
         // A hub slope not given keeps the default of a type-41 flange.
         if (m.M(fl::Value12, k) > 0.f) w(cw::HubSlope1) = m.M(fl::Value12, k);
@@ -521,7 +530,7 @@ void handOverGeometry(Engine& e, const fj::JointCase& t) {
     } else {
         w(cw::FlangeOD2) = m.M(col::OD, mating);
         if (bolting > 0) w(cw::BoltCircle2) = m.M(bo::Value6, bolting);
-        w(cw::Thickness2) = m.M(col::Thickness, mating);
+        w(cw::Thickness2) = designThickness(e, mating);
         w(cw::HubLength2) = m.M(fl::Value8, mating);
         if (m.M(fl::Value12, mating) > 0.f) w(cw::HubSlope2) = m.M(fl::Value12, mating);
         w(cw::BackWeld2) = m.M(fl::Value10, mating);

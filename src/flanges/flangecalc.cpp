@@ -14,7 +14,6 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
-#include "core/cells/flangecalc.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
@@ -284,12 +283,18 @@ class JointCalc {
             m_.M(fl::Value6, k) = e_.input.cell(in::FlangeInput(in::FlangeValue6Array, letterIndex(18) + 1));
     }
 
+    void markAsBuilt(long slot, bool built) {
+        auto& f = e_.flanges.asBuiltThickness;
+        if (slot >= 0 && slot < static_cast<long>(f.size())) f[static_cast<std::size_t>(slot)] = built;
+    }
+
     float flagOneRecess() const { return siRun() ? kFlagOneRecessMm : kFlagOneRecess * u(); }
 
     void asBuilt() {
         const long k = j_.k;
         if (j_.flag == 1.f && !j_.g1) m_.M(fl::Value7, k) = flagOneRecess();
         m_.M(col::Thickness, k) += m_.M(fl::Value7, k) + m_.M(fl::Value11, k);
+        markAsBuilt(k, true);
         if (j_.gasket1 > 0) {
             m_.M(gk::RibWidth, j_.gasket1) = 2.f * x_.ribEffWidth;
             m_.M(gk::ReactionDiameter, j_.gasket1) = out(fj::rec::GasketColumn9);
@@ -378,6 +383,7 @@ class JointCalc {
     // the given overall thickness less the recess and the overlay.
     void coverFlange() {
         const long k = j_.k;
+        markAsBuilt(k, false);  // the cover's or the given net thickness
         if (j_.cover > 0) m_.M(col::Thickness, k) = m_.M(col::Thickness, j_.cover);
         const float overall = m_.M(fl::GivenThickness, k + fj::kSideOffset);
         if (!(overall > 0.f)) return;
@@ -421,6 +427,7 @@ class JointCalc {
         m_.M(fl::Value10, t3) = noHubBack(type) ? 0.f : out(fj::rec::MatingColumn10);
         m_.M(fl::WallRounded, t3 + fj::kSideOffset) = x_.wallRounded2;
         m_.M(col::Thickness, t3) += m_.M(fl::Value7, t3) + m_.M(fl::Value11, t3);
+        markAsBuilt(t3, true);
         m_.M(fl::Value6, t3) = j_.id2;
         m_.M(fl::CylinderBore, t3 + fj::kInsideDiameterOffset) = j_.id2;
         const float overCylinder =

@@ -3,6 +3,7 @@
 // checks and the flange cost keep between calls within one run. Rebuilt every run with
 // the Engine, so no flange of one job sees a choice made for another job.
 
+#include <array>
 #include <cstdint>
 
 #include "core/block.h"
@@ -134,6 +135,10 @@ struct FlangeState {
     // FlgLoadCom: the bolt loads the body-flange calculation leaves for the tubesheet
     // analyses (words in core/records/flangejoint.h, flgload), zero at the start of a run.
     Block<float, 7, "FlgLoadCom"> flgLoad{};
+    // Flange slots whose thickness cell holds the as-built thickness (the design's thickness
+    // with the recess and the overlay added) since this run's flange calculation wrote it;
+    // a later pass hands the design that thickness less the two, so that it does not grow.
+    std::array<bool, 32> asBuiltThickness{};
     struct SearchTrace {
         bool opened = false;
         int openStatus = 0;

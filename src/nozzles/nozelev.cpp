@@ -344,7 +344,7 @@ class NozzleElevations {
 
     // Each added-to cell becomes its value before this step plus this call's additions.
     void settle() {
-        const std::array<MasterCell, kElevationAddedCells> cells = {{
+        const std::array<MasterCell, kElevationTracked> cells = {{
             {nz::ConnectionCount, slot::SideConnections(0)},
             {nz::SecondConnectionCount, slot::SideConnections(0)},
             {nz::ConnectionCount, slot::SideConnections(1)},
@@ -370,7 +370,7 @@ class NozzleElevations {
     long kind_ = 0;
     float cls_ = 0.f;
     bool code3_ = false;
-    std::array<float, kElevationAddedCells> added_{};
+    std::array<float, kElevationTracked> added_{};
 };
 
 }  // namespace

@@ -54,14 +54,14 @@ struct AddedCell {
     float base = 0.f;
     float wrote = 0.f;
 };
-inline constexpr long kElevationAddedCells = 6;
+inline constexpr long kElevationTracked = 6;
 
 struct NozzleState {
     NozzleSizeLists sizes;
     NozzleBandData bands;
     Block<KeptHub, 10, "KeptHub"> keptHub{};
     NozzleFlangeCalls calls;
-    std::array<AddedCell, kElevationAddedCells> elevationAdded{};
+    std::array<AddedCell, kElevationTracked> elevationAdded{};
 };
 
 }  // namespace kalvo

@@ -26,7 +26,7 @@ namespace {
 
 namespace lr = lugrec;
 
-constexpr auto kClearedWords = static_cast<std::int32_t>(compstore::kMissingZeroWords);
+constexpr auto kClearedCount = static_cast<std::int32_t>(compstore::kMissingZeroWords);
 constexpr float kFixedLengthSi = 12.7f, kFixedLengthUs = 0.5f;
 constexpr std::size_t kNameChars = 60;
 // The capacity mark: V_VVOS section 1, entry 100 (character 7921).
@@ -54,7 +54,7 @@ class LugPages {
 
     // The pages of lug slot s; End when the page layer asked to end the report.
     Next print(long s) {
-        FILLI(std::span<float>(e_.store.in.w), kClearedWords, 0.f);
+        FILLI(std::span<float>(e_.store.in.w), kClearedCount, 0.f);
         std::int64_t status = compstore::Done;
         DSKIO(e_, compstore::Read, 0, 0, s, status);
         if (status != compstore::Done) return Next::Lug;

@@ -33,7 +33,6 @@ namespace lw = suprec::legs;
 constexpr std::string_view kLength = "D00L01", kStress = "D00L28", kForce = "D00L55",
                            kTemperature = "D00L11", kSmallArea = "D00L03", kMoment = "D00L39";
 constexpr std::size_t kNameChars = 60;
-constexpr MasterCell kSupportThickness{col::Thickness, suprec::Key};
 
 std::string materialName(Engine& e, float material) {
     float t = 0.f;
@@ -83,7 +82,7 @@ class LegPages {
             .v("E00A0000", w(lw::AddedVerticalLoad), kForce)
             .v("E00A0000", w(lw::VerticalLoad), kForce)
             .v("E00A8100", w(lw::RoundedBracket), kLength)
-            .v("E00A8100", e_.master.M(kSupportThickness), kLength)
+            .v("E00A8100", e_.master.M(mcell::SaddleABasePlate), kLength)
             .v("E00L0000", w(lw::Supports))
             .v("E00A8100", w(lw::PadSetting), kLength)
             .v("E00A8100", w(lw::LeverLess), kLength)

@@ -134,7 +134,7 @@ struct SectionCase {
 };
 
 const std::string kTail =
-    "DetMainComp()DetFlanges()DetTubesheets()DetNozzles()DetSupports()DetWindSeismic()"
+    "DetMainComp()DetFlanges()DetTubesheets()DetNozzles()DetSupports()DetWindSeismic(cc)"
     "DetLiftLugs()";
 
 TEST(OutputSection, SectionsByFamilyKindAndSupports) {
@@ -176,7 +176,7 @@ TEST(OutputSection, SectionsByFamilyKindAndSupports) {
         "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccp)" + kTail,
         "DetMAWP-MDMT-HY(cp)" + kTail,    kTail,
         "DetMAWP-MDMT-HY(ccpcp)DetMainComp()DetFlanges()DetNozzles()DetSupports()"
-        "DetWindSeismic()DetLiftLugs()",
+        "DetWindSeismic(cc)DetLiftLugs()",
         "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccpcp)" + kTail,
         "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccpcp)" + kTail,
     };

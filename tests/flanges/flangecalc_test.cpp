@@ -27,7 +27,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
-#include "core/cells/flangecalc.h"
+#include "core/cells/cover.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
@@ -267,6 +267,25 @@ TEST_F(JointCalcRun, RedesignClearsTheGivenGeometry) {
     // Allowable of the cylinder material at ambient temperature (no G note).
     EXPECT_FLOAT_EQ(w(fj::cw::WallAmbient1), 20000.f);
     EXPECT_FLOAT_EQ(w(fj::cw::TubePasses), 1.f);
+}
+
+// A repeated pass of the same joint (no re-design marker) hands the design the flange's
+// thickness without the recess (3/16 in given) and the overlay (1/8 in given) that the first
+// pass added to it, so the thickness as built stays where it was instead of growing by
+// 3/16 + 1/8 = 0.3125 on every pass.
+TEST_F(JointCalcRun, RepeatedPassKeepsTheThicknessAsBuilt) {
+    givenJoint();
+    m().M(fl::Value7, 17) = 0.1875f;
+    m().M(fl::Value11, 17) = 0.125f;
+    V_FLG(e(), 1.f, 0.f);
+    const float first = m().M(col::Thickness, 17);
+    ASSERT_GT(first, 0.3125f);
+    assembleJointWork(e(), 1, 0.f);
+    EXPECT_FLOAT_EQ(e().flanges.compWork(fj::cw::Thickness1), first - 0.3125f);
+    V_FLG(e(), 1.f, 0.f);
+    EXPECT_FLOAT_EQ(m().M(col::Thickness, 17), first);
+    V_FLG(e(), 1.f, 0.f);
+    EXPECT_FLOAT_EQ(m().M(col::Thickness, 17), first);
 }
 
 // Case 6 (shell-side flange 22 with the flat cover 7): the cover takes the flange's outside

@@ -34,3 +34,8 @@ inline constexpr MasterCell FloatBoltCircle{6, slot::FloatHeadBolting};    // ce
 inline constexpr MasterCell FloatBoltEstimate{9, slot::FloatHeadBolting};  // cell 1502: bolt
                                                                            //   diameter estimate
 }  // namespace kalvo::cells::bolting
+
+// ---- Body flange joints: the bolt hole the flange calculation writes back ----
+namespace kalvo::cells::bolting {
+inline constexpr long BoltHole = 8;  // of slots 101..105: bolt hole diameter (bolt + clearance)
+}  // namespace kalvo::cells::bolting

@@ -150,3 +150,10 @@ namespace kalvo::cells::cover {
 inline constexpr long StandardBlind = 14;  // of covers 5 to 7: 1 when the cover took the size of
                                            //   its standard (B16.5) mating flange
 }  // namespace kalvo::cells::cover
+
+// ---- Bolted flat covers of the body flange joints ----
+namespace kalvo::cells::cover {
+inline constexpr long kCladdingSlotOffset = 113;  // cladding slot of cover c: c + 113 (118-120)
+inline constexpr long CladLeastA = 23;  // of slots 118..120: a least cover thickness
+inline constexpr long CladLeastB = 24;  // of slots 118..120: another least cover thickness
+}  // namespace kalvo::cells::cover

@@ -1,6 +1,8 @@
 #pragma once
 // Master cells of the body flanges (slots 17 to 23) and the backing ring (25).
 
+#include <array>
+
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -170,4 +172,32 @@ inline constexpr MasterCell Gasket36Reaction{9, 36};  // cell 1636: reaction dia
 // ---- Flange calculation: the joint's work record ----
 inline constexpr MasterCell UTubeMarkerGiven{5, 13};  // cell 813: above 0 decides the U-tube
                                                       //   marker of the front joints (2: set)
+}  // namespace kalvo::cells::flange
+
+// ---- Flange calculation: the results written back after the joint design ----
+namespace kalvo::cells::flange {
+inline constexpr long RequiredThickness = 14;  // of slots 17..23, of backing rings 24, 25:
+                                               //   the calculated (required) thickness
+inline constexpr long HubWithAllowances = 31;  // of slots 17..23: hub g1 with the corrosion
+                                               //   allowance and the overlay
+inline constexpr long WallRounded = 10;        // of slots 24..30 (F + 7): the hub or attached
+                                               //   wall thickness, rounded up
+inline constexpr long CylinderBore = 16;       // of slots 191..197 (F + 174): the attached
+                                               //   cylinder's inside diameter or the bore
+// Weld sizes of a hub flange, in its companion slot F + 14.
+inline constexpr long WeldLeg = 26;      // the larger of the least weld and g1 / 4
+inline constexpr long WeldQuarter = 27;  // g1 / 4
+inline constexpr long WeldAllowance = 30;  // the corrosion allowance at the weld
+inline constexpr long WeldHub = 31;      // the hub thickness g1
+// The lap-joint stub or ring of flange F (slot F + 90).
+inline constexpr long LapCylinderOD = 7;  // outside diameter of the attached cylinder
+inline constexpr long LapAllowable = 17;  // 0.8 x the ring material's allowable stress
+inline constexpr MasterCell RearGasketDefault{5, 26};  // cell 826: rear joint of rear heads 81
+                                                       //   to 89: a gasket width (1/2 in)
+// Work record words 271 to 280 of design code 3: cells 2781, 2981, 2782, 2982, ... 2785,
+// 2985 (columns 14 and 15 of slots 181 to 185).
+inline constexpr std::array<MasterCell, 10> JointCode3Cells{{{14, 181}, {15, 181}, {14, 182},
+                                                            {15, 182}, {14, 183}, {15, 183},
+                                                            {14, 184}, {15, 184}, {14, 185},
+                                                            {15, 185}}};
 }  // namespace kalvo::cells::flange

@@ -34,3 +34,9 @@ inline constexpr MasterCell FloatGasketValue14{14, 32};   // cell 2632: design c
                                                           //   of the cover's external-pressure
                                                           //   block; meaning not given
 }  // namespace kalvo::cells::gasket
+
+// ---- Body flange joints: the gasket columns the flange calculation writes back ----
+namespace kalvo::cells::gasket {
+inline constexpr long RibWidth = 7;     // of slots 31..36: pass-partition rib width
+inline constexpr long RingDatum = 16;   // of slots 31..36: spiral-wound ring datum
+}  // namespace kalvo::cells::gasket

@@ -439,3 +439,16 @@ static_assert(offsetof(FlangeCalcArray, operatingLoad2) == 4 * (OperatingLoad2 -
 }  // namespace rec
 
 }  // namespace kalvo::flangejoint
+
+// The work record words of the cylinder records and of design code 3 the flange calculation
+// fills beside the joint's data.
+namespace kalvo::flangejoint::cw {
+inline constexpr long CylinderTemperature1 = 188;  // design temperature of the cylinder record
+inline constexpr long CoverTemperature1 = 216;     // the same when the cylinder is a cover
+inline constexpr long Code3First = 271;            // words 271 to 280: design code 3 values
+}  // namespace kalvo::flangejoint::cw
+
+namespace kalvo::flangejoint {
+// MawpStore entry of the front joint's bolting against the shell-side pressure.
+inline constexpr long kShellSideBoltingEntry = 121;
+}  // namespace kalvo::flangejoint

@@ -38,7 +38,7 @@ constexpr long kSecondSetShift = 24;
 constexpr float kSecondSetA = 3.f, kSecondSetB = 4.f;
 // The flange record: 500 words handed over in four parts.
 constexpr long kPart1 = 1, kPart2 = 261, kPart3 = 101, kPart4 = 361;
-constexpr std::size_t kPart1Words = 100, kPart2Words = 100, kPart3Words = 160, kPart4Words = 140;
+constexpr std::size_t kPart1Size = 100, kPart2Size = 100, kPart3Size = 160, kPart4Size = 140;
 constexpr float kWholeFlange = 1.f;
 
 // The type text of the flange of nozzle n; 0 for a blank row.
@@ -68,7 +68,7 @@ void summaryRow(Engine& e, pageline::ValueLine& line, long n) {
         for (int i = 0; i < kRowFields; ++i) line.token("B01");
         return;
     }
-    const auto M = [&e](long c, long s) { return e.master.M(c, s); };
+    const MasterArray& m = e.master;
     const long neck = slot::NozzleNeck(n), flange = slot::NozzleFlange(n);
     const long bolting = slot::NozzleBolting(n), gasket = slot::NozzleGasket(n);
     const std::string_view mark = e.input.texts.itemTexts(n).view().substr(0, kMarkChars);
@@ -76,16 +76,16 @@ void summaryRow(Engine& e, pageline::ValueLine& line, long n) {
     const std::string_view type =
         VocabText("V_VVOS", e.report.vocab.setS.c, kTypeSection, t);
     line.text("W00L12", type);
-    const float code = M(col::TypeCode, flange);
-    line.value("F00L8200", code >= kStandardTypes ? M(col::OD, neck) : M(col::OD, flange));
-    line.value("E00L0000", M(nz::FlangeRating, flange));
-    line.value("F00L8200", M(col::Thickness, neck));
-    line.value("F00L8200", M(col::Thickness, flange));
-    line.value("F00L8200", M(nz::NozzleBoltCircle, bolting));
-    line.value("F00L8200", M(col::OD, gasket));
-    line.value("F00L8200", M(nz::NozzleGasketWidth, gasket));
-    line.count(static_cast<std::int32_t>(toInt(M(nz::NozzleBoltCount, bolting))));
-    line.value("F00L8200", M(col::OD, bolting));
+    const float code = m.M(col::TypeCode, flange);
+    line.value("F00L8200", code >= kStandardTypes ? m.M(col::OD, neck) : m.M(col::OD, flange));
+    line.value("E00L0000", m.M(nz::FlangeRating, flange));
+    line.value("F00L8200", m.M(col::Thickness, neck));
+    line.value("F00L8200", m.M(col::Thickness, flange));
+    line.value("F00L8200", m.M(nz::NozzleBoltCircle, bolting));
+    line.value("F00L8200", m.M(col::OD, gasket));
+    line.value("F00L8200", m.M(nz::NozzleGasketWidth, gasket));
+    line.count(static_cast<std::int32_t>(toInt(m.M(nz::NozzleBoltCount, bolting))));
+    line.value("F00L8200", m.M(col::OD, bolting));
 }
 
 // The flange of nozzle p gets its own pages: a designed type with a material.
@@ -99,10 +99,10 @@ void flangePages(Engine& e, std::string_view code, long p, const FlangePages& pa
     const std::string name = pageline::componentName(e, f, kNameChars);
     std::int64_t status = compstore::NotStored;
     DSKIO(e, compstore::Read, 0, 0, f, status);
-    std::array<float, kPart1Words> w1{};
-    std::array<float, kPart2Words> w2{};
-    std::array<float, kPart3Words> w3{};
-    std::array<float, kPart4Words> w4{};
+    std::array<float, kPart1Size> w1{};
+    std::array<float, kPart2Size> w2{};
+    std::array<float, kPart3Size> w3{};
+    std::array<float, kPart4Size> w4{};
     const auto copy = [&e](auto& part, long first) {
         for (std::size_t i = 0; i < part.size(); ++i)
             part[i] = e.store.in(first + static_cast<long>(i));

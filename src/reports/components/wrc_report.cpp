@@ -35,7 +35,7 @@ constexpr int kPoints = 8;
 // The report lists the points upper then lower (Au, Bu, Cu, Du, Al, Bl, Cl, Dl); the record
 // holds them as Au, Al, Bu, Bl, Cu, Cl, Du, Dl.
 constexpr std::array<long, kPoints> kReportOrder = {0, 2, 4, 6, 1, 3, 5, 7};
-constexpr long kFirstStressWord = wr::RowFirst(1), kLastStressWord = wr::PressStress1 - 1;
+constexpr long kFirstStress = wr::RowFirst(1), kLastStress = wr::PressStress1 - 1;
 
 // Vocabulary texts of the pages.
 constexpr int kNoteSection = 1, kOverText = 83, kOutOfRangeText = 94;
@@ -301,7 +301,7 @@ bool hasStresses(Engine& e, long n) {
     std::int64_t status = compstore::NotStored;
     DSKIO(e, compstore::Read, 0, 0, nozrec::WrcKey(n), status);
     if (status != compstore::Done) return false;
-    for (long word = kFirstStressWord; word <= kLastStressWord; ++word)
+    for (long word = kFirstStress; word <= kLastStress; ++word)
         if (e.store.in(word) != 0.f) return true;
     return false;
 }
