@@ -23,6 +23,7 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -98,8 +99,8 @@ void BAFHOL(Engine& e) {
     MasterArray& m = e.master;
     const auto& input = e.input;
     const float l = e.run.rc(rc::LengthUnitsPerInch);
-    const float od = m.M(mcell::TubeOD);
-    const float material = m.M(mcell::TubeMaterial);
+    const float od = m.M(cells::bundle::TubeOD);
+    const float material = m.M(cells::bundle::TubeMaterial);
     const bool us = !(m.M(cells::general::UnitSystem) > 1.f);
     if (material > 0.f && l > 0.f) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
@@ -120,11 +121,11 @@ void BAFHOL(Engine& e) {
         // Low-fin correction: the fin density in fins per inch (per metre in SI and metric
         // runs) snapped to the whole number, the span table entered at the root diameter.
         float fk = 1.f, x = d;
-        const float fins = m.M(mcell::TubeType);
+        const float fins = m.M(cells::bundle::TubeType);
         if (fins > 1.f) {
             const float u = e.run.rc(rc::UnitSystem) >= 2.f ? kFinsPerInchPerMetre : 1.f;
             bool defined = true;
-            fk = finSpanFactor(d, m.M(mcell::TubeWall) / l, fins * u, x, defined);
+            fk = finSpanFactor(d, m.M(cells::bundle::TubeWall) / l, fins * u, x, defined);
             if (!defined)
                 hostStatusLine(e, kStatusLevel,
                                " BAFHOL - fin height too large for the tube wall, fk = 1");
@@ -137,7 +138,7 @@ void BAFHOL(Engine& e) {
                           ? kClassLimit[static_cast<std::size_t>(cls - 1)]
                           : kNoLimit;
         const bool group2 = cls == 5 || cls == 6 || cls == 8 || cls == 10;
-        float t = m.M(mcell::TubeSideMeanMetalTemp);
+        float t = m.M(cells::side::TubeSideMeanMetalTemp);
         if (t == 0.f) t = m.M(cells::side::TubeSideDesignTemp);
         if (e.run.rc(rc::UnitSystem) >= 2.f) limit = TMPCNV(limit, 1.f);
         float ft = 1.f;

@@ -15,6 +15,8 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "engine.h"
 #include "run/messages.h"
 
@@ -78,31 +80,31 @@ class BaffleSpacing {
         lr_ = uTube ? 0.f
                     : t_ + m_.M(cells::tubesheet::RearTshCladThickness) + m_.M(bdl::TubeProjRear);
         l_ = m_.M(bdl::TubeLength);
-        c_ = m_.M(mcell::CentralLength);
-        noBaffles_ = m_.M(mcell::UnbaffledLength) > 0.f;
+        c_ = m_.M(cells::general::MiddleBaffleLength);
+        noBaffles_ = m_.M(cells::bundle::UnbaffledLength) > 0.f;
         if (noBaffles_) {
-            lt_ = m_.M(mcell::UnbaffledLength) - lf_ - lr_;
+            lt_ = m_.M(cells::bundle::UnbaffledLength) - lf_ - lr_;
             return;
         }
         if (code::is(m_.M(bdl::BaffleType), code::Baffle::NoTubesInWindow)) {
             nIn_ = count(e_.input.cell(in::Baffle5Value1238));
             nOut_ = count(e_.input.cell(in::Baffle5Value1237));
             nMid_ = count(e_.input.cell(in::Baffle5Count));
-            nTot_ = count(m_.M(mcell::BaffleSupportCount));
+            nTot_ = count(m_.M(cells::bundle::BaffleSupportCount));
         }
-        ef_ = m_.M(mcell::FrontEndSpace);
-        er_ = m_.M(mcell::RearEndSpace);
+        ef_ = m_.M(cells::general::MiddleReference);
+        er_ = m_.M(cells::bundle::RearEndSpace);
     }
 
     // Inlet and outlet spacings by the shell type and the end the shell inlet is at.
     void nozzleSpacings() {
-        const float in = m_.M(mcell::BundleEndSpacing);
+        const float in = m_.M(cells::bundle::BundleEndSpacing);
         const float out = m_.M(bdl::BaffleOutletSpacingGiven);
         if (!(in > 0.f || out > 0.f)) return;
         const long shell = toInt(e_.input.cell(in::ShellType));
         using code::Shell;
         if (shell == code::value(Shell::E)) {
-            const bool frontInlet = m_.M(mcell::ShellInletEnd) == 1.f;
+            const bool frontInlet = m_.M(cells::nozzle::ShellInletEnd) == 1.f;
             si_ = frontInlet ? in : out;
             so_ = frontInlet ? out : in;
         } else if (shell == code::value(Shell::F)) {
@@ -125,9 +127,9 @@ class BaffleSpacing {
         if (dropSpacings) si_ = so_ = 0.f;
         warn(code::msgno::EndSpacesMismatch);
     }
-    float& plate() { return m_.M(mcell::RearEndAllowance); }
+    float& plate() { return m_.M(cells::bundle::RearEndAllowance); }
     bool rearPlate() const {
-        const float option = m_.M(mcell::RearArrangementA);
+        const float option = m_.M(cells::bundle::RearArrangementA);
         return option == static_cast<float>(code::kRearSupportPlate) ||
                option > static_cast<float>(code::kRearSupportPlate + 1);
     }
@@ -181,7 +183,7 @@ class BaffleSpacing {
     }
 
     void endSpans() {
-        const float extra = m_.M(mcell::SpanIncrement);
+        const float extra = m_.M(cells::bundle::SpanIncrement);
         const float df = ef_ - lf_ + extra;
         const float dr = er_ - lr_ + extra;
         sf_ = df / (nIn_ + 1.f);
@@ -197,7 +199,7 @@ class BaffleSpacing {
             }
         } else if (rear_ == code::value(code::RearHead::U)) {
             float u = kBendArcFactor * m_.M(bdl::LargestBendRadius);
-            const float bendSupports = m_.M(mcell::RearArrangementB);
+            const float bendSupports = m_.M(cells::bundle::RearArrangementB);
             if (withPlate) {
                 if (bendSupports > 0.f) u /= bendSupports + 1.f;
                 sr_ = std::max((dr - p) / (nOut_ + 1.f), p + u);
@@ -222,7 +224,7 @@ class BaffleSpacing {
     TubeSpan governing() const {
         TubeSpan s;
         const float a = sf_ * f_.end, b = sr_ * f_.end, c = lt_ * f_.tubesheets;
-        const float central = m_.M(mcell::SpanValue);
+        const float central = m_.M(cells::bundle::SpanValue);
         const float d = central * f_.central;
         if (c > 0.f) {
             s = {lt_, f_.tubesheets, c};

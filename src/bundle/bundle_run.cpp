@@ -37,6 +37,9 @@
 #include "core/summary_cells.h"
 #include "core/trace.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/general.h"
+#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/prop.h"
@@ -102,7 +105,7 @@ class BundleStep {
     void component(long slot) { e_.run.rc(rc::CurrentComponent) = static_cast<float>(slot); }
     float kind() const { return m_.M(cells::general::ExchangerKind); }
     float shellInside() const {
-        return m_.M(summary::ShellOD) - 2.f * m_.M(cells::cylinder::ShellThickness);
+        return m_.M(cells::cylinder::ShellOD) - 2.f * m_.M(cells::cylinder::ShellThickness);
     }
     float materialClass(float number) {
         float temperature = 0.f;
@@ -137,13 +140,13 @@ void BundleStep::defaults() {
     const bool rearCyl = m.M(col::Material, slot::RearCylinder) > 0.f;
     const long rs = rearCyl ? slot::RearCylinder : slot::RearCover;
     float rearT = m.M(col::Thickness, rs);
-    if (!rearCyl && m.M(mcell::RearCoverType) == kNoCover) rearT = 0.f;
+    if (!rearCyl && m.M(cells::cover::RearCoverType) == kNoCover) rearT = 0.f;
     const float rearOD = m.M(col::OD, rs);
     const float rearID = rearOD - 2.f * rearT;
 
     StemaInput s;
     s.ts = m.M(cells::cylinder::ShellThickness);
-    s.Ds = m.M(summary::ShellOD);
+    s.Ds = m.M(cells::cylinder::ShellOD);
     if (frontID > 0.f && (!(rearID > 0.f) || frontID < rearID)) {
         s.tc = frontT;
         s.Dc = frontOD;
@@ -153,12 +156,12 @@ void BundleStep::defaults() {
     }
     const long rear = toInt(m.M(cells::cylinder::RearHeadType));
     s.rearType = rear;
-    s.temaClass = toInt(m.M(summary::TemaClass));
-    s.wide = m.M(mcell::SideOption) > 1.f || s.temaClass == kClassR ? 1 : 0;
+    s.temaClass = toInt(m.M(cells::general::TemaClass));
+    s.wide = m.M(cells::general::SideOption) > 1.f || s.temaClass == kClassR ? 1 : 0;
     s.gw = m.M(cells::gasket::FloatGasketWidth);
     const bool floating = kind() >= code::real(code::ExchangerKind::FloatingHead);
     s.db = floating && rear >= kFloatingBoltRear ? m.M(cells::bolting::FloatBoltSize) : 0.f;
-    s.s = m.M(mcell::BaffleSpacing);
+    s.s = m.M(cells::bundle::BaffleSpacing);
     if (m.M(bdl::BaffleType) == kNoTubesInWindow) s.s /= 2.f;
     s.userTieDia = m.M(bdl::TieRodDiameter);
     s.userTieCount = m.M(bdl::TieRodCount);
@@ -175,12 +178,12 @@ void BundleStep::uBends() {
     dMin_ = 0.f;
     const long rear = toInt(m_.M(cells::cylinder::RearHeadType));
     if (rear < kUTubeFirst || rear > kUTubeLast) return;
-    const float od = m_.M(mcell::TubeOD);
+    const float od = m_.M(cells::bundle::TubeOD);
     dMin_ = m_.M(bdl::MinBendDiameterGiven) > 0.f ? m_.M(bdl::MinBendDiameterGiven)
                                                   : kBendDiameterTubes * od;
-    if (!(in(in::RearHeadType) == kUTubeIndex && toInt(m_.M(summary::TemaClass)) <= kClassR))
+    if (!(in(in::RearHeadType) == kUTubeIndex && toInt(m_.M(cells::general::TemaClass)) <= kClassR))
         return;
-    const float c = m_.M(setup::gen::Value43_16);
+    const float c = m_.M(cells::bundle::Value43_16);
     const bool en = code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
     const float t = en ? m_.M(bdl::TubeRequiredWall)
                        : std::max(m_.M(bdl::TubeRequiredWall), m_.M(bdl::TubeExtRequiredWall)) - c;
@@ -190,15 +193,15 @@ void BundleStep::uBends() {
     if (!(R > 0.f)) return;
     const float need = wallBeforeBending(t, od, R, c);
     m_.M(bdl::WallBeforeBending) = need;
-    if (need > m_.M(mcell::TubeWall))
-        PUTMSG(e_, code::msgno::UBendWallThin, msg::Warning, 0, 0, 0, m_.M(mcell::TubeWall), need);
+    if (need > m_.M(cells::bundle::TubeWall))
+        PUTMSG(e_, code::msgno::UBendWallThin, msg::Warning, 0, 0, 0, m_.M(cells::bundle::TubeWall), need);
 }
 
 // Step 6: the baffle cut as a fraction.
 void BundleStep::baffleCut() {
-    cut_ = m_.M(mcell::BaffleCut1229);
+    cut_ = m_.M(cells::bundle::BaffleCut1229);
     if (m_.M(bdl::BaffleType) == kDoubleSegmental) {
-        const float c1 = m_.M(bdl::BaffleCutPercent), c2 = m_.M(mcell::BaffleCut2);
+        const float c1 = m_.M(bdl::BaffleCutPercent), c2 = m_.M(cells::bundle::SecondBaffleCut);
         if (c1 > 0.f) {
             cut_ = c1;
             b_.bafCutFrac1 = c1 > 1.f ? c1 / kPercent : c1;
@@ -227,14 +230,14 @@ float BundleStep::freeDistance(long given, long percent) {
 // Step 8: baffle OD and thickness.
 void BundleStep::baffles() {
     component(slot::Baffles);
-    if (!(m_.M(mcell::BaffleDiameter) > 0.f))
-        m_.M(mcell::BaffleDiameter) = shellInside() - stema_.clearance;
+    if (!(m_.M(cells::bundle::BaffleDiameter) > 0.f))
+        m_.M(cells::bundle::BaffleDiameter) = shellInside() - stema_.clearance;
     float& t = m_.M(bdl::BaffleThickness);
     if (!(t > 0.f))
         t = m_.M(bdl::BaffleType) == kPlateBaffle
                 ? F()
-                : ROUG(e_, stema_.baffleThk, 1.f, m_.M(mcell::BaffleMaterial));
-    const float twice = 2.f * m_.M(mcell::ShellSideCorrosionCell);
+                : ROUG(e_, stema_.baffleThk, 1.f, m_.M(cells::bundle::BaffleMaterial));
+    const float twice = 2.f * m_.M(cells::side::ShellSideCorrosion);
     if (!(in(in::BaffleThickness) > 0.f) && rc(rc::BaffleCorrosionRule) > 0.f && t < twice)
         t = RNDINC(twice, 1.f, rc(rc::LengthStep));
 }
@@ -242,7 +245,7 @@ void BundleStep::baffles() {
 // Step 9: tie-rod material, size, count and groups.
 void BundleStep::tieRods() {
     component(40);
-    const float baffle = m_.M(mcell::BaffleMaterial);
+    const float baffle = m_.M(cells::bundle::BaffleMaterial);
     float material = baffle;
     const float sel = in(in::TieRodMaterialSel);
     if (sel >= kOwnMaterial) {
@@ -268,12 +271,12 @@ void BundleStep::spacers() {
     component(41);
     if (kind() != code::real(code::ExchangerKind::NoBundle)) {
         const float sel = in(in::SpacerMaterialSel);
-        const float baffle = m_.M(mcell::BaffleMaterial);
+        const float baffle = m_.M(cells::bundle::BaffleMaterial);
         float material = baffle;
         if (sel >= kOwnMaterial) {
             material = sel;
         } else if (sel > 0.f) {
-            material = m_.M(mcell::TubeMaterial);
+            material = m_.M(cells::bundle::TubeMaterial);
         } else {
             const long c = toInt(materialClass(baffle));
             const long family = toInt(rc(rc::DesignCodeCopy));
@@ -291,8 +294,8 @@ void BundleStep::spacers() {
     m_.M(bdl::SpacerOD) =
         m_.M(bdl::TieRodDiameter) + (metricUnits() ? kSpacerExtraMm : kSpacerExtraIn);
     m_.M(bdl::SpacerWall) = kSpacerWallIn * F();
-    const SpacerGroups g = spacerGroups(m_.M(mcell::BaffleCount), m_.M(bdl::TieRodCount),
-                                        m_.M(bdl::TieRodFirstGroup), m_.M(mcell::BaffleSpacing));
+    const SpacerGroups g = spacerGroups(m_.M(cells::bundle::BaffleCount), m_.M(bdl::TieRodCount),
+                                        m_.M(bdl::TieRodFirstGroup), m_.M(cells::bundle::BaffleSpacing));
     m_.M(bdl::SpacerFirstCount) = g.firstCount;
     m_.M(bdl::SpacerFirstLength) = g.firstLength;
     m_.M(bdl::SpacerSecondCount) = g.secondCount;
@@ -302,10 +305,10 @@ void BundleStep::spacers() {
 
 // Step 11: the impingement plate.
 void BundleStep::impingement() {
-    if (!(m_.M(mcell::ImpingementType) > 1.f)) return;
+    if (!(m_.M(cells::bundle::ImpingementType) > 1.f)) return;
     component(slot::ImpingementPlate);
     m_.M(bdl::ImpPlateThickness) = m_.M(bdl::BaffleThickness);
-    m_.M(setup::gen::ImpingementMaterial) = m_.M(mcell::BaffleMaterial);
+    m_.M(cells::bundle::ImpingementMaterial) = m_.M(cells::bundle::BaffleMaterial);
     const float shell = m_.M(cells::cylinder::ShellType);
     m_.M(bdl::ImpPlateCount) = shell == kShellCode40 || shell == kShellCode52 ? 2.f : 1.f;
 }
@@ -333,33 +336,33 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
     a.unitSystem = rc(rc::UnitSystem);
     a.shellTypeNo = static_cast<float>(toInt(m_.M(cells::cylinder::ShellType) / 10.f));
     a.rearHeadNo = m_.M(cells::cylinder::RearHeadType) / 10.f;
-    a.temaClass = m_.M(summary::TemaClass);
+    a.temaClass = m_.M(cells::general::TemaClass);
     a.shellID = m_.M(col::ID, slot::Shell);
     b_.otlDiam = otl_;
     a.otlDiam = otl_;
-    a.tubeOD = m_.M(mcell::TubeOD);
-    a.tubePitch = m_.M(mcell::TubePitch);
-    a.pattern = m_.M(mcell::TubeLayoutCode);
-    a.passes = m_.M(mcell::TubePasses);
-    a.passArrangement = m_.M(mcell::PassPartitionType);
+    a.tubeOD = m_.M(cells::bundle::TubeOD);
+    a.tubePitch = m_.M(cells::bundle::TubePitch);
+    a.pattern = m_.M(cells::bundle::TubeLayoutCode);
+    a.passes = m_.M(cells::side::TubeSidePasses);
+    a.passArrangement = m_.M(cells::bundle::PassPartitionType);
     a.bafType = m_.M(bdl::BaffleType);
     a.bafCut = cut_;
     a.bafCut2 = b_.bafCutFrac2;
     a.bafCut3 = b_.bafCutFrac3;
-    a.bafOrient = m_.M(mcell::BaffleOrientation);
-    a.baffleOD = m_.M(mcell::BaffleDiameter);
+    a.bafOrient = m_.M(cells::bundle::BaffleOrientation);
+    a.baffleOD = m_.M(cells::bundle::BaffleDiameter);
     a.sideGap = m_.M(bdl::TubeFreeSides);
     a.topGap = m_.M(bdl::TubeFreeTop);
     a.bottomGap = m_.M(bdl::TubeFreeBottom);
     a.minUBendDiam = std::max(e_.bundle.keptUBendDiam, dMin_);
-    a.baffleClearance = a.shellID - m_.M(mcell::BaffleDiameter);
+    a.baffleClearance = a.shellID - m_.M(cells::bundle::BaffleDiameter);
     a.tieRodSwitch = 0.f;
     a.tieRodDiam = m_.M(bdl::TieRodDiameter);
     a.spacerDiam = m_.M(bdl::SpacerOD);
     a.tubeLength = m_.M(bdl::TubeLength);
     a.requiredTubes = m_.M(bdl::TubeCount);
     a.laneWidth = std::max(in(in::PassLaneWidth), 0.f);
-    a.passDeviation = m_.M(mcell::BaffleValue1157);
+    a.passDeviation = m_.M(cells::bundle::BaffleValue1157);
     a.gridOffsetX = a.gridOffsetY = 0.f;
     a.firstRowShift = in(in::FirstRowShift);
     a.rowOption = in(in::LayoutRowOption);
@@ -373,13 +376,13 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
                      in(in::ImpLength),    in(in::ImpWidth),
                      in(in::ImpThickness), in(in::ImpDistance)};
     // The lane deduction of an alloy partition plate.
-    float plate = m_.M(mcell::PassPlateMaterial);
+    float plate = m_.M(cells::bundle::FrontPassPlateMaterial);
     if (!(plate > 0.f)) {
         plate = m_.M(col::Material, slot::FrontCylinder);
         if (!(plate > 0.f)) plate = m_.M(col::Material, slot::FrontCover);
     }
     a.alloyLaneDeduction = materialClass(plate) > 2.f ? kAlloyLaneDeduction : 0.f;
-    if (m_.M(mcell::TubeLayoutCode) == kPattern45 && in(in::LayoutLaneRule45) != kLaneRule45)
+    if (m_.M(cells::bundle::TubeLayoutCode) == kPattern45 && in(in::LayoutLaneRule45) != kLaneRule45)
         PUTMSG(e_, code::msgno::Pattern45Lanes, msg::Note);
     V_TUBLAY(e_, a);
     passedUBend_ = a.minUBendDiam;
@@ -400,7 +403,7 @@ void BundleStep::uBendSchedule() {
         whole[n] = b_.rowTubeNum(i);
         ++n;
     }
-    const long passes = std::clamp(toInt(m_.M(mcell::TubePasses)), 0L, kMaxPasses);
+    const long passes = std::clamp(toInt(m_.M(cells::side::TubeSidePasses)), 0L, kMaxPasses);
     UBSCHD(e_, UBendRows{start, y, half, whole}, static_cast<std::int64_t>(n), b_.gridOffsetX,
            b_.rowPitchX, passes, dMin_, m_.M(bdl::TubeLength));
 }
@@ -414,12 +417,12 @@ void BundleStep::tubeCount() {
     const float all = b_.tubeCount;
     if (all > 0.f && all < count) {
         component(slot::Tubes);
-        if (toInt(m_.M(mcell::TubePasses)) >= kMultiPass)
+        if (toInt(m_.M(cells::side::TubeSidePasses)) >= kMultiPass)
             PUTMSG(e_, code::msgno::FewerTubesMultiPass, msg::Warning, 0, 0, 0, count, all);
         else if (in(in::UseLayoutComponent) != 1.f)
             PUTMSG(e_, code::msgno::FewerTubes, msg::Warning, 0, 0, 0, count, all);
     }
-    m_.M(summary::TubeExtraArea) = b_.uBendLenSum;
+    m_.M(cells::bundle::TubeExtraArea) = b_.uBendLenSum;
     m_.M(bdl::ShearReferenceDiameter) = b_.bundleHydDiam;
     m_.M(bdl::BundleArea) = e_.store.out(rec39::BundleArea2);
     m_.M(bdl::BundlePerimeter) = e_.store.out(rec39::BundlePerimeter2);
@@ -431,8 +434,8 @@ void BundleStep::cutsBack() {
     float& c1 = m_.M(bdl::BaffleCutPercent);
     if (!(c1 > 0.f)) c1 = b_.bafCutFrac1 * kPercent;
     if (!(c1 > 0.f)) c1 = cut_ * kPercent;
-    if (!(m_.M(mcell::BaffleCut2) > 0.f)) m_.M(mcell::BaffleCut2) = b_.bafCutFrac2 * kPercent;
-    if (!(m_.M(mcell::BaffleCut3) > 0.f)) m_.M(mcell::BaffleCut3) = b_.bafCutFrac3 * kPercent;
+    if (!(m_.M(cells::bundle::SecondBaffleCut) > 0.f)) m_.M(cells::bundle::SecondBaffleCut) = b_.bafCutFrac2 * kPercent;
+    if (!(m_.M(cells::bundle::ThirdBaffleCut) > 0.f)) m_.M(cells::bundle::ThirdBaffleCut) = b_.bafCutFrac3 * kPercent;
     float& gap = m_.M(cells::tubesheet::UntubedHeight);
     if (!(gap > 0.f)) gap = std::max({b_.topTubeGap, b_.bottomTubeGap, b_.impingeGap});
 }
@@ -440,13 +443,13 @@ void BundleStep::cutsBack() {
 // Step 19: the kettle weir; the bundle area, lane pitch and lane width of the layout.
 void BundleStep::weir() {
     if (kind() == code::real(code::ExchangerKind::Kettle) &&
-        m_.M(mcell::KettleWeirType) != kNoWeir) {
+        m_.M(cells::kettle::WeirType) != kNoWeir) {
         component(46);
-        float& material = m_.M(mcell::KettleWeirValue);
-        if (!(material > 0.f)) material = m_.M(mcell::BaffleMaterial);
+        float& material = m_.M(cells::kettle::WeirValue);
+        if (!(material > 0.f)) material = m_.M(cells::bundle::BaffleMaterial);
         m_.M(bdl::WeirWidth) = in(in::WeirWidthGiven) > 0.f
                                    ? in(in::WeirWidthGiven)
-                                   : m_.M(setup::gen::KettleShellOD) -
+                                   : m_.M(cells::cylinder::KettleShellOD) -
                                          2.f * m_.M(col::Thickness, slot::KettleCylinder);
         m_.M(bdl::WeirThickness) = in(in::WeirThicknessGiven) > 0.f
                                        ? in(in::WeirThicknessGiven)
@@ -456,7 +459,7 @@ void BundleStep::weir() {
                                     : RNDINC(otl_ + F(), 1.f, rc(rc::LengthStep));
     }
     m_.M(cells::tubesheet::PackingAreaGiven) = e_.store.out(rec39::BundleArea);
-    m_.M(bdl::PassLaneWidth) = m_.M(mcell::TubePasses) > 1.f ? b_.lanePitch : 0.f;
+    m_.M(bdl::PassLaneWidth) = m_.M(cells::side::TubeSidePasses) > 1.f ? b_.lanePitch : 0.f;
     m_.M(bdl::PartitionGrooveWidth) = e_.store.out(rec39::PassLaneWidth);
 }
 
@@ -522,18 +525,18 @@ PlateArgs longBaffleArgs(Engine& e) {
     float temperature = 0.f;
     PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
     std::int64_t cls = toInt(e.materials.matProp.word(matword::PropClass));
-    const long tema = toInt(m.M(summary::TemaClass));
+    const long tema = toInt(m.M(cells::general::TemaClass));
     float t = (cls >= kFirstAlloyClass ? kLongBaffleAlloyIn : kLongBaffleIn) * F;
     if (tema == kClassR) t = kLongBaffleIn * F;
     t = ROUG(e, t, 1.f, material);
     if (input.given(in::LongBaffleThk) == 1.f) t = in(in::LongBaffleThk);
     m.M(bdl::LongBaffleThickness) = t;
-    const float shellID = m.M(summary::ShellOD) - 2.f * m.M(cells::cylinder::ShellThickness);
+    const float shellID = m.M(cells::cylinder::ShellOD) - 2.f * m.M(cells::cylinder::ShellThickness);
     m.M(bdl::LongBaffleWidth) = shellID;
     const float arrangement = in(in::ShellType);
     m.M(bdl::LongBaffleCount) = arrangement == kTwoLongBaffles ? 2.f : 1.f;
     const float L = m.M(bdl::TubeLength), t1 = m.M(cells::tubesheet::FrontTshThickness),
-                t2 = m.M(cells::tubesheet::RearTshThickness), D = m.M(summary::ShellOD);
+                t2 = m.M(cells::tubesheet::RearTshThickness), D = m.M(cells::cylinder::ShellOD);
     float length = L - t1 - t2 - D / 2.f;
     if (arrangement == kLongBaffleShellD) length = L - t1 - t2 - D;
     if (arrangement == kTwoLongBaffles) length = (L - t1 - t2 - 2.f * D) / 2.f;

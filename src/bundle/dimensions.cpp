@@ -29,6 +29,7 @@
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -250,7 +251,7 @@ class OverallDimensions {
         s_.e21 = part(f21, s_.f21);
         s_.e22 = part(f22, s_.f22);
         s_.e23 = part(f23, s_.f23);
-        float& attachment = m_.M(setup::jr::RearTshWord5);
+        float& attachment = m_.M(cells::tubesheet::RearTshRadiographyMark);
         if (!(attachment > 0.f)) attachment = rc(setup::jr::RadiographyWord118);
     }
 
@@ -387,7 +388,7 @@ class OverallDimensions {
     void overallLength() {
         using K = code::ExchangerKind;
         const bool fixed = kind_ == code::value(K::FixedTubesheets);
-        const float attachment = m_.M(setup::jr::RearTshWord5);
+        const float attachment = m_.M(cells::tubesheet::RearTshRadiographyMark);
         const float frontCode = c_.type(slot::FrontHeadCylinder);
         const float rearCode = c_.type(slot::RearHeadCylinder);
         const bool at2 = attachment == static_cast<float>(code::kAttachment2);
@@ -450,19 +451,19 @@ class OverallDimensions {
             {"BafEndLngAtReHd", bdl::RearEndLength, false},
             {"BafSpcIn", bdl::BaffleSpacingIn, false},
             {"BafSpcOut", bdl::BaffleSpacingOut, false},
-            {"BafSpcCenInOut", mcell::CentralNozzleSpacing, false},
-            {"BafSpcCenHShl", mcell::SecondNozzleSpacing, false},
+            {"BafSpcCenInOut", cells::bundle::CentralNozzleSpacing, false},
+            {"BafSpcCenHShl", cells::general::MiddleInletLength, false},
             {"BafSupNumIn", bdl::SupportsInlet, true},
             {"BafSupNumOut", bdl::SupportsOutlet, true},
             {"BafSupNumInterm", bdl::SupportsPerCentral, true},
-            {"BafSupNum", mcell::BaffleSupportCount, true},
-            {"SuppNumCenNoz", mcell::CentralSpacingDivisor, true},
-            {"SuppNumatCenHShl", mcell::SecondSpacingDivisor, true},
-            {"BafNum", mcell::BaffleCount, false},
-            {"BafSpcCC", mcell::BaffleSpacing, false},
+            {"BafSupNum", cells::bundle::BaffleSupportCount, true},
+            {"SuppNumCenNoz", cells::bundle::CentralSpacingDivisor, true},
+            {"SuppNumatCenHShl", cells::bundle::SecondSpacingDivisor, true},
+            {"BafNum", cells::bundle::BaffleCount, false},
+            {"BafSpcCC", cells::bundle::BaffleSpacing, false},
             {"BafThk", bdl::BaffleThickness, false},
-            {"BafOD", mcell::BaffleDiameter, false},
-            {"BafCutPerc", mcell::BaffleCut, false},
+            {"BafOD", cells::bundle::BaffleDiameter, false},
+            {"BafCutPerc", cells::bundle::BaffleCutPercent, false},
         }};
         for (const Key& k : keys) {
             const float v = m_.M(k.cell);
@@ -526,7 +527,7 @@ class KettleLengths {
         f21_ = up(e_, f21_);
         e21_ = up(e_, e21_);
         const float perInch = e_.run.rc(rc::LengthUnitsPerInch);
-        const bool weir = m_.M(mcell::KettleWeirType) != -1.f;
+        const bool weir = m_.M(cells::kettle::WeirType) != -1.f;
         const float wa = weir ? 4.f * perInch : 0.f;
         const float lv = std::max(vapourLength(wa, perInch), 6.f * perInch);
         float& front = c_.len(slot::Shell);

@@ -18,6 +18,7 @@
 #include "core/slots.h"
 #include "core/summary_cells.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "run/messages.h"
@@ -98,8 +99,8 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     const float f = e.run.rc(rc::LengthUnitsPerInch);
     // The baffle type as the layout was given it, for the hole clearance and the buffers.
     d.bafType = toInt(m.M(bdl::BaffleType));
-    d.holeClearance = holeClearance(m.M(mcell::TubeOD), m.M(mcell::TubePitch),
-                                    m.M(mcell::BaffleSpacing), d.bafType, f);
+    d.holeClearance = holeClearance(m.M(cells::bundle::TubeOD), m.M(cells::bundle::TubePitch),
+                                    m.M(cells::bundle::BaffleSpacing), d.bafType, f);
 
     d.baffleKind = m.M(bdl::BaffleType) == kNoTubesInWindow ? 2 : 1;
     d.rowOption = in.cell(in::LayoutRowOption2) == kRowOptionReplaces
@@ -111,13 +112,13 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.option1171 = positiveWhole(in.cell(in::LayoutOption1171));
     d.option1172 = positiveWhole(in.cell(in::LayoutOption1172));
     d.option1173 = positiveWhole(in.cell(in::LayoutOption1173));
-    d.temaClass = toInt(m.M(summary::TemaClass));
+    d.temaClass = toInt(m.M(cells::general::TemaClass));
     d.frontType = toInt(in.cell(in::FrontHeadType));
     d.rearType = toInt(in.cell(in::RearHeadType));
     d.shellWall = m.M(cells::cylinder::ShellThickness);
-    d.kettleOD = m.M(setup::gen::KettleShellOD);
+    d.kettleOD = m.M(cells::cylinder::KettleShellOD);
     d.kettleID = d.kettleOD - 2.f * m.M(col::Thickness, slot::KettleCylinder);
-    d.tubeType = toInt(m.M(mcell::TubeType));
+    d.tubeType = toInt(m.M(cells::bundle::TubeType));
     d.topFree = m.M(bdl::TubeFreeTop);
     d.sideFree = m.M(bdl::TubeFreeSides);
     d.bottomFree = m.M(bdl::TubeFreeBottom);
@@ -125,13 +126,13 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.freeRing = shellID - m.M(bdl::OuterTubeLimit);
     d.laneWidth = b.passLaneWidth;
     d.uBendDiam = uBendDiam > 0.f ? uBendDiam : b.passLaneWidth;
-    d.bafOrient = m.M(mcell::BaffleOrientation);
+    d.bafOrient = m.M(cells::bundle::BaffleOrientation);
     d.bafThickness = m.M(bdl::BaffleThickness);
-    d.bafSpacing = m.M(mcell::BaffleSpacing);
-    d.bafClearance = shellID - m.M(mcell::BaffleDiameter);
+    d.bafSpacing = m.M(cells::bundle::BaffleSpacing);
+    d.bafClearance = shellID - m.M(cells::bundle::BaffleDiameter);
     d.cut1 = m.M(bdl::BaffleCutPercent);
     if (d.bafType == 2) {
-        d.cut1 = m.M(mcell::BaffleCut2);
+        d.cut1 = m.M(cells::bundle::SecondBaffleCut);
         d.cut2 = m.M(bdl::BaffleCutPercent);
     }
 }

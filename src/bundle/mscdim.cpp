@@ -32,6 +32,7 @@
 #include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -102,15 +103,15 @@ class VesselDimensions {
         pads();
         tieRods();
         studs();
-        if (m_.M(mcell::TubePasses) > 1.f) {
+        if (m_.M(cells::side::TubeSidePasses) > 1.f) {
             frontPlates();
-            if (m_.M(mcell::TubePasses) >= 3.f) rearPlates();
+            if (m_.M(cells::side::TubeSidePasses) >= 3.f) rearPlates();
         }
         lugs();
         groove();
         if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::FloatingHead) &&
             listed(code::kCrossOverCoverTypes, m_.M(col::TypeCode, slot::RearCover))) {
-            V_FLAREA(e_, m_.M(mcell::TubeOD), m_.M(mcell::TubeWall), m_.M(bdl::TubeCount),
+            V_FLAREA(e_, m_.M(cells::bundle::TubeOD), m_.M(cells::bundle::TubeWall), m_.M(bdl::TubeCount),
                      m_.M(col::Thickness, slot::RearCover), m_.M(col::OD, slot::RearCover),
                      m_.M(cov::Dish, slot::RearCover));
         }
@@ -140,9 +141,9 @@ class VesselDimensions {
     // Tie rods run from the inlet baffle space over every central space; the second group
     // stops one central space short.
     void tieRods() {
-        const float central = m_.M(mcell::BaffleSpacing);
+        const float central = m_.M(cells::bundle::BaffleSpacing);
         const float length =
-            m_.M(bdl::BaffleSpacingIn) + central * (m_.M(mcell::BaffleCount) - 1.f);
+            m_.M(bdl::BaffleSpacingIn) + central * (m_.M(cells::bundle::BaffleCount) - 1.f);
         m_.M(bdl::TieRodLength) = length;
         if (m_.M(bdl::TieRodSecondGroup) > 0.f) m_.M(bdl::TieRodSecondLength) = length - central;
     }
@@ -253,7 +254,7 @@ class VesselDimensions {
         args.F = perInch();
         args.thickness = t(plates);
         args.designCode = e_.run.rc(rc::DesignCodeCopy);
-        args.temaClass = toInt(m_.M(mcell::TshMethodSel));
+        args.temaClass = toInt(m_.M(cells::general::TemaClass));
         args.slot = plates;
         args.c = std::max(in(in::PlateCorrosion), 0.f);
         args.p = p;
@@ -271,9 +272,9 @@ class VesselDimensions {
     void frontPlates() {
         const long k = mat(slot::FrontCylinder) > 0.f ? slot::FrontCylinder : slot::FrontCover;
         const PlateMaterial pm = plateMaterial(kFrontPlates, k);
-        const float np = m_.M(mcell::TubePasses);
+        const float np = m_.M(cells::side::TubeSidePasses);
         PlateCounts n;
-        if (m_.M(mcell::PassPartitionType) == static_cast<float>(kPassArrangement1)) {
+        if (m_.M(cells::bundle::PassPartitionType) == static_cast<float>(kPassArrangement1)) {
             n.full = 1;
             n.half = toInt((np - 2.f) / 2.f);
             current() = static_cast<float>(kFrontPlates);
@@ -344,10 +345,10 @@ class VesselDimensions {
         const long k = d(slot::RearCylinder) > 0.f ? slot::RearCylinder : slot::RearCover;
         if (!(mat(k) > 0.f)) return;
         const PlateMaterial pm = plateMaterial(kRearPlates, k);
-        const float np = m_.M(mcell::TubePasses);
+        const float np = m_.M(cells::side::TubeSidePasses);
         // Counts of this call alone: an arrangement without rear plates has none.
         PlateCounts n;
-        const float arrangement = m_.M(mcell::PassPartitionType);
+        const float arrangement = m_.M(cells::bundle::PassPartitionType);
         if (arrangement == static_cast<float>(kPassArrangement2)) {
             n.full = 1;
             n.half = toInt(np / 2.f);
@@ -408,7 +409,7 @@ class VesselDimensions {
     // The partition groove must take the plate with its clearance.
     void groove() {
         if (!(mat(kFrontPlates) > 0.f)) return;
-        const bool classR = code::is(m_.M(mcell::TshMethodSel), code::TemaClass::R);
+        const bool classR = code::is(m_.M(cells::general::TemaClass), code::TemaClass::R);
         const float clearance =
             (classR ? kGrooveClearanceClassRIn : kGrooveClearanceIn) * perInch();
         const float width = m_.M(bdl::PartitionGrooveWidth);

@@ -138,7 +138,7 @@ void TJWELD(Engine& e, TubeWeld& w) {
     using namespace tuberec;
     auto& r = e.store.out;
     auto& rc = e.run.rc;
-    const float jointType = e.master.M(mcell::TubeJointType);
+    const float jointType = e.master.M(cells::bundle::TubeJointType);
     const long joint = std::isfinite(jointType) && std::fabs(jointType) < 100.f
                            ? static_cast<long>(jointType)
                            : 0;
@@ -366,7 +366,7 @@ void TJWELD(Engine& e, TubeWeld& w) {
     if (seal == 0.f) {
         const float leg = (mode == 1 || mode == 3) ? af : ag;
         const float need = od + 2.f * leg;
-        float& pitch = e.master.M(mcell::TubePitch);
+        float& pitch = e.master.M(cells::bundle::TubePitch);
         if (leg > 0.f && need > pitch) {
             if (e.input.cell(in::TubePitch) > 0.f) {
                 PUTMSG(e, kPitchTooSmall, msg::Warning, 0, 0, 0, pitch, need);
@@ -389,8 +389,8 @@ void TUBES(Engine& e) {
     TraceScope scope(e.run.trace, "TUBES");
     auto& m = e.master;
     const auto& ic = e.input;
-    const float od = m.M(mcell::TubeOD);
-    const float t = m.M(mcell::TubeWall);
+    const float od = m.M(cells::bundle::TubeOD);
+    const float t = m.M(cells::bundle::TubeWall);
 
     // Tube holes in the tubesheets.
     const bool inches = m.M(cells::general::UnitSystem) == 1.f;
@@ -401,24 +401,24 @@ void TUBES(Engine& e) {
     m.M(cells::bundle::TubeHoleValueFront) = ic.cell(in::TubeHoleValueFront);
     m.M(cells::bundle::TubeHoleValueRear) = ic.cell(in::TubeHoleValueRear);
 
-    const float tubeMaterial = m.M(mcell::TubeMaterial);
+    const float tubeMaterial = m.M(cells::bundle::TubeMaterial);
     if (!(tubeMaterial > 0.f)) return;
 
     // The tube wall, the tube against its pitch and its material group.
     V_CYLNDR(e, slot::Tubes, 1, 0.f);
-    if (od > m.M(mcell::TubePitch)) PUTMSG(e, kOdAbovePitch, msg::Error, 0, 0, 0, od);
+    if (od > m.M(cells::bundle::TubePitch)) PUTMSG(e, kOdAbovePitch, msg::Error, 0, 0, 0, od);
     float temperature = 0.f;
     PROP(e, propcode::GeneralData, tubeMaterial, temperature, 0.f, 0.f);
     const float group = e.materials.matProp.word(matword::PropGroup);
     if (group == kBarredGroupA || group == kBarredGroupB) PUTMSG(e, kTubeGroup, msg::Error);
 
-    const float jointType = m.M(mcell::TubeJointType);
+    const float jointType = m.M(cells::bundle::TubeJointType);
     if (!(jointType >= 4.f)) return;
 
     // Weld data.
     TubeWeld w;
     w.kind = ic.cell(in::TubeWeldKind);
-    w.configuration = m.M(mcell::TubeJointOption);
+    w.configuration = m.M(cells::bundle::TubeJointOption);
     w.filletGiven = ic.cell(in::FilletLegGiven);
     if (!(w.filletGiven > 0.f) && ic.cell(in::FrontTubeProjection) > 0.f)
         w.filletGiven = ic.cell(in::FrontTubeProjection);
@@ -487,7 +487,7 @@ void TUBES(Engine& e) {
         PUTMSG(e, kShortProjection, msg::Warning, 0, 0, 0, projGiven, front);
     if (ic.cell(in::FrontTubeProjection) > 0.f) front = ic.cell(in::FrontTubeProjection);
     if (ic.cell(in::FrontTubeProjection) == -1.f) front = 0.f;
-    if (m.M(mcell::RearTshMaterial) > 0.f && !(m.M(cells::bundle::TubeProjRear) > 0.f))
+    if (m.M(cells::tubesheet::RearTshMaterial) > 0.f && !(m.M(cells::bundle::TubeProjRear) > 0.f))
         m.M(cells::bundle::TubeProjRear) = front;
 }
 

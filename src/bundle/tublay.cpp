@@ -440,7 +440,7 @@ void V_TUBLAY(Engine& e, LayoutData& d, TubLayArgs& a, const TrialVisitor& visit
     hostStatusLine(e, kStatusLevel, " V_TUBLAY - Calculating the tube layout");
 
     TubeLayout& b = d.block;
-    d.work.channelNozzles = whole(e.master.M(mcell::FrontPartitionOrientation), 0);
+    d.work.channelNozzles = whole(e.master.M(cells::bundle::FrontPartitionOrientation), 0);
     b.shellID = a.shellID;
     b.tubePitch = a.tubePitch;
     b.shellTypeNo = a.shellTypeNo;

@@ -32,6 +32,8 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "extpress/epcal.h"
 #include "extpress/rings.h"
@@ -162,8 +164,8 @@ void tubePressures(Cyl& k) {
         k.tubePe = p70 - p71;
         k.wv3 = p75 != 0.f ? p75 : kTubeInwardPressure;
     }
-    float& givenP = k.m.M(mcell::TubeSidePressure293);
-    float& givenPe = k.m.M(mcell::ShellSidePressure292);
+    float& givenP = k.m.M(cells::supports::TubeSidePressure293);
+    float& givenPe = k.m.M(cells::supports::ShellSidePressure292);
     if (givenP > 0.f)
         k.wv3 = givenP;
     else
@@ -237,14 +239,14 @@ void prepare(Cyl& k) {
 
     // 6: corrosion allowance.
     k.wv6 = k.c;
-    if (s == slot::ExpansionJoint) k.wv6 = m.M(setup::gen::JointCorrosion);
+    if (s == slot::ExpansionJoint) k.wv6 = m.M(cells::side::ExpJointCorrosion);
     const bool clad = m.M(cells::cylinder::CladdingMaterial, s) > 0.f;
     if (clad && (s == 1 || s == 4 || s == slot::KettleReducer || s == slot::KettleCylinder))
         k.wv6 = k.inPositive(in::ShellSideCorrosion);
     if (clad && (s == 2 || s == 3)) k.wv6 = k.inPositive(in::TubeSideCorrosion);
     if (s == slot::Tubes) {
         k.wv6 = k.inPositive(in::TubeWallReduction);
-        m.M(setup::gen::Value43_16) = k.wv6;
+        m.M(cells::bundle::Value43_16) = k.wv6;
     }
 
     // 20: seam flag.
@@ -481,7 +483,7 @@ bool externalPressure(Cyl& k) {
         Pe = k.e.run.rc(rc::ShellSideDesignPressure) +
              std::fabs(k.e.run.rc(rc::TubeSideExtPressure));
     float c1 = k.c;
-    if (s == slot::ExpansionJoint) c1 = m.M(setup::gen::JointCorrosion);
+    if (s == slot::ExpansionJoint) c1 = m.M(cells::side::ExpJointCorrosion);
     if (s == slot::Tubes) c1 = k.wv6;
     if ((s <= 4 || s == slot::KettleReducer || s == slot::KettleCylinder) &&
         m.M(cells::cylinder::CladdingMaterial, s) > 0.f)
@@ -659,9 +661,9 @@ void storeRecords(Cyl& k) {
         DSKIO(k.e, compstore::Write, compstore::FromOut, cylrec::kRecords, slot::FinRootKey,
               status);
         k.r = main;
-        m.M(summary::cyl::TubeMaxPressLimit) = k.w(cylrec::ExtGoverningPa);
-        m.M(summary::cyl::TubeMinThkLimit) = k.w(cylrec::ExtTotal);
-        m.M(summary::cyl::TubeMaxLengthLimit) = k.w(cylrec::ExtLongest);
+        m.M(cells::bundle::TubeMaxPressLimit) = k.w(cylrec::ExtGoverningPa);
+        m.M(cells::bundle::TubeMinThkLimit) = k.w(cylrec::ExtTotal);
+        m.M(cells::bundle::TubeMaxLengthLimit) = k.w(cylrec::ExtLongest);
     }
     if (between(s, 2, 4) && toInt(m.M(col::TypeCode, s)) == code::kDoubleRecordType) {
         k.w(cylrec::CoverMark) = code::kCoverStoreMark;
@@ -729,7 +731,7 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
                            (k.kind == 3 || k.kind == 4) &&
                            m.M(cells::side::TubePasses, slot::TubeSide) == 1.f &&
                            toInt(k.in(in::RearHeadType)) != code::value(code::RearHead::W) &&
-                           m.M(setup::nz::Cell29_1) != code::kFloatingNozzleClear;
+                           m.M(cells::rearjoint::Selector) != code::kFloatingNozzleClear;
         bandLength(k);
         if (s == slot::Tubes || k.floatingNozzle || k.extInput != 0.f)
             if (!externalPressure(k)) return;

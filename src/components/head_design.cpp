@@ -28,6 +28,7 @@
 #include "core/records/div2material.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "extpress/div2records.h"
 #include "extpress/epcal.h"
@@ -174,7 +175,7 @@ void designPass(Head& h) {
         E = h.e.master.M(cells::kettle::ReducerGivenEfficiency, c);
     // 4.6 TEMA class and the plate under-tolerance.
     const float tema = isDome(c) ? static_cast<float>(code::value(code::TemaClass::None))
-                                 : h.e.master.M(mcell::TshMethodSel);
+                                 : h.e.master.M(cells::general::TemaClass);
     const bool shellTol = h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer ||
                           c == slot::KettleCylinder;
     h.rec(headrec::UnderTolerance) = h.e.master.M(
@@ -196,7 +197,7 @@ void designPass(Head& h) {
     if (h.noBundle() &&
         code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical) &&
         c == slot::FrontCover)
-        P -= h.e.master.M(mcell::ShellSideStaticHead) * h.g;
+        P -= h.e.master.M(cells::bundle::ShellSideStaticHead) * h.g;
     // 4.9 The head under internal pressure.
     float radiography = h.e.master.M(cells::side::RadiographyClass, h.sideSlot());
     float material = h.e.master.M(col::Material, c);

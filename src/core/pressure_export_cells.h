@@ -54,25 +54,16 @@ inline constexpr long kCoverFlagOffset = 43;
 inline constexpr long StoredAnywayColumn = 14;  // 1: the position counts without a record
 // A front head of type 34 (high-pressure closure): its cover takes these cells.
 inline constexpr long kClosureFrontHead = 34;
-inline constexpr MasterCell FrontHeadType{1, 2};
-inline constexpr MasterCell ClosureOD{3, 5}, ClosureCalcThk{17, 8}, ClosureActualThk{18, 8};
 inline constexpr std::int64_t kClosureRecords = 4;  // records written back under key 5
 // Radiography: column 22 of slot c + 39 set to 1 forces full radiography (3).
 inline constexpr long ForcedRadiographyColumn = 22, kForcedRadiographyOffset = 39;
 inline constexpr float kFullRadiography = 3.f;
-inline constexpr MasterCell ShellSideRadiography{7, 124}, TubeSideRadiography{7, 125};
 inline constexpr std::array<long, 3> kShellSideComponents = {1, 4, 7};
 // Tubes: the record's maximum pressure goes to (22, 30); tube types 2 and above take the
 // smaller of the record's limits and the given ones.
-inline constexpr MasterCell TubeMaxPressCopy{22, 30};
-inline constexpr MasterCell TubeType{1, 38};
 inline constexpr long kTubeTypeWithLimits = 2;
-inline constexpr MasterCell TubeMaxPressLimit{23, 40}, TubeMinThkLimit{23, 41},
-    TubeMaxLengthLimit{23, 42};
-inline constexpr MasterCell ShellAdjustedThk{19, 1};
 // A cover of type 1 counted without a record (column 14 is 1): its defaults.
 inline constexpr long kPlainCoverType = 1;
-inline constexpr MasterCell TubeSideCorrosion{6, 125};
 // Record head types 1 to 9 as the host numbers them.
 inline constexpr std::array<std::int64_t, 9> kHeadTypeMap = {1, 3, 4, 2, 13, 6, 5, 7, 14};
 // ChannelThk and HdReCylActThk: the cylinder's wall, else its cover's.
@@ -102,8 +93,6 @@ inline constexpr std::int64_t kShellSide = 23, kTubeSide = 24, kListBase = 22;
 inline constexpr long AxialColumn = 5, AngleColumn = 7;
 inline constexpr float kAxial = 9.f, kFullCircle = 360.f;
 inline constexpr long kLowestRemovableKind = 3;
-inline constexpr MasterCell TubePasses{8, 125};
-inline constexpr MasterCell Slot29Type{1, 29};
 inline constexpr float kOnePass = 1.f, kSlot29Type = 2.f;
 }  // namespace side
 
@@ -152,7 +141,6 @@ inline constexpr long kKeyOffset = 16;  // key of position i is 16 + i
 inline constexpr long BoltingOffset = 77, GasketOffset = 7;
 inline constexpr long IDColumn = 6, RecessColumn = 7, BoltCircleColumn = 6, BoltCountColumn = 5,
                       GasketWidthColumn = 6, ActualColumn = 16;
-inline constexpr MasterCell GivenCalcThk{15, 25};  // above 0: the calculated thickness of both
 inline constexpr long RecordCalcThk = 81;          // the flange record's calculated thickness
 }  // namespace bfl
 
@@ -171,20 +159,13 @@ inline constexpr long LigamentEfficiency = 380;
 inline constexpr long kSecondPlateOffset = 4;  // code, clad and total thickness in slot k + 4
 inline constexpr long CodeThkColumn = 11, CladThkColumn = 4, TotalThkColumn = 25, RecessColumn = 8,
                       LandColumn = 11;
-inline constexpr MasterCell FrontShellSideCorrosion{6, 129}, RearShellSideCorrosion{7, 129},
-    FrontTubeSideCorrosion{6, 130}, RearTubeSideCorrosion{7, 130};
-inline constexpr MasterCell WeldLegSize{14, 9};
 inline constexpr float kUTubeShellType = 20.f;  // with rear head U: the rear land is the front's
 // Actual thickness by the double-tubesheet type (column 14, slot 126).
-inline constexpr MasterCell DoubleType{14, 126};
 inline constexpr long kDoubleTypeFirst = 2, kDoubleTypeLast = 4;
 inline constexpr long kDoubleWithGapPlate = 2, kDoubleTwoPlates = 3;
 inline constexpr long PlateThkColumn = 18, GapPlateColumn = 21, kSecondPlate = 2;
 inline constexpr long FixedActualColumn = 26;  // kind 1: column 26 of slot k + 4
 // Tubes.
-inline constexpr MasterCell TubeType{1, 38}, TubeOD{3, 38}, TubeWall{4, 38}, TubeCount{5, 38},
-    TubePitch{6, 38}, TubeLength{7, 38}, PatternCode{8, 38}, JointType{9, 38}, OTL{14, 38},
-    Passes{8, 125};
 // Pattern codes 1 (and below), 2, 3, 4: the layout angle in degrees.
 inline constexpr std::array<float, 4> kPatternAngles = {30.f, 60.f, 90.f, 45.f};
 // Design codes up to 1 take the code flanged-extension pair (tshpair::ExtensionRequired).
@@ -224,10 +205,6 @@ inline constexpr std::array<long, 10> kDimWords = {420, 417, 419, 425, 427,
                                                    424, 426, 428, 429, 430};
 inline constexpr std::array<float, 10> kDimFactors = {1, 1, 1, 1, 1, 1, 1, 2, 2, 1};
 inline constexpr long kDims = 10;
-inline constexpr MasterCell JointType{1, 117}, Material{2, 117}, OD{3, 117}, Thickness{4, 117},
-    RateNewCell{10, 117}, RateCorrodedCell{11, 117}, GivenType{15, 116}, SecondRunLife{15, 121},
-    MinLifeCell{14, 118}, CycleLifeMinCell{8, 118}, DepthCell{14, 119}, PitchCell{14, 120},
-    ConvolutionsCell{14, 121}, Dim4Cell{16, 118}, TemaRateNew{17, 118}, TemaRateCorroded{18, 118};
 inline constexpr float kBellowsA = 93.f, kBellowsB = 94.f;  // bellows joints: data of key 118
 inline constexpr float kThickA = 96.f, kThickB = 97.f;      // thick and flanged-and-flued
 inline constexpr float kTypeOffsetHigh = 190.f, kTypeOffsetBellows = 93.f, kTypeOffset = 90.f;

@@ -10,33 +10,6 @@ namespace kalvo::setup {
 
 // ---- master cells ----
 namespace cell {
-inline constexpr MasterCell TubeSurface{1, 123};            // (123, 1): outside surface, ft2 or m2
-inline constexpr MasterCell LengthFactor{4, 123};           // (123, 4): 1 or 25.4
-inline constexpr MasterCell ShellODCopy{9, 123};            // (123, 9)
-inline constexpr MasterCell ShellIDCopy{10, 123};           // (123, 10)
-inline constexpr MasterCell ShellPasses{8, 124};            // (124, 8)
-inline constexpr MasterCell TubePasses{8, 125};             // (125, 8)
-inline constexpr MasterCell FinDensity{1, 38};              // (38, 1): fins per length
-inline constexpr MasterCell TubeOD{3, 38};                  // (38, 3)
-inline constexpr MasterCell TubeWall{4, 38};                // (38, 4)
-inline constexpr MasterCell TubeCount{5, 38};               // (38, 5)
-inline constexpr MasterCell TubePitch{6, 38};               // (38, 6)
-inline constexpr MasterCell TubeLength{7, 38};              // (38, 7)
-inline constexpr MasterCell LayoutPattern{8, 38};           // (38, 8): 3 or more square
-inline constexpr MasterCell BaffleOrientation{6, 39};       // (39, 6)
-inline constexpr MasterCell PartitionType{1, 44};           // (44, 1)
-inline constexpr MasterCell DoubleTshType{14, 126};         // (126, 14)
-inline constexpr MasterCell TshDesignTemp{1, 129};          // (129, 1)
-inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
-inline constexpr MasterCell TubeSideTestPressure{2, 125};   // (125, 2)
-inline constexpr MasterCell TestValue12{12, 128};           // (128, 12) and (128, 13): the
-inline constexpr MasterCell TestValue13{13, 128};           //   pair a unit without bundle levels
-inline constexpr MasterCell PlateMaterial124{24, 124};      // (124, 24): plate of input 85
-inline constexpr MasterCell SupportDefault48{21, 48};       // (48, 21), (49, 21): bolting of
-inline constexpr MasterCell SupportDefault49{21, 49};       //   inputs 1197 and 1211
-inline constexpr MasterCell ExpJointSecondMaterial{31, 117};  // (117, 31)
-inline constexpr MasterCell ExpJointThirdMaterial{15, 120};   // (120, 15)
-inline constexpr MasterCell KettleShellID{10, 127};           // (127, 10)
 inline constexpr long kEnteredCoverTypeColumn = 31;           // (5..7, 31): cover type as entered
 inline constexpr long kNozzleMark176Column = 10;              // (s, 10) of a nozzle neck
 inline constexpr long kNozzleFlangeMaterialColumn = 10;       // (60 + n, 10)
@@ -126,7 +99,6 @@ inline constexpr long FirstOptionInput = 3000;  // inputs 3000 to 3038 -> option
 inline constexpr long MethodOption = 2;         // option word 2: tubesheet method
 inline constexpr long ShellCategoryOption = 3, TubeCategoryOption = 4;
 inline constexpr long ShellEfficiencyOption = 5, TubeEfficiencyOption = 6;
-inline constexpr MasterCell RearTshWord5{5, 12};  // (12, 5): 3 under full radiography
 inline constexpr long RadiographyWord118 = 118;
 inline constexpr long msgCategory1 = 70, msgCategory2 = 72, msgCategory3 = 74;
 inline constexpr long msgOneSideFull = 192, msgBothFull = 338, msgServiceFull = 727;
@@ -137,30 +109,10 @@ inline constexpr long msgCastingFull = 759;
 namespace gen {
 inline constexpr long kCorrosionColumn = 6;          // (124, 6), (125, 6)
 inline constexpr long kCorrosionCopyColumn = 25;     // (124, 25), (125, 25)
-inline constexpr MasterCell JointCorrosion{5, 130};  // (130, 5)
 inline constexpr long kCoverIdColumn = 23;           // cover c's inside diameter in (c + 3, 23)
 inline constexpr long kCoverIdOffset = 3;
-inline constexpr MasterCell KettleShellOD{3, 127};                       // (127, 3)
-inline constexpr MasterCell KettleShellIDCell{10, 127};                  // (127, 10)
 inline constexpr long kReducerOuterColumn = 8, kReducerInnerColumn = 9;  // (126, 8), (126, 9)
-inline constexpr MasterCell PassLaneMaterial{2, 114};                    // (114, 2)
-inline constexpr MasterCell TieRodMaterial{2, 37};                       // (37, 2)
-inline constexpr MasterCell BaffleMaterial{2, 39};                       // (39, 2)
-inline constexpr MasterCell ImpingementMaterial{2, 43};
 inline constexpr long kNozzleImpingementColumn = 8;  // (61..70, 8) = 1: impinging flow
-inline constexpr MasterCell ShellMeanTemp{9, 124};   // (124, 9), (125, 9)
-inline constexpr MasterCell TubeMeanTemp{9, 125};
-inline constexpr MasterCell TubesheetTemp{1, 129};  // (129, 1) -> (130, 1)
-inline constexpr MasterCell TubesheetTempTube{1, 130};
-inline constexpr MasterCell Value128_17{17, 128};
-inline constexpr MasterCell Value128_4{4, 128};
-inline constexpr MasterCell Value128_3{3, 128};
-inline constexpr MasterCell RearTshType5{5, 12};  // (12, 5)
-inline constexpr MasterCell ConeAngle{9, 130};    // (130, 9)
-inline constexpr MasterCell HeadCone9{9, 129}, HeadCone10{10, 129}, HeadCone11{11, 129};
-inline constexpr MasterCell JointLength{9, 117};  // (117, 9)
-inline constexpr MasterCell Corrosion129_3{3, 129}, Corrosion130_3{3, 130};
-inline constexpr MasterCell Value43_16{16, 43};
 inline constexpr long TieRodInput = 1176, TieRodSwitch = 1177;
 inline constexpr long TubeExpansion = 1495;      // tube expansion coefficient, 1e-6 per degree
 inline constexpr long ExpansionCheckOff = 1661;  // 2: no equal-expansion check
@@ -186,8 +138,6 @@ inline constexpr long kDomeOptionColumn = 16;   // (70 + n, 16)
 inline constexpr long kNeckIdColumn = 17;       // (60 + n, 17)
 inline constexpr long kCoverOpeningColumn = 8;  // (5, 8), (6, 8), (7, 8): opening of a cover
 inline constexpr long kLengthColumn = 8, kGivenLengthColumn = 9, kDesignLengthColumn = 12;
-inline constexpr MasterCell Cell29_1{1, 29};    // (29, 1): 2 puts rear-end nozzles on cover 7
-inline constexpr MasterCell Clearance{6, 128};  // (128, 6): nozzle clearance
 inline constexpr long JointTypeInput = 1377;
 inline constexpr long FrontOpeningInput = 278, FrontOpeningInput279 = 279;
 inline constexpr long RearOpeningInput = 328, RearOpeningInput329 = 329;

@@ -53,14 +53,10 @@ inline constexpr long FirstLugSlot = 8, LastLugSlot = 10;
 inline constexpr long LugPadColumn = 22;
 inline constexpr long FirstSupportSlot = 47, LastSupportSlot = 50;
 inline constexpr long SupportPadColumn = 9;
-inline constexpr MasterCell VerticalPadFlag{15, 6};     // above 0: vertical supports have pads
-inline constexpr MasterCell HorizontalPadFlag{11, 121};  // above 0: saddles have wear plates
 inline constexpr long ShellMtlSlot = 1, ChannelMtlSlot = 2, TubesheetMtlSlot = 11,
                       TubesMtlSlot = 38;
 
 // Tube areas: d, N, L, A of the tubes and the two tubesheet thicknesses.
-inline constexpr MasterCell TubeOD{3, 38}, TubeCount{5, 38}, TubeLength{7, 38},
-    TubeExtraArea{10, 38}, FrontTshThk{4, 11}, RearTshThk{4, 12};
 
 struct RealKey {
     std::string_view key;
@@ -92,19 +88,11 @@ inline constexpr std::string_view kFrontLetters = "ABN";
 inline constexpr std::string_view kRearLetters = "LMNPSTUW";
 inline constexpr std::string_view kShellLetters = "EFGHJKXV";
 inline constexpr std::string_view kClassLetters = "BCR";
-inline constexpr MasterCell ShellType{1, 1}, FrontType{1, 2}, RearType{1, 3};
-inline constexpr MasterCell FrontCoverFlangeMaterial{2, 17}, RearCoverFlangeMaterial{2, 18};
-inline constexpr MasterCell TemaClass{2, 123};
-inline constexpr MasterCell ShellOD{3, 1}, ShellThk{4, 1}, KettleOD{3, 127}, KettleThk{4, 127};
 inline constexpr long kKettleShellTens = 6;
 inline constexpr long kChannelTens = 2, kChannelFlangelessTens = 3;
 inline constexpr long kFrontC = 31, kFrontH = 33, kFrontD = 34, kRearC = 31, kRearH = 33,
                       kShellV = 53;
-inline constexpr MasterCell MaterialStandard{12, 122}, StandardVariant{30, 9},
-    CodeYear{30, 8};
 inline constexpr long kJisVariant = 2, kJisStandard = 6;
-inline constexpr MasterCell OperatingWeight{19, 124}, FullWeight{6, 123};
-inline constexpr MasterCell ShellRating{3, 124}, TubeRating{3, 125};
 // Nozzle flange ratings: class numbers 150 to 2500, then the PN numbers of two series.
 inline constexpr std::array<float, 25> kFlangeRatings = {
     150, 300, 400, 600, 900, 1500, 2500, 10, 16, 20, 25, 40, 50,

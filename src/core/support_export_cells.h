@@ -28,11 +28,7 @@ inline constexpr std::array<CellKey, 7> kCommonLists = {{
     {"SupBoltHoleToEdgeOut", {6, 121}},
 }};
 inline constexpr CellKey kBoltSpacing{"SupBoltHoleCCDistOut", {4, 121}};
-inline constexpr MasterCell VerticalWearPlate{15, 6};
-inline constexpr MasterCell ContactAngle{15, 2}, FullWeight{6, 123}, SupportADistance{6, 47},
-    SupportBDistance{6, 48}, HorizontalWearPlate{11, 121};
 inline constexpr long RecordWearPlate = 73;  // wear-plate thickness of the saddle record
-inline constexpr MasterCell WindMoment{14, 122}, SeismicMoment{15, 122};
 inline constexpr float kInchesPerFoot = 12.f;  // moments of US runs: foot-pounds to inch-pounds
 inline constexpr long kMomentsInFeetUpTo = 1;  // RunControl word 11 at most 1
 // Record stresses of RESSAD in the run's stress unit: psi, MPa (0.006895), kgf/mm2.
@@ -157,8 +153,6 @@ inline constexpr long FittingTypeColumn = 5, DistanceColumn = 6, ElevationColumn
 inline constexpr float kMeasuredFromHeadNozzle = 2.5f;  // fitting types below: |D - R|
 inline constexpr long kAtHeadNozzle = 1;                // fitting type 1: at the reference
 inline constexpr long kAtRearEnd = 9;                   // fitting type 9: from the rear end
-inline constexpr MasterCell FrontCoverDistance{6, 5};
-inline constexpr MasterCell RearTubesheetDistance{6, 12}, RearCoverDistance{6, 6};
 inline constexpr long kOffsetSlotBack = 10;  // offset in column 13 of slot k - 10
 inline constexpr long FirstSupport = 47, LastSupport = 50;
 inline constexpr long Weir = 46;
@@ -166,7 +160,6 @@ inline constexpr float kNoWeir = -1.f;
 inline constexpr long FirstBelt = 115, SecondBelt = 116, Joint = 117;
 inline constexpr long kJointTypeLow = 91, kJointTypeHigh = 93;
 inline constexpr long kVaporBeltLow = 94, kVaporBeltHigh = 95;
-inline constexpr MasterCell CentreOfGravity{13, 129};
 // The two 4-character words of the summary vocabulary (section 5) that lead the text of
 // the nozzle test; the test reads nine characters from the first.
 inline constexpr int kVocabSection = 5, kVocabWord = 26;
@@ -185,12 +178,9 @@ inline constexpr long RecessColumn = 8, SSRecessColumn = 11, SecondRecessColumn 
 inline constexpr long FrontFlangeA = 17, FrontFlangeB = 21;
 inline constexpr long LengthColumn = 13;  // assembly length of a head or cover
 inline constexpr long FrontCover = 5, RearCover = 6, ShellCover = 7;
-inline constexpr MasterCell ShellLength{6, 1}, KettleLength{5, 127}, RearTshPosition{6, 12},
-    ShellCoverPosition{6, 7};
 inline constexpr float kShellType60 = 60.f;
 inline constexpr long kRearHeadLow = 80, kRearHeadHigh = 84, kRearHead4Low = 40,
                       kRearHead4High = 49;
-inline constexpr MasterCell OverallA{6, 14}, OverallB{6, 15}, OverallStored{5, 15};
 inline constexpr float kSecondTSRecessFront = 4.f;  // input 201 (front head N)
 inline constexpr float kSecondTSRecessRear = 3.f;   // input 202 (rear head N)
 }  // namespace len
@@ -225,7 +215,6 @@ inline constexpr long HubFlangeA = 17, HubFlangeB = 21;
 // Actual thickness of the two flanges of rear heads 41-43.
 inline constexpr long Rear4xFlangeA = 27, Rear4xThkColumnA = 21;
 inline constexpr long Rear4xFlangeB = 29, Rear4xThkColumnB = 6;
-inline constexpr MasterCell BundleSpace{19, 38};
 inline constexpr long kStandardAbove = 50, kDesignedAbove = 10;
 inline constexpr long kKindSmallUpTo = 17, kKindSmallStd = 51;
 inline constexpr long kKind2a = 21, kKind2b = 23, kKind2Std = 52;

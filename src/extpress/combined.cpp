@@ -16,6 +16,9 @@
 #include "core/slots.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
+#include "core/cells/supports.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "extpress/div2check.h"
 #include "extpress/steps.h"
@@ -72,7 +75,7 @@ void V_CMBLOD(Engine& e) {
     const float Sy = mat(div2w::Yield), E = mat(div2w::Modulus), S = mat(div2w::Allowable);
     const float P = e.input.cell(in::ShellSideDesignPressure) * fp;
     const float Pe = -std::fabs(e.input.cell(in::ShellSideVacuumPressure) * fp);
-    const float Ps = m.M(mcell::ShellSideStaticHead) * fp;
+    const float Ps = m.M(cells::bundle::ShellSideStaticHead) * fp;
     const long gs = kettle ? slot::KettleCylinder : slot::Shell;
     const float Do = m.M(col::OD, gs), t = m.M(col::Thickness, gs);
     const float c = m.M(cyl::CylinderAllowance, slot::Shell);
@@ -100,14 +103,14 @@ void V_CMBLOD(Engine& e) {
         shears[i] = load(e, in::DesignLoadShear1 + k);
     }
     float F1 = forces[0];
-    if (F1 == 0.f) F1 = -m.M(mcell::FullWeight);
+    if (F1 == 0.f) F1 = -m.M(cells::general::FullWeight);
     const float F2 = forces[1], F5 = forces[4], F6 = forces[5];
     const float V3 = shears[2], V4 = shears[3];
     float M3 = moments[2], M4 = moments[3];
     const float selection = e.input.cell(in::DesignLoadSelection);
     if (selection != 2.f) {
-        if (M4 == 0.f) M4 = m.M(summary::sad::WindMoment) * fm;
-        if (M3 == 0.f) M3 = m.M(summary::sad::SeismicMoment) * fm;
+        if (M4 == 0.f) M4 = m.M(cells::supports::WindMoment) * fm;
+        if (M3 == 0.f) M3 = m.M(cells::supports::SeismicMoment) * fm;
         if (selection == 3.f) M3 = 0.f;
         if (selection == 4.f) M4 = 0.f;
     }

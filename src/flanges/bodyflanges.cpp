@@ -32,6 +32,7 @@
 #include "core/slots.h"
 #include "core/summary_cells.h"
 #include "core/trace.h"
+#include "core/cells/kettle.h"
 #include "engine.h"
 #include "flanges/bodyflange_common.h"
 #include "flanges/jointdesign.h"
@@ -99,8 +100,8 @@ void ribThickness(Engine& e) {
     auto set = [&](MasterCell target, MasterCell given) {
         m.M(target) = m.M(given) > 0.f ? m.M(given) : rib;
     };
-    set(fl::FrontPassRibThickness, mcell::FrontPlateWidth);
-    if (passes > 2.f) set(cells::general::FloatPassRibWidth, mcell::RearPlateWidth);
+    set(fl::FrontPassRibThickness, cells::bundle::FrontPlateWidth);
+    if (passes > 2.f) set(cells::general::FloatPassRibWidth, cells::bundle::RearPlateWidth);
 }
 
 // ---- Class and ratings of each standard flange ----
@@ -317,7 +318,7 @@ std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers) {
     const bool has23 = exists(e, 23);
     const bool rear81to89 = m3 > 80.f && m3 < 90.f;
 
-    const float dbl = m.M(mcell::DoubleTubesheetType);
+    const float dbl = m.M(cells::kettle::DoubleTubesheetType);
     if ((kind == 2 || kind == 4) && (dbl == 3.f || dbl == 4.f)) {
         // Double tubesheets: the higher-pressure side first, then the front cover joint.
         const JointCall front{17, 1, 0, false}, shell{21, 8, 0, false};
@@ -591,7 +592,7 @@ void flagDefaults(Engine& e, float flag) {
         if (!(w(word) > 0.f)) w(word) = value;
     };
     if (flag == 1.f) {
-        const float baffle = m.M(mcell::BaffleDiameter);
+        const float baffle = m.M(cells::bundle::BaffleDiameter);
         w(cw::GasketFixed) = baffle;
         for (long g : {cw::GasketOD1, cw::GasketOD2}) {
             fill(g, baffle + 2.f * width);
@@ -612,11 +613,11 @@ void shellSideRibWidth(Engine& e, long gasket2, float np) {
     MasterArray& m = e.master;
     auto& w = e.flanges.compWork;
     namespace cw = fj::cw;
-    if (gasket2 == 35 && m.M(setup::cell::ShellPasses) == 2.f) {
+    if (gasket2 == 35 && m.M(cells::side::ShellSidePasses) == 2.f) {
         w(cw::RibEffWidth2) = w(cw::RibEffWidth1);
-        if (m.M(mcell::Plate114Material) > 0.f) {
+        if (m.M(cells::bundle::LongBaffleMaterial) > 0.f) {
             float rib = m.M(cells::bundle::LongBaffleThickness);
-            if (e.input.cell(in::BaffleValue1219) > 0.f) rib = m.M(mcell::Value1219);
+            if (e.input.cell(in::BaffleValue1219) > 0.f) rib = m.M(cells::bundle::Value1219);
             w(cw::RibEffWidth2) = np <= 1.f ? 0.5f * rib : rib;
         }
     }
@@ -645,7 +646,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     const long frontOrRear = cylinder;  // 2 front, 3 rear (before a head takes its place)
 
     w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
-    w(cw::ClassSelector) = m.M(summary::TemaClass);
+    w(cw::ClassSelector) = m.M(cells::general::TemaClass);
     if (w(cw::DesignCode) == 3.f)
         for (std::size_t i = 0; i < fl::JointCode3Cells.size(); ++i)
             w(cw::Code3First + static_cast<long>(i)) = m.M(fl::JointCode3Cells[i]);
@@ -653,18 +654,18 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     // Pass-partition rib width: half the given or default rib thickness when NP is 1 or less.
     const float np = ribSelector(e);
     const float half = np <= 1.f ? 0.5f : 1.f;
-    if (frontOrRear == 2 && m.M(mcell::FrontPlateWidth) > 0.f)
-        w(cw::RibEffWidth1) = half * m.M(mcell::FrontPlateWidth);
-    if (frontOrRear == 3 && m.M(mcell::RearPlateWidth) > 0.f)
-        w(cw::RibEffWidth1) = half * m.M(mcell::RearPlateWidth);
+    if (frontOrRear == 2 && m.M(cells::bundle::FrontPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(cells::bundle::FrontPlateWidth);
+    if (frontOrRear == 3 && m.M(cells::bundle::RearPlateWidth) > 0.f)
+        w(cw::RibEffWidth1) = half * m.M(cells::bundle::RearPlateWidth);
     if (!(w(cw::RibEffWidth1) > 0.f) && m.M(fl::FrontPassRibThickness) > 0.f)
         w(cw::RibEffWidth1) = half * m.M(fl::FrontPassRibThickness);
     // Rib length, or the rib layout code as a negative number.
-    w(cw::RibLength1) = -m.M(col::TypeCode, mcell::FrontPlateLength.slot);
-    if (frontOrRear == 2 && m.M(mcell::FrontPlateLength) > 0.f)
-        w(cw::RibLength1) = m.M(mcell::FrontPlateLength);
-    if (frontOrRear == 3 && m.M(mcell::RearPlateLength) > 0.f)
-        w(cw::RibLength1) = m.M(mcell::RearPlateLength);
+    w(cw::RibLength1) = -m.M(col::TypeCode, cells::bundle::FrontPlateLength.slot);
+    if (frontOrRear == 2 && m.M(cells::bundle::FrontPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(cells::bundle::FrontPlateLength);
+    if (frontOrRear == 3 && m.M(cells::bundle::RearPlateLength) > 0.f)
+        w(cw::RibLength1) = m.M(cells::bundle::RearPlateLength);
 
     // The minimum bolt size left in the bolting (read, not cleared: every pass of the run
     // designs the joint with it).
@@ -734,8 +735,8 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
             w(cw::GasketFactor2) = w(cw::GasketFactor1);
         }
     }
-    w(cw::RibSeating1) = w(cw::RibSeating2) = m.M(mcell::SupportCell48Col30);
-    w(cw::RibFactor1) = w(cw::RibFactor2) = m.M(mcell::SupportCell48Col18);
+    w(cw::RibSeating1) = w(cw::RibSeating2) = m.M(cells::supports::SupportCell48Col30);
+    w(cw::RibFactor1) = w(cw::RibFactor2) = m.M(cells::supports::SupportCell48Col18);
     if (gasket2 > 0) {
         w(cw::GasketThickness2) = m.M(col::Thickness, gasket2);
         w(cw::GasketOD2) = m.M(col::OD, gasket2);
@@ -786,7 +787,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         w(cw::TemperatureSide2) = shell.temperature;
     }
     // Given flange design temperatures (0: not given).
-    const float given1 = m.M(mcell::ShellSideTemp587), given2 = m.M(mcell::TubeSideTemp599);
+    const float given1 = m.M(cells::side::ShellSideTemp587), given2 = m.M(cells::side::TubeSideTemp599);
     auto take = [&](long word, float value) {
         if (value != 0.f) w(word) = value;
     };

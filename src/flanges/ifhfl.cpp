@@ -30,6 +30,8 @@
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/bundle.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/matnotes.h"
@@ -136,7 +138,7 @@ class InsideHead {
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
     bool splitRing() const { return head_ == fhin::kSplitRing; }
     float designCode() { return cell(gen::DesignCodeSpec); }
-    float temaClass() { return cell(mcell::TshMethodSel); }
+    float temaClass() { return cell(cells::general::TemaClass); }
     float coverType() { return cell(col::TypeCode, slot::RearCover); }
     float ringForm() { return cell(fl::BackingRingForm); }
     float ringArrangement() { return splitRing() ? cell(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }
@@ -217,8 +219,8 @@ class InsideHead {
             const float ext = rc(rc::TubeSideExtPressure);
             in(fhin::TubePressure) = ext != 0.f ? ext : kTubeSideDifferential;
         }
-        if (given(cell(mcell::TubeSidePressure293))) in(fhin::TubePressure) = cell(mcell::TubeSidePressure293);
-        if (given(cell(mcell::ShellSidePressure292))) in(fhin::ShellPressure) = cell(mcell::ShellSidePressure292);
+        if (given(cell(cells::supports::TubeSidePressure293))) in(fhin::TubePressure) = cell(cells::supports::TubeSidePressure293);
+        if (given(cell(cells::supports::ShellSidePressure292))) in(fhin::ShellPressure) = cell(cells::supports::ShellSidePressure292);
     }
 
     // The words the rating runs take again from the cells as they then stand.
@@ -261,7 +263,7 @@ class InsideHead {
             const long n = toInt(cell(col::ID, slot::Shell) + 0.5f);
             float width = static_cast<float>(n) > kWideRibShell * u_ ? kWideRibWidth * u_
                                                                       : kRibWidth * u_;
-            if (given(cell(mcell::RearPlateWidth))) width = cell(mcell::RearPlateWidth);
+            if (given(cell(cells::bundle::RearPlateWidth))) width = cell(cells::bundle::RearPlateWidth);
             cell(gen::FloatPassRibWidth) = width;
             w_.ribWidth = toInt(arrangement) <= 1 ? width / 2.f : width;
             in(fhin::RibWidth) = w_.ribWidth;
@@ -289,7 +291,7 @@ class InsideHead {
         const float type = coverType();
         in(fhin::CoverForm) =
             type == static_cast<float>(code::value(code::Shape::SphericallyDished)) ? 1.f : type;
-        in(fhin::RibLength) = given(cell(mcell::RearPlateLength)) ? cell(mcell::RearPlateLength) : 0.f;
+        in(fhin::RibLength) = given(cell(cells::bundle::RearPlateLength)) ? cell(cells::bundle::RearPlateLength) : 0.f;
         in(fhin::HeadForm) = head_;
         in(fhin::RingArrangement) = ringArrangement();
         in(fhin::CoverDesignAllowable) = input(in::FloatCoverStress);
@@ -309,8 +311,8 @@ class InsideHead {
         in(fhin::RingAllowance) = cell(fl::BackingRingLip);
         if (given(input(in::BackingRingValue17))) in(fhin::RingAllowance) = input(in::BackingRingValue17);
         if (designCode() == 3.f) code3Words();
-        in(fhin::SupportValue78) = cell(mcell::SupportCell48Col30);
-        in(fhin::SupportValue79) = cell(mcell::SupportCell48Col18);
+        in(fhin::SupportValue78) = cell(cells::supports::SupportCell48Col30);
+        in(fhin::SupportValue79) = cell(cells::supports::SupportCell48Col18);
     }
 
     // Words 62 to 75: the test data and tubesheet values that design code 3 hands over.
@@ -487,7 +489,7 @@ class InsideHead {
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
         if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
-        cell(summary::bfl::GivenCalcThk) = tr;
+        cell(cells::flange::GivenCalcThk) = tr;
         if (!given(cell(fl::BackingRingThickness))) {
             const float t = bevel ? tr + cR_ : tr + std::max(cell(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
             cell(fl::BackingRingThickness) = up(t);

@@ -14,6 +14,7 @@
 #include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "run/numeric.h"
 
@@ -79,7 +80,7 @@ void CJWELD(Engine& e, float& w, float ts, float tr, float& a, float& b, float& 
     if (given > 0.f) x = given;
     w = x;
 
-    m.M(summary::tsh::WeldLegSize) = x;
+    m.M(cells::tubesheet::WeldLegSize) = x;
     if (type >= kFirstThroatType && type <= kLastWeldPlusWallType) a = x + ts;
     m.M(cells::flange::CornerWeldA) = a;
     m.M(cells::flange::CornerWeldB) = b;

@@ -12,6 +12,9 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/words.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"
@@ -111,36 +114,36 @@ void ASGBDL(Engine& e) {
 
     // Tube kind and fin density.
     const float kind = in(in::TubeKind);
-    m.M(TubeMaterial) = in(in::TubeMaterial);
-    m.M(TubeKindFin) = kind;
-    for (const MasterCell c : {TubeKindCopy, TubeType}) {
+    m.M(cells::bundle::TubeMaterial) = in(in::TubeMaterial);
+    m.M(cells::bundle::TubeKindFin) = kind;
+    for (const MasterCell c : {cells::bundle::TubeKindCopy, cells::bundle::TubeType}) {
         m.M(c) = kind;
         if (kind <= 0.f) m.M(c) = 1.f;
     }
     if (kind > 1.f) {
         for (const FinDensity& d : kFinDensities)
-            if (kind == d.kind) m.M(TubeType) = metricRun ? d.perMetre : d.perInch;
-        if (in(in::TubeFinDensity) > 0.f) m.M(TubeType) = in(in::TubeFinDensity);
+            if (kind == d.kind) m.M(cells::bundle::TubeType) = metricRun ? d.perMetre : d.perInch;
+        if (in(in::TubeFinDensity) > 0.f) m.M(cells::bundle::TubeType) = in(in::TubeFinDensity);
     }
     // Diameter and wall: the gauge, else the default by material class.
-    m.M(TubeOD) = in(in::TubeOD);
-    m.M(TubeWall) = in(in::TubeWall);
+    m.M(cells::bundle::TubeOD) = in(in::TubeOD);
+    m.M(cells::bundle::TubeWall) = in(in::TubeWall);
     const float gauge = in(in::TubeGauge);
     if (in(in::TubeWall) <= 0.f && gauge > 0.f) {
         const long g = toInt(gauge);
         for (const Gauge& row : kGauges)
-            if (row.number == g) m.M(TubeWall) = usInput ? row.inch : row.mm;
+            if (row.number == g) m.M(cells::bundle::TubeWall) = usInput ? row.inch : row.mm;
     }
-    if (m.M(TubeWall) <= 0.f) {
+    if (m.M(cells::bundle::TubeWall) <= 0.f) {
         float temperature = 0.f;
-        PROP(e, propcode::GeneralData, m.M(TubeMaterial), temperature, 0.f, 0.f);
+        PROP(e, propcode::GeneralData, m.M(cells::bundle::TubeMaterial), temperature, 0.f, 0.f);
         const bool alloy = e.materials.matProp(matprop::TypeIndex) > 2.f;
-        m.M(TubeWall) = alloy ? (usInput ? kAlloyWallIn : kAlloyWallMm)
+        m.M(cells::bundle::TubeWall) = alloy ? (usInput ? kAlloyWallIn : kAlloyWallMm)
                               : (usInput ? kCarbonWallIn : kCarbonWallMm);
         if (gauge > 0.f) PUTMSG(e, code::msgno::GaugeNotFound, msg::Warning);
     }
     // Tube count and length (a length in feet in US input).
-    m.M(TubeValue1130) = in(in::TubeValue1130);
+    m.M(cells::bundle::TubeToleranceMark) = in(in::TubeValue1130);
     m.M(cells::bundle::TubeCount) = in(in::TubeCount);
     m.M(cells::bundle::TubeLength) = in(in::TubeLength);
     if (m.M(cells::bundle::TubeLength) <= 0.f) {
@@ -152,39 +155,39 @@ void ASGBDL(Engine& e) {
         }
     }
     // Finned tubes: fins per inch, then the root geometry unless both values are given.
-    if (m.M(TubeType) > 1.f) {
-        float fins = m.M(TubeType);
+    if (m.M(cells::bundle::TubeType) > 1.f) {
+        float fins = m.M(cells::bundle::TubeType);
         if (metricRun && fins > 2.f) fins = snapDensity(fins * kInchPerMetre);
         float root = in(in::FinRootDiameter), wallUnder = in(in::FinRootWall);
         if (!(root > 0.f && wallUnder > 0.f)) {
             const FinGeometry g =
-                FINGEO(e, m.M(TubeOD), m.M(TubeWall), fins, in(in::TubeFinHeight));
+                FINGEO(e, m.M(cells::bundle::TubeOD), m.M(cells::bundle::TubeWall), fins, in(in::TubeFinHeight));
             root = g.root;
             wallUnder = g.wallUnder;
         }
-        m.M(FinRootDiameter) = root;
-        m.M(FinRootWall) = wallUnder;
+        m.M(cells::bundle::FinRootDiameter) = root;
+        m.M(cells::bundle::FinRootWall) = wallUnder;
     }
     // Layout angle.
     const float angle = in(in::LayoutAngle);
-    m.M(TubeLayoutCode) = angle == kAngle60   ? 2.f
+    m.M(cells::bundle::TubeLayoutCode) = angle == kAngle60   ? 2.f
                           : angle == kAngle90 ? 3.f
                           : angle == kAngle45 ? 4.f
                                               : 1.f;
     // Passes; a U-tube bundle has at least two.
     const bool rearU = in(in::RearHeadType) == kRearU;
-    m.M(TubePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
-    if (rearU && in(in::TubePasses) < 2.f) in(in::TubePasses) = m.M(TubePasses) = 2.f;
-    const float passes = m.M(TubePasses);
+    m.M(cells::side::TubeSidePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
+    if (rearU && in(in::TubePasses) < 2.f) in(in::TubePasses) = m.M(cells::side::TubeSidePasses) = 2.f;
+    const float passes = m.M(cells::side::TubeSidePasses);
     // Pass-partition plate materials.
     if (passes == 2.f && in(in::PassPlateMaterial) > 0.f)
-        m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
+        m.M(cells::bundle::FrontPassPlateMaterial) = in(in::PassPlateMaterial);
     if (passes > 2.f) {
-        if (in(in::PassPlateMaterial) > 0.f) m.M(PassPlateMaterial) = in(in::PassPlateMaterial);
-        if (in(in::PassPlateMaterial2) > 0.f) m.M(PassPlateMaterial2) = in(in::PassPlateMaterial2);
+        if (in(in::PassPlateMaterial) > 0.f) m.M(cells::bundle::FrontPassPlateMaterial) = in(in::PassPlateMaterial);
+        if (in(in::PassPlateMaterial2) > 0.f) m.M(cells::bundle::RearPassPlateMaterial) = in(in::PassPlateMaterial2);
     }
     // Pass-partition type.
-    float& ppType = m.M(PassPartitionType);
+    float& ppType = m.M(cells::bundle::PassPartitionType);
     ppType = in(in::PassPartitionType);
     if (rearU && passes >= 4.f && ppType > 1.f) {
         ppType = 1.f;
@@ -193,27 +196,27 @@ void ASGBDL(Engine& e) {
     if (ppType <= 0.f && passes >= 4.f)
         ppType = rearU ? 1.f : longitudinalBaffleShell(in(in::ShellType)) ? 3.f : 2.f;
     // Single copies.
-    m.M(PassPlate2Value) = m.M(BaffleValue1157);
+    m.M(cells::bundle::RearPlateValue10) = m.M(cells::bundle::BaffleValue1157);
     for (const CellFromInput& c : kBundleCopies) copyInput(e, c);
     // Baffle type, material and orientation as entered.
-    m.M(BaffleType) = in(in::BaffleType);
-    m.M(BaffleCut1229) = in(in::BaffleCut);
-    m.M(BaffleOrientation) = in(in::BaffleOrientation);
-    m.M(BaffleMaterial) = in(in::BaffleMaterial);
-    if (in(in::BaffleMaterial) == 0.f) m.M(BaffleMaterial) = 1.f;
-    if (in(in::BaffleType) == kNoBaffles) m.M(BaffleMaterial) = 0.f;
+    m.M(cells::bundle::BaffleType) = in(in::BaffleType);
+    m.M(cells::bundle::BaffleCut1229) = in(in::BaffleCut);
+    m.M(cells::bundle::BaffleOrientation) = in(in::BaffleOrientation);
+    m.M(cells::bundle::BaffleMaterial) = in(in::BaffleMaterial);
+    if (in(in::BaffleMaterial) == 0.f) m.M(cells::bundle::BaffleMaterial) = 1.f;
+    if (in(in::BaffleType) == kNoBaffles) m.M(cells::bundle::BaffleMaterial) = 0.f;
     // The plate of slot 114 in shells F, G and H.
     if (longitudinalBaffleShell(in(in::ShellType))) {
-        if (m.M(Plate114Material) <= 0.f) m.M(Plate114Material) = m.M(BaffleMaterial);
-        if (in(in::Plate114Material) > 0.f) m.M(Plate114Material) = in(in::Plate114Material);
+        if (m.M(cells::bundle::LongBaffleMaterial) <= 0.f) m.M(cells::bundle::LongBaffleMaterial) = m.M(cells::bundle::BaffleMaterial);
+        if (in(in::Plate114Material) > 0.f) m.M(cells::bundle::LongBaffleMaterial) = in(in::Plate114Material);
     }
     // Baffle orientation.
-    const float type = m.M(BaffleType);
-    if (m.M(BaffleMaterial) > 0.f) {
-        float& orient = m.M(BaffleOrientation);
+    const float type = m.M(cells::bundle::BaffleType);
+    if (m.M(cells::bundle::BaffleMaterial) > 0.f) {
+        float& orient = m.M(cells::bundle::BaffleOrientation);
         if (type == code::real(code::Baffle::NoCutLines)) {
             orient = 0.f;
-            m.M(BaffleCut) = 0.f;
+            m.M(cells::bundle::BaffleCutPercent) = 0.f;
         } else if (type == code::real(code::Baffle::DoubleSegmental) ||
                    type == code::real(code::Baffle::TripleSegmental)) {
             if (orient <= 0.f) orient = 2.f;
@@ -224,18 +227,18 @@ void ASGBDL(Engine& e) {
     }
     // Count and spacings; the spacing divides the tube length evenly when not given.
     for (const CellFromInput& c : kBaffleCopies) copyInput(e, c);
-    if (m.M(BaffleSpacing) <= 0.f && m.M(BaffleCount) > 0.f)
-        m.M(BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(BaffleCount) + 1.f);
+    if (m.M(cells::bundle::BaffleSpacing) <= 0.f && m.M(cells::bundle::BaffleCount) > 0.f)
+        m.M(cells::bundle::BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(cells::bundle::BaffleCount) + 1.f);
     // Cuts of double- and triple-segmental baffles.
     if (type == code::real(code::Baffle::DoubleSegmental)) {
-        m.M(BaffleCut) = in(in::DoubleBaffleCut1);
-        m.M(BaffleCut2) = in(in::DoubleBaffleCut2);
+        m.M(cells::bundle::BaffleCutPercent) = in(in::DoubleBaffleCut1);
+        m.M(cells::bundle::SecondBaffleCut) = in(in::DoubleBaffleCut2);
     } else if (type == code::real(code::Baffle::TripleSegmental)) {
-        m.M(BaffleCut) = in(in::TripleBaffleCut1);
-        m.M(BaffleCut2) = in(in::TripleBaffleCut2);
-        m.M(BaffleCut3) = in(in::TripleBaffleCut3);
+        m.M(cells::bundle::BaffleCutPercent) = in(in::TripleBaffleCut1);
+        m.M(cells::bundle::SecondBaffleCut) = in(in::TripleBaffleCut2);
+        m.M(cells::bundle::ThirdBaffleCut) = in(in::TripleBaffleCut3);
         bool outOfRange = false;
-        for (const MasterCell c : {BaffleCut, BaffleCut2, BaffleCut3}) {
+        for (const MasterCell c : {cells::bundle::BaffleCutPercent, cells::bundle::SecondBaffleCut, cells::bundle::ThirdBaffleCut}) {
             const float cut = m.M(c);
             outOfRange |= (cut > 0.f && cut < kTripleCutLow) || cut > kTripleCutHigh;
         }
@@ -251,11 +254,11 @@ void ASGBDL(Engine& e) {
         front = 0.f;
     else if (front == 0.f)
         front = metricRun ? kProjectionMm : kProjectionIn;
-    if (m.M(TubeJointOption) == kTubeJointNoProjection) {
+    if (m.M(cells::bundle::TubeJointOption) == kTubeJointNoProjection) {
         front = rear = 0.f;
         in(in::FrontTubeProjection) = in(in::RearTubeProjection) = 0.f;
     }
-    if (m.M(RearTshMaterial) > 0.f) rear = front;
+    if (m.M(cells::tubesheet::RearTshMaterial) > 0.f) rear = front;
     if (in(in::RearTubeProjection) > 0.f) rear = in(in::RearTubeProjection);
 }
 

@@ -28,6 +28,8 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "materials/pipesize.h"
@@ -284,8 +286,8 @@ void ASGCMP(Engine& e) {
     if (r.m.M(cells::cylinder::ShellType) == kShellCode53 && r.m.M(col::Material, slot::ExpansionJoint) <= 0.f)
         r.m.M(col::Material, slot::ExpansionJoint) = 1.f;
     // Tube pitch above the tube outside diameter.
-    if (r.m.M(mcell::TubePitch) > 0.f && r.m.M(mcell::TubePitch) <= r.m.M(mcell::TubeOD)) {
-        r.m.M(mcell::TubePitch) = kPitchRatio * r.m.M(mcell::TubeOD);
+    if (r.m.M(cells::bundle::TubePitch) > 0.f && r.m.M(cells::bundle::TubePitch) <= r.m.M(cells::bundle::TubeOD)) {
+        r.m.M(cells::bundle::TubePitch) = kPitchRatio * r.m.M(cells::bundle::TubeOD);
         r.postFor(slot::Tubes, code::msgno::TubePitchRaised, msg::Warning);
     }
     // Rear head cylinders of codes 21 and 23.
@@ -322,7 +324,7 @@ void ASGCMP(Engine& e) {
     // Baffles below half the shell diameter.
     float shellDia = r.m.M(col::OD, slot::Shell);
     if (shellDia <= 0.f) shellDia = r.m.M(col::ID, slot::Shell);
-    const float baffle = r.m.M(mcell::BaffleDiameter);
+    const float baffle = r.m.M(cells::bundle::BaffleDiameter);
     if (shellDia > 0.f && baffle > 0.f && baffle < 0.5f * shellDia)
         r.post(code::msgno::SmallBaffle, msg::Warning);
     // Rear head M; a unit without a tube bundle.

@@ -65,7 +65,7 @@ void ASGCYL(Engine& e, long s) {
     m.M(col::OD, s) = in(kOD);
     m.M(kettle ? cyl::KettleID : col::ID, s) = in(kID);
     m.M(col::Thickness, s) = in(kThickness);
-    if (shell) m.M(mcell::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
+    if (shell) m.M(cells::cylinder::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
     if (head && m.M(col::Thickness, s) > 0.f) {
         m.M(cyl::HeadThkLimit, s) = m.M(col::Thickness, s);
         m.M(cyl::HeadFeedbackThk, s) = e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth
@@ -89,7 +89,7 @@ void ASGCYL(Engine& e, long s) {
         m.M(mcell::kEfficiencyColumn, s) = e.input.cell(in::KettleJointEfficiency);
     else
         m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
-    if (shell) m.M(mcell::ShellEfficiencyAgain) = e.input.cell(in::ShellJointEfficiency);
+    if (shell) m.M(cells::cylinder::ShellGivenE) = e.input.cell(in::ShellJointEfficiency);
     m.M(cyl::GivenCircEfficiency, s) = in(kBlockValue12);
 }
 

@@ -10,6 +10,9 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"
@@ -75,9 +78,9 @@ void ASGEXJ(Engine& e) {
     float s = t;
     if (t == 5.f) s = 6.f;
     if (t == 6.f) s = c == asme ? 3.f : 7.f;
-    m.M(ExpJointType) = m.M(ExpJointBaseType) = s;
+    m.M(cells::expjoint::ExpJointType) = m.M(cells::expjoint::ExpJointBaseType) = s;
     // Type code.
-    float& jointCode = m.M(ExpJointType);
+    float& jointCode = m.M(cells::expjoint::ExpJointType);
     if (option == kJoint) {
         if (jointCode > 0.f && jointCode < kJointCodeLimit) jointCode = s + kJointCodeBase;
         if (jointCode == kFlangedFlued + 1.f) jointCode = kFlangedFlued;
@@ -89,11 +92,11 @@ void ASGEXJ(Engine& e) {
     if (option == kJoint && t <= 0.f) {
         if (in(in::TshMethod) == kTshMethodRuvoz) jointCode = kFlangedFlued;
         if (in(in::TshMethod) <= 3.f) jointCode = kBellows;
-        if (m.M(TubesheetCodeSel) == 1.f) jointCode = kFlangedFlued;
+        if (m.M(cells::general::TubesheetCodeSel) == 1.f) jointCode = kFlangedFlued;
     }
     // Value 5 and the material as entered.
-    m.M(ExpJointValue5) = in(in::ExpJointValue1378);
-    float& material = m.M(ExpJointMaterial);
+    m.M(cells::expjoint::ExpJointValue5) = in(in::ExpJointValue1378);
+    float& material = m.M(cells::expjoint::ExpJointMaterial);
     if (in(in::ExpJointMaterial) > 0.f) material = in(in::ExpJointMaterial);
     // Default material of a required joint.
     if (option == kJoint && material <= 0.f) {
@@ -121,9 +124,9 @@ void ASGEXJ(Engine& e) {
     if (option == kNoJoint) jointCode = kNoJointCode;
     // The joint's values in their order.
     for (const CellFromInput& x : kExpJointCopies) copyInput(e, x);
-    if (m.M(ShellSideCorrosionCell) == -1.f && m.M(ExpJointCorrosion) <= 0.f)
-        m.M(ExpJointCorrosion) = -1.f;
-    if (t == kTypeFour) m.M(ExpJointCell119_15) = 2.f;
+    if (m.M(cells::side::ShellSideCorrosion) == -1.f && m.M(cells::side::ExpJointCorrosion) <= 0.f)
+        m.M(cells::side::ExpJointCorrosion) = -1.f;
+    if (t == kTypeFour) m.M(cells::tubesheet::JointBellowsEnd) = 2.f;
     for (const CellFromInput& x : kExpJointLateCopies) copyInput(e, x);
     // Vapor belt.
     if (in(in::ShellType) == kShellV) {
@@ -134,14 +137,14 @@ void ASGEXJ(Engine& e) {
             m.M(cells::expjoint::ExpJointOD) =
                 in(in::VaporBeltID) + 2.f * in(in::VaporBeltThickness);
         if (in(in::VaporBeltOD) > 0.f) m.M(cells::expjoint::ExpJointOD) = in(in::VaporBeltOD);
-        m.M(ExpJointOuterCylThk) = m.M(ExpJointThickness) = in(in::VaporBeltThickness);
-        m.M(ExpJointValue9) = in(in::VaporBeltValue2874);
-        m.M(ExpJointValue5) = kVaporBeltValue5;
+        m.M(cells::expjoint::ExpJointOuterCylThk) = m.M(cells::expjoint::BellowsPlyThickness) = in(in::VaporBeltThickness);
+        m.M(cells::expjoint::BellowsConvolutedLength) = in(in::VaporBeltValue2874);
+        m.M(cells::expjoint::ExpJointValue5) = kVaporBeltValue5;
     }
     // The thickness pairs of a jacket type of slot 115. The nozzle step sets that type
     // only later in the assignment, so in a run that starts clean this finds none; the
     // order is kept, as the nozzle step writes the same cells for its own jackets.
-    const float jacket = m.M(JacketNozzleType);
+    const float jacket = m.M(cells::expjoint::JacketNozzleType);
     if (jacket == kJacketTypeLow || jacket == kJacketTypeHigh)
         for (const CellFromInput& x : kJacketPairCopies) copyInput(e, x);
     // End values and the second material.
@@ -149,7 +152,7 @@ void ASGEXJ(Engine& e) {
     // A bellows with option 2 on either side.
     if (jointCode == kBellows &&
         (in(in::ShellSideOption586) == 2.f || in(in::TubeSideOption1116) == 2.f))
-        m.M(ExpJointCell119_16) = 2.f;
+        m.M(cells::expjoint::ZeroStiffnessJointForm) = 2.f;
 }
 
 }  // namespace kalvo

@@ -24,6 +24,8 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/supports.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "materials/prop.h"
@@ -124,7 +126,7 @@ void ASGFLG(Engine& e, long F, long G, long K) {
     if (cell(in::TubeSideOption597) == 2.f) {
         m.M(cells::cylinder::FrontSideFlag) = 1.f;
         m.M(cells::cylinder::RearSideFlag) = 1.f;
-        m.M(mcell::SideOption) = kSideOptionFromFlag;
+        m.M(cells::general::SideOption) = kSideOptionFromFlag;
     }
     // Materials; a shared bolting or gasket keeps the first material given, except that
     // the shell flange at the front of a front head C brings its own bolting.
@@ -186,8 +188,8 @@ void ASGFLG(Engine& e, long F, long G, long K) {
         PUTMSG(e, code::msgno::FacingNeedsRingJoint, msg::Warning);
     // The flange flag.
     copyGiven(st.flag, arr(in::FlangeFlagArray));
-    if (m.M(mcell::SideOption) <= 0.f && st.flag == kFlagOption)
-        m.M(mcell::SideOption) = kSideOptionFromFlag;
+    if (m.M(cells::general::SideOption) <= 0.f && st.flag == kFlagOption)
+        m.M(cells::general::SideOption) = kSideOptionFromFlag;
     if (st.flag == kFlagOption) m.M(flange::OptionFlag, F) = 1.f;
     // Dimensions, each taken when given.
     copyGiven(m.M(col::OD, F), arr(in::FlangeODArray));
@@ -381,8 +383,8 @@ void ASGFLD(Engine& e) {
         if (m.M(flange::Facing, F) <= 0.f) m.M(flange::Facing, F) = 1.f;
     }
     // Support cells.
-    m.M(mcell::SupportCell48Col30) = input(in::SupportValue962);
-    m.M(mcell::SupportCell48Col18) = input(in::SupportValue963);
+    m.M(cells::supports::SupportCell48Col30) = input(in::SupportValue962);
+    m.M(cells::supports::SupportCell48Col18) = input(in::SupportValue963);
 }
 
 }  // namespace kalvo

@@ -23,6 +23,8 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/messages.h"
@@ -235,12 +237,12 @@ void ASGNOZ(Engine& e) {
     // Flange ratings of the sides and the side values.
     for (const long side : {kShell, kTube}) {
         const float r = ratingOf(sideIn(side, in::nozside::RatingIndex));
-        if (r > 0.f) m.M(side == kShell ? mcell::ShellNozzleRating : mcell::TubeNozzleRating) = r;
+        if (r > 0.f) m.M(side == kShell ? cells::side::ShellNozzleRating : cells::side::TubeNozzleRating) = r;
     }
-    m.M(mcell::NozzleSideValue1806) = sideIn(kShell, in::nozside::SideValue6);
-    m.M(mcell::NozzleSideValue1826) = sideIn(kTube, in::nozside::SideValue6);
-    m.M(mcell::ShellPartMaterial) = input(in::NozzlePartMaterial(kShell));
-    m.M(mcell::TubePartMaterial) = input(in::NozzlePartMaterial(kTube));
+    m.M(cells::side::NozzleSideValue1806) = sideIn(kShell, in::nozside::SideValue6);
+    m.M(cells::side::NozzleSideValue1826) = sideIn(kTube, in::nozside::SideValue6);
+    m.M(cells::side::ShellPartMaterial) = input(in::NozzlePartMaterial(kShell));
+    m.M(cells::side::TubePartMaterial) = input(in::NozzlePartMaterial(kTube));
 
     // Type indices of the shell material and the front-head material.
     const MaterialClass shellClass = classOf(e, m.M(col::Material, slot::Shell));
@@ -430,7 +432,7 @@ void ASGNOZ(Engine& e) {
     }
     // The nozzle rating value.
     if (input(in::NozzleRatingValue) > 0.f)
-        m.M(mcell::NozzleRatingValue) = input(in::NozzleRatingValue);
+        m.M(cells::general::NozzleDistanceRule) = input(in::NozzleRatingValue);
 }
 
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/filelayer.h"
@@ -101,8 +102,8 @@ float saddleDiameter(const Engine& e, float f) {
     }
     float d = m.M(col::OD, slot::Shell) / f;
     if (d <= 0.f) d = m.M(col::ID, slot::Shell) / f;
-    if (d <= 0.f) d = m.M(mcell::ShellODForLater) / f;
-    if (d <= 0.f) d = m.M(mcell::ShellIDForLater) / f + 1.f;
+    if (d <= 0.f) d = m.M(cells::general::ShellODForLater) / f;
+    if (d <= 0.f) d = m.M(cells::general::ShellIDForLater) / f + 1.f;
     return d;
 }
 
@@ -163,7 +164,7 @@ void horizontalSupports(Engine& e, long t) {
     m.M(sup::Distance, kSaddleB) = in(in::SaddleBDistance);
     m.M(sup::LocationValue, kSaddleA) = m.M(sup::LocationValue, kSaddleB) =
         in(in::SupportLocationValue);
-    m.M(mcell::SaddleContactAngle) = in(in::SaddleContactAngle);
+    m.M(cells::supports::SaddleAngle) = in(in::SaddleContactAngle);
     if (t == kFourSaddles) {
         for (const auto& [s, from] :
              {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
@@ -181,7 +182,7 @@ void horizontalSupports(Engine& e, long t) {
     }
     for (const mcell::CellFromInput& c : mcell::kSaddleFills)
         if (m.M(c.cell) <= 0.f) m.M(c.cell) = in(c.input);
-    m.M(mcell::SaddleBBasePlate) = m.M(mcell::SaddleABasePlate);
+    m.M(cells::supports::SaddleBBasePlate) = m.M(cells::supports::SaddleABasePlate);
 }
 
 void verticalSupports(Engine& e) {
@@ -207,11 +208,11 @@ void verticalSupports(Engine& e) {
     m.M(sup::Angle, kSaddleA) = in(in::VerticalSupportAngle(1));
     m.M(col::TypeCode, kSaddleA) = kVerticalSupportCode;
     m.M(sup::Option, kSaddleA) = in(in::SupportOption);
-    if (m.M(mcell::SaddleABasePlate) <= 0.f) {
+    if (m.M(cells::supports::SaddleABasePlate) <= 0.f) {
         if (in(in::LegBasePlateThickness) > 0.f)
-            m.M(mcell::SaddleABasePlate) = in(in::LegBasePlateThickness);
+            m.M(cells::supports::SaddleABasePlate) = in(in::LegBasePlateThickness);
         else if (in(in::BasePlateThickness) > 0.f)
-            m.M(mcell::SaddleABasePlate) = in(in::BasePlateThickness);
+            m.M(cells::supports::SaddleABasePlate) = in(in::BasePlateThickness);
     }
     for (const mcell::CellFromInputs& c : mcell::kLegFills) {
         if (m.M(c.cell) > 0.f) continue;
@@ -220,9 +221,9 @@ void verticalSupports(Engine& e) {
         else if (in(c.second) > 0.f)
             m.M(c.cell) = in(c.second);
     }
-    if (m.M(mcell::BoltHoleCentres) <= 0.f)
-        m.M(mcell::BoltHoleCentres) = in(in::LegBoltHoleCentres);
-    m.M(mcell::WearPlateThickness) = in(in::LegWearPlateThk);
+    if (m.M(cells::supports::SaddleBoltSpacing) <= 0.f)
+        m.M(cells::supports::SaddleBoltSpacing) = in(in::LegBoltHoleCentres);
+    m.M(cells::supports::WearPlate) = in(in::LegWearPlateThk);
     // Support distance, held in input 1416 from here on.
     float d = 0.f;
     if (in(in::VerticalSupportDistance) > 0.f) {

@@ -23,6 +23,8 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/messages.h"
@@ -138,7 +140,7 @@ void ASGTSH(Engine& e, long s) {
     const float frontHead = input(in::FrontHeadType), rear = input(in::RearHeadType);
 
     // Double-tubesheet type and material.
-    m.M(mcell::DoubleTubesheetType) = input(in::DoubleTubesheetType);
+    m.M(cells::kettle::DoubleTubesheetType) = input(in::DoubleTubesheetType);
     m.M(col::Material, s) = input(in::TubesheetMaterial);
     // Type code.
     const float typeIn = input(in::TubesheetExtension);
@@ -173,32 +175,32 @@ void ASGTSH(Engine& e, long s) {
         m.M(col::TypeCode, second) = 1.f;
     }
     // Mean metal temperatures of the two sides, from the first source that has one.
-    if (m.M(mcell::TubeSideMeanMetalTemp) == 0.f) {
-        m.M(mcell::TubeSideMeanMetalTemp) = firstNonZero(
+    if (m.M(cells::side::TubeSideMeanMetalTemp) == 0.f) {
+        m.M(cells::side::TubeSideMeanMetalTemp) = firstNonZero(
             e, {in::TubeSideMeanMetalTemp, in::TubeSideMeanMetalTemp2, in::TubeSideMeanMetalTemp3});
         if (front && nonZero(input(in::TubeSideMeanMetalTemp3)))
             PUTMSG(e, code::msgno::MeanMetalTempAlternative, msg::Note);
     }
-    if (m.M(mcell::ShellSideMeanMetalTemp) == 0.f)
-        m.M(mcell::ShellSideMeanMetalTemp) = firstNonZero(
+    if (m.M(cells::side::ShellSideMeanMetalTemp) == 0.f)
+        m.M(cells::side::ShellSideMeanMetalTemp) = firstNonZero(
             e,
             {in::ShellSideMeanMetalTemp, in::ShellSideMeanMetalTemp2, in::ShellSideMeanMetalTemp3});
     // Tubesheet mean metal temperature: given, else the larger of the two sides.
-    float& tshMetal = m.M(mcell::TubesheetMeanMetalTemp);
+    float& tshMetal = m.M(cells::general::TubesheetMeanMetalTemp);
     if (tshMetal == 0.f) tshMetal = input(in::TubesheetMeanMetalTemp);
     if (tshMetal <= 0.f)
-        tshMetal = std::max(m.M(mcell::ShellSideMeanMetalTemp), m.M(mcell::TubeSideMeanMetalTemp));
+        tshMetal = std::max(m.M(cells::side::ShellSideMeanMetalTemp), m.M(cells::side::TubeSideMeanMetalTemp));
     // Corrosion allowances of the tubesheets.
-    m.M(mcell::ShellSideTshCorrosion) = input(in::ShellSideTshCorrosion);
-    m.M(mcell::TubeSideTshCorrosion) = input(in::TubeSideTshCorrosion);
+    m.M(cells::side::ShellSideTshCorrosion) = input(in::ShellSideTshCorrosion);
+    m.M(cells::side::TubeSideTshCorrosion) = input(in::TubeSideTshCorrosion);
     // Tube joint type and its place in the joint order. A type outside 1 to 10 has no
     // place in the table: its order is 0.
     const float joint = input(in::TubeJointType);
-    m.M(mcell::TubeJointType) = joint;
-    if (joint > 0.f) m.M(mcell::TubeJointTypeGiven) = joint;
-    if (joint <= 0.f) m.M(mcell::TubeJointType) = kDefaultJointType;
-    const long order = toInt(m.M(mcell::TubeJointType));
-    m.M(mcell::TubeJointOrder) = order >= 1 && order <= static_cast<long>(kJointOrder.size())
+    m.M(cells::bundle::TubeJointType) = joint;
+    if (joint > 0.f) m.M(cells::kettle::TubeJointTypeGiven) = joint;
+    if (joint <= 0.f) m.M(cells::bundle::TubeJointType) = kDefaultJointType;
+    const long order = toInt(m.M(cells::bundle::TubeJointType));
+    m.M(cells::bundle::TubeJointOrder) = order >= 1 && order <= static_cast<long>(kJointOrder.size())
                                      ? kJointOrder[static_cast<std::size_t>(order - 1)]
                                      : 0.f;
     // Tubesheet design temperature: given, else the larger of the side temperatures.
@@ -207,7 +209,7 @@ void ASGTSH(Engine& e, long s) {
     if (tshDesign <= 0.f)
         tshDesign = std::max(m.M(cells::side::DesignTemp, slot::ShellSide),
                              m.M(cells::side::DesignTemp, slot::TubeSide));
-    m.M(mcell::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
+    m.M(cells::kettle::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
     m.M(tsh::TubeSideRecess, s) = input(in::TubesheetValue1019);
     // The tubesheet's own block.
     auto blk = [&](long k) { return input(b + k); };
@@ -247,9 +249,9 @@ void ASGTSH(Engine& e, long s) {
             if (*mat <= 0.f) *mat = 1.f;
     }
     // Tube value and the clad-layer marks of both tubesheets.
-    m.M(mcell::TubeValue95) = input(in::TubeValue95);
-    if (m.M(cells::tubesheet::FrontTshThickness) > 0.f) m.M(mcell::FrontCladMark) = 1.f;
-    if (m.M(cells::tubesheet::RearTshThickness) > 0.f) m.M(mcell::RearCladMark) = 1.f;
+    m.M(cells::bundle::TubeValue95) = input(in::TubeValue95);
+    if (m.M(cells::tubesheet::FrontTshThickness) > 0.f) m.M(cells::tubesheet::FrontCladMark) = 1.f;
+    if (m.M(cells::tubesheet::RearTshThickness) > 0.f) m.M(cells::tubesheet::RearCladMark) = 1.f;
 }
 
 }  // namespace kalvo

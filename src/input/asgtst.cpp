@@ -10,6 +10,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
+#include "core/cells/cylinder.h"
 #include "engine.h"
 #include "input/assign.h"
 
@@ -54,10 +55,10 @@ void ASGTST(Engine& e) {
     for (long s = slot::FirstSidePair; s < slot::TestRatios; ++s)
         copyPair(e, s, in::FirstSidePair + 2 * (s - slot::FirstSidePair));
     // Test-pressure ratios.
-    m.M(mcell::ShellTestRatio) =
+    m.M(cells::cylinder::ShellTestRatio) =
         testRatio(input(in::ShellTestRatio), m.M(cells::side::TestPressure, slot::ShellSide),
                   m.M(cells::side::DesignPressure, slot::ShellSide));
-    m.M(mcell::TubeTestRatio) =
+    m.M(cells::cylinder::TubeTestRatio) =
         testRatio(input(in::TubeTestRatio), m.M(cells::side::TestPressure, slot::TubeSide),
                   m.M(cells::side::DesignPressure, slot::TubeSide));
     // The pairs of slots 185 and 188 to 192.

@@ -23,6 +23,13 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/gasket.h"
+#include "core/cells/bundle.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/flange.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/asgcov.h"
 #include "input/asgcyl.h"
@@ -152,7 +159,7 @@ void ASGGEN(Engine& e) {
     const float t0 = toInt(a.in(in::UnitSystem)) <= 1 ? kAmbientUs : kAmbientMetric;
     // Selectors and temperatures.
     const float method = a.in(in::TshMethod);
-    copyDefault(a.m.M(TshMethodSel), method == 9.f ? 4.f : method, 1.f);
+    copyDefault(a.m.M(cells::general::TemaClass), method == 9.f ? 4.f : method, 1.f);
     copyDefault(a.m.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
     a.m.M(cells::side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
     a.m.M(cells::side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);
@@ -172,32 +179,32 @@ void ASGGEN(Engine& e) {
     const float rhoS = a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut)
                                                             : (rhoIn + rhoOut) / 2.f;
     const float rhoT = (a.in(in::TubeSideDensityIn) + a.in(in::TubeSideDensityOut)) / 2.f;
-    a.m.M(ShellSideMeanDensity) = rhoS;
-    a.m.M(TubeSideMeanDensity) = rhoT;
+    a.m.M(cells::kettle::ShellSideMeanDensity) = rhoS;
+    a.m.M(cells::cylinder::TubeSideMeanDensity) = rhoT;
     // Specific weights by the run's unit system.
     const long u = toInt(a.rc(rc::UnitSystem));
     float gammaS = 0.f, gammaT = 0.f, gamma0 = 0.f;
     if (u <= code::value(code::UnitSystem::UsCustomary)) {
         gammaS = rhoS / kCubicInchesPerFoot;
         gammaT = rhoT / kCubicInchesPerFoot;
-        a.m.M(WaterDensity) = kWaterUs;
+        a.m.M(cells::cylinder::WaterDensity) = kWaterUs;
         gamma0 = kWaterWeightUs;
     } else if (u == code::value(code::UnitSystem::SI)) {
         gammaS = rhoS * kGravity / kCubicMmPerM;
         gammaT = rhoT * kGravity / kCubicMmPerM;
-        a.m.M(WaterDensity) = kWaterSi;
+        a.m.M(cells::cylinder::WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightSi;
     } else {
         gammaS = rhoS / kCubicMmPerM;
         gammaT = rhoT / kCubicMmPerM;
-        a.m.M(WaterDensity) = kWaterSi;
+        a.m.M(cells::cylinder::WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightMetric;
     }
     if (gammaS == 0.f) gammaS = gamma0;
     if (gammaT == 0.f) gammaT = gamma0;
     a.m.M(cells::side::SpecificWeight, sideS) = gammaS;
     a.m.M(cells::side::SpecificWeight, sideT) = gammaT;
-    a.m.M(DefaultSpecificWeight) = gamma0;
+    a.m.M(cells::general::DefaultSpecificWeight) = gamma0;
     // Pressure factor and head gradients.
     const float f = pressureFactor(a.in(in::UnitSystem), a.m.M(cells::general::DesignCodeSpec));
     const bool headS = a.in(in::ShellStaticHeadSwitch) == 2.f;
@@ -218,8 +225,8 @@ void ASGGEN(Engine& e) {
         if (h <= 0.f) h = kVerticalHeightFactor * a.in(in::ShellCylinderLength);
         heightS = heightT = h;
     }
-    a.m.M(ShellSideFluidHeight) = heightS;
-    a.m.M(TubeSideFluidHeight) = heightT;
+    a.m.M(cells::bundle::ShellSideFluidHeight) = heightS;
+    a.m.M(cells::bundle::TubeSideFluidHeight) = heightT;
     // Static heads.
     float hs = gs * heightS, ht = gt * heightT;
     if (a.in(in::ShellStaticHead) > 0.f) hs = a.in(in::ShellStaticHead);
@@ -227,17 +234,17 @@ void ASGGEN(Engine& e) {
     if (!headS) hs = 0.f;
     if (!headT) ht = 0.f;
     // Side design pressures.
-    a.m.M(ShellSideStaticHead) = hs;
-    a.m.M(ShellSideEnteredPressure) = a.in(in::ShellSideDesignPressure);
+    a.m.M(cells::bundle::ShellSideStaticHead) = hs;
+    a.m.M(cells::bundle::ShellSideEnteredPressure) = a.in(in::ShellSideDesignPressure);
     a.m.M(cells::side::DesignPressure, sideS) = a.in(in::ShellSideDesignPressure) + hs;
     a.rc(rc::ShellSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideS) * f;
-    a.m.M(ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
+    a.m.M(cells::side::ShellSideVacuumPressure) = a.in(in::ShellSideVacuumPressure);
     a.rc(rc::ShellSideExtPressure) = a.in(in::ShellSideVacuumPressure) * f;
-    a.m.M(TubeSideStaticHead) = ht;
-    a.m.M(TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
+    a.m.M(cells::bundle::TubeSideStaticHead) = ht;
+    a.m.M(cells::bundle::TubeSideEnteredPressure) = a.in(in::TubeSideDesignPressure);
     a.m.M(cells::side::DesignPressure, sideT) = a.in(in::TubeSideDesignPressure) + ht;
     a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
-    a.m.M(TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
+    a.m.M(cells::side::TubeSideVacuumPressure) = a.in(in::TubeSideVacuumPressure);
     a.rc(rc::TubeSideExtPressure) = a.in(in::TubeSideVacuumPressure) * f;
     // Design pressure against the other side's vacuum.
     const float code3 =
@@ -252,8 +259,8 @@ void ASGGEN(Engine& e) {
     a.rc(rc::ShellSideTestPressure) = a.in(in::ShellSideTestPressure) * f;
     a.m.M(cells::side::TestPressure, sideT) = a.in(in::TubeSideTestPressure);
     a.rc(rc::TubeSideTestPressure) = a.in(in::TubeSideTestPressure) * f;
-    a.m.M(ShellSideTemp587) = a.in(in::ShellSideTemp587);
-    a.m.M(TubeSideTemp599) = a.in(in::TubeSideTemp599);
+    a.m.M(cells::side::ShellSideTemp587) = a.in(in::ShellSideTemp587);
+    a.m.M(cells::side::TubeSideTemp599) = a.in(in::TubeSideTemp599);
     // Test conditions in place of the design conditions.
     const long en = code::value(code::DesignCode::En13445);
     if (a.in(in::RaisedAllowableOption) == 2.f && (k == 1 || k == en)) {
@@ -266,13 +273,13 @@ void ASGGEN(Engine& e) {
             if (a.m.M(cells::side::TestPressure, s) > 0.f) p = a.m.M(cells::side::TestPressure, s);
         }
         for (const MasterCell c :
-             {ShellSideTemp587, TubeSideTemp599, MasterCell{cells::side::DesignTemp, sideS},
+             {cells::side::ShellSideTemp587, cells::side::TubeSideTemp599, MasterCell{cells::side::DesignTemp, sideS},
               MasterCell{cells::side::DesignTemp, sideT}, MasterCell{cells::side::ExtDesignTemp, sideS},
               MasterCell{cells::side::ExtDesignTemp, sideT}, MasterCell{cells::side::MeanMetalTemp, sideT},
-              TubeSideTestValue})
+              cells::general::TubesheetMeanMetalTemp})
             a.m.M(c) = t0;
         a.m.M(cells::side::MeanMetalTemp, sideS) = t0 + kTestTempOffset;
-        a.m.M(ShellSideVacuumPressure) = a.m.M(TubeSideVacuumPressure) = 0.f;
+        a.m.M(cells::side::ShellSideVacuumPressure) = a.m.M(cells::side::TubeSideVacuumPressure) = 0.f;
         a.rc(rc::ShellSideExtPressure) = a.rc(rc::TubeSideExtPressure) = 0.f;
         a.rc(rc::ShellSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideS) * f;
         a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
@@ -289,7 +296,7 @@ void ASGGEN(Engine& e) {
         a.m.M(cells::side::DesignPressure, sideT) = a.m.M(cells::side::DesignPressure, sideS);
         a.rc(rc::TubeSideDesignPressure) = a.rc(rc::ShellSideDesignPressure);
         a.rc(rc::TubeSideCombinedPressure) = a.rc(rc::ShellSideCombinedPressure);
-        a.m.M(TubeSideVacuumPressure) = a.m.M(ShellSideVacuumPressure);
+        a.m.M(cells::side::TubeSideVacuumPressure) = a.m.M(cells::side::ShellSideVacuumPressure);
         a.rc(rc::TubeSideExtPressure) = a.rc(rc::ShellSideExtPressure);
         if (a.m.M(cells::side::DesignTemp, sideT) <= 0.f)
             a.m.M(cells::side::DesignTemp, sideT) = a.m.M(cells::side::DesignTemp, sideS);
@@ -297,13 +304,13 @@ void ASGGEN(Engine& e) {
     // Pressures against vacuum.
     a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS);
     a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT);
-    if (a.m.M(TubeSideVacuumPressure) != 0.f) {
-        a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS) - a.m.M(TubeSideVacuumPressure);
-        a.rc(rc::TubeSideVacuum) = a.m.M(TubeSideVacuumPressure);
+    if (a.m.M(cells::side::TubeSideVacuumPressure) != 0.f) {
+        a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS) - a.m.M(cells::side::TubeSideVacuumPressure);
+        a.rc(rc::TubeSideVacuum) = a.m.M(cells::side::TubeSideVacuumPressure);
     }
-    if (a.m.M(ShellSideVacuumPressure) != 0.f) {
-        a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT) - a.m.M(ShellSideVacuumPressure);
-        a.rc(rc::ShellSideVacuum) = a.m.M(ShellSideVacuumPressure);
+    if (a.m.M(cells::side::ShellSideVacuumPressure) != 0.f) {
+        a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT) - a.m.M(cells::side::ShellSideVacuumPressure);
+        a.rc(rc::ShellSideVacuum) = a.m.M(cells::side::ShellSideVacuumPressure);
     }
     // Single copies.
     a.m.M(cells::side::Corrosion, sideS) = a.in(in::ShellSideCorrosion);
@@ -316,46 +323,46 @@ void ASGGEN(Engine& e) {
     }
     a.m.M(cells::side::Pwht, sideS) = a.in(in::ShellSidePwht);
     a.m.M(cells::side::Pwht, sideT) = a.in(in::TubeSidePwht);
-    float& standard = a.m.M(MaterialStandardSel);
+    float& standard = a.m.M(cells::general::MaterialStandard);
     standard = a.in(in::MaterialStandard);
     if (standard <= 0.f) {
         standard = a.m.M(cells::general::DesignCodeSpec);
         if (standard == code::real(code::DesignCode::En13445)) standard = 5.f;
     }
-    a.m.M(Value101) = a.in(in::GeneralValue101);
-    a.m.M(Value102) = a.in(in::GeneralValue102) * f;
-    a.m.M(ShellSidePressure292) = a.in(in::ShellSidePressureValue) * f;
-    a.m.M(TubeSidePressure293) = a.in(in::TubeSidePressureValue) * f;
+    a.m.M(cells::tubesheet::FrontTshDiffExpansion) = a.in(in::GeneralValue101);
+    a.m.M(cells::supports::Value102) = a.in(in::GeneralValue102) * f;
+    a.m.M(cells::supports::ShellSidePressure292) = a.in(in::ShellSidePressureValue) * f;
+    a.m.M(cells::supports::TubeSidePressure293) = a.in(in::TubeSidePressureValue) * f;
     copyDefault(a.m.M(cells::general::Orientation), a.in(in::VesselOrientation), 1.f);
     if (a.in(in::TshMethod) == 3.f) {
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
             if (a.in(id) != 1.f) a.in(id) = 2.f;
         for (const long id : {in::ShellSideOption585, in::TubeSideOption597})
-            if (a.in(id) > 0.f) a.m.M(SideOption) = a.in(id);
+            if (a.in(id) > 0.f) a.m.M(cells::general::SideOption) = a.in(id);
     }
-    a.m.M(ShellSideStd1754) = a.in(in::ShellSideStd1754);
-    a.m.M(TubeSideStd1753) = a.in(in::TubeSideStd1753);
-    a.m.M(NozzleCount1769) = a.in(in::NozzleCount1769);
-    a.m.M(NozzleCount1770) = a.in(in::NozzleCount1770);
-    a.m.M(NozzleCount1813) = a.in(in::NozzleCount1813);
-    a.m.M(NozzleCount1833) = a.in(in::NozzleCount1833);
+    a.m.M(cells::side::ShellSideStd1754) = a.in(in::ShellSideStd1754);
+    a.m.M(cells::side::TubeSideStd1753) = a.in(in::TubeSideStd1753);
+    a.m.M(cells::general::NozzleAxisClearance) = a.in(in::NozzleCount1769);
+    a.m.M(cells::general::NozzleNeckClearance) = a.in(in::NozzleCount1770);
+    a.m.M(cells::general::ShellFlangeClearance) = a.in(in::NozzleCount1813);
+    a.m.M(cells::general::TubeFlangeClearance) = a.in(in::NozzleCount1833);
     a.m.M(cells::bolting::BoltingStandard) = a.in(in::BoltingStandard);
-    a.m.M(Value108) = a.in(in::GeneralValue108);
-    a.m.M(FrontPlateLength) = a.in(in::FrontPlateLength);
-    a.m.M(RearPlateLength) = a.in(in::RearPlateLength);
-    a.m.M(FrontPlateWidth) = a.in(in::FrontPlateWidth);
-    a.m.M(RearPlateWidth) = a.in(in::RearPlateWidth);
+    a.m.M(cells::side::Value108) = a.in(in::GeneralValue108);
+    a.m.M(cells::bundle::FrontPlateLength) = a.in(in::FrontPlateLength);
+    a.m.M(cells::bundle::RearPlateLength) = a.in(in::RearPlateLength);
+    a.m.M(cells::bundle::FrontPlateWidth) = a.in(in::FrontPlateWidth);
+    a.m.M(cells::bundle::RearPlateWidth) = a.in(in::RearPlateWidth);
     if (a.in(in::FrontPartitionThickness) > 0.f)
-        a.m.M(FrontPlateThickness) = a.m.M(FrontPlateThickness2) = a.in(in::FrontPartitionThickness);
+        a.m.M(cells::bundle::FrontPlateThickness) = a.m.M(cells::bundle::FrontPlateThicknessAgain) = a.in(in::FrontPartitionThickness);
     if (a.in(in::RearPartitionThickness) > 0.f)
-        a.m.M(RearPlateThickness) = a.m.M(RearPlateThickness2) = a.in(in::RearPartitionThickness);
-    if (a.in(in::EmptyWeight) > 0.f) a.m.M(EmptyWeight) = a.in(in::EmptyWeight);
-    if (a.in(in::FullWeight) > 0.f) a.m.M(FullWeight) = a.in(in::FullWeight);
+        a.m.M(cells::bundle::RearPlateThickness) = a.m.M(cells::bundle::RearPlateThicknessAgain) = a.in(in::RearPartitionThickness);
+    if (a.in(in::EmptyWeight) > 0.f) a.m.M(cells::general::EmptyWeight) = a.in(in::EmptyWeight);
+    if (a.in(in::FullWeight) > 0.f) a.m.M(cells::general::FullWeight) = a.in(in::FullWeight);
     else if (a.in(in::FullWeightPart1) > 0.f && a.in(in::FullWeightPart2) > 0.f)
-        a.m.M(FullWeight) = a.in(in::FullWeightPart1) + a.in(in::FullWeightPart2);
-    if (a.in(in::BundleWeight) > 0.f) a.m.M(BundleWeight) = a.in(in::BundleWeight);
+        a.m.M(cells::general::FullWeight) = a.in(in::FullWeightPart1) + a.in(in::FullWeightPart2);
+    if (a.in(in::BundleWeight) > 0.f) a.m.M(cells::general::BundleWeight) = a.in(in::BundleWeight);
     // Tubesheet code selector.
-    float& tshCode = a.m.M(TubesheetCodeSel);
+    float& tshCode = a.m.M(cells::general::TubesheetCodeSel);
     if (a.rc(rc::TshCodeLabel) > 0.f) tshCode = a.rc(rc::TshCodeLabel);
     if (a.in(in::TubesheetCode) > 0.f) tshCode = a.in(in::TubesheetCode);
     if (tshCode <= 0.f) tshCode = 1.f;
@@ -366,13 +373,13 @@ void ASGGEN(Engine& e) {
     else if (impinge == 3.f) impinge = 2.f;
     else if (impinge == 4.f) impinge = 3.f;
     else if (impinge == 5.f) impinge = 2.f;
-    a.m.M(ImpingementType) = impinge;
-    a.m.M(BaffleValue1157) = a.in(in::BaffleValue1157);
+    a.m.M(cells::bundle::ImpingementType) = impinge;
+    a.m.M(cells::bundle::BaffleValue1157) = a.in(in::BaffleValue1157);
     if (a.in(in::ImpingementPresence) > 0.f && a.given(in::BaffleValue1157) != 1.f)
-        a.m.M(BaffleValue1157) = kImpingementDefault;
+        a.m.M(cells::bundle::BaffleValue1157) = kImpingementDefault;
     // Pass-partition orientation: from the nozzles of the front (location 2) and rear
     // (location 8) heads when not given.
-    a.m.M(FrontPartitionOrientation) = a.m.M(RearPartitionOrientation) =
+    a.m.M(cells::bundle::FrontPartitionOrientation) = a.m.M(cells::bundle::RearPartitionOrientation) =
         a.in(in::PassPartitionOrientation);
     if (a.given(in::PassPartitionOrientation) != 1.f) {
         struct Angles {
@@ -388,17 +395,17 @@ void ASGGEN(Engine& e) {
             at->a90 |= ang == 90.f;
             at->a270 |= ang == 270.f;
         }
-        for (const auto& [g, cell] : {std::pair{front, FrontPartitionOrientation},
-                                      std::pair{rear, RearPartitionOrientation}}) {
+        for (const auto& [g, cell] : {std::pair{front, cells::bundle::FrontPartitionOrientation},
+                                      std::pair{rear, cells::bundle::RearPartitionOrientation}}) {
             if (g.a0 && g.a180) a.m.M(cell) = 1.f;
             if (g.a90 && g.a270) a.m.M(cell) = 2.f;
         }
     }
-    a.m.M(Value1219) = a.in(in::BaffleValue1219);
-    a.m.M(Value114) = a.in(in::GeneralValue114);
+    a.m.M(cells::bundle::Value1219) = a.in(in::BaffleValue1219);
+    a.m.M(cells::rearjoint::Selector) = a.in(in::GeneralValue114);
     if (a.in(in::GeneralValue114) <= 0.f && a.in(in::RearHeadType) == 5.f &&
         a.in(in::TubePasses) <= 1.f)
-        a.in(in::GeneralValue114) = a.m.M(Value114) = 2.f;
+        a.in(in::GeneralValue114) = a.m.M(cells::rearjoint::Selector) = 2.f;
     // ASME Division 2 forms.
     if (a.in(in::DivisionFlag) == 2.f) a.in(in::SaddleDivision2) = a.in(in::DivisionForm1736) = 2.f;
     // Gasket values, in the order of their slots.
@@ -422,9 +429,9 @@ void ASGKD5(Engine& e) {
         a.m.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
     }
     a.m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
-    for (const MasterCell c : {mcell::RearTshMaterial, mcell::RearCylMaterial,
-                               mcell::ShellCoverCylMaterial, mcell::FrontCoverFlangeMaterial,
-                               mcell::FirstGasketMaterial})
+    for (const MasterCell c : {cells::tubesheet::RearTshMaterial, cells::cylinder::RearCylMaterial,
+                               cells::cylinder::ShellCoverCylMaterial, cells::flange::FrontCoverFlangeMaterial,
+                               cells::gasket::FirstGasketMaterial})
         a.m.M(c) = 0.f;
 }
 

@@ -26,6 +26,9 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/messages.h"
@@ -90,22 +93,22 @@ struct Derive {
 
 // B. Shell diameters for later steps and the kettle weir.
 void shellDiametersAndWeir(Derive& d) {
-    if (d.m.M(mcell::ShellODForLater) <= 0.f) d.m.M(mcell::ShellODForLater) = d.m.M(col::OD, slot::Shell);
-    if (d.m.M(mcell::ShellIDForLater) <= 0.f) d.m.M(mcell::ShellIDForLater) = d.m.M(col::ID, slot::Shell);
+    if (d.m.M(cells::general::ShellODForLater) <= 0.f) d.m.M(cells::general::ShellODForLater) = d.m.M(col::OD, slot::Shell);
+    if (d.m.M(cells::general::ShellIDForLater) <= 0.f) d.m.M(cells::general::ShellIDForLater) = d.m.M(col::ID, slot::Shell);
     if (code::is(d.in(in::ShellType), code::Shell::K)) {
-        if (d.m.M(mcell::KettleWeirValue) <= 0.f)
-            d.m.M(mcell::KettleWeirValue) = d.in(in::KettleWeirValue);
+        if (d.m.M(cells::kettle::WeirValue) <= 0.f)
+            d.m.M(cells::kettle::WeirValue) = d.in(in::KettleWeirValue);
         bool weirNozzle = false;
         for (long s = kFirstNeck; s <= kLastNeck; ++s)
             weirNozzle |= d.m.M(cells::nozzle::NozzleLocation, s) == kKettleWeirLocation;
         const float option = d.in(in::KettleWeirOption);
         if (option != 1.f && (option == 2.f || !weirNozzle)) {
-            d.m.M(mcell::KettleWeirType) = -1.f;
-            d.m.M(mcell::KettleWeirValue) = 0.f;
+            d.m.M(cells::kettle::WeirType) = -1.f;
+            d.m.M(cells::kettle::WeirValue) = 0.f;
         }
     }
     if (code::is(d.m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
-        d.m.M(mcell::TubeSideStd1753) = d.m.M(mcell::ShellSideStd1754);
+        d.m.M(cells::side::TubeSideStd1753) = d.m.M(cells::side::ShellSideStd1754);
 }
 
 // C, D. Cladding of the shell components.
@@ -153,7 +156,7 @@ void cladding(Derive& d) {
 void inletEnd(Derive& d) {
     if (!code::is(d.in(in::ShellType), code::Shell::E)) return;
     long p = 0, q = 0;  // the last nozzle of each end without an inlet flow
-    float& inlet = d.m.M(mcell::ShellInletEnd);
+    float& inlet = d.m.M(cells::nozzle::ShellInletEnd);
     for (long s = kFirstNeck; s <= kLastNeck; ++s) {
         const float loc = d.m.M(cells::nozzle::NozzleLocation, s),
                     flow = d.m.M(cells::nozzle::NozzleKind, s);
@@ -188,13 +191,13 @@ void inletEnd(Derive& d) {
 // shell type; false when the shell type has none.
 bool centralLength(Derive& d, float& c) {
     using namespace mcell;
-    const float s = d.m.M(BaffleSpacing), length = d.m.M(cells::bundle::TubeLength);
-    float& n = d.m.M(BaffleCount);
-    const bool type5 = code::is(d.m.M(BaffleType), code::Baffle::NoTubesInWindow);
+    const float s = d.m.M(cells::bundle::BaffleSpacing), length = d.m.M(cells::bundle::TubeLength);
+    float& n = d.m.M(cells::bundle::BaffleCount);
+    const bool type5 = code::is(d.m.M(cells::bundle::BaffleType), code::Baffle::NoTubesInWindow);
     // Baffle type 5: the added length and the span by the count of input 1236 (not below 0).
     const float k1236 = std::max(d.in(in::Baffle5Count), 0.f);
     auto added = [&](float spaces) {
-        d.m.M(BaffleSupportCount) =
+        d.m.M(cells::bundle::BaffleSupportCount) =
             d.in(in::Baffle5Count) > 0.f
                 ? k1236 * spaces + d.in(in::Baffle5Value1238) + d.in(in::Baffle5Value1237)
                 : 0.f;
@@ -208,7 +211,7 @@ bool centralLength(Derive& d, float& c) {
         shell == Shell::V) {
         c = s * (n - 1.f);
         if (type5) {
-            d.m.M(SpanValue) = d.m.M(SpanValue) / (k1236 + 1.f);
+            d.m.M(cells::bundle::SpanValue) = d.m.M(cells::bundle::SpanValue) / (k1236 + 1.f);
             added(n - 1.f);
         }
         return true;
@@ -221,10 +224,10 @@ bool centralLength(Derive& d, float& c) {
         d.post(split ? code::msgno::SplitFlowOddBaffles : code::msgno::DoubleSplitBaffles);
     }
     const float b = s * (n - static_cast<float>(group));
-    float& centre = d.m.M(CentralNozzleSpacing);
+    float& centre = d.m.M(cells::bundle::CentralNozzleSpacing);
     if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
-    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.m.M(BundleEndSpacing) > 0.f)
-        centre = d.m.M(BundleEndSpacing);
+    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.m.M(cells::bundle::BundleEndSpacing) > 0.f)
+        centre = d.m.M(cells::bundle::BundleEndSpacing);
     const float e1 = d.in(in::FrontEndSpace), e2 = d.in(in::RearEndSpace);
     const float gap = d.in(in::DoubleSplitSpacing);
     if (centre == 0.f && e1 > 0.f && e2 > 0.f) {
@@ -232,29 +235,29 @@ bool centralLength(Derive& d, float& c) {
         centre = split ? rest : gap == 0.f ? rest / 3.f : 0.5f * (rest - gap);
     }
     if (centre == 0.f) centre = 2.f * s;
-    d.m.M(CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
+    d.m.M(cells::bundle::CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
     float z = 0.f;
     if (split) {
         c = b + centre;
-        z = 0.5f * centre + d.m.M(SpanIncrement);
-        if (type5) z = divided(centre, d.m.M(CentralSpacingDivisor));
+        z = 0.5f * centre + d.m.M(cells::bundle::SpanIncrement);
+        if (type5) z = divided(centre, d.m.M(cells::bundle::CentralSpacingDivisor));
     } else {
-        float& second = d.m.M(SecondNozzleSpacing);
+        float& second = d.m.M(cells::general::MiddleInletLength);
         second = gap == 0.f ? centre : gap;
         c = b + 2.f * centre + second;
-        d.m.M(SecondSpacingDivisor) =
+        d.m.M(cells::bundle::SecondSpacingDivisor) =
             d.in(in::DoubleSplitCount) > 1.f ? d.in(in::DoubleSplitCount) : 1.f;
-        z = std::max(0.5f * centre, 0.5f * second) + d.m.M(SpanIncrement);
+        z = std::max(0.5f * centre, 0.5f * second) + d.m.M(cells::bundle::SpanIncrement);
         if (type5)
-            z = std::max(divided(centre, d.m.M(CentralSpacingDivisor)),
-                         divided(second, d.m.M(SecondSpacingDivisor)));
+            z = std::max(divided(centre, d.m.M(cells::bundle::CentralSpacingDivisor)),
+                         divided(second, d.m.M(cells::bundle::SecondSpacingDivisor)));
     }
     if (type5) {
-        const float z1 = d.m.M(SpanValue) / (k1236 + 1.f);
+        const float z1 = d.m.M(cells::bundle::SpanValue) / (k1236 + 1.f);
         added(n - static_cast<float>(group));
-        d.m.M(SpanValue) = std::max(z1, z);
+        d.m.M(cells::bundle::SpanValue) = std::max(z1, z);
     } else {
-        d.m.M(SpanValue) = std::max(d.m.M(SpanValue), z);
+        d.m.M(cells::bundle::SpanValue) = std::max(d.m.M(cells::bundle::SpanValue), z);
     }
     // Too few baffles for the arrangement: no central length (the spacings above stand).
     if (n - static_cast<float>(group) < 0.f) c = 0.f;
@@ -267,16 +270,16 @@ float rearAllowance(Derive& d) {
     const float rear = d.in(in::RearHeadType);
     const float given = d.in(in::BundleRearAllowance);
     const float option = d.in(in::RearArrangement297);
-    float& a = d.m.M(RearArrangementA);
-    float& b = d.m.M(RearArrangementB);
+    float& a = d.m.M(cells::bundle::RearArrangementA);
+    float& b = d.m.M(cells::bundle::RearArrangementB);
     float e = 0.f;
     if (code::is(rear, code::RearHead::S) || code::is(rear, code::RearHead::T)) {
         a = option;
         if (given > 0.f) {
-            d.m.M(RearEndAllowance) = e = given;
+            d.m.M(cells::bundle::RearEndAllowance) = e = given;
         } else {
             e = d.metricRun() ? kFloatingAllowanceMetric : kFloatingAllowanceUs;
-            if (!(a > 1.f && a <= 2.f)) d.m.M(RearEndAllowance) = e;
+            if (!(a > 1.f && a <= 2.f)) d.m.M(cells::bundle::RearEndAllowance) = e;
         }
     } else if (code::is(rear, code::RearHead::U)) {
         switch (toInt(d.in(in::UTubeArrangement1651), -1)) {
@@ -323,7 +326,7 @@ float rearAllowance(Derive& d) {
         }
         if (a == 1.f || a > 2.f) {
             e = given > 0.f ? given : d.metricRun() ? kUTubeAllowanceMetric : kUTubeAllowanceUs;
-            d.m.M(RearEndAllowance) = e;
+            d.m.M(cells::bundle::RearEndAllowance) = e;
         }
     }
     return e;
@@ -333,28 +336,28 @@ float rearAllowance(Derive& d) {
 void baffleZone(Derive& d) {
     using namespace mcell;
     const float length = d.m.M(cells::bundle::TubeLength);
-    float& s = d.m.M(BaffleSpacing);
-    float& n = d.m.M(BaffleCount);
+    float& s = d.m.M(cells::bundle::BaffleSpacing);
+    float& n = d.m.M(cells::bundle::BaffleCount);
     if (length > 0.f) {
-        const long t = toInt(d.m.M(BaffleType));
+        const long t = toInt(d.m.M(cells::bundle::BaffleType));
         if (t >= 1 && t <= 3) {
-            d.m.M(SpanValue) = 2.f * s;
-            d.m.M(SpanIncrement) = s;
+            d.m.M(cells::bundle::SpanValue) = 2.f * s;
+            d.m.M(cells::bundle::SpanIncrement) = s;
         } else if (t >= 4 && t <= 7) {
-            d.m.M(SpanValue) = s;
-            d.m.M(SpanIncrement) = 0.f;
+            d.m.M(cells::bundle::SpanValue) = s;
+            d.m.M(cells::bundle::SpanIncrement) = 0.f;
         } else if (t == code::value(code::Baffle::None)) {
-            d.m.M(SpanValue) = s = n = d.m.M(SpanIncrement) = 0.f;
-            d.m.M(UnbaffledLength) = length;
+            d.m.M(cells::bundle::SpanValue) = s = n = d.m.M(cells::bundle::SpanIncrement) = 0.f;
+            d.m.M(cells::bundle::UnbaffledLength) = length;
         }
     }
     if (!(length > 0.f && s > 0.f && n > 0.f)) return;
     float c = 0.f;
-    if (centralLength(d, c)) d.m.M(CentralLength) = c;
+    if (centralLength(d, c)) d.m.M(cells::general::MiddleBaffleLength) = c;
     const float e = rearAllowance(d);
     // H4. End spaces at the front and the rear of the baffle zone.
-    float& front = d.m.M(FrontEndSpace);
-    float& rear = d.m.M(RearEndSpace);
+    float& front = d.m.M(cells::general::MiddleReference);
+    float& rear = d.m.M(cells::bundle::RearEndSpace);
     front = d.in(in::FrontEndSpace);
     rear = d.in(in::RearEndSpace);
     if (d.in(in::FrontEndSpace) > 0.f && d.in(in::RearEndSpace) > 0.f) {
@@ -383,7 +386,7 @@ void AssignShellSideDerivations(Engine& e) {
     Derive d{e};
     float dia = std::max(d.m.M(col::OD, slot::Shell), d.m.M(col::ID, slot::Shell));
     if (d.m.M(cells::general::UnitSystem) > 1.f) dia /= kMmPerInch;
-    float& count = d.m.M(mcell::ShellCount);
+    float& count = d.m.M(cells::supports::ShellCount);
     const float given = d.in(in::ShellCount);
     if (given >= 2.f && given <= 4.f) count = given;
     long n = 0;
@@ -406,8 +409,8 @@ void AssignDerivations(Engine& e) {
     // F. Side pressures per pressure unit factor.
     const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
     const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
-    d.m.M(mcell::ShellSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::ShellSide) / g;
-    d.m.M(mcell::TubeSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::TubeSide) / g;
+    d.m.M(cells::side::ShellSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::ShellSide) / g;
+    d.m.M(cells::side::TubeSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::TubeSide) / g;
     inletEnd(d);
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.
@@ -418,7 +421,7 @@ void AssignDerivations(Engine& e) {
         d.m.M(col::Material, slot::RearHead25Parts) =
             d.m.M(col::Material, slot::RearHead25Parts + 1) = d.in(in::RearHead25Material);
     // J.
-    d.m.M(mcell::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
+    d.m.M(cells::tubesheet::TubeProjectionValue) = d.in(in::TubeProjectionValue239);
 }
 
 }  // namespace kalvo

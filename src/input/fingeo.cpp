@@ -13,6 +13,8 @@
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/messages.h"
 
@@ -178,7 +180,7 @@ FinGeometry FINGEO(Engine& e, float od, float wall, float fins, float finHeight)
         g.root = od - 2.f * finHeight;
         inside = g.root - 2.f * g.wallUnder;
     }
-    const float kind = e.master.M(mcell::TubeKindFin);
+    const float kind = e.master.M(cells::bundle::TubeKindFin);
     const float f = e.master.M(cells::general::UnitSystem) > 1.f ? kMmPerInch : 1.f;
     bool useDefault = kind == 2.f;
     FinLookup lookup;

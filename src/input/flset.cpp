@@ -18,6 +18,7 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "run/messages.h"
@@ -129,13 +130,13 @@ class FlSet {
     }
 
     void sideFlags() {
-        const float sel = m_.M(mcell::SideOption);
+        const float sel = m_.M(cells::general::SideOption);
         if (sel == 2.f || sel == 4.f) m_.M(cells::cylinder::FrontSideFlag) = 1.f;
         if (sel == 3.f || sel == 4.f) m_.M(cells::cylinder::RearSideFlag) = 1.f;
         if (in(kNoBundleInput) == 2.f && in(kRearFlagInput) == 2.f)
             m_.M(cells::cylinder::RearSideFlag) = 1.f;
         // TEMA R: a gasket that needs a side mark sets its side's flag.
-        if (m_.M(mcell::TshMethodSel) != 3.f) return;
+        if (m_.M(cells::general::TemaClass) != 3.f) return;
         const auto pass = [&](std::array<long, 3> flanges, MasterCell flag) {
             for (long f : flanges) {
                 const float g = mat(gasketOf(f));

@@ -23,6 +23,11 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
+#include "core/cells/cover.h"
+#include "core/cells/expjoint.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/pipesize.h"
@@ -58,7 +63,7 @@ class GenSet {
         heads26(false);         // 3
         corrosionAllowances();  // 4 to 7
         kettleMaterials();      // 8
-        if (!(m_.M(col::OD, slot::Shell) > 0.f)) m_.M(col::OD, slot::Shell) = m_.M(setup::cell::ShellODCopy);
+        if (!(m_.M(col::OD, slot::Shell) > 0.f)) m_.M(col::OD, slot::Shell) = m_.M(cells::general::ShellODForLater);
         diameters();          // 10
         kettleReducer();      // 11
         codesAndSelectors();  // 12 to 16
@@ -119,12 +124,12 @@ class GenSet {
     void heads26(bool again) {
         const bool front = m_.M(cells::cylinder::FrontHeadType) == 26.f, rear = m_.M(cells::cylinder::RearHeadType) == 26.f;
         if (again && (front || rear)) {
-            float& d = m_.M(HeadCone9);
+            float& d = m_.M(cells::cover::Type26CoverDepth);
             if (!(d > 0.f))
                 d = m_.M(col::ID, slot::Shell) > m_.M(col::OD, slot::Shell) ? m_.M(col::ID, slot::Shell)
                                                                       : m_.M(col::OD, slot::Shell);
-            m_.M(HeadCone11) = 3.f;
-            m_.M(HeadCone10) = 90.f;
+            m_.M(cells::cover::Type26CoverValue11) = 3.f;
+            m_.M(cells::cover::Type26CoverValue10) = 90.f;
         }
         const float cover5 = m_.M(col::Material, slot::FrontCover);
         const float rearCover = m_.M(col::Material, again ? slot::RearCover : slot::FrontCover);
@@ -142,7 +147,7 @@ class GenSet {
     // The default corrosion allowance of the TEMA class: 1/8 in for R, 1/16 in for B and
     // C; none (the cell stays) for the other methods.
     bool classDefault(float& allowance) const {
-        const float t = M_const(mcell::TshMethodSel);
+        const float t = M_const(cells::general::TemaClass);
         if (t > 3.f) return false;
         allowance = (t == 3.f ? 0.125f : 0.0625f) * L_;
         return true;
@@ -186,7 +191,7 @@ class GenSet {
         }
         noNegative(slot::ShellSide);
 
-        float& joint = m_.M(JointCorrosion);
+        float& joint = m_.M(cells::side::ExpJointCorrosion);
         if (joint < 0.f) joint = 0.f;
         if (joint == 0.f) {
             float d = 0.f;
@@ -235,14 +240,14 @@ class GenSet {
                 if (shellCover && kindIs(code::ExchangerKind::Kettle)) {
                     float& id = m_.M(kCoverIdColumn, s + kCoverIdOffset);
                     if (!(id > 0.f)) {
-                        od = m_.M(KettleShellOD);
-                        id = m_.M(KettleShellIDCell);
+                        od = m_.M(cells::cylinder::KettleShellOD);
+                        id = m_.M(cells::cylinder::KettleShellID);
                     }
                 } else if (shellCover && rear >= 50.f && rear <= 59.f) {
                 } else if (s == slot::RearCover && rear >= 50.f && rear <= 69.f) {
                 } else {
                     float& id = cover ? m_.M(kCoverIdColumn, s + kCoverIdOffset) : m_.M(col::ID, s);
-                    if (!(id > 0.f)) id = m_.M(setup::cell::ShellIDCopy);
+                    if (!(id > 0.f)) id = m_.M(cells::general::ShellIDForLater);
                     if (!(id > 0.f)) od = m_.M(col::OD, slot::Shell);
                 }
                 continue;
@@ -286,7 +291,7 @@ class GenSet {
     void kettleReducer() {
         const long r = slot::KettleReducer;
         if (!(m_.M(col::Material, r) > 0.f)) return;
-        const float kod = m_.M(KettleShellOD), kid = m_.M(KettleShellIDCell), t = m_.M(col::Thickness, r);
+        const float kod = m_.M(cells::cylinder::KettleShellOD), kid = m_.M(cells::cylinder::KettleShellID), t = m_.M(col::Thickness, r);
         m_.M(col::OD, r) = kod;
         m_.M(col::ID, r) = kid;
         if (kod > 0.f && kid == 0.f && t > 0.f)
@@ -306,19 +311,19 @@ class GenSet {
     void codesAndSelectors() {
         float& rear = m_.M(cells::cylinder::RearHeadType);
         if (rear == 31.f) rear = 32.f;
-        float& passes = m_.M(setup::cell::ShellPasses);
+        float& passes = m_.M(cells::side::ShellSidePasses);
         if (passes <= 1.f) passes = 1.f;
         if (m_.M(cells::cylinder::ShellType) == 20.f) passes = 2.f;
-        if (passes < 2.f) m_.M(PassLaneMaterial) = 0.f;
+        if (passes < 2.f) m_.M(cells::bundle::LongBaffleMaterial) = 0.f;
         if (rear >= 70.f && rear <= 79.f)
             for (long s : {12L, 14L, 16L, 6L}) m_.M(col::Material, s) = 0.f;
         if (in(TieRodInput) > 0.f)
-            m_.M(TieRodMaterial) = in(TieRodInput);
+            m_.M(cells::bundle::Slot37Material) = in(TieRodInput);
         else if (code::is(kind_, code::ExchangerKind::FloatingHead) || in(TieRodSwitch) > 0.f)
-            m_.M(TieRodMaterial) = m_.M(BaffleMaterial);
-        float& partition = m_.M(setup::cell::PartitionType);
+            m_.M(cells::bundle::Slot37Material) = m_.M(cells::bundle::BaffleMaterial);
+        float& partition = m_.M(cells::bundle::PassPartitionType);
         if (!(partition > 0.f)) {
-            const float tp = m_.M(setup::cell::TubePasses);
+            const float tp = m_.M(cells::side::TubeSidePasses);
             if (tp >= 2.f) partition = 3.f;
             if (tp == 4.f) partition = 4.f;
         }
@@ -326,7 +331,7 @@ class GenSet {
 
     // An impingement plate against the nozzles that need one.
     void impingement() {
-        float& plate = m_.M(mcell::ImpingementType);
+        float& plate = m_.M(cells::bundle::ImpingementType);
         if (!(plate > 1.f)) return;
         component(slot::ImpingementPlate);
         int r = 1;
@@ -351,17 +356,17 @@ class GenSet {
         if (r == 0) return;
         PUTMSG(e_, r == 1 ? msgImpingement1 : msgImpingement2, msg::Warning);
         plate = 1.f;
-        m_.M(ImpingementMaterial) = 0.f;
+        m_.M(cells::bundle::ImpingementMaterial) = 0.f;
     }
 
     // Mean metal temperatures and the equal-expansion check.
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
-            if (m_.M(ShellMeanTemp) == 0.f)
-                m_.M(ShellMeanTemp) = m_.M(cells::side::DesignTemp, slot::ShellSide);
-            if (m_.M(TubeMeanTemp) == 0.f)
-                m_.M(TubeMeanTemp) = m_.M(cells::side::DesignTemp, slot::TubeSide);
-            if (m_.M(TubesheetTempTube) == 0.f) m_.M(TubesheetTempTube) = m_.M(TubesheetTemp);
+            if (m_.M(cells::side::ShellSideMeanMetalTemp) == 0.f)
+                m_.M(cells::side::ShellSideMeanMetalTemp) = m_.M(cells::side::DesignTemp, slot::ShellSide);
+            if (m_.M(cells::side::TubeSideMeanMetalTemp) == 0.f)
+                m_.M(cells::side::TubeSideMeanMetalTemp) = m_.M(cells::side::DesignTemp, slot::TubeSide);
+            if (m_.M(cells::general::TubesheetMeanMetalTemp) == 0.f) m_.M(cells::general::TubesheetMeanMetalTemp) = m_.M(cells::general::TubesheetDesignTemp);
         }
         // A unit without a tube bundle has no tubes to ask a coefficient for, and the
         // coefficients serve only the comparison of tubes and shell.
@@ -371,44 +376,44 @@ class GenSet {
         // the property answers.
         float at = in(TubeExpansion);
         if (!(at > 0.f)) {
-            float t = m_.M(TubeMeanTemp);
+            float t = m_.M(cells::side::TubeSideMeanMetalTemp);
             PROP(e_, 7, m_.M(col::Material, slot::Tubes), t, 0.f, 0.f);
             at = e_.materials.matProp(1);
         }
-        float ts = m_.M(ShellMeanTemp);
+        float ts = m_.M(cells::side::ShellSideMeanMetalTemp);
         PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);
         if (in(ExpansionCheckOff) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
-            m_.M(ShellMeanTemp) == m_.M(TubeMeanTemp) && at == as) {
+            m_.M(cells::side::ShellSideMeanMetalTemp) == m_.M(cells::side::TubeSideMeanMetalTemp) && at == as) {
             PUTMSG(e_, msgEqualExpansion, msg::Warning);
-            m_.M(ShellMeanTemp) += kRaise;
-            float raised = m_.M(ShellMeanTemp);
+            m_.M(cells::side::ShellSideMeanMetalTemp) += kRaise;
+            float raised = m_.M(cells::side::ShellSideMeanMetalTemp);
             PROP(e_, 7, m_.M(col::Material, slot::Shell), raised, 0.f, 0.f);
         }
     }
 
     void words() {
-        if (in(Input281) > 0.f) m_.M(Value128_17) = in(Input281);
+        if (in(Input281) > 0.f) m_.M(cells::general::Value128_17) = in(Input281);
         if (in(Input281) == 2.f && in(Input1376) == 2.f) {
             PUTMSG(e_, msg825, msg::Warning);
-            m_.M(Value128_17) = 0.f;
+            m_.M(cells::general::Value128_17) = 0.f;
         }
         component(0);
         float& w114 = rc(RadiographyWord114);
         if (!(w114 > 0.f) && c_ != 3 && rc(setup::word::LabelLength) != 0.f)
             w114 = rc(StepWord20) / rc(setup::word::LabelLength);
-        if (m_.M(Value128_4) > 0.f) w114 = m_.M(Value128_4);
+        if (m_.M(cells::general::Value128_4) > 0.f) w114 = m_.M(cells::general::Value128_4);
         float& w118 = rc(setup::jr::RadiographyWord118);
         const float map = in(Input1016);
         if (map == 1.f) w118 = 2.f;
         if (map == 2.f) w118 = 3.f;
         if (map == 3.f) w118 = 1.f;
         if (!(w118 > 0.f)) w118 = 1.f;
-        if (m_.M(RearTshType5) > 0.f && m_.M(RearTshType5) < 4.f) w118 = m_.M(RearTshType5);
-        m_.M(RearTshType5) = w118;
-        rc(rc::PipeToleranceOption) = m_.M(Value128_3);
+        if (m_.M(cells::tubesheet::RearTshRadiographyMark) > 0.f && m_.M(cells::tubesheet::RearTshRadiographyMark) < 4.f) w118 = m_.M(cells::tubesheet::RearTshRadiographyMark);
+        m_.M(cells::tubesheet::RearTshRadiographyMark) = w118;
+        rc(rc::PipeToleranceOption) = m_.M(cells::general::Value128_3);
 
-        float& cone = m_.M(ConeAngle);
+        float& cone = m_.M(cells::general::DefaultConeAngle);
         if (c_ == 2) {
             if (!(cone > 0.f)) cone = 30.f;
             if (cone > 60.f) cone = 60.f;
@@ -432,8 +437,8 @@ class GenSet {
     void finalSelectors() {
         rc(rc::DesignCodeCopy) = m_.M(cells::general::DesignCodeSpec);
         const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
-        if ((jt == 94.f || jt == 95.f) && !(m_.M(JointLength) > 0.f))
-            m_.M(JointLength) = m_.M(setup::cell::TubeLength) - kJointAllowanceIn * L_;
+        if ((jt == 94.f || jt == 95.f) && !(m_.M(cells::expjoint::BellowsConvolutedLength) > 0.f))
+            m_.M(cells::expjoint::BellowsConvolutedLength) = m_.M(cells::bundle::TubeLength) - kJointAllowanceIn * L_;
         if (kindIs(code::ExchangerKind::Kettle))
             m_.M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
     }
@@ -446,7 +451,7 @@ class GenSet {
             float d = m_.M(col::OD, s);
             if (!(d > 0.f)) {
                 if (s <= slot::ShellCoverCylinder) d = m_.M(col::ID, s);
-                if (s == slot::KettleCylinder) d = m_.M(KettleShellIDCell);
+                if (s == slot::KettleCylinder) d = m_.M(cells::cylinder::KettleShellID);
                 if (s > 150 && m_.M(col::OD, s - 80) > 0.f) d = m_.M(col::OD, s - 80);
             }
             const long g = group(mat);
@@ -477,9 +482,9 @@ class GenSet {
         for (long id = CorrosionListFirst; id <= CorrosionListLast; ++id) in(id) = 0.f;
         m_.M(kCorrosionColumn, slot::ShellSide) = 0.f;
         m_.M(kCorrosionColumn, slot::TubeSide) = 0.f;
-        m_.M(Corrosion129_3) = 0.f;
-        m_.M(Corrosion130_3) = 0.f;
-        m_.M(Value43_16) = 0.f;
+        m_.M(cells::side::ShellSideTshCorrosion) = 0.f;
+        m_.M(cells::side::TubeSideTshCorrosion) = 0.f;
+        m_.M(cells::bundle::Value43_16) = 0.f;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/prop.h"
@@ -76,9 +77,9 @@ void V_JESET(Engine& e) {
     option(MethodOption) -= 1.f;
     if (option(MethodOption) < 1.f) option(MethodOption) = 1.f;
     // Tubesheet method from the options when neither the input nor the cell gives one.
-    if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(mcell::TshMethodSel) > 0.f)) {
-        if (option(MethodOption) == 1.f) m.M(mcell::TshMethodSel) = 1.f;
-        if (option(MethodOption) == 2.f) m.M(mcell::TshMethodSel) = 3.f;
+    if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(cells::general::TemaClass) > 0.f)) {
+        if (option(MethodOption) == 1.f) m.M(cells::general::TemaClass) = 1.f;
+        if (option(MethodOption) == 2.f) m.M(cells::general::TemaClass) = 3.f;
     }
     m.M(kCategoryColumn, kShellJointSlot) = option(ShellCategoryOption);
     m.M(kCategoryColumn, kTubeJointSlot) = option(TubeCategoryOption);
@@ -170,7 +171,7 @@ void V_RTSET(Engine& e) {
             m.M(col::TypeCode, slot::NozzleFlange(n)) = m.M(col::TypeCode, s);
     }
     if ((all || shellAsked) && code::is(kind, code::ExchangerKind::FixedTubesheets)) {
-        m.M(RearTshWord5) = kFull;
+        m.M(cells::tubesheet::RearTshRadiographyMark) = kFull;
         rc(RadiographyWord118) = kFull;
     }
     // Notes, for the component the step before left in word 10.

@@ -18,6 +18,8 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/trace.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 
@@ -187,7 +189,7 @@ void MEAS(Engine& e) {
     }
 
     // Fin density, per length.
-    float& fins = m.M(setup::cell::FinDensity);
+    float& fins = m.M(cells::bundle::TubeType);
     if (fins > 1.f) fins *= factor[unit::PerLength];
 
     // The new unit system.
@@ -200,11 +202,11 @@ void MEAS(Engine& e) {
     // Pressure words from the converted cells.
     const long shell = slot::ShellSide, tube = slot::TubeSide;
     rc(rc::ShellSideDesignPressure) = m.M(cells::side::DesignPressure, shell) * scale;
-    rc(rc::TubeSideExtPressure) = m.M(mcell::TubeSideVacuumPressure) * scale;
+    rc(rc::TubeSideExtPressure) = m.M(cells::side::TubeSideVacuumPressure) * scale;
     rc(rc::ShellSideCombinedPressure) =
         rc(rc::ShellSideDesignPressure) + std::fabs(rc(rc::TubeSideExtPressure));
     rc(rc::TubeSideDesignPressure) = m.M(cells::side::DesignPressure, tube) * scale;
-    rc(rc::ShellSideExtPressure) = m.M(mcell::ShellSideVacuumPressure) * scale;
+    rc(rc::ShellSideExtPressure) = m.M(cells::side::ShellSideVacuumPressure) * scale;
     rc(rc::TubeSideCombinedPressure) =
         rc(rc::TubeSideDesignPressure) + std::fabs(rc(rc::ShellSideExtPressure));
     rc(rc::ShellSideTestPressure) = m.M(cells::side::TestPressure, shell) * scale;

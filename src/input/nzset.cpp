@@ -21,6 +21,8 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/pipesize.h"
@@ -100,7 +102,7 @@ class NzSet {
             if (kind_ >= 2.f && !kindIs(code::ExchangerKind::NoBundle) && passes != 1.f &&
                 passes != 3.f)
                 h = 7;
-            if (m_.M(Cell29_1) == 2.f) h = 7;
+            if (m_.M(cells::rearjoint::Selector) == 2.f) h = 7;
             if (rear == 26.f) h = 3;
         }
         if (h == 3 && kindIs(code::ExchangerKind::UTube)) h = 1;
@@ -315,10 +317,10 @@ class NzSet {
     void headLengths() {
         const bool us =
             toInt(m_.M(cells::general::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
-        const float d = std::max(m_.M(setup::cell::ShellODCopy), m_.M(setup::cell::ShellIDCopy));
+        const float d = std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater));
         float minimum = RNDINC(0.4f * d, 1.f, rc(rc::LengthStep));
         minimum = std::clamp(minimum, us ? 6.f : 150.f, us ? 24.f : 600.f);
-        const float c = m_.M(Clearance) > 0.f ? m_.M(Clearance) : rc(ClearanceWord);
+        const float c = m_.M(cells::general::NozzleAxisClearance) > 0.f ? m_.M(cells::general::NozzleAxisClearance) : rc(ClearanceWord);
         const float perInch = rc(rc::LengthUnitsPerInch);
         for (long s : {2L, 3L, 4L}) {
             if (!(m_.M(col::Material, s) > 0.f)) continue;

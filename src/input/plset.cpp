@@ -27,6 +27,12 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/side.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
+#include "core/cells/cover.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/prop.h"
@@ -39,9 +45,9 @@ namespace kalvo {
 
 namespace {
 
-using setup::cell::LayoutPattern;
-using setup::cell::TubeOD;
-using setup::cell::TubePitch;
+using cells::bundle::TubeLayoutCode;
+using cells::bundle::TubeOD;
+using cells::bundle::TubePitch;
 
 constexpr float kPi = 3.14159f;
 constexpr float kMmPerIn = 25.4f;
@@ -158,19 +164,19 @@ class PlSet {
         // Length factor and area divisor.
         const bool metricUnits = m_.M(cells::general::UnitSystem) >= code::real(code::UnitSystem::SI);
         L_ = metricUnits ? kMmPerIn : 1.f;
-        m_.M(setup::cell::LengthFactor) = L_;
+        m_.M(cells::general::LengthFactor) = L_;
         const float divisor = metricUnits ? kSqMmPerSqM : kSqInPerSqFt;
 
         // Outside surface of plain tubes.
-        m_.M(setup::cell::TubeSurface) =
-            m_.M(setup::cell::TubeLength) * m_.M(TubeOD) * kPi / divisor * m_.M(setup::cell::TubeCount);
-        if (m_.M(setup::cell::FinDensity) > 1.f) m_.M(setup::cell::TubeSurface) = 0.f;
+        m_.M(cells::general::TubeSurface) =
+            m_.M(cells::bundle::TubeLength) * m_.M(cells::bundle::TubeOD) * kPi / divisor * m_.M(cells::bundle::TubeCount);
+        if (m_.M(cells::bundle::TubeType) > 1.f) m_.M(cells::general::TubeSurface) = 0.f;
 
         // Families as entered; shell passes.
         const long shellFamily = family(m_.M(cells::cylinder::ShellType));
         const long frontFamily = family(m_.M(cells::cylinder::FrontHeadType));
         const long rearFamily = family(m_.M(cells::cylinder::RearHeadType));
-        m_.M(setup::cell::ShellPasses) = shellFamily >= 2 && shellFamily <= 4 ? 2.f : 1.f;
+        m_.M(cells::side::ShellSidePasses) = shellFamily >= 2 && shellFamily <= 4 ? 2.f : 1.f;
 
         // Head codes ending in 0 take the first code of their family.
         for (const float c : {10.f, 20.f, 30.f})
@@ -185,7 +191,7 @@ class PlSet {
         rearCoverType(rearFamily);
 
         // Layout pattern.
-        if (m_.M(LayoutPattern) == 0.f) m_.M(LayoutPattern) = 1.f;
+        if (m_.M(cells::bundle::TubeLayoutCode) == 0.f) m_.M(cells::bundle::TubeLayoutCode) = 1.f;
         pitch();
 
         // A rear head of family 6 has no backing flange.
@@ -243,7 +249,7 @@ class PlSet {
 
     // Parts 51 to 60, supports, slots 115 to 117.
     void otherCodes() {
-        const bool method3 = m_.M(mcell::TshMethodSel) == 3.f;
+        const bool method3 = m_.M(cells::general::TemaClass) == 3.f;
         for (long s = 51; s <= 60; ++s)
             if (m_.M(col::TypeCode, s) == 70.f) m_.M(col::TypeCode, s) = method3 ? 72.f : 71.f;
         const bool vertical = code::is(m_.M(cells::general::Orientation), code::Orientation::Vertical);
@@ -258,7 +264,7 @@ class PlSet {
     // Front cover type by the front head family and code.
     void frontCoverType(long frontFamily) {
         const float front = m_.M(cells::cylinder::FrontHeadType);
-        float& cover = m_.M(mcell::FrontCoverType);
+        float& cover = m_.M(cells::cover::FrontCoverType);
         if (frontFamily == 1 || frontFamily == 3) {
             cover = front == 33.f ? 7.f : front == 34.f ? 4.f : 1.f;
         } else if (frontFamily == 2) {
@@ -294,24 +300,24 @@ class PlSet {
         const float kind = m_.M(cells::general::ExchangerKind);
         if (code::is(kind, code::ExchangerKind::FixedTubesheets) ||
             code::is(kind, code::ExchangerKind::NoBundle)) {
-            if (m_.M(col::Material, slot::RearCover) > 0.f && m_.M(mcell::RearCoverType) <= 0.f)
-                m_.M(mcell::RearCoverType) = cover;
+            if (m_.M(col::Material, slot::RearCover) > 0.f && m_.M(cells::cover::RearCoverType) <= 0.f)
+                m_.M(cells::cover::RearCoverType) = cover;
         } else if (kind >= code::real(code::ExchangerKind::UTube) &&
                    kind <= code::real(code::ExchangerKind::Kettle)) {
-            if (m_.M(col::Material, slot::ShellCover) > 0.f) m_.M(mcell::ShellCoverType) = cover;
+            if (m_.M(col::Material, slot::ShellCover) > 0.f) m_.M(cells::cover::ShellCoverType) = cover;
         }
     }
 
     // Tube pitch default, by the TEMA class rules on the inch sizes.
     void pitch() {
-        if (m_.M(TubePitch) > 0.f) return;
-        const float d = m_.M(TubeOD);
+        if (m_.M(cells::bundle::TubePitch) > 0.f) return;
+        const float d = m_.M(cells::bundle::TubeOD);
         const float r1 = d / L_;
-        const float shellD = m_.M(setup::cell::ShellIDCopy) == 0.f ? m_.M(setup::cell::ShellODCopy)
-                                                                : m_.M(setup::cell::ShellIDCopy);
+        const float shellD = m_.M(cells::general::ShellIDForLater) == 0.f ? m_.M(cells::general::ShellODForLater)
+                                                                : m_.M(cells::general::ShellIDForLater);
         const float r3 = shellD / L_;
-        const float method = m_.M(mcell::TshMethodSel);
-        const bool square = m_.M(LayoutPattern) >= 3.f;
+        const float method = m_.M(cells::general::TemaClass);
+        const bool square = m_.M(cells::bundle::TubeLayoutCode) >= 3.f;
         float p = 1.25f * d;
         if (method == 2.f && r1 < 0.63f) p = 1.2f * d;  // TEMA C: 1.2 d below 5/8 in
         if (method == 1.f && r3 <= 12.f && square && r1 <= 0.76f) {
@@ -320,12 +326,12 @@ class PlSet {
         } else if (square && (1.25f * d - d) / L_ < 0.25f) {
             p = d + 0.25f * L_;  // a cleaning lane of at least 1/4 in
         }
-        m_.M(TubePitch) = p;
+        m_.M(cells::bundle::TubePitch) = p;
     }
 
     // ---- second half: material codes ----
     bool readIndex() {
-        const float standard = m_.M(mcell::MaterialStandardSel);
+        const float standard = m_.M(cells::general::MaterialStandard);
         std::string_view name = "N_MTLDEF";
         if (standard == 2.f) name = "N_MTLCDP";
         if (standard == 3.f) name = "N_MTLDIN";
@@ -383,11 +389,11 @@ class PlSet {
         const long i = (k - 1) * kRowEntries + g;
         if (g < 4) {
             float d = m_.M(col::OD, s);
-            if (s == slot::KettleCylinder && !(d > 0.f)) d = m_.M(setup::cell::KettleShellID);
+            if (s == slot::KettleCylinder && !(d > 0.f)) d = m_.M(cells::cylinder::KettleShellID);
             if (!(d > 0.f)) d = defaultDiameter_;
             const float limit = value(i) * L_;
             long at = d <= limit ? i + 1 : i + 2;
-            if (m_.M(setup::cell::ShellIDCopy) > 0.f && (s < 60 || s > 80)) at = i + 2;
+            if (m_.M(cells::general::ShellIDForLater) > 0.f && (s < 60 || s > 80)) at = i + 2;
             const float rear = m_.M(cells::cylinder::RearHeadType);
             if (s == slot::ShellCoverCylinder && d == limit && between(rear, 50.f, 59.f))
                 at = i + 2;
@@ -436,7 +442,7 @@ class PlSet {
         if (s == slot::ExpansionJoint) {
             if (m > 100.f) mat = m;
             for (const MasterCell c :
-                 {setup::cell::ExpJointSecondMaterial, setup::cell::ExpJointThirdMaterial}) {
+                 {cells::tubesheet::JointSecondMaterial, cells::tubesheet::JointRingMaterial}) {
                 const long jk = codeOf(m_.M(c), kRows);
                 if (jk >= 1) m_.M(c) = entry(jk, kEntryJoint);
             }
@@ -467,8 +473,8 @@ class PlSet {
 
     void materialCodes() {
         // Default diameter of the material forms.
-        defaultDiameter_ = m_.M(setup::cell::ShellODCopy) > 0.f ? m_.M(setup::cell::ShellODCopy)
-                                                             : m_.M(setup::cell::ShellIDCopy);
+        defaultDiameter_ = m_.M(cells::general::ShellODForLater) > 0.f ? m_.M(cells::general::ShellODForLater)
+                                                             : m_.M(cells::general::ShellIDForLater);
         // Material codes of every slot.
         const bool asme = rc(rc::DesignCodeCopy) <= 1.f;
         for (long s = 1; s <= slot::kCount; ++s) {
@@ -477,8 +483,8 @@ class PlSet {
             if (f <= 0 || !(m > 0.f)) continue;
             bool through = m <= 100.f;
             if (s == slot::ExpansionJoint) {
-                const float a = m_.M(setup::cell::ExpJointSecondMaterial);
-                const float b = m_.M(setup::cell::ExpJointThirdMaterial);
+                const float a = m_.M(cells::tubesheet::JointSecondMaterial);
+                const float b = m_.M(cells::tubesheet::JointRingMaterial);
                 if ((a > 0.f && a < 100.f) || (b > 0.f && b < 100.f)) through = true;
             }
             if (through && convert(s, f, m)) continue;
@@ -501,7 +507,7 @@ class PlSet {
         // Plate of input 85: pipe-sized shells take the pipe entry.
         if (const long k = codeOf(input(setup::input::PlateMaterialCode), kRows - 1); k >= 1) {
             const bool small = m_.M(col::ID, slot::Shell) <= 24.f * L_;
-            m_.M(setup::cell::PlateMaterial124) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
+            m_.M(cells::tubesheet::NonPressurePlateMaterial) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
         // A unit without a tube bundle: the tube side is the shell side.
         if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();
@@ -514,9 +520,9 @@ class PlSet {
             }
         // Support bolting.
         if (const long k = codeOf(input(setup::input::SupportBoltingCode48), kRows - 1); k >= 1)
-            m_.M(setup::cell::SupportDefault48) = entry(k, kEntryBolting);
+            m_.M(cells::supports::AnchorBoltMaterial) = entry(k, kEntryBolting);
         if (const long k = codeOf(input(setup::input::SupportBoltingCode49), kRows - 1); k >= 1)
-            m_.M(setup::cell::SupportDefault49) = entry(k, kEntryBolting);
+            m_.M(cells::supports::SupportDefault49) = entry(k, kEntryBolting);
     }
 
     void noBundle() {
@@ -524,14 +530,14 @@ class PlSet {
         for (const long c : kSideColumnsCopied) m_.M(c, slot::TubeSide) = m_.M(c, slot::ShellSide);
         for (const long c : kVacuumColumnsCopied) m_.M(c, kVacuumSlotTube) = m_.M(c, kVacuumSlotShell);
         m_.M(cells::cylinder::ShellType) = 10.f;
-        m_.M(LayoutPattern) = 0.f;
+        m_.M(cells::bundle::TubeLayoutCode) = 0.f;
         if (!code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
-            m_.M(mcell::TshMethodSel) = 4.f;
+            m_.M(cells::general::TemaClass) = 4.f;
         float& v = m_.M(kVacuumColumn8, kVacuumSlotShell);
         if (v < 0.f) v = 0.f;
         m_.M(kVacuumColumn8, kVacuumSlotTube) = v;
-        m_.M(ShellPasses) = 1.f;
-        m_.M(TubePasses) = 1.f;
+        m_.M(cells::side::ShellSidePasses) = 1.f;
+        m_.M(cells::side::TubeSidePasses) = 1.f;
     }
 
     float defaultDiameter_ = 0.f;

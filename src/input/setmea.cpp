@@ -16,6 +16,8 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/bolting.h"
@@ -79,13 +81,13 @@ void V_SETMEA(Engine& e) {
     // A unit without a tube bundle tests both sides at the larger test pressure.
     const bool noBundle = code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     if (noBundle) {
-        const float p = std::max(m.M(setup::cell::ShellSideTestPressure),
-                                 m.M(setup::cell::TubeSideTestPressure));
-        m.M(setup::cell::ShellSideTestPressure) = p;
-        m.M(setup::cell::TubeSideTestPressure) = p;
-        const float t = std::max(m.M(setup::cell::TestValue12), m.M(setup::cell::TestValue13));
-        m.M(setup::cell::TestValue12) = t;
-        m.M(setup::cell::TestValue13) = t;
+        const float p = std::max(m.M(cells::side::ShellSideTestPressure),
+                                 m.M(cells::side::TubeSideTestPressure));
+        m.M(cells::side::ShellSideTestPressure) = p;
+        m.M(cells::side::TubeSideTestPressure) = p;
+        const float t = std::max(m.M(cells::general::ShellSideRefTemperature), m.M(cells::general::TubeSideRefTemperature));
+        m.M(cells::general::ShellSideRefTemperature) = t;
+        m.M(cells::general::TubeSideRefTemperature) = t;
     }
 
     rc(rc::UnitsSetUp) = 1.f;

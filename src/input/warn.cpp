@@ -21,6 +21,8 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "run/messages.h"
@@ -66,28 +68,28 @@ class Warn {
         e_.platform.host.log(1, " V_WARN - Sending warning messages");
         kind_ = m_.M(cells::general::ExchangerKind);
         noBundle_ = code::is(kind_, code::ExchangerKind::NoBundle);
-        selector_ = m_.M(mcell::TshMethodSel);
+        selector_ = m_.M(cells::general::TemaClass);
         code_ = m_.M(cells::general::DesignCodeSpec);
         units_ = m_.M(cells::general::UnitSystem);
         nozzles();
         scope();
         if (selector_ < 1.f || selector_ > 4.f) post(SelectorInvalid, msg::Error);
-        if (m_.M(setup::cell::PartitionType) == 0.f && m_.M(setup::cell::TubePasses) > 2.f)
+        if (m_.M(cells::bundle::PassPartitionType) == 0.f && m_.M(cells::side::TubeSidePasses) > 2.f)
             post(PartitionMissing, msg::Error);
         if (m_.M(cells::general::RadiographyOption) == kBelowWallRule) post(RadiographyOption3, msg::Warning);
         rearHeads();
         matingFlanges();
         component(slot::FrontTubesheet);
-        if (!noBundle_ && m_.M(setup::cell::TshDesignTemp) == 0.f)
+        if (!noBundle_ && m_.M(cells::general::TubesheetDesignTemp) == 0.f)
             post(TshTemperatureMissing, msg::Warning);
         if (!noBundle_) tubes();
         headTypes();
         if (code::is(kind_, code::ExchangerKind::Kettle) && m_.M(cells::cylinder::RearHeadType) >= 70.f &&
-            m_.M(setup::cell::PartitionType) == 3.f && m_.M(setup::cell::TubePasses) == 4.f) {
+            m_.M(cells::bundle::PassPartitionType) == 3.f && m_.M(cells::side::TubeSidePasses) == 4.f) {
             component(slot::Tubes);
             post(KettlePasses, msg::Warning);
         }
-        if (m_.M(setup::cell::DoubleTshType) > 1.f) {
+        if (m_.M(cells::kettle::DoubleTubesheetType) > 1.f) {
             component(kDoubleTubesheetComponent);
             post(DoubleTubesheet, msg::Warning);
         }
@@ -97,7 +99,7 @@ class Warn {
                 post(TubesheetMaterial1176, msg::Warning);
             }
         const long shellType = toInt(e_.input.cell(setup::input::ShellType));
-        const float baffle = m_.M(setup::cell::BaffleOrientation);
+        const float baffle = m_.M(cells::bundle::BaffleOrientation);
         if ((shellType == 3 || shellType == 4) && baffle > 0.f && baffle != 2.f)
             component(slot::Baffles);
         if (e_.input.cell(setup::input::TubesheetExtension) == 3.f &&
@@ -144,7 +146,7 @@ class Warn {
     // Scope limits of the codes, in inches and psi.
     void scope() {
         component(0);
-        const float dMax = std::max(m_.M(setup::cell::ShellODCopy), m_.M(setup::cell::ShellIDCopy)) /
+        const float dMax = std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater)) /
                            rc(rc::LengthUnitsPerInch);
         const float pMax =
             std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
@@ -201,8 +203,8 @@ class Warn {
     // Tubes: a wall given as a BWG gauge number, then wall and pitch against the OD.
     void tubes() {
         component(slot::Tubes);
-        const float od = m_.M(setup::cell::TubeOD);
-        float& wall = m_.M(setup::cell::TubeWall);
+        const float od = m_.M(cells::bundle::TubeOD);
+        float& wall = m_.M(cells::bundle::TubeWall);
         // A gauge is a whole even number from 10 to 20 that could not be a wall: at least
         // half the outside diameter.
         if (wall >= 10.f && wall <= 20.f && wall == std::trunc(wall) && toInt(wall) % 2 == 0 &&
@@ -210,7 +212,7 @@ class Warn {
             wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
                    rc(rc::LengthUnitsPerInch);
         if (od <= 2.f * wall) post(TubeWallTooThick, msg::Error);
-        if (m_.M(setup::cell::TubePitch) <= od) post(PitchTooSmall, msg::Error);
+        if (m_.M(cells::bundle::TubePitch) <= od) post(PitchTooSmall, msg::Error);
     }
 
     // Head type codes the heads cannot take; codes of 100 or more and codes that are

@@ -29,6 +29,7 @@
 #include "core/slots.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
+#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -294,14 +295,14 @@ void placeNozzles(Engine& e) {
                 m.M(col::TypeCode, slot::RearHeadCylinder) >= 60.f && x + d / 2.f > Lt - T2)
                 x = Lt - T2 - d / 2.f - 2.f * inch;
         } else if (i == 8) {
-            x = uTube ? m.M(summary::fit::RearTubesheetDistance) -
+            x = uTube ? m.M(cells::tubesheet::RearTshPosition) -
                             m.M(cyl::AxialLength, slot::ShellCover) - F0
                       : L + F0;
         } else if (i == 9) {
-            x = m.M(summary::fit::RearTubesheetDistance) +
-                m.M(summary::fit::RearCoverDistance) + m.M(nz::NozzleElevation, k);
+            x = m.M(cells::tubesheet::RearTshPosition) +
+                m.M(cells::cover::RearCoverDistance) + m.M(nz::NozzleElevation, k);
         } else if (i == 1) {
-            x = m.M(summary::fit::FrontCoverDistance);
+            x = m.M(cells::cover::FrontCoverDistance);
         }
         if (m.M(nz::AxialLocation, k) > 0.f) continue;
         m.M(nz::AxialLocation, k) = x;

@@ -25,6 +25,8 @@
 #include "core/records/nozzle.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "extpress/conjck.h"
 #include "nozzles/nozflange.h"
@@ -109,7 +111,7 @@ class NozzleDriver {
         const long duty = toInt(m_.M(nz::NozzleKind, k));
         if ((host == slot::FrontCylinder || host == slot::RearCylinder) &&
             (pos == kFrontCylPos || pos == kRearCylPos) && duty <= 2 && passes_ >= 4 &&
-            m_.M(setup::cell::PartitionType) == 1.f &&
+            m_.M(cells::bundle::PassPartitionType) == 1.f &&
             (theta0 == 0.f || theta0 == 90.f || theta0 == 180.f || theta0 == 270.f))
             NZANGL(e_, k);
         m_.M(nz::AngleAsGiven, k - kFurther) = theta0;

@@ -30,6 +30,9 @@
 #include "core/summary_cells.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -100,7 +103,7 @@ class NozzleElevations {
         se_ = rc(rc::ElevationStep) * rc(rc::StdLengthFactor);
         if (!(se_ > 0.f)) se_ = s2_;
         kind_ = toInt(m_.M(cells::general::ExchangerKind));
-        cls_ = m_.M(summary::TemaClass);
+        cls_ = m_.M(cells::general::TemaClass);
         code3_ = toInt(rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::RuvozSecond);
     }
 
@@ -204,7 +207,7 @@ class NozzleElevations {
         float q = kMinProjection * inch_;
         float A = 0.f;
         const float o =
-            m_.M(t == 0 ? mcell::NozzleSideValue1806 : mcell::NozzleSideValue1826);
+            m_.M(t == 0 ? cells::side::NozzleSideValue1806 : cells::side::NozzleSideValue1826);
         const bool classBR = cls_ == code::real(code::TemaClass::B) ||
                              cls_ == code::real(code::TemaClass::R);
         if (o > 0.f || (o == 0.f && classBR && d >= kConnectionFrom * inch_))
@@ -337,7 +340,7 @@ class NozzleElevations {
                 m_.M(nz::FinalRearPassB) = m_.M(cells::cylinder::AxialLength, slot::RearCylinder);
             }
         }
-        m_.M(summary::len::OverallA) = m_.M(sup::OverallLength) + r1 + r9;
+        m_.M(cells::tubesheet::OverallA) = m_.M(sup::OverallLength) + r1 + r9;
         added_[FrontCoverLength] += r1;
         added_[RearCoverLength] += r9;
     }

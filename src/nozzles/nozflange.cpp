@@ -134,7 +134,7 @@ class FlangePrep {
         w(cw::PressureSide1) = sidePressure();
         w(cw::TemperatureSide1) = m_.M(cells::side::DesignTemp, s_);
         w(cw::PressureArrangement) = 1.f;
-        w(cw::ClassSelector) = m_.M(summary::TemaClass);
+        w(cw::ClassSelector) = m_.M(cells::general::TemaClass);
         w(cw::Configuration) = 1.f;
         w(cw::DesignCode) = m_.M(cells::general::DesignCodeSpec);
         w(cw::Type1) = t;

@@ -18,6 +18,8 @@
 #include "core/rc_words.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
+#include "core/cells/general.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"
 
@@ -156,7 +158,7 @@ void RESFLG(Engine& e) {
     WriteResultRealList(e, secondRuvoz ? "ArFlgHubLenhA-AD" : "ArFlgHubLen", v[HubLen]);
     WriteResultRealList(e, secondRuvoz ? "ArFlgHubSF-AD" : "ArFlgHubSl", v[HubSl]);
     WriteResultRealList(e, "ArFlgWeldHeight", v[WeldHeight]);
-    WriteResultReal(e, "BundleRemSpace", e.master.M(flg::BundleSpace));
+    WriteResultReal(e, "BundleRemSpace", e.master.M(cells::bundle::BundleRemovalSpace));
     WriteResultRealList(e, "ArFlgHubThkg0", v[HubG0]);
     WriteResultRealList(e, "ArFlgHubThkg1", v[HubG1]);
 }

@@ -17,6 +17,7 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -268,8 +269,8 @@ class Closure {
         e_.master.M(col::Thickness, slot::ClosureRing) = w(dclose::RingThickness);
         cell(cells::gasket::ClosureRingLip) = w(dclose::LipRounded);
         cell(cells::gasket::ClosureRingShear) = w(dclose::ShearRounded);
-        cell(summary::cyl::ClosureCalcThk) = w(dclose::FlatThickness);
-        cell(summary::cyl::ClosureActualThk) = w(dclose::CoverThickness);
+        cell(cells::cover::ClosureCalcThk) = w(dclose::FlatThickness);
+        cell(cells::cover::ClosureActualThk) = w(dclose::CoverThickness);
         e_.master.M(col::Thickness, slot::FrontCover) = w(dclose::CoverThickness);
         e_.master.M(col::TypeCode, slot::FrontCover) =
             static_cast<float>(code::value(code::Shape::Flat));

@@ -18,6 +18,7 @@
 #include "core/master.h"
 #include "core/records/support.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/pagegateway.h"
@@ -65,7 +66,7 @@ class LegPages {
     }
 
     void shellPage(const std::string& support, const std::string& shell) {
-        const float fullWeight = e_.master.M(mcell::FullWeight);
+        const float fullWeight = e_.master.M(cells::general::FullWeight);
         page_.start()
             .t("W00L60", support)
             .t("W00L60", shell)
@@ -82,7 +83,7 @@ class LegPages {
             .v("E00A0000", w(lw::AddedVerticalLoad), kForce)
             .v("E00A0000", w(lw::VerticalLoad), kForce)
             .v("E00A8100", w(lw::RoundedBracket), kLength)
-            .v("E00A8100", e_.master.M(mcell::SaddleABasePlate), kLength)
+            .v("E00A8100", e_.master.M(cells::supports::SaddleABasePlate), kLength)
             .v("E00L0000", w(lw::Supports))
             .v("E00A8100", w(lw::PadSetting), kLength)
             .v("E00A8100", w(lw::LeverLess), kLength)
@@ -119,7 +120,7 @@ class LegPages {
             .v("E00A0200", w(lw::LargerLoadPerSupport), kForce);
         guarded("E00A0200", lw::NetUplift, kForce)
             .v("E00A0200", w(lw::BoltCapacity), kForce)
-            .v("E00A0200", e_.master.M(mcell::FullWeight), kForce);
+            .v("E00A0200", e_.master.M(cells::general::FullWeight), kForce);
         guarded("E00A0200", lw::TotalUplift, kForce)
             .v("E00A0200", w(lw::MaxCompression), kForce)
             .show("V_MB0038");

@@ -19,6 +19,10 @@
 #include "core/records/windseismic.h"
 #include "core/summary_cells.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
+#include "core/cells/cylinder.h"
 #include "engine.h"
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
@@ -236,7 +240,7 @@ class Section {
         const float shellVolume = cell(wt::ShellSideVolume) / v;
         const float tubeVolume = cell(wt::TubeSideVolume) / v;
         const auto density = [&](MasterCell c) {
-            return cell(c) <= 0.f ? cell(mcell::WaterDensity) : cell(c);
+            return cell(c) <= 0.f ? cell(cells::cylinder::WaterDensity) : cell(c);
         };
         const auto positive = [&](MasterCell c) { return cell(c) > 0.f; };
         page_.start()
@@ -247,8 +251,8 @@ class Section {
             .v("E00L2200", shellVolume * cell(wt::ShellSideFill))
             .v("E00L2200", tubeVolume * cell(wt::TubeSideFill))
             .u(kDensity)
-            .v("E00L2200", density(mcell::ShellSideMeanDensity))
-            .v("E00L2200", density(mcell::TubeSideMeanDensity))
+            .v("E00L2200", density(cells::kettle::ShellSideMeanDensity))
+            .v("E00L2200", density(cells::cylinder::TubeSideMeanDensity))
             .u(kMass)
             .v("E00L0000", cell(wt::ShellSideFluidWeight) / g)
             .v("E00L0000", cell(wt::TubeSideFluidWeight) / g)
@@ -282,12 +286,12 @@ class Section {
             .v("E00A1200", cell(wt::HeatTransferSurface) / area_, kArea)
             .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g,
                      kMass)
-            .vOrDash(positive(mcell::BundleWeight), "E00A0000", cell(mcell::BundleWeight) / g,
+            .vOrDash(positive(cells::general::BundleWeight), "E00A0000", cell(cells::general::BundleWeight) / g,
                      kMass)
-            .v("E00A0000", cell(mcell::EmptyWeight) / g, kMass)
-            .v("E00A0000", cell(mcell::FullWeight) / g, kMass)
-            .vOrDash(positive(summary::OperatingWeight), "E00A0000",
-                     cell(summary::OperatingWeight) / g, kMass)
+            .v("E00A0000", cell(cells::general::EmptyWeight) / g, kMass)
+            .v("E00A0000", cell(cells::general::FullWeight) / g, kMass)
+            .vOrDash(positive(cells::side::OperatingWeight), "E00A0000",
+                     cell(cells::side::OperatingWeight) / g, kMass)
             .show("V_MA0003");
     }
 

@@ -172,8 +172,8 @@ private:
     void loads() {
         q_ = std::max(m_.M(sup::SaddleLoad1), m_.M(sup::SaddleLoad2));
         w(sw::DesignLoad) = q_;
-        w(sw::HalfWeight) = m_.M(summary::FullWeight) / 2.f;
-        halfWo_ = m_.M(summary::OperatingWeight) / 2.f;
+        w(sw::HalfWeight) = m_.M(cells::general::FullWeight) / 2.f;
+        halfWo_ = m_.M(cells::side::OperatingWeight) / 2.f;
         if (!(halfWo_ > 0.f)) halfWo_ = w(sw::HalfWeight);
         w(sw::HalfOperatingWeight) = halfWo_;
         const long index = saddleFrictionIndex(whole(input(in::SaddleFrictionIndex), 0, 100));
@@ -210,7 +210,7 @@ private:
         if (mode == 0) mode = rc(rc::AddedLoadModeDefault) == 2.f ? 1 : 2;
         float added = 0.f;
         if (mode == 2) {
-            added = kBundlePullFactor * m_.M(mcell::BundleWeight);
+            added = kBundlePullFactor * m_.M(cells::general::BundleWeight);
             if (given(in::AddedLongitudinalLoad)) added = input(in::AddedLongitudinalLoad);
         }
         const float kind = m_.M(cells::general::ExchangerKind);

@@ -100,12 +100,12 @@ private:
         if (!isKettleShell(shellType)) {
             const float od = m_.M(col::OD, slot::Shell) / f_;
             d_ = do_ = od;
-            if (do_ <= 0.f) do_ = m_.M(mcell::ShellODForLater) / f_;
-            if (do_ <= 0.f) do_ = (m_.M(mcell::ShellIDForLater) + f_) / f_;
+            if (do_ <= 0.f) do_ = m_.M(cells::general::ShellODForLater) / f_;
+            if (do_ <= 0.f) do_ = (m_.M(cells::general::ShellIDForLater) + f_) / f_;
             if (isOneOf(m_.M(col::TypeCode, slot::FirstJacket), code::kVapourBeltTypes))
                 d_ = m_.M(col::OD, slot::FirstJacket) / f_;
-            if (d_ <= 0.f) d_ = m_.M(mcell::ShellODForLater) / f_;
-            if (d_ <= 0.f) d_ = (m_.M(mcell::ShellIDForLater) + f_) / f_;
+            if (d_ <= 0.f) d_ = m_.M(cells::general::ShellODForLater) / f_;
+            if (d_ <= 0.f) d_ = (m_.M(cells::general::ShellIDForLater) + f_) / f_;
         } else {
             d_ = do_ = m_.M(col::OD, slot::KettleCylinder) / f_;
             const float fromInside =

@@ -26,6 +26,7 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/summary_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -199,7 +200,7 @@ private:
                 added = m_.M(sup::SeismicSupportLoad);
         }
         w(lw::AddedVerticalLoad) = added;
-        w(lw::VerticalLoad) = m_.M(summary::FullWeight) + added;
+        w(lw::VerticalLoad) = m_.M(cells::general::FullWeight) + added;
         w(lw::LoadPerSupport) = w(lw::VerticalLoad) / static_cast<float>(n);
 
         std::size_t size = kBrackets.size() - 1;
@@ -279,7 +280,7 @@ private:
     // The anchor bolts: material, allowable, diameter, area, capacity and enlargement.
     void anchorBolts() {
         const float r2 = rc(rc::StandardClearance);
-        float material = m_.M(setup::cell::SupportDefault49);
+        float material = m_.M(cells::supports::SupportDefault49);
         if (!(material > 0.f)) material = input(in::LegAnchorBoltMaterial);
         if (!(material > 0.f)) {
             const float dc = rc(rc::DesignCodeCopy);

@@ -179,7 +179,7 @@ class WindLoads {
         const float perInch = e_.run.rc(rc::LengthUnitsPerInch);
         perInch_ =
             perInch > 0.f && std::isfinite(perInch) ? perInch : (us_ ? 1.f : kMillimetresPerInch);
-        weight_ = m_.M(summary::OperatingWeight);
+        weight_ = m_.M(cells::side::OperatingWeight);
         for (long i = 1; i <= kStored; ++i) w(i) = 0.f;
         w(windrec::OperatingWeight) = weight_;
         w(windrec::PressureConstant) = u_ == 2.f ? 0.04727f : u_ == 3.f ? 0.00482f : 0.00256f;

@@ -18,6 +18,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -54,7 +55,7 @@ class BaffleHoles : public ::testing::Test {
         m.generalData = {{5, cls}};
         m.values.clear();
         if (modulus > 0.f) m.values[8] = modulus;
-        M(mcell::TubeMaterial) = static_cast<float>(kTube);
+        M(cells::bundle::TubeMaterial) = static_cast<float>(kTube);
     }
     float& M(MasterCell c) { return e().master.M(c); }
     float& in(long id) { return e().input.cell(id); }
@@ -84,7 +85,7 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
     for (const auto& c : kHoles) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
         fresh(c.units);
-        M(mcell::TubeOD) = c.od;
+        M(cells::bundle::TubeOD) = c.od;
         M(bdl::LongestTubeSpan) = c.span;
         run();
         EXPECT_NEAR(M(bdl::BaffleHoleClearance), c.clearance, 1e-6f);
@@ -94,7 +95,7 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
 }
 
 TEST_F(BaffleHoles, GivenHoleAndClearance) {
-    M(mcell::TubeOD) = 0.75f;
+    M(cells::bundle::TubeOD) = 0.75f;
     in(in::BaffleHoleClearanceGiven) = 0.02f;
     in(in::BaffleHoleGiven) = 0.8f;
     run();
@@ -104,8 +105,8 @@ TEST_F(BaffleHoles, GivenHoleAndClearance) {
 
 // Tubesheet holes (standard or close fit) and tie-rod holes run without a tube material.
 TEST_F(BaffleHoles, TubesheetAndTieRodHoles) {
-    M(mcell::TubeMaterial) = 0.f;
-    M(mcell::TubeOD) = 1.f;
+    M(cells::bundle::TubeMaterial) = 0.f;
+    M(cells::bundle::TubeOD) = 1.f;
     in(in::TubeHoleFit) = 2.f;
     M(bdl::TieRodDiameter) = 0.5f;
     run();
@@ -142,10 +143,10 @@ TEST_F(BaffleHoles, MaximumSpan) {
         SCOPED_TRACE(caseTrace(c.why, "span table and formulas, worked by hand"));
         fresh();
         material(c.cls);
-        M(mcell::TubeOD) = c.od;
-        M(mcell::TubeWall) = c.wall;
-        M(mcell::TubeType) = c.fins;
-        M(mcell::TubeSideMeanMetalTemp) = c.temperature;
+        M(cells::bundle::TubeOD) = c.od;
+        M(cells::bundle::TubeWall) = c.wall;
+        M(cells::bundle::TubeType) = c.fins;
+        M(cells::side::TubeSideMeanMetalTemp) = c.temperature;
         in(in::div2::TubeModulus) = c.modulusGiven;
         M(bdl::LongestTubeSpan) = c.span;
         const std::string lines = run();
@@ -159,16 +160,16 @@ TEST_F(BaffleHoles, MaximumSpan) {
 // 0.941210 x 25.4 = 1434.40 mm. (With h 0.0625 it would be 52 x 0.907662 x 25.4 = 1198.8.)
 TEST_F(BaffleHoles, SiLowFinTube) {
     fresh(2);
-    M(mcell::TubeOD) = 19.05f;
-    M(mcell::TubeWall) = 1.2446f;
-    M(mcell::TubeType) = 1102.f;
+    M(cells::bundle::TubeOD) = 19.05f;
+    M(cells::bundle::TubeWall) = 1.2446f;
+    M(cells::bundle::TubeType) = 1102.f;
     M(bdl::LongestTubeSpan) = 1500.f;
     const std::string lines = run();
     EXPECT_NE(lines.find(" 146;38;1500.000000; 0;1434.4"), std::string::npos) << lines;
     fresh(2);
-    M(mcell::TubeOD) = 19.05f;
-    M(mcell::TubeWall) = 1.2446f;
-    M(mcell::TubeType) = 1102.f;
+    M(cells::bundle::TubeOD) = 19.05f;
+    M(cells::bundle::TubeWall) = 1.2446f;
+    M(cells::bundle::TubeType) = 1102.f;
     M(bdl::LongestTubeSpan) = 1300.f;
     EXPECT_EQ(run().find(" 146;"), std::string::npos) << "1300 mm is within 1434.4 mm";
 }
@@ -176,7 +177,7 @@ TEST_F(BaffleHoles, SiLowFinTube) {
 // Without modulus data the temperature correction is 1 (never a NaN span).
 TEST_F(BaffleHoles, NoModulusData) {
     material(1.f, 0.f);
-    M(mcell::TubeOD) = 0.75f;
+    M(cells::bundle::TubeOD) = 0.75f;
     M(cells::side::TubeSideDesignTemp) = 900.f;
     M(bdl::LongestTubeSpan) = 65.f;
     const std::string lines = run();
@@ -185,7 +186,7 @@ TEST_F(BaffleHoles, NoModulusData) {
 
 // A U-tube bundle whose bend span exceeds the maximum gets 760, not 146.
 TEST_F(BaffleHoles, BendSpanMessage) {
-    M(mcell::TubeOD) = 0.75f;
+    M(cells::bundle::TubeOD) = 0.75f;
     in(in::RearHeadType) = 7.f;
     M(bdl::UTubeRearSpan) = 70.f;
     M(bdl::LongestTubeSpan) = 65.f;
@@ -254,7 +255,7 @@ class FlowArea : public BaffleHoles {
     void cover(float type, float np) {
         M(cells::general::ExchangerKind) = 3.f;
         e().master.M(col::TypeCode, slot::RearCover) = type;
-        M(mcell::TubePasses) = np;
+        M(cells::side::TubeSidePasses) = np;
     }
 };
 
@@ -303,7 +304,7 @@ TEST_F(FlowArea, ClassR) {
         SCOPED_TRACE(caseTrace(tema == 3.f ? "class R" : "class B", "worked by hand"));
         fresh();
         cover(5.f, 2.f);
-        M(mcell::TshMethodSel) = tema;
+        M(cells::general::TemaClass) = tema;
         M(cov::FloatCoverStraight) = 2.f;
         float r = 20.f;
         V_FLAREA(e(), 0.75f, 0.065f, 400.f, 0.5f, 20.f, r);

@@ -23,6 +23,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/case_trace.h"
@@ -66,9 +67,9 @@ class Dimensions : public ::testing::Test {
     // The baffled zone: end spaces 30, central zone 180, central span 40.
     void baffled() {
         unit240();
-        M(mcell::FrontEndSpace) = M(mcell::RearEndSpace) = 30.f;
-        M(mcell::CentralLength) = 180.f;
-        M(mcell::SpanValue) = 40.f;
+        M(cells::general::MiddleReference) = M(cells::bundle::RearEndSpace) = 30.f;
+        M(cells::general::MiddleBaffleLength) = 180.f;
+        M(cells::bundle::SpanValue) = 40.f;
     }
 
     test::RunTree tree_;
@@ -93,7 +94,7 @@ TEST_F(Dimensions, SpanWithoutBaffles) {
         fresh();
         unit240();
         M(cells::general::DesignCodeSpec) = c.selector;
-        M(mcell::UnbaffledLength) = 240.f;
+        M(cells::bundle::UnbaffledLength) = 240.f;
         M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = 0.25f;
         M(bdl::BaffleSpacingIn) = M(bdl::FrontEndLength) = 9.f;  // cleared by the step
         const TubeSpan s = BAFSPC(e(), 1.5f);
@@ -131,8 +132,8 @@ TEST_F(Dimensions, CentralSpanGoverns) {
 // With the central span shorter the ends govern: l = SF = 48.375 (front end 50), k 0.8.
 TEST_F(Dimensions, EndSpanGoverns) {
     baffled();
-    M(mcell::FrontEndSpace) = 50.f;
-    M(mcell::SpanValue) = 20.f;
+    M(cells::general::MiddleReference) = 50.f;
+    M(cells::bundle::SpanValue) = 20.f;
     const TubeSpan s = BAFSPC(e(), 1.5f);
     EXPECT_NEAR(s.span, 48.375f, kTol);
     EXPECT_NEAR(s.factor, 0.8f, kTol);
@@ -156,7 +157,7 @@ TEST_F(Dimensions, UTubeBendSupports) {
     baffled();
     in(in::RearHeadType) = 7.f;
     M(bdl::LargestBendRadius) = 2.f;
-    M(mcell::RearArrangementB) = 2.f;
+    M(cells::bundle::RearArrangementB) = 2.f;
     BAFSPC(e(), 1.5f);
     EXPECT_NEAR(M(bdl::UTubeRearSpan), 30.f + 6.284f / 3.f, kTol);
 }
@@ -165,7 +166,7 @@ TEST_F(Dimensions, GivenSpanAndFactor) {
     baffled();
     in(in::TubeSpanGiven) = 40.f;
     in(in::SpanFactorGiven) = 0.8f;
-    M(mcell::UnbaffledLength) = 240.f;  // whatever the geometry
+    M(cells::bundle::UnbaffledLength) = 240.f;  // whatever the geometry
     const TubeSpan s = BAFSPC(e(), 1.5f);
     EXPECT_NEAR(s.span, 40.f, kTol);
     EXPECT_NEAR(s.factor, 0.8f, kTol);
@@ -176,8 +177,8 @@ TEST_F(Dimensions, GivenSpanAndFactor) {
 // as 0, so SF = DF = 48.375 and SR = DR = 28.375; the counts written are 0.
 TEST_F(Dimensions, NegativeSupportCounts) {
     baffled();
-    M(mcell::FrontEndSpace) = 50.f;
-    M(mcell::SpanValue) = 0.f;
+    M(cells::general::MiddleReference) = 50.f;
+    M(cells::bundle::SpanValue) = 0.f;
     M(bdl::BaffleType) = 5.f;
     in(in::Baffle5Value1238) = -1.f;
     in(in::Baffle5Value1237) = -3.f;
@@ -193,9 +194,9 @@ TEST_F(Dimensions, NegativeSupportCounts) {
 // Two inlet supports divide the front span: SF = 48.375 / 3 = 16.125, 0.8 SF = 12.9 < 20.
 TEST_F(Dimensions, InletSupportsDivideFrontSpan) {
     baffled();
-    M(mcell::FrontEndSpace) = 50.f;
-    M(mcell::SpanValue) = 20.f;
-    M(mcell::RearEndSpace) = 10.f;
+    M(cells::general::MiddleReference) = 50.f;
+    M(cells::bundle::SpanValue) = 20.f;
+    M(cells::bundle::RearEndSpace) = 10.f;
     M(bdl::BaffleType) = 5.f;
     in(in::Baffle5Value1238) = 2.f;
     const TubeSpan s = BAFSPC(e(), 1.5f);
@@ -219,9 +220,9 @@ TEST_F(Dimensions, FitTest) {
         fresh();
         baffled();
         in(in::ShellType) = 2.f;
-        M(mcell::BundleEndSpacing) = 20.f;
+        M(cells::bundle::BundleEndSpacing) = 20.f;
         M(bdl::BaffleOutletSpacingGiven) = 25.f;
-        M(mcell::RearEndSpace) = c.rearEnd;
+        M(cells::bundle::RearEndSpace) = c.rearEnd;
         BAFSPC(e(), 1.5f);
         EXPECT_NEAR(M(bdl::RearEndLength), c.expected, 1e-3f);
         EXPECT_NEAR(M(bdl::BaffleSpacingIn), 20.f, kTol);
@@ -234,9 +235,9 @@ TEST_F(Dimensions, FitTest) {
 // > 240): the end zones are halved to 20, the spacings dropped, message 250 for the baffles.
 TEST_F(Dimensions, EndZonesHalved) {
     baffled();
-    M(mcell::CentralLength) = 200.f;
-    M(mcell::ShellInletEnd) = 1.f;
-    M(mcell::BundleEndSpacing) = 40.f;
+    M(cells::general::MiddleBaffleLength) = 200.f;
+    M(cells::nozzle::ShellInletEnd) = 1.f;
+    M(cells::bundle::BundleEndSpacing) = 40.f;
     BAFSPC(e(), 1.5f);
     EXPECT_NEAR(M(bdl::FrontEndLength), 20.f, kTol);
     EXPECT_NEAR(M(bdl::RearEndLength), 20.f, kTol);
@@ -249,12 +250,12 @@ TEST_F(Dimensions, EndZonesHalved) {
 // distance 38.375 - 50 is negative, so it and the rear end length are set to 0 (880).
 TEST_F(Dimensions, SupportPlateMisfit) {
     baffled();
-    M(mcell::ShellInletEnd) = 1.f;
-    M(mcell::BundleEndSpacing) = 20.f;
+    M(cells::nozzle::ShellInletEnd) = 1.f;
+    M(cells::bundle::BundleEndSpacing) = 20.f;
     M(bdl::BaffleOutletSpacingGiven) = 50.f;
     BAFSPC(e(), 1.5f);
     EXPECT_TRUE(test::posted(e(), code::msgno::SupportPlateMisfit, slot::Baffles));
-    EXPECT_EQ(M(mcell::RearEndAllowance), 0.f);
+    EXPECT_EQ(M(cells::bundle::RearEndAllowance), 0.f);
 }
 
 // ---- KETLEN ----
@@ -265,7 +266,7 @@ class KettleLengths : public Dimensions {
         test::setUnits(e(), units);
         e().run.rc(rc::LengthStep) = 0.f;  // no rounding: the lengths as computed
         M(cells::general::ExchangerKind) = 4.f;
-        M(mcell::KettleWeirType) = -1.f;
+        M(cells::kettle::WeirType) = -1.f;
         M(col::TypeCode, slot::RearHeadCylinder) = 45.f;  // neither U-tube nor floating
     }
     void nozzle(long n, float location, float od) {
@@ -303,7 +304,7 @@ TEST_F(KettleLengths, VapourLength) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
         fresh();
         kettle(c.units);
-        if (c.weir) M(mcell::KettleWeirType) = 1.f;
+        if (c.weir) M(cells::kettle::WeirType) = 1.f;
         if (c.first > 0.f) nozzle(1, 8.f, c.first);
         if (c.second > 0.f) nozzle(2, 8.f, c.second);
         EXPECT_NEAR(cylinder(), c.lv, 1e-3f);
@@ -396,9 +397,9 @@ TEST_F(Dimensions, BaffleKeys) {
         fresh();
         baffled();
         in(in::BaffleType) = type;
-        M(mcell::BaffleCount) = 12.f;
-        M(mcell::BaffleSpacing) = 18.f;
-        M(mcell::BaffleSupportCount) = 3.7f;
+        M(cells::bundle::BaffleCount) = 12.f;
+        M(cells::bundle::BaffleSpacing) = 18.f;
+        M(cells::bundle::BaffleSupportCount) = 3.7f;
         M(bdl::LongestTubeSpan) = -1.f;
         const std::string path = tree_.job + (type == 8.f ? "none.RES" : "keys.RES");
         OpenResultsFile(e(), path.c_str());

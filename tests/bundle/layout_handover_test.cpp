@@ -56,9 +56,9 @@ struct ResultComponent final : TubeLayoutLocator, TubeLayoutComponent {
 void usBundle(Engine& e, float f) {
     e.run.rc(rc::UnitSystem) = f == 1.f ? 1.f : 2.f;
     e.run.rc(rc::LengthUnitsPerInch) = f;
-    e.master.M(mcell::TubeOD) = 0.75f * f;
-    e.master.M(mcell::TubePitch) = 1.f * f;
-    e.master.M(mcell::BaffleSpacing) = 20.f * f;
+    e.master.M(cells::bundle::TubeOD) = 0.75f * f;
+    e.master.M(cells::bundle::TubePitch) = 1.f * f;
+    e.master.M(cells::bundle::BaffleSpacing) = 20.f * f;
     TubeLayout& b = e.tubeLayout;
     b.tubeOD = 0.75f * f;
     b.tubePitch = 1.f * f;

@@ -27,6 +27,7 @@
 #include "core/rc_words.h"
 #include "core/records/partplate.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -64,7 +65,7 @@ class VesselDims : public ::testing::Test {
         lib_.materials[kPlate].generalData = {{4, 51.f}, {5, 1.f}};
         lib_.materials[kPlate].values[5] = 20000.f;
         e().platform.setPropertySource(&lib_);
-        M(mcell::TshMethodSel) = 2.f;  // TEMA class C
+        M(cells::general::TemaClass) = 2.f;  // TEMA class C
     }
     float& M(MasterCell c) { return e().master.M(c); }
     float& M(long col, long s) { return e().master.M(col, s); }
@@ -92,9 +93,9 @@ class VesselDims : public ::testing::Test {
         M(cov::Depth, slot::RearCover) = 4.f;
     }
     void passes(float np, float arrangement) {
-        M(mcell::TubePasses) = np;
+        M(cells::side::TubeSidePasses) = np;
         in(in::TubePasses) = np;
-        M(mcell::PassPartitionType) = arrangement;
+        M(cells::bundle::PassPartitionType) = arrangement;
     }
 
     test::RunTree tree_;
@@ -143,8 +144,8 @@ TEST_F(VesselDims, PadlessFlangesLoseTheirPad) {
 // Eight baffles at 20 in after an inlet space of 24 in: 24 + 7 x 20 = 164 in; the second
 // group stops one space short, 144 in.
 TEST_F(VesselDims, TieRodLengths) {
-    M(mcell::BaffleCount) = 8.f;
-    M(mcell::BaffleSpacing) = 20.f;
+    M(cells::bundle::BaffleCount) = 8.f;
+    M(cells::bundle::BaffleSpacing) = 20.f;
     M(bdl::BaffleSpacingIn) = 24.f;
     run();
     EXPECT_FLOAT_EQ(M(bdl::TieRodLength), 164.f);
@@ -492,7 +493,7 @@ TEST_F(VesselDims, PartitionGroove) {
         M(col::Material, 44) = 1109.f;
         M(col::Thickness, 44) = 0.375f;
         M(bdl::PartitionGrooveWidth) = c.width;
-        M(mcell::TshMethodSel) = c.temaClass;
+        M(cells::general::TemaClass) = c.temaClass;
         in(in::RibEffectiveWidth) = c.plateGiven;
         const std::string lines = run();
         EXPECT_EQ(test::posted(e(), code::msgno::GrooveTooNarrow, 44), c.posted) << lines;
@@ -513,10 +514,10 @@ TEST_F(VesselDims, PartitionGroove) {
 // 100 tubes 0.75 x 0.065 in two passes; a type-2 cover of OD 31, 0.5 in gets R = 0.9 x 30.
 TEST_F(VesselDims, CoverFlowArea) {
     M(cells::general::ExchangerKind) = 3.f;
-    M(mcell::TubeOD) = 0.75f;
-    M(mcell::TubeWall) = 0.065f;
+    M(cells::bundle::TubeOD) = 0.75f;
+    M(cells::bundle::TubeWall) = 0.065f;
     M(bdl::TubeCount) = 100.f;
-    M(mcell::TubePasses) = 2.f;
+    M(cells::side::TubeSidePasses) = 2.f;
     M(col::TypeCode, slot::RearCover) = 5.f;
     M(col::OD, slot::RearCover) = 20.f;
     M(cov::Dish, slot::RearCover) = 20.f;
@@ -536,7 +537,7 @@ TEST_F(VesselDims, CoverFlowArea) {
     fresh();
     M(col::TypeCode, slot::RearCover) = 2.f;
     M(col::OD, slot::RearCover) = 31.f;
-    M(mcell::TubePasses) = 2.f;
+    M(cells::side::TubeSidePasses) = 2.f;
     run();
     EXPECT_EQ(M(cov::Dish, slot::RearCover), 0.f);
     EXPECT_EQ(M(cov::PassFlowArea), 0.f);
@@ -596,15 +597,15 @@ TEST(VesselDimsBank, AlloyChannelTakesTheStainlessPlate) {
     test::setUsAsmeRun(e);
     e.run.rc(rc::CurrencyIndex) = 1.f;
     MasterArray& m = e.master;
-    m.M(mcell::TshMethodSel) = 2.f;
+    m.M(cells::general::TemaClass) = 2.f;
     m.M(col::Material, slot::FrontCylinder) = 1501.f;
     m.M(col::OD, slot::FrontCylinder) = 24.f;
     m.M(col::Thickness, slot::FrontCylinder) = 0.5f;
     m.M(col::ID, slot::FrontCylinder) = 23.f;
     m.M(cyl::AxialLength, slot::FrontCylinder) = 30.f;
     m.M(cells::side::TubeSideDesignTemp) = 300.f;
-    m.M(mcell::TubePasses) = 2.f;
-    m.M(mcell::PassPartitionType) = 2.f;
+    m.M(cells::side::TubeSidePasses) = 2.f;
+    m.M(cells::bundle::PassPartitionType) = 2.f;
     e.input.cell(in::TubePasses) = 2.f;
     e.input.cell(in::TubeSidePressureDrop) = 10.f;
     V_MSCDIM(e);

@@ -16,6 +16,7 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
+#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
@@ -76,8 +77,8 @@ TEST_F(Tubes, HoleDiameterWithoutTubeMaterial) {
         SCOPED_TRACE(caseTrace(c.why, "hole table, worked by hand"));
         fresh();
         test::setUnits(e(), c.units);
-        M(mcell::TubeOD) = c.od;
-        M(mcell::TubePitch) = 1.f;
+        M(cells::bundle::TubeOD) = c.od;
+        M(cells::bundle::TubePitch) = 1.f;
         in(in::TubeHoleFit) = c.fit;
         in(in::TubeHoleGiven) = c.given;
         in(in::TubeHoleValueFront) = 3.f;
@@ -137,7 +138,7 @@ TEST_F(Tubes, FullStrengthFilletWeld) {
     for (long i = 0; i < tshjoint::JointTypeEntries; ++i)
         EXPECT_EQ(jc(tshjoint::FirstJointTypeEntry + i), entries[i]);
     // No user pitch: the pitch becomes do + 2 af with message 800.
-    EXPECT_NEAR(M(mcell::TubePitch), 0.999f, 1e-5f);
+    EXPECT_NEAR(M(cells::bundle::TubePitch), 0.999f, 1e-5f);
     EXPECT_TRUE(test::posted(e(), 800));
     EXPECT_FALSE(test::posted(e(), 120));
     // The record is stored under key 38.
@@ -152,7 +153,7 @@ TEST_F(Tubes, UserPitchKeptWithMessage801) {
     TubeWeld w = example();
     in(in::TubePitch) = 0.9375f;
     const std::string lines = test::messagesOf(tree_, [&] { TJWELD(e(), w); });
-    EXPECT_EQ(M(mcell::TubePitch), 0.9375f);
+    EXPECT_EQ(M(cells::bundle::TubePitch), 0.9375f);
     EXPECT_TRUE(test::posted(e(), 801));
     EXPECT_FALSE(test::posted(e(), 800));
     EXPECT_NE(lines.find("0.9375"), std::string::npos) << lines;
@@ -178,7 +179,7 @@ TEST_F(Tubes, ConfigurationsAndKinds) {
     {
         fresh();
         TubeWeld w = example();
-        M(mcell::TubeJointType) = 4.f;
+        M(cells::bundle::TubeJointType) = 4.f;
         w.kind = 0.f;
         w.a = 0.083f;
         TJWELD(e(), w);
@@ -186,7 +187,7 @@ TEST_F(Tubes, ConfigurationsAndKinds) {
         EXPECT_NEAR(w.af, 0.083f, 1e-6f);
         EXPECT_EQ(word(tr::SealWeld), 1.f);
         EXPECT_NEAR(M(cells::bundle::TubeJointLoad), 1075.60f, 0.02f);
-        EXPECT_EQ(M(mcell::TubePitch), 0.9375f);
+        EXPECT_EQ(M(cells::bundle::TubePitch), 0.9375f);
         EXPECT_FALSE(test::posted(e(), 800));
     }
     // Equal legs without given sizes from a = 0.08: raised after the sizing to ac,r =
@@ -251,7 +252,7 @@ TEST_F(Tubes, NoAllowableNoStrength) {
         EXPECT_NEAR(word(tr::WeldSize), 1.4f * 0.083f, 1e-6f);
         EXPECT_FALSE(test::posted(e(), 120));
         EXPECT_FALSE(test::posted(e(), 800));
-        EXPECT_EQ(M(mcell::TubePitch), 0.9375f);
+        EXPECT_EQ(M(cells::bundle::TubePitch), 0.9375f);
         EXPECT_FALSE(tree_.host.logs.empty());
     }
 }
@@ -272,12 +273,12 @@ TEST_F(Tubes, SizingLoopIsBounded) {
 // The whole step with welded tubes: the tubesheet allowable is asked for under component
 // 11, the weld is designed under 38, default size 1.4 t in cell 3842, projection = af.
 TEST_F(Tubes, StepWithWeldedTubes) {
-    M(mcell::TubeOD) = 0.75f;
-    M(mcell::TubeWall) = 0.083f;
-    M(mcell::TubeMaterial) = static_cast<float>(kTube);
-    M(mcell::TubePitch) = 1.f;
-    M(mcell::TubeJointType) = 5.f;
-    M(mcell::TubeJointOption) = 1.f;
+    M(cells::bundle::TubeOD) = 0.75f;
+    M(cells::bundle::TubeWall) = 0.083f;
+    M(cells::bundle::TubeMaterial) = static_cast<float>(kTube);
+    M(cells::bundle::TubePitch) = 1.f;
+    M(cells::bundle::TubeJointType) = 5.f;
+    M(cells::bundle::TubeJointOption) = 1.f;
     in(in::TubeWeldKind) = 1.f;
     in(in::TubeAllowableGiven) = 10000.f;
     in(in::TshAllowableGiven) = 10000.f;
@@ -292,11 +293,11 @@ TEST_F(Tubes, StepWithWeldedTubes) {
     // A tubesheet allowable of exactly 0 ends the step before the weld design, with the
     // current component put back to the tubes.
     fresh();
-    M(mcell::TubeOD) = 0.75f;
-    M(mcell::TubeWall) = 0.083f;
-    M(mcell::TubeMaterial) = static_cast<float>(kTube);
-    M(mcell::TubePitch) = 1.f;
-    M(mcell::TubeJointType) = 5.f;
+    M(cells::bundle::TubeOD) = 0.75f;
+    M(cells::bundle::TubeWall) = 0.083f;
+    M(cells::bundle::TubeMaterial) = static_cast<float>(kTube);
+    M(cells::bundle::TubePitch) = 1.f;
+    M(cells::bundle::TubeJointType) = 5.f;
     lib_.materials[kTube].values.erase(propcode::AllowableStress);
     e().master.M(col::Material, slot::FrontTubesheet) = static_cast<float>(kTube);
     in(in::TubeAllowableGiven) = 10000.f;
@@ -317,13 +318,13 @@ namespace {
 // 0.75 above the pitch of 0.7 is error 34; a tube of material group 25 is error 889.
 TEST_F(Tubes, ProjectionsAndTubeChecks) {
     lib_.materials[kTube].generalData[matprop::GroupCode] = 25.f;
-    M(mcell::TubeOD) = 0.75f;
-    M(mcell::TubeWall) = 0.083f;
-    M(mcell::TubeMaterial) = static_cast<float>(kTube);
-    M(mcell::TubePitch) = 0.7f;
-    M(mcell::TubeJointType) = 5.f;
-    M(mcell::TubeJointOption) = 1.f;
-    M(mcell::RearTshMaterial) = static_cast<float>(kTube);
+    M(cells::bundle::TubeOD) = 0.75f;
+    M(cells::bundle::TubeWall) = 0.083f;
+    M(cells::bundle::TubeMaterial) = static_cast<float>(kTube);
+    M(cells::bundle::TubePitch) = 0.7f;
+    M(cells::bundle::TubeJointType) = 5.f;
+    M(cells::bundle::TubeJointOption) = 1.f;
+    M(cells::tubesheet::RearTshMaterial) = static_cast<float>(kTube);
     in(in::TubeWeldKind) = 1.f;
     in(in::TubeAllowableGiven) = 10000.f;
     in(in::TshAllowableGiven) = 10000.f;

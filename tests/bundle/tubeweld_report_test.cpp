@@ -9,6 +9,7 @@
 #include "core/assign_cells.h"
 #include "core/master.h"
 #include "core/tuberecord.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
@@ -86,7 +87,7 @@ TEST_F(WeldPages, RichTextSketchAndFormulaKeys) {
 }
 
 TEST_F(WeldPages, SealWeldOnePage) {
-    e().master.M(mcell::TubeJointType) = 4.f;
+    e().master.M(cells::bundle::TubeJointType) = 4.f;
     e().store.in(tr::WeldKind) = 3.f;
     e().store.in(tr::SealWeld) = 1.f;
     e().store.in(tr::Mode) = 9.f;  // out of range: printed as configuration a
@@ -127,7 +128,7 @@ TEST_F(WeldPages, StrengthPathOtherKinds) {
 }
 
 TEST_F(WeldPages, NothingForAnUnweldedRecord) {
-    e().master.M(mcell::TubeJointType) = 4.f;
+    e().master.M(cells::bundle::TubeJointType) = 4.f;
     e().store.in(tr::WeldKind) = 0.f;
     e().store.in(tr::SealWeld) = 0.f;
     RTJWLD(e(), "DO ");

@@ -275,7 +275,7 @@ TEST(TubeLayoutSetup, PatternsAndGridSpacings) {
         a.bafOrient = c.orient;
         a.passArrangement = c.arrangement;
         a.tubePitch = c.pitch;
-        r.e->master.M(mcell::FrontPartitionOrientation) = c.channel;
+        r.e->master.M(cells::bundle::FrontPartitionOrientation) = c.channel;
         r.run(a);
         EXPECT_EQ(r.b.patternIn, c.pattern);
         EXPECT_EQ(r.b.patternCode, c.code);

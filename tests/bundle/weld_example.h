@@ -5,13 +5,14 @@
 
 #include "bundle/tubes.h"
 #include "core/assign_cells.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 
 namespace kalvo::test {
 
 inline TubeWeld workedWeld(Engine& e) {
-    e.master.M(mcell::TubeJointType) = 5.f;
-    e.master.M(mcell::TubePitch) = 0.9375f;
+    e.master.M(cells::bundle::TubeJointType) = 5.f;
+    e.master.M(cells::bundle::TubePitch) = 0.9375f;
     TubeWeld w;
     w.configuration = 1.f;
     w.od = 0.75f;

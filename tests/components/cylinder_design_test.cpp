@@ -30,6 +30,8 @@
 #include "core/records/div2material.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -320,7 +322,7 @@ TEST_F(CylinderComponent, FloatingHeadNozzleUnderTheShellSidePressure) {
         chartMaterial();
         e().master.M(cells::general::ExchangerKind) = 3.f;
         M(cells::side::TubePasses, slot::TubeSide) = 1.f;
-        M(setup::nz::Cell29_1) = clear;
+        M(cells::rearjoint::Selector) = clear;
         M(col::Material, 61) = kChartPlate;
         M(col::OD, 61) = 8.625f;
         M(cells::nozzle::Host, 61) = 6.f;
@@ -516,15 +518,15 @@ TEST_F(CylinderComponent, TubePressureRules) {
         rc(rc::ShellSideExtPressure) = c.p74;
         rc(rc::TubeSideExtPressure) = c.p75;
         in(in::GeneralValue101) = c.mode;
-        M(mcell::TubeSidePressure293) = c.given10;
+        M(cells::supports::TubeSidePressure293) = c.given10;
         V_CYLNDR(e(), slot::Tubes, 1, 0.f);
         EXPECT_NEAR(stored(slot::Tubes, 17), c.wv3, c.wv3 * 1e-5f) << "design pressure";
         EXPECT_EQ(stored(slot::Tubes, 18), 300.f) << "design temperature";
         const float treq = c.wv3 * 0.375f / (20000.f + 0.5f * c.wv3);
         EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), treq, 1e-6f);
         if (c.mode == 2.f) {
-            EXPECT_NEAR(M(mcell::TubeSidePressure293), c.wv3, c.wv3 * 1e-5f);
-            EXPECT_NEAR(M(mcell::ShellSidePressure292), c.pe, c.pe * 1e-5f);
+            EXPECT_NEAR(M(cells::supports::TubeSidePressure293), c.wv3, c.wv3 * 1e-5f);
+            EXPECT_NEAR(M(cells::supports::ShellSidePressure292), c.pe, c.pe * 1e-5f);
         }
     }
 }
@@ -539,7 +541,7 @@ TEST_F(CylinderComponent, TubesWithAllowanceFromTheirInsideDiameter) {
     in(in::TubeWallReduction) = 0.01f;
     rc(rc::TubeSideDesignPressure) = 300.f;
     V_CYLNDR(e(), slot::Tubes, 1, 0.f);
-    EXPECT_EQ(M(setup::gen::Value43_16), 0.01f);
+    EXPECT_EQ(M(cells::bundle::Value43_16), 0.01f);
     EXPECT_EQ(stored(slot::Tubes, 47), 2.f) << "designed from the inside diameter";
     EXPECT_EQ(stored(slot::Tubes, 13), 0.01f);
     EXPECT_NEAR(stored(slot::Tubes, 5), 0.75f, 1e-6f);
@@ -647,9 +649,9 @@ TEST_F(CylinderComponent, FinnedTubesWithTheirRoot) {
     EXPECT_NEAR(stored(slot::Tubes, 50), 0.006f, 1e-5f);
     EXPECT_NEAR(M(cells::bundle::TubeRequiredWall), 0.0046526f, 1e-6f);
     EXPECT_NEAR(M(cells::bundle::TubeExtRequiredWall), 0.005f, 1e-5f);
-    EXPECT_NEAR(M(summary::cyl::TubeMaxPressLimit), 1155.56f, 0.05f);
-    EXPECT_NEAR(M(summary::cyl::TubeMinThkLimit), 0.006f, 1e-5f);
-    EXPECT_NEAR(M(summary::cyl::TubeMaxLengthLimit), 360.f, 1e-3f);
+    EXPECT_NEAR(M(cells::bundle::TubeMaxPressLimit), 1155.56f, 0.05f);
+    EXPECT_NEAR(M(cells::bundle::TubeMinThkLimit), 0.006f, 1e-5f);
+    EXPECT_NEAR(M(cells::bundle::TubeMaxLengthLimit), 360.f, 1e-3f);
 }
 
 // Under the RUVOZ rules (design-code selector 2) the shell takes the side's option

@@ -26,6 +26,7 @@
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/slots.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -80,7 +81,7 @@ class Hdcomp : public ::testing::Test {
         e.run.rc(rc::TubeSideDesignPressure) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::ShellSide) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
-        e.master.M(mcell::TshMethodSel) = 4.f;
+        e.master.M(cells::general::TemaClass) = 4.f;
         e.run.rc(rc::CurrentComponent) = 0.f;
     }
     // Cover `c` of type `type`, outside diameter D, thickness t (0: designed).
@@ -244,7 +245,7 @@ TEST_F(Hdcomp, WhatTheHeadDesignIsHanded) {
         M(cells::side::UnderTolerance, slot::ShellSideTolerance) = 0.01f;
         e.master.M(cells::general::ExchangerKind) = k.kind;
         e.master.M(cells::general::Orientation) = k.vertical > 0.f ? 2.f : 1.f;
-        M(mcell::ShellSideStaticHead) = k.staticHead;
+        M(cells::bundle::ShellSideStaticHead) = k.staticHead;
         e.input.cell(in::UnitSystem) = k.inputUnits;
         M(cells::cylinder::GivenEfficiency, slot::Efficiency(k.c)) = k.eff;
         M(cells::cylinder::CladdingMaterial, k.c) = k.clad;

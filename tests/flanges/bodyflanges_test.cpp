@@ -26,6 +26,9 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
+#include "core/cells/kettle.h"
+#include "core/cells/bundle.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "flanges/flange_run.h"
@@ -113,8 +116,8 @@ TEST(BodyFlangeStep, PassPartitionRibThickness) {
         b.fresh();
         b.m.M(sd::TubePasses, slot::TubeSide) = 4.f;
         b.m.M(col::ID, slot::Shell) = c.shellID;
-        b.m.M(mcell::FrontPlateWidth) = c.given;
-        b.m.M(mcell::RearPlateWidth) = c.given;
+        b.m.M(cells::bundle::FrontPlateWidth) = c.given;
+        b.m.M(cells::bundle::RearPlateWidth) = c.given;
         b.run();
         EXPECT_FLOAT_EQ(b.m.M(fl::FrontPassRibThickness), c.expected);
         EXPECT_FLOAT_EQ(b.m.M(cells::general::FloatPassRibWidth), c.expected) << "four passes";
@@ -337,7 +340,7 @@ TEST(BodyFlangeStep, JointOrder) {
 TEST(BodyFlangeStep, DoubleTubesheetsTakeTheHigherPressureSideFirst) {
     Bench b;
     b.m.M(cells::general::ExchangerKind) = 2.f;
-    b.m.M(mcell::DoubleTubesheetType) = 3.f;
+    b.m.M(cells::kettle::DoubleTubesheetType) = 3.f;
     b.m.M(sd::DesignPressure, slot::ShellSide) = 300.f;
     b.m.M(sd::DesignPressure, slot::TubeSide) = 150.f;
     for (long k : {17L, 19L, 21L}) b.m.M(col::Material, k) = kCarbonSteel;
@@ -384,7 +387,7 @@ TEST(BodyFlangeStep, StopFlagEndsTheJointSequence) {
         SCOPED_TRACE(c.why);
         b.fresh();
         b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
-        b.m.M(mcell::DoubleTubesheetType) = c.doubleTubesheet;
+        b.m.M(cells::kettle::DoubleTubesheetType) = c.doubleTubesheet;
         for (long k : {17L, 18L, 19L, 21L}) {
             b.m.M(col::Material, k) = kCarbonSteel;
             b.m.M(col::TypeCode, k) = 11.f;
@@ -425,8 +428,8 @@ TEST(JointWork, PassPartitionRibWidth) {
         b.fresh();
         b.e.run.rc(rc::PassRibSelector) = c.runSelector;
         b.e.input.cell(in::PassRibArrangement) = c.givenSelector;
-        b.m.M(mcell::FrontPlateWidth) = c.front;
-        b.m.M(mcell::RearPlateWidth) = c.rear;
+        b.m.M(cells::bundle::FrontPlateWidth) = c.front;
+        b.m.M(cells::bundle::RearPlateWidth) = c.rear;
         b.m.M(fl::FrontPassRibThickness) = c.fallback;
         assembleJointWork(b.e, c.jointCase, 0.f);
         EXPECT_EQ(b.e.flanges.compWork(cw::RibEffWidth1), c.expected);
@@ -489,8 +492,8 @@ TEST(JointWork, DesignConditionsBySide) {
         if (c.flange17) b.m.M(col::Material, 17) = kCarbonSteel;
         b.side(slot::ShellSide, 150.f, 400.f);
         b.side(slot::TubeSide, 300.f, 600.f);
-        b.m.M(mcell::ShellSideTemp587) = c.given1;
-        b.m.M(mcell::TubeSideTemp599) = c.given2;
+        b.m.M(cells::side::ShellSideTemp587) = c.given1;
+        b.m.M(cells::side::TubeSideTemp599) = c.given2;
         b.e.input.cell(in::RaisedAllowableOption) = c.option1105;
         assembleJointWork(b.e, c.jointCase, 0.f);
         const auto& w = b.e.flanges.compWork;
@@ -553,7 +556,7 @@ TEST(JointWork, GasketData) {
     m.M(fl::SideFacingValue13, 26) = 28.f;
     m.M(fl::Facing, 21) = 2.f, m.M(fl::FacingDimension, 21) = 0.8f;
     m.M(fl::SideFacingValue13, 30) = 29.f;
-    m.M(mcell::SupportCell48Col30) = 1600.f, m.M(mcell::SupportCell48Col18) = 2.5f;
+    m.M(cells::supports::SupportCell48Col30) = 1600.f, m.M(cells::supports::SupportCell48Col18) = 2.5f;
     assembleJointWork(b.e, 5, 0.f);  // 17 against 21, gaskets 31 and 35
     const auto& w = b.e.flanges.compWork;
     const std::pair<long, float> expected[] = {

@@ -151,13 +151,13 @@ TEST_F(InsideFloatingHead, RingThicknessByRule) {
         e().beginRun();
         SetUp();
         M(cells::flange::BackingRingForm) = 2.f;
-        M(mcell::TshMethodSel) = c.tema;
+        M(cells::general::TemaClass) = c.tema;
         input(in::BackingRingThicknessRule) = c.rule;
         SCOPED_TRACE("rule " + std::to_string(c.rule));
         for (int pass = 1; pass <= 2; ++pass) {  // the value holds in every pass
             run();
             EXPECT_FLOAT_EQ(M(cells::flange::BackingRingRequired), c.tr);
-            EXPECT_FLOAT_EQ(M(summary::bfl::GivenCalcThk), c.tr);
+            EXPECT_FLOAT_EQ(M(cells::flange::GivenCalcThk), c.tr);
         }
         if (c.rule == 0.f && c.tema == 3.f) {
             EXPECT_FLOAT_EQ(M(cells::flange::BackingRingLip), 0.1875f);

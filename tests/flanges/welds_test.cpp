@@ -15,6 +15,7 @@
 #include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "flanges/welds.h"
 #include "support/case_trace.h"
@@ -86,7 +87,7 @@ TEST_F(CornerWeld, WorkedCases) {
                                 show("x", w), show("a", a), show("b", b), show("c", cc)}));
         EXPECT_EQ(M(cells::flange::CornerWeldType), c.typeUsed);
         EXPECT_NEAR(w, c.x, 1e-6f);
-        EXPECT_NEAR(M(summary::tsh::WeldLegSize), c.x, 1e-6f);
+        EXPECT_NEAR(M(cells::tubesheet::WeldLegSize), c.x, 1e-6f);
         EXPECT_NEAR(a, c.a, 1e-6f);
         EXPECT_NEAR(b, c.bOut, 1e-6f);
         EXPECT_NEAR(cc, c.c, 1e-6f);

@@ -13,6 +13,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "support/case_trace.h"
@@ -181,8 +182,8 @@ TEST(Asgtsh, NoNumberJointTypeHasNoOrder) {
     auto e = test::makeEngine();
     e->input.cell(in::TubeJointType) = std::numeric_limits<float>::quiet_NaN();
     ASGTSH(*e, 11);
-    EXPECT_TRUE(std::isnan(e->master.M(mcell::TubeJointType)));
-    EXPECT_EQ(e->master.M(mcell::TubeJointOrder), 0.f);
+    EXPECT_TRUE(std::isnan(e->master.M(cells::bundle::TubeJointType)));
+    EXPECT_EQ(e->master.M(cells::bundle::TubeJointOrder), 0.f);
 }
 
 // Note 861 when the third tube-side source is given, in the front call only.

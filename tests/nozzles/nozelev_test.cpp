@@ -24,6 +24,9 @@
 #include "core/slots.h"
 #include "core/summary_cells.h"
 #include "core/support_export_cells.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
@@ -52,7 +55,7 @@ struct Bench {
         e.run.rc(rc::DesignCodeCopy) = 1.f;
         M(cells::general::DesignCodeSpec) = 1.f;
         M(cells::general::ExchangerKind) = 1.f;
-        M(summary::TemaClass) = 1.f;
+        M(cells::general::TemaClass) = 1.f;
         M(col::OD, slot::Shell) = 40.f;
     }
     float& M(long c, long s) { return e.master.M(c, s); }
@@ -116,9 +119,9 @@ TEST(NozzleElevations, StackOfOneNozzle) {
         Bench b;
         b.nozzle(1, c.d, c.host);
         b.M(col::OD, c.host) = c.hostOD;
-        b.M(c.side == kShellSide ? mcell::NozzleSideValue1806 : mcell::NozzleSideValue1826) =
+        b.M(c.side == kShellSide ? cells::side::NozzleSideValue1806 : cells::side::NozzleSideValue1826) =
             c.option;
-        b.M(summary::TemaClass) = c.cls;
+        b.M(cells::general::TemaClass) = c.cls;
         b.e.run.rc(rc::StdNozzleProjection) = c.word153;
         b.M(col::Thickness, slot::NozzlePad(1)) = c.pad;
         b.M(nz::PadWeld, slot::NozzlePad(1)) = c.weld;
@@ -139,7 +142,7 @@ TEST(NozzleElevations, ConnectionSlotOfEachSide) {
     // d 6 in on the front head cylinder with option 2, class B: type 71, sizes 1/2 and 1 in.
     Bench b;
     b.nozzle(1, 6.f, slot::FrontCylinder);
-    b.M(mcell::NozzleSideValue1826) = 2.f;
+    b.M(cells::side::NozzleSideValue1826) = 2.f;
     b.run();
     const long c = slot::SideConnections(kTubeSide);
     EXPECT_EQ(b.M(col::TypeCode, c), 71.f);
@@ -148,7 +151,7 @@ TEST(NozzleElevations, ConnectionSlotOfEachSide) {
     EXPECT_EQ(b.M(col::TypeCode, slot::SideConnections(kShellSide)), 0.f);
     // Class R: type 72 and a first size of 3/4 in.
     Bench r;
-    r.M(summary::TemaClass) = 3.f;
+    r.M(cells::general::TemaClass) = 3.f;
     r.nozzle(1, 3.f, slot::Shell);
     r.run();
     EXPECT_EQ(r.M(col::TypeCode, slot::SideConnections(kShellSide)), 72.f);
@@ -255,7 +258,7 @@ TEST(NozzleElevations, GivenProjectionAndCommonElevation) {
     // A = 1.5, E1 = 11.5, elevation 31.5. Nozzle 3: projection 9 and overall length 35 given:
     // elevation 35, projection 9, not counted in the common elevation 31.5.
     Bench b;
-    b.M(mcell::NozzleSideValue1806) = 2.f;
+    b.M(cells::side::NozzleSideValue1806) = 2.f;
     b.nozzle(1, 1.f, slot::Shell, 3.f);
     b.nozzle(2, 6.f, slot::Shell, 7.f);
     b.M(nz::FlangeThroughHub, slot::NozzleFlange(2)) = 6.f;
@@ -332,7 +335,7 @@ TEST(NozzleElevations, HeadNozzlesAndOverallLength) {
     EXPECT_EQ(b.M(nz::FinalFrontPassA), 3.f);
     EXPECT_EQ(b.M(nz::FinalFrontPassB), 12.f);
     EXPECT_EQ(b.M(nz::FinalRearPassA), 0.f);
-    EXPECT_EQ(b.M(summary::len::OverallA), 106.f);
+    EXPECT_EQ(b.M(cells::tubesheet::OverallA), 106.f);
     EXPECT_EQ(b.M(cells::cover::FinalLength, slot::FrontCover), 16.f);
     EXPECT_EQ(b.M(cells::cover::FinalLength, slot::RearCover), 8.f);
 }

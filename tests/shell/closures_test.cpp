@@ -19,6 +19,7 @@
 #include "core/records/dclose.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -142,7 +143,7 @@ TEST_F(Closure, UsWorkedCase) {
     EXPECT_EQ(M(col::Thickness, slot::FrontCover), 2.625f);
     EXPECT_EQ(M(col::TypeCode, slot::FrontCover), 4.f);
     EXPECT_NEAR(M(col::OD, slot::FrontCover), 20.375f, 1e-5f);
-    EXPECT_NEAR(e().master.M(summary::cyl::ClosureCalcThk), 2.480108f, 1e-5f);
+    EXPECT_NEAR(e().master.M(cells::cover::ClosureCalcThk), 2.480108f, 1e-5f);
     EXPECT_EQ(e().master.M(cells::gasket::ClosureRingShear), 0.375f);
     EXPECT_EQ(e().master.M(cells::gasket::ClosureRingLip), 1.0625f);
     EXPECT_EQ(e().master.M(cells::cylinder::ClosureChannelMaterial), kChannel);

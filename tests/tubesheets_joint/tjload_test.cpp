@@ -295,7 +295,7 @@ TEST_F(TjLoad, TemperatureFallBacks) {
     TJLOAD(e(), j(), a);
     EXPECT_FLOAT_EQ(a.temperature, 250.f);
     a.temperature = -1.f;
-    e().master.M(cells::general::TubeJointTemperature) = 400.f;
+    e().master.M(cells::general::TubesheetMeanMetalTemp) = 400.f;
     TJLOAD(e(), j(), a);
     EXPECT_FLOAT_EQ(a.temperature, 400.f);
     EXPECT_FLOAT_EQ(j().words(jw::Temperature), 400.f);

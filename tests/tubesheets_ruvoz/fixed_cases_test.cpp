@@ -38,6 +38,7 @@
 
 #include "core/assign_cells.h"
 #include "core/records/ruvozfix.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "tubesheets/ruvoz/fixed.h"
@@ -229,7 +230,7 @@ TEST_F(RuvozFixedCases, JointAllowableByType) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand", {test::show("type", c.type)}));
-        e().master.M(mcell::TubeJointType) = c.type;
+        e().master.M(cells::bundle::TubeJointType) = c.type;
         W(wk::TubeAllowable) = c.tubeAllowable;
         evaluateCase(c.h, 6);
         EXPECT_FLOAT_EQ(last().jointAllowable, c.want);
@@ -241,7 +242,7 @@ TEST_F(RuvozFixedCases, JointAllowableByType) {
 // A joint type the rules do not know: the joint check is skipped (it would fail at h 25),
 // sigma_j is 0, and one status log line per call names the code.
 TEST_F(RuvozFixedCases, UnknownJointTypeSkipsTheJointCheck) {
-    e().master.M(mcell::TubeJointType) = 9.f;
+    e().master.M(cells::bundle::TubeJointType) = 9.f;
     evaluateCase(25.f, 6);
     tscfixCase(e(), 25.f, 1, 7);
     EXPECT_EQ(flag(kCheckJoint), 0.f);

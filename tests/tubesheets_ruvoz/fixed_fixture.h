@@ -50,7 +50,7 @@ class RuvozFixed : public ::testing::Test {
     void SetUp() override {
         e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
         e().run.rc(rc::LengthStep) = 1.f;
-        e().master.M(mcell::TubeJointType) = 3.f;
+        e().master.M(cells::bundle::TubeJointType) = 3.f;
         e().master.M(cells::bundle::OuterTubeLimit) = 950.f;
         e().input.cell(in::TubePasses) = 1.f;
         W(wk::Configuration) = 3.f;

@@ -14,6 +14,7 @@
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/fakes/fake_host.h"
@@ -58,7 +59,7 @@ TEST_F(RuvozFixed, ExpansionRatioAndEffectiveHoleDiameter) {
     };
     for (const Case& c : cases) {
         W(wk::ExpansionRatio) = c.rho;
-        e().master.M(mcell::TubeJointType) = c.joint;
+        e().master.M(cells::bundle::TubeJointType) = c.joint;
         W(wk::TubeModulus) = c.tubeModulus;
         W(wk::TubeAllowable) = c.tubeAllowable;
         ASSERT_TRUE(tscfixSetUp(e(), 1.f)) << c.why;
@@ -142,7 +143,7 @@ TEST_F(RuvozFixed, UntubedLaneAndEffectivePitch) {
     };
     for (const Case& c : cases) {
         e().input.cell(in::TubePasses) = c.passes;
-        e().master.M(mcell::TshMethodSel) = c.method;
+        e().master.M(cells::general::TemaClass) = c.method;
         e().master.M(bu::PassLaneWidth) = c.given;
         evaluate(26.f);
         EXPECT_NEAR(B(rb::LaneWidth), c.wantLane, 1e-4f) << c.why;

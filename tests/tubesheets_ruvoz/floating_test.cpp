@@ -59,7 +59,7 @@ class RuvozFloating : public ::testing::Test {
         e().run.rc(rc::LengthStep) = 1.f;
         e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
         e().run.rc(rc::CurrentComponent) = 11.f;
-        e().master.M(mcell::TubeJointType) = 3.f;
+        e().master.M(cells::bundle::TubeJointType) = 3.f;
         e().master.M(cells::bundle::OuterTubeLimit) = 860.f;
         e().input.cell(in::TubePasses) = 1.f;
         e().input.cell(in::TubeJointType) = 0.f;
@@ -293,7 +293,7 @@ TEST_F(RuvozFloating, JointAllowableByType) {
         SCOPED_TRACE(caseTrace(c.why, c.source));
         e().store.out.w.fill(0.f);
         A(r::JointAllowable + 2) = 999.f;
-        e().master.M(mcell::TubeJointType) = c.type;
+        e().master.M(cells::bundle::TubeJointType) = c.type;
         TSCFLT(e());
         for (long k = 1; k <= 3; ++k) EXPECT_NEAR(A(r::JointAllowable + k), c.allowable, 1e-3f);
     }

@@ -19,6 +19,7 @@
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
@@ -65,9 +66,9 @@ class RuvozUTube : public ::testing::Test {
         e().run.rc(rc::LengthStep) = 1.f;
         e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
         e().master.M(cells::general::UnitSystem) = 2.f;
-        e().master.M(setup::cell::LayoutPattern) = 1.f;
+        e().master.M(cells::bundle::TubeLayoutCode) = 1.f;
         e().master.M(cells::bundle::OuterTubeLimit) = 760.f;
-        e().master.M(mcell::TubeJointType) = 3.f;
+        e().master.M(cells::bundle::TubeJointType) = 3.f;
         e().input.cell(in::TubePasses) = 1.f;
         W(wk::Configuration) = 7.f;
         W(wk::ShellPressure) = 1.f;
@@ -303,7 +304,7 @@ TEST_F(RuvozUTube, TubeJointByType) {
         SCOPED_TRACE(caseTrace(c.why, c.source, {show("type", c.type)}));
         e().beginRun();
         prepare();
-        e().master.M(mcell::TubeJointType) = c.type;
+        e().master.M(cells::bundle::TubeJointType) = c.type;
         TSCUTB(e());
         EXPECT_NEAR(R(r::JointAllowable), c.allowable, 1e-4f);
         EXPECT_EQ(R(r::ExpansionRatio), c.rho);

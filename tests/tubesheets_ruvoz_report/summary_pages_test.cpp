@@ -17,6 +17,8 @@
 #include "core/records/dbltsh.h"
 #include "core/records/tshstat.h"
 #include "core/slots.h"
+#include "core/cells/kettle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -146,7 +148,7 @@ TEST_F(SummaryPages, ThicknessCheck) {
         e().messages = MessageState{};
         pages_.pages.clear();
         e().master.M(col::Thickness, slot::FrontTubesheet) = c.thickness;
-        e().master.M(mcell::TubesheetCodeSel) = c.rule;
+        e().master.M(cells::general::TubesheetCodeSel) = c.rule;
         RTSSUM(e(), "DO ", 11);
         ASSERT_EQ(pages_.pages.size(), 3u);
         EXPECT_EQ(fields(pages_.pages[1].valueLine)[4], c.remark ? kRemark : "");
@@ -289,7 +291,7 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
         SCOPED_TRACE(c.why);
         pages_.pages.clear();
         pages_.breaks = 0;
-        e().master.M(mcell::DoubleTubesheetType) = c.type;
+        e().master.M(cells::kettle::DoubleTubesheetType) = c.type;
         RTSDBL(e(), "D  ");
         ASSERT_EQ(keys(), c.keys);
         EXPECT_EQ(pages_.breaks, c.keys.empty() ? 0 : 1);
@@ -298,7 +300,7 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
         matchPageTexts();
     }
     // Type 4: the fourth name is that of material 0, the gap its first value.
-    e().master.M(mcell::DoubleTubesheetType) = 4.f;
+    e().master.M(cells::kettle::DoubleTubesheetType) = 4.f;
     pages_.pages.clear();
     RTSDBL(e(), "D  ");
     const auto f = page("V_MB0086");

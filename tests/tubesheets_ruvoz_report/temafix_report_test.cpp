@@ -14,6 +14,8 @@
 #include "core/records/tsfix.h"
 #include "core/records/tshaux.h"
 #include "core/tuberecord.h"
+#include "core/cells/kettle.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"
@@ -97,7 +99,7 @@ class TemaFixReport : public ::testing::Test {
         r(w::TubeCompAllowable) = 45.f;
         r(w::DiffOption) = 0.f;
         e().uhx.joint.setMethod(2);
-        e().master.M(mcell::TubeJointType) = 2.f;
+        e().master.M(cells::bundle::TubeJointType) = 2.f;
         e().run.rc(rc::DesignCodeCopy) = 1.f;
         e().run.rc(rc::UnitSystemCopy) = 2.f;
         r(w::MomentA) = 2.5e6f;
@@ -263,7 +265,7 @@ TEST_F(TemaFixReport, JointTailByType) {
         SCOPED_TRACE(c.why);
         pages_.seq.clear();
         pages_.lines.clear();
-        e().master.M(mcell::TubeJointType) = c.type;
+        e().master.M(cells::bundle::TubeJointType) = c.type;
         e().uhx.joint.words(tshjoint::ThermalFactor) = c.thermalFactor;
         RTJLOD(e(), "DO ", 11, 0);
         const auto p = f("V_MB0157");
@@ -353,7 +355,7 @@ TEST_F(TemaFixReport, GeneralPagesByTypeAndRecord) {
         SCOPED_TRACE(c.why);
         pages_.seq.clear();
         pages_.lines.clear();
-        e().master.M(mcell::DoubleTubesheetType) = c.dblType;
+        e().master.M(cells::kettle::DoubleTubesheetType) = c.dblType;
         RTSGEN(e(), "DO ", c.record, 0);
         ASSERT_GE(pages_.seq.size(), 3u);
         EXPECT_EQ(pages_.seq[1], c.designKey);
@@ -391,7 +393,7 @@ int markerCount(Engine& e, const std::string& key) {
 TEST_F(TemaFixReport, InstalledPagesHoldEveryField) {
     e().tubesheets.aux.pair(tshaux::EffectiveModulus, 1) = 2.1e11f;
     RTSGEN(e(), "DO ", 11, 0);
-    e().master.M(mcell::DoubleTubesheetType) = 2.f;
+    e().master.M(cells::kettle::DoubleTubesheetType) = 2.f;
     r(w::DiffOption) = 1.f;
     e().uhx.joint.setMethod(3);
     RTSGEN(e(), "DO ", 11, 0);

@@ -24,6 +24,8 @@
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
+#include "core/cells/general.h"
+#include "core/cells/flange.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/pagelayer/pagelayer.h"
@@ -130,7 +132,7 @@ class UtubeReport : public ::testing::Test {
         e().report.tokens.unitSystem = 2;
         e().platform.setPages(&pages_);
         e().master.M(cells::cylinder::RearHeadType) = 75.f;
-        e().master.M(setup::cell::LayoutPattern) = 1.f;
+        e().master.M(cells::bundle::TubeLayoutCode) = 1.f;
         // Configuration d1 (7); gasket diameters 84, 85 and integral ones 118.. 121 left 0.
         w(r::Configuration) = 7.f;
         w(r::GasketShellLow) = 600.f;  // 88
@@ -228,7 +230,7 @@ TEST_F(UtubeReport, VerdictsByConfigurationAndRichText) {
     for (const auto& c : table) {
         SCOPED_TRACE(c.why);
         w(r::Configuration) = c.configuration;
-        e().master.M(setup::cell::LayoutPattern) = c.pattern;
+        e().master.M(cells::bundle::TubeLayoutCode) = c.pattern;
         e().report.rtfFlag = c.rtf;
         w(r::ShellLimit) = 150.f;
         for (int k = 0; k < 3; ++k) {
@@ -349,8 +351,8 @@ TEST_F(FloatingReport, TubesheetArrangementAndFlangesChooseThePages) {
         SCOPED_TRACE(c.why);
         w(145) = c.configuration;
         w(257) = c.arrangement;
-        e().master.M(mcell::FrontCoverFlangeMaterial) = c.flange17;
-        e().master.M(mcell::BodyFlange21Material) = c.flange21;
+        e().master.M(cells::flange::FrontCoverFlangeMaterial) = c.flange17;
+        e().master.M(cells::flange::BodyFlange21Material) = c.flange21;
         pages_ = {};
         RTSCSL(e(), "DO ", c.tubesheet);
         const auto keys = pageKeys();
@@ -370,7 +372,7 @@ TEST_F(FloatingReport, TubesheetArrangementAndFlangesChooseThePages) {
 TEST_F(FloatingReport, ClauseByTubePattern) {
     for (const auto& [pattern, clause] :
          {std::pair{2.f, "C7.A2.8.1"}, std::pair{2.5f, "C7.A2.8.2"}}) {
-        e().master.M(setup::cell::LayoutPattern) = pattern;
+        e().master.M(cells::bundle::TubeLayoutCode) = pattern;
         print();
         const auto p72 = f("V_CO0072");
         EXPECT_EQ(std::count(p72.begin(), p72.end(), clause), 2) << pattern;
@@ -419,7 +421,7 @@ TEST_F(DesignedRecord, UtubeRecordOfTheDesignPrintsItsJointCheck) {
     e().run.rc(rc::LengthUnitsPerInch) = 25.4f;
     e().master.M(cells::general::UnitSystem) = 2.f;
     e().master.M(cells::bundle::OuterTubeLimit) = 760.f;
-    e().master.M(mcell::TubeJointType) = 3.f;
+    e().master.M(cells::bundle::TubeJointType) = 3.f;
     e().input.cell(in::TubePasses) = 1.f;
     setWork({{wk::Configuration, 7.f}, {wk::ShellPressure, 1.f}, {wk::TubePressure, 2.f},
              {wk::ShellGasket, 840.f}, {wk::ChannelGasket, 830.f}, {wk::ShellID, 800.f},
@@ -491,9 +493,9 @@ TEST_F(DesignedRecord, FloatingHeadRecordOfTheDesignPrintsItsPages) {
                                       std::pair{rc::LengthUnitsPerInch, 25.4f},
                                       std::pair{rc::CurrentComponent, 11.f}})
         e().run.rc(word) = value;
-    e().master.M(mcell::FrontCoverFlangeMaterial) = e().master.M(mcell::BodyFlange21Material) =
+    e().master.M(cells::flange::FrontCoverFlangeMaterial) = e().master.M(cells::flange::BodyFlange21Material) =
         0.f;
-    e().master.M(mcell::TubeJointType) = 3.f;
+    e().master.M(cells::bundle::TubeJointType) = 3.f;
     e().input.cell(in::TubePasses) = 1.f;
     e().master.M(cells::bundle::OuterTubeLimit) = 860.f;
     setWork({{wk::Configuration, 7.f}, {wk::RearKind, 1.f}, {wk::TubeWall, 2.11f},

@@ -14,6 +14,8 @@
 #include "core/codes.h"
 #include "core/records/dbltsh.h"
 #include "core/records/tshaux.h"
+#include "core/cells/kettle.h"
+#include "core/cells/general.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 
@@ -57,7 +59,7 @@ class Dbl : public TshRun {
         rc(setup::word::Step16) = 0.5f;
         rc(setup::word::Step21) = 0.5f;
         rc(setup::word::Step38) = 1.f;
-        e().master.M(mcell::DoubleTubesheetType) = type;
+        e().master.M(cells::kettle::DoubleTubesheetType) = type;
         e().master.M(cells::general::ExchangerKind) = 1.f;
         M(col::Material, slot::FrontTubesheet) = kInner;
         M(col::Material, slot::RearTubesheet) = kInner;
@@ -120,7 +122,7 @@ TEST_F(Dbl, PlateThicknessesByMethodSelector) {
     };
     for (const Case& c : cases) {
         unit(4.f);
-        e().master.M(mcell::TubesheetCodeSel) = c.tsco;
+        e().master.M(cells::general::TubesheetCodeSel) = c.tsco;
         in(in::RearHeadType) = c.rearIndex;
         M(tsc::TemaBending, slot::FrontTubesheet) = 1.2f;
         M(tsc::TemaShear, slot::FrontTubesheet) = 0.8f;

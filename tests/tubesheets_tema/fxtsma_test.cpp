@@ -14,6 +14,7 @@
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/tsfix.h"
+#include "core/cells/general.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "tsh_run.h"
@@ -71,7 +72,7 @@ class FxDriver : public TshRun {
         rc(rc::TubeSideCombinedPressure) = 200.f;
         e().master.M(cells::general::DesignCodeSpec) = 1.f;
         e().master.M(cells::general::ExchangerKind) = 1.f;
-        e().master.M(mcell::TshMethodSel) = 2.f;
+        e().master.M(cells::general::TemaClass) = 2.f;
         M(col::OD, slot::Shell) = 40.f;
         M(col::Thickness, slot::Shell) = 0.5f;
         M(col::Material, slot::Shell) = kMat;
@@ -187,7 +188,7 @@ TEST_F(FxDriver, TemaThicknessAndSelection) {
     for (const auto& c : kSelect) {
         SCOPED_TRACE(c.why);
         unit();
-        e().master.M(mcell::TubesheetCodeSel) = c.tsco;
+        e().master.M(cells::general::TubesheetCodeSel) = c.tsco;
         e().tshPairs.pair(10, 1) = 0.9f;  // e_U
         const Out o = fixed();
         EXPECT_NEAR(o.temaF, 1.375f, 1e-4f);
@@ -208,7 +209,7 @@ TEST_F(FxDriver, TemaThicknessAndSelection) {
 // 221.429 and 250. Stresses 20000 < 21000 but MAP above MAWP: no exchange. Equal
 // tubesheets: the rear entries are the front's, with no second pressure loop.
 TEST_F(FxDriver, MawpEntriesOfBothSides) {
-    e().master.M(mcell::TubesheetCodeSel) = 0.f;
+    e().master.M(cells::general::TubesheetCodeSel) = 0.f;
     fixed();
     struct Entry { long entry; float mawp, map; };
     constexpr Entry kEntries[] = {{11, 332.143f, 375.f}, {124, 221.429f, 250.f},
@@ -228,7 +229,7 @@ TEST_F(FxDriver, MawpEntriesOfBothSides) {
 
 // A given thickness under TSCO 2 not above the TEMA thickness: m = 0, P = P0.
 TEST_F(FxDriver, GivenThicknessNotAboveTemaGivesTrialPressure) {
-    e().master.M(mcell::TubesheetCodeSel) = 2.f;
+    e().master.M(cells::general::TubesheetCodeSel) = 2.f;
     M(4, 11) = M(4, 12) = 1.f;
     fixed();
     EXPECT_FLOAT_EQ(mawp(3, 11), 300.f);
@@ -279,7 +280,7 @@ TEST_F(FxDriver, NoAnalysisNoEntriesAndNoStaleThickness) {
     uhxCalls = 0;
     for (long entry : {11L, 12L, 124L, 125L}) e().mawp.at(3, entry) = 0.f;
     rc(rc::DesignCodeCopy) = 2.f;
-    e().master.M(mcell::TubesheetCodeSel) = 2.f;
+    e().master.M(cells::general::TubesheetCodeSel) = 2.f;
     const Out o = fixed();
     EXPECT_EQ(uhxCalls, 0);
     EXPECT_FLOAT_EQ(o.uhxF, 0.f);
@@ -312,7 +313,7 @@ TEST_F(FxDriver, AmbientTemperature) {
 // EJTP 0 under TSCO 1 becomes 193 with bellows form 4; 191 with no TEMA J clears the joint.
 TEST_F(FxDriver, ExpansionJointType) {
     M(1, 117) = 0.f;
-    e().master.M(mcell::TubesheetCodeSel) = 1.f;
+    e().master.M(cells::general::TubesheetCodeSel) = 1.f;
     std::int64_t fb = 0;
     float t[4];
     // Seen by the TEMA calculation: the kind index of the chosen bellows.

@@ -19,6 +19,7 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
@@ -62,8 +63,8 @@ class TshRun : public ::testing::Test {
         freshRun(si);
         e().master.M(cells::general::ExchangerKind) = 1.f;
         e().master.M(cells::general::DesignCodeSpec) = 1.f;
-        e().master.M(mcell::TubesheetCodeSel) = 0.f;
-        e().master.M(mcell::TshMethodSel) = 3.f;
+        e().master.M(cells::general::TubesheetCodeSel) = 0.f;
+        e().master.M(cells::general::TemaClass) = 3.f;
         for (long s : {slot::FrontTubesheet, slot::RearTubesheet}) {
             M(col::TypeCode, s) = 2.f;
             M(col::OD, s) = si ? 1016.f : 40.f;
@@ -71,8 +72,8 @@ class TshRun : public ::testing::Test {
         }
         M(col::Material, slot::FrontTubesheet) = 1001.f;
         M(col::Material, slot::RearTubesheet) = 1002.f;
-        e().master.M(mcell::ShellSideTshCorrosion) = si ? -1.f : 0.125f;
-        e().master.M(mcell::TubeSideTshCorrosion) = si ? -1.f : 0.125f;
+        e().master.M(cells::side::ShellSideTshCorrosion) = si ? -1.f : 0.125f;
+        e().master.M(cells::side::TubeSideTshCorrosion) = si ? -1.f : 0.125f;
         e().master.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
     }
 

@@ -8,6 +8,9 @@
 #include "core/cells/expjoint.h"
 #include "core/codes.h"
 #include "core/records/tshreport.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/general.h"
 #include "tsh_run.h"
 
 namespace kalvo::test {
@@ -71,8 +74,8 @@ TEST_F(TshRun, MethodSelectorsPickTheNetThickness) {
     for (const auto& c : kSelectors) {
         SCOPED_TRACE(c.why);
         baseUnit();
-        e().master.M(mcell::TubesheetCodeSel) = c.sel;
-        e().master.M(mcell::TshMethodSel) = c.cls;
+        e().master.M(cells::general::TubesheetCodeSel) = c.sel;
+        e().master.M(cells::general::TemaClass) = c.cls;
         step(fakes(c.tema, c.code));
         EXPECT_NEAR(M(4, 11), c.expected, 1e-5f);
     }
@@ -120,8 +123,8 @@ TEST_F(TshRun, JointTypeMinimumInSi) {
     for (const auto& c : kJointTypes) {
         SCOPED_TRACE(c.why);
         baseUnit(true);
-        e().master.M(mcell::TubeJointType) = c.jointType;
-        e().master.M(mcell::TubesheetCodeSel) = c.sel;
+        e().master.M(cells::bundle::TubeJointType) = c.jointType;
+        e().master.M(cells::general::TubesheetCodeSel) = c.sel;
         if (c.checkOnly > 0.f) {
             M(13, 15) = c.checkOnly;
             M(31, 11) = M(4, 11) = c.checkOnly;
@@ -140,7 +143,7 @@ TEST_F(TshRun, JointTypeMinimumInSi) {
 
 TEST_F(TshRun, JointTypeNoteCarriesTheCodeThickness) {
     baseUnit(true);
-    e().master.M(mcell::TubeJointType) = 3.f;
+    e().master.M(cells::bundle::TubeJointType) = 3.f;
     const std::string lines = messagesOf(tree(), [&] { step(fakes(20.f, 15.f)); });
     // Note 809 with K = 15 and m = 24.
     EXPECT_NE(lines.find("Message,Note; 809; 0;15.000000"), std::string::npos) << lines;
@@ -276,8 +279,8 @@ TEST_F(TshRun, LoadCaseSwitchOnceThenWarning) {
 
 TEST_F(TshRun, RepeatsAreCapped) {
     baseUnit();
-    e().master.M(mcell::DoubleTubesheetType) = 2.f;
-    e().master.M(mcell::TubeJointType) = 2.f;  // minimum 0.625 in
+    e().master.M(cells::kettle::DoubleTubesheetType) = 2.f;
+    e().master.M(cells::bundle::TubeJointType) = 2.f;  // minimum 0.625 in
     TshDrivers d = fakes(1.2f, 1.0f);
     // A double-tubesheet step that thins the front every time: the joint-type minimum
     // raises it again and asks for a repeat, without end.

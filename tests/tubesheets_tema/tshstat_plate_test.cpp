@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/records/tshstat.h"
+#include "core/cells/kettle.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 
@@ -37,7 +38,7 @@ class PlateRun : public TshRun {
     void unit() {
         freshRun();
         e().platform.setPropertySource(&lib);
-        e().master.M(mcell::DoubleTubesheetType) = 4.f;
+        e().master.M(cells::kettle::DoubleTubesheetType) = 4.f;
         rc(rc::CurrentComponent) = 11.f;
         work(wk::TemaClass) = 2.f;
         work(wk::Material) = 1001.f;

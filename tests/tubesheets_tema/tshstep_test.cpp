@@ -4,6 +4,8 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "tsh_run.h"
 #include "tubesheets/tema/tshrules.h"
 
@@ -37,8 +39,8 @@ TEST_F(TshRun, MethodChoice) {
         calls = {};
         e().master.M(cells::general::ExchangerKind) = c.kind;
         e().master.M(cells::general::DesignCodeSpec) = c.code;
-        e().master.M(mcell::TubesheetCodeSel) = c.sel;
-        e().master.M(mcell::TshMethodSel) = c.cls;
+        e().master.M(cells::general::TubesheetCodeSel) = c.sel;
+        e().master.M(cells::general::TemaClass) = c.cls;
         in(in::RearHeadType) = c.rearIndex;
         step(fakes(1.2f, 1.0f));
         EXPECT_EQ(calls.fx, c.fx);
@@ -65,7 +67,7 @@ TEST_F(TshRun, NoStaleTemaThicknessForTheRuvozDriver) {
     auto uTubeCode2 = [&] {
         e().master.M(cells::general::ExchangerKind) = 2.f;
         e().master.M(cells::general::DesignCodeSpec) = 2.f;
-        e().master.M(mcell::TshMethodSel) = 4.f;
+        e().master.M(cells::general::TemaClass) = 4.f;
     };
     // An earlier job: the base case with TEMA 1.2.
     baseUnit();
@@ -95,8 +97,8 @@ TEST_F(TshRun, NoStaleTemaThicknessForTheRuvozDriver) {
 
 TEST_F(TshRun, ShellSideAllowanceOfInputGivenAsZero) {
     baseUnit();
-    e().master.M(mcell::ShellSideTshCorrosion) = 0.f;
-    e().master.M(mcell::TubeSideTshCorrosion) = 0.f;
+    e().master.M(cells::side::ShellSideTshCorrosion) = 0.f;
+    e().master.M(cells::side::TubeSideTshCorrosion) = 0.f;
     in(in::ShellSideCorrosion) = -1.f;
     step(fakes(1.2f, 1.0f));
     EXPECT_FLOAT_EQ(M(6, 129), 0.f);
@@ -141,7 +143,7 @@ TEST_F(TshRun, SinglePassHasNoGroove) {
 TEST_F(TshRun, CladdingMaterialWithoutThickness) {
     baseUnit();
     M(col::Material, slot::FrontTshValues) = 2001.f;
-    e().master.M(mcell::TubeSideTshCorrosion) = 0.f;
+    e().master.M(cells::side::TubeSideTshCorrosion) = 0.f;
     M(8, 11) = 0.f;
     step(fakes(1.2f, 1.0f));
     // Joint type 0, second code 0 (at most 3): c = 5/16 in; max(5/16, 1/8 + 0) = 0.3125.

@@ -81,8 +81,8 @@ class Bellows : public ::testing::Test {
         m(col::Material, slot::ExpansionJoint) = kBellows;
         m(col::TypeCode, slot::ExpansionJoint) = 93.f;
         M(cells::side::ShellSideDesignTemp) = 300.f;
-        M(mcell::ShellSideMeanMetalTemp) = 70.f;
-        M(mcell::TubeSideMeanMetalTemp) = 170.f;
+        M(cells::side::ShellSideMeanMetalTemp) = 70.f;
+        M(cells::side::TubeSideMeanMetalTemp) = 170.f;
         M(cells::bundle::TubeLength) = 2000.f;
         M(ej::BellowsFormSelector) = 3.f;
         M(cells::tubesheet::JointRingMaterial) = kRing;
@@ -292,7 +292,7 @@ TEST_F(Bellows, StrainBelowTheFatigueCurveGivesTheCappedLife) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source));
         e().beginRun();
         SetUp();
-        M(mcell::TubeSideMeanMetalTemp) = 70.f;
+        M(cells::side::TubeSideMeanMetalTemp) = 70.f;
         M(ej::BellowsRequiredCycles) = c.nreq;
         EXPECT_EQ(design(), RuvozBellowsEnd::Designed);
         EXPECT_NEAR(R(rb::Strain), c.strain, 1e-6f);
@@ -381,8 +381,8 @@ TEST_F(Bellows, AxialMovementFromTheDifferentialExpansion) {
         SetUp();
         rc(rc::UnitSystem) = c.unitSystem;
         rc(rc::DesignCodeCopy) = c.designCode;
-        M(mcell::ShellSideMeanMetalTemp) = c.shellTemp;
-        M(mcell::TubeSideMeanMetalTemp) = c.tubeTemp;
+        M(cells::side::ShellSideMeanMetalTemp) = c.shellTemp;
+        M(cells::side::TubeSideMeanMetalTemp) = c.tubeTemp;
         M(cells::bundle::TubeLength) = 240.f;
         lib.values[{kTube, propcode::Expansion, kAnyTemp}] = 8.6f;
         design();
@@ -391,8 +391,8 @@ TEST_F(Bellows, AxialMovementFromTheDifferentialExpansion) {
 }
 
 TEST_F(Bellows, ExpansionCoefficientsAreHeldForTheRunOnly) {
-    M(mcell::ShellSideMeanMetalTemp) = 200.f;
-    M(mcell::TubeSideMeanMetalTemp) = 300.f;
+    M(cells::side::ShellSideMeanMetalTemp) = 200.f;
+    M(cells::side::TubeSideMeanMetalTemp) = 300.f;
     M(cells::bundle::TubeLength) = 240.f;
     lib.values[{kTube, propcode::Expansion, kAnyTemp}] = 8.6f;
     design();
@@ -401,7 +401,7 @@ TEST_F(Bellows, ExpansionCoefficientsAreHeldForTheRunOnly) {
     // A second call of the run: other temperatures, the held 6.5 and 8.6 (not the 7.0 the
     // data now give): -((6.5 x 180 - 8.6 x 230) 240 / 1e6) = 0.19392.
     lib.values[{kShell, propcode::Expansion, kAnyTemp}] = 7.f;
-    M(mcell::ShellSideMeanMetalTemp) = 250.f;
+    M(cells::side::ShellSideMeanMetalTemp) = 250.f;
     design();
     EXPECT_NEAR(args.movement, 0.19392f, 1e-6f);
     EXPECT_EQ(lib.expansionLookups, 2);
@@ -410,8 +410,8 @@ TEST_F(Bellows, ExpansionCoefficientsAreHeldForTheRunOnly) {
     SetUp();
     lib.values[{kShell, propcode::Expansion, kAnyTemp}] = 7.f;
     lib.values[{kTube, propcode::Expansion, kAnyTemp}] = 8.6f;
-    M(mcell::ShellSideMeanMetalTemp) = 250.f;
-    M(mcell::TubeSideMeanMetalTemp) = 300.f;
+    M(cells::side::ShellSideMeanMetalTemp) = 250.f;
+    M(cells::side::TubeSideMeanMetalTemp) = 300.f;
     M(cells::bundle::TubeLength) = 240.f;
     design();
     EXPECT_NEAR(args.movement, 0.17232f, 1e-6f);

@@ -30,6 +30,7 @@
 #include "core/records/uhxalt.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -283,7 +284,7 @@ TEST_F(AltUnit, ThicknessLimit) {
     EXPECT_TRUE(test::posted(e(), mno::UhxCapFixedCheck, 11));
     EXPECT_EQ(count(lines, "Message,"), 1) << lines;
     EXPECT_NE(lines.find(";5.000000;"), std::string::npos) << lines;
-    EXPECT_FLOAT_EQ(e().master.M(mcell::TubesheetCodeSel), 2.f);
+    EXPECT_FLOAT_EQ(e().master.M(cells::general::TubesheetCodeSel), 2.f);
     ASSERT_EQ(readStored(), compstore::Done);
     for (long n = 1; n <= 7; ++n) EXPECT_FLOAT_EQ(stored(rec::caseEntry(10, n)), 1.375f) << n;
 }

@@ -18,6 +18,8 @@
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
+#include "core/cells/supports.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
@@ -105,8 +107,8 @@ TEST_F(FixedCases, DifferentialExpansionOfTheOperatingCases) {
     for (const Case& c : cases) {
         tree_.e->beginRun();
         SetUp();
-        m(mcell::TubeSideMeanMetalTemp) = c.ttm;
-        m(mcell::ShellSideMeanMetalTemp) = c.tsm;
+        m(cells::side::TubeSideMeanMetalTemp) = c.ttm;
+        m(cells::side::ShellSideMeanMetalTemp) = c.tsm;
         ASSERT_EQ(runCase(c.n), FixTshCase::Ready) << c.why;
         EXPECT_NEAR(R(rec::DiffExpansion), c.gamma, c.gamma * 5e-4f + 1e-9f) << c.why;
         EXPECT_NEAR(R(rec::LargestDiffExpansion), c.gamma, c.gamma * 5e-4f + 1e-9f) << c.why;
@@ -174,7 +176,7 @@ TEST_F(FixedCases, JointAndConfigurations) {
 TEST_F(FixedCases, DifferentialPressureDesign) {
     in(in::GeneralValue101) = 2.f;
     rc(rc::TubeSideDesignPressure) = 100.f;
-    m(mcell::Value102) = 0.f;
+    m(cells::supports::Value102) = 0.f;
     ASSERT_EQ(fixedSetUp(e(), args), FixTshSetUp::Ready);
     ASSERT_TRUE(fixedPassStart(e(), args));
     for (long n : {1L, 2L, 5L, 6L}) {
@@ -183,7 +185,7 @@ TEST_F(FixedCases, DifferentialPressureDesign) {
             EXPECT_EQ(caseArray(j, n), 0.f) << "case " << n;
     }
     ASSERT_EQ(fixedCaseTerms(e(), args, 1, 3), FixTshCase::Ready);
-    EXPECT_EQ(m(mcell::Value102), 50.f);  // |150 - 100|
+    EXPECT_EQ(m(cells::supports::Value102), 50.f);  // |150 - 100|
     EXPECT_EQ(e().uhx.fixed.s.casePs, 150.f);
     EXPECT_EQ(e().uhx.fixed.s.casePt, 100.f);
     EXPECT_GT(caseArray(ld::ShellBending, 3), 0.f);

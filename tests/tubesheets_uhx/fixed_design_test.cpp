@@ -27,6 +27,8 @@
 #include "core/records/uhxrpt.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/files.h"
@@ -70,7 +72,7 @@ class FixedDesign : public test::FixedUnit {
         e().uhx.fixed.calls.unsupportedSpan = [](Engine&, float, float) { return 48.f; };
         rc(rc::LengthStep) = 0.0625f;
         rc(rc::StartThickness) = 0.5f;
-        m(setup::cell::TubeOD) = 1.f;
+        m(cells::bundle::TubeOD) = 1.f;
         e().uhx.fixed.calls.afterPass = [this](Engine& en) { afterPass(en); };
     }
     // What each pass saw, and the failures and required thicknesses it is given: the
@@ -135,7 +137,7 @@ TEST_F(FixedDesign, SearchStepWorkedCases) {
 // fails at once: lower limit 0 + 0.001. Condition 2 fails at gamma 0 in both directions:
 // upper -0.001, lower +0.001.
 TEST_F(FixedDesign, SearchStopsADirectionAtItsCap) {
-    m(setup::gen::Value128_17) = 2.f;
+    m(cells::general::Value128_17) = 2.f;
     m(tsc::FrontTshThkFixed) = 1.375f;
     args(fixarg::GivenThickness) = 1.375f;
     long count = 0;
@@ -264,8 +266,8 @@ TEST_F(FixedDesign, ConditionsAndFinalPass) {
         passes.clear();
         SetUp();
         rc(rc::StartThickness) = 0.9f;
-        m(mcell::ShellSideTshCorrosion) = 0.125f;
-        m(mcell::TubeSideTshCorrosion) = 0.125f;
+        m(cells::side::ShellSideTshCorrosion) = 0.125f;
+        m(cells::side::TubeSideTshCorrosion) = 0.125f;
         required = {0.8f, c.hctl2};
         design();
         ASSERT_EQ(passes.size(), 3u);
@@ -309,7 +311,7 @@ TEST_F(FixedDesign, AttachmentWeldKeysAndConfiguration) {
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldA), 0.75f);
     EXPECT_FLOAT_EQ(e().uhx.rpt(uhxrpt::HoleSurface), 0.75f);
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldB), 0.25f);
-    EXPECT_FLOAT_EQ(m(summary::tsh::WeldLegSize), 0.25f);
+    EXPECT_FLOAT_EQ(m(cells::tubesheet::WeldLegSize), 0.25f);
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldType), 2.f);
     const auto first = res.find("CalcResIndex,");
     const auto last = res.find("TubShModElast_E_Star,", first);

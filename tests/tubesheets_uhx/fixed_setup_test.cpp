@@ -23,6 +23,8 @@
 #include "core/records/uhxfix.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
+#include "core/cells/expjoint.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
@@ -65,7 +67,7 @@ class FixedSetUp : public ::testing::Test {
         a(fixarg::TshMaterial) = kTsh, a(fixarg::Configuration) = 1.f;
         a(fixarg::TshTemp) = 300.f, a(fixarg::ShellTemp) = 300.f, a(fixarg::ChannelTemp) = 300.f;
         a(fixarg::TubeTemp) = 300.f, a(fixarg::Component) = 11.f;
-        m(mcell::TubeJointType) = 3.f;
+        m(cells::bundle::TubeJointType) = 3.f;
     }
     void TearDown() override { e().platform.setPropertySource(nullptr); }
 
@@ -249,8 +251,8 @@ TEST_F(FixedSetUp, OperatingTableOfTheDesignCall) {
     rc(rc::ShellSideDesignPressure) = 150.f;
     rc(rc::TubeSideDesignPressure) = 200.f;
     rc(rc::ShellSideExtPressure) = 15.f;
-    m(mcell::ShellSideMeanMetalTemp) = 250.f;
-    m(mcell::TubeSideMeanMetalTemp) = 280.f;
+    m(cells::side::ShellSideMeanMetalTemp) = 250.f;
+    m(cells::side::TubeSideMeanMetalTemp) = 280.f;
     in(in::ShellSideFluidTemp1) = 220.f;
     in(in::TubeSideFluidTemp1) = 260.f;
     in(in::GoverningCasePick) = 2.f;
@@ -347,7 +349,7 @@ TEST_F(FixedSetUp, YieldRatioWarning) {
         tree_.e->beginRun();
         SetUp();
         lib.values[{kTsh, propcode::Yield}] = c.tshYield;
-        m(mcell::TubeJointType) = c.joint;
+        m(cells::bundle::TubeJointType) = c.joint;
         ASSERT_EQ(call(), FixTshSetUp::Ready);
         EXPECT_EQ(test::posted(e(), code::msgno::LowYieldRatio, 11), c.warned)
             << c.tshYield << " joint " << c.joint;
@@ -432,8 +434,8 @@ TEST_F(FixedSetUp, ComponentOtherThanATubesheetWritesNothing) {
 
 TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
     namespace tsh = summary::tsh;
-    m(tsh::FrontShellSideCorrosion) = 0.125f, m(tsh::FrontTubeSideCorrosion) = 0.0625f;
-    m(tsh::RearShellSideCorrosion) = 0.25f, m(tsh::RearTubeSideCorrosion) = 0.1875f;
+    m(cells::tubesheet::FrontTshCorAllowSS) = 0.125f, m(cells::tubesheet::FrontTshCorAllowTS) = 0.0625f;
+    m(cells::tubesheet::RearTshCorAllowSS) = 0.25f, m(cells::tubesheet::RearTshCorAllowTS) = 0.1875f;
     a(fixarg::GivenThickness) = 2.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(R(rec::TshShellSideCorrosion), 0.125f);
@@ -444,7 +446,7 @@ TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
     EXPECT_EQ(R(rec::TshShellSideCorrosion), 0.25f);
     EXPECT_EQ(R(rec::TshTubeSideCorrosion), 0.1875f);
     EXPECT_EQ(e().run.rc(rc::CurrentComponent), 12.f);
-    m(mcell::ShellSideTshCorrosion) = 0.3f;
+    m(cells::side::ShellSideTshCorrosion) = 0.3f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(R(rec::TshShellSideCorrosion), 0.3f);
     EXPECT_EQ(R(rec::TshTubeSideCorrosion), 0.1875f);
@@ -467,11 +469,11 @@ TEST_F(FixedSetUp, HooksGiveTheSpanAndTheJointSpringRates) {
     EXPECT_FLOAT_EQ(R(rec::UnsupportedSpan), 48.5f);  // 40 x 1.2 + 0.5
     EXPECT_NEAR(R(rec::Slenderness), 48.5f / 0.336675f, 1e-2f);
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(m(summary::exj::TemaRateCorroded), 1000.f);
-    EXPECT_EQ(m(summary::exj::TemaRateNew), 2000.f);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 1000.f);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 2000.f);
     in(in::ExpJointRateCorrodedGiven) = 5.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
-    EXPECT_EQ(m(summary::exj::TemaRateCorroded), 5.f);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 5.f);
     EXPECT_EQ(runs, 4);
     a(fixarg::Component) = 12.f;  // the rear tubesheet does not run the joint analysis
     ASSERT_EQ(call(), FixTshSetUp::Ready);
@@ -537,7 +539,7 @@ TEST_F(FixedSetUp, ShellBand) {
         EXPECT_EQ(e().uhx.fixed.s.bandOptionRaised, c.raised) << c.why;
     }
     // The band material defaults to the shell material.
-    EXPECT_EQ(e().master.M(setup::cell::PlateMaterial124), static_cast<float>(kShell));
+    EXPECT_EQ(e().master.M(cells::tubesheet::NonPressurePlateMaterial), static_cast<float>(kShell));
 }
 
 // ---- TSUFIX and the run boundary ----

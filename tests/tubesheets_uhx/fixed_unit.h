@@ -13,6 +13,8 @@
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/pressure_export_cells.h"
+#include "core/cells/side.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"
@@ -55,9 +57,9 @@ class FixedUnit : public ::testing::Test {
         a(fixarg::TubePasses) = 1.f, a(fixarg::LimitDiameter) = 41.25f;
         a(fixarg::TubeLength) = 240.f, a(fixarg::TemaThickness) = 1.f;
         e().store.work(uhxfix::work::Value109) = 0.909f;  // the given expansion depth ratio
-        m(mcell::TubeJointType) = 3.f;
-        m(mcell::TubeSideMeanMetalTemp) = 300.f;
-        m(mcell::ShellSideMeanMetalTemp) = 200.f;
+        m(cells::bundle::TubeJointType) = 3.f;
+        m(cells::side::TubeSideMeanMetalTemp) = 300.f;
+        m(cells::side::ShellSideMeanMetalTemp) = 200.f;
         in(in::TubeExpansionGiven) = 8.6f;
         in(in::ShellExpansionGiven) = 6.5f;
     }

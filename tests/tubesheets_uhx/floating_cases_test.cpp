@@ -22,6 +22,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"
@@ -324,10 +325,10 @@ TEST_F(FloatingCases, PassLaneWidth) {
         {1, 0, 6, 1.f, 1.25f, 0.f, "one pass: none"},
     };
     for (const Case& c : cases) {
-        m(mcell::TubePasses) = c.passes;
-        m(mcell::TshMethodSel) = c.selector;
+        m(cells::side::TubeSidePasses) = c.passes;
+        m(cells::general::TemaClass) = c.selector;
         m(cells::bundle::PassLaneWidth) = c.laneCell;
-        m(mcell::TubeOD) = c.dt, m(mcell::TubePitch) = c.p;
+        m(cells::bundle::TubeOD) = c.dt, m(cells::bundle::TubePitch) = c.p;
         ASSERT_TRUE(start()) << c.why;
         EXPECT_NEAR(R(rec::PassLane), c.expected, 1e-6f) << c.why;
     }
@@ -368,8 +369,8 @@ TEST_F(FloatingCases, DivisorsFromTheInputEndTheCall) {
         {cells::bundle::TubeLength, 2.f, "tube length between the tubesheets L"},
         {cells::bundle::TubeCount, 0.5f, "number of tubes Nt"},
         {cells::bundle::OuterTubeLimit, 0.f, "outer tube limit radius ao"},
-        {mcell::TubeWall, 0.f, "tube wall thickness tt"},
-        {mcell::TubeWall, 0.5f, "tube outside diameter dt (not above 2 tt)"},
+        {cells::bundle::TubeWall, 0.f, "tube wall thickness tt"},
+        {cells::bundle::TubeWall, 0.5f, "tube outside diameter dt (not above 2 tt)"},
     };
     for (const Case& c : cases) {
         tree_.e->beginRun();
@@ -523,7 +524,7 @@ TEST_F(FloatingCases, UnusablePlateDivisorsEndTheCall) {
         tree_.e->beginRun();
         tree_.host.logs.clear();
         SetUp();
-        m(mcell::TubePitch) = c.pitch;
+        m(cells::bundle::TubePitch) = c.pitch;
         lib.base.values[{kTube, propcode::Modulus}] = c.tubeModulus;
         std::int64_t comp = 11, status = 5;
         float h = 0.75f;

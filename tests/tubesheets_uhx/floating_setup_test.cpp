@@ -22,6 +22,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
@@ -59,9 +60,9 @@ class FloatingSetUp : public ::testing::Test {
         m(col::Material, slot::FrontTubesheet) = kTsh;
         m(col::Material, slot::RearTubesheet) = kTsh;
         m(col::OD, slot::FrontTubesheet) = 33.f, m(col::OD, slot::RearTubesheet) = 29.f;
-        m(mcell::TubeMaterial) = kTube;
-        m(mcell::TubeOD) = 1.f, m(mcell::TubeWall) = 0.049f, m(mcell::TubePitch) = 1.25f;
-        m(mcell::TubeJointType) = 3.f;
+        m(cells::bundle::TubeMaterial) = kTube;
+        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f, m(cells::bundle::TubePitch) = 1.25f;
+        m(cells::bundle::TubeJointType) = 3.f;
         in(in::FrontHeadType) = 4.f, in(in::RearHeadType) = 4.f;
     }
     void TearDown() override { e().platform.setPropertySource(nullptr); }
@@ -216,9 +217,9 @@ TEST_F(FloatingSetUp, DifferentialPressureDesign) {
         in(in::GeneralValue101) = 2.f;
         rc(rc::ShellSideDesignPressure) = 150.f, rc(rc::TubeSideDesignPressure) = 100.f;
         rc(rc::ShellSideExtPressure) = c.extShell;
-        m(mcell::Value102) = c.given;
+        m(cells::supports::Value102) = c.given;
         ASSERT_EQ(call(11), FltTshSetUp::Ready) << c.why;
-        EXPECT_EQ(m(mcell::Value102), c.pdiff) << c.why;
+        EXPECT_EQ(m(cells::supports::Value102), c.pdiff) << c.why;
         EXPECT_EQ(s().shellPressure, c.ps) << c.why;
         EXPECT_EQ(s().tubePressure, c.pt) << c.why;
         EXPECT_EQ(s().shellExtPressure, -c.extShell) << c.why;
@@ -274,7 +275,7 @@ TEST_F(FloatingSetUp, TubeNotesAndYieldRatio) {
         tree_.e->beginRun();
         SetUp();
         lib.values[{kTsh, propcode::Yield}] = c.tshYield;
-        m(mcell::TubeJointType) = c.joint;
+        m(cells::bundle::TubeJointType) = c.joint;
         ASSERT_EQ(call(11), FltTshSetUp::Ready) << c.why;
         EXPECT_FLOAT_EQ(J(jw::YieldRatio), c.ratio) << c.why;
         EXPECT_FLOAT_EQ(J(jw::YieldRatioLimited), c.limited) << c.why;

@@ -18,6 +18,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
 #include "engine.h"
 #include "tubesheets/uhx/floating.h"
 #include "tubesheets_uhx/floating_unit.h"
@@ -147,7 +148,7 @@ TEST_F(FloatingStresses, GrooveAndBendingAllowable) {
     // eight cases. h'g = hg - ctt (0) in cases 1 to 3, hg - g with a groove allowance g, 0
     // from case 4 on. Allowable of sigma: 1.5 S to case 4, max(3 S, doubled yield) above.
     in(in::FrontHeadType) = 4.f;
-    m(mcell::TubePasses) = 2.f;
+    m(cells::side::TubeSidePasses) = 2.f;
     m(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = 0.1875f;
     m(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) = 0.1875f;
     struct Case {
@@ -167,7 +168,7 @@ TEST_F(FloatingStresses, GrooveAndBendingAllowable) {
         {12, 2, 0, 0, 1, 0.f, 0.f, 30000.f, 1.5f, "floating, two passes: no groove"},
     };
     for (const Case& c : cases) {
-        m(mcell::TubePasses) = c.passes;
+        m(cells::side::TubeSidePasses) = c.passes;
         m(cells::tubesheet::FrontTshCladThickness) = c.g;
         ASSERT_TRUE(start(c.component, 1.375f)) << c.why;
         R(rec::TshDoubledYield) = c.yield;
@@ -238,9 +239,9 @@ TEST_F(FloatingStresses, UnusableDivisorsEndTheCall) {
         tree_.e->beginRun();
         tree_.host.logs.clear();
         SetUp();
-        m(mcell::TubePasses) = c.passes;
+        m(cells::side::TubeSidePasses) = c.passes;
         m(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = c.recess;
-        m(mcell::TubePitch) = c.pitch;
+        m(cells::bundle::TubePitch) = c.pitch;
         lib.base.values[{kTsh, propcode::Allowable}] = c.S;
         callEndsWith(c.what);
         EXPECT_EQ(R(rec::TubeStressO), 0.f) << c.what << ": nothing of the tubes";

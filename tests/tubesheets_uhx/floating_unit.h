@@ -21,6 +21,7 @@
 #include "core/records/uhxflt.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"
@@ -67,15 +68,15 @@ class FloatingUnit : public ::testing::Test {
         m(col::Material, slot::FrontTubesheet) = kTsh;
         m(col::Material, slot::RearTubesheet) = kTsh;
         m(col::OD, slot::FrontTubesheet) = 43.125f, m(col::OD, slot::RearTubesheet) = 43.f;
-        m(mcell::TubeMaterial) = kTube;
-        m(mcell::TubeOD) = 1.f, m(mcell::TubeWall) = 0.049f, m(mcell::TubePitch) = 1.25f;
-        m(setup::cell::LayoutPattern) = 1.f;
-        m(mcell::TubeJointType) = 3.f;
+        m(cells::bundle::TubeMaterial) = kTube;
+        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f, m(cells::bundle::TubePitch) = 1.25f;
+        m(cells::bundle::TubeLayoutCode) = 1.f;
+        m(cells::bundle::TubeJointType) = 3.f;
         m(cells::bundle::TubeCount) = 955.f;
         m(cells::bundle::OuterTubeLimit) = 41.25f;
         m(cells::bundle::TubeLength) = 240.f;
-        m(mcell::TubePasses) = 1.f;
-        m(mcell::TubeValue95) = 0.909f;  // the given expansion depth ratio
+        m(cells::side::TubeSidePasses) = 1.f;
+        m(cells::bundle::TubeValue95) = 0.909f;  // the given expansion depth ratio
         m(cells::gasket::ReactionDiameter, slot::FrontCoverFlange + 14) = 42.5f;  // Gc
         m(cells::flange::ConfigDRecordValue) = 42.5f;                             // Gs
         m(cells::general::TubesheetDesignTemp) = 500.f;

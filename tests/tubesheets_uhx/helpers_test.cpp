@@ -16,6 +16,8 @@
 #include "core/records/tshpairs.h"
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/case_trace.h"
@@ -70,9 +72,9 @@ TEST_F(UhxHelpers, ExpansionDepth) {
                                 show("Lg", c.lg), show("joint", c.joint), show("given", c.given)}));
         e().run.rc(rc::CurrentComponent) = 11.f;
         e().run.rc(rc::StandardClearance) = 0.125f;
-        e().master.M(summary::tsh::FrontShellSideCorrosion) = 0.125f;
+        e().master.M(cells::tubesheet::FrontTshCorAllowSS) = 0.125f;
         e().master.M(cells::tubesheet::FrontTshCondition) = c.condition;
-        e().master.M(mcell::TubeJointType) = c.joint;
+        e().master.M(cells::bundle::TubeJointType) = c.joint;
         input(in::UnexpandedLength) = c.ut;
         input(in::ShellSideUnexpandedLength) = c.us;
         input(in::ExpandedLength) = c.lg;
@@ -84,10 +86,10 @@ TEST_F(UhxHelpers, ExpansionDepth) {
 
 TEST_F(UhxHelpers, ExpansionDepthOfTheRearTubesheetAndNoComponent) {
     e().run.rc(rc::StandardClearance) = 0.125f;
-    e().master.M(summary::tsh::FrontShellSideCorrosion) = 0.125f;
-    e().master.M(summary::tsh::RearShellSideCorrosion) = 0.0625f;
+    e().master.M(cells::tubesheet::FrontTshCorAllowSS) = 0.125f;
+    e().master.M(cells::tubesheet::RearTshCorAllowSS) = 0.0625f;
     e().master.M(cells::tubesheet::FrontTshCondition) = 2.f;
-    e().master.M(mcell::TubeJointType) = 1.f;
+    e().master.M(cells::bundle::TubeJointType) = 1.f;
     // Component 0 is the front tubesheet, in the new condition: 1.5 - 0.125.
     EXPECT_NEAR(TEXRHO(e(), 0.f, 1.5f).length, 1.375f, 1e-6f);
     // The rear tubesheet, corroded (its own condition cell is 0): 1.5 - (0.125 - 0.0625).
@@ -99,7 +101,7 @@ TEST_F(UhxHelpers, ExpansionDepthOfTheRearTubesheetAndNoComponent) {
 }
 
 TEST_F(UhxHelpers, ExpansionDepthWithoutThickness) {
-    e().master.M(mcell::TubeJointType) = 1.f;
+    e().master.M(cells::bundle::TubeJointType) = 1.f;
     for (float h : {0.f, -1.f}) {
         for (float given : {0.f, 0.5f}) {
             const ExpansionDepth r = TEXRHO(e(), given, h);
@@ -266,8 +268,8 @@ class MetalTemps : public UhxHelpers {
         MasterArray& m = e().master;
         m.M(col::OD, slot::Tubes) = 0.75f;
         m.M(col::Thickness, slot::Tubes) = 0.083f;
-        m.M(mcell::TubePitch) = 0.9375f;
-        m.M(mcell::TubeLayoutCode) = 1.f;
+        m.M(cells::bundle::TubePitch) = 0.9375f;
+        m.M(cells::bundle::TubeLayoutCode) = 1.f;
         input(in::TubesheetConductivity) = 25.f;
         input(in::ShellSideFilmCoefficient) = 100.f;
         input(in::TubeSideFilmCoefficient) = 300.f;
@@ -317,7 +319,7 @@ TEST_F(MetalTemps, FinModel) {
         // One unit in the sixth significant digit.
         EXPECT_NEAR(word(r.word), r.expected, 1e-5f * std::fabs(r.expected) + 2e-6f);
     }
-    EXPECT_NEAR(e().master.M(mcell::TubesheetMeanMetalTemp), 107.531f, 1e-3f);
+    EXPECT_NEAR(e().master.M(cells::general::TubesheetMeanMetalTemp), 107.531f, 1e-3f);
     EXPECT_NEAR(out1, 200.f, 1e-3f);
     EXPECT_NEAR(out2, 200.f, 1e-3f);
     EXPECT_EQ(loadCase, 3.f);
@@ -329,7 +331,7 @@ TEST_F(MetalTemps, GivenMeanMetalTemperatureAndOverrides) {
     float out1 = 0.f, out2 = 0.f, loadCase = 5.f;
     // Overrides: tube side 100 (the same), shell side 500: T5 = 100 + 400/2.
     TBFOUN(e(), 2.f, out1, out2, 100.f, 500.f, loadCase);
-    EXPECT_EQ(e().master.M(mcell::TubesheetMeanMetalTemp), 150.f);
+    EXPECT_EQ(e().master.M(cells::general::TubesheetMeanMetalTemp), 150.f);
     EXPECT_NEAR(out1, 300.f, 1e-3f);
     EXPECT_NEAR(out2, 300.f, 1e-3f);
     EXPECT_NEAR(word(uhxrpt::caseWord(uhxrpt::CaseT1, 5)), 100.f + 400.f / 6.78413f, 2e-3f);
@@ -387,7 +389,7 @@ TEST_F(MetalTemps, NoLigamentOrHoleSurface) {
                  {0.f, 0.9375f, "no thickness: a = 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        e().master.M(mcell::TubePitch) = c.pitch;
+        e().master.M(cells::bundle::TubePitch) = c.pitch;
         const std::size_t logs = tree_.host.logs.size();
         float out1 = 9.f, out2 = 0.f, loadCase = 1.f;
         TBFOUN(e(), c.h, out1, out2, 0.f, 0.f, loadCase);
@@ -405,8 +407,8 @@ TEST_F(MetalTemps, ConductivityFromTheMaterialOrTheDefault) {
     e().platform.setPropertySource(&lib);
     input(in::TubesheetConductivity) = 0.f;
     e().master.M(col::Material, slot::FrontTubesheet) = 201.f;
-    e().master.M(mcell::ShellSideMeanMetalTemp) = 250.f;
-    e().master.M(mcell::TubeSideMeanMetalTemp) = 150.f;
+    e().master.M(cells::side::ShellSideMeanMetalTemp) = 250.f;
+    e().master.M(cells::side::TubeSideMeanMetalTemp) = 150.f;
     float out1 = 0.f, out2 = 0.f, loadCase = 1.f;
     TBFOUN(e(), 2.f, out1, out2, 0.f, 0.f, loadCase);
     EXPECT_EQ(word(uhxrpt::Conductivity), 20.f);

@@ -74,7 +74,7 @@ class AttachmentDimensions : public ::testing::Test {
         // Earlier values, to see what the routine leaves alone.
         M(cells::flange::CornerWeldA) = -1.f;
         M(cells::flange::CornerWeldB) = -2.f;
-        M(summary::tsh::WeldLegSize) = -3.f;
+        M(cells::tubesheet::WeldLegSize) = -3.f;
     }
     Engine& e() { return *tree_.e; }
     float& M(MasterCell c) { return e().master.M(c); }
@@ -115,7 +115,7 @@ TEST_F(AttachmentDimensions, UsCustomaryByConfiguration) {
         EXPECT_FLOAT_EQ(M(cells::tubesheet::CornerJointDepth), c.depth);
         EXPECT_FLOAT_EQ(M(cells::flange::CornerWeldA), c.a);
         EXPECT_FLOAT_EQ(M(cells::flange::CornerWeldB), c.b);
-        EXPECT_FLOAT_EQ(M(summary::tsh::WeldLegSize), c.weld);
+        EXPECT_FLOAT_EQ(M(cells::tubesheet::WeldLegSize), c.weld);
         EXPECT_FLOAT_EQ(M(cells::flange::CornerWeldType), c.configuration);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(AttachmentDimensions, FrontHeadDWithUTubeRearDefaultsToIntegralBothSides)
     EXPECT_FLOAT_EQ(M(cells::tubesheet::CornerJointDepth), 1.375f);
     EXPECT_EQ(M(cells::flange::CornerWeldA), -1.f);
     EXPECT_EQ(M(cells::flange::CornerWeldB), -2.f);
-    EXPECT_EQ(M(summary::tsh::WeldLegSize), -3.f);
+    EXPECT_EQ(M(cells::tubesheet::WeldLegSize), -3.f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"
@@ -44,7 +45,7 @@ class UTubeFixture : public ::testing::Test {
         };
         m(cells::general::UnitSystem) = 1.f;
         m(cells::bundle::OuterTubeLimit) = 14.1674f;
-        m(mcell::TubeValue95) = 0.93478741f;
+        m(cells::bundle::TubeValue95) = 0.93478741f;
         m(cells::tubesheet::FrontTshCorAllowTS) = 0.125f;
         m({cells::tubesheet::TubeSideRecess, slot::FrontTubesheet}) = 0.1969f;
         e().tubeLayout.otlDiam = 14.1674f;

@@ -18,6 +18,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/result_messages.h"
@@ -130,7 +131,7 @@ TEST_F(UTubeSetUpTest, PressuresOfTheCasesAndTheDifferentialDesign) {
 
     in(in::GeneralValue101) = 2.f;
     ASSERT_EQ(run(), UTubeSetUp::Ready);
-    EXPECT_EQ(e().master.M(mcell::Value102), 150.f);  // |150 - 300| written back
+    EXPECT_EQ(e().master.M(cells::supports::Value102), 150.f);  // |150 - 300| written back
     EXPECT_EQ(W(ut::MaxPressure), 150.f);
     EXPECT_EQ(W(ut::Ps), 150.f);  // the lower raised to 300 - 150
     EXPECT_TRUE(test::posted(e(), code::msgno::DiffPressureVacuum));

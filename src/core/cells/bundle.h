@@ -166,3 +166,79 @@ inline constexpr MasterCell FinRootWall{21, 40};        // cell 4040: its root w
 inline constexpr MasterCell TubeToleranceMark{13, 37};  // cell 2437: 1 takes 10 % of the wall as
                                                         //   the tubes' under-tolerance
 }  // namespace kalvo::cells::bundle
+
+namespace kalvo::cells::bundle {
+inline constexpr MasterCell ShellSideStaticHead{17, 41};  // (41, 17)
+inline constexpr MasterCell TubeSideStaticHead{17, 42};  // (42, 17)
+inline constexpr MasterCell ShellSideFluidHeight{18, 41};  // (41, 18)
+inline constexpr MasterCell TubeSideFluidHeight{18, 42};  // (42, 18)
+inline constexpr MasterCell ShellSideEnteredPressure{19, 41};  // (41, 19)
+inline constexpr MasterCell TubeSideEnteredPressure{19, 42};  // (42, 19)
+inline constexpr MasterCell FrontPlateLength{13, 44};  // (44, 13)
+inline constexpr MasterCell RearPlateLength{13, 45};  // (45, 13)
+inline constexpr MasterCell FrontPlateWidth{12, 44};  // (44, 12)
+inline constexpr MasterCell RearPlateWidth{12, 45};  // (45, 12)
+inline constexpr MasterCell FrontPlateThickness{4, 44};  // (44, 4)
+inline constexpr MasterCell FrontPlateThicknessAgain{19, 44};  // (44, 19): the front plate
+                                                               //   thickness again
+inline constexpr MasterCell RearPlateThickness{4, 45};  // (45, 4)
+inline constexpr MasterCell RearPlateThicknessAgain{19, 45};  // (45, 19): the rear plate thickness
+                                                              //   again
+inline constexpr MasterCell FrontPartitionOrientation{23, 44};  // (44, 23)
+inline constexpr MasterCell RearPartitionOrientation{23, 45};  // (45, 23)
+inline constexpr MasterCell ImpingementType{1, 43};  // (43, 1)
+inline constexpr MasterCell BaffleValue1157{15, 39};  // (39, 15); meaning not given
+inline constexpr MasterCell Value1219{9, 114};  // (114, 9); meaning not given
+inline constexpr MasterCell TubeJointType{9, 38};  // (38, 9): 1 to 10
+inline constexpr MasterCell TubeValue95{17, 38};  // (38, 17); meaning not given
+inline constexpr MasterCell TubeJointOrder{24, 40};  // (40, 24)
+inline constexpr MasterCell BaffleDiameter{3, 39};  // (39, 3)
+inline constexpr MasterCell BaffleCount{5, 39};  // (39, 5): n
+inline constexpr MasterCell BaffleSpacing{10, 39};  // (39, 10): s, centre to centre
+inline constexpr MasterCell BaffleSupportCount{20, 39};  // (39, 20): intermediate supports of
+                                                         //   baffle type 5
+inline constexpr MasterCell RearArrangementA{21, 39};  // (39, 21): first rear-end arrangement
+                                                       //   value of U-tube and floating-head
+                                                       //   bundles
+inline constexpr MasterCell RearArrangementB{22, 39};  // (39, 22): second rear-end arrangement
+                                                       //   value
+inline constexpr MasterCell BundleEndSpacing{23, 39};  // (39, 23): an end spacing entered
+inline constexpr MasterCell UnbaffledLength{30, 39};  // (39, 30): the tube length without baffles
+inline constexpr MasterCell SpanIncrement{28, 40};  // (40, 28)
+inline constexpr MasterCell SpanValue{30, 40};  // (40, 30)
+inline constexpr MasterCell RearEndSpace{29, 42};  // (42, 29)
+inline constexpr MasterCell CentralNozzleSpacing{30, 41};  // (41, 30)
+inline constexpr MasterCell RearEndAllowance{31, 41};  // (41, 31): e
+inline constexpr MasterCell CentralSpacingDivisor{30, 44};  // (44, 30)
+inline constexpr MasterCell SecondSpacingDivisor{31, 44};  // (44, 31)
+inline constexpr MasterCell TubeOD{3, 38};  // (38, 3)
+inline constexpr MasterCell TubePitch{6, 38};  // (38, 6)
+inline constexpr MasterCell TubeType{1, 38};  // (38, 1): 1 plain, else the fin density
+inline constexpr MasterCell TubeMaterial{2, 38};  // (38, 2)
+inline constexpr MasterCell TubeWall{4, 38};  // (38, 4)
+inline constexpr MasterCell TubeLayoutCode{8, 38};  // (38, 8): 1 30, 2 60, 3 90, 4 45 degrees
+inline constexpr MasterCell TubeKindCopy{16, 38};  // (38, 16): the tube kind, 1 when not given
+inline constexpr MasterCell TubeKindFin{20, 41};  // (41, 20): the tube kind as entered
+inline constexpr MasterCell TubeJointOption{15, 40};  // (40, 15): 2 no tube projections
+inline constexpr MasterCell BaffleCut1229{10, 40};  // (40, 10); meaning not given
+inline constexpr MasterCell PassPartitionType{1, 44};  // (44, 1)
+inline constexpr MasterCell FrontPassPlateMaterial{2, 44};  // (44, 2): material of the front pass
+                                                            //   partition plate
+inline constexpr MasterCell RearPassPlateMaterial{2, 45};  // (45, 2): material of the rear pass
+                                                           //   partition plate
+inline constexpr MasterCell RearPlateValue10{10, 45};  // (45, 10): from (39, 15); meaning not
+                                                       //   given
+inline constexpr MasterCell BaffleMaterial{2, 39};  // (39, 2)
+inline constexpr MasterCell BaffleOrientation{6, 39};  // (39, 6)
+inline constexpr MasterCell SecondBaffleCut{8, 39};  // (39, 8): the second cut
+inline constexpr MasterCell ThirdBaffleCut{12, 39};  // (39, 12): the third cut
+inline constexpr MasterCell TubeMaxPressLimit{23, 40};  // (40, 23)
+inline constexpr MasterCell TubeMinThkLimit{23, 41};  // (41, 23)
+inline constexpr MasterCell TubeMaxLengthLimit{23, 42};  // (42, 23)
+inline constexpr MasterCell Slot37Material{2, 37};  // (37, 2): material from input 1176, else the
+                                                    //   baffle material with a floating head or
+                                                    //   input 1177 positive; meaning not given
+inline constexpr MasterCell ImpingementMaterial{2, 43};  // (43, 2)
+inline constexpr MasterCell Value43_16{16, 43};  // (43, 16); meaning not given
+inline constexpr MasterCell TubeExtraArea{10, 38};  // (38, 10)
+}  // namespace kalvo::cells::bundle

@@ -157,3 +157,16 @@ inline constexpr long kCladdingSlotOffset = 113;  // cladding slot of cover c: c
 inline constexpr long CladLeastA = 23;  // of slots 118..120: a least cover thickness
 inline constexpr long CladLeastB = 24;  // of slots 118..120: another least cover thickness
 }  // namespace kalvo::cells::cover
+
+namespace kalvo::cells::cover {
+inline constexpr MasterCell FrontCoverType{1, 5};  // (5, 1)
+inline constexpr MasterCell RearCoverType{1, 6};  // (6, 1)
+inline constexpr MasterCell ClosureOD{3, 5};  // (5, 3)
+inline constexpr MasterCell ClosureCalcThk{17, 8};  // (8, 17)
+inline constexpr MasterCell ClosureActualThk{18, 8};  // (8, 18)
+inline constexpr MasterCell Type26CoverValue10{10, 129};  // (129, 10); meaning not given
+inline constexpr MasterCell Type26CoverValue11{11, 129};  // (129, 11); meaning not given
+inline constexpr MasterCell FrontCoverDistance{6, 5};  // (5, 6)
+inline constexpr MasterCell RearCoverDistance{6, 6};  // (6, 6)
+inline constexpr MasterCell ShellCoverPosition{6, 7};  // (7, 6)
+}  // namespace kalvo::cells::cover

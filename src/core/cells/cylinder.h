@@ -154,3 +154,18 @@ inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the extern
                                               //   design length of the ringed shell
 
 }  // namespace kalvo::cells::cylinder
+
+namespace kalvo::cells::cylinder {
+inline constexpr MasterCell TubeSideMeanDensity{16, 127};  // (127, 16)
+inline constexpr MasterCell WaterDensity{30, 127};  // (127, 30)
+inline constexpr MasterCell RearCylMaterial{2, 3};  // (3, 2)
+inline constexpr MasterCell ShellCoverCylMaterial{2, 4};  // (4, 2)
+inline constexpr MasterCell ShellThicknessAgain{31, 8};  // (8, 31)
+inline constexpr MasterCell ShellTestRatio{14, 184};  // (184, 14)
+inline constexpr MasterCell TubeTestRatio{15, 184};  // (184, 15)
+inline constexpr MasterCell KettleShellID{10, 127};  // (127, 10)
+inline constexpr MasterCell KettleShellOD{3, 127};  // (127, 3)
+inline constexpr MasterCell ShellOD{3, 1};  // (1, 3)
+inline constexpr MasterCell KettleShellThickness{4, 127};  // (127, 4)
+inline constexpr MasterCell KettleLength{5, 127};  // (127, 5)
+}  // namespace kalvo::cells::cylinder

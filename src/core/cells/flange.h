@@ -5,6 +5,7 @@
 
 #include "core/master.h"
 #include "core/slots.h"
+#include "core/cells/tubesheet.h"
 
 namespace kalvo::cells::flange {
 
@@ -97,7 +98,7 @@ inline constexpr long OverstressFlag = 29;   // of the slot flange + kRigidityLi
                                              //   0 when the hub-method thickness was overstressed
 
 // Corner-joint weld of the flange-2 side of a joint to its cylinder (the tubesheet reports
-// print them); the weld size itself is summary::tsh::WeldLegSize, cell (9, 14).
+// print them); the weld size itself is cells::tubesheet::WeldLegSize, cell (9, 14).
 inline constexpr MasterCell CornerWeldType{17, 114};  // cell 3314: weld type used (1 to 13)
 inline constexpr MasterCell CornerWeldA{16, 8};       // cell 3008: dimension a
 inline constexpr MasterCell CornerWeldB{16, 9};       // cell 3009: weld depth b
@@ -200,4 +201,12 @@ inline constexpr std::array<MasterCell, 10> JointCode3Cells{{{14, 181}, {15, 181
                                                             {15, 182}, {14, 183}, {15, 183},
                                                             {14, 184}, {15, 184}, {14, 185},
                                                             {15, 185}}};
+}  // namespace kalvo::cells::flange
+
+namespace kalvo::cells::flange {
+inline constexpr MasterCell FrontCoverFlangeMaterial{2, 17};  // (17, 2)
+inline constexpr MasterCell BodyFlange21Material{2, 21};  // (21, 2); meaning not given
+inline constexpr MasterCell GivenCalcThk{15, 25};  // (25, 15): above 0: the calculated thickness
+                                                   //   of both
+inline constexpr MasterCell RearCoverFlangeMaterial{2, 18};  // (18, 2)
 }  // namespace kalvo::cells::flange

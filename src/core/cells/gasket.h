@@ -40,3 +40,7 @@ namespace kalvo::cells::gasket {
 inline constexpr long RibWidth = 7;     // of slots 31..36: pass-partition rib width
 inline constexpr long RingDatum = 16;   // of slots 31..36: spiral-wound ring datum
 }  // namespace kalvo::cells::gasket
+
+namespace kalvo::cells::gasket {
+inline constexpr MasterCell FirstGasketMaterial{2, 31};  // (31, 2)
+}  // namespace kalvo::cells::gasket

@@ -11,7 +11,7 @@ namespace kalvo::cells::general {
 
 inline constexpr MasterCell TubesheetDesignTemp{1, 129};        // cell 129: tubesheet design
                                                                 //   temperature
-inline constexpr MasterCell TubeJointTemperature{1, 130};       // cell 130: first fall-back of
+inline constexpr MasterCell TubesheetMeanMetalTemp{1, 130};       // cell 130: first fall-back of
                                                                 //   the tube joint temperature
                                                                 //   (then cell 129)
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
@@ -99,4 +99,25 @@ inline constexpr MasterCell MiddleBaffleLength{29, 39};  // cell 5639: meaning n
 inline constexpr MasterCell MiddleInletLength{30, 42};   // cell 5842: meaning not given
 inline constexpr MasterCell KettleReducerLength{6, 126};  // cell 1026: axial length of the
                                                           //   kettle reducer
+}  // namespace kalvo::cells::general
+
+namespace kalvo::cells::general {
+inline constexpr MasterCell TemaClass{2, 123};  // (123, 2): code 1 to 4
+inline constexpr MasterCell SideOption{3, 123};  // (123, 3)
+inline constexpr MasterCell EmptyWeight{5, 123};  // (123, 5)
+inline constexpr MasterCell FullWeight{6, 123};  // (123, 6)
+inline constexpr MasterCell BundleWeight{7, 123};  // (123, 7)
+inline constexpr MasterCell TubesheetCodeSel{14, 123};  // (123, 14)
+inline constexpr MasterCell MaterialStandard{12, 122};  // (122, 12)
+inline constexpr MasterCell DefaultSpecificWeight{30, 128};  // (128, 30)
+inline constexpr MasterCell ShellODForLater{9, 123};  // (123, 9): the shell outside diameter for
+                                                      //   later steps
+inline constexpr MasterCell ShellIDForLater{10, 123};  // (123, 10): the shell inside diameter for later
+                                                       //   steps (read as ClearDiameterOnRaise by
+                                                       //   the diameter rule)
+inline constexpr MasterCell TubeSurface{1, 123};  // (123, 1): outside surface, ft2 or m2
+inline constexpr MasterCell LengthFactor{4, 123};  // (123, 4): 1 or 25.4
+inline constexpr MasterCell Value128_17{17, 128};  // (128, 17); meaning not given
+inline constexpr MasterCell Value128_4{4, 128};  // (128, 4); meaning not given
+inline constexpr MasterCell Value128_3{3, 128};  // (128, 3); meaning not given
 }  // namespace kalvo::cells::general

@@ -207,3 +207,7 @@ inline constexpr long SecondConnectionSize = 5;   // size of the second connecti
 inline constexpr long SecondConnectionCount = 6;  // count of second connections
 
 }  // namespace kalvo::cells::nozzle
+
+namespace kalvo::cells::nozzle {
+inline constexpr MasterCell ShellInletEnd{16, 74};  // (74, 16): 1 front, 2 rear end
+}  // namespace kalvo::cells::nozzle

@@ -60,3 +60,7 @@ inline constexpr MasterCell SecondRingThickness{4, JointSecondRing};  // cell 63
 inline constexpr MasterCell SecondRingValue6{6, JointSecondRing};     // cell 1030
 
 }  // namespace kalvo::cells::rearjoint
+
+namespace kalvo::cells::rearjoint {
+inline constexpr MasterCell TubeMaxPressCopy{22, 30};  // (30, 22)
+}  // namespace kalvo::cells::rearjoint

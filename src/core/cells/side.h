@@ -59,3 +59,35 @@ inline constexpr MasterCell ShellBandLengthGiven{31, 124};  // cell 6124: length
 inline constexpr MasterCell ShellSideGivenE2{GivenE2, 185};  // cell 1985
 inline constexpr MasterCell TubeSideGivenE2{GivenE2, 186};   // cell 1986
 }  // namespace kalvo::cells::side
+
+namespace kalvo::cells::side {
+inline constexpr MasterCell ShellSideVacuumPressure{2, 129};  // (129, 2)
+inline constexpr MasterCell TubeSideVacuumPressure{2, 130};  // (130, 2)
+inline constexpr MasterCell ShellSideTemp587{12, 129};  // (129, 12); meaning not given
+inline constexpr MasterCell TubeSideTemp599{12, 130};  // (130, 12); meaning not given
+inline constexpr MasterCell ShellSideStd1754{9, 131};  // (131, 9); meaning not given
+inline constexpr MasterCell TubeSideStd1753{9, 132};  // (132, 9); meaning not given
+inline constexpr MasterCell Value108{11, 130};  // (130, 11); meaning not given
+inline constexpr MasterCell ShellSideMeanMetalTemp{9, 124};  // (124, 9)
+inline constexpr MasterCell TubeSideMeanMetalTemp{9, 125};  // (125, 9)
+inline constexpr MasterCell ShellSideTshCorrosion{3, 129};  // (129, 3)
+inline constexpr MasterCell TubeSideTshCorrosion{3, 130};  // (130, 3)
+inline constexpr MasterCell ShellNozzleRating{3, 124};  // (124, 3)
+inline constexpr MasterCell TubeNozzleRating{3, 125};  // (125, 3)
+inline constexpr MasterCell NozzleSideValue1806{4, 129};  // (129, 4); meaning not given
+inline constexpr MasterCell NozzleSideValue1826{4, 130};  // (130, 4); meaning not given
+inline constexpr MasterCell ShellPartMaterial{2, 181};  // (181, 2): material of the further
+                                                        //   shell-side nozzle parts
+inline constexpr MasterCell TubePartMaterial{2, 182};  // (182, 2): material of the further
+                                                       //   tube-side nozzle parts
+inline constexpr MasterCell ShellSidePressurePerUnit{23, 124};  // (124, 23)
+inline constexpr MasterCell TubeSidePressurePerUnit{23, 125};  // (125, 23)
+inline constexpr MasterCell TubeSidePasses{8, 125};  // (125, 8)
+inline constexpr MasterCell ExpJointCorrosion{5, 130};  // (130, 5)
+inline constexpr MasterCell ShellSideCorrosion{6, 124};  // (124, 6)
+inline constexpr MasterCell TubeSideCorrosion{6, 125};  // (125, 6)
+inline constexpr MasterCell ShellSidePasses{8, 124};  // (124, 8)
+inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
+inline constexpr MasterCell TubeSideTestPressure{2, 125};  // (125, 2)
+inline constexpr MasterCell OperatingWeight{19, 124};  // (124, 19)
+}  // namespace kalvo::cells::side

@@ -126,3 +126,23 @@ inline constexpr MasterCell SupportHeightsGiven{13, 121};  // cell 2521: above 0
                                                           //   heights alone
 
 }  // namespace kalvo::cells::supports
+
+namespace kalvo::cells::supports {
+inline constexpr MasterCell Value102{6, 10};  // (10, 6); meaning not given
+inline constexpr MasterCell ShellSidePressure292{18, 9};  // (9, 18); meaning not given
+inline constexpr MasterCell TubeSidePressure293{18, 10};  // (10, 18); meaning not given
+inline constexpr MasterCell SupportCell48Col30{30, 48};  // (48, 30): from input 962; meaning not
+                                                         //   given
+inline constexpr MasterCell SupportCell48Col18{18, 48};  // (48, 18): from input 963; meaning not
+                                                         //   given
+inline constexpr MasterCell ShellCount{18, 1};  // (1, 18): number of shells in series (the support
+                                                //   placement reads the same cell as
+                                                //   SupportsFollowSwitch)
+inline constexpr MasterCell SaddleABasePlate{4, 47};  // (47, 4)
+inline constexpr MasterCell SaddleBBasePlate{4, 48};  // (48, 4)
+inline constexpr MasterCell SecondRunLife{15, 121};  // (121, 15)
+inline constexpr MasterCell SupportDefault49{21, 49};  // (49, 21): inputs 1197 and 1211; meaning
+                                                       //   not given
+inline constexpr MasterCell SupportADistance{6, 47};  // (47, 6)
+inline constexpr MasterCell SupportBDistance{6, 48};  // (48, 6)
+}  // namespace kalvo::cells::supports

@@ -182,7 +182,7 @@ inline constexpr MasterCell JointRingMaterial{15, 120};  // cell 2920: EJRM
 inline constexpr MasterCell JointMaterialCopy{7, 117};   // cell 1317: the joint material again
 inline constexpr MasterCell FixedAmbientTemp{24, 124};   // cell 4724: ambient temperature of the
                                                          //   fixed-tubesheet analysis, given
-inline constexpr MasterCell JointValue31{31, 117};  // cell 6117: meaning not given
+inline constexpr MasterCell JointSecondMaterial{31, 117};  // cell 6117: second material of the joint
 // The UHX-13 fixed-tubesheet design iteration.
 inline constexpr long UhxControlThickness = 30;  // of slots 13, 14 (component + 2): hctl of
                                                  //   the last converged pass (slot 13 is
@@ -193,4 +193,24 @@ inline constexpr long UhxStoredCondition = 31;   // of slots 15, 16: condition o
                                                  //   last stored for tubesheet 11 or 12
 inline constexpr MasterCell RearCornerJointDepth{31, 14};  // cell 6014: the rear attachment-weld
                                                            //   dimension w + tc + ts
+}  // namespace kalvo::cells::tubesheet
+
+namespace kalvo::cells::tubesheet {
+inline constexpr MasterCell RearTshMaterial{2, 12};  // (12, 2)
+inline constexpr MasterCell FrontCladMark{23, 15};  // (15, 23): 1 when the front tubesheet has a
+                                                    //   thickness
+inline constexpr MasterCell RearCladMark{23, 16};  // (16, 23): 1 when the rear tubesheet has a
+                                                   //   thickness
+inline constexpr MasterCell TubeProjectionValue{16, 37};  // (37, 16): from input 239; the tubesheet
+                                                          //   steps read the same cell as TshCheckMode
+inline constexpr MasterCell WeldLegSize{14, 9};  // (9, 14)
+inline constexpr MasterCell NonPressurePlateMaterial{24, 124};  // (124, 24): material of the plate of input 85
+                                                                //   (the fixed-tubesheet analysis reads the same
+                                                                //   cell as FixedAmbientTemp)
+inline constexpr MasterCell RearTshRadiographyMark{5, 12};  // (12, 5): 3 under full radiography (the
+                                                            //   tubesheet steps read the same cell as
+                                                            //   TshAttachCode)
+inline constexpr MasterCell RearTshPosition{6, 12};  // (12, 6)
+inline constexpr MasterCell OverallA{6, 14};  // (14, 6)
+inline constexpr MasterCell OverallStored{5, 15};  // (15, 5)
 }  // namespace kalvo::cells::tubesheet

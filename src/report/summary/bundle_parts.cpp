@@ -19,6 +19,13 @@
 #include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/bundle.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -62,7 +69,7 @@ void RESTSH(Engine& e) {
     const bool fixed =
         code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
     const tsh::TemaWords& tema = fixed ? tsh::kFixedWords : tsh::kOtherWords;
-    const long doubleType = toInt(e.master.M(tsh::DoubleType));
+    const long doubleType = toInt(e.master.M(cells::kettle::DoubleTubesheetType));
     const bool uTube = code::is(e.input.cell(in::RearHeadType), code::RearHead::U);
 
     enum Item {
@@ -105,9 +112,9 @@ void RESTSH(Engine& e) {
             v[TemaEff][i] = rec(front ? tema.effectiveFront : tema.effectiveRear);
             v[CodeThk][i] = e.master.M(tsh::CodeThkColumn, second);
             v[SSCorr][i] =
-                e.master.M(front ? tsh::FrontShellSideCorrosion : tsh::RearShellSideCorrosion);
+                e.master.M(front ? cells::tubesheet::FrontTshCorAllowSS : cells::tubesheet::RearTshCorAllowSS);
             v[TSCorr][i] =
-                e.master.M(front ? tsh::FrontTubeSideCorrosion : tsh::RearTubeSideCorrosion);
+                e.master.M(front ? cells::tubesheet::FrontTshCorAllowTS : cells::tubesheet::RearTshCorAllowTS);
             v[RecThk][i] = e.master.M(tsh::RecessColumn, k);
             v[ActThk][i] = actual;
             v[CladThk][i] = e.master.M(tsh::CladThkColumn, second);
@@ -117,7 +124,7 @@ void RESTSH(Engine& e) {
         const long landSlot =
             uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? tsh::Front : k;
         v[SSLand][i] = std::fabs(e.master.M(tsh::LandColumn, landSlot));
-        v[WeldLeg][i] = e.master.M(tsh::WeldLegSize);
+        v[WeldLeg][i] = e.master.M(cells::tubesheet::WeldLegSize);
     }
     constexpr std::array<std::string_view, kItems> keys = {
         "ArTubShDiam",           "ArTubShTEMAMinThk", "ArTubShTEMABendThk", "ArTubShTEMAShearThk",
@@ -130,19 +137,19 @@ void RESTSH(Engine& e) {
     WriteResultRealList(e, "ArTubShCodeFlngExtThk", e.summary.codeFlangedExtension);
 
     // The tubes.
-    WriteResultInt(e, "TubeType", e.master.M(tsh::TubeType) > 1.f ? 2 : 1);
-    WriteResultReal(e, "TubePasses", e.master.M(tsh::Passes));
-    WriteResultReal(e, "TubeOD", e.master.M(tsh::TubeOD));
-    WriteResultReal(e, "TubeWallThk", e.master.M(tsh::TubeWall));
-    WriteResultReal(e, "TubeNum", e.master.M(tsh::TubeCount));
-    WriteResultReal(e, "TubeLen", e.master.M(tsh::TubeLength));
-    WriteResultReal(e, "TubePitch", e.master.M(tsh::TubePitch));
-    const long pattern = std::max(toInt(e.master.M(tsh::PatternCode)), 1L);
+    WriteResultInt(e, "TubeType", e.master.M(cells::bundle::TubeType) > 1.f ? 2 : 1);
+    WriteResultReal(e, "TubePasses", e.master.M(cells::side::TubeSidePasses));
+    WriteResultReal(e, "TubeOD", e.master.M(cells::bundle::TubeOD));
+    WriteResultReal(e, "TubeWallThk", e.master.M(cells::bundle::TubeWall));
+    WriteResultReal(e, "TubeNum", e.master.M(cells::bundle::TubeCount));
+    WriteResultReal(e, "TubeLen", e.master.M(cells::bundle::TubeLength));
+    WriteResultReal(e, "TubePitch", e.master.M(cells::bundle::TubePitch));
+    const long pattern = std::max(toInt(e.master.M(cells::bundle::TubeLayoutCode)), 1L);
     if (pattern <= static_cast<long>(tsh::kPatternAngles.size()))
         e.summary.tubePattern = tsh::kPatternAngles[static_cast<std::size_t>(pattern - 1)];
     WriteResultReal(e, "TubePattern", e.summary.tubePattern);
-    WriteResultReal(e, "TubeOTL", e.master.M(tsh::OTL));
-    WriteResultReal(e, "TubeToTshJntType", e.master.M(tsh::JointType));
+    WriteResultReal(e, "TubeOTL", e.master.M(cells::bundle::OuterTubeLimit));
+    WriteResultReal(e, "TubeToTshJntType", e.master.M(cells::bundle::TubeJointType));
 
     // The plates of a double tubesheet.
     if (doubleType < tsh::kDoubleTypeFirst || doubleType > tsh::kDoubleTypeLast) return;
@@ -156,7 +163,7 @@ void RESTSH(Engine& e) {
     for (long j = 1; j <= tsh::kCladPlates; ++j)
         clad[static_cast<std::size_t>(j - 1)] = e.master.M(col::Thickness, tsh::kCladSlotBase + j);
     WriteResultRealList(e, "ArDblTubShCladThk", clad);
-    WriteResultReal(e, "DblTshType", e.master.M(tsh::DoubleType));
+    WriteResultReal(e, "DblTshType", e.master.M(cells::kettle::DoubleTubesheetType));
     const float gapThk = e.tubesheets.doubleGapThk(), gapWidth = e.tubesheets.doubleGapWidth();
     WriteResultRealList(e, "ArDblTubShGapThk", std::array<float, 2>{gapThk, uTube ? 0.f : gapThk});
     WriteResultRealList(e, "ArDblTubShGapWidth",
@@ -179,17 +186,17 @@ void RESEXJ(Engine& e) {
     const float C = rec(exj::RateWord), D = rec(exj::LifeWord);
     float life = rec(exj::KeptLife);
     float minLife = std::min(B, D);
-    const float jointType = e.master.M(exj::JointType);
+    const float jointType = e.master.M(cells::expjoint::ExpJointType);
     if (ruvozSecond && (jointType == exj::kBellowsA || jointType == exj::kBellowsB))
-        life = e.master.M(exj::SecondRunLife);
+        life = e.master.M(cells::supports::SecondRunLife);
 
     float material = 0.f, typeNumber = 0.f, count = 0.f;
     std::array<float, exj::kDims> dims{};
     if (ruvozSecond || bellows) {
         if (unitsSetUp) {
             h.type = jointType;
-            h.rateNew = e.master.M(exj::RateNewCell);
-            h.rateCorroded = e.master.M(exj::RateCorrodedCell);
+            h.rateNew = e.master.M(cells::expjoint::BellowsSpringRateNew);
+            h.rateCorroded = e.master.M(cells::expjoint::BellowsSpringRateCorroded);
         } else {
             h.type = dc == code::value(code::DesignCode::Ruvoz) ? jointType
                                                                 : e.store.work(exj::WorkType);
@@ -210,7 +217,7 @@ void RESEXJ(Engine& e) {
                 h.rateCorroded = A;
             }
         }
-        material = e.master.M(exj::Material);
+        material = e.master.M(cells::expjoint::ExpJointMaterial);
         if (h.type > exj::kTypeOffsetHigh)
             typeNumber = h.type - exj::kTypeOffsetHigh;
         else if (h.type == exj::kBellowsB || h.type == exj::kThickA)
@@ -231,21 +238,21 @@ void RESEXJ(Engine& e) {
             dims[1] = h.word96;
             dims[3] = life;
         } else {
-            material = e.master.M(exj::Material);
-            typeNumber = e.master.M(exj::GivenType);
-            dims[0] = e.master.M(exj::OD);
-            dims[1] = e.master.M(exj::Thickness);
-            minLife = e.master.M(exj::MinLifeCell);
-            rec(exj::CycleLifeMin) = e.master.M(exj::CycleLifeMinCell);
-            h.depth = e.master.M(exj::DepthCell);
-            h.pitch = e.master.M(exj::PitchCell);
-            h.convolutions = e.master.M(exj::ConvolutionsCell);
-            dims[3] = h.type == exj::kThickA ? e.master.M(exj::Dim4Cell) : life;
+            material = e.master.M(cells::expjoint::ExpJointMaterial);
+            typeNumber = e.master.M(cells::expjoint::ExpJointBaseType);
+            dims[0] = e.master.M(cells::expjoint::ExpJointOD);
+            dims[1] = e.master.M(cells::expjoint::ExpJointOuterCylThk);
+            minLife = e.master.M(cells::expjoint::BellowsAllowableCycles);
+            rec(exj::CycleLifeMin) = e.master.M(cells::expjoint::BellowsRequiredCycles);
+            h.depth = e.master.M(cells::expjoint::ExpJointCell119);
+            h.pitch = e.master.M(cells::expjoint::ExpJointCell120);
+            h.convolutions = e.master.M(cells::expjoint::BellowsConvolutions);
+            dims[3] = h.type == exj::kThickA ? e.master.M(cells::expjoint::BellowsToroidalRadius) : life;
         }
         dims[5] = life;
     }
     long type = toInt(typeNumber);
-    if (e.master.M(exj::GivenType) > 0.f) type = toInt(e.master.M(exj::GivenType));
+    if (e.master.M(cells::expjoint::ExpJointBaseType) > 0.f) type = toInt(e.master.M(cells::expjoint::ExpJointBaseType));
     if (type == exj::kHostType6)
         type = exj::kHostType6As;
     else if (type == exj::kHostType7)
@@ -259,8 +266,8 @@ void RESEXJ(Engine& e) {
     WriteResultRealList(e, "EJDim", dims);
     WriteResultReal(e, "EJSpRateNew", h.rateNew);
     WriteResultReal(e, "EJSpRateCorr", h.rateCorroded);
-    WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(exj::TemaRateNew));
-    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(exj::TemaRateCorroded));
+    WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateNew));
+    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateCorroded));
     WriteResultReal(e, "EJCycleLife", cycleLife);
     WriteResultReal(e, "EJCycleLifeMin", rec(exj::CycleLifeMin));
     WriteResultReal(e, "EJBellConvDepth", h.depth);

@@ -18,6 +18,13 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/bundle.h"
+#include "core/cells/general.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -100,12 +107,12 @@ void RESCYL(Engine& e) {
         CylElement& x = el[p];
         // A high-pressure closure at the front: its cover shows the closure's diameter and
         // walls, and the stored cover record carries them for the report.
-        if (c == cyl::FrontCover && e.master.M(cyl::FrontHeadType.column, cyl::FrontHeadType.slot) ==
+        if (c == cyl::FrontCover && e.master.M(cells::cylinder::FrontHeadType.column, cells::cylinder::FrontHeadType.slot) ==
                                         static_cast<float>(cyl::kClosureFrontHead)) {
             w(rw::HeadType) = 1.f;
-            w(rw::OD) = e.master.M(cyl::ClosureOD);
-            w(rw::CalcThk) = e.master.M(cyl::ClosureCalcThk);
-            w(rw::ActualThk) = e.master.M(cyl::ClosureActualThk);
+            w(rw::OD) = e.master.M(cells::cover::ClosureOD);
+            w(rw::CalcThk) = e.master.M(cells::cover::ClosureCalcThk);
+            w(rw::ActualThk) = e.master.M(cells::cover::ClosureActualThk);
             std::int64_t status = compstore::Done;
             DSKIO(e, compstore::Write, compstore::FromIn, cyl::kClosureRecords, c, status);
             if (status != compstore::Done)
@@ -126,7 +133,7 @@ void RESCYL(Engine& e) {
             const bool shellSide = noBundle || std::find(cyl::kShellSideComponents.begin(),
                                                          cyl::kShellSideComponents.end(),
                                                          c) != cyl::kShellSideComponents.end();
-            xray = e.master.M(shellSide ? cyl::ShellSideRadiography : cyl::TubeSideRadiography);
+            xray = e.master.M(shellSide ? cells::side::ShellSideRadiographyClass : cells::side::TubeSideRadiographyClass);
         }
 
         x.headType = static_cast<std::int64_t>(toInt(w(rw::HeadType)));
@@ -144,19 +151,19 @@ void RESCYL(Engine& e) {
         x.maxLength = w(rw::MaxLength);
 
         if (c == cyl::Tubes) {
-            e.master.M(cyl::TubeMaxPressCopy) = w(rw::MaxExtPress);
-            if (e.master.M(cyl::TubeType) >= static_cast<float>(cyl::kTubeTypeWithLimits)) {
+            e.master.M(cells::rearjoint::TubeMaxPressCopy) = w(rw::MaxExtPress);
+            if (e.master.M(cells::bundle::TubeType) >= static_cast<float>(cyl::kTubeTypeWithLimits)) {
                 const auto smaller = [](float v, float limit) {
                     return limit > 0.f ? std::min(v, limit) : v;
                 };
-                x.maxPress = smaller(w(rw::MaxExtPress), e.master.M(cyl::TubeMaxPressLimit));
+                x.maxPress = smaller(w(rw::MaxExtPress), e.master.M(cells::bundle::TubeMaxPressLimit));
                 if (!designCodeIs(e, code::DesignCode::En13445))
-                    x.minThk = smaller(w(rw::MinThk), e.master.M(cyl::TubeMinThkLimit));
-                x.maxLength = smaller(w(rw::MaxLength), e.master.M(cyl::TubeMaxLengthLimit));
+                    x.minThk = smaller(w(rw::MinThk), e.master.M(cells::bundle::TubeMinThkLimit));
+                x.maxLength = smaller(w(rw::MaxLength), e.master.M(cells::bundle::TubeMaxLengthLimit));
             }
         }
         if (c == cyl::Shell) {
-            x.adjusted = e.master.M(cyl::ShellAdjustedThk);
+            x.adjusted = e.master.M(cells::cylinder::ShellDemand);
             shellThk = w(rw::ActualThk);
             shellAdj = x.adjusted;
         }
@@ -167,7 +174,7 @@ void RESCYL(Engine& e) {
             x.actual = e.master.M(col::Thickness, c);
             x.xray = 1.f;
             x.je = 1.f;
-            x.corrosion = e.master.M(cyl::TubeSideCorrosion);
+            x.corrosion = e.master.M(cells::side::TubeSideCorrosion);
         }
     }
 
@@ -250,7 +257,7 @@ void RESKET(Engine& e) {
         if (rec(rw::MinThk) > rec(rw::CalcThk) &&
             rec(rw::GoverningRadiography) > rec(rw::Radiography))
             xray = rec(rw::GoverningRadiography);
-        if (designCodeIs(e, code::DesignCode::Ruvoz)) xray = e.master.M(cyl::ShellSideRadiography);
+        if (designCodeIs(e, code::DesignCode::Ruvoz)) xray = e.master.M(cells::side::ShellSideRadiographyClass);
         float length = rec(rw::ExtLength);
         if (!(length > 0.f) && s >= ket::FirstLengthSlot && s <= ket::LastLengthSlot)
             length = e.master.M(ket::LengthColumn, s);
@@ -321,8 +328,8 @@ void RESNOZ(Engine& e) {
             e.master.M(side::AngleColumn, c) == side::kFullCircle &&
             toInt(e.master.M(cells::general::ExchangerKind)) >= side::kLowestRemovableKind &&
             !code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle) &&
-            e.master.M(side::TubePasses) == side::kOnePass &&
-            e.master.M(side::Slot29Type) == side::kSlot29Type)
+            e.master.M(cells::side::TubeSidePasses) == side::kOnePass &&
+            e.master.M(cells::rearjoint::Selector) == side::kSlot29Type)
             s = side::kTubeSide;
         sides[i] = s - side::kListBase;
         if (e.master.M(noz::PadODColumn, pad) < 0.f) e.master.M(noz::PadODColumn, pad) = 0.f;
@@ -541,7 +548,7 @@ void RESBFL(Engine& e) {
         const long key = bfl::kKeyOffset + static_cast<long>(i) + 1;
         if (!(e.master.M(col::Material, f) > 0.f) || !readRecord(e, key)) continue;
         const long b = f + bfl::BoltingOffset, g = f + bfl::GasketOffset;
-        const float given = e.master.M(bfl::GivenCalcThk);
+        const float given = e.master.M(cells::flange::GivenCalcThk);
         v[Num][i] = e.master.M(col::TypeCode, f);
         v[OD][i] = e.master.M(col::OD, f);
         v[BoltCir][i] = e.master.M(bfl::BoltCircleColumn, b);

@@ -12,11 +12,19 @@
 #include <string>
 
 #include "core/slots.h"
+#include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/summary_cells.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/bundle.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
+#include "core/cells/flange.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -109,7 +117,7 @@ void RESMAT(Engine& e) {
     const bool vertical =
         code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical);
     const bool supportPads =
-        vertical ? e.master.M(VerticalPadFlag) > 0.f : e.master.M(HorizontalPadFlag) > 0.f;
+        vertical ? e.master.M(cells::supports::WearPlate) > 0.f : e.master.M(cells::supports::SaddleWearPlate) > 0.f;
 
     for (long s = 1; s <= slot::kCount; ++s) {
         const float m = e.master.M(col::Material, s);
@@ -144,11 +152,11 @@ void RESMAT(Engine& e) {
                                    " entries left out");
 
     // Tube areas, left to right in single precision.
-    const float d = e.master.M(TubeOD), n = e.master.M(TubeCount), l = e.master.M(TubeLength),
-                a = e.master.M(TubeExtraArea);
+    const float d = e.master.M(cells::bundle::TubeOD), n = e.master.M(cells::bundle::TubeCount), l = e.master.M(cells::bundle::TubeLength),
+                a = e.master.M(cells::bundle::TubeExtraArea);
     const float areaTubes = kPi * d * n * l + a;
     const float areaTubesEff =
-        kPi * d * n * (l - e.master.M(FrontTshThk) - e.master.M(RearTshThk)) + a;
+        kPi * d * n * (l - e.master.M(cells::tubesheet::FrontTshThickness) - e.master.M(cells::tubesheet::RearTshThickness)) + a;
 
     WriteResultTextList(e, "ArMatsCompName", list.comps, kCompWidth, list.count);
     WriteResultTextList(e, "ArMatsMatName", list.mats, kMatWidth, list.count);
@@ -180,16 +188,16 @@ float roundHalfDown(float v) {
 }  // namespace
 
 std::string temaDesignation(Engine& e) {
-    const long S = toInt(e.master.M(ShellType)), F = toInt(e.master.M(FrontType)), R = toInt(e.master.M(RearType));
+    const long S = toInt(e.master.M(cells::cylinder::ShellType)), F = toInt(e.master.M(cells::cylinder::FrontHeadType)), R = toInt(e.master.M(cells::cylinder::RearHeadType));
     long s = S / 10, f = F / 10, r = R / 10;
 
-    if (f == kChannelTens && e.master.M(FrontCoverFlangeMaterial) == 0.f) f = kChannelFlangelessTens;
+    if (f == kChannelTens && e.master.M(cells::flange::FrontCoverFlangeMaterial) == 0.f) f = kChannelFlangelessTens;
     char front = letter(kFrontLetters, f);
     if (F == kFrontC) front = 'C';
     if (F == kFrontH) front = 'H';
     if (F == kFrontD) front = 'D';
 
-    if (r == kChannelTens && e.master.M(RearCoverFlangeMaterial) == 0.f) r = kChannelFlangelessTens;
+    if (r == kChannelTens && e.master.M(cells::flange::RearCoverFlangeMaterial) == 0.f) r = kChannelFlangelessTens;
     if (r < 1) r = toInt(e.input.cell(in::RearHeadType));
     char rear = letter(kRearLetters, r);
     if (R == kRearC) rear = 'C';
@@ -197,10 +205,10 @@ std::string temaDesignation(Engine& e) {
 
     char shell = letter(kShellLetters, s);
     if (S == kShellV) shell = 'V';
-    const char tema = letter(kClassLetters, toInt(e.master.M(TemaClass)));
+    const char tema = letter(kClassLetters, toInt(e.master.M(cells::general::TemaClass)));
 
-    const float D = roundHalfDown(e.master.M(ShellOD) - 2.f * e.master.M(ShellThk));
-    const float tubeLength = e.master.M(TubeLength);
+    const float D = roundHalfDown(e.master.M(cells::cylinder::ShellOD) - 2.f * e.master.M(cells::cylinder::ShellThickness));
+    const float tubeLength = e.master.M(cells::bundle::TubeLength);
     const std::string cls(1, tema), fr(1, front), sh(1, shell), re(1, rear);
     std::array<char, 80> line;
     line.fill(' ');
@@ -209,7 +217,7 @@ std::string temaDesignation(Engine& e) {
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01-", 0,
               "E00L9900", T, "B02", 0, "C00L01", 0, fr, 0, "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
     } else {
-        const float K = roundHalfDown(e.master.M(KettleOD) - 2.f * e.master.M(KettleThk));
+        const float K = roundHalfDown(e.master.M(cells::cylinder::KettleShellOD) - 2.f * e.master.M(cells::cylinder::KettleShellThickness));
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01/", 0,
               "E00L9900", K, "S00L01-", 0, "E00L9900", tubeLength, "B02", 0, "C00L01", 0, fr, 0,
               "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
@@ -222,15 +230,15 @@ void RESDES(Engine& e) {
     const bool fixed = code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
 
     // Design-material standard and code year.
-    float standard = e.master.M(MaterialStandard);
+    float standard = e.master.M(cells::general::MaterialStandard);
     if (standard <= 0.f) standard = 1.f;
-    if (standard == 1.f && toInt(e.master.M(StandardVariant)) == kJisVariant)
+    if (standard == 1.f && toInt(e.master.M(cells::general::HostWord)) == kJisVariant)
         standard = static_cast<float>(kJisStandard);
-    float year = e.master.M(CodeYear);
+    float year = e.master.M(cells::general::Edition);
     if (standard >= 2.f && standard <= 5.f) year = 0.f;
 
-    float weight = e.master.M(OperatingWeight);
-    if (!(weight > 0.f)) weight = e.master.M(FullWeight);
+    float weight = e.master.M(cells::side::OperatingWeight);
+    if (!(weight > 0.f)) weight = e.master.M(cells::general::FullWeight);
 
     // Position of the last entry of the rating table equal to the side's rating.
     const auto ratingPosition = [](float rating) {
@@ -267,14 +275,14 @@ void RESDES(Engine& e) {
                        static_cast<std::int32_t>(divClass + kDivClassSpecOffset));
     WriteResultReal(e, "DesignMatStd", standard);
     WriteResultReal(e, "CodeYear", year);
-    if (toInt(e.master.M(TemaClass)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
+    if (toInt(e.master.M(cells::general::TemaClass)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
     if (e.input.cell(in::Api660) == static_cast<float>(kApi660))
         WriteResultInt(e, "DesignAPI660Spec", kApi660Spec);
     for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, e.master.M(k.cell));
     WriteResultReal(e, "WeightOperating", weight);
-    if (const std::int32_t p = ratingPosition(e.master.M(ShellRating)); p > 0)
+    if (const std::int32_t p = ratingPosition(e.master.M(cells::side::ShellNozzleRating)); p > 0)
         WriteResultInt(e, "NozFlgRatSS", p);
-    if (const std::int32_t p = ratingPosition(e.master.M(TubeRating)); p > 0)
+    if (const std::int32_t p = ratingPosition(e.master.M(cells::side::TubeNozzleRating)); p > 0)
         WriteResultInt(e, "NozFlgRatTS", p);
 }
 

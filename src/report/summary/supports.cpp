@@ -20,6 +20,10 @@
 #include "core/slots.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/general.h"
+#include "core/cells/cover.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -53,11 +57,11 @@ void supportLists(Engine& e, bool boltSpacing) {
 }
 
 void horizontalLists(Engine& e, float wearPlate) {
-    one(e, "SadShlAngContOut", e.master.M(sad::ContactAngle));
+    one(e, "SadShlAngContOut", e.master.M(cells::supports::SaddleAngle));
     one(e, "SupWearPltThkOut", wearPlate);
-    one(e, "WeightFullOut", e.master.M(sad::FullWeight));
-    one(e, "SupADistFaceFrTshOut", e.master.M(sad::SupportADistance));
-    one(e, "SupBDistFaceFrTshOut", e.master.M(sad::SupportBDistance));
+    one(e, "WeightFullOut", e.master.M(cells::general::FullWeight));
+    one(e, "SupADistFaceFrTshOut", e.master.M(cells::supports::SupportADistance));
+    one(e, "SupBDistFaceFrTshOut", e.master.M(cells::supports::SupportBDistance));
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ void RESSAC(Engine& e) {
     if (o == Orientation::Horizontal && !readRecord(e, sad::SaddleKey)) return;
     const CompRecord& rec = e.store.in;
     supportLists(e, true);
-    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(sad::VerticalWearPlate));
+    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
     if (o == Orientation::Horizontal) {
         horizontalLists(e, rec(sad::RecordWearPlate));
         for (const sad::PlainList& l : sad::kSecondRuvozLists) {
@@ -84,8 +88,8 @@ void RESSAC(Engine& e) {
             WriteResultRealFlagList(e, l.key, v, std::string_view(flags.data(), flags.size()));
         }
     }
-    WriteResultReal(e, "WindMoment", e.master.M(sad::WindMoment));
-    WriteResultReal(e, "SeismicMoment", e.master.M(sad::SeismicMoment));
+    WriteResultReal(e, "WindMoment", e.master.M(cells::supports::WindMoment));
+    WriteResultReal(e, "SeismicMoment", e.master.M(cells::supports::SeismicMoment));
 }
 
 void RESSAD(Engine& e) {
@@ -96,10 +100,10 @@ void RESSAD(Engine& e) {
     const CompRecord& rec = e.store.in;
     const SaddleDiv2Results& div2 = e.supports.saddleDiv2;
     supportLists(e, false);
-    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(sad::VerticalWearPlate));
+    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
     if (o == Orientation::Horizontal) {
         one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
-        horizontalLists(e, e.master.M(sad::HorizontalWearPlate));
+        horizontalLists(e, e.master.M(cells::supports::SaddleWearPlate));
         const long unitSystem = toInt(e.run.rc(rc::UnitSystem));
         const float factor = unitSystem >= 1 && unitSystem <= 3
                                  ? sad::kStressFactors[static_cast<std::size_t>(unitSystem - 1)]
@@ -128,7 +132,7 @@ void RESSAD(Engine& e) {
             WriteResultRealFlagList(e, l.key, v, std::string_view(flags.data(), flags.size()));
         }
     }
-    float wind = e.master.M(sad::WindMoment), seismic = e.master.M(sad::SeismicMoment);
+    float wind = e.master.M(cells::supports::WindMoment), seismic = e.master.M(cells::supports::SeismicMoment);
     if (e.run.rc(rc::UnitSystemCopy) <= static_cast<float>(sad::kMomentsInFeetUpTo)) {
         wind *= sad::kInchesPerFoot;
         seismic *= sad::kInchesPerFoot;
@@ -189,7 +193,7 @@ void RESFIT(Engine& e) {
         const float type = e.master.M(fit::FittingTypeColumn, k);
         if (e.master.M(col::Material, k) == 0.f || !(type < fit::kMeasuredFromHeadNozzle)) continue;
         const float d = toInt(type) == fit::kAtHeadNozzle
-                            ? e.master.M(fit::ElevationColumn, k) + e.master.M(fit::FrontCoverDistance)
+                            ? e.master.M(fit::ElevationColumn, k) + e.master.M(cells::cover::FrontCoverDistance)
                             : e.master.M(fit::DistanceColumn, k);
         R = any ? std::max(R, d) : d;
         any = true;
@@ -202,7 +206,7 @@ void RESFIT(Engine& e) {
         float D = e.master.M(fit::DistanceColumn, k);
         if (toInt(type) == fit::kAtHeadNozzle) D = R;
         if (toInt(type) == fit::kAtRearEnd)
-            D = e.master.M(fit::RearTubesheetDistance) + e.master.M(fit::RearCoverDistance) +
+            D = e.master.M(cells::tubesheet::RearTshPosition) + e.master.M(cells::cover::RearCoverDistance) +
                 e.master.M(fit::ElevationColumn, k);
         const std::string_view mark = nozzleMark(e, n2);
         if (!nozzleListed(e, mark)) continue;
@@ -243,7 +247,7 @@ void RESFIT(Engine& e) {
         if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, k);
     }
     // The centre of gravity.
-    const float cg = e.master.M(fit::CentreOfGravity);
+    const float cg = e.master.M(cells::supports::GravityElevation);
     if (cg > 0.f) add("CenterGravity", cg, R + cg);
 
     WriteResultTextList(e, "ArCompFittings", f.names.view(), fit::kNameWidth,
@@ -293,15 +297,15 @@ void RESLEN(Engine& e) {
         frLen -= e.master.M(len::SecondRecessColumn, len::Front);
     const float frThk = e.master.M(col::Thickness, len::Front) + e.master.M(col::Thickness, len::FrontClad);
     // Shell.
-    float shell = e.master.M(len::ShellLength);
+    float shell = e.master.M(cells::cylinder::ShellBandLengthGiven);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
         e.master.M(cells::cylinder::ShellType) == len::kShellType60)
-        shell = e.master.M(len::KettleLength);
+        shell = e.master.M(cells::cylinder::KettleLength);
     if (kind == code::value(code::ExchangerKind::FloatingHead))
-        shell = e.master.M(len::RearTshPosition);
+        shell = e.master.M(cells::tubesheet::RearTshPosition);
     if (kind == code::value(code::ExchangerKind::UTube))
-        shell = e.master.M(len::RearTshPosition) - e.master.M(len::ShellCoverPosition);
-    if (kind == code::value(code::ExchangerKind::Kettle)) shell = e.master.M(len::KettleLength);
+        shell = e.master.M(cells::tubesheet::RearTshPosition) - e.master.M(cells::cover::ShellCoverPosition);
+    if (kind == code::value(code::ExchangerKind::Kettle)) shell = e.master.M(cells::cylinder::KettleLength);
     const float shFr = gasket(gaskets, len::FrontShellGasket);
     const float shRe =
         gasket(gaskets && e.master.M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
@@ -326,10 +330,10 @@ void RESLEN(Engine& e) {
     const float coverLength = e.master.M(len::LengthColumn, len::ShellCover);
     const float shCov = gasket(gaskets && coverLength != 0.f && shRe == 0.f, len::ShellCoverGasket);
     // Overall length.
-    float overall = std::max(e.master.M(len::OverallA), e.master.M(len::OverallB));
+    float overall = std::max(e.master.M(cells::tubesheet::OverallA), e.master.M(cells::supports::OverallLength));
     if (gaskets) {
         overall += frCov + frTs + shFr + shRe + reCov + reTs + shCov;
-        e.master.M(len::OverallStored) = overall;
+        e.master.M(cells::tubesheet::OverallStored) = overall;
     }
 
     WriteResultReal(e, "FrHdGaskCov", frCov);

@@ -80,7 +80,7 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
 
     const CompRecord& r = e.store.in;
     const auto& m = e.master;
-    const float joint = m.M(mcell::TubeJointType);
+    const float joint = m.M(cells::bundle::TubeJointType);
     // The weld kind chooses the path as recorded; as an index of the record words it is
     // held to 0 to 3 (any other read as 1).
     const float recordedKind = r(WeldKind);
@@ -108,7 +108,7 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
     const float clad = m.M(cells::tubesheet::FrontTshCladMaterial);
     const bool hasCladding = clad > kCladdingGiven;
     const std::string cladName = hasCladding ? materialName(e, clad) : std::string("-");
-    const std::string tubeName = materialName(e, m.M(mcell::TubeMaterial));
+    const std::string tubeName = materialName(e, m.M(cells::bundle::TubeMaterial));
     const float defaultSize = m.M(cells::bundle::DefaultWeldSize);
     const std::string_view nameField = strength ? "W00L50" : "W00L40";
 

@@ -89,7 +89,7 @@ void JointLoads::run() {
 
     // Temperature with its fall-backs.
     float T = finite(a_.temperature);
-    if (!(T > 0.f)) T = finite(m.M(cells::general::TubeJointTemperature));
+    if (!(T > 0.f)) T = finite(m.M(cells::general::TubesheetMeanMetalTemp));
     if (!(T > 0.f)) T = finite(m.M(cells::general::TubesheetDesignTemp));
     a_.temperature = T;
 

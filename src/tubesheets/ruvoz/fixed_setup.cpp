@@ -15,6 +15,7 @@
 #include "core/records/proplookup.h"
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -196,7 +197,7 @@ void SetUp::band() {
 }
 
 void SetUp::tubeJoint() {
-    const float code = e_.master.M(mcell::TubeJointType);
+    const float code = e_.master.M(cells::bundle::TubeJointType);
     s_.jointType = toInt(code);
     float rho = W(wk::ExpansionRatio);
     if (!(rho > 0.f && rho <= 1.f)) rho = 1.f;

@@ -256,7 +256,7 @@ void Floating::ring() {
 
 void Floating::materials() {
     const float td = W(wk::TshTemp), mat = W(wk::TshMaterial);
-    const float tube = e_.master.M(mcell::TubeMaterial);
+    const float tube = e_.master.M(cells::bundle::TubeMaterial);
     if (W(wk::TshAllowable) <= 0.f) {
         W(wk::TshAllowable) = prop(propcode::Allowable, mat, td);
         materialFlag_ = true;
@@ -324,7 +324,7 @@ void Floating::materials() {
     }
     A(r::Ligament) = mu_;
     // Tube joint, expansion ratio and effective hole diameter.
-    const float jointCell = e_.master.M(mcell::TubeJointType);
+    const float jointCell = e_.master.M(cells::bundle::TubeJointType);
     joint_ = jointCell > 0.f && jointCell < 1000.f ? static_cast<long>(jointCell) : 0;
     rho_ = W(wk::TubeValue67);
     if (rho_ <= 0.f || rho_ > 1.f) rho_ = 1.f;
@@ -402,7 +402,7 @@ void Floating::oneCase(long k) {
     if (ul <= 0.f) {
         ul = pattern <= 2.f ? 0.866f * p : p;
         if (n > 1.f)
-            ul = (e_.master.M(mcell::TshMethodSel) == 3.f ? 0.75f : 0.625f) *
+            ul = (e_.master.M(cells::general::TemaClass) == 3.f ? 0.75f : 0.625f) *
                      rc(rc::LengthUnitsPerInch) +
                  dt;
     }

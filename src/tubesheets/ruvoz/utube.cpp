@@ -23,6 +23,7 @@
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -190,7 +191,7 @@ void UTube::bundle() {
     const float p = W(wk::TubePitch);
     R(r::ShellFraction) = 1.f - nt * (dt / d_) * (dt / d_);
     R(r::TubeFraction) = 1.f - nt * ((dt - 2.f * tt) / d_) * ((dt - 2.f * tt) / d_);
-    pattern_ = m_.M(setup::cell::LayoutPattern);
+    pattern_ = m_.M(cells::bundle::TubeLayoutCode);
     k_ = R(r::PatternConstant) = pattern_ >= kSquarePattern ? 0.32f : 0.39f;
     mu_ = R(r::Ligament) = (p - dt) / p;
     // Untubed lane: given (less the tube diameter), or from the layout, or the default of
@@ -203,7 +204,7 @@ void UTube::bundle() {
     if (!(lane > 0.f)) {
         lane = pattern_ >= kSquarePattern ? p : 0.866f * p;
         if (passes > 1.f) {
-            const float f = m_.M(mcell::TshMethodSel) == 3.f ? 0.75f : 0.625f;
+            const float f = m_.M(cells::general::TemaClass) == 3.f ? 0.75f : 0.625f;
             lane = f * e_.run.rc(rc::LengthUnitsPerInch) + dt;
         }
     }
@@ -222,9 +223,9 @@ void UTube::bundle() {
                    "the tube pitch is used");
     }
     R(r::PitchStar) = pStar_;
-    float rho = m_.M(mcell::TubeValue95);
+    float rho = m_.M(cells::bundle::TubeValue95);
     if (!(rho > 0.f) || rho > 1.f) rho = 1.f;
-    const long joint = toInt(m_.M(mcell::TubeJointType));
+    const long joint = toInt(m_.M(cells::bundle::TubeJointType));
     if (joint == 4 || joint == 5) rho = 0.f;
     rho_ = R(r::ExpansionRatio) = rho;
 }
@@ -501,7 +502,7 @@ void UTube::closing() {
 }
 
 void UTube::joint() {
-    const long type = toInt(m_.M(mcell::TubeJointType));
+    const long type = toInt(m_.M(cells::bundle::TubeJointType));
     const bool unexpanded = type == 4 || type == 5;
     const float l = unexpanded ? 0.f : R(r::Rounded);
     R(r::JointLength) = l;

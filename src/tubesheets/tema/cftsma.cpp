@@ -111,7 +111,7 @@ class RuvozDriver {
     float tubeSpan() const {
         namespace bd = cells::bundle;
         const float l = m_.M(bd::TubeLength);
-        const float in9 = m_.M(bd::BaffleSpacingIn), mid = m_.M(mcell::BaffleSpacing),
+        const float in9 = m_.M(bd::BaffleSpacingIn), mid = m_.M(cells::bundle::BaffleSpacing),
                     out11 = m_.M(bd::BaffleSpacingOut);
         float a = mid + in9, b = 2.f * mid, d = mid + out11;
         if (m_.M(bd::BaffleType) >= 4.f) {
@@ -141,11 +141,11 @@ class RuvozDriver {
         cw(rw::Configuration) = (fm > 0.f && rm == 0.f) ? 2.f : (fm > 0.f && rm > 0.f) ? 3.f : 1.f;
         cw(rw::MaterialClass) = 0.f;
         if (front) {
-            cw(rw::TubeWall) = m_.M(mcell::TubeWall);
-            cw(rw::TubeOD) = m_.M(mcell::TubeOD);
+            cw(rw::TubeWall) = m_.M(cells::bundle::TubeWall);
+            cw(rw::TubeOD) = m_.M(cells::bundle::TubeOD);
             cw(rw::TubeCount) = m_.M(cells::bundle::TubeCount);
-            cw(rw::TubePitch) = m_.M(mcell::TubePitch);
-            cw(rw::TubePattern) = m_.M(mcell::TubeLayoutCode);
+            cw(rw::TubePitch) = m_.M(cells::bundle::TubePitch);
+            cw(rw::TubePattern) = m_.M(cells::bundle::TubeLayoutCode);
             cw(rw::TubeLength) = m_.M(cells::bundle::TubeLength);
             cw(rw::TubeSpan) = tubeSpan();
             cw(rw::ShellCorrosion) = m_.M(cells::side::Corrosion, slot::ShellSide);
@@ -153,8 +153,8 @@ class RuvozDriver {
             cw(rw::TshShellSideAllowance) = m_.M(tsc::FrontTshCorAllowSS);
             cw(rw::TshTubeSideAllowance) = m_.M(tsc::FrontTshCorAllowTS);
             if (!again) {
-                cw(rw::ShellTolerance) = m_.M(mcell::ShellSideStd1754);
-                cw(rw::ChannelTolerance) = m_.M(mcell::TubeSideStd1753);
+                cw(rw::ShellTolerance) = m_.M(cells::side::ShellSideStd1754);
+                cw(rw::ChannelTolerance) = m_.M(cells::side::TubeSideStd1753);
             }
         }
         cw(rw::GrooveDepth) = m_.M(tsc::TubeSideRecess, slot::FrontTubesheet + i);
@@ -180,8 +180,8 @@ class RuvozDriver {
                 cw(rw::SecondShellPressure) = rc(rc::ShellSideExtPressure);
                 cw(rw::SecondTubePressure) = rc(rc::TubeSideExtPressure);
             }
-            cw(rw::ShellMetalTemp) = m_.M(mcell::ShellSideMeanMetalTemp);
-            cw(rw::TubeMetalTemp) = m_.M(mcell::TubeSideMeanMetalTemp);
+            cw(rw::ShellMetalTemp) = m_.M(cells::side::ShellSideMeanMetalTemp);
+            cw(rw::TubeMetalTemp) = m_.M(cells::side::TubeSideMeanMetalTemp);
             cw(rw::TshDesignTemp) = m_.M(cells::general::TubesheetDesignTemp);
             cw(rw::ShellDesignTemp) = m_.M(cells::side::ShellSideDesignTemp);
             cw(rw::ChannelDesignTemp) = m_.M(cells::side::TubeSideDesignTemp);
@@ -195,7 +195,7 @@ class RuvozDriver {
         const float cylMat = m_.M(col::Material, slot::FrontHeadCylinder + i);
         cw(rw::ChannelMaterial) =
             cylMat == 0.f ? m_.M(col::Material, slot::FrontCover + i) : cylMat;
-        if (front) cw(rw::TubeMaterial) = m_.M(mcell::TubeMaterial);
+        if (front) cw(rw::TubeMaterial) = m_.M(cells::bundle::TubeMaterial);
         cw(rw::TshAllowable) = in(in::TshAllowableGiven);
         for (long w = rw::TshAllowableRef; w <= rw::ChannelAllowable + 1; ++w) cw(w) = 0.f;
         cw(rw::TubeAllowable) = in(in::TubeAllowableGiven);
@@ -211,20 +211,20 @@ class RuvozDriver {
         m_.M(front ? tsc::FrontTshThickness : tsc::RearTshThickness) = big;
         cw(rw::GivenThickness) = big;
         if (front && !again) {
-            const float ejtp = m_.M(mcell::ExpJointType);
+            const float ejtp = m_.M(cells::expjoint::ExpJointType);
             cw(rw::JointPresent) = (ejtp > fx::kJointBase && ejtp < fx::kJointChosenLimit) ? 1.f : 0.f;
         }
         if (!again) {
-            cw(rw::JointInputFirst) = m_.M(mcell::ExpJointMaterial);
+            cw(rw::JointInputFirst) = m_.M(cells::expjoint::ExpJointMaterial);
             cw(rw::JointInputFirst + 1) = m_.M(col::OD, slot::Shell);
             cw(rw::JointInputFirst + 2) = m_.M(ej::BellowsSpringRateNew);
             cw(rw::JointInputFirst + 3) = m_.M(ej::BellowsSpringRateCorroded);
         }
         cw(rw::JointInputFirst + 4) = m_.M(ej::ExpJointCell119);
-        cw(rw::JointInputFirst + 5) = m_.M(mcell::ExpJointOuterCylThk);
+        cw(rw::JointInputFirst + 5) = m_.M(cells::expjoint::ExpJointOuterCylThk);
         if (!again) {
             if (front) cw(rw::JointInputFirst + 6) = in(in::ExpJointAllowableGiven);
-            cw(rw::ExpansionRatio) = m_.M(mcell::TubeValue95);
+            cw(rw::ExpansionRatio) = m_.M(cells::bundle::TubeValue95);
             cw(rw::ExpansionRatio + 1) = 0.f;
             if (front) cw(rw::LowerTotalBound) = 0.f;
         }

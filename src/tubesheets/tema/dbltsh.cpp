@@ -26,6 +26,8 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -122,7 +124,7 @@ void Dbl::temperatures() {
     float& a5 = aux_.words(tshaux::TubeMetalTemp);
     float Tm = a5;
     if (Tm == 0.f) {
-        Tm = m_.M(mcell::TubeSideMeanMetalTemp);
+        Tm = m_.M(cells::side::TubeSideMeanMetalTemp);
         if (Tm == 0.f) {
             Tm = ic(in::TubeSideMeanMetalTemp);
             if (ic(in::TubeSideMeanMetalTemp2) > 0.f && ic(in::TubeSideMeanMetalTemp3) > 0.f)
@@ -152,7 +154,7 @@ void Dbl::temperatures() {
     float Tt = m_.M(cells::bundle::TubeDesignTemp);
     if (Tt == 0.f)
         Tt = std::max(m_.M(cells::side::ShellSideDesignTemp), m_.M(cells::side::TubeSideDesignTemp));
-    put(db::TubeOD, m_.M(mcell::TubeOD));
+    put(db::TubeOD, m_.M(cells::bundle::TubeOD));
     put(db::TubeMaterial, m_.M(col::Material, slot::Tubes));
     put(db::TubeTemp, Tt);
     put(db::InnerMaterial, m_.M(col::Material, slot::FrontTubesheet));
@@ -290,7 +292,7 @@ void Dbl::joinInputs() {
     put(db::ShearLimit, kShearShare * S);
     put(db::RingLimit, kRingShare * Sc);
     const float d = D(db::TubeOD);
-    const float di = d - 2.f * m_.M(mcell::TubeWall);
+    const float di = d - 2.f * m_.M(cells::bundle::TubeWall);
     put(db::TubeArea, (kPi * d * d / 4.f - kPi * di * di / 4.f) * m_.M(cells::bundle::TubeCount));
     put(db::Pressure, std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)));
     put(db::BundleDiameter, m_.M(ts::TemaGasketDiameter, slot::FrontTubesheet));
@@ -444,8 +446,8 @@ void Dbl::end() {
 
 void Dbl::run() {
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(ct::kDoubleTshComponent);
-    type_ = toInt(m_.M(mcell::DoubleTubesheetType));
-    tsco_ = toInt(m_.M(mcell::TubesheetCodeSel));
+    type_ = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+    tsco_ = toInt(m_.M(cells::general::TubesheetCodeSel));
     temperatures();
     properties();
     plateCells();

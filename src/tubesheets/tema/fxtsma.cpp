@@ -28,6 +28,8 @@
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/pipesize.h"
@@ -90,7 +92,7 @@ class FixedDriver {
     float rc(long word) const { return e_.run.rc(word); }
     float in(long id) const { return e_.input.cell(id); }
     float& cw(long word) { return e_.store.work(word); }
-    long tsco() const { return toInt(m_.M(mcell::TubesheetCodeSel)); }
+    long tsco() const { return toInt(m_.M(cells::general::TubesheetCodeSel)); }
 
     void read(long key) {
         std::int64_t status = 0;
@@ -194,8 +196,8 @@ class FixedDriver {
         std::fill_n(&cw(1), fw::kWords, 0.f);
         const FxSide& f = st_.side[0];
         const FxSide& r = st_.side[1];
-        const float pCalc = m_.M(mcell::Value102);
-        cw(w::ShellIDGiven) = m_.M(mcell::ShellIDForLater);
+        const float pCalc = m_.M(cells::supports::Value102);
+        cw(w::ShellIDGiven) = m_.M(cells::general::ShellIDForLater);
         cw(w::ShellOD) = m_.M(col::OD, slot::Shell);
         cw(w::ShellThickness) = m_.M(col::Thickness, slot::Shell);
         cw(w::ChannelThickness) = m_.M(col::Thickness, slot::FrontHeadCylinder) > 0.f
@@ -206,7 +208,7 @@ class FixedDriver {
         cw(w::ShellPressure) = pCalc > 0.f ? pCalc : rc(rc::ShellSideCombinedPressure);
         cw(w::ShellTemperature) = m_.M(cells::side::ShellSideDesignTemp);
         cw(w::ShellMaterial) = m_.M(col::Material, slot::Shell);
-        cw(w::TemaClass) = m_.M(mcell::TshMethodSel);
+        cw(w::TemaClass) = m_.M(cells::general::TemaClass);
         cw(w::TubeCorrosion) =
             m_.M(cyl::CladdingThickness, slot::FrontHeadCylinder) > 0.f
                 ? 0.f
@@ -215,16 +217,16 @@ class FixedDriver {
                                     ? 0.f
                                     : m_.M(cells::side::Corrosion, slot::ShellSide);
         cw(w::FrontHeadType) = f.headCode;
-        cw(w::ShellMetalTemp) = m_.M(mcell::ShellSideMeanMetalTemp);
-        cw(w::TubeMetalTemp) = m_.M(mcell::TubeSideMeanMetalTemp);
+        cw(w::ShellMetalTemp) = m_.M(cells::side::ShellSideMeanMetalTemp);
+        cw(w::TubeMetalTemp) = m_.M(cells::side::TubeSideMeanMetalTemp);
         if (in(in::ShellExpansionGiven) > 0.f) cw(w::ShellExpansionGiven) = in(in::ShellExpansionGiven);
-        cw(w::TshMetalTemp) = m_.M(mcell::TubesheetMeanMetalTemp);
-        cw(w::TubeOD) = m_.M(mcell::TubeOD);
-        cw(w::TubeWall) = m_.M(mcell::TubeWall) - in(in::TubeWallReduction);
+        cw(w::TshMetalTemp) = m_.M(cells::general::TubesheetMeanMetalTemp);
+        cw(w::TubeOD) = m_.M(cells::bundle::TubeOD);
+        cw(w::TubeWall) = m_.M(cells::bundle::TubeWall) - in(in::TubeWallReduction);
         cw(w::TubeCount) = m_.M(cells::bundle::TubeCount);
         cw(w::TubeSpan) = span_;
         cw(w::TubeAllowableGiven) = in(in::TubeAllowableGiven);
-        cw(w::TubeMaterial) = m_.M(mcell::TubeMaterial);
+        cw(w::TubeMaterial) = m_.M(cells::bundle::TubeMaterial);
         cw(w::FrontTshMaterial) = m_.M(col::Material, slot::FrontTubesheet);
         cw(w::TshDesignTempGiven) = m_.M(cells::general::TubesheetDesignTemp);
         cw(w::GasketDiameterGiven) = m_.M(col::ID, slot::Shell) + 2.f * shellCs_;
@@ -238,7 +240,7 @@ class FixedDriver {
         cw(w::ShearDiameter) = in(in::ShearReferenceDiameter) > 0.f
                                    ? in(in::ShearReferenceDiameter)
                                    : m_.M(cells::bundle::ShearReferenceDiameter);
-        cw(w::TubePitch) = m_.M(mcell::TubePitch);
+        cw(w::TubePitch) = m_.M(cells::bundle::TubePitch);
         cw(w::FirstAllowance) = shellAllow_;
         cw(w::SecondAllowance) = tubeAllow_;
         const float shellType = m_.M(cyl::ShellType);
@@ -250,19 +252,19 @@ class FixedDriver {
         cw(fw::GrooveKindFlag) = 1.f;
         cw(fw::TubeSlot) = static_cast<float>(slot::Tubes);
         cw(w::FrontTshType) = m_.M(col::TypeCode, slot::FrontTubesheet);
-        cw(w::TubePattern) = m_.M(mcell::TubeLayoutCode);
+        cw(w::TubePattern) = m_.M(cells::bundle::TubeLayoutCode);
         cw(w::FrontTshOD) = m_.M(tsc::FrontTshJoinedDiameter) > 0.f
                                 ? m_.M(tsc::FrontTshJoinedDiameter)
                                 : m_.M(tsc::FrontTshOD);
         // The outer-cylinder thickness: 0 means none given unless the shell is of type 8;
         // a none of a joint without outer cylinder is 0.
-        float& octh = m_.M(mcell::ExpJointOuterCylThk);
+        float& octh = m_.M(cells::expjoint::ExpJointOuterCylThk);
         if (octh == 0.f && in(in::ShellType) != fx::kShellTypeKeepsOuter)
             octh = -1.f;
         else if (octh == -1.f && in(in::ExpJointNoOuterCylinder) == fx::kNoOuterCylinder)
             octh = 0.f;
         cw(w::JointODGiven) = m_.M(ej::ExpJointOD);
-        cw(w::JointThkGiven) = m_.M(mcell::ExpJointThickness);
+        cw(w::JointThkGiven) = m_.M(cells::expjoint::BellowsPlyThickness);
         cw(w::JointOuterThkGiven) = octh;
         cw(w::JointDimFirst) = m_.M(tsc::JointRadiusA);
         cw(w::JointDimFirst + 1) = m_.M(tsc::JointRadiusB);
@@ -282,8 +284,8 @@ class FixedDriver {
         cw(w::RearMomentB) = r.momentB;
         cw(w::RearMomentA) = r.momentA;
         cw(w::RearHeadType) = r.headCode;
-        cw(w::TubePasses) = m_.M(mcell::TubePasses);
-        cw(w::JointType) = m_.M(mcell::TubeJointType);
+        cw(w::TubePasses) = m_.M(cells::side::TubeSidePasses);
+        cw(w::JointType) = m_.M(cells::bundle::TubeJointType);
         cw(w::JointElementsGiven) = m_.M(tsc::JointValue14);
         cw(fw::JointValue94) = m_.M(tsc::JointConvolutions);
         cw(fw::JointValue95) = m_.M(tsc::JointBellowsEnd);
@@ -291,7 +293,7 @@ class FixedDriver {
         cw(fw::UnitSystem) = m_.M(cells::general::UnitSystem);
         cw(fw::FrontFlangeWord) = f.flangeWord;
         cw(fw::RearFlangeWord) = r.flangeWord;
-        if (m_.M(mcell::TubePasses) > 1.f) {
+        if (m_.M(cells::side::TubeSidePasses) > 1.f) {
             cw(fw::FrontFlangeD) = f.d;
             cw(fw::RearFlangeD) = r.d;
         }
@@ -303,7 +305,7 @@ class FixedDriver {
                                       : m_.M(col::Material, slot::RearCover);
         cw(fw::JointValue107) = m_.M(ej::ExpJointCell120);
         cw(w::ShellThkForComp) = shellTs_;
-        cw(fw::TubeValue109) = m_.M(mcell::TubeValue95);
+        cw(fw::TubeValue109) = m_.M(cells::bundle::TubeValue95);
         cw(fw::AmbientTemp) = m_.M(tsc::FixedAmbientTemp);
         if (cw(fw::AmbientTemp) <= 0.f && in(in::ShellBandMaterial) > 0.f)
             cw(fw::AmbientTemp) = in(in::ShellBandMaterial);
@@ -313,14 +315,14 @@ class FixedDriver {
         cw(w::TubeDesignTempGiven) = m_.M(cells::bundle::TubeDesignTemp);
         cw(fw::FrontPlateMaterial) = m_.M(col::Material, slot::FrontSecondPlate);
         cw(fw::RearPlateMaterial) = m_.M(col::Material, slot::RearSecondPlate);
-        cw(fw::DoubleType) = m_.M(mcell::DoubleTubesheetType);
+        cw(fw::DoubleType) = m_.M(cells::kettle::DoubleTubesheetType);
         cw(fw::DblShellTemp) = in(in::DblShellSideTemp);
         cw(fw::DblTubeTemp) = in(in::DblTubeSideTemp);
         cw(fw::Value120) = in(in::FixedTshValue1405);
         cw(w::EndFixity) = spanFactor_;
         cw(fw::Value122) = in(in::TshAllowableGiven);
         for (long j = 0; j < 7; ++j) cw(fw::First123 + j) = in(in::FixedTshFirst192 + j);
-        cw(fw::JointValue130) = m_.M(tsc::JointValue31);
+        cw(fw::JointValue130) = m_.M(cells::tubesheet::JointSecondMaterial);
         const long last[6] = {in::FixedTshValue2901,     in::FixedTshValue2901 + 1,
                               in::FixedTshValue2901 + 2, in::FixedTshValue2907,
                               in::FixedTshValue206,      in::FixedTshValue245};
@@ -328,8 +330,8 @@ class FixedDriver {
     }
 
     void expansionJoint() {
-        float& ejtp = m_.M(mcell::ExpJointType);
-        float& ejMat = m_.M(mcell::ExpJointMaterial);
+        float& ejtp = m_.M(cells::expjoint::ExpJointType);
+        float& ejMat = m_.M(cells::expjoint::ExpJointMaterial);
         float& form = m_.M(ej::BellowsFormSelector);
         jointMaterial_ = ejMat;
         if (jointMaterial_ <= 0.f) {
@@ -356,9 +358,9 @@ class FixedDriver {
             if (cls <= fx::kJointLowClass && ejtp >= fx::kJointGivenBellows)
                 jointMaterial_ = fx::kJointLowClassMaterial;
         }
-        jointCorrosion_ = m_.M(mcell::ExpJointCorrosion);
+        jointCorrosion_ = m_.M(cells::side::ExpJointCorrosion);
         if (jointCorrosion_ == -1.f)
-            CORO(e_, m_.M(mcell::TshMethodSel), jointMaterial_, jointCorrosion_);
+            CORO(e_, m_.M(cells::general::TemaClass), jointMaterial_, jointCorrosion_);
         if (ejMat <= 0.f && jointMaterial_ > 0.f) ejMat = jointMaterial_;
         cw(fw::JointMaterial) = jointMaterial_;
         cw(fw::JointMaterialAgain) = jointMaterial_;
@@ -380,7 +382,7 @@ class FixedDriver {
     void temaCalculation() {
         auto& out = e_.store.out;
         std::fill_n(&out(1), fxtsma::work::kWords, 0.f);
-        if (m_.M(mcell::DoubleTubesheetType) == fx::kDoublePerPlate) {
+        if (m_.M(cells::kettle::DoubleTubesheetType) == fx::kDoublePerPlate) {
             cw(w::FrontTshMaterial) = m_.M(col::Material, slot::FrontSecondPlate);
             cw(w::RearTshMaterial) = m_.M(col::Material, slot::RearSecondPlate);
             runTema(2);
@@ -420,16 +422,16 @@ class FixedDriver {
         st_.v[3] = std::max(out(tr::PBa(1)), out(tr::PBa(2)));
         st_.v[4] = std::max(out(tr::PBb(1)), out(tr::PBb(2)));
 
-        float& ejtp = m_.M(mcell::ExpJointType);
+        float& ejtp = m_.M(cells::expjoint::ExpJointType);
         const float j = out(tr::JointJ);
         const bool jointType = ejtp >= fx::kJointFirstType && ejtp <= fx::kJointLastType;
         if (ejtp >= fx::kJointFirstChosen && ejtp <= fx::kJointLastChosen && j <= 0.f) {
             ejtp = 0.f;
             m_.M(ej::ExpJointOD) = 0.f;
-            m_.M(mcell::ExpJointMaterial) = 0.f;
-            m_.M(mcell::ExpJointValue5) = 0.f;
+            m_.M(cells::expjoint::ExpJointMaterial) = 0.f;
+            m_.M(cells::expjoint::ExpJointValue5) = 0.f;
         } else if (!jointType && ejtp == fx::kJointNone) {
-            m_.M(mcell::ExpJointMaterial) = 0.f;
+            m_.M(cells::expjoint::ExpJointMaterial) = 0.f;
             for (long n = 1; n <= slot::kNozzles; ++n)
                 if (m_.M(cells::nozzle::Host, slot::NozzleNeck(n)) ==
                     static_cast<float>(slot::ExpansionJoint))
@@ -455,14 +457,14 @@ class FixedDriver {
                 auto fillIfEmpty = [&](float& cell, float v) {
                     if (cell == 0.f && v > 0.f) cell = v;
                 };
-                fillIfEmpty(m_.M(mcell::ExpJointMaterial), jointMaterial_);
+                fillIfEmpty(m_.M(cells::expjoint::ExpJointMaterial), jointMaterial_);
                 fillIfEmpty(m_.M(tsc::JointMaterialCopy), jointMaterial_);
                 const auto& rin = e_.store.in;
                 if (rin(fxtsma::joint::OD) > 0.f) m_.M(ej::ExpJointOD) = rin(fxtsma::joint::OD);
                 if (rin(fxtsma::joint::OuterThickness) > 0.f)
-                    m_.M(mcell::ExpJointOuterCylThk) = rin(fxtsma::joint::OuterThickness);
+                    m_.M(cells::expjoint::ExpJointOuterCylThk) = rin(fxtsma::joint::OuterThickness);
                 if (rin(fxtsma::joint::Thickness) > 0.f)
-                    m_.M(mcell::ExpJointThickness) = rin(fxtsma::joint::Thickness);
+                    m_.M(cells::expjoint::BellowsPlyThickness) = rin(fxtsma::joint::Thickness);
                 if (rin(fxtsma::joint::HalfWidth) > 0.f && ejtp != fx::kJointType96)
                     m_.M(ej::BellowsConvolutedLength) = 2.f * rin(fxtsma::joint::HalfWidth);
                 if (j != 0.f) m_.M(ej::BellowsSpringRateNew) = j;
@@ -477,7 +479,7 @@ class FixedDriver {
 
     // The UHX analysis of the tubesheet in hand; false when it was not called.
     bool analyse(Args& a) {
-        const long dbl = toInt(m_.M(mcell::DoubleTubesheetType));
+        const long dbl = toInt(m_.M(cells::kettle::DoubleTubesheetType));
         if (!((st_.family < 2 || st_.family == fx::kFamilyEn) && dbl <= 1)) return false;
         if (st_.calls.TSUFIX) {
             st_.calls.TSUFIX(e_, a);
@@ -523,8 +525,8 @@ class FixedDriver {
         const bool flMat = m_.M(col::Material, fl) > 0.f, ringMat = m_.M(col::Material, ring) > 0.f;
         const float config = (!flMat && !ringMat) ? 1.f : (flMat && ringMat) ? 3.f : 2.f;
         const float inch = rc(rc::LengthUnitsPerInch);
-        const float p = m_.M(i == 0 ? mcell::FrontPlateThickness : mcell::RearPlateThickness) > 0.f
-                            ? m_.M(i == 0 ? mcell::FrontPlateThickness : mcell::RearPlateThickness)
+        const float p = m_.M(i == 0 ? cells::bundle::FrontPlateThickness : cells::bundle::RearPlateThickness) > 0.f
+                            ? m_.M(i == 0 ? cells::bundle::FrontPlateThickness : cells::bundle::RearPlateThickness)
                             : 0.5f * inch;
         const float qv = m_.M(i == 0 ? tsc::FrontPassPlateValue : tsc::RearPassPlateValue);
         const float q = qv > 0.f ? qv : 1.f;
@@ -544,14 +546,14 @@ class FixedDriver {
         A(5) = netBefore;
         A(6) = chMat;
         A(7) = side.gasket;
-        A(8) = m_.M(mcell::TubeLayoutCode);
-        A(9) = m_.M(mcell::TubeOD);
+        A(8) = m_.M(cells::bundle::TubeLayoutCode);
+        A(9) = m_.M(cells::bundle::TubeOD);
         A(10) = cw(w::TubeWall);
         A(11) = rc(rc::TubeSideCombinedPressure);
         A(12) = rc(rc::ShellSideCombinedPressure);
-        A(13) = m_.M(mcell::TubePitch);
+        A(13) = m_.M(cells::bundle::TubePitch);
         A(14) = m_.M(cells::bundle::TubeCount);
-        A(15) = m_.M(mcell::TubeMaterial);
+        A(15) = m_.M(cells::bundle::TubeMaterial);
         A(16) = m_.M(col::Material, comp);
         A(17) = side.boltLoad;
         A(18) = side.boltWord;
@@ -559,8 +561,8 @@ class FixedDriver {
         A(20) = m_.M(cells::general::TubesheetDesignTemp);
         A(21) = m_.M(cells::side::ShellSideDesignTemp);
         A(22) = m_.M(cells::side::TubeSideDesignTemp);
-        A(23) = m_.M(mcell::TubePasses);
-        A(24) = m_.M(mcell::TshMethodSel);
+        A(23) = m_.M(cells::side::TubeSidePasses);
+        A(24) = m_.M(cells::general::TemaClass);
         A(25) = 1.f;
         A(26) = given;
         for (int n = 0; n < 5; ++n) A(27 + n) = st_.v[static_cast<std::size_t>(n)];

@@ -35,6 +35,8 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
@@ -223,9 +225,9 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     clearWork();
     const bool front = side == 1;
     const float rearType = typeCode(slot::RearHeadCylinder);
-    work(wk::TemaClass) = m_.M(mcell::TshMethodSel);
+    work(wk::TemaClass) = m_.M(cells::general::TemaClass);
     work(wk::Material) = m_.M(col::Material, front ? slot::FrontTubesheet : slot::RearTubesheet);
-    work(wk::TubeOD) = m_.M(setup::cell::TubeOD);
+    work(wk::TubeOD) = m_.M(cells::bundle::TubeOD);
     work(wk::ShellIntegral) = shellIntegral_ ? 1.f : 0.f;
     work(wk::ShellOD) = m_.M(col::OD, slot::Shell);
     work(wk::ShellThickness) = m_.M(col::Thickness, slot::Shell);
@@ -242,7 +244,7 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     work(wk::TubePressure) = rc(rc::TubeSideCombinedPressure);
     const float dl = in(in::ShearReferenceDiameter);
     work(wk::ShearDiameter) = dl > 0.f ? dl : m_.M(cells::bundle::ShearReferenceDiameter);
-    work(wk::Pitch) = m_.M(setup::cell::TubePitch);
+    work(wk::Pitch) = m_.M(cells::bundle::TubePitch);
     work(wk::Moment1) = f.B;
     work(wk::Moment2) = f.A;
     work(wk::TshShellCorrosion) = shellAllow;
@@ -250,9 +252,9 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     work(wk::ConfinedJoint) = joint;
     work(wk::ChannelGasketDiameter) =
         m_.M(cells::gasket::ReactionDiameter, slot::FlangeCompanion(slot::FrontCoverFlange));
-    work(wk::DifferentialOption) = m_.M(mcell::Value101);
+    work(wk::DifferentialOption) = m_.M(cells::tubesheet::FrontTshDiffExpansion);
     work(wk::TshOD) = m_.M(col::OD, front ? slot::FrontTubesheet : slot::RearTubesheet);
-    work(wk::Pattern) = m_.M(setup::cell::LayoutPattern);
+    work(wk::Pattern) = m_.M(cells::bundle::TubeLayoutCode);
     if (front) {
         work(wk::Configuration) = inRange(rearType, 70.f, 79.f) ? 1.f : 0.f;
     } else {
@@ -266,7 +268,7 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     work(wk::Passed32) = front ? 0.f : m_.M(cells::bundle::OuterTubeLimit);
     work(wk::PackingArea) = front ? 0.f : m_.M(ts::PackingAreaGiven);
     work(wk::FrontHeadType) = front ? typeCode(slot::FrontHeadCylinder) : 0.f;
-    work(wk::DifferentialPressure) = m_.M(mcell::Value102);
+    work(wk::DifferentialPressure) = m_.M(cells::supports::Value102);
     work(wk::SecondPlateMaterial) = front ? m_.M(col::Material, slot::FrontSecondPlate) : 0.f;
     work(wk::DblShellSideTemp) = front ? in(in::DblShellSideTemp) : 0.f;
     work(wk::DblTubeSideTemp) = front ? in(in::DblTubeSideTemp) : 0.f;
@@ -292,7 +294,7 @@ void RemovableDriver::runFrontTema() {
     m_.M(ts::DoubleTemaThickness, slot::FrontTubesheet) = finite(out(rec::RequiredThk));
     const float x1 = finite(out(rec::GoverningBending));
     const float y1 = finite(out(rec::GoverningShear));
-    const long type = toInt(m_.M(mcell::DoubleTubesheetType));
+    const long type = toInt(m_.M(cells::kettle::DoubleTubesheetType));
     const bool together = type == 3;
     m_.M(ts::TemaBending, slot::FrontTubesheet) = together ? std::max(x1, x2) : x1;
     m_.M(ts::TemaShear, slot::FrontTubesheet) = together ? std::max(y1, y2) : y1;
@@ -314,7 +316,7 @@ void RemovableDriver::select(int side, float tTema, float tCode, float eTema) {
     const long s = side == 1 ? slot::FrontTubesheet : slot::RearTubesheet;
     const long v = side == 1 ? slot::FrontTshValues : slot::RearTshValues;
     const float eCode = codeExtension(side);
-    const float sel = m_.M(mcell::TubesheetCodeSel);
+    const float sel = m_.M(cells::general::TubesheetCodeSel);
     float ext = eTema;
     bool governs = false;
     if (!(sel > 0.f) || sel == 3.f) {
@@ -366,12 +368,12 @@ bool RemovableDriver::uTube(float givenThk, float frontTema, float& frontCode) {
     const float gc =
         m_.M(cells::gasket::ReactionDiameter, slot::FlangeCompanion(slot::FrontCoverFlange));
     a(utarg::GasketMax) = std::max(gs, gc);
-    a(utarg::Pattern) = m_.M(setup::cell::LayoutPattern);
-    a(utarg::TubeDiameter) = m_.M(setup::cell::TubeOD);
-    a(utarg::TubeWall) = m_.M(setup::cell::TubeWall) - in(in::TubeWallReduction);
+    a(utarg::Pattern) = m_.M(cells::bundle::TubeLayoutCode);
+    a(utarg::TubeDiameter) = m_.M(cells::bundle::TubeOD);
+    a(utarg::TubeWall) = m_.M(cells::bundle::TubeWall) - in(in::TubeWallReduction);
     a(utarg::TubePressure) = rc(rc::TubeSideDesignPressure);
     a(utarg::ShellPressure) = rc(rc::ShellSideDesignPressure);
-    a(utarg::Pitch) = m_.M(setup::cell::TubePitch);
+    a(utarg::Pitch) = m_.M(cells::bundle::TubePitch);
     a(utarg::TubeCount) = m_.M(cells::bundle::TubeCount);
     a(utarg::TubeMaterial) = m_.M(col::Material, slot::Tubes);
     a(utarg::TshMaterial) = m_.M(col::Material, slot::FrontTubesheet);
@@ -391,7 +393,7 @@ bool RemovableDriver::uTube(float givenThk, float frontTema, float& frontCode) {
     const float tubeT = m_.M(cells::bundle::TubeDesignTemp);
     a(utarg::TubeTemp) = tubeT > 0.f ? tubeT : std::max(tsd, ttd);
     a(utarg::TubePasses) = m_.M(sd::TubePasses, slot::TubeSide);
-    a(25) = m_.M(mcell::TshMethodSel);
+    a(25) = m_.M(cells::general::TemaClass);
     a(utarg::ResultSwitch) = 0.f;
     a(utarg::GivenThickness) = givenThk > 0.f ? givenThk : 0.f;
     a(utarg::Result) = 0.f;
@@ -477,7 +479,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
     e_.uhx.utube(utube::AmbientTemp) = tAmb_;
     if (in(in::PassLaneWidth) > 0.f) m_.M(cells::bundle::PassLaneGiven) = in(in::PassLaneWidth);
     setFlags();
-    const long dbl = toInt(m_.M(mcell::DoubleTubesheetType));
+    const long dbl = toInt(m_.M(cells::kettle::DoubleTubesheetType));
     perPlate_ = in(in::RearHeadType) == code::tsh::kRearIndexU && (dbl == 3 || dbl == 4);
     frontFlanges();
 
@@ -604,7 +606,7 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
     DSKIO(e, compstore::Read, compstore::FromOut, kRecords, comp, status);
     auto& r = e.store.in;
     const float sel = r(rec::Configuration);
-    const float tsco = m.M(mcell::TubesheetCodeSel);
+    const float tsco = m.M(cells::general::TubesheetCodeSel);
     const float eta = r(rec::LigamentEfficiency);
     auto enter = [&](long entry, float p1, float p2) {
         MAWP(e, static_cast<float>(entry), r(rec::DesignTemp), r(rec::Allowable), finite(p1),

@@ -149,14 +149,14 @@ void RuvozRemovable::frontFill(float frontThk, float shellAllow, float tubeCorr,
     read(chan);
     work(wk::ChannelCorrosion) = rin(cylrec::Corrosion);
 
-    work(wk::TubeWall) = m_.M(setup::cell::TubeWall);
-    work(wk::TubeOD) = m_.M(setup::cell::TubeOD);
+    work(wk::TubeWall) = m_.M(cells::bundle::TubeWall);
+    work(wk::TubeOD) = m_.M(cells::bundle::TubeOD);
     work(wk::TubeCount) = m_.M(cells::bundle::TubeCount);
-    work(wk::TubePitch) = m_.M(setup::cell::TubePitch);
+    work(wk::TubePitch) = m_.M(cells::bundle::TubePitch);
     const float otl = m_.M(cells::bundle::OuterTubeLimit);
     work(wk::TubeFieldDiameter) =
         otl > 0.f ? otl
-                  : m_.M(cells::bundle::ShearReferenceDiameter) + 2.f * m_.M(setup::cell::TubeOD);
+                  : m_.M(cells::bundle::ShearReferenceDiameter) + 2.f * m_.M(cells::bundle::TubeOD);
     work(wk::ChannelID) =
         orAlt(col::OD, slot::FrontHeadCylinder, slot::FrontCover) -
         2.f * orAlt(col::Thickness, slot::FrontHeadCylinder, slot::FrontCover);
@@ -182,13 +182,13 @@ void RuvozRemovable::frontFill(float frontThk, float shellAllow, float tubeCorr,
                                                                : mat(slot::FrontCover);
     work(wk::TubeMaterial) = mat(slot::Tubes);
     work(wk::ShellDesignPressure) = m_.M(sd::DesignPressure, slot::ShellSide);
-    work(wk::ShellVacuum) = m_.M(mcell::ShellSideVacuumPressure);
+    work(wk::ShellVacuum) = m_.M(cells::side::ShellSideVacuumPressure);
     work(wk::TubeDesignPressure) = m_.M(sd::DesignPressure, slot::TubeSide);
-    work(wk::TubeVacuum) = m_.M(mcell::TubeSideVacuumPressure);
+    work(wk::TubeVacuum) = m_.M(cells::side::TubeSideVacuumPressure);
     const float tshT = m_.M(cells::general::TubesheetDesignTemp);
     work(wk::TshTemp) = tshT;
-    work(wk::ShellStd) = m_.M(mcell::ShellSideStd1754);
-    work(wk::TubeStd) = m_.M(mcell::TubeSideStd1753);
+    work(wk::ShellStd) = m_.M(cells::side::ShellSideStd1754);
+    work(wk::TubeStd) = m_.M(cells::side::TubeSideStd1753);
     work(wk::TshTempAgain) = tshT;
     work(wk::ShellThickness) = m_.M(col::Thickness, slot::Shell);
     work(wk::ChannelThickness) = m_.M(col::Thickness, slot::FrontHeadCylinder);
@@ -213,9 +213,9 @@ void RuvozRemovable::frontFill(float frontThk, float shellAllow, float tubeCorr,
 // min(L/2, max(0.7 a, 0.7 c, b)).
 float RuvozRemovable::span() {
     const float a = m_.M(cells::bundle::BaffleSpacingIn);
-    const float b = m_.M(mcell::BaffleSpacing);
+    const float b = m_.M(cells::bundle::BaffleSpacing);
     const float c = m_.M(cells::bundle::BaffleSpacingOut);
-    const float half = m_.M(setup::cell::TubeLength) / 2.f;
+    const float half = m_.M(cells::bundle::TubeLength) / 2.f;
     if (m_.M(cells::bundle::BaffleType) < kBaffleTypeSingle)
         return std::min(half, std::max({0.7f * (b + a), 0.7f * (b + c), 2.f * b}));
     return std::min(half, std::max({0.7f * a, 0.7f * c, b}));
@@ -280,12 +280,12 @@ void RuvozRemovable::run(float frontThk, float shellAllow, float tubeCorr, float
         work(wk::FloatingKind) = 0.f;
         work(wk::Cleared60) = 0.f;
         work(wk::Cleared64) = 0.f;
-        work(wk::Pattern) = m_.M(setup::cell::LayoutPattern);
-        work(wk::TubeLength) = m_.M(setup::cell::TubeLength);
+        work(wk::Pattern) = m_.M(cells::bundle::TubeLayoutCode);
+        work(wk::TubeLength) = m_.M(cells::bundle::TubeLength);
         work(wk::TubeSpan) = span();
         work(wk::ChannelThkAgain) = m_.M(col::Thickness, slot::FrontHeadCylinder);
         work(wk::ShellThkAgain) = m_.M(col::Thickness, slot::Shell);
-        work(wk::TubeValue67) = m_.M(mcell::TubeValue95);
+        work(wk::TubeValue67) = m_.M(cells::bundle::TubeValue95);
         work(wk::EarlierResult) = earlier;
         work(wk::EarlierFace) = earlierFace;
         rc(rc::CurrentComponent) = static_cast<float>(slot::FrontTubesheet);

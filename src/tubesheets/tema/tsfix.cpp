@@ -25,6 +25,7 @@
 #include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
 #include "extpress/charts.h"
@@ -343,8 +344,8 @@ bool FixedTubesheets::setUp() {
     put(r::ShellMetalTemp, shellMetal_);
     put(r::TshMetalTemp, tshMetal_);
     put(r::TubeDesignTemp, tubeDesignT_);
-    codeOnly_ = m_.M(mcell::TubesheetCodeSel) == kCodeOnly;
-    messageSwitch_ = codeOnly_ || m_.M(mcell::TshMethodSel) == kClassNone;
+    codeOnly_ = m_.M(cells::general::TubesheetCodeSel) == kCodeOnly;
+    messageSwitch_ = codeOnly_ || m_.M(cells::general::TemaClass) == kClassNone;
     jointStart();
     return true;
 }

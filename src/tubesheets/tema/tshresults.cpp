@@ -17,6 +17,7 @@
 #include "core/records/tshreport.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "run/messages.h"
 #include "tubesheets/tema/steps.h"
@@ -292,7 +293,7 @@ void untubedRegion(Engine& e, const Selectors& s) {
     const float shellID = m.M(col::ID, slot::Shell);
     const float cut = m.M(cells::bundle::BaffleCutPercent);
     if (m.M(cells::bundle::BaffleType) == ct::kBaffleType5 && cut > 0.f) {
-        const float h0 = roundUp(e, cut / 100.f * shellID + 0.5f * m.M(mcell::TubeOD));
+        const float h0 = roundUp(e, cut / 100.f * shellID + 0.5f * m.M(cells::bundle::TubeOD));
         if (h > kBaffleCutHeightFactor * h0) h = h0;
     }
     const float R = 0.5f * shellID;
@@ -303,7 +304,7 @@ void untubedRegion(Engine& e, const Selectors& s) {
     const float longSpan = std::max(chord, h), d = std::min(chord, h);
 
     float P = std::max(rc(e, rc::ShellSideCombinedPressure), rc(e, rc::TubeSideCombinedPressure));
-    if (in(e, in::GeneralValue101) == 2.f && m.M(mcell::Value102) > 0.f) P = m.M(mcell::Value102);
+    if (in(e, in::GeneralValue101) == 2.f && m.M(cells::supports::Value102) > 0.f) P = m.M(cells::supports::Value102);
 
     const float idx = in(e, in::RearHeadType);
     if (d / R > kSpanShare && (idx == ct::kRearIndex4 || idx == ct::kRearIndexW)) {
@@ -409,7 +410,7 @@ void untubedRegion(Engine& e, const Selectors& s) {
 void jointTypeMinimum(Engine& e, const Selectors& s) {
     MasterArray& m = e.master;
     TshStepState& st = e.tubesheets.step;
-    const float jt = m.M(mcell::TubeJointType);
+    const float jt = m.M(cells::bundle::TubeJointType);
     const long j = (jt >= 0.f && jt < 100.f) ? static_cast<long>(jt) : 0;
     const float step20 = rc(e, setup::word::Step20), step2 = rc(e, rc::StandardClearance);
     float minimum = 0.f;

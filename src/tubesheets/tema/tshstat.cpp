@@ -22,6 +22,7 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -185,7 +186,7 @@ void Stat::copies() {
     out(rec::TshOD) = work(wk::TshOD);
     out(rec::ExtensionG) = work(wk::ExtensionGasketDiameter);
     out(rec::PackingArea) = 0.f;
-    s_.doubleType = toInt(m_.M(setup::cell::DoubleTshType));
+    s_.doubleType = toInt(m_.M(cells::kettle::DoubleTubesheetType));
     s_.configuration = toInt(work(wk::Configuration));
     s_.substitutions = 0;
     // A plate of a double tubesheet carries its own side's pressure (both under type 3).

@@ -23,6 +23,7 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "run/hostcalls.h"
@@ -120,7 +121,7 @@ void corrosion(Engine& e, const Selectors& s, int i, float& ss, float& tsd) {
     MasterArray& m = e.master;
     float def = 0.f;
     CORO(e, s.cls, m.M(col::Material, tsSlot(i)), def);
-    const float inSS = m.M(mcell::ShellSideTshCorrosion), inTS = m.M(mcell::TubeSideTshCorrosion);
+    const float inSS = m.M(cells::side::ShellSideTshCorrosion), inTS = m.M(cells::side::TubeSideTshCorrosion);
     float& allowSS = m.M(i == 0 ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
     float& allowTS = m.M(i == 0 ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
     const float sideSS = m.M(cells::side::Corrosion, slot::ShellSide);
@@ -200,8 +201,8 @@ void rearDiameter(Engine& e, const Selectors& s) {
         }
         if (rearHead > ct::kRearHeadKettle) {
             const bool us = m.M(cells::general::UnitSystem) <= 1.f;
-            if (m.M(mcell::BaffleDiameter) > 0.f)
-                d = m.M(mcell::BaffleDiameter) - (us ? kBaffleGapIn : kBaffleGapMm);
+            if (m.M(cells::bundle::BaffleDiameter) > 0.f)
+                d = m.M(cells::bundle::BaffleDiameter) - (us ? kBaffleGapIn : kBaffleGapMm);
             else
                 d = std::min(m.M(col::ID, slot::Shell), m.M(col::ID, slot::RearCylinder)) -
                     rc(e, setup::word::Step20);
@@ -272,10 +273,10 @@ void grooveAndCladding(Engine& e, const Selectors& s, int i) {
     // Cladding.
     if (!hasMaterial(e, per)) return;
     st.tubeAllow[i] = 0.f;
-    const float corrInput = m.M(mcell::TubeSideTshCorrosion);
+    const float corrInput = m.M(cells::side::TubeSideTshCorrosion);
     if (!(m.M(col::Thickness, per) > 0.f)) {
         float clad = rc(e, rc::StandardClearance);
-        if (m.M(mcell::TubeJointType) >= 1.f ||
+        if (m.M(cells::bundle::TubeJointType) >= 1.f ||
             m.M(cells::bundle::JointCode, slot::SecondJointCodes) <= 3.f) {
             clad = (s.cls == kTemaClassC || s.cls == kTemaClassNone) ? rc(e, rc::MinWeldSize)
                                                                      : rc(e, setup::word::Step6);
@@ -299,8 +300,8 @@ Selectors selectors(const Engine& e) {
     const float dc = m.M(cells::general::DesignCodeSpec);
     s.kind = (kind >= 0.f && kind < 100.f) ? static_cast<long>(kind) : 0;
     s.code = (dc >= 0.f && dc < 100.f) ? static_cast<long>(dc) : 0;
-    s.sel = m.M(mcell::TubesheetCodeSel);
-    s.cls = m.M(mcell::TshMethodSel);
+    s.sel = m.M(cells::general::TubesheetCodeSel);
+    s.cls = m.M(cells::general::TemaClass);
     return s;
 }
 
@@ -353,9 +354,9 @@ void prepare(Engine& e, const Selectors& s) {
     if (m.M(cells::general::TubesheetDesignTemp) == 0.f)
         m.M(cells::general::TubesheetDesignTemp) =
             0.5f * (m.M(cells::side::ShellSideDesignTemp) + m.M(cells::side::TubeSideDesignTemp));
-    if (m.M(mcell::TubesheetMeanMetalTemp) == 0.f)
-        m.M(mcell::TubesheetMeanMetalTemp) =
-            std::max(m.M(mcell::ShellSideMeanMetalTemp), m.M(mcell::TubeSideMeanMetalTemp));
+    if (m.M(cells::general::TubesheetMeanMetalTemp) == 0.f)
+        m.M(cells::general::TubesheetMeanMetalTemp) =
+            std::max(m.M(cells::side::ShellSideMeanMetalTemp), m.M(cells::side::TubeSideMeanMetalTemp));
 
     // Given net thicknesses handed to the drivers.
     for (int i = 0; i < 2; ++i) {
@@ -721,7 +722,7 @@ void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
     st.edgeD = {0.f, 0.f};
     st.tema = st.ruvoz = st.rounded = st.code = st.givenNet = {0.f, 0.f};
     st.netRequired = st.temaTotal = st.thk = {0.f, 0.f};
-    const float dbl = m.M(mcell::DoubleTubesheetType);
+    const float dbl = m.M(cells::kettle::DoubleTubesheetType);
     st.doubleTsh = dbl >= 2.f && dbl <= 4.f;
     st.fixed[0] = m.M(ts::CheckOnlyThickness, slot::FrontTshValues) > 0.f;
     st.fixed[1] = m.M(ts::CheckOnlyThickness, slot::RearTshValues) > 0.f;

@@ -215,8 +215,8 @@ class BellowsDesign {
         if (metric()) ambient = TMPCNV(70.f, 1.f);
         if (rc(rc::DesignCodeCopy) >= 2.f) ambient = 20.f;
         auto& held = e_.uhx.ruvozBellows;
-        const float shellTemp = m_.M(mcell::ShellSideMeanMetalTemp);
-        const float tubeTemp = m_.M(mcell::TubeSideMeanMetalTemp);
+        const float shellTemp = m_.M(cells::side::ShellSideMeanMetalTemp);
+        const float tubeTemp = m_.M(cells::side::TubeSideMeanMetalTemp);
         const float alphaS = heldAlpha(held.shellHeld, held.shellAlpha,
                                        m_.M(col::Material, slot::Shell), shellTemp);
         const float alphaT = heldAlpha(held.tubeHeld, held.tubeAlpha,

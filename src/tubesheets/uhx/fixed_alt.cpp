@@ -22,6 +22,7 @@
 #include "core/records/uhxalt.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
@@ -306,7 +307,7 @@ bool Alt::caseTerms() {
     const PropSet& s = *set_;
     float rho = cw(wk::Value109);
     if (!(rho > 0.f) || rho > 1.f) rho = 1.f;
-    const float joint = e_.master.M(mcell::TubeJointType);
+    const float joint = e_.master.M(cells::bundle::TubeJointType);
     if (joint == kJointNoExpansion1 || joint == kJointNoExpansion2) rho = 0.f;
     R(rec::ExpansionRatio) = rho;
     if (bad(s.E, "the tubesheet modulus E", true) || bad(s.S, "the tubesheet allowable S", true) ||
@@ -445,7 +446,7 @@ PassEnd Alt::pass() {
     auto beyond = [&] {
         if (!(h_ > limit)) return false;
         PUTMSG(e_, mno::UhxCapFixedCheck, msg::Warning, 0, 0, 0, R(rec::ThicknessLimitFactor));
-        e_.master.M(mcell::TubesheetCodeSel) = kMethodSelector;
+        e_.master.M(cells::general::TubesheetCodeSel) = kMethodSelector;
         return true;
     };
     if (beyond()) return PassEnd::Limit;

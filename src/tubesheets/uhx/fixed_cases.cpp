@@ -29,6 +29,7 @@
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -521,8 +522,8 @@ bool Pass::elasticPlastic(long n) {
     if (KJ == 0.f) KJ = kNoJoint;
     if (!s_.secondPass) {
         namespace exj = cells::expjoint;
-        const float component = m_.M(cond() == 1 ? summary::exj::TemaRateCorroded
-                                                  : summary::exj::TemaRateNew);
+        const float component = m_.M(cond() == 1 ? cells::expjoint::JointSpringRateCorroded
+                                                  : cells::expjoint::JointSpringRateNew);
         const float own = m_.M(cond() == 1 ? exj::BellowsSpringRateCorroded
                                            : exj::BellowsSpringRateNew);
         if (in(in::ShellSideOption586) == kOn && component > 0.f)
@@ -609,7 +610,7 @@ FixTshCase Pass::caseTerms(long k, long n) {
             Ps = Pt - dP;
         else
             Pt = Ps - dP;
-        if (!(m_.M(mcell::Value102) > 0.f)) m_.M(mcell::Value102) = dP;
+        if (!(m_.M(cells::supports::Value102) > 0.f)) m_.M(cells::supports::Value102) = dP;
         s_.diffPressure = dP;
     }
     if (method2 && (n == 1 || n == 2 || n == 5 || n == 6)) return FixTshCase::Skipped;

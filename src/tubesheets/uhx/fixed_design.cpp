@@ -30,6 +30,7 @@
 #include "core/records/utube.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -240,7 +241,7 @@ Next Design::bandStep() {
     }
     if (!given()) {
         const float start = rcw(rc::StartThickness);
-        s_.h = start < m_.M(setup::cell::TubeOD) / 2.f ? 2.f * start : start;
+        s_.h = start < m_.M(cells::bundle::TubeOD) / 2.f ? 2.f * start : start;
     }
     from_ = FixTshRestart::Geometry;
     return Next::Restart;
@@ -367,7 +368,7 @@ void Design::keys() {
     WriteResultInt(e_, "TubShOptMethod", static_cast<std::int32_t>(s_.bandOptionRaised));
     word("TubShThkUser", rec::GivenThickness);
     WriteResultInt(e_, "TubShDesMethod",
-                   static_cast<std::int32_t>(toInt(m_.M(mcell::TubesheetCodeSel))));
+                   static_cast<std::int32_t>(toInt(m_.M(cells::general::TubesheetCodeSel))));
     word("TubShLoadCaseCrtl", rec::GoverningCase);
     word("TubSh_T_prime", rec::TshExpansionTemp);
     word("TubSh_T_prime_s", rec::ShellSideTemp);
@@ -455,7 +456,7 @@ void Design::weld() {
                 break;
             case 2:
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : 0.5f * tmax;
-                m_.M(summary::tsh::WeldLegSize) = g;
+                m_.M(cells::tubesheet::WeldLegSize) = g;
                 leg1 = tmax + g;
                 leg2 = std::max(2.f * tmax - leg1, 0.f);
                 break;
@@ -469,7 +470,7 @@ void Design::weld() {
             case 8:
                 depth = 0.f;
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : tmax;
-                m_.M(summary::tsh::WeldLegSize) = g;
+                m_.M(cells::tubesheet::WeldLegSize) = g;
                 leg1 = std::max(2.f * g, 2.f * tmax);
                 break;
             default:

@@ -28,6 +28,8 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -152,15 +154,15 @@ void SetUp::entry() {
             const double r = fx.calls.jointSpringRate ? fx.calls.jointSpringRate(e_, set) : 0.0;
             return std::isfinite(r) ? static_cast<float>(r) : 0.f;
         };
-        float& corroded = m_.M(summary::exj::TemaRateCorroded);
+        float& corroded = m_.M(cells::expjoint::JointSpringRateCorroded);
         corroded = given(in::ExpJointRateCorrodedGiven, rate(1));
-        float& fresh = m_.M(summary::exj::TemaRateNew);
+        float& fresh = m_.M(cells::expjoint::JointSpringRateNew);
         fresh = given(in::ExpJointRateNewGiven, rate(2));
     }
     // Design mode: the differential expansion search needs a fixed thickness.
     s_.designMode = 0;
     if (!s_.secondPass) {
-        s_.designMode = toInt(m_.M(setup::gen::Value128_17));
+        s_.designMode = toInt(m_.M(cells::general::Value128_17));
         if (!(m_.M(ts::FrontTshThkFixed) > 0.f) && !(m_.M(ts::RearTshThkFixed) > 0.f)) {
             if (s_.designMode == kSearchMode)
                 PUTMSG(e_, code::msgno::NoExpansionSearch, msg::Warning);
@@ -216,11 +218,11 @@ void SetUp::entry() {
     fx.cases(uhxfix::env::TubeMinPressure) = s_.tubeMinPressure;
     fx.cases(uhxfix::env::ShellMinPressure) = s_.shellMinPressure;
     s_.pressureMethod = toInt(in(in::GeneralValue101));
-    s_.diffPressure = m_.M(mcell::Value102);
+    s_.diffPressure = m_.M(cells::supports::Value102);
     if (s_.pressureMethod == kDiffPressureMethod &&
         (s_.shellMinPressure < 0.f || s_.tubeMinPressure < 0.f))
         PUTMSG(e_, code::msgno::DiffPressureVacuum, msg::Warning);
-    s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
+    s_.tubeJointType = toInt(m_.M(cells::bundle::TubeJointType));
     s_.radialExpansion = toInt(in(in::RadialExpansionOption));
     // The flange loads of the report.
     const float W = a_(fixarg::BoltLoad);
@@ -248,14 +250,14 @@ void SetUp::entry() {
     a_(fixarg::Status) = 0.f;
     // The tubesheet corrosion allowances: shell side and tube side.
     rcw(rc::CurrentComponent) = static_cast<float>(s_.component);
-    R(rec::TshShellSideCorrosion) = m_.M(front() ? summary::tsh::FrontShellSideCorrosion
-                                                 : summary::tsh::RearShellSideCorrosion);
-    R(rec::TshTubeSideCorrosion) = m_.M(front() ? summary::tsh::FrontTubeSideCorrosion
-                                                : summary::tsh::RearTubeSideCorrosion);
-    if (m_.M(mcell::ShellSideTshCorrosion) > 0.f)
-        R(rec::TshShellSideCorrosion) = m_.M(mcell::ShellSideTshCorrosion);
-    if (m_.M(mcell::TubeSideTshCorrosion) > 0.f)
-        R(rec::TshTubeSideCorrosion) = m_.M(mcell::TubeSideTshCorrosion);
+    R(rec::TshShellSideCorrosion) = m_.M(front() ? cells::tubesheet::FrontTshCorAllowSS
+                                                 : cells::tubesheet::RearTshCorAllowSS);
+    R(rec::TshTubeSideCorrosion) = m_.M(front() ? cells::tubesheet::FrontTshCorAllowTS
+                                                : cells::tubesheet::RearTshCorAllowTS);
+    if (m_.M(cells::side::ShellSideTshCorrosion) > 0.f)
+        R(rec::TshShellSideCorrosion) = m_.M(cells::side::ShellSideTshCorrosion);
+    if (m_.M(cells::side::TubeSideTshCorrosion) > 0.f)
+        R(rec::TshTubeSideCorrosion) = m_.M(cells::side::TubeSideTshCorrosion);
     R(rec::ThicknessCapFactor) = rcw(rc::UhxThicknessCapFactor) > 0.f
                                      ? rcw(rc::UhxThicknessCapFactor)
                                      : kCapFactorDefault;
@@ -279,8 +281,8 @@ void SetUp::entry() {
     s_.passLane = m_.M(cells::bundle::PassLaneGiven) > 0.f
                       ? m_.M(cells::bundle::PassLaneGiven) + s_.dt
                       : 0.f;
-    const float tsm = m_.M(mcell::ShellSideMeanMetalTemp);
-    const float ttm = m_.M(mcell::TubeSideMeanMetalTemp);
+    const float tsm = m_.M(cells::side::ShellSideMeanMetalTemp);
+    const float ttm = m_.M(cells::side::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
     const TshSideTemps sides = tubesheetSideTemps(e_, !front(), s_.shellFluidMean,
                                                   s_.tubeFluidMean,
@@ -312,7 +314,7 @@ void SetUp::entry() {
     s_.bandCorrosion = 0.f;
     if (s_.givenBand > 0.f || s_.bandThickness > 0.f) {
         if (!(s_.bandMaterial > 0.f)) s_.bandMaterial = a_(fixarg::ShellMaterial);
-        m_.M(setup::cell::PlateMaterial124) = s_.bandMaterial;
+        m_.M(cells::tubesheet::NonPressurePlateMaterial) = s_.bandMaterial;
         general(s_.bandMaterial, a_(fixarg::ShellTemp));
         s_.bandCorrosion =
             mp_(matprop::TypeIndex) <= kSmallTypeIndexLast ? R(rec::ShellCorrosion) : 0.f;
@@ -356,7 +358,7 @@ void SetUp::givenThicknessEntry() {
     TBFOUN(e_, s_.h, out1, out2, operatingCase ? R(rec::TubeMetalTemp) : 0.f,
            operatingCase ? R(rec::ShellMetalTemp) : 0.f, loadCase);
     s_.finTemp = out1;
-    float tp = out2 != 0.f ? out2 : m_.M(mcell::TubesheetMeanMetalTemp);
+    float tp = out2 != 0.f ? out2 : m_.M(cells::general::TubesheetMeanMetalTemp);
     if (in(in::TubesheetMeanMetalTemp) != 0.f && in_.given(in::TubesheetMeanMetalTemp) != 0.f)
         tp = in(in::TubesheetMeanMetalTemp);
     s_.operatingTemp = tp;
@@ -364,7 +366,7 @@ void SetUp::givenThicknessEntry() {
     e_.uhx.rpt(uhxrpt::OperatingTshTemp) = tp;
     R(rec::TshExpansionTemp) = in(in::TshExpansionTemp) != 0.f
                                    ? in(in::TshExpansionTemp)
-                                   : m_.M(mcell::TubesheetMeanMetalTemp);
+                                   : m_.M(cells::general::TubesheetMeanMetalTemp);
     R(rec::TshOutsideDiameter) = e_.store.work(front() ? wk::FrontTshOD : wk::RearTshOD);
 }
 

@@ -19,6 +19,8 @@
 #include "core/records/uhxrpt.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"
@@ -111,7 +113,7 @@ float Cases::tubeLength() const {
 bool Cases::divisors() {
     const float Nt = std::trunc(m_.M(cells::bundle::TubeCount));
     const float ao = R(rec::OuterTubeLimit) / 2.f;
-    const float p = m_.M(mcell::TubePitch);
+    const float p = m_.M(cells::bundle::TubePitch);
     if (!(s_.h > 0.f)) return stop("tubesheet thickness h", s_.h);
     if (!(Nt > 0.f)) return stop("number of tubes Nt", Nt);
     if (!(ao > 0.f)) return stop("outer tube limit radius ao", ao);
@@ -132,16 +134,16 @@ bool Cases::passStart() {
     if (!std::isfinite(l)) l = 0.f;
     s_.unsupportedSpan = l;
     // The pass-lane width UL: none with one tube pass or none, even when given.
-    const float p = m_.M(mcell::TubePitch), dt = s_.dt;
-    const float passes = m_.M(mcell::TubePasses);
+    const float p = m_.M(cells::bundle::TubePitch), dt = s_.dt;
+    const float passes = m_.M(cells::side::TubeSidePasses);
     float UL = m_.M(cells::bundle::PassLaneWidth);
     if (s_.passLane > 0.f) UL = s_.passLane;
     if (!(UL > 0.f)) {
         UL = p;
-        if (m_.M(setup::cell::LayoutPattern) <= static_cast<float>(kTriangularPatterns))
+        if (m_.M(cells::bundle::TubeLayoutCode) <= static_cast<float>(kTriangularPatterns))
             UL = kTrianglePitch * p;
         if (passes > 1.f)
-            UL = (toInt(m_.M(mcell::TshMethodSel)) == kMethodSelector3 ? kLaneFactorClass3
+            UL = (toInt(m_.M(cells::general::TemaClass)) == kMethodSelector3 ? kLaneFactorClass3
                                                                        : kLaneFactor) *
                      rcw(rc::LengthUnitsPerInch) +
                  dt;
@@ -232,7 +234,7 @@ void Cases::ligament() {
     R(rec::OuterHoleRadius) = (Do - dt) / 2.f;
     R(rec::LimitRadius) = ao;
     // p* over the untubed area.
-    const float p = m_.M(mcell::TubePitch);
+    const float p = m_.M(cells::bundle::TubePitch);
     const float share = 4.f * R(rec::UntubedAreaUsed) / (kPi * Do * Do);
     const float pStar = share < 1.f ? p / std::sqrt(1.f - share) : p;
     R(rec::EffPitch) = pStar;

@@ -207,7 +207,7 @@ void Design::endOfCase(long n) {
     slice(ld::CaseThickness, 1, n) = s_.h;
     R(rec::TubeOD) = s_.dt;
     R(rec::TubeWall) = s_.tt;
-    R(rec::TubePitch) = m_.M(mcell::TubePitch);
+    R(rec::TubePitch) = m_.M(cells::bundle::TubePitch);
     R(rec::LargerGasketDiameter) =
         std::max(R(rec::ChannelGasketDiameter), R(rec::ShellGasketDiameter));
     R(rec::TubeCount) = m_.M(cells::bundle::TubeCount);
@@ -215,11 +215,11 @@ void Design::endOfCase(long n) {
     R(rec::CaseThickness) = s_.h;
     R(rec::BoltCircle) = s_.boltCircle;
     R(rec::TshMaterial) = m_.M(col::Material, c());
-    R(rec::TubeMaterial) = m_.M(mcell::TubeMaterial);
+    R(rec::TubeMaterial) = m_.M(cells::bundle::TubeMaterial);
     R(rec::TshDesignTemp) = m_.M(cells::general::TubesheetDesignTemp);
     R(rec::ShellSideDesignTemp) = m_.M(cells::side::ShellSideDesignTemp);
     R(rec::TubeSideDesignTemp) = m_.M(cells::side::TubeSideDesignTemp);
-    R(rec::PitchPattern) = m_.M(setup::cell::LayoutPattern);
+    R(rec::PitchPattern) = m_.M(cells::bundle::TubeLayoutCode);
     R(rec::CaseConfigIndex) = static_cast<float>(s_.configIndex);
     R(rec::CaseFlangeLoad) = e_.uhx.caseArrays(uhxcase::flangeLoadWord(n, i()));
     R(rec::ShellMaterial) = m_.M(col::Material, slot::Shell);
@@ -449,7 +449,7 @@ void Design::keys() {
     WriteResultInt(e_, "TubShOptMethod", static_cast<std::int32_t>(s_.bandOptionRaised));
     word("TubShThkUser", rec::NetUserThickness);
     WriteResultInt(e_, "TubShDesMethod",
-                   static_cast<std::int32_t>(toInt(m_.M(mcell::TubesheetCodeSel))));
+                   static_cast<std::int32_t>(toInt(m_.M(cells::general::TubesheetCodeSel))));
     word("TubShLoadCaseCrtl", rec::GoverningCase);
     word("TubSh_T_prime", rec::TshMetalTemp);
     word("TubSh_T_prime_s", rec::ShellTempAtTsh);

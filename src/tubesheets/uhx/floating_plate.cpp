@@ -113,12 +113,12 @@ void Plate::temperatures() {
 }
 
 bool Plate::run() {
-    const float h = s_.h, p = m_.M(mcell::TubePitch);
+    const float h = s_.h, p = m_.M(cells::bundle::TubePitch);
     const float muStar = R(rec::EffLigament);
     if (!(muStar > 0.f)) return stop("effective ligament efficiency mu*", muStar);
     // The effective elastic constants at the actual h/p.
     std::int64_t flag = 1;
-    const EffectiveConstants ec = EFFELC(e_, muStar, h, p, m_.M(setup::cell::LayoutPattern), flag);
+    const EffectiveConstants ec = EFFELC(e_, muStar, h, p, m_.M(cells::bundle::TubeLayoutCode), flag);
     const float E = R(rec::TshModulus), nu = R(rec::TshPoisson), nuS = ec.nu;
     R(rec::EffModulusRatio) = ec.eRatio;
     R(rec::EffPoisson) = nuS;

@@ -35,6 +35,7 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -177,7 +178,7 @@ void SetUp::entry() {
         J(jw::TubePressureInputBase + r) = in(in::CaseTubePressure(r)) * s_.pressureFactor;
         J(jw::ShellPressureInputBase + r) = in(in::CaseShellPressure(r)) * s_.pressureFactor;
     }
-    s_.tubeJointType = toInt(m_.M(mcell::TubeJointType));
+    s_.tubeJointType = toInt(m_.M(cells::bundle::TubeJointType));
     for (long w : {rec::RimTemp, rec::ShellJointTemp, rec::ChannelJointTemp, rec::ChannelStress,
                    rec::ChannelThickness, rec::TubeStressCompressive, rec::TubeLoad, rec::TubeLoadCopy})
         R(w) = 0.f;
@@ -216,7 +217,7 @@ void SetUp::pressures() {
     s_.pressureMethod = toInt(in(in::GeneralValue101));
     s_.diffPressure = 0.f;
     if (s_.pressureMethod != kDiffPressureMethod) return;
-    float& cell = m_.M(mcell::Value102);
+    float& cell = m_.M(cells::supports::Value102);
     s_.diffPressure = cell;
     if (!(cell > 0.f)) {
         s_.diffPressure = std::fabs(s_.shellPressure - s_.tubePressure);
@@ -361,8 +362,8 @@ void SetUp::passStart() {
     s_.cs = m_.M(cells::side::Corrosion, slot::ShellSide);
     s_.ctt = m_.M(stationary() ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
     s_.cst = m_.M(stationary() ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
-    if (m_.M(mcell::TubeSideTshCorrosion) > 0.f) s_.ctt = m_.M(mcell::TubeSideTshCorrosion);
-    if (m_.M(mcell::ShellSideTshCorrosion) > 0.f) s_.cst = m_.M(mcell::ShellSideTshCorrosion);
+    if (m_.M(cells::side::TubeSideTshCorrosion) > 0.f) s_.ctt = m_.M(cells::side::TubeSideTshCorrosion);
+    if (m_.M(cells::side::ShellSideTshCorrosion) > 0.f) s_.cst = m_.M(cells::side::ShellSideTshCorrosion);
     R(rec::TshTubeSideCorrosion) = s_.ctt;
     R(rec::TshShellSideCorrosion) = s_.cst;
     e_.uhx.floating.gov(gv::TubeSideCorrosion) = s_.ctt;
@@ -380,8 +381,8 @@ void SetUp::passStart() {
     s_.netUserThickness = s_.userThickness > 0.f ? s_.userThickness - s_.ctt - s_.cst : 0.f;
     R(rec::NetUserThickness) = s_.netUserThickness;
     // Tubes and temperatures.
-    s_.dt = m_.M(mcell::TubeOD);
-    s_.tt = m_.M(mcell::TubeWall) - in(in::TubeWallReduction);
+    s_.dt = m_.M(cells::bundle::TubeOD);
+    s_.tt = m_.M(cells::bundle::TubeWall) - in(in::TubeWallReduction);
     const float lane = m_.M(cells::bundle::PassLaneGiven);
     s_.passLane = lane > 0.f ? lane + s_.dt : 0.f;
     const float tsd = m_.M(cells::side::ShellSideDesignTemp),
@@ -389,7 +390,7 @@ void SetUp::passStart() {
     R(rec::TubeDesignTemp) = m_.M(cells::bundle::TubeDesignTemp) > 0.f
                                  ? m_.M(cells::bundle::TubeDesignTemp)
                                  : std::max(tsd, ttd);
-    const float tsm = m_.M(mcell::ShellSideMeanMetalTemp), ttm = m_.M(mcell::TubeSideMeanMetalTemp);
+    const float tsm = m_.M(cells::side::ShellSideMeanMetalTemp), ttm = m_.M(cells::side::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
     R(rec::TubeMetalTemp) = ttm;
     const TshSideTemps sides =
@@ -403,8 +404,8 @@ void SetUp::passStart() {
     if (rcw(rc::DesignCodeCopy) >= 2.f) ta = kAmbientC;
     s_.ambient = ta;
     R(rec::AmbientTemp) = ta;
-    R(rec::JointExpansionData) = m_.M(mcell::TubeValue95);
-    float& band = m_.M(setup::cell::PlateMaterial124);
+    R(rec::JointExpansionData) = m_.M(cells::bundle::TubeValue95);
+    float& band = m_.M(cells::tubesheet::NonPressurePlateMaterial);
     // The shell band.
     if (in(in::ShellBandThickness) > 0.f) {
         if (!(band > 0.f)) band = m_.M(col::Material, slot::Shell);
@@ -429,13 +430,13 @@ void SetUp::passStart() {
     if (s_.netUserThickness > 0.f) h = s_.netUserThickness;
     float estimate = 0.f, mean = 0.f, caseNo = 1.f;
     TBFOUN(e_, h, estimate, mean, 0.f, 0.f, caseNo);
-    float tmean = m_.M(mcell::TubesheetMeanMetalTemp);
+    float tmean = m_.M(cells::general::TubesheetMeanMetalTemp);
     if (mean != 0.f && std::isfinite(mean)) tmean = mean;
     if (in(in::TubesheetMeanMetalTemp) != 0.f) tmean = in(in::TubesheetMeanMetalTemp);
     s_.meanTemp = tmean;
     e_.uhx.rpt(uhxrpt::OperatingTshTemp) = tmean;
     R(rec::TshMetalTemp) = in(in::TshExpansionTemp) != 0.f ? in(in::TshExpansionTemp)
-                                                           : m_.M(mcell::TubesheetMeanMetalTemp);
+                                                           : m_.M(cells::general::TubesheetMeanMetalTemp);
     // The channel thickness.
     float tc = m_.M(col::Thickness, slot::FrontCylinder) - s_.ct;
     if (!(m_.M(col::Thickness, slot::FrontCylinder) > 0.f))
@@ -517,7 +518,7 @@ void SetUp::geometry(float& thickness) {
 
 void SetUp::materials() {
     const long c = s_.component;
-    const float tsh = m_.M(col::Material, c), tube = m_.M(mcell::TubeMaterial);
+    const float tsh = m_.M(col::Material, c), tube = m_.M(cells::bundle::TubeMaterial);
     const float shell = m_.M(col::Material, slot::Shell), band = s_.bandMaterial;
     const float channel = channelMaterial();
     const bool hasBand = band > 0.f;
@@ -694,7 +695,7 @@ void SetUp::tubeData() {
             PUTMSG(e_, code::msgno::LowYieldRatio, msg::Warning, 0, 0, 0, fy);
         J(jw::YieldRatioLimited) = std::min(fy, 1.f);
     }
-    const float p = m_.M(mcell::TubePitch);
+    const float p = m_.M(cells::bundle::TubePitch);
     R(rec::Ligament) = p > 0.f ? (p - s_.dt) / p : 0.f;
     // Buckling constant Ct; without a tube yield strength it is 0 (the Euler branch).
     const float ratio = syt > 0.f ? s_.design.tubeModulus / syt : 0.f;

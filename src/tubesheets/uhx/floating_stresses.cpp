@@ -18,6 +18,7 @@
 #include "core/records/uhxflt.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/side.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"
@@ -174,7 +175,7 @@ bool Stresses::scan() {
 // The pass-partition groove: hg, and h'g that counts in cases 1 to 3, less the groove
 // allowance when one is given, else less the tube-side corrosion allowance.
 bool Stresses::groove() {
-    const float passes = m_.M(mcell::TubePasses);
+    const float passes = m_.M(cells::side::TubeSidePasses);
     float hg = m_.M(cells::tubesheet::TubeSideRecess, s_.component);
     if (passes <= 1.f || (!stationary() && passes <= 2.f)) hg = 0.f;
     R(rec::GrooveDepth) = hg;

@@ -51,7 +51,7 @@ constexpr float kDefaultConductivityUs = 30.f;
 
 ExpansionDepth TEXRHO(Engine& e, float givenRatio, float h) {
     MasterArray& m = e.master;
-    const long joint = toInt(m.M(mcell::TubeJointType));
+    const long joint = toInt(m.M(cells::bundle::TubeJointType));
     long component = toInt(e.run.rc(rc::CurrentComponent));
     if (component == 0) component = slot::FrontTubesheet;
     float condition = m.M(component == slot::FrontTubesheet ? cells::tubesheet::FrontTshCondition
@@ -59,8 +59,8 @@ ExpansionDepth TEXRHO(Engine& e, float givenRatio, float h) {
     if (condition == 0.f) condition = 1.f;
     const bool fresh = std::trunc(condition) == kNewCondition;
     float cs = 0.f;
-    if (component == slot::FrontTubesheet) cs = m.M(summary::tsh::FrontShellSideCorrosion);
-    if (component == slot::RearTubesheet) cs = m.M(summary::tsh::RearShellSideCorrosion);
+    if (component == slot::FrontTubesheet) cs = m.M(cells::tubesheet::FrontTshCorAllowSS);
+    if (component == slot::RearTubesheet) cs = m.M(cells::tubesheet::RearTshCorAllowSS);
     if (fresh) cs = 0.f;
 
     ExpansionDepth r;
@@ -202,8 +202,8 @@ void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
     w(uhxrpt::TubeDesignTemp) = m.M(cells::bundle::TubeDesignTemp);
     w(uhxrpt::ShellSideDesignTemp) = desSS;
     w(uhxrpt::TubeSideDesignTemp) = desTS;
-    w(uhxrpt::ShellMeanMetalTemp) = m.M(mcell::ShellSideMeanMetalTemp);
-    w(uhxrpt::TubeMeanMetalTemp) = m.M(mcell::TubeSideMeanMetalTemp);
+    w(uhxrpt::ShellMeanMetalTemp) = m.M(cells::side::ShellSideMeanMetalTemp);
+    w(uhxrpt::TubeMeanMetalTemp) = m.M(cells::side::TubeSideMeanMetalTemp);
     w(uhxrpt::ShellSideFilmInput) = cell(in::ShellSideFilmCoefficient);
     w(uhxrpt::TubeSideFilmInput) = cell(in::TubeSideFilmCoefficient);
     w(uhxrpt::ShellSideFluidTemp1) = cell(in::ShellSideFluidTemp1);
@@ -225,9 +225,9 @@ void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
     const bool metric = m.M(cells::general::UnitSystem) > 1.f;
     float k = cell(in::TubesheetConductivity);
     if (!(k > 0.f)) {
-        float T = m.M(mcell::TubesheetMeanMetalTemp);
+        float T = m.M(cells::general::TubesheetMeanMetalTemp);
         if (T == 0.f)
-            T = (m.M(mcell::ShellSideMeanMetalTemp) + m.M(mcell::TubeSideMeanMetalTemp)) / 2.f;
+            T = (m.M(cells::side::ShellSideMeanMetalTemp) + m.M(cells::side::TubeSideMeanMetalTemp)) / 2.f;
         if (T == 0.f) T = (desSS + desTS) / 2.f;
         PROP(e, propcode::Conductivity, m.M(col::Material, slot::FrontTubesheet), T, 0.f, 0.f);
         k = e.materials.matProp(1);
@@ -243,8 +243,8 @@ void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
 
     // Fin model of the tube holes: hole surface a and ligament area Ac per tube.
     const float di = m.M(col::OD, slot::Tubes) - 2.f * m.M(col::Thickness, slot::Tubes);
-    const float p = m.M(mcell::TubePitch);
-    const float pattern = m.M(mcell::TubeLayoutCode);
+    const float p = m.M(cells::bundle::TubePitch);
+    const float pattern = m.M(cells::bundle::TubeLayoutCode);
     float a = 0.f;
     float Ac = 0.f;
     if (pattern > 2.f) {
@@ -306,7 +306,7 @@ void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
             w(uhxrpt::T6) = T6;
             w(uhxrpt::T7) = std::max(T5, T6);
             const float given = cell(in::TubesheetMeanMetalTemp);
-            m.M(mcell::TubesheetMeanMetalTemp) = given != 0.f ? given : T4;
+            m.M(cells::general::TubesheetMeanMetalTemp) = given != 0.f ? given : T4;
             out1 = w(uhxrpt::T7);
         }
     }

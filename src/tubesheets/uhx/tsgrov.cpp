@@ -13,6 +13,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/pressure_export_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "tubesheets/uhx/uhx.h"
 
@@ -64,7 +65,7 @@ void TSGROV(Engine& e, const std::array<float, 2>& shell, const std::array<float
                 const float x = g != 0.f ? g : 0.5f * t;
                 a = t + x;
                 b = std::max(2.f * t - a, 0.f);
-                m.M(summary::tsh::WeldLegSize) = x;
+                m.M(cells::tubesheet::WeldLegSize) = x;
                 break;
             }
             case 3:
@@ -82,7 +83,7 @@ void TSGROV(Engine& e, const std::array<float, 2>& shell, const std::array<float
                 depth = 0.f;
                 a = std::max(2.f * x, 2.f * t);
                 b = 0.f;
-                m.M(summary::tsh::WeldLegSize) = x;
+                m.M(cells::tubesheet::WeldLegSize) = x;
                 break;
             }
             default:

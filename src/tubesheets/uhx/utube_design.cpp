@@ -20,6 +20,7 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -593,7 +594,7 @@ Next Design::resultStage() {
     // The reported thickness and the allowable pressures.
     const float tema = a_(utarg::TemaThickness);
     float ha = std::max(s_.h, tema);
-    const long rule = toInt(m_.M(mcell::TubesheetCodeSel));
+    const long rule = toInt(m_.M(cells::general::TubesheetCodeSel));
     if (rule == 1) ha = s_.h;
     if (rule == 2) ha = tema;
     if (s_.checkMode) ha = W(ut::GivenThkNet);
@@ -692,7 +693,7 @@ void Design::finalStage() {
         TSGROV(e_, {W(ut::pairWord(ut::ShellThk, 1)), W(ut::pairWord(ut::ShellThk, 2))},
                {W(ut::pairWord(ut::ChanThk, 1)), W(ut::pairWord(ut::ChanThk, 2))});
     }
-    if (toInt(m_.M(mcell::TubesheetCodeSel)) != kRuleBoth) {
+    if (toInt(m_.M(cells::general::TubesheetCodeSel)) != kRuleBoth) {
         namespace mn = code::msgno;
         if (s_.shellFailure) {
             if (s_.shellSigmaMax > W(ut::ShellSps))

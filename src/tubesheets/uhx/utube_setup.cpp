@@ -24,6 +24,8 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -232,7 +234,7 @@ void UTube::pressures() {
     W(ut::MaxPressure) = std::max(Ps, Pt);
     if (s_.differential) {
         W(ut::MaxPressure) = std::max(std::max(Ps - Pt, 0.f), std::max(Pt - Ps, 0.f));
-        float& dp = m_.M(mcell::Value102);
+        float& dp = m_.M(cells::supports::Value102);
         if (!(dp > 0.f)) dp = std::fabs(Ps - Pt);
         if (Ps < Pt)
             Ps = Pt - dp;
@@ -268,8 +270,8 @@ void UTube::shellAndChannel() {
     s_.band = s_.bandCorrosion = s_.bandMaterial = 0.f;
     const float bandGiven = in(in::ShellBandThickness);
     if (bandGiven > 0.f) {
-        s_.bandMaterial = m_.M(setup::cell::PlateMaterial124) > 0.f
-                              ? m_.M(setup::cell::PlateMaterial124)
+        s_.bandMaterial = m_.M(cells::tubesheet::NonPressurePlateMaterial) > 0.f
+                              ? m_.M(cells::tubesheet::NonPressurePlateMaterial)
                               : a_(utarg::ShellMaterial);
         general(s_.bandMaterial, a_(utarg::ShellTemp));
         s_.bandCorrosion = mp_(matprop::TypeIndex) <= kBandTypeIndexLast ? cShell : 0.f;
@@ -306,7 +308,7 @@ void UTube::geometry() {
     W(ut::PitchP) = p;
     W(ut::One) = 1.f;
     W(ut::PatternFactor) = pattern > kLastTriangular ? kSquareFactor : kTriangularFactor;
-    W(ut::GivenExpRatio) = m_.M(mcell::TubeValue95);
+    W(ut::GivenExpRatio) = m_.M(cells::bundle::TubeValue95);
     const float hgt = m_.M(ts::TubeSideRecess, slot::FrontTubesheet);
     float hgs = given(in::RearTshGrooveDepth2, m_.M(ts::ShellSideRecess, slot::FrontTubesheet));
     if (m_.M(cells::cylinder::ShellType) != code::uhx::kShellGrooveType20) hgs = 0.f;

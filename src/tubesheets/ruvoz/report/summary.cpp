@@ -21,6 +21,9 @@
 #include "core/records/tshaux.h"
 #include "core/records/tshstat.h"
 #include "core/slots.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -189,7 +192,7 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
         } else {
             v.text("W00L80", VocabText(kRemarkSet, e.report.vocab.setS.c, kRemarkSection,
                                        kRemarkEntry));
-            if (m.M(mcell::TubesheetCodeSel) != 1.f) {
+            if (m.M(cells::general::TubesheetCodeSel) != 1.f) {
                 // The warning is filed under the tubesheet; the component of later
                 // messages of the output section is left as it was.
                 float& current = e.run.rc(rc::CurrentComponent);
@@ -280,14 +283,14 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
     const std::string plate2 = materialName(e, d(OuterMaterial), 60);
     const std::string element = materialName(e, d(JoinMaterial), 60);
 
-    const float type = m.M(mcell::DoubleTubesheetType);
+    const float type = m.M(cells::kettle::DoubleTubesheetType);
     const bool ring = type == static_cast<float>(code::tsh::kDblRing);
     const bool shell = type == static_cast<float>(code::tsh::kDblShell);
     const bool separate = type == static_cast<float>(code::tsh::kDblSeparate);
     if (!ring && !shell && !separate) return;
     NEWPAG(e, 1, -2);
 
-    const float tubeOD = m.M(mcell::TubeOD), tubeWall = m.M(mcell::TubeWall);
+    const float tubeOD = m.M(cells::bundle::TubeOD), tubeWall = m.M(cells::bundle::TubeWall);
     const float tubeCount = m.M(cells::bundle::TubeCount);
     const auto names = [&](ValueLine& v) {
         for (const std::string* s : {&plate1, &plate2, &tubes, &element}) v.text("W00L40", *s);
@@ -372,7 +375,7 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
         w.put({{"E00A4400", d(MinimumGap)}, {"D00L01"}, {"E00A8100", d(JoinThickness)},
                {"D00L01"}, {"E00A8100", tubeOD}, {"D00L01"}, {"E00L0000", tubeCount},
                {"E00A8100", tubeWall}, {"D00L01"},
-               {"E00A2200", m.M(mcell::TubeSideMeanMetalTemp)}, {"D00L11"}});
+               {"E00A2200", m.M(cells::side::TubeSideMeanMetalTemp)}, {"D00L11"}});
         for (const long word : {JoinTemp, TubeMetalRise, JoinRise})
             w.put({{"E00A2200", d(word)}, {"D00L11"}});
         w.put({{"E00A0000", d(TubeModulusTm)}, {"D00L28"}, {"E00A0000", d(JoinModulus)},

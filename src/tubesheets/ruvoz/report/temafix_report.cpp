@@ -20,6 +20,7 @@
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
+#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -175,7 +176,7 @@ void interfaceHead(Page& p, const TshJointCom& jc) {
 
 // The shear limit (joint types 1 to 3) and the note that close the last joint page.
 void interfaceTail(Engine& e, Page& p, const TshJointCom& jc) {
-    const float type = e.master.M(mcell::TubeJointType);
+    const float type = e.master.M(cells::bundle::TubeJointType);
     if (type >= 1.f && type <= 3.f)
         p.vu("E00A0200", jc.words(jw::InterfaceLimit), "D00L48");
     else
@@ -344,10 +345,10 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     Page p21(e);
     p21.t("W00L24", head)
         .u("D00L28")
-        .vu("E00A8200", mc.M(mcell::TubeOD), "D00L01")
-        .vu("E00A8200", mc.M(mcell::TubeWall), "D00L01")
+        .vu("E00A8200", mc.M(cells::bundle::TubeOD), "D00L01")
+        .vu("E00A8200", mc.M(cells::bundle::TubeWall), "D00L01")
         .v("E00L0000", mc.M(cells::bundle::TubeCount))
-        .vu("E00A8200", mc.M(mcell::TubePitch), "D00L01")
+        .vu("E00A8200", mc.M(cells::bundle::TubePitch), "D00L01")
         .vu("E00A8200", mc.M(cells::bundle::TubeLength), "D00L01")
         .vu("E00A0000", r(w::TshModulus) * kMillion, "D00L28")
         .vu("E00A0000", r(w::ShellModulus) * kMillion, "D00L28")
@@ -432,7 +433,7 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     const CompRecord& r = e.store.in;
     const auto& mc = e.master;
     const TshAuxCom& aux = e.tubesheets.aux;
-    const float dblType = mc.M(mcell::DoubleTubesheetType);
+    const float dblType = mc.M(cells::kettle::DoubleTubesheetType);
     const bool separatePlates = dblType == 4.f;
     const float gasket = r(w::GasketDiameter);
     const float ratio = gasket > 0.f ? r(w::TshOD) / gasket : 0.f;

@@ -19,6 +19,8 @@
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/flange.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -150,7 +152,7 @@ std::string materialName(Engine& e, float material) {
 }
 
 std::string_view clauseText(Engine& e) {
-    return e.master.M(setup::cell::LayoutPattern) <= kTriangularPatterns ? "C7.A2.8.1"
+    return e.master.M(cells::bundle::TubeLayoutCode) <= kTriangularPatterns ? "C7.A2.8.1"
                                                                          : "C7.A2.8.2";
 }
 
@@ -393,14 +395,14 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         for (const long base : {f::Hoop, f::Radial, f::TubeTresca0}) p.cases("E00L2200", base);
         p.thrice("E00L2200", f::TubeAllowableCopy);
     });
-    if (e.master.M(mcell::BodyFlange21Material) <= 0.f) {
+    if (e.master.M(cells::flange::BodyFlange21Material) <= 0.f) {
         page(false, "V_CO0128", [&](Page& p) {
             p.unit(kStress).cases("E00L2200", f::ShellMembrane).unit(kStress);
             p.cases("E00L2200", f::ShellBending).cases("E00L2200", f::ShellEquivalent);
             p.thrice("E00L2200", f::ShellLimit);
         });
     }
-    if (e.master.M(mcell::FrontCoverFlangeMaterial) <= 0.f) {
+    if (e.master.M(cells::flange::FrontCoverFlangeMaterial) <= 0.f) {
         page(false, "V_CO0129", [&](Page& p) {
             p.unit(kStress).cases("E00L2200", f::ChannelMembrane);
             p.cases("E00L2200", f::ChannelBending).unit(kStress);
