@@ -12,7 +12,6 @@
 
 #include "bundle/steps.h"
 #include "bundle/tubes.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/side.h"

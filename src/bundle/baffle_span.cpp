@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "bundle/dimensions.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/design_code.h"
 #include "core/cells/tubesheet.h"

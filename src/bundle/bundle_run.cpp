@@ -17,7 +17,6 @@
 #include "bundle/tema_defaults.h"
 #include "bundle/tublay.h"
 #include "bundle/ubend.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "bundle/steps.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

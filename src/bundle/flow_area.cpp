@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "bundle/baffle_holes.h"
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/codes.h"
 #include "core/master.h"

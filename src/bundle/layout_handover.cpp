@@ -7,7 +7,6 @@
 
 #include "bundle/bundle_step.h"
 #include "bundle/state.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/codes.h"

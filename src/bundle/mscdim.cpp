@@ -14,7 +14,6 @@
 #include "bundle/baffle_holes.h"
 #include "bundle/partition.h"
 #include "bundle/steps.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"

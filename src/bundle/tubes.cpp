@@ -12,7 +12,6 @@
 
 #include "bundle/steps.h"
 #include "components/designs.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"

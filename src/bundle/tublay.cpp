@@ -10,7 +10,6 @@
 
 #include "bundle/layout_choice.h"
 #include "bundle/layout_trials.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/records/tubelayout.h"

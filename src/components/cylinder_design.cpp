@@ -11,7 +11,6 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/cylinderwall.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -10,7 +10,6 @@
 #include "components/designs.h"
 #include "components/walls/allowances.h"
 #include "components/walls/headwall.h"
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"

@@ -262,4 +262,20 @@ constexpr long CoverAsCylinderKey(long cover) {
     return cover + 220;
 }
 
+// Lifting lugs by the component they sit on.
+inline constexpr long FrontHeadLugs = 8, ShellLugs = 9, RearHeadLugs = 10;
+// Rear head W: the slot of its parts; rear head P: the slots of the materials of flanges 22
+// and 18.
+inline constexpr long RearHeadWParts = 26;
+inline constexpr long RearHeadPFlangeMaterial = 27, RearHeadPCoverMaterial = 29;
+
+// Body flange slot triples (flange, bolting, gasket) in the order of their assignment, and
+// the two backing flanges.
+struct FlangeTriple {
+    long flange, bolting, gasket;
+};
+inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33},
+    {17, 101, 31}, {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
+inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
+
 }  // namespace kalvo::slot

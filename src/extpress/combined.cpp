@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"

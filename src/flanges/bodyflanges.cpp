@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/supports.h"
@@ -318,7 +317,7 @@ std::vector<JointCall> bodyJointCalls(const Engine& e, bool& skipsCovers) {
     const bool has23 = exists(e, 23);
     const bool rear81to89 = m3 > 80.f && m3 < 90.f;
 
-    const float dbl = m.M(cells::kettle::DoubleTubesheetType);
+    const float dbl = m.M(cells::general::DoubleTubesheetType);
     if ((kind == 2 || kind == 4) && (dbl == 3.f || dbl == 4.f)) {
         // Double tubesheets: the higher-pressure side first, then the front cover joint.
         const JointCall front{17, 1, 0, false}, shell{21, 8, 0, false};

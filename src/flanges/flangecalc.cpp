@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/cells/cylinder.h"
-#include "core/assign_cells.h"
 #include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "components/designs.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

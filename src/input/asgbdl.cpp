@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/assign_cells.h"
+#include "core/cells/copies.h"
 #include "core/cells/bundle.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
@@ -108,7 +108,6 @@ float snapDensity(float n) {
 void ASGBDL(Engine& e) {
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
-    using namespace mcell;
     const bool usInput = in(in::UnitSystem) == code::real(code::UnitSystem::UsCustomary);
     const bool metricRun = m.M(cells::general::UnitSystem) > 1.f;
 
@@ -197,7 +196,7 @@ void ASGBDL(Engine& e) {
         ppType = rearU ? 1.f : longitudinalBaffleShell(in(in::ShellType)) ? 3.f : 2.f;
     // Single copies.
     m.M(cells::bundle::RearPlateValue10) = m.M(cells::bundle::BaffleValue1157);
-    for (const CellFromInput& c : kBundleCopies) copyInput(e, c);
+    for (const cells::CellFromInput& c : cells::bundle::kBundleCopies) copyInput(e, c);
     // Baffle type, material and orientation as entered.
     m.M(cells::bundle::BaffleType) = in(in::BaffleType);
     m.M(cells::bundle::BaffleCut1229) = in(in::BaffleCut);
@@ -226,7 +225,7 @@ void ASGBDL(Engine& e) {
         }
     }
     // Count and spacings; the spacing divides the tube length evenly when not given.
-    for (const CellFromInput& c : kBaffleCopies) copyInput(e, c);
+    for (const cells::CellFromInput& c : cells::bundle::kBaffleCopies) copyInput(e, c);
     if (m.M(cells::bundle::BaffleSpacing) <= 0.f && m.M(cells::bundle::BaffleCount) > 0.f)
         m.M(cells::bundle::BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(cells::bundle::BaffleCount) + 1.f);
     // Cuts of double- and triple-segmental baffles.
@@ -245,7 +244,7 @@ void ASGBDL(Engine& e) {
         if (outOfRange) PUTMSG(e, code::msgno::BaffleCutRange, msg::Warning);
     }
     // Baffle diameter and thickness; the tube joint option.
-    for (const CellFromInput& c : kBaffleDimensionCopies) copyInput(e, c);
+    for (const cells::CellFromInput& c : cells::bundle::kBaffleDimensionCopies) copyInput(e, c);
     // Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
     float& front = m.M(cells::bundle::TubeProjFront);
     float& rear = m.M(cells::bundle::TubeProjRear);

@@ -16,7 +16,6 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/side.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -4,7 +4,6 @@
 #include "input/asgcov.h"
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
@@ -149,7 +148,7 @@ void ASGCOV(Engine& e, long s) {
     }
     // Joint efficiency.
     if (cover57) {
-        m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
+        m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) = in(kEfficiency);
         m.M(cov::CoverJointEfficiency, s) = in(kEfficiency);
     } else {
         m.M(cov::Knuckle, s) = cell(in::KettleReducerEfficiency);

@@ -4,7 +4,6 @@
 #include "input/asgcyl.h"
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -80,15 +79,15 @@ void ASGCYL(Engine& e, long s) {
         m.M(cyl::EnteredDesignLength, s) = e.input.cell(in::ShellRingLength);
     if (head) m.M(cyl::HeadDesignLength, s) = in(kDesignLength);
     if (shell)
-        assignRings(e, s, mcell::ShellRingSlot, in::ShellRingLength, in::ShellRingValue,
+        assignRings(e, s, slot::ShellRings, in::ShellRingLength, in::ShellRingValue,
                     in::ShellRingMaterial);
     if (kettle)
-        assignRings(e, s, mcell::KettleRingSlot, in::KettleRingLength, in::KettleRingValue,
+        assignRings(e, s, slot::KettleRings, in::KettleRingLength, in::KettleRingValue,
                     in::KettleRingMaterial);
     if (kettle)
-        m.M(mcell::kEfficiencyColumn, s) = e.input.cell(in::KettleJointEfficiency);
+        m.M(cells::cylinder::GivenEfficiency, s) = e.input.cell(in::KettleJointEfficiency);
     else
-        m.M(mcell::kEfficiencyColumn, s + mcell::kCompanionSlotOffset) = in(kEfficiency);
+        m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) = in(kEfficiency);
     if (shell) m.M(cells::cylinder::ShellGivenE) = e.input.cell(in::ShellJointEfficiency);
     m.M(cyl::GivenCircEfficiency, s) = in(kBlockValue12);
 }

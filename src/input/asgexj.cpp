@@ -2,7 +2,7 @@
 // slot 117 and its base type, the joint's material and dimensions into slots 113 to 121,
 // and a vapor belt (shell V) as a jacket of slot 117.
 
-#include "core/assign_cells.h"
+#include "core/cells/copies.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/codes.h"
@@ -50,7 +50,6 @@ constexpr float kTshMethodRuvoz = 9.f;  // tubesheet method input 9 (read as 4)
 }  // namespace
 
 void ASGEXJ(Engine& e) {
-    using namespace mcell;
     MasterArray& m = e.master;
     auto in = [&](long id) -> float& { return e.input.cell(id); };
     // Design-code selector.
@@ -123,11 +122,11 @@ void ASGEXJ(Engine& e) {
     // No joint.
     if (option == kNoJoint) jointCode = kNoJointCode;
     // The joint's values in their order.
-    for (const CellFromInput& x : kExpJointCopies) copyInput(e, x);
+    for (const cells::CellFromInput& x : cells::expjoint::kExpJointCopies) copyInput(e, x);
     if (m.M(cells::side::ShellSideCorrosion) == -1.f && m.M(cells::side::ExpJointCorrosion) <= 0.f)
         m.M(cells::side::ExpJointCorrosion) = -1.f;
     if (t == kTypeFour) m.M(cells::tubesheet::JointBellowsEnd) = 2.f;
-    for (const CellFromInput& x : kExpJointLateCopies) copyInput(e, x);
+    for (const cells::CellFromInput& x : cells::expjoint::kExpJointLateCopies) copyInput(e, x);
     // Vapor belt.
     if (in(in::ShellType) == kShellV) {
         const float kind = in(in::VaporBeltKind);
@@ -146,9 +145,9 @@ void ASGEXJ(Engine& e) {
     // order is kept, as the nozzle step writes the same cells for its own jackets.
     const float jacket = m.M(cells::expjoint::JacketNozzleType);
     if (jacket == kJacketTypeLow || jacket == kJacketTypeHigh)
-        for (const CellFromInput& x : kJacketPairCopies) copyInput(e, x);
+        for (const cells::CellFromInput& x : cells::expjoint::kJacketPairCopies) copyInput(e, x);
     // End values and the second material.
-    for (const CellFromInput& x : kExpJointEndCopies) copyInput(e, x);
+    for (const cells::CellFromInput& x : cells::expjoint::kExpJointEndCopies) copyInput(e, x);
     // A bellows with option 2 on either side.
     if (jointCode == kBellows &&
         (in(in::ShellSideOption586) == 2.f || in(in::TubeSideOption1116) == 2.f))

@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
@@ -333,7 +332,7 @@ void ASGFLD(Engine& e) {
     for (const long F : list) {
         if (F == 0) continue;
         long G = 0, K = 0;
-        for (const auto& t : mcell::kBodyFlangeTriples)
+        for (const auto& t : slot::kBodyFlangeTriples)
             if (t.flange == F) G = t.bolting, K = t.gasket;
         const bool headGroup = F <= slot::RearHeadFlange && input(in::TubeBundleSwitch) != 2.f;
         const float m1 =

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
@@ -208,7 +207,7 @@ void assignJacket(Engine& e, long k, long shellGroup) {
     auto in = [&](long base) { return e.input.cell(base + k); };
     MasterArray& m = e.master;
     if (in(db::Kind) != kJacketKind) return;
-    const long j = mcell::kJacketSlotBase + k, pair = mcell::kJacketPairBase + k;
+    const long j = slot::FirstJacket + k - 1, pair = slot::JacketGiven(j);
     m.M(col::TypeCode, j) = kJacketType;
     m.M(col::OD, j) = in(db::OD);
     m.M(nz::NozzleLocation, j) = in(db::Location);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
+#include "core/cells/copies.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
@@ -125,10 +125,10 @@ void standardSaddles(Engine& e) {
     }
     if (n == 1) n = 2;  // row 1 carries only its bound
     const std::size_t row = static_cast<std::size_t>((n - 1) * kSaddleRowSize);
-    for (std::size_t k = 0; k < mcell::kSaddleRowCells.size(); ++k) {
+    for (std::size_t k = 0; k < cells::supports::kSaddleRowCells.size(); ++k) {
         const long word = static_cast<long>(k) + 2;
         const float v = table[row + k + 1];
-        e.master.M(mcell::kSaddleRowCells[k]) = word == mcell::kSaddleRowCountWord ? v : v * f;
+        e.master.M(cells::supports::kSaddleRowCells[k]) = word == cells::supports::kSaddleRowCountWord ? v : v * f;
     }
 }
 
@@ -180,7 +180,7 @@ void horizontalSupports(Engine& e, long t) {
         m.M(sup::Distance, kSaddleC) = in(in::SaddleADistance);
         m.M(sup::Distance, kSaddleD) = in(in::SaddleBDistance);
     }
-    for (const mcell::CellFromInput& c : mcell::kSaddleFills)
+    for (const cells::CellFromInput& c : cells::supports::kSaddleFills)
         if (m.M(c.cell) <= 0.f) m.M(c.cell) = in(c.input);
     m.M(cells::supports::SaddleBBasePlate) = m.M(cells::supports::SaddleABasePlate);
 }
@@ -214,7 +214,7 @@ void verticalSupports(Engine& e) {
         else if (in(in::BasePlateThickness) > 0.f)
             m.M(cells::supports::SaddleABasePlate) = in(in::BasePlateThickness);
     }
-    for (const mcell::CellFromInputs& c : mcell::kLegFills) {
+    for (const cells::CellFromInputs& c : cells::supports::kLegFills) {
         if (m.M(c.cell) > 0.f) continue;
         if (in(c.first) > 0.f)
             m.M(c.cell) = in(c.first);
@@ -261,22 +261,21 @@ void verticalSupports(Engine& e) {
 }
 
 void liftingLugs(Engine& e) {
-    using namespace mcell;
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
     if (in(in::LugSwitch) == -1.f) return;
     for (long k = 1; k <= in::kLugEntries; ++k) {
         const float v = in(in::LugLocation(k)), w = in(in::LugCompanion(k));
-        const long lug = v > 0.f && v <= kLugFrontLimit ? kLugFrontSlot
-                         : v >= kLugRearLimit           ? kLugRearSlot
-                                                        : kLugShellSlot;
+        const long lug = v > 0.f && v <= kLugFrontLimit ? slot::FrontHeadLugs
+                         : v >= kLugRearLimit           ? slot::RearHeadLugs
+                                                        : slot::ShellLugs;
         m.M(col::Material, lug) = in(in::LugMaterial);
-        if (m.M(kLugFirstCode, lug) > 0.f) {
-            m.M(kLugSecondCode, lug) = v;
-            m.M(kLugSecondValue, lug) = w;
+        if (m.M(cells::supports::LugFirstCode, lug) > 0.f) {
+            m.M(cells::supports::LugSecondCode, lug) = v;
+            m.M(cells::supports::LugSecondValue, lug) = w;
         } else {
-            m.M(kLugFirstCode, lug) = v;
-            m.M(kLugFirstValue, lug) = w;
+            m.M(cells::supports::LugFirstCode, lug) = v;
+            m.M(cells::supports::LugFirstValue, lug) = w;
         }
     }
 }

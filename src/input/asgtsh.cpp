@@ -12,7 +12,6 @@
 #include <initializer_list>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/flange.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
@@ -140,7 +139,7 @@ void ASGTSH(Engine& e, long s) {
     const float frontHead = input(in::FrontHeadType), rear = input(in::RearHeadType);
 
     // Double-tubesheet type and material.
-    m.M(cells::kettle::DoubleTubesheetType) = input(in::DoubleTubesheetType);
+    m.M(cells::general::DoubleTubesheetType) = input(in::DoubleTubesheetType);
     m.M(col::Material, s) = input(in::TubesheetMaterial);
     // Type code.
     const float typeIn = input(in::TubesheetExtension);
@@ -209,7 +208,7 @@ void ASGTSH(Engine& e, long s) {
     if (tshDesign <= 0.f)
         tshDesign = std::max(m.M(cells::side::DesignTemp, slot::ShellSide),
                              m.M(cells::side::DesignTemp, slot::TubeSide));
-    m.M(cells::kettle::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
+    m.M(cells::general::TubesheetVacuumTemp) = input(in::TubesheetVacuumTemp);
     m.M(tsh::TubeSideRecess, s) = input(in::TubesheetValue1019);
     // The tubesheet's own block.
     auto blk = [&](long k) { return input(b + k); };
@@ -233,14 +232,14 @@ void ASGTSH(Engine& e, long s) {
     // The rear head's own parts: W (slot 26) and the materials of a rear head P.
     if (!front && code::is(rear, RearHead::W)) {
         for (std::size_t i = 0; i < tsh::RearHeadWColumns.size(); ++i)
-            m.M(tsh::RearHeadWColumns[i], mcell::RearHeadWSlot) =
+            m.M(tsh::RearHeadWColumns[i], slot::RearHeadWParts) =
                 input(in::FirstRearHeadWValue + static_cast<long>(i));
         for (const long c : {col::TypeCode, col::Material})
-            if (m.M(c, mcell::RearHeadWSlot) <= 0.f) m.M(c, mcell::RearHeadWSlot) = 1.f;
+            if (m.M(c, slot::RearHeadWParts) <= 0.f) m.M(c, slot::RearHeadWParts) = 1.f;
     }
     if (!front && code::is(rear, RearHead::P)) {
-        float& flangeMat = m.M(col::Material, mcell::RearHeadPFlangeSlot);
-        float& coverMat = m.M(col::Material, mcell::RearHeadPCoverSlot);
+        float& flangeMat = m.M(col::Material, slot::RearHeadPFlangeMaterial);
+        float& coverMat = m.M(col::Material, slot::RearHeadPCoverMaterial);
         if (m.M(cells::flange::BodyFlange22Material) > 0.f)
             flangeMat = m.M(cells::flange::BodyFlange22Material);
         if (m.M(col::Material, slot::RearCoverFlange) > 0.f)

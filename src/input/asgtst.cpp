@@ -2,7 +2,6 @@
 // test-pressure ratio of each side (given test pressure over design pressure).
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/side.h"
@@ -34,8 +33,8 @@ float testRatio(float given, float test, float design) {
 }
 
 void copyPair(Engine& e, long s, long firstInput) {
-    e.master.M(mcell::kShellPairColumn, s) = e.input.cell(firstInput);
-    e.master.M(mcell::kTubePairColumn, s) = e.input.cell(firstInput + 1);
+    e.master.M(cells::side::ShellPairValue, s) = e.input.cell(firstInput);
+    e.master.M(cells::side::TubePairValue, s) = e.input.cell(firstInput + 1);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
@@ -72,9 +71,9 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
 
     // Cover kinds in; kind 14 marks the cover.
     if (frontCoverKind == 13.f) frontCoverKind = 3.f;
-    if (frontCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::FrontCover) = 14.f;
-    if (rearCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::RearCover) = 14.f;
-    if (shellCoverKind == 14.f) m.M(mcell::kCoverMarkColumn, slot::ShellCover) = 14.f;
+    if (frontCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::FrontCover) = 14.f;
+    if (rearCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::RearCover) = 14.f;
+    if (shellCoverKind == 14.f) m.M(cells::cover::HeadPipeMark, slot::ShellCover) = 14.f;
     // Defaults.
     if (shellType <= 0.f) shellType = 1.f;
     if (frontCoverKind <= 0.f) frontCoverKind = 3.f;

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
@@ -146,7 +145,6 @@ void copyDefault(float& cell, float value, float dflt) {
 
 void ASGGEN(Engine& e) {
     Assign a{e};
-    using namespace mcell;
     using cells::general::DesignCodeSpec, cells::general::RadiographyOption,
         cells::general::Orientation, cells::bolting::BoltingStandard;
     const long sideS = slot::ShellSide, sideT = slot::TubeSide;
@@ -179,25 +177,25 @@ void ASGGEN(Engine& e) {
     const float rhoS = a.in(in::ShellType) == kKettleShell ? std::max(rhoIn, rhoOut)
                                                             : (rhoIn + rhoOut) / 2.f;
     const float rhoT = (a.in(in::TubeSideDensityIn) + a.in(in::TubeSideDensityOut)) / 2.f;
-    a.m.M(cells::kettle::ShellSideMeanDensity) = rhoS;
-    a.m.M(cells::cylinder::TubeSideMeanDensity) = rhoT;
+    a.m.M(cells::general::ShellSideMeanDensity) = rhoS;
+    a.m.M(cells::general::TubeSideMeanDensity) = rhoT;
     // Specific weights by the run's unit system.
     const long u = toInt(a.rc(rc::UnitSystem));
     float gammaS = 0.f, gammaT = 0.f, gamma0 = 0.f;
     if (u <= code::value(code::UnitSystem::UsCustomary)) {
         gammaS = rhoS / kCubicInchesPerFoot;
         gammaT = rhoT / kCubicInchesPerFoot;
-        a.m.M(cells::cylinder::WaterDensity) = kWaterUs;
+        a.m.M(cells::general::WaterDensity) = kWaterUs;
         gamma0 = kWaterWeightUs;
     } else if (u == code::value(code::UnitSystem::SI)) {
         gammaS = rhoS * kGravity / kCubicMmPerM;
         gammaT = rhoT * kGravity / kCubicMmPerM;
-        a.m.M(cells::cylinder::WaterDensity) = kWaterSi;
+        a.m.M(cells::general::WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightSi;
     } else {
         gammaS = rhoS / kCubicMmPerM;
         gammaT = rhoT / kCubicMmPerM;
-        a.m.M(cells::cylinder::WaterDensity) = kWaterSi;
+        a.m.M(cells::general::WaterDensity) = kWaterSi;
         gamma0 = kWaterWeightMetric;
     }
     if (gammaS == 0.f) gammaS = gamma0;
@@ -409,8 +407,8 @@ void ASGGEN(Engine& e) {
     // ASME Division 2 forms.
     if (a.in(in::DivisionFlag) == 2.f) a.in(in::SaddleDivision2) = a.in(in::DivisionForm1736) = 2.f;
     // Gasket values, in the order of their slots.
-    long gasketSlot = kFirstGasketSlot;
-    for (const long id : in::kGasketValueIds) a.m.M(kGasketValueColumn, gasketSlot++) = a.in(id);
+    long gasketSlot = slot::FlangeCompanion(slot::FirstBodyFlange);
+    for (const long id : in::kGasketValueIds) a.m.M(cells::gasket::Value19, gasketSlot++) = a.in(id);
 }
 
 void ASGKD5(Engine& e) {
@@ -464,9 +462,9 @@ void V_ASSIGN(Engine& e) {
     if (a.in(in::ShellType) == kKettleShell || a.in(in::KettleReducerType) == 1.f)
         ASGCOV(e, slot::KettleReducer);
     // Body flanges: (flange, bolting, gasket) slot triples.
-    for (const auto& t : mcell::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
+    for (const auto& t : slot::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
     ASGFLD(e);
-    for (const long s : mcell::kBackingFlangeSlots) ASGBKF(e, s);
+    for (const long s : slot::kBackingFlangeSlots) ASGBKF(e, s);
     const bool bundle = a.m.M(cells::general::ExchangerKind) != code::real(code::ExchangerKind::NoBundle);
     if (bundle) {
         ASGTSH(e, slot::FrontTubesheet);

@@ -11,7 +11,6 @@
 #include <array>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
@@ -190,7 +189,6 @@ void inletEnd(Derive& d) {
 // H2. The central length C of the baffle zone and the spans at the central nozzles, by the
 // shell type; false when the shell type has none.
 bool centralLength(Derive& d, float& c) {
-    using namespace mcell;
     const float s = d.m.M(cells::bundle::BaffleSpacing), length = d.m.M(cells::bundle::TubeLength);
     float& n = d.m.M(cells::bundle::BaffleCount);
     const bool type5 = code::is(d.m.M(cells::bundle::BaffleType), code::Baffle::NoTubesInWindow);
@@ -266,7 +264,6 @@ bool centralLength(Derive& d, float& c) {
 
 // H3. The rear end of the bundle: the arrangement values and the rear end allowance e.
 float rearAllowance(Derive& d) {
-    using namespace mcell;
     const float rear = d.in(in::RearHeadType);
     const float given = d.in(in::BundleRearAllowance);
     const float option = d.in(in::RearArrangement297);
@@ -334,7 +331,6 @@ float rearAllowance(Derive& d) {
 
 // H. The baffle zone.
 void baffleZone(Derive& d) {
-    using namespace mcell;
     const float length = d.m.M(cells::bundle::TubeLength);
     float& s = d.m.M(cells::bundle::BaffleSpacing);
     float& n = d.m.M(cells::bundle::BaffleCount);

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/assign_cells.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"

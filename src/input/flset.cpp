@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/codes.h"

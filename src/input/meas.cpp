@@ -10,7 +10,6 @@
 #include <cstddef>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cells/side.h"

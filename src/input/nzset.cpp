@@ -14,7 +14,6 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/side.h"
-#include "core/assign_cells.h"
 #include "core/cells/expjoint.h"
 #include "core/codes.h"
 #include "core/master.h"

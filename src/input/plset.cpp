@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
@@ -196,8 +195,8 @@ class PlSet {
 
         // A rear head of family 6 has no backing flange.
         if (rearFamily == 6) {
-            m_.M(col::TypeCode, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
-            m_.M(col::Material, kalvo::mcell::kBackingFlangeSlots[1]) = 0.f;
+            m_.M(col::TypeCode, slot::kBackingFlangeSlots[1]) = 0.f;
+            m_.M(col::Material, slot::kBackingFlangeSlots[1]) = 0.f;
         }
         // Rear tubesheet type by rear head code.
         const float rear = m_.M(cells::cylinder::RearHeadType);
@@ -488,8 +487,8 @@ class PlSet {
                 if ((a > 0.f && a < 100.f) || (b > 0.f && b < 100.f)) through = true;
             }
             if (through && convert(s, f, m)) continue;
-            if (s == slot::Shell) ringMaterials(s, mcell::ShellRingSlot);
-            if (s == slot::KettleCylinder) ringMaterials(s, mcell::KettleRingSlot);
+            if (s == slot::Shell) ringMaterials(s, slot::ShellRings);
+            if (s == slot::KettleCylinder) ringMaterials(s, slot::KettleRings);
             const float mat = m_.M(col::Material, s);
             if (asme && std::find(kFlaggedPlates.begin(), kFlaggedPlates.end(), mat) !=
                             kFlaggedPlates.end()) {

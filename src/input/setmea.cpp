@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <span>
 
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"

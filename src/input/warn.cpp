@@ -9,7 +9,6 @@
 #include <cstddef>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
@@ -89,7 +88,7 @@ class Warn {
             component(slot::Tubes);
             post(KettlePasses, msg::Warning);
         }
-        if (m_.M(cells::kettle::DoubleTubesheetType) > 1.f) {
+        if (m_.M(cells::general::DoubleTubesheetType) > 1.f) {
             component(kDoubleTubesheetComponent);
             post(DoubleTubesheet, msg::Warning);
         }

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/design_code.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"

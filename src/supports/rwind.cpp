@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/weights.h"
@@ -240,7 +239,7 @@ class Section {
         const float shellVolume = cell(wt::ShellSideVolume) / v;
         const float tubeVolume = cell(wt::TubeSideVolume) / v;
         const auto density = [&](MasterCell c) {
-            return cell(c) <= 0.f ? cell(cells::cylinder::WaterDensity) : cell(c);
+            return cell(c) <= 0.f ? cell(cells::general::WaterDensity) : cell(c);
         };
         const auto positive = [&](MasterCell c) { return cell(c) > 0.f; };
         page_.start()
@@ -251,8 +250,8 @@ class Section {
             .v("E00L2200", shellVolume * cell(wt::ShellSideFill))
             .v("E00L2200", tubeVolume * cell(wt::TubeSideFill))
             .u(kDensity)
-            .v("E00L2200", density(cells::kettle::ShellSideMeanDensity))
-            .v("E00L2200", density(cells::cylinder::TubeSideMeanDensity))
+            .v("E00L2200", density(cells::general::ShellSideMeanDensity))
+            .v("E00L2200", density(cells::general::TubeSideMeanDensity))
             .u(kMass)
             .v("E00L0000", cell(wt::ShellSideFluidWeight) / g)
             .v("E00L0000", cell(wt::TubeSideFluidWeight) / g)

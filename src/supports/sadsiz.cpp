@@ -23,7 +23,6 @@
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
-#include "core/assign_cells.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

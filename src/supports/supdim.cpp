@@ -9,7 +9,6 @@
 #include <array>
 #include <utility>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"

@@ -8,7 +8,6 @@
 
 #include "bundle/baffle_holes.h"
 #include "bundle/steps.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/exchanger_kind.h"

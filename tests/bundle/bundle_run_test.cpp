@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"

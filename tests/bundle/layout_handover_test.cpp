@@ -10,7 +10,7 @@
 
 #include "bundle/bundle_step.h"
 #include "bundle/state.h"
-#include "core/assign_cells.h"
+#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

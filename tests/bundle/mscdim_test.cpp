@@ -10,7 +10,6 @@
 
 #include "bundle/mscdim.h"
 #include "bundle/steps.h"
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bundle/tubes.h"
-#include "core/assign_cells.h"
 #include "core/master.h"
 #include "core/tuberecord.h"
 #include "core/cells/bundle.h"

@@ -4,7 +4,6 @@
 // size a = 1.4 t, pitch 15/16 in.
 
 #include "bundle/tubes.h"
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "engine.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "components/designs.h"
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/input_ids.h"
 #include "core/cells/side.h"
 #include "core/master.h"

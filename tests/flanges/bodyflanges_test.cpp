@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "core/assign_cells.h"
+#include "core/slots.h"
 #include "core/cells/bolting.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
@@ -340,7 +340,7 @@ TEST(BodyFlangeStep, JointOrder) {
 TEST(BodyFlangeStep, DoubleTubesheetsTakeTheHigherPressureSideFirst) {
     Bench b;
     b.m.M(cells::general::ExchangerKind) = 2.f;
-    b.m.M(cells::kettle::DoubleTubesheetType) = 3.f;
+    b.m.M(cells::general::DoubleTubesheetType) = 3.f;
     b.m.M(sd::DesignPressure, slot::ShellSide) = 300.f;
     b.m.M(sd::DesignPressure, slot::TubeSide) = 150.f;
     for (long k : {17L, 19L, 21L}) b.m.M(col::Material, k) = kCarbonSteel;
@@ -387,7 +387,7 @@ TEST(BodyFlangeStep, StopFlagEndsTheJointSequence) {
         SCOPED_TRACE(c.why);
         b.fresh();
         b.m.M(cells::general::ExchangerKind) = static_cast<float>(c.kind);
-        b.m.M(cells::kettle::DoubleTubesheetType) = c.doubleTubesheet;
+        b.m.M(cells::general::DoubleTubesheetType) = c.doubleTubesheet;
         for (long k : {17L, 18L, 19L, 21L}) {
             b.m.M(col::Material, k) = kCarbonSteel;
             b.m.M(col::TypeCode, k) = 11.f;

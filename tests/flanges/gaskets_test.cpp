@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
-#include "core/assign_cells.h"
 #include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "core/trace.h"

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

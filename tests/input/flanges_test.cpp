@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/slots.h"
-#include "core/assign_cells.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
@@ -53,7 +52,7 @@ void setCode(Engine& e, float designCode, float units = 1.f) {
 
 // The seven calls of the driver, in its order.
 void allFlanges(Engine& e) {
-    for (const auto& t : mcell::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
+    for (const auto& t : slot::kBodyFlangeTriples) ASGFLG(e, t.flange, t.bolting, t.gasket);
 }
 
 // ---- ASGFLG ----

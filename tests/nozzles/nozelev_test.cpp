@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#include "core/assign_cells.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"

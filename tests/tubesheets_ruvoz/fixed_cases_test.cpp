@@ -36,7 +36,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/records/ruvozfix.h"
 #include "core/cells/bundle.h"
 #include "engine.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

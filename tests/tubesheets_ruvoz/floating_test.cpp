@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"

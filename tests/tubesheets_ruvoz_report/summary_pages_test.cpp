@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "core/master.h"
@@ -291,7 +290,7 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
         SCOPED_TRACE(c.why);
         pages_.pages.clear();
         pages_.breaks = 0;
-        e().master.M(cells::kettle::DoubleTubesheetType) = c.type;
+        e().master.M(cells::general::DoubleTubesheetType) = c.type;
         RTSDBL(e(), "D  ");
         ASSERT_EQ(keys(), c.keys);
         EXPECT_EQ(pages_.breaks, c.keys.empty() ? 0 : 1);
@@ -300,7 +299,7 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
         matchPageTexts();
     }
     // Type 4: the fourth name is that of material 0, the gap its first value.
-    e().master.M(cells::kettle::DoubleTubesheetType) = 4.f;
+    e().master.M(cells::general::DoubleTubesheetType) = 4.f;
     pages_.pages.clear();
     RTSDBL(e(), "D  ");
     const auto f = page("V_MB0086");

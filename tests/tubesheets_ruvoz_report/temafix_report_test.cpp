@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
 #include "core/records/tshaux.h"
 #include "core/tuberecord.h"
 #include "core/cells/kettle.h"
+#include "core/cells/general.h"
 #include "core/cells/bundle.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
@@ -355,7 +355,7 @@ TEST_F(TemaFixReport, GeneralPagesByTypeAndRecord) {
         SCOPED_TRACE(c.why);
         pages_.seq.clear();
         pages_.lines.clear();
-        e().master.M(cells::kettle::DoubleTubesheetType) = c.dblType;
+        e().master.M(cells::general::DoubleTubesheetType) = c.dblType;
         RTSGEN(e(), "DO ", c.record, 0);
         ASSERT_GE(pages_.seq.size(), 3u);
         EXPECT_EQ(pages_.seq[1], c.designKey);
@@ -393,7 +393,7 @@ int markerCount(Engine& e, const std::string& key) {
 TEST_F(TemaFixReport, InstalledPagesHoldEveryField) {
     e().tubesheets.aux.pair(tshaux::EffectiveModulus, 1) = 2.1e11f;
     RTSGEN(e(), "DO ", 11, 0);
-    e().master.M(cells::kettle::DoubleTubesheetType) = 2.f;
+    e().master.M(cells::general::DoubleTubesheetType) = 2.f;
     r(w::DiffOption) = 1.f;
     e().uhx.joint.setMethod(3);
     RTSGEN(e(), "DO ", 11, 0);

@@ -59,7 +59,7 @@ class Dbl : public TshRun {
         rc(setup::word::Step16) = 0.5f;
         rc(setup::word::Step21) = 0.5f;
         rc(setup::word::Step38) = 1.f;
-        e().master.M(cells::kettle::DoubleTubesheetType) = type;
+        e().master.M(cells::general::DoubleTubesheetType) = type;
         e().master.M(cells::general::ExchangerKind) = 1.f;
         M(col::Material, slot::FrontTubesheet) = kInner;
         M(col::Material, slot::RearTubesheet) = kInner;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"

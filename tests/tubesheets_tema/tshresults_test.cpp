@@ -279,7 +279,7 @@ TEST_F(TshRun, LoadCaseSwitchOnceThenWarning) {
 
 TEST_F(TshRun, RepeatsAreCapped) {
     baseUnit();
-    e().master.M(cells::kettle::DoubleTubesheetType) = 2.f;
+    e().master.M(cells::general::DoubleTubesheetType) = 2.f;
     e().master.M(cells::bundle::TubeJointType) = 2.f;  // minimum 0.625 in
     TshDrivers d = fakes(1.2f, 1.0f);
     // A double-tubesheet step that thins the front every time: the joint-type minimum

@@ -11,6 +11,7 @@
 
 #include "core/records/tshstat.h"
 #include "core/cells/kettle.h"
+#include "core/cells/general.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 
@@ -38,7 +39,7 @@ class PlateRun : public TshRun {
     void unit() {
         freshRun();
         e().platform.setPropertySource(&lib);
-        e().master.M(cells::kettle::DoubleTubesheetType) = 4.f;
+        e().master.M(cells::general::DoubleTubesheetType) = 4.f;
         rc(rc::CurrentComponent) = 11.f;
         work(wk::TemaClass) = 2.f;
         work(wk::Material) = 1001.f;

@@ -13,7 +13,6 @@
 #include <string>
 #include <tuple>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side.h"

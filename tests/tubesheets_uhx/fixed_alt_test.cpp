@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"

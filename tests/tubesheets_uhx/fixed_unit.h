@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

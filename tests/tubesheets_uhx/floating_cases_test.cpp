@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"

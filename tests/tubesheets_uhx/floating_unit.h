@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"

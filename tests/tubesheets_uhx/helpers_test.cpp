@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/assign_cells.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"

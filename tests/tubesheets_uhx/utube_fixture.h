@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"

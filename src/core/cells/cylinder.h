@@ -156,8 +156,6 @@ inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the extern
 }  // namespace kalvo::cells::cylinder
 
 namespace kalvo::cells::cylinder {
-inline constexpr MasterCell TubeSideMeanDensity{16, 127};  // (127, 16)
-inline constexpr MasterCell WaterDensity{30, 127};  // (127, 30)
 inline constexpr MasterCell RearCylMaterial{2, 3};  // (3, 2)
 inline constexpr MasterCell ShellCoverCylMaterial{2, 4};  // (4, 2)
 inline constexpr MasterCell ShellThicknessAgain{31, 8};  // (8, 31)

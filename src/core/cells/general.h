@@ -121,3 +121,12 @@ inline constexpr MasterCell Value128_17{17, 128};  // (128, 17); meaning not giv
 inline constexpr MasterCell Value128_4{4, 128};  // (128, 4); meaning not given
 inline constexpr MasterCell Value128_3{3, 128};  // (128, 3); meaning not given
 }  // namespace kalvo::cells::general
+
+namespace kalvo::cells::general {
+// Further general values of slots 126 and 127.
+inline constexpr MasterCell TubeSideMeanDensity{16, 127};  // (127, 16)
+inline constexpr MasterCell WaterDensity{30, 127};  // (127, 30)
+inline constexpr MasterCell ShellSideMeanDensity{16, 126};  // (126, 16)
+inline constexpr MasterCell DoubleTubesheetType{14, 126};  // (126, 14)
+inline constexpr MasterCell TubesheetVacuumTemp{22, 126};  // (126, 22)
+}  // namespace kalvo::cells::general

@@ -66,9 +66,6 @@ inline constexpr long ReducerGivenEfficiency = 11;  // of slot 126: a given join
 }  // namespace kalvo::cells::kettle
 
 namespace kalvo::cells::kettle {
-inline constexpr MasterCell ShellSideMeanDensity{16, 126};  // (126, 16)
-inline constexpr MasterCell DoubleTubesheetType{14, 126};  // (126, 14)
-inline constexpr MasterCell TubesheetVacuumTemp{22, 126};  // (126, 22)
 inline constexpr MasterCell TubeJointTypeGiven{18, 46};  // (46, 18)
 inline constexpr MasterCell WeirType{1, 46};  // (46, 1): -1 no weir
 inline constexpr MasterCell WeirValue{2, 46};  // (46, 2)

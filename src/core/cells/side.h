@@ -91,3 +91,9 @@ inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
 inline constexpr MasterCell TubeSideTestPressure{2, 125};  // (125, 2)
 inline constexpr MasterCell OperatingWeight{19, 124};  // (124, 19)
 }  // namespace kalvo::cells::side
+
+namespace kalvo::cells::side {
+// Of the side pairs of the test data (slots 181 to 185 and 188 to 192): the shell side's and
+// the tube side's value.
+inline constexpr long ShellPairValue = 14, TubePairValue = 15;
+}  // namespace kalvo::cells::side

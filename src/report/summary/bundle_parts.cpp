@@ -69,7 +69,7 @@ void RESTSH(Engine& e) {
     const bool fixed =
         code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
     const tsh::TemaWords& tema = fixed ? tsh::kFixedWords : tsh::kOtherWords;
-    const long doubleType = toInt(e.master.M(cells::kettle::DoubleTubesheetType));
+    const long doubleType = toInt(e.master.M(cells::general::DoubleTubesheetType));
     const bool uTube = code::is(e.input.cell(in::RearHeadType), code::RearHead::U);
 
     enum Item {
@@ -163,7 +163,7 @@ void RESTSH(Engine& e) {
     for (long j = 1; j <= tsh::kCladPlates; ++j)
         clad[static_cast<std::size_t>(j - 1)] = e.master.M(col::Thickness, tsh::kCladSlotBase + j);
     WriteResultRealList(e, "ArDblTubShCladThk", clad);
-    WriteResultReal(e, "DblTshType", e.master.M(cells::kettle::DoubleTubesheetType));
+    WriteResultReal(e, "DblTshType", e.master.M(cells::general::DoubleTubesheetType));
     const float gapThk = e.tubesheets.doubleGapThk(), gapWidth = e.tubesheets.doubleGapWidth();
     WriteResultRealList(e, "ArDblTubShGapThk", std::array<float, 2>{gapThk, uTube ? 0.f : gapThk});
     WriteResultRealList(e, "ArDblTubShGapWidth",

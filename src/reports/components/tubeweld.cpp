@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"

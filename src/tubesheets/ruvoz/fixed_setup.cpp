@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

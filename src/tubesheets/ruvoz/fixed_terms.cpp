@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
 #include "core/cells/unit_system.h"

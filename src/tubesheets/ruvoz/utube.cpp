@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

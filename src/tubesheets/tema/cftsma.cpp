@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <span>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"

@@ -22,7 +22,6 @@
 #include "core/records/dbltsh.h"
 #include "core/records/material.h"
 #include "core/records/tshaux.h"
-#include "core/assign_cells.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -446,7 +445,7 @@ void Dbl::end() {
 
 void Dbl::run() {
     e_.run.rc(rc::CurrentComponent) = static_cast<float>(ct::kDoubleTshComponent);
-    type_ = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+    type_ = toInt(m_.M(cells::general::DoubleTubesheetType));
     tsco_ = toInt(m_.M(cells::general::TubesheetCodeSel));
     temperatures();
     properties();

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
@@ -315,7 +314,7 @@ class FixedDriver {
         cw(w::TubeDesignTempGiven) = m_.M(cells::bundle::TubeDesignTemp);
         cw(fw::FrontPlateMaterial) = m_.M(col::Material, slot::FrontSecondPlate);
         cw(fw::RearPlateMaterial) = m_.M(col::Material, slot::RearSecondPlate);
-        cw(fw::DoubleType) = m_.M(cells::kettle::DoubleTubesheetType);
+        cw(fw::DoubleType) = m_.M(cells::general::DoubleTubesheetType);
         cw(fw::DblShellTemp) = in(in::DblShellSideTemp);
         cw(fw::DblTubeTemp) = in(in::DblTubeSideTemp);
         cw(fw::Value120) = in(in::FixedTshValue1405);
@@ -382,7 +381,7 @@ class FixedDriver {
     void temaCalculation() {
         auto& out = e_.store.out;
         std::fill_n(&out(1), fxtsma::work::kWords, 0.f);
-        if (m_.M(cells::kettle::DoubleTubesheetType) == fx::kDoublePerPlate) {
+        if (m_.M(cells::general::DoubleTubesheetType) == fx::kDoublePerPlate) {
             cw(w::FrontTshMaterial) = m_.M(col::Material, slot::FrontSecondPlate);
             cw(w::RearTshMaterial) = m_.M(col::Material, slot::RearSecondPlate);
             runTema(2);
@@ -479,7 +478,7 @@ class FixedDriver {
 
     // The UHX analysis of the tubesheet in hand; false when it was not called.
     bool analyse(Args& a) {
-        const long dbl = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+        const long dbl = toInt(m_.M(cells::general::DoubleTubesheetType));
         if (!((st_.family < 2 || st_.family == fx::kFamilyEn) && dbl <= 1)) return false;
         if (st_.calls.TSUFIX) {
             st_.calls.TSUFIX(e_, a);

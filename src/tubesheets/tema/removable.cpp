@@ -12,7 +12,6 @@
 #include <span>
 #include <tuple>
 
-#include "core/assign_cells.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
@@ -294,7 +293,7 @@ void RemovableDriver::runFrontTema() {
     m_.M(ts::DoubleTemaThickness, slot::FrontTubesheet) = finite(out(rec::RequiredThk));
     const float x1 = finite(out(rec::GoverningBending));
     const float y1 = finite(out(rec::GoverningShear));
-    const long type = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+    const long type = toInt(m_.M(cells::general::DoubleTubesheetType));
     const bool together = type == 3;
     m_.M(ts::TemaBending, slot::FrontTubesheet) = together ? std::max(x1, x2) : x1;
     m_.M(ts::TemaShear, slot::FrontTubesheet) = together ? std::max(y1, y2) : y1;
@@ -479,7 +478,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
     e_.uhx.utube(utube::AmbientTemp) = tAmb_;
     if (in(in::PassLaneWidth) > 0.f) m_.M(cells::bundle::PassLaneGiven) = in(in::PassLaneWidth);
     setFlags();
-    const long dbl = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+    const long dbl = toInt(m_.M(cells::general::DoubleTubesheetType));
     perPlate_ = in(in::RearHeadType) == code::tsh::kRearIndexU && (dbl == 3 || dbl == 4);
     frontFlanges();
 

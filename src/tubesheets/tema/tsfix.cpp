@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/cells/side.h"
+#include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -186,7 +187,7 @@ void Stat::copies() {
     out(rec::TshOD) = work(wk::TshOD);
     out(rec::ExtensionG) = work(wk::ExtensionGasketDiameter);
     out(rec::PackingArea) = 0.f;
-    s_.doubleType = toInt(m_.M(cells::kettle::DoubleTubesheetType));
+    s_.doubleType = toInt(m_.M(cells::general::DoubleTubesheetType));
     s_.configuration = toInt(work(wk::Configuration));
     s_.substitutions = 0;
     // A plate of a double tubesheet carries its own side's pressure (both under type 3).

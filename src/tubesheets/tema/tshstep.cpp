@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -722,7 +721,7 @@ void tubesheetStep(Engine& e, std::int64_t& feedback, const TshDrivers& d) {
     st.edgeD = {0.f, 0.f};
     st.tema = st.ruvoz = st.rounded = st.code = st.givenNet = {0.f, 0.f};
     st.netRequired = st.temaTotal = st.thk = {0.f, 0.f};
-    const float dbl = m.M(cells::kettle::DoubleTubesheetType);
+    const float dbl = m.M(cells::general::DoubleTubesheetType);
     st.doubleTsh = dbl >= 2.f && dbl <= 4.f;
     st.fixed[0] = m.M(ts::CheckOnlyThickness, slot::FrontTshValues) > 0.f;
     st.fixed[1] = m.M(ts::CheckOnlyThickness, slot::RearTshValues) > 0.f;

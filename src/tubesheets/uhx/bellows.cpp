@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side.h"

@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"

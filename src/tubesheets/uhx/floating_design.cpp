@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
+#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/master.h"

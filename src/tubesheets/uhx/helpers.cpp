@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"

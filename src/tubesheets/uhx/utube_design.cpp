@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
@@ -283,7 +282,7 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
     const std::string plate2 = materialName(e, d(OuterMaterial), 60);
     const std::string element = materialName(e, d(JoinMaterial), 60);
 
-    const float type = m.M(cells::kettle::DoubleTubesheetType);
+    const float type = m.M(cells::general::DoubleTubesheetType);
     const bool ring = type == static_cast<float>(code::tsh::kDblRing);
     const bool shell = type == static_cast<float>(code::tsh::kDblShell);
     const bool separate = type == static_cast<float>(code::tsh::kDblSeparate);

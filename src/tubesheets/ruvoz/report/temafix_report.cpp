@@ -10,8 +10,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/assign_cells.h"
 #include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "core/cells/expjoint.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -433,7 +433,7 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     const CompRecord& r = e.store.in;
     const auto& mc = e.master;
     const TshAuxCom& aux = e.tubesheets.aux;
-    const float dblType = mc.M(cells::kettle::DoubleTubesheetType);
+    const float dblType = mc.M(cells::general::DoubleTubesheetType);
     const bool separatePlates = dblType == 4.f;
     const float gasket = r(w::GasketDiameter);
     const float ratio = gasket > 0.f ? r(w::TshOD) / gasket : 0.f;

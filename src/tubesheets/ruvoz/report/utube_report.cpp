@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
-#include "core/assign_cells.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
