@@ -38,6 +38,7 @@
 #include "core/words.h"
 #include "core/cells/kettle.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
@@ -155,7 +156,7 @@ void BundleStep::defaults() {
     }
     const long rear = toInt(m.M(cells::cylinder::RearHeadType));
     s.rearType = rear;
-    s.temaClass = toInt(m.M(cells::general::TemaClass));
+    s.temaClass = toInt(m.M(cells::general::TshMethodSel));
     s.wide = m.M(cells::general::SideOption) > 1.f || s.temaClass == kClassR ? 1 : 0;
     s.gw = m.M(cells::gasket::FloatGasketWidth);
     const bool floating = kind() >= code::real(code::ExchangerKind::FloatingHead);
@@ -180,7 +181,7 @@ void BundleStep::uBends() {
     const float od = m_.M(cells::bundle::TubeOD);
     dMin_ = m_.M(bdl::MinBendDiameterGiven) > 0.f ? m_.M(bdl::MinBendDiameterGiven)
                                                   : kBendDiameterTubes * od;
-    if (!(in(in::RearHeadType) == kUTubeIndex && toInt(m_.M(cells::general::TemaClass)) <= kClassR))
+    if (!(in(in::RearHeadType) == kUTubeIndex && toInt(m_.M(cells::general::TshMethodSel)) <= kClassR))
         return;
     const float c = m_.M(cells::bundle::Value43_16);
     const bool en = code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
@@ -335,7 +336,7 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
     a.unitSystem = rc(rc::UnitSystem);
     a.shellTypeNo = static_cast<float>(toInt(m_.M(cells::cylinder::ShellType) / 10.f));
     a.rearHeadNo = m_.M(cells::cylinder::RearHeadType) / 10.f;
-    a.temaClass = m_.M(cells::general::TemaClass);
+    a.temaClass = m_.M(cells::general::TshMethodSel);
     a.shellID = m_.M(col::ID, slot::Shell);
     b_.otlDiam = otl_;
     a.otlDiam = otl_;
@@ -524,7 +525,7 @@ PlateArgs longBaffleArgs(Engine& e) {
     float temperature = 0.f;
     PROP(e, propcode::GeneralData, material, temperature, 0.f, 0.f);
     std::int64_t cls = toInt(e.materials.matProp.word(matword::PropClass));
-    const long tema = toInt(m.M(cells::general::TemaClass));
+    const long tema = toInt(m.M(cells::general::TshMethodSel));
     float t = (cls >= kFirstAlloyClass ? kLongBaffleAlloyIn : kLongBaffleIn) * F;
     if (tema == kClassR) t = kLongBaffleIn * F;
     t = ROUG(e, t, 1.f, material);

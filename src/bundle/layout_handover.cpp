@@ -17,7 +17,7 @@
 #include "core/slots.h"
 #include "core/summary_cells.h"
 #include "core/words.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "run/messages.h"
@@ -111,7 +111,7 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.option1171 = positiveWhole(in.cell(in::LayoutOption1171));
     d.option1172 = positiveWhole(in.cell(in::LayoutOption1172));
     d.option1173 = positiveWhole(in.cell(in::LayoutOption1173));
-    d.temaClass = toInt(m.M(cells::general::TemaClass));
+    d.temaClass = toInt(m.M(cells::general::TshMethodSel));
     d.frontType = toInt(in.cell(in::FrontHeadType));
     d.rearType = toInt(in.cell(in::RearHeadType));
     d.shellWall = m.M(cells::cylinder::ShellThickness);

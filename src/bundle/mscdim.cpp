@@ -31,7 +31,7 @@
 #include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -253,7 +253,7 @@ class VesselDimensions {
         args.F = perInch();
         args.thickness = t(plates);
         args.designCode = e_.run.rc(rc::DesignCodeCopy);
-        args.temaClass = toInt(m_.M(cells::general::TemaClass));
+        args.temaClass = toInt(m_.M(cells::general::TshMethodSel));
         args.slot = plates;
         args.c = std::max(in(in::PlateCorrosion), 0.f);
         args.p = p;
@@ -408,7 +408,7 @@ class VesselDimensions {
     // The partition groove must take the plate with its clearance.
     void groove() {
         if (!(mat(kFrontPlates) > 0.f)) return;
-        const bool classR = code::is(m_.M(cells::general::TemaClass), code::TemaClass::R);
+        const bool classR = code::is(m_.M(cells::general::TshMethodSel), code::TemaClass::R);
         const float clearance =
             (classR ? kGrooveClearanceClassRIn : kGrooveClearanceIn) * perInch();
         const float width = m_.M(bdl::PartitionGrooveWidth);

@@ -18,7 +18,7 @@
 #include "core/records/partplate.h"
 #include "core/slots.h"
 #include "core/summary_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "run/compstore.h"
@@ -120,7 +120,7 @@ void PPLTHK(Engine& e, PlateArgs& a) {
 
     if (a.slot == slot::LongitudinalBaffle) {
         t = (a.matClass > 2 ? 0.125f : 0.25f) * a.F;
-        if (code::is(e.master.M(cells::general::TemaClass), code::TemaClass::R)) t = 0.25f * a.F;
+        if (code::is(e.master.M(cells::general::TshMethodSel), code::TemaClass::R)) t = 0.25f * a.F;
         t = ROUG(e, t, 1.f, e.master.M(cells::bundle::LongBaffleMaterial));
         rec(pp::LongBaffleDefault) = t;
     }

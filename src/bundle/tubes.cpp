@@ -13,7 +13,7 @@
 #include "bundle/steps.h"
 #include "components/designs.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

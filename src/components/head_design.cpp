@@ -15,6 +15,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
@@ -174,7 +175,7 @@ void designPass(Head& h) {
         E = h.e.master.M(cells::kettle::ReducerGivenEfficiency, c);
     // 4.6 TEMA class and the plate under-tolerance.
     const float tema = isDome(c) ? static_cast<float>(code::value(code::TemaClass::None))
-                                 : h.e.master.M(cells::general::TemaClass);
+                                 : h.e.master.M(cells::general::TshMethodSel);
     const bool shellTol = h.noBundle() || c == slot::ShellCover || c == slot::KettleReducer ||
                           c == slot::KettleCylinder;
     h.rec(headrec::UnderTolerance) = h.e.master.M(

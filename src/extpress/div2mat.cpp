@@ -13,6 +13,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"

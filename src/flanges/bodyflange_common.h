@@ -4,7 +4,6 @@
 // ambient temperature.
 
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -21,6 +21,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -645,7 +646,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
     const long frontOrRear = cylinder;  // 2 front, 3 rear (before a head takes its place)
 
     w(cw::DesignCode) = m.M(cells::general::DesignCodeSpec);
-    w(cw::ClassSelector) = m.M(cells::general::TemaClass);
+    w(cw::ClassSelector) = m.M(cells::general::TshMethodSel);
     if (w(cw::DesignCode) == 3.f)
         for (std::size_t i = 0; i < fl::JointCode3Cells.size(); ++i)
             w(cw::Code3First + static_cast<long>(i)) = m.M(fl::JointCode3Cells[i]);

@@ -15,6 +15,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -176,7 +177,7 @@ class JointCalc {
         j_.s31 = x_.requiredThickness1;
         if (j_.jointCase == 9 || j_.jointCase == 10) {
             float plate = std::max(x_.plate19, x_.plate20);
-            if (m_.M(cells::general::TemaClass) != 4.f) plate = std::max(plate, x_.plate21);
+            if (m_.M(cells::general::TshMethodSel) != 4.f) plate = std::max(plate, x_.plate21);
             x_.plate22 = plate;
             e_.store.out(offsetof(fj::FlangeCalcArray, plate22) / sizeof(float) + 1) = plate;
         }

@@ -17,6 +17,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
@@ -137,7 +138,7 @@ class InsideHead {
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
     bool splitRing() const { return head_ == fhin::kSplitRing; }
     float designCode() { return cell(gen::DesignCodeSpec); }
-    float temaClass() { return cell(cells::general::TemaClass); }
+    float temaClass() { return cell(cells::general::TshMethodSel); }
     float coverType() { return cell(col::TypeCode, slot::RearCover); }
     float ringForm() { return cell(fl::BackingRingForm); }
     float ringArrangement() { return splitRing() ? cell(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }

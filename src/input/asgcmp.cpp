@@ -28,7 +28,6 @@
 #include "core/rc_words.h"
 #include "core/words.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "materials/pipesize.h"

@@ -12,7 +12,7 @@
 #include "core/words.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"

@@ -14,7 +14,7 @@
 #include "core/slots.h"
 #include "core/cells/flange.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

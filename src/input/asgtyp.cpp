@@ -14,7 +14,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
 #include "core/cells/cover.h"
 #include "engine.h"
 

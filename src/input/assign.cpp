@@ -17,6 +17,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -157,7 +158,7 @@ void ASGGEN(Engine& e) {
     const float t0 = toInt(a.in(in::UnitSystem)) <= 1 ? kAmbientUs : kAmbientMetric;
     // Selectors and temperatures.
     const float method = a.in(in::TshMethod);
-    copyDefault(a.m.M(cells::general::TemaClass), method == 9.f ? 4.f : method, 1.f);
+    copyDefault(a.m.M(cells::general::TshMethodSel), method == 9.f ? 4.f : method, 1.f);
     copyDefault(a.m.M(cells::general::RadiographyOption), a.in(in::RadiographyOption), 1.f);
     a.m.M(cells::side::DesignTemp, sideS) = a.in(in::ShellSideDesignTemp);
     a.m.M(cells::side::DesignTemp, sideT) = a.in(in::TubeSideDesignTemp);

@@ -13,7 +13,6 @@
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "run/messages.h"
 

@@ -18,6 +18,7 @@
 #include "core/setup_cells.h"
 #include "core/words.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "run/messages.h"
@@ -135,7 +136,7 @@ class FlSet {
         if (in(kNoBundleInput) == 2.f && in(kRearFlagInput) == 2.f)
             m_.M(cells::cylinder::RearSideFlag) = 1.f;
         // TEMA R: a gasket that needs a side mark sets its side's flag.
-        if (m_.M(cells::general::TemaClass) != 3.f) return;
+        if (m_.M(cells::general::TshMethodSel) != 3.f) return;
         const auto pass = [&](std::array<long, 3> flanges, MasterCell flag) {
             for (long f : flanges) {
                 const float g = mat(gasketOf(f));

@@ -25,6 +25,7 @@
 #include "core/cells/tubesheet.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/cover.h"
 #include "core/cells/expjoint.h"
 #include "engine.h"
@@ -146,7 +147,7 @@ class GenSet {
     // The default corrosion allowance of the TEMA class: 1/8 in for R, 1/16 in for B and
     // C; none (the cell stays) for the other methods.
     bool classDefault(float& allowance) const {
-        const float t = M_const(cells::general::TemaClass);
+        const float t = M_const(cells::general::TshMethodSel);
         if (t > 3.f) return false;
         allowance = (t == 3.f ? 0.125f : 0.0625f) * L_;
         return true;

@@ -11,6 +11,7 @@
 #include "core/slots.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -76,9 +77,9 @@ void V_JESET(Engine& e) {
     option(MethodOption) -= 1.f;
     if (option(MethodOption) < 1.f) option(MethodOption) = 1.f;
     // Tubesheet method from the options when neither the input nor the cell gives one.
-    if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(cells::general::TemaClass) > 0.f)) {
-        if (option(MethodOption) == 1.f) m.M(cells::general::TemaClass) = 1.f;
-        if (option(MethodOption) == 2.f) m.M(cells::general::TemaClass) = 3.f;
+    if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(cells::general::TshMethodSel) > 0.f)) {
+        if (option(MethodOption) == 1.f) m.M(cells::general::TshMethodSel) = 1.f;
+        if (option(MethodOption) == 2.f) m.M(cells::general::TshMethodSel) = 3.f;
     }
     m.M(kCategoryColumn, kShellJointSlot) = option(ShellCategoryOption);
     m.M(kCategoryColumn, kTubeJointSlot) = option(TubeCategoryOption);

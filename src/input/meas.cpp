@@ -18,7 +18,6 @@
 #include "core/setup_cells.h"
 #include "core/trace.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 

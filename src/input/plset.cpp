@@ -30,6 +30,7 @@
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/cover.h"
 #include "core/cells/supports.h"
 #include "engine.h"
@@ -248,7 +249,7 @@ class PlSet {
 
     // Parts 51 to 60, supports, slots 115 to 117.
     void otherCodes() {
-        const bool method3 = m_.M(cells::general::TemaClass) == 3.f;
+        const bool method3 = m_.M(cells::general::TshMethodSel) == 3.f;
         for (long s = 51; s <= 60; ++s)
             if (m_.M(col::TypeCode, s) == 70.f) m_.M(col::TypeCode, s) = method3 ? 72.f : 71.f;
         const bool vertical = code::is(m_.M(cells::general::Orientation), code::Orientation::Vertical);
@@ -315,7 +316,7 @@ class PlSet {
         const float shellD = m_.M(cells::general::ShellIDForLater) == 0.f ? m_.M(cells::general::ShellODForLater)
                                                                 : m_.M(cells::general::ShellIDForLater);
         const float r3 = shellD / L_;
-        const float method = m_.M(cells::general::TemaClass);
+        const float method = m_.M(cells::general::TshMethodSel);
         const bool square = m_.M(cells::bundle::TubeLayoutCode) >= 3.f;
         float p = 1.25f * d;
         if (method == 2.f && r1 < 0.63f) p = 1.2f * d;  // TEMA C: 1.2 d below 5/8 in
@@ -531,7 +532,7 @@ class PlSet {
         m_.M(cells::cylinder::ShellType) = 10.f;
         m_.M(cells::bundle::TubeLayoutCode) = 0.f;
         if (!code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
-            m_.M(cells::general::TemaClass) = 4.f;
+            m_.M(cells::general::TshMethodSel) = 4.f;
         float& v = m_.M(kVacuumColumn8, kVacuumSlotShell);
         if (v < 0.f) v = 0.f;
         m_.M(kVacuumColumn8, kVacuumSlotTube) = v;

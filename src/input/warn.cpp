@@ -13,6 +13,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cells/side.h"
@@ -67,7 +68,7 @@ class Warn {
         e_.platform.host.log(1, " V_WARN - Sending warning messages");
         kind_ = m_.M(cells::general::ExchangerKind);
         noBundle_ = code::is(kind_, code::ExchangerKind::NoBundle);
-        selector_ = m_.M(cells::general::TemaClass);
+        selector_ = m_.M(cells::general::TshMethodSel);
         code_ = m_.M(cells::general::DesignCodeSpec);
         units_ = m_.M(cells::general::UnitSystem);
         nozzles();

@@ -26,7 +26,6 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "extpress/conjck.h"
 #include "nozzles/nozflange.h"

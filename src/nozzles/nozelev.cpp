@@ -31,7 +31,7 @@
 #include "core/words.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -102,7 +102,7 @@ class NozzleElevations {
         se_ = rc(rc::ElevationStep) * rc(rc::StdLengthFactor);
         if (!(se_ > 0.f)) se_ = s2_;
         kind_ = toInt(m_.M(cells::general::ExchangerKind));
-        cls_ = m_.M(cells::general::TemaClass);
+        cls_ = m_.M(cells::general::TshMethodSel);
         code3_ = toInt(rc(rc::DesignCodeCopy)) == code::value(code::DesignCode::RuvozSecond);
     }
 

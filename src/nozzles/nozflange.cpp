@@ -14,6 +14,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
@@ -134,7 +135,7 @@ class FlangePrep {
         w(cw::PressureSide1) = sidePressure();
         w(cw::TemperatureSide1) = m_.M(cells::side::DesignTemp, s_);
         w(cw::PressureArrangement) = 1.f;
-        w(cw::ClassSelector) = m_.M(cells::general::TemaClass);
+        w(cw::ClassSelector) = m_.M(cells::general::TshMethodSel);
         w(cw::Configuration) = 1.f;
         w(cw::DesignCode) = m_.M(cells::general::DesignCodeSpec);
         w(cw::Type1) = t;

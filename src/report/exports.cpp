@@ -18,7 +18,6 @@
 #include "core/rc_words.h"
 #include "core/support_export_cells.h"
 #include "core/words.h"
-#include "core/cells/general.h"
 #include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"

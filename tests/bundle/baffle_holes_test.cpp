@@ -17,7 +17,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -303,7 +303,7 @@ TEST_F(FlowArea, ClassR) {
         SCOPED_TRACE(caseTrace(tema == 3.f ? "class R" : "class B", "worked by hand"));
         fresh();
         cover(5.f, 2.f);
-        M(cells::general::TemaClass) = tema;
+        M(cells::general::TshMethodSel) = tema;
         M(cov::FloatCoverStraight) = 2.f;
         float r = 20.f;
         V_FLAREA(e(), 0.75f, 0.065f, 400.f, 0.5f, 20.f, r);

@@ -22,7 +22,7 @@
 #include "core/slots.h"
 #include "core/summary_cells.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/tubelayout_state.h"
 #include "support/case_trace.h"
@@ -110,7 +110,7 @@ void bundle8(Engine& e) {
     m.M(cells::general::ExchangerKind) = 1.f;
     m.M(cells::cylinder::ShellType) = 10.f;
     m.M(cells::cylinder::RearHeadType) = 21.f;
-    m.M(cells::general::TemaClass) = 2.f;
+    m.M(cells::general::TshMethodSel) = 2.f;
     m.M(cells::cylinder::ShellOD) = 8.625f;
     m.M(cells::cylinder::ShellThickness) = 0.3125f;
     m.M(col::ID, slot::Shell) = 8.f;

@@ -26,7 +26,7 @@
 #include "core/rc_words.h"
 #include "core/records/partplate.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -64,7 +64,7 @@ class VesselDims : public ::testing::Test {
         lib_.materials[kPlate].generalData = {{4, 51.f}, {5, 1.f}};
         lib_.materials[kPlate].values[5] = 20000.f;
         e().platform.setPropertySource(&lib_);
-        M(cells::general::TemaClass) = 2.f;  // TEMA class C
+        M(cells::general::TshMethodSel) = 2.f;  // TEMA class C
     }
     float& M(MasterCell c) { return e().master.M(c); }
     float& M(long col, long s) { return e().master.M(col, s); }
@@ -492,7 +492,7 @@ TEST_F(VesselDims, PartitionGroove) {
         M(col::Material, 44) = 1109.f;
         M(col::Thickness, 44) = 0.375f;
         M(bdl::PartitionGrooveWidth) = c.width;
-        M(cells::general::TemaClass) = c.temaClass;
+        M(cells::general::TshMethodSel) = c.temaClass;
         in(in::RibEffectiveWidth) = c.plateGiven;
         const std::string lines = run();
         EXPECT_EQ(test::posted(e(), code::msgno::GrooveTooNarrow, 44), c.posted) << lines;
@@ -596,7 +596,7 @@ TEST(VesselDimsBank, AlloyChannelTakesTheStainlessPlate) {
     test::setUsAsmeRun(e);
     e.run.rc(rc::CurrencyIndex) = 1.f;
     MasterArray& m = e.master;
-    m.M(cells::general::TemaClass) = 2.f;
+    m.M(cells::general::TshMethodSel) = 2.f;
     m.M(col::Material, slot::FrontCylinder) = 1501.f;
     m.M(col::OD, slot::FrontCylinder) = 24.f;
     m.M(col::Thickness, slot::FrontCylinder) = 0.5f;

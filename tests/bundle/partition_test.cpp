@@ -13,7 +13,7 @@
 #include "core/records/partplate.h"
 #include "core/slots.h"
 #include "core/summary_cells.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -189,7 +189,7 @@ TEST_F(Partition, LongitudinalBaffleStart) {
     for (const auto& c : kLongBaffles) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
         fresh();
-        e().master.M(cells::general::TemaClass) = c.cellClass;
+        e().master.M(cells::general::TshMethodSel) = c.cellClass;
         PlateArgs a = plate(1.f, 0.5f);
         a.slot = slot::LongitudinalBaffle;
         a.matClass = c.matClass;

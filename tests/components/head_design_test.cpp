@@ -15,7 +15,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
@@ -80,7 +80,7 @@ class Hdcomp : public ::testing::Test {
         e.run.rc(rc::TubeSideDesignPressure) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::ShellSide) = 100.f;
         e.master.M(cells::side::DesignTemp, slot::TubeSide) = 100.f;
-        e.master.M(cells::general::TemaClass) = 4.f;
+        e.master.M(cells::general::TshMethodSel) = 4.f;
         e.run.rc(rc::CurrentComponent) = 0.f;
     }
     // Cover `c` of type `type`, outside diameter D, thickness t (0: designed).

@@ -18,7 +18,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
@@ -150,7 +150,7 @@ TEST_F(InsideFloatingHead, RingThicknessByRule) {
         e().beginRun();
         SetUp();
         M(cells::flange::BackingRingForm) = 2.f;
-        M(cells::general::TemaClass) = c.tema;
+        M(cells::general::TshMethodSel) = c.tema;
         input(in::BackingRingThicknessRule) = c.rule;
         SCOPED_TRACE("rule " + std::to_string(c.rule));
         for (int pass = 1; pass <= 2; ++pass) {  // the value holds in every pass

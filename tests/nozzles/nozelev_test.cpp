@@ -25,7 +25,7 @@
 #include "core/support_export_cells.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
@@ -54,7 +54,7 @@ struct Bench {
         e.run.rc(rc::DesignCodeCopy) = 1.f;
         M(cells::general::DesignCodeSpec) = 1.f;
         M(cells::general::ExchangerKind) = 1.f;
-        M(cells::general::TemaClass) = 1.f;
+        M(cells::general::TshMethodSel) = 1.f;
         M(col::OD, slot::Shell) = 40.f;
     }
     float& M(long c, long s) { return e.master.M(c, s); }
@@ -120,7 +120,7 @@ TEST(NozzleElevations, StackOfOneNozzle) {
         b.M(col::OD, c.host) = c.hostOD;
         b.M(c.side == kShellSide ? cells::side::NozzleSideValue1806 : cells::side::NozzleSideValue1826) =
             c.option;
-        b.M(cells::general::TemaClass) = c.cls;
+        b.M(cells::general::TshMethodSel) = c.cls;
         b.e.run.rc(rc::StdNozzleProjection) = c.word153;
         b.M(col::Thickness, slot::NozzlePad(1)) = c.pad;
         b.M(nz::PadWeld, slot::NozzlePad(1)) = c.weld;
@@ -150,7 +150,7 @@ TEST(NozzleElevations, ConnectionSlotOfEachSide) {
     EXPECT_EQ(b.M(col::TypeCode, slot::SideConnections(kShellSide)), 0.f);
     // Class R: type 72 and a first size of 3/4 in.
     Bench r;
-    r.M(cells::general::TemaClass) = 3.f;
+    r.M(cells::general::TshMethodSel) = 3.f;
     r.nozzle(1, 3.f, slot::Shell);
     r.run();
     EXPECT_EQ(r.M(col::TypeCode, slot::SideConnections(kShellSide)), 72.f);

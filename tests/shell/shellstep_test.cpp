@@ -13,7 +13,6 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/cylrec.h"

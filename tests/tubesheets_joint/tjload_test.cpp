@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -13,7 +13,7 @@
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/fakes/fake_host.h"
@@ -142,7 +142,7 @@ TEST_F(RuvozFixed, UntubedLaneAndEffectivePitch) {
     };
     for (const Case& c : cases) {
         e().input.cell(in::TubePasses) = c.passes;
-        e().master.M(cells::general::TemaClass) = c.method;
+        e().master.M(cells::general::TshMethodSel) = c.method;
         e().master.M(bu::PassLaneWidth) = c.given;
         evaluate(26.f);
         EXPECT_NEAR(B(rb::LaneWidth), c.wantLane, 1e-4f) << c.why;

@@ -14,7 +14,7 @@
 #include "core/records/tshaux.h"
 #include "core/tuberecord.h"
 #include "core/cells/kettle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/bundle.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"

@@ -15,7 +15,7 @@
 #include "core/records/dbltsh.h"
 #include "core/records/tshaux.h"
 #include "core/cells/kettle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 

@@ -14,7 +14,7 @@
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/tsfix.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "tsh_run.h"
@@ -72,7 +72,7 @@ class FxDriver : public TshRun {
         rc(rc::TubeSideCombinedPressure) = 200.f;
         e().master.M(cells::general::DesignCodeSpec) = 1.f;
         e().master.M(cells::general::ExchangerKind) = 1.f;
-        e().master.M(cells::general::TemaClass) = 2.f;
+        e().master.M(cells::general::TshMethodSel) = 2.f;
         M(col::OD, slot::Shell) = 40.f;
         M(col::Thickness, slot::Shell) = 0.5f;
         M(col::Material, slot::Shell) = kMat;

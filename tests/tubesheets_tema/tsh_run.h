@@ -18,7 +18,7 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
@@ -63,7 +63,7 @@ class TshRun : public ::testing::Test {
         e().master.M(cells::general::ExchangerKind) = 1.f;
         e().master.M(cells::general::DesignCodeSpec) = 1.f;
         e().master.M(cells::general::TubesheetCodeSel) = 0.f;
-        e().master.M(cells::general::TemaClass) = 3.f;
+        e().master.M(cells::general::TshMethodSel) = 3.f;
         for (long s : {slot::FrontTubesheet, slot::RearTubesheet}) {
             M(col::TypeCode, s) = 2.f;
             M(col::OD, s) = si ? 1016.f : 40.f;

@@ -10,7 +10,7 @@
 #include "core/records/tshreport.h"
 #include "core/cells/kettle.h"
 #include "core/cells/tubesheet.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "tsh_run.h"
 
 namespace kalvo::test {
@@ -75,7 +75,7 @@ TEST_F(TshRun, MethodSelectorsPickTheNetThickness) {
         SCOPED_TRACE(c.why);
         baseUnit();
         e().master.M(cells::general::TubesheetCodeSel) = c.sel;
-        e().master.M(cells::general::TemaClass) = c.cls;
+        e().master.M(cells::general::TshMethodSel) = c.cls;
         step(fakes(c.tema, c.code));
         EXPECT_NEAR(M(4, 11), c.expected, 1e-5f);
     }

@@ -11,7 +11,7 @@
 
 #include "core/records/tshstat.h"
 #include "core/cells/kettle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 

@@ -5,7 +5,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "tsh_run.h"
 #include "tubesheets/tema/tshrules.h"
 
@@ -40,7 +40,7 @@ TEST_F(TshRun, MethodChoice) {
         e().master.M(cells::general::ExchangerKind) = c.kind;
         e().master.M(cells::general::DesignCodeSpec) = c.code;
         e().master.M(cells::general::TubesheetCodeSel) = c.sel;
-        e().master.M(cells::general::TemaClass) = c.cls;
+        e().master.M(cells::general::TshMethodSel) = c.cls;
         in(in::RearHeadType) = c.rearIndex;
         step(fakes(1.2f, 1.0f));
         EXPECT_EQ(calls.fx, c.fx);
@@ -67,7 +67,7 @@ TEST_F(TshRun, NoStaleTemaThicknessForTheRuvozDriver) {
     auto uTubeCode2 = [&] {
         e().master.M(cells::general::ExchangerKind) = 2.f;
         e().master.M(cells::general::DesignCodeSpec) = 2.f;
-        e().master.M(cells::general::TemaClass) = 4.f;
+        e().master.M(cells::general::TshMethodSel) = 4.f;
     };
     // An earlier job: the base case with TEMA 1.2.
     baseUnit();

@@ -29,7 +29,7 @@
 #include "core/records/uhxalt.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

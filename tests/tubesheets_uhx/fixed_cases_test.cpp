@@ -18,7 +18,6 @@
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/cells/supports.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"

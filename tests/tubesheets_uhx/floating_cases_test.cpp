@@ -13,7 +13,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
@@ -325,7 +325,7 @@ TEST_F(FloatingCases, PassLaneWidth) {
     };
     for (const Case& c : cases) {
         m(cells::side::TubeSidePasses) = c.passes;
-        m(cells::general::TemaClass) = c.selector;
+        m(cells::general::TshMethodSel) = c.selector;
         m(cells::bundle::PassLaneWidth) = c.laneCell;
         m(cells::bundle::TubeOD) = c.dt, m(cells::bundle::TubePitch) = c.p;
         ASSERT_TRUE(start()) << c.why;

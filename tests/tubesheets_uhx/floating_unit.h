@@ -14,7 +14,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/uhxflt.h"

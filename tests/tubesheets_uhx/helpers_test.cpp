@@ -16,7 +16,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/case_trace.h"

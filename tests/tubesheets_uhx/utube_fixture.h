@@ -16,7 +16,6 @@
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"

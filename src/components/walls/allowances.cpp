@@ -8,7 +8,6 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"

@@ -2,8 +2,6 @@
 // Master cells of the tube bundle: the tubes (slot 38), the tube projections (37), the
 // baffles (39) and the tube allowances (43).
 
-#include <array>
-#include "core/cells/copies.h"
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -243,19 +241,4 @@ inline constexpr MasterCell Slot37Material{2, 37};  // (37, 2): material from in
 inline constexpr MasterCell ImpingementMaterial{2, 43};  // (43, 2)
 inline constexpr MasterCell Value43_16{16, 43};  // (43, 16); meaning not given
 inline constexpr MasterCell TubeExtraArea{10, 38};  // (38, 10)
-}  // namespace kalvo::cells::bundle
-
-namespace kalvo::cells::bundle {
-// The bundle step's single copies, in their order.
-inline constexpr std::array<CellFromInput, 16> kBundleCopies = {{
-    {1154, {6, 38}}, {1158, {13, 38}}, {22, {12, 38}}, {1159, {14, 38}}, {1176, {2, 37}},
-    {1183, {2, 40}}, {1184, {3, 40}}, {1185, {5, 40}}, {1185, {6, 40}}, {1186, {8, 40}},
-    {1187, {7, 40}}, {1188, {9, 40}}, {1191, {2, 41}}, {1192, {3, 41}}, {1193, {4, 41}},
-    {1194, {6, 41}}}};
-// Baffle count and spacings, then the baffle diameter, thickness and the tube joint option.
-inline constexpr std::array<CellFromInput, 6> kBaffleCopies = {{
-    {1228, {5, 39}}, {1231, {10, 39}}, {1231, {24, 39}}, {1232, {23, 39}}, {1233, {11, 39}},
-    {1233, {25, 39}}}};
-inline constexpr std::array<CellFromInput, 3> kBaffleDimensionCopies = {{
-    {1250, {3, 39}}, {1249, {4, 39}}, {1017, {15, 40}}}};
 }  // namespace kalvo::cells::bundle

@@ -1,8 +1,6 @@
 #pragma once
 // Master cells of the expansion joint (slots 46, 117, 119 and 120).
 
-#include <array>
-#include "core/cells/copies.h"
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -103,23 +101,4 @@ inline constexpr MasterCell ExpJointBaseType{15, 116};  // (116, 15): the base t
                                                         //   assigned; the bellows steps read the same
                                                         //   cell as BellowsFormSelector
 inline constexpr MasterCell JacketNozzleType{1, 115};  // (115, 1): 96 or 97
-}  // namespace kalvo::cells::expjoint
-
-namespace kalvo::cells::expjoint {
-// The copies of the expansion joint or jacket (slot 117) and its companion slots 113 to 121.
-inline constexpr std::array<CellFromInput, 17> kExpJointCopies = {{
-    {1380, {15, 120}}, {1382, {6, 117}}, {1383, {11, 117}, true}, {1398, {10, 117}, true},
-    {1384, {5, 130}}, {1385, {3, 117}}, {1387, {9, 117}}, {1388, {12, 118}},
-    {1389, {13, 118}}, {1390, {8, 117}}, {1391, {4, 117}}, {1392, {10, 118}},
-    {1393, {11, 118}}, {1394, {14, 117}}, {1395, {14, 121}}, {1395, {15, 118}},
-    {1396, {8, 118}}}};
-inline constexpr std::array<CellFromInput, 3> kExpJointLateCopies = {{
-    {1380, {15, 120}}, {1399, {14, 119}}, {1400, {14, 120}}}};
-// The jacket thickness pairs of a slot-115 type 96 or 97, each only when positive.
-inline constexpr std::array<CellFromInput, 4> kJacketPairCopies = {{
-    {2838, {15, 113}, true}, {2839, {15, 114}, true}, {2835, {14, 113}, true},
-    {2836, {14, 114}, true}}};
-inline constexpr std::array<CellFromInput, 7> kExpJointEndCopies = {{
-    {1412, {21, 117}}, {1413, {22, 117}}, {1414, {23, 117}}, {1488, {24, 117}},
-    {1489, {25, 117}}, {1490, {26, 117}}, {199, {31, 117}}}};
 }  // namespace kalvo::cells::expjoint

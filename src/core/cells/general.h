@@ -9,11 +9,6 @@
 
 namespace kalvo::cells::general {
 
-inline constexpr MasterCell TubesheetDesignTemp{1, 129};        // cell 129: tubesheet design
-                                                                //   temperature
-inline constexpr MasterCell TubesheetMeanMetalTemp{1, 130};       // cell 130: first fall-back of
-                                                                //   the tube joint temperature
-                                                                //   (then cell 129)
 inline constexpr MasterCell ProgramCode{1, slot::ProgramCode};  // cell 134: program code,
                                                                 //   hand-over mode 1
 inline constexpr MasterCell RearReferenceLength{6, 13};         // cell 1013: rear reference length
@@ -102,12 +97,10 @@ inline constexpr MasterCell KettleReducerLength{6, 126};  // cell 1026: axial le
 }  // namespace kalvo::cells::general
 
 namespace kalvo::cells::general {
-inline constexpr MasterCell TemaClass{2, 123};  // (123, 2): code 1 to 4
 inline constexpr MasterCell SideOption{3, 123};  // (123, 3)
 inline constexpr MasterCell EmptyWeight{5, 123};  // (123, 5)
 inline constexpr MasterCell FullWeight{6, 123};  // (123, 6)
 inline constexpr MasterCell BundleWeight{7, 123};  // (123, 7)
-inline constexpr MasterCell TubesheetCodeSel{14, 123};  // (123, 14)
 inline constexpr MasterCell MaterialStandard{12, 122};  // (122, 12)
 inline constexpr MasterCell DefaultSpecificWeight{30, 128};  // (128, 30)
 inline constexpr MasterCell ShellODForLater{9, 123};  // (123, 9): the shell outside diameter for
@@ -127,6 +120,4 @@ namespace kalvo::cells::general {
 inline constexpr MasterCell TubeSideMeanDensity{16, 127};  // (127, 16)
 inline constexpr MasterCell WaterDensity{30, 127};  // (127, 30)
 inline constexpr MasterCell ShellSideMeanDensity{16, 126};  // (126, 16)
-inline constexpr MasterCell DoubleTubesheetType{14, 126};  // (126, 14)
-inline constexpr MasterCell TubesheetVacuumTemp{22, 126};  // (126, 22)
 }  // namespace kalvo::cells::general

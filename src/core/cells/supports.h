@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/cells/copies.h"
 #include "core/master.h"
 #include "core/slots.h"
 
@@ -153,18 +152,4 @@ namespace kalvo::cells::supports {
 // the first entry on the component, then of the second.
 inline constexpr long LugFirstCode = 8, LugFirstValue = 9, LugSecondCode = 10,
                       LugSecondValue = 11;
-// A standard saddle row: the cell of each word 2 to 10 of the row; word 5, the number of
-// gussets, is a count and is not scaled.
-inline constexpr std::array<MasterCell, 9> kSaddleRowCells = {{{4, 47}, {3, 121}, {5, 121},
-    {7, 121}, {8, 121}, {9, 121}, {6, 121}, {4, 121}, {15, 6}}};
-inline constexpr long kSaddleRowCountWord = 5;
-// Fills of the horizontal branch where the cell is not positive, in their order.
-inline constexpr std::array<CellFromInput, 11> kSaddleFills = {{
-    {1327, {3, 121}}, {1328, {5, 121}}, {1329, {4, 47}}, {1334, {7, 121}}, {1335, {8, 121}},
-    {1338, {9, 121}}, {1340, {6, 121}}, {1342, {4, 121}}, {1344, {3, 121}}, {1345, {5, 121}},
-    {1346, {15, 6}}}};
-// Fills of the vertical branch where the cell is not positive.
-inline constexpr std::array<CellFromInputs, 6> kLegFills = {{{{3, 121}, 1419, 1327},
-    {{5, 121}, 1420, 1328}, {{7, 121}, 1422, 1334}, {{8, 121}, 1421, 1335},
-    {{9, 121}, 1423, 1338}, {{6, 121}, 1424, 1340}}};
 }  // namespace kalvo::cells::supports

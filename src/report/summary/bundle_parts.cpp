@@ -23,7 +23,7 @@
 #include "core/cells/tubesheet.h"
 #include "core/cells/bundle.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/supports.h"
 #include "engine.h"

@@ -21,7 +21,6 @@
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"

@@ -22,6 +22,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/side.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/flange.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/supports.h"
@@ -205,7 +206,7 @@ std::string temaDesignation(Engine& e) {
 
     char shell = letter(kShellLetters, s);
     if (S == kShellV) shell = 'V';
-    const char tema = letter(kClassLetters, toInt(e.master.M(cells::general::TemaClass)));
+    const char tema = letter(kClassLetters, toInt(e.master.M(cells::general::TshMethodSel)));
 
     const float D = roundHalfDown(e.master.M(cells::cylinder::ShellOD) - 2.f * e.master.M(cells::cylinder::ShellThickness));
     const float tubeLength = e.master.M(cells::bundle::TubeLength);
@@ -275,7 +276,7 @@ void RESDES(Engine& e) {
                        static_cast<std::int32_t>(divClass + kDivClassSpecOffset));
     WriteResultReal(e, "DesignMatStd", standard);
     WriteResultReal(e, "CodeYear", year);
-    if (toInt(e.master.M(cells::general::TemaClass)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
+    if (toInt(e.master.M(cells::general::TshMethodSel)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
     if (e.input.cell(in::Api660) == static_cast<float>(kApi660))
         WriteResultInt(e, "DesignAPI660Spec", kApi660Spec);
     for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, e.master.M(k.cell));

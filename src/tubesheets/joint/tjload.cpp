@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

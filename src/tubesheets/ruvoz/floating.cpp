@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -401,7 +401,7 @@ void Floating::oneCase(long k) {
     if (ul <= 0.f) {
         ul = pattern <= 2.f ? 0.866f * p : p;
         if (n > 1.f)
-            ul = (e_.master.M(cells::general::TemaClass) == 3.f ? 0.75f : 0.625f) *
+            ul = (e_.master.M(cells::general::TshMethodSel) == 3.f ? 0.75f : 0.625f) *
                      rc(rc::LengthUnitsPerInch) +
                  dt;
     }

@@ -22,7 +22,7 @@
 #include "core/records/ruvozut.h"
 #include "core/setup_cells.h"
 #include "core/words.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -203,7 +203,7 @@ void UTube::bundle() {
     if (!(lane > 0.f)) {
         lane = pattern_ >= kSquarePattern ? p : 0.866f * p;
         if (passes > 1.f) {
-            const float f = m_.M(cells::general::TemaClass) == 3.f ? 0.75f : 0.625f;
+            const float f = m_.M(cells::general::TshMethodSel) == 3.f ? 0.75f : 0.625f;
             lane = f * e_.run.rc(rc::LengthUnitsPerInch) + dt;
         }
     }

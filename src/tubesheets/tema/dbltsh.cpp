@@ -26,7 +26,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

@@ -13,6 +13,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
@@ -207,7 +208,7 @@ class FixedDriver {
         cw(w::ShellPressure) = pCalc > 0.f ? pCalc : rc(rc::ShellSideCombinedPressure);
         cw(w::ShellTemperature) = m_.M(cells::side::ShellSideDesignTemp);
         cw(w::ShellMaterial) = m_.M(col::Material, slot::Shell);
-        cw(w::TemaClass) = m_.M(cells::general::TemaClass);
+        cw(w::TemaClass) = m_.M(cells::general::TshMethodSel);
         cw(w::TubeCorrosion) =
             m_.M(cyl::CladdingThickness, slot::FrontHeadCylinder) > 0.f
                 ? 0.f
@@ -359,7 +360,7 @@ class FixedDriver {
         }
         jointCorrosion_ = m_.M(cells::side::ExpJointCorrosion);
         if (jointCorrosion_ == -1.f)
-            CORO(e_, m_.M(cells::general::TemaClass), jointMaterial_, jointCorrosion_);
+            CORO(e_, m_.M(cells::general::TshMethodSel), jointMaterial_, jointCorrosion_);
         if (ejMat <= 0.f && jointMaterial_ > 0.f) ejMat = jointMaterial_;
         cw(fw::JointMaterial) = jointMaterial_;
         cw(fw::JointMaterialAgain) = jointMaterial_;
@@ -561,7 +562,7 @@ class FixedDriver {
         A(21) = m_.M(cells::side::ShellSideDesignTemp);
         A(22) = m_.M(cells::side::TubeSideDesignTemp);
         A(23) = m_.M(cells::side::TubeSidePasses);
-        A(24) = m_.M(cells::general::TemaClass);
+        A(24) = m_.M(cells::general::TshMethodSel);
         A(25) = 1.f;
         A(26) = given;
         for (int n = 0; n < 5; ++n) A(27 + n) = st_.v[static_cast<std::size_t>(n)];

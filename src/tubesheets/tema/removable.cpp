@@ -18,7 +18,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
@@ -224,7 +224,7 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     clearWork();
     const bool front = side == 1;
     const float rearType = typeCode(slot::RearHeadCylinder);
-    work(wk::TemaClass) = m_.M(cells::general::TemaClass);
+    work(wk::TemaClass) = m_.M(cells::general::TshMethodSel);
     work(wk::Material) = m_.M(col::Material, front ? slot::FrontTubesheet : slot::RearTubesheet);
     work(wk::TubeOD) = m_.M(cells::bundle::TubeOD);
     work(wk::ShellIntegral) = shellIntegral_ ? 1.f : 0.f;
@@ -392,7 +392,7 @@ bool RemovableDriver::uTube(float givenThk, float frontTema, float& frontCode) {
     const float tubeT = m_.M(cells::bundle::TubeDesignTemp);
     a(utarg::TubeTemp) = tubeT > 0.f ? tubeT : std::max(tsd, ttd);
     a(utarg::TubePasses) = m_.M(sd::TubePasses, slot::TubeSide);
-    a(25) = m_.M(cells::general::TemaClass);
+    a(25) = m_.M(cells::general::TshMethodSel);
     a(utarg::ResultSwitch) = 0.f;
     a(utarg::GivenThickness) = givenThk > 0.f ? givenThk : 0.f;
     a(utarg::Result) = 0.f;

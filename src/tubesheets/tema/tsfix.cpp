@@ -24,7 +24,7 @@
 #include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
 #include "extpress/charts.h"
@@ -344,7 +344,7 @@ bool FixedTubesheets::setUp() {
     put(r::TshMetalTemp, tshMetal_);
     put(r::TubeDesignTemp, tubeDesignT_);
     codeOnly_ = m_.M(cells::general::TubesheetCodeSel) == kCodeOnly;
-    messageSwitch_ = codeOnly_ || m_.M(cells::general::TemaClass) == kClassNone;
+    messageSwitch_ = codeOnly_ || m_.M(cells::general::TshMethodSel) == kClassNone;
     jointStart();
     return true;
 }

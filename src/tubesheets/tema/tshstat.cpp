@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -13,7 +13,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
@@ -300,7 +300,7 @@ Selectors selectors(const Engine& e) {
     s.kind = (kind >= 0.f && kind < 100.f) ? static_cast<long>(kind) : 0;
     s.code = (dc >= 0.f && dc < 100.f) ? static_cast<long>(dc) : 0;
     s.sel = m.M(cells::general::TubesheetCodeSel);
-    s.cls = m.M(cells::general::TemaClass);
+    s.cls = m.M(cells::general::TshMethodSel);
     return s;
 }
 

@@ -20,7 +20,7 @@
 #include "core/setup_cells.h"
 #include "core/words.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"
@@ -143,7 +143,7 @@ bool Cases::passStart() {
         if (m_.M(cells::bundle::TubeLayoutCode) <= static_cast<float>(kTriangularPatterns))
             UL = kTrianglePitch * p;
         if (passes > 1.f)
-            UL = (toInt(m_.M(cells::general::TemaClass)) == kMethodSelector3 ? kLaneFactorClass3
+            UL = (toInt(m_.M(cells::general::TshMethodSel)) == kMethodSelector3 ? kLaneFactorClass3
                                                                        : kLaneFactor) *
                      rcw(rc::LengthUnitsPerInch) +
                  dt;

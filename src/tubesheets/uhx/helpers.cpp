@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"

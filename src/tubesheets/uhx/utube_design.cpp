@@ -19,7 +19,7 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"

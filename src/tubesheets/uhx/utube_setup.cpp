@@ -23,7 +23,6 @@
 #include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"

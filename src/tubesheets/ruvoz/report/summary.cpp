@@ -22,7 +22,7 @@
 #include "core/slots.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"

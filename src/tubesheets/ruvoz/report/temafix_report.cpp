@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
-#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/expjoint.h"
 #include "core/master.h"
 #include "core/rc_words.h"
