@@ -102,13 +102,8 @@ class ReportTest : public ::testing::Test {
     Engine& e() { return *tree_.e; }
     // Every page shown has a field marker for each field of its value line.
     void expectEveryField() {
-        std::size_t n = 0;
-        for (const auto& key : log_.seq) {
-            if (key.size() != 8) continue;
-            EXPECT_EQ(markerCount(e(), key), static_cast<int>(fields(log_.lines[n++]).size()))
-                << key;
-        }
-        EXPECT_GT(n, 0u);
+        expectMarkersMatchFields(e(), log_.seq, log_.lines);
+        EXPECT_FALSE(log_.lines.empty());
     }
 
     RunTree tree_;

@@ -1,9 +1,8 @@
 #pragma once
 // The page layer of the saddle report tests: it keeps the pages shown ("|" for a page
 // break) with their value and second lines and answers each page with the next scripted
-// reply; and the number of field markers of an installed page.
+// reply. The field markers of an installed page are counted by support/page_markers.h.
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"
+#include "support/page_markers.h"
 
 namespace kalvo::test {
 
@@ -46,19 +46,5 @@ struct PageLog final : PageLayer {
         return {};
     }
 };
-
-// The number of field markers of an installed page (-1 when the page cannot be read).
-inline int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
 
 }  // namespace kalvo::test
