@@ -522,7 +522,7 @@ class PlSet {
         if (const long k = codeOf(input(setup::input::SupportBoltingCode48), kRows - 1); k >= 1)
             m_.M(cells::supports::AnchorBoltMaterial) = entry(k, kEntryBolting);
         if (const long k = codeOf(input(setup::input::SupportBoltingCode49), kRows - 1); k >= 1)
-            m_.M(cells::supports::SupportDefault49) = entry(k, kEntryBolting);
+            m_.M(cells::supports::LegAnchorBoltMaterial) = entry(k, kEntryBolting);
     }
 
     void noBundle() {

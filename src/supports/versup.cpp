@@ -280,7 +280,7 @@ private:
     // The anchor bolts: material, allowable, diameter, area, capacity and enlargement.
     void anchorBolts() {
         const float r2 = rc(rc::StandardClearance);
-        float material = m_.M(cells::supports::SupportDefault49);
+        float material = m_.M(cells::supports::LegAnchorBoltMaterial);
         if (!(material > 0.f)) material = input(in::LegAnchorBoltMaterial);
         if (!(material > 0.f)) {
             const float dc = rc(rc::DesignCodeCopy);

@@ -5,7 +5,6 @@
 
 #include "core/master.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet.h"
 
 namespace kalvo::cells::flange {
 

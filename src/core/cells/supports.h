@@ -141,8 +141,8 @@ inline constexpr MasterCell ShellCount{18, 1};  // (1, 18): number of shells in 
 inline constexpr MasterCell SaddleABasePlate{4, 47};  // (47, 4)
 inline constexpr MasterCell SaddleBBasePlate{4, 48};  // (48, 4)
 inline constexpr MasterCell SecondRunLife{15, 121};  // (121, 15)
-inline constexpr MasterCell SupportDefault49{21, 49};  // (49, 21): inputs 1197 and 1211; meaning
-                                                       //   not given
+inline constexpr MasterCell LegAnchorBoltMaterial{21, 49};  // (49, 21): anchor bolt material of the
+                                                            //   legs (from input 1211)
 inline constexpr MasterCell SupportADistance{6, 47};  // (47, 6)
 inline constexpr MasterCell SupportBDistance{6, 48};  // (48, 6)
 }  // namespace kalvo::cells::supports
