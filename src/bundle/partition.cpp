@@ -17,7 +17,6 @@
 #include "core/rc_words.h"
 #include "core/records/partplate.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/cells/general.h"
 #include "engine.h"
 #include "materials/matdefaults.h"

@@ -11,15 +11,16 @@
 #include <limits>
 #include <string_view>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
+#include "core/export/support_keys.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/support_export_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"
 
@@ -53,7 +54,7 @@ FlangeSlots flangeSlots(long position, long rearType, long kind) {
     FlangeSlots s{flg::kFlange[p], flg::kBolting[p], flg::kGasket[p]};
     if (s.flange == flg::FloatingFlange && rearType > flg::kRear8xLow &&
         rearType < flg::kRear8xHigh)
-        s.bolting = flg::kFloatingBolting;
+        s.bolting = slot::FloatHeadBolting;
     if (kind == code::value(code::ExchangerKind::NoBundle)) {
         s.bolting = flg::kBoltingNoBundle[p];
         s.gasket = flg::kGasketNoBundle[p];
@@ -132,7 +133,7 @@ void RESFLG(Engine& e) {
                        : f == flg::Rear4xFlangeB ? e.master.M(flg::Rear4xThkColumnB, f)
                                                  : e.master.M(col::Thickness, f);
         v[LapRing][i] = e.master.M(col::OD, f + flg::kLapRingOffset);
-        const bool hub = !rear4x || f == flg::HubFlangeA || f == flg::HubFlangeB;
+        const bool hub = !rear4x || f == slot::FrontCoverFlange || f == slot::FrontShellFlange;
         if (hub) {
             v[HubLen][i] = e.master.M(flg::HubLengthColumn, f);
             v[HubSl][i] = e.master.M(flg::HubSlopeColumn, f);
@@ -144,7 +145,7 @@ void RESFLG(Engine& e) {
             v[HubSl][i] = e.master.M(flg::SecondHubSlopeColumn, f - flg::kSecondHubSlotBack);
         }
         const bool noWeld = t > flg::kStandardAbove || rear4x ||
-                            (f == flg::RearHeadFlange && rearType > flg::kRear4xWeldLow &&
+                            (f == slot::RearHeadFlange && rearType > flg::kRear4xWeldLow &&
                              rearType < flg::kRear4xWeldHigh);
         v[WeldHeight][i] = noWeld ? 0.f : e.master.M(flg::WeldHeightColumn, f);
     }

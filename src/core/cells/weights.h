@@ -2,8 +2,8 @@
 // Master cells of the weights step that the wind and seismic report prints: volumes, fill
 // factors, fluid and insulation weights, surfaces and added weights of the shell side (slot
 // 124) and the tube side (125) and of the general slots 126 to 130. The empty, full and
-// bundle weights are named in core/assign_cells.h, the operating weight in
-// core/summary_cells.h, the fluid densities in core/assign_cells.h.
+// bundle weights are named in core/assign_cells.h, the operating weight in cells/side.h,
+// the fluid densities in core/assign_cells.h.
 
 #include "core/master.h"
 
