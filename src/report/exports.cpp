@@ -14,6 +14,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/codes.h"
 #include "core/export/support_keys.h"
@@ -118,7 +119,7 @@ void RESFLG(Engine& e) {
         // Flanges 27, 29: slot f + 174 would be a shell or head corrosion allowance, not a bore.
         const bool bore = f <= flg::kLastBoreFlange;
         v[ID][i] =
-            !ownId && bore ? e.master.M(flg::BoreColumn, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
+            !ownId && bore ? e.master.M(cells::flange::CylinderBore, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
         v[OD][i] = e.master.M(col::OD, f);
         v[BoltCir][i] = e.master.M(flg::BoltCircleColumn, s.bolting);
         v[BoltDia][i] = e.master.M(col::OD, s.bolting);
@@ -126,7 +127,7 @@ void RESFLG(Engine& e) {
         v[GaskOD][i] = e.master.M(col::OD, s.gasket);
         v[GaskWidth][i] = e.master.M(flg::GasketWidthColumn, s.gasket);
         v[GaskTks][i] = e.master.M(col::Thickness, s.gasket);
-        v[CalcTks][i] = e.master.M(flg::CalcThkColumn, f);
+        v[CalcTks][i] = e.master.M(cells::flange::RequiredThickness, f);
         v[Overlay][i] = e.master.M(flg::OverlayColumn, f);
         v[Rec][i] = e.master.M(flg::RecessColumn, f);
         v[ActTks][i] = f == flg::Rear4xFlangeA   ? e.master.M(flg::Rear4xThkColumnA, f)
@@ -138,11 +139,11 @@ void RESFLG(Engine& e) {
             v[HubLen][i] = e.master.M(flg::HubLengthColumn, f);
             v[HubSl][i] = e.master.M(flg::HubSlopeColumn, f);
             v[HubG0][i] = e.master.M(flg::HubG0Column, f);
-            v[HubG1][i] = e.master.M(flg::HubG1Column, f);
+            v[HubG1][i] = e.master.M(cells::flange::HubWithAllowances, f);
         }
         if (secondRuvoz) {
-            v[HubLen][i] = e.master.M(flg::SecondHubLengthColumn, f - flg::kSecondHubSlotBack);
-            v[HubSl][i] = e.master.M(flg::SecondHubSlopeColumn, f - flg::kSecondHubSlotBack);
+            v[HubLen][i] = e.master.M(cells::flange::Code3Value8, f - flg::kSecondHubSlotBack);
+            v[HubSl][i] = e.master.M(cells::flange::Code3Value12, f - flg::kSecondHubSlotBack);
         }
         const bool noWeld = t > flg::kStandardAbove || rear4x ||
                             (f == slot::RearHeadFlange && rearType > flg::kRear4xWeldLow &&

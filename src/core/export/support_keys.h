@@ -196,14 +196,15 @@ inline constexpr long kRear8xLow = 80, kRear8xHigh = 90;          // strictly be
 inline constexpr long kRear4xWeldLow = 40, kRear4xWeldHigh = 50;  // strictly between
 inline constexpr long kLapRingOffset = 90;
 inline constexpr long BoltCircleColumn = 6, BoltCountColumn = 5, GasketWidthColumn = 6,
-                      CalcThkColumn = 14, OverlayColumn = 11, RecessColumn = 7, HubLengthColumn = 8,
+                      OverlayColumn = 11, RecessColumn = 7, HubLengthColumn = 8,
                       HubSlopeColumn = 12, WeldHeightColumn = 10, HubG0Column = 30,
-                      HubG1Column = 31, IDColumn = 6;
+                      IDColumn = 6;
 // The inside diameter of types 11-15, 41 and 42 (and of other types up to slot 26) lies
-// in column 16 of slot f + 174.
-inline constexpr long BoreColumn = 16, kBoreSlotOffset = 174, kLastBoreFlange = 26;
-// Design code 3: hub length and slope from columns 14 and 15 of slot f - 7.
-inline constexpr long kSecondHubSlotBack = 7, SecondHubLengthColumn = 14, SecondHubSlopeColumn = 15;
+// in cells::flange::CylinderBore of slot f + 174.
+inline constexpr long kBoreSlotOffset = 174, kLastBoreFlange = 26;
+// Design code 3: hub length and slope from cells::flange::Code3Value8 and Code3Value12 of
+// slot f - 7.
+inline constexpr long kSecondHubSlotBack = 7;
 // Actual thickness of the two flanges of rear heads 41-43.
 inline constexpr long Rear4xFlangeA = 27, Rear4xThkColumnA = 21;
 inline constexpr long Rear4xFlangeB = 29, Rear4xThkColumnB = 6;

@@ -37,6 +37,8 @@
 namespace kalvo {
 
 using namespace summary;
+namespace bw = expjrec::BellowsRecord;
+namespace fw = expjrec::FluedRecord;
 
 // ---- RESTSH
 
@@ -183,10 +185,10 @@ void RESEXJ(Engine& e) {
 
     // The two records: rates and lives.
     readRecord(e, expjrec::CorrodedJointKey);
-    const float A = rec(expjrec::FluedRecord::SpringRate), B = rec(expjrec::FluedRecord::CycleLife);
+    const float A = rec(fw::SpringRate), B = rec(fw::CycleLife);
     const bool bellows = readRecord(e, expjrec::JointKey);
-    const float C = rec(expjrec::FluedRecord::SpringRate), D = rec(expjrec::FluedRecord::CycleLife);
-    float life = rec(expjrec::BellowsRecord::InsideRadiusCopy);
+    const float C = rec(fw::SpringRate), D = rec(fw::CycleLife);
+    float life = rec(bw::InsideRadiusCopy);
     float minLife = std::min(B, D);
     const float jointType = e.master.M(cells::expjoint::ExpJointType);
     if (ruvozSecond && (jointType == exj::kBellowsA || jointType == exj::kBellowsB))
@@ -203,17 +205,17 @@ void RESEXJ(Engine& e) {
             h.type = dc == code::value(code::DesignCode::Ruvoz) ? jointType
                                                                 : e.store.work(exj::WorkType);
             if (h.type == exj::kBellowsA || h.type == exj::kBellowsB) {
-                h.depth = rec(expjrec::BellowsRecord::ConvolutionHeight);
-                h.pitch = rec(expjrec::BellowsRecord::Pitch);
-                h.rateNew = rec(expjrec::BellowsRecord::SpringRateNew);
-                h.rateCorroded = rec(expjrec::BellowsRecord::SpringRateCorroded);
-                minLife = rec(expjrec::BellowsRecord::AllowableCycles);
-                h.convolutions = rec(expjrec::BellowsRecord::ConvolutionsCopy);
-                h.word96 = rec(expjrec::BellowsRecord::PlyThicknessCopy);
-                h.word97 = rec(expjrec::BellowsRecord::OutsideDiameter);
-                life = rec(expjrec::BellowsRecord::InsideRadiusCopy);
-                rec(expjrec::FluedRecord::JointMaterial) = rec(expjrec::BellowsRecord::Material);
-                rec(expjrec::FluedRecord::RequiredCycles) = rec(expjrec::BellowsRecord::RequiredCycles);
+                h.depth = rec(bw::ConvolutionHeight);
+                h.pitch = rec(bw::Pitch);
+                h.rateNew = rec(bw::SpringRateNew);
+                h.rateCorroded = rec(bw::SpringRateCorroded);
+                minLife = rec(bw::AllowableCycles);
+                h.convolutions = rec(bw::ConvolutionsCopy);
+                h.word96 = rec(bw::PlyThicknessCopy);
+                h.word97 = rec(bw::OutsideDiameter);
+                life = rec(bw::InsideRadiusCopy);
+                rec(fw::JointMaterial) = rec(bw::Material);
+                rec(fw::RequiredCycles) = rec(bw::RequiredCycles);
             } else {
                 h.rateNew = C;
                 h.rateCorroded = A;
@@ -226,7 +228,7 @@ void RESEXJ(Engine& e) {
             typeNumber = h.type - exj::kTypeOffsetBellows;
         else
             typeNumber = h.type - exj::kTypeOffset;
-        count = rec(expjrec::FluedRecord::Elements);
+        count = rec(fw::Elements);
         for (std::size_t i = 0; i < dims.size(); ++i)
             dims[i] = exj::kDimFactors[i] * rec(exj::kDimWords[i]);
     }
@@ -245,7 +247,7 @@ void RESEXJ(Engine& e) {
             dims[0] = e.master.M(cells::expjoint::ExpJointOD);
             dims[1] = e.master.M(cells::expjoint::ExpJointOuterCylThk);
             minLife = e.master.M(cells::expjoint::BellowsAllowableCycles);
-            rec(expjrec::FluedRecord::RequiredCycles) = e.master.M(cells::expjoint::BellowsRequiredCycles);
+            rec(fw::RequiredCycles) = e.master.M(cells::expjoint::BellowsRequiredCycles);
             h.depth = e.master.M(cells::expjoint::ExpJointCell119);
             h.pitch = e.master.M(cells::expjoint::ExpJointCell120);
             h.convolutions = e.master.M(cells::expjoint::BellowsConvolutions);
@@ -271,7 +273,7 @@ void RESEXJ(Engine& e) {
     WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateNew));
     WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateCorroded));
     WriteResultReal(e, "EJCycleLife", cycleLife);
-    WriteResultReal(e, "EJCycleLifeMin", rec(expjrec::FluedRecord::RequiredCycles));
+    WriteResultReal(e, "EJCycleLifeMin", rec(fw::RequiredCycles));
     WriteResultReal(e, "EJBellConvDepth", h.depth);
     WriteResultReal(e, "EJBellConvPitch", h.pitch);
     WriteResultInt(e, "EJConvNum", static_cast<std::int32_t>(toInt(h.convolutions)));
