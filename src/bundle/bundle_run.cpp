@@ -33,7 +33,6 @@
 #include "core/records/tubelayout.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/trace.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"

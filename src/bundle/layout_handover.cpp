@@ -15,7 +15,6 @@
 #include "core/rc_words.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/words.h"
 #include "core/cells/tubesheet_data.h"
 #include "engine.h"

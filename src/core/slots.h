@@ -15,12 +15,14 @@ inline constexpr long FrontHeadCylinder = 2;
 inline constexpr long RearHeadCylinder = 3;
 inline constexpr long LastCylinderOrCover = 7;  //   and covers
 inline constexpr long FirstLiftingLug = 8;      // 8 to 10
+inline constexpr long LastLiftingLug = 10;
 inline constexpr long FrontTubesheet = 11;
 inline constexpr long RearTubesheet = 12;
 inline constexpr long FrontSecondPlate = 13;  // second plates of double tubesheets
 inline constexpr long RearSecondPlate = 14;
 inline constexpr long FrontTshValues = 15;  // values of tubesheet 11 (cladding, totals)
 inline constexpr long RearTshValues = 16;   // values of tubesheet 12
+constexpr long TubesheetValues(long tubesheet) { return tubesheet + 4; }  // of 11 or 12
 inline constexpr long FirstBodyFlange = 17;  // 17 to 23
 inline constexpr long LastBodyFlange = 23;
 inline constexpr long FrontCoverFlange = 17;  // front head cylinder, at its cover
@@ -42,6 +44,7 @@ inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
+inline constexpr long Weir = 46;               // the weir (type code -1: none)
 inline constexpr long FirstSupport = 47;        // 47 to 50
 inline constexpr long LastSupport = 50;
 inline constexpr long FirstBodyBolting = 101;   // 101 to 105: bolting of the body flange joints
@@ -70,6 +73,10 @@ inline constexpr long FrontHead25Parts = 185;  // 185, 186: the parts of a front
 inline constexpr long RearHead25Parts = 187;   //   of type code 25; 187, 188 the rear one's
 inline constexpr long KettleRings = 183;  // stiffening rings of the kettle shell cylinder
 inline constexpr long ShellRings = 184;   //   and of the shell
+// A unit without a tube bundle reports two stiffening-ring sets from these slots: the first
+// from 185, or 187 when 185 has no material; the second from 186, else 188.
+inline constexpr long NoBundleFirstRings = 185, NoBundleFirstRingsElse = 187;
+inline constexpr long NoBundleSecondRings = 186, NoBundleSecondRingsElse = 188;
 
 // Components 1 to 7 by role (the shell is slot Shell).
 inline constexpr long FrontCylinder = 2;

@@ -16,10 +16,11 @@
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
+#include "core/export/summary_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/summary_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "driver/phases.h"
 #include "driver/steps.h"
@@ -268,8 +269,8 @@ class OutputSection {
         if (!save(61, writeInputHandover(e_, 61, true))) return;
         if (!save(63, writeTraceAndMaster(e_))) return;
         for (long w = rc::OutputClearedFirst; w <= rc::OutputClearedLast; ++w) rc(w) = 0.f;
-        clearClosure(cells::cylinder::FrontHeadType, summary::FrontClosureSlot);
-        clearClosure(cells::cylinder::RearHeadType, summary::RearClosureSlot);
+        clearClosure(cells::cylinder::FrontHeadType, slot::FrontHeadFlange);
+        clearClosure(cells::cylinder::RearHeadType, slot::RearHeadFlange);
         if (!save(55, writeHandover(e_, 55, 0, "DUSVNWZZ", {{blockBytes(e_.store.index)}}))) return;
         // The host learns the geometry hand-back word from the run control block.
         if (!save(69, writeHandover(e_, 69, static_cast<std::int64_t>(sizeof(RunControl)),
@@ -285,51 +286,51 @@ class OutputSection {
         return ok;
     }
 
+    // The closure of a high-pressure head sits in its head flange slot: its type code,
+    // material, outside diameter and thickness are cleared.
     void clearClosure(MasterCell headType, long slot) {
         if (e_.master.M(headType) != static_cast<float>(code::kHighPressureClosure)) return;
-        for (long c = summary::kClosureFirstColumn; c <= summary::kClosureLastColumn; ++c)
+        for (long c = col::TypeCode; c <= col::Thickness; ++c)
             e_.master.M(c, slot) = 0.f;
     }
 
     void ringKeys(long s, std::string_view number, std::string_view thk, std::string_view height,
                   std::string_view od) {
-        using namespace summary;
-        WriteResultReal(e_, number, e_.master.M(RingNumber, s));
-        WriteResultReal(e_, thk, e_.master.M(RingThk, s));
-        WriteResultReal(e_, height, e_.master.M(RingHeight, s));
-        WriteResultReal(e_, od, e_.master.M(RingOD, s));
+        WriteResultReal(e_, number, e_.master.M(cells::cylinder::RingCount, s));
+        WriteResultReal(e_, thk, e_.master.M(col::Thickness, s));
+        WriteResultReal(e_, height, e_.master.M(cells::cylinder::RingHeight, s));
+        WriteResultReal(e_, od, e_.master.M(col::OD, s));
     }
 
     // A ring set of a unit without a tube bundle: the count of its two slots that have a
     // material, and the sizes of the first of them that has one.
     void ringSet(long a, long b, std::string_view number, std::string_view thk,
                  std::string_view height, std::string_view od) {
-        using namespace summary;
         const bool hasA = e_.master.M(col::Material, a) > 0.f, hasB = e_.master.M(col::Material, b) > 0.f;
         const int count = int(hasA) + int(hasB);
         if (count == 0) return;
         const long s = hasA ? a : b;
         WriteResultReal(e_, number, static_cast<float>(count));
-        WriteResultReal(e_, thk, e_.master.M(RingThk, s));
-        WriteResultReal(e_, height, e_.master.M(RingHeight, s));
-        WriteResultReal(e_, od, e_.master.M(RingOD, s));
+        WriteResultReal(e_, thk, e_.master.M(col::Thickness, s));
+        WriteResultReal(e_, height, e_.master.M(cells::cylinder::RingHeight, s));
+        WriteResultReal(e_, od, e_.master.M(col::OD, s));
     }
 
     void resultKeys() {
-        using namespace summary;
-        ringKeys(ShellRings, "StiffRingNumber", "StiffRingThk", "StiffRingHeight", "StiffRingOD");
+        ringKeys(slot::ShellRings, "StiffRingNumber", "StiffRingThk", "StiffRingHeight",
+                 "StiffRingOD");
         if (!noBundle()) {
-            ringKeys(KettleRings, "StiffRingNumberKLC", "StiffRingThkKLC", "StiffRingHeightKLC",
-                     "StiffRingODKLC");
+            ringKeys(slot::KettleRings, "StiffRingNumberKLC", "StiffRingThkKLC",
+                     "StiffRingHeightKLC", "StiffRingODKLC");
             WriteResultReal(e_, "TubeProjFrTsh", e_.master.M(cells::bundle::TubeProjFront));
             WriteResultReal(e_, "TubeProjReTsh", e_.master.M(cells::bundle::TubeProjRear));
             WriteResultReal(e_, "TubShTubeHoleDiam", e_.master.M(cells::bundle::TubeHoleDiameter));
             return;
         }
-        ringSet(NoBundleRings1A, NoBundleRings1B, "StiffRingNumberKLC", "StiffRingThkKLC",
-                "StiffRingHeightKLC", "StiffRingODKLC");
-        ringSet(NoBundleRings2A, NoBundleRings2B, "StiffRingNumber2", "StiffRingThk2",
-                "StiffRingHeight2", "StiffRingOD2");
+        ringSet(slot::NoBundleFirstRings, slot::NoBundleFirstRingsElse, "StiffRingNumberKLC",
+                "StiffRingThkKLC", "StiffRingHeightKLC", "StiffRingODKLC");
+        ringSet(slot::NoBundleSecondRings, slot::NoBundleSecondRingsElse, "StiffRingNumber2",
+                "StiffRingThk2", "StiffRingHeight2", "StiffRingOD2");
     }
 
     Engine& e_;

@@ -13,7 +13,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/support_export_cells.h"
 #include "core/words.h"
 #include "core/cells/supports.h"
 #include "core/cells/bundle.h"

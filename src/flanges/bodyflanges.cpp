@@ -30,7 +30,6 @@
 #include "core/records/flangejoint.h"
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/trace.h"
 #include "core/cells/kettle.h"
 #include "engine.h"

@@ -24,7 +24,6 @@
 #include "core/records/div2material.h"
 #include "core/records/flangejoint.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/trace.h"
 #include "core/words.h"
 #include "engine.h"

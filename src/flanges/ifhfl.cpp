@@ -24,7 +24,6 @@
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"

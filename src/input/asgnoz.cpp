@@ -118,7 +118,7 @@ constexpr Copy kFlangeRest[] = {
     {kFlange, col::Thickness, nb::FlangeValue4, Kind::Plain},
     {kBolting, nz::BoltingValue6, nb::BoltingValue6, Kind::Plain},
     {kFlange, nz::FlangeValue8, nb::FlangeValue8, Kind::Plain},
-    {kFlange, nz::FlangeValue12, nb::FlangeValue12, Kind::Plain},
+    {kFlange, nz::FlangeHubSlope, nb::FlangeValue12, Kind::Plain},
     {kBolting, nz::BoltingValue5, nb::BoltingValue5, Kind::Plain},
     {kBolting, col::OD, nb::BoltingValue3, Kind::Plain},
     {kGasket, col::OD, nb::GasketValue3, Kind::Plain},

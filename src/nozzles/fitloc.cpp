@@ -27,7 +27,6 @@
 #include "core/records/div2material.h"
 #include "core/records/material.h"
 #include "core/slots.h"
-#include "core/support_export_cells.h"
 #include "core/words.h"
 #include "core/cells/cover.h"
 #include "engine.h"

@@ -26,7 +26,6 @@
 #include "core/records/nozflangedesign.h"
 #include "core/records/nozzle.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/words.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
@@ -210,7 +209,7 @@ class FlangePrep {
                                     : neck_(part::OD) + kEighthIn * lengthPerInch(e_);
         if (t == static_cast<float>(fc::kHub40) || t == static_cast<float>(fc::kHub41)) {
             m_.M(nz::FlangeHubLength, f_) = out(nzflrec::HubLength);
-            m_.M(nz::FlangeValue12, f_) = out(nzflrec::HubSlope);
+            m_.M(nz::FlangeHubSlope, f_) = out(nzflrec::HubSlope);
         }
         m_.M(nz::FlangeHubHeight, f_) = out(nzflrec::HubHeight);
         m_.M(col::OD, b) = out(nzflrec::BoltSize);

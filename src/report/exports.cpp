@@ -11,12 +11,16 @@
 #include <limits>
 #include <string_view>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/codes.h"
+#include "core/export/support_keys.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/support_export_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/bundle.h"
 #include "engine.h"
@@ -52,7 +56,7 @@ FlangeSlots flangeSlots(long position, long rearType, long kind) {
     FlangeSlots s{flg::kFlange[p], flg::kBolting[p], flg::kGasket[p]};
     if (s.flange == flg::FloatingFlange && rearType > flg::kRear8xLow &&
         rearType < flg::kRear8xHigh)
-        s.bolting = flg::kFloatingBolting;
+        s.bolting = slot::FloatHeadBolting;
     if (kind == code::value(code::ExchangerKind::NoBundle)) {
         s.bolting = flg::kBoltingNoBundle[p];
         s.gasket = flg::kGasketNoBundle[p];
@@ -116,7 +120,7 @@ void RESFLG(Engine& e) {
         // Flanges 27, 29: slot f + 174 would be a shell or head corrosion allowance, not a bore.
         const bool bore = f <= flg::kLastBoreFlange;
         v[ID][i] =
-            !ownId && bore ? e.master.M(flg::BoreColumn, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
+            !ownId && bore ? e.master.M(cells::flange::CylinderBore, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
         v[OD][i] = e.master.M(col::OD, f);
         v[BoltCir][i] = e.master.M(flg::BoltCircleColumn, s.bolting);
         v[BoltDia][i] = e.master.M(col::OD, s.bolting);
@@ -124,26 +128,26 @@ void RESFLG(Engine& e) {
         v[GaskOD][i] = e.master.M(col::OD, s.gasket);
         v[GaskWidth][i] = e.master.M(flg::GasketWidthColumn, s.gasket);
         v[GaskTks][i] = e.master.M(col::Thickness, s.gasket);
-        v[CalcTks][i] = e.master.M(flg::CalcThkColumn, f);
+        v[CalcTks][i] = e.master.M(cells::flange::RequiredThickness, f);
         v[Overlay][i] = e.master.M(flg::OverlayColumn, f);
         v[Rec][i] = e.master.M(flg::RecessColumn, f);
         v[ActTks][i] = f == flg::Rear4xFlangeA   ? e.master.M(flg::Rear4xThkColumnA, f)
                        : f == flg::Rear4xFlangeB ? e.master.M(flg::Rear4xThkColumnB, f)
                                                  : e.master.M(col::Thickness, f);
         v[LapRing][i] = e.master.M(col::OD, f + flg::kLapRingOffset);
-        const bool hub = !rear4x || f == flg::HubFlangeA || f == flg::HubFlangeB;
+        const bool hub = !rear4x || f == slot::FrontCoverFlange || f == slot::FrontShellFlange;
         if (hub) {
             v[HubLen][i] = e.master.M(flg::HubLengthColumn, f);
             v[HubSl][i] = e.master.M(flg::HubSlopeColumn, f);
             v[HubG0][i] = e.master.M(flg::HubG0Column, f);
-            v[HubG1][i] = e.master.M(flg::HubG1Column, f);
+            v[HubG1][i] = e.master.M(cells::flange::HubWithAllowances, f);
         }
         if (secondRuvoz) {
-            v[HubLen][i] = e.master.M(flg::SecondHubLengthColumn, f - flg::kSecondHubSlotBack);
-            v[HubSl][i] = e.master.M(flg::SecondHubSlopeColumn, f - flg::kSecondHubSlotBack);
+            v[HubLen][i] = e.master.M(cells::flange::Code3Value8, f - flg::kSecondHubSlotBack);
+            v[HubSl][i] = e.master.M(cells::flange::Code3Value12, f - flg::kSecondHubSlotBack);
         }
         const bool noWeld = t > flg::kStandardAbove || rear4x ||
-                            (f == flg::RearHeadFlange && rearType > flg::kRear4xWeldLow &&
+                            (f == slot::RearHeadFlange && rearType > flg::kRear4xWeldLow &&
                              rearType < flg::kRear4xWeldHigh);
         v[WeldHeight][i] = noWeld ? 0.f : e.master.M(flg::WeldHeightColumn, f);
     }

@@ -11,7 +11,6 @@
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/dclose.h"
 #include "core/setup_cells.h"

@@ -114,7 +114,7 @@ class LugPages {
         page_.start();
         for (const long n : {lr::BendingSize, lr::Dimension19, lr::Dimension21, lr::Dimension34,
                              lr::Dimension35, lr::Dimension23, lr::Dimension38,
-                             lr::PadDimension26, lr::Dimension36, lr::PadDimension27,
+                             lr::PadLength, lr::Dimension36, lr::PadHeight,
                              lr::Dimension37})
             page_.v("F00A8201", w(n), kLength);
         return page_.show("V_MA0105");

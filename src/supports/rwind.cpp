@@ -16,7 +16,6 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/windseismic.h"
-#include "core/summary_cells.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"

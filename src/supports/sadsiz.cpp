@@ -29,7 +29,6 @@
 #include "core/rc_words.h"
 #include "core/records/support.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

@@ -25,7 +25,6 @@
 #include "core/records/support.h"
 #include "core/setup_cells.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/cells/general.h"
 #include "engine.h"
 #include "materials/matnotes.h"

@@ -29,7 +29,6 @@
 #include "core/records/compstore.h"
 #include "core/records/windseismic.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
 #include "core/words.h"
 #include "engine.h"
 #include "run/hostcalls.h"

@@ -12,7 +12,6 @@
 #include "core/cells/flange.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/cells/tubesheet.h"

@@ -21,8 +21,6 @@
 #include "core/rc_words.h"
 #include "core/records/material.h"
 #include "core/slots.h"
-#include "core/summary_cells.h"
-#include "core/support_export_cells.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"

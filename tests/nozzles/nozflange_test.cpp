@@ -248,7 +248,7 @@ TEST(NozzleFlange, DesignedFlangeThreePasses) {
     EXPECT_EQ(b.M(col::Thickness, 81), 1.5f);
     EXPECT_EQ(b.M(nz::FlangeBore, 81), 7.625f);  // type 41: 7.875 - 2 x 0.125
     EXPECT_NEAR(b.M(nz::FlangeHubLength, 81), 2.1f, 1e-6f);
-    EXPECT_NEAR(b.M(nz::FlangeValue12, 81), 0.21f, 1e-6f);
+    EXPECT_NEAR(b.M(nz::FlangeHubSlope, 81), 0.21f, 1e-6f);
     EXPECT_NEAR(b.M(nz::FlangeHubHeight, 81), 1.1f, 1e-6f);
     EXPECT_EQ(b.M(col::OD, 131), 0.75f);
     EXPECT_EQ(b.M(nz::NozzleBoltCount, 131), 12.f);

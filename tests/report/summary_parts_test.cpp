@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/export/pressure_keys.h"
 #include "core/input_ids.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "engine.h"
 #include "report/export_bench.h"

@@ -20,7 +20,6 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"

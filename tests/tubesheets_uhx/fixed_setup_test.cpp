@@ -16,7 +16,6 @@
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
@@ -432,7 +431,6 @@ TEST_F(FixedSetUp, ComponentOtherThanATubesheetWritesNothing) {
 }
 
 TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
-    namespace tsh = summary::tsh;
     m(cells::tubesheet::FrontTshCorAllowSS) = 0.125f, m(cells::tubesheet::FrontTshCorAllowTS) = 0.0625f;
     m(cells::tubesheet::RearTshCorAllowSS) = 0.25f, m(cells::tubesheet::RearTshCorAllowTS) = 0.1875f;
     a(fixarg::GivenThickness) = 2.f;

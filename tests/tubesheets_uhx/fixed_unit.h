@@ -11,7 +11,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
-#include "core/pressure_export_cells.h"
 #include "core/cells/side.h"
 #include "core/cells/bundle.h"
 #include "engine.h"

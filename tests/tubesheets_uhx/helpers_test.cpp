@@ -10,7 +10,6 @@
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxrpt.h"

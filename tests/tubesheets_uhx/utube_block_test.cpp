@@ -10,7 +10,6 @@
 #include "core/cells/flange.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
-#include "core/pressure_export_cells.h"
 #include "engine.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"

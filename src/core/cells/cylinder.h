@@ -11,7 +11,9 @@ namespace kalvo::cells::cylinder {
 
 // Columns.
 inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::KettleRings: the number of
-                                            //   stiffening rings the ring rule found
+                                            //   stiffening rings the ring rule found (their
+                                            //   outside diameter and thickness: col::OD,
+                                            //   col::Thickness)
 inline constexpr long LengthCount = 5;      // of slots 1 and 126: 1, or 2 when the part stands at
                                             //   both ends of a fixed-tubesheet kettle; of slot
                                             //   127: the length from the front tubesheet to the

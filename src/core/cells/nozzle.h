@@ -63,7 +63,7 @@ inline constexpr long AttachmentType = 12;       // of slots 90 + n and 160 + n:
                                                  //   type 0 to 15 (the weld detail)
 inline constexpr long NeckStandardProjection = 12;  // of a nozzle neck: projection, from the
                                                     //   long weld-neck flange when not given
-inline constexpr long FlangeValue12 = 12;         // of slot 80 + n
+inline constexpr long FlangeHubSlope = 12;        // of slot 80 + n: hub slope of the flange
 inline constexpr long DomeCylinderLength = 12;   // of slot 150 + n: length of the dome cylinder
 inline constexpr long PartOffset = 13;            // of slot 50 + n: size of the nozzle's offset
 inline constexpr long FlangeValue13 = 13;         // of slot 80 + n

@@ -25,6 +25,8 @@ inline constexpr long Extension = 24;      // of slots 47..50: saddle extension
 // entry fill, in order; meanings not given.
 inline constexpr std::array<long, 7> SupportDataColumns{3, 5, 7, 8, 9, 6, 4};
 // Columns of the lifting-lug slots 8 to 10.
+inline constexpr long LugPadMaterial = 22;  // of slots 8..10: material of the lug's pad
+inline constexpr long SupportPadMaterial = 9;  // of slots 47..50: material of the support's pad
 inline constexpr long LugWidth = 3;   // of slots 8..10: lug width (twice its record word 10)
 inline constexpr long LugCount = 5;   // of slots 8..10: number of lugs
 inline constexpr long LugWeight = 7;  // of slots 8..10: weight to lift

@@ -9,15 +9,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
+#include "core/export/pressure_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/records/tshpairs.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
+#include "core/records/expjoint.h"
+#include "core/records/tshpairs.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
 #include "core/cells/tubesheet.h"
@@ -35,6 +44,8 @@
 namespace kalvo {
 
 using namespace summary;
+namespace bw = expjrec::BellowsRecord;
+namespace fw = expjrec::FluedRecord;
 
 // ---- RESTSH
 
@@ -91,10 +102,10 @@ void RESTSH(Engine& e) {
         kItems
     };
     std::array<std::array<float, 2>, kItems> v{};
-    for (long k = tsh::Front; k <= tsh::Rear; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k - tsh::Front);
+    for (long k = slot::FrontTubesheet; k <= slot::RearTubesheet; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - slot::FrontTubesheet);
         const long second = k + tsh::kSecondPlateOffset;
-        const bool front = k == tsh::Front;
+        const bool front = k == slot::FrontTubesheet;
         if (e.master.M(col::Material, k) > 0.f) {
             readRecord(e, k);
             float actual = 0.f;
@@ -115,14 +126,14 @@ void RESTSH(Engine& e) {
                 e.master.M(front ? cells::tubesheet::FrontTshCorAllowSS : cells::tubesheet::RearTshCorAllowSS);
             v[TSCorr][i] =
                 e.master.M(front ? cells::tubesheet::FrontTshCorAllowTS : cells::tubesheet::RearTshCorAllowTS);
-            v[RecThk][i] = e.master.M(tsh::RecessColumn, k);
+            v[RecThk][i] = e.master.M(cells::tubesheet::TubeSideRecess, k);
             v[ActThk][i] = actual;
             v[CladThk][i] = e.master.M(tsh::CladThkColumn, second);
             v[TotalThk][i] = e.master.M(tsh::TotalThkColumn, second);
         }
         // A U-tube unit whose shell type is 20 has its land at the front tubesheet only.
         const long landSlot =
-            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? tsh::Front : k;
+            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? slot::FrontTubesheet : k;
         v[SSLand][i] = std::fabs(e.master.M(tsh::LandColumn, landSlot));
         v[WeldLeg][i] = e.master.M(cells::tubesheet::WeldLegSize);
     }
@@ -180,11 +191,11 @@ void RESEXJ(Engine& e) {
     const bool unitsSetUp = e.run.rc(rc::UnitsSetUp) == 1.f;
 
     // The two records: rates and lives.
-    readRecord(e, exj::SecondKey);
-    const float A = rec(exj::RateWord), B = rec(exj::LifeWord);
-    const bool bellows = readRecord(e, exj::BellowsKey);
-    const float C = rec(exj::RateWord), D = rec(exj::LifeWord);
-    float life = rec(exj::KeptLife);
+    readRecord(e, expjrec::CorrodedJointKey);
+    const float A = rec(fw::SpringRate), B = rec(fw::CycleLife);
+    const bool bellows = readRecord(e, expjrec::JointKey);
+    const float C = rec(fw::SpringRate), D = rec(fw::CycleLife);
+    float life = rec(bw::InsideRadiusCopy);
     float minLife = std::min(B, D);
     const float jointType = e.master.M(cells::expjoint::ExpJointType);
     if (ruvozSecond && (jointType == exj::kBellowsA || jointType == exj::kBellowsB))
@@ -201,17 +212,17 @@ void RESEXJ(Engine& e) {
             h.type = dc == code::value(code::DesignCode::Ruvoz) ? jointType
                                                                 : e.store.work(exj::WorkType);
             if (h.type == exj::kBellowsA || h.type == exj::kBellowsB) {
-                h.depth = rec(exj::Depth);
-                h.pitch = rec(exj::Pitch);
-                h.rateNew = rec(exj::RateNew);
-                h.rateCorroded = rec(exj::RateCorroded);
-                minLife = rec(exj::MinLife);
-                h.convolutions = rec(exj::Convolutions);
-                h.word96 = rec(exj::Kept96);
-                h.word97 = rec(exj::Kept97);
-                life = rec(exj::KeptLife);
-                rec(exj::ThickCopy) = rec(exj::ThickWord);
-                rec(exj::CycleLifeMin) = rec(exj::CycleLifeMinSource);
+                h.depth = rec(bw::ConvolutionHeight);
+                h.pitch = rec(bw::Pitch);
+                h.rateNew = rec(bw::SpringRateNew);
+                h.rateCorroded = rec(bw::SpringRateCorroded);
+                minLife = rec(bw::AllowableCycles);
+                h.convolutions = rec(bw::ConvolutionsCopy);
+                h.word96 = rec(bw::PlyThicknessCopy);
+                h.word97 = rec(bw::OutsideDiameter);
+                life = rec(bw::InsideRadiusCopy);
+                rec(fw::JointMaterial) = rec(bw::Material);
+                rec(fw::RequiredCycles) = rec(bw::RequiredCycles);
             } else {
                 h.rateNew = C;
                 h.rateCorroded = A;
@@ -224,7 +235,7 @@ void RESEXJ(Engine& e) {
             typeNumber = h.type - exj::kTypeOffsetBellows;
         else
             typeNumber = h.type - exj::kTypeOffset;
-        count = rec(exj::Count);
+        count = rec(fw::Elements);
         for (std::size_t i = 0; i < dims.size(); ++i)
             dims[i] = exj::kDimFactors[i] * rec(exj::kDimWords[i]);
     }
@@ -243,7 +254,7 @@ void RESEXJ(Engine& e) {
             dims[0] = e.master.M(cells::expjoint::ExpJointOD);
             dims[1] = e.master.M(cells::expjoint::ExpJointOuterCylThk);
             minLife = e.master.M(cells::expjoint::BellowsAllowableCycles);
-            rec(exj::CycleLifeMin) = e.master.M(cells::expjoint::BellowsRequiredCycles);
+            rec(fw::RequiredCycles) = e.master.M(cells::expjoint::BellowsRequiredCycles);
             h.depth = e.master.M(cells::expjoint::ExpJointCell119);
             h.pitch = e.master.M(cells::expjoint::ExpJointCell120);
             h.convolutions = e.master.M(cells::expjoint::BellowsConvolutions);
@@ -269,7 +280,7 @@ void RESEXJ(Engine& e) {
     WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateNew));
     WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateCorroded));
     WriteResultReal(e, "EJCycleLife", cycleLife);
-    WriteResultReal(e, "EJCycleLifeMin", rec(exj::CycleLifeMin));
+    WriteResultReal(e, "EJCycleLifeMin", rec(fw::RequiredCycles));
     WriteResultReal(e, "EJBellConvDepth", h.depth);
     WriteResultReal(e, "EJBellConvPitch", h.pitch);
     WriteResultInt(e, "EJConvNum", static_cast<std::int32_t>(toInt(h.convolutions)));

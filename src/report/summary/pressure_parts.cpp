@@ -10,11 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/side.h"
 #include "core/codes.h"
+#include "core/export/pressure_keys.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -54,7 +62,7 @@ std::string_view nozzleMark(const Engine& e, long n) {
 std::int64_t nozzleSide(const Engine& e, long n) {
     if (code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
         return side::kShellSide;
-    const long host = toInt(e.master.M(side::HostColumn, slot::NozzleNeck(n)));
+    const long host = toInt(e.master.M(cells::nozzle::Host, slot::NozzleNeck(n)));
     for (long h : side::kTubeSideHosts)
         if (host == h) return side::kTubeSide;
     return side::kShellSide;
@@ -93,20 +101,20 @@ void RESCYL(Engine& e) {
         if (!(e.master.M(col::Material, c) > 0.f)) continue;
         for (long i = 1; i <= cyl::kClearedWords; ++i) w(i) = 0.f;
         const bool found = readRecord(e, c);
-        const bool cover = c >= cyl::FirstCover && c <= cyl::LastCover;
+        const bool cover = c >= slot::FrontCover && c <= slot::ShellCover;
         if (cover) {
-            if (e.master.M(cyl::CoverMarkColumn, c) == static_cast<float>(cyl::kHeadType14))
+            if (e.master.M(cells::cover::HeadPipeMark, c) == static_cast<float>(cyl::kHeadType14))
                 w(rw::HeadType) = static_cast<float>(cyl::kHeadType14);
-            if (e.master.M(cyl::CoverCylinderFlagColumn, c + cyl::kCoverFlagOffset) == 1.f)
+            if (e.master.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(c)) == 1.f)
                 w(rw::Efficiency) =
-                    e.master.M(cyl::CoverCylinderEfficiencyColumn, c + cyl::kCoverFlagOffset);
+                    e.master.M(cells::cover::CoverEfficiency, slot::CoverCylinderFlag(c));
         }
-        if (!found && e.master.M(cyl::StoredAnywayColumn, c) != 1.f) continue;
+        if (!found && e.master.M(cells::cover::StandardBlind, c) != 1.f) continue;
 
         CylElement& x = el[p];
         // A high-pressure closure at the front: its cover shows the closure's diameter and
         // walls, and the stored cover record carries them for the report.
-        if (c == cyl::FrontCover && e.master.M(cells::cylinder::FrontHeadType.column, cells::cylinder::FrontHeadType.slot) ==
+        if (c == slot::FrontCover && e.master.M(cells::cylinder::FrontHeadType.column, cells::cylinder::FrontHeadType.slot) ==
                                         static_cast<float>(cyl::kClosureFrontHead)) {
             w(rw::HeadType) = 1.f;
             w(rw::OD) = e.master.M(cells::cover::ClosureOD);
@@ -121,12 +129,12 @@ void RESCYL(Engine& e) {
         }
         // Radiography.
         float xray = w(rw::Radiography);
-        if (c <= cyl::LastCover &&
-            e.master.M(cyl::ForcedRadiographyColumn, c + cyl::kForcedRadiographyOffset) == 1.f)
+        if (c <= slot::ShellCover &&
+            e.master.M(cells::cylinder::RadiographyRecord, slot::RadiographyRecord(c)) == 1.f)
             xray = cyl::kFullRadiography;
         if (w(rw::MinThk) > w(rw::CalcThk) && w(rw::GoverningRadiography) > w(rw::Radiography))
             xray = w(rw::GoverningRadiography);
-        if (c == cyl::Tubes) xray = 0.f;
+        if (c == slot::Tubes) xray = 0.f;
         if (cover && e.master.M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType)) xray = 0.f;
         if (designCodeIs(e, code::DesignCode::Ruvoz)) {
             const bool shellSide = noBundle || std::find(cyl::kShellSideComponents.begin(),
@@ -149,7 +157,7 @@ void RESCYL(Engine& e) {
         x.minThk = designCodeIs(e, code::DesignCode::En13445) ? 0.f : w(rw::MinThk);
         x.maxLength = w(rw::MaxLength);
 
-        if (c == cyl::Tubes) {
+        if (c == slot::Tubes) {
             e.master.M(cells::rearjoint::TubeMaxPressCopy) = w(rw::MaxExtPress);
             if (e.master.M(cells::bundle::TubeType) >= static_cast<float>(cyl::kTubeTypeWithLimits)) {
                 const auto smaller = [](float v, float limit) {
@@ -161,13 +169,13 @@ void RESCYL(Engine& e) {
                 x.maxLength = smaller(w(rw::MaxLength), e.master.M(cells::bundle::TubeMaxLengthLimit));
             }
         }
-        if (c == cyl::Shell) {
+        if (c == slot::Shell) {
             x.adjusted = e.master.M(cells::cylinder::ShellDemand);
             shellThk = w(rw::ActualThk);
             shellAdj = x.adjusted;
         }
         if (cover && e.master.M(col::TypeCode, c) == static_cast<float>(cyl::kPlainCoverType) &&
-            e.master.M(cyl::StoredAnywayColumn, c) == 1.f) {
+            e.master.M(cells::cover::StandardBlind, c) == 1.f) {
             x.headType = 1;
             x.od = e.master.M(col::OD, c);
             x.actual = e.master.M(col::Thickness, c);
@@ -209,8 +217,8 @@ void RESCYL(Engine& e) {
         if (e.master.M(col::Material, cover) > 0.f) return e.master.M(col::Thickness, cover);
         return 0.f;
     };
-    WriteResultReal(e, "ChannelThk", wallOf(cyl::FrontCylinder, cyl::FrontCover));
-    WriteResultReal(e, "HdReCylActThk", wallOf(cyl::RearCylinder, cyl::RearCover));
+    WriteResultReal(e, "ChannelThk", wallOf(slot::FrontCylinder, slot::FrontCover));
+    WriteResultReal(e, "HdReCylActThk", wallOf(slot::RearCylinder, slot::RearCover));
 }
 
 // ---- RESKET
@@ -259,7 +267,7 @@ void RESKET(Engine& e) {
         if (designCodeIs(e, code::DesignCode::Ruvoz)) xray = e.master.M(cells::side::ShellSideRadiographyClass);
         float length = rec(rw::ExtLength);
         if (!(length > 0.f) && s >= ket::FirstLengthSlot && s <= ket::LastLengthSlot)
-            length = e.master.M(ket::LengthColumn, s);
+            length = e.master.M(cells::cylinder::Length, s);
         heads[i] = mapHeadType(toInt(rec(rw::HeadType)), ket::kHeadTypeMap);
         v[OD][i] = rec(rw::OD);
         v[Calc][i] = rec(rw::CalcThk);
@@ -323,15 +331,15 @@ void RESNOZ(Engine& e) {
                 ? noz::kDefaultDesignators.substr(i * noz::kDesignatorWidth, noz::kDesignatorWidth)
                 : mark);
         std::int64_t s = nozzleSide(e, n);
-        if (e.master.M(side::AxialColumn, c) == side::kAxial &&
-            e.master.M(side::AngleColumn, c) == side::kFullCircle &&
+        if (e.master.M(cells::nozzle::NozzleLocation, c) == side::kAxial &&
+            e.master.M(cells::nozzle::NozzleAngle, c) == side::kFullCircle &&
             toInt(e.master.M(cells::general::ExchangerKind)) >= side::kLowestRemovableKind &&
             !code::is(e.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle) &&
             e.master.M(cells::side::TubeSidePasses) == side::kOnePass &&
             e.master.M(cells::rearjoint::Selector) == side::kSlot29Type)
             s = side::kTubeSide;
         sides[i] = s - side::kListBase;
-        if (e.master.M(noz::PadODColumn, pad) < 0.f) e.master.M(noz::PadODColumn, pad) = 0.f;
+        if (e.master.M(col::OD, pad) < 0.f) e.master.M(col::OD, pad) = 0.f;
         float id = rec(rw::Reference) - 2.f * rec(rw::Corrosion);
         if (!(id > 0.f)) id = rec(rw::OD) - 2.f * rec(rw::ActualThk);
         v[OD][i] = rec(rw::OD);
@@ -339,16 +347,16 @@ void RESNOZ(Engine& e) {
         v[Cal][i] = rec(rw::CalcThk);
         v[Min][i] = ruvozSecond ? rec(rw::CalcThk) : rec(rw::TemaThk);
         v[Act][i] = rec(rw::ActualThk);
-        v[RPOD][i] = e.master.M(noz::PadODColumn, pad);
-        v[RPThk][i] = e.master.M(noz::PadThkColumn, pad);
+        v[RPOD][i] = e.master.M(col::OD, pad);
+        v[RPThk][i] = e.master.M(col::Thickness, pad);
         v[Corr][i] = rec(rw::Corrosion);
         v[Ext][i] = rec(rw::ExtPress);
         v[LenExt][i] = rec(rw::ExtLength);
         v[MaxExt][i] = rec(rw::MaxExtPress);
-        v[Proj][i] = e.master.M(noz::ProjectionColumn, c);
-        v[Weld][i] = e.master.M(noz::PadWeldColumn, pad);
-        v[PadWeld][i] = e.master.M(noz::PadWallWeldColumn, pad);
-        v[FlgHeight][i] = e.master.M(noz::FlangeHeightColumn, slot::NozzleFlange(n));
+        v[Proj][i] = e.master.M(cells::nozzle::NeckStandardProjection, c);
+        v[Weld][i] = e.master.M(cells::nozzle::PadWeld, pad);
+        v[PadWeld][i] = e.master.M(cells::nozzle::PadShellWeld, pad);
+        v[FlgHeight][i] = e.master.M(cells::nozzle::FlangeThroughHub, slot::NozzleFlange(n));
         count = n;
     }
     if (count == 0) return;
@@ -410,27 +418,27 @@ void RESNZF(Engine& e) {
     std::array<Row<N>, kItems> v{};
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        const long f = slot::NozzleFlange(n), b = nzf::BoltingSlot(n), g = nzf::GasketSlot(n);
+        const long f = slot::NozzleFlange(n), b = slot::NozzleBolting(n), g = slot::NozzleGasket(n);
         const long t = toInt(e.master.M(col::TypeCode, f));
-        const NozzleFlangeCodes codes = nozzleFlangeCodes(t, e.master.M(nzf::GivenStandardColumn, f));
+        const NozzleFlangeCodes codes = nozzleFlangeCodes(t, e.master.M(cells::nozzle::FlangeStandard, f));
         types[i] = codes.type;
         standards[i] = codes.standard;
         if (!(e.master.M(col::Material, f) > 0.f)) continue;
         const bool standard = t >= nzf::kNoCalcFrom;
-        v[Rating][i] = e.master.M(nzf::RatingColumn, f);
+        v[Rating][i] = e.master.M(cells::nozzle::FlangeRating, f);
         v[OD][i] = e.master.M(col::OD, f);
-        v[BC][i] = e.master.M(nzf::BoltCircleColumn, b);
+        v[BC][i] = e.master.M(cells::nozzle::NozzleBoltCircle, b);
         v[BoltOD][i] = e.master.M(col::OD, b);
-        v[BoltNum][i] = e.master.M(nzf::BoltCountColumn, b);
+        v[BoltNum][i] = e.master.M(cells::nozzle::NozzleBoltCount, b);
         v[GaskOD][i] = e.master.M(col::OD, g);
-        v[GaskWid][i] = e.master.M(nzf::GasketWidthColumn, g);
+        v[GaskWid][i] = e.master.M(cells::nozzle::NozzleGasketWidth, g);
         v[GaskThk][i] = e.master.M(col::Thickness, g);
-        v[CalThk][i] = standard ? 0.f : e.master.M(col::Thickness, f) - e.master.M(nzf::RecessColumn, f);
+        v[CalThk][i] = standard ? 0.f : e.master.M(col::Thickness, f) - e.master.M(cells::nozzle::FlangeNeckOD, f);
         v[ActThk][i] = e.master.M(col::Thickness, f);
-        v[LJOD][i] = e.master.M(col::OD, nzf::LapRingSlot(n));
-        v[HubLen][i] = standard ? 0.f : e.master.M(nzf::HubLengthColumn, f);
-        v[HubSlope][i] = standard ? 0.f : e.master.M(nzf::HubSlopeColumn, f);
-        v[HubHei][i] = standard ? 0.f : e.master.M(nzf::HubHeightColumn, f);
+        v[LJOD][i] = e.master.M(col::OD, slot::NozzleStubEnd(n));
+        v[HubLen][i] = standard ? 0.f : e.master.M(cells::nozzle::FlangeHubLength, f);
+        v[HubSlope][i] = standard ? 0.f : e.master.M(cells::nozzle::FlangeHubSlope, f);
+        v[HubHei][i] = standard ? 0.f : e.master.M(cells::nozzle::FlangeHubHeight, f);
     }
     std::string texts;
     for (const auto& d : e.summary.nozzleDesignators) texts += d.view();

@@ -11,12 +11,19 @@
 #include <cstdio>
 #include <string>
 
-#include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
+#include "core/export/summary_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/summary_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/bundle.h"
@@ -66,7 +73,7 @@ void putMark(std::string& name, std::string_view mark) {
 }
 
 void NZTAGS(Engine& e) {
-    for (long n = 1; n <= kNozzles; ++n) {
+    for (long n = 1; n <= slot::kNozzles; ++n) {
         const std::string_view text = e.input.texts.itemTexts(n).view();
         const std::string_view mark = text.substr(0, kMarkWidth);
         if (mark == kBlankMark) continue;
@@ -125,24 +132,24 @@ void RESMAT(Engine& e) {
         if (notListed(s) || m < kLowestListedMaterial || m > kHighestListedMaterial) continue;
         std::string name = materialName(e, m);
         float clad = 0.f;
-        if (s <= LastCladByColumn) clad = e.master.M(CladColumn, s);
-        if (s >= FirstTubesheetCladSlot && s <= LastTubesheetCladSlot)
-            clad = e.master.M(col::Material, s + TubesheetCladOffset);
+        if (s <= slot::LastCylinderOrCover) clad = e.master.M(cells::cylinder::CladdingMaterial, s);
+        if (s >= slot::FrontTubesheet && s <= slot::RearTubesheet)
+            clad = e.master.M(col::Material, slot::TubesheetValues(s));
         if (clad > 0.f) {
             const std::string second = materialName(e, clad);
             name = fit(std::string(trimRight(name)) + " / " + std::string(trimRight(second)),
                        kMainWidth);
         }
         list.add(CompName(e, static_cast<int>(s)), name);
-        if (s == ShellMtlSlot) main[0] = name;
-        if (s == ChannelMtlSlot) main[1] = name;
-        if (s == TubesheetMtlSlot) main[2] = name;
-        if (s == TubesMtlSlot) main[3] = name;
+        if (s == slot::Shell) main[0] = name;
+        if (s == slot::FrontHeadCylinder) main[1] = name;
+        if (s == slot::FrontTubesheet) main[2] = name;
+        if (s == slot::Tubes) main[3] = name;
 
         float pad = 0.f;
-        if (s >= FirstLugSlot && s <= LastLugSlot) pad = e.master.M(LugPadColumn, s);
-        if (s >= FirstSupportSlot && s <= LastSupportSlot && supportPads)
-            pad = e.master.M(SupportPadColumn, s);
+        if (s >= slot::FirstLiftingLug && s <= slot::LastLiftingLug) pad = e.master.M(cells::supports::LugPadMaterial, s);
+        if (s >= slot::FirstSupport && s <= slot::LastSupport && supportPads)
+            pad = e.master.M(cells::supports::SupportPadMaterial, s);
         if (pad > 0.f) {
             const std::string comp = std::string(trimRight(list.lastComp)) + " Pad";
             list.add(comp, materialName(e, pad));

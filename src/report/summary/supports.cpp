@@ -10,20 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
+#include "core/export/pressure_keys.h"
+#include "core/export/support_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
+#include "core/records/lug.h"
+#include "core/records/support.h"
 #include "core/slots.h"
-#include "core/support_export_cells.h"
 #include "core/words.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/general.h"
-#include "core/cells/cover.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -76,7 +78,7 @@ std::array<char, 3> saddleFlags(float s1, float s2, float allowable, bool absolu
 
 void RESSAC(Engine& e) {
     const Orientation o = orientation(e);
-    if (o == Orientation::Horizontal && !readRecord(e, sad::SaddleKey)) return;
+    if (o == Orientation::Horizontal && !readRecord(e, suprec::Key)) return;
     const CompRecord& rec = e.store.in;
     supportLists(e, true);
     if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
@@ -96,7 +98,7 @@ void RESSAD(Engine& e) {
     const Orientation o = orientation(e);
     const long K =
         toInt(std::max(e.input.cell(in::SaddleDivision2), e.input.cell(in::DivisionFlag)));
-    if (o == Orientation::Horizontal) readRecord(e, sad::SaddleKey);  // missing: zeros
+    if (o == Orientation::Horizontal) readRecord(e, suprec::Key);  // missing: zeros
     const CompRecord& rec = e.store.in;
     const SaddleDiv2Results& div2 = e.supports.saddleDiv2;
     supportLists(e, false);
@@ -147,7 +149,7 @@ void RESLUG(Engine& e) {
     auto& lists = e.summary.lugs;
     const float perInch = e.run.rc(rc::LengthUnitsPerInch);
     for (long i = 1; i <= lug::kLugs; ++i) {
-        if (!readRecord(e, lug::FirstKey + i - 1)) continue;  // a lug not stored stays
+        if (!readRecord(e, lugrec::FirstKey + i - 1)) continue;  // a lug not stored stays
         for (std::size_t k = 0; k < lug::kLists.size(); ++k) {
             const float v = e.store.in(lug::kLists[k].word);
             lists[k][static_cast<std::size_t>(i - 1)] = lug::kLists[k].length ? v * perInch : v;
@@ -219,26 +221,26 @@ void RESFIT(Engine& e) {
         f.elevation[u] = e.master.M(fit::ElevationColumn, k);
     }
     // Supports.
-    for (long k = fit::FirstSupport; k <= fit::LastSupport; ++k) {
+    for (long k = slot::FirstSupport; k <= slot::LastSupport; ++k) {
         if (e.master.M(col::Material, k) == 0.f) continue;
-        const char letter = static_cast<char>('A' + (k - fit::FirstSupport));
+        const char letter = static_cast<char>('A' + (k - slot::FirstSupport));
         const float d = e.master.M(fit::DistanceColumn, k);
         const long i = add(std::string("ShellSupport+' ") + letter + "'", d,
                            fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, k)));
         if (i >= 0) f.elevation[static_cast<std::size_t>(i)] = e.master.M(fit::SupportElevationColumn, k);
     }
     // The weir.
-    if (e.master.M(col::TypeCode, fit::Weir) != fit::kNoWeir && e.master.M(col::Material, fit::Weir) != 0.f) {
-        const float d = e.master.M(fit::DistanceColumn, fit::Weir);
-        const long i = add("Weir", d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, fit::Weir)));
-        if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, fit::Weir);
+    if (e.master.M(col::TypeCode, slot::Weir) != fit::kNoWeir && e.master.M(col::Material, slot::Weir) != 0.f) {
+        const float d = e.master.M(fit::DistanceColumn, slot::Weir);
+        const long i = add("Weir", d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, slot::Weir)));
+        if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, slot::Weir);
     }
     // Belts and the expansion joint.
-    for (long k = fit::FirstBelt; k <= fit::Joint; ++k) {
+    for (long k = slot::FirstJacket; k <= slot::ExpansionJoint; ++k) {
         if (e.master.M(col::Material, k) == 0.f) continue;
         const long t = toInt(e.master.M(col::TypeCode, k));
-        std::string_view name = k == fit::FirstBelt    ? "DistBeltA"
-                                : k == fit::SecondBelt ? "DistBeltB"
+        std::string_view name = k == slot::FirstJacket    ? "DistBeltA"
+                                : k == slot::SecondJacket ? "DistBeltB"
                                                        : "ExpansionJoint";
         if (t >= fit::kJointTypeLow && t <= fit::kJointTypeHigh) name = "ExpansionJoint";
         if (t >= fit::kVaporBeltLow && t <= fit::kVaporBeltHigh) name = "VaporBelt";
@@ -271,31 +273,31 @@ void RESLEN(Engine& e) {
     };
     const auto stub = [&](long s) {
         float v = 0.f;
-        if (e.master.M(len::SSRecessColumn, s) < 0.f) {
-            v = std::fabs(e.master.M(len::SSRecessColumn, s));
-            if (e.master.M(len::SecondRecessColumn, s) < 0.f) v += std::fabs(e.master.M(len::SecondRecessColumn, s));
+        if (e.master.M(cells::tubesheet::ShellSideRecess, s) < 0.f) {
+            v = std::fabs(e.master.M(cells::tubesheet::ShellSideRecess, s));
+            if (e.master.M(cells::tubesheet::AltTubeSideRecess, s) < 0.f) v += std::fabs(e.master.M(cells::tubesheet::AltTubeSideRecess, s));
         }
         return v;
     };
     // The recess at the tubesheet side and, for the head type that has one, the second.
     const auto recesses = [&](long s, long headTypeId, float secondWhen, std::string_view key) {
-        if (e.master.M(len::RecessColumn, s) >= 0.f) WriteResultReal(e, key, e.master.M(len::RecessColumn, s));
-        if (e.input.cell(headTypeId) == secondWhen && e.master.M(len::SecondRecessColumn, s) >= 0.f)
-            WriteResultReal(e, key, e.master.M(len::SecondRecessColumn, s));
+        if (e.master.M(cells::tubesheet::TubeSideRecess, s) >= 0.f) WriteResultReal(e, key, e.master.M(cells::tubesheet::TubeSideRecess, s));
+        if (e.input.cell(headTypeId) == secondWhen && e.master.M(cells::tubesheet::AltTubeSideRecess, s) >= 0.f)
+            WriteResultReal(e, key, e.master.M(cells::tubesheet::AltTubeSideRecess, s));
     };
 
     // Front head.
     const float frCov = gasket(gaskets, len::FrontCoverGasket);
     const float frTs = gasket(gaskets, len::FrontTshGasket);
-    const float frontHead = e.master.M(len::LengthColumn, len::FrontCover) + frCov + frTs;
+    const float frontHead = e.master.M(len::LengthColumn, slot::FrontCover) + frCov + frTs;
     // Front tubesheet.
-    float frLen = e.master.M(col::Thickness, len::Front) - e.master.M(len::RecessColumn, len::Front) -
-                  e.master.M(len::SSRecessColumn, len::Front) + e.master.M(col::Thickness, len::FrontClad);
-    if ((!(e.master.M(col::Material, len::FrontFlangeA) > 0.f) ||
-         !(e.master.M(col::Material, len::FrontFlangeB) > 0.f)) &&
-        !noBundle && e.master.M(len::SecondRecessColumn, len::Front) > 0.f)
-        frLen -= e.master.M(len::SecondRecessColumn, len::Front);
-    const float frThk = e.master.M(col::Thickness, len::Front) + e.master.M(col::Thickness, len::FrontClad);
+    float frLen = e.master.M(col::Thickness, slot::FrontTubesheet) - e.master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) + e.master.M(col::Thickness, slot::FrontTshValues);
+    if ((!(e.master.M(col::Material, slot::FrontCoverFlange) > 0.f) ||
+         !(e.master.M(col::Material, slot::FrontShellFlange) > 0.f)) &&
+        !noBundle && e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet) > 0.f)
+        frLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet);
+    const float frThk = e.master.M(col::Thickness, slot::FrontTubesheet) + e.master.M(col::Thickness, slot::FrontTshValues);
     // Shell.
     float shell = e.master.M(cells::cylinder::ShellBandLengthGiven);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
@@ -310,15 +312,15 @@ void RESLEN(Engine& e) {
     const float shRe =
         gasket(gaskets && e.master.M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
     // Rear tubesheet.
-    float reLen = e.master.M(col::Thickness, len::Rear) - e.master.M(len::RecessColumn, len::Rear) -
-                  e.master.M(len::SSRecessColumn, len::Rear) + e.master.M(col::Thickness, len::RearClad);
-    if (e.master.M(len::SecondRecessColumn, len::Rear) > 0.f) reLen -= e.master.M(len::SecondRecessColumn, len::Rear);
+    float reLen = e.master.M(col::Thickness, slot::RearTubesheet) - e.master.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) + e.master.M(col::Thickness, slot::RearTshValues);
+    if (e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet) > 0.f) reLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet);
     if (kind == code::value(code::ExchangerKind::FloatingHead) || reLen < 0.f) reLen = 0.f;
-    float reThk = e.master.M(col::Thickness, len::Rear) + e.master.M(col::Thickness, len::RearClad);
+    float reThk = e.master.M(col::Thickness, slot::RearTubesheet) + e.master.M(col::Thickness, slot::RearTshValues);
     if (reThk < 0.f) reThk = 0.f;
     // Rear head.
     const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
-    const float rearLength = e.master.M(len::LengthColumn, len::RearCover);
+    const float rearLength = e.master.M(len::LengthColumn, slot::RearCover);
     const bool rearCounts =
         rearLength > 0.f && (kind != code::value(code::ExchangerKind::FloatingHead) ||
                              (rearType > len::kRearHeadLow && rearType < len::kRearHeadHigh) ||
@@ -327,7 +329,7 @@ void RESLEN(Engine& e) {
     const float reCov = gasket(gaskets && rearHead != 0.f, len::RearCoverGasket);
     const float reTs = gasket(gaskets && rearHead != 0.f, len::RearTshGasket);
     // Shell cover.
-    const float coverLength = e.master.M(len::LengthColumn, len::ShellCover);
+    const float coverLength = e.master.M(len::LengthColumn, slot::ShellCover);
     const float shCov = gasket(gaskets && coverLength != 0.f && shRe == 0.f, len::ShellCoverGasket);
     // Overall length.
     float overall = std::max(e.master.M(cells::tubesheet::OverallA), e.master.M(cells::supports::OverallLength));
@@ -341,21 +343,21 @@ void RESLEN(Engine& e) {
     WriteResultReal(e, "HdFrLenAssOut", frontHead);
     WriteResultReal(e, "TubShFrLenOut", frLen);
     WriteResultReal(e, "TubShFrThkOut", frThk);
-    recesses(len::Front, in::FrontHeadType, len::kSecondTSRecessFront, "TubShFrTSRecOut");
-    if (e.master.M(len::SSRecessColumn, len::Front) >= 0.f)
-        WriteResultReal(e, "TubShFrSSRecOut", e.master.M(len::SSRecessColumn, len::Front));
-    WriteResultReal(e, "TubShFrStubOut", stub(len::Front));
-    WriteResultReal(e, "TubShFrCladOut", e.master.M(col::Thickness, len::FrontClad));
+    recesses(slot::FrontTubesheet, in::FrontHeadType, len::kSecondTSRecessFront, "TubShFrTSRecOut");
+    if (e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) >= 0.f)
+        WriteResultReal(e, "TubShFrSSRecOut", e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet));
+    WriteResultReal(e, "TubShFrStubOut", stub(slot::FrontTubesheet));
+    WriteResultReal(e, "TubShFrCladOut", e.master.M(col::Thickness, slot::FrontTshValues));
     WriteResultReal(e, "ShGaskFr", shFr);
     WriteResultReal(e, "ShGaskRe", shRe);
     WriteResultReal(e, "ShellLenOut", shell + shFr + shRe);
     WriteResultReal(e, "TubShReLenOut", reLen);
     WriteResultReal(e, "TubShReThkOut", reThk);
-    recesses(len::Rear, in::RearHeadType, len::kSecondTSRecessRear, "TubShReTSRecOut");
-    if (e.master.M(len::SSRecessColumn, len::Rear) >= 0.f)
-        WriteResultReal(e, "TubShReSSRecOut", e.master.M(len::SSRecessColumn, len::Rear));
-    WriteResultReal(e, "TubShReStubOut", stub(len::Rear));
-    WriteResultReal(e, "TubShReCladOut", e.master.M(col::Thickness, len::RearClad));
+    recesses(slot::RearTubesheet, in::RearHeadType, len::kSecondTSRecessRear, "TubShReTSRecOut");
+    if (e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) >= 0.f)
+        WriteResultReal(e, "TubShReSSRecOut", e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet));
+    WriteResultReal(e, "TubShReStubOut", stub(slot::RearTubesheet));
+    WriteResultReal(e, "TubShReCladOut", e.master.M(col::Thickness, slot::RearTshValues));
     WriteResultReal(e, "ReHdGaskCov", reCov);
     WriteResultReal(e, "ReHdGaskTS", reTs);
     WriteResultReal(e, "HdReLenAssOut", rearHead + reCov + reTs);

@@ -18,7 +18,6 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/records/material.h"

@@ -13,7 +13,6 @@
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxrpt.h"

@@ -12,7 +12,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/pressure_export_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "tubesheets/uhx/uhx.h"
 

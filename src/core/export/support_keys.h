@@ -1,18 +1,19 @@
 #pragma once
-// Master cells, slots and component-record words that the summary exporters of the
-// supports, lifting lugs, fittings and lengths read, and those of the end-of-run exports
-// (the body flanges and the drawing geometry).
+// The result-key tables, record words and limits of the summary exporters of the supports,
+// lifting lugs, fittings and lengths, and of the end-of-run exports (the body flanges and
+// the drawing geometry). The cells and slots they read are named in core/cells/ and
+// core/slots.h; the support and lug records in core/records/.
 
 #include <array>
 #include <string_view>
 
 #include "core/master.h"
+#include "core/records/lug.h"
 
 namespace kalvo::summary {
 
 // ---- supports and saddle stresses
 namespace sad {
-inline constexpr long SaddleKey = 47;
 struct CellKey {
     std::string_view key;
     MasterCell cell;
@@ -124,23 +125,23 @@ inline constexpr long kDiv2Words = 141;  // the highest word of SaddleDiv2Result
 
 // ---- lifting lugs
 namespace lug {
-inline constexpr long FirstKey = 8, kLugs = 3;
+inline constexpr long kLugs = 3;
 struct WordKey {
     std::string_view key;
     long word;
     bool length;  // in the run's length units
 };
 inline constexpr std::array<WordKey, 10> kLists = {{
-    {"LiftLugsNumUnitOut", 25, false},
-    {"LiftLugsThkOut", 12, true},
-    {"LiftLugsLenOut", 11, true},
-    {"LiftLugsWeldSizeOut", 29, true},
-    {"LiftLugsRadOut", 10, true},
-    {"LiftLugsHoleRadOut", 9, true},
-    {"LiftLugsDistOut", 8, true},
-    {"LiftLugsRePadThkOut", 30, true},
-    {"LiftLugsRePadLenOut", 26, true},
-    {"LiftLugsRePadHtOut", 27, true},
+    {"LiftLugsNumUnitOut", lugrec::LugCount, false},
+    {"LiftLugsThkOut", lugrec::Thickness, true},
+    {"LiftLugsLenOut", lugrec::Length, true},
+    {"LiftLugsWeldSizeOut", lugrec::WeldSize, true},
+    {"LiftLugsRadOut", lugrec::OuterRadius, true},
+    {"LiftLugsHoleRadOut", lugrec::HoleRadius, true},
+    {"LiftLugsDistOut", lugrec::HoleToEdge, true},
+    {"LiftLugsRePadThkOut", lugrec::PadThickness, true},
+    {"LiftLugsRePadLenOut", lugrec::PadLength, true},
+    {"LiftLugsRePadHtOut", lugrec::PadHeight, true},
 }};
 }  // namespace lug
 
@@ -154,10 +155,7 @@ inline constexpr float kMeasuredFromHeadNozzle = 2.5f;  // fitting types below: 
 inline constexpr long kAtHeadNozzle = 1;                // fitting type 1: at the reference
 inline constexpr long kAtRearEnd = 9;                   // fitting type 9: from the rear end
 inline constexpr long kOffsetSlotBack = 10;  // offset in column 13 of slot k - 10
-inline constexpr long FirstSupport = 47, LastSupport = 50;
-inline constexpr long Weir = 46;
-inline constexpr float kNoWeir = -1.f;
-inline constexpr long FirstBelt = 115, SecondBelt = 116, Joint = 117;
+inline constexpr float kNoWeir = -1.f;  // type code of slot::Weir when there is none
 inline constexpr long kJointTypeLow = 91, kJointTypeHigh = 93;
 inline constexpr long kVaporBeltLow = 94, kVaporBeltHigh = 95;
 // The two 4-character words of the summary vocabulary (section 5) that lead the text of
@@ -173,11 +171,7 @@ inline constexpr float kGasketsAdded = 2.f;
 inline constexpr long FrontCoverGasket = 33, FrontTshGasket = 31, FrontShellGasket = 35,
                       RearShellGasket = 36, RearCoverGasket = 34, RearTshGasket = 32,
                       ShellCoverGasket = 36;
-inline constexpr long Front = 11, Rear = 12, FrontClad = 15, RearClad = 16;
-inline constexpr long RecessColumn = 8, SSRecessColumn = 11, SecondRecessColumn = 12;
-inline constexpr long FrontFlangeA = 17, FrontFlangeB = 21;
 inline constexpr long LengthColumn = 13;  // assembly length of a head or cover
-inline constexpr long FrontCover = 5, RearCover = 6, ShellCover = 7;
 inline constexpr float kShellType60 = 60.f;
 inline constexpr long kRearHeadLow = 80, kRearHeadHigh = 84, kRearHead4Low = 40,
                       kRearHead4High = 49;
@@ -197,21 +191,20 @@ inline constexpr std::array<long, 7> kGasket = {33, 31, 35, 36, 32, 34, 36};
 inline constexpr std::array<long, 7> kGasketNoBundle = {33, 31, 31, 32, 32, 34, 36};
 inline constexpr std::array<long, 7> kGasketRear4x = {33, 31, 35, 36, 36, 34, 36};
 inline constexpr long kRear4xLow = 41, kRear4xHigh = 43;  // rear-head types with their rows
-inline constexpr long FloatingFlange = 22, kFloatingBolting = 102;
+inline constexpr long FloatingFlange = 22;
 inline constexpr long kRear8xLow = 80, kRear8xHigh = 90;          // strictly between
 inline constexpr long kRear4xWeldLow = 40, kRear4xWeldHigh = 50;  // strictly between
-inline constexpr long RearHeadFlange = 20;
 inline constexpr long kLapRingOffset = 90;
 inline constexpr long BoltCircleColumn = 6, BoltCountColumn = 5, GasketWidthColumn = 6,
-                      CalcThkColumn = 14, OverlayColumn = 11, RecessColumn = 7, HubLengthColumn = 8,
+                      OverlayColumn = 11, RecessColumn = 7, HubLengthColumn = 8,
                       HubSlopeColumn = 12, WeldHeightColumn = 10, HubG0Column = 30,
-                      HubG1Column = 31, IDColumn = 6;
+                      IDColumn = 6;
 // The inside diameter of types 11-15, 41 and 42 (and of other types up to slot 26) lies
-// in column 16 of slot f + 174.
-inline constexpr long BoreColumn = 16, kBoreSlotOffset = 174, kLastBoreFlange = 26;
-// Design code 3: hub length and slope from columns 14 and 15 of slot f - 7.
-inline constexpr long kSecondHubSlotBack = 7, SecondHubLengthColumn = 14, SecondHubSlopeColumn = 15;
-inline constexpr long HubFlangeA = 17, HubFlangeB = 21;
+// in cells::flange::CylinderBore of slot f + 174.
+inline constexpr long kBoreSlotOffset = 174, kLastBoreFlange = 26;
+// Design code 3: hub length and slope from cells::flange::Code3Value8 and Code3Value12 of
+// slot f - 7.
+inline constexpr long kSecondHubSlotBack = 7;
 // Actual thickness of the two flanges of rear heads 41-43.
 inline constexpr long Rear4xFlangeA = 27, Rear4xThkColumnA = 21;
 inline constexpr long Rear4xFlangeB = 29, Rear4xThkColumnB = 6;

@@ -1,8 +1,8 @@
 #pragma once
-// Master cells, slots and component-record words that the summary exporters of the
-// pressure parts read: cylinders and covers, kettle belt parts, nozzle necks, flanges and
-// domes, the two further body flanges, the tubesheets with the tubes and the double
-// tubesheets, and the expansion joint. Record word w is word w of the key's records as the
+// The result-key tables, record words and limits of the summary exporters of the pressure
+// parts: cylinders and covers, kettle belt parts, nozzle necks, flanges and domes, the two
+// further body flanges, the tubesheets with the tubes and the double tubesheets, and the
+// expansion joint. The cells and slots they read are named in core/cells/ and core/slots.h. Record word w is word w of the key's records as the
 // component store reads them (record r, word v is word 100 (r - 1) + v).
 
 #include <array>
@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/master.h"
+#include "core/records/expjoint.h"
+#include "core/slots.h"
 
 namespace kalvo::summary {
 
@@ -39,26 +41,25 @@ inline constexpr long GoverningRadiography = 109;  // radiography where word 98 
 namespace cyl {
 // Positions 1 to 8: front cover, front head cylinder, shell, rear head cylinder, rear
 // cover, shell cover cylinder, shell cover, tubes.
-inline constexpr std::array<long, 8> kSlots = {5, 2, 1, 3, 6, 4, 7, 38};
+inline constexpr std::array<long, 8> kSlots = {
+    slot::FrontCover,   slot::FrontCylinder,      slot::Shell,      slot::RearCylinder,
+    slot::RearCover,    slot::ShellCoverCylinder, slot::ShellCover, slot::Tubes};
 inline constexpr long kHeadTypeCount = 7;  // the head-type list leaves out the tubes
 inline constexpr long kClearedWords = 50;  // work-record words cleared before each read
-inline constexpr long FirstCover = 5, LastCover = 7;
-inline constexpr long FrontCover = 5, Shell = 1, Tubes = 38;
-// Covers: a type-14 mark in column 23 makes the head type 14; a cover designed as a
-// cylinder (column 19 of slot c + 43 is 1) takes its efficiency from column 25 there.
-inline constexpr long CoverMarkColumn = 23;
+// Covers: a type-14 mark (cells::cover::HeadPipeMark) makes the head type 14; a cover
+// designed as a cylinder (cells::cover::CoverAsCylinder of slot::CoverCylinderFlag(c) is 1)
+// takes its efficiency from cells::cover::CoverEfficiency there. A cover that took the size
+// of its standard flange (cells::cover::StandardBlind is 1) counts without a record.
 inline constexpr long kHeadType14 = 14;
 inline constexpr long kHeadType14As = 9;
-inline constexpr long CoverCylinderFlagColumn = 19, CoverCylinderEfficiencyColumn = 25;
-inline constexpr long kCoverFlagOffset = 43;
-inline constexpr long StoredAnywayColumn = 14;  // 1: the position counts without a record
 // A front head of type 34 (high-pressure closure): its cover takes these cells.
 inline constexpr long kClosureFrontHead = 34;
 inline constexpr std::int64_t kClosureRecords = 4;  // records written back under key 5
-// Radiography: column 22 of slot c + 39 set to 1 forces full radiography (3).
-inline constexpr long ForcedRadiographyColumn = 22, kForcedRadiographyOffset = 39;
+// Radiography: cells::cylinder::RadiographyRecord of slot::RadiographyRecord(c) set to 1
+// forces full radiography (3).
 inline constexpr float kFullRadiography = 3.f;
-inline constexpr std::array<long, 3> kShellSideComponents = {1, 4, 7};
+inline constexpr std::array<long, 3> kShellSideComponents = {slot::Shell, slot::ShellCoverCylinder,
+                                                             slot::ShellCover};
 // Tubes: the record's maximum pressure goes to (22, 30); tube types 2 and above take the
 // smaller of the record's limits and the given ones.
 inline constexpr long kTubeTypeWithLimits = 2;
@@ -66,8 +67,6 @@ inline constexpr long kTubeTypeWithLimits = 2;
 inline constexpr long kPlainCoverType = 1;
 // Record head types 1 to 9 as the host numbers them.
 inline constexpr std::array<std::int64_t, 9> kHeadTypeMap = {1, 3, 4, 2, 13, 6, 5, 7, 14};
-// ChannelThk and HdReCylActThk: the cylinder's wall, else its cover's.
-inline constexpr long FrontCylinder = 2, RearCylinder = 3, RearCover = 6;
 }  // namespace cyl
 
 // ---- kettle belt parts
@@ -79,18 +78,18 @@ inline constexpr long kFirstBeltPosition = 4;   // positions 4 to 7: types 96 an
 inline constexpr long kSecondPartPosition = 5;  // the second part of slot 115
 inline constexpr float kJointTypeLow = 94.f, kJointTypeHigh = 95.f;
 inline constexpr float kBeltTypeLow = 96.f, kBeltTypeHigh = 97.f;
+// Slots 115 and 116 take their given length (cells::cylinder::Length) when the record
+// gives none.
 inline constexpr long FirstLengthSlot = 115, LastLengthSlot = 116;
-inline constexpr long LengthColumn = 9;  // their length when the record gives none
 }  // namespace ket
 
 // ---- side code of a nozzle (RESNOZ, RESDOM, RESFIT)
 namespace side {
-inline constexpr long HostColumn = 11;  // truncated: 2, 5 or 6 put the nozzle on the tube side
+// The neck's host (cells::nozzle::Host), truncated: 2, 5 or 6 put the nozzle on the tube side.
 inline constexpr std::array<long, 3> kTubeSideHosts = {2, 5, 6};
 inline constexpr std::int64_t kShellSide = 23, kTubeSide = 24, kListBase = 22;
-// RESNOZ: an axial nozzle (column 5 = 9, column 7 = 360) on a one-pass removable unit
-// whose slot 29 type is 2 is on the tube side too.
-inline constexpr long AxialColumn = 5, AngleColumn = 7;
+// RESNOZ: an axial nozzle (location 9 and angle 360: cells::nozzle::NozzleLocation and
+// NozzleAngle) on a one-pass removable unit whose slot 29 type is 2 is on the tube side too.
 inline constexpr float kAxial = 9.f, kFullCircle = 360.f;
 inline constexpr long kLowestRemovableKind = 3;
 inline constexpr float kOnePass = 1.f, kSlot29Type = 2.f;
@@ -100,25 +99,10 @@ inline constexpr float kOnePass = 1.f, kSlot29Type = 2.f;
 namespace noz {
 inline constexpr std::string_view kDefaultDesignators = "A  B  C  D  E  F  G  H  I  J  ";
 inline constexpr std::size_t kDesignatorWidth = 3;
-inline constexpr long PadODColumn = 3, PadThkColumn = 4, PadWeldColumn = 5, PadWallWeldColumn = 6;
-inline constexpr long ProjectionColumn = 12;    // of the neck
-inline constexpr long FlangeHeightColumn = 19;  // of the flange
 }  // namespace noz
 
 // ---- nozzle flanges
 namespace nzf {
-constexpr long BoltingSlot(long n) {
-    return 130 + n;
-}
-constexpr long LapRingSlot(long n) {
-    return 140 + n;
-}
-constexpr long GasketSlot(long n) {
-    return 170 + n;
-}
-inline constexpr long RatingColumn = 11, BoltCircleColumn = 6, BoltCountColumn = 5,
-                      GasketWidthColumn = 6, RecessColumn = 7, HubLengthColumn = 8,
-                      HubSlopeColumn = 12, HubHeightColumn = 10, GivenStandardColumn = 15;
 inline constexpr long kNoCalcFrom = 50;    // type codes from 50 on: no calculated values
 inline constexpr long kStandardFrom = 50;  // above: type t - 50 of standard 2
 inline constexpr long kStandardOffset = 50;
@@ -146,7 +130,6 @@ inline constexpr long RecordCalcThk = 81;          // the flange record's calcul
 
 // ---- tubesheets and tubes
 namespace tsh {
-inline constexpr long Front = 11, Rear = 12;
 inline constexpr long kClearedInWords = 500;
 // TEMA thicknesses: minimum, bending, shear, flanged extension, effective (front, rear),
 // by the exchanger kind.
@@ -157,7 +140,7 @@ inline constexpr TemaWords kFixedWords{443, 427, 428, 429, 433, 434};
 inline constexpr TemaWords kOtherWords{97, 73, 74, 75, 61, 61};
 inline constexpr long LigamentEfficiency = 380;
 inline constexpr long kSecondPlateOffset = 4;  // code, clad and total thickness in slot k + 4
-inline constexpr long CodeThkColumn = 11, CladThkColumn = 4, TotalThkColumn = 25, RecessColumn = 8,
+inline constexpr long CodeThkColumn = 11, CladThkColumn = 4, TotalThkColumn = 25,
                       LandColumn = 11;
 inline constexpr float kUTubeShellType = 20.f;  // with rear head U: the rear land is the front's
 // Actual thickness by the double-tubesheet type (column 14, slot 126).
@@ -191,24 +174,22 @@ inline constexpr std::array<PlateKey, 10> kPlateKeys = {{
 }};
 }  // namespace tsh
 
-// ---- expansion joint
+// ---- expansion joint (the joint records: core/records/expjoint.h)
 namespace exj {
-inline constexpr long BellowsKey = 118, SecondKey = 119;
-inline constexpr long RateWord = 366, LifeWord = 432, KeptLife = 98;
-inline constexpr long Depth = 4, Pitch = 10, ThickWord = 21, RateNew = 92, RateCorroded = 93,
-                      MinLife = 94, Convolutions = 95, Kept96 = 96, Kept97 = 97,
-                      CycleLifeMinSource = 104;
-inline constexpr long ThickCopy = 422, CycleLifeMin = 458;
-inline constexpr long Count = 431;
 // EJDim: the record words of the ten dimensions, the 8th and 9th doubled.
-inline constexpr std::array<long, 10> kDimWords = {420, 417, 419, 425, 427,
-                                                   424, 426, 428, 429, 430};
+inline constexpr std::array<long, 10> kDimWords = {
+    expjrec::FluedRecord::JointOD,           expjrec::FluedRecord::FlangeThickness,
+    expjrec::FluedRecord::OuterThickness,    expjrec::FluedRecord::OuterKnuckleRadius,
+    expjrec::FluedRecord::OuterFlangeLength, expjrec::FluedRecord::InnerKnuckleRadius,
+    expjrec::FluedRecord::InnerFlangeLength, expjrec::FluedRecord::OuterHalfWidth,
+    expjrec::FluedRecord::ShellLength,       expjrec::FluedRecord::Corrosion};
 inline constexpr std::array<float, 10> kDimFactors = {1, 1, 1, 1, 1, 1, 1, 2, 2, 1};
 inline constexpr long kDims = 10;
 inline constexpr float kBellowsA = 93.f, kBellowsB = 94.f;  // bellows joints: data of key 118
 inline constexpr float kThickA = 96.f, kThickB = 97.f;      // thick and flanged-and-flued
 inline constexpr float kTypeOffsetHigh = 190.f, kTypeOffsetBellows = 93.f, kTypeOffset = 90.f;
 inline constexpr std::int64_t kFlangedAndFluedType = 3;
+// EJType: type 6 is written as 5 and type 7 as 6 (meaning not given).
 inline constexpr long kHostType6 = 6, kHostType6As = 5, kHostType7 = 7, kHostType7As = 6;
 // CompWork words the joint calculation leaves.
 inline constexpr long WorkMaterial = 57, WorkType = 83;

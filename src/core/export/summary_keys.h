@@ -1,6 +1,7 @@
 #pragma once
-// Master cells and slots that the output section and its summary exporters read, with the
-// result keys they go to, in the order they are written.
+// The result-key tables of the output section and of its first summary exporters (the
+// nozzle marks, the material list, the design data and the weights): each key with the
+// master cell it writes, in the order written, and the exporters' own limits and letters.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,6 @@ namespace kalvo::summary {
 // flange, pad and the further parts of the nozzle.
 inline constexpr std::array<long, 10> kNozzleSlotOffsets = {60,  70,  80,  90,  130,
                                                             140, 150, 160, 170, 190};
-inline constexpr long kNozzles = 10;
 inline constexpr long kNameWidth = 24;
 
 // Common- and summary-vocabulary names a unit without a tube bundle prints under other
@@ -26,35 +26,11 @@ struct NameSwap {
 inline constexpr std::array<NameSwap, 8> kNoBundleNames = {
     {{17, 203}, {18, 204}, {31, 205}, {32, 206}, {101, 207}, {102, 208}, {107, 209}, {108, 210}}};
 
-// ---- stiffening rings
-inline constexpr long ShellRings = 184;       // rings of the shell
-inline constexpr long KettleRings = 183;      // rings of the kettle shell ("...KLC")
-inline constexpr long NoBundleRings1A = 185;  // a unit without a tube bundle: first ring set
-inline constexpr long NoBundleRings1B = 187;
-inline constexpr long NoBundleRings2A = 186;  //   and second ring set
-inline constexpr long NoBundleRings2B = 188;
-inline constexpr long RingOD = 3, RingThk = 4, RingNumber = 5, RingHeight = 6;  // columns
-
-// Heads whose type code is 34 (high-pressure closure) have their closure slot cleared
-// (columns 1 to 4) before the component store index is handed back.
-inline constexpr long kClosureFirstColumn = 1, kClosureLastColumn = 4;
-inline constexpr long FrontClosureSlot = 19, RearClosureSlot = 20;
-
 // ---- material list
 inline constexpr long kMaterialListMax = 100;
 inline constexpr float kLowestListedMaterial = 100.f, kHighestListedMaterial = 30000.f;
 // Slots never in the material list (general data and the side slots, 121-125; 128-130).
 constexpr bool notListed(long s) { return (s >= 121 && s <= 125) || (s >= 128 && s <= 130); }
-inline constexpr long CladColumn = 25;  // second (clad) material of slots 1 to 7
-inline constexpr long LastCladByColumn = 7;
-inline constexpr long FirstTubesheetCladSlot = 11, LastTubesheetCladSlot = 12;
-inline constexpr long TubesheetCladOffset = 4;  // slots 11, 12: clad material in slot s + 4
-inline constexpr long FirstLugSlot = 8, LastLugSlot = 10;
-inline constexpr long LugPadColumn = 22;
-inline constexpr long FirstSupportSlot = 47, LastSupportSlot = 50;
-inline constexpr long SupportPadColumn = 9;
-inline constexpr long ShellMtlSlot = 1, ChannelMtlSlot = 2, TubesheetMtlSlot = 11,
-                      TubesMtlSlot = 38;
 
 // Tube areas: d, N, L, A of the tubes and the two tubesheet thicknesses.
 
