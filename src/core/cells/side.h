@@ -91,3 +91,12 @@ inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
 inline constexpr MasterCell TubeSideTestPressure{2, 125};  // (125, 2)
 inline constexpr MasterCell OperatingWeight{19, 124};  // (124, 19)
 }  // namespace kalvo::cells::side
+
+namespace kalvo::cells::side {
+// Columns a unit without a tube bundle copies from the shell side to the tube side: of the
+// side slots (124 to 125) and of the side settings (129 to 130; column 4 there holds the
+// values NozzleSideValue1806 and NozzleSideValue1826).
+inline constexpr long kColumnsCopiedToTubeSide[] = {DesignTemp, DesignPressure, Corrosion,
+                                                    RadiographyClass, NozzleFlangeClass};
+inline constexpr long kSettingsCopiedToTubeSide[] = {ExtPressureInput, 4};
+}  // namespace kalvo::cells::side
