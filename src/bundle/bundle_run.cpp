@@ -31,7 +31,6 @@
 #include "core/rc_words.h"
 #include "core/records/material.h"
 #include "core/records/tubelayout.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"

@@ -24,7 +24,6 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -251,7 +250,7 @@ class OverallDimensions {
         s_.e22 = part(f22, s_.f22);
         s_.e23 = part(f23, s_.f23);
         float& attachment = m_.M(cells::tubesheet::RearTshRadiographyMark);
-        if (!(attachment > 0.f)) attachment = rc(setup::jr::RadiographyWord118);
+        if (!(attachment > 0.f)) attachment = rc(rc::TshAttachLabel);
     }
 
     void lengthsByKind() {
@@ -349,7 +348,7 @@ class OverallDimensions {
             coverType == static_cast<float>(code::kShellCover4)) {
             l12 = given > 0.f ? given
                               : tubeLength() - pf() + m_.M(cov::Depth, slot::RearCover) +
-                                    rc(setup::word::Step14) + r_;
+                                    rc(rc::HeadStraightFlange) + r_;
             c_.len(slot::Shell) = l12 - s_.f21 - s_.f23 + s_.e21 + s_.e23;
         } else {
             const long f20 = slot::RearHeadFlange, f23 = kShellFlange23;
@@ -530,14 +529,14 @@ class KettleLengths {
         const float wa = weir ? 4.f * perInch : 0.f;
         const float lv = std::max(vapourLength(wa, perInch), 6.f * perInch);
         float& front = c_.len(slot::Shell);
-        if (!(front > 0.f)) front = 3.f * e_.run.rc(setup::word::Step14);
+        if (!(front > 0.f)) front = 3.f * e_.run.rc(rc::HeadStraightFlange);
         const float s = straightLength();
         const float sr = s > 0.f ? up(e_, s) : 0.f;
         const float rearCode = c_.type(slot::RearHeadCylinder);
         if (weir) {
             float& at = c_.len(kWeir);
-            at = m_.M(bdl::TubeLength) - 0.5f * e_.run.rc(setup::word::Step2) +
-                 3.f * e_.run.rc(setup::word::Step14);
+            at = m_.M(bdl::TubeLength) - 0.5f * e_.run.rc(rc::StandardClearance) +
+                 3.f * e_.run.rc(rc::HeadStraightFlange);
             if (rearCode >= 70.f) at += 0.5f * m_.M(col::OD, slot::Shell);
         }
         float& kettle = c_.len(slot::KettleCylinder);

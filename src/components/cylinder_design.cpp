@@ -26,7 +26,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/rearjoint.h"

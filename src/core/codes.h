@@ -1277,3 +1277,51 @@ inline constexpr std::int64_t LapRingOverstress = 865;  // Warning: lap ring str
 inline constexpr std::int64_t GivenFlangeThin = 9;      // Warning: the given overall flange
                                                         //   thickness leaves less than required
 }  // namespace kalvo::code::msgno
+
+// ---- The set-up steps of the calculation section ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t DoubleTubesheet = 60;       // Warning: a double tubesheet
+inline constexpr std::int64_t AsmeNonPressurePlate = 62;  // Warning: a plate of limited use
+inline constexpr std::int64_t RuvozCategory1 = 70;        // Error: efficiency not allowed in
+inline constexpr std::int64_t RuvozCategory2 = 72;        //   construction category 1, 2, 3
+inline constexpr std::int64_t RuvozCategory3 = 74;
+inline constexpr std::int64_t EqualExpansion = 94;             // Warning: equal shell and tube
+                                                               //   expansion, shell raised 0.0001
+inline constexpr std::int64_t TubesheetMaterial1176 = 100;     // Warning: a tubesheet of material
+                                                               //   1176
+inline constexpr std::int64_t NozzleHostMissing = 101;         // Error: the host of a nozzle has no
+                                                               //   material
+inline constexpr std::int64_t Type25CylinderMissing = 102;     // Error: a nozzle on a type-25 head
+                                                               //   whose cylinder has no material
+inline constexpr std::int64_t MaterialNoData = 108;            // Error: a material without data
+inline constexpr std::int64_t RadiographyBelowWallRule = 122;  // Warning: radiography option 3
+inline constexpr std::int64_t SelectorInvalid = 131;         // Error: design-code selector not 1-4
+inline constexpr std::int64_t HeadTypeInvalid = 138;         // Error: head type code not valid
+inline constexpr std::int64_t TubeWallTooThick = 141;        // Error: tube wall of half the OD
+inline constexpr std::int64_t PitchTooSmall = 155;           // Error: tube pitch not above the OD
+inline constexpr std::int64_t PartitionMissing = 157;        // Error: no pass partition type
+inline constexpr std::int64_t MatingFlanges = 163;           // Error: standard against non-standard
+inline constexpr std::int64_t OneSideFullRadiography = 192;  // Note: full radiography, one side
+inline constexpr std::int64_t NozzlePosition = 199;          // Warning: nozzle position
+inline constexpr std::int64_t NozzleProjectsInShell = 200;   // Warning: a mid-shell nozzle projects
+                                                             //   inside (bundle present)
+inline constexpr std::int64_t KettlePasses = 216;            // Warning: kettle pass arrangement
+inline constexpr std::int64_t RearWLimits = 314;             // Warning: rear head W beyond limits
+inline constexpr std::int64_t RearWTemperature = 315;        // Warning: rear head W temperature
+inline constexpr std::int64_t RearPPressure = 320;           // Warning: rear head P pressure
+inline constexpr std::int64_t TshTemperatureMissing = 325;   // Warning: no tubesheet temperature
+inline constexpr std::int64_t BothSidesFullRadiography = 338;  // Note: full radiography, both
+inline constexpr std::int64_t PipeTooLarge = 339;              // Warning: the companion material
+                                                               //   replaces a pipe too large
+inline constexpr std::int64_t ScopeAsme = 508;                 // Note: beyond the ASME scope
+inline constexpr std::int64_t ScopeNoBundle = 510;             // Limit: beyond the scope, no bundle
+inline constexpr std::int64_t ImpingementPlateSet = 513;       // Warning: impingement plate changed
+inline constexpr std::int64_t ImpingementPlateKept = 514;      //   (r = 1, r = 2)
+inline constexpr std::int64_t ScopeRuvoz = 673;                // Limit: beyond the RUVOZ scope
+inline constexpr std::int64_t ServiceFullRadiography = 727;    // Note: full radiography by service
+inline constexpr std::int64_t CastingFullRadiography = 759;    // Warning: a casting under full
+                                                               //   radiography
+inline constexpr std::int64_t GeneralValueWithJoint = 825;     // Warning: input 281 and the joint
+                                                               //   option both 2; (128, 17) cleared
+inline constexpr std::int64_t TubesheetExtension = 888;        // Warning: extension and form 1
+}  // namespace kalvo::code::msgno

@@ -1328,3 +1328,24 @@ namespace kalvo::in {
 constexpr long CoverCladThickness(long n) { return FrontCoverCladThickness + 50 * n; }
 constexpr long CoverCladOD(long n) { return FrontCoverCladThickness + 1 + 50 * n; }
 }  // namespace kalvo::in
+
+// ---- General defaults ----
+namespace kalvo::in {
+inline constexpr long GeneralValue281 = 281;    // (128, 17) when positive; 2 beside an
+                                                //   ExpJointOption of 2 is cleared (message
+                                                //   825); meaning not given
+inline constexpr long FrontCoverODGiven = 255;  // outside and inside diameter of cover 5
+inline constexpr long FrontCoverIDGiven = 256;
+inline constexpr long RearCoverODGiven = 305;  // the same of cover 6
+inline constexpr long RearCoverIDGiven = 306;
+inline constexpr long ConeAngleGiven = 411;   // replaces the cone angle (130, 9) when positive
+inline constexpr long Slot37Material = 1176;  // (37, 2) when positive; meaning not given
+inline constexpr long CorrosionSuspendSelector = 1737;  // with input 1105 = 2: which allowances
+                                                        //   the run stores (below 3: all)
+inline constexpr long RuvozOptionFirst = 3000;          // inputs 3000 to 3038: option words 2 to 40
+}  // namespace kalvo::in
+namespace kalvo::in::nozblock {
+inline constexpr long NeckTypeSource = 2360;  // 1: the neck's type by the flange kind
+                                              //   NeckTypeCode + n, 2 by the neck form
+                                              //   NeckTypeCode2 + n
+}  // namespace kalvo::in::nozblock

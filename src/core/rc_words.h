@@ -367,6 +367,31 @@ inline constexpr long NozzleDistanceRuleStd = StdLab(50);  // word 150: standard
 
 // ---- Body flange joints ----
 namespace kalvo::rc {
-inline constexpr long GasketThicknessDefault = 7;  // gasket thickness of a joint whose gasket
-                                                   //   is taken from the baffles
+inline constexpr long ThreeEighthsInch =
+    7;  // 3/8 in | 9 mm; the gasket thickness of a joint whose gasket
+        //   is taken from the baffles
+}  // namespace kalvo::rc
+
+// ---- Unit-dependent sizes and factors set once per run ----
+namespace kalvo::rc {
+inline constexpr long FiveSixteenthsInch = 6;      // 5/16 in | 8 mm
+inline constexpr long NineThirtySecondsInch = 13;  // 9/32 in | 7 mm
+inline constexpr long OneInch = 38;                // 1 in | 25 mm
+inline constexpr long ExchangerKindCopy = 18;      // copy of the exchanger kind (125, 4)
+// Label-data factors 32 to 36 (31 is StdLengthFactor; all six start at 1).
+inline constexpr long StdMassFactor = 32;       // mass factor from the standard data's unit to
+                                                //   the run's
+inline constexpr long StdDensityFactorSi = 33;  // both in SI: lb/in3 to kg/mm3
+inline constexpr long StdMassFactorSi = 34;     // both in SI: lb to kg
+inline constexpr long StdLengthFactorSi = 35;   // both in SI: in to mm
+inline constexpr long StdFactorsLast = 36;      // last of the six; meaning not given
+inline constexpr long MassFactor = 96;          // lb to kg: 1 | 0.4536
+inline constexpr long TempDiffFactor = 97;      // deg C difference to deg F: 1 | 1.8
+// Word 231 (word 131 of the standard label record): which allowances a run that suspends
+// the corrosion allowances stores, when input 1737 gives none.
+inline constexpr long SuspendSelectorLabel = StdLab(131);
+// Option words 2 to 4 (RunControl option values) under the RUVOZ rules: the tubesheet
+// method, and the construction category of the shell side and of the tube side (3 + side).
+inline constexpr long RuvozMethodOption = 2;
+inline constexpr long RuvozCategoryOption = 3;
 }  // namespace kalvo::rc

@@ -286,3 +286,18 @@ inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33
 inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
 
 }  // namespace kalvo::slot
+
+namespace kalvo::slot {
+// Slots the material set-up reads with tubesheet t (11, 12): the head cylinder on its side
+// (2, 3) and the loose-ring slots t + 13 (24, 25) and t + 16 (27, 28), whose materials
+// decide the tubesheet's forging entry (why those two rings: meaning not given).
+constexpr long TubesheetHeadCylinder(long t) {
+    return t - 9;
+}
+constexpr long TubesheetRingSlot13(long t) {
+    return t + 13;
+}
+constexpr long TubesheetRingSlot16(long t) {
+    return t + 16;
+}
+}  // namespace kalvo::slot

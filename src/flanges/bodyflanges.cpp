@@ -11,7 +11,6 @@
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
 #include "core/cells/supports.h"
-#include "core/setup_cells.h"
 #include "core/words.h"
 #include "materials/matnotes.h"
 #include "core/cells/cover.h"
@@ -596,7 +595,7 @@ void flagDefaults(Engine& e, float flag) {
         for (long g : {cw::GasketOD1, cw::GasketOD2}) {
             fill(g, baffle + 2.f * width);
             fill(g + 1, width);
-            fill(g + 2, e.run.rc(rc::GasketThicknessDefault));
+            fill(g + 2, e.run.rc(rc::ThreeEighthsInch));
         }
         if (!(m.M(fl::RearGasketDefault) > 0.f)) m.M(fl::RearGasketDefault) = width;
     }

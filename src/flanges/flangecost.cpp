@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -145,7 +144,7 @@ void COSTFL(Engine& e, FlangeCostArgs& a) {
                           fixed.turningFactor;
     const std::span<const float> words(&run.rc(rc::StdMtlFirst),
                                        static_cast<std::size_t>(rc::DrillingEfficiency - rc::StdMtlFirst + 1));
-    float lf = run.rc(setup::word::LabelLengthSi);
+    float lf = run.rc(rc::StdLengthFactorSi);
     if (lf == 0.f) lf = 1.f;
     const DrillFeed feed = DRLFED(c, words, dh, run.rc(rc::StdLengthFactor), lf);
     const float drilling = hours(a.n * a.tf, feed.fr * kMinutes) * fixed.drillingFactor;

@@ -14,7 +14,6 @@
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -426,7 +425,7 @@ Outcome Head::fixedJoint() {
     }
     useSize(k);
     db = size;
-    const float margin = e.run.rc(setup::word::Step21);
+    const float margin = e.run.rc(rc::StartThickness);
     const float Cg = C - db - margin;
     const float Cs = pull ? Dt - 2.f * edge : Dt + margin + db;
     if (!pull && C < Cs) PUTMSG(e, code::msgno::BoltCircleSmall, msg::Warning, 0, 0, 0, Cs, C);
@@ -517,7 +516,7 @@ Outcome Head::bolting() {
             tried = true;
             if (boltAllowables(db) == Outcome::End) return Outcome::End;
             component(slot::RearCoverFlange);
-            C = rounded(pull ? Dt - 2.f * edge : Dt + e.run.rc(setup::word::Step21) + db);
+            C = rounded(pull ? Dt - 2.f * edge : Dt + e.run.rc(rc::StartThickness) + db);
             const float ratio = Sfo > 0.f && P > 0.f ? std::sqrt(P / Sfo) : 0.f;
             const float te = std::max(1.f, (Dt / 2.f * ratio + kHalfInch * u) / u);
             float BsmaxIn = 2.f * db / u + 6.f * te / (m + kHalfInch);

@@ -10,7 +10,7 @@
 #include "core/cells/design_code.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "core/trace.h"
 #include "engine.h"
 #include "run/messages.h"
@@ -72,13 +72,12 @@ float guideRing(Engine& e, const GuideRingArgs& a, float material, float od, flo
     if (!among(kGuideRingGaskets, material)) return 0.f;
     const float u = lengthPerInch(e);
     const float step = e.run.rc(rc::LengthStep);
-    const float clearance = e.run.rc(setup::word::Step2);
+    const float clearance = e.run.rc(rc::StandardClearance);
     width = RNDINC(bandWidth(kGuideRingBands, kGuideRingBase, od, u), 1.f, step);
     if (const float user = userRingWidth(e, in::GuideRingWidth); user > 0.f) width = user;
     ringOD = od + 2.f * width;
     float need = ringOD + a.boltDiameter + clearance;
-    if (e.master.M(extraFlag) == kExtraClearanceSet)
-        need += e.run.rc(setup::word::Step20) + clearance;
+    if (e.master.M(extraFlag) == kExtraClearanceSet) need += e.run.rc(rc::QuarterInch) + clearance;
     return a.givenBoltCircle <= 0.f && need > a.boltCircle ? need : 0.f;
 }
 
@@ -123,7 +122,7 @@ GasketStress GSKSTS(Engine& e, float gasketID, float gasketOD, float boltArea, f
                     float /*unused*/, float pi, float material1, float material2) {
     GasketStress r;
     if (among(kRingGaskets, material1) || among(kRingGaskets, material2))
-        r.ringAllowance = e.run.rc(setup::word::Step2);
+        r.ringAllowance = e.run.rc(rc::StandardClearance);
     const float od = gasketOD - r.ringAllowance;
     const float area = pi / 4.f * (od * od - gasketID * gasketID);
     // A gasket without net area carries no stress (and is not divided by).

@@ -15,7 +15,6 @@
 #include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/words.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet_data.h"

@@ -20,7 +20,8 @@
 #include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/kettle.h"
+#include "core/cells/nozzle.h"
 #include "core/words.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/bundle.h"
@@ -38,8 +39,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace setup::gen;
 
 constexpr long kShortMaterialFirst = 100, kUserMaterialFirst = 480;
 constexpr float kDatabankOffset = 1000.f;
@@ -116,7 +115,7 @@ class GenSet {
             component(s);
             general(mat);
             if (!(e_.materials.matProp(matprop::MaterialNumber) > 0.f))
-                PUTMSG(e_, msgNoData, msg::Error, 0, 0, 0, mat);
+                PUTMSG(e_, code::msgno::MaterialNoData, msg::Error, 0, 0, 0, mat);
         }
     }
 
@@ -160,8 +159,8 @@ class GenSet {
 
     // One side's allowance when its input was not given.
     void sideAllowance(long side, float material) {
-        float& a = m_.M(kCorrosionColumn, side);
-        float& copy = m_.M(kCorrosionCopyColumn, side);
+        float& a = m_.M(cells::side::Corrosion, side);
+        float& copy = m_.M(cells::side::NozzleCorrosionOnAlloy, side);
         float d = 0.f;
         if (classDefault(d)) {
             a = d;
@@ -170,9 +169,9 @@ class GenSet {
         }
     }
     void noNegative(long side) {
-        if (m_.M(kCorrosionColumn, side) < 0.f) {
-            m_.M(kCorrosionColumn, side) = 0.f;
-            m_.M(kCorrosionCopyColumn, side) = 0.f;
+        if (m_.M(cells::side::Corrosion, side) < 0.f) {
+            m_.M(cells::side::Corrosion, side) = 0.f;
+            m_.M(cells::side::NozzleCorrosionOnAlloy, side) = 0.f;
         }
     }
 
@@ -196,8 +195,8 @@ class GenSet {
         if (joint == 0.f) {
             float d = 0.f;
             classDefault(d);
-            if (m_.M(kCorrosionColumn, slot::ShellSide) > 0.f)
-                d = m_.M(kCorrosionColumn, slot::ShellSide);
+            if (m_.M(cells::side::Corrosion, slot::ShellSide) > 0.f)
+                d = m_.M(cells::side::Corrosion, slot::ShellSide);
             if (!steel(x)) d = 0.f;
             joint = d;
         }
@@ -211,8 +210,10 @@ class GenSet {
         }
         noNegative(slot::TubeSide);
         if (kindIs(code::ExchangerKind::NoBundle)) {
-            m_.M(kCorrosionColumn, slot::TubeSide) = m_.M(kCorrosionColumn, slot::ShellSide);
-            m_.M(kCorrosionCopyColumn, slot::TubeSide) = m_.M(kCorrosionColumn, slot::ShellSide);
+            m_.M(cells::side::Corrosion, slot::TubeSide) =
+                m_.M(cells::side::Corrosion, slot::ShellSide);
+            m_.M(cells::side::NozzleCorrosionOnAlloy, slot::TubeSide) =
+                m_.M(cells::side::Corrosion, slot::ShellSide);
         }
     }
 
@@ -238,7 +239,7 @@ class GenSet {
             if (!(od > 0.f)) {
                 const bool shellCover = s == slot::ShellCoverCylinder || s == slot::ShellCover;
                 if (shellCover && kindIs(code::ExchangerKind::Kettle)) {
-                    float& id = m_.M(kCoverIdColumn, s + kCoverIdOffset);
+                    float& id = m_.M(cells::cover::PercentDiameter, slot::CoverCopy(s));
                     if (!(id > 0.f)) {
                         od = m_.M(cells::cylinder::KettleShellOD);
                         id = m_.M(cells::cylinder::KettleShellID);
@@ -246,7 +247,8 @@ class GenSet {
                 } else if (shellCover && rear >= 50.f && rear <= 59.f) {
                 } else if (s == slot::RearCover && rear >= 50.f && rear <= 69.f) {
                 } else {
-                    float& id = cover ? m_.M(kCoverIdColumn, s + kCoverIdOffset) : m_.M(col::ID, s);
+                    float& id = cover ? m_.M(cells::cover::PercentDiameter, slot::CoverCopy(s))
+                                      : m_.M(col::ID, s);
                     if (!(id > 0.f)) id = m_.M(cells::general::ShellIDForLater);
                     if (!(id > 0.f)) od = m_.M(col::OD, slot::Shell);
                 }
@@ -270,18 +272,20 @@ class GenSet {
     // head cylinder's.
     void coverDiameter(long s) {
         const bool front = s == slot::FrontCover;
-        if (in(front ? Cover5OD : Cover6OD) > 0.f || in(front ? Cover5ID : Cover6ID) > 0.f) return;
+        if (in(front ? in::FrontCoverODGiven : in::RearCoverODGiven) > 0.f ||
+            in(front ? in::FrontCoverIDGiven : in::RearCoverIDGiven) > 0.f)
+            return;
         float& od = m_.M(col::OD, s);
-        float& id = m_.M(kCoverIdColumn, s + kCoverIdOffset);
+        float& id = m_.M(cells::cover::PercentDiameter, slot::CoverCopy(s));
         const auto shellDiameters = [&] {
             od = m_.M(col::OD, slot::Shell);
             if (!(od > 0.f)) id = m_.M(col::ID, slot::Shell);
         };
-        if (in(front ? Cover5Switch : Cover6Switch) == 1.f) {
+        if (in(front ? in::FrontHeadSwitch : in::RearHeadSwitch) == 1.f) {
             shellDiameters();
             return;
         }
-        const long head = s - kCoverIdOffset;
+        const long head = slot::CylinderOfCover(s);
         if (c_ != 3) od = m_.M(col::OD, head);
         if (!(od > 0.f)) id = m_.M(col::ID, head);
         if (!(od > 0.f) && !(id > 0.f)) shellDiameters();
@@ -300,11 +304,11 @@ class GenSet {
             m_.M(col::OD, r) = kid + 2.f * t;
         const float sod = m_.M(col::OD, slot::Shell), sid = m_.M(col::ID, slot::Shell);
         if (sod > 0.f && sid == 0.f) {
-            m_.M(kReducerOuterColumn, r) = sod;
-            if (t > 0.f) m_.M(kReducerInnerColumn, r) = sod - 2.f * t;
+            m_.M(cells::kettle::ReducerSmallEndOD, r) = sod;
+            if (t > 0.f) m_.M(cells::kettle::ReducerSmallEndID, r) = sod - 2.f * t;
         } else if (sid > 0.f && sod == 0.f) {
-            m_.M(kReducerInnerColumn, r) = sid;
-            if (t > 0.f) m_.M(kReducerOuterColumn, r) = sid + 2.f * t;
+            m_.M(cells::kettle::ReducerSmallEndID, r) = sid;
+            if (t > 0.f) m_.M(cells::kettle::ReducerSmallEndOD, r) = sid + 2.f * t;
         }
     }
 
@@ -317,9 +321,9 @@ class GenSet {
         if (passes < 2.f) m_.M(cells::bundle::LongBaffleMaterial) = 0.f;
         if (rear >= 70.f && rear <= 79.f)
             for (long s : {12L, 14L, 16L, 6L}) m_.M(col::Material, s) = 0.f;
-        if (in(TieRodInput) > 0.f)
-            m_.M(cells::bundle::Slot37Material) = in(TieRodInput);
-        else if (code::is(kind_, code::ExchangerKind::FloatingHead) || in(TieRodSwitch) > 0.f)
+        if (in(in::Slot37Material) > 0.f)
+            m_.M(cells::bundle::Slot37Material) = in(in::Slot37Material);
+        else if (code::is(kind_, code::ExchangerKind::FloatingHead) || in(in::SealStripValue) > 0.f)
             m_.M(cells::bundle::Slot37Material) = m_.M(cells::bundle::BaffleMaterial);
         float& partition = m_.M(cells::bundle::PassPartitionType);
         if (!(partition > 0.f)) {
@@ -338,23 +342,24 @@ class GenSet {
         const float upper = code::is(kind_, code::ExchangerKind::UTube) ? 8.f : 7.5f;
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
-            const float loc = m_.M(setup::cell::kLocationColumn, s);
-            if (m_.M(kNozzleImpingementColumn, s) != 1.f || loc < 2.5f || loc > upper) continue;
+            const float loc = m_.M(cells::nozzle::NozzleLocation, s);
+            if (m_.M(cells::nozzle::NozzleKind, s) != 1.f || loc < 2.5f || loc > upper) continue;
             if (plate != 2.f) {
                 r = 0;
                 continue;
             }
             r = 2;
             for (long p = slot::NozzleDome(1); p <= slot::NozzleDome(slot::kNozzles); ++p)
-                if (m_.M(setup::cell::kLocationColumn, p) == loc &&
-                    m_.M(setup::cell::kAngleColumn, p) == m_.M(setup::cell::kAngleColumn, s))
+                if (m_.M(cells::nozzle::NozzleLocation, p) == loc &&
+                    m_.M(cells::nozzle::NozzleAngle, p) == m_.M(cells::nozzle::NozzleAngle, s))
                     r = 0;
-            if (r == 2 && (loc == m_.M(setup::cell::kLocationColumn, 115) ||
-                           loc == m_.M(setup::cell::kLocationColumn, 116)))
+            if (r == 2 && (loc == m_.M(cells::expjoint::Location, 115) ||
+                           loc == m_.M(cells::expjoint::Location, 116)))
                 r = 0;
         }
         if (r == 0) return;
-        PUTMSG(e_, r == 1 ? msgImpingement1 : msgImpingement2, msg::Warning);
+        PUTMSG(e_, r == 1 ? code::msgno::ImpingementPlateSet : code::msgno::ImpingementPlateKept,
+               msg::Warning);
         plate = 1.f;
         m_.M(cells::bundle::ImpingementMaterial) = 0.f;
     }
@@ -374,7 +379,7 @@ class GenSet {
         component(slot::Tubes);
         // Both coefficients in 1e-6 per degree: the input as given, the material data as
         // the property answers.
-        float at = in(TubeExpansion);
+        float at = in(in::TubeExpansionGiven);
         if (!(at > 0.f)) {
             float t = m_.M(cells::side::TubeSideMeanMetalTemp);
             PROP(e_, 7, m_.M(col::Material, slot::Tubes), t, 0.f, 0.f);
@@ -383,9 +388,10 @@ class GenSet {
         float ts = m_.M(cells::side::ShellSideMeanMetalTemp);
         PROP(e_, 7, m_.M(col::Material, slot::Shell), ts, 0.f, 0.f);
         const float as = e_.materials.matProp(1);
-        if (in(ExpansionCheckOff) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
-            m_.M(cells::side::ShellSideMeanMetalTemp) == m_.M(cells::side::TubeSideMeanMetalTemp) && at == as) {
-            PUTMSG(e_, msgEqualExpansion, msg::Warning);
+        if (in(in::GoverningCasePick) != 2.f && kindIs(code::ExchangerKind::FixedTubesheets) &&
+            m_.M(cells::side::ShellSideMeanMetalTemp) == m_.M(cells::side::TubeSideMeanMetalTemp) &&
+            at == as) {
+            PUTMSG(e_, code::msgno::EqualExpansion, msg::Warning);
             m_.M(cells::side::ShellSideMeanMetalTemp) += kRaise;
             float raised = m_.M(cells::side::ShellSideMeanMetalTemp);
             PROP(e_, 7, m_.M(col::Material, slot::Shell), raised, 0.f, 0.f);
@@ -393,18 +399,19 @@ class GenSet {
     }
 
     void words() {
-        if (in(Input281) > 0.f) m_.M(cells::general::Value128_17) = in(Input281);
-        if (in(Input281) == 2.f && in(Input1376) == 2.f) {
-            PUTMSG(e_, msg825, msg::Warning);
+        if (in(in::GeneralValue281) > 0.f)
+            m_.M(cells::general::Value128_17) = in(in::GeneralValue281);
+        if (in(in::GeneralValue281) == 2.f && in(in::ExpJointOption) == 2.f) {
+            PUTMSG(e_, code::msgno::GeneralValueWithJoint, msg::Warning);
             m_.M(cells::general::Value128_17) = 0.f;
         }
         component(0);
-        float& w114 = rc(RadiographyWord114);
-        if (!(w114 > 0.f) && c_ != 3 && rc(setup::word::LabelLength) != 0.f)
-            w114 = rc(StepWord20) / rc(setup::word::LabelLength);
+        float& w114 = rc(rc::StdPadThickness);
+        if (!(w114 > 0.f) && c_ != 3 && rc(rc::StdLengthFactor) != 0.f)
+            w114 = rc(rc::QuarterInch) / rc(rc::StdLengthFactor);
         if (m_.M(cells::general::Value128_4) > 0.f) w114 = m_.M(cells::general::Value128_4);
-        float& w118 = rc(setup::jr::RadiographyWord118);
-        const float map = in(Input1016);
+        float& w118 = rc(rc::TshAttachLabel);
+        const float map = in(in::ShellJointType);
         if (map == 1.f) w118 = 2.f;
         if (map == 2.f) w118 = 3.f;
         if (map == 3.f) w118 = 1.f;
@@ -422,7 +429,7 @@ class GenSet {
         } else if (!(cone > 0.f) || cone > 30.f) {
             cone = 30.f;
         }
-        if (in(ConeAngleInput) > 0.f) cone = in(ConeAngleInput);
+        if (in(in::ConeAngleGiven) > 0.f) cone = in(in::ConeAngleGiven);
 
         const long r = slot::KettleReducer;
         if (m_.M(col::Material, r) > 0.f) {
@@ -459,7 +466,7 @@ class GenSet {
             if (g <= kLastPipeGroup && d > kPipeLimitIn * L_ && comp > 0.f) {
                 component(s);
                 m_.M(col::Material, s) = comp;
-                PUTMSG(e_, msgPipeTooLarge, msg::Warning);
+                PUTMSG(e_, code::msgno::PipeTooLarge, msg::Warning);
             }
         };
         for (long s : {1L, 2L, 3L, 4L, 127L}) check(s);
@@ -471,17 +478,20 @@ class GenSet {
     // 3). The allowances are the run's own: nothing is kept for a later run, so there is
     // nothing to write back.
     void suspendAllowances() {
-        if (in(SuspendOption) != 2.f) return;
-        float k = rc(LabelWord231);
-        if (in(SuspendSelector) > 0.f && e_.input.given(SuspendSelector) != 0.f)
-            k = in(SuspendSelector);
+        if (in(in::RaisedAllowableOption) != 2.f) return;
+        float k = rc(rc::SuspendSelectorLabel);
+        if (in(in::CorrosionSuspendSelector) > 0.f &&
+            e_.input.given(in::CorrosionSuspendSelector) != 0.f)
+            k = in(in::CorrosionSuspendSelector);
         if (toInt(k) >= 3) return;
         in(in::ShellSideCorrosion) = -1.f;
         in(in::TubeSideCorrosion) = -1.f;
-        for (long id : {CorrosionA, CorrosionB, Corrosion1491}) in(id) = 0.f;
-        for (long id = CorrosionListFirst; id <= CorrosionListLast; ++id) in(id) = 0.f;
-        m_.M(kCorrosionColumn, slot::ShellSide) = 0.f;
-        m_.M(kCorrosionColumn, slot::TubeSide) = 0.f;
+        for (long id : {in::ShellSideTshCorrosion, in::TubeSideTshCorrosion, in::TubeWallReduction})
+            in(id) = 0.f;
+        for (long n = 1; n <= slot::kNozzles; ++n)
+            in(in::NozzleNeckCorrosion(slot::NozzleNeck(n))) = 0.f;
+        m_.M(cells::side::Corrosion, slot::ShellSide) = 0.f;
+        m_.M(cells::side::Corrosion, slot::TubeSide) = 0.f;
         m_.M(cells::side::ShellSideTshCorrosion) = 0.f;
         m_.M(cells::side::TubeSideTshCorrosion) = 0.f;
         m_.M(cells::bundle::Value43_16) = 0.f;

@@ -12,14 +12,15 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/prop.h"
@@ -28,8 +29,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace setup::jr;
 
 constexpr float kTolerance = 0.001f;
 bool near(float e, float v) {
@@ -72,42 +71,47 @@ void V_JESET(Engine& e) {
     MasterArray& m = e.master;
     auto option = [&](long w) -> float& { return e.run.optionValues.options(w); };
     // Option words 2 to 40.
-    for (long w = MethodOption; w <= 40; ++w)
-        option(w) = e.input.cell(FirstOptionInput + w - MethodOption);
-    option(MethodOption) -= 1.f;
-    if (option(MethodOption) < 1.f) option(MethodOption) = 1.f;
+    for (long w = rc::RuvozMethodOption; w <= 40; ++w)
+        option(w) = e.input.cell(in::RuvozOptionFirst + w - rc::RuvozMethodOption);
+    option(rc::RuvozMethodOption) -= 1.f;
+    if (option(rc::RuvozMethodOption) < 1.f) option(rc::RuvozMethodOption) = 1.f;
     // Tubesheet method from the options when neither the input nor the cell gives one.
     if (!(e.input.cell(in::TshMethod) > 0.f) && !(m.M(cells::general::TshMethodSel) > 0.f)) {
-        if (option(MethodOption) == 1.f) m.M(cells::general::TshMethodSel) = 1.f;
-        if (option(MethodOption) == 2.f) m.M(cells::general::TshMethodSel) = 3.f;
+        if (option(rc::RuvozMethodOption) == 1.f) m.M(cells::general::TshMethodSel) = 1.f;
+        if (option(rc::RuvozMethodOption) == 2.f) m.M(cells::general::TshMethodSel) = 3.f;
     }
-    m.M(kCategoryColumn, kShellJointSlot) = option(ShellCategoryOption);
-    m.M(kCategoryColumn, kTubeJointSlot) = option(TubeCategoryOption);
-    m.M(kEfficiencyColumn, kShellJointSlot) = option(ShellEfficiencyOption);
-    m.M(kEfficiencyColumn, kTubeJointSlot) = option(TubeEfficiencyOption);
+    m.M(cells::side::InspectionCategory, slot::ShellSideSettings) = option(rc::RuvozCategoryOption);
+    m.M(cells::side::InspectionCategory, slot::TubeSideSettings) =
+        option(rc::RuvozCategoryOption + 1);
+    m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings) = option(rc::RuvozEfficiencyOption);
+    m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) =
+        option(rc::RuvozEfficiencyOption + 1);
     // Efficiencies the category allows.
     const bool noTubeSide = e.input.cell(in::TubeBundleSwitch) == 2.f;
     const auto check = [&](float category, float eff, bool tubeSide) {
         const bool skip = tubeSide && noTubeSide;
         if ((category == 1.f || category == 4.f) && eff > 0.f && eff <= 0.999f && !skip)
-            PUTMSG(e, msgCategory1, msg::Error);
+            PUTMSG(e, code::msgno::RuvozCategory1, msg::Error);
         if (category == 2.f && !near(eff, 1.f) && !near(eff, 0.85f) && !skip)
-            PUTMSG(e, msgCategory2, msg::Error);
+            PUTMSG(e, code::msgno::RuvozCategory2, msg::Error);
         if (category == 3.f && !near(eff, 0.7f) && !near(eff, 0.85f))
-            PUTMSG(e, msgCategory3, msg::Error);
+            PUTMSG(e, code::msgno::RuvozCategory3, msg::Error);
     };
-    check(option(ShellCategoryOption), option(ShellEfficiencyOption), false);
-    check(option(TubeCategoryOption), option(TubeEfficiencyOption), true);
+    check(option(rc::RuvozCategoryOption), option(rc::RuvozEfficiencyOption), false);
+    check(option(rc::RuvozCategoryOption + 1), option(rc::RuvozEfficiencyOption + 1), true);
     // Radiography classes from the efficiencies.
-    float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
-    float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);
-    if (!(shellClass > 0.f)) shellClass = classOf(m.M(kEfficiencyColumn, kShellJointSlot));
+    float& shellClass = m.M(cells::side::RadiographyClass, slot::ShellSide);
+    float& tubeClass = m.M(cells::side::RadiographyClass, slot::TubeSide);
+    if (!(shellClass > 0.f))
+        shellClass = classOf(m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings));
     if (!noTubeSide && !(tubeClass > 0.f))
-        tubeClass = classOf(m.M(kEfficiencyColumn, kTubeJointSlot));
+        tubeClass = classOf(m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings));
     // No tube bundle: the tube side is the shell side.
     if (code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
-        m.M(kCategoryColumn, kTubeJointSlot) = m.M(kCategoryColumn, kShellJointSlot);
-        m.M(kEfficiencyColumn, kTubeJointSlot) = m.M(kEfficiencyColumn, kShellJointSlot);
+        m.M(cells::side::InspectionCategory, slot::TubeSideSettings) =
+            m.M(cells::side::InspectionCategory, slot::ShellSideSettings);
+        m.M(cells::side::RuvozEfficiency, slot::TubeSideSettings) =
+            m.M(cells::side::RuvozEfficiency, slot::ShellSideSettings);
         if (!(tubeClass > 0.f)) tubeClass = shellClass;
         for (long k : {7, 10, 13, 16, 19, 22, 25, 28, 31, 33, 35}) option(k + 1) = option(k);
     }
@@ -120,8 +124,8 @@ void V_RTSET(Engine& e) {
     float& option = m.M(cells::general::RadiographyOption);
     const float kind = m.M(cells::general::ExchangerKind);
     bool shellFlag = false, tubeFlag = false, bothFlag = false;
-    float& shellClass = m.M(kRadiographyColumn, slot::ShellSide);
-    float& tubeClass = m.M(kRadiographyColumn, slot::TubeSide);
+    float& shellClass = m.M(cells::side::RadiographyClass, slot::ShellSide);
+    float& tubeClass = m.M(cells::side::RadiographyClass, slot::TubeSide);
     const bool shellAsked = in(in::ShellSideFullRadiography) == kAsked;
     const bool tubeAsked = in(in::TubeSideFullRadiography) == kAsked;
 
@@ -156,37 +160,37 @@ void V_RTSET(Engine& e) {
     const MaterialKind shellMat = kindOf(e, m.M(col::Material, slot::Shell));
     const long tubeGroup = kindOf(e, m.M(col::Material, slot::Tubes)).group;
     if ((all || shellAsked || shellFlag) && carbonOrLowAlloy(shellMat.typeIndex))
-        m.M(kPwhtColumn, slot::ShellSide) = kHeatTreated;
+        m.M(cells::side::Pwht, slot::ShellSide) = kHeatTreated;
     float tubeSideMaterial = m.M(col::Material, slot::FrontHeadCylinder);
     if (!(tubeSideMaterial > 0.f)) tubeSideMaterial = m.M(col::Material, slot::FrontCover);
     if (tubeSideMaterial > 0.f && (all || tubeAsked || tubeFlag) &&
         carbonOrLowAlloy(kindOf(e, tubeSideMaterial).typeIndex))
-        m.M(kPwhtColumn, slot::TubeSide) = kHeatTreated;
+        m.M(cells::side::Pwht, slot::TubeSide) = kHeatTreated;
     // Nozzle flanges take the nozzle's type.
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long s = slot::NozzleNeck(n);
         if (!(m.M(col::Material, s) > 0.f)) continue;
-        const float location = m.M(setup::cell::kLocationColumn, s);
+        const float location = m.M(cells::nozzle::NozzleLocation, s);
         if (all || location < 2.6f || location > 7.5f || shellAsked)
             m.M(col::TypeCode, slot::NozzleFlange(n)) = m.M(col::TypeCode, s);
     }
     if ((all || shellAsked) && code::is(kind, code::ExchangerKind::FixedTubesheets)) {
         m.M(cells::tubesheet::RearTshRadiographyMark) = kFull;
-        rc(RadiographyWord118) = kFull;
+        rc(rc::TshAttachLabel) = kFull;
     }
     // Notes, for the component the step before left in word 10.
     if (tubeGroup > 0 && tubeGroup != kTubeGroup &&
         !code::is(kind, code::ExchangerKind::NoBundle) && shellAsked != tubeAsked)
-        PUTMSG(e, msgOneSideFull, msg::Note);
-    if (bothFlag) PUTMSG(e, msgBothFull, msg::Note);
-    if (shellFlag || tubeFlag) PUTMSG(e, msgServiceFull, msg::Note);
+        PUTMSG(e, code::msgno::OneSideFullRadiography, msg::Note);
+    if (bothFlag) PUTMSG(e, code::msgno::BothSidesFullRadiography, msg::Note);
+    if (shellFlag || tubeFlag) PUTMSG(e, code::msgno::ServiceFullRadiography, msg::Note);
     // Castings under full radiography.
     const auto castings = [&](auto slots) {
         for (long s : slots)
             for (float c : kCastings)
                 if (m.M(col::Material, s) == c) {
                     rc(rc::CurrentComponent) = static_cast<float>(s);
-                    PUTMSG(e, msgCastingFull, msg::Warning);
+                    PUTMSG(e, code::msgno::CastingFullRadiography, msg::Warning);
                 }
     };
     if (shellAsked || in(in::ShellSideService) == kBoilerService || all)

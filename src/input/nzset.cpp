@@ -18,7 +18,9 @@
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/cover.h"
+#include "core/cells/nozzle.h"
+#include "core/input_ids.h"
 #include "core/words.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/general.h"
@@ -32,9 +34,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace setup::nz;
-using setup::cell::kLocationColumn;
 
 constexpr long kJacketA = 115, kJacketB = 116;  // jackets of nozzles A and B (hosts)
 constexpr long kForgingGroup = 101, kPlateGroup = 51, kLastPipeGroup = 50;
@@ -112,12 +111,14 @@ class NzSet {
         }
         if (h == 1 && shellTens_ == 6) h = 127;
         if ((h == 1 || h == 3) && kindIs(code::ExchangerKind::Kettle)) h = 127;
-        if (in(JointTypeInput) <= 2.f && L == m_.M(kLocationColumn, slot::ExpansionJoint)) h = 117;
-        if (L == m_.M(kLocationColumn, kJacketA)) h = 115;
-        if (L == m_.M(kLocationColumn, kJacketB)) h = 116;
+        if (in(in::ExpJointType) <= 2.f &&
+            L == m_.M(cells::expjoint::Location, slot::ExpansionJoint))
+            h = 117;
+        if (L == m_.M(cells::expjoint::Location, kJacketA)) h = 115;
+        if (L == m_.M(cells::expjoint::Location, kJacketB)) h = 116;
         const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
-        if ((jt == 94.f || jt == 95.f) && m_.M(kLocationColumn, slot::ExpansionJoint) == 5.f &&
-            L >= 4.f && L <= 6.f)
+        if ((jt == 94.f || jt == 95.f) &&
+            m_.M(cells::expjoint::Location, slot::ExpansionJoint) == 5.f && L >= 4.f && L <= 6.f)
             h = 117;
         if (L >= 2.5f && L <= 3.5f && kindIs(code::ExchangerKind::Kettle)) h = 126;
         if (kindIs(code::ExchangerKind::NoBundle)) {
@@ -141,15 +142,17 @@ class NzSet {
         if (!(m_.M(col::Material, neck) > 0.f)) return;
         component(neck);
         float D = m_.M(col::OD, neck);
-        const float wall = m_.M(col::Thickness, neck), id = m_.M(kNeckIdColumn, neck);
+        const float wall = m_.M(col::Thickness, neck), id = m_.M(cells::nozzle::NozzleID, neck);
         if (!(D > 0.f) && wall > 0.f) D = id + 2.f * wall;
         const float size = std::max(D, m_.M(col::OD, dome));
         // Host.
-        const float L = m_.M(kLocationColumn, neck);
+        const float L = m_.M(cells::nozzle::NozzleLocation, neck);
         const long h = host(L);
-        m_.M(kHostColumn, neck) = static_cast<float>(h);
-        if (m_.M(col::Material, further) > 0.f) m_.M(kHostColumn, further) = static_cast<float>(h);
-        if (m_.M(col::Material, dome) > 0.f) m_.M(kHostColumn, dome) = static_cast<float>(h);
+        m_.M(cells::nozzle::Host, neck) = static_cast<float>(h);
+        if (m_.M(col::Material, further) > 0.f)
+            m_.M(cells::nozzle::Host, further) = static_cast<float>(h);
+        if (m_.M(col::Material, dome) > 0.f)
+            m_.M(cells::nozzle::Host, dome) = static_cast<float>(h);
         if (h >= 2 && h <= 4)
             largest_[static_cast<std::size_t>(h)] =
                 std::max(largest_[static_cast<std::size_t>(h)], size);
@@ -157,10 +160,10 @@ class NzSet {
         if (code_ != code::value(code::DesignCode::En13445)) {
             if (m_.M(col::TypeCode, slot::FrontHeadCylinder) == 25.f && h == 2 &&
                 m_.M(col::Material, slot::FrontHeadCylinder) == 0.f)
-                PUTMSG(e_, msgHead25, msg::Error);
+                PUTMSG(e_, code::msgno::Type25CylinderMissing, msg::Error);
             if (m_.M(col::TypeCode, slot::RearHeadCylinder) == 25.f && h == 3 &&
                 m_.M(col::Material, slot::RearHeadCylinder) == 0.f)
-                PUTMSG(e_, msgHead25, msg::Error);
+                PUTMSG(e_, code::msgno::Type25CylinderMissing, msg::Error);
         }
         // Standard neck diameter.
         if ((f >= 50.f || g <= kLastPipeGroup) && !(D > 0.f && id > 0.f && wall > 0.f)) {
@@ -175,7 +178,8 @@ class NzSet {
             (L == kFrontEnd && m_.M(col::TypeCode, slot::FrontHeadCylinder) == 26.f) ||
             (L == kRearEnd && m_.M(col::TypeCode, slot::RearHeadCylinder) == 26.f);
         const float hostMaterial = h >= 1 ? m_.M(col::Material, h) : 0.f;
-        if (!headEnd && !(hostMaterial > 0.f)) PUTMSG(e_, msgHostMissing, msg::Error, 0, 0, 0, L);
+        if (!headEnd && !(hostMaterial > 0.f))
+            PUTMSG(e_, code::msgno::NozzleHostMissing, msg::Error, 0, 0, 0, L);
         flatCovers(neck, L);
         // Pad.
         float padDefault = static_cast<float>(toInt(hostMaterial));
@@ -203,25 +207,26 @@ class NzSet {
 
     // Openings of flat covers.
     void flatCovers(long neck, float L) {
-        const float neckOd = m_.M(col::OD, neck), neckId = m_.M(kNeckIdColumn, neck);
+        const float neckOd = m_.M(col::OD, neck), neckId = m_.M(cells::nozzle::NozzleID, neck);
         if (L == kFrontEnd && m_.M(col::TypeCode, slot::FrontCover) == kFlatCoverType) {
-            float& o = m_.M(kCoverOpeningColumn, slot::FrontCover);
+            float& o = m_.M(cells::cover::ConeSmallEndID, slot::FrontCover);
             o = neckOd;
-            if (in(FrontOpeningInput279) > 0.f)
-                o = in(FrontOpeningInput279) + 2.f * m_.M(col::Thickness, slot::FrontCover);
-            if (in(FrontOpeningInput) > 0.f) o = in(FrontOpeningInput);
+            if (in(in::FrontConeSmallID) > 0.f)
+                o = in(in::FrontConeSmallID) + 2.f * m_.M(col::Thickness, slot::FrontCover);
+            if (in(in::FrontConeSmallOD) > 0.f) o = in(in::FrontConeSmallOD);
             if (!(o > 0.f)) o = neckId;
         }
         if (L == kRearEnd) {
             const long c =
                 kindIs(code::ExchangerKind::UTube) || kindIs(code::ExchangerKind::Kettle) ? 7 : 6;
-            if (m_.M(col::TypeCode, c) == kFlatCoverType) m_.M(kCoverOpeningColumn, c) = neckOd;
+            if (m_.M(col::TypeCode, c) == kFlatCoverType)
+                m_.M(cells::cover::ConeSmallEndID, c) = neckOd;
         }
         if (m_.M(col::TypeCode, slot::RearCover) == kFlatCoverType) {
-            float& o = m_.M(kCoverOpeningColumn, slot::RearCover);
-            if (in(RearOpeningInput329) > 0.f)
-                o = in(RearOpeningInput329) + 2.f * m_.M(col::Thickness, slot::RearCover);
-            if (in(RearOpeningInput) > 0.f) o = in(RearOpeningInput);
+            float& o = m_.M(cells::cover::ConeSmallEndID, slot::RearCover);
+            if (in(in::RearConeSmallID) > 0.f)
+                o = in(in::RearConeSmallID) + 2.f * m_.M(col::Thickness, slot::RearCover);
+            if (in(in::RearConeSmallOD) > 0.f) o = in(in::RearConeSmallOD);
             if (!(o > 0.f)) o = neckId;
         }
     }
@@ -229,7 +234,7 @@ class NzSet {
     void domePart(long neck, long dome, long further, long domePad, float padDefault) {
         if (!(m_.M(col::Material, domePad) > 0.f)) m_.M(col::Material, domePad) = padDefault;
         float& type = m_.M(col::TypeCode, dome);
-        float& option = m_.M(kDomeOptionColumn, dome);
+        float& option = m_.M(cells::nozzle::DomeFormOption, dome);
         if (type == 62.f) {
             type = 3.f;
             option = 2.f;
@@ -278,25 +283,27 @@ class NzSet {
     void shellLengths() {
         const float perInch = rc(rc::LengthUnitsPerInch);
         const float tube = m_.M(cells::bundle::TubeLength);
-        float& l8 = m_.M(kLengthColumn8, slot::Shell);
+        float& l8 = m_.M(cells::cylinder::BaseLength, slot::Shell);
         l8 = tube;
         const float ds = std::max(m_.M(col::OD, slot::Shell), m_.M(col::ID, slot::Shell));
         const float dk = std::max(m_.M(col::OD, slot::KettleCylinder),
                                   m_.M(cells::cylinder::KettleID, slot::KettleCylinder));
         if (kindIs(code::ExchangerKind::Kettle)) {
             l8 = kShortShellIn * perInch;
-            m_.M(kLengthColumn8, slot::KettleCylinder) = tube - (dk - ds) / kKettleSlope - l8 + ds;
+            m_.M(cells::cylinder::BaseLength, slot::KettleCylinder) =
+                tube - (dk - ds) / kKettleSlope - l8 + ds;
         } else if (kindIs(code::ExchangerKind::FixedTubesheets) &&
                    m_.M(col::TypeCode, slot::Shell) >= 60.f && m_.M(col::TypeCode, slot::Shell) <= 69.f) {
             l8 = kShortShellIn * perInch;
-            m_.M(kLengthColumn8, slot::KettleCylinder) = tube - 2.f * ((dk - ds) / kKettleSlope + l8);
+            m_.M(cells::cylinder::BaseLength, slot::KettleCylinder) =
+                tube - 2.f * ((dk - ds) / kKettleSlope + l8);
         }
-        float& design = m_.M(kDesignLengthColumn, slot::Shell);
+        float& design = m_.M(cells::cylinder::DesignLength, slot::Shell);
         if (design > 0.f || kindIs(code::ExchangerKind::NoBundle)) return;
-        const float lc = std::max(l8, m_.M(kLengthColumn9, slot::Shell));
+        const float lc = std::max(l8, m_.M(cells::cylinder::Length, slot::Shell));
         design = lc;
         const auto jointRule = [&](long s) {
-            const float lj = m_.M(kLocationColumn, s);
+            const float lj = m_.M(cells::expjoint::Location, s);
             design = (lc / 5.f) * std::max(lj - 2.5f, 7.5f - lj) - 0.5f * m_.M(cells::expjoint::Value9, s);
         };
         for (long s : {115L, 116L}) {
@@ -305,8 +312,8 @@ class NzSet {
         }
         const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
         if (jt >= 91.f && jt <= 96.f) {
-            if (!(m_.M(kLocationColumn, slot::ExpansionJoint) > 0.f))
-                m_.M(kLocationColumn, slot::ExpansionJoint) = 5.f;
+            if (!(m_.M(cells::expjoint::Location, slot::ExpansionJoint) > 0.f))
+                m_.M(cells::expjoint::Location, slot::ExpansionJoint) = 5.f;
             if (jt == 91.f || jt == 92.f) jointRule(117);
         }
     }
@@ -319,7 +326,9 @@ class NzSet {
         const float d = std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater));
         float minimum = RNDINC(0.4f * d, 1.f, rc(rc::LengthStep));
         minimum = std::clamp(minimum, us ? 6.f : 150.f, us ? 24.f : 600.f);
-        const float c = m_.M(cells::general::NozzleAxisClearance) > 0.f ? m_.M(cells::general::NozzleAxisClearance) : rc(ClearanceWord);
+        const float c = m_.M(cells::general::NozzleAxisClearance) > 0.f
+                            ? m_.M(cells::general::NozzleAxisClearance)
+                            : rc(rc::HeadStraightFlange);
         const float perInch = rc(rc::LengthUnitsPerInch);
         for (long s : {2L, 3L, 4L}) {
             if (!(m_.M(col::Material, s) > 0.f)) continue;
@@ -327,12 +336,13 @@ class NzSet {
                 minimum = kShortShellIn * perInch;
             if (s == 3 && m_.M(col::TypeCode, slot::RearCover) == kFlatCoverType)
                 minimum = kShortShellIn * perInch;
-            float& len = m_.M(kLengthColumn, s);
+            float& len = m_.M(cells::cylinder::BaseLength, s);
             len = std::max(2.f * largest_[static_cast<std::size_t>(s)] + 2.f * c, minimum);
-            if (m_.M(kGivenLengthColumn, s) > 0.f) len = m_.M(kGivenLengthColumn, s);
+            if (m_.M(cells::cylinder::Length, s) > 0.f) len = m_.M(cells::cylinder::Length, s);
         }
         for (long s : {2L, 3L, 4L})
-            if (!(m_.M(kDesignLengthColumn, s) > 0.f)) m_.M(kDesignLengthColumn, s) = m_.M(kLengthColumn, s);
+            if (!(m_.M(cells::cylinder::DesignLength, s) > 0.f))
+                m_.M(cells::cylinder::DesignLength, s) = m_.M(cells::cylinder::BaseLength, s);
     }
 };
 

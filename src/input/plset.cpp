@@ -24,7 +24,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/nozzle.h"
 #include "core/words.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/side.h"
@@ -219,12 +219,13 @@ class PlSet {
                 type = 48.f;
             else if (type == 9.f)
                 type = 49.f;
-            if (m_.M(col::Material, s) > 122.f && m_.M(setup::cell::kNozzleMark176Column, s) == 176.f)
+            if (m_.M(col::Material, s) > 122.f &&
+                m_.M(cells::nozzle::NeckFlangeMaterial, s) == 176.f)
                 type = 53.f;
             // By the flange kind.
-            const float source = input(setup::input::NozzleTypeSource(n));
+            const float source = input(in::nozblock::NeckTypeSource + n);
             if (source == 1.f) {
-                const float kind = input(setup::input::NozzleFlangeKind(n));
+                const float kind = input(in::nozblock::NeckTypeCode + n);
                 constexpr std::array<float, 11> kByKind = {32, 31, 16, 17, 42, 41,
                                                            15, 11, 12, 13, 14};
                 if (kind <= 0.f) {
@@ -237,7 +238,7 @@ class PlSet {
                 }
             } else if (source == 2.f) {
                 // By the neck form.
-                type = input(setup::input::NozzleNeckForm(n)) + 50.f;
+                type = input(in::nozblock::NeckTypeCode2 + n) + 50.f;
                 if (type == 58.f) type = 48.f;
                 if (type == 59.f) type = 49.f;
             }
@@ -402,9 +403,9 @@ class PlSet {
         if (g == 5) {
             const bool second =
                 m_.M(col::TypeCode, s) == 1.f ||
-                (!between(m_.M(col::TypeCode, s - setup::cell::kTubesheetHeadOffset), 30.f, 39.f) &&
-                 m_.M(col::Material, s + setup::cell::kTubesheetSecondOffset) != 0.f &&
-                 !(m_.M(col::Material, s + setup::cell::kTubesheetThirdOffset) > 0.f));
+                (!between(m_.M(col::TypeCode, slot::TubesheetHeadCylinder(s)), 30.f, 39.f) &&
+                 m_.M(col::Material, slot::TubesheetRingSlot16(s)) != 0.f &&
+                 !(m_.M(col::Material, slot::TubesheetRingSlot13(s)) > 0.f));
             return second ? i + kTubesheetForgingOffset : i;
         }
         if (g == 6 && m_.M(col::TypeCode, s) >= 40.f) return i + kHubbedFlangeOffset;
@@ -455,9 +456,9 @@ class PlSet {
     // Sub-step 3: the stiffening rings of the shell or kettle shell take the cylinder's
     // plate, or its plate companion.
     void ringMaterials(long s, long ringSlot) {
-        using setup::cell::kRingMaterialColumn;
-        using setup::cell::kRingSecondMaterialColumn;
-        if (m_.M(kRingMaterialColumn, ringSlot) != 0.f) return;
+        using cells::cylinder::RingMaterialGiven;
+        using col::Material;
+        if (m_.M(col::Material, ringSlot) != 0.f) return;
         float t = 0.f;
         PROP(e_, 1, m_.M(col::Material, s), t, 0.f, 0.f);
         const auto& mp = e_.materials.matProp;
@@ -467,8 +468,8 @@ class PlSet {
         else if (mp(matprop::PlateEquivalent) > 0.f)
             ring = mp(matprop::PlateEquivalent);
         if (ring == 0.f) return;
-        m_.M(kRingMaterialColumn, ringSlot) = ring;
-        m_.M(kRingSecondMaterialColumn, ringSlot) = ring;
+        m_.M(col::Material, ringSlot) = ring;
+        m_.M(cells::cylinder::RingMaterialGiven, ringSlot) = ring;
     }
 
     void materialCodes() {
@@ -494,7 +495,7 @@ class PlSet {
             if (asme && std::find(kFlaggedPlates.begin(), kFlaggedPlates.end(), mat) !=
                             kFlaggedPlates.end()) {
                 rc(rc::CurrentComponent) = static_cast<float>(s);
-                PUTMSG(e_, setup::msgno::AsmeNonPressurePlate, msg::Warning, 0, 0, 0, mat, 0.f);
+                PUTMSG(e_, code::msgno::AsmeNonPressurePlate, msg::Warning, 0, 0, 0, mat, 0.f);
             }
         }
         // Cladding of the slots the codes left.
@@ -502,10 +503,10 @@ class PlSet {
         for (long s : {slot::KettleReducer, slot::KettleCylinder, slot::GeneralData}) cladding(s);
         // Nozzle flange materials onto the necks.
         for (long n = 1; n <= slot::kNozzles; ++n)
-            m_.M(setup::cell::kNozzleFlangeMaterialColumn, slot::NozzleNeck(n)) =
+            m_.M(cells::nozzle::NeckFlangeMaterial, slot::NozzleNeck(n)) =
                 m_.M(col::Material, slot::NozzleFlange(n));
         // Plate of input 85: pipe-sized shells take the pipe entry.
-        if (const long k = codeOf(input(setup::input::PlateMaterialCode), kRows - 1); k >= 1) {
+        if (const long k = codeOf(input(in::ShellBandMaterial), kRows - 1); k >= 1) {
             const bool small = m_.M(col::ID, slot::Shell) <= 24.f * L_;
             m_.M(cells::tubesheet::NonPressurePlateMaterial) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
@@ -514,28 +515,29 @@ class PlSet {
         // Covers entered as type 11 or 12 under EN 13445.
         if (toInt(materialSet_) == code::value(code::DesignCode::En13445))
             for (long s = slot::FrontCover; s <= slot::ShellCover; ++s) {
-                const float entered = m_.M(setup::cell::kEnteredCoverTypeColumn, s);
+                const float entered = m_.M(cells::cover::Kind, s);
                 if (m_.M(col::Material, s) > 0.f && (entered == 11.f || entered == 12.f))
                     m_.M(col::TypeCode, s) = 3.f;
             }
         // Support bolting.
-        if (const long k = codeOf(input(setup::input::SupportBoltingCode48), kRows - 1); k >= 1)
+        if (const long k = codeOf(input(in::AnchorBoltMaterial), kRows - 1); k >= 1)
             m_.M(cells::supports::AnchorBoltMaterial) = entry(k, kEntryBolting);
-        if (const long k = codeOf(input(setup::input::SupportBoltingCode49), kRows - 1); k >= 1)
+        if (const long k = codeOf(input(in::LegAnchorBoltMaterial), kRows - 1); k >= 1)
             m_.M(cells::supports::LegAnchorBoltMaterial) = entry(k, kEntryBolting);
     }
 
     void noBundle() {
-        using namespace setup::cell;
-        for (const long c : kSideColumnsCopied) m_.M(c, slot::TubeSide) = m_.M(c, slot::ShellSide);
-        for (const long c : kVacuumColumnsCopied) m_.M(c, kVacuumSlotTube) = m_.M(c, kVacuumSlotShell);
+        for (const long c : cells::side::kColumnsCopiedToTubeSide)
+            m_.M(c, slot::TubeSide) = m_.M(c, slot::ShellSide);
+        for (const long c : cells::side::kSettingsCopiedToTubeSide)
+            m_.M(c, slot::TubeSideSettings) = m_.M(c, slot::ShellSideSettings);
         m_.M(cells::cylinder::ShellType) = 10.f;
         m_.M(cells::bundle::TubeLayoutCode) = 0.f;
         if (!code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz))
             m_.M(cells::general::TshMethodSel) = 4.f;
-        float& v = m_.M(kVacuumColumn8, kVacuumSlotShell);
+        float& v = m_.M(cells::side::MinThickness, slot::ShellSideSettings);
         if (v < 0.f) v = 0.f;
-        m_.M(kVacuumColumn8, kVacuumSlotTube) = v;
+        m_.M(cells::side::MinThickness, slot::TubeSideSettings) = v;
         m_.M(cells::side::ShellSidePasses) = 1.f;
         m_.M(cells::side::TubeSidePasses) = 1.f;
     }

@@ -13,7 +13,6 @@
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/words.h"
 #include "core/cells/side.h"
 #include "core/cells/general.h"
@@ -31,23 +30,22 @@ struct UnitWord {
     long word;
     float us, si;
 };
-using namespace setup::word;
 constexpr UnitWord kUnitWords[] = {
-    {rc::LengthStep, 0.0625f, 1.f},           // 1/16 in, 1 mm
-    {Step2, 0.125f, 3.f},                     // 1/8 in, 3 mm
-    {Step5, 0.03125f, 1.f},                   // 1/32 in, 1 mm
-    {Step6, 0.3125f, 8.f},                    // 5/16 in, 8 mm
-    {Step7, 0.375f, 9.f},                     // 3/8 in, 9 mm
-    {Step13, 0.28125f, 7.f},                  // 9/32 in, 7 mm
-    {Step14, 2.f, 50.f},                      // 2 in, 50 mm
-    {Step16, 0.5f, 10.f},                     // 1/2 in, 10 mm
-    {Step19, 0.1875f, 5.f},                   // 3/16 in, 5 mm
-    {Step20, 0.25f, 6.f},                     // 1/4 in, 6 mm
-    {Step21, 0.5f, 12.f},                     // 1/2 in, 12 mm
-    {Step38, 1.f, 25.f},                      // 1 in, 25 mm
-    {MassFactor, 1.f, 0.4536f},               // lb to kg
-    {TempDiffFactor, 1.f, 1.8f},              // deg C difference to deg F
-    {rc::PressureFactor, 1.f, 0.006894757f},  // psi to N/mm2
+    {rc::LengthStep, 0.0625f, 1.f},              // 1/16 in, 1 mm
+    {rc::StandardClearance, 0.125f, 3.f},        // 1/8 in, 3 mm
+    {rc::FineStep, 0.03125f, 1.f},               // 1/32 in, 1 mm
+    {rc::FiveSixteenthsInch, 0.3125f, 8.f},      // 5/16 in, 8 mm
+    {rc::ThreeEighthsInch, 0.375f, 9.f},         // 3/8 in, 9 mm
+    {rc::NineThirtySecondsInch, 0.28125f, 7.f},  // 9/32 in, 7 mm
+    {rc::HeadStraightFlange, 2.f, 50.f},         // 2 in, 50 mm
+    {rc::PadDiameterStep, 0.5f, 10.f},           // 1/2 in, 10 mm
+    {rc::MinWeldSize, 0.1875f, 5.f},             // 3/16 in, 5 mm
+    {rc::QuarterInch, 0.25f, 6.f},               // 1/4 in, 6 mm
+    {rc::StartThickness, 0.5f, 12.f},            // 1/2 in, 12 mm
+    {rc::OneInch, 1.f, 25.f},                    // 1 in, 25 mm
+    {rc::MassFactor, 1.f, 0.4536f},              // lb to kg
+    {rc::TempDiffFactor, 1.f, 1.8f},             // deg C difference to deg F
+    {rc::PressureFactor, 1.f, 0.006894757f},     // psi to N/mm2
     {rc::StressFactor, 1.f, 0.006894757f},
     {rc::LengthUnitsPerInch, 1.f, 25.4f},  // in to mm
 };
@@ -90,13 +88,13 @@ void V_SETMEA(Engine& e) {
     }
 
     rc(rc::UnitsSetUp) = 1.f;
-    rc(ExchangerKindCopy) = m.M(cells::general::ExchangerKind);
+    rc(rc::ExchangerKindCopy) = m.M(cells::general::ExchangerKind);
 
     // The words of the unit system.
     const bool us = u == code::value(code::UnitSystem::UsCustomary);
     for (const UnitWord& w : kUnitWords) rc(w.word) = us ? w.us : w.si;
     if (us) {
-        rc(Step3) = 0.f;
+        rc(rc::ChangeCodeGuard) = 0.f;
         rc(rc::UnitSystem) = 1.f;
     } else {
         rc(rc::UnitSystem) = static_cast<float>(u);
@@ -111,19 +109,19 @@ void V_SETMEA(Engine& e) {
     SETUNS(e, static_cast<std::int32_t>(v));
 
     // Label-data factors.
-    for (long w = LabelFirst; w <= LabelLast; ++w) rc(w) = 1.f;
+    for (long w = rc::StdLengthFactor; w <= rc::StdFactorsLast; ++w) rc(w) = 1.f;
     const long label = toInt(rc(rc::StdDataUnitSystem));
     const long si = code::value(code::UnitSystem::SI);
     if (v >= si && label == si) {
-        rc(LabelLengthSi) = kMmPerIn;
-        rc(LabelMassSi) = kKgPerLb;
-        rc(LabelDensitySi) = kKgMm3PerLbIn3;
+        rc(rc::StdLengthFactorSi) = kMmPerIn;
+        rc(rc::StdMassFactorSi) = kKgPerLb;
+        rc(rc::StdDensityFactorSi) = kKgMm3PerLbIn3;
     } else if (v >= si && label == code::value(code::UnitSystem::UsCustomary)) {
-        rc(LabelLength) = kMmPerIn;
-        rc(LabelMass) = kKgPerLb;
+        rc(rc::StdLengthFactor) = kMmPerIn;
+        rc(rc::StdMassFactor) = kKgPerLb;
     } else if (v == code::value(code::UnitSystem::UsCustomary) && label == si) {
-        rc(LabelLength) = kInPerMm;
-        rc(LabelMass) = kLbPerKg;
+        rc(rc::StdLengthFactor) = kInPerMm;
+        rc(rc::StdMassFactor) = kLbPerKg;
     }
 
     // The bolting table of the run.

@@ -19,7 +19,8 @@
 #include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/nozzle.h"
+#include "core/input_ids.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
 #include "core/cells/bundle.h"
@@ -31,8 +32,6 @@
 namespace kalvo {
 
 namespace {
-
-using namespace setup::msgno;
 
 constexpr float kMidShellFrom = 2.5f, kMidShellTo = 7.5f;  // location codes of the shell
 constexpr float kAngleBottom = 180.f;
@@ -73,39 +72,40 @@ class Warn {
         units_ = m_.M(cells::general::UnitSystem);
         nozzles();
         scope();
-        if (selector_ < 1.f || selector_ > 4.f) post(SelectorInvalid, msg::Error);
+        if (selector_ < 1.f || selector_ > 4.f) post(code::msgno::SelectorInvalid, msg::Error);
         if (m_.M(cells::bundle::PassPartitionType) == 0.f && m_.M(cells::side::TubeSidePasses) > 2.f)
-            post(PartitionMissing, msg::Error);
-        if (m_.M(cells::general::RadiographyOption) == kBelowWallRule) post(RadiographyOption3, msg::Warning);
+            post(code::msgno::PartitionMissing, msg::Error);
+        if (m_.M(cells::general::RadiographyOption) == kBelowWallRule)
+            post(code::msgno::RadiographyBelowWallRule, msg::Warning);
         rearHeads();
         matingFlanges();
         component(slot::FrontTubesheet);
         if (!noBundle_ && m_.M(cells::general::TubesheetDesignTemp) == 0.f)
-            post(TshTemperatureMissing, msg::Warning);
+            post(code::msgno::TshTemperatureMissing, msg::Warning);
         if (!noBundle_) tubes();
         headTypes();
         if (code::is(kind_, code::ExchangerKind::Kettle) && m_.M(cells::cylinder::RearHeadType) >= 70.f &&
             m_.M(cells::bundle::PassPartitionType) == 3.f && m_.M(cells::side::TubeSidePasses) == 4.f) {
             component(slot::Tubes);
-            post(KettlePasses, msg::Warning);
+            post(code::msgno::KettlePasses, msg::Warning);
         }
         if (m_.M(cells::general::DoubleTubesheetType) > 1.f) {
             component(kDoubleTubesheetComponent);
-            post(DoubleTubesheet, msg::Warning);
+            post(code::msgno::DoubleTubesheet, msg::Warning);
         }
         for (long s = slot::FrontTubesheet; s <= slot::RearSecondPlate; ++s)
             if (m_.M(col::Material, s) == kMaterial1176) {
                 component(s);
-                post(TubesheetMaterial1176, msg::Warning);
+                post(code::msgno::TubesheetMaterial1176, msg::Warning);
             }
-        const long shellType = toInt(e_.input.cell(setup::input::ShellType));
+        const long shellType = toInt(e_.input.cell(in::ShellType));
         const float baffle = m_.M(cells::bundle::BaffleOrientation);
         if ((shellType == 3 || shellType == 4) && baffle > 0.f && baffle != 2.f)
             component(slot::Baffles);
-        if (e_.input.cell(setup::input::TubesheetExtension) == 3.f &&
-            e_.input.cell(setup::input::TubesheetForm1014) == 1.f) {
+        if (e_.input.cell(in::TubesheetExtension) == 3.f &&
+            e_.input.cell(in::RearBackingKeep1014) == 1.f) {
             component(slot::FrontTubesheet);
-            post(TubesheetExtension, msg::Warning);
+            post(code::msgno::TubesheetExtension, msg::Warning);
         }
     }
 
@@ -126,20 +126,20 @@ class Warn {
         for (long n = 1; n <= slot::kNozzles; ++n) {
             const long s = slot::NozzleNeck(n);
             component(s);
-            const float pad = m_.M(setup::cell::kPadLengthColumn, slot::NozzlePad(n));
-            if (rc(setup::word::StdWord175) == 0.f && !(pad > 0.f)) continue;
-            const float location = m_.M(setup::cell::kLocationColumn, s);
-            const float angle = m_.M(setup::cell::kAngleColumn, s);
+            const float pad = m_.M(cells::nozzle::InwardProjection, slot::NozzlePad(n));
+            if (rc(rc::StdInwardProjection) == 0.f && !(pad > 0.f)) continue;
+            const float location = m_.M(cells::nozzle::NozzleLocation, s);
+            const float angle = m_.M(cells::nozzle::NozzleAngle, s);
             if (!noBundle_ && location >= kMidShellFrom && location <= kMidShellTo &&
                 (!kettle || angle == kAngleBottom)) {
-                if (pad > 0.f) post(NozzleShellPad, msg::Warning);
+                if (pad > 0.f) post(code::msgno::NozzleProjectsInShell, msg::Warning);
                 continue;
             }
             if ((orientation == code::real(code::Orientation::Horizontal) &&
                  angle == kAngleBottom) ||
                 (orientation == code::real(code::Orientation::Vertical) &&
                  location == kLocationRearEnd))
-                post(NozzlePosition, msg::Warning);
+                post(code::msgno::NozzlePosition, msg::Warning);
         }
     }
 
@@ -154,11 +154,11 @@ class Warn {
         const bool asme = code_ == code::real(code::DesignCode::Asme);
         if (!noBundle_ && selector_ != 4.f) {
             if (asme && (dMax > 100.f || dMax * pMax > 100000.f || pMax > 3000.f))
-                post(ScopeAsme, msg::Note);
+                post(code::msgno::ScopeAsme, msg::Note);
             if (code_ == code::real(code::DesignCode::Ruvoz) && dMax > 100.f)
-                post(ScopeRuvoz, msg::Limit);
+                post(code::msgno::ScopeRuvoz, msg::Limit);
         } else if (asme && pMax > 3000.f) {
-            post(ScopeNoBundle, msg::Limit);
+            post(code::msgno::ScopeNoBundle, msg::Limit);
         }
     }
 
@@ -181,10 +181,11 @@ class Warn {
                 (temaRules && (p > 300.f || (p > 150.f && p <= 300.f && d > 24.f && d <= 42.f) ||
                                (p > 75.f && d > 42.f) || (p > 50.f && d > 60.f)));
             const bool b = temaRules && t > 375.f;
-            if (a) post(RearWLimits, msg::Warning);
-            if (b) post(RearWTemperature, msg::Warning);
+            if (a) post(code::msgno::RearWLimits, msg::Warning);
+            if (b) post(code::msgno::RearWTemperature, msg::Warning);
         }
-        if (rear > 40.f && rear < 50.f && shellP / k > 600.f) post(RearPPressure, msg::Warning);
+        if (rear > 40.f && rear < 50.f && shellP / k > 600.f)
+            post(code::msgno::RearPPressure, msg::Warning);
     }
 
     // A raised-face (standard, type 50 and above) body flange against a flat-face one.
@@ -196,7 +197,7 @@ class Warn {
         for (const Pair& p : kPairs) {
             component(p.component);
             const float a = m_.M(col::TypeCode, p.standard), b = m_.M(col::TypeCode, p.other);
-            if (a >= 50.f && b > 0.f && b < 50.f) post(MatingFlanges, msg::Error);
+            if (a >= 50.f && b > 0.f && b < 50.f) post(code::msgno::MatingFlanges, msg::Error);
         }
     }
 
@@ -211,8 +212,8 @@ class Warn {
             wall >= 0.5f * od)
             wall = kGaugeWall[static_cast<std::size_t>(toInt(wall) / 2 - 5)] *
                    rc(rc::LengthUnitsPerInch);
-        if (od <= 2.f * wall) post(TubeWallTooThick, msg::Error);
-        if (m_.M(cells::bundle::TubePitch) <= od) post(PitchTooSmall, msg::Error);
+        if (od <= 2.f * wall) post(code::msgno::TubeWallTooThick, msg::Error);
+        if (m_.M(cells::bundle::TubePitch) <= od) post(code::msgno::PitchTooSmall, msg::Error);
     }
 
     // Head type codes the heads cannot take; codes of 100 or more and codes that are
@@ -226,7 +227,7 @@ class Warn {
             const bool whole = c == static_cast<float>(t) && t < 100;
             const bool valid =
                 whole && (k == slot::FrontHeadCylinder ? validFront(t) : validRear(t));
-            if (!valid) post(HeadTypeInvalid, msg::Error);
+            if (!valid) post(code::msgno::HeadTypeInvalid, msg::Error);
         }
     }
 };

@@ -23,7 +23,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/nozzle.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "engine.h"

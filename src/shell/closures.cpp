@@ -13,7 +13,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/dclose.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/cover.h"
@@ -102,7 +101,7 @@ class Closure {
         w(dclose::LeverArm) = kLeverArm * u_;
         w(dclose::EdgeWidth) = kEdgeWidth * u_;
         w(dclose::BoreDiameter) =
-            e_.master.M(col::ID, slot::FrontHeadCylinder) + rc(setup::word::Step20);
+            e_.master.M(col::ID, slot::FrontHeadCylinder) + rc(rc::QuarterInch);
         D_ = w(dclose::BoreDiameter);
         w(dclose::Diameter) = D_;
         w(dclose::HalfDiameter) = D_ / 2.f;

@@ -30,7 +30,6 @@
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
@@ -190,7 +189,7 @@ class KettleStep {
     // Fixed-tubesheet units: the shell band length and the kettle diameter by default.
     void fixedTubesheetDefaults() {
         float& band = m_.M(cells::cylinder::ShellBandLengthGiven);
-        if (band <= 0.f) band = kBandSteps * rc(setup::word::Step14);
+        if (band <= 0.f) band = kBandSteps * rc(rc::HeadStraightFlange);
         if (e_.input.cell(in::ShellCylinderLength) > 0.f)
             band = e_.input.cell(in::ShellCylinderLength);
         const float Dd = roundUp(kKettleDiameterFactor *

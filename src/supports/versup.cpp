@@ -23,7 +23,6 @@
 #include "core/rc_words.h"
 #include "core/records/compstore.h"
 #include "core/records/support.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/general.h"
 #include "engine.h"

@@ -18,7 +18,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/master.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"

@@ -25,7 +25,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/supports.h"

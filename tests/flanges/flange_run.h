@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "engine.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
@@ -80,8 +79,8 @@ class FlangeRun : public ::testing::Test {
         rc(rc::UnitSystem) = millimetres ? 2.f : 1.f;
         rc(rc::LengthUnitsPerInch) = millimetres ? 25.4f : 1.f;
         rc(rc::LengthStep) = millimetres ? 1.f : 0.0625f;
-        rc(setup::word::Step2) = millimetres ? 3.f : 0.125f;
-        rc(setup::word::Step20) = millimetres ? 6.f : 0.25f;
+        rc(rc::StandardClearance) = millimetres ? 3.f : 0.125f;
+        rc(rc::QuarterInch) = millimetres ? 6.f : 0.25f;
         rc(rc::CurrentComponent) = 17.f;
     }
 

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "flanges/flangecost.h"
 #include "sizing_run.h"
 #include "support/case_trace.h"
@@ -31,7 +30,7 @@ class FlangeCost : public test::SizingRun {
         rc(rc::TurningRate(1)) = 100.f;
         rc(rc::DrillingSpeed(1)) = 80.f;
         rc(rc::StdLengthFactor) = 1.f;
-        rc(setup::word::LabelLengthSi) = 1.f;
+        rc(rc::StdLengthFactorSi) = 1.f;
         rc(rc::TurningEfficiency) = 0.5f;
         rc(rc::DrillingEfficiency) = 0.5f;
         rc(rc::ShopLabourRate) = 50.f;
@@ -114,7 +113,7 @@ TEST_F(FlangeCost, PricedForging) {
 TEST_F(FlangeCost, NoMachiningSpeeds) {
     rc(rc::TurningRate(1)) = 0.f;
     rc(rc::DrillingSpeed(1)) = 0.f;
-    rc(setup::word::LabelLengthSi) = 0.f;
+    rc(rc::StdLengthFactorSi) = 0.f;
     FlangeCostArgs a = flange();
     COSTFL(e(), a);
     EXPECT_EQ(a.hr, 0.f);

@@ -19,7 +19,6 @@
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
 #include "core/records/floathead.h"
-#include "core/setup_cells.h"
 #include "engine.h"
 #include "flanges/flange_run.h"
 #include "materials/prop.h"
@@ -88,7 +87,7 @@ class FloatingHead : public ::testing::Test {
         test::setUsAsmeRun(e());
         rc(rc::StressFactor) = 1.f;
         rc(rc::StandardClearance) = 0.125f;
-        rc(setup::word::Step21) = 0.5f;
+        rc(rc::StartThickness) = 0.5f;
         BoltTable& t = e().materials.boltTable;
         t.count = static_cast<std::int64_t>(std::size(kBolts));
         for (long k = 1; k <= t.count; ++k) {
@@ -276,7 +275,7 @@ TEST_F(FloatingHead, PullThroughHeadInSiRunRoundsDown) {
     test::setUnits(e(), 2);
     rc(rc::LengthStep) = 1.f;
     rc(rc::StandardClearance) = 3.f;
-    rc(setup::word::Step21) = 12.f;
+    rc(rc::StartThickness) = 12.f;
     FhInput& in = input_;
     in(fhin::HeadForm) = fhin::kPullThrough;
     in(fhin::RingMaterial) = 0.f;
@@ -360,7 +359,7 @@ TEST_F(FloatingHead, MetricRunAmbientTemperature) {
         test::setUnits(e(), 3);
         rc(rc::LengthStep) = 1.f;
         rc(rc::StandardClearance) = 3.f;
-        rc(setup::word::Step21) = 12.f;
+        rc(rc::StartThickness) = 12.f;
         rc(rc::DesignCodeCopy) = c.designCode;
         input_(fhin::FlangeAmbientAllowable) = 0.f;
         input_(fhin::ShellOD) = 635.f;

@@ -4,7 +4,7 @@
 
 #include "core/cells/unit_system.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "flange_run.h"
 #include "materials/prop.h"

@@ -15,7 +15,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "input/meas.h"
 #include "input/plset.h"
@@ -208,13 +208,13 @@ TEST(Plset, TypeCodesAndCovers) {
 TEST(Plset, NozzleCodesFromTheTypeInputs) {
     Bench b;
     b.e.run.rc(rc::DesignCodeCopy) = 2.f;
-    b.e.input.cell(setup::input::NozzleTypeSource(1)) = 1.f;
-    b.e.input.cell(setup::input::NozzleFlangeKind(1)) = 9.f;  // 12, or 16 under word 24 = 2
-    b.e.input.cell(setup::input::NozzleTypeSource(2)) = 1.f;
-    b.e.input.cell(setup::input::NozzleFlangeKind(2)) = 5.f;  // 42
-    b.e.input.cell(setup::input::NozzleTypeSource(3)) = 2.f;
-    b.e.input.cell(setup::input::NozzleNeckForm(3)) = 8.f;    // 58, then 48
-    b.e.input.cell(setup::input::NozzleTypeSource(4)) = 1.f;  // kind 0: flange code or 11
+    b.e.input.cell(in::nozblock::NeckTypeSource + 1) = 1.f;
+    b.e.input.cell(in::nozblock::NeckTypeCode + 1) = 9.f;  // 12, or 16 under word 24 = 2
+    b.e.input.cell(in::nozblock::NeckTypeSource + 2) = 1.f;
+    b.e.input.cell(in::nozblock::NeckTypeCode + 2) = 5.f;  // 42
+    b.e.input.cell(in::nozblock::NeckTypeSource + 3) = 2.f;
+    b.e.input.cell(in::nozblock::NeckTypeCode2 + 3) = 8.f;   // 58, then 48
+    b.e.input.cell(in::nozblock::NeckTypeSource + 4) = 1.f;  // kind 0: flange code or 11
     V_PLSET(b.e);
     EXPECT_EQ(b.M(61, 1), 16.f);
     EXPECT_EQ(b.M(62, 1), 42.f);
@@ -742,7 +742,7 @@ TEST(Genset, ConeAngleByDesignCode) {
                                       test::show("input 411", c.input411)}));
         Bench b;
         b.set({{123, 12, c.code}, {130, 9, c.given}});
-        b.e.input.cell(setup::gen::ConeAngleInput) = c.input411;
+        b.e.input.cell(in::ConeAngleGiven) = c.input411;
         V_GENSET(b.e);
         EXPECT_EQ(b.M(130, 9), c.want);
         EXPECT_EQ(b.e.run.rc(rc::DesignCodeCopy), c.code);
@@ -785,9 +785,9 @@ TEST(Genset, NoTubeQuestionsInAUnitWithoutBundle) {
 TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
     Bench b;
     auto& in = b.e.input;
-    in.cell(setup::gen::SuspendOption) = 2.f;
-    in.cell(setup::gen::SuspendSelector) = 1.f;
-    in.given(setup::gen::SuspendSelector) = 1.f;
+    in.cell(in::RaisedAllowableOption) = 2.f;
+    in.cell(in::CorrosionSuspendSelector) = 1.f;
+    in.given(in::CorrosionSuspendSelector) = 1.f;
     in.cell(in::ShellSideCorrosion) = 0.0625f;
     in.given(in::ShellSideCorrosion) = 1.f;
     b.M(124, 6) = 0.0625f;

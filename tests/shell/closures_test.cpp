@@ -16,7 +16,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/dclose.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/cover.h"
 #include "engine.h"
@@ -53,7 +52,7 @@ class Closure : public ::testing::Test {
         test::setUsAsmeRun(e());
         rc(rc::StressFactor) = 1.f;
         rc(rc::StandardClearance) = 0.125f;
-        rc(setup::word::Step20) = 0.25f;
+        rc(rc::QuarterInch) = 0.25f;
         rc(rc::TubeSideDesignPressure) = 1000.f;
         M(col::Material, slot::FrontCover) = kCover;
         M(col::Material, slot::FrontHeadCylinder) = kChannel;

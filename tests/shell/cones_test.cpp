@@ -31,7 +31,6 @@
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "engine.h"
 #include "extpress/conjan.h"
@@ -150,7 +149,7 @@ class Kettle : public ::testing::Test {
     // 100 psi at 300 deg F on the shell side; the run's cone angle 30.
     void us() {
         test::setUsAsmeRun(e());
-        rc(setup::word::Step14) = 2.f;
+        rc(rc::HeadStraightFlange) = 2.f;
         rc(rc::ShellSideDesignPressure) = 100.f;
         M(cells::side::ShellSideDesignTemp) = 300.f;
         M(cells::general::DefaultConeAngle) = 30.f;
@@ -175,7 +174,7 @@ class Kettle : public ::testing::Test {
         test::setUnits(e(), 2);
         rc(rc::UnitSystemCopy) = 2.f;
         rc(rc::LengthStep) = 1.f;
-        rc(setup::word::Step14) = 50.f;
+        rc(rc::HeadStraightFlange) = 50.f;
     }
     void designCode(float dc) {
         M(cells::general::DesignCodeSpec) = dc;

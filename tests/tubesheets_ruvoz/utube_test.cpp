@@ -17,7 +17,7 @@
 #include "core/rc_words.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"

@@ -22,7 +22,7 @@
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/setup_cells.h"
+#include "core/cells/general.h"
 #include "core/cells/flange.h"
 #include "engine.h"
 #include "materials/prop.h"

@@ -55,10 +55,10 @@ class Dbl : public TshRun {
     void unit(float type) {
         freshRun();
         e().platform.setPropertySource(&lib);
-        rc(setup::word::Step14) = 2.f;
-        rc(setup::word::Step16) = 0.5f;
-        rc(setup::word::Step21) = 0.5f;
-        rc(setup::word::Step38) = 1.f;
+        rc(rc::HeadStraightFlange) = 2.f;
+        rc(rc::PadDiameterStep) = 0.5f;
+        rc(rc::StartThickness) = 0.5f;
+        rc(rc::OneInch) = 1.f;
         e().master.M(cells::general::DoubleTubesheetType) = type;
         e().master.M(cells::general::ExchangerKind) = 1.f;
         M(col::Material, slot::FrontTubesheet) = kInner;

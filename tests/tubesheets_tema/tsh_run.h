@@ -16,7 +16,7 @@
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/master.h"
 #include "core/slots.h"
 #include "core/cells/tubesheet_data.h"
 #include "engine.h"
@@ -47,11 +47,11 @@ class TshRun : public ::testing::Test {
         rc(rc::StdLengthFactor) = 1.f;
         rc(rc::LengthStep) = si ? 1.f : 0.0625f;
         rc(rc::StandardClearance) = si ? 3.f : 0.125f;
-        rc(setup::word::Step6) = si ? 8.f : 0.3125f;
-        rc(setup::word::Step7) = si ? 9.f : 0.375f;
+        rc(rc::FiveSixteenthsInch) = si ? 8.f : 0.3125f;
+        rc(rc::ThreeEighthsInch) = si ? 9.f : 0.375f;
         rc(rc::MinWeldSize) = si ? 5.f : 0.1875f;
-        rc(setup::word::Step20) = si ? 6.f : 0.25f;
-        rc(setup::word::Step21) = si ? 12.f : 0.5f;
+        rc(rc::QuarterInch) = si ? 6.f : 0.25f;
+        rc(rc::StartThickness) = si ? 12.f : 0.5f;
         e().master.M(cells::general::UnitSystem) = si ? 2.f : 1.f;
     }
 

@@ -19,7 +19,6 @@
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "core/cells/expjoint.h"

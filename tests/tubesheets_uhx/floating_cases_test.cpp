@@ -19,7 +19,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/uhxrpt.h"
-#include "core/setup_cells.h"
+#include "core/master.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "engine.h"

@@ -31,7 +31,9 @@ inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of n
 inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116: meaning not given
 inline constexpr long BaseLength = 8;       // of slots 2 to 4: the cylinder length less its
                                             //   flange allowances, when no length is given;
-                                            //   meaning not given
+                                            //   meaning not given; of slots 1 and 127 the
+                                            //   length the nozzle set-up gives the shell and
+                                            //   the kettle cylinder
 inline constexpr long Length = 9;           // of a cylinder slot (1 to 4, 115 to 117, 127): its
                                             //   given length
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given

@@ -83,7 +83,7 @@ inline constexpr MasterCell FluedOuterThk{30, 117};   // cell 5917: outer-cylind
 inline constexpr MasterCell JointOverallLength{9, 120};  // cell 1720: axial length of the joint
                                                          //   (set when not above 0)
 
-inline constexpr long Location = 5;  // of slot 117: location code on the shell
+inline constexpr long Location = 5;  // of slots 115..117: location code on the shell
 inline constexpr long Value9 = 9;    // of slots 115..117: meaning not given; a nozzle on a jacket or
                                    //   joint sets it to twice its diameter, the shell
                                    //   design length takes off half of it

@@ -211,3 +211,12 @@ inline constexpr long SecondConnectionCount = 6;  // count of second connections
 namespace kalvo::cells::nozzle {
 inline constexpr MasterCell ShellInletEnd{16, 74};  // (74, 16): 1 front, 2 rear end
 }  // namespace kalvo::cells::nozzle
+
+namespace kalvo::cells::nozzle {
+inline constexpr long NeckFlangeMaterial = 10;  // of a nozzle neck: the material of its flange
+                                                //   (slot 80 + n), copied on by the material
+                                                //   set-up; a value of 176 there makes a neck of
+                                                //   a material above 122 type 53
+inline constexpr long DomeFormOption = 16;      // of slot 70 + n: the form a dome part entered as
+                                                //   type 61, 62 or 63 stands for (1, 2 or 3)
+}  // namespace kalvo::cells::nozzle

@@ -96,4 +96,10 @@ namespace kalvo::cells::side {
 // Of the side pairs of the test data (slots 181 to 185 and 188 to 192): the shell side's and
 // the tube side's value.
 inline constexpr long ShellPairValue = 14, TubePairValue = 15;
+// Columns a unit without a tube bundle copies from the shell side to the tube side: of the
+// side slots (124 to 125) and of the side settings (129 to 130; column 4 there holds the
+// values NozzleSideValue1806 and NozzleSideValue1826).
+inline constexpr long kColumnsCopiedToTubeSide[] = {DesignTemp, DesignPressure, Corrosion,
+                                                    RadiographyClass, NozzleFlangeClass};
+inline constexpr long kSettingsCopiedToTubeSide[] = {ExtPressureInput, 4};
 }  // namespace kalvo::cells::side

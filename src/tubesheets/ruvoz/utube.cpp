@@ -20,7 +20,6 @@
 #include "core/records/proplookup.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/setup_cells.h"
 #include "core/words.h"
 #include "core/cells/tubesheet_data.h"
 #include "engine.h"

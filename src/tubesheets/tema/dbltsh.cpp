@@ -22,7 +22,6 @@
 #include "core/records/dbltsh.h"
 #include "core/records/material.h"
 #include "core/records/tshaux.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
@@ -277,9 +276,9 @@ void Dbl::joinInputs() {
     tcGiven_ = ic(in::DblJoinThickness) > 0.f;
     tc_ = tcGiven_ ? ic(in::DblJoinThickness) : m_.M(col::Thickness, slot::Shell);
     const float width = ic(in::DblGapWidth);
-    if (width > 0.f && width < rc(setup::word::Step21))
+    if (width > 0.f && width < rc(rc::StartThickness))
         message(code::msgno::DblGapNarrow, msg::Suggestion);
-    L_ = width > 0.f ? width : rc(setup::word::Step38);
+    L_ = width > 0.f ? width : rc(rc::OneInch);
     const float Sc = D(db::JoinAllowable);
     float S = D(db::PlateAllowable);
     const float S11 = m_.M(ts::TemaAllowable, slot::FrontTubesheet);
@@ -381,7 +380,7 @@ void Dbl::ring() {
             if (!raise(D(db::ShearLimit), code::msgno::DblRingShear, raises)) break;
         }
         float Di = D(db::BundleDiameter);
-        const float least = D(db::OuterTubeLimit) + rc(setup::word::Step14);
+        const float least = D(db::OuterTubeLimit) + rc(rc::HeadStraightFlange);
         if (Di < least) Di = least;
         float Do = Di + 2.f * tc_;
         givenDiameter(Di, Do);
@@ -415,7 +414,7 @@ void Dbl::shell() {
     long raises = 0;
     for (;;) {
         float Di = shellOD - 2.f * tc_;
-        const float least = D(db::OuterTubeLimit) + rc(setup::word::Step16);
+        const float least = D(db::OuterTubeLimit) + rc(rc::PadDiameterStep);
         if (Di < least) {
             Di = least;
             Do = Di + 2.f * tc_;

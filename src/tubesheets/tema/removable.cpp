@@ -31,7 +31,6 @@
 #include "core/records/tshstat.h"
 #include "core/records/uhxflt.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"
@@ -567,7 +566,7 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
         if (ring == 3.f || ring == 4.f) {
             float v = out(rec::ShellShear);
             for (long w = rec::ShellShear + 1; w <= rec::TubeShear + 1; ++w) v = std::max(v, out(w));
-            rearTema = std::max(rearTema, finite(v + rc(setup::word::Step21)));
+            rearTema = std::max(rearTema, finite(v + rc(rc::StartThickness)));
         }
         select(2, rearTema, rearCode, eRear);
         // The rear entries from the cleared result buffer: the temperatures alone.

@@ -23,7 +23,6 @@
 #include "core/rc_words.h"
 #include "core/records/rbundle.h"
 #include "core/records/ruvozrb.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"

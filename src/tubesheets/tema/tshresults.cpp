@@ -14,7 +14,7 @@
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/tshreport.h"
-#include "core/setup_cells.h"
+#include "core/master.h"
 #include "core/slots.h"
 #include "core/cells/supports.h"
 #include "engine.h"
@@ -90,7 +90,7 @@ long jointMode(Engine& e) {
 // Land of a type-1 tubesheet face in the joint-length rule.
 float land(Engine& e, long flange, long landInput, bool labelFirst) {
     const MasterArray& m = e.master;
-    float l = rc(e, setup::word::Step20);
+    float l = rc(e, rc::QuarterInch);
     const float label = rc(e, rc::TshLandLabel);
     if (labelFirst && label > 0.f) l = label * rc(e, rc::StdLengthFactor);
     if (isLooseRing(m.M(col::TypeCode, flange))) l = 0.f;
@@ -411,7 +411,7 @@ void jointTypeMinimum(Engine& e, const Selectors& s) {
     TshStepState& st = e.tubesheets.step;
     const float jt = m.M(cells::bundle::TubeJointType);
     const long j = (jt >= 0.f && jt < 100.f) ? static_cast<long>(jt) : 0;
-    const float step20 = rc(e, setup::word::Step20), step2 = rc(e, rc::StandardClearance);
+    const float step20 = rc(e, rc::QuarterInch), step2 = rc(e, rc::StandardClearance);
     float minimum = 0.f;
     if (j == ct::kJointType2 || j == ct::kJointType7) minimum = 2.f * step20 + step2;
     if (j == ct::kJointType3 || j == ct::kJointType8) minimum = 3.f * step20 + 2.f * step2;

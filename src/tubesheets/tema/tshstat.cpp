@@ -20,7 +20,6 @@
 #include "core/records/tshaux.h"
 #include "core/records/tshpairs.h"
 #include "core/records/tshstat.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/kettle.h"

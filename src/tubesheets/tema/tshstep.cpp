@@ -20,7 +20,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
-#include "core/setup_cells.h"
+#include "core/master.h"
 #include "core/slots.h"
 #include "core/cells/kettle.h"
 #include "engine.h"
@@ -101,7 +101,7 @@ float companionDiameter(Engine& e, long kind, bool& found) {
         d = m.M(col::OD, c);
         if (m.M(flg::CompanionDiameter2, c) > 0.f) d = m.M(flg::CompanionDiameter2, c);
         if (isLooseRing(m.M(col::TypeCode, f)) && m.M(flg::CompanionMark, c) == 1.f)
-            d += rc(e, setup::word::Step7);
+            d += rc(e, rc::ThreeEighthsInch);
         found = true;
         break;
     }
@@ -188,7 +188,7 @@ void rearDiameter(Engine& e, const Selectors& s) {
         if (type == ct::kTubesheetType2 && m.M(col::OD, c32) > 0.f) {
             d = m.M(col::OD, c32);
             if (isLooseRing(m.M(col::TypeCode, f18)) && m.M(flg::CompanionMark, c32) == 1.f)
-                d += rc(e, setup::word::Step7);
+                d += rc(e, rc::ThreeEighthsInch);
         }
         if (rearHead == ct::kHeadType35) d = m.M(col::OD, slot::RearHeadFlange);
     } else {
@@ -204,7 +204,7 @@ void rearDiameter(Engine& e, const Selectors& s) {
                 d = m.M(cells::bundle::BaffleDiameter) - (us ? kBaffleGapIn : kBaffleGapMm);
             else
                 d = std::min(m.M(col::ID, slot::Shell), m.M(col::ID, slot::RearCylinder)) -
-                    rc(e, setup::word::Step20);
+                    rc(e, rc::QuarterInch);
         }
         if (rearHead >= ct::kRearHeadTubeFollowingFirst &&
             rearHead <= ct::kRearHeadTubeFollowingLast)
@@ -277,8 +277,9 @@ void grooveAndCladding(Engine& e, const Selectors& s, int i) {
         float clad = rc(e, rc::StandardClearance);
         if (m.M(cells::bundle::TubeJointType) >= 1.f ||
             m.M(cells::bundle::JointCode, slot::SecondJointCodes) <= 3.f) {
-            clad = (s.cls == kTemaClassC || s.cls == kTemaClassNone) ? rc(e, rc::MinWeldSize)
-                                                                     : rc(e, setup::word::Step6);
+            clad = (s.cls == kTemaClassC || s.cls == kTemaClassNone)
+                       ? rc(e, rc::MinWeldSize)
+                       : rc(e, rc::FiveSixteenthsInch);
             if (in(e, in::Api660) == kApi660) clad = usUnits(e) ? kCladStepIn : kCladStepMm;
         }
         if (corrInput > 0.f) clad += corrInput;
@@ -442,7 +443,7 @@ namespace {
 // land input given as zero.
 void landDefault(Engine& e, long t, long landInput, bool labelRule) {
     MasterArray& m = e.master;
-    if (!(m.M(ts::WeldLand, t) > 0.f)) m.M(ts::WeldLand, t) = rc(e, setup::word::Step20);
+    if (!(m.M(ts::WeldLand, t) > 0.f)) m.M(ts::WeldLand, t) = rc(e, rc::QuarterInch);
     if (labelRule && rc(e, rc::TshLandLabel) > 0.f)
         m.M(ts::WeldLand, t) = rc(e, rc::TshLandLabel) * rc(e, rc::StdLengthFactor);
     if (in(e, landInput) == kGivenAsZero) m.M(ts::WeldLand, t) = 0.f;
@@ -457,8 +458,7 @@ void typeOneFace(Engine& e, long t, long f, long landInput, bool front) {
     const float ftype = m.M(col::TypeCode, f), step2 = rc(e, rc::StandardClearance);
     if (isFlangeRing(ftype)) {
         m.M(ts::FaceDiameter, t) = m.M(col::OD, slot::FlangeOuterCompanion(f)) + step2;
-        if (front && !(m.M(ts::WeldLand, t) > 0.f))
-            m.M(ts::WeldLand, t) = rc(e, setup::word::Step20);
+        if (front && !(m.M(ts::WeldLand, t) > 0.f)) m.M(ts::WeldLand, t) = rc(e, rc::QuarterInch);
         return;
     }
     if ((ftype == ct::kFlangeType41 || ftype == ct::kFlangeType42) &&
@@ -581,13 +581,13 @@ void kettleData(Engine& e) {
     MasterArray& m = e.master;
     if (!(m.M(cyl::RearHeadType) > ct::kRearHeadKettle)) return;
     const long k = slot::KettleTubesheetData;
-    const float step7 = rc(e, setup::word::Step7);
+    const float step7 = rc(e, rc::ThreeEighthsInch);
     if (!(m.M(col::OD, k) > 0.f))
         m.M(col::OD, k) =
             m.M(col::OD, slot::RearTubesheet) + rc(e, rc::StandardClearance) + 2.f * step7;
     if (!(m.M(col::Thickness, k) > 0.f))
         m.M(col::Thickness, k) =
-            rc(e, rc::UnitSystemCopy) > 1.f ? kKettleRingMm : rc(e, setup::word::Step21);
+            rc(e, rc::UnitSystemCopy) > 1.f ? kKettleRingMm : rc(e, rc::StartThickness);
     if (!(m.M(ts::KettleDataID, k) > 0.f)) m.M(ts::KettleDataID, k) = m.M(col::OD, k) - 2.f * step7;
     if (!(m.M(ts::KettleDataValue5, k) > 0.f)) m.M(ts::KettleDataValue5, k) = step7;
 }
@@ -622,7 +622,7 @@ void TSADJD(Engine& e, std::int64_t component) {
             d = m.M(col::OD, c32);
             if (tsh::isLooseRing(m.M(col::TypeCode, f18)) &&
                 m.M(cells::flange::CompanionMark, c32) == 1.f)
-                d += e.run.rc(setup::word::Step7);
+                d += e.run.rc(rc::ThreeEighthsInch);
         }
         if (m.M(cells::cylinder::RearHeadType) == code::tsh::kHeadType35)
             d = m.M(col::OD, slot::RearHeadFlange);

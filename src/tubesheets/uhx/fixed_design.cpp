@@ -27,7 +27,6 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "engine.h"

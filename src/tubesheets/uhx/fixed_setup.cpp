@@ -24,7 +24,6 @@
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/expjoint.h"

@@ -17,7 +17,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/uhxrpt.h"
-#include "core/setup_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"

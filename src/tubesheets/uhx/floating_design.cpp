@@ -23,7 +23,6 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"

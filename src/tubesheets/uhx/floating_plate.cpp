@@ -17,7 +17,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"

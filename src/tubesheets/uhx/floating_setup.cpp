@@ -31,7 +31,6 @@
 #include "core/records/uhxflt.h"
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/supports.h"

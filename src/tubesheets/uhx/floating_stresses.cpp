@@ -15,7 +15,6 @@
 #include "core/master.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/side.h"
 #include "engine.h"

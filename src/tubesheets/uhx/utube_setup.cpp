@@ -20,7 +20,6 @@
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "core/cells/supports.h"

@@ -16,7 +16,6 @@
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/setup_cells.h"
 #include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
