@@ -47,15 +47,6 @@ namespace bdl = cells::bundle;
 
 constexpr std::int64_t kStatusLevel = 1;
 
-// Slots of the overall dimensions that have no name of their own.
-constexpr long kShellFlange21 = 21, kShellFlange22 = 22, kShellFlange23 = 23;
-constexpr long kBackingRing = 25;
-constexpr long kRearHeadParts = 26;  // rear head W parts (column 4: a length of the head)
-constexpr long kFloatGasket = 32, kShellGasket35 = 35, kShellGasket36 = 36;
-constexpr long kFrontGasket31 = 31;
-constexpr long kFloatBolting = 102;
-constexpr long kWeir = 46;
-constexpr long kCladCoverOffset = 113;  // cladding of cover k in slot k + 113
 constexpr long kCoverRecessOffset = 6;  // tubesheet k + 6 carries the recess of cover k
 constexpr long kFaceLength12 = 12, kFaceLength13 = 13, kFaceLength16 = 16;
 constexpr long kOverallLength = 15;
@@ -106,7 +97,7 @@ struct HeadRow {
 constexpr std::array<HeadRow, 3> kHeads = {{
     {slot::FrontCylinder, slot::FrontCover, slot::FrontCoverFlange, slot::FrontHeadFlange},
     {slot::RearCylinder, slot::RearCover, slot::RearCoverFlange, slot::RearHeadFlange},
-    {slot::ShellCoverCylinder, slot::ShellCover, slot::RearHeadFlange, kShellFlange23},
+    {slot::ShellCoverCylinder, slot::ShellCover, slot::RearHeadFlange, slot::ShellCoverFlange},
 }};
 
 // The shell flange allowances F21 to F23 and their outer parts E21 to E23.
@@ -193,7 +184,7 @@ class OverallDimensions {
         const bool floatingDish = k == slot::RearCover &&
                                   inRange(c_.type(slot::RearHeadCylinder), 51, 69) && dishCover;
         if (floatingDish) {
-            lk = depth + m_.M(flg::BackingValue12, kBackingRing);
+            lk = depth + m_.M(flg::BackingValue12, slot::FloatHeadBackingRing);
         } else if (!(lk > 0.f)) {
             lk = li + depth - eB + aB - eA + aA;
         }
@@ -202,7 +193,7 @@ class OverallDimensions {
         m_.M(cyl::LengthInsideCover, i) = lk - depth;
         const bool clad = (k == slot::FrontCover || k == slot::RearCover) &&
                           c_.type(k) == static_cast<float>(code::kFlatCover1) &&
-                          c_.mat(k + kCladCoverOffset) > 0.f;
+                          c_.mat(slot::CoverCladding(k)) > 0.f;
         if (clad) {
             finalLength = lk - tubeRecess(k + kCoverRecessOffset);
             lk = finalLength;
@@ -212,14 +203,14 @@ class OverallDimensions {
     // The shell cover cylinder of a floating-head unit: long enough to take the floating
     // head with its bolting, backing ring and cover.
     void shellCoverLength(float aA, float aB, float eA, float eB) {
-        const float x = up(e_, 3.f * m_.M(col::OD, kFloatBolting) + 0.5f * perInch() +
-                                   (c_.thk(kBackingRing) - m_.M(flg::BackingValue7, kBackingRing)) +
+        const float x = up(e_, 3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch() +
+                                   (c_.thk(slot::FloatHeadBackingRing) - m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) +
                                    trs() + m_.M(tsh::RearTshCladThickness) -
-                                   shellRecess(slot::FrontTubesheet) + c_.thk(kFloatGasket) +
+                                   shellRecess(slot::FrontTubesheet) + c_.thk(slot::FlangeCompanion(slot::RearCoverFlange)) +
                                    c_.len(slot::RearCover) + 6.f * perInch() +
                                    c_.thk(slot::ShellCover) -
                                    m_.M(cov::Depth, slot::ShellCover) - aB -
-                                   c_.thk(kShellGasket36));
+                                   c_.thk(slot::FlangeCompanion(slot::RearShellFlange)));
         float& l4 = c_.len(slot::ShellCoverCylinder);
         l4 = toInt(e_.input.cell(in::RearHeadType)) == code::value(code::RearHead::S)
                  ? x
@@ -231,12 +222,12 @@ class OverallDimensions {
     void allowances() {
         const bool bundle = kind_ != code::value(code::ExchangerKind::NoBundle);
         r_ = bundle ? shellRecess(slot::FrontTubesheet)
-                              : (c_.mat(kShellGasket35) > 0.f ? tubeRecess(slot::FrontTubesheet)
+                              : (c_.mat(slot::FlangeCompanion(slot::FrontShellFlange)) > 0.f ? tubeRecess(slot::FrontTubesheet)
                                                                : 0.f);
-        rf_ = c_.mat(kFrontGasket31) > 0.f ? tubeRecess(slot::FrontTubesheet)
+        rf_ = c_.mat(slot::FlangeCompanion(slot::FrontCoverFlange)) > 0.f ? tubeRecess(slot::FrontTubesheet)
                                             : altRecess(slot::FrontTubesheet);
         auto part = [&](long f, float v) { return withoutOuterPart(c_.type(f)) ? 0.f : v; };
-        const long f21 = kShellFlange21, f22 = kShellFlange22, f23 = kShellFlange23;
+        const long f21 = slot::FrontShellFlange, f22 = slot::RearShellFlange, f23 = slot::ShellCoverFlange;
         s_.f21 = c_.thk(f21) - m_.M(flg::Value7, f21) + m_.M(flg::Value10, f21) +
                  m_.M(flg::Value8, f21);
         const bool code3Hub =
@@ -333,8 +324,8 @@ class OverallDimensions {
         x = up(e_, x);
         c_.len(kFaceLength16) = tubeLength() - pf() - plates;
         float& l12 = c_.len(kFaceLength12);
-        l12 = c_.mat(kShellFlange23) > 0.f ? x : x + cover;
-        const float y = c_.mat(kShellFlange22) > 0.f ? l12 : l12 - cover;
+        l12 = c_.mat(slot::ShellCoverFlange) > 0.f ? x : x + cover;
+        const float y = c_.mat(slot::RearShellFlange) > 0.f ? l12 : l12 - cover;
         c_.len(slot::Shell) = y - s_.f21 - s_.f22 + s_.e21 + s_.e22;
         c_.len(kFaceLength13) = l12 + ts() + m_.M(tsh::FrontTshCladThickness) - r_ - rf_;
     }
@@ -351,20 +342,20 @@ class OverallDimensions {
                                     rc(rc::HeadStraightFlange) + r_;
             c_.len(slot::Shell) = l12 - s_.f21 - s_.f23 + s_.e21 + s_.e23;
         } else {
-            const long f20 = slot::RearHeadFlange, f23 = kShellFlange23;
+            const long f20 = slot::RearHeadFlange, f23 = slot::ShellCoverFlange;
             const float g4 = c_.given(slot::ShellCoverCylinder);
             if (toInt(e_.input.cell(in::RearHeadType)) == code::value(code::RearHead::S) &&
                 g4 > 0.f)
                 c_.len(slot::ShellCoverCylinder) = g4 - allowanceA(c_, f23) - allowanceA(c_, f20) +
                                                    allowanceE(c_, f23) + allowanceE(c_, f20);
-            if (!(c_.mat(kShellFlange22) > 0.f) && !(c_.mat(kShellFlange23) > 0.f))
+            if (!(c_.mat(slot::RearShellFlange) > 0.f) && !(c_.mat(slot::ShellCoverFlange) > 0.f))
                 w = c_.len(slot::ShellCover);
             l12 = given > 0.f
                       ? given
                       : tubeLength() - pf() - pr() - ts() - trs() - extraPlates() -
-                            c_.thk(kShellGasket35) + shellRecess(slot::FrontTubesheet) -
-                            (c_.thk(kBackingRing) - m_.M(flg::BackingValue7, kBackingRing)) -
-                            (3.f * m_.M(col::OD, kFloatBolting) + 0.5f * perInch()) + w;
+                            c_.thk(slot::FlangeCompanion(slot::FrontShellFlange)) + shellRecess(slot::FrontTubesheet) -
+                            (c_.thk(slot::FloatHeadBackingRing) - m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) -
+                            (3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch()) + w;
             c_.len(slot::Shell) = l12 - s_.f21 - s_.f22 + s_.e21 + s_.e22 - w;
         }
         c_.len(kFaceLength13) = c_.len(kFaceLength16) =
@@ -398,7 +389,7 @@ class OverallDimensions {
             e2 = trs() - shellRecess(rear) - altRecess(rear);
         }
         if (inRange(rearCode, 81, 83)) {
-            e3 = c_.thk(kRearHeadParts) + c_.thk(kFloatGasket);
+            e3 = c_.thk(slot::RearHeadWParts) + c_.thk(slot::FlangeCompanion(slot::RearCoverFlange));
             m_.M(cov::RearHeadExtraLength) = e3;
         }
         float base = c_.len(kFaceLength13);
@@ -418,7 +409,7 @@ class OverallDimensions {
         if (kind_ == code::value(K::FloatingHead) && rearCode > 50.f && rearCode < 70.f)
             overall = c_.len(kFaceLength13) + c_.len(slot::FrontCover) + c_.len(slot::ShellCover);
         if (kind_ == code::value(K::Kettle) ||
-            (kind_ == code::value(K::UTube) && !(c_.mat(kShellFlange23) > 0.f)))
+            (kind_ == code::value(K::UTube) && !(c_.mat(slot::ShellCoverFlange) > 0.f)))
             overall = c_.len(kFaceLength13) + c_.len(slot::FrontCover);
     }
 
@@ -534,7 +525,7 @@ class KettleLengths {
         const float sr = s > 0.f ? up(e_, s) : 0.f;
         const float rearCode = c_.type(slot::RearHeadCylinder);
         if (weir) {
-            float& at = c_.len(kWeir);
+            float& at = c_.len(slot::Weir);
             at = m_.M(bdl::TubeLength) - 0.5f * e_.run.rc(rc::StandardClearance) +
                  3.f * e_.run.rc(rc::HeadStraightFlange);
             if (rearCode >= 70.f) at += 0.5f * m_.M(col::OD, slot::Shell);
@@ -582,8 +573,8 @@ class KettleLengths {
         const float plates =
             c_.thk(slot::FrontSecondPlate) + m_.M(cells::tubesheet::FrontTshCladThickness);
         const float reducer = c_.len(slot::KettleReducer), front = c_.len(slot::Shell);
-        const float f21Thk = c_.thk(kShellFlange21);
-        const float f21Hub = m_.M(flg::Value8, kShellFlange21);
+        const float f21Thk = c_.thk(slot::FrontShellFlange);
+        const float f21Hub = m_.M(flg::Value8, slot::FrontShellFlange);
         if (inRange(rearCode, 71, 80)) {
             float s = l - 0.5f * m_.M(bdl::TubeProjFront) - ts +
                       0.5f * m_.M(bdl::OuterTubeLimit) - reducer - front - plates;

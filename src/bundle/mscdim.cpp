@@ -53,16 +53,8 @@ namespace tsh = cells::tubesheet;
 
 constexpr std::int64_t kStatusLevel = 1;
 
-// Slots of the stud grips that have no name of their own: the shell flanges 21 to 23, the
-// backing rings 24 and 25 and the gaskets 32 to 36 of the joints.
-constexpr long kShellFlange21 = 21, kShellFlange22 = 22, kShellFlange23 = 23;
-constexpr long kFrontBackingRing = 24, kRearBackingRing = 25;
-constexpr long kGasket32 = 32, kGasket33 = 33, kGasket34 = 34, kGasket36 = 36;
-constexpr long kFrontStuds = 101, kRearStuds = 102, kFrontCoverStuds = 103, kRearCoverStuds = 104,
-               kShellCoverStuds = 105;
 // Pass partition plates: the slots of the pressures they carry.
 constexpr long kFrontPlates = slot::FirstPassPartition, kRearPlates = kFrontPlates + 1;
-constexpr long kFrontCarried = 41, kRearCarried = 42;
 constexpr long kPassArrangement1 = 1, kPassArrangement2 = 2, kPassArrangement3 = 3;
 constexpr long kFirstAlloyClass = 3;  // material classes from 3 on are alloys
 constexpr float kRearCountShift = 0.6f;
@@ -153,36 +145,36 @@ class VesselDimensions {
         const float nuts = 4.f * d(studs);
         const float rearIndex = in(in::RearHeadType);
         switch (studs) {
-            case kFrontStuds:
-                return netFlange(slot::FrontCoverFlange) + netFlange(kShellFlange21) +
+            case slot::FrontJointBolting:
+                return netFlange(slot::FrontCoverFlange) + netFlange(slot::FrontShellFlange) +
                        (t(slot::FrontTubesheet) - m_.M(tsh::TubeSideRecess, slot::FrontTubesheet) -
                         m_.M(tsh::ShellSideRecess, slot::FrontTubesheet)) +
-                       nuts + netRing(kFrontBackingRing) + 2.f * t(kGasket32) +
+                       nuts + netRing(slot::FirstLooseRing) + 2.f * t(slot::FlangeCompanion(slot::RearCoverFlange)) +
                        t(slot::FrontTshValues);
-            case kRearStuds: {
+            case slot::FloatHeadBolting: {
                 const float tubesheet =
                     t(slot::RearTubesheet) - m_.M(tsh::TubeSideRecess, slot::RearTubesheet);
                 if (code::is(rearIndex, code::RearHead::S))
                     return netFlange(slot::RearCoverFlange) + tubesheet +
-                           netRing(kRearBackingRing) + nuts + t(kGasket32) + t(slot::RearTshValues);
+                           netRing(slot::SecondLooseRing) + nuts + t(slot::FlangeCompanion(slot::RearCoverFlange)) + t(slot::RearTshValues);
                 if (code::is(rearIndex, code::RearHead::T))
                     return netFlange(slot::RearCoverFlange) + t(slot::RearTubesheet) + nuts +
-                           t(kGasket32);
-                return netFlange(slot::RearCoverFlange) + netFlange(kShellFlange22) + tubesheet +
-                       nuts + netRing(kRearBackingRing) + t(kGasket32);
+                           t(slot::FlangeCompanion(slot::RearCoverFlange));
+                return netFlange(slot::RearCoverFlange) + netFlange(slot::RearShellFlange) + tubesheet +
+                       nuts + netRing(slot::SecondLooseRing) + t(slot::FlangeCompanion(slot::RearCoverFlange));
             }
-            case kFrontCoverStuds:
+            case slot::FrontHeadBolting:
                 return netFlange(slot::FrontHeadFlange) +
                        (t(slot::FrontCover) - m_.M(cov::Type1Value9, slot::FrontCover)) + nuts +
-                       t(kGasket33);
-            case kRearCoverStuds:
+                       t(slot::FlangeCompanion(slot::FrontHeadFlange));
+            case slot::RearHeadBolting:
                 return netFlange(slot::RearHeadFlange) +
                        (t(slot::RearCover) - m_.M(cov::Type1Value9, slot::RearCover)) + nuts +
-                       t(kGasket34);
-            case kShellCoverStuds:
+                       t(slot::FlangeCompanion(slot::RearHeadFlange));
+            case slot::ShellCoverBolting:
                 if (m_.M(cov::ShellCoverType) == static_cast<float>(code::kFlatCover1))
-                    return netFlange(kShellFlange22) + t(slot::ShellCover) + nuts;
-                return t(kShellFlange22) + netFlange(kShellFlange23) + nuts + t(kGasket36);
+                    return netFlange(slot::RearShellFlange) + t(slot::ShellCover) + nuts;
+                return t(slot::RearShellFlange) + netFlange(slot::ShellCoverFlange) + nuts + t(slot::FlangeCompanion(slot::RearShellFlange));
             default:
                 return m_.M(bolt::StudLength, studs);
         }
@@ -333,7 +325,7 @@ class VesselDimensions {
             const float channel =
                 k == slot::FrontCover ? insideDiameter(slot::FrontCover) : m_.M(col::ID, k);
             const PlateArgs args = design(kFrontPlates, k, channel, pm, a, b, p);
-            carried(kFrontCarried, args);
+            carried(slot::FrontPlateResults, args);
             if (!(t(kFrontPlates) > 0.f)) m_.M(col::Thickness, kFrontPlates) = args.thickness;
             m_.M(bdl::PlateRequiredThk, kFrontPlates) = args.required;
         }
@@ -390,7 +382,7 @@ class VesselDimensions {
         const float channel =
             k == slot::RearCover ? insideDiameter(slot::RearCover) : m_.M(col::ID, k);
         const PlateArgs args = design(kRearPlates, k, channel, pm, a, b, p);
-        carried(kRearCarried, args);
+        carried(slot::RearPlateResults, args);
         m_.M(col::Thickness, kRearPlates) = args.thickness;
         m_.M(bdl::PlateRequiredThk, kRearPlates) = args.required;
     }

@@ -269,6 +269,17 @@ constexpr long CoverAsCylinderKey(long cover) {
     return cover + 220;
 }
 
+// The shell cover's flange; the bolting of the body flange joints by the flanges they join
+// (kBodyFlangeTriples); slots 41 and 42: the spacers, and the results of the pass partition
+// plates 44 and 45; the claddings of covers 5 to 7 in slots 118 to 120.
+inline constexpr long ShellCoverFlange = 23;
+inline constexpr long FrontJointBolting = 101;  // flanges 17 and 21
+inline constexpr long FrontHeadBolting = 103;   // flange 19
+inline constexpr long RearHeadBolting = 104;    // flange 20
+inline constexpr long ShellCoverBolting = 105;  // flanges 22 and 23
+inline constexpr long FrontPlateResults = 41, RearPlateResults = 42;
+constexpr long CoverCladding(long cover) { return cover + 113; }
+
 // Lifting lugs by the component they sit on.
 inline constexpr long FrontHeadLugs = 8, ShellLugs = 9, RearHeadLugs = 10;
 // Rear head W: the slot of its parts; rear head P: the slots of the materials of flanges 22

@@ -17,8 +17,6 @@ namespace {
 constexpr long kMaterial = 0, kOD = 3, kID = 4, kThickness = 5, kLength = 6,
                kDesignLength = 7, kEfficiency = 8, kBlockValue12 = 12;
 namespace cyl = cells::cylinder;
-// Columns of a stiffening-ring slot.
-constexpr long kRingValue = 10, kRingMaterialAgain = 9, kRingDesignLength = 11;
 constexpr float kFeedbackBoth = 3.f;  // input 147: the second thickness follows the wall
 
 long baseOf(long s) {
@@ -40,13 +38,13 @@ void assignRings(Engine& e, long cyl, long ringSlot, long lengthId, long valueId
     if (length > 0.f) m.M(cyl::DesignLength, cyl) = length;
     m.M(cyl::GivenRingSpacing, cyl) = length;
     if (m.M(cyl::DesignLength, cyl) > 0.f)
-        m.M(kRingDesignLength, ringSlot) = m.M(cyl::DesignLength, cyl);
-    if (e.input.cell(valueId) > 0.f) m.M(kRingValue, ringSlot) = e.input.cell(valueId);
+        m.M(cyl::RingedCylinderLength, ringSlot) = m.M(cyl::DesignLength, cyl);
+    if (e.input.cell(valueId) > 0.f) m.M(cyl::GivenRingCount, ringSlot) = e.input.cell(valueId);
     const float material = e.input.cell(materialId);
     if (material > 0.f) {
-        m.M(kRingMaterialAgain, ringSlot) = m.M(col::Material, ringSlot) = material;
-    } else if (m.M(kRingMaterialAgain, ringSlot) > 0.f && m.M(col::Material, ringSlot) <= 0.f) {
-        m.M(col::Material, ringSlot) = m.M(kRingMaterialAgain, ringSlot);
+        m.M(cyl::RingMaterialGiven, ringSlot) = m.M(col::Material, ringSlot) = material;
+    } else if (m.M(cyl::RingMaterialGiven, ringSlot) > 0.f && m.M(col::Material, ringSlot) <= 0.f) {
+        m.M(col::Material, ringSlot) = m.M(cyl::RingMaterialGiven, ringSlot);
     }
 }
 

@@ -35,7 +35,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr long kJacketA = 115, kJacketB = 116;  // jackets of nozzles A and B (hosts)
 constexpr long kForgingGroup = 101, kPlateGroup = 51, kLastPipeGroup = 50;
 constexpr float kFrontEnd = 1.f, kRearEnd = 9.f;
 constexpr float kShellFrom = 2.5f, kShellTo = 7.5f;
@@ -113,9 +112,9 @@ class NzSet {
         if ((h == 1 || h == 3) && kindIs(code::ExchangerKind::Kettle)) h = 127;
         if (in(in::ExpJointType) <= 2.f &&
             L == m_.M(cells::expjoint::Location, slot::ExpansionJoint))
-            h = 117;
-        if (L == m_.M(cells::expjoint::Location, kJacketA)) h = 115;
-        if (L == m_.M(cells::expjoint::Location, kJacketB)) h = 116;
+            h = slot::ExpansionJoint;
+        if (L == m_.M(cells::expjoint::Location, slot::FirstJacket)) h = slot::FirstJacket;
+        if (L == m_.M(cells::expjoint::Location, slot::SecondJacket)) h = slot::SecondJacket;
         const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
         if ((jt == 94.f || jt == 95.f) &&
             m_.M(cells::expjoint::Location, slot::ExpansionJoint) == 5.f && L >= 4.f && L <= 6.f)

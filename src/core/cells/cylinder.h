@@ -154,6 +154,9 @@ inline constexpr MasterCell ExpansionRadiography{13, slot::SecondJacket};  // ce
                                                                            //   radiography of 117
 inline constexpr long RingMaterialGiven = 9;  // of slot::ShellRings, slot::KettleRings: a ring
                                               //   material number above 100
+inline constexpr long RingedCylinderLength = 11;  // of slot::ShellRings, slot::KettleRings: the
+                                                  //   design length of the stiffened cylinder
+                                                  //   as assigned
 inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the external-pressure
                                               //   design length of the ringed shell
 
