@@ -508,7 +508,7 @@ class PlSet {
         // Plate of input 85: pipe-sized shells take the pipe entry.
         if (const long k = codeOf(input(in::ShellBandMaterial), kRows - 1); k >= 1) {
             const bool small = m_.M(col::ID, slot::Shell) <= 24.f * L_;
-            m_.M(cells::tubesheet::NonPressurePlateMaterial) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
+            m_.M(cells::tubesheet::ShellBandMaterial) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
         // A unit without a tube bundle: the tube side is the shell side.
         if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();

@@ -535,7 +535,7 @@ TEST_F(FixedSetUp, ShellBand) {
         EXPECT_EQ(e().uhx.fixed.s.bandOptionRaised, c.raised) << c.why;
     }
     // The band material defaults to the shell material.
-    EXPECT_EQ(e().master.M(cells::tubesheet::NonPressurePlateMaterial), static_cast<float>(kShell));
+    EXPECT_EQ(e().master.M(cells::tubesheet::ShellBandMaterial), static_cast<float>(kShell));
 }
 
 // ---- TSUFIX and the run boundary ----

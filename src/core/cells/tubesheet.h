@@ -180,8 +180,11 @@ inline constexpr MasterCell JointConvolutions{15, 118};  // cell 2918: CONV
 inline constexpr MasterCell JointBellowsEnd{15, 119};    // cell 2919: EJBE
 inline constexpr MasterCell JointRingMaterial{15, 120};  // cell 2920: EJRM
 inline constexpr MasterCell JointMaterialCopy{7, 117};   // cell 1317: the joint material again
-inline constexpr MasterCell FixedAmbientTemp{24, 124};   // cell 4724: ambient temperature of the
-                                                         //   fixed-tubesheet analysis, given
+inline constexpr MasterCell ShellBandMaterial{24, 124};  // cell 4724: the shell band material: the
+                                                        //   plate the table gives for input 85, or the
+                                                        //   band material the analysis chose; the
+                                                        //   fixed-tubesheet driver hands it on in
+                                                        //   work word 110
 inline constexpr MasterCell JointSecondMaterial{31, 117};  // cell 6117: second material of the joint
 // The UHX-13 fixed-tubesheet design iteration.
 inline constexpr long UhxControlThickness = 30;  // of slots 13, 14 (component + 2): hctl of
@@ -204,9 +207,6 @@ inline constexpr MasterCell RearCladMark{23, 16};  // (16, 23): 1 when the rear 
 inline constexpr MasterCell TubeProjectionValue{16, 37};  // (37, 16): from input 239; the tubesheet
                                                           //   steps read the same cell as TshCheckMode
 inline constexpr MasterCell WeldLegSize{14, 9};  // (9, 14)
-inline constexpr MasterCell NonPressurePlateMaterial{24, 124};  // (124, 24): material of the plate of input 85
-                                                                //   (the fixed-tubesheet analysis reads the same
-                                                                //   cell as FixedAmbientTemp)
 inline constexpr MasterCell RearTshRadiographyMark{5, 12};  // (12, 5): 3 under full radiography (the
                                                             //   tubesheet steps read the same cell as
                                                             //   TshAttachCode)

@@ -306,9 +306,9 @@ class FixedDriver {
         cw(fw::JointValue107) = m_.M(ej::ExpJointCell120);
         cw(w::ShellThkForComp) = shellTs_;
         cw(fw::TubeValue109) = m_.M(cells::bundle::TubeValue95);
-        cw(fw::AmbientTemp) = m_.M(tsc::FixedAmbientTemp);
-        if (cw(fw::AmbientTemp) <= 0.f && in(in::ShellBandMaterial) > 0.f)
-            cw(fw::AmbientTemp) = in(in::ShellBandMaterial);
+        cw(fw::BandMaterial) = m_.M(tsc::ShellBandMaterial);
+        if (cw(fw::BandMaterial) <= 0.f && in(in::ShellBandMaterial) > 0.f)
+            cw(fw::BandMaterial) = in(in::ShellBandMaterial);
         cw(fw::BandThickness) = in(in::ShellBandThickness);
         cw(fw::BandLength) = in(in::ShellBandLengthGiven);
         cw(w::ShellThkForCompCorr) = shellTs_ - shellCs_;

@@ -312,7 +312,7 @@ void SetUp::entry() {
     s_.bandCorrosion = 0.f;
     if (s_.givenBand > 0.f || s_.bandThickness > 0.f) {
         if (!(s_.bandMaterial > 0.f)) s_.bandMaterial = a_(fixarg::ShellMaterial);
-        m_.M(cells::tubesheet::NonPressurePlateMaterial) = s_.bandMaterial;
+        m_.M(cells::tubesheet::ShellBandMaterial) = s_.bandMaterial;
         general(s_.bandMaterial, a_(fixarg::ShellTemp));
         s_.bandCorrosion =
             mp_(matprop::TypeIndex) <= kSmallTypeIndexLast ? R(rec::ShellCorrosion) : 0.f;

@@ -403,7 +403,7 @@ void SetUp::passStart() {
     s_.ambient = ta;
     R(rec::AmbientTemp) = ta;
     R(rec::JointExpansionData) = m_.M(cells::bundle::TubeValue95);
-    float& band = m_.M(cells::tubesheet::NonPressurePlateMaterial);
+    float& band = m_.M(cells::tubesheet::ShellBandMaterial);
     // The shell band.
     if (in(in::ShellBandThickness) > 0.f) {
         if (!(band > 0.f)) band = m_.M(col::Material, slot::Shell);

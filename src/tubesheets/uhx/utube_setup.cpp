@@ -267,8 +267,8 @@ void UTube::shellAndChannel() {
     s_.band = s_.bandCorrosion = s_.bandMaterial = 0.f;
     const float bandGiven = in(in::ShellBandThickness);
     if (bandGiven > 0.f) {
-        s_.bandMaterial = m_.M(cells::tubesheet::NonPressurePlateMaterial) > 0.f
-                              ? m_.M(cells::tubesheet::NonPressurePlateMaterial)
+        s_.bandMaterial = m_.M(cells::tubesheet::ShellBandMaterial) > 0.f
+                              ? m_.M(cells::tubesheet::ShellBandMaterial)
                               : a_(utarg::ShellMaterial);
         general(s_.bandMaterial, a_(utarg::ShellTemp));
         s_.bandCorrosion = mp_(matprop::TypeIndex) <= kBandTypeIndexLast ? cShell : 0.f;
