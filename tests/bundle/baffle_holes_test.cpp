@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace baffle_holes_test {
 
 using test::caseTrace;
 namespace bdl = cells::bundle;
@@ -312,5 +313,6 @@ TEST_F(FlowArea, ClassR) {
     }
 }
 
+}  // namespace baffle_holes_test
 }  // namespace
 }  // namespace kalvo

@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace bundle_run_test {
 
 namespace bdl = cells::bundle;
 using test::caseTrace;
@@ -207,5 +208,6 @@ TEST(BundleStepRun, DefaultsAndMessages) {
     }
 }
 
+}  // namespace bundle_run_test
 }  // namespace
 }  // namespace kalvo

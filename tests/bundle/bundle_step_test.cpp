@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace bundle_step_test {
 
 using test::caseTrace;
 
@@ -147,5 +148,6 @@ TEST(BundleStep, ShellNozzleLists) {
     EXPECT_EQ(b.shellOutletOrient, 180);
 }
 
+}  // namespace bundle_step_test
 }  // namespace
 }  // namespace kalvo

@@ -33,6 +33,7 @@
 
 namespace kalvo {
 namespace {
+namespace dimensions_test {
 
 using test::caseTrace;
 namespace bdl = cells::bundle;
@@ -509,5 +510,6 @@ TEST_F(Dimensions, KettleLengthCheck) {
     EXPECT_TRUE(test::posted(e(), code::msgno::KettleFrontShellShort, slot::Shell));
 }
 
+}  // namespace dimensions_test
 }  // namespace
 }  // namespace kalvo

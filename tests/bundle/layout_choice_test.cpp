@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_choice_test {
 
 using test::caseTrace;
 
@@ -438,5 +439,6 @@ TEST(LayoutChoice, ImpingeGapIsTheWallToTheTubeSurface) {
     EXPECT_FLOAT_EQ(r.b.impingeGap, 2.125f);
 }
 
+}  // namespace layout_choice_test
 }  // namespace
 }  // namespace kalvo

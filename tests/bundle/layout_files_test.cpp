@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_files_test {
 
 namespace fs = std::filesystem;
 
@@ -122,5 +123,6 @@ TEST(LayoutFiles, ReadBackOfAMissingOrShortFile) {
     }
 }
 
+}  // namespace layout_files_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_handover_test {
 
 namespace bdl = cells::bundle;
 namespace t = tlbuf;
@@ -171,5 +172,6 @@ TEST(LayoutHandOver, StoredLayoutIsNotRecreated) {
     e->platform.setTubeLayout(nullptr);
 }
 
+}  // namespace layout_handover_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_plausibility_test {
 
 // Fixed tubesheets (L family), class C, 3/8 in shell and channel walls: the outer tube limit
 // of the TEMA defaults, 30-degree pitch, one pass, a 25 % horizontal cut. The count lies
@@ -61,5 +62,6 @@ TEST(LayoutPlausibility, KernOnePassCounts) {
     }
 }
 
+}  // namespace layout_plausibility_test
 }  // namespace
 }  // namespace kalvo

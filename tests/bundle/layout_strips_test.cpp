@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_strips_test {
 
 using test::caseTrace;
 
@@ -251,5 +252,6 @@ TEST(SealingStrips, UncutBafflesTakeTheInletOrientation) {
     EXPECT_EQ(r.b.sealStripTks(1), 0.f) << "no strips for a baffle type beyond 7";
 }
 
+}  // namespace layout_strips_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_trials_test {
 
 using test::caseTrace;
 
@@ -674,5 +675,6 @@ TEST(TubeLayoutTrials, TrialsPassedOverOrEndingTheList) {
     EXPECT_EQ(setTrial(TrialList::C, 2, d, a), TrialStep::End);
 }
 
+}  // namespace layout_trials_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace layout_windows_test {
 
 using test::caseTrace;
 namespace bdl = cells::bundle;
@@ -229,5 +230,6 @@ TEST(ImpingementPlate, NoCellsWithoutTheRunsLayout) {
     EXPECT_EQ(r.e->master.M(bdl::ImpPlateDiameter), 0.f);
 }
 
+}  // namespace layout_windows_test
 }  // namespace
 }  // namespace kalvo

@@ -36,6 +36,7 @@
 
 namespace kalvo {
 namespace {
+namespace mscdim_test {
 
 using test::caseTrace;
 namespace bdl = cells::bundle;
@@ -612,5 +613,6 @@ TEST(VesselDimsBank, AlloyChannelTakesTheStainlessPlate) {
     EXPECT_NEAR(e.store.out(pp::Allowable), 15000.f, 0.01f);
 }
 
+}  // namespace mscdim_test
 }  // namespace
 }  // namespace kalvo

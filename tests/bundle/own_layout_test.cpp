@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace own_layout_test {
 
 namespace t = tlbuf;
 
@@ -81,5 +82,6 @@ TEST(OwnTubeLayout, ExistingLayoutOnlyWithStoredRows) {
     EXPECT_EQ(w[0], 0.f);
 }
 
+}  // namespace own_layout_test
 }  // namespace
 }  // namespace kalvo

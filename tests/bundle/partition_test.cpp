@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace partition_test {
 
 using test::caseTrace;
 namespace pp = partplate;
@@ -255,11 +256,13 @@ TEST_F(Partition, RecordIsClearedFirst) {
     EXPECT_EQ(word(pp::LongBaffleDefault), 0.f);
 }
 
+}  // namespace partition_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace partition_test {
 
 // Metric minimum (design code 3, no TEMA class), millimetres: D 700 > 600 gives 12 mm carbon
 // steel, 10 mm alloy, rounded to the 1 mm step; no size minimum in word 32. With L 500,
@@ -290,5 +293,6 @@ TEST_F(Partition, MetricMinimumWithoutTemaClass) {
     }
 }
 
+}  // namespace partition_test
 }  // namespace
 }  // namespace kalvo

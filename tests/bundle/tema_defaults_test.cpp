@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace tema_defaults_test {
 
 using test::caseTrace;
 
@@ -200,5 +201,6 @@ TEST_F(TemaDefaults, TraceLines) {
     EXPECT_TRUE(exitLine);
 }
 
+}  // namespace tema_defaults_test
 }  // namespace
 }  // namespace kalvo

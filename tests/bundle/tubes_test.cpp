@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace tubes_test {
 
 using test::caseTrace;
 namespace tr = tuberec;
@@ -305,11 +306,13 @@ TEST_F(Tubes, StepWithWeldedTubes) {
     EXPECT_EQ(e().run.rc(rc::CurrentComponent), static_cast<float>(slot::Tubes));
 }
 
+}  // namespace tubes_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace tubes_test {
 
 // Projections and the tube checks of the step. A fillet leg of 0.2 in given above the
 // projection of 0.05 in given (0.15 apart, above 0.1): warning 774 with both, and the
@@ -339,5 +342,6 @@ TEST_F(Tubes, ProjectionsAndTubeChecks) {
     EXPECT_TRUE(test::posted(e(), 889, slot::Tubes));
 }
 
+}  // namespace tubes_test
 }  // namespace
 }  // namespace kalvo

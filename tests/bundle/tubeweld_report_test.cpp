@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace tubeweld_report_test {
 
 namespace tr = tuberec;
 
@@ -134,5 +135,6 @@ TEST_F(WeldPages, NothingForAnUnweldedRecord) {
     EXPECT_TRUE(pages_.pages.empty());
 }
 
+}  // namespace tubeweld_report_test
 }  // namespace
 }  // namespace kalvo

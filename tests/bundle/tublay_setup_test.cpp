@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace tublay_setup_test {
 
 using test::caseTrace;
 
@@ -482,5 +483,6 @@ TEST(TubeLayoutSetup, ALayoutOfItsOwnLeavesTheRunsBlocksAlone) {
     EXPECT_EQ(r.e->bundle.layoutWork.fieldArea, 0.f);
 }
 
+}  // namespace tublay_setup_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace ubend_test {
 
 struct Rows {
     std::vector<float> start, y;
@@ -101,5 +102,6 @@ TEST_F(UBend, OddRowsAndNothingToWrite) {
     expectList(text, "UBendDia", {0, 2}, 1e-6);
 }
 
+}  // namespace ubend_test
 }  // namespace
 }  // namespace kalvo

@@ -41,6 +41,7 @@
 
 namespace kalvo {
 namespace {
+namespace cylinder_design_test {
 
 using test::caseTrace;
 
@@ -697,5 +698,6 @@ TEST_F(CylinderComponent, NothingStoredWithoutStressOrCells) {
     EXPECT_EQ(M(col::Thickness, 1), 0.f);
 }
 
+}  // namespace cylinder_design_test
 }  // namespace
 }  // namespace kalvo

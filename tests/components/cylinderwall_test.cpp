@@ -28,6 +28,7 @@
 
 namespace kalvo {
 namespace {
+namespace cylinderwall_test {
 
 using test::caseTrace;
 
@@ -279,5 +280,6 @@ TEST_F(Cylinder, DivisionTwoRadiusRestartsOnce) {
     EXPECT_TRUE(e().walls.cylinder.radiusRestarted);
 }
 
+}  // namespace cylinderwall_test
 }  // namespace
 }  // namespace kalvo

@@ -39,6 +39,7 @@
 
 namespace kalvo {
 namespace {
+namespace head_design_test {
 
 using test::caseTrace;
 
@@ -464,5 +465,6 @@ TEST_F(Hdcomp, ExternalPressureRedesignIsBounded) {
     EXPECT_TRUE(stored(5));
 }
 
+}  // namespace head_design_test
 }  // namespace
 }  // namespace kalvo

@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace headwall_test {
 
 using test::caseTrace;
 
@@ -722,5 +723,6 @@ TEST_F(Heads, TorisphericalSearchEndsWhenNoThicknessCarriesThePressure) {
     EXPECT_GT(word(headrec::Thickness), 0.f);
 }
 
+}  // namespace headwall_test
 }  // namespace
 }  // namespace kalvo

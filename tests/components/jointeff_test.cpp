@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace jointeff_test {
 
 using test::caseTrace;
 using test::show;
@@ -456,5 +457,6 @@ TEST(Seamck, TheNoteIsForTheShellOnly) {
     EXPECT_FALSE(test::posted(*e, 924, 2));
 }
 
+}  // namespace jointeff_test
 }  // namespace
 }  // namespace kalvo

@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace pipetests_test {
 
 using test::caseTrace;
 using test::show;
@@ -99,5 +100,6 @@ TEST(HostCalls, StatusLineAndLibrarySwitch) {
     EXPECT_EQ(hostLibrarySwitch(*e), 0) << "the edition does not mean a material library";
 }
 
+}  // namespace pipetests_test
 }  // namespace
 }  // namespace kalvo

@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace walls_test {
 
 using test::caseTrace;
 using test::show;
@@ -387,5 +388,6 @@ TEST(Mawpco, EntryAndExitTracesWhenAsked) {
     EXPECT_EQ(e->run.trace.word(TraceCtl::kCurrentTag), "CALR") << "the caller's tag is back";
 }
 
+}  // namespace walls_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace block_test {
 
 // The fault of an access, or "" when there was none.
 template <typename F>
@@ -138,5 +139,6 @@ TEST(MasterArray, AColumnOrSlotOutsideIsAFaultNotAnotherCell) {
     EXPECT_EQ(m.M(1, 200), 0.f);
 }
 
+}  // namespace block_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace words_test {
 
 using test::caseTrace;
 using test::show;
@@ -110,5 +111,6 @@ TEST(TraceCtl, AScopeHoldsTheRoutineTagAndPutsTheCallersBack) {
     EXPECT_THROW(t.setWord(0, "X"), BlockIndexError);
 }
 
+}  // namespace words_test
 }  // namespace
 }  // namespace kalvo

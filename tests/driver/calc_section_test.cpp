@@ -45,6 +45,7 @@
 
 namespace kalvo {
 namespace {
+namespace calc_section_test {
 
 namespace fs = std::filesystem;
 
@@ -1064,5 +1065,6 @@ TEST(CalcSection, AFailedSaveIsLogged) {
     }
 }
 
+}  // namespace calc_section_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace entry_test {
 
 namespace fs = std::filesystem;
 using test::FakeHost;
@@ -326,5 +327,6 @@ TEST(SupportRoutines, HexRunIdIsSixUpperHexDigits) {
     for (char c : id) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << id;
 }
 
+}  // namespace entry_test
 }  // namespace
 }  // namespace kalvo

@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace host_utilities_test {
 
 namespace fs = std::filesystem;
 
@@ -114,5 +115,6 @@ TEST(HostUtilities, CleanUpAndProgramsInTheFoldersOfThePathSetUp) {
     kalvo_set_host(nullptr);
 }
 
+}  // namespace host_utilities_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace internal_error_test {
 
 namespace fs = std::filesystem;
 
@@ -116,5 +117,6 @@ TEST(InternalError, ThroughTheCEntryPoint) {
     EXPECT_EQ(e.results.file, nullptr) << "the results file is closed";
 }
 
+}  // namespace internal_error_test
 }  // namespace
 }  // namespace kalvo

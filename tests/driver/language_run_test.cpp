@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace language_run_test {
 
 namespace fs = std::filesystem;
 
@@ -80,5 +81,6 @@ TEST(ReportLanguage, AJobsLanguageIsThatRunsAlone) {
     tree.e->platform.setPages(nullptr);
 }
 
+}  // namespace language_run_test
 }  // namespace
 }  // namespace kalvo

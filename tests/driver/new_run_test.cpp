@@ -33,6 +33,7 @@
 
 namespace kalvo {
 namespace {
+namespace new_run_test {
 
 namespace fs = std::filesystem;
 
@@ -1178,5 +1179,6 @@ TEST(NewRun, TheEntryPointBeginsEveryRunClean) {
     EXPECT_EQ(r.tree.host.runEnds, std::vector<int>{KALVO_RUN_INPUT_REFUSED});
 }
 
+}  // namespace new_run_test
 }  // namespace
 }  // namespace kalvo

@@ -28,6 +28,7 @@
 
 namespace kalvo {
 namespace {
+namespace output_section_test {
 
 struct Output {
     test::RunTree tree;
@@ -316,5 +317,6 @@ TEST(OutputSection, ClosingResultKeys) {
     }
 }
 
+}  // namespace output_section_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace setup_runs_test {
 
 std::string job(const std::string& lines) {
     return "\"SUS - corrosion allowances\"\n\"Brelvanic/V-MOR job input file\"\n"
@@ -51,5 +52,6 @@ TEST(SetupRuns, SuspendedAllowancesStayWithTheirRun) {
     EXPECT_EQ(run("\"Shell corrosion\",\"\",\"\",\"1\",13,0.1\n"), std::pair(0.1f, 0.1f));
 }
 
+}  // namespace setup_runs_test
 }  // namespace
 }  // namespace kalvo

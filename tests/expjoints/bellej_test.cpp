@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace bellej_test {
 
 namespace bw = expjrec::BellowsRecord;
 namespace ej = cells::expjoint;
@@ -360,5 +361,6 @@ TEST_F(Bellows, NozzleFormByInput) {
     }
 }
 
+}  // namespace bellej_test
 }  // namespace
 }  // namespace kalvo

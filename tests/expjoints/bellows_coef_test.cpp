@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace bellows_coef_test {
 
 constexpr float kTol = 3e-6f;
 
@@ -132,5 +133,6 @@ TEST(Beltor, WorkedCases) {
     }
 }
 
+}  // namespace bellows_coef_test
 }  // namespace
 }  // namespace kalvo

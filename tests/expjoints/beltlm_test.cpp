@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace beltlm_test {
 
 struct LimitCase {
     const char* text;
@@ -86,5 +87,6 @@ TEST(Beltlm, AnNAtTheEndOfTheTextReadsPastNothing) {
     EXPECT_EQ(limitC, 0.f);
 }
 
+}  // namespace beltlm_test
 }  // namespace
 }  // namespace kalvo

@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace client_test {
 
 namespace xj = extjoint;
 namespace slot = analysisslot;
@@ -216,5 +217,6 @@ TEST_F(Client, NewRunReleasesInstanceAndClearsFlags) {
     EXPECT_EQ(servers_.creations, 2) << "the next run creates its own";
 }
 
+}  // namespace client_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace ejx_report_test {
 
 namespace xj = extjoint;
 using test::fields;
@@ -156,5 +157,6 @@ TEST_F(JointPages, InstalledPagesHoldEveryField) {
     }
 }
 
+}  // namespace ejx_report_test
 }  // namespace
 }  // namespace kalvo

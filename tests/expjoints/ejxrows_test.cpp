@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace ejxrows_test {
 
 namespace xj = extjoint;
 
@@ -66,5 +67,6 @@ TEST_F(JointRows, RunWithoutServerKeepsSpringRate) {
     EXPECT_EQ(e().expjoints.extJointIn.int4(xj::InRunMode), 2);
 }
 
+}  // namespace ejxrows_test
 }  // namespace
 }  // namespace kalvo

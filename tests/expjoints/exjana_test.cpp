@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace exjana_test {
 
 namespace fw = expjrec::FluedRecord;
 using test::caseTrace;
@@ -415,5 +416,6 @@ TEST_F(JointAnalysis, ElementsNotPositiveCountAsOne) {
     EXPECT_NEAR(w()(fw::SpringRate), 795436.f / 2.f, 120.f) << "K1 / (2 n)";
 }
 
+}  // namespace exjana_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace exjcor_test {
 
 namespace fw = expjrec::FluedRecord;
 namespace ej = cells::expjoint;
@@ -201,5 +202,6 @@ TEST_F(StiffnessCorrection, EmptyRecordGivesAFiniteFactor) {
         ASSERT_TRUE(std::isfinite(w()(word))) << word;
 }
 
+}  // namespace exjcor_test
 }  // namespace
 }  // namespace kalvo

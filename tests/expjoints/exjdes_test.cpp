@@ -34,6 +34,7 @@
 
 namespace kalvo {
 namespace {
+namespace exjdes_test {
 
 namespace fw = expjrec::FluedRecord;
 namespace ej = cells::expjoint;
@@ -328,5 +329,6 @@ TEST_F(FluedJoint, BadInputStaysFinite) {
     EXPECT_TRUE(test::posted(e, code::msgno::FluedShortShell, slot::ExpansionJoint));
 }
 
+}  // namespace exjdes_test
 }  // namespace
 }  // namespace kalvo

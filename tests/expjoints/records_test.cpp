@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace records_test {
 
 namespace xr = expjrec;
 namespace bw = expjrec::BellowsRecord;
@@ -211,5 +212,6 @@ TEST(JointLayouts, ReaderWordsLieInTheirLayouts) {
     EXPECT_EQ(xr::kCopiedBackWords, (std::array<long, 4>{417, 419, 420, 428}));
 }
 
+}  // namespace records_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace rbeldn_test {
 
 namespace bc = ruvozbelcycle;
 using test::number;
@@ -137,5 +138,6 @@ TEST_F(CyclePages, Paging) {
     }
 }
 
+}  // namespace rbeldn_test
 }  // namespace
 }  // namespace kalvo

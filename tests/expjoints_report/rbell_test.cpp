@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace rbell_test {
 
 namespace bw = expjrec::BellowsRecord;
 using test::number;
@@ -195,5 +196,6 @@ TEST_F(BellowsReport, MissingRecordOrOtherFormGivesOnlyThePageBreak) {
     EXPECT_EQ(log_.seq, (std::vector<std::string>{"|"}));
 }
 
+}  // namespace rbell_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace rexjt_test {
 
 namespace fw = expjrec::FluedRecord;
 namespace ej = cells::expjoint;
@@ -235,5 +236,6 @@ TEST_F(JointReport, FatiguePageByUnitSystem) {
     }
 }
 
+}  // namespace rexjt_test
 }  // namespace
 }  // namespace kalvo

@@ -28,6 +28,7 @@
 
 namespace kalvo {
 namespace {
+namespace charts_test {
 
 namespace fs = std::filesystem;
 using test::caseTrace;
@@ -559,5 +560,6 @@ TEST_F(InstalledCharts, Cs3ReadsTheCurveOfTheYield) {
     }
 }
 
+}  // namespace charts_test
 }  // namespace
 }  // namespace kalvo

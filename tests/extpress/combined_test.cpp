@@ -25,6 +25,7 @@
 
 namespace kalvo {
 namespace {
+namespace combined_test {
 
 TEST(RootOfBendingInteraction, Bisection) {
     // x^4 + 0.55 x^2 - 1 = 0: x^2 = (-0.55 + sqrt(4.3025))/2 = 0.762118, x = 0.872994.
@@ -104,5 +105,6 @@ TEST_F(CombinedLoads, WithoutTheHoopCheckNoInfinity) {
     for (const float* p = first; p < last; ++p) ASSERT_TRUE(std::isfinite(*p)) << (p - first);
 }
 
+}  // namespace combined_test
 }  // namespace
 }  // namespace kalvo

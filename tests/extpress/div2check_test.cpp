@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace div2check_test {
 
 using test::caseTrace;
 using test::show;
@@ -189,5 +190,6 @@ TEST_F(Div2Check, KettleReducerCone) {
     }
 }
 
+}  // namespace div2check_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace div2mat_test {
 
 using test::caseTrace;
 using test::show;
@@ -254,5 +255,6 @@ TEST_F(Div2Material, ReferenceTemperatures) {
     }
 }
 
+}  // namespace div2mat_test
 }  // namespace
 }  // namespace kalvo

@@ -25,6 +25,7 @@
 
 namespace kalvo {
 namespace {
+namespace epcal_shapes_test {
 
 using test::kMat;
 using EpcalShapes = test::EpcalBench;
@@ -517,5 +518,6 @@ TEST_F(EpcalShapes, PropertiesAskedAtTheRunsTemperature) {
     }
 }
 
+}  // namespace epcal_shapes_test
 }  // namespace
 }  // namespace kalvo

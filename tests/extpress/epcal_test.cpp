@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace epcal_test {
 
 using test::kMat;
 using Epcal = test::EpcalBench;
@@ -360,5 +361,6 @@ TEST(EpcalTables, ChartLimits) {
     EXPECT_FLOAT_EQ(chartTemperatureLimit("NFN-21"), 0.f);   // does not exist
 }
 
+}  // namespace epcal_test
 }  // namespace
 }  // namespace kalvo

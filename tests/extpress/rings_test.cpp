@@ -25,6 +25,7 @@
 
 namespace kalvo {
 namespace {
+namespace rings_test {
 
 constexpr long kMat = 5001;  // chart 201
 
@@ -104,11 +105,13 @@ TEST_F(Rings, NoSpacingNoRing) {
     EXPECT_FALSE(b.tree.host.logs.empty());
 }
 
+}  // namespace rings_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace rings_test {
 
 TEST(RingReport, PageOfTwentyEightFields) {
     struct Case {
@@ -138,5 +141,6 @@ TEST(RingReport, PageOfTwentyEightFields) {
     }
 }
 
+}  // namespace rings_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace conjan_test {
 
 struct Analysis : test::JunctionEngine {
     // The reducer: large-end inside diameter, small-end inside diameter, thicknesses of the
@@ -238,5 +239,6 @@ TEST(JunctionPages, NoReducerNoAnalysisNoPages) {
     EXPECT_TRUE(q.pages.pages.empty());
 }
 
+}  // namespace conjan_test
 }  // namespace
 }  // namespace kalvo

@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace conjck_test {
 
 using test::JunctionEngine;
 
@@ -273,5 +274,6 @@ TEST(JunctionCheck, BoundsAndNoAllowable) {
     }
 }
 
+}  // namespace conjck_test
 }  // namespace
 }  // namespace kalvo

@@ -41,6 +41,7 @@
 
 namespace kalvo {
 namespace {
+namespace bodyflanges_test {
 
 using test::caseTrace;
 using test::show;
@@ -771,5 +772,6 @@ TEST(BodyFlangeStep, DesignCodeThreeNotices) {
     }
 }
 
+}  // namespace bodyflanges_test
 }  // namespace
 }  // namespace kalvo

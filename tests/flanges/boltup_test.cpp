@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace boltup_test {
 
 using test::caseTrace;
 using test::show;
@@ -246,5 +247,6 @@ TEST_F(BoltUp, NoRootAreaOrOtherComponent) {
     for (long j = 1; j <= boltup::kEntries; ++j) EXPECT_EQ(v(boltup::SelectedStress, j), 0.f);
 }
 
+}  // namespace boltup_test
 }  // namespace
 }  // namespace kalvo

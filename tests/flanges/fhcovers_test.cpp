@@ -38,6 +38,7 @@
 
 namespace kalvo {
 namespace {
+namespace fhcovers_test {
 
 using test::caseTrace;
 using test::show;
@@ -664,5 +665,6 @@ TEST_F(FormedCover, RestartsAreCapped) {
     }
 }
 
+}  // namespace fhcovers_test
 }  // namespace
 }  // namespace kalvo

@@ -48,6 +48,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace flangecalc_test {
 
 namespace fj = flangejoint;
 namespace fl = cells::flange;
@@ -349,5 +350,6 @@ TEST_F(JointCalcRun, TraceOfTheJointsArray) {
                          "              8" + "           0.75");
 }
 
+}  // namespace flangecalc_test
 }  // namespace
 }  // namespace kalvo::test

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace flangecost_test {
 
 using test::caseTrace;
 using test::show;
@@ -164,5 +165,6 @@ TEST_F(FlangeCost, MaterialDataKept) {
     EXPECT_NEAR(a.cost, 142.143f, 2e-3f);
 }
 
+}  // namespace flangecost_test
 }  // namespace
 }  // namespace kalvo

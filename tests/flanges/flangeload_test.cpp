@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace flangeload_test {
 
 using test::caseTrace;
 using test::show;
@@ -479,11 +480,13 @@ TEST(ExternalMoment, WorkedCase) {
     EXPECT_NEAR(m.MB, 22802.4f, 0.05f);
 }
 
+}  // namespace flangeload_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace flangeload_test {
 
 class FlangeMawpEdges : public FlangeLoadTest {};
 
@@ -509,5 +512,6 @@ TEST_F(FlangeMawpEdges, FixedTubesheetUnitsKeepHpWhenTheOtherSideGoverns) {
     EXPECT_GT(a.DMAWP, 0.f);
 }
 
+}  // namespace flangeload_test
 }  // namespace
 }  // namespace kalvo

@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace floathead_test {
 
 constexpr long kSteel = 301;    // carbon steel (type index 1), S = 17500 psi
 constexpr long kGasket = 1388;  // m 3.75, y 7600 psi, facing column 2
@@ -576,5 +577,6 @@ TEST_F(FloatingHead, DishFlangeThatNeverPassesIsBounded) {
     expectFiniteRecord();
 }
 
+}  // namespace floathead_test
 }  // namespace
 }  // namespace kalvo

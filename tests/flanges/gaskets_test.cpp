@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace gaskets_test {
 
 using test::show;
 
@@ -285,5 +286,6 @@ TEST_F(Gaskets, TraceTagRestored) {
     EXPECT_EQ(e().run.trace.word(TraceCtl::kCurrentTag), "SPCF");
 }
 
+}  // namespace gaskets_test
 }  // namespace
 }  // namespace kalvo

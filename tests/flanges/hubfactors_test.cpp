@@ -12,6 +12,7 @@
 
 namespace kalvo {
 namespace {
+namespace hubfactors_test {
 
 using test::caseTrace;
 using test::show;
@@ -149,5 +150,6 @@ TEST(HUBPAR, HubLengthParameterFromBoreAndNeck) {
     EXPECT_EQ(HUBPAR(14.f, 12.f, -0.5f, 3.f, 0.f), 0.f);  // no square root of a negative
 }
 
+}  // namespace hubfactors_test
 }  // namespace
 }  // namespace kalvo

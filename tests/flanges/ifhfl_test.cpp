@@ -38,6 +38,7 @@
 
 namespace kalvo {
 namespace {
+namespace ifhfl_test {
 
 using Words = std::vector<std::pair<long, float>>;
 
@@ -369,5 +370,6 @@ TEST(ShellCoverPipe, NextEvenSize) {
     EXPECT_NEAR(nextEvenPipeSize(642.62f, 25.4f), 711.2f, 1e-3f);
 }
 
+}  // namespace ifhfl_test
 }  // namespace
 }  // namespace kalvo

@@ -35,6 +35,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace jointbolting_test {
 
 namespace cw = flangejoint::cw;
 namespace rw = flangejoint::rec;
@@ -1090,11 +1091,13 @@ TEST_F(BoltingRun, BoltYieldIntoTheBoltingSlot) {
     }
 }
 
+}  // namespace jointbolting_test
 }  // namespace
 }  // namespace kalvo::test
 
 namespace kalvo::test {
 namespace {
+namespace jointbolting_test {
 
 // The default bolting of design-code family 3, 3703, is in the installation's databank as
 // the same 25CrMo4 bolting as 3701 (group 165 bolting, class 2 low-alloy steel).
@@ -1114,5 +1117,6 @@ TEST(DefaultBolting, FamilyThreeBoltingIsInTheDatabank) {
     }
 }
 
+}  // namespace jointbolting_test
 }  // namespace
 }  // namespace kalvo::test

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace jointcheck_test {
 
 using test::Expected;
 
@@ -327,5 +328,6 @@ TEST_F(FlangeRating, TypeThirtyTwoKeepsItsHubAtTheNeck) {
     EXPECT_EQ(a.wk2, 0.f);
 }
 
+}  // namespace jointcheck_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace jointdesign_test {
 
 namespace fj = flangejoint;
 namespace cw = flangejoint::cw;
@@ -583,5 +584,6 @@ TEST_F(JointDesignRun, LapRingAndLoadDiameter) {
     }
 }
 
+}  // namespace jointdesign_test
 }  // namespace
 }  // namespace kalvo::test

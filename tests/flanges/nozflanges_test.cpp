@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozflanges_test {
 
 namespace nz = cells::nozzle;
 namespace sd = cells::side;
@@ -456,5 +457,6 @@ TEST(NozzleFlanges, ADinSlipOnFlangeHasNoHub) {
     EXPECT_EQ(b.M(nz::FlangeHubLength, 81), 0.f);
 }
 
+}  // namespace nozflanges_test
 }  // namespace
 }  // namespace kalvo

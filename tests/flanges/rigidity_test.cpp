@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace rigidity_test {
 
 using test::caseTrace;
 using test::show;
@@ -416,5 +417,6 @@ TEST_F(Rigidity, ComponentsOutsideTheFlangesKeepNoPressureCells) {
     EXPECT_NEAR(word(flgrec::RigidityOperating), 0.161820f, 2e-5f);
 }
 
+}  // namespace rigidity_test
 }  // namespace
 }  // namespace kalvo

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace ringcover_test {
 
 using test::caseTrace;
 using test::show;
@@ -458,5 +459,6 @@ TEST_F(FlatCover, MaterialRecheckIsBounded) {
     EXPECT_NEAR(a.tf, 1.16913f, 1e-5f);
 }
 
+}  // namespace ringcover_test
 }  // namespace
 }  // namespace kalvo

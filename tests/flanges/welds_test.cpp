@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace welds_test {
 
 using test::caseTrace;
 using test::show;
@@ -147,5 +148,6 @@ TEST(FFLEVR, WorkedCases) {
     }
 }
 
+}  // namespace welds_test
 }  // namespace
 }  // namespace kalvo

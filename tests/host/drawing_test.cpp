@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace drawing_test {
 
 namespace fs = std::filesystem;
 using test::runProgram;
@@ -93,5 +94,6 @@ TEST(HostDrawing, UsageErrors) {
     }
 }
 
+}  // namespace drawing_test
 }  // namespace
 }  // namespace kalvo

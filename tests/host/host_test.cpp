@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace host_test {
 
 namespace fs = std::filesystem;
 using test::runProgram;
@@ -652,5 +653,6 @@ TEST(SharedLibrary, TwoThreadsCallingAtOnceRunOneAfterTheOther) {
             EXPECT_TRUE(fs::exists(dir.str() + id + std::to_string(k) + ".RES"));
 }
 
+}  // namespace host_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace hostile_files_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -256,5 +257,6 @@ TEST(HostileFiles, AReadOnlyInstallationRunsEveryJobCase) {
     EXPECT_GT(cases, 100) << "the job cases are missing";
 }
 
+}  // namespace hostile_files_test
 }  // namespace
 }  // namespace kalvo

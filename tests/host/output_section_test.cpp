@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace output_section_test {
 
 namespace fs = std::filesystem;
 using test::runProgram;
@@ -118,5 +119,6 @@ TEST(OutputSection, SampleJobHandsBackItsFiles) {
     EXPECT_EQ(word22, 2.0f);
 }
 
+}  // namespace output_section_test
 }  // namespace
 }  // namespace kalvo

@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace rich_text_test {
 
 namespace fs = std::filesystem;
 using test::runProgram;
@@ -109,5 +110,6 @@ TEST(RichTextRun, SwitchLastsAcrossRunsUntilTurnedOff) {
     dlclose(lib);
 }
 
+}  // namespace rich_text_test
 }  // namespace
 }  // namespace kalvo

@@ -28,6 +28,7 @@
 
 namespace kalvo {
 namespace {
+namespace drawfiles_test {
 
 namespace fs = std::filesystem;
 
@@ -395,5 +396,6 @@ TEST(DrawingHeader, BytesOfTheHeader) {
     EXPECT_EQ(std::memcmp(h.data() + 88, tail, 16), 0);
 }
 
+}  // namespace drawfiles_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace metafile_test {
 
 namespace fs = std::filesystem;
 
@@ -137,5 +138,6 @@ TEST_F(DrawingMetafile, DrawingsThatMakeNoFrameWriteNothing) {
     EXPECT_EQ(DrawingToMetafile(e(), "BAD.VMD", "sub/OUT.WMF", 100, 100), DrawingOutcome::Refused);
 }
 
+}  // namespace metafile_test
 }  // namespace
 }  // namespace kalvo

@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace preview_test {
 
 namespace fs = std::filesystem;
 using test::caseTrace;
@@ -294,5 +295,6 @@ TEST_F(Preview, SelectedAreaToTheClipboard) {
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\x0c\0\0\0\x07", 8));
 }
 
+}  // namespace preview_test
 }  // namespace
 }  // namespace kalvo

@@ -28,6 +28,7 @@
 
 namespace kalvo {
 namespace {
+namespace print_test {
 
 namespace fs = std::filesystem;
 using test::caseTrace;
@@ -415,5 +416,6 @@ TEST_F(Printing, JobsThatDoNotStart) {
     }
 }
 
+}  // namespace print_test
 }  // namespace
 }  // namespace kalvo

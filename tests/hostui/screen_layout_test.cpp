@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace screen_layout_test {
 
 using test::caseTrace;
 using test::show;
@@ -85,5 +86,6 @@ TEST(ScreenLayout, FieldText) {
     }
 }
 
+}  // namespace screen_layout_test
 }  // namespace
 }  // namespace kalvo

@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace screen_test {
 
 // cairo and fontconfig keep static caches: released before the program ends.
 struct CanvasCaches : ::testing::Environment {
@@ -453,5 +454,6 @@ TEST(ScreenPage, ShownLastWithItsMarkersValuesAndPictureOrder) {
     EXPECT_EQ(p.valueText, "150.0\x03SA-516\x03\x19") << "a missing page changes nothing";
 }
 
+}  // namespace screen_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace utilities_test {
 
 namespace fs = std::filesystem;
 
@@ -249,5 +250,6 @@ TEST(Registry, NoRegistryMeansAbsentAndNotRead) {
     EXPECT_STREQ(buffer, "keep");
 }
 
+}  // namespace utilities_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace assign_bundle_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 struct Cell {
@@ -528,5 +529,6 @@ TEST(Asgexj, TypesMaterialsAndJacket) {
     }
 }
 
+}  // namespace assign_bundle_test
 }  // namespace
 }  // namespace kalvo

@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace assign_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 // A master cell and its expected value, written (slot, column) as the rules give them.
@@ -301,5 +302,6 @@ TEST(Assign, NegativeGivenValuesAreNotTaken) {
     }
 }
 
+}  // namespace assign_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace changecodes_test {
 
 float& cell(Engine& e, long c) {
     return e.master.M((c - 1) / 200 + 1, (c - 1) % 200 + 1);
@@ -346,5 +347,6 @@ TEST_F(ChangeCodes, NextWordOfAReplyText) {
     EXPECT_EQ(NXTWRD(e, 0, text, f), 2) << "and the position is back at 1";
 }
 
+}  // namespace changecodes_test
 }  // namespace
 }  // namespace kalvo

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace derivations_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 using Words = std::vector<std::pair<long, float>>;
@@ -246,5 +247,6 @@ TEST(Derivations, BaffleZone) {
     for (const auto& c : cases) run(c, AssignDerivations);
 }
 
+}  // namespace derivations_test
 }  // namespace
 }  // namespace kalvo

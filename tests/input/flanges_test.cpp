@@ -26,6 +26,7 @@
 
 namespace kalvo {
 namespace {
+namespace flanges_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 struct Want {
@@ -365,5 +366,6 @@ TEST(Asgfld, AssignmentOfAnALUnit) {
     EXPECT_EQ(existing(*e), (std::vector<long>{17, 18, 19, 20}));
 }
 
+}  // namespace flanges_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozzles_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 // A master cell written (slot, column) as the rules give them, and its value.
@@ -284,5 +285,6 @@ TEST(Asgtst, FlangeConstructionUnderDesignCode3) {
     }
 }
 
+}  // namespace nozzles_test
 }  // namespace
 }  // namespace kalvo

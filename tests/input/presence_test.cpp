@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace presence_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 struct Cell {
@@ -271,5 +272,6 @@ TEST(Asgcmp, PipeSizeSearchUsesTheCylindersOwnMaterial) {
     b.expect({{2, 3, 10.5f}, {2, 13, 0}});
 }
 
+}  // namespace presence_test
 }  // namespace
 }  // namespace kalvo

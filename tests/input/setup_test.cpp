@@ -26,6 +26,7 @@
 
 namespace kalvo {
 namespace {
+namespace setup_test {
 
 // A master cell (slot, column) and a value.
 struct Cell {
@@ -579,11 +580,13 @@ TEST(Warn, GaugeWallReplaced) {
     EXPECT_EQ(b.e.run.rc(rc::CurrentComponent), 38.f) << "left at the last component set";
 }
 
+}  // namespace setup_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace setup_test {
 
 // ---- joint efficiencies and radiography ----
 
@@ -709,11 +712,13 @@ TEST(Rtset, FullRadiographyAndHeatTreatment) {
     EXPECT_EQ(r.e.run.rc(118), 3.f);
 }
 
+}  // namespace setup_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace setup_test {
 
 // ---- general defaults ----
 
@@ -798,11 +803,13 @@ TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
     // run begins (tests/driver/setup_runs_test.cpp).
 }
 
+}  // namespace setup_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace setup_test {
 
 // ---- nozzle defaults ----
 
@@ -951,11 +958,13 @@ TEST(Nzset, PadBoltingAndGasketDefaults) {
     EXPECT_EQ(lines, "Message,Error; 101;61;5.000000; 0;0.000000; 0,0\n") << "no shell";
 }
 
+}  // namespace setup_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace setup_test {
 
 // ---- flange defaults ----
 
@@ -1028,5 +1037,6 @@ TEST(Flset, FacingWithoutDimension) {
     EXPECT_EQ(c.M(81, 5), 1.f);
 }
 
+}  // namespace setup_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace tubesheets_test {
 
 using Inputs = std::vector<std::pair<long, float>>;
 struct Want {
@@ -209,5 +210,6 @@ TEST(Asgtsh, NoteOfTheThirdTubeSideTemperature) {
     }
 }
 
+}  // namespace tubesheets_test
 }  // namespace
 }  // namespace kalvo

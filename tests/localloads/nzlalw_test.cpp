@@ -38,6 +38,7 @@
 
 namespace kalvo {
 namespace {
+namespace nzlalw_test {
 
 namespace nl = nozload;
 using test::caseTrace;
@@ -500,5 +501,6 @@ TEST(AllowableNozzleLoads, RestOfTheNeckRecordIsKept) {
     EXPECT_EQ(b.word(1, 200), 0.f);
 }
 
+}  // namespace nzlalw_test
 }  // namespace
 }  // namespace kalvo

@@ -43,6 +43,7 @@
 
 namespace kalvo {
 namespace {
+namespace nzlfit_test {
 
 namespace fr = fitrec;
 using test::caseTrace;
@@ -401,5 +402,6 @@ TEST(CurveFitLocalLoads, UndefinedPerNozzleLoad) {
     EXPECT_EQ(b.e.store.out(1), 0.f) << "the write buffer cleared after the tenth nozzle";
 }
 
+}  // namespace nzlfit_test
 }  // namespace
 }  // namespace kalvo

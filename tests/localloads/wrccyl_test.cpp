@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace wrccyl_test {
 
 constexpr int k1A = 0, k3A = 2, k4A = 3, k3B = 8, k4B = 9, k3C = 14, k4C = 15;
 
@@ -195,5 +196,6 @@ TEST_F(WrcCylinder, FittedValuesByGammaBracket) {
     for (auto flag : e().localLoads.extFlg) EXPECT_EQ(flag, 0);
 }
 
+}  // namespace wrccyl_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace wrcsph_test {
 
 class WrcSphere : public ::testing::Test {
   protected:
@@ -272,5 +273,6 @@ TEST_F(WrcSphere, NozzleOutOfTheChartsWritesNoCell) {
     for (int k : {7, 8, 9, 16, 17, 18}) EXPECT_FLOAT_EQ(F(k), 1.f) << k;
 }
 
+}  // namespace wrcsph_test
 }  // namespace
 }  // namespace kalvo

@@ -45,6 +45,7 @@
 
 namespace kalvo {
 namespace {
+namespace wrcstr_test {
 
 using test::caseTrace;
 using test::show;
@@ -408,5 +409,6 @@ TEST(WrcSetUp, NozzleWordsFollowTheirHostAndSide) {
     EXPECT_TRUE(b.logged(" V_WRCGEN - Calculating loads - WRC method"));
 }
 
+}  // namespace wrcstr_test
 }  // namespace
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace allowable_test {
 
 using test::caseTrace;
 using test::show;
@@ -203,5 +204,6 @@ TEST(Safac, NozzlePartsTakeTheSideOfTheirHost) {
     EXPECT_FLOAT_EQ(fy, 1.5f);
 }
 
+}  // namespace allowable_test
 }  // namespace
 }  // namespace kalvo

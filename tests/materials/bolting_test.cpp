@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace bolting_test {
 
 using test::caseTrace;
 using test::show;
@@ -209,5 +210,6 @@ TEST(Boltab, ASearchFindsOnlyUsableBolts) {
     }
 }
 
+}  // namespace bolting_test
 }  // namespace
 }  // namespace kalvo

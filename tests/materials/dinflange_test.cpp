@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace dinflange_test {
 
 namespace fs = std::filesystem;
 using test::caseTrace;
@@ -363,5 +364,6 @@ TEST(DinFiles, TheInstallationsFilesHoldNoFlangeYet) {
     EXPECT_TRUE(tree.host.failedOpens.empty());
 }
 
+}  // namespace dinflange_test
 }  // namespace
 }  // namespace kalvo

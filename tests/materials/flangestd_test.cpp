@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace flangestd_test {
 
 namespace fs = std::filesystem;
 using test::caseTrace;
@@ -582,5 +583,6 @@ TEST(Ansdrd, AFileTooShortForItsIndexFindsNothing) {
     EXPECT_EQ(ANSDRD(b.e, 'A', 600.f, 6.f, v), 0);
 }
 
+}  // namespace flangestd_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace hostprompt_test {
 
 // Two composed value lines as the line writers leave them in RptLineBuf: each field ends
 // with character 3, each line with character 25.
@@ -98,5 +99,6 @@ TEST(HostPrompt, AnInteractiveRunShowsTheComposedLines) {
     EXPECT_EQ(d.dialogs.materialsAsked[0].label2, "lb/in3");
 }
 
+}  // namespace hostprompt_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace matdefaults_test {
 
 using test::caseTrace;
 using test::show;
@@ -161,5 +162,6 @@ TEST(Coro, DefaultCorrosionAllowance) {
     }
 }
 
+}  // namespace matdefaults_test
 }  // namespace
 }  // namespace kalvo

@@ -22,6 +22,7 @@
 
 namespace kalvo {
 namespace {
+namespace matget_test {
 
 using test::caseTrace;
 using test::show;
@@ -349,5 +350,6 @@ TEST(Matget, AMissingLabelsFileIsReportedOncePerRun) {
     EXPECT_TRUE(l.tree.host.failedOpens.empty());
 }
 
+}  // namespace matget_test
 }  // namespace
 }  // namespace kalvo

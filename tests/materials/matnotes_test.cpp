@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace matnotes_test {
 
 using test::caseTrace;
 using test::show;
@@ -103,5 +104,6 @@ TEST(Matnot, MaterialsWithoutNotesChangeNothing) {
     }
 }
 
+}  // namespace matnotes_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace missing_test {
 
 long callsFor(const test::FakeKorlind& k, std::int64_t material) {
     return std::count_if(k.calls.begin(), k.calls.end(),
@@ -147,5 +148,6 @@ TEST(MissingValue, TheAnswerCacheReusesItsEntriesInTurn) {
     EXPECT_EQ(c[2].temperature, 3.f);
 }
 
+}  // namespace missing_test
 }  // namespace
 }  // namespace kalvo

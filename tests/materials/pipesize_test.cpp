@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace pipesize_test {
 
 using test::caseTrace;
 using test::show;
@@ -107,5 +108,6 @@ TEST(Pipsiz, NonStandardPipeOfAPipeMaterialIsWarned) {
     }
 }
 
+}  // namespace pipesize_test
 }  // namespace
 }  // namespace kalvo

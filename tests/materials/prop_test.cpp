@@ -25,6 +25,7 @@
 
 namespace kalvo {
 namespace {
+namespace prop_test {
 
 using test::caseTrace;
 using test::show;
@@ -447,5 +448,6 @@ TEST(Prop, TheDivisionClassGoesToTheLibraryAndIsKeptWithTheRun) {
     e->platform.setKorlind(nullptr);
 }
 
+}  // namespace prop_test
 }  // namespace
 }  // namespace kalvo

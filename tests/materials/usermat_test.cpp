@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace usermat_test {
 
 constexpr std::size_t kRecord = 344;
 
@@ -348,5 +349,6 @@ TEST(UserMaterial, FileThatCannotBeOpenedIsReportedOnce) {
     EXPECT_EQ(faults, 1);
 }
 
+}  // namespace usermat_test
 }  // namespace
 }  // namespace kalvo

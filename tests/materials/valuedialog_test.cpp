@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace valuedialog_test {
 
 bool has(const std::string& line, const std::string& part) {
     return line.find(part) != std::string::npos;
@@ -82,5 +83,6 @@ TEST(ValueDialog, AllowablePromptLines) {
         << l[5];
 }
 
+}  // namespace valuedialog_test
 }  // namespace
 }  // namespace kalvo

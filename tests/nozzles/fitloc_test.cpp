@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace fitloc_test {
 
 namespace nz = cells::nozzle;
 namespace cyl = cells::cylinder;
@@ -284,5 +285,6 @@ TEST(Nztsds, CorrodedThroughWallHasNoBand) {
     EXPECT_EQ(b.M(nz::AxialLocation, slot::NozzleNeck(1)), 9.f);
 }
 
+}  // namespace fitloc_test
 }  // namespace
 }  // namespace kalvo

@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozelev_test {
 
 namespace nz = cells::nozzle;
 namespace sup = cells::supports;
@@ -402,5 +403,6 @@ TEST(NozzleElevations, DefaultConnectionMaterial) {
     }
 }
 
+}  // namespace nozelev_test
 }  // namespace
 }  // namespace kalvo

@@ -33,6 +33,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozflange_test {
 
 namespace nz = cells::nozzle;
 using test::caseTrace;
@@ -521,5 +522,6 @@ TEST(RearNozzleJoint, BellowsTakeTheNozzle) {
     EXPECT_EQ(b.e.expjoints.nozzleBlock.shellThickness, 0.5f);
 }
 
+}  // namespace nozflange_test
 }  // namespace
 }  // namespace kalvo

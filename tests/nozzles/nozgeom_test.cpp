@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozgeom_test {
 
 namespace nz = cells::nozzle;
 using test::caseTrace;
@@ -313,5 +314,6 @@ TEST(NozzleDriver, HostBonnetAndFloatingHeadJoint) {
     EXPECT_NE(m.M(nz::NeckStandardProjection, 63), again) << "no joint on the next pass";
 }
 
+}  // namespace nozgeom_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace numbering_test {
 
 TEST(NozzleNumbering, SlotsOfEachPart) {
     // Nozzle C (n = 3): neck k = 63.
@@ -115,5 +116,6 @@ TEST(NozzleNumbering, JunctionAndWrcRecordsOfOneRunReadBackWhole) {
         ASSERT_EQ(e.store.in(w), 5000.f + static_cast<float>(w)) << "WRC 107 word " << w;
 }
 
+}  // namespace numbering_test
 }  // namespace
 }  // namespace kalvo

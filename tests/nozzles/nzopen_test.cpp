@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace nzopen_test {
 
 namespace nz = cells::nozzle;
 namespace pw = nozrec;
@@ -564,5 +565,6 @@ TEST(Nzopen, NeckRestoreWithoutAStoredNeck) {
     EXPECT_EQ(b.M(col::OD, 61), 8.625f) << "no given inside diameter";
 }
 
+}  // namespace nzopen_test
 }  // namespace
 }  // namespace kalvo

@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace nzstix_test {
 
 namespace nz = cells::nozzle;
 namespace item = nozrec::stix;
@@ -382,5 +383,6 @@ TEST(Nzsket, LabelsAndTheSketchesTheMethodCovers) {
     EXPECT_EQ(allowed, 0);
 }
 
+}  // namespace nzstix_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace rein_test {
 
 namespace pw = nozrec;
 namespace hw = nozrec::part;
@@ -332,5 +333,6 @@ TEST(Rein, EntryTrace) {
     EXPECT_TRUE(traced);
 }
 
+}  // namespace rein_test
 }  // namespace
 }  // namespace kalvo

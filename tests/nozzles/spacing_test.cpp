@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace spacing_test {
 
 namespace nz = cells::nozzle;
 
@@ -293,11 +294,13 @@ TEST(Nzspac, HostOutsideTheSlotsHasNoDiameter) {
     }
 }
 
+}  // namespace spacing_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace spacing_test {
 
 TEST(Nzspac, KettleCylinderCountsAsTheShellWithItsOwnDiameter) {
     // Host 127 of 60 in: C = 188.4956, a = 5.2360 and 183.2596, the shorter way
@@ -340,5 +343,6 @@ TEST(Nzspac, OwnFlangeInMillimetresUnderEnRulesInUsUnits) {
     EXPECT_EQ(b.lines, warning(341, 61, 3.f));
 }
 
+}  // namespace spacing_test
 }  // namespace
 }  // namespace kalvo

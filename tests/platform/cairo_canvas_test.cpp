@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace cairo_canvas_test {
 
 namespace fs = std::filesystem;
 
@@ -247,5 +248,6 @@ TEST(CodePage437, TableAndValidUtf8) {
     EXPECT_EQ(validUtf8("\xC0\xAF"), "??") << "an overlong form";
 }
 
+}  // namespace cairo_canvas_test
 }  // namespace
 }  // namespace kalvo

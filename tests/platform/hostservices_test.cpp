@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace hostservices_test {
 
 TEST(Pandro, DefaultsWithoutAHost) {
     Pandro p;
@@ -104,5 +105,6 @@ TEST(Pandro, TextLineShowsAtMostEightyCharacters) {
     EXPECT_EQ(shown, std::string(80, 'a'));
 }
 
+}  // namespace hostservices_test
 }  // namespace
 }  // namespace kalvo

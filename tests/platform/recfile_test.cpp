@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace recfile_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -750,5 +751,6 @@ TEST(RecordFiles, DirectWriteIsOnDiskBeforeTheNextRead) {
     EXPECT_EQ(text(rec), "wxyz") << "a write drops what was held of the file";
 }
 
+}  // namespace recfile_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace render_test {
 
 using test::RecordingDevice;
 
@@ -246,5 +247,6 @@ TEST(DrawDrawing, NothingToDrawDrawsNothing) {
     }
 }
 
+}  // namespace render_test
 }  // namespace
 }  // namespace kalvo

@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace rtfdoc_test {
 
 TEST(RtfText, SpecialCharactersAreEscaped) {
     struct Case {
@@ -85,5 +86,6 @@ TEST(RtfDocumentFile, AppendNeedsADocument) {
     EXPECT_FALSE(rtf::create(dir.str() + "no/such/folder/R1.RTF"));
 }
 
+}  // namespace rtfdoc_test
 }  // namespace
 }  // namespace kalvo

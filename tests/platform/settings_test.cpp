@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace settings_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -133,5 +134,6 @@ TEST(IniFile, SetFailsWithoutHarm) {
     EXPECT_TRUE(fs::is_directory(d.path() / "VMORSCRN.INI"));
 }
 
+}  // namespace settings_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace state_test {
 
 TEST(PlatformState, DefaultsAreSilent) {
     PlatformState p;
@@ -135,5 +136,6 @@ TEST(PlatformState, InstalledStandInsAnswerUntilANullPointerRestoresTheDefault) 
     EXPECT_EQ(p.bridge(), nullptr);
 }
 
+}  // namespace state_test
 }  // namespace
 }  // namespace kalvo

@@ -12,6 +12,7 @@
 
 namespace kalvo {
 namespace {
+namespace wmf_canvas_test {
 
 std::vector<std::uint16_t> wordsOf(const Metafile& m) {
     std::vector<std::uint16_t> w;
@@ -91,5 +92,6 @@ TEST(WmfCanvas, PensOnceFontsReplaced) {
     EXPECT_EQ((*font)[10], 'A' | 'r' << 8);
 }
 
+}  // namespace wmf_canvas_test
 }  // namespace
 }  // namespace kalvo

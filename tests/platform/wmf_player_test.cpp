@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace wmf_player_test {
 
 GfxRect same(const GfxRect& r) { return r; }
 
@@ -91,5 +92,6 @@ TEST(WmfPlayer, PlacedOnTheCairoImageAndEnhancedAsAFrame) {
     EXPECT_EQ(c.pixel(100, 177), kWhite) << "inside the frame: not filled";
 }
 
+}  // namespace wmf_player_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace linewriters_test {
 
 constexpr char D = kFieldDelimiter;  // code 3
 constexpr char Z = kLineEndMark;     // code 25
@@ -228,5 +229,6 @@ TEST_F(PrintedLines, HeldLinesContinueAcrossCalls) {
     EXPECT_EQ(records(), padded("ONE TWO THREE") + "\n");
 }
 
+}  // namespace linewriters_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace pagegateway_test {
 
 // An engine whose page layer records every call the gateway makes of it.
 class PageGateway : public ::testing::Test {
@@ -127,5 +128,6 @@ TEST_F(PageGateway, APageLayerThatKeepsThePagesIsNotReported) {
                 host.logs.end());
 }
 
+}  // namespace pagegateway_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace pagekeys_test {
 
 namespace fs = std::filesystem;
 
@@ -97,5 +98,6 @@ TEST(PageKeys, EveryKeyOfTheSourcesHasItsEnglishPage) {
     EXPECT_GT(files, 0) << "the sources were not found";
 }
 
+}  // namespace pagekeys_test
 }  // namespace
 }  // namespace kalvo

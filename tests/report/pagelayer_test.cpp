@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace pagelayer_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -289,11 +290,13 @@ TEST_F(AuthoredPages, GeneralMessagesPrintWithTheirField) {
     EXPECT_TRUE(host.logs.empty());
 }
 
+}  // namespace pagelayer_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace pagelayer_test {
 
 // The page layer takes the language that SetLanguage makes current as its own, page and
 // screen alike; a language without its data file changes nothing.
@@ -308,5 +311,6 @@ TEST_F(PageLayerTest, PageLanguageFollowsTheLanguageTaken) {
     EXPECT_EQ(std::string(e->report.pageLayer.languageCode.view()), "SPA");
 }
 
+}  // namespace pagelayer_test
 }  // namespace
 }  // namespace kalvo

@@ -12,6 +12,7 @@
 
 namespace kalvo {
 namespace {
+namespace pagescreen_test {
 
 PageCells blankPage() {
     PageCells p;
@@ -115,5 +116,6 @@ TEST(PageScreen, ScreenLineAndTextUtilities) {
     EXPECT_EQ(n, std::string("a \0b", 4));
 }
 
+}  // namespace pagescreen_test
 }  // namespace
 }  // namespace kalvo

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace pagetext_test {
 
 using test::writeFile;
 
@@ -399,5 +400,6 @@ TEST(PageAssembly, AnyBytesStayInsideThePage) {
     }
 }
 
+}  // namespace pagetext_test
 }  // namespace
 }  // namespace kalvo

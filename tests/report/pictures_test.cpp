@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace pictures_test {
 
 // A command line: the letter, x and y in "F84" fields (4 implied decimals), the unused
 // integer field.
@@ -398,5 +399,6 @@ TEST_F(Pictures, DrawingsAreFittedAndTheirRectangleKept) {
     EXPECT_FALSE(e().report.drawingRenderer.pensMade) << "the pens go with the drawings";
 }
 
+}  // namespace pictures_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace reportfile_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -259,5 +260,6 @@ TEST_F(ReportFile, AppendFileModes) {
     EXPECT_EQ(JoinPath("a/b/", "C.VFD"), "a/b/C.VFD");
 }
 
+}  // namespace reportfile_test
 }  // namespace
 }  // namespace kalvo

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace richtext_test {
 
 namespace fs = std::filesystem;
 
@@ -204,5 +205,6 @@ TEST_F(RichTextTest, ShowRichPageFallsBackToEnglish) {
     EXPECT_EQ(host.logLevels[0], 2);
 }
 
+}  // namespace richtext_test
 }  // namespace
 }  // namespace kalvo

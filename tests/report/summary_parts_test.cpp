@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace summary_parts_test {
 
 using test::at;
 using test::ExportBench;
@@ -506,5 +507,6 @@ TEST(ExpansionJointSummary, BellowsDataFromTheRecord) {
     EXPECT_TRUE(b.has("EJMtl,11.000000,0"));
 }
 
+}  // namespace summary_parts_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace summary_supports_test {
 
 using test::at;
 using test::ExportBench;
@@ -411,5 +412,6 @@ TEST(DrawingExport, ListsAndCounts) {
     EXPECT_EQ(first.list("PassRibDist")->size(), 16u);
 }
 
+}  // namespace summary_supports_test
 }  // namespace
 }  // namespace kalvo

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace summary_test {
 
 // The mark "B  " over a 24-character name: at the last non-blank character, kept inside
 // the name (22 to 24 at most), at 1 to 3 for a blank name.
@@ -155,5 +156,6 @@ TEST(MaterialSummary, ListKeepsTheFirstHundred) {
               1);
 }
 
+}  // namespace summary_test
 }  // namespace
 }  // namespace kalvo

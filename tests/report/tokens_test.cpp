@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace tokens_test {
 
 using test::caseTrace;
 using test::show;
@@ -325,5 +326,6 @@ TEST(TokenFields, SupportRoutines) {
     EXPECT_EQ(TRIMW(0, "ABC"), 0);
 }
 
+}  // namespace tokens_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace vocab_test {
 
 // Record i of a made-up set: "R0001" and then letters, 80 characters, so that every
 // position of every record is known.
@@ -182,5 +183,6 @@ TEST(InstalledVocabulary, EnglishSetsAreCompleteAndInPlace) {
     EXPECT_NE(v.setD.bytes(31600 + 24 * 27, 4), "Tria");
 }
 
+}  // namespace vocab_test
 }  // namespace
 }  // namespace kalvo

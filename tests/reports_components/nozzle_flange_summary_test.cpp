@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozzle_flange_summary_test {
 
 namespace nz = cells::nozzle;
 
@@ -227,5 +228,6 @@ TEST_F(NozzleFlangeSummary, RoundWithoutFlangeReturns) {
     EXPECT_EQ(keys(), (std::vector<long>{81}));
 }
 
+}  // namespace nozzle_flange_summary_test
 }  // namespace
 }  // namespace kalvo

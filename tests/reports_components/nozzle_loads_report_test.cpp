@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozzle_loads_report_test {
 
 namespace nl = nozload;
 
@@ -231,5 +232,6 @@ TEST_F(NozzleLoadPages, WalkOverTheNozzles) {
     }
 }
 
+}  // namespace nozzle_loads_report_test
 }  // namespace
 }  // namespace kalvo

@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozzle_localloads_test {
 
 namespace fr = fitrec;
 
@@ -150,5 +151,6 @@ TEST_F(NozzleLocalLoads, ReinforcementContentsBreakBeforeFirstPage) {
                                                   "V_CO0038"}));
 }
 
+}  // namespace nozzle_localloads_test
 }  // namespace
 }  // namespace kalvo

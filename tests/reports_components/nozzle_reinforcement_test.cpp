@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace nozzle_reinforcement_test {
 
 namespace pw = nozrec;
 namespace hw = nozrec::part;
@@ -241,5 +242,6 @@ TEST_F(NozzleReinforcement, InstalledPagesHoldEveryField) {
     EXPECT_EQ(seen.size(), 5u);
 }
 
+}  // namespace nozzle_reinforcement_test
 }  // namespace
 }  // namespace kalvo

@@ -36,6 +36,7 @@
 
 namespace kalvo {
 namespace {
+namespace wrc_report_test {
 
 namespace wr = wrcrec;
 
@@ -244,5 +245,6 @@ TEST_F(WrcReport, PagingReplies) {
     }
 }
 
+}  // namespace wrc_report_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace compstore_test {
 
 namespace cs = compstore;
 
@@ -317,5 +318,6 @@ TEST_F(Dump, NoInteractiveUnitEndsTheRangePrompt) {
     EXPECT_EQ(answers_.left.size(), 1u) << "the range is not read";
 }
 
+}  // namespace compstore_test
 }  // namespace
 }  // namespace kalvo

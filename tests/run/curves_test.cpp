@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace curves_test {
 
 constexpr float U = kCurveUndefined;
 
@@ -365,5 +366,6 @@ TEST(CurveLookups, OutOfRangeArgumentsGiveNothing) {
     EXPECT_EQ(CRVCNT(*e, 9), 0);
 }
 
+}  // namespace curves_test
 }  // namespace
 }  // namespace kalvo

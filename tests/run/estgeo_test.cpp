@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace estgeo_test {
 
 using test::caseTrace;
 using test::show;
@@ -277,5 +278,6 @@ TEST(Estgeo, WorkedEstimates) {
     }
 }
 
+}  // namespace estgeo_test
 }  // namespace
 }  // namespace kalvo

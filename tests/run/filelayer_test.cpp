@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace filelayer_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -476,5 +477,6 @@ TEST_F(FileLayer, RoundTripOfEachRecordForm) {
     EXPECT_EQ(readFile(tmp + "AB12CD51.TMP"), "line 1\nline 2\n");
 }
 
+}  // namespace filelayer_test
 }  // namespace
 }  // namespace kalvo

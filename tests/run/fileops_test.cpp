@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace fileops_test {
 
 namespace fs = std::filesystem;
 using test::writeFile;
@@ -289,5 +290,6 @@ TEST_F(FileOps, FolderServices) {
     FILNOP();
 }
 
+}  // namespace fileops_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace jobinput_test {
 
 using test::expectReadTwiceAlike;
 using test::FakeHost;
@@ -614,5 +615,6 @@ TEST(JobInput, RepeatCountsBeyondAnyRangeAreOneCount) {
     EXPECT_EQ(e->input.cell(11), 4.5f);
 }
 
+}  // namespace jobinput_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace kmain_test {
 
 namespace fs = std::filesystem;
 
@@ -319,5 +320,6 @@ TEST(Notgiv, MarksAndResolves) {
     EXPECT_EQ(e->input.cells(195), 3.0f);
 }
 
+}  // namespace kmain_test
 }  // namespace
 }  // namespace kalvo

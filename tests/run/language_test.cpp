@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace language_test {
 
 namespace fs = std::filesystem;
 using test::readFile;
@@ -180,5 +181,6 @@ TEST_F(Language, EachLanguageIsChosenByItsDataFileAndReadBack) {
     EXPECT_EQ(SetLanguage(*e, "Japanese"), 0) << "no language of that letter";
 }
 
+}  // namespace language_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace layoutloader_test {
 
 // An engine as a VIDIVED run leaves it: the host's handle and install folder kept.
 struct Loader {
@@ -137,5 +138,6 @@ TEST(TubeLayoutLoader, NoPathNoComponent) {
     EXPECT_EQ(TubeLayoutLibraryPath(l.e).size(), 255u);
 }
 
+}  // namespace layoutloader_test
 }  // namespace
 }  // namespace kalvo

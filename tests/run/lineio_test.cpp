@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace lineio_test {
 
 std::string padded(std::string s) {
     s.resize(80, ' ');
@@ -205,5 +206,6 @@ TEST(HostTextLine, ScrlinShowsAtMostEightyCharacters) {
     }
 }
 
+}  // namespace lineio_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace listread_test {
 
 // Items of a test read, described by letters: T a text of 8, W a text of 4, I a whole
 // number, R a real. Every item starts at a sentinel ("?", -7, -7.0) so that a null value
@@ -291,5 +292,6 @@ TEST(ListRead, RealsAgreeWithTheCLibraryOnRandomDecimals) {
     }
 }
 
+}  // namespace listread_test
 }  // namespace
 }  // namespace kalvo

@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace mawp_test {
 
 using test::FakeHost;
 using Six = std::array<float, 6>;
@@ -119,5 +120,6 @@ TEST(MawpStore, TraceLinesGoToTheConsoleFileWhenOneIsConnected) {
     EXPECT_TRUE(tree.host.logs.empty());
 }
 
+}  // namespace mawp_test
 }  // namespace
 }  // namespace kalvo

@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace messages_test {
 
 class Poster : public ::testing::Test {
   protected:
@@ -115,5 +116,6 @@ TEST_F(Poster, NoResultsFileStillRemembers) {
     EXPECT_TRUE(lines().empty());
 }
 
+}  // namespace messages_test
 }  // namespace
 }  // namespace kalvo

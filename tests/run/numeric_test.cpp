@@ -20,6 +20,7 @@
 
 namespace kalvo {
 namespace {
+namespace numeric_test {
 
 using test::caseTrace;
 using test::FakeHost;
@@ -388,5 +389,6 @@ TEST(Nzlcha, ParameterAboveTheLastCurve) {
     EXPECT_EQ(host.logs[2], "  25.0000     20.0000");
 }
 
+}  // namespace numeric_test
 }  // namespace
 }  // namespace kalvo

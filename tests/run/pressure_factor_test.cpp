@@ -6,6 +6,7 @@
 
 namespace kalvo {
 namespace {
+namespace pressure_factor_test {
 
 TEST(PressureFactor, ByUnitSystemAndDesignCode) {
     struct Case {
@@ -22,5 +23,6 @@ TEST(PressureFactor, ByUnitSystemAndDesignCode) {
     for (const Case& c : cases) EXPECT_FLOAT_EQ(pressureFactor(c.unit, c.code), c.factor) << c.why;
 }
 
+}  // namespace pressure_factor_test
 }  // namespace
 }  // namespace kalvo

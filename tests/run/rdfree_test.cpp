@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace rdfree_test {
 
 using test::FakeHost;
 
@@ -262,5 +263,6 @@ TEST(Sqzblk, SqueezesOnlyTheField) {
     EXPECT_EQ(t, "abc  |x y");
 }
 
+}  // namespace rdfree_test
 }  // namespace
 }  // namespace kalvo

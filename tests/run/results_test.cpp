@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace results_test {
 
 using test::TempDir;
 
@@ -321,5 +322,6 @@ TEST(ResultsTextHelpers, CopyToDoubleBlank) {
     }
 }
 
+}  // namespace results_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace textutil_test {
 
 using test::FakeHost;
 
@@ -281,5 +282,6 @@ TEST(TextHelpers, CharacterCodeAndUpperCase) {
     }
 }
 
+}  // namespace textutil_test
 }  // namespace
 }  // namespace kalvo

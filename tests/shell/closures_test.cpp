@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace closures_test {
 
 constexpr long kCover = 301;    // S = 20000 psi
 constexpr long kChannel = 302;  // S = 20000 psi, yield 38000 psi, class 1
@@ -232,5 +233,6 @@ TEST_F(Closure, CoverMaterialSubstitution) {
     EXPECT_TRUE(logged("material substitutions stopped after 10"));
 }
 
+}  // namespace closures_test
 }  // namespace
 }  // namespace kalvo

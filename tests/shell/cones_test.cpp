@@ -47,6 +47,7 @@
 
 namespace kalvo {
 namespace {
+namespace cones_test {
 
 using test::caseTrace;
 using namespace kettle;
@@ -708,5 +709,6 @@ TEST_F(Kettle, RealChecksUnderDesignCode2) {
     EXPECT_EQ(out.thickened, 0.f);
 }
 
+}  // namespace cones_test
 }  // namespace
 }  // namespace kalvo

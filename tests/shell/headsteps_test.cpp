@@ -41,6 +41,7 @@
 
 namespace kalvo {
 namespace {
+namespace headsteps_test {
 
 using test::caseTrace;
 
@@ -542,5 +543,6 @@ TEST_F(HeadSteps, EnAxialNozzleReRunOncePerRun) {
     EXPECT_EQ(neckDesigns(), 2) << "a new run";
 }
 
+}  // namespace headsteps_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace jacket_design_test {
 
 constexpr long kPlate = 201;  // class 51 plate, carbon steel, 20000 psi
 
@@ -77,5 +78,6 @@ TEST_F(JacketDesign, JacketOnTheCylinderDesign) {
     EXPECT_EQ(stored(s, 100 + jacketrec::ClosureType), 2.f);
 }
 
+}  // namespace jacket_design_test
 }  // namespace
 }  // namespace kalvo

@@ -38,6 +38,7 @@
 
 namespace kalvo {
 namespace {
+namespace shellparts_test {
 
 using test::caseTrace;
 using test::show;
@@ -565,5 +566,6 @@ TEST_F(ShellParts, FormingAllowance) {
     EXPECT_FLOAT_EQ(FRMALW(e(), 10.f), 1.5875f);
 }
 
+}  // namespace shellparts_test
 }  // namespace
 }  // namespace kalvo

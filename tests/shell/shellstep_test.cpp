@@ -36,6 +36,7 @@
 
 namespace kalvo {
 namespace {
+namespace shellstep_test {
 
 using test::caseTrace;
 using test::show;
@@ -512,5 +513,6 @@ TEST_F(ShellStepDesign, FlatCoverOnTheDesignedShell) {
     EXPECT_EQ(stored(slot::ShellCover, cylrec::at(2, headrec::r2::OpeningFactor)), 1.f);
 }
 
+}  // namespace shellstep_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace records_test {
 
 // Word r.n of the layout is word 100 (r - 1) + n of the key.
 static_assert(suprec::zick::SaddleLoad(2) == 72 && suprec::zick::HeadType(1) == 25);
@@ -80,5 +81,6 @@ TEST(WindSeismicRecord, TwoRecordsOrZeros) {
     EXPECT_EQ(e.store.in(200), 1200.f);
 }
 
+}  // namespace records_test
 }  // namespace
 }  // namespace kalvo

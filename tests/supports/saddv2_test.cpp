@@ -33,6 +33,7 @@
 
 namespace kalvo {
 namespace {
+namespace saddv2_test {
 
 using namespace test::div2unit;
 
@@ -282,5 +283,6 @@ TEST_F(SaddleDiv2Checks, RingOptionWithoutRingDataUsesTau1AndLogsIt) {
     EXPECT_EQ(logsNaming("no ring data"), 1);
 }
 
+}  // namespace saddv2_test
 }  // namespace
 }  // namespace kalvo

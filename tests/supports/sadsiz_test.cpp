@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace sadsiz_test {
 
 constexpr MasterCell kQ1{22, 129}, kQ2{23, 129}, kBase{3, 121}, kHeight{2, 121}, kWeb{8, 121},
     kWidth{5, 121}, kRibs{7, 121}, kBolts{4, 121}, kBaseThk{4, 47}, kBaseThk2{4, 48},
@@ -338,5 +339,6 @@ TEST_F(SaddleSizing, ZeroDivisorsGiveNoInfinity) {
     EXPECT_GE(logsNaming("divisor 0, the term is taken as 0"), 3);
 }
 
+}  // namespace sadsiz_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace supdim_test {
 
 namespace sup = cells::supports;
 
@@ -408,5 +409,6 @@ TEST_F(SupportDimensions, EmptyStandardTable) {
     EXPECT_NEAR(M(kHeight), 454.8f, 1e-3f);
 }
 
+}  // namespace supdim_test
 }  // namespace
 }  // namespace kalvo

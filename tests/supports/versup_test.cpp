@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace versup_test {
 
 constexpr MasterCell kShellOD{3, 1}, kShellMat{2, 1}, kWeight{6, 123}, kSupportMat{2, 47},
     kLoadLine{2, 121}, kPlateWidth{3, 121}, kHalfWidth{4, 121}, kEdge{6, 121}, kTwo{7, 121},
@@ -401,5 +402,6 @@ TEST_F(LiftingLugs, SwitchedOffDesignsNone) {
     EXPECT_FLOAT_EQ(M({2, 9}), 0.f);
 }
 
+}  // namespace versup_test
 }  // namespace
 }  // namespace kalvo

@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace windqu_test {
 
 namespace hz = windrec::horizontal;
 namespace vt = windrec::vertical;
@@ -717,5 +718,6 @@ TEST_F(WindSeismic, FlangeRedesign) {
     }
 }
 
+}  // namespace windqu_test
 }  // namespace
 }  // namespace kalvo

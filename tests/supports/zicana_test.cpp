@@ -25,6 +25,7 @@
 
 namespace kalvo {
 namespace {
+namespace zicana_test {
 
 constexpr MasterCell kShellType{1, 1}, kShellOD{3, 1}, kShellLength{6, 1}, kTshThk{4, 11},
     kFlangeThk{4, 21}, kFlangeAllowance{8, 21}, kOrientation{8, 123}, kKind{4, 125},
@@ -488,5 +489,6 @@ TEST_F(ZickDriver, KeptValuesLastOneRun) {
     EXPECT_EQ(calls_[2].typeA, 0.f);
 }
 
+}  // namespace zicana_test
 }  // namespace
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace rlugs_test {
 
 namespace lr = lugrec;
 
@@ -139,5 +140,6 @@ TEST_F(LugReport, NoLugsNoPages) {
     EXPECT_TRUE(log_.seq.empty());
 }
 
+}  // namespace rlugs_test
 }  // namespace
 }  // namespace kalvo

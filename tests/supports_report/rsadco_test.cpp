@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace rsadco_test {
 
 namespace z = suprec::zick;
 
@@ -199,5 +200,6 @@ TEST_F(SaddleReport, InstalledPagesHoldEveryField) {
     EXPECT_EQ(n, 5u);
 }
 
+}  // namespace rsadco_test
 }  // namespace
 }  // namespace kalvo

@@ -35,6 +35,7 @@
 
 namespace kalvo {
 namespace {
+namespace rsadv2_test {
 
 using test::div2unit::kEnd1;
 using test::div2unit::kEnd2;
@@ -341,5 +342,6 @@ TEST_F(Div2SaddleReport, InstalledPagesHoldEveryField) {
     EXPECT_EQ(seen.size(), 21u);
 }
 
+}  // namespace rsadv2_test
 }  // namespace
 }  // namespace kalvo

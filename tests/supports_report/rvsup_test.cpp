@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace rvsup_test {
 
 namespace lw = suprec::legs;
 
@@ -131,5 +132,6 @@ TEST_F(LegReport, ChoiceOfReport) {
     }
 }
 
+}  // namespace rvsup_test
 }  // namespace
 }  // namespace kalvo

@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace rwind_test {
 
 namespace w = windrec;
 
@@ -232,5 +233,6 @@ TEST_F(WindReport, NoRecordPrintsZeros) {
     EXPECT_EQ(f("V_MB0056").at(1), "0 in");
 }
 
+}  // namespace rwind_test
 }  // namespace
 }  // namespace kalvo

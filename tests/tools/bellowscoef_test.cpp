@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace bellowscoef_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -75,5 +76,6 @@ TEST(BellowsCoefficientBuilder, RefusesRowsOutOfShape) {
     }
 }
 
+}  // namespace bellowscoef_test
 }  // namespace
 }  // namespace kalvo

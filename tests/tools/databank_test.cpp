@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace databank_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -325,5 +326,6 @@ TEST(InstallationTree, DatabankMaterialsNameTheirExternalPressureChart) {
     }
 }
 
+}  // namespace databank_test
 }  // namespace
 }  // namespace kalvo

@@ -17,6 +17,7 @@
 
 namespace kalvo {
 namespace {
+namespace databuild_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -354,5 +355,6 @@ TEST(InstallationTree, EnglishLanguageFileNamesItsLanguage) {
     EXPECT_EQ(number, 1);
 }
 
+}  // namespace databuild_test
 }  // namespace
 }  // namespace kalvo

@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace extcharts_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -198,5 +199,6 @@ TEST(InstallationTree, ChartFileHoldsEveryReferenceChart) {
     EXPECT_EQ(realAt(bytes, 2, 251), 0.f);
 }
 
+}  // namespace extcharts_test
 }  // namespace
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 
 namespace kalvo {
 namespace {
+namespace flangetables_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -320,5 +321,6 @@ TEST(FlangeFiles, RecordLengthsAndCounts) {
     EXPECT_EQ(int16(r, 672, 1, 169), 0) << "bytes 337 to 672 are zero";
 }
 
+}  // namespace flangetables_test
 }  // namespace
 }  // namespace kalvo

@@ -12,6 +12,7 @@
 
 namespace kalvo {
 namespace {
+namespace keywords_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -96,5 +97,6 @@ TEST(KeywordBuilder, ShippedTableBuilds) {
     EXPECT_NE(b.cpp.find("{{'X', 'L', 'E', 'N'}, 2184, 2184},"), std::string::npos);
 }
 
+}  // namespace keywords_test
 }  // namespace
 }  // namespace kalvo

@@ -13,6 +13,7 @@
 
 namespace kalvo {
 namespace {
+namespace pages_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -166,5 +167,6 @@ TEST(PageBuilder, TheInstallationHoldsTheEnglishPageFiles) {
     }
 }
 
+}  // namespace pages_test
 }  // namespace
 }  // namespace kalvo

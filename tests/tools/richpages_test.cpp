@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace richpages_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -76,5 +77,6 @@ TEST(RichPageBuilder, TheInstallationHoldsTheRichFiles) {
     EXPECT_FALSE(fs::exists(kLan / "EQUATION.ENG")) << "not a page family";
 }
 
+}  // namespace richpages_test
 }  // namespace
 }  // namespace kalvo

@@ -11,6 +11,7 @@
 
 namespace kalvo {
 namespace {
+namespace ruvozcharts_test {
 
 namespace fs = std::filesystem;
 using test::TempDir;
@@ -90,5 +91,6 @@ TEST(RuvozChartBuilder, RefusesASourceWithoutEveryChart) {
     EXPECT_TRUE(b.out.empty());
 }
 
+}  // namespace ruvozcharts_test
 }  // namespace
 }  // namespace kalvo

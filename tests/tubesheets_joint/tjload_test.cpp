@@ -25,6 +25,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tjload_test {
 
 namespace jw = tshjoint;
 
@@ -301,5 +302,6 @@ TEST_F(TjLoad, TemperatureFallBacks) {
     EXPECT_FLOAT_EQ(j().words(jw::Temperature), 400.f);
 }
 
+}  // namespace tjload_test
 }  // namespace
 }  // namespace kalvo::test

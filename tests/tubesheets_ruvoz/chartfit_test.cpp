@@ -12,6 +12,7 @@
 
 namespace kalvo {
 namespace {
+namespace chartfit_test {
 
 struct Fit {
     float z1, z2, z3;
@@ -94,5 +95,6 @@ TEST(ChartFit, InputsOutsideTheDomainReadAsZero) {
     EXPECT_NEAR(kZero.z2, 1.1668f, kTol);
 }
 
+}  // namespace chartfit_test
 }  // namespace
 }  // namespace kalvo

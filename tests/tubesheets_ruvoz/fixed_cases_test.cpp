@@ -45,6 +45,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_cases_test {
 
 namespace wk = ruvozfix::work;
 namespace ra = ruvozfix::a;
@@ -342,5 +343,6 @@ TEST_F(RuvozFixedCases, ZeroDivisorsGiveZeroOncePerCall) {
         for (float v : table) EXPECT_TRUE(std::isfinite(v));
 }
 
+}  // namespace fixed_cases_test
 }  // namespace
 }  // namespace kalvo

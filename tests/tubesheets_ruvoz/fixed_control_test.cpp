@@ -38,6 +38,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_control_test {
 
 namespace wk = ruvozfix::work;
 namespace ra = ruvozfix::a;
@@ -284,5 +285,6 @@ TEST_F(RuvozFixedCall, RearTubesheetTakesTheFrontTotalAndItsOwnKeys) {
     EXPECT_EQ(records(ruvozfix::key::FrontOut), 0);
 }
 
+}  // namespace fixed_control_test
 }  // namespace
 }  // namespace kalvo

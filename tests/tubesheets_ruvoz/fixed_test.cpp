@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_test {
 
 namespace wk = ruvozfix::work;
 namespace ra = ruvozfix::a;
@@ -266,5 +267,6 @@ TEST_F(RuvozFixed, TestDataSetReplacesMaterialValuesAndSaysSo) {
     EXPECT_TRUE(host_.logged("test data"));
 }
 
+}  // namespace fixed_test
 }  // namespace
 }  // namespace kalvo

@@ -25,6 +25,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace floating_test {
 
 namespace wk = ruvozrb::wk;
 namespace res = ruvozrb::res;
@@ -339,5 +340,6 @@ TEST_F(RuvozFloating, EnteredPressuresByUnitSystem) {
     }
 }
 
+}  // namespace floating_test
 }  // namespace
 }  // namespace kalvo::test

@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace ruvoz_charts_test {
 
 using test::caseTrace;
 using test::show;
@@ -261,5 +262,6 @@ TEST_F(RuvozCharts, ALookupNeedingMissingDataSaysSo) {
     EXPECT_EQ(e().uhx.ruvozChart.chart, 22.f) << "the last missing lookup stays named";
 }
 
+}  // namespace ruvoz_charts_test
 }  // namespace
 }  // namespace kalvo

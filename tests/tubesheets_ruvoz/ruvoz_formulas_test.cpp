@@ -15,6 +15,7 @@
 
 namespace kalvo {
 namespace {
+namespace ruvoz_formulas_test {
 
 using test::caseTrace;
 using test::show;
@@ -330,5 +331,6 @@ TEST_F(RuvozFormulas, UTubeRefusesWhatItCannotEvaluate) {
     }
 }
 
+}  // namespace ruvoz_formulas_test
 }  // namespace
 }  // namespace kalvo

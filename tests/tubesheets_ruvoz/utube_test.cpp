@@ -30,6 +30,7 @@
 
 namespace kalvo {
 namespace {
+namespace utube_test {
 
 namespace wk = ruvozrb::wk;
 namespace r = ruvozut::rec;
@@ -351,5 +352,6 @@ TEST_F(RuvozUTube, EveryConfigurationDesigns) {
     }
 }
 
+}  // namespace utube_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_report_test {
 
 namespace a = ruvozfix::a;
 namespace b = ruvozfix::b;
@@ -285,5 +286,6 @@ TEST_F(FixedReport, InstalledPagesHoldEveryField) {
     EXPECT_EQ(seen, 16u + 17u + 16u) << "V_CO0074 in configuration b1 only";
 }
 
+}  // namespace fixed_report_test
 }  // namespace
 }  // namespace kalvo

@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace summary_pages_test {
 
 namespace sr = statrec;
 
@@ -310,5 +311,6 @@ TEST_F(SummaryPages, DoubleTubesheetPagesByType) {
     EXPECT_FLOAT_EQ(number(f[4]), 0.25f);
 }
 
+}  // namespace summary_pages_test
 }  // namespace
 }  // namespace kalvo

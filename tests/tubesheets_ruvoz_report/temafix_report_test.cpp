@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace temafix_report_test {
 
 namespace w = tsfix::rec;
 
@@ -367,11 +368,13 @@ TEST_F(TemaFixReport, GeneralPagesByTypeAndRecord) {
     }
 }
 
+}  // namespace temafix_report_test
 }  // namespace
 }  // namespace kalvo
 
 namespace kalvo {
 namespace {
+namespace temafix_report_test {
 
 // The number of field markers of an installed page.
 int markerCount(Engine& e, const std::string& key) {
@@ -407,5 +410,6 @@ TEST_F(TemaFixReport, InstalledPagesHoldEveryField) {
     EXPECT_EQ(seen, 34u) << "17 pages each; all 20 keys among them";
 }
 
+}  // namespace temafix_report_test
 }  // namespace
 }  // namespace kalvo

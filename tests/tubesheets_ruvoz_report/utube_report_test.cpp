@@ -39,6 +39,7 @@
 
 namespace kalvo {
 namespace {
+namespace utube_report_test {
 
 namespace r = ruvozut::rec;
 
@@ -565,5 +566,6 @@ TEST_F(DesignedRecord, FailedVerdictsHaveTheirRoom) {
     }
 }
 
+}  // namespace utube_report_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace dbltsh_test {
 
 namespace db = dbltsh;
 namespace mn = code::msgno;
@@ -230,5 +231,6 @@ TEST_F(Dbl, ShellJoinedZeroAllowablePostsAndStops) {
     allFinite();
 }
 
+}  // namespace dbltsh_test
 }  // namespace
 }  // namespace kalvo::test

@@ -21,6 +21,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace fxtsma_test {
 
 // Every material: allowable 20000, yield 30000, expansion 6.5, modulus 28.3; general data
 // (property 1) by material: class and group words.
@@ -391,5 +392,6 @@ TEST_F(FxDriver, RuvozWorkRecordClearWithoutTheDesignDriver) {
     EXPECT_NEAR(workWord103[0], 1.375f, 1e-4f);
 }
 
+}  // namespace fxtsma_test
 }  // namespace
 }  // namespace kalvo::test

@@ -25,6 +25,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace removable_test {
 
 namespace rec = statrec;
 namespace fl = rbflange;
@@ -423,5 +424,6 @@ TEST_F(RuvozRun, RepetitionIsBounded) {
     }
 }
 
+}  // namespace removable_test
 }  // namespace
 }  // namespace kalvo::test

@@ -24,6 +24,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tsfix_plate_test {
 
 namespace w = tsfix::work;
 namespace r = tsfix::rec;
@@ -295,5 +296,6 @@ TEST_F(TsFixPlate, CallsThatDesignNothing) {
     }
 }
 
+}  // namespace tsfix_plate_test
 }  // namespace
 }  // namespace kalvo::test

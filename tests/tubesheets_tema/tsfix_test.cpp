@@ -26,6 +26,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tsfix_test {
 
 namespace w = tsfix::work;
 namespace r = tsfix::rec;
@@ -716,5 +717,6 @@ TEST_F(TsFixJoint, ChecksAfterTheJointDesign) {
     }
 }
 
+}  // namespace tsfix_test
 }  // namespace
 }  // namespace kalvo::test

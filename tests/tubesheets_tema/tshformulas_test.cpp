@@ -9,6 +9,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tshformulas_test {
 
 struct MinCase {
     std::int64_t cls;
@@ -186,5 +187,6 @@ TEST_F(TshRun, LigamentEfficiency) {
     EXPECT_EQ(host().logs.size(), logsBefore + 1);
 }
 
+}  // namespace tshformulas_test
 }  // namespace
 }  // namespace kalvo::test

@@ -15,6 +15,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tshresults_test {
 
 namespace mn = code::msgno;
 
@@ -315,5 +316,6 @@ TEST_F(TshRun, CladRecords) {
     EXPECT_FLOAT_EQ(M(25, 15), 2.0f);
 }
 
+}  // namespace tshresults_test
 }  // namespace
 }  // namespace kalvo::test

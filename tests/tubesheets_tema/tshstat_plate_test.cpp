@@ -17,6 +17,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tshstat_plate_test {
 
 namespace wk = statwk;
 namespace rec = statrec;
@@ -143,5 +144,6 @@ TEST_F(PlateRun, PlateOtherThanOneOrTwoDesignsNothing) {
     EXPECT_TRUE(logged("neither 1 nor 2"));
 }
 
+}  // namespace tshstat_plate_test
 }  // namespace
 }  // namespace kalvo::test

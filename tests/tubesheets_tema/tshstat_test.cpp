@@ -19,6 +19,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tshstat_test {
 
 namespace wk = statwk;
 namespace rec = statrec;
@@ -442,5 +443,6 @@ TEST_F(StatRun, DivisionsByInputValuesGiveZeroTerms) {
     }
 }
 
+}  // namespace tshstat_test
 }  // namespace
 }  // namespace kalvo::test

@@ -11,6 +11,7 @@
 
 namespace kalvo::test {
 namespace {
+namespace tshstep_test {
 
 namespace mn = code::msgno;
 
@@ -217,5 +218,6 @@ TEST_F(TshRun, ReducedEdgeCheckIsRunState) {
     EXPECT_TRUE(e().tubesheets.step.repeat);
 }
 
+}  // namespace tshstep_test
 }  // namespace
 }  // namespace kalvo::test

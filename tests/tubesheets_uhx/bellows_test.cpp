@@ -32,6 +32,7 @@
 
 namespace kalvo {
 namespace {
+namespace bellows_test {
 
 namespace rb = ruvozbel;
 namespace ej = cells::expjoint;
@@ -506,5 +507,6 @@ TEST_F(Bellows, ConvolutionsStopWhenTheLifeCannotReachTheRequirement) {
     }
 }
 
+}  // namespace bellows_test
 }  // namespace
 }  // namespace kalvo

@@ -21,6 +21,7 @@
 
 namespace kalvo {
 namespace {
+namespace extjoint_test {
 
 namespace xj = extjoint;
 
@@ -204,5 +205,6 @@ TEST_F(ExtJoint, EmptyStep) {
     EXPECT_FLOAT_EQ(res().header(xj::HeaderRows), 0.f);
 }
 
+}  // namespace extjoint_test
 }  // namespace
 }  // namespace kalvo

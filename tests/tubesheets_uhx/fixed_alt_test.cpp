@@ -43,6 +43,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_alt_test {
 
 namespace rec = uhxalt::rec;
 namespace mno = code::msgno;
@@ -447,5 +448,6 @@ TEST_F(AltUnit, NoStepAndNoLigament) {
     EXPECT_FLOAT_EQ(stored(rec::caseEntry(10, 1)), 0.f);
 }
 
+}  // namespace fixed_alt_test
 }  // namespace
 }  // namespace kalvo

@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_cases_test {
 
 namespace rec = uhxfix::rec;
 namespace wk = uhxfix::work;
@@ -276,5 +277,6 @@ TEST_F(FixedCases, UntubedAreaAsLargeAsTheBundleLeavesThePitch) {
     EXPECT_EQ(logsWith("p* = p"), 1);
 }
 
+}  // namespace fixed_cases_test
 }  // namespace
 }  // namespace kalvo

@@ -35,6 +35,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_design_test {
 
 namespace rec = uhxfix::rec;
 namespace ld = uhxfix::load;
@@ -372,5 +373,6 @@ TEST_F(FixedDesign, EnvelopesAndTheTestConditionCall) {
         << "nothing clears the envelopes within the run";
 }
 
+}  // namespace fixed_design_test
 }  // namespace
 }  // namespace kalvo

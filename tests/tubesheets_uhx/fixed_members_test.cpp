@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_members_test {
 
 namespace rec = uhxfix::rec;
 namespace ld = uhxfix::load;
@@ -437,5 +438,6 @@ TEST_F(FixedMembers, ConicalChannelMembraneStress) {
     }
 }
 
+}  // namespace fixed_members_test
 }  // namespace
 }  // namespace kalvo

@@ -23,6 +23,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_plate_test {
 
 namespace rec = uhxfix::rec;
 namespace ld = uhxfix::load;
@@ -314,5 +315,6 @@ TEST_F(FixedPlate, CarriedValuesBelongToTheirTubesheet) {
     EXPECT_NEAR(e().uhx.fixed.carried[0].omegaS, 4.61227f, 4.61227f * 1e-3f);
 }
 
+}  // namespace fixed_plate_test
 }  // namespace
 }  // namespace kalvo

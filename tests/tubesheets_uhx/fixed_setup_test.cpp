@@ -33,6 +33,7 @@
 
 namespace kalvo {
 namespace {
+namespace fixed_setup_test {
 
 namespace rec = uhxfix::rec;
 namespace jw = uhxfix::joint;
@@ -573,5 +574,6 @@ TEST_F(FixedSetUp, NothingSurvivesTheRun) {
     EXPECT_FALSE(static_cast<bool>(e().uhx.fixed.calls.unsupportedSpan));
 }
 
+}  // namespace fixed_setup_test
 }  // namespace
 }  // namespace kalvo

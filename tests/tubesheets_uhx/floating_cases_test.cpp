@@ -31,6 +31,7 @@
 
 namespace kalvo {
 namespace {
+namespace floating_cases_test {
 
 namespace rec = uhxflt::rec;
 namespace ld = uhxflt::load;
@@ -535,5 +536,6 @@ TEST_F(FloatingCases, UnusablePlateDivisorsEndTheCall) {
     }
 }
 
+}  // namespace floating_cases_test
 }  // namespace
 }  // namespace kalvo

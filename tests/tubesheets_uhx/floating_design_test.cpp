@@ -34,6 +34,7 @@
 
 namespace kalvo {
 namespace {
+namespace floating_design_test {
 
 namespace rec = uhxflt::rec;
 namespace ld = uhxflt::load;
@@ -394,5 +395,6 @@ TEST_F(FloatingDesign, MessagesOfAFinalThickness) {
     }
 }
 
+}  // namespace floating_design_test
 }  // namespace
 }  // namespace kalvo

@@ -34,6 +34,7 @@
 
 namespace kalvo {
 namespace {
+namespace floating_setup_test {
 
 namespace rec = uhxflt::rec;
 namespace jw = uhxfix::joint;
@@ -389,5 +390,6 @@ TEST_F(FloatingSetUp, NothingSurvivesIntoTheNextRun) {
     EXPECT_EQ(s().h, 0.f);
 }
 
+}  // namespace floating_setup_test
 }  // namespace
 }  // namespace kalvo

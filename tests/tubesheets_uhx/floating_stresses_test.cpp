@@ -24,6 +24,7 @@
 
 namespace kalvo {
 namespace {
+namespace floating_stresses_test {
 
 namespace rec = uhxflt::rec;
 namespace ld = uhxflt::load;
@@ -359,5 +360,6 @@ TEST_F(FloatingMembers, ConicalChannelMembrane) {
     EXPECT_TRUE(std::isfinite(R(rec::ChannelBendingStress)));
 }
 
+}  // namespace floating_stresses_test
 }  // namespace
 }  // namespace kalvo

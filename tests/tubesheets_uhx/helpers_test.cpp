@@ -26,6 +26,7 @@
 
 namespace kalvo {
 namespace {
+namespace helpers_test {
 
 using test::caseTrace;
 using test::show;
@@ -424,5 +425,6 @@ TEST_F(MetalTemps, ConductivityFromTheMaterialOrTheDefault) {
     e().platform.setPropertySource(nullptr);
 }
 
+}  // namespace helpers_test
 }  // namespace
 }  // namespace kalvo

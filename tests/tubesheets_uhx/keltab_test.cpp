@@ -16,6 +16,7 @@
 
 namespace kalvo {
 namespace {
+namespace keltab_test {
 
 using test::caseTrace;
 using test::show;
@@ -191,5 +192,6 @@ TEST_F(KelvinTablesTest, SecondCallSameTablesAndHighBundleParametersFinite) {
     }
 }
 
+}  // namespace keltab_test
 }  // namespace
 }  // namespace kalvo

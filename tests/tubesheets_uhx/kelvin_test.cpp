@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace kelvin_test {
 
 using test::caseTrace;
 using test::show;
@@ -221,5 +222,6 @@ TEST_F(Effelc, NoPitchHasNoRatio) {
     EXPECT_EQ(results(), "");
 }
 
+}  // namespace kelvin_test
 }  // namespace
 }  // namespace kalvo

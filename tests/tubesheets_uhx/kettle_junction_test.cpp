@@ -31,6 +31,7 @@
 
 namespace kalvo {
 namespace {
+namespace kettle_junction_test {
 
 using test::caseTrace;
 using test::show;
@@ -279,5 +280,6 @@ TEST_F(KettleJunction, NothingOutsideTheDesignCases) {
     for (long w = 1; w <= ks::kSize; ++w) EXPECT_EQ(e().uhx.kettle.shell(w), 0.f);
 }
 
+}  // namespace kettle_junction_test
 }  // namespace
 }  // namespace kalvo

@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace kettle_test {
 
 namespace ks = kettleshell;
 namespace cyl = cells::cylinder;
@@ -289,5 +290,6 @@ TEST_F(Kettle, SmallEndFallBacks) {
     EXPECT_TRUE(test::posted(e(), code::msgno::KettleLengthRatio, slot::KettleReducer));
 }
 
+}  // namespace kettle_test
 }  // namespace
 }  // namespace kalvo

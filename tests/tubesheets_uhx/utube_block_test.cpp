@@ -18,6 +18,7 @@
 
 namespace kalvo {
 namespace {
+namespace utube_block_test {
 
 // ---- layout ----
 
@@ -162,5 +163,6 @@ TEST_F(AttachmentDimensions, FrontHeadDWithUTubeRearDefaultsToIntegralBothSides)
     EXPECT_EQ(M(cells::tubesheet::WeldLegSize), -3.f);
 }
 
+}  // namespace utube_block_test
 }  // namespace
 }  // namespace kalvo

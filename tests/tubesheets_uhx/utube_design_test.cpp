@@ -27,6 +27,7 @@
 
 namespace kalvo {
 namespace {
+namespace utube_design_test {
 
 namespace ut = utube;
 namespace ts = cells::tubesheet;
@@ -376,5 +377,6 @@ TEST_F(UTubeDesignTest, NoTubesheetModulusLeavesTheRimTermsOut) {
     EXPECT_FLOAT_EQ(a(utarg::Result), 1.811f);
 }
 
+}  // namespace utube_design_test
 }  // namespace
 }  // namespace kalvo

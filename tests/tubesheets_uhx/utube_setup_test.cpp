@@ -29,6 +29,7 @@
 
 namespace kalvo {
 namespace {
+namespace utube_setup_test {
 
 namespace ut = utube;
 namespace ts = cells::tubesheet;
@@ -200,5 +201,6 @@ TEST_F(UTubeSetUpTest, UntubedAreaAtTheWholePlateAndThinTubeWalls) {
     EXPECT_FLOAT_EQ(W(ut::pairWord(ut::MuStar, 1)), 0.25f);
 }
 
+}  // namespace utube_setup_test
 }  // namespace
 }  // namespace kalvo
