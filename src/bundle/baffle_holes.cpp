@@ -13,13 +13,13 @@
 #include "bundle/steps.h"
 #include "bundle/tubes.h"
 #include "core/cells/bundle.h"
-#include "core/cells/unit_system.h"
 #include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/records/material.h"
 #include "core/rc_words.h"
+#include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -97,8 +97,8 @@ void BAFHOL(Engine& e) {
     MasterArray& m = e.master;
     const auto& input = e.input;
     const float l = e.run.rc(rc::LengthUnitsPerInch);
-    const float od = m.M(cells::bundle::TubeOD);
-    const float material = m.M(cells::bundle::TubeMaterial);
+    const float od = m.M(bdl::TubeOD);
+    const float material = m.M(bdl::TubeMaterial);
     const bool us = !(m.M(cells::general::UnitSystem) > 1.f);
     if (material > 0.f && l > 0.f) {
         e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::Tubes);
@@ -119,11 +119,11 @@ void BAFHOL(Engine& e) {
         // Low-fin correction: the fin density in fins per inch (per metre in SI and metric
         // runs) snapped to the whole number, the span table entered at the root diameter.
         float fk = 1.f, x = d;
-        const float fins = m.M(cells::bundle::TubeType);
+        const float fins = m.M(bdl::TubeType);
         if (fins > 1.f) {
             const float u = e.run.rc(rc::UnitSystem) >= 2.f ? kFinsPerInchPerMetre : 1.f;
             bool defined = true;
-            fk = finSpanFactor(d, m.M(cells::bundle::TubeWall) / l, fins * u, x, defined);
+            fk = finSpanFactor(d, m.M(bdl::TubeWall) / l, fins * u, x, defined);
             if (!defined)
                 hostStatusLine(e, kStatusLevel,
                                " BAFHOL - fin height too large for the tube wall, fk = 1");

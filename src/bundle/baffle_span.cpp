@@ -7,6 +7,8 @@
 #include "bundle/dimensions.h"
 #include "core/cells/bundle.h"
 #include "core/cells/design_code.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -14,8 +16,6 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
-#include "core/cells/nozzle.h"
 #include "engine.h"
 #include "run/messages.h"
 
@@ -80,24 +80,24 @@ class BaffleSpacing {
                     : t_ + m_.M(cells::tubesheet::RearTshCladThickness) + m_.M(bdl::TubeProjRear);
         l_ = m_.M(bdl::TubeLength);
         c_ = m_.M(cells::general::MiddleBaffleLength);
-        noBaffles_ = m_.M(cells::bundle::UnbaffledLength) > 0.f;
+        noBaffles_ = m_.M(bdl::UnbaffledLength) > 0.f;
         if (noBaffles_) {
-            lt_ = m_.M(cells::bundle::UnbaffledLength) - lf_ - lr_;
+            lt_ = m_.M(bdl::UnbaffledLength) - lf_ - lr_;
             return;
         }
         if (code::is(m_.M(bdl::BaffleType), code::Baffle::NoTubesInWindow)) {
             nIn_ = count(e_.input.cell(in::Baffle5Value1238));
             nOut_ = count(e_.input.cell(in::Baffle5Value1237));
             nMid_ = count(e_.input.cell(in::Baffle5Count));
-            nTot_ = count(m_.M(cells::bundle::BaffleSupportCount));
+            nTot_ = count(m_.M(bdl::BaffleSupportCount));
         }
         ef_ = m_.M(cells::general::MiddleReference);
-        er_ = m_.M(cells::bundle::RearEndSpace);
+        er_ = m_.M(bdl::RearEndSpace);
     }
 
     // Inlet and outlet spacings by the shell type and the end the shell inlet is at.
     void nozzleSpacings() {
-        const float in = m_.M(cells::bundle::BundleEndSpacing);
+        const float in = m_.M(bdl::BundleEndSpacing);
         const float out = m_.M(bdl::BaffleOutletSpacingGiven);
         if (!(in > 0.f || out > 0.f)) return;
         const long shell = toInt(e_.input.cell(in::ShellType));
@@ -126,9 +126,9 @@ class BaffleSpacing {
         if (dropSpacings) si_ = so_ = 0.f;
         warn(code::msgno::EndSpacesMismatch);
     }
-    float& plate() { return m_.M(cells::bundle::RearEndAllowance); }
+    float& plate() { return m_.M(bdl::RearEndAllowance); }
     bool rearPlate() const {
-        const float option = m_.M(cells::bundle::RearArrangementA);
+        const float option = m_.M(bdl::RearArrangementA);
         return option == static_cast<float>(code::kRearSupportPlate) ||
                option > static_cast<float>(code::kRearSupportPlate + 1);
     }
@@ -182,7 +182,7 @@ class BaffleSpacing {
     }
 
     void endSpans() {
-        const float extra = m_.M(cells::bundle::SpanIncrement);
+        const float extra = m_.M(bdl::SpanIncrement);
         const float df = ef_ - lf_ + extra;
         const float dr = er_ - lr_ + extra;
         sf_ = df / (nIn_ + 1.f);
@@ -198,7 +198,7 @@ class BaffleSpacing {
             }
         } else if (rear_ == code::value(code::RearHead::U)) {
             float u = kBendArcFactor * m_.M(bdl::LargestBendRadius);
-            const float bendSupports = m_.M(cells::bundle::RearArrangementB);
+            const float bendSupports = m_.M(bdl::RearArrangementB);
             if (withPlate) {
                 if (bendSupports > 0.f) u /= bendSupports + 1.f;
                 sr_ = std::max((dr - p) / (nOut_ + 1.f), p + u);
@@ -223,7 +223,7 @@ class BaffleSpacing {
     TubeSpan governing() const {
         TubeSpan s;
         const float a = sf_ * f_.end, b = sr_ * f_.end, c = lt_ * f_.tubesheets;
-        const float central = m_.M(cells::bundle::SpanValue);
+        const float central = m_.M(bdl::SpanValue);
         const float d = central * f_.central;
         if (c > 0.f) {
             s = {lt_, f_.tubesheets, c};

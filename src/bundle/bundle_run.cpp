@@ -19,12 +19,16 @@
 #include "bundle/ubend.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/gasket.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -34,10 +38,6 @@
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/prop.h"
@@ -159,7 +159,7 @@ void BundleStep::defaults() {
     s.gw = m.M(cells::gasket::FloatGasketWidth);
     const bool floating = kind() >= code::real(code::ExchangerKind::FloatingHead);
     s.db = floating && rear >= kFloatingBoltRear ? m.M(cells::bolting::FloatBoltSize) : 0.f;
-    s.s = m.M(cells::bundle::BaffleSpacing);
+    s.s = m.M(bdl::BaffleSpacing);
     if (m.M(bdl::BaffleType) == kNoTubesInWindow) s.s /= 2.f;
     s.userTieDia = m.M(bdl::TieRodDiameter);
     s.userTieCount = m.M(bdl::TieRodCount);
@@ -176,12 +176,13 @@ void BundleStep::uBends() {
     dMin_ = 0.f;
     const long rear = toInt(m_.M(cells::cylinder::RearHeadType));
     if (rear < kUTubeFirst || rear > kUTubeLast) return;
-    const float od = m_.M(cells::bundle::TubeOD);
+    const float od = m_.M(bdl::TubeOD);
     dMin_ = m_.M(bdl::MinBendDiameterGiven) > 0.f ? m_.M(bdl::MinBendDiameterGiven)
                                                   : kBendDiameterTubes * od;
-    if (!(in(in::RearHeadType) == kUTubeIndex && toInt(m_.M(cells::general::TshMethodSel)) <= kClassR))
+    if (!(in(in::RearHeadType) == kUTubeIndex &&
+          toInt(m_.M(cells::general::TshMethodSel)) <= kClassR))
         return;
-    const float c = m_.M(cells::bundle::Value43_16);
+    const float c = m_.M(bdl::Value43_16);
     const bool en = code::is(m_.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
     const float t = en ? m_.M(bdl::TubeRequiredWall)
                        : std::max(m_.M(bdl::TubeRequiredWall), m_.M(bdl::TubeExtRequiredWall)) - c;
@@ -191,15 +192,15 @@ void BundleStep::uBends() {
     if (!(R > 0.f)) return;
     const float need = wallBeforeBending(t, od, R, c);
     m_.M(bdl::WallBeforeBending) = need;
-    if (need > m_.M(cells::bundle::TubeWall))
-        PUTMSG(e_, code::msgno::UBendWallThin, msg::Warning, 0, 0, 0, m_.M(cells::bundle::TubeWall), need);
+    if (need > m_.M(bdl::TubeWall))
+        PUTMSG(e_, code::msgno::UBendWallThin, msg::Warning, 0, 0, 0, m_.M(bdl::TubeWall), need);
 }
 
 // Step 6: the baffle cut as a fraction.
 void BundleStep::baffleCut() {
-    cut_ = m_.M(cells::bundle::BaffleCut1229);
+    cut_ = m_.M(bdl::BaffleCut1229);
     if (m_.M(bdl::BaffleType) == kDoubleSegmental) {
-        const float c1 = m_.M(bdl::BaffleCutPercent), c2 = m_.M(cells::bundle::SecondBaffleCut);
+        const float c1 = m_.M(bdl::BaffleCutPercent), c2 = m_.M(bdl::SecondBaffleCut);
         if (c1 > 0.f) {
             cut_ = c1;
             b_.bafCutFrac1 = c1 > 1.f ? c1 / kPercent : c1;
@@ -228,13 +229,13 @@ float BundleStep::freeDistance(long given, long percent) {
 // Step 8: baffle OD and thickness.
 void BundleStep::baffles() {
     component(slot::Baffles);
-    if (!(m_.M(cells::bundle::BaffleDiameter) > 0.f))
-        m_.M(cells::bundle::BaffleDiameter) = shellInside() - stema_.clearance;
+    if (!(m_.M(bdl::BaffleDiameter) > 0.f))
+        m_.M(bdl::BaffleDiameter) = shellInside() - stema_.clearance;
     float& t = m_.M(bdl::BaffleThickness);
     if (!(t > 0.f))
         t = m_.M(bdl::BaffleType) == kPlateBaffle
                 ? F()
-                : ROUG(e_, stema_.baffleThk, 1.f, m_.M(cells::bundle::BaffleMaterial));
+                : ROUG(e_, stema_.baffleThk, 1.f, m_.M(bdl::BaffleMaterial));
     const float twice = 2.f * m_.M(cells::side::ShellSideCorrosion);
     if (!(in(in::BaffleThickness) > 0.f) && rc(rc::BaffleCorrosionRule) > 0.f && t < twice)
         t = RNDINC(twice, 1.f, rc(rc::LengthStep));
@@ -243,7 +244,7 @@ void BundleStep::baffles() {
 // Step 9: tie-rod material, size, count and groups.
 void BundleStep::tieRods() {
     component(40);
-    const float baffle = m_.M(cells::bundle::BaffleMaterial);
+    const float baffle = m_.M(bdl::BaffleMaterial);
     float material = baffle;
     const float sel = in(in::TieRodMaterialSel);
     if (sel >= kOwnMaterial) {
@@ -269,12 +270,12 @@ void BundleStep::spacers() {
     component(41);
     if (kind() != code::real(code::ExchangerKind::NoBundle)) {
         const float sel = in(in::SpacerMaterialSel);
-        const float baffle = m_.M(cells::bundle::BaffleMaterial);
+        const float baffle = m_.M(bdl::BaffleMaterial);
         float material = baffle;
         if (sel >= kOwnMaterial) {
             material = sel;
         } else if (sel > 0.f) {
-            material = m_.M(cells::bundle::TubeMaterial);
+            material = m_.M(bdl::TubeMaterial);
         } else {
             const long c = toInt(materialClass(baffle));
             const long family = toInt(rc(rc::DesignCodeCopy));
@@ -292,8 +293,8 @@ void BundleStep::spacers() {
     m_.M(bdl::SpacerOD) =
         m_.M(bdl::TieRodDiameter) + (metricUnits() ? kSpacerExtraMm : kSpacerExtraIn);
     m_.M(bdl::SpacerWall) = kSpacerWallIn * F();
-    const SpacerGroups g = spacerGroups(m_.M(cells::bundle::BaffleCount), m_.M(bdl::TieRodCount),
-                                        m_.M(bdl::TieRodFirstGroup), m_.M(cells::bundle::BaffleSpacing));
+    const SpacerGroups g = spacerGroups(m_.M(bdl::BaffleCount), m_.M(bdl::TieRodCount),
+                                        m_.M(bdl::TieRodFirstGroup), m_.M(bdl::BaffleSpacing));
     m_.M(bdl::SpacerFirstCount) = g.firstCount;
     m_.M(bdl::SpacerFirstLength) = g.firstLength;
     m_.M(bdl::SpacerSecondCount) = g.secondCount;
@@ -303,10 +304,10 @@ void BundleStep::spacers() {
 
 // Step 11: the impingement plate.
 void BundleStep::impingement() {
-    if (!(m_.M(cells::bundle::ImpingementType) > 1.f)) return;
+    if (!(m_.M(bdl::ImpingementType) > 1.f)) return;
     component(slot::ImpingementPlate);
     m_.M(bdl::ImpPlateThickness) = m_.M(bdl::BaffleThickness);
-    m_.M(cells::bundle::ImpingementMaterial) = m_.M(cells::bundle::BaffleMaterial);
+    m_.M(bdl::ImpingementMaterial) = m_.M(bdl::BaffleMaterial);
     const float shell = m_.M(cells::cylinder::ShellType);
     m_.M(bdl::ImpPlateCount) = shell == kShellCode40 || shell == kShellCode52 ? 2.f : 1.f;
 }
@@ -338,29 +339,29 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
     a.shellID = m_.M(col::ID, slot::Shell);
     b_.otlDiam = otl_;
     a.otlDiam = otl_;
-    a.tubeOD = m_.M(cells::bundle::TubeOD);
-    a.tubePitch = m_.M(cells::bundle::TubePitch);
-    a.pattern = m_.M(cells::bundle::TubeLayoutCode);
+    a.tubeOD = m_.M(bdl::TubeOD);
+    a.tubePitch = m_.M(bdl::TubePitch);
+    a.pattern = m_.M(bdl::TubeLayoutCode);
     a.passes = m_.M(cells::side::TubeSidePasses);
-    a.passArrangement = m_.M(cells::bundle::PassPartitionType);
+    a.passArrangement = m_.M(bdl::PassPartitionType);
     a.bafType = m_.M(bdl::BaffleType);
     a.bafCut = cut_;
     a.bafCut2 = b_.bafCutFrac2;
     a.bafCut3 = b_.bafCutFrac3;
-    a.bafOrient = m_.M(cells::bundle::BaffleOrientation);
-    a.baffleOD = m_.M(cells::bundle::BaffleDiameter);
+    a.bafOrient = m_.M(bdl::BaffleOrientation);
+    a.baffleOD = m_.M(bdl::BaffleDiameter);
     a.sideGap = m_.M(bdl::TubeFreeSides);
     a.topGap = m_.M(bdl::TubeFreeTop);
     a.bottomGap = m_.M(bdl::TubeFreeBottom);
     a.minUBendDiam = std::max(e_.bundle.keptUBendDiam, dMin_);
-    a.baffleClearance = a.shellID - m_.M(cells::bundle::BaffleDiameter);
+    a.baffleClearance = a.shellID - m_.M(bdl::BaffleDiameter);
     a.tieRodSwitch = 0.f;
     a.tieRodDiam = m_.M(bdl::TieRodDiameter);
     a.spacerDiam = m_.M(bdl::SpacerOD);
     a.tubeLength = m_.M(bdl::TubeLength);
     a.requiredTubes = m_.M(bdl::TubeCount);
     a.laneWidth = std::max(in(in::PassLaneWidth), 0.f);
-    a.passDeviation = m_.M(cells::bundle::BaffleValue1157);
+    a.passDeviation = m_.M(bdl::BaffleValue1157);
     a.gridOffsetX = a.gridOffsetY = 0.f;
     a.firstRowShift = in(in::FirstRowShift);
     a.rowOption = in(in::LayoutRowOption);
@@ -374,13 +375,13 @@ void BundleStep::layout(const ShellNozzleLists& lists) {
                      in(in::ImpLength),    in(in::ImpWidth),
                      in(in::ImpThickness), in(in::ImpDistance)};
     // The lane deduction of an alloy partition plate.
-    float plate = m_.M(cells::bundle::FrontPassPlateMaterial);
+    float plate = m_.M(bdl::FrontPassPlateMaterial);
     if (!(plate > 0.f)) {
         plate = m_.M(col::Material, slot::FrontCylinder);
         if (!(plate > 0.f)) plate = m_.M(col::Material, slot::FrontCover);
     }
     a.alloyLaneDeduction = materialClass(plate) > 2.f ? kAlloyLaneDeduction : 0.f;
-    if (m_.M(cells::bundle::TubeLayoutCode) == kPattern45 && in(in::LayoutLaneRule45) != kLaneRule45)
+    if (m_.M(bdl::TubeLayoutCode) == kPattern45 && in(in::LayoutLaneRule45) != kLaneRule45)
         PUTMSG(e_, code::msgno::Pattern45Lanes, msg::Note);
     V_TUBLAY(e_, a);
     passedUBend_ = a.minUBendDiam;
@@ -420,7 +421,7 @@ void BundleStep::tubeCount() {
         else if (in(in::UseLayoutComponent) != 1.f)
             PUTMSG(e_, code::msgno::FewerTubes, msg::Warning, 0, 0, 0, count, all);
     }
-    m_.M(cells::bundle::TubeExtraArea) = b_.uBendLenSum;
+    m_.M(bdl::TubeExtraArea) = b_.uBendLenSum;
     m_.M(bdl::ShearReferenceDiameter) = b_.bundleHydDiam;
     m_.M(bdl::BundleArea) = e_.store.out(rec39::BundleArea2);
     m_.M(bdl::BundlePerimeter) = e_.store.out(rec39::BundlePerimeter2);
@@ -432,8 +433,8 @@ void BundleStep::cutsBack() {
     float& c1 = m_.M(bdl::BaffleCutPercent);
     if (!(c1 > 0.f)) c1 = b_.bafCutFrac1 * kPercent;
     if (!(c1 > 0.f)) c1 = cut_ * kPercent;
-    if (!(m_.M(cells::bundle::SecondBaffleCut) > 0.f)) m_.M(cells::bundle::SecondBaffleCut) = b_.bafCutFrac2 * kPercent;
-    if (!(m_.M(cells::bundle::ThirdBaffleCut) > 0.f)) m_.M(cells::bundle::ThirdBaffleCut) = b_.bafCutFrac3 * kPercent;
+    if (!(m_.M(bdl::SecondBaffleCut) > 0.f)) m_.M(bdl::SecondBaffleCut) = b_.bafCutFrac2 * kPercent;
+    if (!(m_.M(bdl::ThirdBaffleCut) > 0.f)) m_.M(bdl::ThirdBaffleCut) = b_.bafCutFrac3 * kPercent;
     float& gap = m_.M(cells::tubesheet::UntubedHeight);
     if (!(gap > 0.f)) gap = std::max({b_.topTubeGap, b_.bottomTubeGap, b_.impingeGap});
 }
@@ -444,7 +445,7 @@ void BundleStep::weir() {
         m_.M(cells::kettle::WeirType) != kNoWeir) {
         component(46);
         float& material = m_.M(cells::kettle::WeirValue);
-        if (!(material > 0.f)) material = m_.M(cells::bundle::BaffleMaterial);
+        if (!(material > 0.f)) material = m_.M(bdl::BaffleMaterial);
         m_.M(bdl::WeirWidth) = in(in::WeirWidthGiven) > 0.f
                                    ? in(in::WeirWidthGiven)
                                    : m_.M(cells::cylinder::KettleShellOD) -
@@ -529,7 +530,8 @@ PlateArgs longBaffleArgs(Engine& e) {
     t = ROUG(e, t, 1.f, material);
     if (input.given(in::LongBaffleThk) == 1.f) t = in(in::LongBaffleThk);
     m.M(bdl::LongBaffleThickness) = t;
-    const float shellID = m.M(cells::cylinder::ShellOD) - 2.f * m.M(cells::cylinder::ShellThickness);
+    const float shellID =
+        m.M(cells::cylinder::ShellOD) - 2.f * m.M(cells::cylinder::ShellThickness);
     m.M(bdl::LongBaffleWidth) = shellID;
     const float arrangement = in(in::ShellType);
     m.M(bdl::LongBaffleCount) = arrangement == kTwoLongBaffles ? 2.f : 1.f;

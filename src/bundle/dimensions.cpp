@@ -17,6 +17,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/tubesheet.h"
@@ -27,7 +28,6 @@
 #include "core/slots.h"
 #include "core/trace.h"
 #include "core/words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -203,14 +203,15 @@ class OverallDimensions {
     // The shell cover cylinder of a floating-head unit: long enough to take the floating
     // head with its bolting, backing ring and cover.
     void shellCoverLength(float aA, float aB, float eA, float eB) {
-        const float x = up(e_, 3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch() +
-                                   (c_.thk(slot::FloatHeadBackingRing) - m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) +
-                                   trs() + m_.M(tsh::RearTshCladThickness) -
-                                   shellRecess(slot::FrontTubesheet) + c_.thk(slot::FlangeCompanion(slot::RearCoverFlange)) +
-                                   c_.len(slot::RearCover) + 6.f * perInch() +
-                                   c_.thk(slot::ShellCover) -
-                                   m_.M(cov::Depth, slot::ShellCover) - aB -
-                                   c_.thk(slot::FlangeCompanion(slot::RearShellFlange)));
+        const float x =
+            up(e_, 3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch() +
+                       (c_.thk(slot::FloatHeadBackingRing) -
+                        m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) +
+                       trs() + m_.M(tsh::RearTshCladThickness) - shellRecess(slot::FrontTubesheet) +
+                       c_.thk(slot::FlangeCompanion(slot::RearCoverFlange)) +
+                       c_.len(slot::RearCover) + 6.f * perInch() + c_.thk(slot::ShellCover) -
+                       m_.M(cov::Depth, slot::ShellCover) - aB -
+                       c_.thk(slot::FlangeCompanion(slot::RearShellFlange)));
         float& l4 = c_.len(slot::ShellCoverCylinder);
         l4 = toInt(e_.input.cell(in::RearHeadType)) == code::value(code::RearHead::S)
                  ? x
@@ -222,12 +223,15 @@ class OverallDimensions {
     void allowances() {
         const bool bundle = kind_ != code::value(code::ExchangerKind::NoBundle);
         r_ = bundle ? shellRecess(slot::FrontTubesheet)
-                              : (c_.mat(slot::FlangeCompanion(slot::FrontShellFlange)) > 0.f ? tubeRecess(slot::FrontTubesheet)
-                                                               : 0.f);
-        rf_ = c_.mat(slot::FlangeCompanion(slot::FrontCoverFlange)) > 0.f ? tubeRecess(slot::FrontTubesheet)
-                                            : altRecess(slot::FrontTubesheet);
+                    : (c_.mat(slot::FlangeCompanion(slot::FrontShellFlange)) > 0.f
+                           ? tubeRecess(slot::FrontTubesheet)
+                           : 0.f);
+        rf_ = c_.mat(slot::FlangeCompanion(slot::FrontCoverFlange)) > 0.f
+                  ? tubeRecess(slot::FrontTubesheet)
+                  : altRecess(slot::FrontTubesheet);
         auto part = [&](long f, float v) { return withoutOuterPart(c_.type(f)) ? 0.f : v; };
-        const long f21 = slot::FrontShellFlange, f22 = slot::RearShellFlange, f23 = slot::ShellCoverFlange;
+        const long f21 = slot::FrontShellFlange, f22 = slot::RearShellFlange,
+                   f23 = slot::ShellCoverFlange;
         s_.f21 = c_.thk(f21) - m_.M(flg::Value7, f21) + m_.M(flg::Value10, f21) +
                  m_.M(flg::Value8, f21);
         const bool code3Hub =
@@ -240,7 +244,7 @@ class OverallDimensions {
         s_.e21 = part(f21, s_.f21);
         s_.e22 = part(f22, s_.f22);
         s_.e23 = part(f23, s_.f23);
-        float& attachment = m_.M(cells::tubesheet::RearTshRadiographyMark);
+        float& attachment = m_.M(tsh::RearTshRadiographyMark);
         if (!(attachment > 0.f)) attachment = rc(rc::TshAttachLabel);
     }
 
@@ -353,8 +357,10 @@ class OverallDimensions {
             l12 = given > 0.f
                       ? given
                       : tubeLength() - pf() - pr() - ts() - trs() - extraPlates() -
-                            c_.thk(slot::FlangeCompanion(slot::FrontShellFlange)) + shellRecess(slot::FrontTubesheet) -
-                            (c_.thk(slot::FloatHeadBackingRing) - m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) -
+                            c_.thk(slot::FlangeCompanion(slot::FrontShellFlange)) +
+                            shellRecess(slot::FrontTubesheet) -
+                            (c_.thk(slot::FloatHeadBackingRing) -
+                             m_.M(flg::BackingValue7, slot::FloatHeadBackingRing)) -
                             (3.f * m_.M(col::OD, slot::FloatHeadBolting) + 0.5f * perInch()) + w;
             c_.len(slot::Shell) = l12 - s_.f21 - s_.f22 + s_.e21 + s_.e22 - w;
         }
@@ -377,7 +383,7 @@ class OverallDimensions {
     void overallLength() {
         using K = code::ExchangerKind;
         const bool fixed = kind_ == code::value(K::FixedTubesheets);
-        const float attachment = m_.M(cells::tubesheet::RearTshRadiographyMark);
+        const float attachment = m_.M(tsh::RearTshRadiographyMark);
         const float frontCode = c_.type(slot::FrontHeadCylinder);
         const float rearCode = c_.type(slot::RearHeadCylinder);
         const bool at2 = attachment == static_cast<float>(code::kAttachment2);
@@ -389,7 +395,8 @@ class OverallDimensions {
             e2 = trs() - shellRecess(rear) - altRecess(rear);
         }
         if (inRange(rearCode, 81, 83)) {
-            e3 = c_.thk(slot::RearHeadWParts) + c_.thk(slot::FlangeCompanion(slot::RearCoverFlange));
+            e3 =
+                c_.thk(slot::RearHeadWParts) + c_.thk(slot::FlangeCompanion(slot::RearCoverFlange));
             m_.M(cov::RearHeadExtraLength) = e3;
         }
         float base = c_.len(kFaceLength13);
@@ -440,19 +447,19 @@ class OverallDimensions {
             {"BafEndLngAtReHd", bdl::RearEndLength, false},
             {"BafSpcIn", bdl::BaffleSpacingIn, false},
             {"BafSpcOut", bdl::BaffleSpacingOut, false},
-            {"BafSpcCenInOut", cells::bundle::CentralNozzleSpacing, false},
+            {"BafSpcCenInOut", bdl::CentralNozzleSpacing, false},
             {"BafSpcCenHShl", cells::general::MiddleInletLength, false},
             {"BafSupNumIn", bdl::SupportsInlet, true},
             {"BafSupNumOut", bdl::SupportsOutlet, true},
             {"BafSupNumInterm", bdl::SupportsPerCentral, true},
-            {"BafSupNum", cells::bundle::BaffleSupportCount, true},
-            {"SuppNumCenNoz", cells::bundle::CentralSpacingDivisor, true},
-            {"SuppNumatCenHShl", cells::bundle::SecondSpacingDivisor, true},
-            {"BafNum", cells::bundle::BaffleCount, false},
-            {"BafSpcCC", cells::bundle::BaffleSpacing, false},
+            {"BafSupNum", bdl::BaffleSupportCount, true},
+            {"SuppNumCenNoz", bdl::CentralSpacingDivisor, true},
+            {"SuppNumatCenHShl", bdl::SecondSpacingDivisor, true},
+            {"BafNum", bdl::BaffleCount, false},
+            {"BafSpcCC", bdl::BaffleSpacing, false},
             {"BafThk", bdl::BaffleThickness, false},
-            {"BafOD", cells::bundle::BaffleDiameter, false},
-            {"BafCutPerc", cells::bundle::BaffleCutPercent, false},
+            {"BafOD", bdl::BaffleDiameter, false},
+            {"BafCutPerc", bdl::BaffleCutPercent, false},
         }};
         for (const Key& k : keys) {
             const float v = m_.M(k.cell);
@@ -542,7 +549,7 @@ class KettleLengths {
         toCover = kettle + reducer + front + f21_ - e21_;
         c_.len(kFaceLength12) = toCover + c_.len(slot::ShellCover);
         c_.len(kFaceLength13) = c_.len(kFaceLength12) + c_.thk(slot::FrontTubesheet) +
-                                m_.M(cells::tubesheet::FrontTshCladThickness) - r_ - rf_;
+                                m_.M(tsh::FrontTshCladThickness) - r_ - rf_;
         placeNozzles(sr, lv);
     }
 
@@ -571,7 +578,7 @@ class KettleLengths {
         const float l = m_.M(bdl::TubeLength);
         const float ts = c_.thk(slot::FrontTubesheet);
         const float plates =
-            c_.thk(slot::FrontSecondPlate) + m_.M(cells::tubesheet::FrontTshCladThickness);
+            c_.thk(slot::FrontSecondPlate) + m_.M(tsh::FrontTshCladThickness);
         const float reducer = c_.len(slot::KettleReducer), front = c_.len(slot::Shell);
         const float f21Thk = c_.thk(slot::FrontShellFlange);
         const float f21Hub = m_.M(flg::Value8, slot::FrontShellFlange);

@@ -8,13 +8,13 @@
 
 #include "bundle/baffle_holes.h"
 #include "core/cells/cover.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/trace.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/console.h"
 #include "run/hostcalls.h"
@@ -44,7 +44,8 @@ void V_FLAREA(Engine& e, float tubeOd, float tubeWall, float tubeCount, float co
               float coverOd, float& dishRadius) {
     MasterArray& m = e.master;
     const long cover = slot::RearCover;
-    const float k = code::is(m.M(cells::general::TshMethodSel), code::TemaClass::R) ? kClassRFactor : 1.f;
+    const float k =
+        code::is(m.M(cells::general::TshMethodSel), code::TemaClass::R) ? kClassRFactor : 1.f;
     const long type = toInt(m.M(col::TypeCode, cover));
     const float np = m.M(cells::side::TubeSidePasses);
     const float tc = m.M(col::Thickness, cover);

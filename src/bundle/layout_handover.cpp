@@ -9,13 +9,13 @@
 #include "bundle/state.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/layoutloader.h"
 #include "run/messages.h"
@@ -96,8 +96,8 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     const float f = e.run.rc(rc::LengthUnitsPerInch);
     // The baffle type as the layout was given it, for the hole clearance and the buffers.
     d.bafType = toInt(m.M(bdl::BaffleType));
-    d.holeClearance = holeClearance(m.M(cells::bundle::TubeOD), m.M(cells::bundle::TubePitch),
-                                    m.M(cells::bundle::BaffleSpacing), d.bafType, f);
+    d.holeClearance = holeClearance(m.M(bdl::TubeOD), m.M(bdl::TubePitch),
+                                    m.M(bdl::BaffleSpacing), d.bafType, f);
 
     d.baffleKind = m.M(bdl::BaffleType) == kNoTubesInWindow ? 2 : 1;
     d.rowOption = in.cell(in::LayoutRowOption2) == kRowOptionReplaces
@@ -115,7 +115,7 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.shellWall = m.M(cells::cylinder::ShellThickness);
     d.kettleOD = m.M(cells::cylinder::KettleShellOD);
     d.kettleID = d.kettleOD - 2.f * m.M(col::Thickness, slot::KettleCylinder);
-    d.tubeType = toInt(m.M(cells::bundle::TubeType));
+    d.tubeType = toInt(m.M(bdl::TubeType));
     d.topFree = m.M(bdl::TubeFreeTop);
     d.sideFree = m.M(bdl::TubeFreeSides);
     d.bottomFree = m.M(bdl::TubeFreeBottom);
@@ -123,13 +123,13 @@ void fillLayoutCompData(Engine& e, const ShellNozzleLists& lists, float uBendDia
     d.freeRing = shellID - m.M(bdl::OuterTubeLimit);
     d.laneWidth = b.passLaneWidth;
     d.uBendDiam = uBendDiam > 0.f ? uBendDiam : b.passLaneWidth;
-    d.bafOrient = m.M(cells::bundle::BaffleOrientation);
+    d.bafOrient = m.M(bdl::BaffleOrientation);
     d.bafThickness = m.M(bdl::BaffleThickness);
-    d.bafSpacing = m.M(cells::bundle::BaffleSpacing);
-    d.bafClearance = shellID - m.M(cells::bundle::BaffleDiameter);
+    d.bafSpacing = m.M(bdl::BaffleSpacing);
+    d.bafClearance = shellID - m.M(bdl::BaffleDiameter);
     d.cut1 = m.M(bdl::BaffleCutPercent);
     if (d.bafType == 2) {
-        d.cut1 = m.M(cells::bundle::SecondBaffleCut);
+        d.cut1 = m.M(bdl::SecondBaffleCut);
         d.cut2 = m.M(bdl::BaffleCutPercent);
     }
 }

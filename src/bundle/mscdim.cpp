@@ -24,6 +24,7 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -31,7 +32,6 @@
 #include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"
@@ -102,7 +102,7 @@ class VesselDimensions {
         groove();
         if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::FloatingHead) &&
             listed(code::kCrossOverCoverTypes, m_.M(col::TypeCode, slot::RearCover))) {
-            V_FLAREA(e_, m_.M(cells::bundle::TubeOD), m_.M(cells::bundle::TubeWall), m_.M(bdl::TubeCount),
+            V_FLAREA(e_, m_.M(bdl::TubeOD), m_.M(bdl::TubeWall), m_.M(bdl::TubeCount),
                      m_.M(col::Thickness, slot::RearCover), m_.M(col::OD, slot::RearCover),
                      m_.M(cov::Dish, slot::RearCover));
         }
@@ -132,9 +132,9 @@ class VesselDimensions {
     // Tie rods run from the inlet baffle space over every central space; the second group
     // stops one central space short.
     void tieRods() {
-        const float central = m_.M(cells::bundle::BaffleSpacing);
+        const float central = m_.M(bdl::BaffleSpacing);
         const float length =
-            m_.M(bdl::BaffleSpacingIn) + central * (m_.M(cells::bundle::BaffleCount) - 1.f);
+            m_.M(bdl::BaffleSpacingIn) + central * (m_.M(bdl::BaffleCount) - 1.f);
         m_.M(bdl::TieRodLength) = length;
         if (m_.M(bdl::TieRodSecondGroup) > 0.f) m_.M(bdl::TieRodSecondLength) = length - central;
     }
@@ -149,19 +149,22 @@ class VesselDimensions {
                 return netFlange(slot::FrontCoverFlange) + netFlange(slot::FrontShellFlange) +
                        (t(slot::FrontTubesheet) - m_.M(tsh::TubeSideRecess, slot::FrontTubesheet) -
                         m_.M(tsh::ShellSideRecess, slot::FrontTubesheet)) +
-                       nuts + netRing(slot::FirstLooseRing) + 2.f * t(slot::FlangeCompanion(slot::RearCoverFlange)) +
+                       nuts + netRing(slot::FirstLooseRing) +
+                       2.f * t(slot::FlangeCompanion(slot::RearCoverFlange)) +
                        t(slot::FrontTshValues);
             case slot::FloatHeadBolting: {
                 const float tubesheet =
                     t(slot::RearTubesheet) - m_.M(tsh::TubeSideRecess, slot::RearTubesheet);
                 if (code::is(rearIndex, code::RearHead::S))
                     return netFlange(slot::RearCoverFlange) + tubesheet +
-                           netRing(slot::SecondLooseRing) + nuts + t(slot::FlangeCompanion(slot::RearCoverFlange)) + t(slot::RearTshValues);
+                           netRing(slot::SecondLooseRing) + nuts +
+                           t(slot::FlangeCompanion(slot::RearCoverFlange)) + t(slot::RearTshValues);
                 if (code::is(rearIndex, code::RearHead::T))
                     return netFlange(slot::RearCoverFlange) + t(slot::RearTubesheet) + nuts +
                            t(slot::FlangeCompanion(slot::RearCoverFlange));
-                return netFlange(slot::RearCoverFlange) + netFlange(slot::RearShellFlange) + tubesheet +
-                       nuts + netRing(slot::SecondLooseRing) + t(slot::FlangeCompanion(slot::RearCoverFlange));
+                return netFlange(slot::RearCoverFlange) + netFlange(slot::RearShellFlange) +
+                       tubesheet + nuts + netRing(slot::SecondLooseRing) +
+                       t(slot::FlangeCompanion(slot::RearCoverFlange));
             }
             case slot::FrontHeadBolting:
                 return netFlange(slot::FrontHeadFlange) +
@@ -174,7 +177,8 @@ class VesselDimensions {
             case slot::ShellCoverBolting:
                 if (m_.M(cov::ShellCoverType) == static_cast<float>(code::kFlatCover1))
                     return netFlange(slot::RearShellFlange) + t(slot::ShellCover) + nuts;
-                return t(slot::RearShellFlange) + netFlange(slot::ShellCoverFlange) + nuts + t(slot::FlangeCompanion(slot::RearShellFlange));
+                return t(slot::RearShellFlange) + netFlange(slot::ShellCoverFlange) + nuts +
+                       t(slot::FlangeCompanion(slot::RearShellFlange));
             default:
                 return m_.M(bolt::StudLength, studs);
         }
@@ -265,7 +269,7 @@ class VesselDimensions {
         const PlateMaterial pm = plateMaterial(kFrontPlates, k);
         const float np = m_.M(cells::side::TubeSidePasses);
         PlateCounts n;
-        if (m_.M(cells::bundle::PassPartitionType) == static_cast<float>(kPassArrangement1)) {
+        if (m_.M(bdl::PassPartitionType) == static_cast<float>(kPassArrangement1)) {
             n.full = 1;
             n.half = toInt((np - 2.f) / 2.f);
             current() = static_cast<float>(kFrontPlates);
@@ -339,7 +343,7 @@ class VesselDimensions {
         const float np = m_.M(cells::side::TubeSidePasses);
         // Counts of this call alone: an arrangement without rear plates has none.
         PlateCounts n;
-        const float arrangement = m_.M(cells::bundle::PassPartitionType);
+        const float arrangement = m_.M(bdl::PassPartitionType);
         if (arrangement == static_cast<float>(kPassArrangement2)) {
             n.full = 1;
             n.half = toInt(np / 2.f);

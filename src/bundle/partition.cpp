@@ -12,13 +12,13 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/general.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/partplate.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "run/compstore.h"

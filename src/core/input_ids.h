@@ -251,8 +251,9 @@ inline constexpr long BaffleSpacing = 1231;      // centre-to-centre baffle spac
 // Bolting.
 inline constexpr long BoltWideSpacing = 1245;  // 2: wide bolt spacing (spacing and radial
                                                //   distance of the wide-spacing table)
-inline constexpr long BoltingStandard = 1768;  // bolting standard 1 to 6 (change keyword
-                                               //   "BOLT"); copied to cells::bolting::BoltingStandard
+inline constexpr long BoltingStandard =
+    1768;  // bolting standard 1 to 6 (change keyword
+           //   "BOLT"); copied to cells::bolting::BoltingStandard
 // Gaskets of the body flanges.
 inline constexpr long FullFaceGasket = 961;   // 1: a full-face gasket, which may reach the
                                               //   flange outside diameter

@@ -288,13 +288,19 @@ inline constexpr long RearHeadWParts = 26;
 inline constexpr long RearHeadPFlangeMaterial = 27, RearHeadPCoverMaterial = 29;
 
 // Body flange slot triples (flange, bolting, gasket) in the order of their assignment, and
-// the two backing flanges.
+// the two backing flanges. The shell cover flange shares the gasket of the rear shell flange.
 struct FlangeTriple {
     long flange, bolting, gasket;
 };
-inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{{19, 103, 33},
-    {17, 101, 31}, {21, 101, 35}, {22, 105, 36}, {18, 102, 32}, {20, 104, 34}, {23, 105, 36}}};
-inline constexpr std::array<long, 2> kBackingFlangeSlots = {24, 25};
+inline constexpr std::array<FlangeTriple, 7> kBodyFlangeTriples = {{
+    {FrontHeadFlange, FrontHeadBolting, FlangeCompanion(FrontHeadFlange)},
+    {FrontCoverFlange, FrontJointBolting, FlangeCompanion(FrontCoverFlange)},
+    {FrontShellFlange, FrontJointBolting, FlangeCompanion(FrontShellFlange)},
+    {RearShellFlange, ShellCoverBolting, FlangeCompanion(RearShellFlange)},
+    {RearCoverFlange, FloatHeadBolting, FlangeCompanion(RearCoverFlange)},
+    {RearHeadFlange, RearHeadBolting, FlangeCompanion(RearHeadFlange)},
+    {ShellCoverFlange, ShellCoverBolting, FlangeCompanion(RearShellFlange)}}};
+inline constexpr std::array<long, 2> kBackingFlangeSlots = {FirstLooseRing, SecondLooseRing};
 
 }  // namespace kalvo::slot
 

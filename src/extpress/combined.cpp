@@ -8,15 +8,15 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/general.h"
+#include "core/cells/supports.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/supports.h"
-#include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "extpress/div2check.h"
 #include "extpress/steps.h"

@@ -10,18 +10,17 @@
 
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
-#include "core/cells/supports.h"
-#include "core/words.h"
-#include "materials/matnotes.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/exchanger_kind.h"
 #include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -30,12 +29,13 @@
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/trace.h"
-#include "core/cells/kettle.h"
+#include "core/words.h"
 #include "engine.h"
 #include "flanges/bodyflange_common.h"
 #include "flanges/jointdesign.h"
 #include "flanges/steps.h"
 #include "materials/flangestd.h"
+#include "materials/matnotes.h"
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/console.h"
@@ -611,7 +611,7 @@ void shellSideRibWidth(Engine& e, long gasket2, float np) {
     MasterArray& m = e.master;
     auto& w = e.flanges.compWork;
     namespace cw = fj::cw;
-    if (gasket2 == 35 && m.M(cells::side::ShellSidePasses) == 2.f) {
+    if (gasket2 == 35 && m.M(sd::ShellSidePasses) == 2.f) {
         w(cw::RibEffWidth2) = w(cw::RibEffWidth1);
         if (m.M(cells::bundle::LongBaffleMaterial) > 0.f) {
             float rib = m.M(cells::bundle::LongBaffleThickness);
@@ -785,7 +785,7 @@ JointSide assembleJointWork(Engine& e, long jointCase, float flag) {
         w(cw::TemperatureSide2) = shell.temperature;
     }
     // Given flange design temperatures (0: not given).
-    const float given1 = m.M(cells::side::ShellSideTemp587), given2 = m.M(cells::side::TubeSideTemp599);
+    const float given1 = m.M(sd::ShellSideTemp587), given2 = m.M(sd::TubeSideTemp599);
     auto take = [&](long word, float value) {
         if (value != 0.f) w(word) = value;
     };

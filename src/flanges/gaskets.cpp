@@ -8,9 +8,9 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
+#include "core/cells/general.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
 #include "core/trace.h"
 #include "engine.h"
 #include "run/messages.h"

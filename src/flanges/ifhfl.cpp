@@ -11,15 +11,17 @@
 
 #include "components/designs.h"
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -29,8 +31,6 @@
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/bundle.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "flanges/steps.h"
 #include "materials/matnotes.h"
@@ -137,7 +137,7 @@ class InsideHead {
     void status(const std::string& text) { hostStatusLine(e_, kStatusLevel, " V_IFHFL - " + text); }
     bool splitRing() const { return head_ == fhin::kSplitRing; }
     float designCode() { return cell(gen::DesignCodeSpec); }
-    float temaClass() { return cell(cells::general::TshMethodSel); }
+    float temaClass() { return cell(gen::TshMethodSel); }
     float coverType() { return cell(col::TypeCode, slot::RearCover); }
     float ringForm() { return cell(fl::BackingRingForm); }
     float ringArrangement() { return splitRing() ? cell(col::TypeCode, slot::FloatHeadBackingRing) : 0.f; }
@@ -218,8 +218,10 @@ class InsideHead {
             const float ext = rc(rc::TubeSideExtPressure);
             in(fhin::TubePressure) = ext != 0.f ? ext : kTubeSideDifferential;
         }
-        if (given(cell(cells::supports::TubeSidePressure293))) in(fhin::TubePressure) = cell(cells::supports::TubeSidePressure293);
-        if (given(cell(cells::supports::ShellSidePressure292))) in(fhin::ShellPressure) = cell(cells::supports::ShellSidePressure292);
+        if (given(cell(cells::supports::TubeSidePressure293)))
+            in(fhin::TubePressure) = cell(cells::supports::TubeSidePressure293);
+        if (given(cell(cells::supports::ShellSidePressure292)))
+            in(fhin::ShellPressure) = cell(cells::supports::ShellSidePressure292);
     }
 
     // The words the rating runs take again from the cells as they then stand.
@@ -262,7 +264,8 @@ class InsideHead {
             const long n = toInt(cell(col::ID, slot::Shell) + 0.5f);
             float width = static_cast<float>(n) > kWideRibShell * u_ ? kWideRibWidth * u_
                                                                       : kRibWidth * u_;
-            if (given(cell(cells::bundle::RearPlateWidth))) width = cell(cells::bundle::RearPlateWidth);
+            if (given(cell(cells::bundle::RearPlateWidth)))
+                width = cell(cells::bundle::RearPlateWidth);
             cell(gen::FloatPassRibWidth) = width;
             w_.ribWidth = toInt(arrangement) <= 1 ? width / 2.f : width;
             in(fhin::RibWidth) = w_.ribWidth;
@@ -290,7 +293,9 @@ class InsideHead {
         const float type = coverType();
         in(fhin::CoverForm) =
             type == static_cast<float>(code::value(code::Shape::SphericallyDished)) ? 1.f : type;
-        in(fhin::RibLength) = given(cell(cells::bundle::RearPlateLength)) ? cell(cells::bundle::RearPlateLength) : 0.f;
+        in(fhin::RibLength) = given(cell(cells::bundle::RearPlateLength))
+                                  ? cell(cells::bundle::RearPlateLength)
+                                  : 0.f;
         in(fhin::HeadForm) = head_;
         in(fhin::RingArrangement) = ringArrangement();
         in(fhin::CoverDesignAllowable) = input(in::FloatCoverStress);
@@ -488,7 +493,7 @@ class InsideHead {
         const bool two = ringArrangement() == static_cast<float>(code::kTwoSplitRings);
         if (two) w_.ringRequired = w1 / 2.f;
         const float tr = w_.ringRequired;
-        cell(cells::flange::GivenCalcThk) = tr;
+        cell(fl::GivenCalcThk) = tr;
         if (!given(cell(fl::BackingRingThickness))) {
             const float t = bevel ? tr + cR_ : tr + std::max(cell(fl::BackingRingLip), cR_ / 2.f) + cR_ / 2.f;
             cell(fl::BackingRingThickness) = up(t);

@@ -8,12 +8,12 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "run/numeric.h"
 

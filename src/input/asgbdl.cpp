@@ -5,15 +5,15 @@
 
 #include <array>
 
-#include "core/cells/copies.h"
 #include "core/cells/bundle.h"
+#include "core/cells/copies.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/words.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"
@@ -158,8 +158,8 @@ void ASGBDL(Engine& e) {
         if (metricRun && fins > 2.f) fins = snapDensity(fins * kInchPerMetre);
         float root = in(in::FinRootDiameter), wallUnder = in(in::FinRootWall);
         if (!(root > 0.f && wallUnder > 0.f)) {
-            const FinGeometry g =
-                FINGEO(e, m.M(cells::bundle::TubeOD), m.M(cells::bundle::TubeWall), fins, in(in::TubeFinHeight));
+            const FinGeometry g = FINGEO(e, m.M(cells::bundle::TubeOD),
+                                         m.M(cells::bundle::TubeWall), fins, in(in::TubeFinHeight));
             root = g.root;
             wallUnder = g.wallUnder;
         }
@@ -175,14 +175,17 @@ void ASGBDL(Engine& e) {
     // Passes; a U-tube bundle has at least two.
     const bool rearU = in(in::RearHeadType) == kRearU;
     m.M(cells::side::TubeSidePasses) = in(in::TubePasses) < 1.f ? 1.f : in(in::TubePasses);
-    if (rearU && in(in::TubePasses) < 2.f) in(in::TubePasses) = m.M(cells::side::TubeSidePasses) = 2.f;
+    if (rearU && in(in::TubePasses) < 2.f)
+        in(in::TubePasses) = m.M(cells::side::TubeSidePasses) = 2.f;
     const float passes = m.M(cells::side::TubeSidePasses);
     // Pass-partition plate materials.
     if (passes == 2.f && in(in::PassPlateMaterial) > 0.f)
         m.M(cells::bundle::FrontPassPlateMaterial) = in(in::PassPlateMaterial);
     if (passes > 2.f) {
-        if (in(in::PassPlateMaterial) > 0.f) m.M(cells::bundle::FrontPassPlateMaterial) = in(in::PassPlateMaterial);
-        if (in(in::PassPlateMaterial2) > 0.f) m.M(cells::bundle::RearPassPlateMaterial) = in(in::PassPlateMaterial2);
+        if (in(in::PassPlateMaterial) > 0.f)
+            m.M(cells::bundle::FrontPassPlateMaterial) = in(in::PassPlateMaterial);
+        if (in(in::PassPlateMaterial2) > 0.f)
+            m.M(cells::bundle::RearPassPlateMaterial) = in(in::PassPlateMaterial2);
     }
     // Pass-partition type.
     float& ppType = m.M(cells::bundle::PassPartitionType);
@@ -205,8 +208,10 @@ void ASGBDL(Engine& e) {
     if (in(in::BaffleType) == kNoBaffles) m.M(cells::bundle::BaffleMaterial) = 0.f;
     // The plate of slot 114 in shells F, G and H.
     if (longitudinalBaffleShell(in(in::ShellType))) {
-        if (m.M(cells::bundle::LongBaffleMaterial) <= 0.f) m.M(cells::bundle::LongBaffleMaterial) = m.M(cells::bundle::BaffleMaterial);
-        if (in(in::Plate114Material) > 0.f) m.M(cells::bundle::LongBaffleMaterial) = in(in::Plate114Material);
+        if (m.M(cells::bundle::LongBaffleMaterial) <= 0.f)
+            m.M(cells::bundle::LongBaffleMaterial) = m.M(cells::bundle::BaffleMaterial);
+        if (in(in::Plate114Material) > 0.f)
+            m.M(cells::bundle::LongBaffleMaterial) = in(in::Plate114Material);
     }
     // Baffle orientation.
     const float type = m.M(cells::bundle::BaffleType);
@@ -226,7 +231,8 @@ void ASGBDL(Engine& e) {
     // Count and spacings; the spacing divides the tube length evenly when not given.
     for (const cells::CellFromInput& c : cells::bundle::kBaffleCopies) copyInput(e, c);
     if (m.M(cells::bundle::BaffleSpacing) <= 0.f && m.M(cells::bundle::BaffleCount) > 0.f)
-        m.M(cells::bundle::BaffleSpacing) = m.M(cells::bundle::TubeLength) / (m.M(cells::bundle::BaffleCount) + 1.f);
+        m.M(cells::bundle::BaffleSpacing) =
+            m.M(cells::bundle::TubeLength) / (m.M(cells::bundle::BaffleCount) + 1.f);
     // Cuts of double- and triple-segmental baffles.
     if (type == code::real(code::Baffle::DoubleSegmental)) {
         m.M(cells::bundle::BaffleCutPercent) = in(in::DoubleBaffleCut1);
@@ -236,7 +242,8 @@ void ASGBDL(Engine& e) {
         m.M(cells::bundle::SecondBaffleCut) = in(in::TripleBaffleCut2);
         m.M(cells::bundle::ThirdBaffleCut) = in(in::TripleBaffleCut3);
         bool outOfRange = false;
-        for (const MasterCell c : {cells::bundle::BaffleCutPercent, cells::bundle::SecondBaffleCut, cells::bundle::ThirdBaffleCut}) {
+        for (const MasterCell c : {cells::bundle::BaffleCutPercent, cells::bundle::SecondBaffleCut,
+                                   cells::bundle::ThirdBaffleCut}) {
             const float cut = m.M(c);
             outOfRange |= (cut > 0.f && cut < kTripleCutLow) || cut > kTripleCutHigh;
         }

@@ -10,24 +10,24 @@
 #include <initializer_list>
 #include <span>
 
-#include "core/slots.h"
-#include "core/cells/nozzle.h"
-#include "core/cells/design_code.h"
-#include "core/cells/exchanger_kind.h"
-#include "core/cells/unit_system.h"
-#include "core/cells/side.h"
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "materials/pipesize.h"
@@ -281,17 +281,19 @@ void ASGCMP(Engine& e) {
         if (r.m.M(cells::nozzle::NozzleAngle, s) < 0.f) r.m.M(cells::nozzle::NozzleAngle, s) = 0.f;
         if (r.m.M(cells::nozzle::NozzleKind, s) < 0.f) r.m.M(cells::nozzle::NozzleKind, s) = 0.f;
     }
-    if (r.m.M(cells::cylinder::ShellType) == kShellCode53 && r.m.M(col::Material, slot::ExpansionJoint) <= 0.f)
+    if (r.m.M(cylinder::ShellType) == kShellCode53 &&
+        r.m.M(col::Material, slot::ExpansionJoint) <= 0.f)
         r.m.M(col::Material, slot::ExpansionJoint) = 1.f;
     // Tube pitch above the tube outside diameter.
-    if (r.m.M(cells::bundle::TubePitch) > 0.f && r.m.M(cells::bundle::TubePitch) <= r.m.M(cells::bundle::TubeOD)) {
+    if (r.m.M(cells::bundle::TubePitch) > 0.f &&
+        r.m.M(cells::bundle::TubePitch) <= r.m.M(cells::bundle::TubeOD)) {
         r.m.M(cells::bundle::TubePitch) = kPitchRatio * r.m.M(cells::bundle::TubeOD);
         r.postFor(slot::Tubes, code::msgno::TubePitchRaised, msg::Warning);
     }
     // Rear head cylinders of codes 21 and 23.
-    if (r.m.M(cells::cylinder::RearHeadType) == kHeadCode21 && r.m.M(col::Material, kRearCyl) <= 0.f)
+    if (r.m.M(cylinder::RearHeadType) == kHeadCode21 && r.m.M(col::Material, kRearCyl) <= 0.f)
         r.m.M(col::Material, kRearCyl) = r.m.M(col::Material, kFrontCyl);
-    if (r.kind() == fixed && r.m.M(cells::cylinder::RearHeadType) == kHeadCode23) {
+    if (r.kind() == fixed && r.m.M(cylinder::RearHeadType) == kHeadCode23) {
         for (long s = kFirstNeck; s <= kLastNeck; ++s) {
             const float loc = r.m.M(cells::nozzle::NozzleLocation, s);
             if (!(loc >= 8.f && loc < 9.f) || r.m.M(col::Material, kRearCyl) > 0.f) continue;
@@ -299,7 +301,7 @@ void ASGCMP(Engine& e) {
             material = r.m.M(col::Material, kFrontCyl);
             if (material <= 0.f) material = r.m.M(col::Material, kFrontCover);
             if (material <= 0.f) material = 1.f;
-            r.m.M(cells::cylinder::RearHeadType) = kHeadCode21;
+            r.m.M(cylinder::RearHeadType) = kHeadCode21;
             r.in(in::RearHeadSwitch) = 2.f;
         }
     }

@@ -3,7 +3,6 @@
 
 #include "input/asgcov.h"
 
-#include "core/slots.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
@@ -12,6 +11,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "run/messages.h"

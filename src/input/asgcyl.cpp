@@ -3,10 +3,10 @@
 
 #include "input/asgcyl.h"
 
-#include "core/slots.h"
 #include "core/cells/cylinder.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/slots.h"
 #include "engine.h"
 
 namespace kalvo {
@@ -62,7 +62,7 @@ void ASGCYL(Engine& e, long s) {
     m.M(col::OD, s) = in(kOD);
     m.M(kettle ? cyl::KettleID : col::ID, s) = in(kID);
     m.M(col::Thickness, s) = in(kThickness);
-    if (shell) m.M(cells::cylinder::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
+    if (shell) m.M(cyl::ShellThicknessAgain) = e.input.cell(in::ShellThickness);
     if (head && m.M(col::Thickness, s) > 0.f) {
         m.M(cyl::HeadThkLimit, s) = m.M(col::Thickness, s);
         m.M(cyl::HeadFeedbackThk, s) = e.input.cell(in::TubesheetShellFeedback) == kFeedbackBoth
@@ -83,10 +83,10 @@ void ASGCYL(Engine& e, long s) {
         assignRings(e, s, slot::KettleRings, in::KettleRingLength, in::KettleRingValue,
                     in::KettleRingMaterial);
     if (kettle)
-        m.M(cells::cylinder::GivenEfficiency, s) = e.input.cell(in::KettleJointEfficiency);
+        m.M(cyl::GivenEfficiency, s) = e.input.cell(in::KettleJointEfficiency);
     else
-        m.M(cells::cylinder::GivenEfficiency, slot::Efficiency(s)) = in(kEfficiency);
-    if (shell) m.M(cells::cylinder::ShellGivenE) = e.input.cell(in::ShellJointEfficiency);
+        m.M(cyl::GivenEfficiency, slot::Efficiency(s)) = in(kEfficiency);
+    if (shell) m.M(cyl::ShellGivenE) = e.input.cell(in::ShellJointEfficiency);
     m.M(cyl::GivenCircEfficiency, s) = in(kBlockValue12);
 }
 

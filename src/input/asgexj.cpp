@@ -5,14 +5,14 @@
 #include "core/cells/copies.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/cellcopy.h"
@@ -136,7 +136,8 @@ void ASGEXJ(Engine& e) {
             m.M(cells::expjoint::ExpJointOD) =
                 in(in::VaporBeltID) + 2.f * in(in::VaporBeltThickness);
         if (in(in::VaporBeltOD) > 0.f) m.M(cells::expjoint::ExpJointOD) = in(in::VaporBeltOD);
-        m.M(cells::expjoint::ExpJointOuterCylThk) = m.M(cells::expjoint::BellowsPlyThickness) = in(in::VaporBeltThickness);
+        m.M(cells::expjoint::ExpJointOuterCylThk) = m.M(cells::expjoint::BellowsPlyThickness) =
+            in(in::VaporBeltThickness);
         m.M(cells::expjoint::BellowsConvolutedLength) = in(in::VaporBeltValue2874);
         m.M(cells::expjoint::ExpJointValue5) = kVaporBeltValue5;
     }

@@ -11,19 +11,19 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/slots.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/unit_system.h"
+#include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/side.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/messages.h"
@@ -236,7 +236,9 @@ void ASGNOZ(Engine& e) {
     // Flange ratings of the sides and the side values.
     for (const long side : {kShell, kTube}) {
         const float r = ratingOf(sideIn(side, in::nozside::RatingIndex));
-        if (r > 0.f) m.M(side == kShell ? cells::side::ShellNozzleRating : cells::side::TubeNozzleRating) = r;
+        if (r > 0.f)
+            m.M(side == kShell ? cells::side::ShellNozzleRating : cells::side::TubeNozzleRating) =
+                r;
     }
     m.M(cells::side::NozzleSideValue1806) = sideIn(kShell, in::nozside::SideValue6);
     m.M(cells::side::NozzleSideValue1826) = sideIn(kTube, in::nozside::SideValue6);

@@ -9,18 +9,18 @@
 #include <string>
 #include <string_view>
 
-#include "core/slots.h"
 #include "core/cells/copies.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/unit_system.h"
+#include "core/cells/general.h"
 #include "core/cells/supports.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/filelayer.h"
@@ -125,10 +125,10 @@ void standardSaddles(Engine& e) {
     }
     if (n == 1) n = 2;  // row 1 carries only its bound
     const std::size_t row = static_cast<std::size_t>((n - 1) * kSaddleRowSize);
-    for (std::size_t k = 0; k < cells::supports::kSaddleRowCells.size(); ++k) {
+    for (std::size_t k = 0; k < sup::kSaddleRowCells.size(); ++k) {
         const long word = static_cast<long>(k) + 2;
         const float v = table[row + k + 1];
-        e.master.M(cells::supports::kSaddleRowCells[k]) = word == cells::supports::kSaddleRowCountWord ? v : v * f;
+        e.master.M(sup::kSaddleRowCells[k]) = word == sup::kSaddleRowCountWord ? v : v * f;
     }
 }
 
@@ -164,7 +164,7 @@ void horizontalSupports(Engine& e, long t) {
     m.M(sup::Distance, kSaddleB) = in(in::SaddleBDistance);
     m.M(sup::LocationValue, kSaddleA) = m.M(sup::LocationValue, kSaddleB) =
         in(in::SupportLocationValue);
-    m.M(cells::supports::SaddleAngle) = in(in::SaddleContactAngle);
+    m.M(sup::SaddleAngle) = in(in::SaddleContactAngle);
     if (t == kFourSaddles) {
         for (const auto& [s, from] :
              {std::pair{kSaddleC, kSaddleA}, std::pair{kSaddleD, kSaddleB}}) {
@@ -180,9 +180,9 @@ void horizontalSupports(Engine& e, long t) {
         m.M(sup::Distance, kSaddleC) = in(in::SaddleADistance);
         m.M(sup::Distance, kSaddleD) = in(in::SaddleBDistance);
     }
-    for (const cells::CellFromInput& c : cells::supports::kSaddleFills)
+    for (const cells::CellFromInput& c : sup::kSaddleFills)
         if (m.M(c.cell) <= 0.f) m.M(c.cell) = in(c.input);
-    m.M(cells::supports::SaddleBBasePlate) = m.M(cells::supports::SaddleABasePlate);
+    m.M(sup::SaddleBBasePlate) = m.M(sup::SaddleABasePlate);
 }
 
 void verticalSupports(Engine& e) {
@@ -208,22 +208,22 @@ void verticalSupports(Engine& e) {
     m.M(sup::Angle, kSaddleA) = in(in::VerticalSupportAngle(1));
     m.M(col::TypeCode, kSaddleA) = kVerticalSupportCode;
     m.M(sup::Option, kSaddleA) = in(in::SupportOption);
-    if (m.M(cells::supports::SaddleABasePlate) <= 0.f) {
+    if (m.M(sup::SaddleABasePlate) <= 0.f) {
         if (in(in::LegBasePlateThickness) > 0.f)
-            m.M(cells::supports::SaddleABasePlate) = in(in::LegBasePlateThickness);
+            m.M(sup::SaddleABasePlate) = in(in::LegBasePlateThickness);
         else if (in(in::BasePlateThickness) > 0.f)
-            m.M(cells::supports::SaddleABasePlate) = in(in::BasePlateThickness);
+            m.M(sup::SaddleABasePlate) = in(in::BasePlateThickness);
     }
-    for (const cells::CellFromInputs& c : cells::supports::kLegFills) {
+    for (const cells::CellFromInputs& c : sup::kLegFills) {
         if (m.M(c.cell) > 0.f) continue;
         if (in(c.first) > 0.f)
             m.M(c.cell) = in(c.first);
         else if (in(c.second) > 0.f)
             m.M(c.cell) = in(c.second);
     }
-    if (m.M(cells::supports::SaddleBoltSpacing) <= 0.f)
-        m.M(cells::supports::SaddleBoltSpacing) = in(in::LegBoltHoleCentres);
-    m.M(cells::supports::WearPlate) = in(in::LegWearPlateThk);
+    if (m.M(sup::SaddleBoltSpacing) <= 0.f)
+        m.M(sup::SaddleBoltSpacing) = in(in::LegBoltHoleCentres);
+    m.M(sup::WearPlate) = in(in::LegWearPlateThk);
     // Support distance, held in input 1416 from here on.
     float d = 0.f;
     if (in(in::VerticalSupportDistance) > 0.f) {
@@ -270,12 +270,12 @@ void liftingLugs(Engine& e) {
                          : v >= kLugRearLimit           ? slot::RearHeadLugs
                                                         : slot::ShellLugs;
         m.M(col::Material, lug) = in(in::LugMaterial);
-        if (m.M(cells::supports::LugFirstCode, lug) > 0.f) {
-            m.M(cells::supports::LugSecondCode, lug) = v;
-            m.M(cells::supports::LugSecondValue, lug) = w;
+        if (m.M(sup::LugFirstCode, lug) > 0.f) {
+            m.M(sup::LugSecondCode, lug) = v;
+            m.M(sup::LugSecondValue, lug) = w;
         } else {
-            m.M(cells::supports::LugFirstCode, lug) = v;
-            m.M(cells::supports::LugFirstValue, lug) = w;
+            m.M(sup::LugFirstCode, lug) = v;
+            m.M(sup::LugFirstValue, lug) = w;
         }
     }
 }
@@ -291,12 +291,12 @@ void ASGSUP(Engine& e) {
     for (const long id : {in::SupportType, in::HorizontalSupportType2}) {
         if ((o <= 1 && in(id) > 0.f) || in(id) == -1.f) {
             t = toInt(in(id));
-            m.M(cells::supports::HorizontalSupport) = static_cast<float>(t);
+            m.M(sup::HorizontalSupport) = static_cast<float>(t);
         }
     }
     if (o == 2) {
         t = toInt(in(in::SupportType));
-        m.M(cells::supports::VerticalSupport) = static_cast<float>(t);
+        m.M(sup::VerticalSupport) = static_cast<float>(t);
     }
     if (t != kNoSupports) {
         // Standard saddles of a horizontal unit, when the label data ask for them.

@@ -11,19 +11,19 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/slots.h"
-#include "core/cells/flange.h"
+#include "core/cells/bundle.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/tubesheet_data.h"
+#include "core/cells/flange.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
-#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/messages.h"
@@ -188,7 +188,8 @@ void ASGTSH(Engine& e, long s) {
     float& tshMetal = m.M(cells::general::TubesheetMeanMetalTemp);
     if (tshMetal == 0.f) tshMetal = input(in::TubesheetMeanMetalTemp);
     if (tshMetal <= 0.f)
-        tshMetal = std::max(m.M(cells::side::ShellSideMeanMetalTemp), m.M(cells::side::TubeSideMeanMetalTemp));
+        tshMetal = std::max(m.M(cells::side::ShellSideMeanMetalTemp),
+                            m.M(cells::side::TubeSideMeanMetalTemp));
     // Corrosion allowances of the tubesheets.
     m.M(cells::side::ShellSideTshCorrosion) = input(in::ShellSideTshCorrosion);
     m.M(cells::side::TubeSideTshCorrosion) = input(in::TubeSideTshCorrosion);
@@ -199,9 +200,10 @@ void ASGTSH(Engine& e, long s) {
     if (joint > 0.f) m.M(cells::kettle::TubeJointTypeGiven) = joint;
     if (joint <= 0.f) m.M(cells::bundle::TubeJointType) = kDefaultJointType;
     const long order = toInt(m.M(cells::bundle::TubeJointType));
-    m.M(cells::bundle::TubeJointOrder) = order >= 1 && order <= static_cast<long>(kJointOrder.size())
-                                     ? kJointOrder[static_cast<std::size_t>(order - 1)]
-                                     : 0.f;
+    m.M(cells::bundle::TubeJointOrder) =
+        order >= 1 && order <= static_cast<long>(kJointOrder.size())
+            ? kJointOrder[static_cast<std::size_t>(order - 1)]
+            : 0.f;
     // Tubesheet design temperature: given, else the larger of the side temperatures.
     float& tshDesign = m.M(cells::general::TubesheetDesignTemp);
     tshDesign = input(in::TubesheetDesignTemp);
@@ -249,8 +251,8 @@ void ASGTSH(Engine& e, long s) {
     }
     // Tube value and the clad-layer marks of both tubesheets.
     m.M(cells::bundle::TubeValue95) = input(in::TubeValue95);
-    if (m.M(cells::tubesheet::FrontTshThickness) > 0.f) m.M(cells::tubesheet::FrontCladMark) = 1.f;
-    if (m.M(cells::tubesheet::RearTshThickness) > 0.f) m.M(cells::tubesheet::RearCladMark) = 1.f;
+    if (m.M(tsh::FrontTshThickness) > 0.f) m.M(tsh::FrontCladMark) = 1.f;
+    if (m.M(tsh::RearTshThickness) > 0.f) m.M(tsh::RearCladMark) = 1.f;
 }
 
 }  // namespace kalvo

@@ -1,15 +1,15 @@
 // Test data and side options: the input block 51 to 74 into the master array, and the
 // test-pressure ratio of each side (given test pressure over design pressure).
 
-#include "core/slots.h"
 #include "core/cells/bolting.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
-#include "core/cells/cylinder.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "input/assign.h"
 

@@ -7,14 +7,14 @@
 
 #include <optional>
 
-#include "core/slots.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/cover.h"
+#include "core/slots.h"
 #include "engine.h"
 
 namespace kalvo {
@@ -65,8 +65,8 @@ void ASGTYP(Engine& e, float front, float rear, float& shellType, float frontSwi
             float rearSwitch, float& frontCoverKind, float& rearCoverKind, float& shellCoverKind) {
     MasterArray& m = e.master;
     auto in = [&](long id) { return e.input.cell(id); };
-    using cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType, cells::cover::FrontCoverType, cells::cover::RearCoverType,
-        cells::cover::ShellCoverType;
+    using cells::cylinder::FrontHeadType, cells::cylinder::RearHeadType,
+        cells::cover::FrontCoverType, cells::cover::RearCoverType, cells::cover::ShellCoverType;
 
     // Cover kinds in; kind 14 marks the cover.
     if (frontCoverKind == 13.f) frontCoverKind = 3.f;

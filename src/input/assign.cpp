@@ -10,26 +10,26 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/slots.h"
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/side.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
+#include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/gasket.h"
-#include "core/cells/bundle.h"
-#include "core/cells/rearjoint.h"
-#include "core/cells/flange.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/asgcov.h"
 #include "input/asgcyl.h"
@@ -271,14 +271,17 @@ void ASGGEN(Engine& e) {
             p = factor * a.in(input);
             if (a.m.M(cells::side::TestPressure, s) > 0.f) p = a.m.M(cells::side::TestPressure, s);
         }
-        for (const MasterCell c :
-             {cells::side::ShellSideTemp587, cells::side::TubeSideTemp599, MasterCell{cells::side::DesignTemp, sideS},
-              MasterCell{cells::side::DesignTemp, sideT}, MasterCell{cells::side::ExtDesignTemp, sideS},
-              MasterCell{cells::side::ExtDesignTemp, sideT}, MasterCell{cells::side::MeanMetalTemp, sideT},
-              cells::general::TubesheetMeanMetalTemp})
+        for (const MasterCell c : {cells::side::ShellSideTemp587, cells::side::TubeSideTemp599,
+                                   MasterCell{cells::side::DesignTemp, sideS},
+                                   MasterCell{cells::side::DesignTemp, sideT},
+                                   MasterCell{cells::side::ExtDesignTemp, sideS},
+                                   MasterCell{cells::side::ExtDesignTemp, sideT},
+                                   MasterCell{cells::side::MeanMetalTemp, sideT},
+                                   cells::general::TubesheetMeanMetalTemp})
             a.m.M(c) = t0;
         a.m.M(cells::side::MeanMetalTemp, sideS) = t0 + kTestTempOffset;
-        a.m.M(cells::side::ShellSideVacuumPressure) = a.m.M(cells::side::TubeSideVacuumPressure) = 0.f;
+        a.m.M(cells::side::ShellSideVacuumPressure) = a.m.M(cells::side::TubeSideVacuumPressure) =
+            0.f;
         a.rc(rc::ShellSideExtPressure) = a.rc(rc::TubeSideExtPressure) = 0.f;
         a.rc(rc::ShellSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideS) * f;
         a.rc(rc::TubeSideDesignPressure) = a.m.M(cells::side::DesignPressure, sideT) * f;
@@ -304,11 +307,13 @@ void ASGGEN(Engine& e) {
     a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS);
     a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT);
     if (a.m.M(cells::side::TubeSideVacuumPressure) != 0.f) {
-        a.m.M(cells::side::PressureVsVacuum, sideS) = a.m.M(cells::side::DesignPressure, sideS) - a.m.M(cells::side::TubeSideVacuumPressure);
+        a.m.M(cells::side::PressureVsVacuum, sideS) =
+            a.m.M(cells::side::DesignPressure, sideS) - a.m.M(cells::side::TubeSideVacuumPressure);
         a.rc(rc::TubeSideVacuum) = a.m.M(cells::side::TubeSideVacuumPressure);
     }
     if (a.m.M(cells::side::ShellSideVacuumPressure) != 0.f) {
-        a.m.M(cells::side::PressureVsVacuum, sideT) = a.m.M(cells::side::DesignPressure, sideT) - a.m.M(cells::side::ShellSideVacuumPressure);
+        a.m.M(cells::side::PressureVsVacuum, sideT) =
+            a.m.M(cells::side::DesignPressure, sideT) - a.m.M(cells::side::ShellSideVacuumPressure);
         a.rc(rc::ShellSideVacuum) = a.m.M(cells::side::ShellSideVacuumPressure);
     }
     // Single copies.
@@ -352,9 +357,11 @@ void ASGGEN(Engine& e) {
     a.m.M(cells::bundle::FrontPlateWidth) = a.in(in::FrontPlateWidth);
     a.m.M(cells::bundle::RearPlateWidth) = a.in(in::RearPlateWidth);
     if (a.in(in::FrontPartitionThickness) > 0.f)
-        a.m.M(cells::bundle::FrontPlateThickness) = a.m.M(cells::bundle::FrontPlateThicknessAgain) = a.in(in::FrontPartitionThickness);
+        a.m.M(cells::bundle::FrontPlateThickness) = a.m.M(cells::bundle::FrontPlateThicknessAgain) =
+            a.in(in::FrontPartitionThickness);
     if (a.in(in::RearPartitionThickness) > 0.f)
-        a.m.M(cells::bundle::RearPlateThickness) = a.m.M(cells::bundle::RearPlateThicknessAgain) = a.in(in::RearPartitionThickness);
+        a.m.M(cells::bundle::RearPlateThickness) = a.m.M(cells::bundle::RearPlateThicknessAgain) =
+            a.in(in::RearPartitionThickness);
     if (a.in(in::EmptyWeight) > 0.f) a.m.M(cells::general::EmptyWeight) = a.in(in::EmptyWeight);
     if (a.in(in::FullWeight) > 0.f) a.m.M(cells::general::FullWeight) = a.in(in::FullWeight);
     else if (a.in(in::FullWeightPart1) > 0.f && a.in(in::FullWeightPart2) > 0.f)
@@ -378,8 +385,8 @@ void ASGGEN(Engine& e) {
         a.m.M(cells::bundle::BaffleValue1157) = kImpingementDefault;
     // Pass-partition orientation: from the nozzles of the front (location 2) and rear
     // (location 8) heads when not given.
-    a.m.M(cells::bundle::FrontPartitionOrientation) = a.m.M(cells::bundle::RearPartitionOrientation) =
-        a.in(in::PassPartitionOrientation);
+    a.m.M(cells::bundle::FrontPartitionOrientation) =
+        a.m.M(cells::bundle::RearPartitionOrientation) = a.in(in::PassPartitionOrientation);
     if (a.given(in::PassPartitionOrientation) != 1.f) {
         struct Angles {
             bool a0 = false, a180 = false, a90 = false, a270 = false;
@@ -409,7 +416,8 @@ void ASGGEN(Engine& e) {
     if (a.in(in::DivisionFlag) == 2.f) a.in(in::SaddleDivision2) = a.in(in::DivisionForm1736) = 2.f;
     // Gasket values, in the order of their slots.
     long gasketSlot = slot::FlangeCompanion(slot::FirstBodyFlange);
-    for (const long id : in::kGasketValueIds) a.m.M(cells::gasket::Value19, gasketSlot++) = a.in(id);
+    for (const long id : in::kGasketValueIds)
+        a.m.M(cells::gasket::Value19, gasketSlot++) = a.in(id);
 }
 
 void ASGKD5(Engine& e) {
@@ -428,9 +436,10 @@ void ASGKD5(Engine& e) {
         a.m.M(cells::side::TubePasses, slot::TubeSide) = 2.f;
     }
     a.m.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::UTube);
-    for (const MasterCell c : {cells::tubesheet::RearTshMaterial, cells::cylinder::RearCylMaterial,
-                               cells::cylinder::ShellCoverCylMaterial, cells::flange::FrontCoverFlangeMaterial,
-                               cells::gasket::FirstGasketMaterial})
+    for (const MasterCell c :
+         {cells::tubesheet::RearTshMaterial, cells::cylinder::RearCylMaterial,
+          cells::cylinder::ShellCoverCylMaterial, cells::flange::FrontCoverFlangeMaterial,
+          cells::gasket::FirstGasketMaterial})
         a.m.M(c) = 0.f;
 }
 

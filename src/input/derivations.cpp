@@ -10,24 +10,24 @@
 #include <algorithm>
 #include <array>
 
-#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
-#include "core/cells/unit_system.h"
+#include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "run/messages.h"
@@ -92,8 +92,10 @@ struct Derive {
 
 // B. Shell diameters for later steps and the kettle weir.
 void shellDiametersAndWeir(Derive& d) {
-    if (d.m.M(cells::general::ShellODForLater) <= 0.f) d.m.M(cells::general::ShellODForLater) = d.m.M(col::OD, slot::Shell);
-    if (d.m.M(cells::general::ShellIDForLater) <= 0.f) d.m.M(cells::general::ShellIDForLater) = d.m.M(col::ID, slot::Shell);
+    if (d.m.M(cells::general::ShellODForLater) <= 0.f)
+        d.m.M(cells::general::ShellODForLater) = d.m.M(col::OD, slot::Shell);
+    if (d.m.M(cells::general::ShellIDForLater) <= 0.f)
+        d.m.M(cells::general::ShellIDForLater) = d.m.M(col::ID, slot::Shell);
     if (code::is(d.in(in::ShellType), code::Shell::K)) {
         if (d.m.M(cells::kettle::WeirValue) <= 0.f)
             d.m.M(cells::kettle::WeirValue) = d.in(in::KettleWeirValue);
@@ -224,7 +226,8 @@ bool centralLength(Derive& d, float& c) {
     const float b = s * (n - static_cast<float>(group));
     float& centre = d.m.M(cells::bundle::CentralNozzleSpacing);
     if (d.in(in::SplitSpacing) > 0.f) centre = d.in(in::SplitSpacing);
-    if ((doubleSplit || shell == Shell::G || shell == Shell::J) && d.m.M(cells::bundle::BundleEndSpacing) > 0.f)
+    if ((doubleSplit || shell == Shell::G || shell == Shell::J) &&
+        d.m.M(cells::bundle::BundleEndSpacing) > 0.f)
         centre = d.m.M(cells::bundle::BundleEndSpacing);
     const float e1 = d.in(in::FrontEndSpace), e2 = d.in(in::RearEndSpace);
     const float gap = d.in(in::DoubleSplitSpacing);
@@ -233,7 +236,8 @@ bool centralLength(Derive& d, float& c) {
         centre = split ? rest : gap == 0.f ? rest / 3.f : 0.5f * (rest - gap);
     }
     if (centre == 0.f) centre = 2.f * s;
-    d.m.M(cells::bundle::CentralSpacingDivisor) = d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
+    d.m.M(cells::bundle::CentralSpacingDivisor) =
+        d.in(in::SplitCount) > 1.f ? d.in(in::SplitCount) : 1.f;
     float z = 0.f;
     if (split) {
         c = b + centre;
@@ -405,8 +409,10 @@ void AssignDerivations(Engine& e) {
     // F. Side pressures per pressure unit factor.
     const long unit = toInt(e.run.rc(rc::UnitSystemCopy));
     const float g = unit == 2 ? 10.f : unit == 3 ? 100.f : 1.f;
-    d.m.M(cells::side::ShellSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::ShellSide) / g;
-    d.m.M(cells::side::TubeSidePressurePerUnit) = d.m.M(cells::side::DesignPressure, slot::TubeSide) / g;
+    d.m.M(cells::side::ShellSidePressurePerUnit) =
+        d.m.M(cells::side::DesignPressure, slot::ShellSide) / g;
+    d.m.M(cells::side::TubeSidePressurePerUnit) =
+        d.m.M(cells::side::DesignPressure, slot::TubeSide) / g;
     inletEnd(d);
     baffleZone(d);
     // I. Materials of head cylinders of type code 25.

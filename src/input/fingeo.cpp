@@ -9,10 +9,10 @@
 #include <array>
 #include <cmath>
 
+#include "core/cells/bundle.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/messages.h"
 

@@ -6,18 +6,18 @@
 #include <array>
 #include <string>
 
-#include "core/slots.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/exchanger_kind.h"
-#include "core/codes.h"
+#include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/tubesheet_data.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "run/messages.h"

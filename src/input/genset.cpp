@@ -11,24 +11,24 @@
 #include <string>
 #include <string_view>
 
-#include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/codes.h"
-#include "core/input_ids.h"
-#include "core/cells/side.h"
-#include "core/master.h"
-#include "core/rc_words.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
-#include "core/words.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
-#include "core/cells/bundle.h"
-#include "core/cells/general.h"
 #include "core/cells/tubesheet_data.h"
-#include "core/cells/cover.h"
-#include "core/cells/expjoint.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/pipesize.h"
@@ -62,7 +62,8 @@ class GenSet {
         heads26(false);         // 3
         corrosionAllowances();  // 4 to 7
         kettleMaterials();      // 8
-        if (!(m_.M(col::OD, slot::Shell) > 0.f)) m_.M(col::OD, slot::Shell) = m_.M(cells::general::ShellODForLater);
+        if (!(m_.M(col::OD, slot::Shell) > 0.f))
+            m_.M(col::OD, slot::Shell) = m_.M(cells::general::ShellODForLater);
         diameters();          // 10
         kettleReducer();      // 11
         codesAndSelectors();  // 12 to 16
@@ -295,7 +296,8 @@ class GenSet {
     void kettleReducer() {
         const long r = slot::KettleReducer;
         if (!(m_.M(col::Material, r) > 0.f)) return;
-        const float kod = m_.M(cells::cylinder::KettleShellOD), kid = m_.M(cells::cylinder::KettleShellID), t = m_.M(col::Thickness, r);
+        const float kod = m_.M(cells::cylinder::KettleShellOD),
+                    kid = m_.M(cells::cylinder::KettleShellID), t = m_.M(col::Thickness, r);
         m_.M(col::OD, r) = kod;
         m_.M(col::ID, r) = kid;
         if (kod > 0.f && kid == 0.f && t > 0.f)
@@ -368,10 +370,14 @@ class GenSet {
     void temperatures() {
         if (kindIs(code::ExchangerKind::FixedTubesheets)) {
             if (m_.M(cells::side::ShellSideMeanMetalTemp) == 0.f)
-                m_.M(cells::side::ShellSideMeanMetalTemp) = m_.M(cells::side::DesignTemp, slot::ShellSide);
+                m_.M(cells::side::ShellSideMeanMetalTemp) =
+                    m_.M(cells::side::DesignTemp, slot::ShellSide);
             if (m_.M(cells::side::TubeSideMeanMetalTemp) == 0.f)
-                m_.M(cells::side::TubeSideMeanMetalTemp) = m_.M(cells::side::DesignTemp, slot::TubeSide);
-            if (m_.M(cells::general::TubesheetMeanMetalTemp) == 0.f) m_.M(cells::general::TubesheetMeanMetalTemp) = m_.M(cells::general::TubesheetDesignTemp);
+                m_.M(cells::side::TubeSideMeanMetalTemp) =
+                    m_.M(cells::side::DesignTemp, slot::TubeSide);
+            if (m_.M(cells::general::TubesheetMeanMetalTemp) == 0.f)
+                m_.M(cells::general::TubesheetMeanMetalTemp) =
+                    m_.M(cells::general::TubesheetDesignTemp);
         }
         // A unit without a tube bundle has no tubes to ask a coefficient for, and the
         // coefficients serve only the comparison of tubes and shell.
@@ -416,7 +422,9 @@ class GenSet {
         if (map == 2.f) w118 = 3.f;
         if (map == 3.f) w118 = 1.f;
         if (!(w118 > 0.f)) w118 = 1.f;
-        if (m_.M(cells::tubesheet::RearTshRadiographyMark) > 0.f && m_.M(cells::tubesheet::RearTshRadiographyMark) < 4.f) w118 = m_.M(cells::tubesheet::RearTshRadiographyMark);
+        if (m_.M(cells::tubesheet::RearTshRadiographyMark) > 0.f &&
+            m_.M(cells::tubesheet::RearTshRadiographyMark) < 4.f)
+            w118 = m_.M(cells::tubesheet::RearTshRadiographyMark);
         m_.M(cells::tubesheet::RearTshRadiographyMark) = w118;
         rc(rc::PipeToleranceOption) = m_.M(cells::general::Value128_3);
 
@@ -445,7 +453,8 @@ class GenSet {
         rc(rc::DesignCodeCopy) = m_.M(cells::general::DesignCodeSpec);
         const float jt = m_.M(col::TypeCode, slot::ExpansionJoint);
         if ((jt == 94.f || jt == 95.f) && !(m_.M(cells::expjoint::BellowsConvolutedLength) > 0.f))
-            m_.M(cells::expjoint::BellowsConvolutedLength) = m_.M(cells::bundle::TubeLength) - kJointAllowanceIn * L_;
+            m_.M(cells::expjoint::BellowsConvolutedLength) =
+                m_.M(cells::bundle::TubeLength) - kJointAllowanceIn * L_;
         if (kindIs(code::ExchangerKind::Kettle))
             m_.M(cells::general::Orientation) = code::real(code::Orientation::Horizontal);
     }

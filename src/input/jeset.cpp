@@ -8,17 +8,17 @@
 #include <array>
 #include <cmath>
 
-#include "core/slots.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
-#include "core/cells/side.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "core/trace.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/steps.h"
 

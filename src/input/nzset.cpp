@@ -8,22 +8,22 @@
 #include <cstdint>
 #include <string>
 
-#include "core/slots.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/unit_system.h"
-#include "core/cells/side.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/cover.h"
-#include "core/cells/nozzle.h"
-#include "core/input_ids.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/rearjoint.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/pipesize.h"
@@ -322,7 +322,8 @@ class NzSet {
     void headLengths() {
         const bool us =
             toInt(m_.M(cells::general::UnitSystem)) == code::value(code::UnitSystem::UsCustomary);
-        const float d = std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater));
+        const float d =
+            std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater));
         float minimum = RNDINC(0.4f * d, 1.f, rc(rc::LengthStep));
         minimum = std::clamp(minimum, us ? 6.f : 150.f, us ? 24.f : 600.f);
         const float c = m_.M(cells::general::NozzleAxisClearance) > 0.f

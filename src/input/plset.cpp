@@ -15,24 +15,24 @@
 #include <string_view>
 #include <vector>
 
-#include "core/slots.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/nozzle.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/side.h"
-#include "core/cells/bundle.h"
-#include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/cover.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/prop.h"
@@ -168,8 +168,9 @@ class PlSet {
         const float divisor = metricUnits ? kSqMmPerSqM : kSqInPerSqFt;
 
         // Outside surface of plain tubes.
-        m_.M(cells::general::TubeSurface) =
-            m_.M(cells::bundle::TubeLength) * m_.M(cells::bundle::TubeOD) * kPi / divisor * m_.M(cells::bundle::TubeCount);
+        m_.M(cells::general::TubeSurface) = m_.M(cells::bundle::TubeLength) *
+                                            m_.M(cells::bundle::TubeOD) * kPi / divisor *
+                                            m_.M(cells::bundle::TubeCount);
         if (m_.M(cells::bundle::TubeType) > 1.f) m_.M(cells::general::TubeSurface) = 0.f;
 
         // Families as entered; shell passes.
@@ -301,11 +302,13 @@ class PlSet {
         const float kind = m_.M(cells::general::ExchangerKind);
         if (code::is(kind, code::ExchangerKind::FixedTubesheets) ||
             code::is(kind, code::ExchangerKind::NoBundle)) {
-            if (m_.M(col::Material, slot::RearCover) > 0.f && m_.M(cells::cover::RearCoverType) <= 0.f)
+            if (m_.M(col::Material, slot::RearCover) > 0.f &&
+                m_.M(cells::cover::RearCoverType) <= 0.f)
                 m_.M(cells::cover::RearCoverType) = cover;
         } else if (kind >= code::real(code::ExchangerKind::UTube) &&
                    kind <= code::real(code::ExchangerKind::Kettle)) {
-            if (m_.M(col::Material, slot::ShellCover) > 0.f) m_.M(cells::cover::ShellCoverType) = cover;
+            if (m_.M(col::Material, slot::ShellCover) > 0.f)
+                m_.M(cells::cover::ShellCoverType) = cover;
         }
     }
 
@@ -314,8 +317,9 @@ class PlSet {
         if (m_.M(cells::bundle::TubePitch) > 0.f) return;
         const float d = m_.M(cells::bundle::TubeOD);
         const float r1 = d / L_;
-        const float shellD = m_.M(cells::general::ShellIDForLater) == 0.f ? m_.M(cells::general::ShellODForLater)
-                                                                : m_.M(cells::general::ShellIDForLater);
+        const float shellD = m_.M(cells::general::ShellIDForLater) == 0.f
+                                 ? m_.M(cells::general::ShellODForLater)
+                                 : m_.M(cells::general::ShellIDForLater);
         const float r3 = shellD / L_;
         const float method = m_.M(cells::general::TshMethodSel);
         const bool square = m_.M(cells::bundle::TubeLayoutCode) >= 3.f;
@@ -474,8 +478,9 @@ class PlSet {
 
     void materialCodes() {
         // Default diameter of the material forms.
-        defaultDiameter_ = m_.M(cells::general::ShellODForLater) > 0.f ? m_.M(cells::general::ShellODForLater)
-                                                             : m_.M(cells::general::ShellIDForLater);
+        defaultDiameter_ = m_.M(cells::general::ShellODForLater) > 0.f
+                               ? m_.M(cells::general::ShellODForLater)
+                               : m_.M(cells::general::ShellIDForLater);
         // Material codes of every slot.
         const bool asme = rc(rc::DesignCodeCopy) <= 1.f;
         for (long s = 1; s <= slot::kCount; ++s) {
@@ -508,7 +513,8 @@ class PlSet {
         // Plate of input 85: pipe-sized shells take the pipe entry.
         if (const long k = codeOf(input(in::ShellBandMaterial), kRows - 1); k >= 1) {
             const bool small = m_.M(col::ID, slot::Shell) <= 24.f * L_;
-            m_.M(cells::tubesheet::ShellBandMaterial) = entry(k, small ? kEntryPlate - 1 : kEntryPlate);
+            m_.M(cells::tubesheet::ShellBandMaterial) =
+                entry(k, small ? kEntryPlate - 1 : kEntryPlate);
         }
         // A unit without a tube bundle: the tube side is the shell side.
         if (code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) noBundle();

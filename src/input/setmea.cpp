@@ -9,13 +9,13 @@
 #include "core/cells/bolting.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/words.h"
-#include "core/cells/side.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "materials/bolting.h"
@@ -82,7 +82,8 @@ void V_SETMEA(Engine& e) {
                                  m.M(cells::side::TubeSideTestPressure));
         m.M(cells::side::ShellSideTestPressure) = p;
         m.M(cells::side::TubeSideTestPressure) = p;
-        const float t = std::max(m.M(cells::general::ShellSideRefTemperature), m.M(cells::general::TubeSideRefTemperature));
+        const float t = std::max(m.M(cells::general::ShellSideRefTemperature),
+                                 m.M(cells::general::TubeSideRefTemperature));
         m.M(cells::general::ShellSideRefTemperature) = t;
         m.M(cells::general::TubeSideRefTemperature) = t;
     }

@@ -8,22 +8,22 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/slots.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
-#include "core/cells/side.h"
+#include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/nozzle.h"
-#include "core/input_ids.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/steps.h"
 #include "run/messages.h"
@@ -73,7 +73,8 @@ class Warn {
         nozzles();
         scope();
         if (selector_ < 1.f || selector_ > 4.f) post(code::msgno::SelectorInvalid, msg::Error);
-        if (m_.M(cells::bundle::PassPartitionType) == 0.f && m_.M(cells::side::TubeSidePasses) > 2.f)
+        if (m_.M(cells::bundle::PassPartitionType) == 0.f &&
+            m_.M(cells::side::TubeSidePasses) > 2.f)
             post(code::msgno::PartitionMissing, msg::Error);
         if (m_.M(cells::general::RadiographyOption) == kBelowWallRule)
             post(code::msgno::RadiographyBelowWallRule, msg::Warning);
@@ -84,8 +85,10 @@ class Warn {
             post(code::msgno::TshTemperatureMissing, msg::Warning);
         if (!noBundle_) tubes();
         headTypes();
-        if (code::is(kind_, code::ExchangerKind::Kettle) && m_.M(cells::cylinder::RearHeadType) >= 70.f &&
-            m_.M(cells::bundle::PassPartitionType) == 3.f && m_.M(cells::side::TubeSidePasses) == 4.f) {
+        if (code::is(kind_, code::ExchangerKind::Kettle) &&
+            m_.M(cells::cylinder::RearHeadType) >= 70.f &&
+            m_.M(cells::bundle::PassPartitionType) == 3.f &&
+            m_.M(cells::side::TubeSidePasses) == 4.f) {
             component(slot::Tubes);
             post(code::msgno::KettlePasses, msg::Warning);
         }
@@ -146,8 +149,9 @@ class Warn {
     // Scope limits of the codes, in inches and psi.
     void scope() {
         component(0);
-        const float dMax = std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater)) /
-                           rc(rc::LengthUnitsPerInch);
+        const float dMax =
+            std::max(m_.M(cells::general::ShellODForLater), m_.M(cells::general::ShellIDForLater)) /
+            rc(rc::LengthUnitsPerInch);
         const float pMax =
             std::max(rc(rc::ShellSideDesignPressure), rc(rc::TubeSideDesignPressure)) /
             rc(rc::PressureFactor);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
@@ -28,7 +29,6 @@
 #include "core/records/material.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "components/designs.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
@@ -17,14 +18,13 @@
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
-#include "core/words.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/nozzle.h"
 #include "core/slots.h"
-#include "core/cells/bundle.h"
+#include "core/words.h"
 #include "engine.h"
 #include "extpress/conjck.h"
 #include "nozzles/nozflange.h"

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
@@ -22,7 +23,6 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"
 
@@ -119,8 +119,9 @@ void RESFLG(Engine& e) {
                            t == flg::kKind3a || t == flg::kKind3b;
         // Flanges 27, 29: slot f + 174 would be a shell or head corrosion allowance, not a bore.
         const bool bore = f <= flg::kLastBoreFlange;
-        v[ID][i] =
-            !ownId && bore ? e.master.M(cells::flange::CylinderBore, f + flg::kBoreSlotOffset) : e.master.M(flg::IDColumn, f);
+        v[ID][i] = !ownId && bore
+                       ? e.master.M(cells::flange::CylinderBore, f + flg::kBoreSlotOffset)
+                       : e.master.M(flg::IDColumn, f);
         v[OD][i] = e.master.M(col::OD, f);
         v[BoltCir][i] = e.master.M(flg::BoltCircleColumn, s.bolting);
         v[BoltDia][i] = e.master.M(col::OD, s.bolting);

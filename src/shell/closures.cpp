@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
@@ -15,7 +16,6 @@
 #include "core/records/dclose.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

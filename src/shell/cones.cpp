@@ -6,8 +6,8 @@
 // the shell) and designs again with the thicknesses the checks reach until both hold. In
 // runs under the ASME Division 2 form the junctions are then analysed.
 
-#include "shell/cones.h"
 #include "components/designs.h"
+#include "shell/cones.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,6 @@
 // order that the exchanger kind, the rear head and the shell cover call for; the shell's
 // actual thickness goes to the results file.
 
-#include "shell/shellstep.h"
 #include "components/designs.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
@@ -22,6 +21,7 @@
 #include "run/numeric.h"
 #include "run/results.h"
 #include "shell/shellparts.h"
+#include "shell/shellstep.h"
 #include "shell/steps.h"
 
 namespace kalvo {

@@ -48,7 +48,7 @@ Carrier headSide(const MasterArray& m, long cylinder, long cover) {
         return v > 0.f ? v : m.M(column, cover);
     };
     return {either(col::Material), either(col::Thickness), either(col::OD),
-            m.M(cells::side::TubeSideDesignTemp)};
+            m.M(side::TubeSideDesignTemp)};
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "core/cells/design_code.h"
+#include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/support.h"
 #include "core/words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/pagegateway.h"

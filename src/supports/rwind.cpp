@@ -10,17 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/cells/weights.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/windseismic.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/side.h"
-#include "core/cells/general.h"
-#include "core/cells/cylinder.h"
 #include "engine.h"
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
@@ -282,10 +282,9 @@ class Section {
             .vOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
             .vOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
             .v("E00A1200", cell(wt::HeatTransferSurface) / area_, kArea)
-            .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g,
-                     kMass)
-            .vOrDash(positive(cells::general::BundleWeight), "E00A0000", cell(cells::general::BundleWeight) / g,
-                     kMass)
+            .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
+            .vOrDash(positive(cells::general::BundleWeight), "E00A0000",
+                     cell(cells::general::BundleWeight) / g, kMass)
             .v("E00A0000", cell(cells::general::EmptyWeight) / g, kMass)
             .v("E00A0000", cell(cells::general::FullWeight) / g, kMass)
             .vOrDash(positive(cells::side::OperatingWeight), "E00A0000",

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/cells/design_code.h"
+#include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
 #include "core/cells/unit_system.h"
@@ -24,7 +25,6 @@
 #include "core/records/compstore.h"
 #include "core/records/support.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -198,7 +198,7 @@ private:
                 added = m_.M(sup::SeismicSupportLoad);
         }
         w(lw::AddedVerticalLoad) = added;
-        w(lw::VerticalLoad) = m_.M(cells::general::FullWeight) + added;
+        w(lw::VerticalLoad) = m_.M(gen::FullWeight) + added;
         w(lw::LoadPerSupport) = w(lw::VerticalLoad) / static_cast<float>(n);
 
         std::size_t size = kBrackets.size() - 1;
@@ -278,7 +278,7 @@ private:
     // The anchor bolts: material, allowable, diameter, area, capacity and enlargement.
     void anchorBolts() {
         const float r2 = rc(rc::StandardClearance);
-        float material = m_.M(cells::supports::LegAnchorBoltMaterial);
+        float material = m_.M(sup::LegAnchorBoltMaterial);
         if (!(material > 0.f)) material = input(in::LegAnchorBoltMaterial);
         if (!(material > 0.f)) {
             const float dc = rc(rc::DesignCodeCopy);

@@ -12,12 +12,12 @@
 #include "core/cells/cover.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -55,7 +55,7 @@ class BaffleHoles : public ::testing::Test {
         m.generalData = {{5, cls}};
         m.values.clear();
         if (modulus > 0.f) m.values[8] = modulus;
-        M(cells::bundle::TubeMaterial) = static_cast<float>(kTube);
+        M(bdl::TubeMaterial) = static_cast<float>(kTube);
     }
     float& M(MasterCell c) { return e().master.M(c); }
     float& in(long id) { return e().input.cell(id); }
@@ -85,7 +85,7 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
     for (const auto& c : kHoles) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand"));
         fresh(c.units);
-        M(cells::bundle::TubeOD) = c.od;
+        M(bdl::TubeOD) = c.od;
         M(bdl::LongestTubeSpan) = c.span;
         run();
         EXPECT_NEAR(M(bdl::BaffleHoleClearance), c.clearance, 1e-6f);
@@ -95,7 +95,7 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
 }
 
 TEST_F(BaffleHoles, GivenHoleAndClearance) {
-    M(cells::bundle::TubeOD) = 0.75f;
+    M(bdl::TubeOD) = 0.75f;
     in(in::BaffleHoleClearanceGiven) = 0.02f;
     in(in::BaffleHoleGiven) = 0.8f;
     run();
@@ -105,8 +105,8 @@ TEST_F(BaffleHoles, GivenHoleAndClearance) {
 
 // Tubesheet holes (standard or close fit) and tie-rod holes run without a tube material.
 TEST_F(BaffleHoles, TubesheetAndTieRodHoles) {
-    M(cells::bundle::TubeMaterial) = 0.f;
-    M(cells::bundle::TubeOD) = 1.f;
+    M(bdl::TubeMaterial) = 0.f;
+    M(bdl::TubeOD) = 1.f;
     in(in::TubeHoleFit) = 2.f;
     M(bdl::TieRodDiameter) = 0.5f;
     run();
@@ -143,9 +143,9 @@ TEST_F(BaffleHoles, MaximumSpan) {
         SCOPED_TRACE(caseTrace(c.why, "span table and formulas, worked by hand"));
         fresh();
         material(c.cls);
-        M(cells::bundle::TubeOD) = c.od;
-        M(cells::bundle::TubeWall) = c.wall;
-        M(cells::bundle::TubeType) = c.fins;
+        M(bdl::TubeOD) = c.od;
+        M(bdl::TubeWall) = c.wall;
+        M(bdl::TubeType) = c.fins;
         M(cells::side::TubeSideMeanMetalTemp) = c.temperature;
         in(in::div2::TubeModulus) = c.modulusGiven;
         M(bdl::LongestTubeSpan) = c.span;
@@ -160,16 +160,16 @@ TEST_F(BaffleHoles, MaximumSpan) {
 // 0.941210 x 25.4 = 1434.40 mm. (With h 0.0625 it would be 52 x 0.907662 x 25.4 = 1198.8.)
 TEST_F(BaffleHoles, SiLowFinTube) {
     fresh(2);
-    M(cells::bundle::TubeOD) = 19.05f;
-    M(cells::bundle::TubeWall) = 1.2446f;
-    M(cells::bundle::TubeType) = 1102.f;
+    M(bdl::TubeOD) = 19.05f;
+    M(bdl::TubeWall) = 1.2446f;
+    M(bdl::TubeType) = 1102.f;
     M(bdl::LongestTubeSpan) = 1500.f;
     const std::string lines = run();
     EXPECT_NE(lines.find(" 146;38;1500.000000; 0;1434.4"), std::string::npos) << lines;
     fresh(2);
-    M(cells::bundle::TubeOD) = 19.05f;
-    M(cells::bundle::TubeWall) = 1.2446f;
-    M(cells::bundle::TubeType) = 1102.f;
+    M(bdl::TubeOD) = 19.05f;
+    M(bdl::TubeWall) = 1.2446f;
+    M(bdl::TubeType) = 1102.f;
     M(bdl::LongestTubeSpan) = 1300.f;
     EXPECT_EQ(run().find(" 146;"), std::string::npos) << "1300 mm is within 1434.4 mm";
 }
@@ -177,7 +177,7 @@ TEST_F(BaffleHoles, SiLowFinTube) {
 // Without modulus data the temperature correction is 1 (never a NaN span).
 TEST_F(BaffleHoles, NoModulusData) {
     material(1.f, 0.f);
-    M(cells::bundle::TubeOD) = 0.75f;
+    M(bdl::TubeOD) = 0.75f;
     M(cells::side::TubeSideDesignTemp) = 900.f;
     M(bdl::LongestTubeSpan) = 65.f;
     const std::string lines = run();
@@ -186,7 +186,7 @@ TEST_F(BaffleHoles, NoModulusData) {
 
 // A U-tube bundle whose bend span exceeds the maximum gets 760, not 146.
 TEST_F(BaffleHoles, BendSpanMessage) {
-    M(cells::bundle::TubeOD) = 0.75f;
+    M(bdl::TubeOD) = 0.75f;
     in(in::RearHeadType) = 7.f;
     M(bdl::UTubeRearSpan) = 70.f;
     M(bdl::LongestTubeSpan) = 65.f;

@@ -14,14 +14,14 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
-#include "core/rc_words.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/tubelayout_state.h"
 #include "support/case_trace.h"
@@ -114,18 +114,18 @@ void bundle8(Engine& e) {
     m.M(cells::cylinder::ShellOD) = 8.625f;
     m.M(cells::cylinder::ShellThickness) = 0.3125f;
     m.M(col::ID, slot::Shell) = 8.f;
-    m.M(cells::bundle::TubeOD) = 0.75f;
-    m.M(cells::bundle::TubeWall) = 0.083f;
-    m.M(cells::bundle::TubePitch) = 1.f;
-    m.M(cells::bundle::TubeLayoutCode) = 3.f;
+    m.M(bdl::TubeOD) = 0.75f;
+    m.M(bdl::TubeWall) = 0.083f;
+    m.M(bdl::TubePitch) = 1.f;
+    m.M(bdl::TubeLayoutCode) = 3.f;
     m.M(cells::side::TubeSidePasses) = 1.f;
     m.M(bdl::TubeLength) = 96.f;
     m.M(bdl::BaffleType) = 1.f;
-    m.M(cells::bundle::BaffleCut1229) = 25.f;
-    m.M(cells::bundle::BaffleOrientation) = 1.f;
-    m.M(cells::bundle::BaffleMaterial) = 1107.f;
-    m.M(cells::bundle::BaffleCount) = 12.f;
-    m.M(cells::bundle::BaffleSpacing) = 20.f;
+    m.M(bdl::BaffleCut1229) = 25.f;
+    m.M(bdl::BaffleOrientation) = 1.f;
+    m.M(bdl::BaffleMaterial) = 1107.f;
+    m.M(bdl::BaffleCount) = 12.f;
+    m.M(bdl::BaffleSpacing) = 20.f;
 }
 
 TEST(BundleStepRun, DefaultsAndMessages) {
@@ -145,16 +145,16 @@ TEST(BundleStepRun, DefaultsAndMessages) {
              EXPECT_FLOAT_EQ(e.master.M(bdl::TieRodFirstGroup), 3.f);
              EXPECT_FLOAT_EQ(e.master.M(bdl::SpacerCount), 54.f);
              EXPECT_FLOAT_EQ(e.master.M(bdl::SpacerOD), 0.5f);
-             EXPECT_FLOAT_EQ(e.master.M(cells::bundle::BaffleDiameter), 7.875f) << "8 - 1/8";
+             EXPECT_FLOAT_EQ(e.master.M(bdl::BaffleDiameter), 7.875f) << "8 - 1/8";
              EXPECT_FLOAT_EQ(e.master.M(bdl::TubeCount), 38.f);
              EXPECT_FALSE(test::posted(e, code::msgno::OuterTubeLimitReduced));
              EXPECT_FALSE(test::posted(e, code::msgno::BaffleCutAboveHalf));
          },
          "defaults of the 8 in shell; the layout's 38 tubes"},
-        {[](Engine& e) { e.master.M(cells::bundle::BaffleMaterial) = 1408.f; },
+        {[](Engine& e) { e.master.M(bdl::BaffleMaterial) = 1408.f; },
          [](const Engine& e) { EXPECT_EQ(e.master.M(bdl::TieRodMaterial), 1504.f); },
          "baffles of class 3 (SA-213 TP304): tie rods 1504"},
-        {[](Engine& e) { e.master.M(cells::bundle::BaffleCut1229) = 55.f; },
+        {[](Engine& e) { e.master.M(bdl::BaffleCut1229) = 55.f; },
          [](const Engine& e) {
              EXPECT_TRUE(test::posted(e, code::msgno::BaffleCutAboveHalf, slot::Baffles));
          },
@@ -179,7 +179,7 @@ TEST(BundleStepRun, DefaultsAndMessages) {
              e.input.cell(in::RearHeadType) = 7.f;
              e.master.M(bdl::MinBendDiameterGiven) = 2.25f;
              e.master.M(bdl::TubeRequiredWall) = 0.04f;
-             e.master.M(cells::bundle::TubeWall) = 0.035f;
+             e.master.M(bdl::TubeWall) = 0.035f;
          },
          [](const Engine& e) {
              EXPECT_FLOAT_EQ(e.master.M(bdl::BendRadius), 1.125f);
@@ -193,7 +193,7 @@ TEST(BundleStepRun, DefaultsAndMessages) {
          [](const Engine& e) {
              EXPECT_EQ(e.master.M(bdl::OuterTubeLimit), 0.f) << "no defaults: not given stays 0";
              EXPECT_EQ(e.master.M(bdl::SpacerMaterial), 0.f);
-             EXPECT_FLOAT_EQ(e.master.M(cells::bundle::BaffleDiameter), 8.f)
+             EXPECT_FLOAT_EQ(e.master.M(bdl::BaffleDiameter), 8.f)
                  << "cleared defaults: the shell inside diameter";
          },
          "exchanger kind 5 skips the TEMA defaults and the spacer material"},

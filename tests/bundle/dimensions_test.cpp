@@ -14,6 +14,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/tubesheet.h"
@@ -22,7 +23,6 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/case_trace.h"
@@ -67,9 +67,9 @@ class Dimensions : public ::testing::Test {
     // The baffled zone: end spaces 30, central zone 180, central span 40.
     void baffled() {
         unit240();
-        M(cells::general::MiddleReference) = M(cells::bundle::RearEndSpace) = 30.f;
+        M(cells::general::MiddleReference) = M(bdl::RearEndSpace) = 30.f;
         M(cells::general::MiddleBaffleLength) = 180.f;
-        M(cells::bundle::SpanValue) = 40.f;
+        M(bdl::SpanValue) = 40.f;
     }
 
     test::RunTree tree_;
@@ -94,7 +94,7 @@ TEST_F(Dimensions, SpanWithoutBaffles) {
         fresh();
         unit240();
         M(cells::general::DesignCodeSpec) = c.selector;
-        M(cells::bundle::UnbaffledLength) = 240.f;
+        M(bdl::UnbaffledLength) = 240.f;
         M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) = 0.25f;
         M(bdl::BaffleSpacingIn) = M(bdl::FrontEndLength) = 9.f;  // cleared by the step
         const TubeSpan s = BAFSPC(e(), 1.5f);
@@ -133,7 +133,7 @@ TEST_F(Dimensions, CentralSpanGoverns) {
 TEST_F(Dimensions, EndSpanGoverns) {
     baffled();
     M(cells::general::MiddleReference) = 50.f;
-    M(cells::bundle::SpanValue) = 20.f;
+    M(bdl::SpanValue) = 20.f;
     const TubeSpan s = BAFSPC(e(), 1.5f);
     EXPECT_NEAR(s.span, 48.375f, kTol);
     EXPECT_NEAR(s.factor, 0.8f, kTol);
@@ -157,7 +157,7 @@ TEST_F(Dimensions, UTubeBendSupports) {
     baffled();
     in(in::RearHeadType) = 7.f;
     M(bdl::LargestBendRadius) = 2.f;
-    M(cells::bundle::RearArrangementB) = 2.f;
+    M(bdl::RearArrangementB) = 2.f;
     BAFSPC(e(), 1.5f);
     EXPECT_NEAR(M(bdl::UTubeRearSpan), 30.f + 6.284f / 3.f, kTol);
 }
@@ -166,7 +166,7 @@ TEST_F(Dimensions, GivenSpanAndFactor) {
     baffled();
     in(in::TubeSpanGiven) = 40.f;
     in(in::SpanFactorGiven) = 0.8f;
-    M(cells::bundle::UnbaffledLength) = 240.f;  // whatever the geometry
+    M(bdl::UnbaffledLength) = 240.f;  // whatever the geometry
     const TubeSpan s = BAFSPC(e(), 1.5f);
     EXPECT_NEAR(s.span, 40.f, kTol);
     EXPECT_NEAR(s.factor, 0.8f, kTol);
@@ -178,7 +178,7 @@ TEST_F(Dimensions, GivenSpanAndFactor) {
 TEST_F(Dimensions, NegativeSupportCounts) {
     baffled();
     M(cells::general::MiddleReference) = 50.f;
-    M(cells::bundle::SpanValue) = 0.f;
+    M(bdl::SpanValue) = 0.f;
     M(bdl::BaffleType) = 5.f;
     in(in::Baffle5Value1238) = -1.f;
     in(in::Baffle5Value1237) = -3.f;
@@ -195,8 +195,8 @@ TEST_F(Dimensions, NegativeSupportCounts) {
 TEST_F(Dimensions, InletSupportsDivideFrontSpan) {
     baffled();
     M(cells::general::MiddleReference) = 50.f;
-    M(cells::bundle::SpanValue) = 20.f;
-    M(cells::bundle::RearEndSpace) = 10.f;
+    M(bdl::SpanValue) = 20.f;
+    M(bdl::RearEndSpace) = 10.f;
     M(bdl::BaffleType) = 5.f;
     in(in::Baffle5Value1238) = 2.f;
     const TubeSpan s = BAFSPC(e(), 1.5f);
@@ -220,9 +220,9 @@ TEST_F(Dimensions, FitTest) {
         fresh();
         baffled();
         in(in::ShellType) = 2.f;
-        M(cells::bundle::BundleEndSpacing) = 20.f;
+        M(bdl::BundleEndSpacing) = 20.f;
         M(bdl::BaffleOutletSpacingGiven) = 25.f;
-        M(cells::bundle::RearEndSpace) = c.rearEnd;
+        M(bdl::RearEndSpace) = c.rearEnd;
         BAFSPC(e(), 1.5f);
         EXPECT_NEAR(M(bdl::RearEndLength), c.expected, 1e-3f);
         EXPECT_NEAR(M(bdl::BaffleSpacingIn), 20.f, kTol);
@@ -236,8 +236,8 @@ TEST_F(Dimensions, FitTest) {
 TEST_F(Dimensions, EndZonesHalved) {
     baffled();
     M(cells::general::MiddleBaffleLength) = 200.f;
-    M(cells::nozzle::ShellInletEnd) = 1.f;
-    M(cells::bundle::BundleEndSpacing) = 40.f;
+    M(nz::ShellInletEnd) = 1.f;
+    M(bdl::BundleEndSpacing) = 40.f;
     BAFSPC(e(), 1.5f);
     EXPECT_NEAR(M(bdl::FrontEndLength), 20.f, kTol);
     EXPECT_NEAR(M(bdl::RearEndLength), 20.f, kTol);
@@ -250,12 +250,12 @@ TEST_F(Dimensions, EndZonesHalved) {
 // distance 38.375 - 50 is negative, so it and the rear end length are set to 0 (880).
 TEST_F(Dimensions, SupportPlateMisfit) {
     baffled();
-    M(cells::nozzle::ShellInletEnd) = 1.f;
-    M(cells::bundle::BundleEndSpacing) = 20.f;
+    M(nz::ShellInletEnd) = 1.f;
+    M(bdl::BundleEndSpacing) = 20.f;
     M(bdl::BaffleOutletSpacingGiven) = 50.f;
     BAFSPC(e(), 1.5f);
     EXPECT_TRUE(test::posted(e(), code::msgno::SupportPlateMisfit, slot::Baffles));
-    EXPECT_EQ(M(cells::bundle::RearEndAllowance), 0.f);
+    EXPECT_EQ(M(bdl::RearEndAllowance), 0.f);
 }
 
 // ---- KETLEN ----
@@ -397,9 +397,9 @@ TEST_F(Dimensions, BaffleKeys) {
         fresh();
         baffled();
         in(in::BaffleType) = type;
-        M(cells::bundle::BaffleCount) = 12.f;
-        M(cells::bundle::BaffleSpacing) = 18.f;
-        M(cells::bundle::BaffleSupportCount) = 3.7f;
+        M(bdl::BaffleCount) = 12.f;
+        M(bdl::BaffleSpacing) = 18.f;
+        M(bdl::BaffleSupportCount) = 3.7f;
         M(bdl::LongestTubeSpan) = -1.f;
         const std::string path = tree_.job + (type == 8.f ? "none.RES" : "keys.RES");
         OpenResultsFile(e(), path.c_str());

@@ -10,12 +10,12 @@
 
 #include "bundle/bundle_step.h"
 #include "bundle/state.h"
-#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/layoutbuffers.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "run/tubelayout_state.h"
 #include "support/case_trace.h"
@@ -57,9 +57,9 @@ struct ResultComponent final : TubeLayoutLocator, TubeLayoutComponent {
 void usBundle(Engine& e, float f) {
     e.run.rc(rc::UnitSystem) = f == 1.f ? 1.f : 2.f;
     e.run.rc(rc::LengthUnitsPerInch) = f;
-    e.master.M(cells::bundle::TubeOD) = 0.75f * f;
-    e.master.M(cells::bundle::TubePitch) = 1.f * f;
-    e.master.M(cells::bundle::BaffleSpacing) = 20.f * f;
+    e.master.M(bdl::TubeOD) = 0.75f * f;
+    e.master.M(bdl::TubePitch) = 1.f * f;
+    e.master.M(bdl::BaffleSpacing) = 20.f * f;
     TubeLayout& b = e.tubeLayout;
     b.tubeOD = 0.75f * f;
     b.tubePitch = 1.f * f;

@@ -20,13 +20,13 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/partplate.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
@@ -95,7 +95,7 @@ class VesselDims : public ::testing::Test {
     void passes(float np, float arrangement) {
         M(cells::side::TubeSidePasses) = np;
         in(in::TubePasses) = np;
-        M(cells::bundle::PassPartitionType) = arrangement;
+        M(bdl::PassPartitionType) = arrangement;
     }
 
     test::RunTree tree_;
@@ -144,8 +144,8 @@ TEST_F(VesselDims, PadlessFlangesLoseTheirPad) {
 // Eight baffles at 20 in after an inlet space of 24 in: 24 + 7 x 20 = 164 in; the second
 // group stops one space short, 144 in.
 TEST_F(VesselDims, TieRodLengths) {
-    M(cells::bundle::BaffleCount) = 8.f;
-    M(cells::bundle::BaffleSpacing) = 20.f;
+    M(bdl::BaffleCount) = 8.f;
+    M(bdl::BaffleSpacing) = 20.f;
     M(bdl::BaffleSpacingIn) = 24.f;
     run();
     EXPECT_FLOAT_EQ(M(bdl::TieRodLength), 164.f);
@@ -514,8 +514,8 @@ TEST_F(VesselDims, PartitionGroove) {
 // 100 tubes 0.75 x 0.065 in two passes; a type-2 cover of OD 31, 0.5 in gets R = 0.9 x 30.
 TEST_F(VesselDims, CoverFlowArea) {
     M(cells::general::ExchangerKind) = 3.f;
-    M(cells::bundle::TubeOD) = 0.75f;
-    M(cells::bundle::TubeWall) = 0.065f;
+    M(bdl::TubeOD) = 0.75f;
+    M(bdl::TubeWall) = 0.065f;
     M(bdl::TubeCount) = 100.f;
     M(cells::side::TubeSidePasses) = 2.f;
     M(col::TypeCode, slot::RearCover) = 5.f;
@@ -605,7 +605,7 @@ TEST(VesselDimsBank, AlloyChannelTakesTheStainlessPlate) {
     m.M(cyl::AxialLength, slot::FrontCylinder) = 30.f;
     m.M(cells::side::TubeSideDesignTemp) = 300.f;
     m.M(cells::side::TubeSidePasses) = 2.f;
-    m.M(cells::bundle::PassPartitionType) = 2.f;
+    m.M(bdl::PassPartitionType) = 2.f;
     e.input.cell(in::TubePasses) = 2.f;
     e.input.cell(in::TubeSidePressureDrop) = 10.f;
     V_MSCDIM(e);

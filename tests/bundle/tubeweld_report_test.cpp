@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bundle/tubes.h"
+#include "core/cells/bundle.h"
 #include "core/master.h"
 #include "core/tuberecord.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/slots.h"
 #include "core/cells/cylinder.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"

@@ -12,12 +12,13 @@
 #include <string>
 
 #include "components/designs.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"
@@ -25,7 +26,6 @@
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/slots.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

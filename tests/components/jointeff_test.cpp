@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/slots.h"
-#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
@@ -16,10 +14,12 @@
 #include "core/cells/general.h"
 #include "core/cells/side.h"
 #include "core/input_ids.h"
+#include "core/rc_words.h"
+#include "core/slots.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
-#include "support/shell_setup.h"
 #include "support/run_tree.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {

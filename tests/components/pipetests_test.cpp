@@ -9,9 +9,9 @@
 
 #include "materials/prop.h"
 #include "run/hostcalls.h"
-#include "support/shell_setup.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {

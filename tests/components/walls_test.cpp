@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_setup.h"
-#include "support/case_trace.h"
 #include "core/rc_words.h"
+#include "support/case_trace.h"
+#include "support/shell_setup.h"
 
 namespace kalvo {
 namespace {

@@ -1,10 +1,10 @@
 // Blocks of words numbered from 1, fixed-width texts and the master array: every access
 // outside a block is a fault that names the block and the word.
 
-#include "core/slots.h"
 #include "core/block.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/slots.h"
 
 #include <gtest/gtest.h>
 

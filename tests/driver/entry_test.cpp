@@ -15,9 +15,9 @@
 #include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "engine.h"
+#include "report/pagegateway.h"
 #include "run/layoutloader.h"
 #include "support/fakes/fake_tube_layout.h"
-#include "report/pagegateway.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/slots.h"
-#include "core/rc_words.h"
 #include "core/cells/nozzle.h"
-#include "driver/entry.h"
-#include "core/tuberecord.h"
+#include "core/rc_words.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
+#include "core/slots.h"
+#include "core/tuberecord.h"
+#include "driver/entry.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/filelayer.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "core/slots.h"
-#include "core/input_ids.h"
 #include "core/cells/side.h"
+#include "core/input_ids.h"
 #include "core/master.h"
+#include "core/slots.h"
 #include "driver/entry.h"
 #include "engine.h"
 #include "support/files.h"

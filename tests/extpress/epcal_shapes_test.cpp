@@ -10,13 +10,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/rc_words.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "engine.h"
 #include "epcal_bench.h"
 #include "extpress/div2records.h"

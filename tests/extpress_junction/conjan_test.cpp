@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/rc_words.h"
 #include "core/cells/kettle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
 #include "extpress/conjan.h"
 #include "junction_setup.h"

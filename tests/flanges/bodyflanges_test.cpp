@@ -12,28 +12,28 @@
 
 #include <vector>
 
-#include "core/slots.h"
 #include "core/cells/bolting.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
-#include "core/cells/side.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"
-#include "core/cells/kettle.h"
-#include "core/cells/bundle.h"
-#include "core/cells/supports.h"
+#include "core/slots.h"
 #include "engine.h"
-#include "run/compstore.h"
 #include "flanges/flange_run.h"
 #include "flanges/steps.h"
+#include "run/compstore.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/result_messages.h"
@@ -494,8 +494,8 @@ TEST(JointWork, DesignConditionsBySide) {
         if (c.flange17) b.m.M(col::Material, 17) = kCarbonSteel;
         b.side(slot::ShellSide, 150.f, 400.f);
         b.side(slot::TubeSide, 300.f, 600.f);
-        b.m.M(cells::side::ShellSideTemp587) = c.given1;
-        b.m.M(cells::side::TubeSideTemp599) = c.given2;
+        b.m.M(sd::ShellSideTemp587) = c.given1;
+        b.m.M(sd::TubeSideTemp599) = c.given2;
         b.e.input.cell(in::RaisedAllowableOption) = c.option1105;
         assembleJointWork(b.e, c.jointCase, 0.f);
         const auto& w = b.e.flanges.compWork;
@@ -558,7 +558,8 @@ TEST(JointWork, GasketData) {
     m.M(fl::SideFacingValue13, 26) = 28.f;
     m.M(fl::Facing, 21) = 2.f, m.M(fl::FacingDimension, 21) = 0.8f;
     m.M(fl::SideFacingValue13, 30) = 29.f;
-    m.M(cells::supports::SupportCell48Col30) = 1600.f, m.M(cells::supports::SupportCell48Col18) = 2.5f;
+    m.M(cells::supports::SupportCell48Col30) = 1600.f,
+    m.M(cells::supports::SupportCell48Col18) = 2.5f;
     assembleJointWork(b.e, 5, 0.f);  // 17 against 21, gaskets 31 and 35
     const auto& w = b.e.flanges.compWork;
     const std::pair<long, float> expected[] = {

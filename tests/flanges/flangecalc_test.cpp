@@ -23,11 +23,11 @@
 #include <string>
 
 #include "core/cells/bolting.h"
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
-#include "core/cells/cover.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/flange.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/flange.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/flangerec_rigidity.h"
@@ -21,8 +21,8 @@
 #include "core/rc_words.h"
 #include "core/records/flangeload.h"
 #include "engine.h"
-#include "flanges/flangeload.h"
 #include "flanges/flange_run.h"
+#include "flanges/flangeload.h"
 #include "support/case_trace.h"
 
 namespace kalvo {

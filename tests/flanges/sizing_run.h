@@ -2,9 +2,9 @@
 // A flange run with made-up materials answering the property requests of the ring, cover,
 // bolt-up and cost steps, in US customary, SI or metric units.
 
+#include "core/cells/general.h"
 #include "core/cells/unit_system.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "flange_run.h"
 #include "materials/prop.h"

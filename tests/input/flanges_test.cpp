@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/slots.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "input/steps.h"

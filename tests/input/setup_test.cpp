@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/general.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "input/meas.h"
 #include "input/plset.h"

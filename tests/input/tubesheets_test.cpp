@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "input/assign.h"
 #include "support/case_trace.h"

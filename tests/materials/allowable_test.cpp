@@ -10,10 +10,10 @@
 #include <array>
 #include <string>
 
-#include "core/rc_words.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "prop_run.h"
 #include "support/case_trace.h"
 #include "support/fakes/scripted_dialogs.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/rc_words.h"
 #include "core/input_ids.h"
+#include "core/rc_words.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"

@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "core/rc_words.h"
 #include "core/cells/design_code.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "prop_run.h"
 #include "support/case_trace.h"
 

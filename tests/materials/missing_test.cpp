@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rc_words.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "prop_run.h"
 #include "support/fakes/scripted_dialogs.h"
 

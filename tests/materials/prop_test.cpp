@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "banks.h"
-#include "core/rc_words.h"
 #include "core/cells/design_code.h"
 #include "core/input_ids.h"
+#include "core/rc_words.h"
 #include "engine.h"
 #include "prop_run.h"
 #include "run/results.h"

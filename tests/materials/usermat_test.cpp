@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/rc_words.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "dialog_run.h"
 #include "support/case_trace.h"
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "core/rc_words.h"
 #include "dialog_run.h"
 #include "materials/allowable.h"
 #include "report/vocab.h"
-#include "core/rc_words.h"
 
 namespace kalvo {
 namespace {

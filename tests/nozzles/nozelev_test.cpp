@@ -15,15 +15,15 @@
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/material.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
@@ -117,8 +117,8 @@ TEST(NozzleElevations, StackOfOneNozzle) {
         Bench b;
         b.nozzle(1, c.d, c.host);
         b.M(col::OD, c.host) = c.hostOD;
-        b.M(c.side == kShellSide ? cells::side::NozzleSideValue1806 : cells::side::NozzleSideValue1826) =
-            c.option;
+        b.M(c.side == kShellSide ? cells::side::NozzleSideValue1806
+                                 : cells::side::NozzleSideValue1826) = c.option;
         b.M(cells::general::TshMethodSel) = c.cls;
         b.e.run.rc(rc::StdNozzleProjection) = c.word153;
         b.M(col::Thickness, slot::NozzlePad(1)) = c.pad;

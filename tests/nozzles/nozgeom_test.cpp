@@ -2,8 +2,8 @@
 // crown height), its projection and overall length, and the exported nozzle sizes. Values
 // worked by hand in single precision from the stated rules (python3, struct 'f').
 
-#include "nozzles/nozgeom.h"
 #include "nozzles/nozdriver.h"
+#include "nozzles/nozgeom.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cells/nozzle.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/master.h"

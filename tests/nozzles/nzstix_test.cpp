@@ -208,7 +208,7 @@ TEST(Nzstix, RaiseThatNeverPassesEndsAndWarnsOfBothIndices) {
         Bench b;
         b.a.required = 1.f;
         b.M(col::Thickness, 61) = 0.906f;
-        b.e.master.M(cells::nozzle::PadOption3) = 2.f;  // a pad without a wall answers 9999
+        b.e.master.M(nz::PadOption3) = 2.f;  // a pad without a wall answers 9999
         b.run();
         EXPECT_EQ(b.item(item::NozzleThk), 0.906f);
         EXPECT_NEAR(b.item(item::Index1), 2.118951f, 3e-5f);

@@ -15,8 +15,8 @@
 
 #include "engine.h"
 #include "report/drawingfiles.h"
-#include "support/files.h"
 #include "support/fakes/recording_device.h"
+#include "support/files.h"
 #include "support/run_tree.h"
 
 namespace kalvo {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
@@ -17,7 +18,6 @@
 #include "core/rc_words.h"
 #include "core/records/dclose.h"
 #include "core/slots.h"
-#include "core/cells/cover.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/compstore.h"

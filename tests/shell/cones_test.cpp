@@ -7,8 +7,8 @@
 // real one (designKettle): no real junction asks for more thickness again after a re-design,
 // so only a scripted one can show the order of the checks and the bound of the loops.
 
-#include "shell/cones.h"
 #include "components/designs.h"
+#include "shell/cones.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // end-weld flag and the forming allowance. Expected values are worked by hand from the
 // stated rules; each row carries its working.
 
-#include "shell/shellparts.h"
 #include "components/walls/allowances.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
@@ -11,6 +10,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/jacket.h"
+#include "shell/shellparts.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
-#include "supports_report/page_log.h"
 #include "supports/records.h"
 #include "supports/steps.h"
+#include "supports_report/page_log.h"
 
 namespace kalvo {
 namespace {

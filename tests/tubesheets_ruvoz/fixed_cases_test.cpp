@@ -36,8 +36,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/records/ruvozfix.h"
 #include "core/cells/bundle.h"
+#include "core/records/ruvozfix.h"
 #include "engine.h"
 #include "support/case_trace.h"
 #include "tubesheets/ruvoz/fixed.h"

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/fakes/fake_host.h"
@@ -59,7 +59,7 @@ TEST_F(RuvozFixed, ExpansionRatioAndEffectiveHoleDiameter) {
     };
     for (const Case& c : cases) {
         W(wk::ExpansionRatio) = c.rho;
-        e().master.M(cells::bundle::TubeJointType) = c.joint;
+        e().master.M(bu::TubeJointType) = c.joint;
         W(wk::TubeModulus) = c.tubeModulus;
         W(wk::TubeAllowable) = c.tubeAllowable;
         ASSERT_TRUE(tscfixSetUp(e(), 1.f)) << c.why;

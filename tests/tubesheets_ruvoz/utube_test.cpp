@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/cells/bundle.h"
+#include "core/cells/general.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"

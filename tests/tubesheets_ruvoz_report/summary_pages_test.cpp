@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "core/cells/bundle.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/dbltsh.h"
 #include "core/records/tshstat.h"
 #include "core/slots.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
 #include "core/records/tshaux.h"
 #include "core/tuberecord.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "platform/pagelayer/pagelayer.h"
 #include "report/pagetext.h"

@@ -16,14 +16,14 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
-#include "core/cells/general.h"
-#include "core/cells/flange.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/pagelayer/pagelayer.h"
@@ -492,8 +492,8 @@ TEST_F(DesignedRecord, FloatingHeadRecordOfTheDesignPrintsItsPages) {
                                       std::pair{rc::LengthUnitsPerInch, 25.4f},
                                       std::pair{rc::CurrentComponent, 11.f}})
         e().run.rc(word) = value;
-    e().master.M(cells::flange::FrontCoverFlangeMaterial) = e().master.M(cells::flange::BodyFlange21Material) =
-        0.f;
+    e().master.M(cells::flange::FrontCoverFlangeMaterial) =
+        e().master.M(cells::flange::BodyFlange21Material) = 0.f;
     e().master.M(cells::bundle::TubeJointType) = 3.f;
     e().input.cell(in::TubePasses) = 1.f;
     e().master.M(cells::bundle::OuterTubeLimit) = 860.f;

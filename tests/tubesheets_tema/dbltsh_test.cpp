@@ -11,11 +11,11 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/records/dbltsh.h"
 #include "core/records/tshaux.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet_data.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 

@@ -10,11 +10,11 @@
 
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cylrec.h"
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/tsfix.h"
-#include "core/cells/tubesheet_data.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "tsh_run.h"

@@ -18,8 +18,8 @@
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "support/case_trace.h"
-#include "tsh_run.h"
 #include "tsfix_unit.h"
+#include "tsh_run.h"
 #include "tubesheets/tema/tsfix.h"
 
 namespace kalvo::test {

@@ -1,11 +1,11 @@
 // TEMA tubesheet formula helpers, worked by hand from the TEMA minimum table, the
 // bolted extension formula and the kettle-shell effective modulus.
 
-#include "tubesheets/tema/tshformulas.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/kettle.h"
 #include "core/records/tshaux.h"
 #include "tsh_run.h"
+#include "tubesheets/tema/tshformulas.h"
 
 namespace kalvo::test {
 namespace {

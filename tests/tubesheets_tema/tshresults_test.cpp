@@ -6,11 +6,11 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
-#include "core/codes.h"
-#include "core/records/tshreport.h"
 #include "core/cells/kettle.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/codes.h"
+#include "core/records/tshreport.h"
 #include "tsh_run.h"
 
 namespace kalvo::test {

@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
-#include "core/records/tshstat.h"
 #include "core/cells/kettle.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/records/tshstat.h"
 #include "platform/propsource/propsource.h"
 #include "tsh_run.h"
 

@@ -3,9 +3,9 @@
 
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/codes.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/codes.h"
 #include "tsh_run.h"
 #include "tubesheets/tema/tshrules.h"
 

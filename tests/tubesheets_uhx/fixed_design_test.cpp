@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -24,8 +26,6 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/results.h"
 #include "support/files.h"
@@ -309,7 +309,7 @@ TEST_F(FixedDesign, AttachmentWeldKeysAndConfiguration) {
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldA), 0.75f);
     EXPECT_FLOAT_EQ(e().uhx.rpt(uhxrpt::HoleSurface), 0.75f);
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldB), 0.25f);
-    EXPECT_FLOAT_EQ(m(cells::tubesheet::WeldLegSize), 0.25f);
+    EXPECT_FLOAT_EQ(m(tsc::WeldLegSize), 0.25f);
     EXPECT_FLOAT_EQ(m(cells::flange::CornerWeldType), 2.f);
     const auto first = res.find("CalcResIndex,");
     const auto last = res.find("TubShModElast_E_Star,", first);

@@ -9,14 +9,14 @@
 #include <cstdint>
 
 #include "core/cells/cylinder.h"
-#include "core/cells/expjoint.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/expjoint.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/extjoint.h"
 #include "core/records/kettleshell.h"
-#include "core/slots.h"
 #include "core/records/uhxfix.h"
+#include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "tubesheets/uhx/fixed.h"

@@ -12,7 +12,9 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
+#include "core/cells/expjoint.h"
 #include "core/cells/general.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -20,8 +22,6 @@
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
-#include "core/cells/expjoint.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
@@ -431,8 +431,10 @@ TEST_F(FixedSetUp, ComponentOtherThanATubesheetWritesNothing) {
 }
 
 TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
-    m(cells::tubesheet::FrontTshCorAllowSS) = 0.125f, m(cells::tubesheet::FrontTshCorAllowTS) = 0.0625f;
-    m(cells::tubesheet::RearTshCorAllowSS) = 0.25f, m(cells::tubesheet::RearTshCorAllowTS) = 0.1875f;
+    m(cells::tubesheet::FrontTshCorAllowSS) = 0.125f,
+    m(cells::tubesheet::FrontTshCorAllowTS) = 0.0625f;
+    m(cells::tubesheet::RearTshCorAllowSS) = 0.25f,
+    m(cells::tubesheet::RearTshCorAllowTS) = 0.1875f;
     a(fixarg::GivenThickness) = 2.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(R(rec::TshShellSideCorrosion), 0.125f);

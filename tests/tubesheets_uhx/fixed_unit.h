@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/bundle.h"
+#include "core/cells/side.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"
-#include "core/cells/side.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"

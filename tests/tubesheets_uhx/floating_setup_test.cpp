@@ -11,6 +11,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -21,7 +22,6 @@
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/results.h"
@@ -61,7 +61,8 @@ class FloatingSetUp : public ::testing::Test {
         m(col::Material, slot::RearTubesheet) = kTsh;
         m(col::OD, slot::FrontTubesheet) = 33.f, m(col::OD, slot::RearTubesheet) = 29.f;
         m(cells::bundle::TubeMaterial) = kTube;
-        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f, m(cells::bundle::TubePitch) = 1.25f;
+        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f,
+        m(cells::bundle::TubePitch) = 1.25f;
         m(cells::bundle::TubeJointType) = 3.f;
         in(in::FrontHeadType) = 4.f, in(in::RearHeadType) = 4.f;
     }

@@ -14,13 +14,13 @@
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
+#include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/uhxflt.h"
-#include "core/master.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/run_tree.h"
@@ -68,7 +68,8 @@ class FloatingUnit : public ::testing::Test {
         m(col::Material, slot::RearTubesheet) = kTsh;
         m(col::OD, slot::FrontTubesheet) = 43.125f, m(col::OD, slot::RearTubesheet) = 43.f;
         m(cells::bundle::TubeMaterial) = kTube;
-        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f, m(cells::bundle::TubePitch) = 1.25f;
+        m(cells::bundle::TubeOD) = 1.f, m(cells::bundle::TubeWall) = 0.049f,
+        m(cells::bundle::TubePitch) = 1.25f;
         m(cells::bundle::TubeLayoutCode) = 1.f;
         m(cells::bundle::TubeJointType) = 3.f;
         m(cells::bundle::TubeCount) = 955.f;

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cells/bundle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
-#include "core/cells/bundle.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/case_trace.h"

@@ -10,11 +10,11 @@
 #include "core/cells/flange.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
+#include "core/records/utube.h"
 #include "engine.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "tubesheets/uhx/uhx.h"
-#include "core/records/utube.h"
 
 namespace kalvo {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
@@ -17,7 +18,6 @@
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "support/result_messages.h"

@@ -97,8 +97,9 @@ inline constexpr MasterCell ExpJointMaterial{2, 117};  // (117, 2)
 inline constexpr MasterCell ExpJointOuterCylThk{4, 117};  // (117, 4)
 inline constexpr MasterCell ExpJointValue5{5, 117};  // (117, 5): 5 for a vapor belt; meaning not
                                                      //   given
-inline constexpr MasterCell ExpJointBaseType{15, 116};  // (116, 15): the base type s of the joint as
-                                                        //   assigned; the bellows steps read the same
-                                                        //   cell as BellowsFormSelector
+inline constexpr MasterCell ExpJointBaseType{15,
+                                             116};  // (116, 15): the base type s of the joint as
+                                                    //   assigned; the bellows steps read the same
+                                                    //   cell as BellowsFormSelector
 inline constexpr MasterCell JacketNozzleType{1, 115};  // (115, 1): 96 or 97
 }  // namespace kalvo::cells::expjoint

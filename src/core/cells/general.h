@@ -105,9 +105,10 @@ inline constexpr MasterCell MaterialStandard{12, 122};  // (122, 12)
 inline constexpr MasterCell DefaultSpecificWeight{30, 128};  // (128, 30)
 inline constexpr MasterCell ShellODForLater{9, 123};  // (123, 9): the shell outside diameter for
                                                       //   later steps
-inline constexpr MasterCell ShellIDForLater{10, 123};  // (123, 10): the shell inside diameter for later
-                                                       //   steps (read as ClearDiameterOnRaise by
-                                                       //   the diameter rule)
+inline constexpr MasterCell ShellIDForLater{10,
+                                            123};  // (123, 10): the shell inside diameter for later
+                                                   //   steps (read as ClearDiameterOnRaise by
+                                                   //   the diameter rule)
 inline constexpr MasterCell TubeSurface{1, 123};  // (123, 1): outside surface, ft2 or m2
 inline constexpr MasterCell LengthFactor{4, 123};  // (123, 4): 1 or 25.4
 inline constexpr MasterCell Value128_17{17, 128};  // (128, 17); meaning not given

@@ -181,11 +181,12 @@ inline constexpr MasterCell JointBellowsEnd{15, 119};    // cell 2919: EJBE
 inline constexpr MasterCell JointRingMaterial{15, 120};  // cell 2920: EJRM
 inline constexpr MasterCell JointMaterialCopy{7, 117};   // cell 1317: the joint material again
 inline constexpr MasterCell ShellBandMaterial{24, 124};  // cell 4724: the shell band material: the
-                                                        //   plate the table gives for input 85, or the
-                                                        //   band material the analysis chose; the
-                                                        //   fixed-tubesheet driver hands it on in
-                                                        //   work word 110
-inline constexpr MasterCell JointSecondMaterial{31, 117};  // cell 6117: second material of the joint
+                                                         //   plate the table gives for input 85, or
+                                                         //   the band material the analysis chose;
+                                                         //   the fixed-tubesheet driver hands it on
+                                                         //   in work word 110
+inline constexpr MasterCell JointSecondMaterial{31,
+                                                117};  // cell 6117: second material of the joint
 // The UHX-13 fixed-tubesheet design iteration.
 inline constexpr long UhxControlThickness = 30;  // of slots 13, 14 (component + 2): hctl of
                                                  //   the last converged pass (slot 13 is
@@ -204,12 +205,14 @@ inline constexpr MasterCell FrontCladMark{23, 15};  // (15, 23): 1 when the fron
                                                     //   thickness
 inline constexpr MasterCell RearCladMark{23, 16};  // (16, 23): 1 when the rear tubesheet has a
                                                    //   thickness
-inline constexpr MasterCell TubeProjectionValue{16, 37};  // (37, 16): from input 239; the tubesheet
-                                                          //   steps read the same cell as TshCheckMode
+inline constexpr MasterCell TubeProjectionValue{16,
+                                                37};  // (37, 16): from input 239; the tubesheet
+                                                      //   steps read the same cell as TshCheckMode
 inline constexpr MasterCell WeldLegSize{14, 9};  // (9, 14)
-inline constexpr MasterCell RearTshRadiographyMark{5, 12};  // (12, 5): 3 under full radiography (the
-                                                            //   tubesheet steps read the same cell as
-                                                            //   TshAttachCode)
+inline constexpr MasterCell RearTshRadiographyMark{5,
+                                                   12};  // (12, 5): 3 under full radiography (the
+                                                         //   tubesheet steps read the same cell as
+                                                         //   TshAttachCode)
 inline constexpr MasterCell RearTshPosition{6, 12};  // (12, 6)
 inline constexpr MasterCell OverallA{6, 14};  // (14, 6)
 inline constexpr MasterCell OverallStored{5, 15};  // (15, 5)

@@ -2,8 +2,9 @@
 // The result-key tables, record words and limits of the summary exporters of the pressure
 // parts: cylinders and covers, kettle belt parts, nozzle necks, flanges and domes, the two
 // further body flanges, the tubesheets with the tubes and the double tubesheets, and the
-// expansion joint. The cells and slots they read are named in core/cells/ and core/slots.h. Record word w is word w of the key's records as the
-// component store reads them (record r, word v is word 100 (r - 1) + v).
+// expansion joint. The cells and slots they read are named in core/cells/ and core/slots.h.
+// Record word w is word w of the key's records as the component store reads them (record r,
+// word v is word 100 (r - 1) + v).
 
 #include <array>
 #include <cstdint>

@@ -10,15 +10,22 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/expjoint.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/export/pressure_keys.h"
 #include "core/input_ids.h"
@@ -28,13 +35,6 @@
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/bundle.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/expjoint.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -122,10 +122,10 @@ void RESTSH(Engine& e) {
             v[TemaExt][i] = rec(tema.extension);
             v[TemaEff][i] = rec(front ? tema.effectiveFront : tema.effectiveRear);
             v[CodeThk][i] = e.master.M(tsh::CodeThkColumn, second);
-            v[SSCorr][i] =
-                e.master.M(front ? cells::tubesheet::FrontTshCorAllowSS : cells::tubesheet::RearTshCorAllowSS);
-            v[TSCorr][i] =
-                e.master.M(front ? cells::tubesheet::FrontTshCorAllowTS : cells::tubesheet::RearTshCorAllowTS);
+            v[SSCorr][i] = e.master.M(front ? cells::tubesheet::FrontTshCorAllowSS
+                                            : cells::tubesheet::RearTshCorAllowSS);
+            v[TSCorr][i] = e.master.M(front ? cells::tubesheet::FrontTshCorAllowTS
+                                            : cells::tubesheet::RearTshCorAllowTS);
             v[RecThk][i] = e.master.M(cells::tubesheet::TubeSideRecess, k);
             v[ActThk][i] = actual;
             v[CladThk][i] = e.master.M(tsh::CladThkColumn, second);
@@ -133,7 +133,9 @@ void RESTSH(Engine& e) {
         }
         // A U-tube unit whose shell type is 20 has its land at the front tubesheet only.
         const long landSlot =
-            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType ? slot::FrontTubesheet : k;
+            uTube && e.master.M(cells::cylinder::ShellType) == tsh::kUTubeShellType
+                ? slot::FrontTubesheet
+                : k;
         v[SSLand][i] = std::fabs(e.master.M(tsh::LandColumn, landSlot));
         v[WeldLeg][i] = e.master.M(cells::tubesheet::WeldLegSize);
     }
@@ -258,12 +260,14 @@ void RESEXJ(Engine& e) {
             h.depth = e.master.M(cells::expjoint::ExpJointCell119);
             h.pitch = e.master.M(cells::expjoint::ExpJointCell120);
             h.convolutions = e.master.M(cells::expjoint::BellowsConvolutions);
-            dims[3] = h.type == exj::kThickA ? e.master.M(cells::expjoint::BellowsToroidalRadius) : life;
+            dims[3] =
+                h.type == exj::kThickA ? e.master.M(cells::expjoint::BellowsToroidalRadius) : life;
         }
         dims[5] = life;
     }
     long type = toInt(typeNumber);
-    if (e.master.M(cells::expjoint::ExpJointBaseType) > 0.f) type = toInt(e.master.M(cells::expjoint::ExpJointBaseType));
+    if (e.master.M(cells::expjoint::ExpJointBaseType) > 0.f)
+        type = toInt(e.master.M(cells::expjoint::ExpJointBaseType));
     if (type == exj::kHostType6)
         type = exj::kHostType6As;
     else if (type == exj::kHostType7)
@@ -278,7 +282,8 @@ void RESEXJ(Engine& e) {
     WriteResultReal(e, "EJSpRateNew", h.rateNew);
     WriteResultReal(e, "EJSpRateCorr", h.rateCorroded);
     WriteResultReal(e, "EJSpRateNewTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateNew));
-    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA", e.master.M(cells::expjoint::JointSpringRateCorroded));
+    WriteResultReal(e, "EJSpRateCorrTEMA_LE_FEA",
+                    e.master.M(cells::expjoint::JointSpringRateCorroded));
     WriteResultReal(e, "EJCycleLife", cycleLife);
     WriteResultReal(e, "EJCycleLifeMin", rec(fw::RequiredCycles));
     WriteResultReal(e, "EJBellConvDepth", h.depth);

@@ -11,14 +11,20 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
+#include "core/cells/cover.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
+#include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
+#include "core/cells/rearjoint.h"
+#include "core/cells/side.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
 #include "core/export/pressure_keys.h"
@@ -26,12 +32,6 @@
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/rearjoint.h"
-#include "core/cells/side.h"
-#include "core/cells/bundle.h"
-#include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
-#include "core/cells/flange.h"
 #include "engine.h"
 #include "report/summary/exporters.h"
 #include "report/summary/summary.h"
@@ -114,8 +114,9 @@ void RESCYL(Engine& e) {
         CylElement& x = el[p];
         // A high-pressure closure at the front: its cover shows the closure's diameter and
         // walls, and the stored cover record carries them for the report.
-        if (c == slot::FrontCover && e.master.M(cells::cylinder::FrontHeadType.column, cells::cylinder::FrontHeadType.slot) ==
-                                        static_cast<float>(cyl::kClosureFrontHead)) {
+        if (c == slot::FrontCover && e.master.M(cells::cylinder::FrontHeadType.column,
+                                                cells::cylinder::FrontHeadType.slot) ==
+                                         static_cast<float>(cyl::kClosureFrontHead)) {
             w(rw::HeadType) = 1.f;
             w(rw::OD) = e.master.M(cells::cover::ClosureOD);
             w(rw::CalcThk) = e.master.M(cells::cover::ClosureCalcThk);
@@ -140,7 +141,8 @@ void RESCYL(Engine& e) {
             const bool shellSide = noBundle || std::find(cyl::kShellSideComponents.begin(),
                                                          cyl::kShellSideComponents.end(),
                                                          c) != cyl::kShellSideComponents.end();
-            xray = e.master.M(shellSide ? cells::side::ShellSideRadiographyClass : cells::side::TubeSideRadiographyClass);
+            xray = e.master.M(shellSide ? cells::side::ShellSideRadiographyClass
+                                        : cells::side::TubeSideRadiographyClass);
         }
 
         x.headType = static_cast<std::int64_t>(toInt(w(rw::HeadType)));
@@ -159,14 +161,17 @@ void RESCYL(Engine& e) {
 
         if (c == slot::Tubes) {
             e.master.M(cells::rearjoint::TubeMaxPressCopy) = w(rw::MaxExtPress);
-            if (e.master.M(cells::bundle::TubeType) >= static_cast<float>(cyl::kTubeTypeWithLimits)) {
+            if (e.master.M(cells::bundle::TubeType) >=
+                static_cast<float>(cyl::kTubeTypeWithLimits)) {
                 const auto smaller = [](float v, float limit) {
                     return limit > 0.f ? std::min(v, limit) : v;
                 };
-                x.maxPress = smaller(w(rw::MaxExtPress), e.master.M(cells::bundle::TubeMaxPressLimit));
+                x.maxPress =
+                    smaller(w(rw::MaxExtPress), e.master.M(cells::bundle::TubeMaxPressLimit));
                 if (!designCodeIs(e, code::DesignCode::En13445))
                     x.minThk = smaller(w(rw::MinThk), e.master.M(cells::bundle::TubeMinThkLimit));
-                x.maxLength = smaller(w(rw::MaxLength), e.master.M(cells::bundle::TubeMaxLengthLimit));
+                x.maxLength =
+                    smaller(w(rw::MaxLength), e.master.M(cells::bundle::TubeMaxLengthLimit));
             }
         }
         if (c == slot::Shell) {
@@ -264,7 +269,8 @@ void RESKET(Engine& e) {
         if (rec(rw::MinThk) > rec(rw::CalcThk) &&
             rec(rw::GoverningRadiography) > rec(rw::Radiography))
             xray = rec(rw::GoverningRadiography);
-        if (designCodeIs(e, code::DesignCode::Ruvoz)) xray = e.master.M(cells::side::ShellSideRadiographyClass);
+        if (designCodeIs(e, code::DesignCode::Ruvoz))
+            xray = e.master.M(cells::side::ShellSideRadiographyClass);
         float length = rec(rw::ExtLength);
         if (!(length > 0.f) && s >= ket::FirstLengthSlot && s <= ket::LastLengthSlot)
             length = e.master.M(cells::cylinder::Length, s);
@@ -420,7 +426,8 @@ void RESNZF(Engine& e) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const long f = slot::NozzleFlange(n), b = slot::NozzleBolting(n), g = slot::NozzleGasket(n);
         const long t = toInt(e.master.M(col::TypeCode, f));
-        const NozzleFlangeCodes codes = nozzleFlangeCodes(t, e.master.M(cells::nozzle::FlangeStandard, f));
+        const NozzleFlangeCodes codes =
+            nozzleFlangeCodes(t, e.master.M(cells::nozzle::FlangeStandard, f));
         types[i] = codes.type;
         standards[i] = codes.standard;
         if (!(e.master.M(col::Material, f) > 0.f)) continue;
@@ -433,7 +440,9 @@ void RESNZF(Engine& e) {
         v[GaskOD][i] = e.master.M(col::OD, g);
         v[GaskWid][i] = e.master.M(cells::nozzle::NozzleGasketWidth, g);
         v[GaskThk][i] = e.master.M(col::Thickness, g);
-        v[CalThk][i] = standard ? 0.f : e.master.M(col::Thickness, f) - e.master.M(cells::nozzle::FlangeNeckOD, f);
+        v[CalThk][i] =
+            standard ? 0.f
+                     : e.master.M(col::Thickness, f) - e.master.M(cells::nozzle::FlangeNeckOD, f);
         v[ActThk][i] = e.master.M(col::Thickness, f);
         v[LJOD][i] = e.master.M(col::OD, slot::NozzleStubEnd(n));
         v[HubLen][i] = standard ? 0.f : e.master.M(cells::nozzle::FlangeHubLength, f);

@@ -12,27 +12,27 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
+#include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/export/summary_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet.h"
-#include "core/cells/bundle.h"
-#include "core/cells/side.h"
-#include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
-#include "core/cells/flange.h"
-#include "core/cells/cylinder.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
@@ -124,8 +124,8 @@ void RESMAT(Engine& e) {
     std::array<std::string, 4> main;  // shell, channel, tubesheet, tubes: empty at first
     const bool vertical =
         code::is(e.master.M(cells::general::Orientation), code::Orientation::Vertical);
-    const bool supportPads =
-        vertical ? e.master.M(cells::supports::WearPlate) > 0.f : e.master.M(cells::supports::SaddleWearPlate) > 0.f;
+    const bool supportPads = vertical ? e.master.M(cells::supports::WearPlate) > 0.f
+                                      : e.master.M(cells::supports::SaddleWearPlate) > 0.f;
 
     for (long s = 1; s <= slot::kCount; ++s) {
         const float m = e.master.M(col::Material, s);
@@ -147,7 +147,8 @@ void RESMAT(Engine& e) {
         if (s == slot::Tubes) main[3] = name;
 
         float pad = 0.f;
-        if (s >= slot::FirstLiftingLug && s <= slot::LastLiftingLug) pad = e.master.M(cells::supports::LugPadMaterial, s);
+        if (s >= slot::FirstLiftingLug && s <= slot::LastLiftingLug)
+            pad = e.master.M(cells::supports::LugPadMaterial, s);
         if (s >= slot::FirstSupport && s <= slot::LastSupport && supportPads)
             pad = e.master.M(cells::supports::SupportPadMaterial, s);
         if (pad > 0.f) {
@@ -160,11 +161,14 @@ void RESMAT(Engine& e) {
                                    " entries left out");
 
     // Tube areas, left to right in single precision.
-    const float d = e.master.M(cells::bundle::TubeOD), n = e.master.M(cells::bundle::TubeCount), l = e.master.M(cells::bundle::TubeLength),
+    const float d = e.master.M(cells::bundle::TubeOD), n = e.master.M(cells::bundle::TubeCount),
+                l = e.master.M(cells::bundle::TubeLength),
                 a = e.master.M(cells::bundle::TubeExtraArea);
     const float areaTubes = kPi * d * n * l + a;
-    const float areaTubesEff =
-        kPi * d * n * (l - e.master.M(cells::tubesheet::FrontTshThickness) - e.master.M(cells::tubesheet::RearTshThickness)) + a;
+    const float areaTubesEff = kPi * d * n *
+                                   (l - e.master.M(cells::tubesheet::FrontTshThickness) -
+                                    e.master.M(cells::tubesheet::RearTshThickness)) +
+                               a;
 
     WriteResultTextList(e, "ArMatsCompName", list.comps, kCompWidth, list.count);
     WriteResultTextList(e, "ArMatsMatName", list.mats, kMatWidth, list.count);
@@ -196,16 +200,20 @@ float roundHalfDown(float v) {
 }  // namespace
 
 std::string temaDesignation(Engine& e) {
-    const long S = toInt(e.master.M(cells::cylinder::ShellType)), F = toInt(e.master.M(cells::cylinder::FrontHeadType)), R = toInt(e.master.M(cells::cylinder::RearHeadType));
+    const long S = toInt(e.master.M(cells::cylinder::ShellType)),
+               F = toInt(e.master.M(cells::cylinder::FrontHeadType)),
+               R = toInt(e.master.M(cells::cylinder::RearHeadType));
     long s = S / 10, f = F / 10, r = R / 10;
 
-    if (f == kChannelTens && e.master.M(cells::flange::FrontCoverFlangeMaterial) == 0.f) f = kChannelFlangelessTens;
+    if (f == kChannelTens && e.master.M(cells::flange::FrontCoverFlangeMaterial) == 0.f)
+        f = kChannelFlangelessTens;
     char front = letter(kFrontLetters, f);
     if (F == kFrontC) front = 'C';
     if (F == kFrontH) front = 'H';
     if (F == kFrontD) front = 'D';
 
-    if (r == kChannelTens && e.master.M(cells::flange::RearCoverFlangeMaterial) == 0.f) r = kChannelFlangelessTens;
+    if (r == kChannelTens && e.master.M(cells::flange::RearCoverFlangeMaterial) == 0.f)
+        r = kChannelFlangelessTens;
     if (r < 1) r = toInt(e.input.cell(in::RearHeadType));
     char rear = letter(kRearLetters, r);
     if (R == kRearC) rear = 'C';
@@ -215,7 +223,8 @@ std::string temaDesignation(Engine& e) {
     if (S == kShellV) shell = 'V';
     const char tema = letter(kClassLetters, toInt(e.master.M(cells::general::TshMethodSel)));
 
-    const float D = roundHalfDown(e.master.M(cells::cylinder::ShellOD) - 2.f * e.master.M(cells::cylinder::ShellThickness));
+    const float D = roundHalfDown(e.master.M(cells::cylinder::ShellOD) -
+                                  2.f * e.master.M(cells::cylinder::ShellThickness));
     const float tubeLength = e.master.M(cells::bundle::TubeLength);
     const std::string cls(1, tema), fr(1, front), sh(1, shell), re(1, rear);
     std::array<char, 80> line;
@@ -225,7 +234,8 @@ std::string temaDesignation(Engine& e) {
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01-", 0,
               "E00L9900", T, "B02", 0, "C00L01", 0, fr, 0, "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
     } else {
-        const float K = roundHalfDown(e.master.M(cells::cylinder::KettleShellOD) - 2.f * e.master.M(cells::cylinder::KettleShellThickness));
+        const float K = roundHalfDown(e.master.M(cells::cylinder::KettleShellOD) -
+                                      2.f * e.master.M(cells::cylinder::KettleShellThickness));
         WRTOK(e, 0, "5", 0, line, 0, "C00L01", 0, cls, 0, "B02", 0, "E00L9900", D, "S00L01/", 0,
               "E00L9900", K, "S00L01-", 0, "E00L9900", tubeLength, "B02", 0, "C00L01", 0, fr, 0,
               "C00L01", 0, sh, 0, "C00L01", 0, re, 0);
@@ -283,7 +293,8 @@ void RESDES(Engine& e) {
                        static_cast<std::int32_t>(divClass + kDivClassSpecOffset));
     WriteResultReal(e, "DesignMatStd", standard);
     WriteResultReal(e, "CodeYear", year);
-    if (toInt(e.master.M(cells::general::TshMethodSel)) <= kTemaSpecClassMax) WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
+    if (toInt(e.master.M(cells::general::TshMethodSel)) <= kTemaSpecClassMax)
+        WriteResultInt(e, "DesignTEMASpec", kTemaSpec);
     if (e.input.cell(in::Api660) == static_cast<float>(kApi660))
         WriteResultInt(e, "DesignAPI660Spec", kApi660Spec);
     for (const RealKey& k : kWeightKeys) WriteResultReal(e, k.key, e.master.M(k.cell));

@@ -81,7 +81,8 @@ void RESSAC(Engine& e) {
     if (o == Orientation::Horizontal && !readRecord(e, suprec::Key)) return;
     const CompRecord& rec = e.store.in;
     supportLists(e, true);
-    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
+    if (o == Orientation::Vertical)
+        one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
     if (o == Orientation::Horizontal) {
         horizontalLists(e, rec(sad::RecordWearPlate));
         for (const sad::PlainList& l : sad::kSecondRuvozLists) {
@@ -102,7 +103,8 @@ void RESSAD(Engine& e) {
     const CompRecord& rec = e.store.in;
     const SaddleDiv2Results& div2 = e.supports.saddleDiv2;
     supportLists(e, false);
-    if (o == Orientation::Vertical) one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
+    if (o == Orientation::Vertical)
+        one(e, "SupWearPltThkOut", e.master.M(cells::supports::WearPlate));
     if (o == Orientation::Horizontal) {
         one(e, sad::kBoltSpacing.key, e.master.M(sad::kBoltSpacing.cell));
         horizontalLists(e, e.master.M(cells::supports::SaddleWearPlate));
@@ -134,7 +136,8 @@ void RESSAD(Engine& e) {
             WriteResultRealFlagList(e, l.key, v, std::string_view(flags.data(), flags.size()));
         }
     }
-    float wind = e.master.M(cells::supports::WindMoment), seismic = e.master.M(cells::supports::SeismicMoment);
+    float wind = e.master.M(cells::supports::WindMoment),
+          seismic = e.master.M(cells::supports::SeismicMoment);
     if (e.run.rc(rc::UnitSystemCopy) <= static_cast<float>(sad::kMomentsInFeetUpTo)) {
         wind *= sad::kInchesPerFoot;
         seismic *= sad::kInchesPerFoot;
@@ -194,9 +197,10 @@ void RESFIT(Engine& e) {
         const long k = slot::NozzleNeck(n2);
         const float type = e.master.M(fit::FittingTypeColumn, k);
         if (e.master.M(col::Material, k) == 0.f || !(type < fit::kMeasuredFromHeadNozzle)) continue;
-        const float d = toInt(type) == fit::kAtHeadNozzle
-                            ? e.master.M(fit::ElevationColumn, k) + e.master.M(cells::cover::FrontCoverDistance)
-                            : e.master.M(fit::DistanceColumn, k);
+        const float d =
+            toInt(type) == fit::kAtHeadNozzle
+                ? e.master.M(fit::ElevationColumn, k) + e.master.M(cells::cover::FrontCoverDistance)
+                : e.master.M(fit::DistanceColumn, k);
         R = any ? std::max(R, d) : d;
         any = true;
     }
@@ -208,8 +212,8 @@ void RESFIT(Engine& e) {
         float D = e.master.M(fit::DistanceColumn, k);
         if (toInt(type) == fit::kAtHeadNozzle) D = R;
         if (toInt(type) == fit::kAtRearEnd)
-            D = e.master.M(cells::tubesheet::RearTshPosition) + e.master.M(cells::cover::RearCoverDistance) +
-                e.master.M(fit::ElevationColumn, k);
+            D = e.master.M(cells::tubesheet::RearTshPosition) +
+                e.master.M(cells::cover::RearCoverDistance) + e.master.M(fit::ElevationColumn, k);
         const std::string_view mark = nozzleMark(e, n2);
         if (!nozzleListed(e, mark)) continue;
         const long i = add("Nozzle+' " + std::string(mark) + "'", D, fromHeadNozzle(D, R, type));
@@ -230,9 +234,11 @@ void RESFIT(Engine& e) {
         if (i >= 0) f.elevation[static_cast<std::size_t>(i)] = e.master.M(fit::SupportElevationColumn, k);
     }
     // The weir.
-    if (e.master.M(col::TypeCode, slot::Weir) != fit::kNoWeir && e.master.M(col::Material, slot::Weir) != 0.f) {
+    if (e.master.M(col::TypeCode, slot::Weir) != fit::kNoWeir &&
+        e.master.M(col::Material, slot::Weir) != 0.f) {
         const float d = e.master.M(fit::DistanceColumn, slot::Weir);
-        const long i = add("Weir", d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, slot::Weir)));
+        const long i =
+            add("Weir", d, fromHeadNozzle(d, R, e.master.M(fit::FittingTypeColumn, slot::Weir)));
         if (i >= 0) f.od[static_cast<std::size_t>(i)] = e.master.M(col::OD, slot::Weir);
     }
     // Belts and the expansion joint.
@@ -275,14 +281,17 @@ void RESLEN(Engine& e) {
         float v = 0.f;
         if (e.master.M(cells::tubesheet::ShellSideRecess, s) < 0.f) {
             v = std::fabs(e.master.M(cells::tubesheet::ShellSideRecess, s));
-            if (e.master.M(cells::tubesheet::AltTubeSideRecess, s) < 0.f) v += std::fabs(e.master.M(cells::tubesheet::AltTubeSideRecess, s));
+            if (e.master.M(cells::tubesheet::AltTubeSideRecess, s) < 0.f)
+                v += std::fabs(e.master.M(cells::tubesheet::AltTubeSideRecess, s));
         }
         return v;
     };
     // The recess at the tubesheet side and, for the head type that has one, the second.
     const auto recesses = [&](long s, long headTypeId, float secondWhen, std::string_view key) {
-        if (e.master.M(cells::tubesheet::TubeSideRecess, s) >= 0.f) WriteResultReal(e, key, e.master.M(cells::tubesheet::TubeSideRecess, s));
-        if (e.input.cell(headTypeId) == secondWhen && e.master.M(cells::tubesheet::AltTubeSideRecess, s) >= 0.f)
+        if (e.master.M(cells::tubesheet::TubeSideRecess, s) >= 0.f)
+            WriteResultReal(e, key, e.master.M(cells::tubesheet::TubeSideRecess, s));
+        if (e.input.cell(headTypeId) == secondWhen &&
+            e.master.M(cells::tubesheet::AltTubeSideRecess, s) >= 0.f)
             WriteResultReal(e, key, e.master.M(cells::tubesheet::AltTubeSideRecess, s));
     };
 
@@ -291,13 +300,16 @@ void RESLEN(Engine& e) {
     const float frTs = gasket(gaskets, len::FrontTshGasket);
     const float frontHead = e.master.M(len::LengthColumn, slot::FrontCover) + frCov + frTs;
     // Front tubesheet.
-    float frLen = e.master.M(col::Thickness, slot::FrontTubesheet) - e.master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) -
-                  e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) + e.master.M(col::Thickness, slot::FrontTshValues);
+    float frLen = e.master.M(col::Thickness, slot::FrontTubesheet) -
+                  e.master.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) +
+                  e.master.M(col::Thickness, slot::FrontTshValues);
     if ((!(e.master.M(col::Material, slot::FrontCoverFlange) > 0.f) ||
          !(e.master.M(col::Material, slot::FrontShellFlange) > 0.f)) &&
         !noBundle && e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet) > 0.f)
         frLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::FrontTubesheet);
-    const float frThk = e.master.M(col::Thickness, slot::FrontTubesheet) + e.master.M(col::Thickness, slot::FrontTshValues);
+    const float frThk = e.master.M(col::Thickness, slot::FrontTubesheet) +
+                        e.master.M(col::Thickness, slot::FrontTshValues);
     // Shell.
     float shell = e.master.M(cells::cylinder::ShellBandLengthGiven);
     if (kind == code::value(code::ExchangerKind::FixedTubesheets) &&
@@ -306,17 +318,23 @@ void RESLEN(Engine& e) {
     if (kind == code::value(code::ExchangerKind::FloatingHead))
         shell = e.master.M(cells::tubesheet::RearTshPosition);
     if (kind == code::value(code::ExchangerKind::UTube))
-        shell = e.master.M(cells::tubesheet::RearTshPosition) - e.master.M(cells::cover::ShellCoverPosition);
-    if (kind == code::value(code::ExchangerKind::Kettle)) shell = e.master.M(cells::cylinder::KettleLength);
+        shell = e.master.M(cells::tubesheet::RearTshPosition) -
+                e.master.M(cells::cover::ShellCoverPosition);
+    if (kind == code::value(code::ExchangerKind::Kettle))
+        shell = e.master.M(cells::cylinder::KettleLength);
     const float shFr = gasket(gaskets, len::FrontShellGasket);
     const float shRe =
         gasket(gaskets && e.master.M(col::Material, len::FrontShellGasket) > 0.f, len::RearShellGasket);
     // Rear tubesheet.
-    float reLen = e.master.M(col::Thickness, slot::RearTubesheet) - e.master.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) -
-                  e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) + e.master.M(col::Thickness, slot::RearTshValues);
-    if (e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet) > 0.f) reLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet);
+    float reLen = e.master.M(col::Thickness, slot::RearTubesheet) -
+                  e.master.M(cells::tubesheet::TubeSideRecess, slot::RearTubesheet) -
+                  e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) +
+                  e.master.M(col::Thickness, slot::RearTshValues);
+    if (e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet) > 0.f)
+        reLen -= e.master.M(cells::tubesheet::AltTubeSideRecess, slot::RearTubesheet);
     if (kind == code::value(code::ExchangerKind::FloatingHead) || reLen < 0.f) reLen = 0.f;
-    float reThk = e.master.M(col::Thickness, slot::RearTubesheet) + e.master.M(col::Thickness, slot::RearTshValues);
+    float reThk = e.master.M(col::Thickness, slot::RearTubesheet) +
+                  e.master.M(col::Thickness, slot::RearTshValues);
     if (reThk < 0.f) reThk = 0.f;
     // Rear head.
     const long rearType = toInt(e.master.M(cells::cylinder::RearHeadType));
@@ -332,7 +350,8 @@ void RESLEN(Engine& e) {
     const float coverLength = e.master.M(len::LengthColumn, slot::ShellCover);
     const float shCov = gasket(gaskets && coverLength != 0.f && shRe == 0.f, len::ShellCoverGasket);
     // Overall length.
-    float overall = std::max(e.master.M(cells::tubesheet::OverallA), e.master.M(cells::supports::OverallLength));
+    float overall = std::max(e.master.M(cells::tubesheet::OverallA),
+                             e.master.M(cells::supports::OverallLength));
     if (gaskets) {
         overall += frCov + frTs + shFr + shRe + reCov + reTs + shCov;
         e.master.M(cells::tubesheet::OverallStored) = overall;
@@ -345,7 +364,8 @@ void RESLEN(Engine& e) {
     WriteResultReal(e, "TubShFrThkOut", frThk);
     recesses(slot::FrontTubesheet, in::FrontHeadType, len::kSecondTSRecessFront, "TubShFrTSRecOut");
     if (e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet) >= 0.f)
-        WriteResultReal(e, "TubShFrSSRecOut", e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet));
+        WriteResultReal(e, "TubShFrSSRecOut",
+                        e.master.M(cells::tubesheet::ShellSideRecess, slot::FrontTubesheet));
     WriteResultReal(e, "TubShFrStubOut", stub(slot::FrontTubesheet));
     WriteResultReal(e, "TubShFrCladOut", e.master.M(col::Thickness, slot::FrontTshValues));
     WriteResultReal(e, "ShGaskFr", shFr);
@@ -355,7 +375,8 @@ void RESLEN(Engine& e) {
     WriteResultReal(e, "TubShReThkOut", reThk);
     recesses(slot::RearTubesheet, in::RearHeadType, len::kSecondTSRecessRear, "TubShReTSRecOut");
     if (e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet) >= 0.f)
-        WriteResultReal(e, "TubShReSSRecOut", e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet));
+        WriteResultReal(e, "TubShReSSRecOut",
+                        e.master.M(cells::tubesheet::ShellSideRecess, slot::RearTubesheet));
     WriteResultReal(e, "TubShReStubOut", stub(slot::RearTubesheet));
     WriteResultReal(e, "TubShReCladOut", e.master.M(col::Thickness, slot::RearTshValues));
     WriteResultReal(e, "ReHdGaskCov", reCov);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cells/bundle.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -14,7 +15,6 @@
 #include "core/records/proplookup.h"
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

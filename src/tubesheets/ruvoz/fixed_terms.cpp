@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"
 #include "core/words.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"
@@ -281,7 +281,9 @@ void Terms::effectiveConstants(float h) {
     if (!(lane > 0.f)) {
         lane = W(wk::TubePattern) > kSquarePattern ? pitch : kTriangularLane * pitch;
         if (passes() > 1.f) {
-            const float f = e_.master.M(cells::general::TshMethodSel) == kMethod3 ? kLaneInchesMethod3 : kLaneInches;
+            const float f = e_.master.M(cells::general::TshMethodSel) == kMethod3
+                                ? kLaneInchesMethod3
+                                : kLaneInches;
             lane = f * rcw(rc::LengthUnitsPerInch) + dt;
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -21,7 +22,6 @@
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/words.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

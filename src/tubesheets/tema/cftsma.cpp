@@ -11,9 +11,9 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
@@ -210,17 +210,17 @@ class RuvozDriver {
         m_.M(front ? tsc::FrontTshThickness : tsc::RearTshThickness) = big;
         cw(rw::GivenThickness) = big;
         if (front && !again) {
-            const float ejtp = m_.M(cells::expjoint::ExpJointType);
+            const float ejtp = m_.M(ej::ExpJointType);
             cw(rw::JointPresent) = (ejtp > fx::kJointBase && ejtp < fx::kJointChosenLimit) ? 1.f : 0.f;
         }
         if (!again) {
-            cw(rw::JointInputFirst) = m_.M(cells::expjoint::ExpJointMaterial);
+            cw(rw::JointInputFirst) = m_.M(ej::ExpJointMaterial);
             cw(rw::JointInputFirst + 1) = m_.M(col::OD, slot::Shell);
             cw(rw::JointInputFirst + 2) = m_.M(ej::BellowsSpringRateNew);
             cw(rw::JointInputFirst + 3) = m_.M(ej::BellowsSpringRateCorroded);
         }
         cw(rw::JointInputFirst + 4) = m_.M(ej::ExpJointCell119);
-        cw(rw::JointInputFirst + 5) = m_.M(cells::expjoint::ExpJointOuterCylThk);
+        cw(rw::JointInputFirst + 5) = m_.M(ej::ExpJointOuterCylThk);
         if (!again) {
             if (front) cw(rw::JointInputFirst + 6) = in(in::ExpJointAllowableGiven);
             cw(rw::ExpansionRatio) = m_.M(cells::bundle::TubeValue95);

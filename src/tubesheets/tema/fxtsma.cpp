@@ -13,10 +13,12 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
+#include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
@@ -28,8 +30,6 @@
 #include "core/records/tshpairs.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "materials/pipesize.h"
@@ -258,13 +258,13 @@ class FixedDriver {
                                 : m_.M(tsc::FrontTshOD);
         // The outer-cylinder thickness: 0 means none given unless the shell is of type 8;
         // a none of a joint without outer cylinder is 0.
-        float& octh = m_.M(cells::expjoint::ExpJointOuterCylThk);
+        float& octh = m_.M(ej::ExpJointOuterCylThk);
         if (octh == 0.f && in(in::ShellType) != fx::kShellTypeKeepsOuter)
             octh = -1.f;
         else if (octh == -1.f && in(in::ExpJointNoOuterCylinder) == fx::kNoOuterCylinder)
             octh = 0.f;
         cw(w::JointODGiven) = m_.M(ej::ExpJointOD);
-        cw(w::JointThkGiven) = m_.M(cells::expjoint::BellowsPlyThickness);
+        cw(w::JointThkGiven) = m_.M(ej::BellowsPlyThickness);
         cw(w::JointOuterThkGiven) = octh;
         cw(w::JointDimFirst) = m_.M(tsc::JointRadiusA);
         cw(w::JointDimFirst + 1) = m_.M(tsc::JointRadiusB);
@@ -322,7 +322,7 @@ class FixedDriver {
         cw(w::EndFixity) = spanFactor_;
         cw(fw::Value122) = in(in::TshAllowableGiven);
         for (long j = 0; j < 7; ++j) cw(fw::First123 + j) = in(in::FixedTshFirst192 + j);
-        cw(fw::JointValue130) = m_.M(cells::tubesheet::JointSecondMaterial);
+        cw(fw::JointValue130) = m_.M(tsc::JointSecondMaterial);
         const long last[6] = {in::FixedTshValue2901,     in::FixedTshValue2901 + 1,
                               in::FixedTshValue2901 + 2, in::FixedTshValue2907,
                               in::FixedTshValue206,      in::FixedTshValue245};
@@ -330,8 +330,8 @@ class FixedDriver {
     }
 
     void expansionJoint() {
-        float& ejtp = m_.M(cells::expjoint::ExpJointType);
-        float& ejMat = m_.M(cells::expjoint::ExpJointMaterial);
+        float& ejtp = m_.M(ej::ExpJointType);
+        float& ejMat = m_.M(ej::ExpJointMaterial);
         float& form = m_.M(ej::BellowsFormSelector);
         jointMaterial_ = ejMat;
         if (jointMaterial_ <= 0.f) {
@@ -422,16 +422,16 @@ class FixedDriver {
         st_.v[3] = std::max(out(tr::PBa(1)), out(tr::PBa(2)));
         st_.v[4] = std::max(out(tr::PBb(1)), out(tr::PBb(2)));
 
-        float& ejtp = m_.M(cells::expjoint::ExpJointType);
+        float& ejtp = m_.M(ej::ExpJointType);
         const float j = out(tr::JointJ);
         const bool jointType = ejtp >= fx::kJointFirstType && ejtp <= fx::kJointLastType;
         if (ejtp >= fx::kJointFirstChosen && ejtp <= fx::kJointLastChosen && j <= 0.f) {
             ejtp = 0.f;
             m_.M(ej::ExpJointOD) = 0.f;
-            m_.M(cells::expjoint::ExpJointMaterial) = 0.f;
-            m_.M(cells::expjoint::ExpJointValue5) = 0.f;
+            m_.M(ej::ExpJointMaterial) = 0.f;
+            m_.M(ej::ExpJointValue5) = 0.f;
         } else if (!jointType && ejtp == fx::kJointNone) {
-            m_.M(cells::expjoint::ExpJointMaterial) = 0.f;
+            m_.M(ej::ExpJointMaterial) = 0.f;
             for (long n = 1; n <= slot::kNozzles; ++n)
                 if (m_.M(cells::nozzle::Host, slot::NozzleNeck(n)) ==
                     static_cast<float>(slot::ExpansionJoint))
@@ -457,14 +457,14 @@ class FixedDriver {
                 auto fillIfEmpty = [&](float& cell, float v) {
                     if (cell == 0.f && v > 0.f) cell = v;
                 };
-                fillIfEmpty(m_.M(cells::expjoint::ExpJointMaterial), jointMaterial_);
+                fillIfEmpty(m_.M(ej::ExpJointMaterial), jointMaterial_);
                 fillIfEmpty(m_.M(tsc::JointMaterialCopy), jointMaterial_);
                 const auto& rin = e_.store.in;
                 if (rin(fxtsma::joint::OD) > 0.f) m_.M(ej::ExpJointOD) = rin(fxtsma::joint::OD);
                 if (rin(fxtsma::joint::OuterThickness) > 0.f)
-                    m_.M(cells::expjoint::ExpJointOuterCylThk) = rin(fxtsma::joint::OuterThickness);
+                    m_.M(ej::ExpJointOuterCylThk) = rin(fxtsma::joint::OuterThickness);
                 if (rin(fxtsma::joint::Thickness) > 0.f)
-                    m_.M(cells::expjoint::BellowsPlyThickness) = rin(fxtsma::joint::Thickness);
+                    m_.M(ej::BellowsPlyThickness) = rin(fxtsma::joint::Thickness);
                 if (rin(fxtsma::joint::HalfWidth) > 0.f && ejtp != fx::kJointType96)
                     m_.M(ej::BellowsConvolutedLength) = 2.f * rin(fxtsma::joint::HalfWidth);
                 if (j != 0.f) m_.M(ej::BellowsSpringRateNew) = j;
@@ -525,8 +525,10 @@ class FixedDriver {
         const bool flMat = m_.M(col::Material, fl) > 0.f, ringMat = m_.M(col::Material, ring) > 0.f;
         const float config = (!flMat && !ringMat) ? 1.f : (flMat && ringMat) ? 3.f : 2.f;
         const float inch = rc(rc::LengthUnitsPerInch);
-        const float p = m_.M(i == 0 ? cells::bundle::FrontPlateThickness : cells::bundle::RearPlateThickness) > 0.f
-                            ? m_.M(i == 0 ? cells::bundle::FrontPlateThickness : cells::bundle::RearPlateThickness)
+        const float p = m_.M(i == 0 ? cells::bundle::FrontPlateThickness
+                                    : cells::bundle::RearPlateThickness) > 0.f
+                            ? m_.M(i == 0 ? cells::bundle::FrontPlateThickness
+                                          : cells::bundle::RearPlateThickness)
                             : 0.5f * inch;
         const float qv = m_.M(i == 0 ? tsc::FrontPassPlateValue : tsc::RearPassPlateValue);
         const float q = qv > 0.f ? qv : 1.f;

@@ -18,9 +18,11 @@
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/tubesheet_data.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"
@@ -33,8 +35,6 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/pipesize.h"
 #include "materials/prop.h"
@@ -250,7 +250,7 @@ void RemovableDriver::fill(int side, float shellAllow, float tubeCorr, float joi
     work(wk::ConfinedJoint) = joint;
     work(wk::ChannelGasketDiameter) =
         m_.M(cells::gasket::ReactionDiameter, slot::FlangeCompanion(slot::FrontCoverFlange));
-    work(wk::DifferentialOption) = m_.M(cells::tubesheet::FrontTshDiffExpansion);
+    work(wk::DifferentialOption) = m_.M(ts::FrontTshDiffExpansion);
     work(wk::TshOD) = m_.M(col::OD, front ? slot::FrontTubesheet : slot::RearTubesheet);
     work(wk::Pattern) = m_.M(cells::bundle::TubeLayoutCode);
     if (front) {

@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/unit_system.h"
 #include "core/cells/bundle.h"
+#include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -24,7 +25,6 @@
 #include "core/records/tsfixplate.h"
 #include "core/records/tshaux.h"
 #include "core/slots.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "expjoints/bellows.h"
 #include "extpress/charts.h"

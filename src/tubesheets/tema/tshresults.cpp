@@ -9,14 +9,14 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
+#include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tshreport.h"
-#include "core/master.h"
 #include "core/slots.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "run/messages.h"
 #include "tubesheets/tema/steps.h"
@@ -303,7 +303,8 @@ void untubedRegion(Engine& e, const Selectors& s) {
     const float longSpan = std::max(chord, h), d = std::min(chord, h);
 
     float P = std::max(rc(e, rc::ShellSideCombinedPressure), rc(e, rc::TubeSideCombinedPressure));
-    if (in(e, in::GeneralValue101) == 2.f && m.M(cells::supports::Value102) > 0.f) P = m.M(cells::supports::Value102);
+    if (in(e, in::GeneralValue101) == 2.f && m.M(cells::supports::Value102) > 0.f)
+        P = m.M(cells::supports::Value102);
 
     const float idx = in(e, in::RearHeadType);
     if (d / R > kSpanShare && (idx == ct::kRearIndex4 || idx == ct::kRearIndexW)) {

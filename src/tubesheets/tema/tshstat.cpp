@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -22,7 +23,6 @@
 #include "core/records/tshstat.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "run/hostcalls.h"

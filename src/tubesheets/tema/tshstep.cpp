@@ -13,16 +13,16 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
-#include "core/cells/tubesheet_data.h"
+#include "core/cells/kettle.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
-#include "core/rc_words.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
-#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "run/hostcalls.h"
@@ -120,7 +120,8 @@ void corrosion(Engine& e, const Selectors& s, int i, float& ss, float& tsd) {
     MasterArray& m = e.master;
     float def = 0.f;
     CORO(e, s.cls, m.M(col::Material, tsSlot(i)), def);
-    const float inSS = m.M(cells::side::ShellSideTshCorrosion), inTS = m.M(cells::side::TubeSideTshCorrosion);
+    const float inSS = m.M(cells::side::ShellSideTshCorrosion),
+                inTS = m.M(cells::side::TubeSideTshCorrosion);
     float& allowSS = m.M(i == 0 ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
     float& allowTS = m.M(i == 0 ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
     const float sideSS = m.M(cells::side::Corrosion, slot::ShellSide);
@@ -355,8 +356,8 @@ void prepare(Engine& e, const Selectors& s) {
         m.M(cells::general::TubesheetDesignTemp) =
             0.5f * (m.M(cells::side::ShellSideDesignTemp) + m.M(cells::side::TubeSideDesignTemp));
     if (m.M(cells::general::TubesheetMeanMetalTemp) == 0.f)
-        m.M(cells::general::TubesheetMeanMetalTemp) =
-            std::max(m.M(cells::side::ShellSideMeanMetalTemp), m.M(cells::side::TubeSideMeanMetalTemp));
+        m.M(cells::general::TubesheetMeanMetalTemp) = std::max(
+            m.M(cells::side::ShellSideMeanMetalTemp), m.M(cells::side::TubeSideMeanMetalTemp));
 
     // Given net thicknesses handed to the drivers.
     for (int i = 0; i < 2; ++i) {

@@ -12,14 +12,15 @@
 #include <span>
 #include <string>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -28,7 +29,6 @@
 #include "core/records/uhxrpt.h"
 #include "core/records/utube.h"
 #include "core/slots.h"
-#include "core/cells/bundle.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
@@ -454,7 +454,7 @@ void Design::weld() {
                 break;
             case 2:
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : 0.5f * tmax;
-                m_.M(cells::tubesheet::WeldLegSize) = g;
+                m_.M(tsc::WeldLegSize) = g;
                 leg1 = tmax + g;
                 leg2 = std::max(2.f * tmax - leg1, 0.f);
                 break;
@@ -468,7 +468,7 @@ void Design::weld() {
             case 8:
                 depth = 0.f;
                 g = in(in::CornerWeldSize) != 0.f ? in(in::CornerWeldSize) : tmax;
-                m_.M(cells::tubesheet::WeldLegSize) = g;
+                m_.M(tsc::WeldLegSize) = g;
                 leg1 = std::max(2.f * g, 2.f * tmax);
                 break;
             default:

@@ -10,11 +10,13 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -26,8 +28,6 @@
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/expjoint.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -248,10 +248,10 @@ void SetUp::entry() {
     a_(fixarg::Status) = 0.f;
     // The tubesheet corrosion allowances: shell side and tube side.
     rcw(rc::CurrentComponent) = static_cast<float>(s_.component);
-    R(rec::TshShellSideCorrosion) = m_.M(front() ? cells::tubesheet::FrontTshCorAllowSS
-                                                 : cells::tubesheet::RearTshCorAllowSS);
-    R(rec::TshTubeSideCorrosion) = m_.M(front() ? cells::tubesheet::FrontTshCorAllowTS
-                                                : cells::tubesheet::RearTshCorAllowTS);
+    R(rec::TshShellSideCorrosion) = m_.M(front() ? ts::FrontTshCorAllowSS
+                                                 : ts::RearTshCorAllowSS);
+    R(rec::TshTubeSideCorrosion) = m_.M(front() ? ts::FrontTshCorAllowTS
+                                                : ts::RearTshCorAllowTS);
     if (m_.M(cells::side::ShellSideTshCorrosion) > 0.f)
         R(rec::TshShellSideCorrosion) = m_.M(cells::side::ShellSideTshCorrosion);
     if (m_.M(cells::side::TubeSideTshCorrosion) > 0.f)
@@ -312,7 +312,7 @@ void SetUp::entry() {
     s_.bandCorrosion = 0.f;
     if (s_.givenBand > 0.f || s_.bandThickness > 0.f) {
         if (!(s_.bandMaterial > 0.f)) s_.bandMaterial = a_(fixarg::ShellMaterial);
-        m_.M(cells::tubesheet::ShellBandMaterial) = s_.bandMaterial;
+        m_.M(ts::ShellBandMaterial) = s_.bandMaterial;
         general(s_.bandMaterial, a_(fixarg::ShellTemp));
         s_.bandCorrosion =
             mp_(matprop::TypeIndex) <= kSmallTypeIndexLast ? R(rec::ShellCorrosion) : 0.f;

@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/slots.h"
 #include "core/cells/bundle.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -18,9 +19,8 @@
 #include "core/records/uhxflt.h"
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
+#include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"

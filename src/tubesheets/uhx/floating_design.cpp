@@ -12,9 +12,9 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/slots.h"
 #include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -17,6 +16,7 @@
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/records/utube.h"
+#include "core/slots.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -118,7 +118,8 @@ bool Plate::run() {
     if (!(muStar > 0.f)) return stop("effective ligament efficiency mu*", muStar);
     // The effective elastic constants at the actual h/p.
     std::int64_t flag = 1;
-    const EffectiveConstants ec = EFFELC(e_, muStar, h, p, m_.M(cells::bundle::TubeLayoutCode), flag);
+    const EffectiveConstants ec =
+        EFFELC(e_, muStar, h, p, m_.M(cells::bundle::TubeLayoutCode), flag);
     const float E = R(rec::TshModulus), nu = R(rec::TshPoisson), nuS = ec.nu;
     R(rec::EffModulusRatio) = ec.eRatio;
     R(rec::EffPoisson) = nuS;

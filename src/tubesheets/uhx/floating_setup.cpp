@@ -16,9 +16,10 @@
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -33,7 +34,6 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -360,8 +360,10 @@ void SetUp::passStart() {
     s_.cs = m_.M(cells::side::Corrosion, slot::ShellSide);
     s_.ctt = m_.M(stationary() ? ts::FrontTshCorAllowTS : ts::RearTshCorAllowTS);
     s_.cst = m_.M(stationary() ? ts::FrontTshCorAllowSS : ts::RearTshCorAllowSS);
-    if (m_.M(cells::side::TubeSideTshCorrosion) > 0.f) s_.ctt = m_.M(cells::side::TubeSideTshCorrosion);
-    if (m_.M(cells::side::ShellSideTshCorrosion) > 0.f) s_.cst = m_.M(cells::side::ShellSideTshCorrosion);
+    if (m_.M(cells::side::TubeSideTshCorrosion) > 0.f)
+        s_.ctt = m_.M(cells::side::TubeSideTshCorrosion);
+    if (m_.M(cells::side::ShellSideTshCorrosion) > 0.f)
+        s_.cst = m_.M(cells::side::ShellSideTshCorrosion);
     R(rec::TshTubeSideCorrosion) = s_.ctt;
     R(rec::TshShellSideCorrosion) = s_.cst;
     e_.uhx.floating.gov(gv::TubeSideCorrosion) = s_.ctt;
@@ -388,7 +390,8 @@ void SetUp::passStart() {
     R(rec::TubeDesignTemp) = m_.M(cells::bundle::TubeDesignTemp) > 0.f
                                  ? m_.M(cells::bundle::TubeDesignTemp)
                                  : std::max(tsd, ttd);
-    const float tsm = m_.M(cells::side::ShellSideMeanMetalTemp), ttm = m_.M(cells::side::TubeSideMeanMetalTemp);
+    const float tsm = m_.M(cells::side::ShellSideMeanMetalTemp),
+                ttm = m_.M(cells::side::TubeSideMeanMetalTemp);
     R(rec::ShellMetalTemp) = tsm;
     R(rec::TubeMetalTemp) = ttm;
     const TshSideTemps sides =
@@ -403,7 +406,7 @@ void SetUp::passStart() {
     s_.ambient = ta;
     R(rec::AmbientTemp) = ta;
     R(rec::JointExpansionData) = m_.M(cells::bundle::TubeValue95);
-    float& band = m_.M(cells::tubesheet::ShellBandMaterial);
+    float& band = m_.M(ts::ShellBandMaterial);
     // The shell band.
     if (in(in::ShellBandThickness) > 0.f) {
         if (!(band > 0.f)) band = m_.M(col::Material, slot::Shell);
@@ -433,8 +436,9 @@ void SetUp::passStart() {
     if (in(in::TubesheetMeanMetalTemp) != 0.f) tmean = in(in::TubesheetMeanMetalTemp);
     s_.meanTemp = tmean;
     e_.uhx.rpt(uhxrpt::OperatingTshTemp) = tmean;
-    R(rec::TshMetalTemp) = in(in::TshExpansionTemp) != 0.f ? in(in::TshExpansionTemp)
-                                                           : m_.M(cells::general::TubesheetMeanMetalTemp);
+    R(rec::TshMetalTemp) = in(in::TshExpansionTemp) != 0.f
+                               ? in(in::TshExpansionTemp)
+                               : m_.M(cells::general::TubesheetMeanMetalTemp);
     // The channel thickness.
     float tc = m_.M(col::Thickness, slot::FrontCylinder) - s_.ct;
     if (!(m_.M(col::Thickness, slot::FrontCylinder) > 0.f))

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxflt.h"
 #include "core/slots.h"
-#include "core/cells/side.h"
 #include "engine.h"
 #include "run/hostcalls.h"
 #include "run/numeric.h"

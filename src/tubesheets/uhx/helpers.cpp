@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/cells/bundle.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -225,7 +225,9 @@ void TBFOUN(Engine& e, float h, float& out1, float& out2, float tubeSideTemp,
     if (!(k > 0.f)) {
         float T = m.M(cells::general::TubesheetMeanMetalTemp);
         if (T == 0.f)
-            T = (m.M(cells::side::ShellSideMeanMetalTemp) + m.M(cells::side::TubeSideMeanMetalTemp)) / 2.f;
+            T = (m.M(cells::side::ShellSideMeanMetalTemp) +
+                 m.M(cells::side::TubeSideMeanMetalTemp)) /
+                2.f;
         if (T == 0.f) T = (desSS + desTS) / 2.f;
         PROP(e, propcode::Conductivity, m.M(col::Material, slot::FrontTubesheet), T, 0.f, 0.f);
         k = e.materials.matProp(1);

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "core/cells/flange.h"
+#include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
-#include "core/cells/general.h"
 #include "engine.h"
 #include "tubesheets/uhx/uhx.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -19,7 +20,6 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"

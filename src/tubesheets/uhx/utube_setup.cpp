@@ -12,6 +12,7 @@
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
@@ -22,7 +23,6 @@
 #include "core/records/utube.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "core/cells/supports.h"
 #include "engine.h"
 #include "materials/matnotes.h"
 #include "materials/prop.h"
@@ -267,8 +267,8 @@ void UTube::shellAndChannel() {
     s_.band = s_.bandCorrosion = s_.bandMaterial = 0.f;
     const float bandGiven = in(in::ShellBandThickness);
     if (bandGiven > 0.f) {
-        s_.bandMaterial = m_.M(cells::tubesheet::ShellBandMaterial) > 0.f
-                              ? m_.M(cells::tubesheet::ShellBandMaterial)
+        s_.bandMaterial = m_.M(ts::ShellBandMaterial) > 0.f
+                              ? m_.M(ts::ShellBandMaterial)
                               : a_(utarg::ShellMaterial);
         general(s_.bandMaterial, a_(utarg::ShellTemp));
         s_.bandCorrosion = mp_(matprop::TypeIndex) <= kBandTypeIndexLast ? cShell : 0.f;

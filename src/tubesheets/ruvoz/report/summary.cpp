@@ -12,7 +12,10 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/kettle.h"
+#include "core/cells/side.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
@@ -20,9 +23,6 @@
 #include "core/records/tshaux.h"
 #include "core/records/tshstat.h"
 #include "core/slots.h"
-#include "core/cells/kettle.h"
-#include "core/cells/side.h"
-#include "core/cells/tubesheet_data.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"

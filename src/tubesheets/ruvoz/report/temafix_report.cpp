@@ -11,8 +11,9 @@
 #include <string>
 
 #include "core/cells/bundle.h"
-#include "core/cells/tubesheet_data.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/kettle.h"
+#include "core/cells/tubesheet_data.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/tsfix.h"
@@ -20,7 +21,6 @@
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
-#include "core/cells/kettle.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"

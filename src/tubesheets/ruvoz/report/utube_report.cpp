@@ -12,13 +12,13 @@
 #include <span>
 #include <string>
 
+#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/flange.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
 #include "core/slots.h"
-#include "core/cells/bundle.h"
-#include "core/cells/flange.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
