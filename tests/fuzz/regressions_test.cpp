@@ -19,6 +19,7 @@
 
 namespace kalvo {
 namespace {
+namespace regressions_test {
 
 namespace fs = std::filesystem;
 
@@ -78,5 +79,6 @@ TEST(FuzzRegressions, EverySeedReadsThrough) {
     EXPECT_EQ(targets, 2 + static_cast<int>(fuzz::kReaders.size()));
 }
 
+}  // namespace regressions_test
 }  // namespace
 }  // namespace kalvo

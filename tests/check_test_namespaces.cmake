@@ -1,0 +1,42 @@
+# The test files of a program are compiled ten to a source (a unity build), so that one
+# file's helpers would meet another's: each file keeps its names in a namespace named after
+# the file, opened on the line after each "namespace {" of it. cmake -DTESTS=<folder> -P
+# checks every test file one folder down (support/ and jobs/ are not built so) and fails
+# with each anonymous namespace that does not open the file's own.
+if(NOT TESTS)
+  message(FATAL_ERROR "check_test_namespaces: TESTS is required")
+endif()
+
+set(faults "")
+file(GLOB files ${TESTS}/*/*.cpp)
+foreach(f ${files})
+  get_filename_component(folder ${f} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  if(folder STREQUAL "support" OR folder STREQUAL "jobs")
+    continue()
+  endif()
+  get_filename_component(stem ${f} NAME_WE)
+  file(STRINGS ${f} lines)
+  set(open FALSE)
+  set(n 0)
+  foreach(line IN LISTS lines)
+    math(EXPR n "${n} + 1")
+    if(open)
+      if(NOT line STREQUAL "namespace ${stem} {")
+        file(RELATIVE_PATH rel ${TESTS} ${f})
+        math(EXPR at "${n} - 1")
+        list(APPEND faults "tests/${rel}:${at}: \"namespace {\" not followed by \"namespace ${stem} {\"")
+      endif()
+      set(open FALSE)
+    endif()
+    if(line STREQUAL "namespace {")
+      set(open TRUE)
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Test files whose names a unity build would mix:\n${text}")
+endif()
+message(STATUS "Test files: each keeps its names in a namespace of its own")
