@@ -9,6 +9,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

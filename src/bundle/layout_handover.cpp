@@ -9,6 +9,7 @@
 #include "bundle/state.h"
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

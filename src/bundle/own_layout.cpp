@@ -7,7 +7,6 @@
 
 #include "bundle/layout_choice.h"
 #include "bundle/tublay.h"
-#include "core/cells/bundle.h"
 #include "core/input_ids.h"
 #include "core/records/layoutbuffers.h"
 #include "core/records/tubelayout.h"

@@ -14,9 +14,9 @@
 #include <tuple>
 #include <utility>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
@@ -24,8 +24,10 @@
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/summary_keys.h"
 #include "core/input_ids.h"

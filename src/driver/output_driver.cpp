@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/summary_keys.h"
 #include "core/input_ids.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cells/expjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -17,7 +17,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -10,6 +10,7 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/input_ids.h"

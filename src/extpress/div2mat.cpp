@@ -14,7 +14,7 @@
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "components/walls/walls.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -13,6 +13,7 @@
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -8,6 +8,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/copies.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

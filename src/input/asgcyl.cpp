@@ -4,6 +4,7 @@
 #include "input/asgcyl.h"
 
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/slots.h"

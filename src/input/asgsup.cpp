@@ -15,6 +15,7 @@
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

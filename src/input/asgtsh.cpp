@@ -11,11 +11,12 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/cells/bundle.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

@@ -2,9 +2,10 @@
 // test-pressure ratio of each side (given test pressure over design pressure).
 
 #include "core/cells/bolting.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

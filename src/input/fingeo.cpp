@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/cells/bundle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/master.h"

@@ -8,16 +8,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cells/bundle.h"
+#include "core/cells/copies.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -24,9 +24,11 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

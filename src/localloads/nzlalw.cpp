@@ -11,6 +11,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/rc_words.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/unit_type.h"
 #include "core/master.h"
-#include "core/words.h"
+#include "core/rc_words.h"
 #include "core/records/material.h"
+#include "core/words.h"
 #include "engine.h"
 #include "materials/databank.h"
 #include "materials/hostprompt.h"

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/rc_words.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"

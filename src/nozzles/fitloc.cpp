@@ -12,14 +12,15 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -17,6 +17,7 @@
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/nozzle.h"

@@ -16,7 +16,7 @@
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"

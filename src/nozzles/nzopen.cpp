@@ -12,10 +12,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "components/walls/walls.h"
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -23,7 +24,6 @@
 #include "core/records/nozzle.h"
 #include "core/slots.h"
 #include "core/words.h"
-#include "components/walls/walls.h"
 #include "engine.h"
 #include "materials/prop.h"
 #include "nozzles/nzstix.h"

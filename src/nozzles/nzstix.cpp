@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"

@@ -13,10 +13,10 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/support_keys.h"
 #include "core/master.h"

@@ -10,6 +10,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"

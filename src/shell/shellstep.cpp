@@ -4,10 +4,10 @@
 // actual thickness goes to the results file.
 
 #include "components/designs.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"

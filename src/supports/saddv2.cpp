@@ -16,8 +16,9 @@
 
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

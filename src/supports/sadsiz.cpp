@@ -22,6 +22,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -16,6 +16,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

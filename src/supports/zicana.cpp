@@ -12,13 +12,14 @@
 #include <string>
 
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

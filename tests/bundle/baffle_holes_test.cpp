@@ -12,6 +12,8 @@
 #include "core/cells/cover.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

@@ -11,6 +11,7 @@
 #include "bundle/bundle_step.h"
 #include "bundle/state.h"
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

@@ -10,6 +10,7 @@
 #include "bundle/steps.h"
 #include "bundle/tubes.h"
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bundle/tubes.h"
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/master.h"
 #include "core/tuberecord.h"
 #include "engine.h"

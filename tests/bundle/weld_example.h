@@ -4,7 +4,7 @@
 // size a = 1.4 t, pitch 15/16 in.
 
 #include "bundle/tubes.h"
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "engine.h"
 
 namespace kalvo::test {

@@ -18,6 +18,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/headrec.h"

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/slots.h"

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
@@ -27,8 +27,10 @@
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

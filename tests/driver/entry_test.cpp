@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "engine.h"
 #include "report/pagegateway.h"

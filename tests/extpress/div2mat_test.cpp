@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/cells/design_code.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

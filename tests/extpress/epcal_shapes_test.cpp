@@ -10,10 +10,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -31,6 +31,7 @@
 #include "core/cells/gasket.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

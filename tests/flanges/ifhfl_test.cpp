@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/flange.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/input_ids.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

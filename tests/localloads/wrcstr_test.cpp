@@ -28,6 +28,7 @@
 
 #include "core/cells/nozzle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -18,7 +18,7 @@
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/rearjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangejoint.h"

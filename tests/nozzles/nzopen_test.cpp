@@ -17,7 +17,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/nozzle.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"
 #include "core/master.h"

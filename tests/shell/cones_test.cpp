@@ -17,15 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/kettle.h"

@@ -13,13 +13,14 @@
 #include <utility>
 
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
 #include "core/cells/nozzle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"

@@ -9,11 +9,12 @@
 
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/cylrec.h"
 #include "core/headrec.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

@@ -36,7 +36,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/records/ruvozfix.h"
 #include "engine.h"
 #include "support/case_trace.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozfix.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

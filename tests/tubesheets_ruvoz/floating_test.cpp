@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozflt.h"

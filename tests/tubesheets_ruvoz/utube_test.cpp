@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/general.h"
+#include "core/cells/tubes.h"
 #include "core/cells/unit_system.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

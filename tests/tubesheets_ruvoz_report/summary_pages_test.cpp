@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/kettle.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

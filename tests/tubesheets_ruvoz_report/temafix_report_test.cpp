@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/kettle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
+#include "core/cells/tubes.h"
 #include "core/cells/unit_system.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/ruvozflt.h"

@@ -8,10 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/kettle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/records/dbltsh.h"

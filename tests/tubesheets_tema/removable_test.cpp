@@ -12,6 +12,7 @@
 
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/side_conditions.h"
 #include "core/records/rbundle.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/tshpairs.h"

@@ -1,7 +1,7 @@
 // TEMA tubesheet formula helpers, worked by hand from the TEMA minimum table, the
 // bolted extension formula and the kettle-shell effective modulus.
 
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/kettle.h"
 #include "core/records/tshaux.h"
 #include "tsh_run.h"

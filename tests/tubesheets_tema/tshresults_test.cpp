@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/kettle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/records/tshaux.h"
 #include "core/records/tshpairs.h"
 #include "core/records/tshstat.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <tuple>
 
-#include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "core/rc_words.h"

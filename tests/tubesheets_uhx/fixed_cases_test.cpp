@@ -10,10 +10,11 @@
 #include <span>
 #include <string>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/supports.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

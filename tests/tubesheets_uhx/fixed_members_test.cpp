@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/extjoint.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"

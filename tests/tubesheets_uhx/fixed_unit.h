@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/bundle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -10,11 +10,12 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/uhxfix.h"

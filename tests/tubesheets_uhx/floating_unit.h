@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/master.h"

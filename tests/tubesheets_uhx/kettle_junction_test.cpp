@@ -18,7 +18,7 @@
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"

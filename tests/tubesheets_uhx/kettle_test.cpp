@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/headrec.h"
 #include "core/input_ids.h"

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/rc_words.h"

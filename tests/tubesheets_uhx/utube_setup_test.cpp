@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

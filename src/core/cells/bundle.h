@@ -1,6 +1,7 @@
 #pragma once
 // Master cells of the tube bundle: the tubes (slot 38), the tube projections (37), the
-// baffles (39) and the tube allowances (43).
+// baffles (39) and the tube allowances (43). The names of the tubes themselves are in
+// core/cells/tubes.h.
 
 #include "core/master.h"
 #include "core/slots.h"
@@ -10,7 +11,6 @@ namespace kalvo::cells::bundle {
 // Columns.
 inline constexpr long JointCode = 9;   // of slots 38 and slot::SecondJointCodes: tube joint
                                        //   type code
-inline constexpr long TubeYield = 27;  // of slot 38: the tube material's yield strength
 inline constexpr long PlateEdgeCode = 21;  // of slots 44, 45 and 114: edge condition code of a
                                            //   partition plate (1-3 one case, 0 the largest)
 
@@ -18,39 +18,14 @@ inline constexpr long PlateEdgeCode = 21;  // of slots 44, 45 and 114: edge cond
 inline constexpr MasterCell BaffleType{col::TypeCode, slot::Baffles};  // cell 39: baffle type 1-5
 inline constexpr MasterCell LongBaffleMaterial{col::Material, slot::LongitudinalBaffle};  // cell
                                                          //   314: longitudinal baffle material
-inline constexpr MasterCell TubeCount{5, 38};            // cell 838: number of tubes
-inline constexpr MasterCell TubeLength{7, slot::Tubes};  // cell 1238
 inline constexpr MasterCell LongBaffleThickness{4, 114};  // cell 714: thickness of the
                                                          //   longitudinal baffle
 inline constexpr MasterCell ShearReferenceDiameter{11, 38};  // cell 2038: DL of the tubesheet shear
                                                            //   check
-inline constexpr MasterCell TubeProjFront{12, 37};       // cell 2237: tube projection beyond the
-                                                         //   front tubesheet
-inline constexpr MasterCell OuterTubeLimit{14, 38};      // cell 2638
-inline constexpr MasterCell TubeProjRear{14, 37};        // cell 2637: the same beyond the rear
 inline constexpr MasterCell PassLaneWidth{15, 38};  // cell 2838: largest distance between adjacent
                                                   //   tube rows (pass lane) of the layout
-inline constexpr MasterCell TubeUnderTolerance{17, 43};  // cell 3243: the tubes' under-tolerance
-                                                         //   allowance (length)
-inline constexpr MasterCell TubeTestValue{20, slot::Tubes};  // cell 3838: from input 51;
-                                                             //   meaning not given
 inline constexpr MasterCell PassLaneGiven{18, 44};  // cell 3444: pass-lane width less the tube
                                                 //   diameter; above 0 it sets the lane
-inline constexpr MasterCell TubeHoleDiameter{19, 39};    // cell 3639: tube hole diameter of the
-                                                         //   tubesheets
-inline constexpr MasterCell TubeHoleClearance{18, 39};   // cell 3439: diametral clearance of
-                                                         //   tube and tube hole
-inline constexpr MasterCell TubeDesignTemp{12, 38};      // cell 2238: tube design temperature,
-                                                         //   0 not given
-inline constexpr MasterCell TubeJointLoad{18, 38};       // cell 3438: allowable load of the
-                                                         //   tube-to-tubesheet joint
-inline constexpr MasterCell TubeYieldStored{27, 38};  // cell 5238: tube yield strength when the
-                                                  //   material data have none
-inline constexpr MasterCell TubeThroatShear{28, 39};     // cell 5439: shear strength of the weld
-                                                         //   throat on the tube circumference
-inline constexpr MasterCell TubeWeldThroat{27, 39};      // cell 5239: total weld throat
-inline constexpr MasterCell TubeHoleValueFront{16, 41};  // cell 3041: copy of input 1672
-inline constexpr MasterCell TubeHoleValueRear{16, 42};   // cell 3042: copy of input 1673
 inline constexpr MasterCell BaffleLongestSpanThickness{26, 39};  // cell 5039: baffle thickness
                                                          //   of the longest span for the shell
 inline constexpr MasterCell DefaultWeldSize{20, 42};     // cell 3842: default tube-to-tubesheet
@@ -74,10 +49,6 @@ inline constexpr MasterCell UTubeRearSpan{31, slot::Baffles};  // cell 6039: rea
                                                                //   U-tube bundle
 inline constexpr MasterCell BundleRemovalSpace{19, slot::Tubes};  // cell 3638: space to pull
                                                                   //   the bundle
-inline constexpr MasterCell TubeSpanFactor{25, slot::Tubes};  // cell 4838: end-condition factor
-                                                              //   k of the longest span
-inline constexpr MasterCell TubeEffectiveLength{26, slot::Tubes};  // cell 5038: k l, the
-                                                                   //   buckling length
 inline constexpr MasterCell LargestBendRadius{28, slot::Tubes};  // cell 5438: largest U-bend
                                                                  //   radius of the layout
 inline constexpr MasterCell LongestTubeSpan{31, slot::Tubes};  // cell 6038: longest unsupported
@@ -132,9 +103,6 @@ inline constexpr MasterCell BendRadius{24, slot::Tubes};    // cell 4638: half t
 inline constexpr MasterCell BundleArea{29, slot::Tubes};       // cell 5638: bundle area
 inline constexpr MasterCell BundlePerimeter{30, slot::Tubes};  // cell 5838: bundle perimeter
 inline constexpr MasterCell SealStripValue{5, 37};  // cell 837: twice input 1177
-inline constexpr MasterCell TubeFreeTop{6, slot::ImpingementPlate};     // cell 1043: tube-free
-inline constexpr MasterCell TubeFreeBottom{7, slot::ImpingementPlate};  //   distances from the
-inline constexpr MasterCell TubeFreeSides{8, slot::ImpingementPlate};   //   shell wall (1243, 1443)
 inline constexpr MasterCell ImpPlateCount{5, slot::ImpingementPlate};  // cell 843: number of
                                                                        //   impingement plates
 inline constexpr MasterCell TieRodMaterial{2, 40};     // cell 240
@@ -157,14 +125,8 @@ inline constexpr MasterCell WeirWidth{3, 46};      // cell 446: kettle weir widt
 inline constexpr MasterCell WeirThickness{4, 46};  // cell 646
 inline constexpr MasterCell WeirHeight{5, 46};     // cell 846
 // The tube design.
-inline constexpr MasterCell TubeRequiredWall{21, slot::Tubes};     // cell 4038: required wall,
-                                                                   //   internal pressure
-inline constexpr MasterCell TubeExtRequiredWall{22, slot::Tubes};  // cell 4238: required wall,
-                                                                   //   external pressure
 inline constexpr MasterCell FinRootDiameter{20, 40};    // cell 3840: root diameter of a finned tube
 inline constexpr MasterCell FinRootWall{21, 40};        // cell 4040: its root wall
-inline constexpr MasterCell TubeToleranceMark{13, 37};  // cell 2437: 1 takes 10 % of the wall as
-                                                        //   the tubes' under-tolerance
 }  // namespace kalvo::cells::bundle
 
 namespace kalvo::cells::bundle {
@@ -189,9 +151,6 @@ inline constexpr MasterCell RearPartitionOrientation{23, 45};  // (45, 23)
 inline constexpr MasterCell ImpingementType{1, 43};  // (43, 1)
 inline constexpr MasterCell BaffleValue1157{15, 39};  // (39, 15); meaning not given
 inline constexpr MasterCell Value1219{9, 114};  // (114, 9); meaning not given
-inline constexpr MasterCell TubeJointType{9, 38};  // (38, 9): 1 to 10
-inline constexpr MasterCell TubeValue95{17, 38};  // (38, 17); meaning not given
-inline constexpr MasterCell TubeJointOrder{24, 40};  // (40, 24)
 inline constexpr MasterCell BaffleDiameter{3, 39};  // (39, 3)
 inline constexpr MasterCell BaffleCount{5, 39};  // (39, 5): n
 inline constexpr MasterCell BaffleSpacing{10, 39};  // (39, 10): s, centre to centre
@@ -211,15 +170,6 @@ inline constexpr MasterCell CentralNozzleSpacing{30, 41};  // (41, 30)
 inline constexpr MasterCell RearEndAllowance{31, 41};  // (41, 31): e
 inline constexpr MasterCell CentralSpacingDivisor{30, 44};  // (44, 30)
 inline constexpr MasterCell SecondSpacingDivisor{31, 44};  // (44, 31)
-inline constexpr MasterCell TubeOD{3, 38};  // (38, 3)
-inline constexpr MasterCell TubePitch{6, 38};  // (38, 6)
-inline constexpr MasterCell TubeType{1, 38};  // (38, 1): 1 plain, else the fin density
-inline constexpr MasterCell TubeMaterial{2, 38};  // (38, 2)
-inline constexpr MasterCell TubeWall{4, 38};  // (38, 4)
-inline constexpr MasterCell TubeLayoutCode{8, 38};  // (38, 8): 1 30, 2 60, 3 90, 4 45 degrees
-inline constexpr MasterCell TubeKindCopy{16, 38};  // (38, 16): the tube kind, 1 when not given
-inline constexpr MasterCell TubeKindFin{20, 41};  // (41, 20): the tube kind as entered
-inline constexpr MasterCell TubeJointOption{15, 40};  // (40, 15): 2 no tube projections
 inline constexpr MasterCell BaffleCut1229{10, 40};  // (40, 10); meaning not given
 inline constexpr MasterCell PassPartitionType{1, 44};  // (44, 1)
 inline constexpr MasterCell FrontPassPlateMaterial{2, 44};  // (44, 2): material of the front pass
@@ -232,13 +182,9 @@ inline constexpr MasterCell BaffleMaterial{2, 39};  // (39, 2)
 inline constexpr MasterCell BaffleOrientation{6, 39};  // (39, 6)
 inline constexpr MasterCell SecondBaffleCut{8, 39};  // (39, 8): the second cut
 inline constexpr MasterCell ThirdBaffleCut{12, 39};  // (39, 12): the third cut
-inline constexpr MasterCell TubeMaxPressLimit{23, 40};  // (40, 23)
-inline constexpr MasterCell TubeMinThkLimit{23, 41};  // (41, 23)
-inline constexpr MasterCell TubeMaxLengthLimit{23, 42};  // (42, 23)
 inline constexpr MasterCell Slot37Material{2, 37};  // (37, 2): material from input 1176, else the
                                                     //   baffle material with a floating head or
                                                     //   input 1177 positive; meaning not given
 inline constexpr MasterCell ImpingementMaterial{2, 43};  // (43, 2)
 inline constexpr MasterCell Value43_16{16, 43};  // (43, 16); meaning not given
-inline constexpr MasterCell TubeExtraArea{10, 38};  // (38, 10)
 }  // namespace kalvo::cells::bundle

@@ -1,10 +1,13 @@
 #pragma once
 // The input assignment's copy tables: inputs copied into master cells, in the order the
-// assignment copies them, each table in the namespace of its cells' kind. Only the
-// assignment reads them, so they are kept apart from the dictionaries.
+// assignment copies them, each table in the namespace of its cells' kind; and the columns
+// the set-up copies from the shell side to the tube side. Only the assignment and the set-up
+// read them, so they are kept apart from the dictionaries.
 
 #include <array>
 
+#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/master.h"
 
 namespace kalvo::cells {
@@ -75,3 +78,12 @@ inline constexpr std::array<CellFromInput, 7> kExpJointEndCopies = {{
     {1412, {21, 117}}, {1413, {22, 117}}, {1414, {23, 117}}, {1488, {24, 117}},
     {1489, {25, 117}}, {1490, {26, 117}}, {199, {31, 117}}}};
 }  // namespace kalvo::cells::expjoint
+
+namespace kalvo::cells::side {
+// Columns a unit without a tube bundle copies from the shell side to the tube side: of the
+// side slots (124 to 125) and of the side settings (129 to 130; column 4 there holds the
+// values NozzleSideValue1806 and NozzleSideValue1826).
+inline constexpr long kColumnsCopiedToTubeSide[] = {DesignTemp, DesignPressure, Corrosion,
+                                                    RadiographyClass, NozzleFlangeClass};
+inline constexpr long kSettingsCopiedToTubeSide[] = {ExtPressureInput, 4};
+}  // namespace kalvo::cells::side

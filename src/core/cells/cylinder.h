@@ -3,6 +3,8 @@
 // 3), the shell cover cylinder (4), the kettle shell (127), the rear head cylinder 27, and
 // the columns every cylinder (and a cover's cladding) keeps in its own slot or in a slot
 // that stands for it (slot::FormingStrain, slot::CladdingRatio, slot::RadiographyRecord).
+// The type codes of shell and heads are in core/cells/unit_type.h, the lengths in
+// core/cells/cylinder_lengths.h.
 
 #include "core/master.h"
 #include "core/slots.h"
@@ -14,35 +16,17 @@ inline constexpr long RingCount = 5;        // of slot::ShellRings, slot::Kettle
                                             //   stiffening rings the ring rule found (their
                                             //   outside diameter and thickness: col::OD,
                                             //   col::Thickness)
-inline constexpr long LengthCount = 5;      // of slots 1 and 126: 1, or 2 when the part stands at
-                                            //   both ends of a fixed-tubesheet kettle; of slot
-                                            //   127: the length from the front tubesheet to the
-                                            //   shell cover flange
 inline constexpr long RingHeight = 6;       // of slot::ShellRings, slot::KettleRings: ring height
 inline constexpr long FittingLocation = 6;  // of the shell fittings 115 to 117: axial location
                                             //   along the shell (0: not placed)
-inline constexpr long AxialLength = 6;      // of slots 1 to 7, 46 and 127: the axial length of the
-                                            //   part (the weir: its location); of slots 12, 13
-                                            //   and 16: lengths between the tubesheet faces; of
-                                            //   slot 15: the overall length
 inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of nozzles A, B: from
                                             //   the dome block's material input; meaning not
                                             //   given
 inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116: meaning not given
-inline constexpr long BaseLength = 8;       // of slots 2 to 4: the cylinder length less its
-                                            //   flange allowances, when no length is given;
-                                            //   meaning not given; of slots 1 and 127 the
-                                            //   length the nozzle set-up gives the shell and
-                                            //   the kettle cylinder
-inline constexpr long Length = 9;           // of a cylinder slot (1 to 4, 115 to 117, 127): its
-                                            //   given length
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
                                             //   number of stiffening rings
 inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter
                                             //   (not column 13)
-inline constexpr long DesignLength = 12;    // of a cylinder slot: external-pressure design length
-                                            //   (of slot 127: the kettle cylinder's length c
-                                            //   of the kettle-shell modulus)
 inline constexpr long JacketClosureType = 14;  // of the jacket slots 115, 116: closure type 1 to 7
 inline constexpr long JacketPairThickness = 14;  // of slots 113, 114 (jacket pair values): the
                                                  //   jacket's second thickness
@@ -57,21 +41,16 @@ inline constexpr long HeadFeedbackThk =
     16;  // of slots 2, 3: FrontCylFeedbackThk, RearCylFeedbackThk
 inline constexpr long CylinderAllowance = 17;  // of a cylinder slot: the allowance off its wall
                                                //   and onto its inside diameter (flat ends)
-inline constexpr long HeadDesignLength = 18;   // of slots 2, 3: the design length given
 inline constexpr long RingSpacing = 18;        // of slot::ShellRings, slot::KettleRings: the
                                                //   spacing of the stiffening rings
 inline constexpr long HeadThkLimit = 19;       // of slots 2, 3: FrontCylLimit, RearCylLimit (the
                                                //   given wall)
 inline constexpr long Div2Fha = 21;  // of slot::Div2CylinderStress(c), components 2 to 4: the
                                      //   Division 2 allowable hoop compressive stress Fha
-inline constexpr long LengthInsideCover = 21;  // of slots 2 to 4: the cover length less the
-                                               //   cover depth
 inline constexpr long TemaMinimumWall = 22;    // of a cylinder slot: the TEMA minimum wall
 inline constexpr long RadiographyRecord = 22;  // of slot::RadiographyRecord(c): the radiography
                                                //   type of component c, 3 when full is forced
 inline constexpr long CladdingRatio = 23;      // of slot::CladdingRatio(c): cladding strength ratio
-inline constexpr long EnteredDesignLength = 23;  // of a cylinder slot: the design length
-                                                 //   entered (the shell: else its ring length)
 inline constexpr long GivenRingSpacing = 24;   // of slots 1 and 127: the given stiffening-ring
                                                //   spacing; above 0 the ring count is kept
 inline constexpr long CladdingMaterial = 25;   // of a cylinder or cover slot: cladding material
@@ -87,9 +66,6 @@ inline constexpr long ExtPressureWall = 31;  // of a cylinder slot: wall for the
                                              //   pressure taken as an internal one
 
 // Cells.
-inline constexpr MasterCell ShellType{1, 1};      // cell 1: shell type code
-inline constexpr MasterCell FrontHeadType{1, 2};  // cell 2: front head type code
-inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
 inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
 inline constexpr MasterCell ClosureChannelMaterial{2, 200};  // cell 400: channel material of the
                                                              //   D-type closure
@@ -99,11 +75,6 @@ inline constexpr MasterCell ShellThickness{4, 1};                        // cell
 // clearance to the bolt circle a guide ring forces.
 inline constexpr MasterCell FrontSideFlag{5, 2};  // cell 802: 1 the front-side gaskets carry
 inline constexpr MasterCell RearSideFlag{5, 3};   // cell 803:   the side mark; rear side the same
-inline constexpr MasterCell ShellBandLengthGiven{6, slot::Shell};  // cell 1001: shell band length
-inline constexpr MasterCell ShellLengthA{8, 1};    // cell 1401: the two lengths whose larger one
-inline constexpr MasterCell ShellLengthB{9, 1};    // cell 1601:   is the shell length of a unit
-                                                   //   without bundle
-inline constexpr MasterCell ShellLength{12, 1};    // cell 2201
 inline constexpr MasterCell FrontCylFeedbackThk{16, 2};  // cell 3002: the given front head
                                                          //   cylinder thickness that tubesheet
                                                          //   feedback 3 keeps, held against
@@ -111,9 +82,6 @@ inline constexpr MasterCell FrontCylFeedbackThk{16, 2};  // cell 3002: the given
 inline constexpr MasterCell RearCylFeedbackThk{16, 3};   // cell 3003: the same of the rear one
 inline constexpr MasterCell RearCylinderThickness{18, 27};  // cell 3427: the rear-head cylinder
                                                             //   wall of rear-head codes 41-49
-inline constexpr MasterCell ShellFaceLength{16, 1};  // cell 3001: length between the tubesheet
-                                                     //   faces less the alternative tube-side
-                                                     //   recesses
 inline constexpr MasterCell ShellDemand{19, 1};        // cell 3601: shell demand of the tubesheet
                                                        //   analyses
 inline constexpr MasterCell ShellDemandAllowance{21, 1};  // cell 4001: allowance taken off
@@ -129,8 +97,6 @@ inline constexpr MasterCell ShellDiv2Fha{20, 3};  // cell 3803: the shell's Divi
                                                   //   hoop compressive stress Fha
 inline constexpr MasterCell ShellDiv2DesignFactor{20, 26};  // cell 3826: the design factor FS
                                                             //   of the shell's Division 2 check
-inline constexpr MasterCell ShellLengthFixed{23, 1};        // cell 4401: above 0 the shell length
-                                                            //   is kept
 
 // Jackets (slots 115, 116) and the shell's girth weld.
 inline constexpr long JacketClosureThk = 8;  // of the jacket slots 115, 116: closure thickness tc
@@ -154,11 +120,6 @@ inline constexpr MasterCell ExpansionRadiography{13, slot::SecondJacket};  // ce
                                                                            //   radiography of 117
 inline constexpr long RingMaterialGiven = 9;  // of slot::ShellRings, slot::KettleRings: a ring
                                               //   material number above 100
-inline constexpr long RingedCylinderLength = 11;  // of slot::ShellRings, slot::KettleRings: the
-                                                  //   design length of the stiffened cylinder
-                                                  //   as assigned
-inline constexpr long RingDesignLength = 16;  // of slot::ShellRings: the external-pressure
-                                              //   design length of the ringed shell
 
 }  // namespace kalvo::cells::cylinder
 
@@ -172,5 +133,4 @@ inline constexpr MasterCell KettleShellID{10, 127};  // (127, 10)
 inline constexpr MasterCell KettleShellOD{3, 127};  // (127, 3)
 inline constexpr MasterCell ShellOD{3, 1};  // (1, 3)
 inline constexpr MasterCell KettleShellThickness{4, 127};  // (127, 4)
-inline constexpr MasterCell KettleLength{5, 127};  // (127, 5)
 }  // namespace kalvo::cells::cylinder

@@ -1,6 +1,7 @@
 #pragma once
 // Master cells of the shell-side and tube-side data (slots 124 and 125) and of the
-// per-side settings kept in other slots.
+// per-side settings kept in other slots. The design temperatures and pressures of the sides
+// are in core/cells/side_conditions.h.
 
 #include "core/master.h"
 #include "core/slots.h"
@@ -8,29 +9,18 @@
 namespace kalvo::cells::side {
 
 // Columns of the side slots: slot::ShellSide, slot::TubeSide (124, 125).
-inline constexpr long DesignPressure = 1;    // design pressure with static head
-inline constexpr long TestPressure = 2;      // the side's test pressure (given or worked)
 inline constexpr long NozzleFlangeClass = 3;  // class of the side's standard nozzle
                                              //   flanges (0: not yet set)
-inline constexpr long DesignTemp = 5;        // design temperature
 inline constexpr long Corrosion = 6;         // the side's corrosion allowance
 inline constexpr long RadiographyClass = 7;  // radiography level: 1 none, 2 spot, 3 full
-inline constexpr long MeanMetalTemp = 9;    // mean metal temperature of the side (under test
-                                            //   conditions the test temperature, the shell
-                                            //   side's raised by a small offset)
 inline constexpr long Pwht = 10;            // the side's post-weld heat treatment code
-inline constexpr long PressureVsVacuum = 13;  // design pressure less the other side's vacuum
 inline constexpr long Density = 17;         // densities as entered (slots 124 to 127)
 inline constexpr long SpecificWeight = 30;  // specific weight of the side's fluid; of slot
                                             //   128 the default
 inline constexpr long TubePasses = 8;       // of slot 125: the number of tube passes (1 when given
                                            //   below 1; 2 forced by a rear head U or front head D)
-inline constexpr long ColdTemp = 14;         // cold (ambient) temperature
 inline constexpr long DinNozzleFlanges = 15;  // 4: a DIN nozzle flange was chosen on the side
-inline constexpr long ExtDesignTemp = 22;    // temperature under external pressure (0: the design
-                                             //   temperature)
 // Columns of the side settings: slot::ShellSideSettings, slot::TubeSideSettings (129, 130).
-inline constexpr long ExtPressureInput = 2;     // not 0: the side has an external pressure
 inline constexpr long MinThickness = 8;         // given minimum thickness (kind 5)
 inline constexpr long InspectionCategory = 14;  // RUVOZ category, the inspection selector
 inline constexpr long RuvozEfficiency = 15;     // RUVOZ joint efficiency
@@ -41,8 +31,6 @@ inline constexpr long GivenE2 = 10;                 // a given girth efficiency 
 inline constexpr long NozzleCorrosionOnAlloy = 25;  // of slots 124/125: corrosion of a
                                                     //   carbon-steel neck on an alloy host
 
-inline constexpr MasterCell ShellSideDesignTemp{5, slot::ShellSide};        // cell 924
-inline constexpr MasterCell TubeSideDesignTemp{5, slot::TubeSide};          // cell 925
 inline constexpr MasterCell ShellSideRadiographyClass{7, slot::ShellSide};  // cell 1324: 1 none,
                                                                             //   2 spot, 3 full
 inline constexpr MasterCell TubeSideRadiographyClass{7, slot::TubeSide};    // cell 1325
@@ -61,15 +49,9 @@ inline constexpr MasterCell TubeSideGivenE2{GivenE2, 186};   // cell 1986
 }  // namespace kalvo::cells::side
 
 namespace kalvo::cells::side {
-inline constexpr MasterCell ShellSideVacuumPressure{2, 129};  // (129, 2)
-inline constexpr MasterCell TubeSideVacuumPressure{2, 130};  // (130, 2)
-inline constexpr MasterCell ShellSideTemp587{12, 129};  // (129, 12); meaning not given
-inline constexpr MasterCell TubeSideTemp599{12, 130};  // (130, 12); meaning not given
 inline constexpr MasterCell ShellSideStd1754{9, 131};  // (131, 9); meaning not given
 inline constexpr MasterCell TubeSideStd1753{9, 132};  // (132, 9); meaning not given
 inline constexpr MasterCell Value108{11, 130};  // (130, 11); meaning not given
-inline constexpr MasterCell ShellSideMeanMetalTemp{9, 124};  // (124, 9)
-inline constexpr MasterCell TubeSideMeanMetalTemp{9, 125};  // (125, 9)
 inline constexpr MasterCell ShellSideTshCorrosion{3, 129};  // (129, 3)
 inline constexpr MasterCell TubeSideTshCorrosion{3, 130};  // (130, 3)
 inline constexpr MasterCell ShellNozzleRating{3, 124};  // (124, 3)
@@ -80,15 +62,11 @@ inline constexpr MasterCell ShellPartMaterial{2, 181};  // (181, 2): material of
                                                         //   shell-side nozzle parts
 inline constexpr MasterCell TubePartMaterial{2, 182};  // (182, 2): material of the further
                                                        //   tube-side nozzle parts
-inline constexpr MasterCell ShellSidePressurePerUnit{23, 124};  // (124, 23)
-inline constexpr MasterCell TubeSidePressurePerUnit{23, 125};  // (125, 23)
 inline constexpr MasterCell TubeSidePasses{8, 125};  // (125, 8)
 inline constexpr MasterCell ExpJointCorrosion{5, 130};  // (130, 5)
 inline constexpr MasterCell ShellSideCorrosion{6, 124};  // (124, 6)
 inline constexpr MasterCell TubeSideCorrosion{6, 125};  // (125, 6)
 inline constexpr MasterCell ShellSidePasses{8, 124};  // (124, 8)
-inline constexpr MasterCell ShellSideTestPressure{2, 124};  // (124, 2)
-inline constexpr MasterCell TubeSideTestPressure{2, 125};  // (125, 2)
 inline constexpr MasterCell OperatingWeight{19, 124};  // (124, 19)
 }  // namespace kalvo::cells::side
 
@@ -96,10 +74,4 @@ namespace kalvo::cells::side {
 // Of the side pairs of the test data (slots 181 to 185 and 188 to 192): the shell side's and
 // the tube side's value.
 inline constexpr long ShellPairValue = 14, TubePairValue = 15;
-// Columns a unit without a tube bundle copies from the shell side to the tube side: of the
-// side slots (124 to 125) and of the side settings (129 to 130; column 4 there holds the
-// values NozzleSideValue1806 and NozzleSideValue1826).
-inline constexpr long kColumnsCopiedToTubeSide[] = {DesignTemp, DesignPressure, Corrosion,
-                                                    RadiographyClass, NozzleFlangeClass};
-inline constexpr long kSettingsCopiedToTubeSide[] = {ExtPressureInput, 4};
 }  // namespace kalvo::cells::side

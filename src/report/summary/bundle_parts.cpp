@@ -10,8 +10,6 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
-#include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
@@ -23,9 +21,11 @@
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/pressure_keys.h"
 #include "core/input_ids.h"

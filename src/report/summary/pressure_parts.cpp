@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cover.h"
 #include "core/cells/cover.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
@@ -26,6 +26,8 @@
 #include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/pressure_keys.h"
 #include "core/master.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/cells/bundle.h"
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -25,9 +24,11 @@
 #include "core/cells/side.h"
 #include "core/cells/supports.h"
 #include "core/cells/supports.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/export/summary_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "core/cells/cover.h"
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/supports.h"
 #include "core/cells/tubesheet.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/export/pressure_keys.h"
 #include "core/export/support_keys.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/master.h"
 #include "core/slots.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"

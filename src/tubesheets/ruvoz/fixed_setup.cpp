@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -9,9 +9,10 @@
 #include <span>
 
 #include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

@@ -14,6 +14,8 @@
 #include "core/cells/flange.h"
 #include "core/cells/gasket.h"
 #include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

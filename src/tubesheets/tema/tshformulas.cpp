@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/cylinder.h"
+#include "core/cells/cylinder_lengths.h"
 #include "core/cells/kettle.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/cells/kettle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

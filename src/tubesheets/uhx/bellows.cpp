@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/master.h"

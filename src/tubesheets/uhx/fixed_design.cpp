@@ -12,15 +12,16 @@
 #include <span>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/flange.h"
 #include "core/cells/general.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -15,6 +15,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

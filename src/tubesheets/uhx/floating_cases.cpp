@@ -11,6 +11,7 @@
 
 #include "core/cells/bundle.h"
 #include "core/cells/side.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/input_ids.h"
 #include "core/master.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/cells/bundle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/cells/unit_system.h"

@@ -12,11 +12,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
 #include "core/codes.h"
 #include "core/kettle.h"
 #include "core/master.h"

@@ -12,6 +12,7 @@
 #include "core/cells/cylinder.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"

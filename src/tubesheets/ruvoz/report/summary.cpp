@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/cells/bundle.h"
 #include "core/cells/kettle.h"
-#include "core/cells/side.h"
+#include "core/cells/side_conditions.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"

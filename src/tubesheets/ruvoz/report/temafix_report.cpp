@@ -10,9 +10,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/cells/bundle.h"
 #include "core/cells/expjoint.h"
 #include "core/cells/kettle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/master.h"
 #include "core/rc_words.h"

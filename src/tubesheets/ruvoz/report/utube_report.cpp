@@ -12,9 +12,9 @@
 #include <span>
 #include <string>
 
-#include "core/cells/bundle.h"
-#include "core/cells/cylinder.h"
 #include "core/cells/flange.h"
+#include "core/cells/tubes.h"
+#include "core/cells/unit_type.h"
 #include "core/records/ruvozflt.h"
 #include "core/records/ruvozrb.h"
 #include "core/records/ruvozut.h"
