@@ -1,6 +1,7 @@
 #pragma once
 // Master cells of the general-data slots (123 general data, 128 to 130 further general
-// values, 134 the program code) and the unit, design-code and cladding settings.
+// values, 134 the program code) and the unit, design-code and cladding settings. The cells
+// that select and describe the tubesheet analysis are in core/cells/tubesheet_data.h.
 
 #include <array>
 
