@@ -20,6 +20,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
+#include "core/records/extjoint.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
@@ -452,32 +453,34 @@ TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
     EXPECT_EQ(R(rec::TshTubeSideCorrosion), 0.1875f);
 }
 
-TEST_F(FixedSetUp, HooksGiveTheSpanAndTheJointSpringRates) {
+TEST_F(FixedSetUp, SpanHookAndTheJointSpringRates) {
     e().store.work(uhxfix::work::TubeSpan) = 40.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(R(rec::UnsupportedSpan), 40.f);  // no hook: the driver's span
-    int runs = 0;
     e().uhx.fixed.calls.unsupportedSpan = [](Engine&, float span, float h) {
         return span * 1.2f + h;
     };
-    e().uhx.fixed.calls.jointSpringRate = [&](Engine&, long set) {
-        ++runs;
-        return set == 1 ? 1000.0 : 2000.0;
-    };
-    in(in::ShellSideOption586) = 2.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_FLOAT_EQ(R(rec::UnsupportedSpan), 48.5f);  // 40 x 1.2 + 0.5
     EXPECT_NEAR(R(rec::Slenderness), 48.5f / 0.336675f, 1e-2f);
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 1000.f);
-    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 2000.f);
+
+    // The front tubesheet's call runs the external joint analysis for both conditions (no
+    // analysis server here: the given rates stand) and hands the rates to the joint summary.
+    in(in::ShellSideOption586) = 2.f;
     in(in::ExpJointRateCorrodedGiven) = 5.f;
+    in(in::ExpJointRateNewGiven) = 7.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 5.f);
-    EXPECT_EQ(runs, 4);
-    a(fixarg::Component) = 12.f;  // the rear tubesheet does not run the joint analysis
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 7.f);
+    EXPECT_EQ(e().expjoints.jointSummary(extjoint::SummarySpringCorroded), 5.f);
+    EXPECT_EQ(e().expjoints.jointSummary(extjoint::SummarySpringNew), 7.f);
+    // The rear tubesheet does not run it.
+    m(cells::expjoint::JointSpringRateCorroded) = 0.f;
+    m(cells::expjoint::JointSpringRateNew) = 0.f;
+    a(fixarg::Component) = 12.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 0.f);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 0.f);
 }
 
 // ---- flange loads and the shell band ----

@@ -19,6 +19,7 @@
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/records/kettleshell.h"
+#include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -285,6 +286,29 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
         {ks::Nu126, ks::ReducerPoisson}, {ks::S127, ks::CylinderAllowable},
         {ks::S126, ks::ReducerAllowable}};
     for (const auto& [array, word] : copies) st.byCondition(array, s) = w(word);
+}
+
+KettleModelArgs fixedKettleShell(Engine& e) {
+    namespace rec = uhxfix::rec;
+    const FixTshState& s = e.uhx.fixed.s;
+    auto R = [&e](long w) -> float& { return e.store.out(w); };
+    KettleModelArgs a;
+    a.shellExpansion = R(rec::ShellMeanExpansion);
+    a.tubeExpansion = R(rec::TubeMeanExpansion);
+    a.shellPoisson = R(rec::ShellPoisson);
+    a.shellModulus = R(rec::ShellModulus);
+    a.thickness = s.h;
+    a.condition = static_cast<float>(s.condition);
+    a.tubeMeanTemp = s.caseTtm;
+    a.referenceTemp = s.ambient;
+    a.shellMeanTemp = s.caseTsm;
+    a.shellLength = R(rec::TubeLengthBetween);
+    a.shellSideTshCorrosion = R(rec::TshShellSideCorrosion);
+    a.tubeSideTshCorrosion = R(rec::TshTubeSideCorrosion);
+    FFEJKR(e, a);
+    R(rec::TshShellSideCorrosion) = a.shellSideTshCorrosion;
+    R(rec::TshTubeSideCorrosion) = a.tubeSideTshCorrosion;
+    return a;
 }
 
 }  // namespace kalvo
