@@ -193,11 +193,12 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // characters), the overall dimension step's line, the vessel dimension step's line, the
     // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
     // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
-    // lugs' line (80 characters), exiting; nothing else. The nozzle step's line (80
+    // lugs' line (80 characters) with its line of the shell lug that has nothing to lift yet,
+    // exiting; nothing else. The nozzle step's line (80
     // characters) comes after the overall dimension step's, the fittings step's line (80
     // characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 20u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 21u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -230,7 +231,8 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
     EXPECT_EQ(logs[18], lugs);
-    EXPECT_EQ(logs[19], kExiting);
+    EXPECT_EQ(logs[19], " V_LIFTGE - lifting lug 9: no weight to lift; not designed");
+    EXPECT_EQ(logs[20], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
