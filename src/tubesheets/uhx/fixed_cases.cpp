@@ -418,9 +418,11 @@ bool Pass::elasticPlastic(long n) {
     float Ks = static_cast<float>(kPi * ts * (Ds + ts) * Es / L);
     if (kettle()) {
         const std::int64_t rate = fixedKettleShell(e_).springRate;
+        bool& reported = fx_.s.kettleNoRateReported[s_.index == 2 ? 1 : 0];
         if (rate != 0) {
             Ks = static_cast<float>(rate);
-        } else {
+        } else if (!reported) {
+            reported = true;
             statusLine(format("TSUFIX: component %ld (%s tubesheet): the kettle shell model gives "
                               "no spring rate; Ks of the plain shell",
                               s_.component, sideName(s_.component)));

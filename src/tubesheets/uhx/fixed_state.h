@@ -199,6 +199,9 @@ struct FixTshState {
     float shellGasketDiameter = 0.f;  // configuration d: as x 2
     // The kettle applicability flag (FixTshShellCom words 41 and 42).
     std::int64_t kettleApplicable = 0;
+    // Set, per tubesheet (front, rear), once the log has said that the kettle shell model
+    // gives no spring rate (the line is not repeated for every load case and pass).
+    std::array<bool, 2> kettleNoRateReported{};
     // Set when a check fails on the design call with a given thickness; cleared per case.
     float givenThicknessFailed = 0.f;
     FixTshPlate plate;
