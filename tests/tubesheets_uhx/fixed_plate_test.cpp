@@ -241,8 +241,8 @@ TEST_F(FixedPlate, FlangeLoadAndItsPressure) {
         SetUp();
         a(fixarg::Configuration) = c.config;
         a(fixarg::BoltCircle) = 45.f;
-        e().uhx.fixed.flangeLoads(uhxfix::flgload::operating(1)) = 100000.f;
-        e().uhx.fixed.flangeLoads(uhxfix::flgload::seating(1)) = 120000.f;
+        e().flanges.flgLoad(uhxfix::flgload::operating(1)) = 100000.f;
+        e().flanges.flgLoad(uhxfix::flgload::seating(1)) = 120000.f;
         ASSERT_EQ(runPlate(c.n), FixTshCase::Ready) << c.why;
         EXPECT_EQ(e().uhx.caseArrays(uhxcase::flangeLoadWord(c.n, 1)), c.W) << c.why;
         EXPECT_NEAR(R(rec::GammaB), c.gammaB, 1e-6f) << c.why;

@@ -21,10 +21,12 @@
 #include "core/input_ids.h"
 #include "core/rc_words.h"
 #include "core/records/extjoint.h"
+#include "core/records/flangejoint.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/bodyflanges.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
 #include "support/result_messages.h"
@@ -499,7 +501,7 @@ TEST_F(FixedSetUp, FlangeLoadsOfTheReport) {
         {11, 0, 900, 800, 900, 800, "input 96, then 244 for Wg"},
         {12, 0, 0, 0, 550, 750, "rear: words 2 and 6"},
     };
-    FlgLoadCom& f = e().uhx.fixed.flangeLoads;
+    auto& f = e().flanges.flgLoad;
     f(1) = 500.f, f(2) = 550.f, f(5) = 700.f, f(6) = 750.f;
     a(fixarg::BoltLoad) = 1000.f;
     for (const Case& c : cases) {
@@ -510,6 +512,31 @@ TEST_F(FixedSetUp, FlangeLoadsOfTheReport) {
         ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
         EXPECT_EQ(e().uhx.fixed.s.operatingLoad, c.wo) << c.why;
         EXPECT_EQ(e().uhx.fixed.s.seatingLoad, c.wg) << c.why;
+    }
+}
+
+// The bolt loads the body-flange calculation stores for flange 17 (record words 88 and 112)
+// are the operating and gasket-seating loads of the front tubesheet, and those of flange 18
+// of the rear: the analysis reads the block the flanges fill.
+TEST_F(FixedSetUp, FlangeLoadsOfTheStoredBodyFlanges) {
+    struct Case {
+        long flange;
+        float component;
+        const char* why;
+    };
+    const Case cases[] = {{17, 11, "flange 17 at the front tubesheet"},
+                          {18, 12, "flange 18 at the rear tubesheet"}};
+    a(fixarg::BoltLoad) = 1000.f;
+    for (const Case& c : cases) {
+        auto& out = e().store.out;
+        for (long w = 1; w <= 500; ++w) out(w) = 0.f;
+        out(flangejoint::rec::OperatingLoad1) = 123000.f;
+        out(flangejoint::rec::DesignBoltLoad) = 178000.f;
+        storeJointDesign(e(), c.flange);
+        a(fixarg::Component) = c.component;
+        ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.operatingLoad, 123000.f) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.seatingLoad, 178000.f) << c.why;
     }
 }
 

@@ -223,8 +223,10 @@ void SetUp::entry() {
     s_.seatingLoad = given(in::FlangeSeatingLoadGiven, W);
     s_.operatingLoad = given(in::UntubedLoadGiven, W);
     if (in(in::UntubedBothLoads) != kOnlyLarger) {
-        s_.operatingLoad = fx.flangeLoads(uhxfix::flgload::operating(s_.index));
-        s_.seatingLoad = fx.flangeLoads(uhxfix::flgload::seating(s_.index));
+        // The bolt loads the body-flange calculation left for this tubesheet.
+        const auto& loads = e_.flanges.flgLoad;
+        s_.operatingLoad = loads(uhxfix::flgload::operating(s_.index));
+        s_.seatingLoad = loads(uhxfix::flgload::seating(s_.index));
         if (in(in::UntubedLoadGiven) > 0.f) {
             s_.operatingLoad = s_.seatingLoad = in(in::UntubedLoadGiven);
             s_.seatingLoad = given(in::FlangeSeatingLoadGiven, s_.seatingLoad);

@@ -13,12 +13,6 @@ namespace kalvo {
 
 struct Engine;
 
-// FlgLoadCom: bolt loads of the body flanges bolted to the tubesheets (core/records/uhxfix.h,
-// flgload): words 1, 2 the operating load of the first gasket of flanges 17 and 18, 3 and 4
-// that of the second gasket, 5 and 6 the gasket-seating load of flanges 17 and 18, 7 that of
-// flange 21; zero until the body-flange calculation fills them.
-using FlgLoadCom = Block<float, uhxfix::flgload::kWords, "FlgLoadCom">;
-
 // FixTshLoadCom: the case arrays of the analysis, 103 arrays of 208 words (uhxfix::load).
 using FixTshLoadCom =
     Block<float, uhxfix::load::kArraySize * uhxfix::load::kArrays, "FixTshLoadCom">;
@@ -240,7 +234,6 @@ struct FixTshBlocks {
     FixTshCaseStress caseStress{};
     FixTshCaseAllow caseAllow{};
     FixTshLoadSave loadSave{};
-    FlgLoadCom flangeLoads{};
     // Element i - 1: the carried values of tubesheet index i.
     std::array<FixTshCarried, 2> carried{};
 };
