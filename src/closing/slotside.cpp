@@ -62,8 +62,7 @@ constexpr SideRange kMawpSummarySides[] = {
 template <std::size_t N>
 void apply(SlotSides& sides, const SideRange (&ranges)[N]) {
     for (const SideRange& r : ranges)
-        for (long s = r.first; s <= r.last; ++s)
-            sides(s) = classOf(r.side);
+        for (long s = r.first; s <= r.last; ++s) sides(s) = classOf(r.side);
 }
 
 bool hasMaterial(const MasterArray& m, long s) {

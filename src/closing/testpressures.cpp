@@ -44,9 +44,9 @@ constexpr float kRatioStart = 99999.f;     // a lowest stress ratio before any s
 constexpr float kMinimumStart = 999999.f;  // a lowest MAWP or MAP before any slot
 constexpr float kHydrostatic = 1.3f;       // test factors
 constexpr float kPneumatic = 1.1f;
-constexpr float kBoltYieldShare = 0.9f;    // bolting below 90 % of its yield sets no ratio
-constexpr float kAtTestConditions = 2.f;   // input RaisedAllowableOption: the design is made
-                                           //   at the test conditions
+constexpr float kBoltYieldShare = 0.9f;   // bolting below 90 % of its yield sets no ratio
+constexpr float kAtTestConditions = 2.f;  // input RaisedAllowableOption: the design is made
+                                          //   at the test conditions
 constexpr std::int64_t kStatusLevel = 1;
 
 using Record = Block<float, testrec::Size, "TestPressRecord">;
@@ -63,13 +63,13 @@ struct Side {
     const char* name;
     const testrec::Governing* governing;
     long mawpWord, mapWord, testPressureWord;  // record words
-    long sideSlot;              // design pressure with static head: M(DesignPressure, sideSlot)
+    long sideSlot;  // design pressure with static head: M(DesignPressure, sideSlot)
     MasterCell staticHead;
-    MasterCell otherVacuum;     // the other side's vacuum design pressure (pressure unit)
-    long otherVacuumStress;     // the same in the stress unit (RunControl word)
-    MasterCell testRatio;       // given test pressure over design pressure
-    long givenTestPressure;     // input id
-    MasterCell testPressure;    // filled when not positive
+    MasterCell otherVacuum;   // the other side's vacuum design pressure (pressure unit)
+    long otherVacuumStress;   // the same in the stress unit (RunControl word)
+    MasterCell testRatio;     // given test pressure over design pressure
+    long givenTestPressure;   // input id
+    MasterCell testPressure;  // filled when not positive
 };
 constexpr Side kSides[] = {
     {"shell-side", &testrec::Shell, testrec::ShellMawp, testrec::ShellMap,
@@ -91,13 +91,17 @@ bool isBolting(long s) {
 class TestPressures {
   public:
     explicit TestPressures(Engine& e)
-        : e_(e), m_(e.master), sides_(SlotSideTable(SideTableUser::TestPressures)),
+        : e_(e),
+          m_(e.master),
+          sides_(SlotSideTable(SideTableUser::TestPressures)),
           noBundle_(code::is(m_.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)),
-          factor_(in(in::PneumaticTest) == static_cast<float>(code::kPneumaticTest) ? kPneumatic
-                                                                                  : kHydrostatic) {}
+          factor_(in(in::PneumaticTest) == static_cast<float>(code::kPneumaticTest)
+                      ? kPneumatic
+                      : kHydrostatic) {}
 
     void run() {
-        for (const auto& g : {testrec::Shell, testrec::Tube, testrec::All}) w(g.ratio) = kRatioStart;
+        for (const auto& g : {testrec::Shell, testrec::Tube, testrec::All})
+            w(g.ratio) = kRatioStart;
         for (long n : {testrec::ShellMawp, testrec::TubeMawp, testrec::ShellMap, testrec::TubeMap})
             w(n) = kMinimumStart;
         for (long s = 1; s <= slot::kCount; ++s)
@@ -201,7 +205,8 @@ class TestPressures {
         if (n >= code::value(TestPressureMethod::Default) &&
             n <= code::value(TestPressureMethod::LowestMawp))
             return static_cast<TestPressureMethod>(n);
-        log(format("test-pressure method %.0f is not known; the test pressures are worked from "
+        log(
+            format("test-pressure method %.0f is not known; the test pressures are worked from "
                    "the design pressures",
                    static_cast<double>(std::trunc(given))));
         return TestPressureMethod::DesignPressure;

@@ -18,7 +18,9 @@ namespace slotside_test {
 
 using code::SideClass;
 
-constexpr std::int32_t cls(SideClass c) { return static_cast<std::int32_t>(code::value(c)); }
+constexpr std::int32_t cls(SideClass c) {
+    return static_cast<std::int32_t>(code::value(c));
+}
 
 struct TableCase {
     long slot;

@@ -3,8 +3,8 @@
 // values are worked by hand: R = ambient / design allowable; the sum candidate R (P + the
 // other side's vacuum), the factor candidate 1.3 R P (1.1 pneumatic), the larger governs.
 
-#include "closing/steps.h"
 #include "closing/testpressures.h"
+#include "closing/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +102,9 @@ class TestPressures : public ::testing::Test {
         tree_.host.logs.clear();
     }
     long logsNaming(const std::string& part) const {
-        return std::count_if(tree_.host.logs.begin(), tree_.host.logs.end(),
-                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(
+            tree_.host.logs.begin(), tree_.host.logs.end(),
+            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::int32_t side(long s) { return e().closing.testSideClass(s); }
 
@@ -111,7 +112,9 @@ class TestPressures : public ::testing::Test {
     std::string results_;
 };
 
-constexpr std::int32_t cls(SideClass c) { return static_cast<std::int32_t>(code::value(c)); }
+constexpr std::int32_t cls(SideClass c) {
+    return static_cast<std::int32_t>(code::value(c));
+}
 
 // R1 = 20000 / 17100 = 1.169591 (shell), R2 = 20000 / 15000 = 1.333333 (tube).
 struct WordCase {
@@ -176,8 +179,9 @@ struct PressureCase {
 
 TEST_F(TestPressures, MethodsAndOverrides) {
     const PressureCase cases[] = {
-        {"given shell-side test pressure", [](TestPressures& t) { t.in(in::ShellSideTestPressure) = 250.f; },
-         250.f, 173.3333f, 250.f, 173.3333f, "input 11 replaces the computed value"},
+        {"given shell-side test pressure",
+         [](TestPressures& t) { t.in(in::ShellSideTestPressure) = 250.f; }, 250.f, 173.3333f, 250.f,
+         173.3333f, "input 11 replaces the computed value"},
         {"designed at the test conditions, even with a given test pressure",
          [](TestPressures& t) {
              t.in(in::ShellSideTestPressure) = 250.f;
@@ -199,8 +203,9 @@ TEST_F(TestPressures, MethodsAndOverrides) {
          288.8889f, 277.3333f, 288.8889f, 277.3333f,
          "shell max(1.169591 (190 + 15) = 239.766, 1.3 x 1.169591 x 190 = 288.889); tube "
          "max(1.333333 x 160 = 213.333, 1.3 x 1.333333 x 160 = 277.333)"},
-        {"method 3 given by input 1737", [](TestPressures& t) { t.give(in::TestPressureMethod, 3.f); },
-         243.2749f, 208.f, 243.2749f, 208.f,
+        {"method 3 given by input 1737",
+         [](TestPressures& t) { t.give(in::TestPressureMethod, 3.f); }, 243.2749f, 208.f, 243.2749f,
+         208.f,
          "shell max(1.169591 x 160 = 187.135, 1.3 x 1.169591 x 160 = 243.275); tube 1.3 x "
          "1.333333 x 120 = 208"},
         {"input 1737 not flagged as given",
@@ -222,9 +227,8 @@ TEST_F(TestPressures, MethodsAndOverrides) {
         {"a given test pressure of the cells stays",
          [](TestPressures& t) { t.M(sd::ShellSideTestPressure) = 300.f; }, 228.0702f, 173.3333f,
          300.f, 173.3333f, "only a cell not positive receives the computed value"},
-        {"pneumatic test",
-         [](TestPressures& t) { t.in(in::PneumaticTest) = 2.f; }, 192.9825f, 146.6667f,
-         192.9825f, 146.6667f,
+        {"pneumatic test", [](TestPressures& t) { t.in(in::PneumaticTest) = 2.f; }, 192.9825f,
+         146.6667f, 192.9825f, 146.6667f,
          "shell max(1.169591 x 165, 1.1 x 1.169591 x 150) = 192.982; tube max(133.333, 1.1 x "
          "1.333333 x 100 = 146.667)"},
     };

@@ -21,10 +21,10 @@ inline constexpr Governing Shell{1, 4, 13, 14, 19, 22};
 inline constexpr Governing Tube{2, 5, 15, 16, 20, 23};
 inline constexpr Governing All{3, 6, 17, 18, 21, 24};
 
-inline constexpr long ShellMawp = 7;   // lowest MAWP of the shell side
-inline constexpr long TubeMawp = 8;    // lowest MAWP of the tube side
-inline constexpr long ShellMap = 9;    // lowest MAP (ambient) of the shell side
-inline constexpr long TubeMap = 10;    // lowest MAP of the tube side
+inline constexpr long ShellMawp = 7;  // lowest MAWP of the shell side
+inline constexpr long TubeMawp = 8;   // lowest MAWP of the tube side
+inline constexpr long ShellMap = 9;   // lowest MAP (ambient) of the shell side
+inline constexpr long TubeMap = 10;   // lowest MAP of the tube side
 inline constexpr long ShellTestPressure = 11;
 inline constexpr long TubeTestPressure = 12;
 inline constexpr long TestFactor = 25;  // 1.3 hydrostatic, 1.1 pneumatic
