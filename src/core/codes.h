@@ -51,6 +51,28 @@ enum class ExchangerKind : long {
 // Orientation of the vessel (master cell (8, 123), input VesselOrientation).
 enum class Orientation : long { Horizontal = 1, Vertical = 2 };
 
+// Side class of a component slot in the pressure test and the MAWP tables: the initial
+// classes ByNozzle and ByBolting are resolved to one of the first four when the slot is visited.
+enum class SideClass : long {
+    None = 0,       // takes no part
+    Shell = 1,      // shell side
+    Tube = 2,       // tube side
+    Both = 3,       // both sides
+    ByNozzle = 4,   // the side of the nozzle the part belongs to
+    ByBolting = 5,  // decided by the flange-bolting rule
+};
+
+// Test-pressure method (RunControl word 231, input 1737): the pressure that the test
+// factor and the stress ratio multiply.
+enum class TestPressureMethod : long {
+    Default = 0,         // as DesignPressure
+    DesignPressure = 1,  // the design pressure of the side (less its static head)
+    LowestMap = 2,   // the lowest maximum allowable pressure of the side (ambient)
+    LowestMawp = 3,  // the lowest MAWP of the side
+};
+// Input PneumaticTest of a pneumatic test.
+inline constexpr long kPneumaticTest = 2;
+
 // Support kind of a vertical unit (master cell (17, 130)); other values are legs or lugs.
 enum class VerticalSupport : long { Ring = 3, Skirt = 4 };
 // Support type of a horizontal unit (master cell (16, 130)): -1 leaves out the saddle

@@ -425,6 +425,8 @@ inline constexpr long ShellSideVacuumPressure = 9;     // vacuum design pressure
 inline constexpr long TubeSideVacuumPressure = 10;     // vacuum design pressure, tube side
 inline constexpr long ShellSideTestPressure = 11;      // test pressure, shell side ("SSTP")
 inline constexpr long TubeSideTestPressure = 12;       // test pressure, tube side ("TSTP")
+inline constexpr long PneumaticTest = 32;              // 2: a pneumatic test (factor 1.1), else
+                                                       //   hydrostatic (1.3)
 inline constexpr long ShellSideRadiographyClass = 15;  // radiography class, shell side
 inline constexpr long TubeSideRadiographyClass = 16;   // radiography class, tube side
 inline constexpr long ShellSidePwht = 17;              // post-weld heat treatment, shell side
@@ -1341,8 +1343,10 @@ inline constexpr long RearCoverODGiven = 305;  // the same of cover 6
 inline constexpr long RearCoverIDGiven = 306;
 inline constexpr long ConeAngleGiven = 411;   // replaces the cone angle (130, 9) when positive
 inline constexpr long Slot37Material = 1176;  // (37, 2) when positive; meaning not given
-inline constexpr long CorrosionSuspendSelector = 1737;  // with input 1105 = 2: which allowances
-                                                        //   the run stores (below 3: all)
+inline constexpr long TestPressureMethod = 1737;  // when positive and given: the test-pressure
+                                                 //   method (0, 1 design pressure, 2 MAP, 3 MAWP);
+                                                 //   with input 1105 = 2, below 3 suspends the
+                                                 //   corrosion allowances
 inline constexpr long RuvozOptionFirst = 3000;          // inputs 3000 to 3038: option words 2 to 40
 }  // namespace kalvo::in
 namespace kalvo::in::nozblock {

@@ -387,9 +387,10 @@ inline constexpr long StdLengthFactorSi = 35;   // both in SI: in to mm
 inline constexpr long StdFactorsLast = 36;      // last of the six; meaning not given
 inline constexpr long MassFactor = 96;          // lb to kg: 1 | 0.4536
 inline constexpr long TempDiffFactor = 97;      // deg C difference to deg F: 1 | 1.8
-// Word 231 (word 131 of the standard label record): which allowances a run that suspends
-// the corrosion allowances stores, when input 1737 gives none.
-inline constexpr long SuspendSelectorLabel = StdLab(131);
+// Word 231 (word 131 of the standard label record): the default test-pressure method (0 and
+// 1 the design pressure, 2 the lowest MAP, 3 the lowest MAWP), when input 1737 gives none. A
+// run at the test conditions with a method below 3 also suspends its corrosion allowances.
+inline constexpr long TestPressureMethodLabel = StdLab(131);
 // Option words 2 to 4 (RunControl option values) under the RUVOZ rules: the tubesheet
 // method, and the construction category of the shell side and of the tube side (3 + side).
 inline constexpr long RuvozMethodOption = 2;

@@ -199,6 +199,16 @@ inline constexpr std::array<long, 7> ShellSideParts = {
 inline constexpr std::array<long, 6> TubeSideParts = {FrontCylinder, RearCylinder,   FrontCover,
                                                       RearCover,     FrontTubesheet, RearTubesheet};
 
+// Second entries of the pressure results store (MawpStore), each after the slot whose second
+// pressure it holds: 121 the bolting of slot 101, 122 the rear cover (6), 123 the rear cover
+// flange (18); 124 and 125 the tube-side entries of the front and rear tubesheet (11 and 12
+// carry their shell-side entries).
+inline constexpr long BoltingSecondEntry = 121;
+inline constexpr long RearCoverSecondEntry = 122;
+inline constexpr long RearCoverFlangeSecondEntry = 123;
+inline constexpr long FrontTshTubeEntry = 124;
+inline constexpr long RearTshTubeEntry = 125;
+
 // User-entered materials: slots whose column 2 holds a general setting, not a component's
 // material (121 to 125, 129 and 130); the collection of user materials passes them over.
 inline constexpr long FirstSettingsSlot = 121;

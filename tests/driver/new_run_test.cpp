@@ -1108,6 +1108,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";
      }},
+    {"closing steps: the side class of every slot the test pressures resolved",
+     [](Bench& r) {
+         r.e.closing.testSideClass(17) = 2;
+         r.e.closing.testSideClass(200) = 3;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.closing.testSideClass(17), 0) << "the sides are the run's own";
+         EXPECT_EQ(r.e.closing.testSideClass(200), 0);
+     }},
     {"page shown last and text screen",
      [](Bench& r) {
          ShownPage& p = r.e.report.pageLayer.shown;
@@ -1150,7 +1159,7 @@ static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreStat
                          MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
                          CompMatList, SummaryState, TubesheetState, UhxState, BundleState, LayoutWork,
                          SupportsState, FlangeState, LocalLoadsState,
-                         ExtPressState, Div2Records>);
+                         ExtPressState, Div2Records, ClosingState>);
 
 TEST(NewRun, StartsClean) {
     for (const auto& c : kBlocks) {

@@ -791,8 +791,8 @@ TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
     Bench b;
     auto& in = b.e.input;
     in.cell(in::RaisedAllowableOption) = 2.f;
-    in.cell(in::CorrosionSuspendSelector) = 1.f;
-    in.given(in::CorrosionSuspendSelector) = 1.f;
+    in.cell(in::TestPressureMethod) = 1.f;
+    in.given(in::TestPressureMethod) = 1.f;
     in.cell(in::ShellSideCorrosion) = 0.0625f;
     in.given(in::ShellSideCorrosion) = 1.f;
     b.M(124, 6) = 0.0625f;
