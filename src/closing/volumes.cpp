@@ -74,9 +74,8 @@ constexpr float kCubicMmPerMetre = 1e9f;
 constexpr std::array<float, 15> kInsulationBounds = {-201.f, -151.f, -101.f, -61.f, -41.f,
                                                      -21.f,  -1.f,   19.f,   39.f,  300.f,
                                                      400.f,  500.f,  600.f,  700.f, 800.f};
-constexpr std::array<float, 15> kInsulationThickness = {6.5f, 6.f, 5.5f, 4.5f, 4.f,
-                                                        3.5f, 3.f, 3.f,  2.5f, 2.f,
-                                                        2.5f, 3.5f, 4.f, 5.f,  6.f};
+constexpr std::array<float, 15> kInsulationThickness = {6.5f, 6.f, 5.5f, 4.5f, 4.f, 3.5f, 3.f, 3.f,
+                                                        2.5f, 2.f, 2.5f, 3.5f, 4.f, 5.f,  6.f};
 constexpr float kInsulationFallbackIn = 6.f;
 // Insulation density (lb/ft3) by type 1 to 6 (mineral wool, calcium silicate, fibre glass,
 // cellular glass, polyurethane, foam); 8 lb/ft3 for any other.
@@ -120,7 +119,7 @@ class Volumes {
         cylinders();
         covers();
         tubes();
-        if (code::is(M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
+        if (code::is(cell(cells::general::ExchangerKind), code::ExchangerKind::NoBundle)) {
             vShell_ += vTube_;
             aShell_ += aTube_;
             vTube_ = aTube_ = 0.f;
@@ -129,16 +128,16 @@ class Volumes {
         fluids();
         insulation();
         tubeAreas();
-        W(wt::TotalOuterSurface) = aTotal_;
-        W(wt::ShellSideSurface) = aShell_;
-        W(wt::TubeSideSurface) = aTube_;
+        out(wt::TotalOuterSurface) = aTotal_;
+        out(wt::ShellSideSurface) = aShell_;
+        out(wt::TubeSideSurface) = aTube_;
         keys();
     }
 
   private:
-    float M(long c, long s) const { return m_.M(c, s); }
-    float M(MasterCell c) const { return m_.M(c); }
-    float& W(MasterCell c) { return m_.M(c); }
+    float cell(long c, long s) const { return m_.M(c, s); }
+    float cell(MasterCell c) const { return m_.M(c); }
+    float& out(MasterCell c) { return m_.M(c); }
     float in(long id) const { return e_.input.cell(id); }
     bool kettleShellInput() const { return code::is(in(in::ShellType), code::Shell::K); }
 
@@ -151,31 +150,32 @@ class Volumes {
 
     // Cylinders: the inside volume over the length each holds fluid, the outer area.
     void cylinders() {
-        const bool twice = code::is(M(cells::general::ExchangerKind),
-                                    code::ExchangerKind::FixedTubesheets) &&
-                           kettleShellInput();
+        const bool twice =
+            code::is(cell(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets) &&
+            kettleShellInput();
         for (const long s : kCylinders) {
-            if (!(M(col::Material, s) > 0.f)) continue;
+            if (!(cell(col::Material, s) > 0.f)) continue;
             const float m = twice && (s == slot::Shell || s == slot::KettleReducer) ? 2.f : 1.f;
-            const float t = M(col::Thickness, s);
-            float Do = M(col::OD, s);
-            if (s == slot::KettleReducer) Do = 0.5f * (M(col::OD, s) + M(col::OD, slot::Shell));
-            float L = M(cyl::AxialLength, s);
+            const float t = cell(col::Thickness, s);
+            float Do = cell(col::OD, s);
+            if (s == slot::KettleReducer)
+                Do = 0.5f * (cell(col::OD, s) + cell(col::OD, slot::Shell));
+            float L = cell(cyl::AxialLength, s);
             if (s == slot::KettleCylinder)
-                L = M(cyl::AxialLength, s) + M(cov::ShellCoverStraightFlange);
+                L = cell(cyl::AxialLength, s) + cell(cov::ShellCoverStraightFlange);
             if (s == slot::Shell && !kettleShellInput())
-                L = M(cells::tubesheet::RearTshPosition);
+                L = cell(cells::tubesheet::RearTshPosition);
             if (s == slot::FrontCylinder || s == slot::RearCylinder ||
                 s == slot::ShellCoverCylinder) {
                 const long k = slot::CoverOfCylinder(s);
-                L = M(cyl::AxialLength, k) - M(cov::Depth, k) + M(cov::StraightFlange, k);
+                L = cell(cyl::AxialLength, k) - cell(cov::Depth, k) + cell(cov::StraightFlange, k);
             }
             const float r = (Do - 2.f * t) / 2.f;
             const bool tubeSide = s == slot::FrontCylinder || s == slot::RearCylinder;
             add(tubeSide, m * kPi * r * r * L, m * kPi * Do * L);
-            W(wt::ShellSideFill) = 1.f;
-            W(wt::TubeSideFill) = 1.f;
-            if (s == slot::KettleCylinder) W(wt::ShellSideFill) = kettleFill(r, m);
+            out(wt::ShellSideFill) = 1.f;
+            out(wt::TubeSideFill) = 1.f;
+            if (s == slot::KettleCylinder) out(wt::ShellSideFill) = kettleFill(r, m);
         }
     }
 
@@ -183,7 +183,7 @@ class Volumes {
     // diameter; below 0 none); a shell of no radius holds nothing. The length cancels.
     float kettleFill(float r, float m) const {
         if (!(r > 0.f)) return 0.f;
-        const float h = std::min(M(bdl::WeirHeight), 2.f * r);
+        const float h = std::min(cell(bdl::WeirHeight), 2.f * r);
         if (!(h > 0.f)) return 0.f;
         const float wetted = std::sqrt((2.f * r - h) * h) * (h - r) +
                              r * r * std::acos(std::clamp(1.f - h / r, -1.f, 1.f));
@@ -193,12 +193,12 @@ class Volumes {
     // Covers: 5 and 6 close the tube side, 7 the shell side.
     void covers() {
         for (long s = slot::FrontCover; s <= slot::ShellCover; ++s) {
-            if (!(M(col::Material, s) > 0.f)) continue;
-            const long k = toInt(M(col::TypeCode, s));
-            const float D = M(col::OD, s), t = M(col::Thickness, s);
+            if (!(cell(col::Material, s) > 0.f)) continue;
+            const long k = toInt(cell(col::TypeCode, s));
+            const float D = cell(col::OD, s), t = cell(col::Thickness, s);
             const float R = D / 2.f, r = (D - 2.f * t) / 2.f;
-            const float f = M(cov::StraightFlange, s);
-            float H = M(cov::Depth, s);
+            const float f = cell(cov::StraightFlange, s);
+            float H = cell(cov::Depth, s);
             if (k == kCoverEllipsoidal || k == kCoverTorispherical) H -= f;
             const bool tubeSide = s != slot::ShellCover;
             if (k == kCoverFlat1 || k == kCoverFlat4) {
@@ -219,8 +219,8 @@ class Volumes {
                 area = 2.f * kPi * R * H;
             }
             if (k == kCoverConical) {
-                const float rs = (M(cov::ConeSmallEndID, s) - 2.f * t) / 2.f;
-                v = kPi * ((r + rs) / 2.f) * ((r + rs) / 2.f) * M(cov::Depth, s);
+                const float rs = (cell(cov::ConeSmallEndID, s) - 2.f * t) / 2.f;
+                v = kPi * ((r + rs) / 2.f) * ((r + rs) / 2.f) * cell(cov::Depth, s);
             }
             add(tubeSide, v, area);
         }
@@ -229,14 +229,14 @@ class Volumes {
     // knuckle radii; none without a radius, and no root of a negative number.
     float dishRatio(float r, long s) const {
         if (!(r > 0.f)) return 0.f;
-        const float c = M(cov::DomeCrownRadius, s) / r, k = M(cov::DomeKnuckleRadius, s) / r;
+        const float c = cell(cov::DomeCrownRadius, s) / r, k = cell(cov::DomeKnuckleRadius, s) / r;
         return c - std::sqrt(std::max(0.f, (c - 1.f) * (c + 1.f - 2.f * k)));
     }
 
     // Tubes: their outside takes room from the shell side, their inside is the tube side.
     void tubes() {
-        const float d = M(bdl::TubeOD), N = M(bdl::TubeCount), L = M(bdl::TubeLength);
-        const float di = d - 2.f * M(bdl::TubeWall);
+        const float d = cell(bdl::TubeOD), N = cell(bdl::TubeCount), L = cell(bdl::TubeLength);
+        const float di = d - 2.f * cell(bdl::TubeWall);
         const float vo = kPi * (d / 2.f) * (d / 2.f) * N * L;
         const float vi = kPi * (di / 2.f) * (di / 2.f) * N * L;
         vTotal_ -= vo - vi;
@@ -247,16 +247,16 @@ class Volumes {
     // A floating head inside the shell: its cylinder and cover, by their outside dimensions,
     // come off the shell side.
     void floatingHead() {
-        const float rear = M(cyl::RearHeadType);
+        const float rear = cell(cyl::RearHeadType);
         if (rear < kInsideFloatFirst || rear > kInsideFloatLast) return;
         float vc = 0.f;
-        if (M(col::Material, slot::RearCylinder) > 0.f) {
-            const float ro = M(col::OD, slot::RearCylinder) / 2.f;
-            vc = kPi * ro * ro * M(cyl::AxialLength, slot::RearCylinder);
+        if (cell(col::Material, slot::RearCylinder) > 0.f) {
+            const float ro = cell(col::OD, slot::RearCylinder) / 2.f;
+            vc = kPi * ro * ro * cell(cyl::AxialLength, slot::RearCylinder);
         }
-        const float Hc = M(cov::Depth, slot::RearCover) + M(col::Thickness, slot::RearCover);
-        const float Rc = M(col::OD, slot::RearCover) / 2.f;
-        const long k = toInt(M(col::TypeCode, slot::RearCover));
+        const float Hc = cell(cov::Depth, slot::RearCover) + cell(col::Thickness, slot::RearCover);
+        const float Rc = cell(col::OD, slot::RearCover) / 2.f;
+        const long k = toInt(cell(col::TypeCode, slot::RearCover));
         float vh = 0.f;
         if (k == kCoverEllipsoidal) vh = kEllipsoidalShare * kPi * Rc * Rc * Hc;
         if (k == kCoverTorispherical || k == kCoverSpherical)
@@ -268,27 +268,27 @@ class Volumes {
     // The full weight, the fluids and the operating weight. A given full weight is taken from
     // the input on every call.
     void fluids() {
-        float water = M(cells::general::DefaultSpecificWeight);
+        float water = cell(cells::general::DefaultSpecificWeight);
         if (units_ == code::value(code::UnitSystem::SI)) water = kWaterSi;
         if (units_ == code::value(code::UnitSystem::Metric)) water = kWaterMetric;
         const float givenFull = in(in::FullWeight);
-        const float empty = M(cells::general::EmptyWeight);
-        W(cells::general::FullWeight) = givenFull > 0.f ? givenFull : vTotal_ * water + empty;
-        W(wt::ShellSideVolume) = vShell_;
-        W(wt::TubeSideVolume) = vTube_;
-        const float specific = M(cells::general::DefaultSpecificWeight);
-        W(wt::ShellSideFluidWeight) =
-            vShell_ * M(wt::ShellSideFill) * M(cells::side::SpecificWeight, slot::ShellSide);
-        W(wt::TubeSideFluidWeight) =
-            vTube_ * M(wt::TubeSideFill) * M(cells::side::SpecificWeight, slot::TubeSide);
-        W(wt::ShellSideWaterWeight) = vShell_ * specific;
-        W(wt::TubeSideWaterWeight) = vTube_ * specific;
-        float& oper = W(cells::side::OperatingWeight);
-        oper = empty + M(wt::ShellSideFluidWeight) + M(wt::TubeSideFluidWeight);
+        const float empty = cell(cells::general::EmptyWeight);
+        out(cells::general::FullWeight) = givenFull > 0.f ? givenFull : vTotal_ * water + empty;
+        out(wt::ShellSideVolume) = vShell_;
+        out(wt::TubeSideVolume) = vTube_;
+        const float specific = cell(cells::general::DefaultSpecificWeight);
+        out(wt::ShellSideFluidWeight) =
+            vShell_ * cell(wt::ShellSideFill) * cell(cells::side::SpecificWeight, slot::ShellSide);
+        out(wt::TubeSideFluidWeight) =
+            vTube_ * cell(wt::TubeSideFill) * cell(cells::side::SpecificWeight, slot::TubeSide);
+        out(wt::ShellSideWaterWeight) = vShell_ * specific;
+        out(wt::TubeSideWaterWeight) = vTube_ * specific;
+        float& oper = out(cells::side::OperatingWeight);
+        oper = empty + cell(wt::ShellSideFluidWeight) + cell(wt::TubeSideFluidWeight);
         if (in(in::GivenOperatingWeight) > 0.f) oper = in(in::GivenOperatingWeight);
         if (givenFull > 0.f) oper = givenFull;
-        if (M(wt::ShellSideFluidWeight) <= 0.f && M(wt::TubeSideFluidWeight) <= 0.f)
-            oper = givenFull > 0.f ? givenFull : M(cells::general::FullWeight);
+        if (cell(wt::ShellSideFluidWeight) <= 0.f && cell(wt::TubeSideFluidWeight) <= 0.f)
+            oper = givenFull > 0.f ? givenFull : cell(cells::general::FullWeight);
     }
 
     void insulation() {
@@ -302,7 +302,8 @@ class Volumes {
             tubeOption = kInsulatedOption;
 
         // Thickness by temperature (°F).
-        float tss = M(cells::side::ShellSideDesignTemp), tts = M(cells::side::TubeSideDesignTemp);
+        float tss = cell(cells::side::ShellSideDesignTemp),
+              tts = cell(cells::side::TubeSideDesignTemp);
         float tmax = std::max(tss, tts);
         if (e_.run.rc(rc::UnitSystem) >= static_cast<float>(code::value(code::UnitSystem::SI))) {
             tmax = TMPCNV(tmax, 2.f);
@@ -323,7 +324,8 @@ class Volumes {
             tube_.thickness = in(in::TubeInsulationThickness);
 
         // Densities by type, or as given.
-        const float fd = units_ > code::value(code::UnitSystem::UsCustomary) ? kDensityToMetric : 1.f;
+        const float fd =
+            units_ > code::value(code::UnitSystem::UsCustomary) ? kDensityToMetric : 1.f;
         shellType_ = toInt(in(in::ShellInsulationType));
         tubeType_ = toInt(in(in::TubeInsulationType));
         if (tubeType_ == 0) tubeType_ = shellType_;
@@ -349,35 +351,36 @@ class Volumes {
         if (tubeOption <= kNotInsulatedOption) tube_.clear();
 
         // The further weights; the insulation where the flags count it.
-        for (long k = 1; k <= kFurtherWeights; ++k) W(furtherWeight(k)) = in(in::FurtherOperatingWeight(k));
+        for (long k = 1; k <= kFurtherWeights; ++k)
+            out(furtherWeight(k)) = in(in::FurtherOperatingWeight(k));
         const float shellWeight = shell_.weight + shell_.second;
         const float tubeWeight = tube_.weight + tube_.second;
-        float& empty = W(cells::general::EmptyWeight);
-        float& full = W(cells::general::FullWeight);
-        float& oper = W(cells::side::OperatingWeight);
+        float& empty = out(cells::general::EmptyWeight);
+        float& full = out(cells::general::FullWeight);
+        float& oper = out(cells::side::OperatingWeight);
         if (in(in::ShellInsulationInEmpty) != 0.f) empty += shellWeight;
         if (in(in::TubeInsulationInEmpty) != 0.f) empty += tubeWeight;
         if (in(in::ShellInsulationInFull) != 0.f) full += shellWeight;
         if (in(in::TubeInsulationInFull) != 0.f) full += tubeWeight;
         if (in(in::ShellInsulationNotOperating) != kLeftOutOfOperating) oper += shellWeight;
         if (in(in::TubeInsulationNotOperating) != kLeftOutOfOperating) oper += tubeWeight;
-        for (long k = 1; k <= kFurtherWeights; ++k) oper += M(furtherWeight(k));
+        for (long k = 1; k <= kFurtherWeights; ++k) oper += cell(furtherWeight(k));
         if (!(in(in::FullWeight) > 0.f) && in(in::FullWeightPart1) > 0.f &&
             in(in::FullWeightPart2) > 0.f)
             full = in(in::FullWeightPart1) + in(in::FullWeightPart2);
 
-        W(cells::side::ShellSideInsulation) = overall_.thickness;
-        W(wt::ShellInsulationThickness) = shell_.thickness;
-        W(wt::TubeInsulationThickness) = tube_.thickness;
-        W(wt::OverallInsulationWeight) = overall_.weight;
-        W(wt::ShellInsulationWeight) = shell_.weight;
-        W(wt::TubeInsulationWeight) = tube_.weight;
-        W(wt::OverallInsulationSecond) = overall_.second;
-        W(wt::ShellInsulationSecond) = shell_.second;
-        W(wt::TubeInsulationSecond) = tube_.second;
-        W(wt::OverallInsulationDensity) = overall_.density;
-        W(wt::ShellInsulationDensity) = shell_.density;
-        W(wt::TubeInsulationDensity) = tube_.density;
+        out(cells::side::ShellSideInsulation) = overall_.thickness;
+        out(wt::ShellInsulationThickness) = shell_.thickness;
+        out(wt::TubeInsulationThickness) = tube_.thickness;
+        out(wt::OverallInsulationWeight) = overall_.weight;
+        out(wt::ShellInsulationWeight) = shell_.weight;
+        out(wt::TubeInsulationWeight) = tube_.weight;
+        out(wt::OverallInsulationSecond) = overall_.second;
+        out(wt::ShellInsulationSecond) = shell_.second;
+        out(wt::TubeInsulationSecond) = tube_.second;
+        out(wt::OverallInsulationDensity) = overall_.density;
+        out(wt::ShellInsulationDensity) = shell_.density;
+        out(wt::TubeInsulationDensity) = tube_.density;
     }
     static MasterCell furtherWeight(long k) {
         if (k == 1) return wt::AddedWeight180;
@@ -399,11 +402,11 @@ class Volumes {
     // Outer areas of the tubes: within the tubesheets, over the effective length, over the
     // length the tube-length option removes, and the U-bends.
     void tubeAreas() {
-        const float d = M(bdl::TubeOD);
-        const float N = static_cast<float>(toInt(M(bdl::TubeCount)));
+        const float d = cell(bdl::TubeOD);
+        const float N = static_cast<float>(toInt(cell(bdl::TubeCount)));
         const float P = N * kPi * d;
-        float Le = M(bdl::TubeLength) - M(col::Thickness, slot::FrontTubesheet) -
-                   M(bdl::TubeProjFront);
+        float Le = cell(bdl::TubeLength) - cell(col::Thickness, slot::FrontTubesheet) -
+                   cell(bdl::TubeProjFront);
         const float option = in(in::RearArrangement297);
         if ((option == kLengthOption1 || option == kLengthOption3) && !kettleShellInput())
             Le -= in(in::BundleRearAllowance);
@@ -411,22 +414,23 @@ class Volumes {
         if (code::is(in(in::RearHeadType), code::RearHead::U)) {
             uBends = uBendArea(d, N);
         } else {
-            Le -= M(col::Thickness, slot::RearTubesheet) + M(bdl::TubeProjRear);
+            Le -= cell(col::Thickness, slot::RearTubesheet) + cell(bdl::TubeProjRear);
         }
-        W(wt::FrontTubesheetTubeArea) = P * M(col::Thickness, slot::FrontTubesheet);
-        W(wt::EffectiveTubeArea) = P * Le;
+        out(wt::FrontTubesheetTubeArea) = P * cell(col::Thickness, slot::FrontTubesheet);
+        out(wt::EffectiveTubeArea) = P * Le;
         if (in(in::BundleRearAllowance) > 0.f)
-            W(wt::RemovedTubeArea) = P * in(in::BundleRearAllowance);
-        if (M(col::Thickness, slot::RearTubesheet) > 0.f)
-            W(wt::RearTubesheetTubeArea) = P * M(col::Thickness, slot::RearTubesheet);
-        if (uBends > 0.f) W(wt::UBendTubeArea) = uBends;
+            out(wt::RemovedTubeArea) = P * in(in::BundleRearAllowance);
+        if (cell(col::Thickness, slot::RearTubesheet) > 0.f)
+            out(wt::RearTubesheetTubeArea) = P * cell(col::Thickness, slot::RearTubesheet);
+        if (uBends > 0.f) out(wt::UBendTubeArea) = uBends;
     }
     // The U-bends, row by row from a bend radius of 1.5 d growing by d while it stays below
     // Ri - d: the tubes of a row fill the chord at that radius; the area is scaled to the
     // bundle's N/2 U-tubes. A tube of no diameter has no rows.
     float uBendArea(float d, float N) const {
         if (!(d > 0.f)) return 0.f;
-        const float Ri = (M(col::OD, slot::Shell) - 2.f * M(col::Thickness, slot::Shell)) / 2.f;
+        const float Ri =
+            (cell(col::OD, slot::Shell) - 2.f * cell(col::Thickness, slot::Shell)) / 2.f;
         float area = 0.f, rows = 0.f;
         float rb = kFirstBendRadius * d;
         for (long row = 0; rb < Ri - d && row < kMaxBendRows; ++row, rb += d) {
@@ -444,13 +448,13 @@ class Volumes {
             const std::array<float, 2> v = {a, b};
             WriteResultRealList(e_, key, v);
         };
-        WriteResultReal(e_, "VolSS", M(wt::ShellSideVolume));
-        WriteResultReal(e_, "VolTS", M(wt::TubeSideVolume));
-        list2("ArVolVess", M(wt::ShellSideVolume), M(wt::TubeSideVolume));
-        WriteResultReal(e_, "DensitySS", M(cells::general::ShellSideMeanDensity));
-        WriteResultReal(e_, "DensityTS", M(cells::general::TubeSideMeanDensity));
-        list2("ArDenVess", M(cells::general::ShellSideMeanDensity),
-              M(cells::general::TubeSideMeanDensity));
+        WriteResultReal(e_, "VolSS", cell(wt::ShellSideVolume));
+        WriteResultReal(e_, "VolTS", cell(wt::TubeSideVolume));
+        list2("ArVolVess", cell(wt::ShellSideVolume), cell(wt::TubeSideVolume));
+        WriteResultReal(e_, "DensitySS", cell(cells::general::ShellSideMeanDensity));
+        WriteResultReal(e_, "DensityTS", cell(cells::general::TubeSideMeanDensity));
+        list2("ArDenVess", cell(cells::general::ShellSideMeanDensity),
+              cell(cells::general::TubeSideMeanDensity));
         WriteResultReal(e_, "Tube_HTSA", aTotal_);
         WriteResultReal(e_, "SurfaceArea", aTotal_);
         WriteResultReal(e_, "SurfaceAreaSS", aShell_);
@@ -470,7 +474,7 @@ class Volumes {
         WriteResultReal(e_, "WeightInsEx", overall_.second);
         WriteResultReal(e_, "WeightInsEx_TS", tube_.second);
         list2("ArWtInsEx", shell_.second, tube_.second);
-        WriteResultReal(e_, "WeightOper", M(cells::side::OperatingWeight));
+        WriteResultReal(e_, "WeightOper", cell(cells::side::OperatingWeight));
     }
 
     Engine& e_;

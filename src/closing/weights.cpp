@@ -69,16 +69,15 @@ constexpr std::int64_t kDumpUnit = 15;
 constexpr long kCoverEllipsoidal = 2, kCoverTorispherical = 3, kCoverSpherical = 5,
                kCoverConical = 6, kCoverHemispherical = 7;
 constexpr long kCoverFlat = code::kFlatCover1;
-constexpr float kEllipsoidalBlank = 1.09f, kTorisphericalBlank = 1.082f,
-                kSphericalBlank = 0.918f, kHemisphericalBlank = 1.571f, kFlatBlank = 0.7854f;
+constexpr float kEllipsoidalBlank = 1.09f, kTorisphericalBlank = 1.082f, kSphericalBlank = 0.918f,
+                kHemisphericalBlank = 1.571f, kFlatBlank = 0.7854f;
 constexpr float kCoverBlankAllowanceIn = 4.f;
 // Body flanges: 10 % for the bolt holes' bosses and facing; the cylinder whose wall is each
 // flange's hub (17 to 23).
 constexpr float kBodyFlangeFactor = 1.1f;
-constexpr std::array<long, 7> kHubCylinder = {slot::FrontCylinder, slot::RearCylinder,
-                                              slot::FrontCylinder, slot::RearCylinder,
-                                              slot::Shell,         slot::Shell,
-                                              slot::ShellCoverCylinder};
+constexpr std::array<long, 7> kHubCylinder = {
+    slot::FrontCylinder, slot::RearCylinder, slot::FrontCylinder,     slot::RearCylinder,
+    slot::Shell,         slot::Shell,        slot::ShellCoverCylinder};
 // Tubes: rear head codes of a U-tube bundle; a minimum wall weighs 8 % more than nominal;
 // the fin profile's share of the fin height off the outside and onto the wall.
 constexpr float kUTubeFirst = 70.f, kUTubeLast = 79.f;
@@ -158,7 +157,7 @@ class Weighing {
         if (dumping_) beginDump();
 
         for (long s = 1; s <= slot::kCount; ++s) {
-            if (!weighedSlot(s) || !(M(col::Material, s) > 0.f)) continue;
+            if (!weighedSlot(s) || !(cell(col::Material, s) > 0.f)) continue;
             dens_ = density(s);
             const Part p = weigh(s);
             groups(s, p.weight);
@@ -178,12 +177,12 @@ class Weighing {
         float x = 0.f;  // X of its centre of gravity
     };
 
-    float M(long c, long s) const { return m_.M(c, s); }
-    float M(MasterCell c) const { return m_.M(c); }
-    float t(long s) const { return M(col::Thickness, s); }
-    float D(long s) const { return M(col::OD, s); }
-    float length(long s) const { return M(cyl::AxialLength, s); }
-    float hub(long s) const { return M(flg::Value8, s); }
+    float cell(long c, long s) const { return m_.M(c, s); }
+    float cell(MasterCell c) const { return m_.M(c); }
+    float t(long s) const { return cell(col::Thickness, s); }
+    float D(long s) const { return cell(col::OD, s); }
+    float length(long s) const { return cell(cyl::AxialLength, s); }
+    float hub(long s) const { return cell(flg::Value8, s); }
     float inches(float v) const { return v * lf_; }
 
     // The reference positions of the shell and the head cylinders.
@@ -191,11 +190,11 @@ class Weighing {
         const float frontFace = t(slot::FrontTshValues) + t(slot::FrontTubesheet);
         xShell_ = frontFace + t(slot::FrontShellFlange) + hub(slot::FrontShellFlange) +
                   0.5f * length(slot::Shell);
-        if (M(cyl::LengthCount, slot::KettleReducer) == kTwoReducers)
-            xShell_ = 0.5f * M(cells::tubesheet::RearTshPosition);
+        if (cell(cyl::LengthCount, slot::KettleReducer) == kTwoReducers)
+            xShell_ = 0.5f * cell(cells::tubesheet::RearTshPosition);
         xFront_ = -(t(slot::FrontCoverFlange) + hub(slot::FrontCoverFlange) +
                     0.5f * length(slot::FrontCylinder));
-        xRear_ = M(cells::tubesheet::RearTshPosition) + t(slot::RearCoverFlange) +
+        xRear_ = cell(cells::tubesheet::RearTshPosition) + t(slot::RearCoverFlange) +
                  hub(slot::RearCoverFlange) + 0.5f * length(slot::RearCylinder);
     }
 
@@ -203,9 +202,9 @@ class Weighing {
     // density times gravity in SI jobs), else the default steel density, which also stands
     // for every material of design code 3 in a metric job.
     float density(long s) {
-        float d = materialDensity(M(col::Material, s));
+        float d = materialDensity(cell(col::Material, s));
         const bool code3Metric =
-            code::is(M(cells::general::DesignCodeSpec), code::DesignCode::RuvozSecond) &&
+            code::is(cell(cells::general::DesignCodeSpec), code::DesignCode::RuvozSecond) &&
             units_ == code::value(code::UnitSystem::Metric);
         if (!(d > 0.f) || code3Metric) d = weighing::defaultSteelDensity(units_);
         return d;
@@ -246,36 +245,36 @@ class Weighing {
     // Cylinders 1 to 4: the shell counts once per reducer of a kettle.
     Part cylinder(long s) {
         float count = 1.f;
-        if (s == slot::Shell && M(cyl::LengthCount, slot::KettleReducer) > 0.f)
-            count = M(cyl::LengthCount, slot::KettleReducer);
+        if (s == slot::Shell && cell(cyl::LengthCount, slot::KettleReducer) > 0.f)
+            count = cell(cyl::LengthCount, slot::KettleReducer);
         const float w = count * kPi * (D(s) - t(s)) * length(s) * t(s) * dens_;
         if (s == slot::Shell) return {w, xShell_};
         if (s == slot::FrontCylinder) return {w, xFront_};
         if (s == slot::RearCylinder) return {w, xRear_};
-        const float x = t(slot::FrontTshValues) + t(slot::FrontTubesheet) +
-                        t(slot::FrontShellFlange) + hub(slot::FrontShellFlange) +
-                        length(slot::Shell) + t(slot::RearShellFlange) +
-                        hub(slot::RearShellFlange) + t(slot::RearTubesheet) +
-                        t(slot::RearTshValues) + t(slot::ShellCoverFlange) +
-                        hub(slot::ShellCoverFlange) + 0.5f * length(s);
+        const float x =
+            t(slot::FrontTshValues) + t(slot::FrontTubesheet) + t(slot::FrontShellFlange) +
+            hub(slot::FrontShellFlange) + length(slot::Shell) + t(slot::RearShellFlange) +
+            hub(slot::RearShellFlange) + t(slot::RearTubesheet) + t(slot::RearTshValues) +
+            t(slot::ShellCoverFlange) + hub(slot::ShellCoverFlange) + 0.5f * length(s);
         return {w, x};
     }
 
     // Covers 5 to 7 by type code: a conical cover as a frustum, the others from the blank
     // they are formed of.
     Part cover(long s) {
-        const long k = toInt(M(col::TypeCode, s));
-        const float depth = M(cov::Depth, s);
+        const long k = toInt(cell(col::TypeCode, s));
+        const float depth = cell(cov::Depth, s);
         float w = 0.f;
         if (k == kCoverConical) {
-            w = 0.5f * kPi * (D(s) + M(cov::ConeSmallEndID, s)) * t(s) * depth * dens_;
+            w = 0.5f * kPi * (D(s) + cell(cov::ConeSmallEndID, s)) * t(s) * depth * dens_;
         } else {
             float f = kFlatBlank;
             if (k == kCoverEllipsoidal) f = kEllipsoidalBlank;
             if (k == kCoverTorispherical) f = kTorisphericalBlank;
             if (k == kCoverSpherical) f = kSphericalBlank;
             if (k == kCoverHemispherical) f = kHemisphericalBlank;
-            const bool allowance = k > kCoverFlat && k != kCoverSpherical && k != kCoverHemispherical;
+            const bool allowance =
+                k > kCoverFlat && k != kCoverSpherical && k != kCoverHemispherical;
             const float a = allowance ? inches(kCoverBlankAllowanceIn) : 0.f;
             w = f * (D(s) + a) * (D(s) + a) * t(s) * dens_;
         }
@@ -288,18 +287,18 @@ class Weighing {
         return cov::ShellCoverFactorOrWeight;
     }
     float coverPosition(long s) const {
-        const float halfDepth = 0.5f * M(cov::Depth, s);
+        const float halfDepth = 0.5f * cell(cov::Depth, s);
         if (s == slot::FrontCover) return -(length(s) - halfDepth);
-        return M(cells::tubesheet::RearTshPosition) + length(s) - halfDepth;
+        return cell(cells::tubesheet::RearTshPosition) + length(s) - halfDepth;
     }
 
     // Tubesheet plates 11 to 16, less the tube holes.
     Part tubesheet(long s) {
-        const float n = M(bdl::TubeCount), d = M(bdl::TubeOD);
+        const float n = cell(bdl::TubeCount), d = cell(bdl::TubeOD);
         const float w =
             (kPi * (D(s) / 2.f) * (D(s) / 2.f) * t(s) - n * kPi * (d / 2.f) * (d / 2.f) * t(s)) *
             dens_;
-        const float rear = M(cells::tubesheet::RearTshPosition);
+        const float rear = cell(cells::tubesheet::RearTshPosition);
         float x = 0.f;
         if (s == slot::FrontTubesheet) x = t(slot::FrontTshValues) + 0.5f * t(s);
         if (s == slot::RearTubesheet) x = rear - t(slot::RearTshValues) - 0.5f * t(s);
@@ -312,11 +311,10 @@ class Weighing {
     // cylinder that carries it; the loose rings 24 and 25 have no hub of their own.
     Part bodyFlange(long s) {
         if (!(t(s) > 0.f)) return {0.f, flangePosition(s)};
-        const float bore = M(flg::Value6, s);
+        const float bore = cell(flg::Value6, s);
         float w = kBodyFlangeFactor * annulus(D(s), bore) * t(s) * dens_;
         if (s <= slot::LastBodyFlange) {
-            const float th =
-                t(kHubCylinder[static_cast<std::size_t>(s - slot::FirstBodyFlange)]);
+            const float th = t(kHubCylinder[static_cast<std::size_t>(s - slot::FirstBodyFlange)]);
             w += (bore + th) * kPi * th * hub(s) * dens_;
         }
         return {w, flangePosition(s)};
@@ -326,7 +324,7 @@ class Weighing {
     }
     float flangePosition(long s) const {
         const float frontFace = t(slot::FrontTshValues) + t(slot::FrontTubesheet);
-        const float rear = M(cells::tubesheet::RearTshPosition);
+        const float rear = cell(cells::tubesheet::RearTshPosition);
         const float rearShell = xShell_ + 0.5f * length(slot::Shell) + hub(slot::RearShellFlange) +
                                 0.5f * t(slot::RearShellFlange);
         switch (s) {
@@ -356,87 +354,90 @@ class Weighing {
     // Bolting 101 to 106: the studs as round bars of the stud length.
     Part bolting(long s) {
         const float r = D(s) / 2.f;
-        return {kPi * r * r * M(cells::bolting::StudLength, s) * M(cells::bolting::Value5, s) *
-                    dens_,
+        return {kPi * r * r * cell(cells::bolting::StudLength, s) *
+                    cell(cells::bolting::Value5, s) * dens_,
                 0.f};
     }
 
     // Tubes: plain or low-fin, a U-tube bundle as half the tubes of twice the straight length
     // plus the mean bend.
     Part tubes() {
-        float L = M(bdl::TubeLength), n = M(bdl::TubeCount);
+        float L = cell(bdl::TubeLength), n = cell(bdl::TubeCount);
         float bend = 0.f;
         const bool uTubes =
-            M(cyl::RearHeadType) >= kUTubeFirst && M(cyl::RearHeadType) <= kUTubeLast;
+            cell(cyl::RearHeadType) >= kUTubeFirst && cell(cyl::RearHeadType) <= kUTubeLast;
         if (uTubes) {
-            n = 0.5f * M(bdl::TubeCount);
+            n = 0.5f * cell(bdl::TubeCount);
             // No tubes, no mean bend.
-            if (n != 0.f) bend = M(bdl::TubeExtraArea) / n;
-            L = 2.f * M(bdl::TubeLength) + bend;
+            if (n != 0.f) bend = cell(bdl::TubeExtraArea) / n;
+            L = 2.f * cell(bdl::TubeLength) + bend;
         }
-        float tw = M(bdl::TubeWall);
-        if (M(bdl::TubeToleranceMark) == kMinimumWallMark) tw *= kMinimumWallFactor;
-        const float h = weighing::finHeight(M(bdl::TubeType), units_);
-        const float d = M(bdl::TubeOD);
+        float tw = cell(bdl::TubeWall);
+        if (cell(bdl::TubeToleranceMark) == kMinimumWallMark) tw *= kMinimumWallFactor;
+        const float h = weighing::finHeight(cell(bdl::TubeType), units_);
+        const float d = cell(bdl::TubeOD);
         const float wall = tw + kFinOntoWall * h;
         const float w = kPi * ((d - kFinOffOutside * h) - wall) * wall * L * n * dens_;
-        bundleX_ = 0.5f * M(cells::tubesheet::RearTshPosition);
+        bundleX_ = 0.5f * cell(cells::tubesheet::RearTshPosition);
         if (uTubes && bend > 0.f)
-            bundleX_ = 0.5f * M(bdl::TubeLength) +
-                       0.25f * (D(slot::Shell) - 2.f * t(slot::Shell));
+            bundleX_ =
+                0.5f * cell(bdl::TubeLength) + 0.25f * (D(slot::Shell) - 2.f * t(slot::Shell));
         return {w, bundleX_};
     }
 
     // Baffles: the discs less the tube holes and the share the cut removes.
     Part baffles() {
-        float c = M(bdl::BaffleCut1229);
+        float c = cell(bdl::BaffleCut1229);
         if (c < kCutFractionBelow) c *= 100.f;
         CutShare share = kSegmentalCut;
-        if (M(bdl::BaffleType) == kDoubleCutType) share = kDoubleCut;
-        if (M(bdl::BaffleType) == kTripleCutType) share = kTripleCut;
+        if (cell(bdl::BaffleType) == kDoubleCutType) share = kDoubleCut;
+        if (cell(bdl::BaffleType) == kTripleCutType) share = kTripleCut;
         const float a = share.slope * c + share.offset;
-        const float r = M(bdl::BaffleDiameter) / 2.f, d = M(bdl::TubeOD);
-        const float tb = M(bdl::BaffleThickness);
-        const float w = (kPi * r * r * tb - kPi * (d / 2.f) * (d / 2.f) * tb * M(bdl::TubeCount)) *
-                        dens_ * M(bdl::BaffleCount) * (1.f - a / 100.f);
+        const float r = cell(bdl::BaffleDiameter) / 2.f, d = cell(bdl::TubeOD);
+        const float tb = cell(bdl::BaffleThickness);
+        const float w =
+            (kPi * r * r * tb - kPi * (d / 2.f) * (d / 2.f) * tb * cell(bdl::TubeCount)) * dens_ *
+            cell(bdl::BaffleCount) * (1.f - a / 100.f);
         const float x = t(slot::FrontTshValues) + t(slot::FrontTubesheet) +
-                        M(bdl::BaffleSpacingIn) +
-                        0.5f * M(bdl::BaffleCount) * M(bdl::BaffleSpacing);
+                        cell(bdl::BaffleSpacingIn) +
+                        0.5f * cell(bdl::BaffleCount) * cell(bdl::BaffleSpacing);
         return {w, x};
     }
 
     Part tieRods() {
-        const float r = M(bdl::TieRodDiameter) / 2.f;
+        const float r = cell(bdl::TieRodDiameter) / 2.f;
         const float w = kPi * r * r *
-                        (M(bdl::TieRodLength) * M(bdl::TieRodFirstGroup) +
-                         M(bdl::TieRodSecondGroup) * M(bdl::TieRodSecondLength)) *
+                        (cell(bdl::TieRodLength) * cell(bdl::TieRodFirstGroup) +
+                         cell(bdl::TieRodSecondGroup) * cell(bdl::TieRodSecondLength)) *
                         dens_;
-        tieRodX_ = 0.25f * (M(bdl::TieRodLength) + M(bdl::TieRodSecondLength));
+        tieRodX_ = 0.25f * (cell(bdl::TieRodLength) + cell(bdl::TieRodSecondLength));
         return {w, tieRodX_};
     }
 
     // Spacers: four groups of tubes, counts in slot 41 and lengths in slot 42.
     Part spacers() {
         const long lengths = slot::Spacers + 1;
-        const float total = M(bdl::SpacerFirstCount) * M(bdl::SpacerFirstLength) +
-                            M(bdl::SpacerSecondCount) * M(bdl::SpacerSecondLength) +
-                            M(wt::SpacerThirdCount, slot::Spacers) *
-                                M(wt::SpacerThirdCount, lengths) +
-                            M(wt::SpacerFourthCount, slot::Spacers) *
-                                M(wt::SpacerFourthCount, lengths);
-        const float w = total * annulus(M(bdl::SpacerOD), M(bdl::SpacerOD) - 2.f * M(bdl::SpacerWall)) *
-                        dens_;
+        const float total =
+            cell(bdl::SpacerFirstCount) * cell(bdl::SpacerFirstLength) +
+            cell(bdl::SpacerSecondCount) * cell(bdl::SpacerSecondLength) +
+            cell(wt::SpacerThirdCount, slot::Spacers) * cell(wt::SpacerThirdCount, lengths) +
+            cell(wt::SpacerFourthCount, slot::Spacers) * cell(wt::SpacerFourthCount, lengths);
+        const float w =
+            total *
+            annulus(cell(bdl::SpacerOD), cell(bdl::SpacerOD) - 2.f * cell(bdl::SpacerWall)) * dens_;
         return {w, tieRodX_};
     }
 
     // Pass-partition plates 44, 45 (whole-width and half-width plates) and the weir plate.
     Part plates(long s) {
         if (s == slot::Weir) {
-            const float area = M(bdl::WeirWidth) * M(bdl::WeirHeight) * kWeirShare;
+            const float area = cell(bdl::WeirWidth) * cell(bdl::WeirHeight) * kWeirShare;
             return {area * t(s) * dens_, length(s)};
         }
-        const float area = M(bdl::FullPlateWidth, s) * M(bdl::FullPlateLength, s) * M(bdl::FullPlateCount, s) +
-               M(bdl::HalfPlateWidth, s) * M(bdl::HalfPlateLength, s) * M(bdl::HalfPlateCount, s);
+        const float area = cell(bdl::FullPlateWidth, s) * cell(bdl::FullPlateLength, s) *
+                               cell(bdl::FullPlateCount, s) +
+                           cell(bdl::HalfPlateWidth, s) * cell(bdl::HalfPlateLength, s) *
+                               cell(bdl::HalfPlateCount, s);
         return {area * t(s) * dens_, s == slot::FirstPassPartition ? xFront_ : xRear_};
     }
 
@@ -444,24 +445,24 @@ class Weighing {
     // diameter, and a wear plate of shell material under a support of another material.
     Part support(long s) {
         const bool kettle =
-            code::is(M(cells::general::ExchangerKind), code::ExchangerKind::Kettle);
+            code::is(cell(cells::general::ExchangerKind), code::ExchangerKind::Kettle);
         const float ds = kettle ? D(slot::KettleCylinder) : D(slot::Shell);
         // The steps are inches: a diameter in millimetres is compared in inches.
         float tp = kSupportPlateIn[0];
         for (std::size_t i = 0; i < kSupportDiameterSteps.size(); ++i)
             if (ds / lf_ > kSupportDiameterSteps[i]) tp = kSupportPlateIn[i + 1];
         tp = inches(tp);
-        const float top = M(sup::SaddleBaseWidth), base = M(sup::BasePlateDepth);
+        const float top = cell(sup::SaddleBaseWidth), base = cell(sup::BasePlateDepth);
         const float hc = 0.5f * std::sqrt(std::fabs(ds * ds - top * top));
-        const float H = M(sup::SaddleHeight) - hc;
-        const float area = top * base + top * H + base * H * M(sup::SaddleRibs);
+        const float H = cell(sup::SaddleHeight) - hc;
+        const float area = top * base + top * H + base * H * cell(sup::SaddleRibs);
         float w = area * tp * dens_;
-        if (M(col::Material, s) != M(col::Material, slot::Shell)) {
-            float shell = materialDensity(M(col::Material, slot::Shell));
+        if (cell(col::Material, s) != cell(col::Material, slot::Shell)) {
+            float shell = materialDensity(cell(col::Material, slot::Shell));
             if (shell == 0.f) shell = weighing::defaultSteelDensity(units_);
             w += top * base * inches(kWearPlateIn) * shell;
         }
-        return {w, M(sup::Distance, s)};
+        return {w, cell(sup::Distance, s)};
     }
 
     // Nozzle necks, dome parts, flanges and pads, at the neck's position; on a fixed unit a
@@ -472,10 +473,10 @@ class Weighing {
         const float D0 = D(s), t0 = t(s);
         float w = 0.f;
         if (s == neck) {
-            w = kPi * (D0 - t0) * M(noz::NeckStandardProjection, s) * t0 * dens_;
-            nozzleX_[static_cast<std::size_t>(n - 1)] = M(noz::AxialLocation, s);
+            w = kPi * (D0 - t0) * cell(noz::NeckStandardProjection, s) * t0 * dens_;
+            nozzleX_[static_cast<std::size_t>(n - 1)] = cell(noz::AxialLocation, s);
         } else if (s == slot::NozzleDome(n)) {
-            const long k = toInt(M(col::TypeCode, s));
+            const long k = toInt(cell(col::TypeCode, s));
             float f = kDomeOtherBlank;
             if (k == kDomeType61) f = kDome61Blank;
             if (k == kDomeType62) f = kDome62Blank;
@@ -483,25 +484,26 @@ class Weighing {
             const float B = f * D0 + inches(kDomeBlankAllowanceIn) + t0;
             w = B * B * t0 * dens_;
         } else if (s == slot::NozzleFlange(n)) {
-            const float bore = M(noz::FlangeBore, s), tn = t(neck);
+            const float bore = cell(noz::FlangeBore, s), tn = t(neck);
             w = annulus(D0, bore) * t0 * dens_ +
-                (bore + tn) * kPi * tn * M(noz::FlangeHubLength, s) * dens_;
-            if (M(noz::NozzleKind, neck) == kBlindFlangeNeck)
+                (bore + tn) * kPi * tn * cell(noz::FlangeHubLength, s) * dens_;
+            if (cell(noz::NozzleKind, neck) == kBlindFlangeNeck)
                 w += kPi * (D0 / 2.f) * (D0 / 2.f) * t0 * dens_;
         } else {
-            w = annulus(D0, M(wt::PadInsideDiameter, s)) * t0 * dens_;
+            w = annulus(D0, cell(wt::PadInsideDiameter, s)) * t0 * dens_;
         }
         const bool fixed =
-            code::is(M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
-        const float offset =
-            M(noz::NozzleLocation, s) > kBeyondTubesLocation && fixed ? M(bdl::TubeLength) : 0.f;
+            code::is(cell(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets);
+        const float offset = cell(noz::NozzleLocation, s) > kBeyondTubesLocation && fixed
+                                 ? cell(bdl::TubeLength)
+                                 : 0.f;
         float x = nozzleX_[static_cast<std::size_t>(n - 1)] + offset;
         if (nozzleSide(n) == Side::Front) x = -x;
         return {w, x};
     }
     enum class Side { Front, Rear, Shell };
     Side nozzleSide(long n) const {
-        const long host = toInt(M(noz::Host, slot::NozzleNeck(n)));
+        const long host = toInt(cell(noz::Host, slot::NozzleNeck(n)));
         if (isOneOf(host, kFrontHosts)) return Side::Front;
         if (isOneOf(host, kRearHosts)) return Side::Rear;
         return Side::Shell;
@@ -510,23 +512,23 @@ class Weighing {
     // Companion rings 107 to 113 of flanges 17 to 23: plain rings at their flange.
     Part companionRing(long s) {
         const long flange = s - slot::FlangeOuterCompanion(0);
-        return {annulus(D(s), M(flg::Value6, s)) * t(s) * dens_, flangePosition(flange)};
+        return {annulus(D(s), cell(flg::Value6, s)) * t(s) * dens_, flangePosition(flange)};
     }
 
     // The long flat plate of the bundle (slot 114).
     Part longBaffle() {
-        return {M(bdl::LongBaffleThickness) * M(bdl::LongBaffleLength) * M(bdl::LongBaffleWidth) *
-                    dens_,
-                t(slot::FrontTubesheet) + 0.5f * M(bdl::LongBaffleLength)};
+        return {cell(bdl::LongBaffleThickness) * cell(bdl::LongBaffleLength) *
+                    cell(bdl::LongBaffleWidth) * dens_,
+                t(slot::FrontTubesheet) + 0.5f * cell(bdl::LongBaffleLength)};
     }
 
     // Expansion joints 115 to 117: two annular plates from the shell to the joint's outside
     // diameter and the outer cylinder between them.
     Part expansionJoint(long s) {
         const float w = (2.f * annulus(D(s), D(slot::Shell)) * t(s) +
-                         kPi * (D(s) - t(s)) * M(cyl::JacketValue9, s) * t(s)) *
+                         kPi * (D(s) - t(s)) * cell(cyl::JacketValue9, s) * t(s)) *
                         dens_;
-        return {w, M(cyl::FittingLocation, s)};
+        return {w, cell(cyl::FittingLocation, s)};
     }
 
     // Flat plates 118 to 120 at covers 5 to 7.
@@ -539,20 +541,21 @@ class Weighing {
     Part reducer() {
         const long s = slot::KettleReducer;
         const float Dk = D(s);
-        const float w = kReducerShare * M(cyl::LengthCount, s) * t(s) *
+        const float w = kReducerShare * cell(cyl::LengthCount, s) * t(s) *
                         (Dk + kReducerSlope * (Dk - D(slot::Shell)) + inches(kReducerAllowanceIn)) *
                         (2.f * Dk + inches(kReducerAllowanceIn)) * dens_;
-        reducerX_ = xShell_ + 0.5f * length(slot::Shell) + 0.5f * M(cells::kettle::ReducerLength, s);
-        if (M(cyl::LengthCount, s) == kTwoReducers) reducerX_ = bundleX_;
+        reducerX_ =
+            xShell_ + 0.5f * length(slot::Shell) + 0.5f * cell(cells::kettle::ReducerLength, s);
+        if (cell(cyl::LengthCount, s) == kTwoReducers) reducerX_ = bundleX_;
         return {w, reducerX_};
     }
 
     Part kettleShell() {
         const long s = slot::KettleCylinder;
         const float w = kPi * (D(s) - t(s)) * length(s) * t(s) * dens_;
-        float x = reducerX_ + 0.5f * M(cells::kettle::ReducerLength, slot::KettleReducer) +
+        float x = reducerX_ + 0.5f * cell(cells::kettle::ReducerLength, slot::KettleReducer) +
                   0.5f * length(s);
-        if (M(cyl::LengthCount, slot::KettleReducer) == kTwoReducers) x = bundleX_;
+        if (cell(cyl::LengthCount, slot::KettleReducer) == kTwoReducers) x = bundleX_;
         return {w, x};
     }
 
@@ -580,19 +583,22 @@ class Weighing {
         constexpr std::array<long, 5> kBundle = {slot::Tubes, slot::Baffles, slot::TieRods,
                                                  slot::Spacers, slot::LongitudinalBaffle};
         constexpr std::array<long, 7> kFrontWithBundle = {
-            slot::FrontCylinder,      slot::FrontCover,
-            slot::FrontHeadFlange,    slot::FirstLooseRing,
-            slot::FirstPassPartition, slot::FlangeOuterCompanion(slot::FrontHeadFlange),
+            slot::FrontCylinder,
+            slot::FrontCover,
+            slot::FrontHeadFlange,
+            slot::FirstLooseRing,
+            slot::FirstPassPartition,
+            slot::FlangeOuterCompanion(slot::FrontHeadFlange),
             slot::CoverCladding(slot::FrontCover)};
         constexpr std::array<long, 3> kRearWithBundle = {slot::RearCover, slot::RearCoverFlange,
                                                          slot::SecondLooseRing};
         if (isOneOf(s, kFront) || frontNozzle) front_ += w;
         if (isOneOf(s, kRear) || rearNozzle) rear_ += w;
         bool bundle = isIn(s, slot::FrontTubesheet, slot::RearTshValues) || isOneOf(s, kBundle);
-        if (M(cyl::FrontHeadType) == kFrontHeadWithBundle &&
+        if (cell(cyl::FrontHeadType) == kFrontHeadWithBundle &&
             (isOneOf(s, kFrontWithBundle) || frontNozzle))
             bundle = true;
-        const float rearType = M(cyl::RearHeadType);
+        const float rearType = cell(cyl::RearHeadType);
         if (rearType >= kRearBundleFirst && rearType <= kRearBundleLast &&
             isOneOf(s, kRearWithBundle))
             bundle = true;
@@ -633,8 +639,7 @@ class Weighing {
             m_.M(sup::GravityElevation) = RNDINC(cg_, 1.f, e_.run.rc(rc::PadDiameterStep));
         } else {
             m_.M(sup::GravityElevation) = 0.f;
-            hostStatusLine(e_, kStatusLevel,
-                           " V_MASS2 - Nothing weighed: no centre of gravity");
+            hostStatusLine(e_, kStatusLevel, " V_MASS2 - Nothing weighed: no centre of gravity");
         }
         m_.M(sup::WeighedTotal) = sum_;
         // The weights are formed anew on every pass (a given weight is taken from the input
@@ -666,16 +671,16 @@ class Weighing {
         dumpLine(format(" ICOMP= %5ld DENS= %14.7G FWT= %14.7G XLONG= %14.7G", s,
                         static_cast<double>(dens_), static_cast<double>(p.weight),
                         static_cast<double>(p.x)));
-        dumpLine(format(" XMOM= %14.7G SUMFWT= %14.7G SUMCGS= %14.7G",
-                        static_cast<double>(moment), static_cast<double>(sum_),
-                        static_cast<double>(moments_)));
+        dumpLine(format(" XMOM= %14.7G SUMFWT= %14.7G SUMCGS= %14.7G", static_cast<double>(moment),
+                        static_cast<double>(sum_), static_cast<double>(moments_)));
     }
     void endDump() {
         if (!dumping_) return;
         dumpLine(format("SUMFWT= %14.7G SUMCGS= %14.7G CGLONG= %14.7G BUNDLE= %14.7G",
                         static_cast<double>(sum_), static_cast<double>(moments_),
                         static_cast<double>(cg_), static_cast<double>(bundle_)));
-        dumpLine(format(" ZDIMA(123)= %14.7G", static_cast<double>(M(cells::general::FullWeight))));
+        dumpLine(
+            format(" ZDIMA(123)= %14.7G", static_cast<double>(cell(cells::general::FullWeight))));
         FILOPN(e_, 2, kDumpUnit, "CEGR", "TMP", 2, 0, 0, "KFSVUWAZ");
     }
 

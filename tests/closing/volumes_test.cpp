@@ -146,7 +146,8 @@ struct ThicknessCase {
 const ThicknessCase kThickness[] = {
     {1.f, 300.f, 300.f, 2.5f, 2.5f, 2.5f, "300 F is not below 300: below 400, 2.5 in"},
     {1.f, 299.f, 299.f, 2.f, 2.f, 2.f, "299 F: below 300, 2 in"},
-    {1.f, 39.f, 38.9f, 2.f, 2.f, 2.5f, "39 F: 2 in; 38.9 F below 39: 2.5 in (overall by the larger)"},
+    {1.f, 39.f, 38.9f, 2.f, 2.f, 2.5f,
+     "39 F: 2 in; 38.9 F below 39: 2.5 in (overall by the larger)"},
     {1.f, -201.f, -201.5f, 6.f, 6.f, 6.5f, "-201 F below -151: 6 in; -201.5 F: 6.5 in"},
     {1.f, 799.f, 800.f, 6.f, 6.f, 6.f, "799 F below 800: 6 in; 800 F and above: 6 in"},
     {1.f, 100.f, 450.f, 3.5f, 2.f, 3.5f, "overall by the larger temperature, 450 F"},
@@ -258,26 +259,25 @@ struct WeightCase {
     float empty, full, operating;
 };
 const WeightCase kWeights[] = {
-    {"all flags 0: the insulation counts in the operating weight alone",
-     [](test::WeightsBench&) {}, 1000.f, 2500.329f, 2756.329f},
+    {"all flags 0: the insulation counts in the operating weight alone", [](test::WeightsBench&) {},
+     1000.f, 2500.329f, 2756.329f},
     {"empty and full weights with the shell side's insulation",
      [](test::WeightsBench& b) { b.in(1790) = 1.f, b.in(1792) = 1.f; }, 1256.f, 2756.329f,
      2756.329f},
     {"flag 1794 exactly 1 leaves it out of the operating weight",
      [](test::WeightsBench& b) { b.in(1794) = 1.f; }, 1000.f, 2500.329f, 2500.329f},
-    {"flag 1794 of 2 does not", [](test::WeightsBench& b) { b.in(1794) = 2.f; }, 1000.f,
-     2500.329f, 2756.329f},
+    {"flag 1794 of 2 does not", [](test::WeightsBench& b) { b.in(1794) = 2.f; }, 1000.f, 2500.329f,
+     2756.329f},
     {"three further weights always in the operating weight",
-     [](test::WeightsBench& b) { b.in(180) = 10.f, b.in(181) = 20.f, b.in(182) = 30.f; },
-     1000.f, 2500.329f, 2816.329f},
+     [](test::WeightsBench& b) { b.in(180) = 10.f, b.in(181) = 20.f, b.in(182) = 30.f; }, 1000.f,
+     2500.329f, 2816.329f},
     {"a given full weight, also the operating weight before the insulation",
      [](test::WeightsBench& b) { b.in(1765) = 4000.f; }, 1000.f, 4000.f, 4256.f},
     {"a given operating weight", [](test::WeightsBench& b) { b.in(1285) = 3000.f; }, 1000.f,
      2500.329f, 3256.f},
-    {"the two parts of the full weight", [](test::WeightsBench& b) {
-         b.in(116) = 1800.f, b.in(117) = 900.f;
-     },
-     1000.f, 2700.f, 2756.329f},
+    {"the two parts of the full weight",
+     [](test::WeightsBench& b) { b.in(116) = 1800.f, b.in(117) = 900.f; }, 1000.f, 2700.f,
+     2756.329f},
     {"no fluid: the operating weight is the full weight",
      [](test::WeightsBench& b) { b.M(30, 124) = 0.f; }, 1000.f, 2500.329f, 2756.329f},
 };
@@ -347,11 +347,11 @@ TEST(Volumes, KeysInOrder) {
     b.in(178) = 2.f, b.in(1785) = 3.f;
     b.volumes();
     const std::vector<std::string> expected = {
-        "VolSS",         "VolTS",         "ArVolVess",       "DensitySS",      "DensityTS",
-        "ArDenVess",     "Tube_HTSA",     "SurfaceArea",     "SurfaceAreaSS",  "SurfaceAreaTS",
-        "ArSurfAreaVess", "InsulationThk", "InsulationThk_TS", "ArInsThk",      "InsulationType",
-        "ArInsType",     "DensityIns",    "DensityIns_TS",   "ArInsDensity",   "WeightIns",
-        "WeightIns_TS",  "ArWtIns",       "WeightInsEx",     "WeightInsEx_TS", "ArWtInsEx",
+        "VolSS",          "VolTS",         "ArVolVess",        "DensitySS",      "DensityTS",
+        "ArDenVess",      "Tube_HTSA",     "SurfaceArea",      "SurfaceAreaSS",  "SurfaceAreaTS",
+        "ArSurfAreaVess", "InsulationThk", "InsulationThk_TS", "ArInsThk",       "InsulationType",
+        "ArInsType",      "DensityIns",    "DensityIns_TS",    "ArInsDensity",   "WeightIns",
+        "WeightIns_TS",   "ArWtIns",       "WeightInsEx",      "WeightInsEx_TS", "ArWtInsEx",
         "WeightOper"};
     EXPECT_EQ(b.order(), expected);
     // The total outer area under both names: 7539.822 + 3769.911

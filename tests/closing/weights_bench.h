@@ -43,8 +43,12 @@ class WeightsBench {
         e().run.rc(rc::PadDiameterStep) = 0.f;
     }
 
-    void weigh() { withResults([this] { V_MASS2(e()); }); }
-    void volumes() { withResults([this] { VOLINS(e()); }); }
+    void weigh() {
+        withResults([this] { V_MASS2(e()); });
+    }
+    void volumes() {
+        withResults([this] { VOLINS(e()); });
+    }
 
     // The values of key `key` as last written (a scalar is a list of one; an empty list
     // element reads 0); empty when the key was not written.

@@ -13,8 +13,8 @@
 #include "closing/weights_bench.h"
 #include "core/input_ids.h"
 #include "core/trace.h"
-#include "run/filelayer.h"
 #include "materials/state.h"
+#include "run/filelayer.h"
 #include "support/case_trace.h"
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
@@ -53,118 +53,139 @@ struct PartCase {
 };
 
 const PartCase kParts[] = {
-    {"shell cylinder", [](test::WeightsBench& b) {
+    {"shell cylinder",
+     [](test::WeightsBench& b) {
          b.M(2, 1) = 1.f, b.M(3, 1) = 24.f, b.M(4, 1) = 0.5f, b.M(6, 1) = 120.f;
          b.M(4, 11) = 2.f, b.M(4, 21) = 1.f, b.M(8, 21) = 3.f;
      },
      1253.590f, 66.f, "pi 23.5 x 120 x 0.5 x 0.283; X = 2 + 1 + 3 + 60"},
-    {"ellipsoidal front cover, blank (D + 4 in)", [](test::WeightsBench& b) {
+    {"ellipsoidal front cover, blank (D + 4 in)",
+     [](test::WeightsBench& b) {
          b.M(1, 5) = 2.f, b.M(2, 5) = 1.f, b.M(3, 5) = 24.f, b.M(4, 5) = 0.5f;
          b.M(6, 5) = 10.f, b.M(7, 5) = 6.f;
      },
      120.9202f, -7.f, "1.09 x 28^2 x 0.5 x 0.283; X = -(10 - 3)"},
-    {"torispherical shell cover", [](test::WeightsBench& b) {
+    {"torispherical shell cover",
+     [](test::WeightsBench& b) {
          b.M(1, 7) = 3.f, b.M(2, 7) = 1.f, b.M(3, 7) = 24.f, b.M(4, 7) = 0.5f;
          b.M(6, 12) = 100.f, b.M(6, 7) = 8.f, b.M(7, 7) = 6.f;
      },
      120.0328f, 105.f, "1.082 x 28^2 x 0.5 x 0.283; X = 100 + 8 - 3"},
-    {"spherically dished rear cover, no blank allowance", [](test::WeightsBench& b) {
+    {"spherically dished rear cover, no blank allowance",
+     [](test::WeightsBench& b) {
          b.M(1, 6) = 5.f, b.M(2, 6) = 1.f, b.M(3, 6) = 20.f, b.M(4, 6) = 0.5f;
          b.M(6, 12) = 100.f, b.M(6, 6) = 4.f, b.M(7, 6) = 2.f;
      },
      51.9588f, 103.f, "0.918 x 20^2 x 0.5 x 0.283; X = 100 + 4 - 1"},
-    {"conical front cover, a frustum", [](test::WeightsBench& b) {
+    {"conical front cover, a frustum",
+     [](test::WeightsBench& b) {
          b.M(1, 5) = 6.f, b.M(2, 5) = 1.f, b.M(3, 5) = 30.f, b.M(4, 5) = 0.5f;
          b.M(8, 5) = 10.f, b.M(7, 5) = 12.f, b.M(6, 5) = 20.f;
      },
      106.6885f, -14.f, "1/2 pi (30 + 10) x 0.5 x 12 x 0.283; X = -(20 - 6)"},
-    {"front tubesheet less the tube holes", [](test::WeightsBench& b) {
+    {"front tubesheet less the tube holes",
+     [](test::WeightsBench& b) {
          b.M(2, 11) = 1.f, b.M(3, 11) = 30.f, b.M(4, 11) = 2.f;
          b.M(5, 38) = 100.f, b.M(3, 38) = 0.75f, b.M(4, 15) = 0.5f;
      },
      375.0768f, 1.5f, "(pi 15^2 x 2 - 100 pi 0.375^2 x 2) x 0.283; X = 0.5 + 1"},
-    {"front shell flange with its hub on the shell wall", [](test::WeightsBench& b) {
+    {"front shell flange with its hub on the shell wall",
+     [](test::WeightsBench& b) {
          b.M(2, 21) = 1.f, b.M(3, 21) = 30.f, b.M(4, 21) = 2.f, b.M(6, 21) = 24.f;
          b.M(8, 21) = 3.f, b.M(4, 1) = 0.5f;
      },
      191.1058f, 1.f,
      "1.1 pi (15^2 - 12^2) x 2 x 0.283 = 158.4324, hub (24 + 0.5) pi 0.5 x 3 x 0.283 = "
      "32.6734; X = 2 / 2"},
-    {"loose ring 24: no hub", [](test::WeightsBench& b) {
+    {"loose ring 24: no hub",
+     [](test::WeightsBench& b) {
          b.M(2, 24) = 1.f, b.M(3, 24) = 30.f, b.M(4, 24) = 2.f, b.M(6, 24) = 24.f;
          b.M(8, 24) = 3.f, b.M(4, 11) = 3.f;
      },
      158.4324f, 4.f, "1.1 pi (15^2 - 12^2) x 2 x 0.283; X = 3 + 2 / 2"},
-    {"body flange bolting", [](test::WeightsBench& b) {
+    {"body flange bolting",
+     [](test::WeightsBench& b) {
          b.M(2, 101) = 1.f, b.M(3, 101) = 0.75f, b.M(7, 101) = 6.f, b.M(5, 101) = 20.f;
      },
      15.00307f, 0.f, "pi 0.375^2 x 6 x 20 x 0.283; X = 0"},
-    {"plain tubes at half the tubesheet distance", [](test::WeightsBench& b) {
+    {"plain tubes at half the tubesheet distance",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(1, 38) = 1.f, b.M(6, 12) = 124.f;
      },
      475.0305f, 62.f, "pi (0.75 - 0.065) 0.065 x 120 x 100 x 0.283; X = 124 / 2"},
-    {"minimum-wall tubes: the wall times 1.08", [](test::WeightsBench& b) {
+    {"minimum-wall tubes: the wall times 1.08",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(13, 37) = 2.f, b.M(6, 12) = 124.f;
      },
      509.1384f, 62.f, "tw = 0.0702: pi (0.75 - 0.0702) 0.0702 x 12000 x 0.283"},
-    {"low-fin tubes, 19 fins per inch: h = 0.0625", [](test::WeightsBench& b) {
+    {"low-fin tubes, 19 fins per inch: h = 0.0625",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(1, 38) = 19.f;
      },
-     530.9837f, 0.f,
-     "w = 0.065 + 0.33 h = 0.085625: pi ((0.75 - 1.33 h) - w) w x 12000 x 0.283"},
-    {"low-fin tubes, 28 fins per inch: h = 0.037", [](test::WeightsBench& b) {
+     530.9837f, 0.f, "w = 0.065 + 0.33 h = 0.085625: pi ((0.75 - 1.33 h) - w) w x 12000 x 0.283"},
+    {"low-fin tubes, 28 fins per inch: h = 0.037",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(1, 38) = 28.f;
      },
      513.6690f, 0.f, "w = 0.07721: pi ((0.75 - 0.04921) - w) w x 12000 x 0.283"},
-    {"low-fin tubes, 30 fins per inch: h = 0.032", [](test::WeightsBench& b) {
+    {"low-fin tubes, 30 fins per inch: h = 0.032",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(1, 38) = 30.f;
      },
      509.3827f, 0.f, "w = 0.07556: pi ((0.75 - 0.04256) - w) w x 12000 x 0.283"},
-    {"U-tubes: half the count, twice the length plus the mean bend", [](test::WeightsBench& b) {
+    {"U-tubes: half the count, twice the length plus the mean bend",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(10, 38) = 1000.f, b.M(1, 3) = 75.f;
          b.M(3, 1) = 25.f, b.M(4, 1) = 0.5f;
      },
      514.6164f, 66.f,
      "N 50, b 1000 / 50 = 20, L 260: pi 0.685 x 0.065 x 260 x 50 x 0.283; X = 60 + 24 / 4"},
-    {"U-tubes with no tubes: no mean bend, nothing weighed", [](test::WeightsBench& b) {
+    {"U-tubes with no tubes: no mean bend, nothing weighed",
+     [](test::WeightsBench& b) {
          tubes(b);
          b.M(5, 38) = 0.f, b.M(10, 38) = 1000.f, b.M(1, 3) = 75.f, b.M(6, 12) = 124.f;
      },
      0.f, 0.f, "N = 0: no division by 0, weight 0"},
-    {"segmental baffles, cut 25 %", [](test::WeightsBench& b) {
+    {"segmental baffles, cut 25 %",
+     [](test::WeightsBench& b) {
          baffles(b);
          b.M(10, 40) = 25.f;
      },
      121.0119f, 60.f,
      "a = 1.1509 x 25 - 8.8375 = 19.935: (pi 12.25^2 - 100 pi 0.375^2) 0.25 x 0.283 x 5 x "
      "(1 - 0.19935); X = 10 + 5 x 20 / 2"},
-    {"segmental baffles, cut given as the fraction 0.25", [](test::WeightsBench& b) {
+    {"segmental baffles, cut given as the fraction 0.25",
+     [](test::WeightsBench& b) {
          baffles(b);
          b.M(10, 40) = 0.25f;
      },
      121.0119f, 60.f, "0.25 x 100 = 25: the same as the row before"},
-    {"tie rods of two groups", [](test::WeightsBench& b) {
+    {"tie rods of two groups",
+     [](test::WeightsBench& b) {
          b.M(2, 40) = 1.f, b.M(3, 40) = 0.5f, b.M(8, 40) = 100.f, b.M(6, 40) = 4.f;
          b.M(7, 40) = 2.f, b.M(9, 40) = 50.f;
      },
      27.78346f, 37.5f, "pi 0.25^2 (100 x 4 + 2 x 50) 0.283; X = (100 + 50) / 4"},
-    {"weir plate", [](test::WeightsBench& b) {
+    {"weir plate",
+     [](test::WeightsBench& b) {
          b.M(2, 46) = 1.f, b.M(3, 46) = 40.f, b.M(5, 46) = 20.f, b.M(4, 46) = 0.5f;
          b.M(6, 46) = 150.f;
      },
      88.296f, 150.f, "40 x 20 x 0.78 x 0.5 x 0.283; X = 150"},
-    {"nozzle neck on the front head: negative X", [](test::WeightsBench& b) {
+    {"nozzle neck on the front head: negative X",
+     [](test::WeightsBench& b) {
          b.M(2, 61) = 1.f, b.M(3, 61) = 8.625f, b.M(4, 61) = 0.5f, b.M(12, 61) = 10.f;
          b.M(6, 61) = 20.f, b.M(11, 61) = 2.f;
      },
      36.11850f, -20.f, "pi (8.625 - 0.5) 10 x 0.5 x 0.283; X = -20"},
-    {"nozzle neck beyond the tubes of a fixed unit", [](test::WeightsBench& b) {
+    {"nozzle neck beyond the tubes of a fixed unit",
+     [](test::WeightsBench& b) {
          b.M(2, 61) = 1.f, b.M(3, 61) = 8.625f, b.M(4, 61) = 0.5f, b.M(12, 61) = 10.f;
          b.M(6, 61) = 20.f, b.M(11, 61) = 1.f, b.M(5, 61) = 8.f, b.M(4, 125) = 1.f;
          b.M(7, 38) = 100.f;
@@ -218,8 +239,8 @@ void usExample(test::WeightsBench& b) {
     b.M(30, 124) = 62.4f / 1728.f, b.M(30, 128) = 62.4f / 1728.f;
     b.e().run.rc(rc::PadDiameterStep) = 0.5f;
     b.in(3035) = 200.f, b.in(3045) = 500.f;  // accessory 1
-    b.in(3046) = 300.f;                       // accessory 2: a weight at distance 0
-    b.in(178) = 2.f, b.in(179) = 2.f;         // insulated, calcium silicate
+    b.in(3046) = 300.f;                      // accessory 2: a weight at distance 0
+    b.in(178) = 2.f, b.in(179) = 2.f;        // insulated, calcium silicate
 }
 
 TEST(Weights, WorkedUsExample) {
