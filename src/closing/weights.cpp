@@ -416,7 +416,7 @@ class Weighing {
 
     // Spacers: four groups of tubes, counts in slot 41 and lengths in slot 42.
     Part spacers() {
-        const long lengths = slot::Spacers + 1;
+        const long lengths = bdl::SpacerFirstLength.slot;
         const float total =
             cell(bdl::SpacerFirstCount) * cell(bdl::SpacerFirstLength) +
             cell(bdl::SpacerSecondCount) * cell(bdl::SpacerSecondLength) +
@@ -450,7 +450,7 @@ class Weighing {
         // The steps are inches: a diameter in millimetres is compared in inches.
         float tp = kSupportPlateIn[0];
         for (std::size_t i = 0; i < kSupportDiameterSteps.size(); ++i)
-            if (ds / lf_ > kSupportDiameterSteps[i]) tp = kSupportPlateIn[i + 1];
+            if (ds > inches(kSupportDiameterSteps[i])) tp = kSupportPlateIn[i + 1];
         tp = inches(tp);
         const float top = cell(sup::SaddleBaseWidth), base = cell(sup::BasePlateDepth);
         const float hc = 0.5f * std::sqrt(std::fabs(ds * ds - top * top));

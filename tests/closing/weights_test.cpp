@@ -262,6 +262,25 @@ TEST(Weights, WorkedUsExample) {
     EXPECT_NEAR(b.M(19, 124), 3861.98f, 0.01f);
     ASSERT_EQ(b.key("WeightOper").size(), 1u);
     EXPECT_NEAR(b.key("WeightOper")[0], 3861.98f, 0.01f);
+    // The volume and area keys: no tube side, so "VolTS" is not written; the outer area
+    // pi 24 x 120 = 9047.79 under three names. Insulation at 300 F: 2.5 in, type 2: 13 lb/ft3,
+    // 9047.79 x 2.5 x 13 / 1728 = 170.17 -> 171, 0.8 x 171 = 136.8 -> 137.
+    const auto one = [&b](const char* k) {
+        const auto v = b.key(k);
+        return v.size() == 1 ? v[0] : -1.f;
+    };
+    EXPECT_NEAR(one("VolSS"), 49857.08f, 0.01f);
+    EXPECT_FALSE(b.has("VolTS"));
+    for (const char* k : {"SurfaceArea", "Tube_HTSA", "SurfaceAreaSS"}) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(one(k), 9047.79f, 0.01f);
+    }
+    EXPECT_EQ(one("InsulationThk"), 2.5f);
+    EXPECT_EQ(one("DensityIns"), 13.f);
+    EXPECT_EQ(one("WeightIns"), 171.f);
+    EXPECT_EQ(one("WeightInsEx"), 137.f);
+    // The empty weight keeps the insulation out (flag 1790 is 0).
+    EXPECT_NEAR(cell(b, kEmpty), 1753.590f, 2e-3f);
 }
 
 // The keys of the step in their order; the text lists echo the job's texts.
