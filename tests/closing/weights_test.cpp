@@ -191,6 +191,48 @@ const PartCase kParts[] = {
          b.M(7, 38) = 100.f;
      },
      36.11850f, 120.f, "location 8 > 7.5 on kind 1: X = 20 + the tube length 100"},
+    {"dome part of type 61",
+     [](test::WeightsBench& b) {
+         b.M(1, 71) = 61.f, b.M(2, 71) = 1.f, b.M(3, 71) = 10.f, b.M(4, 71) = 0.5f;
+     },
+     38.52338f, 0.f, "B = 1.2 x 10 + 4 + 0.5 = 16.5: 16.5^2 x 0.5 x 0.283; no neck weighed: X 0"},
+    {"dome part of a type without a blank factor: 1.0",
+     [](test::WeightsBench& b) {
+         b.M(1, 71) = 64.f, b.M(2, 71) = 1.f, b.M(3, 71) = 10.f, b.M(4, 71) = 0.5f;
+     },
+     29.75038f, 0.f, "B = 10 + 4 + 0.5 = 14.5: 14.5^2 x 0.5 x 0.283"},
+    {"nozzle flange with its hub on the neck wall and a blind",
+     [](test::WeightsBench& b) {
+         b.M(2, 81) = 1.f, b.M(3, 81) = 15.f, b.M(4, 81) = 1.f, b.M(6, 81) = 8.7f;
+         b.M(8, 81) = 3.f, b.M(4, 61) = 0.5f, b.M(8, 61) = 6.f;
+     },
+     95.46620f, 0.f,
+     "pi (7.5^2 - 4.35^2) x 1 x 0.283 + (8.7 + 0.5) pi 0.5 x 3 x 0.283 + pi 7.5^2 x 1 x 0.283"},
+    {"companion ring of flange 17, at the flange",
+     [](test::WeightsBench& b) {
+         b.M(2, 107) = 1.f, b.M(3, 107) = 30.f, b.M(4, 107) = 2.f, b.M(6, 107) = 24.f;
+         b.M(4, 17) = 3.f;
+     },
+     144.0295f, -1.5f, "pi (15^2 - 12^2) x 2 x 0.283, no factor 1.1; X = -3 / 2"},
+    {"expansion joint",
+     [](test::WeightsBench& b) {
+         b.M(2, 117) = 1.f, b.M(3, 117) = 30.f, b.M(4, 117) = 0.25f, b.M(9, 117) = 6.f;
+         b.M(6, 117) = 50.f, b.M(3, 1) = 24.f;
+     },
+     75.68215f, 50.f, "(2 pi (15^2 - 12^2) 0.25 + pi (30 - 0.25) 6 x 0.25) 0.283; X = 50"},
+    {"kettle reducer",
+     [](test::WeightsBench& b) {
+         b.M(2, 126) = 1.f, b.M(3, 126) = 36.f, b.M(4, 126) = 0.5f, b.M(5, 126) = 1.f;
+         b.M(6, 126) = 20.f, b.M(3, 1) = 24.f, b.M(6, 1) = 100.f;
+     },
+     286.2907f, 110.f,
+     "0.66 x 1 x 0.5 (36 + 0.449 x 12 + 0.75)(72 + 0.75) 0.283; X = 50 + 100 / 2 + 20 / 2"},
+    {"spacers of the first and third group, at the tie rods (not weighed: 0)",
+     [](test::WeightsBench& b) {
+         b.M(2, 41) = 1.f, b.M(3, 41) = 1.f, b.M(4, 41) = 0.1f;
+         b.M(6, 41) = 4.f, b.M(6, 42) = 10.f, b.M(8, 41) = 2.f, b.M(8, 42) = 5.f;
+     },
+     4.000819f, 0.f, "(4 x 10 + 2 x 5) (pi 0.5^2 - pi 0.4^2) 0.283"},
 };
 
 TEST(Weights, OnePartWeighsAndLiesWhereTheTableSays) {
