@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void V_MASS2(Engine&) {}
 void PWHTCK(Engine&) {}
 void V_MNDTMP(Engine&) {}
 void ENDCHK(Engine&) {}

@@ -1,6 +1,6 @@
 #pragma once
-// Weights, MDMT, PWHT and pressure tests: what the closing steps leave for the report
-// section of the run.
+// Weights, MDMT, PWHT and pressure tests: what the closing steps keep within a run and
+// leave for the report section of the run.
 
 #include <cstdint>
 
@@ -14,8 +14,14 @@ namespace kalvo {
 // hydrotest report.
 using TestSideClass = Block<std::int32_t, MasterArray::kSlots, "TestSideClass">;
 
+// The weights step: its trace dump was begun in this run (a later call adds to it).
+struct WeightsState {
+    bool dumpBegun = false;
+};
+
 struct ClosingState {
     TestSideClass testSideClass{};
+    WeightsState weights;
 };
 
 }  // namespace kalvo

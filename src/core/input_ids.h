@@ -317,8 +317,14 @@ inline constexpr long ShellNozzleNeckMaterial = 1801;    // neck material, shell
 inline constexpr long ShellNozzleFlangeMaterial = 1802;  // flange material, shell side
 inline constexpr long TubeNozzleNeckMaterial = 1821;     // neck material, tube side
 inline constexpr long TubeNozzleFlangeMaterial = 1822;   // flange material, tube side
-inline constexpr long ProjectionAllowance = 177;  // allowance added to the standard nozzle
-                                                 //   projection (length)
+inline constexpr long InsulationProjectionAllowance = 177;  // shell-side insulation thickness
+                                                           //   (length): the weights step's
+                                                           //   insulation of the shell side
+                                                           //   and the whole unit, and the
+                                                           //   allowance the nozzle geometry
+                                                           //   adds to the standard nozzle
+                                                           //   projection (the neck reaches
+                                                           //   through the insulation)
 // Loads applied to every nozzle, in place of which the ids of nozzle n below stand: radial
 // load, circumferential and longitudinal shear, circumferential, longitudinal and torsional
 // moment (forces in the force unit, moments in length times force).
@@ -1316,6 +1322,37 @@ namespace kalvo::in {
 inline constexpr long ShellInsulationType = 179;  // 1 to 6: mineral wool, calcium silicate,
 inline constexpr long TubeInsulationType = 1785;  //   fiber glass, cellular glass,
                                                   //   polyurethane, Versi-Foam
+}  // namespace kalvo::in
+
+// ---- Weights, volumes and insulation ----
+namespace kalvo::in {
+// Insulation of the shell side (also of the whole unit) and of the tube side: the option
+// (above 1 insulated), the density (lb/ft3 or kg/m3) and the thickness (length; the shell
+// side's is InsulationProjectionAllowance). The types are ShellInsulationType and
+// TubeInsulationType.
+inline constexpr long ShellInsulationOption = 178;
+inline constexpr long ShellInsulationDensity = 176;
+inline constexpr long TubeInsulationOption = 1784;
+inline constexpr long TubeInsulationDensity = 1786;
+inline constexpr long TubeInsulationThickness = 1787;
+// Which insulation weights count: in the empty weight (not 0), in the full weight (not 0),
+// and left out of the operating weight (exactly 1); shell side, then tube side.
+inline constexpr long ShellInsulationInEmpty = 1790;
+inline constexpr long TubeInsulationInEmpty = 1791;
+inline constexpr long ShellInsulationInFull = 1792;
+inline constexpr long TubeInsulationInFull = 1793;
+inline constexpr long ShellInsulationNotOperating = 1794;
+inline constexpr long TubeInsulationNotOperating = 1795;
+// Three further weights (force) that the operating weight always carries: 180, 181, 182.
+inline constexpr long FirstFurtherOperatingWeight = 180;
+constexpr long FurtherOperatingWeight(long k) { return FirstFurtherOperatingWeight + k - 1; }
+inline constexpr long GivenOperatingWeight = 1285;  // above 0: the operating weight (force)
+// Accessories k = 1 to 10, each a distance from the front tubesheet face (length) and a weight
+// (force). Inputs 3035 to 3038 lie also in the range of the RUVOZ-rule option words
+// (RuvozOptionFirst): the two readings share the ids.
+inline constexpr long kAccessories = 10;
+constexpr long AccessoryDistance(long k) { return 3034 + k; }
+constexpr long AccessoryWeight(long k) { return 3044 + k; }
 }  // namespace kalvo::in
 
 // ---- Bellows expansion joint report ----

@@ -71,6 +71,9 @@ inline constexpr long FloatHeadClearance = StdLab(71);   // word 171: standard d
 inline constexpr long BackingRingAngle = StdLab(100);    // word 200: degrees
 inline constexpr long FloatGrooveDepth = StdLab(102);    // word 202: standard data length unit
 inline constexpr long PassRibArrangement = StdLab(143);  // word 243: 1 or less: half the width
+// The weights step: the insulation option of both sides when the job gives none (above 1
+// insulated).
+inline constexpr long DefaultInsulationOption = StdLab(144);  // word 244
 inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard
                                                        //   data length unit)
 inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate
@@ -112,7 +115,8 @@ inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of 
 // Nozzle reinforcement (pressure-area balance).
 inline constexpr long PadMargin = 14;        // pad diameter kept beyond the neck side when the
                                              //   pad is shrunk (2 in | 50 mm)
-inline constexpr long PadDiameterStep = 16;  // step of the pad diameter (0.5 in | 10 mm)
+inline constexpr long PadDiameterStep = 16;  // step of the pad diameter (0.5 in | 10 mm); also
+                                             //   the step the centre of gravity rounds up to
 inline constexpr long StdPadThickness = StdLab(14);  // word 114: standard pad thickness in the
                                                      //   standard data's length unit, 0 none
 inline constexpr long PadAsHostWall = StdLab(52);    // word 152: 1 the trial pad takes the host

@@ -42,6 +42,8 @@ constexpr long FlangeOuterCompanion(long f) { return f + 90; }  // 107 to 113 of
 inline constexpr long SecondJointCodes = 138;  // column 9: a second tube joint code
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
+inline constexpr long TieRods = 40;
+inline constexpr long Spacers = 41;  // the spacers on the tie rods (also FrontPlateResults)
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
 inline constexpr long Weir = 46;               // the weir (type code -1: none)
@@ -60,6 +62,7 @@ inline constexpr long ShellSide = 124;
 inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
+inline constexpr long FurtherGeneral = 128;  // further general values (128 to 130)
 inline constexpr long KettleReducerSide = 129;  // the kettle reducer's companion slot
 inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
 // Side pairs of the test data (column 14 shell side, 15 tube side): slots 181 to 185, the

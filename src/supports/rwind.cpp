@@ -269,18 +269,18 @@ class Section {
             .vOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
                      cell(wt::TubeInsulationDensity))
             .u(kMass)
-            .vOrDash(positive(wt::InsulationWeight126), "E00L2200",
+            .vOrDash(positive(wt::OverallInsulationWeight), "E00L2200",
                      cell(wt::ShellInsulationWeight) / g)
             .vOrDash(positive(wt::TubeInsulationWeight), "E00L2200",
                      cell(wt::TubeInsulationWeight) / g)
-            .vOrDash(positive(wt::InsulationWeight127), "E00L2200",
-                     cell(wt::FurtherInsulation128) / g)
-            .vOrDash(positive(wt::FurtherInsulation127), "E00L2200",
-                     cell(wt::FurtherInsulation127) / g)
+            .vOrDash(positive(wt::OverallInsulationSecond), "E00L2200",
+                     cell(wt::ShellInsulationSecond) / g)
+            .vOrDash(positive(wt::TubeInsulationSecond), "E00L2200",
+                     cell(wt::TubeInsulationSecond) / g)
             .u(kMass)
             .vOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
             .vOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
-            .v("E00A1200", cell(wt::HeatTransferSurface) / area_, kArea)
+            .v("E00A1200", cell(wt::TotalOuterSurface) / area_, kArea)
             .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
             .vOrDash(positive(cells::general::BundleWeight), "E00A0000",
                      cell(cells::general::BundleWeight) / g, kMass)
@@ -293,8 +293,10 @@ class Section {
 
     void surfaces() {
         page_.start();
-        for (const long column : {28L, 27L, 30L, 29L, 31L})
-            page_.v("E00A1200", cell(wt::FurtherSurface(column)) / area_, kArea);
+        for (const MasterCell c : {wt::EffectiveTubeArea, wt::FrontTubesheetTubeArea,
+                                   wt::RearTubesheetTubeArea, wt::RemovedTubeArea,
+                                   wt::UBendTubeArea})
+            page_.v("E00A1200", cell(c) / area_, kArea);
         page_.show("V_MA0145");
     }
 

@@ -58,6 +58,9 @@ struct CleanCase {
 };
 
 const CleanCase kBlocks[] = {
+    // The weights step: its trace dump is begun anew in every run.
+    {"weights trace dump", [](Bench& r) { r.e.closing.weights.dumpBegun = true; },
+     [](Bench& r) { EXPECT_FALSE(r.e.closing.weights.dumpBegun); }},
     {"run control",
      [](Bench& r) {
          r.e.run.rc(rc::CurrentComponent) = 61.f;

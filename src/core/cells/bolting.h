@@ -13,7 +13,7 @@ inline constexpr MasterCell ShankValue{14, slot::FirstBodyBolting};  // cell 270
                                                                      //   (change keyword "SHNK");
                                                                      //   meaning not given
 inline constexpr long Value5 = 5;  // of slots 101..105: from inputs 3244+k when not yet
-                                   //   positive; meaning not given
+                                   //   positive; the number of bolts (the weights step)
 inline constexpr long Value6 = 6;  // of slots 101..105: from inputs 3204+k, the larger value of
                                    //   the flanges sharing it; meaning not given
 inline constexpr long StudLength = 7;  // of slots 101..106: stud bolt length

@@ -36,8 +36,10 @@ inline constexpr MasterCell ShellSideRadiographyClass{7, slot::ShellSide};  // c
 inline constexpr MasterCell TubeSideRadiographyClass{7, slot::TubeSide};    // cell 1325
 inline constexpr MasterCell EnLengthValue{12, slot::TubeSide};  // cell 2325: below 30 the EN
                                                                 //   share 0.4
-inline constexpr MasterCell ShellSideInsulation{20, slot::ShellSide};  // cell 3924: shell-side
-                                                                      //   insulation thickness
+inline constexpr MasterCell ShellSideInsulation{20, slot::ShellSide};  // cell 3924: insulation
+                                                                      //   thickness of the
+                                                                      //   whole unit (the
+                                                                      //   weights step)
 inline constexpr MasterCell TubeSideCladdingOption{24, 10};   // cell 4610: code::kCladdingNoCredit
 inline constexpr MasterCell ShellSideCladdingOption{25, 10};  // cell 4810
 
