@@ -256,12 +256,14 @@ TEST(PageTexts, PagesOfOneReportPageFitAPrintedPageWhereTheyCan) {
 
 // A unit label is joined to the unit after it ("lbf/ft2", "ft*lbf", "in/in/F") by a
 // right-aligned field that ends at the joining character and a left-aligned field that
-// starts after it ("}/{"); a left-aligned field followed by blanks and a joining character
-// leaves the label split ("lbf   /ft2"). Page text on the side where a value grows from
-// its marker is overwritten by a longer value: a closing parenthesis after a unit field
-// ("({)") leaves the label open ("(psi"), a comma a few columns on is lost. A field of one
-// character in parentheses is written centred, "(~)". Literal parentheses of a page pair up.
-// The faults of one row: what each rule that the row breaks says.
+// starts after it ("}/{"), with two blanks before the longest label (print takes words a
+// single blank away into a right-aligned value); a left-aligned field followed by blanks
+// and a joining character leaves the label split ("lbf   /ft2"). Page text on the side
+// where a value grows from its marker is overwritten by a longer value: a closing
+// parenthesis after a unit field ("({)") leaves the label open ("(psi"), a comma a few
+// columns on is lost. A field of one character in parentheses is written centred, "(~)".
+// Literal parentheses of a page pair up. unitLabelFaults: what each rule that a row breaks
+// says.
 std::vector<std::string> unitLabelFaults(const std::string& row) {
     struct Rule {
         std::regex pattern;
@@ -272,6 +274,8 @@ std::vector<std::string> unitLabelFaults(const std::string& row) {
         {std::regex(R"(\{[^ {}~`#@])"), "text right after a left-aligned field, covered by its value"},
         {std::regex(R"(\{ {1,3}[),;:])"), "punctuation a value of a few characters covers"},
         {std::regex(R"([^ {}~`#@|/*-]\})"), "text right before a right-aligned field, covered by its value"},
+        {std::regex(R"([^ /*-] {1,2}\}[-/*])"),
+         "words too close before a joined unit label: print draws them right-aligned with it"},
     };
     std::vector<std::string> faults;
     for (const Rule& rule : rules)
@@ -291,7 +295,8 @@ TEST(PageTexts, TheUnitLabelRulesCatchWhatTheyAreFor) {
         {" Longitudinal stresses ({)            Saddle 1", 1, "the parenthesis after a unit: \"(psi\""},
         {" Stresses in { , lengths in {", 1, "a comma a unit label covers"},
         {" Shell t}", 1, "text a right-aligned value covers"},
-        {" Velocity pressure, in   }/{          c {", 0, "the joined form: \"lbf/ft2\""},
+        {" Velocity pressure, in  }/{          c {", 1, "a label of two characters would touch \"in\""},
+        {" Velocity pressure, in    }/{         c {", 0, "the joined form: \"lbf/ft2\""},
         {" Expansion   }/ }/{           {", 0, "three labels joined: \"in/in/F\""},
         {" Tube-to-tubesheet weld   configuration (~)   {", 0, "one character in parentheses, centred"},
         {" Concentration factor Kn{                Page {  of {", 0, "fields after text, words after blanks"},
