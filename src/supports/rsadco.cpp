@@ -1,7 +1,8 @@
 // Report of the shell on two saddles in the notation of the RUVOZ saddle rules (longitudinal
 // stresses S3 and S4, circumferential stresses S6, S7A and S7B, the head stress Sfp): five
-// pages of the "DetSupports" section. Every number is a word of record 1 of the support
-// record; the writer only chooses the formula texts and scales the four moments.
+// pages of the "DetSupports" section, or one "not calculated" page when the record holds no
+// shell because the stress analysis did not run. Every number is a word of record 1 of the
+// support record; the writer only chooses the formula texts and scales the four moments.
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,9 @@ namespace {
 namespace z = suprec::zick;
 
 constexpr int kPages = 5;
+// This report's own page of one line, "not calculated", in place of the five pages when the
+// stress analysis of the shell on its saddles did not run.
+constexpr std::string_view kNotCalculatedPage = "V_CO0046";
 constexpr int kShowCap = 100;  // pages shown by one call at most (replies may page back)
 constexpr long kStatusLevel = 1;
 constexpr float kMomentScale = 1000.f;  // N-mm to N-m, kgf-mm to kgf-m
@@ -71,6 +75,15 @@ class Pages {
             default: page5(); break;
         }
         v("N00L01", static_cast<float>(n)).v("N00L01", static_cast<float>(kPages));
+    }
+
+    // The page that stands for the report when the stress analysis did not run.
+    void notCalculated() {
+        WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0);
+        std::array<char, 1> reply{' '};
+        const auto& line = e_.report.lines.valueLine;
+        PAGEIO(e_, code_, kNotCalculatedPage, std::string_view(line.data(), line.size()), std::string_view(),
+               reply);
     }
 
     // Shows the composed page `n`; returns the first character of the reply.
@@ -242,6 +255,13 @@ void RSADCO(Engine& e, std::string_view pageCode, std::int32_t length) {
     const bool breaks = !code.empty() && code[0] == 'D';
     if (breaks) NEWPAG(e, 1, -2);
     Pages pages(e, code);
+    // A record without the shell's mean radius was stored by a stress analysis that did not
+    // run: its loads, moments and stresses are no results, and five pages of zeros would
+    // read like a design that passes.
+    if (!(e.store.in(z::MeanRadius) > 0.f)) {
+        pages.notCalculated();
+        return;
+    }
     int n = 1, previous = 0;
     for (int shown = 0;; ++shown) {
         if (shown == kShowCap) {

@@ -261,6 +261,39 @@ TEST(Host, PreviewASheetAndThePlainCopy) {
     }
 }
 
+TEST(Host, PreviewDrawsEverySheetOfAReportAsTheEngineWritesIt) {
+    // Four pages as a run writes them: each after the report's page-break marker, inside a
+    // section, a component break after each. One page to a sheet: four sheets, each drawn;
+    // sheet 4 lies past the end and says so.
+    TempDir dir;
+    const auto line = [](std::string text) {
+        text.resize(79, ' ');
+        return text + " \t " + std::string(80, ' ') + "\r\n";
+    };
+    std::string report = "[Section Start] DetSupports\r\n";
+    for (int p = 1; p <= 4; ++p)
+        report += std::string(30, '-') + " Page Break " + std::string(30, '-') + "\r\n" +
+                  line(" PAGE " + std::to_string(p)) + line(" a line of page " + std::to_string(p)) +
+                  std::string(25, '-') + " Component Break " + std::string(26, '-') + "\r\n";
+    test::writeFile(dir.path() / "R1.VMO", report + "[Section End]\r\n");
+    std::vector<std::string> images;
+    for (int sheet = 0; sheet <= 4; ++sheet) {
+        SCOPED_TRACE("sheet " + std::to_string(sheet));
+        const std::string png = dir.str() + "s" + std::to_string(sheet) + ".png";
+        const auto r = runProgram(KALVO_BIN, {"preview", dir.str() + "R1.VMO", "--sheet", std::to_string(sheet),
+                                              "--png", png, "--width", "300", "--height", "400"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("not in the page store") == std::string::npos, sheet < 4) << r.err;
+        images.push_back(test::readFile(png));
+    }
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[4]) << "sheet " << sheet << " is not left white";
+        for (int other = sheet + 1; other < 4; ++other)
+            EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[static_cast<std::size_t>(other)])
+                << "sheets " << sheet << " and " << other << " show different pages";
+    }
+}
+
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
