@@ -123,6 +123,60 @@ TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
     }
 }
 
+// The status log names a refused include file and why it was refused, on the line that
+// says the change-code line was not applied; an include file read up to its room of lines
+// is named with its reason on a line of its own (its first 1000 lines are applied).
+TEST(HostileFiles, ARefusedIncludeFileIsNamedWithItsReason) {
+    struct Case {
+        const char* why;
+        void (*plant)(const fs::path& root, const fs::path& job);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const fs::path&, const fs::path& job) {
+             ASSERT_EQ(::mkfifo((job / "A.VMI").c_str(), 0600), 0) << std::strerror(errno);
+         },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not a regular file of the job folder"},
+        {"a folder",
+         [](const fs::path&, const fs::path& job) { fs::create_directories(job / "A.VMI"); },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not a regular file of the job folder"},
+        {"a link to a file outside the job's folder",
+         [](const fs::path& root, const fs::path& job) {
+             fs::create_directories(root / "outside");
+             writeFile(root / "outside" / "S.VMI", "SSTP=777\n");
+             fs::create_symlink("../outside/S.VMI", job / "A.VMI");
+         },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "outside the job folder"},
+        {"no file", [](const fs::path&, const fs::path&) {},
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not found"},
+        {"1001 lines",
+         [](const fs::path&, const fs::path& job) {
+             std::string text;
+             for (int i = 1; i <= 1001; ++i) text += "SSTP=150\n";
+             writeFile(job / "A.VMI", text);
+         },
+         " V_CHANGE - change-code line 1: include file A.VMI: more lines than the 1000 it may "
+         "hand over; the lines after them are not applied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir root;
+        const fs::path job = root.path() / "job";
+        fs::create_directories(job);
+        writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
+        c.plant(root.path(), job);
+        const auto r = runBounded(job);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string log = readFile(job / "JOB.LOG");
+        EXPECT_NE(log.find(std::string(c.line) + "\n"), std::string::npos) << log;
+    }
+}
+
 // More change-code lines than the 18 the job file has room for: the job is refused as
 // one with more records than the reader takes (exit 2), with a message naming the array
 // and the count; it does not run on its first 18 lines.
