@@ -69,6 +69,21 @@ float shellChangeCell(const fs::path& folder) {
     return v;
 }
 
+// What a case puts under the include file name A.VMI of the job folder `job` (in `root`).
+using Plant = void (*)(const fs::path& root, const fs::path& job);
+
+// A run (bounded, ending with exit 0) of a job in the folder job/ of `root` whose one
+// change-code line is "FILE=A", after `plant`; the job's folder.
+fs::path runIncludeJob(const TempDir& root, Plant plant) {
+    const fs::path job = root.path() / "job";
+    fs::create_directories(job);
+    writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
+    plant(root.path(), job);
+    const auto r = runBounded(job);
+    EXPECT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+    return job;
+}
+
 // An include file must be a regular file inside the job's folder. A device that never
 // ends a line, a FIFO nobody writes to and a link that leads out of the folder are each
 // refused as a missing include file is: the change-code line is not applied from its FILE
@@ -77,7 +92,7 @@ float shellChangeCell(const fs::path& folder) {
 TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
     struct Case {
         const char* why;
-        void (*plant)(const fs::path& root, const fs::path& job);
+        Plant plant;
         bool applied;
     };
     const Case cases[] = {
@@ -108,12 +123,7 @@ TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir root;
-        const fs::path job = root.path() / "job";
-        fs::create_directories(job);
-        writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
-        c.plant(root.path(), job);
-        const auto r = runBounded(job);
-        ASSERT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+        const fs::path job = runIncludeJob(root, c.plant);
         const std::string log = readFile(job / "JOB.LOG");
         const bool refused =
             log.find(" V_CHANGE - change-code line 1 not applied from entry 1: FILE=A") !=
@@ -129,7 +139,7 @@ TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
 TEST(HostileFiles, ARefusedIncludeFileIsNamedWithItsReason) {
     struct Case {
         const char* why;
-        void (*plant)(const fs::path& root, const fs::path& job);
+        Plant plant;
         const char* line;
     };
     const Case cases[] = {
@@ -166,12 +176,7 @@ TEST(HostileFiles, ARefusedIncludeFileIsNamedWithItsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir root;
-        const fs::path job = root.path() / "job";
-        fs::create_directories(job);
-        writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
-        c.plant(root.path(), job);
-        const auto r = runBounded(job);
-        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const fs::path job = runIncludeJob(root, c.plant);
         const std::string log = readFile(job / "JOB.LOG");
         EXPECT_NE(log.find(std::string(c.line) + "\n"), std::string::npos) << log;
     }
