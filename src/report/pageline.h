@@ -19,7 +19,7 @@
 //   positiveOrDash(...)        the same for a value formed when above 0
 // and sends the page with show(key) under the page code given when the line was made (or
 // show(code, key)); the page layer's first reply character comes back. handOver(key,
-// reply) leaves the whole reply (up to five characters) in the caller's area.
+// reply) also leaves the whole reply (up to five characters) in the caller's area.
 //
 // start() opens a new, empty value line: a line object can serve page after page.
 // PageLine::opened(e) makes a line and opens it at once. The second line of the page goes
@@ -146,8 +146,10 @@ class BasicPageLine {
         pagekit::send(*e_, code, key, second_, reply);
         return reply[0];
     }
-    void handOver(std::string_view key, std::span<char> reply) {
+    // The same, the whole reply (up to five characters, blank-padded) left in `reply`.
+    char handOver(std::string_view key, std::span<char> reply) {
         pagekit::send(*e_, code_, key, second_, reply);
+        return reply.empty() ? ' ' : reply[0];
     }
 
   protected:
