@@ -8,7 +8,9 @@ namespace kalvo::pagekit {
 
 namespace {
 constexpr std::int64_t kValueLineUnit = 99;  // the page value line of the line writers
-auto& valueLine(Engine& e) { return e.report.lines.valueLine; }
+auto& valueLine(Engine& e) {
+    return e.report.lines.valueLine;
+}
 }  // namespace
 
 void open(Engine& e) {

@@ -132,9 +132,7 @@ class BasicPageLine {
         return formed ? value(token, v, unitToken) : dash();
     }
     // The value when above 0, else the "-" (also for a value that is no number).
-    View& positiveOrDash(std::string_view token, float v) {
-        return valueOrDash(v > 0.f, token, v);
-    }
+    View& positiveOrDash(std::string_view token, float v) { return valueOrDash(v > 0.f, token, v); }
     View& positiveOrDash(std::string_view token, float v, std::string_view unitToken) {
         return valueOrDash(v > 0.f, token, v, unitToken);
     }
