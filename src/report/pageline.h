@@ -4,11 +4,13 @@
 //
 // A page of the language page files shows its values at field markers; the value line
 // carries them in order, each field followed by the field delimiter and the whole line by
-// the end mark (the page line writers, unit 99). The kit writes:
-//   value(token, v)            a number in the form of its token ("E00A8100": a length of
-//                              two decimals in the job's units; "E00L2200": a plain ratio)
+// the end mark (the page line writers, unit 99). A token of eight characters says how a
+// field prints: its kind, column, alignment, decimals and unit (report/tokens.h); "E00L2200"
+// is a number, left-aligned, with up to two decimals, not converted; "E00A8200" one joined
+// to the field after it; "D00L01" the label of unit code 1 (length) in the report's units.
+// The kit writes:
+//   value(token, v)            a number in the form of its token
 //   value(token, v, unit)      a number and, after it, the unit label of its quantity
-//                              ("D00L01" length, "D00L28" stress, ...)
 //   values / repeat            one token for several numbers, or one number several times
 //   integer(token, n)          a whole number ("I00L", "N00L01")
 //   unit(token)                a unit label alone; token(t) any other token that takes no
