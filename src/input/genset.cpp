@@ -194,9 +194,13 @@ class GenSet {
         }
         noNegative(slot::ShellSide);
 
+        // The joint's allowance: negative (given as zero, or the shell side's given zero
+        // carried over by the assignment) is a zero to keep; only one not given (0) takes
+        // the default.
         float& joint = m_.M(cells::side::ExpJointCorrosion);
-        if (joint < 0.f) joint = 0.f;
-        if (joint == 0.f) {
+        if (joint < 0.f) {
+            joint = 0.f;
+        } else if (joint == 0.f) {
             float d = 0.f;
             classDefault(d);
             if (m_.M(cells::side::Corrosion, slot::ShellSide) > 0.f)

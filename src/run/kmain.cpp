@@ -102,7 +102,7 @@ void NOTGIV(Engine& e, std::int64_t mode) {
             if (c(id) == kNotGivenMarker)
                 c(id) = 0.0f;  // the file did not give it
             else if (c(id) == 0.0f)
-                c(id) = -1.0f;  // given as zero
+                c(id) = kGivenAsZero;
         }
     }
 }
