@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "core/block.h"
 #include "core/master.h"
@@ -62,6 +63,14 @@ struct OptionBlock {
 };
 static_assert(sizeof(OptionBlock) == 280);
 
+// A status line written once in a run and counted each later time (hostStatusLineOnce).
+struct RepeatedLine {
+    std::string text;
+    std::int64_t level = 1;
+    std::int64_t count = 0;
+};
+inline constexpr std::size_t kMaxRepeatedLines = 200;
+
 struct RunState {
     RunControl rc{};
     PathBlock paths;
@@ -92,6 +101,7 @@ struct RunState {
     bool fileOpenFailed = false;     // a file could not be opened (the host was told)
     bool notStarted = false;         // the entry point refused its arguments
     bool internalError = false;      // a fault inside the engine ended the run early
+    std::vector<RepeatedLine> repeatedLines;  // the lines written once and counted
 };
 
 namespace files {

@@ -19,6 +19,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/filelayer.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/results.h"
@@ -263,6 +264,13 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.messages.component[0], 0);
          EXPECT_EQ(r.e.messages.number[0], 0);
      }},
+    {"repeated status lines",
+     [](Bench& r) {
+         hostStatusLineOnce(r.e, 1, "TSCHRT: chart data missing: chart 24, curve 2");
+         hostStatusLineOnce(r.e, 1, "TSCHRT: chart data missing: chart 24, curve 2");
+         ASSERT_EQ(r.e.run.repeatedLines.size(), 1u);
+     },
+     [](Bench& r) { EXPECT_TRUE(r.e.run.repeatedLines.empty()); }},
     {"MAWP store", [](Bench& r) { MAWP(r.e, 12.f, 300, 15, 180, 70, 20, 320); },
      [](Bench& r) {
          for (int k = 1; k <= MawpState::kArrays; ++k) EXPECT_EQ(r.e.mawp.at(k, 12), 0.f) << k;

@@ -11,6 +11,9 @@
 //   kalvo_databuild geochart SOURCE OUTPUT.cpp   the external-pressure geometric chart as C++
 //   kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp   the RUVOZ-rule tubesheet charts as C++
 //   kalvo_databuild bellowscoef SOURCE OUTPUT.cpp   the bellows chart coefficients as C++
+//   kalvo_databuild messages SOURCE OUTPUT        the message texts of one language
+//   kalvo_databuild jobinput SOURCE MATERIALS OUTPUT.md OUTPUT.cpp
+//                                 the job-input reference and the engine's table of inputs
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -23,7 +26,9 @@
 #include "databank.h"
 #include "databuild.h"
 #include "extcharts.h"
+#include "jobinput.h"
 #include "keywords.h"
+#include "messages.h"
 #include "pages.h"
 #include "ruvozcharts.h"
 
@@ -48,7 +53,11 @@ constexpr const char* kUsage =
     "       kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp\n"
     "           the RUVOZ-rule tubesheet charts as C++\n"
     "       kalvo_databuild bellowscoef SOURCE OUTPUT.cpp\n"
-    "           the chart coefficients of the U-shaped bellows as C++\n";
+    "           the chart coefficients of the U-shaped bellows as C++\n"
+    "       kalvo_databuild messages SOURCE OUTPUT\n"
+    "           the message texts of one language\n"
+    "       kalvo_databuild jobinput SOURCE MATERIALS_FOLDER OUTPUT.md OUTPUT.cpp\n"
+    "           the job-input reference and the engine's table of the inputs it reads\n";
 
 }  // namespace
 
@@ -87,6 +96,18 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "bellowscoef") {
         std::string err;
         const int rc = kalvo::databuild::buildBellowsCoefFile(argv[2], argv[3], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 4 && std::string(argv[1]) == "messages") {
+        std::string err;
+        const int rc = kalvo::databuild::buildMessageFile(argv[2], argv[3], err);
+        std::fputs(err.c_str(), stderr);
+        return rc;
+    }
+    if (argc == 6 && std::string(argv[1]) == "jobinput") {
+        std::string err;
+        const int rc = kalvo::databuild::buildJobInputFiles(argv[2], argv[3], argv[4], argv[5], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }
