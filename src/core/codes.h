@@ -1352,4 +1352,12 @@ inline constexpr long kTshSmaller = 4;
 namespace kalvo::code::msgno {
 inline constexpr std::int64_t PwhtRequired = 83;  // Suggestion: the code requires PWHT of the
                                                   //   component
+// Notes of the MDMT pass: a PWHT the input gives (of the unit, of the shell side, of the
+// tube side) that the code does not require, so that it earns a credit; one the code does
+// require; the normalized-material option.
+inline constexpr std::int64_t PwhtUnitNoCredit = 866;
+inline constexpr std::int64_t PwhtShellNoCredit = 973;
+inline constexpr std::int64_t PwhtTubeNoCredit = 974;
+inline constexpr std::int64_t PwhtRequiredAnyway = 871;
+inline constexpr std::int64_t NormalizedMaterials = 964;
 }  // namespace kalvo::code::msgno
