@@ -6,7 +6,6 @@
 namespace kalvo {
 
 void V_MASS2(Engine&) {}
-void V_MNDTMP(Engine&) {}
 void TESTPR(Engine&) {}
 void ENDCHK(Engine&) {}
 void USRCHK(Engine&) {}

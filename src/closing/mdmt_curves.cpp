@@ -214,6 +214,11 @@ RatioTerms ratioTerms(Engine& e, long s) {
 
 }  // namespace
 
+float inchUnits(const Engine& e) {
+    const float perInch = e.run.rc(rc::LengthUnitsPerInch);
+    return perInch > 0.f ? perInch : 1.f;
+}
+
 void MDMCRV(Engine& e, float inches, long curve, float& mdmt) {
     if (curve < code::mdmt::CurveA || curve > code::mdmt::CurveD || std::isnan(inches)) return;
     const auto c = static_cast<std::size_t>(curve - code::mdmt::CurveA);
@@ -248,10 +253,8 @@ void MDMCRV(Engine& e, float inches, long curve, float& mdmt) {
 
 void MDMBLT(Engine& e, long material, float& mdmt, float boltDiameter) {
     if (std::find(kSizedBolting.begin(), kSizedBolting.end(), material) != kSizedBolting.end()) {
-        float perInch = e.run.rc(rc::LengthUnitsPerInch);
-        if (!(perInch > 0.f)) perInch = 1.f;
-        mdmt =
-            boltDiameter > kSizedBoltingLimit * perInch ? kSizedBoltingLarge : kSizedBoltingSmall;
+        mdmt = boltDiameter > kSizedBoltingLimit * inchUnits(e) ? kSizedBoltingLarge
+                                                                : kSizedBoltingSmall;
         return;
     }
     for (const BoltingRule& rule : kBolting)

@@ -8,6 +8,10 @@ namespace kalvo {
 
 struct Engine;
 
+// RunControl word 100, the run's length units per inch (1 in US runs, 25.4 in SI and metric
+// runs); 1 when it is not positive.
+float inchUnits(const Engine& e);
+
 // MDMCRV: the exemption temperature (°F) of curve `curve` (code::mdmt::CurveA to CurveD) at
 // the governing thickness `inches`, into `mdmt`; any other curve code leaves `mdmt` as it
 // was. Between two rows of the curve table the value is interpolated on a straight line; a

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "closing/mdmt_curves.h"
 #include "closing/steps.h"
 #include "core/cells/side.h"
 #include "core/codes.h"
@@ -141,8 +142,7 @@ bool pwhtRequired(PNumberCode p, long group, long material, float inches) {
 
 void PWHTCK(Engine& e) {
     MasterArray& m = e.master;
-    float perInch = e.run.rc(rc::LengthUnitsPerInch);
-    if (!(perInch > 0.f)) perInch = 1.f;
+    const float perInch = inchUnits(e);
     PwhtLists lists;
     for (const long s : kPwhtComponents) {
         if (isCover(s) && toInt(m.M(col::TypeCode, s)) == code::kCoverNotDesigned) continue;

@@ -192,12 +192,12 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // line and the layout's refusal of a bundle of no size, the body flange step's line (80
     // characters), the overall dimension step's line, the vessel dimension step's line, the
     // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
-    // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
-    // lugs' line (80 characters), exiting; nothing else. The nozzle step's line (80
-    // characters) comes after the overall dimension step's, the fittings step's line (80
+    // spacing, no base width), the saddle sizing's line of saddles without loads, the MDMT
+    // step's line, the lifting lugs' line (80 characters), exiting; nothing else. The nozzle step's
+    // line (80 characters) comes after the overall dimension step's, the fittings step's line (80
     // characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 20u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 21u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -227,10 +227,11 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[16],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
     EXPECT_EQ(logs[17], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[18], " V_MNDTMP - Calculating minimum design metal temperature");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[18], lugs);
-    EXPECT_EQ(logs[19], kExiting);
+    EXPECT_EQ(logs[19], lugs);
+    EXPECT_EQ(logs[20], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
