@@ -91,7 +91,7 @@ struct Engine {
     ExtPressState extpress;
     Div2Records div2;
     HostUiState hostui;  // the text screen of the host utilities
-    ClosingState closing;  // what the closing steps keep within a run
+    ClosingState closing;  // what the closing steps keep within a run and leave for the report
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

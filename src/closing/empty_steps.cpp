@@ -5,8 +5,6 @@
 
 namespace kalvo {
 
-void PWHTCK(Engine&) {}
-void V_MNDTMP(Engine&) {}
 void ENDCHK(Engine&) {}
 void USRCHK(Engine&) {}
 void SUMCHK(Engine&) {}

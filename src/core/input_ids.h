@@ -1391,3 +1391,14 @@ inline constexpr long NeckTypeSource = 2360;  // 1: the neck's type by the flang
                                               //   NeckTypeCode + n, 2 by the neck form
                                               //   NeckTypeCode2 + n
 }  // namespace kalvo::in::nozblock
+
+// ---- Minimum design metal temperature: PWHT performed, normalized and low-carbon steels ----
+namespace kalvo::in {
+inline constexpr long LowCarbonExemption = 33;   // 1: low-carbon stainless steels are exempt
+                                                 //   to -155 F instead of -320 F
+inline constexpr long NormalizedOption = 79;     // 1: the carbon steels are normalized (change
+                                                 //   keyword HEAT)
+inline constexpr long UnitPwhtDone = 1700;       // 1: PWHT performed on the whole unit
+inline constexpr long ShellSidePwhtDone = 1740;  // 1: PWHT performed on the shell side
+inline constexpr long TubeSidePwhtDone = 1741;   // 1: PWHT performed on the tube side
+}  // namespace kalvo::in

@@ -90,6 +90,8 @@ inline constexpr long MetricBandOption = StdLab(160);  // 260: 2 rounds the TEMA
                                                      //   metric shell in the listed bands up
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
+inline constexpr long NormalizedLabel = StdLab(129);     // word 229: 1 the installation's carbon
+                                                         //   steels are normalized (as input 79)
 inline constexpr long TshCodeLabel = StdLab(132);  // word 232: the installation's tubesheet
                                                    //   code selector
 inline constexpr long DefaultRigidityOption = StdLab(141);  // word 241: the shop's flange

@@ -291,6 +291,28 @@ inline constexpr long FrontHeadBolting = 103;   // flange 19
 inline constexpr long RearHeadBolting = 104;    // flange 20
 inline constexpr long ShellCoverBolting = 105;  // flanges 22 and 23
 inline constexpr long FrontPlateResults = 41, RearPlateResults = 42;
+// Slots the MDMT pass does not look at, as inclusive ranges: the lifting lugs, the
+// tubesheets' clad layers, the flange companions and rear head parts (26 to 37), the
+// baffles to the impingement plate (39 to 43), the weir, supports and small connections
+// (46 to 60), the long plate, the settings slots (121 to 125, 128 to 130) and the gaskets
+// and side pairs (171 to 182).
+struct SlotRange {
+    long first, last;
+};
+inline constexpr std::array<SlotRange, 9> kMdmtSkipped = {{{8, 10},
+                                                           {15, 16},
+                                                           {26, 37},
+                                                           {39, 43},
+                                                           {46, 60},
+                                                           {114, 114},
+                                                           {121, 125},
+                                                           {128, 130},
+                                                           {171, 182}}};
+constexpr bool mdmtSkipped(long s) {
+    for (const SlotRange& r : kMdmtSkipped)
+        if (s >= r.first && s <= r.last) return true;
+    return false;
+}
 constexpr long CoverCladding(long cover) { return cover + 113; }
 
 // Lifting lugs by the component they sit on.

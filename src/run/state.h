@@ -203,23 +203,8 @@ struct MessageState {
     std::size_t used = 0;  // entries 1..used are taken
 };
 
-
-// MawpStore: six arrays of one entry per component slot 1 to 200.
-struct MawpState {
-    static constexpr long kEntries = MasterArray::kSlots;
-    static constexpr int kArrays = 6;
-    std::array<Block<float, kEntries, "MawpStore">, kArrays> store{};
-
-    // Entry `slot` of array `array` (1 to 6).
-    float& at(int array, long slot) {
-        if (array < 1 || array > kArrays) blockIndexFault("MawpStore", array);
-        return store[static_cast<std::size_t>(array - 1)](slot);
-    }
-    float at(int array, long slot) const {
-        if (array < 1 || array > kArrays) blockIndexFault("MawpStore", array);
-        return store[static_cast<std::size_t>(array - 1)](slot);
-    }
-};
+// MawpStore: six arrays of one entry per component slot 1 to 200; at(array, slot).
+struct MawpState : BlockArrays<float, MasterArray::kSlots, 6, "MawpStore"> {};
 
 namespace mawp {
 inline constexpr int DesignTemp = 1;     // design temperature

@@ -194,12 +194,12 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // weights step's line (80 characters; the saddles are weighed, so no line of a unit with
     // nothing weighed), the wind and seismic step's line with its two lines of a unit on
     // saddles not placed yet (no spacing, no base width), the saddle sizing's line of saddles
-    // without loads, the test pressures' lines of the two sides without a component, the
-    // lifting lugs' line (80 characters), exiting; nothing else. The nozzle step's line (80
-    // characters) comes after the overall dimension step's, the fittings step's line (80
-    // characters) after it.
+    // without loads, the MDMT step's line, the test pressures' lines of the two sides without
+    // a component, the lifting lugs' line (80 characters), exiting; nothing else. The nozzle
+    // step's line (80 characters) comes after the overall dimension step's, the fittings
+    // step's line (80 characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 23u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 24u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -232,16 +232,17 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     EXPECT_EQ(logs[17],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
     EXPECT_EQ(logs[18], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[19], " V_MNDTMP - Calculating minimum design metal temperature");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[19],
+    EXPECT_EQ(logs[20],
               " TESTPR - no shell-side component qualifies for the stress ratio; the ratio is "
               "taken as 1");
-    EXPECT_EQ(logs[20],
+    EXPECT_EQ(logs[21],
               " TESTPR - no tube-side component qualifies for the stress ratio; the ratio is "
               "taken as 1");
-    EXPECT_EQ(logs[21], lugs);
-    EXPECT_EQ(logs[22], kExiting);
+    EXPECT_EQ(logs[22], lugs);
+    EXPECT_EQ(logs[23], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);

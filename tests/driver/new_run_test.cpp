@@ -1000,14 +1000,18 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.channelRaises, 0);
      }},
     {"RUVOZ-rule chart lookups: the missing-data flag",
-     [](Bench& r) { r.e.uhx.ruvozChart = {true, 24.f, 0.5f}; },
+     [](Bench& r) {
+         r.e.uhx.ruvozChart = {true, 24.f, 0.5f};
+     },
      [](Bench& r) {
          EXPECT_FALSE(r.e.uhx.ruvozChart.missing);
          EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
      }},
     {"RUVOZ-rule bellows: the held expansion coefficients of shell and tubes",
-     [](Bench& r) { r.e.uhx.ruvozBellows = {true, true, 6.5f, 8.6f}; },
+     [](Bench& r) {
+         r.e.uhx.ruvozBellows = {true, true, 6.5f, 8.6f};
+     },
      [](Bench& r) {
          EXPECT_FALSE(r.e.uhx.ruvozBellows.shellHeld) << "a new run looks them up again";
          EXPECT_FALSE(r.e.uhx.ruvozBellows.tubeHeld);
@@ -1159,6 +1163,17 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(s.quitRequested);
          EXPECT_TRUE(s.splitBuffer.empty());
      }},
+    {"closing steps: MDMT ratio details",
+     [](Bench& r) {
+         r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1) = 0.7f;
+         r.e.closing.mdmtRatios.at(mdmtratio::Map, 200) = 300.f;
+         r.e.closing.curveGapReported = true;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1), 0.f);
+         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::Map, 200), 0.f);
+         EXPECT_FALSE(r.e.closing.curveGapReported);
+     }},
 };
 
 // beginRun() rebuilds the engine in place under a noexcept constructor: a block whose
@@ -1167,9 +1182,9 @@ template <typename... Blocks>
 constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && ...);
 static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
-                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
-                         CompMatList, SummaryState, TubesheetState, UhxState, BundleState, LayoutWork,
-                         SupportsState, FlangeState, LocalLoadsState,
+                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState,
+                         WallState, TubeLayout, CompMatList, SummaryState, TubesheetState, UhxState,
+                         BundleState, LayoutWork, SupportsState, FlangeState, LocalLoadsState,
                          ExtPressState, Div2Records, ClosingState>);
 
 TEST(NewRun, StartsClean) {

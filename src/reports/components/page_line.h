@@ -27,18 +27,9 @@ inline bool printsAll(std::string_view code3) { return code3 == "DO "; }
 // A code that begins with "D" pages forward without reading the reply.
 inline bool pagesForward(std::string_view code3) { return code3[0] == 'D'; }
 
-// The component name of `slot` as a plain name line composes it ("W01L24" on the
-// 80-character name line of RptNav), its first `keep` characters; a slot without a name
-// gives blanks.
+// The component name of `slot` as a plain name line composes it (ComposedCompName).
 inline std::string componentName(Engine& e, long slot, std::size_t keep) {
-    const std::string_view name = slot >= 1 && slot <= 210 ? CompName(e, static_cast<int>(slot))
-                                                           : std::string_view();
-    const std::string text(name.empty() ? std::string_view(" ") : name);
-    auto& line = e.report.nav.nameLine;
-    WRTOK4(e, 0, "5", 0, line, 0, "W01L24", 0, text, 0);
-    std::string out(line.view().substr(0, std::min<std::size_t>(keep, line.size())));
-    out.resize(keep, ' ');
-    return out;
+    return ComposedCompName(e, slot, keep);
 }
 
 // A page of the nozzle reports on the page kit: its second line goes as the report holds
