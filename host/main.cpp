@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kalvo.h"
+#include "summary.h"
 
 namespace fs = std::filesystem;
 
@@ -238,7 +239,8 @@ int runJob(const Options& o) {
     std::error_code ec;
     const std::string jobText = nativePath(o.job);
     const fs::path job = fs::absolute(jobText, ec);
-    if (ec || !fs::is_regular_file(job, ec)) return refuse(kUsage, "job file not found: " + o.job);
+    if (ec || !fs::is_regular_file(job, ec))
+        return refuse(kFileFailed, "job file not found: " + o.job);
     const std::string jobName = job.filename().string();
 
     const fs::path install =
@@ -350,6 +352,13 @@ int runJob(const Options& o) {
         if (!o.quiet) std::printf("%s\n", m.c_str());
         if (rec.log) std::fprintf(rec.log, "%s\n", m.c_str());
     }
+    // The messages the run posted, counted, with the texts of the Errors and Warnings (only
+    // the Errors with --quiet); the results file keeps them as the engine wrote them.
+    const std::vector<kalvo::host::RunMessage> posted = kalvo::host::readRunMessages(results);
+    if (!posted.empty() || rec.reason == KALVO_RUN_DONE)
+        std::fputs(kalvo::host::summaryText(posted, kalvo::host::loadMessageTexts(install), o.quiet)
+                       .c_str(),
+                   stdout);
     const std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
     if (rec.log) std::fprintf(rec.log, "%s\n", ending.c_str());
     if (rec.log) std::fclose(rec.log);
@@ -710,7 +719,8 @@ int main(int argc, char** argv) {
     run->add_flag("-k,--keep-temp", o.keepTemp,
                   "Keep the private temporary folder and print where it is");
     run->add_option("-l,--log", o.log, "Status log (default: the results file with .LOG)");
-    run->add_flag("-q,--quiet", o.quiet, "Print nothing but errors and a kept temporary folder");
+    run->add_flag("-q,--quiet", o.quiet,
+                  "Print only the run's Error messages, errors and a kept temporary folder");
     run->add_flag("--rtf", o.rtf,
                   "Write the detailed report as a rich-text document, <run id>.RTF in the "
                   "job's folder, instead of <run id>.VMO");

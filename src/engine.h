@@ -33,6 +33,8 @@
 #include "nozzles/state.h"
 // The host utilities' text screen.
 #include "hostui/state.h"
+// Weights, MDMT, PWHT and pressure tests.
+#include "closing/state.h"
 
 namespace kalvo {
 
@@ -89,6 +91,7 @@ struct Engine {
     ExtPressState extpress;
     Div2Records div2;
     HostUiState hostui;  // the text screen of the host utilities
+    ClosingState closing;  // what the closing steps keep within a run and leave for the report
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

@@ -192,7 +192,9 @@ int kalvo_screen_quit_requested(void);
 void kalvo_screen_close(void);
 
 /* Printing the plain report file (REPORT, "<run id>.VMO") to a PDF document: each report
- * page laid out as on the text screen, one, two or four to a sheet as the [Print Format]
+ * page laid out as on the text screen (a page of more than 61 lines goes on on the next
+ * printed page under its heading marked "(continued)"; the report's component and section
+ * marker lines are not printed), one, two or four to a sheet as the [Print Format]
  * Output setting of VMORSCRN.INI in the installation says ("1 per 1", "2 per 1",
  * "4 per 1"); A4 or Letter sheets (landscape for two to a sheet), 600 units to the inch,
  * titled "VMOR Output". PDF NULL or "": REPORT's path with ".pdf" in place of its
@@ -213,9 +215,9 @@ typedef struct kalvo_print_options {
 int kalvo_print_report(const char* report, const char* pdf, const kalvo_print_options* options);
 void kalvo_cancel_print(void);
 
-/* The report page preview: REPORT read whole into a store of at most 100 pages (a
- * "[Page break]" line followed by empty pages so that the next page begins a sheet), laid
- * out one, two or four to a sheet as for printing.
+/* The report page preview: REPORT read whole into a store of at most 100 pages, read as
+ * printing reads it (the same pages; a "[Page break]" line followed by empty pages so that
+ * the next page begins a sheet), laid out one, two or four to a sheet as for printing.
  * kalvo_preview_load: 1 when a page was stored, else 0 (a missing report: "File not found"
  * in the status log). kalvo_preview_draw_sheet: sheet SHEET (from 0) drawn into a white,
  * outlined window of WIDTH x HEIGHT pixels saved as the PNG file PNG; 0, or -1 when the
@@ -225,7 +227,8 @@ void kalvo_cancel_print(void);
  * not in the store or a file that cannot be written. kalvo_set_clipboard_file: the file that
  * stands for the clipboard (NULL or "": the work folder's CLIPBOARD.svg or .png).
  * Report copies: kalvo_plain_report writes the plain copy of SOURCE to DESTINATION (each
- * line's text before its first TAB; picture references and "[Page break]" lines left out):
+ * line's text before its first TAB; picture references, "[Page break]" lines and the report's
+ * page-break, component and section marker lines left out):
  * 0, also for a missing source (an empty copy), or -1 when the destination cannot be
  * written. kalvo_plain_report_for_run: the run's "<job folder><run id>.VMO" to
  * "<job folder><job name>.VMX". kalvo_plain_report_copy: output_done first; 0 without

@@ -5,10 +5,6 @@
 
 namespace kalvo {
 
-void V_MASS2(Engine&) {}
-void PWHTCK(Engine&) {}
-void V_MNDTMP(Engine&) {}
-void TESTPR(Engine&) {}
 void ENDCHK(Engine&) {}
 void USRCHK(Engine&) {}
 void SUMCHK(Engine&) {}

@@ -16,7 +16,8 @@ void V_MASS2(Engine& e);
 void PWHTCK(Engine& e);
 // V_MNDTMP: minimum design metal temperature and impact-test exemptions.
 void V_MNDTMP(Engine& e);
-// TESTPR: test pressures.
+// TESTPR: the test pressures of both sides, with the bolting check and the side of every
+// slot (TestSideClass).
 void TESTPR(Engine& e);
 // ENDCHK: end-of-design checks and warnings.
 void ENDCHK(Engine& e);

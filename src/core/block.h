@@ -54,6 +54,24 @@ struct Block {
     void fill(T v) { w.fill(v); }
 };
 
+// K blocks of N words each, numbered 1..K, that hold one quantity each of the same N
+// entries (per component slot, say); at(k, i) is word i of block k, checked like a word.
+template <typename T, std::size_t N, int K, BlockName Name = "Block">
+struct BlockArrays {
+    static constexpr long kEntries = static_cast<long>(N);
+    static constexpr int kArrays = K;
+    std::array<Block<T, N, Name>, K> arrays{};
+
+    T& at(int k, long i) {
+        if (k < 1 || k > K) blockIndexFault(Name.view(), k);
+        return arrays[static_cast<std::size_t>(k - 1)](i);
+    }
+    const T& at(int k, long i) const {
+        if (k < 1 || k > K) blockIndexFault(Name.view(), k);
+        return arrays[static_cast<std::size_t>(k - 1)](i);
+    }
+};
+
 // A blank-padded text of exactly N characters, positions 1..N. Conversions to and from
 // std::string_view are explicit; assigning cuts a longer text and pads a shorter one.
 template <std::size_t N>

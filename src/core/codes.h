@@ -51,6 +51,28 @@ enum class ExchangerKind : long {
 // Orientation of the vessel (master cell (8, 123), input VesselOrientation).
 enum class Orientation : long { Horizontal = 1, Vertical = 2 };
 
+// Side class of a component slot in the pressure test and the MAWP tables: the initial
+// classes ByNozzle and ByBolting are resolved to one of the first four when the slot is visited.
+enum class SideClass : long {
+    None = 0,       // takes no part
+    Shell = 1,      // shell side
+    Tube = 2,       // tube side
+    Both = 3,       // both sides
+    ByNozzle = 4,   // the side of the nozzle the part belongs to
+    ByBolting = 5,  // decided by the flange-bolting rule
+};
+
+// Test-pressure method (RunControl word 231, input 1737): the pressure that the test
+// factor and the stress ratio multiply.
+enum class TestPressureMethod : long {
+    Default = 0,         // as DesignPressure
+    DesignPressure = 1,  // the design pressure of the side (less its static head)
+    LowestMap = 2,   // the lowest maximum allowable pressure of the side (ambient)
+    LowestMawp = 3,  // the lowest MAWP of the side
+};
+// Input PneumaticTest of a pneumatic test.
+inline constexpr long kPneumaticTest = 2;
+
 // Support kind of a vertical unit (master cell (17, 130)); other values are legs or lugs.
 enum class VerticalSupport : long { Ring = 3, Skirt = 4 };
 // Support type of a horizontal unit (master cell (16, 130)): -1 leaves out the saddle
@@ -1324,4 +1346,40 @@ inline constexpr std::int64_t CastingFullRadiography = 759;    // Warning: a cas
 inline constexpr std::int64_t GeneralValueWithJoint = 825;     // Warning: input 281 and the joint
                                                                //   option both 2; (128, 17) cleared
 inline constexpr std::int64_t TubesheetExtension = 888;        // Warning: extension and form 1
+}  // namespace kalvo::code::msgno
+
+// ---- Post-weld heat treatment and the minimum design metal temperature ----
+namespace kalvo::code {
+// The side's PWHT code (cells::side::Pwht) as the PWHT check sets it.
+inline constexpr float kSidePwhtRequired = 2.f;  // a component of the side needs PWHT
+inline constexpr float kSidePwhtGroup4 = 1.f;    // of the shell side: a P-No. 1 group 4
+                                                 //   material is on the unit
+}  // namespace kalvo::code
+namespace kalvo::code::mdmt {
+// Impact-test exemption curves as the MDMT entry codes them; 0 when a fixed rule gave the
+// temperature.
+inline constexpr long FixedRule = 0;
+inline constexpr long CurveA = 2;
+inline constexpr long CurveB = 3;
+inline constexpr long CurveC = 4;
+inline constexpr long CurveD = 5;
+// The tubesheet code selector (cells::general::TubesheetCodeSel) as the coincident ratio of a
+// tubesheet reads its two required thicknesses, the TEMA one first and the UHX one second:
+// 1 the second, 2 the first, 3 the larger and 4 (or 0 and below) the smaller of both.
+inline constexpr long kTshSecond = 1;
+inline constexpr long kTshFirst = 2;
+inline constexpr long kTshLarger = 3;
+inline constexpr long kTshSmaller = 4;
+}  // namespace kalvo::code::mdmt
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t PwhtRequired = 83;  // Suggestion: the code requires PWHT of the
+                                                  //   component
+// Notes of the MDMT pass: a PWHT the input gives (of the unit, of the shell side, of the
+// tube side) that the code does not require, so that it earns a credit; one the code does
+// require; the normalized-material option.
+inline constexpr std::int64_t PwhtUnitNoCredit = 866;
+inline constexpr std::int64_t PwhtShellNoCredit = 973;
+inline constexpr std::int64_t PwhtTubeNoCredit = 974;
+inline constexpr std::int64_t PwhtRequiredAnyway = 871;
+inline constexpr std::int64_t NormalizedMaterials = 964;
 }  // namespace kalvo::code::msgno

@@ -317,8 +317,14 @@ inline constexpr long ShellNozzleNeckMaterial = 1801;    // neck material, shell
 inline constexpr long ShellNozzleFlangeMaterial = 1802;  // flange material, shell side
 inline constexpr long TubeNozzleNeckMaterial = 1821;     // neck material, tube side
 inline constexpr long TubeNozzleFlangeMaterial = 1822;   // flange material, tube side
-inline constexpr long ProjectionAllowance = 177;  // allowance added to the standard nozzle
-                                                 //   projection (length)
+inline constexpr long InsulationProjectionAllowance = 177;  // shell-side insulation thickness
+                                                           //   (length): the weights step's
+                                                           //   insulation of the shell side
+                                                           //   and the whole unit, and the
+                                                           //   allowance the nozzle geometry
+                                                           //   adds to the standard nozzle
+                                                           //   projection (the neck reaches
+                                                           //   through the insulation)
 // Loads applied to every nozzle, in place of which the ids of nozzle n below stand: radial
 // load, circumferential and longitudinal shear, circumferential, longitudinal and torsional
 // moment (forces in the force unit, moments in length times force).
@@ -425,6 +431,8 @@ inline constexpr long ShellSideVacuumPressure = 9;     // vacuum design pressure
 inline constexpr long TubeSideVacuumPressure = 10;     // vacuum design pressure, tube side
 inline constexpr long ShellSideTestPressure = 11;      // test pressure, shell side ("SSTP")
 inline constexpr long TubeSideTestPressure = 12;       // test pressure, tube side ("TSTP")
+inline constexpr long PneumaticTest = 32;              // 2: a pneumatic test (factor 1.1), else
+                                                       //   hydrostatic (1.3)
 inline constexpr long ShellSideRadiographyClass = 15;  // radiography class, shell side
 inline constexpr long TubeSideRadiographyClass = 16;   // radiography class, tube side
 inline constexpr long ShellSidePwht = 17;              // post-weld heat treatment, shell side
@@ -1316,6 +1324,37 @@ inline constexpr long TubeInsulationType = 1785;  //   fiber glass, cellular gla
                                                   //   polyurethane, Versi-Foam
 }  // namespace kalvo::in
 
+// ---- Weights, volumes and insulation ----
+namespace kalvo::in {
+// Insulation of the shell side (also of the whole unit) and of the tube side: the option
+// (above 1 insulated), the density (lb/ft3 or kg/m3) and the thickness (length; the shell
+// side's is InsulationProjectionAllowance). The types are ShellInsulationType and
+// TubeInsulationType.
+inline constexpr long ShellInsulationOption = 178;
+inline constexpr long ShellInsulationDensity = 176;
+inline constexpr long TubeInsulationOption = 1784;
+inline constexpr long TubeInsulationDensity = 1786;
+inline constexpr long TubeInsulationThickness = 1787;
+// Which insulation weights count: in the empty weight (not 0), in the full weight (not 0),
+// and left out of the operating weight (exactly 1); shell side, then tube side.
+inline constexpr long ShellInsulationInEmpty = 1790;
+inline constexpr long TubeInsulationInEmpty = 1791;
+inline constexpr long ShellInsulationInFull = 1792;
+inline constexpr long TubeInsulationInFull = 1793;
+inline constexpr long ShellInsulationNotOperating = 1794;
+inline constexpr long TubeInsulationNotOperating = 1795;
+// Three further weights (force) that the operating weight always carries: 180, 181, 182.
+inline constexpr long FirstFurtherOperatingWeight = 180;
+constexpr long FurtherOperatingWeight(long k) { return FirstFurtherOperatingWeight + k - 1; }
+inline constexpr long GivenOperatingWeight = 1285;  // above 0: the operating weight (force)
+// Accessories k = 1 to 10, each a distance from the front tubesheet face (length) and a weight
+// (force). Inputs 3035 to 3038 lie also in the range of the RUVOZ-rule option words
+// (RuvozOptionFirst): the two readings share the ids.
+inline constexpr long kAccessories = 10;
+constexpr long AccessoryDistance(long k) { return 3034 + k; }
+constexpr long AccessoryWeight(long k) { return 3044 + k; }
+}  // namespace kalvo::in
+
 // ---- Bellows expansion joint report ----
 namespace kalvo::in {
 inline constexpr long BellowsHeatTreatment = 198;  // above 1 (as an integer): annealed bellows,
@@ -1341,8 +1380,10 @@ inline constexpr long RearCoverODGiven = 305;  // the same of cover 6
 inline constexpr long RearCoverIDGiven = 306;
 inline constexpr long ConeAngleGiven = 411;   // replaces the cone angle (130, 9) when positive
 inline constexpr long Slot37Material = 1176;  // (37, 2) when positive; meaning not given
-inline constexpr long CorrosionSuspendSelector = 1737;  // with input 1105 = 2: which allowances
-                                                        //   the run stores (below 3: all)
+inline constexpr long TestPressureMethod = 1737;  // when positive and given: the test-pressure
+                                                 //   method (0, 1 design pressure, 2 MAP, 3 MAWP);
+                                                 //   with input 1105 = 2, below 3 suspends the
+                                                 //   corrosion allowances
 inline constexpr long RuvozOptionFirst = 3000;          // inputs 3000 to 3038: option words 2 to 40
 }  // namespace kalvo::in
 namespace kalvo::in::nozblock {
@@ -1350,3 +1391,14 @@ inline constexpr long NeckTypeSource = 2360;  // 1: the neck's type by the flang
                                               //   NeckTypeCode + n, 2 by the neck form
                                               //   NeckTypeCode2 + n
 }  // namespace kalvo::in::nozblock
+
+// ---- Minimum design metal temperature: PWHT performed, normalized and low-carbon steels ----
+namespace kalvo::in {
+inline constexpr long LowCarbonExemption = 33;   // 1: low-carbon stainless steels are exempt
+                                                 //   to -155 F instead of -320 F
+inline constexpr long NormalizedOption = 79;     // 1: the carbon steels are normalized (change
+                                                 //   keyword HEAT)
+inline constexpr long UnitPwhtDone = 1700;       // 1: PWHT performed on the whole unit
+inline constexpr long ShellSidePwhtDone = 1740;  // 1: PWHT performed on the shell side
+inline constexpr long TubeSidePwhtDone = 1741;   // 1: PWHT performed on the tube side
+}  // namespace kalvo::in

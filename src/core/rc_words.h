@@ -71,6 +71,9 @@ inline constexpr long FloatHeadClearance = StdLab(71);   // word 171: standard d
 inline constexpr long BackingRingAngle = StdLab(100);    // word 200: degrees
 inline constexpr long FloatGrooveDepth = StdLab(102);    // word 202: standard data length unit
 inline constexpr long PassRibArrangement = StdLab(143);  // word 243: 1 or less: half the width
+// The weights step: the insulation option of both sides when the job gives none (above 1
+// insulated).
+inline constexpr long DefaultInsulationOption = StdLab(144);  // word 244
 inline constexpr long StdPipeLength = StdLab(29);      // standard length of pipe (standard
                                                        //   data length unit)
 inline constexpr long ShopLabourRate = StdLab(34);     // per hour, flange cost estimate
@@ -87,6 +90,8 @@ inline constexpr long MetricBandOption = StdLab(160);  // 260: 2 rounds the TEMA
                                                      //   metric shell in the listed bands up
 inline constexpr long DefaultRadiography = StdLab(152);  // 252: radiography type of both sides
                                                          //   when 1 or more
+inline constexpr long NormalizedLabel = StdLab(129);     // word 229: 1 the installation's carbon
+                                                         //   steels are normalized (as input 79)
 inline constexpr long TshCodeLabel = StdLab(132);  // word 232: the installation's tubesheet
                                                    //   code selector
 inline constexpr long DefaultRigidityOption = StdLab(141);  // word 241: the shop's flange
@@ -112,7 +117,8 @@ inline constexpr long HeadKnucklePercent = 166; // default knuckle radius, % of 
 // Nozzle reinforcement (pressure-area balance).
 inline constexpr long PadMargin = 14;        // pad diameter kept beyond the neck side when the
                                              //   pad is shrunk (2 in | 50 mm)
-inline constexpr long PadDiameterStep = 16;  // step of the pad diameter (0.5 in | 10 mm)
+inline constexpr long PadDiameterStep = 16;  // step of the pad diameter (0.5 in | 10 mm); also
+                                             //   the step the centre of gravity rounds up to
 inline constexpr long StdPadThickness = StdLab(14);  // word 114: standard pad thickness in the
                                                      //   standard data's length unit, 0 none
 inline constexpr long PadAsHostWall = StdLab(52);    // word 152: 1 the trial pad takes the host
@@ -387,9 +393,10 @@ inline constexpr long StdLengthFactorSi = 35;   // both in SI: in to mm
 inline constexpr long StdFactorsLast = 36;      // last of the six; meaning not given
 inline constexpr long MassFactor = 96;          // lb to kg: 1 | 0.4536
 inline constexpr long TempDiffFactor = 97;      // deg C difference to deg F: 1 | 1.8
-// Word 231 (word 131 of the standard label record): which allowances a run that suspends
-// the corrosion allowances stores, when input 1737 gives none.
-inline constexpr long SuspendSelectorLabel = StdLab(131);
+// Word 231 (word 131 of the standard label record): the default test-pressure method (0 and
+// 1 the design pressure, 2 the lowest MAP, 3 the lowest MAWP), when input 1737 gives none. A
+// run at the test conditions with a method below 3 also suspends its corrosion allowances.
+inline constexpr long TestPressureMethodLabel = StdLab(131);
 // Option words 2 to 4 (RunControl option values) under the RUVOZ rules: the tubesheet
 // method, and the construction category of the shell side and of the tube side (3 + side).
 inline constexpr long RuvozMethodOption = 2;

@@ -42,6 +42,8 @@ constexpr long FlangeOuterCompanion(long f) { return f + 90; }  // 107 to 113 of
 inline constexpr long SecondJointCodes = 138;  // column 9: a second tube joint code
 inline constexpr long Tubes = 38;
 inline constexpr long Baffles = 39;
+inline constexpr long TieRods = 40;
+inline constexpr long Spacers = 41;  // the spacers on the tie rods (also FrontPlateResults)
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
 inline constexpr long Weir = 46;               // the weir (type code -1: none)
@@ -60,6 +62,7 @@ inline constexpr long ShellSide = 124;
 inline constexpr long TubeSide = 125;
 inline constexpr long KettleReducer = 126;
 inline constexpr long KettleCylinder = 127;
+inline constexpr long FurtherGeneral = 128;  // further general values (128 to 130)
 inline constexpr long KettleReducerSide = 129;  // the kettle reducer's companion slot
 inline constexpr long ProgramCode = 134;  // column 1: program code, hand-over mode 1
 // Side pairs of the test data (column 14 shell side, 15 tube side): slots 181 to 185, the
@@ -199,6 +202,16 @@ inline constexpr std::array<long, 7> ShellSideParts = {
 inline constexpr std::array<long, 6> TubeSideParts = {FrontCylinder, RearCylinder,   FrontCover,
                                                       RearCover,     FrontTubesheet, RearTubesheet};
 
+// Second entries of the pressure results store (MawpStore), each after the slot whose second
+// pressure it holds: 121 the bolting of slot 101, 122 the rear cover (6), 123 the rear cover
+// flange (18); 124 and 125 the tube-side entries of the front and rear tubesheet (11 and 12
+// carry their shell-side entries).
+inline constexpr long BoltingSecondEntry = 121;
+inline constexpr long RearCoverSecondEntry = 122;
+inline constexpr long RearCoverFlangeSecondEntry = 123;
+inline constexpr long FrontTshTubeEntry = 124;
+inline constexpr long RearTshTubeEntry = 125;
+
 // User-entered materials: slots whose column 2 holds a general setting, not a component's
 // material (121 to 125, 129 and 130); the collection of user materials passes them over.
 inline constexpr long FirstSettingsSlot = 121;
@@ -278,6 +291,28 @@ inline constexpr long FrontHeadBolting = 103;   // flange 19
 inline constexpr long RearHeadBolting = 104;    // flange 20
 inline constexpr long ShellCoverBolting = 105;  // flanges 22 and 23
 inline constexpr long FrontPlateResults = 41, RearPlateResults = 42;
+// Slots the MDMT pass does not look at, as inclusive ranges: the lifting lugs, the
+// tubesheets' clad layers, the flange companions and rear head parts (26 to 37), the
+// baffles to the impingement plate (39 to 43), the weir, supports and small connections
+// (46 to 60), the long plate, the settings slots (121 to 125, 128 to 130) and the gaskets
+// and side pairs (171 to 182).
+struct SlotRange {
+    long first, last;
+};
+inline constexpr std::array<SlotRange, 9> kMdmtSkipped = {{{8, 10},
+                                                           {15, 16},
+                                                           {26, 37},
+                                                           {39, 43},
+                                                           {46, 60},
+                                                           {114, 114},
+                                                           {121, 125},
+                                                           {128, 130},
+                                                           {171, 182}}};
+constexpr bool mdmtSkipped(long s) {
+    for (const SlotRange& r : kMdmtSkipped)
+        if (s >= r.first && s <= r.last) return true;
+    return false;
+}
 constexpr long CoverCladding(long cover) { return cover + 113; }
 
 // Lifting lugs by the component they sit on.

@@ -22,6 +22,7 @@
 #include "report/reportfile.h"
 #include "report/richtext.h"
 #include "run/filelayer.h"
+#include "run/hostcalls.h"
 #include "run/kmain.h"
 
 namespace kalvo {
@@ -245,6 +246,7 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
     // The closing steps each stand on their own: a fault in the done message must not keep
     // the results file open, and the host always hears how the run ended.
     try {
+        hostRepeatedLinesSummary(e);
         WriteMessage(e, "KALVO -> RUVOZ calculation is done.");
     } catch (const std::exception& x) {
         reportInternalError(e, x.what());

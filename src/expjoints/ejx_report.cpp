@@ -14,8 +14,8 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 namespace xj = extjoint;
 
-constexpr std::int64_t kValueUnit = 99;
 constexpr std::int64_t kNewPageItem = 1, kNewPageOption = -2;
 constexpr float kPrimaryFactor = 1.5f;  // limit of categories 2 and 3: 1.5 S
 constexpr long kPrimaryValues = 6;      // values 1 to 6 on the first table, 7 to 10 on the second
@@ -33,40 +32,6 @@ constexpr int kCorrodedLabel = 61, kNewLabel = 62, kOverWord = 110;
 constexpr std::size_t kPrintedChars = 4;   // of those records the first four are printed
 constexpr std::size_t kNameChars = 80;
 constexpr long kCorroded = 1, kNew = 2;
-
-class Lines {
-  public:
-    explicit Lines(Engine& e, std::string_view code) : e_(e), code_(code) {}
-
-    Lines& start() {
-        WRTOK2(e_, kValueUnit, "5", 0, e_.report.lines.valueLine, 0);
-        return *this;
-    }
-    Lines& v(std::string_view token, float value) {
-        WRTOK3(e_, kValueUnit, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Lines& n(std::string_view token, std::int64_t value) {
-        WRTOK3(e_, kValueUnit, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Lines& u(std::string_view unitToken) { return v(unitToken, 0.f); }
-    Lines& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, kValueUnit, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
-    void show(std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        const auto& second = e_.report.lines.secondLine;
-        PAGEIO(e_, code_, key, std::string_view(line.data(), line.size()),
-               std::string_view(second.data(), second.size()), reply);
-    }
-
-  private:
-    Engine& e_;
-    std::string_view code_;
-};
 
 float summary(const Engine& e, long word) { return e.expjoints.jointSummary(word); }
 
@@ -106,36 +71,36 @@ void REJXSM(Engine& e, std::string_view code) {
     const std::string name = materialName(e);
     NEWPAG(e, kNewPageItem, kNewPageOption);
 
-    Lines l(e, code);
-    l.start().t("W00L60", name);
-    l.v("E00A1100", summary(e, xj::SummaryDesignTemp)).u("D00L11");
-    l.v("E00A0200", summary(e, xj::SummaryPressure)).u("D00L48");
-    l.v("E00A0200", s).u("D00L48");
-    l.v("E00A0200", b).u("D00L48");
-    l.v("E00A0000", summary(e, xj::SummaryShellModulus)).u("D00L48");
-    l.v("E00L2200", summary(e, xj::SummaryPoisson));
+    PageLine l(e, code, SecondLine::Held);
+    l.start().text("W00L60", name);
+    l.value("E00A1100", summary(e, xj::SummaryDesignTemp)).unit("D00L11");
+    l.value("E00A0200", summary(e, xj::SummaryPressure)).unit("D00L48");
+    l.value("E00A0200", s).unit("D00L48");
+    l.value("E00A0200", b).unit("D00L48");
+    l.value("E00A0000", summary(e, xj::SummaryShellModulus)).unit("D00L48");
+    l.value("E00L2200", summary(e, xj::SummaryPoisson));
     for (const long word :
          {xj::SummaryShellID, xj::SummaryOuterID, xj::SummaryShellThickness,
           xj::SummaryFlangeThickness, xj::SummaryCorrosion, xj::SummaryCorrosion,
           xj::SummaryShellLength, xj::SummaryHalfWidth, xj::SummaryOuterThickness,
           xj::SummaryInnerFlange, xj::SummaryOuterFlange, xj::SummaryInnerKnuckle,
           xj::SummaryOuterKnuckle})
-        l.v("E00A8200", summary(e, word)).u("D00L01");
-    l.v("E00A0000", summary(e, xj::SummarySpringNew)).u("D00L37");
-    l.v("E00A0000", summary(e, xj::SummarySpringCorroded)).u("D00L37");
+        l.value("E00A8200", summary(e, word)).unit("D00L01");
+    l.value("E00A0000", summary(e, xj::SummarySpringNew)).unit("D00L37");
+    l.value("E00A0000", summary(e, xj::SummarySpringCorroded)).unit("D00L37");
     l.show("V_TE0006");
 
-    l.start().u("D00L48");
-    for (long j = 1; j <= xj::kEnvelopes; ++j) l.v("E00L0200", res.envelope(j));
-    l.v("E00L0200", res.header(xj::HeaderLargestValue10));
+    l.start().unit("D00L48");
+    for (long j = 1; j <= xj::kEnvelopes; ++j) l.value("E00L0200", res.envelope(j));
+    l.value("E00L0200", res.header(xj::HeaderLargestValue10));
     for (long c = 1; c <= xj::kTypes; ++c) {
         const float first = res.summaryByType(c, kCorroded), second = res.summaryByType(c, kNew);
         const float limit = categoryLimit(c, a, b);
-        l.v("E00L0200", first).v("E00L0200", second).v("E00L0200", limit);
+        l.value("E00L0200", first).value("E00L0200", second).value("E00L0200", limit);
         if (std::max(first, second) > limit)
-            l.t("W00L03", "***");
+            l.text("W00L03", "***");
         else
-            l.t("W00L01", " ");
+            l.text("W00L01", " ");
     }
     l.show("V_TE0007");
     ReportComponentBreak(e);
@@ -149,29 +114,29 @@ void REJXLC(Engine& e, std::string_view code, std::int64_t set) {
     const std::string label = vocabWord(e, k == kNew ? kNewLabel : kCorrodedLabel);
     const bool over = res.overLimit == 1 || e.expjoints.extJointIn.int2(xj::InOverLimit) == 1;
     const long rows = rowCount(e);
-    Lines l(e, code);
+    PageLine l(e, code, SecondLine::Held);
 
     NEWPAG(e, kNewPageItem, kNewPageOption);
-    l.start().t("W00L40", label).v("E00L0200", a).v("E00L0200", b);
+    l.start().text("W00L40", label).value("E00L0200", a).value("E00L0200", b);
     if (over)
-        l.t("W00L40", vocabWord(e, kOverWord));
+        l.text("W00L40", vocabWord(e, kOverWord));
     else
-        l.t("W00L01", " ");
-    l.u("D00L28").show("V_TE0001");
+        l.text("W00L01", " ");
+    l.unit("D00L28").show("V_TE0001");
     for (long i = 1; i <= rows; ++i) {
         const ExtJointRow& row = res.row(i);
-        l.start().n("N00L01", row.type).t("W00L24", row.text2.view());
-        for (long j = 1; j <= kPrimaryValues; ++j) l.v("E00L0200", res.value(k, i, j));
-        l.t("W00L01", mark(res.firstMark(k, i))).show("V_TE0003");
+        l.start().integer("N00L01", row.type).text("W00L24", row.text2.view());
+        for (long j = 1; j <= kPrimaryValues; ++j) l.value("E00L0200", res.value(k, i, j));
+        l.text("W00L01", mark(res.firstMark(k, i))).show("V_TE0003");
     }
 
     NEWPAG(e, kNewPageItem, kNewPageOption);
-    l.start().t("W00L40", label).u("D00L28").show("V_TE0002");
+    l.start().text("W00L40", label).unit("D00L28").show("V_TE0002");
     for (long i = 1; i <= rows; ++i) {
         const ExtJointRow& row = res.row(i);
-        l.start().n("N00L01", row.type).t("W00L40", row.text2.view());
-        for (long j = kPrimaryValues + 1; j <= xj::kValues; ++j) l.v("E00L0200", res.value(k, i, j));
-        l.t("W00L01", mark(res.secondMark(k, i))).show("V_TE0004");
+        l.start().integer("N00L01", row.type).text("W00L40", row.text2.view());
+        for (long j = kPrimaryValues + 1; j <= xj::kValues; ++j) l.value("E00L0200", res.value(k, i, j));
+        l.text("W00L01", mark(res.secondMark(k, i))).show("V_TE0004");
     }
 }
 

@@ -312,23 +312,23 @@ void forcesPage(junction::PageWriter& w, const JunctionSide& s, int i, const Cas
     if (!cone) {
         w.value("E00A1200", P, "D00L48");
         w.value("E00L3300", s.MP[i]);
-        w.label("D00L32");
-        w.label("D00L01");
+        w.unit("D00L32");
+        w.unit("D00L01");
         w.value("E00L3300", s.QP[i]);
-        w.label("D00L37");
+        w.unit("D00L37");
     } else {
         w.value("E00L3300", s.MP[i]);
-        w.label("D00L32");
-        w.label("D00L01");
+        w.unit("D00L32");
+        w.unit("D00L01");
         w.value("E00L3300", s.Rc);
-        w.label("D00L01");
+        w.unit("D00L01");
     }
     w.value("E00L3300", s.beta);
-    w.label("D00L01");
+    w.unit("D00L01");
     w.value("E00L3300", s.Kpc);
     auto both = [&](const CaseSign& v, std::initializer_list<const char*> labels) {
         for (int j = 0; j < 2; ++j) w.value("E00L2200", v[i][j]);
-        for (const char* l : labels) w.label(l);
+        for (const char* l : labels) w.unit(l);
     };
     both(X, {"D00L37"});
     both(s.MX, {"D00L32", "D00L01"});
@@ -345,7 +345,7 @@ void forcesPage(junction::PageWriter& w, const JunctionSide& s, int i, const Cas
 
 void stressPage(junction::PageWriter& w, const JunctionSide& s, int i, float A) {
     w.start();
-    w.label("D00L48");
+    w.unit("D00L48");
     auto row = [&](const CaseSign& v, float allowable, bool withAllowable) {
         for (int j = 0; j < 2; ++j) w.value("E00L0200", v[i][j]);
         if (withAllowable) w.value("E00L0200", allowable);
@@ -366,13 +366,13 @@ void endPages(junction::PageWriter& w, const ConeJunctionState& s, const Junctio
               const JunctionSide& cone, const CaseSign& X, const std::array<const char*, 4>& keys) {
     for (int i = 0; i < 2; ++i) {
         forcesPage(w, cyl, i, X, false, s.P[i]);
-        w.finish(keys[0]);
+        w.show(keys[0]);
         stressPage(w, cyl, i, s.S);
-        w.finish(keys[1]);
+        w.show(keys[1]);
         forcesPage(w, cone, i, X, true, s.P[i]);
-        w.finish(keys[2]);
+        w.show(keys[2]);
         stressPage(w, cone, i, s.Sc);
-        w.finish(keys[3]);
+        w.show(keys[3]);
     }
 }
 
@@ -392,7 +392,7 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.start(name, true);
     for (float v : {s.RL, s.RS, s.tL, s.tc, s.Lmin, s.Lc}) w.value("E00A8100", v, "D00L01");
     for (float v : {s.RLtL, s.tctL, s.alpha}) w.value("E00L3300", v);
-    w.finish("V_NP0052");
+    w.show("V_NP0052");
 
     w.start();
     w.value("E00A0200", hw(kLargeEndForce), "D00L55");
@@ -401,17 +401,17 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.value("E00A2200", s.XL[0][0], "D00L37");
     w.value("E00A2200", s.XL[0][1], "D00L37");
     for (float v : {s.tctL, s.HL, s.B}) w.value("E00L3300", v);
-    w.finish("V_NP0053");
+    w.show("V_NP0053");
 
     rowsPage(w, s, 0);
-    w.finish("V_NP0054");
+    w.show("V_NP0054");
 
     w.start();
     w.value("E00A3300", s.CLPM, "D00L32");
     w.value("E00A3300", s.CLPQ, "D00L55");
     w.value("E00A3300", s.CLXM, "D00L32");
     w.value("E00A3300", s.CLXQ, "D00L55");
-    w.finish("V_NP0055");
+    w.show("V_NP0055");
 
     endPages(w, s, s.largeCyl, s.largeCone, s.XL, {"V_NP0056", "V_NP0057", "V_NP0058", "V_NP0059"});
 
@@ -422,24 +422,24 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.value("E00A0200", hw(kSmallEndMoment), "D00L32");
     w.value("E00A2200", s.XS[0][0], "D00L37");
     w.value("E00A2200", s.XS[0][1], "D00L37");
-    w.finish("V_NP0060");
+    w.show("V_NP0060");
 
     w.start();
     for (float v : {s.tctS, s.HS, s.B}) w.value("E00L3300", v);
-    w.finish("V_NP0061");
+    w.show("V_NP0061");
 
     rowsPage(w, s, 4);
-    w.finish("V_NP0062");
+    w.show("V_NP0062");
 
     w.start();
     w.value("E00A3300", s.CSPM, "D00L32");
     w.value("E00A3300", s.CSPQ, "D00L55");
     w.value("E00A3300", s.CSXM, "D00L32");
-    w.finish("V_NP0063");
+    w.show("V_NP0063");
 
     w.start();
     w.value("E00A3300", s.CSXQ, "D00L55");
-    w.finish("V_NP0064");
+    w.show("V_NP0064");
 
     endPages(w, s, s.smallCyl, s.smallCone, s.XS, {"V_NP0065", "V_NP0066", "V_NP0067", "V_NP0068"});
 }

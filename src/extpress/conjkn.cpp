@@ -87,7 +87,7 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     for (float v : {s.tk, s.tL, s.rkc, s.tk3}) w.value("E00A8100", v, "D00L01");
     w.value("E00L4400", s.ratio);
     w.value("E00L3300", s.alphaDeg);
-    w.finish("V_NP0069");
+    w.show("V_NP0069");
 
     w.start();
     w.value("E00A0200", s.FL, "D00L55");
@@ -95,7 +95,7 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
     w.value("E00L3300", kDecay);
     w.value("E00L4400", s.alpha);
     for (float v : {s.RL - s.rkc, s.rkc, s.RL, s.tk, s.arc, s.Lk}) w.value("E00A8100", v, "D00L01");
-    w.finish("V_NP0070");
+    w.show("V_NP0070");
 
     for (int i = 0; i < 2; ++i) {
         w.start();
@@ -107,7 +107,7 @@ void writePages(Engine& e, std::string_view code, std::string_view name) {
         w.value("E00A2200", s.S, "D00L48");
         for (int k = 0; k < 2; ++k) w.value("E00A2200", s.ss[i][k], "D00L48");
         w.value("E00A2200", s.S, "D00L48");
-        w.finish("V_NP0071");
+        w.show("V_NP0071");
     }
 }
 

@@ -17,8 +17,8 @@
 #include "engine.h"
 #include "extpress/charts.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "run/messages.h"
 #include "run/numeric.h"
@@ -188,36 +188,38 @@ void RSTRNG(Engine& e, std::string_view pageCode, std::int64_t, std::int64_t) {
     if (!pageCode.empty() && pageCode.front() == 'D') NEWPAG(e, 1, -2);
     const std::span<const char> vocS(e.report.vocab.setS.c);
     const std::string title(VocabText("V_VVOS", vocS, 2, 33));
-    auto& line = e.report.lines.valueLine;
-    WRTOK4(e, 99, "5", 0, line, 0, "W01L40", 0, title, 0);
-    WRTOK4(e, 99, "6", 0, line, 0, "W00L60", 0, materialName, 0);
-    WRTOK6(e, 99, "6", 0, line, 0, "E00A2400", r(rw::Pressure), "D00L28", 0, "E00A1100",
-           r(rw::RingTemperature), "D00L11", 0);
-    WRTOK6(e, 99, "6", 0, line, 0, "E00A8100", r(rw::RingOD), "D00L01", 0, "E00A8100",
-           r(rw::GivenSpacing), "D00L01", 0);
-    WRTOK10(e, 99, "6", 0, line, 0, "E00A8200", r(rw::ShellT), "D00L01", 0, "E00A8100",
-            r(rw::Width), "D00L01", 0, "E00A8100", r(rw::Area), "D00L03", 0, "E00A8100",
-            r(rw::Height), "D00L01", 0);
-    WRTOK5(e, 99, "6", 0, line, 0, "E00A8100", r(rw::Spacing), "D00L01", 0, "E00L0000",
-           r(rw::RingCount));
-    WRTOK6(e, 99, "6", 0, line, 0, "E00L3300", r(rw::FactorB), "E00L7700", r(rw::FactorA), "W00L05",
-           0, label, 0);
-    WRTOK8(e, 99, "6", 0, line, 0, "E00L3000", r(rw::Is), "E00L3000", r(rw::IsShell), "E00A8100",
-           r(rw::StripWidth), "D00L01", 0, "E00A8200", r(rw::CorrodedT), "D00L01", 0);
-    WRTOK7(e, 99, "6", 0, line, 0, "E00L3000", r(rw::RingInertia), "E00L3000", r(rw::StripInertia),
-           "E00A8100", r(rw::Centroid), "D00L01", 0, "E00L3000", r(rw::Combined));
-    WRTOK6(e, 99, "6", 0, line, 0, "E00L3000", r(rw::Is), "E00L3000", r(rw::RingInertia),
-           "E00L3000", r(rw::IsShell), "E00L3000", r(rw::Combined));
-    if (r(rw::RingInertia) < r(rw::Is) && r(rw::Combined) < r(rw::IsShell)) {
-        const std::string warning(VocabText("V_VVOS", vocS, 1, 82));
-        WRTOK4(e, 99, "6", 0, line, 0, "W00L70", 0, warning, 0);
-    } else {
-        WRTOK4(e, 99, "6", 0, line, 0, "W00L01", 0, " ", 0);
-    }
-    std::array<char, 1> reply{' '};
-    PAGEIO(e, pageCode, "V_AC0067", std::string_view(line.data(), line.size()),
-           std::string_view(e.report.lines.secondLine.data(), e.report.lines.secondLine.size()),
-           reply);
+    constexpr std::string_view kLength = "D00L01";
+    PageLine page(e, pageCode, SecondLine::Held);
+    page.start()
+        .text("W01L40", title)
+        .text("W00L60", materialName)
+        .value("E00A2400", r(rw::Pressure), "D00L28")
+        .value("E00A1100", r(rw::RingTemperature), "D00L11")
+        .value("E00A8100", r(rw::RingOD), kLength)
+        .value("E00A8100", r(rw::GivenSpacing), kLength)
+        .value("E00A8200", r(rw::ShellT), kLength)
+        .value("E00A8100", r(rw::Width), kLength)
+        .value("E00A8100", r(rw::Area), "D00L03")
+        .value("E00A8100", r(rw::Height), kLength)
+        .value("E00A8100", r(rw::Spacing), kLength)
+        .value("E00L0000", r(rw::RingCount))
+        .value("E00L3300", r(rw::FactorB))
+        .value("E00L7700", r(rw::FactorA))
+        .text("W00L05", label)
+        .value("E00L3000", r(rw::Is))
+        .value("E00L3000", r(rw::IsShell))
+        .value("E00A8100", r(rw::StripWidth), kLength)
+        .value("E00A8200", r(rw::CorrodedT), kLength)
+        .value("E00L3000", r(rw::RingInertia))
+        .value("E00L3000", r(rw::StripInertia))
+        .value("E00A8100", r(rw::Centroid), kLength)
+        .values("E00L3000", {r(rw::Combined), r(rw::Is), r(rw::RingInertia), r(rw::IsShell),
+                             r(rw::Combined)});
+    if (r(rw::RingInertia) < r(rw::Is) && r(rw::Combined) < r(rw::IsShell))
+        page.text("W00L70", VocabText("V_VVOS", vocS, 1, 82));
+    else
+        page.text("W00L01", " ");
+    page.show("V_AC0067");
 }
 
 }  // namespace kalvo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine.h"
+#include "hostui/pagereader.h"
 #include "hostui/preview.h"
 #include "platform/graphics/cairo_canvas.h"
 #include "report/reportfile.h"
@@ -31,6 +32,20 @@ std::string_view plainPart(std::string_view piece) {
     return text;
 }
 
+// Whether a report line (a piece as read, with its line end) goes into the plain copy: the
+// page text does; picture references, the report's page-break marker and its structure
+// markers do not, nor a section break written "[Page break]". A section break in another
+// case of letters ("[Page Break]", the line writer's page break) is copied as a line.
+bool isCopied(std::string_view piece) {
+    std::string_view line = piece.substr(0, piece.find('\n'));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    switch (ClassifyReportLine(line)) {
+        case ReportLineKind::Text: return true;
+        case ReportLineKind::SectionBreak: return !line.starts_with("[Page break]");
+        default: return false;
+    }
+}
+
 }  // namespace
 
 int WritePlainReport(Engine& e, std::string_view source, std::string_view destination) {
@@ -46,7 +61,7 @@ int WritePlainReport(Engine& e, std::string_view source, std::string_view destin
         char piece[copies::kPiece + 1];
         while (std::fgets(piece, sizeof piece, in.get())) {
             const std::string_view line(piece);
-            if (line.starts_with("$$$") || line.starts_with("[Page break]")) continue;
+            if (!isCopied(line)) continue;
             const std::string_view text = plainPart(line);
             if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fputc('\n', out) == EOF)
                 written = false;

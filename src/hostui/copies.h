@@ -1,7 +1,8 @@
 #pragma once
 // Copies of the report file made by the host after a run or after printing: the plain copy
-// (".VMX": the page text of each line, without picture references, page-break lines and
-// template columns), one report appended to another, and the print fonts released.
+// (".VMX": the page text of each line, without picture references, page-break lines, the
+// report's structure markers and template columns, the lines told apart by the report's
+// page reader), one report appended to another, and the print fonts released.
 
 #include <string_view>
 

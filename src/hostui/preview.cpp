@@ -1,12 +1,12 @@
 #include "hostui/preview.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine.h"
+#include "hostui/pagereader.h"
 #include "hostui/print.h"
 #include "hostui/print_layout.h"
 #include "platform/graphics/cairo_canvas.h"
@@ -17,18 +17,8 @@ namespace kalvo {
 namespace {
 
 constexpr int kWidth = PrintState::kLineChars;
-constexpr int kControlAt = kWidth - 1;
-constexpr std::size_t kPictureText = 29;
 
 void statusLine(Engine& e, const std::string& text) { e.platform.host.log(1, "Preview: " + text); }
-
-bool startsNoCase(std::string_view line, std::string_view head) {
-    if (line.size() < head.size()) return false;
-    for (std::size_t i = 0; i < head.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(line[i])) != std::toupper(static_cast<unsigned char>(head[i])))
-            return false;
-    return true;
-}
 
 // The report's name as drawings are named after it: without folder, cut at its first ".".
 std::string reportBase(std::string_view report) {
@@ -38,20 +28,14 @@ std::string reportBase(std::string_view report) {
     return name;
 }
 
-// The page in hand while the report is read.
-struct Reading {
-    int k = 0;       // entries stored
-    int lines = 0;   // text lines of the page buffer
+// The store as it is filled.
+struct Store {
+    int k = 0;  // entries stored
     bool full = false;
-    std::int64_t drawings = 0;
-    std::string base;
-    std::vector<std::string> collected;
-    std::vector<PrintPictureRef> pictures;
-    std::string text, tmpl;
 };
 
-// The page buffer (or an empty page) stored as entry k; false when the store is full.
-bool storePage(Engine& e, Reading& r, bool empty) {
+// A page (or, without one, an empty page) stored as entry k; false when the store is full.
+bool storePage(Engine& e, Store& r, ReportPage* page) {
     if (r.k >= PreviewState::kPages) {
         if (!r.full) statusLine(e, "the report has more than 100 pages; the store holds the first 100");
         r.full = true;
@@ -59,54 +43,13 @@ bool storePage(Engine& e, Reading& r, bool empty) {
     }
     StoredPage& p = e.hostui.preview.pages[static_cast<std::size_t>(r.k)];
     p = StoredPage{};
-    if (!empty) {
-        p.lineCount = r.lines;
-        p.pictures = r.pictures;
-        p.text = r.text;
-        p.tmpl = r.tmpl;
+    if (page) {
+        p.lineCount = page->lineCount;
+        p.pictures = std::move(page->pictures);
+        p.text = std::move(page->text);
+        p.tmpl = std::move(page->tmpl);
     }
     ++r.k;
-    r.lines = 0;
-    r.pictures.clear();
-    r.text.clear();
-    r.tmpl.clear();
-    return true;
-}
-
-std::string row(std::string_view from, char control) {
-    std::string out(kWidth, ' ');
-    for (std::size_t i = 0; i < std::min<std::size_t>(from.size(), kWidth); ++i)
-        out[i] = from[i] == '\0' || from[i] == '\n' ? ' ' : from[i];
-    out[kControlAt] = control;
-    return out;
-}
-
-// A text line; false when the store is full.
-bool textLine(Engine& e, Reading& r, std::string_view line) {
-    std::string_view text = line, tmpl;
-    char control = ' ';
-    const std::size_t tab = line.find('\t');
-    if (tab != std::string_view::npos) {
-        if (tab + 1 < line.size()) control = line[tab + 1];
-        if (control == '\0' || control == '\n') control = ' ';
-        if (tab >= static_cast<std::size_t>(kWidth)) {
-            text = line.substr(0, tab);
-            tmpl = line.substr(std::min(line.size(), tab + 2), kWidth);
-        }
-    }
-    if (control == '1' && r.lines > 0 && !storePage(e, r, false)) return false;
-    for (const std::string& ref : r.collected) {
-        if (r.pictures.size() >= static_cast<std::size_t>(print::kMaxPictures)) break;
-        PrintPictureRef p{PlacedPictureReference(ref, r.base), r.lines, 0};
-        if (p.reference != ref) p.serial = ++r.drawings;
-        r.pictures.push_back(p);
-    }
-    r.collected.clear();
-    if (r.lines < print::kMaxPageLines) {
-        r.text += row(text, control);
-        r.tmpl += row(tmpl, control);
-        ++r.lines;
-    }
     return true;
 }
 
@@ -131,27 +74,17 @@ int ReadReportPages(Engine& e, std::string_view report) {
         return 0;
     }
     const int perSheet = e.hostui.print.pagesPerSheet;
-    Reading r;
-    r.base = reportBase(report) + ".x";  // the drawings' name: the base and ".VFD"
-    std::string line;
-    while (!r.full && ReadReportLine(f.get(), line)) {
-        if (line.starts_with("$$$") && r.collected.size() < static_cast<std::size_t>(print::kMaxPictures)) {
-            std::string ref = line.substr(3, kPictureText);
-            while (!ref.empty() && ref.back() == ' ') ref.pop_back();
-            r.collected.push_back(ref);
-            continue;
-        }
-        if (startsNoCase(line, "[Page break]")) {
-            if (r.lines == 0) continue;
-            if (!storePage(e, r, false)) break;
-            // The next page begins a new sheet.
-            while (((perSheet == 2 && r.k % 2 == 1) || (perSheet == 4 && r.k % 4 != 0)) && storePage(e, r, true)) {
+    // The drawings' name: the base and ".VFD".
+    ReportPageReader reader(f.get(), reportBase(report) + ".x");
+    Store r;
+    ReportPage page;
+    while (!r.full && reader.next(page)) {
+        if (!storePage(e, r, &page)) break;
+        // After a section break the next page begins a new sheet.
+        if (page.endsSheet)
+            while (((perSheet == 2 && r.k % 2 == 1) || (perSheet == 4 && r.k % 4 != 0)) && storePage(e, r, nullptr)) {
             }
-            continue;
-        }
-        if (!textLine(e, r, line)) break;
     }
-    if (!r.full && r.lines > 0) storePage(e, r, false);
     st.count = r.k;
     return r.k > 0 ? 1 : 0;
 }

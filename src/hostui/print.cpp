@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "hostui/pagereader.h"
 #include "hostui/print_layout.h"
 #include "platform/graphics/cairo_canvas.h"
 #include "platform/settings/settings.h"
@@ -20,20 +21,12 @@ namespace kalvo {
 namespace {
 
 constexpr int kWidth = PrintState::kLineChars;
-constexpr int kControlAt = kWidth - 1;
-constexpr std::size_t kPictureText = 29;  // the characters of a reference after "$$$"
-constexpr int kLastPictureLine = 60;      // a stretched drawing ends on line 61
+constexpr int kLastPictureLine = 60;  // a stretched drawing ends on line 61
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
            });
-}
-
-// The report file's own page-break marker.
-const std::string& pageBreakMarker() {
-    static const std::string marker = std::string(30, '-') + " Page Break " + std::string(30, '-');
-    return marker;
 }
 
 // A message of the job, titled "Print": on the host's text line and in the status log.
@@ -82,153 +75,29 @@ void abortPrinting(Engine& e, std::string_view text) {
     closeJob(e);
 }
 
-}  // namespace
-
-bool ReadReportLine(std::FILE* f, std::string& line) {
-    line.clear();
-    int c = 0;
-    bool any = false;
-    while (static_cast<int>(line.size()) < print::kMaxLine && (c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    if (!line.empty() && line.back() == '\r' && c == '\n') line.pop_back();
-    return any;
-}
-
-std::string PlacedPictureReference(const std::string& reference, std::string_view report) {
-    const std::size_t dot = reference.rfind('.');
-    if (dot == std::string::npos || !equalNoCase(std::string_view(reference).substr(dot, 4), ".VFD"))
-        return reference;
-    std::string name(report.substr(std::min(report.size(), report.find_last_of("/\\") + 1)));
-    const std::size_t ext = name.rfind('.');
-    if (ext != std::string::npos) name.resize(ext);
-    name += ".VFD";
-    const std::size_t blank = reference.find(' ');
-    return blank == std::string::npos ? name : name + reference.substr(blank);
-}
-
-namespace {
-
-// The state of one pass over the report.
-struct Pass {
-    std::string_view report;
-    int lines = 0, section = 0, running = 0, dropped = 0;
-    std::int64_t drawings = 0;
-    std::vector<std::string> collected;  // picture lines waiting for the next page
-};
-
-void logDropped(Engine& e, Pass& p) {
-    if (p.dropped > 0)
-        e.platform.host.log(1, "Print: page " + std::to_string(p.running) + ": " + std::to_string(p.dropped) +
-                                   " lines past the 61st not printed");
-    p.dropped = 0;
-}
-
-// The page in hand printed. A "[Page break]" line ends its sheet; else the sheet ends when
-// it is full. False when the job is over.
-bool endPage(Engine& e, Pass& p, bool sectionBreak) {
-    PrintState& s = e.hostui.print;
-    ++p.section;
-    ++p.running;
-    logDropped(e, p);
-    if (PrintJobStep(e, "PRINT", p.section, p.running, p.lines) == 0) return false;
-    const bool full = sectionBreak || s.pagesPerSheet == 1 || (s.pagesPerSheet == 2 && p.section % 2 == 0) ||
-                      (s.pagesPerSheet == 4 && p.section % 4 == 0);
-    clearPage(s);
-    p.lines = 0;
-    if (sectionBreak) p.section = 0;
-    if (full && inRange(s, p.running) && (EndPrintPage(e) == 0 || StartPrintPage(e) == 0)) return false;
-    return true;
-}
-
-void storeLine(Engine& e, Pass& p, std::string_view text, std::string_view tmpl, char control) {
-    PrintState& s = e.hostui.print;
-    if (p.lines >= print::kMaxPageLines) {
-        ++p.dropped;
-        return;
-    }
-    const auto put = [&](std::array<char, kWidth * PrintState::kLines>& to, std::string_view from) {
-        char* row = to.data() + p.lines * kWidth;
-        std::fill(row, row + kWidth, ' ');
-        for (std::size_t i = 0; i < std::min<std::size_t>(from.size(), kWidth); ++i)
-            row[i] = from[i] == '\0' || from[i] == '\n' ? ' ' : from[i];
-        row[kControlAt] = control;
-    };
-    put(s.text, text);
-    put(s.tmpl, tmpl);
-    ++p.lines;
-}
-
-// A text line: split at its last TAB into text, control character and template.
-bool textLine(Engine& e, Pass& p, std::string_view line) {
-    PrintState& s = e.hostui.print;
-    if (s.faceMode == 1) {
-        std::string text(line.substr(0, kWidth));
-        std::replace(text.begin(), text.end(), '\t', ' ');
-        text.resize(kWidth, ' ');
-        const char last = text[kControlAt] == '\0' || text[kControlAt] == '\n' ? ' ' : text[kControlAt];
-        storeLine(e, p, text, {}, last);
-        return true;
-    }
-    std::string_view text = line, tmpl;
-    char control = ' ';
-    const std::size_t tab = line.rfind('\t');
-    if (tab != std::string_view::npos) {
-        if (tab + 1 < line.size()) control = line[tab + 1];
-        if (control == '\0' || control == '\n') control = ' ';
-        if (tab >= static_cast<std::size_t>(kWidth)) {
-            text = line.substr(0, tab);
-            tmpl = line.substr(std::min(line.size(), tab + 2), kWidth);
-        }
-    }
-    if (control == '1' && p.lines > 0 && !endPage(e, p, false)) return false;
-    for (const std::string& ref : p.collected) {
-        if (s.pictures.size() >= static_cast<std::size_t>(print::kMaxPictures)) break;
-        PrintPictureRef r{PlacedPictureReference(ref, p.report), p.lines, 0};
-        if (r.reference != ref) r.serial = ++p.drawings;
-        s.pictures.push_back(r);
-    }
-    p.collected.clear();
-    storeLine(e, p, text, tmpl, control);
-    return true;
-}
-
-// One pass over the report file; false when the job is over.
+// One pass over the report file, page by page as the report's reader gives them; false when
+// the job is over.
 bool printPass(Engine& e, std::FILE* f, std::string_view report) {
     PrintState& s = e.hostui.print;
-    Pass p;
-    p.report = report;
+    ReportPageReader reader(f, report, s.faceMode == 1);
     clearPage(s);
-    std::string line;
-    while (ReadReportLine(f, line)) {
-        if (line.starts_with("$$$") && p.collected.size() < static_cast<std::size_t>(print::kMaxPictures)) {
-            std::string ref = line.substr(3, kPictureText);
-            while (!ref.empty() && ref.back() == ' ') ref.pop_back();
-            p.collected.push_back(ref);
-            continue;
-        }
-        if (equalNoCase(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 12)), "[Page break]")) {
-            if (p.lines > 0 && !endPage(e, p, true)) return false;
-            continue;
-        }
-        if (line == pageBreakMarker()) {
-            if (p.lines > 0 && !endPage(e, p, false)) return false;
-            continue;
-        }
-        if (!textLine(e, p, line)) return false;
-        if (p.running >= s.lastPage) {
-            p.lines = 0;
-            break;
-        }
-    }
-    if (p.lines > 0) {
-        ++p.section;
-        ++p.running;
-        logDropped(e, p);
-        if (PrintJobStep(e, "PRINT", p.section, p.running, p.lines) == 0) return false;
-        if (inRange(s, p.running) && EndPrintPage(e) == 0) return false;
+    int section = 0, running = 0;
+    ReportPage page;
+    while (reader.next(page)) {
+        ++section;
+        ++running;
+        std::copy(page.text.begin(), page.text.end(), s.text.begin());
+        std::copy(page.tmpl.begin(), page.tmpl.end(), s.tmpl.begin());
+        s.pictures = std::move(page.pictures);
+        if (PrintJobStep(e, "PRINT", section, running, page.lineCount) == 0) return false;
+        clearPage(s);
+        if (page.last) return !inRange(s, running) || EndPrintPage(e) != 0;
+        // A section break ends the sheet; else the sheet ends when it is full.
+        const bool full = page.endsSheet || s.pagesPerSheet == 1 || (s.pagesPerSheet == 2 && section % 2 == 0) ||
+                          (s.pagesPerSheet == 4 && section % 4 == 0);
+        if (page.endsSheet) section = 0;
+        if (full && inRange(s, running) && (EndPrintPage(e) == 0 || StartPrintPage(e) == 0)) return false;
+        if (running >= s.lastPage) break;
     }
     return true;
 }

@@ -6,11 +6,13 @@
 // "VMOR Output"; the options stand for the print dialog, and a cancel request for the
 // abort dialog's button.
 //
-// The report file is read line by line: "$$$" lines are the pictures of the page that
-// follows (at most 10), a "[Page break]" line ends a page and its sheet, a line whose
-// control character (after its last TAB) is '1' starts a new page, as does the report's own
-// page-break marker; a page holds at most 61 lines. Each message of the job goes to the
-// host's text line and to the status log, titled "Print".
+// The report file is read page by page through the report's page reader (pagereader.h):
+// "$$$" lines are the pictures of the page line that follows, a "[Page break]" line ends a
+// page and its sheet, the report's page-break marker or a line whose control character
+// (after its last TAB) is '1' starts a new page, and the structure markers (component and
+// section lines) are left out. A printed page holds 61 lines; a longer report page goes on
+// on the next printed page under its heading marked "(continued)". Each message of the job
+// goes to the host's text line and to the status log, titled "Print".
 
 #include <cstdio>
 #include <string>
@@ -32,9 +34,6 @@ struct PrintOptions {
 };
 
 namespace print {
-inline constexpr int kMaxPageLines = 61;
-inline constexpr int kMaxPictures = 10;
-inline constexpr int kMaxLine = 199;  // a longer report line is read in pieces
 inline constexpr int kUnitsPerInch = 600;
 inline constexpr std::string_view kDocumentTitle = "VMOR Output";
 }  // namespace print
@@ -43,14 +42,6 @@ inline constexpr std::string_view kDocumentTitle = "VMOR Output";
 GfxSize SheetSize(Paper paper, bool landscape);
 // The pages per sheet of the settings file of the installation: 4, 2 or 1.
 int ReadPagesPerSheet(Engine& e);
-
-// ReadReportLine: one line of the report file, up to 199 characters or through its line end
-// (CR LF or LF, not kept). False at the end of the file.
-bool ReadReportLine(std::FILE* f, std::string& line);
-// PlacedPictureReference: the reference as drawn; a drawing of the combined drawing file
-// (".VFD") is named after the report (its name without folder, cut at its last ".",
-// when it has one).
-std::string PlacedPictureReference(const std::string& reference, std::string_view report);
 
 // PrintReportFile: prints the report into the PDF `pdf` (empty: the report's path with
 // ".pdf" in place of its extension). Always 0, as the host's call gives.

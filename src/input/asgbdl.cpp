@@ -21,6 +21,7 @@
 #include "input/fingeo.h"
 #include "materials/prop.h"
 #include "materials/state.h"
+#include "run/kmain.h"
 #include "run/messages.h"
 
 namespace kalvo {
@@ -252,11 +253,13 @@ void ASGBDL(Engine& e) {
     }
     // Baffle diameter and thickness; the tube joint option.
     for (const cells::CellFromInput& c : cells::bundle::kBaffleDimensionCopies) copyInput(e, c);
-    // Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2.
+    // Tube projections: 1/8 in (3 mm) when not given; none with tube joint option 2. The
+    // rear tubesheet takes the front projection unless its own is given: a positive value,
+    // or zero (the user's "flush at the rear", which the front value must not replace).
     float& front = m.M(cells::bundle::TubeProjFront);
     float& rear = m.M(cells::bundle::TubeProjRear);
     front = in(in::FrontTubeProjection);
-    if (front == -1.f)
+    if (front == kGivenAsZero)
         front = 0.f;
     else if (front == 0.f)
         front = metricRun ? kProjectionMm : kProjectionIn;
@@ -266,6 +269,7 @@ void ASGBDL(Engine& e) {
     }
     if (m.M(cells::tubesheet::RearTshMaterial) > 0.f) rear = front;
     if (in(in::RearTubeProjection) > 0.f) rear = in(in::RearTubeProjection);
+    if (in(in::RearTubeProjection) == kGivenAsZero) rear = 0.f;
 }
 
 }  // namespace kalvo

@@ -37,6 +37,7 @@
 #include "input/asgcyl.h"
 #include "input/asgtyp.h"
 #include "input/steps.h"
+#include "run/kmain.h"
 #include "run/messages.h"
 #include "run/pressure_factor.h"
 
@@ -85,12 +86,18 @@ struct Assign {
 // A given value below 0, which no design can take: the value is not taken (the cell is
 // cleared and no longer given, so the default of the later steps stands) and a warning
 // names the input and the value, on the component the value belongs to. (A value of 0 is
-// the input's "not given" already and takes the default by that rule.)
+// the input's "not given" already and takes the default by that rule. A key cell that the
+// job gave as zero holds the input phase's mark -1 for it; that is a zero to be kept, not a
+// negative value.)
 struct Screened {
     long id;
     long component;
     std::int64_t message;
 };
+
+bool isNotGivenKey(long id) {
+    return std::find(kNotGivenIds.begin(), kNotGivenIds.end(), id) != kNotGivenIds.end();
+}
 
 void screenGivenValues(Engine& e) {
     using code::msgno::CorrosionNotTaken, code::msgno::EfficiencyNotTaken,
@@ -131,6 +138,7 @@ void screenGivenValues(Engine& e) {
         const Screened& s = list[i];
         const float v = e.input.cell(s.id);
         if (!(v < 0.f)) continue;
+        if (v == kGivenAsZero && isNotGivenKey(s.id)) continue;
         current = static_cast<float>(s.component);
         PUTMSG(e, s.message, msg::Warning, 0, 0, 0, static_cast<float>(s.id), v);
         e.input.cell(s.id) = 0.f;

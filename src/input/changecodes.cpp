@@ -1,6 +1,7 @@
 #include "input/changecodes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "run/console.h"
 #include "run/filelayer.h"
 #include "run/fileops.h"
+#include "run/lineio.h"
 #include "run/rdfree.h"
 #include "run/textutil.h"
 
@@ -72,11 +74,30 @@ bool blank(std::span<const char> s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-// A name from input may only name a file in its folder.
+// A name from input may only name a file in its folder: one with a folder separator or
+// ".." would reach another.
+bool leavesItsFolder(std::string_view name) {
+    return name.find_first_of("/\\:") != std::string_view::npos ||
+           name.find("..") != std::string_view::npos;
+}
 bool safeIncludeName(std::string_view name) {
     return !name.empty() && name.size() <= static_cast<std::size_t>(kMaxIncludeName) &&
-           name.find_first_of("/\\:") == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+           !leavesItsFolder(name);
+}
+
+// Why an include file was refused, by the status of its look-up or its opening.
+std::string includeTrouble(int status) {
+    switch (status) {
+        case ENOENT:
+            return "not found";
+        case recstat::NotAFile:
+        case recstat::NotRegular:
+            return "not a regular file of the job folder";
+        case recstat::OutsideFolder:
+            return "outside the job folder";
+        default:
+            return "could not be opened (error " + std::to_string(status) + ")";
+    }
 }
 
 using Line = std::array<char, kLineWidth>;
@@ -114,9 +135,10 @@ class ChangeRun {
             }
             // Nobody answered the page: the rest of the line is left out and the lines after
             // it still count.
-            const std::string text = " V_CHANGE - change-code line " + std::to_string(k) +
-                                     " not applied from entry " + std::to_string(faultEntry_) +
-                                     ": " + std::string(trimRight(lineText(k)));
+            std::string text = " V_CHANGE - change-code line " + std::to_string(k) +
+                               " not applied from entry " + std::to_string(faultEntry_) + ": " +
+                               std::string(trimRight(lineText(k)));
+            if (!includeRefusal_.empty()) text += "; " + includeRefusal_;
             e_.platform.host.log(1, text);
             ShowHostLine(e_, text.c_str());
             ++k;
@@ -145,6 +167,8 @@ class ChangeRun {
 
     // ---- processing one change-code line (with its include files); false on a fault
     bool processLine(long k) {
+        line_ = k;
+        includeRefusal_.clear();
         ordinal_ = 0;
         st_.resumeOrdinal = 0;
         st_.chain.clear();
@@ -194,7 +218,11 @@ class ChangeRun {
             counted_ = true;
             if (position == chg::FilePosition) {
                 Line name;
-                if (read(3, v, name) != rdfree::Name) return fault();
+                if (read(3, v, name) != rdfree::Name) {
+                    // "../X", "A/B": a name reaching out of the job folder reads as no name.
+                    includeRefusal_ = "include file: no plain file name of the job folder";
+                    return fault();
+                }
                 if (ordinal_ <= st_.resumeOrdinal) continue;
                 if (!openInclude(trimRight(view(name)))) return fault();
                 continue;
@@ -275,19 +303,33 @@ class ChangeRun {
 
     bool openInclude(std::string_view name) {
         const std::string n(name);
-        if (std::find(st_.chain.begin(), st_.chain.end(), n) != st_.chain.end() ||
-            st_.chain.size() >= kMaxIncludeChain)
-            return false;
+        if (std::find(st_.chain.begin(), st_.chain.end(), n) != st_.chain.end())
+            return refuseInclude(n, "already being read (it names itself or an include file "
+                                    "that names it)");
+        if (st_.chain.size() >= kMaxIncludeChain)
+            return refuseInclude(n, "more than " + std::to_string(kMaxIncludeChain) +
+                                        " include files opened one after another");
         closeInclude();  // an include file named inside another takes its place
         std::int64_t found = 0;
-        if (safeIncludeName(name))
-            for (std::int64_t loc : kIncludeLocations)
-                if (fileOpsExists(e_, name, kIncludeExtension, loc) == 0) {
+        int status = ENOENT;  // the reason of the first location that holds something
+        if (safeIncludeName(name)) {
+            for (std::int64_t loc : kIncludeLocations) {
+                const int here = includeFileStatus(e_, name, kIncludeExtension, loc);
+                if (here == recstat::Ok) {
                     found = loc;
                     break;
                 }
-        if (found == 0 || FILOPN(e_, 1, includeUnit(), name, kIncludeExtension, found, kLineWidth, 0,
-                                 kIncludeOpenCode) != 0) {
+                if (status == ENOENT) status = here;
+            }
+            if (found != 0)
+                status = FILOPN(e_, 1, includeUnit(), name, kIncludeExtension, found, kLineWidth,
+                                0, kIncludeOpenCode);
+        }
+        if (found == 0 || status != recstat::Ok) {
+            refuseInclude(n, leavesItsFolder(name)     ? "outside the job folder"
+                             : !safeIncludeName(name) ? "no file name of 1 to " + std::to_string(kMaxIncludeName) +
+                                                            " characters"
+                                                      : includeTrouble(status));
             FixedText<kMaxIncludeName> field(
                 name.substr(0, std::min<std::size_t>(name.size(), kMaxIncludeName)));
             WRTOK(e_, kValueLineUnit, "5", 0, e_.report.lines.valueLine, 0);
@@ -307,14 +349,29 @@ class ChangeRun {
         return true;
     }
 
+    // Why an include file could not be read: the name and the reason, for the line of the
+    // status log that says the change-code line was not applied; false.
+    bool refuseInclude(std::string_view name, std::string_view why) {
+        includeRefusal_ = "include file " + std::string(name) + "." +
+                          std::string(kIncludeExtension) + ": " + std::string(why);
+        return false;
+    }
+
     // Hands the next line of the include file to the reader, upper-cased; false at its end
-    // or at a blank line.
+    // or at a blank line. An include file with more lines than it may hand over ends
+    // there; the status log names it and says that the lines past its room are left out.
     bool nextIncludeLine() {
         Line line;
         line.fill(' ');
         std::int64_t type = 0;
         FreeValue v;
         RDFREE(e_, includeUnit(), 5, type, v, line);
+        if (type != rdfree::Line && lineRoomReached(e_, includeUnit()))
+            e_.platform.host.log(
+                1, " V_CHANGE - change-code line " + std::to_string(line_) + ": include file " +
+                       st_.includeName + "." + std::string(kIncludeExtension) +
+                       ": more lines than the " + std::to_string(files::kIncludeLineRoom) +
+                       " it may hand over; the lines after them are not applied");
         if (type != rdfree::Line || blank(line)) return false;
         UPCASE(line, kLineWidth);
         handOver(line);
@@ -454,6 +511,8 @@ class ChangeRun {
     std::int64_t ordinal_ = 0;  // keyword ordinal of the line
     bool counted_ = false;      // the entry in hand has its ordinal
     std::int64_t faultEntry_ = 0;
+    long line_ = 0;               // the change-code line in hand
+    std::string includeRefusal_;  // an include file of the line that could not be read, why
     std::optional<Line> pendingWord_;  // a word that ended a list entry: the next keyword
     std::string keyword_ = "    ";
     Line current_{};

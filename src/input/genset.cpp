@@ -194,9 +194,13 @@ class GenSet {
         }
         noNegative(slot::ShellSide);
 
+        // The joint's allowance: negative (given as zero, or the shell side's given zero
+        // carried over by the assignment) is a zero to keep; only one not given (0) takes
+        // the default.
         float& joint = m_.M(cells::side::ExpJointCorrosion);
-        if (joint < 0.f) joint = 0.f;
-        if (joint == 0.f) {
+        if (joint < 0.f) {
+            joint = 0.f;
+        } else if (joint == 0.f) {
             float d = 0.f;
             classDefault(d);
             if (m_.M(cells::side::Corrosion, slot::ShellSide) > 0.f)
@@ -486,15 +490,15 @@ class GenSet {
         for (long s = 151; s <= 160; ++s) check(s);
     }
 
-    // A run may suspend its corrosion allowances (input 1105 = 2 with a selector below
-    // 3). The allowances are the run's own: nothing is kept for a later run, so there is
-    // nothing to write back.
+    // A run at the test conditions (input 1105 = 2) whose test-pressure method is below 3
+    // (the test pressure from the design pressure or the MAP) suspends its corrosion
+    // allowances. The allowances are the run's own: nothing is kept for a later run, so
+    // there is nothing to write back.
     void suspendAllowances() {
         if (in(in::RaisedAllowableOption) != 2.f) return;
-        float k = rc(rc::SuspendSelectorLabel);
-        if (in(in::CorrosionSuspendSelector) > 0.f &&
-            e_.input.given(in::CorrosionSuspendSelector) != 0.f)
-            k = in(in::CorrosionSuspendSelector);
+        float k = rc(rc::TestPressureMethodLabel);
+        if (in(in::TestPressureMethod) > 0.f && e_.input.given(in::TestPressureMethod) != 0.f)
+            k = in(in::TestPressureMethod);
         if (toInt(k) >= 3) return;
         in(in::ShellSideCorrosion) = -1.f;
         in(in::TubeSideCorrosion) = -1.f;

@@ -223,7 +223,7 @@ class NozzleElevations {
                                 1.f, s1_);
         float P = rc(rc::StdNozzleProjection) * rc(rc::StdLengthFactor);
         if (!(P > 0.f)) P = code3_ ? kCode3Projection : kStdProjection * inch_;
-        P += e_.input.cell(in::ProjectionAllowance);
+        P += e_.input.cell(in::InsulationProjectionAllowance);
 
         const float all = m_.M(nz::AllNozzlesElevation);
         const float overall = m_.M(nz::OverallLength, k);

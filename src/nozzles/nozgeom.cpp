@@ -194,7 +194,7 @@ void nozzleProjection(Engine& e, long k, float h) {
         outside = given - F;
         if (given < pmin) given = pmin;
     } else {
-        const float allowance = e.input.cell(in::ProjectionAllowance);
+        const float allowance = e.input.cell(in::InsulationProjectionAllowance);
         float p = std::max(rc(rc::StdNozzleProjection) * rc(rc::StdLengthFactor) + h + allowance,
                            pmin + h + allowance);
         if (p + F < six) p = six - F;

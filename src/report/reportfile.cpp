@@ -236,13 +236,13 @@ void CloseReportFile(Engine& e) {
 void ReportPageBreak(Engine& e) {
     RichTextLibrary& rich = e.platform.mireth();
     if (rich.isRTFEnabled() != 0) return rich.pageBreak();
-    appendMarker(e, std::string(30, '-') + " Page Break " + std::string(30, '-'));
+    appendMarker(e, reportmarker::kPageBreak);
 }
 
 void ReportComponentBreak(Engine& e) {
     RichTextLibrary& rich = e.platform.mireth();
     if (rich.isRTFEnabled() != 0) return rich.componentBreak();
-    appendMarker(e, std::string(25, '-') + " Component Break " + std::string(26, '-'));
+    appendMarker(e, reportmarker::kComponentBreak);
 }
 
 void ReportTocBreak(Engine& e) {
@@ -255,13 +255,13 @@ void ReportSectionStart(Engine& e, std::string_view name, std::int32_t length) {
     RichTextLibrary& rich = e.platform.mireth();
     if (rich.isRTFEnabled() != 0) return rich.sectionStart(name);
     const auto n = static_cast<std::size_t>(std::clamp(length, 0, kMaxName));
-    appendMarker(e, "[Section Start] " + std::string(name.substr(0, n)));
+    appendMarker(e, std::string(reportmarker::kSectionStart) + std::string(name.substr(0, n)));
 }
 
 void ReportSectionEnd(Engine& e) {
     RichTextLibrary& rich = e.platform.mireth();
     if (rich.isRTFEnabled() != 0) return rich.sectionEnd();
-    appendMarker(e, "[Section End]");
+    appendMarker(e, reportmarker::kSectionEnd);
 }
 
 int AppendFile(Engine& e, std::string_view source, std::string_view destination, int mode) {

@@ -47,8 +47,22 @@ int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& marker
 // Closes the run's report file (a later write opens it again).
 void CloseReportFile(Engine& e);
 
-void ReportPageBreak(Engine& e);       // 30 '-', " Page Break ", 30 '-'
-void ReportComponentBreak(Engine& e);  // 25 '-', " Component Break ", 26 '-'
+// The marker lines of the report file: structure of the report, not page text. The
+// readers of the report (printing, preview, plain copy) know them by these texts.
+namespace reportmarker {
+// 30 '-', " Page Break ", 30 '-'.
+inline constexpr std::string_view kPageBreak =
+    "------------------------------ Page Break ------------------------------";
+// 25 '-', " Component Break ", 26 '-'.
+inline constexpr std::string_view kComponentBreak =
+    "------------------------- Component Break --------------------------";
+inline constexpr std::string_view kSectionStart = "[Section Start] ";  // and the name
+inline constexpr std::string_view kSectionEnd = "[Section End]";
+static_assert(kPageBreak.size() == 30 + 12 + 30 && kComponentBreak.size() == 25 + 17 + 26);
+}  // namespace reportmarker
+
+void ReportPageBreak(Engine& e);       // reportmarker::kPageBreak
+void ReportComponentBreak(Engine& e);  // reportmarker::kComponentBreak
 void ReportTocBreak(Engine& e);        // nothing in the report file
 // "[Section Start] " and the first `length` characters of the name (at most 255).
 void ReportSectionStart(Engine& e, std::string_view name, std::int32_t length);

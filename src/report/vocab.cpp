@@ -5,6 +5,7 @@
 
 #include "core/words.h"
 #include "engine.h"
+#include "report/linewriters.h"
 #include "run/filelayer.h"
 
 namespace kalvo {
@@ -114,6 +115,17 @@ std::string_view CompName(const Engine& e, int slot) {
 
 std::string_view CommonCompName(const Engine& e, int slot) {
     return VocabText("V_VVOC", e.report.vocab.setC.c, kCompNameSection, slot);
+}
+
+std::string ComposedCompName(Engine& e, long slot, std::size_t keep) {
+    const std::string_view name =
+        slot >= 1 && slot <= 210 ? CompName(e, static_cast<int>(slot)) : std::string_view();
+    const std::string text(name.empty() ? std::string_view(" ") : name);
+    auto& line = e.report.nav.nameLine;
+    WRTOK4(e, 0, "5", 0, line, 0, "W01L24", 0, text, 0);
+    std::string out(line.view().substr(0, std::min<std::size_t>(keep, line.size())));
+    out.resize(keep, ' ');
+    return out;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "report/state.h"
@@ -25,6 +26,10 @@ std::string_view VocabLine(std::string_view setName, std::span<const char> buffe
 // and in the common set.
 std::string_view CompName(const Engine& e, int slot);
 std::string_view CommonCompName(const Engine& e, int slot);
+// The summary-set name of `slot` as a plain name line composes it ("W01L24" on the
+// 80-character name line of RptNav), its first `keep` characters; a slot without a name
+// gives blanks.
+std::string ComposedCompName(Engine& e, long slot, std::size_t keep);
 // Replaces the common-set name of a slot (blank-padded or cut to 24 characters); a slot
 // outside 1 to 210 changes nothing.
 void SetCommonCompName(Engine& e, int slot, std::string_view name);

@@ -1,6 +1,7 @@
 #include "run/fileops.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,11 +71,19 @@ std::int64_t fileOpsExists(Engine& e, std::string_view name, std::string_view ex
     if (path.size() > files::kMaxPath) return 1;  // no file has a name cut short
     // An include file counts only as a regular file inside the job's folder: a device, a
     // FIFO or a link leading elsewhere is no include file there.
-    if (isIncludeExtension(extension)) {
-        const auto found = findExistingFile(path);
-        return found && ownFolderFile(*found) == recstat::Ok ? 0 : 1;
-    }
+    if (isIncludeExtension(extension))
+        return includeFileStatus(e, name, extension, locationFlag) == recstat::Ok ? 0 : 1;
     return e.files.units.exists(path) ? 0 : 1;
+}
+
+int includeFileStatus(Engine& e, std::string_view name, std::string_view extension,
+                      std::int64_t locationFlag) {
+    const std::string path = PATHNM(e, name, extension, locationFlag);
+    if (path.size() > files::kMaxPath) return ENOENT;  // no file has a name cut short
+    // A name that is a folder is found by the look-up of the path itself (NotAFile); one
+    // that is nothing at all gives ENOENT.
+    const auto found = findExistingFile(path);
+    return ownFolderFile(found ? *found : path);
 }
 
 std::int64_t fileOpsDelete(Engine& e, std::string_view name, std::string_view extension,

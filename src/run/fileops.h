@@ -34,6 +34,12 @@ std::int64_t fileOpsExists(Engine& e, std::string_view name, std::string_view ex
                            std::int64_t locationFlag);  // 0 exists, 1 missing
 std::int64_t fileOpsDelete(Engine& e, std::string_view name, std::string_view extension,
                            std::int64_t locationFlag);  // 0 deleted, 1 missing, else error
+// Whether an include file (a name from input) may be read at the location flag: 0 when the
+// name is a regular file inside the folder, ENOENT when nothing is there, else the reason
+// it is refused (recstat::NotAFile, recstat::NotRegular, recstat::OutsideFolder or the
+// error of the look-up).
+int includeFileStatus(Engine& e, std::string_view name, std::string_view extension,
+                      std::int64_t locationFlag);
 void fileOpsJobName(const Engine& e, std::span<char> name, std::span<char> second,
                     std::span<char> third);
 

@@ -12,6 +12,12 @@ struct Engine;
 // One line to the host's status log at `level`; nothing comes back.
 void hostStatusLine(Engine& e, std::int64_t level, std::string_view text);
 
+// A status line that a lookup or a loop would write on every chart point or pass: written
+// the first time its text comes in a run; each later time is only counted.
+void hostStatusLineOnce(Engine& e, std::int64_t level, std::string_view text);
+// At the end of a run: one line for each text that came more than once, with its count.
+void hostRepeatedLinesSummary(Engine& e);
+
 // Non-zero: the external-pressure chart factors come from the ASME material library; 0:
 // from the engine's own chart data. The one place that decides it.
 std::int64_t hostLibrarySwitch(const Engine& e);

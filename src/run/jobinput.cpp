@@ -7,6 +7,7 @@
 #include "core/input_ids.h"
 #include "engine.h"
 #include "run/curves.h"
+#include "run/inputcheck.h"
 #include "run/listread.h"
 
 namespace kalvo {
@@ -375,10 +376,13 @@ std::int64_t JobReader::run() {
                               (id >= jf::FirstPathText && id <= jf::LastPathText) ||
                               (id >= jf::FirstTagField && id <= jf::LastTagField) ||
                               id == jf::StoredLayoutSwitch;
-        if (scalarId)
-            storeScalar();
-        else if (isMarker(rec_.tag, kInputArray))
-            break;
+        if (!scalarId && isMarker(rec_.tag, kInputArray)) break;
+        if (scalarId) storeScalar();
+        // An id that no part of the engine reads, or a code outside its table: one line
+        // each; the record is taken (or passed over) as before.
+        if (id != 0)
+            if (const auto note = inputRecordNote(static_cast<long>(id), rec_.value))
+                e_.platform.host.log(1, *note);
     }
 
     // Array section: headers, each followed by its elements.
@@ -390,6 +394,9 @@ std::int64_t JobReader::run() {
         if (isMarker(rec_.tag, kResultsScalar)) return status_;
         if (count < 1) continue;
         const std::int64_t id = rec_.id;
+        if (targetOf(e_, id).kind == ArrayTarget::Unknown)
+            e_.platform.host.log(1, "Input array " + std::to_string(id) +
+                                        " is not read by this engine: its elements are left alone");
         if (!readArray(id, count)) return status_;
         if (id == jf::OptionLines) TRCOPT(e_);
     }

@@ -21,6 +21,7 @@
 #include "run/filelayer.h"
 #include "run/fileops.h"
 #include "run/handover.h"
+#include "run/inputcheck.h"
 #include "run/jobinput.h"
 
 namespace kalvo {
@@ -102,7 +103,7 @@ void NOTGIV(Engine& e, std::int64_t mode) {
             if (c(id) == kNotGivenMarker)
                 c(id) = 0.0f;  // the file did not give it
             else if (c(id) == 0.0f)
-                c(id) = -1.0f;  // given as zero
+                c(id) = kGivenAsZero;
         }
     }
 }
@@ -197,6 +198,19 @@ void KMAIN(Engine& e) {
         (runMode == code::kRunModeMaster && cell(in::SufficientDataMode4) == 0.0f);
     if (insufficient) {
         fatal(e, kInsufficient);
+        // The inputs the test looked for, so that the user sees what the job lacks.
+        const bool master = runMode == code::kRunModeMaster;
+        std::string missing = "KALVO - The sufficiency test found missing: ";
+        const auto named = [](long id) {
+            const DocumentedInput* d = documentedInput(id);
+            return "input " + std::to_string(id) + " (" + (d ? d->meaning : "") + ")";
+        };
+        if (master)
+            missing += named(in::SufficientDataMode4) + "; it must be 1";
+        else
+            missing += named(in::SufficientDataA) + " and " + named(in::SufficientDataB) +
+                       "; one of them must be 1";
+        e.platform.host.log(1, missing);
         return;
     }
 

@@ -63,6 +63,10 @@ inline constexpr std::array<long, 37> kNotGivenIds = {
     in::RearTshWeldLand,
 };
 
+// What a cell of kNotGivenIds holds after the read when the job gave it as zero: the
+// set-up reads it as "zero, as given" where a plain 0 means "not given, take the default".
+inline constexpr float kGivenAsZero = -1.0f;
+
 // NOTGIV: mode 0 marks the cells as not given (-32000) before the read; mode 1 resolves
 // them after it (still -32000: 0; given as 0: -1; other values stay). Other modes do
 // nothing.

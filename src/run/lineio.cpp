@@ -154,4 +154,10 @@ int LINEIO(Engine& e, std::int64_t unit, std::int64_t mode, std::int64_t& length
     return 0;
 }
 
+bool lineRoomReached(Engine& e, std::int64_t unit) {
+    // A unit at its room answers every further read so, without moving on.
+    return e.files.units.connected(unit) &&
+           e.files.units.readLine(unit).status == recstat::RoomFull;
+}
+
 }  // namespace kalvo

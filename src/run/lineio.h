@@ -39,4 +39,8 @@ inline constexpr std::int64_t kLineReport = 3;  // above 2: a report line with c
 int LINEIO(Engine& e, std::int64_t unit, std::int64_t mode, std::int64_t& length,
            std::span<char> line, char cc);
 
+// Whether the unit's reading stopped at the room of lines it may hand out while a further
+// line is there (a read then ends as at the end of the file, and the status log says so).
+bool lineRoomReached(Engine& e, std::int64_t unit);
+
 }  // namespace kalvo

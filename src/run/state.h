@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "core/block.h"
 #include "core/master.h"
@@ -62,6 +63,14 @@ struct OptionBlock {
 };
 static_assert(sizeof(OptionBlock) == 280);
 
+// A status line written once in a run and counted each later time (hostStatusLineOnce).
+struct RepeatedLine {
+    std::string text;
+    std::int64_t level = 1;
+    std::int64_t count = 0;
+};
+inline constexpr std::size_t kMaxRepeatedLines = 200;
+
 struct RunState {
     RunControl rc{};
     PathBlock paths;
@@ -92,6 +101,7 @@ struct RunState {
     bool fileOpenFailed = false;     // a file could not be opened (the host was told)
     bool notStarted = false;         // the entry point refused its arguments
     bool internalError = false;      // a fault inside the engine ended the run early
+    std::vector<RepeatedLine> repeatedLines;  // the lines written once and counted
 };
 
 namespace files {
@@ -193,23 +203,8 @@ struct MessageState {
     std::size_t used = 0;  // entries 1..used are taken
 };
 
-
-// MawpStore: six arrays of one entry per component slot 1 to 200.
-struct MawpState {
-    static constexpr long kEntries = MasterArray::kSlots;
-    static constexpr int kArrays = 6;
-    std::array<Block<float, kEntries, "MawpStore">, kArrays> store{};
-
-    // Entry `slot` of array `array` (1 to 6).
-    float& at(int array, long slot) {
-        if (array < 1 || array > kArrays) blockIndexFault("MawpStore", array);
-        return store[static_cast<std::size_t>(array - 1)](slot);
-    }
-    float at(int array, long slot) const {
-        if (array < 1 || array > kArrays) blockIndexFault("MawpStore", array);
-        return store[static_cast<std::size_t>(array - 1)](slot);
-    }
-};
+// MawpStore: six arrays of one entry per component slot 1 to 200; at(array, slot).
+struct MawpState : BlockArrays<float, MasterArray::kSlots, 6, "MawpStore"> {};
 
 namespace mawp {
 inline constexpr int DesignTemp = 1;     // design temperature

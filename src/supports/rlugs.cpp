@@ -18,7 +18,7 @@
 #include "report/vocab.h"
 #include "run/compstore.h"
 #include "run/textutil.h"
-#include "supports/pageline.h"
+#include "report/pageline.h"
 #include "supports/steps.h"
 
 namespace kalvo {
@@ -85,27 +85,27 @@ class LugPages {
 
     char first(long s, const std::string& lug, const std::string& pad) {
         const std::string_view nameToken = rich_ ? "W00L60" : "W00L40";
-        page_.start().t("W00L24", CompName(e_, static_cast<int>(s))).t(nameToken, lug);
+        page_.start().text("W00L24", CompName(e_, static_cast<int>(s))).text(nameToken, lug);
         if (pad == " ")
             page_.dash();
         else
-            page_.t(nameToken, pad);
+            page_.text(nameToken, pad);
         for (const long n : {lr::Thickness, lr::Length, lr::OuterRadius, lr::HoleRadius,
                              lr::WeldSize, lr::CarrierHalfOD})
-            page_.v("F00A8201", w(n), kLength);
-        page_.v("F00A0228", w(lr::LugAllowable), kStress)
-            .v("F00A8201", w(lr::CarrierThickness), kLength)
-            .v("F00A0228", w(lr::CarrierYield), kStress)
-            .v("F00A0055", w(lr::LoadPerLug), kForce)
-            .v("F00A8201", w(lr::HoleToEdge), kLength)
-            .v("F00A8200", fixedLength_, kLength)
-            .v("F00L0000", w(lr::LugCount));
+            page_.value("F00A8201", w(n), kLength);
+        page_.value("F00A0228", w(lr::LugAllowable), kStress)
+            .value("F00A8201", w(lr::CarrierThickness), kLength)
+            .value("F00A0228", w(lr::CarrierYield), kStress)
+            .value("F00A0055", w(lr::LoadPerLug), kForce)
+            .value("F00A8201", w(lr::HoleToEdge), kLength)
+            .value("F00A8200", fixedLength_, kLength)
+            .value("F00L0000", w(lr::LugCount));
         for (const long n : {lr::Capacity1, lr::Capacity2, lr::Capacity})
-            page_.v("F00A0055", w(n), kForce);
+            page_.value("F00A0055", w(n), kForce);
         if (w(lr::Capacity) >= w(lr::LoadPerLug))
-            page_.t("W00L01", " ");
+            page_.text("W00L01", " ");
         else
-            page_.t("W00L80", VocabText("V_VVOS", e_.report.vocab.setS.c, kMarkSection,
+            page_.text("W00L80", VocabText("V_VVOS", e_.report.vocab.setS.c, kMarkSection,
                                         kMarkEntry));
         return page_.show("V_MA0104");
     }
@@ -116,12 +116,12 @@ class LugPages {
                              lr::Dimension35, lr::Dimension23, lr::Dimension38,
                              lr::PadLength, lr::Dimension36, lr::PadHeight,
                              lr::Dimension37})
-            page_.v("F00A8201", w(n), kLength);
+            page_.value("F00A8201", w(n), kLength);
         return page_.show("V_MA0105");
     }
 
     Engine& e_;
-    supports::PageLine page_;
+    PageLine page_;
     bool rich_;
     float fixedLength_;
     bool breaks_;

@@ -1,7 +1,8 @@
 // Report of the shell on two saddles in the notation of the RUVOZ saddle rules (longitudinal
 // stresses S3 and S4, circumferential stresses S6, S7A and S7B, the head stress Sfp): five
-// pages of the "DetSupports" section. Every number is a word of record 1 of the support
-// record; the writer only chooses the formula texts and scales the four moments.
+// pages of the "DetSupports" section, or one "not calculated" page when the record holds no
+// shell because the stress analysis did not run. Every number is a word of record 1 of the
+// support record; the writer only chooses the formula texts and scales the four moments.
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,8 @@
 #include "core/slots.h"
 #include "core/records/support.h"
 #include "engine.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "run/hostcalls.h"
 #include "supports/records.h"
@@ -27,6 +28,9 @@ namespace {
 namespace z = suprec::zick;
 
 constexpr int kPages = 5;
+// This report's own page of one line, "not calculated", in place of the five pages when the
+// stress analysis of the shell on its saddles did not run.
+constexpr std::string_view kNotCalculatedPage = "V_CO0046";
 constexpr int kShowCap = 100;  // pages shown by one call at most (replies may page back)
 constexpr long kStatusLevel = 1;
 constexpr float kMomentScale = 1000.f;  // N-mm to N-m, kgf-mm to kgf-m
@@ -54,15 +58,15 @@ constexpr Formula kS7BShort{"S7B = -6*K7*Q*Rm / ((e+er)**2*L/2)", "EQUATION00477
 
 enum class Kind { Head, Plain, Referenced };
 
-class Pages {
+class Pages : public BasicPageLine<Pages> {
   public:
     Pages(Engine& e, std::string_view code)
-        : e_(e), code_(code), rich_(e.report.rtfFlag == 1),
+        : BasicPageLine(e, code), e_(e), rich_(e.report.rtfFlag == 1),
           name_(CompName(e, static_cast<int>(slot::Shell))) {}
 
     // The value line of page `n` (1 to 5).
     void compose(int n) {
-        WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0);
+        start();
         switch (n) {
             case 1: page1(); break;
             case 2: page2(); break;
@@ -70,116 +74,106 @@ class Pages {
             case 4: page4(); break;
             default: page5(); break;
         }
-        v("N00L01", static_cast<float>(n)).v("N00L01", static_cast<float>(kPages));
+        value("N00L01", static_cast<float>(n)).value("N00L01", static_cast<float>(kPages));
+    }
+
+    // The page that stands for the report when the stress analysis did not run.
+    void notCalculated() {
+        start();
+        BasicPageLine::show(kNotCalculatedPage);
     }
 
     // Shows the composed page `n`; returns the first character of the reply.
-    char show(int n) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        const std::string key = "V_CO004" + std::to_string(n);
-        PAGEIO(e_, code_, key, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
-        return reply[0];
-    }
+    char show(int n) { return BasicPageLine::show("V_CO004" + std::to_string(n)); }
 
   private:
     float w(long word) const { return e_.store.in(word); }
-    Pages& v(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Pages& u(std::string_view unitToken) { return v(unitToken, 0.f); }
-    Pages& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
     // Words a and b, then c when given, with one token each, or "---" for each when `shown`
     // is false.
     Pages& group(bool shown, std::string_view token, long a, long b, long c = 0) {
         const int n = c > 0 ? 3 : 2;
         if (!shown) {
-            for (int i = 0; i < n; ++i) t("C00L03", "---");
+            for (int i = 0; i < n; ++i) text("C00L03", "---");
             return *this;
         }
-        v(token, w(a)).v(token, w(b));
-        if (c > 0) v(token, w(c));
+        value(token, w(a)).value(token, w(b));
+        if (c > 0) value(token, w(c));
         return *this;
     }
     Pages& formula(const Formula& f, Kind kind) {
         if (!rich_) {
-            std::string text(f.text);
-            text.resize(kFormulaChars, ' ');
-            return t(kind == Kind::Head ? "C00L3300" : "C00L42", text);
+            std::string formulaText(f.text);
+            formulaText.resize(kFormulaChars, ' ');
+            return text(kind == Kind::Head ? "C00L3300" : "C00L42", formulaText);
         }
-        t(kind == Kind::Head ? "C00L1400" : "C00L14", f.key);
+        text(kind == Kind::Head ? "C00L1400" : "C00L14", f.key);
         if (kind != Kind::Referenced) return *this;
         std::string ref =
             f.text.size() == kFormulaChars ? std::string(f.text.substr(kClauseAt)) : std::string();
         ref.resize(kReferenceChars, ' ');
-        return t("C00L10", ref);
+        return text("C00L10", ref);
     }
-    Pages& heading() { return t("W00L24", name_); }
+    Pages& heading() { return text("W00L24", name_); }
     const Formula& head(long k) const {
         return w(z::HeadType(k)) == 1.f ? kHeadDished : kHeadOther;
     }
 
     void page1() {
-        t("W00L19", "Horizontal Supports");
-        v("E00A4200", w(z::MeanRadius)).u("D00L01");
-        v("E00L0000", w(z::TotalLoad)).u("D00L33");
-        v("E00A4200", w(z::ShellLength)).u("D00L01");
-        v("E00L4400", w(z::ContactAngle));
-        v("E00A4200", w(z::ShellThickness)).u("D00L01");
-        v("E00L4400", w(z::Alpha));
-        v("E00A4200", w(z::ShellCorrosion)).u("D00L01");
-        v("E00L4400", w(z::Beta));
-        v("E00A4200", w(z::CorrodedThickness)).u("D00L01");
-        v("E00L4400", w(z::Delta));
-        u("D00L28").u("D00L01").v("E00L1200", w(z::PressureStress));
-        v("E00L8200", w(z::SaddleWidth));
+        text("W00L19", "Horizontal Supports");
+        value("E00A4200", w(z::MeanRadius)).unit("D00L01");
+        value("E00L0000", w(z::TotalLoad)).unit("D00L33");
+        value("E00A4200", w(z::ShellLength)).unit("D00L01");
+        value("E00L4400", w(z::ContactAngle));
+        value("E00A4200", w(z::ShellThickness)).unit("D00L01");
+        value("E00L4400", w(z::Alpha));
+        value("E00A4200", w(z::ShellCorrosion)).unit("D00L01");
+        value("E00L4400", w(z::Beta));
+        value("E00A4200", w(z::CorrodedThickness)).unit("D00L01");
+        value("E00L4400", w(z::Delta));
+        unit("D00L28").unit("D00L01").value("E00L1200", w(z::PressureStress));
+        value("E00L8200", w(z::SaddleWidth));
         for (long k = 1; k <= 2; ++k) {
             formula(head(k), Kind::Head);
             if (w(z::HeadPressureStress(k)) > 0.f)
-                v("E00L1200", w(z::HeadPressureStress(k)));
+                value("E00L1200", w(z::HeadPressureStress(k)));
             else
-                t("C00L03", "---");
-            v("E00L8200", w(k == 1 ? z::WearPlateThickness : z::WearPlateSpan));
+                text("C00L03", "---");
+            value("E00L8200", w(k == 1 ? z::WearPlateThickness : z::WearPlateSpan));
         }
         for (const long word : {z::K1, z::K1Tension, z::K2, z::K3, z::K4, z::K5, z::K6Unadjusted})
-            v("E00L4400", w(word));
-        v("E00A4200", w(z::AllowCompressive)).u("D00L28");
+            value("E00L4400", w(word));
+        value("E00A4200", w(z::AllowCompressive)).unit("D00L28");
     }
 
     void page2() {
         const bool si = e_.run.rc(rc::UnitSystem) == kSi || e_.run.rc(rc::UnitSystem) == kMetric;
         const float scale = si ? kMomentScale : 1.f;
         heading();
-        group(true, "E00L4000", z::SaddleLoad(1), z::SaddleLoad(2)).u("D00L33");
-        v("E00L4200", w(z::SaddleMoment(1)) / scale).v("E00L4200", w(z::SaddleMoment(2)) / scale);
-        u("D00L32");
-        v("E00L4200", w(z::MidspanMoment(1)) / scale)
-            .v("E00L4200", w(z::MidspanMoment(2)) / scale);
-        u("D00L32");
-        group(true, "E00L4200", z::SaddleShearForce(1), z::SaddleShearForce(2)).u("D00L33");
+        group(true, "E00L4000", z::SaddleLoad(1), z::SaddleLoad(2)).unit("D00L33");
+        value("E00L4200", w(z::SaddleMoment(1)) / scale).value("E00L4200", w(z::SaddleMoment(2)) / scale);
+        unit("D00L32");
+        value("E00L4200", w(z::MidspanMoment(1)) / scale)
+            .value("E00L4200", w(z::MidspanMoment(2)) / scale);
+        unit("D00L32");
+        group(true, "E00L4200", z::SaddleShearForce(1), z::SaddleShearForce(2)).unit("D00L33");
         group(w(z::HeadCorrodedThickness(1)) > 0.f || w(z::HeadCorrodedThickness(2)) > 0.f,
               "E00L4200", z::HeadCorrodedThickness(1), z::HeadCorrodedThickness(2))
-            .u("D00L01");
-        group(true, "E00L4200", z::EndDistance(1), z::EndDistance(2)).u("D00L01");
+            .unit("D00L01");
+        group(true, "E00L4200", z::EndDistance(1), z::EndDistance(2)).unit("D00L01");
         group(w(z::HeadDepth(1)) > 0.f || w(z::HeadDepth(2)) > 0.f, "E00L4000", z::HeadDepth(1),
               z::HeadDepth(2))
-            .u("D00L01");
+            .unit("D00L01");
         group(true, "E00L4400", z::ARatio(1), z::ARatio(2));
         group(true, "E00L4400", z::HornK6(1), z::HornK6(2));
     }
 
     void page3() {
-        heading().u("D00L28");
+        heading().unit("D00L28");
         group(true, "E00L0200", z::MidspanLessBending(1), z::MidspanLessBending(2),
               z::ShellAllowable);
         group(true, "E00L0200", z::MidspanPlusBending(1), z::MidspanPlusBending(2),
               z::ShellAllowable);
-        u("D00L28");
+        unit("D00L28");
         formula(w(z::ARatio(1)) < 0.5f ? kS3Plain : kS3K1, Kind::Referenced);
         group(true, "E00L0200", z::SaddleLessBending(1), z::SaddleLessBending(2),
               z::ShellAllowable);
@@ -195,39 +189,38 @@ class Pages {
 
     void page4() {
         const bool plate = w(z::WearPlateThickness) > 0.f;
-        heading().u("D00L28");
+        heading().unit("D00L28");
         group(eitherPositive(z::ShellShearFar(1), z::ShellShearFar(2)), "E00L0200",
               z::ShellShearFar(1), z::ShellShearFar(2), z::ShellAllowable08);
-        u("D00L28");
+        unit("D00L28");
         group(true, "E00L0200", z::ShellShearWithoutK2(1), z::ShellShearWithoutK2(2),
               z::ShellAllowable08);
         group(eitherPositive(z::ShellShearNear(1), z::ShellShearNear(2)), "E00L0200",
               z::ShellShearNear(1), z::ShellShearNear(2), z::ShellAllowable08);
-        u("D00L28");
+        unit("D00L28");
         formula(plate ? kS6Plate : kS6Bare, Kind::Referenced);
         group(eitherNonZero(z::RingCompression(1), z::RingCompression(2)), "E00L0200",
               z::RingCompression(1), z::RingCompression(2), z::ShellAllowable);
-        u("D00L28");
+        unit("D00L28");
         formula(plate ? kS7APlate : kS7ABare, Kind::Plain);
         formula(w(z::ShellLength) >= 8.f * w(z::MeanRadius) ? kS7BLong : kS7BShort, Kind::Plain);
         group(eitherNonZero(z::HornStress(1), z::HornStress(2)), "E00L0200", z::HornStress(1),
               z::HornStress(2), z::ShellAllowable125);
-        u("D00L28");
+        unit("D00L28");
         group(true, "E00L0200", z::RingCompressionWithPlate(1), z::RingCompressionWithPlate(2),
               z::ShellAllowable);
     }
 
     void page5() {
-        heading().u("D00L28");
+        heading().unit("D00L28");
         group(eitherPositive(z::HeadShear(1), z::HeadShear(2)), "E00L0200", z::HeadShear(1),
               z::HeadShear(2), z::HeadAllowable08);
-        u("D00L28");
+        unit("D00L28");
         group(eitherPositive(z::HeadStress(1), z::HeadStress(2)), "E00L0200", z::HeadStress(1),
               z::HeadStress(2), z::HeadAllowable125);
     }
 
     Engine& e_;
-    std::string_view code_;
     bool rich_;
     std::string name_;
 };
@@ -242,6 +235,13 @@ void RSADCO(Engine& e, std::string_view pageCode, std::int32_t length) {
     const bool breaks = !code.empty() && code[0] == 'D';
     if (breaks) NEWPAG(e, 1, -2);
     Pages pages(e, code);
+    // A record without the shell's mean radius was stored by a stress analysis that did not
+    // run: its loads, moments and stresses are no results, and five pages of zeros would
+    // read like a design that passes.
+    if (!(e.store.in(z::MeanRadius) > 0.f)) {
+        pages.notCalculated();
+        return;
+    }
     int n = 1, previous = 0;
     for (int shown = 0;; ++shown) {
         if (shown == kShowCap) {

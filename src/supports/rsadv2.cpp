@@ -21,8 +21,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
-#include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "supports/steps.h"
 
@@ -60,10 +59,10 @@ std::string padded(std::string_view text, std::size_t width) {
     return s;
 }
 
-class Div2SaddlePages {
+class Div2SaddlePages : public BasicPageLine<Div2SaddlePages> {
   public:
     Div2SaddlePages(Engine& e, std::string_view code)
-        : e_(e), code_(code), r_(e.supports.saddleDiv2), in_(e.supports.saddleDiv2Inputs) {
+        : BasicPageLine(e, code), e_(e), r_(e.supports.saddleDiv2), in_(e.supports.saddleDiv2Inputs) {
         fm_ = toInt(e.master.M(cells::general::UnitSystem)) > 1 ? kMomentScale : 1.f;
         std::int64_t ring = 0;
         std::memcpy(&ring, &r_(sdv2::RingOption), sizeof ring);
@@ -100,40 +99,24 @@ class Div2SaddlePages {
     float r(long w) const { return r_(w); }
     float in(long w) const { return in_(w); }
 
-    void start() { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
-    void show(std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        PAGEIO(e_, code_, key, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
-    }
-    Div2SaddlePages& v(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Div2SaddlePages& u(std::string_view unitToken) { return v(unitToken, 0.f); }
-    Div2SaddlePages& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
     // Words w and w + 1 (saddle 1 and 2) of the results, each with `token`.
     Div2SaddlePages& pair(std::string_view token, long w, float scale = 1.f) {
-        return v(token, r(w) / scale).v(token, r(w + 1) / scale);
+        return value(token, r(w) / scale).value(token, r(w + 1) / scale);
     }
     Div2SaddlePages& inputPair(std::string_view token, long w) {
-        return v(token, in(w)).v(token, in(w + 1));
+        return value(token, in(w)).value(token, in(w + 1));
     }
     // A value that prints only when positive; otherwise "-" in `dashToken`.
-    Div2SaddlePages& positive(std::string_view token, float value, std::string_view dashToken) {
-        return value > 0.f ? v(token, value) : t(dashToken, "-");
+    Div2SaddlePages& positive(std::string_view token, float v, std::string_view dashToken) {
+        return v > 0.f ? value(token, v) : text(dashToken, kDash);
     }
     Div2SaddlePages& formula(const Formula& f, std::string_view token, std::size_t width) {
-        return t(token, padded(f.text, width)).t("W00L09", padded(f.reference, kReferenceChars));
+        return text(token, padded(f.text, width)).text("W00L09", padded(f.reference, kReferenceChars));
     }
     Div2SaddlePages& materialName(float material) {
         float temperature = 0.f;
         PROP(e_, propcode::Name, material, temperature, 0.f, 0.f);
-        return t("W00L75", std::string(e_.materials.matProp.text.view()));
+        return text("W00L75", std::string(e_.materials.matProp.text.view()));
     }
 
     // The class text of the job's ASME division and class; blank for a value outside 1-4.
@@ -151,43 +134,43 @@ class Div2SaddlePages {
 
     void inputs() {
         start();
-        t("W00L33", classText());
+        text("W00L33", classText());
         for (const long w : {sdv2::Thickness, sdv2::MeanRadius, sdv2::Length, sdv2::SaddleWidth})
-            v("E00A4100", in(w)).u("D00L01");
-        v("E00A4100", r(sdv2::Allowable)).u("D00L28");
-        v("E00L2200", r(sdv2::Factor));
-        v("E00A4100", r(sdv2::WearAllowableCopy)).u("D00L28");
-        v("E00L2200", r(sdv2::WearRatioCapped));
+            value("E00A4100", in(w)).unit("D00L01");
+        value("E00A4100", r(sdv2::Allowable)).unit("D00L28");
+        value("E00L2200", r(sdv2::Factor));
+        value("E00A4100", r(sdv2::WearAllowableCopy)).unit("D00L28");
+        value("E00L2200", r(sdv2::WearRatioCapped));
         if (in(sdv2::WearThickness) > 0.f) {
-            v("E00A4100", in(sdv2::WearThickness)).u("D00L01");
-            v("E00A4100", in(sdv2::WearWidth)).u("D00L01");
+            value("E00A4100", in(sdv2::WearThickness)).unit("D00L01");
+            value("E00A4100", in(sdv2::WearWidth)).unit("D00L01");
         } else {
-            t("W00L01", "-").t("W00L01", "-");
+            text("W00L01", "-").text("W00L01", "-");
         }
         for (const long w : {sdv2::K1, sdv2::K1Star, sdv2::K2, sdv2::K3, sdv2::K4, sdv2::K5,
                              sdv2::K6, sdv2::K8, sdv2::K9, sdv2::K10, sdv2::CompressiveFactor})
-            v("E00L4400", r(w));
-        v("E00A0000", r(sdv2::Modulus)).u("D00L28");
-        v("E00L2200", r(sdv2::BottomFactor));
-        v("E00A4100", in(sdv2::WearWidthMin)).u("D00L01");
-        v("E00L2200", in(sdv2::AngleDegrees));
+            value("E00L4400", r(w));
+        value("E00A0000", r(sdv2::Modulus)).unit("D00L28");
+        value("E00L2200", r(sdv2::BottomFactor));
+        value("E00A4100", in(sdv2::WearWidthMin)).unit("D00L01");
+        value("E00L2200", in(sdv2::AngleDegrees));
         positive("E00L2200", in(sdv2::WearAngleDegrees), "W00L01");
         show("V_NP0001");
     }
 
     void loads() {
         start();
-        pair("E00L0000", sdv2::Load).u("D00L55");
-        pair("E00L8100", sdv2::Distance).u("D00L01");
-        inputPair("E00L8100", sdv2::HeadDepth).u("D00L01");
-        pair("E00L0000", sdv2::MomentSaddle, fm_).u("D00L32");
-        pair("E00L0000", sdv2::MomentMidspan, fm_).u("D00L32");
+        pair("E00L0000", sdv2::Load).unit("D00L55");
+        pair("E00L8100", sdv2::Distance).unit("D00L01");
+        inputPair("E00L8100", sdv2::HeadDepth).unit("D00L01");
+        pair("E00L0000", sdv2::MomentSaddle, fm_).unit("D00L32");
+        pair("E00L0000", sdv2::MomentMidspan, fm_).unit("D00L32");
         show("V_NP0002");
     }
 
     void shear() {
         start();
-        pair("E00L0000", sdv2::ShearForce).u("D00L55");
+        pair("E00L0000", sdv2::ShearForce).unit("D00L55");
         inputPair("E00L8200", sdv2::Rho);
         pair("E00L4400", sdv2::HornK7);
         show("V_NP0003");
@@ -207,27 +190,27 @@ class Div2SaddlePages {
 
     void longitudinal() {
         start();
-        v("E00A0100", r(sdv2::SigmaM)).u("D00L28");
-        u("D00L28");
+        value("E00A0100", r(sdv2::SigmaM)).unit("D00L28");
+        unit("D00L28");
         for (const long w : {sdv2::Sigma1, sdv2::Sigma2, sdv2::Sigma3, sdv2::Sigma4}) {
             pair("E00L0100", w);
-            v("E00L0100", r(sdv2::LongitudinalAllowable));
-            v("E00L0100", r(sdv2::CompressiveAllowable));
+            value("E00L0100", r(sdv2::LongitudinalAllowable));
+            value("E00L0100", r(sdv2::CompressiveAllowable));
         }
         show("V_NP0007");
     }
 
     void shellShear() {
         start();
-        u("D00L28");
+        unit("D00L28");
         if (ringInPlane_) {
-            pair("E00L0100", sdv2::Tau1).v("E00L0100", r(sdv2::ShearAllowable));
+            pair("E00L0100", sdv2::Tau1).value("E00L0100", r(sdv2::ShearAllowable));
             show("V_NP0008");
         } else if (in(sdv2::Rho) > 0.5f && in(sdv2::Rho + 1) > 0.5f) {
-            pair("E00L0100", sdv2::Tau2).v("E00A0100", r(sdv2::ShearAllowable));
+            pair("E00L0100", sdv2::Tau2).value("E00A0100", r(sdv2::ShearAllowable));
             show("V_NP0009");
         } else {
-            pair("E00L0100", sdv2::Tau3).v("E00L0100", r(sdv2::ShearAllowable));
+            pair("E00L0100", sdv2::Tau3).value("E00L0100", r(sdv2::ShearAllowable));
             positive("E00L0100", r(sdv2::TauHead), "C00L01");
             positive("E00L0100", r(sdv2::TauHead + 1), "C00L01");
             positive("E00L0100", r(sdv2::HeadShearAllowable), "C00L01");
@@ -241,7 +224,7 @@ class Div2SaddlePages {
         if (!stressed || (type != kHeadTorispherical && type != kHeadEllipsoidal)) return;
         start();
         formula(type == kHeadTorispherical ? kHeadTori : kHeadEllip, "W00L34", kHeadFormulaChars);
-        u("D00L28");
+        unit("D00L28");
         positive("E00L0100", r(sdv2::Sigma5Copy), "C00L01");
         positive("E00L0100", r(sdv2::Sigma5Copy + 1), "C00L01");
         positive("E00L0100", r(sdv2::HeadAllowable125), "C00L01");
@@ -250,7 +233,7 @@ class Div2SaddlePages {
 
     void hornMoment() {
         start();
-        u("D00L32");
+        unit("D00L32");
         pair("E00L0000", sdv2::HornMoment, fm_);
         show("V_NP0012");
     }
@@ -259,15 +242,15 @@ class Div2SaddlePages {
         start();
         for (const long w :
              {sdv2::SpreadSource, sdv2::SpreadSource + 1, sdv2::Spread1, sdv2::Spread2})
-            v("E00A8200", r(w)).u("D00L01");
+            value("E00A8200", r(w)).unit("D00L01");
         show("V_NP0016");
     }
 
     // The shell length, radius and the horn length limit of the shell-bottom pages.
     Div2SaddlePages& lengths() {
-        v("E00A8200", in(sdv2::Length)).u("D00L01");
-        v("E00A8200", in(sdv2::MeanRadius)).u("D00L01");
-        return v("E00L2200", r(sdv2::HornLengthLimit));
+        value("E00A8200", in(sdv2::Length)).unit("D00L01");
+        value("E00A8200", in(sdv2::MeanRadius)).unit("D00L01");
+        return value("E00L2200", r(sdv2::HornLengthLimit));
     }
     std::string_view star() const { return longShell() ? " " : "*"; }
 
@@ -279,20 +262,20 @@ class Div2SaddlePages {
         start();
         formula(edge ? (lng ? kEdgeLong : kEdgeShort) : (lng ? kPlateLong : kPlateShort),
                 "W00L62", kHornFormulaChars);
-        lengths().u("D00L28");
-        pair("E00L0100", sdv2::Sigma6Wear).v("E00L0100", r(sdv2::ShellBottomAllowable));
-        t("W00L01", edge ? "1" : "r").t("W00L01", star());
-        pair("E00L0100", sdv2::Sigma7Governing).v("E00L0100", r(sdv2::HornAllowable));
+        lengths().unit("D00L28");
+        pair("E00L0100", sdv2::Sigma6Wear).value("E00L0100", r(sdv2::ShellBottomAllowable));
+        text("W00L01", edge ? "1" : "r").text("W00L01", star());
+        pair("E00L0100", sdv2::Sigma7Governing).value("E00L0100", r(sdv2::HornAllowable));
         show("V_NP0018");
     }
 
     void noWearPlate() {
         start();
         formula(longShell() ? kHornLong : kHornShort, "W00L50", kHornFormulaChars);
-        lengths().u("D00L28");
-        pair("E00L0100", sdv2::Sigma6).v("E00L0100", r(sdv2::ShellBottomAllowable));
-        t("W00L01", star());
-        pair("E00L0100", sdv2::Sigma7Governing).v("E00L0100", r(sdv2::HornAllowable));
+        lengths().unit("D00L28");
+        pair("E00L0100", sdv2::Sigma6).value("E00L0100", r(sdv2::ShellBottomAllowable));
+        text("W00L01", star());
+        pair("E00L0100", sdv2::Sigma7Governing).value("E00L0100", r(sdv2::HornAllowable));
         show("V_NP0017");
     }
 
@@ -300,28 +283,28 @@ class Div2SaddlePages {
         start();
         materialName(in(sdv2::ShellMaterial));
         materialName(in(sdv2::RingMaterial));
-        v("E00A0100", in(sdv2::RingAllowable)).u("D00L48");
-        v("E00A0100", r(sdv2::Allowable)).u("D00L48");
-        for (long k = 0; k < 3; ++k) v("E00A8100", in(sdv2::RingDimension1 + k)).u("D00L01");
-        v("E00A8200", in(sdv2::RingFibre1)).u("D00L01");
-        v("E00A8200", in(sdv2::RingFibre2)).u("D00L01");
-        v("E00A2000", r(sdv2::RingAreaUsed)).u("D00L03");
-        v("E00A2000", in(sdv2::RingInertia)).u("D00L56");
+        value("E00A0100", in(sdv2::RingAllowable)).unit("D00L48");
+        value("E00A0100", r(sdv2::Allowable)).unit("D00L48");
+        for (long k = 0; k < 3; ++k) value("E00A8100", in(sdv2::RingDimension1 + k)).unit("D00L01");
+        value("E00A8200", in(sdv2::RingFibre1)).unit("D00L01");
+        value("E00A8200", in(sdv2::RingFibre2)).unit("D00L01");
+        value("E00A2000", r(sdv2::RingAreaUsed)).unit("D00L03");
+        value("E00A2000", in(sdv2::RingInertia)).unit("D00L56");
         show("V_NP0019");
     }
 
     void ringStresses() {
         start();
-        u("D00L28");
-        pair("E00L0100", sdv2::Sigma6Ring).v("E00L0100", r(sdv2::ShellBottomAllowable));
-        pair("E00L0100", sdv2::RingFibreChecked).v("E00L0100", r(sdv2::HornAllowable));
-        pair("E00L0100", sdv2::RingFibreRing).v("E00L0100", r(sdv2::RingHornAllowable));
+        unit("D00L28");
+        pair("E00L0100", sdv2::Sigma6Ring).value("E00L0100", r(sdv2::ShellBottomAllowable));
+        pair("E00L0100", sdv2::RingFibreChecked).value("E00L0100", r(sdv2::HornAllowable));
+        pair("E00L0100", sdv2::RingFibreRing).value("E00L0100", r(sdv2::RingHornAllowable));
         show("V_NP0020");
     }
 
     void saddleForce() {
         start();
-        v("E00L4400", r(sdv2::K11)).u("D00L55");
+        value("E00L4400", r(sdv2::K11)).unit("D00L55");
         pair("E00L0100", sdv2::SaddleForce);
         show("V_NP0021");
     }
@@ -330,13 +313,13 @@ class Div2SaddlePages {
         start();
         for (const long w : {sdv2::Theta, sdv2::Delta, sdv2::Alpha, sdv2::Beta, sdv2::K1,
                              sdv2::K1Star, sdv2::K2, sdv2::K3})
-            v("E00L4400", r(w));
+            value("E00L4400", r(w));
         show("V_NP0013");
     }
 
     void coefficients() {
         start();
-        for (const long w : {sdv2::K4, sdv2::K5, sdv2::K6}) v("E00L4400", r(w));
+        for (const long w : {sdv2::K4, sdv2::K5, sdv2::K6}) value("E00L4400", r(w));
         inputPair("E00L8200", sdv2::Rho);
         pair("E00L4400", sdv2::HornK7);
         show("V_NP0014");
@@ -344,12 +327,11 @@ class Div2SaddlePages {
 
     void finalCoefficients() {
         start();
-        for (const long w : {sdv2::K8, sdv2::K9, sdv2::K10}) v("E00L4400", r(w));
+        for (const long w : {sdv2::K8, sdv2::K9, sdv2::K10}) value("E00L4400", r(w));
         show("V_NP0015");
     }
 
     Engine& e_;
-    std::string_view code_;
     const SaddleDiv2Results& r_;
     const SaddleDiv2Inputs& in_;
     float fm_ = 1.f;

@@ -21,7 +21,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/pagegateway.h"
-#include "supports/pageline.h"
+#include "report/pageline.h"
 #include "supports/records.h"
 #include "supports/steps.h"
 
@@ -60,89 +60,89 @@ class LegPages {
   private:
     float w(long n) const { return e_.store.in(n); }
     // A row that prints "-" in place of its value and unit when the value is not positive.
-    supports::PageLine& guarded(std::string_view token, long n, std::string_view unit) {
-        return page_.vOrDash(w(n) > 0.f, token, w(n), unit);
+    PageLine& guarded(std::string_view token, long n, std::string_view unit) {
+        return page_.valueOrDash(w(n) > 0.f, token, w(n), unit);
     }
 
     void shellPage(const std::string& support, const std::string& shell) {
         const float fullWeight = e_.master.M(cells::general::FullWeight);
         page_.start()
-            .t("W00L60", support)
-            .t("W00L60", shell)
-            .v("E00A1200", w(lw::DesignPressure), kStress)
-            .v("E00A1100", w(lw::DesignTemperature), kTemperature)
-            .v("E00A8100", w(lw::ShellRadius), kLength)
-            .v("E00A0200", w(lw::SupportAllowable), kStress)
-            .v("E00A8100", w(lw::ShellOD), kLength)
-            .v("E00A0200", w(lw::ShellAllowable), kStress)
-            .v("E00A8100", w(lw::ShellNetThickness), kLength)
-            .v("E00L5500", w(lw::FirstCurveFactor))
-            .v("E00A0000", fullWeight, kForce)
-            .v("E00A8100", w(lw::RoundedPlateThickness), kLength)
-            .v("E00A0000", w(lw::AddedVerticalLoad), kForce)
-            .v("E00A0000", w(lw::VerticalLoad), kForce)
-            .v("E00A8100", w(lw::RoundedBracket), kLength)
-            .v("E00A8100", e_.master.M(cells::supports::SaddleABasePlate), kLength)
-            .v("E00L0000", w(lw::Supports))
-            .v("E00A8100", w(lw::PadSetting), kLength)
-            .v("E00A8100", w(lw::LeverLess), kLength)
-            .v("E00A8100", w(lw::RoundedPlateWidth), kLength)
-            .v("E00A8100", w(lw::TableDimensionC), kLength)
-            .v("E00A0100", w(lw::SupportYield), kStress)
-            .v("F00A8100", w(lw::Projection), kLength)
-            .v("F00A8100", w(lw::LeverArm), kLength)
-            .v("F00A8100", w(lw::PressureThickness), kLength)
-            .v("E00L8800", w(lw::LoadFactor))
-            .v("E00A0200", w(lw::HoopStress), kStress);
+            .text("W00L60", support)
+            .text("W00L60", shell)
+            .value("E00A1200", w(lw::DesignPressure), kStress)
+            .value("E00A1100", w(lw::DesignTemperature), kTemperature)
+            .value("E00A8100", w(lw::ShellRadius), kLength)
+            .value("E00A0200", w(lw::SupportAllowable), kStress)
+            .value("E00A8100", w(lw::ShellOD), kLength)
+            .value("E00A0200", w(lw::ShellAllowable), kStress)
+            .value("E00A8100", w(lw::ShellNetThickness), kLength)
+            .value("E00L5500", w(lw::FirstCurveFactor))
+            .value("E00A0000", fullWeight, kForce)
+            .value("E00A8100", w(lw::RoundedPlateThickness), kLength)
+            .value("E00A0000", w(lw::AddedVerticalLoad), kForce)
+            .value("E00A0000", w(lw::VerticalLoad), kForce)
+            .value("E00A8100", w(lw::RoundedBracket), kLength)
+            .value("E00A8100", e_.master.M(cells::supports::SaddleABasePlate), kLength)
+            .value("E00L0000", w(lw::Supports))
+            .value("E00A8100", w(lw::PadSetting), kLength)
+            .value("E00A8100", w(lw::LeverLess), kLength)
+            .value("E00A8100", w(lw::RoundedPlateWidth), kLength)
+            .value("E00A8100", w(lw::TableDimensionC), kLength)
+            .value("E00A0100", w(lw::SupportYield), kStress)
+            .value("F00A8100", w(lw::Projection), kLength)
+            .value("F00A8100", w(lw::LeverArm), kLength)
+            .value("F00A8100", w(lw::PressureThickness), kLength)
+            .value("E00L8800", w(lw::LoadFactor))
+            .value("E00A0200", w(lw::HoopStress), kStress);
         guarded("E00A8100", lw::RequiredDimension(1), kLength).show("V_MB0036");
     }
 
     void requiredPage() {
-        page_.start().v("E00A0200", w(lw::ShellStress125), kStress);
+        page_.start().value("E00A0200", w(lw::ShellStress125), kStress);
         for (long k = 2; k <= 5; ++k) guarded("E00A8100", lw::RequiredDimension(k), kLength);
-        for (long k = 1; k <= 4; ++k) page_.v("E00A8100", w(lw::RequiredPlate(k)), kLength);
+        for (long k = 1; k <= 4; ++k) page_.value("E00A8100", w(lw::RequiredPlate(k)), kLength);
         page_.show("V_MB0037");
     }
 
     void boltPage(const std::string& bolt) {
         page_.start()
-            .t("W00L60", bolt)
-            .v("E00A0200", w(lw::BoltAllowable), kStress)
-            .v("E00A8100", w(lw::BoltDiameter), kLength)
-            .v("E00A8100", w(lw::BoltRootArea), kSmallArea);
+            .text("W00L60", bolt)
+            .value("E00A0200", w(lw::BoltAllowable), kStress)
+            .value("E00A8100", w(lw::BoltDiameter), kLength)
+            .value("E00A8100", w(lw::BoltRootArea), kSmallArea);
         guarded("E00A0200", lw::DesignMoment, kMoment);
         guarded("E00A0200", lw::AddedMoment, kMoment);
         guarded("E00A0200", lw::TotalMoment, kMoment)
-            .v("E00A8100", w(lw::BoltCircle), kLength)
-            .v("E00L0000", w(lw::Supports))
-            .v("E00A0200", w(lw::MomentLoad), kForce)
-            .v("E00A0200", w(lw::LargerLoadPerSupport), kForce);
+            .value("E00A8100", w(lw::BoltCircle), kLength)
+            .value("E00L0000", w(lw::Supports))
+            .value("E00A0200", w(lw::MomentLoad), kForce)
+            .value("E00A0200", w(lw::LargerLoadPerSupport), kForce);
         guarded("E00A0200", lw::NetUplift, kForce)
-            .v("E00A0200", w(lw::BoltCapacity), kForce)
-            .v("E00A0200", e_.master.M(cells::general::FullWeight), kForce);
+            .value("E00A0200", w(lw::BoltCapacity), kForce)
+            .value("E00A0200", e_.master.M(cells::general::FullWeight), kForce);
         guarded("E00A0200", lw::TotalUplift, kForce)
-            .v("E00A0200", w(lw::MaxCompression), kForce)
+            .value("E00A0200", w(lw::MaxCompression), kForce)
             .show("V_MB0038");
     }
 
     void basePlatePage() {
-        page_.start().v("E00A0200", w(lw::CompressionCopy), kForce);
+        page_.start().value("E00A0200", w(lw::CompressionCopy), kForce);
         guarded("E00A0200", lw::UpliftCopy, kForce);
         for (const long n : {lw::BracketCopy, lw::PlateThicknessCopy, lw::TableCCopy,
                              lw::BasePlateWidth, lw::BasePlateThickness, lw::ProjectionCopy})
-            page_.v("E00A8100", w(n), kLength);
-        page_.v("E00L2200", w(lw::BearingPerLength))
-            .v("E00A0000", w(lw::BearingMoment), kMoment);
+            page_.value("E00A8100", w(n), kLength);
+        page_.value("E00L2200", w(lw::BearingPerLength))
+            .value("E00A0000", w(lw::BearingMoment), kMoment);
         guarded("E00A0200", lw::UpliftMoment, kMoment)
-            .v("E00A0000", w(lw::BaseMoment), kMoment)
-            .v("E00A0200", w(lw::BaseStress), kStress)
-            .v("E00A0200", w(lw::BaseStress), kStress)
-            .v("E00A0200", w(lw::BaseAllowable), kStress)
+            .value("E00A0000", w(lw::BaseMoment), kMoment)
+            .value("E00A0200", w(lw::BaseStress), kStress)
+            .value("E00A0200", w(lw::BaseStress), kStress)
+            .value("E00A0200", w(lw::BaseAllowable), kStress)
             .show("V_MB0039");
     }
 
     Engine& e_;
-    supports::PageLine page_;
+    PageLine page_;
 };
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "report/pagegateway.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
-#include "supports/pageline.h"
+#include "report/pageline.h"
 #include "supports/records.h"
 #include "supports/steps.h"
 
@@ -113,16 +113,16 @@ class Section {
     }
 
     // A risk category text, or "-" for a category outside 1 to 4.
-    supports::PageLine& risk(long n) {
+    PageLine& risk(long n) {
         const long i = indexWithin(word(n), static_cast<long>(kRisk.size()));
-        return i > 0 ? page_.t("C00L03", kRisk[static_cast<std::size_t>(i - 1)]) : page_.dash();
+        return i > 0 ? page_.text("C00L03", kRisk[static_cast<std::size_t>(i - 1)]) : page_.dash();
     }
     // A moment: its value first in the rich-text report, its unit names first otherwise.
     void moment(float value) {
         if (rich_)
-            page_.v("E00L0000", value).u(kLever).u(kForce);
+            page_.value("E00L0000", value).unit(kLever).unit(kForce);
         else
-            page_.u(kLever).u(kForce).v("E00L0000", value);
+            page_.unit(kLever).unit(kForce).value("E00L0000", value);
     }
     std::string_view speedUnit() const {
         return units_ >= static_cast<long>(code::UnitSystem::SI) ? "km/h" : "m/h";
@@ -136,33 +136,33 @@ class Section {
     void wind() {
         page_.start();
         risk(w::WindRisk);
-        page_.v("E00A4101", word(w::ShellOD), kLength)
-            .v("E00A4100", word(w::WindLength), kLength)
-            .v("E00A4101", word(w::EffectiveDiameter), kLength)
-            .v("E00A2000", word(w::ProjectedArea), kArea)
-            .v("E00L2200", word(w::ExposureKz))
-            .v("E00L2200", word(w::TopographicKzt))
-            .v("E00L2200", word(w::DirectionalityKd));
+        page_.value("E00A4101", word(w::ShellOD), kLength)
+            .value("E00A4100", word(w::WindLength), kLength)
+            .value("E00A4101", word(w::EffectiveDiameter), kLength)
+            .value("E00A2000", word(w::ProjectedArea), kArea)
+            .value("E00L2200", word(w::ExposureKz))
+            .value("E00L2200", word(w::TopographicKzt))
+            .value("E00L2200", word(w::DirectionalityKd));
         if (rich_) {
-            page_.v("E00L1100", word(w::WindSpeed))
-                .t("C00L04", speedUnit())
-                .v("E00L5500", word(w::PressureConstant))
-                .v("E00L1200", word(w::VelocityPressure))
-                .u(kForce)
-                .u(kArea);
+            page_.value("E00L1100", word(w::WindSpeed))
+                .text("C00L04", speedUnit())
+                .value("E00L5500", word(w::PressureConstant))
+                .value("E00L1200", word(w::VelocityPressure))
+                .unit(kForce)
+                .unit(kArea);
         } else {
-            page_.t("C00L04", speedUnit())
-                .v("E00L1100", word(w::WindSpeed))
-                .u(kForce)
-                .u(kArea)
-                .v("E00L5500", word(w::PressureConstant))
-                .v("E00L1200", word(w::VelocityPressure));
+            page_.text("C00L04", speedUnit())
+                .value("E00L1100", word(w::WindSpeed))
+                .unit(kForce)
+                .unit(kArea)
+                .value("E00L5500", word(w::PressureConstant))
+                .value("E00L1200", word(w::VelocityPressure));
         }
-        page_.v("E00L2200", word(w::GustFactor))
-            .v("E00L2200", word(w::ForceCoefficient))
-            .v("E00A0000", word(w::WindForceComputed), kForce)
-            .vOrDash(word(w::WindForceGiven) > 0.f, "E00A0000", word(w::WindForceGiven), kForce)
-            .v("E00A3300", word(w::WindLever), kLever);
+        page_.value("E00L2200", word(w::GustFactor))
+            .value("E00L2200", word(w::ForceCoefficient))
+            .value("E00A0000", word(w::WindForceComputed), kForce)
+            .valueOrDash(word(w::WindForceGiven) > 0.f, "E00A0000", word(w::WindForceGiven), kForce)
+            .value("E00A3300", word(w::WindLever), kLever);
         moment(word(w::WindMoment));
         page_.show("V_MB0056");
     }
@@ -172,13 +172,13 @@ class Section {
         risk(w::SeismicRisk);
         const long site = indexWithin(word(w::SiteClass), static_cast<long>(kSiteClasses.size()));
         if (site > 0)
-            page_.t("C00L01", kSiteClasses.substr(static_cast<std::size_t>(site - 1), 1));
+            page_.text("C00L01", kSiteClasses.substr(static_cast<std::size_t>(site - 1), 1));
         else
             page_.dash();
         for (const long n : {w::ResponseR, w::SeismicImportance, w::Amplification, w::Ss, w::S1,
                              w::SiteFa, w::SiteFv, w::Sms, w::Sm1})
-            page_.v("E00L2200", word(n));
-        for (const long n : {w::Sds, w::Sd1, w::HeightRatio}) page_.v("E00L3300", word(n));
+            page_.value("E00L2200", word(n));
+        for (const long n : {w::Sds, w::Sd1, w::HeightRatio}) page_.value("E00L3300", word(n));
         page_.show("V_MB0137");
     }
 
@@ -186,37 +186,37 @@ class Section {
         page_.start();
         for (const long n : {w::OperatingWeight, w::VerticalSeismic, w::Fp, w::FpUpper,
                              w::FpLower, w::SeismicComputed})
-            page_.v("E00A0000", word(n), kForce);
-        page_.vOrDash(word(w::SeismicGiven) > 0.f, "E00A0000", word(w::SeismicGiven), kForce)
-            .v("E00A3300", word(w::SeismicLever), kLever);
+            page_.value("E00A0000", word(n), kForce);
+        page_.valueOrDash(word(w::SeismicGiven) > 0.f, "E00A0000", word(w::SeismicGiven), kForce)
+            .value("E00A3300", word(w::SeismicLever), kLever);
         moment(word(w::SeismicMoment));
         page_.show("V_MB0140");
     }
 
     void horizontalLoads() {
         page_.start()
-            .v("E00A2200", word(hz::SaddleSpacing), kLever)
-            .v("E00A2200", word(hz::SaddleBaseWidth), kLever)
-            .v("E00A0000", word(w::SeismicForce), kForce)
-            .v("E00A2300", word(hz::EndArea), kArea);
+            .value("E00A2200", word(hz::SaddleSpacing), kLever)
+            .value("E00A2200", word(hz::SaddleBaseWidth), kLever)
+            .value("E00A0000", word(w::SeismicForce), kForce)
+            .value("E00A2300", word(hz::EndArea), kArea);
         for (const long n : {hz::LongitudinalWind, hz::LongSeismicPerSaddle, hz::LongWindPerSaddle})
-            page_.v("E00A0000", word(n), kForce);
-        page_.v("E00A2300", word(hz::SideArea), kArea);
+            page_.value("E00A0000", word(n), kForce);
+        page_.value("E00A2300", word(hz::SideArea), kArea);
         for (const long n : {hz::TransverseWindHalf, hz::TransverseSeismic, hz::TransverseWind,
                              hz::SeismicPlusVertical, hz::SeismicLessVertical,
                              hz::SeismicOnSaddle, hz::WindOnSaddle, hz::GoverningLoad})
-            page_.v("E00A0000", word(n), kForce);
-        page_.t("W00L76", switchText()).show("V_MB0067");
+            page_.value("E00A0000", word(n), kForce);
+        page_.text("W00L76", switchText()).show("V_MB0067");
     }
 
     void verticalLoads() {
         page_.start();
         for (const long n : {vt::HalfHeightDistance, vt::GravityDistance, vt::BoltCircle})
-            page_.v("E00A3300", word(n), kLever);
-        page_.v("E00A2300", word(vt::SideArea), kArea);
+            page_.value("E00A3300", word(n), kLever);
+        page_.value("E00A2300", word(vt::SideArea), kArea);
         for (const long n : {vt::WindForce, vt::WindOnSupport, vt::SeismicUsed,
                              vt::VerticalSeismic, vt::SeismicOnSupport, vt::GoverningLoad})
-            page_.v("E00A0000", word(n), kForce);
+            page_.value("E00A0000", word(n), kForce);
         page_.show("V_MB0079");
     }
 
@@ -229,7 +229,7 @@ class Section {
         }
         std::string name(kInsulation[static_cast<std::size_t>(i - 1)]);
         name.resize(20, ' ');
-        page_.t("W00L20", name);
+        page_.text("W00L20", name);
     }
 
     void weights() {
@@ -241,88 +241,90 @@ class Section {
         };
         const auto positive = [&](MasterCell c) { return cell(c) > 0.f; };
         page_.start()
-            .u(kVolume)
-            .v("E00L2200", shellVolume)
-            .v("E00L2200", tubeVolume)
-            .u(kVolume)
-            .v("E00L2200", shellVolume * cell(wt::ShellSideFill))
-            .v("E00L2200", tubeVolume * cell(wt::TubeSideFill))
-            .u(kDensity)
-            .v("E00L2200", density(cells::general::ShellSideMeanDensity))
-            .v("E00L2200", density(cells::general::TubeSideMeanDensity))
-            .u(kMass)
-            .v("E00L0000", cell(wt::ShellSideFluidWeight) / g)
-            .v("E00L0000", cell(wt::TubeSideFluidWeight) / g)
-            .u(kArea)
-            .v("E00L1200", cell(wt::ShellSideSurface) / area_)
-            .v("E00L1200", cell(wt::TubeSideSurface) / area_)
-            .u(kLength)
-            .vOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
+            .unit(kVolume)
+            .value("E00L2200", shellVolume)
+            .value("E00L2200", tubeVolume)
+            .unit(kVolume)
+            .value("E00L2200", shellVolume * cell(wt::ShellSideFill))
+            .value("E00L2200", tubeVolume * cell(wt::TubeSideFill))
+            .unit(kDensity)
+            .value("E00L2200", density(cells::general::ShellSideMeanDensity))
+            .value("E00L2200", density(cells::general::TubeSideMeanDensity))
+            .unit(kMass)
+            .value("E00L0000", cell(wt::ShellSideFluidWeight) / g)
+            .value("E00L0000", cell(wt::TubeSideFluidWeight) / g)
+            .unit(kArea)
+            .value("E00L1200", cell(wt::ShellSideSurface) / area_)
+            .value("E00L1200", cell(wt::TubeSideSurface) / area_)
+            .unit(kLength)
+            .valueOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
                      cell(wt::ShellInsulationThickness))
-            .vOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
+            .valueOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
                      cell(wt::TubeInsulationThickness));
         insulationType(in::ShellInsulationType);
         insulationType(in::TubeInsulationType);
-        page_.u(kDensity)
-            .vOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
+        page_.unit(kDensity)
+            .valueOrDash(positive(wt::ShellInsulationThickness), "E00L8200",
                      cell(wt::ShellInsulationDensity))
-            .vOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
+            .valueOrDash(positive(wt::TubeInsulationThickness), "E00L8200",
                      cell(wt::TubeInsulationDensity))
-            .u(kMass)
-            .vOrDash(positive(wt::InsulationWeight126), "E00L2200",
+            .unit(kMass)
+            .valueOrDash(positive(wt::OverallInsulationWeight), "E00L2200",
                      cell(wt::ShellInsulationWeight) / g)
-            .vOrDash(positive(wt::TubeInsulationWeight), "E00L2200",
+            .valueOrDash(positive(wt::TubeInsulationWeight), "E00L2200",
                      cell(wt::TubeInsulationWeight) / g)
-            .vOrDash(positive(wt::InsulationWeight127), "E00L2200",
-                     cell(wt::FurtherInsulation128) / g)
-            .vOrDash(positive(wt::FurtherInsulation127), "E00L2200",
-                     cell(wt::FurtherInsulation127) / g)
-            .u(kMass)
-            .vOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
-            .vOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
-            .v("E00A1200", cell(wt::HeatTransferSurface) / area_, kArea)
-            .vOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
-            .vOrDash(positive(cells::general::BundleWeight), "E00A0000",
+            .valueOrDash(positive(wt::OverallInsulationSecond), "E00L2200",
+                     cell(wt::ShellInsulationSecond) / g)
+            .valueOrDash(positive(wt::TubeInsulationSecond), "E00L2200",
+                     cell(wt::TubeInsulationSecond) / g)
+            .unit(kMass)
+            .valueOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
+            .valueOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
+            .value("E00A1200", cell(wt::TotalOuterSurface) / area_, kArea)
+            .valueOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
+            .valueOrDash(positive(cells::general::BundleWeight), "E00A0000",
                      cell(cells::general::BundleWeight) / g, kMass)
-            .v("E00A0000", cell(cells::general::EmptyWeight) / g, kMass)
-            .v("E00A0000", cell(cells::general::FullWeight) / g, kMass)
-            .vOrDash(positive(cells::side::OperatingWeight), "E00A0000",
+            .value("E00A0000", cell(cells::general::EmptyWeight) / g, kMass)
+            .value("E00A0000", cell(cells::general::FullWeight) / g, kMass)
+            .valueOrDash(positive(cells::side::OperatingWeight), "E00A0000",
                      cell(cells::side::OperatingWeight) / g, kMass)
             .show("V_MA0003");
     }
 
     void surfaces() {
         page_.start();
-        for (const long column : {28L, 27L, 30L, 29L, 31L})
-            page_.v("E00A1200", cell(wt::FurtherSurface(column)) / area_, kArea);
+        for (const MasterCell c : {wt::EffectiveTubeArea, wt::FrontTubesheetTubeArea,
+                                   wt::RearTubesheetTubeArea, wt::RemovedTubeArea,
+                                   wt::UBendTubeArea})
+            page_.value("E00A1200", cell(c) / area_, kArea);
         page_.show("V_MA0145");
     }
 
     void nbcWindPage() {
-        page_.start().v("E00A4600", word(nbc::ReferencePressure), kPressure);
-        for (const long n : {nbc::Ce, nbc::Cg, nbc::Cp}) page_.v("E00L2200", word(n));
+        page_.start().value("E00A4600", word(nbc::ReferencePressure), kPressure);
+        for (const long n : {nbc::Ce, nbc::Cg, nbc::Cp}) page_.value("E00L2200", word(n));
         for (const long n : {w::WindLength, nbc::Diameter, nbc::Insulation})
-            page_.v("E00A8100", word(n), kLength);
-        page_.v("E00A2000", word(nbc::EndArea), kSmallArea).v("E00L8100", word(nbc::WindFactor));
+            page_.value("E00A8100", word(n), kLength);
+        page_.value("E00A2000", word(nbc::EndArea), kSmallArea).value("E00L8100", word(nbc::WindFactor));
         for (const long n : {nbc::HalfSideWind, nbc::EndWind, nbc::SideWind})
-            page_.v("E00A0000", word(n), kForce);
-        page_.v("E00A3300", word(w::SeismicLever), kLever)
-            .u(kLever)
-            .u(kForce)
-            .v("E00L0000", word(nbc::WindMoment))
+            page_.value("E00A0000", word(n), kForce);
+        page_.value("E00A3300", word(w::SeismicLever), kLever)
+            .unit(kLever)
+            .unit(kForce)
+            .value("E00L0000", word(nbc::WindMoment))
             .show("V_MB0005");
     }
 
     void nbcSeismicPage() {
         page_.start();
-        for (long i = 1; i <= 7; ++i) page_.v("E00L2200", word(nbc::SeismicInput(i)));
+        for (long i = 1; i <= 7; ++i) page_.value("E00L2200", word(nbc::SeismicInput(i)));
         // The operating weight is a force (newtons in an SI run), as on the seismic forces
         // page: it carries the force name.
-        page_.v("E00A0000", word(w::OperatingWeight), kForce)
-            .v("E00L2200", word(nbc::SeismicInput(8)));
+        page_.value("E00A0000", word(w::OperatingWeight), kForce)
+            .value("E00L2200", word(nbc::SeismicInput(8)));
         for (const long n : {nbc::ElasticSeismic, nbc::SeismicForce, nbc::GoverningSeismic})
-            page_.v("E00A0000", word(n), kForce);
-        page_.v("E00A3300", word(w::SeismicLever), kLever);
+            page_.value("E00A0000", word(n), kForce);
+        page_.value("E00A3300", word(w::SeismicLever), kLever);
         moment(word(nbc::SeismicMoment));
         page_.show("V_MB0004");
     }
@@ -330,15 +332,15 @@ class Section {
     void nbcSupportLoads() {
         page_.start();
         for (const long n : {hz::SaddleSpacing, hz::SaddleBaseWidth, w::SeismicLever})
-            page_.v("E00A2200", word(n), kLever);
+            page_.value("E00A2200", word(n), kLever);
         for (const long n : {nbc::LongSeismicPerSaddle, nbc::LongWindPerSaddle,
                              nbc::TransverseSeismic, nbc::TransverseWind, nbc::GoverningLoad})
-            page_.v("E00A0000", word(n), kForce);
-        page_.t("W00L76", switchText()).show("V_MB0090");
+            page_.value("E00A0000", word(n), kForce);
+        page_.text("W00L76", switchText()).show("V_MB0090");
     }
 
     Engine& e_;
-    supports::PageLine page_;
+    PageLine page_;
     bool rich_;
     long units_;
     float volume_ = 1.f, area_ = 1.f, gravity_ = 1.f;

@@ -34,6 +34,7 @@
 #include "materials/prop.h"
 #include "run/compstore.h"
 #include "run/hostcalls.h"
+#include "run/kmain.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "supports/records.h"
@@ -144,6 +145,9 @@ private:
     float& rc(long word) { return e_.run.rc(word); }
     float input(long id) const { return e_.input.cell(id); }
     bool given(long id) const { return input(id) > 0.f; }
+    // A key input the job gave, zero included (the input phase marks a given zero -1): a
+    // wear plate given as zero is the user's "no wear plate", not a thickness left open.
+    bool givenOrZero(long id) const { return given(id) || input(id) == kGivenAsZero; }
     void status(std::string_view text) { hostStatusLine(e_, kStatusLevel, text); }
     void message(std::int64_t number, float v1 = 0.f, float v2 = 0.f) {
         PUTMSG(e_, number, msg::Warning, 0, 0, 0, v1, v2);
@@ -467,7 +471,8 @@ private:
         requiredWearPlate();
         w(sw::WearPlateInUse) = m_.M(sup::SaddleWearPlate);
         if (!zickWearPlate()) clearWearPlate();
-        if (w(sw::WearPlateRequired) > w(sw::WearPlateInUse) && !given(in::SaddleWearPlateThk)) {
+        if (w(sw::WearPlateRequired) > w(sw::WearPlateInUse) &&
+            !givenOrZero(in::SaddleWearPlateThk)) {
             const float t = RNDINC(w(sw::WearPlateRequired), 1.f, r1_);
             w(sw::WearPlateInUse) = t;
             m_.M(sup::SaddleWearPlate) = t;

@@ -326,7 +326,7 @@ private:
         calls_.analysis(e_, shell, endA, endB, e_.run.rc(rc::ShellSideDesignPressure),
                         m_.M(cells::side::ShellSideDesignTemp), length_, m_.M(sup::SaddleAngle),
                         width_, m_.M(sup::WearPlate), a1_, a2_, q1, q2,
-                        m_.M(sup::ZickPassedValue), e_.supports.zickYield, 0.f,
+                        m_.M(sup::WeighedTotal), e_.supports.zickYield, 0.f,
                         e_.supports.zickFrontEndDepth, depthB_, e_.supports.zickFrontEndType,
                         typeB_, flags);
         storeSupportRecord(e_, compstore::FromOut, suprec::HorizontalRecords);

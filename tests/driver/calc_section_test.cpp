@@ -191,14 +191,15 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // flange step's line (80 characters), the shell step's line, the bundle step's layout
     // line and the layout's refusal of a bundle of no size, the body flange step's line (80
     // characters), the overall dimension step's line, the vessel dimension step's line, the
-    // wind and seismic step's line with its two lines of a unit on saddles not placed yet (no
-    // spacing, no base width), the saddle sizing's line of saddles without loads, the lifting
-    // lugs' line (80 characters) with its line of the shell lug that has nothing to lift yet,
-    // exiting; nothing else. The nozzle step's line (80
-    // characters) comes after the overall dimension step's, the fittings step's line (80
-    // characters) after it.
+    // weights step's line (80 characters; the saddles are weighed, so no line of a unit with
+    // nothing weighed), the wind and seismic step's line with its two lines of a unit on
+    // saddles not placed yet (no spacing, no base width), the saddle sizing's line of saddles
+    // without loads, the MDMT step's line, the test pressures' lines of the two sides without
+    // a component, the lifting lugs' line (80 characters), exiting; nothing else. The nozzle
+    // step's line (80 characters) comes after the overall dimension step's, the fittings
+    // step's line (80 characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 21u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 24u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -223,16 +224,25 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     fittings.resize(80, ' ');
     EXPECT_EQ(logs[12], fittings);
     EXPECT_EQ(logs[13], " V_MSCDIM - Calculating vessel dimensions");
-    EXPECT_EQ(logs[14], " V_WINDQU - Calculating wind and seismic loads");
-    EXPECT_EQ(logs[15], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[16],
+    std::string weights = " V_MASS2 - Calculating the weight and center of gravity";
+    weights.resize(80, ' ');
+    EXPECT_EQ(logs[14], weights);
+    EXPECT_EQ(logs[15], " V_WINDQU - Calculating wind and seismic loads");
+    EXPECT_EQ(logs[16], " V_WINDQU - saddle spacing is 0: the support loads that divide by it are 0");
+    EXPECT_EQ(logs[17],
               " V_WINDQU - saddle base width is 0: the support loads that divide by it are 0");
-    EXPECT_EQ(logs[17], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[18], " SADSIZ - no saddle loads Q1 and Q2 (both 0): no saddle design");
+    EXPECT_EQ(logs[19], " V_MNDTMP - Calculating minimum design metal temperature");
     std::string lugs = " V_LIFTGE - Calculating lifting lugs";
     lugs.resize(80, ' ');
-    EXPECT_EQ(logs[18], lugs);
-    EXPECT_EQ(logs[19], " V_LIFTGE - lifting lug 9: no weight to lift; not designed");
-    EXPECT_EQ(logs[20], kExiting);
+    EXPECT_EQ(logs[20],
+              " TESTPR - no shell-side component qualifies for the stress ratio; the ratio is "
+              "taken as 1");
+    EXPECT_EQ(logs[21],
+              " TESTPR - no tube-side component qualifies for the stress ratio; the ratio is "
+              "taken as 1");
+    EXPECT_EQ(logs[22], lugs);
+    EXPECT_EQ(logs[23], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);

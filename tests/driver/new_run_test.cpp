@@ -19,6 +19,7 @@
 #include "engine.h"
 #include "run/compstore.h"
 #include "run/filelayer.h"
+#include "run/hostcalls.h"
 #include "run/mawp.h"
 #include "run/messages.h"
 #include "run/results.h"
@@ -58,6 +59,9 @@ struct CleanCase {
 };
 
 const CleanCase kBlocks[] = {
+    // The weights step: its trace dump is begun anew in every run.
+    {"weights trace dump", [](Bench& r) { r.e.closing.weights.dumpBegun = true; },
+     [](Bench& r) { EXPECT_FALSE(r.e.closing.weights.dumpBegun); }},
     {"run control",
      [](Bench& r) {
          r.e.run.rc(rc::CurrentComponent) = 61.f;
@@ -260,6 +264,13 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.messages.component[0], 0);
          EXPECT_EQ(r.e.messages.number[0], 0);
      }},
+    {"repeated status lines",
+     [](Bench& r) {
+         hostStatusLineOnce(r.e, 1, "TSCHRT: chart data missing: chart 24, curve 2");
+         hostStatusLineOnce(r.e, 1, "TSCHRT: chart data missing: chart 24, curve 2");
+         ASSERT_EQ(r.e.run.repeatedLines.size(), 1u);
+     },
+     [](Bench& r) { EXPECT_TRUE(r.e.run.repeatedLines.empty()); }},
     {"MAWP store", [](Bench& r) { MAWP(r.e, 12.f, 300, 15, 180, 70, 20, 320); },
      [](Bench& r) {
          for (int k = 1; k <= MawpState::kArrays; ++k) EXPECT_EQ(r.e.mawp.at(k, 12), 0.f) << k;
@@ -989,14 +1000,18 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.channelRaises, 0);
      }},
     {"RUVOZ-rule chart lookups: the missing-data flag",
-     [](Bench& r) { r.e.uhx.ruvozChart = {true, 24.f, 0.5f}; },
+     [](Bench& r) {
+         r.e.uhx.ruvozChart = {true, 24.f, 0.5f};
+     },
      [](Bench& r) {
          EXPECT_FALSE(r.e.uhx.ruvozChart.missing);
          EXPECT_EQ(r.e.uhx.ruvozChart.chart, 0.f);
          EXPECT_EQ(r.e.uhx.ruvozChart.curve, 0.f);
      }},
     {"RUVOZ-rule bellows: the held expansion coefficients of shell and tubes",
-     [](Bench& r) { r.e.uhx.ruvozBellows = {true, true, 6.5f, 8.6f}; },
+     [](Bench& r) {
+         r.e.uhx.ruvozBellows = {true, true, 6.5f, 8.6f};
+     },
      [](Bench& r) {
          EXPECT_FALSE(r.e.uhx.ruvozBellows.shellHeld) << "a new run looks them up again";
          EXPECT_FALSE(r.e.uhx.ruvozBellows.tubeHeld);
@@ -1108,6 +1123,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";
      }},
+    {"closing steps: the side class of every slot the test pressures resolved",
+     [](Bench& r) {
+         r.e.closing.testSideClass(17) = 2;
+         r.e.closing.testSideClass(200) = 3;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.closing.testSideClass(17), 0) << "the sides are the run's own";
+         EXPECT_EQ(r.e.closing.testSideClass(200), 0);
+     }},
     {"page shown last and text screen",
      [](Bench& r) {
          ShownPage& p = r.e.report.pageLayer.shown;
@@ -1139,6 +1163,17 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(s.quitRequested);
          EXPECT_TRUE(s.splitBuffer.empty());
      }},
+    {"closing steps: MDMT ratio details",
+     [](Bench& r) {
+         r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1) = 0.7f;
+         r.e.closing.mdmtRatios.at(mdmtratio::Map, 200) = 300.f;
+         r.e.closing.curveGapReported = true;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1), 0.f);
+         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::Map, 200), 0.f);
+         EXPECT_FALSE(r.e.closing.curveGapReported);
+     }},
 };
 
 // beginRun() rebuilds the engine in place under a noexcept constructor: a block whose
@@ -1147,10 +1182,10 @@ template <typename... Blocks>
 constexpr bool allNothrow = (std::is_nothrow_default_constructible_v<Blocks> && ...);
 static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreState, MessageState,
                          MawpState, ResultsState, LineIoState, FreeReaderState, ReportState,
-                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState, WallState, TubeLayout,
-                         CompMatList, SummaryState, TubesheetState, UhxState, BundleState, LayoutWork,
-                         SupportsState, FlangeState, LocalLoadsState,
-                         ExtPressState, Div2Records>);
+                         MaterialsState, ChangeCodeState, BodyFlangeAssignState, ShellState,
+                         WallState, TubeLayout, CompMatList, SummaryState, TubesheetState, UhxState,
+                         BundleState, LayoutWork, SupportsState, FlangeState, LocalLoadsState,
+                         ExtPressState, Div2Records, ClosingState>);
 
 TEST(NewRun, StartsClean) {
     for (const auto& c : kBlocks) {

@@ -43,7 +43,6 @@ TEST(Host, HelpAndVersion) {
 
 TEST(Host, UsageErrorsExitOne) {
     TempDir dir;
-    const std::string missing = dir.str() + "NOPE.VMT";
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -51,7 +50,6 @@ TEST(Host, UsageErrorsExitOne) {
         {{}, "no command given"},
         {{"run"}, "no job file given"},
         {{"frobnicate", "x"}, "unknown command"},
-        {{"run", missing}, "job file not found"},
         {{"run", kExample, "--bogus"}, "unknown option --bogus"},
         {{"run", kExample, "--run-id", "../x"}, "run identifier"},
         {{"run", kExample, "--install", dir.str()}, "no installation"},
@@ -62,8 +60,15 @@ TEST(Host, UsageErrorsExitOne) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
-    // The missing job is named on one line, and nothing was written for it.
+}
+
+// A job file that is not there is a file that could not be opened: exit code 3, as the README
+// says. It is named on one line, and nothing was written for it.
+TEST(Host, AMissingJobFileExitsThree) {
+    TempDir dir;
+    const std::string missing = dir.str() + "NOPE.VMT";
     auto r = runProgram(KALVO_BIN, {"run", missing});
+    EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, "kalvo: job file not found: " + missing + "\n");
     EXPECT_EQ(runProgram(KALVO_BIN, {"run", "--", missing}).err, r.err) << "'--' ends the options";
     EXPECT_FALSE(fs::exists(dir.str() + "NOPE.RES"));
@@ -261,13 +266,49 @@ TEST(Host, PreviewASheetAndThePlainCopy) {
     }
 }
 
+TEST(Host, PreviewDrawsEverySheetOfAReportAsTheEngineWritesIt) {
+    // Four pages as a run writes them: each after the report's page-break marker, inside a
+    // section, a component break after each. One page to a sheet: four sheets, each drawn;
+    // sheet 4 lies past the end and says so.
+    TempDir dir;
+    const auto line = [](std::string text) {
+        text.resize(79, ' ');
+        return text + " \t " + std::string(80, ' ') + "\r\n";
+    };
+    std::string report = "[Section Start] DetSupports\r\n";
+    for (int p = 1; p <= 4; ++p)
+        report += std::string(30, '-') + " Page Break " + std::string(30, '-') + "\r\n" +
+                  line(" PAGE " + std::to_string(p)) + line(" a line of page " + std::to_string(p)) +
+                  std::string(25, '-') + " Component Break " + std::string(26, '-') + "\r\n";
+    test::writeFile(dir.path() / "R1.VMO", report + "[Section End]\r\n");
+    std::vector<std::string> images;
+    for (int sheet = 0; sheet <= 4; ++sheet) {
+        SCOPED_TRACE("sheet " + std::to_string(sheet));
+        const std::string png = dir.str() + "s" + std::to_string(sheet) + ".png";
+        const auto r = runProgram(KALVO_BIN, {"preview", dir.str() + "R1.VMO", "--sheet", std::to_string(sheet),
+                                              "--png", png, "--width", "300", "--height", "400"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("not in the page store") == std::string::npos, sheet < 4) << r.err;
+        images.push_back(test::readFile(png));
+    }
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[4]) << "sheet " << sheet << " is not left white";
+        for (int other = sheet + 1; other < 4; ++other)
+            EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[static_cast<std::size_t>(other)])
+                << "sheets " << sheet << " and " << other << " show different pages";
+    }
+}
+
 TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     TempDir dir, base;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
     auto r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--quiet"},
                         {{"TMPDIR", base.path().string()}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(r.out.empty()) << r.out;
+    // Quiet: the run's Error messages alone (the example posts some).
+    std::istringstream quiet(r.out);
+    for (std::string line; std::getline(quiet, line);)
+        EXPECT_EQ(line.rfind("  Error ", 0), 0u) << r.out;
     EXPECT_TRUE(fs::is_empty(base.path()));
 
     r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp"},
@@ -280,7 +321,8 @@ TEST(Host, PrivateTemporaryFolderIsRemovedUnlessKept) {
     r = runProgram(KALVO_BIN, {"run", dir.str() + "E101.VMT", "--keep-temp", "--quiet"},
                    {{"TMPDIR", base.path().string()}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Temporary files: " + base.str() + "kalvo-", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Temporary files: " + base.str() + "kalvo-"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Results:"), std::string::npos) << r.out;
 }
 
 TEST(Host, MissingStandardDataExitsThree) {

@@ -69,6 +69,21 @@ float shellChangeCell(const fs::path& folder) {
     return v;
 }
 
+// What a case puts under the include file name A.VMI of the job folder `job` (in `root`).
+using Plant = void (*)(const fs::path& root, const fs::path& job);
+
+// A run (bounded, ending with exit 0) of a job in the folder job/ of `root` whose one
+// change-code line is "FILE=A", after `plant`; the job's folder.
+fs::path runIncludeJob(const TempDir& root, Plant plant) {
+    const fs::path job = root.path() / "job";
+    fs::create_directories(job);
+    writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
+    plant(root.path(), job);
+    const auto r = runBounded(job);
+    EXPECT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+    return job;
+}
+
 // An include file must be a regular file inside the job's folder. A device that never
 // ends a line, a FIFO nobody writes to and a link that leads out of the folder are each
 // refused as a missing include file is: the change-code line is not applied from its FILE
@@ -77,7 +92,7 @@ float shellChangeCell(const fs::path& folder) {
 TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
     struct Case {
         const char* why;
-        void (*plant)(const fs::path& root, const fs::path& job);
+        Plant plant;
         bool applied;
     };
     const Case cases[] = {
@@ -108,18 +123,62 @@ TEST(HostileFiles, AnIncludeFileIsARegularFileInsideTheJobsFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TempDir root;
-        const fs::path job = root.path() / "job";
-        fs::create_directories(job);
-        writeFile(job / "JOB.VMT", jobWithChangeCodes({"FILE=A"}));
-        c.plant(root.path(), job);
-        const auto r = runBounded(job);
-        ASSERT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+        const fs::path job = runIncludeJob(root, c.plant);
         const std::string log = readFile(job / "JOB.LOG");
         const bool refused =
             log.find(" V_CHANGE - change-code line 1 not applied from entry 1: FILE=A") !=
             std::string::npos;
         EXPECT_EQ(refused, !c.applied) << log;
         EXPECT_EQ(shellChangeCell(job) == 777.0f, c.applied);
+    }
+}
+
+// The status log names a refused include file and why it was refused, on the line that
+// says the change-code line was not applied; an include file read up to its room of lines
+// is named with its reason on a line of its own (its first 1000 lines are applied).
+TEST(HostileFiles, ARefusedIncludeFileIsNamedWithItsReason) {
+    struct Case {
+        const char* why;
+        Plant plant;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const fs::path&, const fs::path& job) {
+             ASSERT_EQ(::mkfifo((job / "A.VMI").c_str(), 0600), 0) << std::strerror(errno);
+         },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not a regular file of the job folder"},
+        {"a folder",
+         [](const fs::path&, const fs::path& job) { fs::create_directories(job / "A.VMI"); },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not a regular file of the job folder"},
+        {"a link to a file outside the job's folder",
+         [](const fs::path& root, const fs::path& job) {
+             fs::create_directories(root / "outside");
+             writeFile(root / "outside" / "S.VMI", "SSTP=777\n");
+             fs::create_symlink("../outside/S.VMI", job / "A.VMI");
+         },
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "outside the job folder"},
+        {"no file", [](const fs::path&, const fs::path&) {},
+         " V_CHANGE - change-code line 1 not applied from entry 1: FILE=A; include file A.VMI: "
+         "not found"},
+        {"1001 lines",
+         [](const fs::path&, const fs::path& job) {
+             std::string text;
+             for (int i = 1; i <= 1001; ++i) text += "SSTP=150\n";
+             writeFile(job / "A.VMI", text);
+         },
+         " V_CHANGE - change-code line 1: include file A.VMI: more lines than the 1000 it may "
+         "hand over; the lines after them are not applied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir root;
+        const fs::path job = runIncludeJob(root, c.plant);
+        const std::string log = readFile(job / "JOB.LOG");
+        EXPECT_NE(log.find(std::string(c.line) + "\n"), std::string::npos) << log;
     }
 }
 

@@ -51,6 +51,17 @@ std::string pages(int count, int extra = 1, int first = 1) {
     return r;
 }
 
+// `count` pages of a heading and one line each, as the engine writes them: each page after
+// the report's page-break marker, the whole inside a section, a component break after each.
+std::string marked(int count) {
+    const std::string pageBreak = std::string(30, '-') + " Page Break " + std::string(30, '-') + "\r\n";
+    const std::string componentBreak = std::string(25, '-') + " Component Break " + std::string(26, '-') + "\r\n";
+    std::string r = "[Section Start] DetSupports\r\n";
+    for (int p = 1; p <= count; ++p)
+        r += pageBreak + reportLine(" PAGE " + std::to_string(p)) + reportLine(" line") + componentBreak;
+    return r + "[Section End]\r\n";
+}
+
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -98,7 +109,11 @@ TEST_F(Preview, PagesOfTheStore) {
         {"4 per 1", pages(3) + brk + pages(2, 1, 4), 1, 6, {2, 2, 2, 0, 2, 2, 0},
          "k = 3 after the break, not a multiple of 4: a filler at 3; the next pages at 4 and 5"},
         {"2 per 1", pages(2) + brk + pages(1, 1, 3), 1, 3, {2, 2, 2, 0}, "k = 2 after the break: no filler"},
-        {"1 per 1", pages(1, 69), 1, 1, {61, 0}, "70 text lines: the 62nd and later not kept"},
+        {"1 per 1", pages(1, 69), 1, 2, {61, 10, 0},
+         "70 text lines: 61, then the heading marked as continued and lines 62 to 70"},
+        {"1 per 1", marked(4), 1, 4, {2, 2, 2, 2, 0},
+         "pages ended by the report's page-break marker; the structure markers are no lines"},
+        {"4 per 1", marked(4), 1, 4, {2, 2, 2, 2, 0}, "a page-break marker ends no sheet: no filler"},
         {"1 per 1", brk + "$$$LOGO.EMF 1 1 10 5\r\n" + brk, 0, 0, {0}, "no text line: no page"},
         {"2 per 1", "[PAGE BREAK] x\r\n" + pages(1), 1, 1, {2, 0}, "a break before any line is ignored, in any case"},
     };
@@ -218,9 +233,14 @@ TEST_F(Preview, SheetAsWindowAndClipboardPicture) {
 }
 
 TEST_F(Preview, PlainCopyOfTheReport) {
+    // The structure markers (section start and end, component break) and the report's
+    // page-break marker are not page text: they stay out of the copy.
+    const std::string markers = "[Section Start] DetMainComp\r\n" + std::string(25, '-') + " Component Break " +
+                                std::string(26, '-') + "\r\n" + std::string(30, '-') + " Page Break " +
+                                std::string(30, '-') + "\r\n[Section End]\r\n";
     const std::string source =
         file("R1.VMO", "HEAD LINE\t1" + std::string(80, '}') + "\r\n$$$PLAN.VMD 1 1 80 20\r\n[Page break]\r\n" +
-                           "[Page Break]\r\nend\r\n" + std::string(300, 'x') + "\n");
+                           markers + "[Page Break]\r\nend\r\n" + std::string(300, 'x') + "\n");
     const std::string copy = tree_.job + "R1.VMX";
     EXPECT_EQ(WritePlainReport(e, source, copy), 0);
     EXPECT_EQ(slurp(copy), "HEAD LINE\n[Page Break]\nend\n" + std::string(254, 'x') + "\n" + std::string(46, 'x') + "\n")

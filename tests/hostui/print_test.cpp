@@ -337,15 +337,32 @@ TEST_F(Printing, ReadingTheReportIntoPages) {
     }
 }
 
-TEST_F(Printing, SixtyOneLinesToAPage) {
+TEST_F(Printing, ALongReportPageGoesOnOnTheNextPrintedPage) {
     record();
-    std::string content = reportLine("HEAD", '1');
-    for (int i = 2; i <= 70; ++i) content += reportLine("L" + std::to_string(i));
+    // A report page of a heading and 84 more lines (85 in all): printed page 1 holds the
+    // heading and lines 2 to 61; printed page 2 the heading marked as continued and the
+    // remaining 24 lines 62 to 85, 25 lines in all.
+    std::string content = reportLine(" HEAD", '1');
+    for (int i = 2; i <= 85; ++i) content += reportLine("L" + std::to_string(i));
+    std::vector<int> linesPerPage;
+    s.makeTarget = [&, make = s.makeTarget](GfxSize size) {
+        auto d = make(size);
+        static_cast<WatchedDevice&>(*d).onText = [&](std::string_view) {
+            if (linesPerPage.size() < static_cast<std::size_t>(s.pagesDrawn + 1)) linesPerPage.push_back(0);
+            ++linesPerPage.back();
+        };
+        return d;
+    };
     PrintReportFile(e, report("R1.VMO", content), "", {});
-    const std::vector<std::string> t = texts();
-    EXPECT_EQ(t.size(), 61u);
-    EXPECT_EQ(t.back().substr(t.back().find(' ') + 1), "L61 ");
-    EXPECT_EQ(logged("Print: page 1: 9 lines past the 61st not printed"), 1);
+    EXPECT_EQ(s.pagesDrawn, 2);
+    EXPECT_EQ(linesPerPage, (std::vector<int>{61, 25})) << "one text per line of these pages";
+    std::vector<std::string> words;
+    for (const std::string& t : texts()) words.push_back(t.substr(t.find(' ') + 1));
+    ASSERT_EQ(words.size(), 86u);
+    EXPECT_EQ(words[60], "L61 ");
+    EXPECT_EQ(words[61], "HEAD (continued) ") << "the heading repeated at the top of the next page";
+    EXPECT_EQ(words[62], "L62 ");
+    EXPECT_EQ(words.back(), "L85 ") << "nothing is left out";
 }
 
 TEST_F(Printing, DrawingReferencesNamedAfterTheReport) {

@@ -291,6 +291,11 @@ TEST(Assign, NegativeGivenValuesAreNotTaken) {
          "shell cover joint efficiency (block 351 + 26)"},
         {1287, 17500, "", 17500, "a positive stress is taken"},
         {13, 0.125f, "", 0.125f, "a positive allowance is taken"},
+        // The input phase turns a side allowance given as 0 into -1: a zero to keep.
+        {13, -1, "", -1, "shell-side allowance given as zero"},
+        {14, -1, "", -1, "tube-side allowance given as zero"},
+        {14, -0.5f, "Message,Warning;3003; 2;14.000000; 0;-0.500000; 0,0\n", 0,
+         "a negative allowance other than the mark is still not taken"},
     };
     for (const NotTakenCase& c : cases) {
         SCOPED_TRACE(c.why);

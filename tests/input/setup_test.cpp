@@ -787,12 +787,40 @@ TEST(Genset, NoTubeQuestionsInAUnitWithoutBundle) {
     }
 }
 
+// The expansion joint's allowance (130, 5): the assignment leaves -1 there when the shell
+// side's allowance was given as zero (or the joint's own input 1384 was); that is a zero the
+// set-up keeps, where the TEMA class R default would be 1/8 in. Only a joint allowance not
+// given (0) takes a default: the shell side's when it has one (here 1/16 in given for the
+// carbon-steel shell 1109), else the class's 1/8 in. A positive one stands.
+TEST(Genset, ExpansionJointAllowance) {
+    struct JointCase {
+        float joint, shellSide, want;
+        const char* why;
+    };
+    const JointCase cases[] = {
+        {-1.f, 0.f, 0.f, "given as zero: kept at zero, no default"},
+        {0.f, 0.0625f, 0.0625f, "not given: the shell side's allowance"},
+        {0.f, 0.f, 0.125f, "not given, no shell-side allowance: the class default"},
+        {0.1f, 0.0625f, 0.1f, "given: stands"},
+    };
+    for (const JointCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bench b;
+        // Shell material, the allowances, and the tubesheet method selector 3 (TEMA R).
+        b.set({{1, 2, 1109}, {124, 6, c.shellSide}, {130, 5, c.joint}, {123, 2, 3}});
+        b.e.run.rc(rc::LengthUnitsPerInch) = 1.f;
+        b.e.input.given(in::ShellSideCorrosion) = 1.f;
+        V_GENSET(b.e);
+        EXPECT_EQ(b.M(130, 5), c.want);
+    }
+}
+
 TEST(Genset, SuspendedAllowancesStayWithTheirRun) {
     Bench b;
     auto& in = b.e.input;
     in.cell(in::RaisedAllowableOption) = 2.f;
-    in.cell(in::CorrosionSuspendSelector) = 1.f;
-    in.given(in::CorrosionSuspendSelector) = 1.f;
+    in.cell(in::TestPressureMethod) = 1.f;
+    in.given(in::TestPressureMethod) = 1.f;
     in.cell(in::ShellSideCorrosion) = 0.0625f;
     in.given(in::ShellSideCorrosion) = 1.f;
     b.M(124, 6) = 0.0625f;

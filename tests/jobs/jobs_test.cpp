@@ -11,6 +11,10 @@
 //   job FILE                 job file in the case folder; "@path" is relative to the sources
 //   file FILE                another file of the case folder, put beside the job
 //   args ARG...              further command-line arguments
+//   input ID VALUE           sets input ID of the case's copy of the job to VALUE (the record
+//                            of that id, or a new one before "[Input-Array]"); "input ID -"
+//                            takes the record out: a case that differs from a shared job in
+//                            a few inputs names only those
 //   pda SOURCE [POS VALUE]...  builds a standard data file beside the job from its text
 //                            source (a file of the case folder, or "@path" relative to the
 //                            sources) with kalvo_databuild, named as the source without
@@ -26,6 +30,7 @@
 //   log-has TEXT             the status log contains TEXT
 //   log-lacks TEXT           the status log does not contain TEXT
 //   log-count N TEXT         exactly N lines of the status log contain TEXT
+//   log-lines-below N        the status log has fewer than N lines
 //   temp-real FILE BYTE V TOL  the little-endian 32-bit real at byte offset BYTE of the work
 //                            file FILE (found anywhere under the run's folder, so a temporary
 //                            folder kept with --keep-temp) is within TOL of V
@@ -114,6 +119,28 @@ std::string withValue(const std::string& text, const std::string& pos, const std
     return out;
 }
 
+// The job with input `id` set to `value`, or without its record for "-".
+std::string withInput(const std::string& job, const std::string& id, const std::string& value) {
+    std::string out;
+    bool found = false;
+    const std::string tail = "," + id + ",";
+    for (const std::string& l : lines(job)) {
+        const auto at = l.rfind(tail);
+        if (at != std::string::npos && l.find(',', at + tail.size()) == std::string::npos) {
+            found = true;
+            if (value != "-") out += l.substr(0, at + tail.size()) + value + "\n";
+            continue;
+        }
+        if (!found && value != "-" && l.rfind("\"[Input-Array]\"", 0) == 0) {
+            out += "\"Input " + id + "\",\"\",\"\",\"1\"," + id + "," + value + "\n";
+            found = true;
+        }
+        out += l + "\n";
+    }
+    EXPECT_TRUE(found || value == "-") << "no place for input " << id;
+    return out;
+}
+
 void buildDataFile(const fs::path& dir, const fs::path& work, const std::string& arg) {
     std::istringstream a(arg);
     std::string name, pos, value;
@@ -141,6 +168,12 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
                 arg[0] == '@' ? fs::path(KALVO_SOURCE_DIR) / arg.substr(1) : dir / arg;
             x.jobName = src.filename().string();
             if (fs::exists(src)) fs::copy_file(src, work / x.jobName);
+        } else if (verb == "input") {
+            std::istringstream a(arg);
+            std::string id, value;
+            a >> id >> value;
+            const fs::path job = work / x.jobName;
+            test::writeFile(job, withInput(test::readFile(job), id, value));
         } else if (verb == "file") {
             fs::copy_file(dir / arg, work / arg);
         } else if (verb == "pda") {
@@ -357,6 +390,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
                                     }),
                       std::stol(c.arg.substr(0, sp)))
                 << log;
+        } else if (c.verb == "log-lines-below") {
+            EXPECT_LT(lines(log).size(), std::stoul(c.arg)) << log;
         } else if (c.verb == "temp-text") {
             checkTempText(c, work.path());
         } else if (c.verb == "temp-real") {

@@ -128,6 +128,12 @@ TEST_F(InputPhase, InsufficientInputStopsBeforeTheHandoverFiles) {
     EXPECT_FALSE(fs::exists(tempFile(61)));
     EXPECT_EQ(e->run.rc(rc::StdLabFirst), 0.0f) << "no standard data read";
     EXPECT_TRUE(e->run.inputFatal);
+    // The status log names what the test looked for, after the fatal line.
+    ASSERT_GE(host.logs.size(), 2u);
+    EXPECT_EQ(host.logs[host.logs.size() - 2], "KALVO - Does not contain sufficient data to execute");
+    EXPECT_EQ(host.logs.back(),
+              "KALVO - The sufficiency test found missing: input 4982 (the job is ready to run: "
+              "1) and input 4983 (the job is ready to run, second mark: 1); one of them must be 1");
 }
 
 // A job input file that cannot be read whole does not run on the part that was read: the

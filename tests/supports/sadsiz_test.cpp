@@ -255,6 +255,34 @@ TEST_F(SaddleSizing, WearPlateKeepsTheZickWords) {
     EXPECT_FALSE(test::posted(e(), 691));
 }
 
+// The same wear plate step with the thickness input 1346 given as zero (the input phase's
+// mark -1): the required 0.482253 in is still worked out, but the user's "no wear plate"
+// stands. Not given (0), the plate is raised to 0.5 in as above.
+TEST_F(SaddleSizing, WearPlateGivenAsZeroIsNotRaised) {
+    struct WearCase {
+        float input1346, inUse;
+        const char* why;
+    };
+    for (const WearCase c : {WearCase{-1.f, 0.f, "given as zero: none"},
+                             WearCase{0.f, 0.5f, "not given: raised to the required"}}) {
+        SCOPED_TRACE(c.why);
+        onePass();
+        M(kShellID) = 23.f;
+        M(kShellThk) = 0.5f;
+        in(1346) = c.input1346;
+        e().store.out.fill(0.f);
+        e().store.out(22) = 0.3f;
+        ASSERT_EQ(storeSupportRecord(e(), 1, 3), 0);
+        run();
+        EXPECT_NEAR(stored(word(2, 74)), 0.482253f, 1e-5f);
+        EXPECT_FLOAT_EQ(stored(word(2, 75)), c.inUse);
+        EXPECT_FLOAT_EQ(M(kWearThk), c.inUse);
+        EXPECT_FLOAT_EQ(M(kWearThkOther), c.inUse);
+        e().beginRun();
+        prepare();
+    }
+}
+
 // Web bending width with two ribs: FL = mu Q = 0.2 x 20000 = 4000, h = 30 - 12 = 18,
 // bw = sqrt(5.012 x 4000 / (0.375 x 1 x 24000) x (18 + 40 / 1.96)) = 9.24967, up to 9.25
 // unless the bending flag of the pass before is set (then b' stays 8).

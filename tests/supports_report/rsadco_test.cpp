@@ -180,13 +180,45 @@ TEST_F(SaddleReport, NothingWithoutRecordOrWithNegativeLoad) {
 }
 
 TEST_F(SaddleReport, ZeroRecordPrintsNoNaN) {
+    // Every word 0 but the mean radius: the divisions of the pages meet zeros.
     record_ = {};
+    W(z::MeanRadius) = 100.f;
     print();
     ASSERT_EQ(pages_.lines.size(), 5u);
     for (const auto& l : pages_.lines) {
         EXPECT_EQ(l.find("nan"), std::string::npos);
         EXPECT_EQ(l.find("inf"), std::string::npos);
     }
+}
+
+TEST_F(SaddleReport, AnAnalysisThatDidNotRunIsSaidToBeNotCalculated) {
+    // A record stored without a shell (mean radius 0, every load 0): the stress analysis of
+    // the shell on its saddles did not run. One page says so after the page break, in place
+    // of five pages of zeros; it takes no field.
+    struct Case {
+        float meanRadius, totalLoad;
+        std::vector<std::string> seq;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.f, 0.f, {"|", "V_CO0046"}, "an all-zero record: not calculated"},
+        {0.f, 1000.f, {"|", "V_CO0046"}, "a load without a shell is no analysis either"},
+        {100.f, 0.f, {"|", "V_CO0041", "V_CO0042", "|", "V_CO0043", "V_CO0044", "V_CO0045"},
+         "a shell without load: the analysis ran, its pages are printed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        record_ = {};
+        W(z::MeanRadius) = c.meanRadius;
+        W(z::TotalLoad) = c.totalLoad;
+        print();
+        EXPECT_EQ(pages_.seq, c.seq);
+    }
+    EXPECT_EQ(fields(pages_.line("V_CO0041")).size(), 32u);
+    record_ = {};
+    print();
+    EXPECT_TRUE(fields(pages_.line("V_CO0046")).empty());
+    EXPECT_EQ(markerCount(e(), "V_CO0046"), 0) << "the installed page has no field";
 }
 
 TEST_F(SaddleReport, InstalledPagesHoldEveryField) {

@@ -230,19 +230,22 @@ TEST_F(RuvozCharts, AChartNumberOutsideOneToTwentyNineGivesZero) {
 // chart and the curve, one status log line; the next lookup that finds its data clears the
 // flag.
 TEST_F(RuvozCharts, ALookupNeedingMissingDataSaysSo) {
+    // A text the run has written already is only counted (once per run, with its count at
+    // the end), so a second lookup missing the same curve adds no line.
     struct Case {
         float chart, x, c, curve;
+        bool newLine;
         const char* why;
     };
     constexpr Case cases[] = {
-        {24, 0.5f, 0.3f, 0.5f, "chart 24 between curves 0.1 and 0.5 (only 0.605 at 0.5 given)"},
-        {24, 0.5f, 0.5f, 0.5f, "chart 24 on curve 0.5"},
-        {24, 0.5f, 5.f, 2.f, "chart 24 above its last curve"},
-        {23, 27.5f, 0.05f, 0.1f, "chart 23 above its printed curve"},
-        {3, 1.1f, 0.6f, 0.45f, "chart 3 on its printed curve still brackets curve 0.45"},
-        {2, 1.1f, 0.6f, 0.6f, "chart 2 has no printed curve"},
-        {15, 10.f, 0.f, 0.f, "chart 15, one curve, not in the data"},
-        {22, 0.25f, 0.f, 0.f, "chart 22, not in the data"},
+        {24, 0.5f, 0.3f, 0.5f, true, "chart 24 between curves 0.1 and 0.5 (only 0.605 at 0.5 given)"},
+        {24, 0.5f, 0.5f, 0.5f, false, "chart 24 on curve 0.5: the same missing curve again"},
+        {24, 0.5f, 5.f, 2.f, true, "chart 24 above its last curve"},
+        {23, 27.5f, 0.05f, 0.1f, true, "chart 23 above its printed curve"},
+        {3, 1.1f, 0.6f, 0.45f, true, "chart 3 on its printed curve still brackets curve 0.45"},
+        {2, 1.1f, 0.6f, 0.6f, true, "chart 2 has no printed curve"},
+        {15, 10.f, 0.f, 0.f, true, "chart 15, one curve, not in the data"},
+        {22, 0.25f, 0.f, 0.f, true, "chart 22, not in the data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "the chart data",
@@ -253,9 +256,10 @@ TEST_F(RuvozCharts, ALookupNeedingMissingDataSaysSo) {
         EXPECT_TRUE(flag.missing);
         EXPECT_EQ(flag.chart, c.chart);
         EXPECT_EQ(flag.curve, c.curve);
-        ASSERT_EQ(logLines(), before + 1);
+        ASSERT_EQ(logLines(), before + (c.newLine ? 1 : 0));
         EXPECT_NE(host_.logs.back().find("chart data missing"), std::string::npos)
             << host_.logs.back();
+        EXPECT_EQ(e().run.repeatedLines.back().count, c.newLine ? 1 : 2);
     }
     EXPECT_NEAR(TSCHRT(e(), 24, 0.5f, 0.1f), 0.66f, 2e-6f);
     EXPECT_FALSE(e().uhx.ruvozChart.missing);

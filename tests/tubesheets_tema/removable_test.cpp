@@ -119,8 +119,8 @@ class RemovableRun : public TshRun {
 };
 
 // The stored TEMA record of the US example: S 17500 at 300 F, Sa 20000 at 70 F, eta
-// 0.41952, F 1.0, G 36.
-void temaRecord(Engine& e) {
+// 0.41952, F 1.0, G 36; under the front tubesheet's key unless another is given.
+void temaRecord(Engine& e, long key = slot::FrontTubesheet) {
     auto& o = e.store.out;
     o(rec::DesignTemp) = 300.f;
     o(rec::Allowable) = 17500.f;
@@ -131,7 +131,7 @@ void temaRecord(Engine& e) {
     o(rec::LargerF) = 1.f;
     o(rec::LargerGasketDiameter) = 36.f;
     std::int64_t status = 0;
-    DSKIO(e, compstore::Write, compstore::FromOut, 5, slot::FrontTubesheet, status);
+    DSKIO(e, compstore::Write, compstore::FromOut, 5, key, status);
 }
 
 // t_net = 2 - 0.25 = 1.75: 0.41952 17500 (3 1.75/36)^2 = 156.136; t_tot 2:
@@ -193,6 +193,47 @@ TEST_F(RemovableRun, TsmawpRearHeadWRule) {
         TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, 11.f);
         EXPECT_NEAR(mawp(3, 11), c.p1, kTol);
         EXPECT_NEAR(mawp(6, 11), c.p2, kTol);
+    }
+}
+
+// Under the TEMA rules (TSCO 2) the entries of the tubesheet itself take the TEMA
+// pressures "in any case": the front's 11 and 124, the rear's 12 and 125, with no floating
+// analysis (the driver runs none under these rules) and with one. The bending rule of the
+// record (word 77 = 0) always enters 11 and 124, whichever tubesheet is in hand. TEMA
+// pressures as worked above: 156.136 at the design condition, 233.067 at the ambient one.
+TEST_F(RemovableRun, TsmawpUnderTemaRulesEntersTheTubesheetsOwnEntries) {
+    struct Case {
+        long component;
+        bool analysis;  // governing values of a floating-tubesheet analysis present
+        long own, side;
+        const char* why;
+    };
+    const Case cases[] = {
+        {slot::RearTubesheet, false, 12, 125, "rear tubesheet, no floating analysis"},
+        {slot::FrontTubesheet, false, 11, 124, "front tubesheet, no floating analysis"},
+        {slot::RearTubesheet, true, 12, 125, "rear tubesheet: the analysis's 16.667 not taken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        freshRun();
+        e().master.M(cells::general::TubesheetCodeSel) = 2.f;
+        temaRecord(e(), c.component);
+        if (c.analysis) {
+            auto& g = e().uhx.floating.gov;
+            for (long k : {0L, 1L}) {
+                g(uhxflt::gov::Stiffness + k) = 0.5f;
+                g(uhxflt::gov::BendingFactor + k) = 1.f;
+                g(uhxflt::gov::TshThickness + k) = 2.f;
+                g(uhxflt::gov::BendingAllowable + k) = 20000.f;
+            }
+            g(uhxflt::gov::Radius) = 20.f;
+        }
+        TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, static_cast<float>(c.component));
+        const float expected[6] = {300.f, 17500.f, 156.136f, 70.f, 20000.f, 233.067f};
+        for (long entry : {c.own, c.side, 11L, 124L})
+            for (int j = 1; j <= 6; ++j)
+                EXPECT_NEAR(mawp(j, entry), expected[j - 1], expected[j - 1] * 1e-5f + kTol)
+                    << entry << " " << j;
     }
 }
 

@@ -288,7 +288,7 @@ TEST_F(FloatingCases, ConicalChannel) {
     m(cells::cylinder::FrontHeadType) = 25.f;
     m(col::Material, slot::FrontCover) = kChannel;
     m(col::ID, slot::FrontCylinder) = 30.f, m(col::Thickness, slot::FrontCylinder) = 0.5f;
-    m(cells::cover::FrontConeAngle) = 30.f;
+    m(cells::cover::FrontConeAngleOrWeight) = 30.f;
     ASSERT_TRUE(start());
     ASSERT_TRUE(s().conicalChannel);
     ASSERT_EQ(floatingCaseSetUp(e(), 1), FltTshCase::Ready);

@@ -341,7 +341,7 @@ TEST_F(FloatingSetUp, ConicalChannelOnlyForTheStationaryTubesheet) {
     m(cells::cylinder::FrontHeadType) = 25.f;
     m(col::Material, slot::FrontCover) = kChannel;
     m(col::OD, slot::FrontCover) = 31.f, m(col::Thickness, slot::FrontCover) = 0.5f;
-    m(cells::cover::FrontConeAngle) = 30.f;
+    m(cells::cover::FrontConeAngleOrWeight) = 30.f;
     ASSERT_EQ(call(12), FltTshSetUp::Ready);
     EXPECT_FALSE(s().conicalChannel);
     EXPECT_EQ(e().uhx.fixed.aux(uhxfix::aux::ConeAngle), 0.f);

@@ -350,7 +350,7 @@ TEST_F(FloatingMembers, ConicalChannelMembrane) {
     m(cells::cylinder::FrontHeadType) = 25.f;
     m(col::Material, slot::FrontCover) = kChannel;
     m(col::ID, slot::FrontCylinder) = 30.f, m(col::Thickness, slot::FrontCylinder) = 0.5f;
-    m(cells::cover::FrontConeAngle) = 30.f;
+    m(cells::cover::FrontConeAngleOrWeight) = 30.f;
     lib.base.values[{kShell, propcode::Allowable}] = 1e9f;  // the shell does not restart
     ASSERT_TRUE(start());
     ASSERT_TRUE(s().conicalChannel);

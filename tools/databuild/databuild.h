@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,5 +98,22 @@ int buildGeneratedSource(const std::string& sourcePath, const std::string& outpu
 std::optional<double> finiteNumber(std::string_view s);
 std::string shortNumber(double v);
 std::string floatLiteral(double v);
+
+// The C++ source that defines a constant table of the engine: the generated-file line that
+// names the builder's mode and the data source, the include of the table's header and
+// "const DECLARATION = {BODY};" in namespace kalvo.
+std::string generatedDefinition(std::string_view mode, std::string_view dataSource,
+                                std::string_view header, std::string_view declaration,
+                                const std::string& body);
+
+// The sources that a table-shaped source declares, each with a line "source ID | text",
+// for the rows that name them ("missing" is no ID: it marks a row that is not in the data).
+struct SourceIds {
+    std::set<std::string, std::less<>> ids;
+    // Reads one "source" line (trimmed, the word "source" first) and keeps its ID; the fault
+    // of a line that is not right, empty when it is.
+    std::string declare(std::string_view line);
+    bool known(std::string_view id) const { return ids.contains(id); }
+};
 
 }  // namespace kalvo::databuild

@@ -11,6 +11,10 @@
 //   kalvo_databuild geochart SOURCE OUTPUT.cpp   the external-pressure geometric chart as C++
 //   kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp   the RUVOZ-rule tubesheet charts as C++
 //   kalvo_databuild bellowscoef SOURCE OUTPUT.cpp   the bellows chart coefficients as C++
+//   kalvo_databuild messages SOURCE OUTPUT        the message texts of one language
+//   kalvo_databuild jobinput SOURCE MATERIALS OUTPUT.md OUTPUT.cpp
+//                                 the job-input reference and the engine's table of inputs
+//   kalvo_databuild ucs66curves SOURCE OUTPUT.cpp   the impact-test exemption curves as C++
 //
 // Exit code 0 when the file is written, 1 when the source has faults (each reported on the
 // standard error as "source:line: message"), 2 on a usage error or a file that cannot be
@@ -23,9 +27,12 @@
 #include "databank.h"
 #include "databuild.h"
 #include "extcharts.h"
+#include "jobinput.h"
 #include "keywords.h"
+#include "messages.h"
 #include "pages.h"
 #include "ruvozcharts.h"
+#include "ucs66curves.h"
 
 namespace {
 
@@ -48,7 +55,13 @@ constexpr const char* kUsage =
     "       kalvo_databuild ruvozcharts SOURCE OUTPUT.cpp\n"
     "           the RUVOZ-rule tubesheet charts as C++\n"
     "       kalvo_databuild bellowscoef SOURCE OUTPUT.cpp\n"
-    "           the chart coefficients of the U-shaped bellows as C++\n";
+    "           the chart coefficients of the U-shaped bellows as C++\n"
+    "       kalvo_databuild messages SOURCE OUTPUT\n"
+    "           the message texts of one language\n"
+    "       kalvo_databuild jobinput SOURCE MATERIALS_FOLDER OUTPUT.md OUTPUT.cpp\n"
+    "           the job-input reference and the engine's table of the inputs it reads\n"
+    "       kalvo_databuild ucs66curves SOURCE OUTPUT.cpp\n"
+    "           the impact-test exemption curves as C++\n";
 
 }  // namespace
 
@@ -60,33 +73,32 @@ int main(int argc, char** argv) {
         std::fputs(err.c_str(), stderr);
         return rc;
     }
-    if (argc == 4 && std::string(argv[1]) == "equations") {
+    // The modes that build one file from one source: kalvo_databuild MODE SOURCE OUTPUT.
+    using OneFile = int (*)(const std::string&, const std::string&, std::string&);
+    struct Mode {
+        const char* name;
+        OneFile build;
+    };
+    static constexpr Mode kOneFileModes[] = {
+        {"equations", kalvo::databuild::buildEquationFile},
+        {"keywords", kalvo::databuild::buildKeywordFile},
+        {"geochart", kalvo::databuild::buildGeoChartFile},
+        {"ruvozcharts", kalvo::databuild::buildRuvozChartsFile},
+        {"bellowscoef", kalvo::databuild::buildBellowsCoefFile},
+        {"ucs66curves", kalvo::databuild::buildUcs66CurvesFile},
+        {"messages", kalvo::databuild::buildMessageFile},
+    };
+    if (argc == 4)
+        for (const Mode& mode : kOneFileModes)
+            if (std::string(argv[1]) == mode.name) {
+                std::string err;
+                const int rc = mode.build(argv[2], argv[3], err);
+                std::fputs(err.c_str(), stderr);
+                return rc;
+            }
+    if (argc == 6 && std::string(argv[1]) == "jobinput") {
         std::string err;
-        const int rc = kalvo::databuild::buildEquationFile(argv[2], argv[3], err);
-        std::fputs(err.c_str(), stderr);
-        return rc;
-    }
-    if (argc == 4 && std::string(argv[1]) == "keywords") {
-        std::string err;
-        const int rc = kalvo::databuild::buildKeywordFile(argv[2], argv[3], err);
-        std::fputs(err.c_str(), stderr);
-        return rc;
-    }
-    if (argc == 4 && std::string(argv[1]) == "geochart") {
-        std::string err;
-        const int rc = kalvo::databuild::buildGeoChartFile(argv[2], argv[3], err);
-        std::fputs(err.c_str(), stderr);
-        return rc;
-    }
-    if (argc == 4 && std::string(argv[1]) == "ruvozcharts") {
-        std::string err;
-        const int rc = kalvo::databuild::buildRuvozChartsFile(argv[2], argv[3], err);
-        std::fputs(err.c_str(), stderr);
-        return rc;
-    }
-    if (argc == 4 && std::string(argv[1]) == "bellowscoef") {
-        std::string err;
-        const int rc = kalvo::databuild::buildBellowsCoefFile(argv[2], argv[3], err);
+        const int rc = kalvo::databuild::buildJobInputFiles(argv[2], argv[3], argv[4], argv[5], err);
         std::fputs(err.c_str(), stderr);
         return rc;
     }

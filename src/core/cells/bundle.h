@@ -170,7 +170,8 @@ inline constexpr MasterCell CentralNozzleSpacing{30, 41};  // (41, 30)
 inline constexpr MasterCell RearEndAllowance{31, 41};  // (41, 31): e
 inline constexpr MasterCell CentralSpacingDivisor{30, 44};  // (44, 30)
 inline constexpr MasterCell SecondSpacingDivisor{31, 44};  // (44, 31)
-inline constexpr MasterCell BaffleCut1229{10, 40};  // (40, 10); meaning not given
+inline constexpr MasterCell BaffleCut1229{10, 40};  // (40, 10): the baffle cut, percent or a
+                                                    //   fraction below 1 (the weights step)
 inline constexpr MasterCell PassPartitionType{1, 44};  // (44, 1)
 inline constexpr MasterCell FrontPassPlateMaterial{2, 44};  // (44, 2): material of the front pass
                                                             //   partition plate

@@ -19,7 +19,8 @@ inline constexpr long Dish = 10;               // of a cover slot: the dish valu
 inline constexpr long Knuckle = 11;            // of a cover slot: knuckle radius; of the kettle
                                                //   reducer its joint efficiency, of a floating head
                                                //   cover the lever arm
-inline constexpr long ShapeFactor = 12;  // of a cover slot: ellipse ratio or flat cover factor
+inline constexpr long ShapeFactor = 12;  // of a cover slot: ellipse ratio, flat cover factor or
+                                         //   cone angle; of a cover of type code 1 its weight
 inline constexpr long FinalLength = 13;        // of slots 5 to 7 after the overall dimensions:
                                                //   the cover length (less the tube-side recess
                                                //   of a clad flat cover)
@@ -76,9 +77,13 @@ inline constexpr MasterCell RearHeadExtraLength{9, 26};  // cell 1626: e3 of the
 inline constexpr MasterCell GeneralFlatCoverFactor{10, slot::FirstLiftingLug};  // cell 1808: flat
                                                                                 //   cover factor of
                                                                                 //   every cover
-inline constexpr MasterCell FrontConeAngle{12, 5};   // cell 2205: half-apex angle of the front
-                                                     //   conical head, degrees
-inline constexpr MasterCell RearConeAngle{12, 6};    // cell 2206: the same of the rear
+// Column 12 of the covers: a conical head's half-apex angle (degrees), and of a cover of type
+// code 1 (flat, not designed) the cover's weight, which the weights step writes for the head
+// steps of the next pass.
+inline constexpr MasterCell FrontConeAngleOrWeight{12, 5};    // cell 2205
+inline constexpr MasterCell RearConeAngleOrWeight{12, 6};     // cell 2206
+inline constexpr MasterCell ShellCoverFactorOrWeight{12, 7};  // cell 2207: the flat shell cover's
+                                                              //   factor C, or the weight
 inline constexpr MasterCell CrossOverArea{18, 26};  // cell 3426: cross-over flow area inside the
                                                    //   floating-head cover (ADISH)
 inline constexpr MasterCell PassFlowArea{19, 26};   // cell 3626: flow area of one tube pass

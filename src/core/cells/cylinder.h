@@ -22,7 +22,9 @@ inline constexpr long FittingLocation = 6;  // of the shell fittings 115 to 117:
 inline constexpr long JacketValue7 = 7;     // of the jacket slots 115, 116 of nozzles A, B: from
                                             //   the dome block's material input; meaning not
                                             //   given
-inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116: meaning not given
+inline constexpr long JacketValue9 = 9;     // of the jacket slots 115, 116 (and the joint 117):
+                                            //   the width of the outer cylinder (the weights
+                                            //   step)
 inline constexpr long GivenRingCount = 10;  // of slot::ShellRings, slot::KettleRings: the given
                                             //   number of stiffening rings
 inline constexpr long KettleID = 10;        // of slot 127: the kettle shell's inside diameter

@@ -31,9 +31,12 @@ inline constexpr MasterCell RearChannelThk{17, 27};  // cell 3227: channel thick
 
 // Columns of the body flange slots F = 17..23 (flange index k of the input arrays).
 inline constexpr long Facing = 5;    // of slots 17..23: facing type (input 3124+k)
-inline constexpr long Value6 = 6;    // of slots 17..23: from inputs 3184+k, meaning not given
-inline constexpr long Value7 = 7;    // of slots 17..23: from inputs 3344+k, meaning not given
-inline constexpr long Value8 = 8;    // of slots 17..23: from inputs 3224+k, meaning not given
+inline constexpr long Value6 = 6;    // of slots 17..23: from inputs 3184+k; the flange's bore
+                                     //   (the weights step)
+inline constexpr long Value7 = 7;    // of slots 17..23: from inputs 3344+k; the allowance taken
+                                     //   off the thickness (the MDMT ratio reads it)
+inline constexpr long Value8 = 8;    // of slots 17..23: from inputs 3224+k; the hub length
+                                     //   (the overall dimensions, the weights step)
 inline constexpr long Value9 = 9;    // of slots 17..23: from inputs 3354+k, meaning not given
 inline constexpr long Value10 = 10;  // of slots 17..23: from inputs 3214+k, meaning not given
 inline constexpr long Value11 = 11;  // of slots 17..23: from inputs 3374+k, meaning not given
@@ -63,7 +66,8 @@ inline constexpr long Code3Value12 = 15;  // of slots 10..16 (F - 7), design cod
                                           //   again
 // Columns of the backing flanges (slots 24 and 25), from their input blocks.
 inline constexpr long BackingValue6 = 6;               // of slots 24, 25: meaning not given
-inline constexpr long BackingValue7 = 7;               // of slots 24, 25: meaning not given
+inline constexpr long BackingValue7 = 7;               // of slots 24, 25: the allowance taken
+                                                       //   off the thickness
 inline constexpr long BackingValue9 = 9;               // of slots 24, 25: meaning not given
 inline constexpr long BackingValue12 = 12;            // of slots 24, 25: meaning not given
 inline constexpr long BackingRingThicknessGiven = 16;  // of slots 24, 25: the given ring

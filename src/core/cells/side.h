@@ -36,14 +36,19 @@ inline constexpr MasterCell ShellSideRadiographyClass{7, slot::ShellSide};  // c
 inline constexpr MasterCell TubeSideRadiographyClass{7, slot::TubeSide};    // cell 1325
 inline constexpr MasterCell EnLengthValue{12, slot::TubeSide};  // cell 2325: below 30 the EN
                                                                 //   share 0.4
-inline constexpr MasterCell ShellSideInsulation{20, slot::ShellSide};  // cell 3924: shell-side
-                                                                      //   insulation thickness
+inline constexpr MasterCell ShellSideInsulation{20, slot::ShellSide};  // cell 3924: insulation
+                                                                      //   thickness of the
+                                                                      //   whole unit (the
+                                                                      //   weights step)
 inline constexpr MasterCell TubeSideCladdingOption{24, 10};   // cell 4610: code::kCladdingNoCredit
 inline constexpr MasterCell ShellSideCladdingOption{25, 10};  // cell 4810
 
 inline constexpr MasterCell LargestDiffExpansion{24, slot::TubeSide};  // cell 4725: largest-
                                        //   magnitude differential expansion of the operating cases
 inline constexpr MasterCell ShellBandLengthGiven{31, 124};  // cell 6124: length of the shell band
+inline constexpr MasterCell PwhtRequiredByCode{21, 41};     // cell 4041: 1 when the code requires
+                                                            //   post-weld heat treatment of some
+                                                            //   component (set by the PWHT check)
 inline constexpr MasterCell ShellSideGivenE2{GivenE2, 185};  // cell 1985
 inline constexpr MasterCell TubeSideGivenE2{GivenE2, 186};   // cell 1986
 }  // namespace kalvo::cells::side

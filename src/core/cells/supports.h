@@ -29,7 +29,8 @@ inline constexpr long LugPadMaterial = 22;  // of slots 8..10: material of the l
 inline constexpr long SupportPadMaterial = 9;  // of slots 47..50: material of the support's pad
 inline constexpr long LugWidth = 3;   // of slots 8..10: lug width (twice its record word 10)
 inline constexpr long LugCount = 5;   // of slots 8..10: number of lugs
-inline constexpr long LugWeight = 7;  // of slots 8..10: weight to lift
+inline constexpr long LugWeight = 7;  // of slots 8..10: weight to lift (the weights step: the
+                                      //   front head's parts, the whole unit, the rear head's)
 
 inline constexpr MasterCell SaddleDimensionType{1, 121};  // cell 121: 0 the default saddle
                                                           //   dimensions are worked out
@@ -65,9 +66,11 @@ inline constexpr MasterCell GravityElevation{13, 129};      // cell 2529: elevat
 inline constexpr MasterCell AnchorBoltOffset{14, 47};       // cell 2647: anchor bolt offset (lever
                                                             //   arm) of legs or brackets
 inline constexpr MasterCell WindMoment{14, 122};            // cell 2722: wind overturning moment
-inline constexpr MasterCell ZickPassedValue{15, 1};      // cell 2801: handed to the Zick
-                                                         //   analysis, which keeps it unused;
-                                                         //   meaning not given
+inline constexpr MasterCell WeighedTotal{15, 1};         // cell 2801: the sum of every weighed
+                                                         //   part and accessory (a given empty
+                                                         //   weight and the insulation left
+                                                         //   out); handed to the Zick analysis,
+                                                         //   which keeps it unused
 inline constexpr MasterCell SaddleAngle{15, 2};          // cell 2802: saddle contact angle,
                                                          //   degrees
 inline constexpr MasterCell SaddleBaseWidthCopy{15, 4};  // cell 2804: SaddleBaseWidth as the

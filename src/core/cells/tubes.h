@@ -62,6 +62,7 @@ inline constexpr MasterCell TubeJointOption{15, 40};    // (40, 15): 2 no tube p
 inline constexpr MasterCell TubeMaxPressLimit{23, 40};  // (40, 23)
 inline constexpr MasterCell TubeMinThkLimit{23, 41};    // (41, 23)
 inline constexpr MasterCell TubeMaxLengthLimit{23, 42};  // (42, 23)
-inline constexpr MasterCell TubeExtraArea{10, 38};       // (38, 10)
+inline constexpr MasterCell TubeExtraArea{10, 38};       // (38, 10): the summed length of the
+                                                         //   U-bends of the layout
 
 }  // namespace kalvo::cells::bundle

@@ -11,7 +11,8 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "expjoints/report/expjoint_report.h"
-#include "expjoints/report/pageline.h"
+#include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 
 namespace kalvo {
@@ -19,7 +20,6 @@ namespace kalvo {
 namespace {
 
 namespace bc = ruvozbelcycle;
-using ejreport::PageLine;
 
 constexpr long kFirstPage = 94, kLastPage = 100, kPages = kLastPage - kFirstPage + 1;
 constexpr std::string_view kKeys[kPages] = {"V_DN0094", "V_DN0095", "V_DN0096", "V_DN0097",
@@ -43,7 +43,7 @@ class CyclePages {
                     .substr(0, kNameChars)) {}
 
     char show(long page) {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L24", name_);
         switch (page) {
             case 94:
@@ -75,51 +75,51 @@ class CyclePages {
   private:
     float w(long word) const { return r_(word); }
     void words(PageLine& p, long first, long count) {
-        for (long word = first; word < first + count; ++word) p.num(kTwo, w(word));
+        for (long word = first; word < first + count; ++word) p.value(kTwo, w(word));
     }
     void dimensions(PageLine& p) {
-        for (const long word : bc::kDimensions) p.num("E00A2200", w(word), uLength);
-        for (const long word : bc::kGeometryRow) p.num(kTwo, w(word));
+        for (const long word : bc::kDimensions) p.value("E00A2200", w(word), uLength);
+        for (const long word : bc::kGeometryRow) p.value(kTwo, w(word));
         words(p, bc::kFirstTableRow, bc::kTableRowWords);
         words(p, bc::kSecondTableRow, bc::kTableRowWords);
     }
     void design(PageLine& p) {
-        p.num("E00A0000", w(bc::AllowableStress), uStress)
-            .num("E00A4400", w(bc::PlyThickness), uLength)
-            .num("E00A2200", w(bc::DesignStress), uStress)
-            .num("E00A2200", w(bc::DesignPressure), uPressure);
-        for (const long word : bc::kRatios) p.num(kTwo, w(word));
-        for (const long word : bc::kFactors) p.num("E00L3300", w(word));
-        p.num("E00A2200", w(bc::Height), uLength)
-            .num("E00A2200", w(bc::Moment), uMoment)
-            .num("E00A4400", w(bc::Length), uLength)
-            .num("E00L0000", w(bc::Count));
+        p.value("E00A0000", w(bc::AllowableStress), uStress)
+            .value("E00A4400", w(bc::PlyThickness), uLength)
+            .value("E00A2200", w(bc::DesignStress), uStress)
+            .value("E00A2200", w(bc::DesignPressure), uPressure);
+        for (const long word : bc::kRatios) p.value(kTwo, w(word));
+        for (const long word : bc::kFactors) p.value("E00L3300", w(word));
+        p.value("E00A2200", w(bc::Height), uLength)
+            .value("E00A2200", w(bc::Moment), uMoment)
+            .value("E00A4400", w(bc::Length), uLength)
+            .value("E00L0000", w(bc::Count));
     }
     void stresses(PageLine& p) {
         p.unit(uStress);
         for (const long word :
              {bc::Stress258, bc::Stress304, bc::Stress259, bc::Stress262, bc::Stress306})
-            p.num(kTwo, w(word));
-        for (const long word : bc::kCounts) p.num("E00L0000", w(word));
-        for (const long word : bc::kFine) p.num("E00L4400", w(word));
+            p.value(kTwo, w(word));
+        for (const long word : bc::kCounts) p.value("E00L0000", w(word));
+        for (const long word : bc::kFine) p.value("E00L4400", w(word));
     }
     void pairs(PageLine& p) {
         for (const auto& pair : bc::kPairs) {
             const float first = w(pair[0]), second = w(pair[1]);
-            p.num(kTwo, first).num(kTwo, second).text("W00L01", second < first ? "*" : " ");
+            p.value(kTwo, first).value(kTwo, second).text("W00L01", second < first ? "*" : " ");
         }
     }
     void cycles(PageLine& p) {
-        p.unit(uStress).num(kTwo, w(bc::Stress258));
+        p.unit(uStress).value(kTwo, w(bc::Stress258));
         for (const long word : {bc::Stress259, bc::Stress262, bc::Stress304, bc::Stress306})
-            p.num(kTwo, 2.f * w(word));
-        for (const long word : bc::kCycleFactors) p.num(kTwo, w(word));
+            p.value(kTwo, 2.f * w(word));
+        for (const long word : bc::kCycleFactors) p.value(kTwo, w(word));
         const std::string_view text = w(bc::FormulaSwitch) >= kFormulaFrom ? kFormula : " ";
-        p.text("W00L26", text).num(kTwo, w(bc::FirstCycleValue));
-        p.text("W00L26", text).num(kTwo, w(bc::SecondCycleValue));
-        for (const long word : bc::kCycleFine) p.num("E00L4400", w(word));
-        p.num(kTwo, w(bc::CycleCount)).num("E00L4400", w(bc::CycleFine281));
-        for (const long word : bc::kCycleCounts) p.num("E00L0000", w(word));
+        p.text("W00L26", text).value(kTwo, w(bc::FirstCycleValue));
+        p.text("W00L26", text).value(kTwo, w(bc::SecondCycleValue));
+        for (const long word : bc::kCycleFine) p.value("E00L4400", w(word));
+        p.value(kTwo, w(bc::CycleCount)).value("E00L4400", w(bc::CycleFine281));
+        for (const long word : bc::kCycleCounts) p.value("E00L0000", w(word));
     }
 
     Engine& e_;

@@ -12,7 +12,8 @@
 #include "engine.h"
 #include "expjoints/records.h"
 #include "expjoints/report/expjoint_report.h"
-#include "expjoints/report/pageline.h"
+#include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "materials/prop.h"
 #include "report/vocab.h"
 
@@ -21,7 +22,6 @@ namespace kalvo {
 namespace {
 
 namespace bw = expjrec::BellowsRecord;
-using ejreport::PageLine;
 
 constexpr long kUnreinforced = 3, kReinforced = 4, kToroidal = 6;
 constexpr long kAnnealedAbove = 1;      // heat-treatment input: above 1 is annealed
@@ -94,283 +94,283 @@ class BellowsPages {
         : e_(e), code_(code), t_(t), r_(e.store.in) {}
 
     void materialsAndGeometry() {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L20", std::string_view(t_.component).substr(0, kShortComponentName))
             .text("W00L09", t_.forming)
             .text("W00L50", t_.bellowsName);
         nameOrDash(p, t_.ringName);
         nameOrDash(p, t_.collarName);
-        p.num("E00A1400", w(bw::DesignPressure), uStress)
-            .num(kLength, w(bw::WorkingDiameter), uLength)
-            .num(kLength, w(bw::CorrodedShellThickness), uLength)
-            .num(kLength, w(bw::CorrodedShellDiameter), uLength)
-            .num(kLength, w(bw::ConvolutionHeight), uLength)
-            .num(kLength, w(bw::Pitch), uLength)
-            .num(kFineLength, w(bw::PlyThickness), uLength)
-            .num(kCount, w(bw::Plies))
-            .num(kCount, w(bw::Convolutions))
-            .num(kFineLength, w(bw::AbsMovement), uLength)
-            .numOrDash(kFineLength, w(bw::EndTangentLength), uLength)
-            .numOrDash(kFineLength, w(bw::CollarLength), uLength)
-            .num(kStress, w(bw::Yield), uStress)
-            .numOrDash(kFineLength, w(bw::CollarThickness), uLength)
-            .num(kTemperature, w(bw::DesignTemperature), uTemperature)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kTemperature, w(bw::AmbientTemperature), uTemperature)
-            .num(kModulus, w(bw::Modulus), uStress)
-            .num(kModulus, w(bw::AmbientModulusCopy), uStress)
-            .num(kModulus, w(bw::CollarModulus), uStress)
-            .num(kFineRatio, w(bw::FatigueFactorKg))
-            .num(kFineRatio, w(bw::Poisson))
-            .numOrDash(kModulus, w(bw::CollarAllowable), uStress)
-            .numOrDash(kModulus, w(bw::RingAllowableCopy), uStress)
+        p.value("E00A1400", w(bw::DesignPressure), uStress)
+            .value(kLength, w(bw::WorkingDiameter), uLength)
+            .value(kLength, w(bw::CorrodedShellThickness), uLength)
+            .value(kLength, w(bw::CorrodedShellDiameter), uLength)
+            .value(kLength, w(bw::ConvolutionHeight), uLength)
+            .value(kLength, w(bw::Pitch), uLength)
+            .value(kFineLength, w(bw::PlyThickness), uLength)
+            .value(kCount, w(bw::Plies))
+            .value(kCount, w(bw::Convolutions))
+            .value(kFineLength, w(bw::AbsMovement), uLength)
+            .positiveOrDash(kFineLength, w(bw::EndTangentLength), uLength)
+            .positiveOrDash(kFineLength, w(bw::CollarLength), uLength)
+            .value(kStress, w(bw::Yield), uStress)
+            .positiveOrDash(kFineLength, w(bw::CollarThickness), uLength)
+            .value(kTemperature, w(bw::DesignTemperature), uTemperature)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kTemperature, w(bw::AmbientTemperature), uTemperature)
+            .value(kModulus, w(bw::Modulus), uStress)
+            .value(kModulus, w(bw::AmbientModulusCopy), uStress)
+            .value(kModulus, w(bw::CollarModulus), uStress)
+            .value(kFineRatio, w(bw::FatigueFactorKg))
+            .value(kFineRatio, w(bw::Poisson))
+            .positiveOrDash(kModulus, w(bw::CollarAllowable), uStress)
+            .positiveOrDash(kModulus, w(bw::RingAllowableCopy), uStress)
             .text("W00L18", t_.meanDiameter)
-            .num(kFineLength, w(bw::MeanDiameter), uLength);
+            .value(kFineLength, w(bw::MeanDiameter), uLength);
         show(p, "V_MA0074");
 
-        PageLine q(e_);
-        q.num(kFineLength, w(bw::CollarThicknessStart), uLength)
-            .numOrDash(kFineLength, w(bw::CollarMeanDiameter), uLength)
-            .numOrDash(kFineLength, w(bw::CollarAreaCopy), uArea)
-            .num(kFineLength, w(bw::ThinnedPlyThickness), uLength)
-            .num(kFineLength, w(bw::ConvolutionArea), uArea)
-            .num(kFineRatio, w(bw::TangentFactor));
+        auto q = PageLine::opened(e_);
+        q.value(kFineLength, w(bw::CollarThicknessStart), uLength)
+            .positiveOrDash(kFineLength, w(bw::CollarMeanDiameter), uLength)
+            .positiveOrDash(kFineLength, w(bw::CollarAreaCopy), uArea)
+            .value(kFineLength, w(bw::ThinnedPlyThickness), uLength)
+            .value(kFineLength, w(bw::ConvolutionArea), uArea)
+            .value(kFineRatio, w(bw::TangentFactor));
         show(q, "V_MA0075");
     }
 
     void limits() {
-        PageLine p(e_);
-        p.num(kFineRatio, w(bw::ConvolutionsTimesPitch))
-            .num(kFineRatio, w(bw::ThreeDiameters))
-            .num(kFineLength, w(bw::MaxPlyThickness), uLength)
-            .num(kFineLength, w(bw::TotalThickness), uLength)
-            .num(kFineLength, w(bw::MaxPlyThickness), uLength)
-            .num(kCount, w(bw::Plies))
-            .num(kFineLength, w(bw::ShellDecayLength), uLength);
+        auto p = PageLine::opened(e_);
+        p.value(kFineRatio, w(bw::ConvolutionsTimesPitch))
+            .value(kFineRatio, w(bw::ThreeDiameters))
+            .value(kFineLength, w(bw::MaxPlyThickness), uLength)
+            .value(kFineLength, w(bw::TotalThickness), uLength)
+            .value(kFineLength, w(bw::MaxPlyThickness), uLength)
+            .value(kCount, w(bw::Plies))
+            .value(kFineLength, w(bw::ShellDecayLength), uLength);
         show(p, "V_MA0129");
     }
 
     void shape() {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L07", t_.clause)
-            .num(kFineLength, w(bw::CrestRadius), uLength)
-            .num(kFineLength, w(bw::RootRadius), uLength)
-            .num(kFineLength, w(bw::MeanRadius), uLength)
-            .num(kFineLength, w(bw::ThreePlyThickness), uLength)
-            .num(kCount, w(bw::ShapeCheckWord))
-            .num(kLength, w(bw::ConvolutionHeight), uLength)
-            .num(kLength, w(bw::ThirdDiameter), uLength);
+            .value(kFineLength, w(bw::CrestRadius), uLength)
+            .value(kFineLength, w(bw::RootRadius), uLength)
+            .value(kFineLength, w(bw::MeanRadius), uLength)
+            .value(kFineLength, w(bw::ThreePlyThickness), uLength)
+            .value(kCount, w(bw::ShapeCheckWord))
+            .value(kLength, w(bw::ConvolutionHeight), uLength)
+            .value(kLength, w(bw::ThirdDiameter), uLength);
         show(p, "V_MA0076");
     }
 
     void tangentAndCollar(std::string_view key) {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L01", t_.digit).text("W00L01", t_.digit);
         const float s1 = w(bw::TangentHoopStress);
         if (s1 > 0.f)
-            p.num(kStress, s1, uStress).num(kStress, s1, uStress);
+            p.value(kStress, s1, uStress).value(kStress, s1, uStress);
         else
             p.dash().dash();
-        p.num(kStress, w(bw::AllowableStress), uStress)
+        p.value(kStress, w(bw::AllowableStress), uStress)
             .text("W00L01", t_.digit)
-            .numOrDash(kStress, w(bw::CollarHoopStress), uStress)
-            .num(kCount, w(bw::CollarFactor))
-            .numOrDash(kStress, w(bw::CollarHoopStress), uStress)
-            .num(kStress, w(bw::CollarLimit), uStress);
+            .positiveOrDash(kStress, w(bw::CollarHoopStress), uStress)
+            .value(kCount, w(bw::CollarFactor))
+            .positiveOrDash(kStress, w(bw::CollarHoopStress), uStress)
+            .value(kStress, w(bw::CollarLimit), uStress);
         show(p, key);
     }
 
     void unreinforced() {
         newPage();
-        PageLine p(e_);
-        p.num(kStress, w(bw::EndHoopStress), uStress)
-            .num(kStress, w(bw::EndHoopStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kStress, w(bw::IntermediateHoopStress), uStress)
-            .num(kRatio, w(bw::Cp))
-            .num(kStress, w(bw::IntermediateHoopStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kStress, w(bw::MeridionalMembraneStress), uStress)
-            .num(kStress, w(bw::MeridionalBendingStress), uStress)
-            .num("E00L2200", w(bw::Km))
-            .num(kStress, w(bw::MeridionalSum), uStress)
-            .num(kStress, w(bw::MeridionalLimit), uStress);
+        auto p = PageLine::opened(e_);
+        p.value(kStress, w(bw::EndHoopStress), uStress)
+            .value(kStress, w(bw::EndHoopStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kStress, w(bw::IntermediateHoopStress), uStress)
+            .value(kRatio, w(bw::Cp))
+            .value(kStress, w(bw::IntermediateHoopStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kStress, w(bw::MeridionalMembraneStress), uStress)
+            .value(kStress, w(bw::MeridionalBendingStress), uStress)
+            .value("E00L2200", w(bw::Km))
+            .value(kStress, w(bw::MeridionalSum), uStress)
+            .value(kStress, w(bw::MeridionalLimit), uStress);
         show(p, "V_MA0089");
 
-        PageLine y(e_);
+        auto y = PageLine::opened(e_);
         y.text("W00L36", t_.ysmFirst)
             .text("W00L36", t_.ysmSecond)
-            .num(kRatio, t_.ysm)
-            .num(kRatio, w(bw::Ysm))
-            .num(kRatio, w(bw::FactorKf))
-            .num(kRatio, w(bw::FormingStrain));
+            .value(kRatio, t_.ysm)
+            .value(kRatio, w(bw::Ysm))
+            .value(kRatio, w(bw::FactorKf))
+            .value(kRatio, w(bw::FormingStrain));
         show(y, "V_MA0148");
 
-        PageLine c(e_);
+        auto c = PageLine::opened(e_);
         c.text("W00L45", "0.34*Pi*Kb/(N*q)")
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .num(kStress, w(bw::DesignPressure), uStress)
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kStress, w(bw::DesignPressure), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
             .text("W00L10", t_.limit)
-            .num(kStress, w(bw::YieldLimit), uStress);
+            .value(kStress, w(bw::YieldLimit), uStress);
         show(c, "V_MA0091");
 
         newPage();
-        PageLine i(e_);
-        i.num(kStress, w(bw::InPlaneInstabilityPressure), uStress)
-            .num(kRatio, w(bw::Alpha))
-            .num(kRatio, w(bw::Delta))
-            .num(kStress, w(bw::DesignPressure), uStress)
-            .num(kStress, w(bw::InPlaneInstabilityPressure), uStress)
-            .num(kFineLength, w(bw::EquivalentDiameter), uLength)
-            .num(kFineLength, w(bw::EquivalentThickness), uLength)
-            .num(kRatio, w(bw::MomentOfInertia));
+        auto i = PageLine::opened(e_);
+        i.value(kStress, w(bw::InPlaneInstabilityPressure), uStress)
+            .value(kRatio, w(bw::Alpha))
+            .value(kRatio, w(bw::Delta))
+            .value(kStress, w(bw::DesignPressure), uStress)
+            .value(kStress, w(bw::InPlaneInstabilityPressure), uStress)
+            .value(kFineLength, w(bw::EquivalentDiameter), uLength)
+            .value(kFineLength, w(bw::EquivalentThickness), uLength)
+            .value(kRatio, w(bw::MomentOfInertia));
         show(i, "V_MA0107");
 
-        PageLine f(e_);
-        f.num(kRatio, w(bw::Cf))
-            .num(kStress, w(bw::DeflectionMembraneStress), uStress)
-            .num(kRatio, w(bw::Cd));
-        fatigue(f.num(kStress, w(bw::DeflectionBendingStress), uStress)
-                    .num(kStress, w(bw::TotalStressRange), uStress));
+        auto f = PageLine::opened(e_);
+        f.value(kRatio, w(bw::Cf))
+            .value(kStress, w(bw::DeflectionMembraneStress), uStress)
+            .value(kRatio, w(bw::Cd));
+        fatigue(f.value(kStress, w(bw::DeflectionBendingStress), uStress)
+                    .value(kStress, w(bw::TotalStressRange), uStress));
         show(f, "V_MA0108");
 
         newPage();
-        PageLine k(e_);
+        auto k = PageLine::opened(e_);
         stiffness(k);
         show(k, "V_MA0090");
     }
 
     void reinforced() {
         newPage();
-        PageLine p(e_);
-        p.num(kStress, w(bw::PressureDmq), uForce).num(kArea, w(bw::AreaRatioCopy), uArea);
+        auto p = PageLine::opened(e_);
+        p.value(kStress, w(bw::PressureDmq), uForce).value(kArea, w(bw::AreaRatioCopy), uArea);
         if (w(bw::GivenRingArea) > 0.f)
-            p.dash().dash().num(kArea, w(bw::GivenRingArea), uArea);
+            p.dash().dash().value(kArea, w(bw::GivenRingArea), uArea);
         else
-            p.num(kArea, w(bw::DefaultRingArea), uArea)
-                .num(kLength, w(bw::RingRadius), uLength)
+            p.value(kArea, w(bw::DefaultRingArea), uArea)
+                .value(kLength, w(bw::RingRadius), uLength)
                 .dash();
-        p.num(kRatio, w(bw::CrCoefficient))
-            .num(kRatio, w(bw::CrUnit))
-            .num(kRatio, w(bw::Cp))
-            .num(kRatio, w(bw::Cf))
-            .num(kRatio, w(bw::Cd))
-            .num(kStress, w(bw::RingHoopStress), uStress)
-            .num(kStress, w(bw::RingHoopStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kStress, w(bw::MeridionalMembraneStress), uStress)
-            .num(kStress, w(bw::MeridionalBendingStress), uStress)
-            .num("E00L2200", w(bw::Km))
-            .num(kStress, w(bw::MeridionalSum), uStress)
-            .num(kStress, w(bw::MeridionalLimit), uStress);
+        p.value(kRatio, w(bw::CrCoefficient))
+            .value(kRatio, w(bw::CrUnit))
+            .value(kRatio, w(bw::Cp))
+            .value(kRatio, w(bw::Cf))
+            .value(kRatio, w(bw::Cd))
+            .value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kStress, w(bw::MeridionalMembraneStress), uStress)
+            .value(kStress, w(bw::MeridionalBendingStress), uStress)
+            .value("E00L2200", w(bw::Km))
+            .value(kStress, w(bw::MeridionalSum), uStress)
+            .value(kStress, w(bw::MeridionalLimit), uStress);
         show(p, "V_MA0124");
 
-        PageLine q(e_);
-        q.num(kStress, w(bw::RingMemberStress), uStress)
-            .num(kCount, w(bw::RingFactor))
-            .num(kStress, w(bw::RingMemberStress), uStress)
-            .num(kStress, w(bw::RingFactor) * w(bw::RingAllowableCopy), uStress)
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .num(kStress, w(bw::DesignPressure), uStress)
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .num(kFineLength, w(bw::EquivalentDiameter), uLength)
-            .num(kFineLength, w(bw::EquivalentThickness), uLength)
-            .num(kRatio, w(bw::MomentOfInertia));
+        auto q = PageLine::opened(e_);
+        q.value(kStress, w(bw::RingMemberStress), uStress)
+            .value(kCount, w(bw::RingFactor))
+            .value(kStress, w(bw::RingMemberStress), uStress)
+            .value(kStress, w(bw::RingFactor) * w(bw::RingAllowableCopy), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kStress, w(bw::DesignPressure), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kFineLength, w(bw::EquivalentDiameter), uLength)
+            .value(kFineLength, w(bw::EquivalentThickness), uLength)
+            .value(kRatio, w(bw::MomentOfInertia));
         show(q, "V_MA0125");
 
         newPage();
-        PageLine f(e_);
-        fatigue(f.num(kStress, w(bw::DeflectionMembraneStress), uStress)
-                    .num(kStress, w(bw::DeflectionBendingStress), uStress)
-                    .num(kStress, w(bw::TotalStressRange), uStress));
+        auto f = PageLine::opened(e_);
+        fatigue(f.value(kStress, w(bw::DeflectionMembraneStress), uStress)
+                    .value(kStress, w(bw::DeflectionBendingStress), uStress)
+                    .value(kStress, w(bw::TotalStressRange), uStress));
         show(f, "V_MA0126");
-        PageLine k(e_);
+        auto k = PageLine::opened(e_);
         stiffness(k);
         show(k, "V_MA0127");
     }
 
     void toroidal() {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L24", t_.component)
             .text("W00L50", t_.bellowsName)
             .text("W00L50", t_.collarName)
-            .num("E00A1400", w(bw::DesignPressure), uStress)
-            .num(kLength, w(bw::WorkingDiameter), uLength)
-            .num(kLength, w(bw::CorrodedShellThickness), uLength)
-            .num(kLength, w(bw::CorrodedShellDiameter), uLength)
-            .num(kLength, w(bw::Pitch), uLength)
-            .num(kLength, w(bw::RingTangentLength), uLength)
-            .num(kFineLength, w(bw::PlyThickness), uLength)
-            .num(kCount, w(bw::Plies))
-            .num(kCount, w(bw::Convolutions))
-            .num(kFineLength, w(bw::AbsMovement), uLength)
-            .num(kLength, w(bw::ToroidalRadius), uLength)
-            .num(kFineLength, w(bw::CollarThickness), uLength)
-            .num(kLength, w(bw::ToroidalLength), uLength)
-            .num(kFineLength, w(bw::CollarArea), uArea)
-            .num(kTemperature, w(bw::DesignTemperature), uTemperature)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kTemperature, w(bw::AmbientTemperature), uTemperature)
-            .num(kModulus, w(bw::Modulus), uStress)
-            .num(kFineRatio, w(bw::FatigueFactorKg))
-            .num(kFineRatio, w(bw::Poisson))
-            .num(kModulus, w(bw::CollarAllowable), uStress)
-            .num(kFineLength, w(bw::CollarMeanDiameter), uLength)
-            .num(kModulus, w(bw::AmbientModulusCopy), uStress)
-            .num(kModulus, w(bw::CollarModulus), uStress)
-            .num(kFineLength, w(bw::ToroidalGeometry(1)), uLength)
-            .num(kFineLength, w(bw::ToroidalGeometry(2)), uArea)
-            .num(kFineLength, w(bw::MeanDiameter), uLength)
-            .num(kFineLength, w(bw::ThinnedPlyThickness), uLength);
+            .value("E00A1400", w(bw::DesignPressure), uStress)
+            .value(kLength, w(bw::WorkingDiameter), uLength)
+            .value(kLength, w(bw::CorrodedShellThickness), uLength)
+            .value(kLength, w(bw::CorrodedShellDiameter), uLength)
+            .value(kLength, w(bw::Pitch), uLength)
+            .value(kLength, w(bw::RingTangentLength), uLength)
+            .value(kFineLength, w(bw::PlyThickness), uLength)
+            .value(kCount, w(bw::Plies))
+            .value(kCount, w(bw::Convolutions))
+            .value(kFineLength, w(bw::AbsMovement), uLength)
+            .value(kLength, w(bw::ToroidalRadius), uLength)
+            .value(kFineLength, w(bw::CollarThickness), uLength)
+            .value(kLength, w(bw::ToroidalLength), uLength)
+            .value(kFineLength, w(bw::CollarArea), uArea)
+            .value(kTemperature, w(bw::DesignTemperature), uTemperature)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kTemperature, w(bw::AmbientTemperature), uTemperature)
+            .value(kModulus, w(bw::Modulus), uStress)
+            .value(kFineRatio, w(bw::FatigueFactorKg))
+            .value(kFineRatio, w(bw::Poisson))
+            .value(kModulus, w(bw::CollarAllowable), uStress)
+            .value(kFineLength, w(bw::CollarMeanDiameter), uLength)
+            .value(kModulus, w(bw::AmbientModulusCopy), uStress)
+            .value(kModulus, w(bw::CollarModulus), uStress)
+            .value(kFineLength, w(bw::ToroidalGeometry(1)), uLength)
+            .value(kFineLength, w(bw::ToroidalGeometry(2)), uArea)
+            .value(kFineLength, w(bw::MeanDiameter), uLength)
+            .value(kFineLength, w(bw::ThinnedPlyThickness), uLength);
         show(p, "V_MA0128");
         limits();
-        PageLine g(e_);
-        g.num(kFineLength, w(bw::ToroidalGeometry(3)), uLength)
-            .num(kFineLength, w(bw::ToroidalGeometry(4)), uLength)
-            .num(kFineLength, w(bw::ShellDecayLength), uLength);
+        auto g = PageLine::opened(e_);
+        g.value(kFineLength, w(bw::ToroidalGeometry(3)), uLength)
+            .value(kFineLength, w(bw::ToroidalGeometry(4)), uLength)
+            .value(kFineLength, w(bw::ShellDecayLength), uLength);
         show(g, "V_MA0147");
 
         newPage();
-        PageLine c(e_);
-        c.num(kStress, w(bw::TangentHoopStress), uStress)
-            .num(kStress, w(bw::TangentHoopStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kStress, w(bw::CollarHoopStress), uStress)
-            .num(kCount, w(bw::CollarFactor))
-            .num(kStress, w(bw::CollarHoopStress), uStress)
-            .num(kStress, w(bw::CollarLimit), uStress);
+        auto c = PageLine::opened(e_);
+        c.value(kStress, w(bw::TangentHoopStress), uStress)
+            .value(kStress, w(bw::TangentHoopStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kStress, w(bw::CollarHoopStress), uStress)
+            .value(kCount, w(bw::CollarFactor))
+            .value(kStress, w(bw::CollarHoopStress), uStress)
+            .value(kStress, w(bw::CollarLimit), uStress);
         show(c, "V_MA0130");
-        PageLine s(e_);
-        s.num(kStress, w(bw::RingHoopStress), uStress)
-            .num(kStress, w(bw::RingHoopStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
-            .num(kStress, w(bw::MeridionalMembraneStress), uStress)
-            .num(kStress, w(bw::MeridionalMembraneStress), uStress)
-            .num(kStress, w(bw::AllowableStress), uStress)
+        auto s = PageLine::opened(e_);
+        s.value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::RingHoopStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
+            .value(kStress, w(bw::MeridionalMembraneStress), uStress)
+            .value(kStress, w(bw::MeridionalMembraneStress), uStress)
+            .value(kStress, w(bw::AllowableStress), uStress)
             .text("W00L27", t_.ringStress)
-            .num(kStress, w(bw::ToroidalCollarStress), uStress)
-            .num(kFineLength, w(bw::ToroidalGeometry(1)), uLength)
-            .num(kFineLength, w(bw::ToroidalGeometry(5)), uLength)
-            .num(kStress, w(bw::ToroidalCollarStress), uStress)
-            .num(kStress, w(bw::CollarAllowable), uStress)
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress)
-            .num(kStress, w(bw::DesignPressure), uStress)
-            .num(kStress, w(bw::ColumnInstabilityPressure), uStress);
+            .value(kStress, w(bw::ToroidalCollarStress), uStress)
+            .value(kFineLength, w(bw::ToroidalGeometry(1)), uLength)
+            .value(kFineLength, w(bw::ToroidalGeometry(5)), uLength)
+            .value(kStress, w(bw::ToroidalCollarStress), uStress)
+            .value(kStress, w(bw::CollarAllowable), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress)
+            .value(kStress, w(bw::DesignPressure), uStress)
+            .value(kStress, w(bw::ColumnInstabilityPressure), uStress);
         show(s, "V_MA0131");
 
         newPage();
-        PageLine d(e_);
-        d.num(kRatio, w(bw::ToroidalRatioCopy))
-            .num(kRatio, w(bw::B1))
-            .num(kStress, w(bw::DeflectionMembraneStress), uStress)
-            .num(kRatio, w(bw::B2))
-            .num(kStress, w(bw::DeflectionBendingStress), uStress)
-            .num(kStress, w(bw::TotalStressRange), uStress);
+        auto d = PageLine::opened(e_);
+        d.value(kRatio, w(bw::ToroidalRatioCopy))
+            .value(kRatio, w(bw::B1))
+            .value(kStress, w(bw::DeflectionMembraneStress), uStress)
+            .value(kRatio, w(bw::B2))
+            .value(kStress, w(bw::DeflectionBendingStress), uStress)
+            .value(kStress, w(bw::TotalStressRange), uStress);
         show(d, "V_MA0132");
-        PageLine f(e_);
+        auto f = PageLine::opened(e_);
         fatigue(f);
-        f.num(kRatio, w(bw::B3)).num(kStress, w(bw::WorkingStiffness), uLineForce);
+        f.value(kRatio, w(bw::B3)).value(kStress, w(bw::WorkingStiffness), uLineForce);
         show(f, "V_MA0133");
     }
 
@@ -387,19 +387,19 @@ class BellowsPages {
     }
     // Kg, Sf, Ko, So, then the allowable and the required cycles.
     PageLine& fatigue(PageLine& p) {
-        return p.num(kRatio, w(bw::FatigueFactorKg))
-            .num(kStress, w(bw::FatigueStress), uStress)
-            .num(kStress, w(bw::FatigueKo), uStress)
-            .num(kStress, w(bw::FatigueSo), uStress)
-            .num(kCount, w(bw::EvaluatedCycles))
-            .num(kCount, w(bw::RequiredCyclesCopy));
+        return p.value(kRatio, w(bw::FatigueFactorKg))
+            .value(kStress, w(bw::FatigueStress), uStress)
+            .value(kStress, w(bw::FatigueKo), uStress)
+            .value(kStress, w(bw::FatigueSo), uStress)
+            .value(kCount, w(bw::EvaluatedCycles))
+            .value(kCount, w(bw::RequiredCyclesCopy));
     }
     // C1, C2, Cf and the axial stiffness Kb.
     PageLine& stiffness(PageLine& p) {
-        return p.num(kRatio, w(bw::C1))
-            .num(kRatio, w(bw::C2))
-            .num(kRatio, w(bw::Cf))
-            .num(kStress, w(bw::WorkingStiffness), uLineForce);
+        return p.value(kRatio, w(bw::C1))
+            .value(kRatio, w(bw::C2))
+            .value(kRatio, w(bw::Cf))
+            .value(kStress, w(bw::WorkingStiffness), uLineForce);
     }
 
     Engine& e_;

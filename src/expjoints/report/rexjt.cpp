@@ -19,7 +19,8 @@
 #include "expjoints/opercases.h"
 #include "expjoints/records.h"
 #include "expjoints/report/expjoint_report.h"
-#include "expjoints/report/pageline.h"
+#include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 namespace fw = expjrec::FluedRecord;
 namespace ej = cells::expjoint;
-using ejreport::PageLine;
 
 constexpr long kCases = fw::kCases;
 constexpr float kMillion = 1.0e6f;
@@ -91,132 +91,132 @@ class JointPages {
   private:
     float w(long word) const { return r_(word); }
     PageLine labelled() {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.text("W00L12", label_);
         return p;
     }
     void show(PageLine& p, std::string_view key) { p.show(code_, key); }
     PageLine& row(PageLine& p, std::string_view token, long first, float scale = 1.f) {
-        for (long c = 1; c <= kCases; ++c) p.num(token, w(first + c - 1) * scale);
+        for (long c = 1; c <= kCases; ++c) p.value(token, w(first + c - 1) * scale);
         return p;
     }
     template <typename F>
     PageLine& cases(PageLine& p, std::string_view token, F value) {
-        for (long c = 1; c <= kCases; ++c) p.num(token, value(c));
+        for (long c = 1; c <= kCases; ++c) p.value(token, value(c));
         return p;
     }
 
     void data() {
         PageLine p = labelled();
         p.unit(uLength).unit(uStressLabel);
-        p.num(kFine, tf_)
-            .num("F00L8200", w(fw::JointOD))
-            .num(kFine, w(fw::InnerKnuckleRadius))
-            .num(kFine, w(fw::InnerFlangeLength))
-            .num(kFine, w(fw::Thickness(1)))
-            .num(kFine, w(fw::MeanRadius(2)))
-            .num(kFine, outer_)
-            .num("F00L8200", outerID_)
-            .num(kFine, w(fw::OuterKnuckleRadius))
-            .num(kFine, w(fw::OuterFlangeLength))
-            .num(kFine, w(fw::Thickness(2)))
-            .num(kFine, w(fw::KnuckleSideLength(1)))
-            .num(kFine, w(fw::ShellThickness))
-            .num("F00L8100", w(fw::ShellID))
-            .num(kFine, w(fw::OuterHalfWidth))
-            .num(kFine, w(fw::ShellLength))
-            .num(kFine, w(fw::MeanRadius(1)))
-            .num(kFine, w(fw::KnuckleSideLength(2)))
-            .num("F00L0000", w(fw::CylinderModulus(1)))
-            .num("F00L0000", w(fw::CylinderModulus(2)))
-            .num(kFine, w(fw::CylinderLength(1)))
-            .num(kFine, w(fw::CylinderLength(2)))
-            .num(kFine, w(fw::Beta(1)));
+        p.value(kFine, tf_)
+            .value("F00L8200", w(fw::JointOD))
+            .value(kFine, w(fw::InnerKnuckleRadius))
+            .value(kFine, w(fw::InnerFlangeLength))
+            .value(kFine, w(fw::Thickness(1)))
+            .value(kFine, w(fw::MeanRadius(2)))
+            .value(kFine, outer_)
+            .value("F00L8200", outerID_)
+            .value(kFine, w(fw::OuterKnuckleRadius))
+            .value(kFine, w(fw::OuterFlangeLength))
+            .value(kFine, w(fw::Thickness(2)))
+            .value(kFine, w(fw::KnuckleSideLength(1)))
+            .value(kFine, w(fw::ShellThickness))
+            .value("F00L8100", w(fw::ShellID))
+            .value(kFine, w(fw::OuterHalfWidth))
+            .value(kFine, w(fw::ShellLength))
+            .value(kFine, w(fw::MeanRadius(1)))
+            .value(kFine, w(fw::KnuckleSideLength(2)))
+            .value("F00L0000", w(fw::CylinderModulus(1)))
+            .value("F00L0000", w(fw::CylinderModulus(2)))
+            .value(kFine, w(fw::CylinderLength(1)))
+            .value(kFine, w(fw::CylinderLength(2)))
+            .value(kFine, w(fw::Beta(1)));
         for (const long j : {1L, 2L}) {
-            if (j == 2) p.num(kFine, w(fw::Beta(2)));
-            p.num(kFine, w(fw::FoundationCorrection(j)))
-                .num(kFine, w(fw::KnuckleLengthRatio(j)))
-                .num(kFine, w(fw::ThicknessRatio(j)))
-                .num(kFine, w(fw::ModulusRatio(j)));
+            if (j == 2) p.value(kFine, w(fw::Beta(2)));
+            p.value(kFine, w(fw::FoundationCorrection(j)))
+                .value(kFine, w(fw::KnuckleLengthRatio(j)))
+                .value(kFine, w(fw::ThicknessRatio(j)))
+                .value(kFine, w(fw::ModulusRatio(j)));
         }
-        p.num("F00L0000", w(fw::Rigidity(1)))
-            .num("F00L2200", w(fw::SinSinh(1)))
-            .num(kFine, w(fw::FitA(1)))
-            .num(kFine, w(fw::FitB(1)))
-            .num(kFine, w(fw::FitC(1)))
-            .num("F00L0000", w(fw::Rigidity(2)))
-            .num(kFine, w(fw::SinSinh(2)))
-            .num(kFine, w(fw::FitA(2)))
-            .num(kFine, w(fw::FitB(2)))
-            .num(kFine, w(fw::FitC(2)))
-            .num("F00L0000", w(fw::PlateRigidity))
-            .num("F00L2200", w(fw::CosCosh(1)));
+        p.value("F00L0000", w(fw::Rigidity(1)))
+            .value("F00L2200", w(fw::SinSinh(1)))
+            .value(kFine, w(fw::FitA(1)))
+            .value(kFine, w(fw::FitB(1)))
+            .value(kFine, w(fw::FitC(1)))
+            .value("F00L0000", w(fw::Rigidity(2)))
+            .value(kFine, w(fw::SinSinh(2)))
+            .value(kFine, w(fw::FitA(2)))
+            .value(kFine, w(fw::FitB(2)))
+            .value(kFine, w(fw::FitC(2)))
+            .value("F00L0000", w(fw::PlateRigidity))
+            .value("F00L2200", w(fw::CosCosh(1)));
         for (const long word :
              {fw::FitD(1), fw::CorrectionExponent(1), fw::Lambda(1), fw::CosCosh(2), fw::FitD(2),
               fw::CorrectionExponent(2), fw::Lambda(2), fw::SinhPlusSin(1)})
-            p.num(kFine, w(word));
-        p.num(kFine, w(fw::EdgeFlexibility(1)) * kMillion)
-            .num("F00L2200", w(fw::A21) * kMillion)
-            .num("F00L1000", w(fw::PlateB2))
-            .num(kFine, w(fw::SinhMinusSinRatio(1)))
-            .num("F00L2200", w(fw::SinhPlusSin(2)))
-            .num(kFine, w(fw::EdgeFlexibility(2)) * kMillion)
-            .num("F00L2200", w(fw::A22) * kMillion)
-            .num("F00L1000", w(fw::PlateB3))
-            .num(kFine, w(fw::SinhMinusSinRatio(2)))
-            .num(kFine, w(fw::CoshPlusCosRatio(1)))
-            .num(kFine, w(fw::PlateM))
-            .num("F00L2200", w(fw::A23) * kMillion)
-            .num(kFine, w(fw::Rho))
-            .num(kFine, w(fw::CoshMinusCosRatio(1)))
-            .num(kFine, w(fw::CoshPlusCosRatio(2)))
-            .num(kFine, w(fw::PlateQ))
-            .num("F00L6600", w(fw::PlateDelta) * kMillion)
-            .num(kFine, w(fw::G0))
-            .num(kFine, w(fw::CoshMinusCosRatio(2)))
-            .num("F00L2200", w(fw::A11) * kMillion)
-            .num(kFine, w(fw::X1))
-            .num(kFine, w(fw::G1))
-            .num("F00L2200", w(fw::A12) * kMillion)
-            .num(kFine, w(fw::X2))
-            .num(kFine, w(fw::G2))
-            .num("F00L2200", w(fw::A13) * kMillion)
-            .num("F00L8000", w(fw::PlateB1))
-            .num(kFine, w(fw::G3));
+            p.value(kFine, w(word));
+        p.value(kFine, w(fw::EdgeFlexibility(1)) * kMillion)
+            .value("F00L2200", w(fw::A21) * kMillion)
+            .value("F00L1000", w(fw::PlateB2))
+            .value(kFine, w(fw::SinhMinusSinRatio(1)))
+            .value("F00L2200", w(fw::SinhPlusSin(2)))
+            .value(kFine, w(fw::EdgeFlexibility(2)) * kMillion)
+            .value("F00L2200", w(fw::A22) * kMillion)
+            .value("F00L1000", w(fw::PlateB3))
+            .value(kFine, w(fw::SinhMinusSinRatio(2)))
+            .value(kFine, w(fw::CoshPlusCosRatio(1)))
+            .value(kFine, w(fw::PlateM))
+            .value("F00L2200", w(fw::A23) * kMillion)
+            .value(kFine, w(fw::Rho))
+            .value(kFine, w(fw::CoshMinusCosRatio(1)))
+            .value(kFine, w(fw::CoshPlusCosRatio(2)))
+            .value(kFine, w(fw::PlateQ))
+            .value("F00L6600", w(fw::PlateDelta) * kMillion)
+            .value(kFine, w(fw::G0))
+            .value(kFine, w(fw::CoshMinusCosRatio(2)))
+            .value("F00L2200", w(fw::A11) * kMillion)
+            .value(kFine, w(fw::X1))
+            .value(kFine, w(fw::G1))
+            .value("F00L2200", w(fw::A12) * kMillion)
+            .value(kFine, w(fw::X2))
+            .value(kFine, w(fw::G2))
+            .value("F00L2200", w(fw::A13) * kMillion)
+            .value("F00L8000", w(fw::PlateB1))
+            .value(kFine, w(fw::G3));
         show(p, "V_MA0022");
     }
 
     void ratios() {
-        PageLine p(e_);
-        p.num(kLen, w(fw::ShellID), uLength)
-            .num(kLen, tf_, uLength)
-            .num(kLen, w(fw::InnerKnuckleMean), uLength)
-            .num(kLen, w(fw::OuterKnuckleMean), uLength)
-            .num(kLen, w(fw::RadialSpan), uLength);
+        auto p = PageLine::opened(e_);
+        p.value(kLen, w(fw::ShellID), uLength)
+            .value(kLen, tf_, uLength)
+            .value(kLen, w(fw::InnerKnuckleMean), uLength)
+            .value(kLen, w(fw::OuterKnuckleMean), uLength)
+            .value(kLen, w(fw::RadialSpan), uLength);
         for (long word = fw::LengthOverShellID(1); word <= fw::ShellIDOverFlange; ++word)
-            p.num(kRat, w(word));
-        p.num(kLen, w(fw::LengthFactor(1)), uLength).num(kLen, w(fw::LengthFactor(2)), uLength);
+            p.value(kRat, w(word));
+        p.value(kLen, w(fw::LengthFactor(1)), uLength).value(kLen, w(fw::LengthFactor(2)), uLength);
         show(p, "V_MA0117");
     }
 
     // The table term and flange thickness of the first chart, then its three values.
     PageLine& firstChart(PageLine& p) {
-        return p.num(kLen, w(fw::TableKnuckleTerm), uLength)
-            .num(kLen, w(fw::TableFlangeThickness), uLength)
-            .num(kRat, w(fw::FirstTableX))
-            .num(kRat, w(fw::FirstTableY))
-            .num(kRat, w(fw::FirstTableFactor));
+        return p.value(kLen, w(fw::TableKnuckleTerm), uLength)
+            .value(kLen, w(fw::TableFlangeThickness), uLength)
+            .value(kRat, w(fw::FirstTableX))
+            .value(kRat, w(fw::FirstTableY))
+            .value(kRat, w(fw::FirstTableFactor));
     }
     PageLine& outerChart(PageLine& p) {
-        return p.num(kLen, w(fw::OuterKnuckleTerm), uLength)
-            .num(kLen, w(fw::TableFlangeThickness), uLength)
-            .num(kRat, w(fw::OuterTermOverFlange))
-            .num(kRat, w(fw::OuterTermOverSpan))
-            .num(kRat, w(fw::SecondTableOuter));
+        return p.value(kLen, w(fw::OuterKnuckleTerm), uLength)
+            .value(kLen, w(fw::TableFlangeThickness), uLength)
+            .value(kRat, w(fw::OuterTermOverFlange))
+            .value(kRat, w(fw::OuterTermOverSpan))
+            .value(kRat, w(fw::SecondTableOuter));
     }
     PageLine& radii(PageLine& p) {
-        return p.num(kLen, w(fw::InnerKnuckleRadius), uLength)
-            .num(kLen, w(fw::OuterKnuckleRadius), uLength);
+        return p.value(kLen, w(fw::InnerKnuckleRadius), uLength)
+            .value(kLen, w(fw::OuterKnuckleRadius), uLength);
     }
 
     void knuckle() {
@@ -225,53 +225,53 @@ class JointPages {
             PageLine p = labelled();
             firstChart(radii(p));
             if (ra == rb) {
-                p.num(kRat, w(fw::ThinShellFactorA)).num(kRat, w(fw::RawStiffnessFactor));
+                p.value(kRat, w(fw::ThinShellFactorA)).value(kRat, w(fw::RawStiffnessFactor));
                 show(p, "V_MA0118");
                 return;
             }
             outerChart(p)
-                .num(kLen, w(fw::InnerKnuckleTerm), uLength)
-                .num(kLen, w(fw::TableFlangeThickness), uLength)
-                .num(kRat, w(fw::InnerTermOverFlange))
-                .num(kRat, w(fw::InnerTermOverSpan))
-                .num(kRat, w(fw::SecondTableInner))
-                .num(kRat, w(fw::ThinShellFactorA))
-                .num(kRat, w(fw::RawStiffnessFactor));
+                .value(kLen, w(fw::InnerKnuckleTerm), uLength)
+                .value(kLen, w(fw::TableFlangeThickness), uLength)
+                .value(kRat, w(fw::InnerTermOverFlange))
+                .value(kRat, w(fw::InnerTermOverSpan))
+                .value(kRat, w(fw::SecondTableInner))
+                .value(kRat, w(fw::ThinShellFactorA))
+                .value(kRat, w(fw::RawStiffnessFactor));
             show(p, "V_MA0119");
             return;
         }
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         if (rb > 0.f) {
-            firstChart(p).num(kRat, w(fw::ThinShellFactorB)).num(kRat, w(fw::RawStiffnessFactor));
+            firstChart(p).value(kRat, w(fw::ThinShellFactorB)).value(kRat, w(fw::RawStiffnessFactor));
             show(p, "V_MA0121");
         } else if (ra > 0.f) {
             outerChart(firstChart(p))
-                .num(kRat, w(fw::ThinShellFactorA))
-                .num(kRat, w(fw::ThinShellFactorB))
-                .num(kRat, w(fw::RawStiffnessFactor));
+                .value(kRat, w(fw::ThinShellFactorA))
+                .value(kRat, w(fw::ThinShellFactorB))
+                .value(kRat, w(fw::RawStiffnessFactor));
             show(p, "V_MA0122");
         } else {
             radii(p)
-                .num(kLen, w(fw::LengthFactor(1)), uLength)
-                .num(kLen, w(fw::LengthFactor(2)), uLength)
-                .num(kRat, w(fw::RawStiffnessFactor));
+                .value(kLen, w(fw::LengthFactor(1)), uLength)
+                .value(kLen, w(fw::LengthFactor(2)), uLength)
+                .value(kRat, w(fw::RawStiffnessFactor));
             show(p, "V_MA0123");
         }
     }
 
     void stiffness() {
-        PageLine p(e_);
-        p.num(kLen, w(fw::MeanRadius(1)), uLength)
-            .num("F00A0000", w(fw::PlateRigidity), uMoment)
-            .num(kRat, w(fw::X1))
-            .num("F00L4000", w(fw::PlateB1))
-            .num(kRat, w(fw::X2))
-            .num("F00L4000", w(fw::PlateB2))
-            .num(kRat, w(fw::RawStiffnessFactor))
-            .num("F00L4000", w(fw::PlateB3))
-            .num("F00L0000", w(fw::Elements))
-            .num("F00A0000", w(fw::FlangePairStiffness), uLineForce)
-            .num("F00A0000", w(fw::SpringRate), uLineForce);
+        auto p = PageLine::opened(e_);
+        p.value(kLen, w(fw::MeanRadius(1)), uLength)
+            .value("F00A0000", w(fw::PlateRigidity), uMoment)
+            .value(kRat, w(fw::X1))
+            .value("F00L4000", w(fw::PlateB1))
+            .value(kRat, w(fw::X2))
+            .value("F00L4000", w(fw::PlateB2))
+            .value(kRat, w(fw::RawStiffnessFactor))
+            .value("F00L4000", w(fw::PlateB3))
+            .value("F00L0000", w(fw::Elements))
+            .value("F00A0000", w(fw::FlangePairStiffness), uLineForce)
+            .value("F00A0000", w(fw::SpringRate), uLineForce);
         show(p, "V_MA0120");
     }
 
@@ -280,13 +280,13 @@ class JointPages {
         const bool caseBlock = inputs.cell(in::GoverningCasePick) == kOn &&
                                inputs.cell(in::RaisedAllowableOption) != kOn;
         PageLine p = labelled();
-        p.num("F00L0000", w(fw::SpringRate))
-            .num(kFine, w(fw::ShellPressure))
-            .num(kFine, w(fw::TubePressure))
-            .numOrDash("F00L0000", givenRate_)
-            .num(kFine, w(fw::EffectiveShellPressure))
-            .num(kFine, w(fw::EffectiveTubePressure))
-            .num(kFine, w(fw::ThermalPressure));
+        p.value("F00L0000", w(fw::SpringRate))
+            .value(kFine, w(fw::ShellPressure))
+            .value(kFine, w(fw::TubePressure))
+            .positiveOrDash("F00L0000", givenRate_)
+            .value(kFine, w(fw::EffectiveShellPressure))
+            .value(kFine, w(fw::EffectiveTubePressure))
+            .value(kFine, w(fw::ThermalPressure));
         if (caseBlock) fixedCaseBlock(p);
         row(p, "F00L2200", fw::AxialLineLoad(1));
         row(p, "F00L2200", fw::AxialLoadPressure(1));
@@ -304,13 +304,13 @@ class JointPages {
     void fixedCaseBlock(PageLine& p) {
         ExpJointCaseCom& x = e_.expjoints.expJointCases;
         for (const long column : {tsfix::HeaderShellTemp, tsfix::HeaderTubeTemp})
-            for (const long element : kHeaderOrder) p.num("F00L2200", x.head(column, element));
+            for (const long element : kHeaderOrder) p.value("F00L2200", x.head(column, element));
         const FixedOperCases oper(x);
         const long item = kCaseTableItem[static_cast<std::size_t>(pass_ - 1)];
-        p.num("F00L2200", oper.thermalPressure(1, item, pass_)).dash().dash().dash();
-        for (const long c : kLaterCases) p.num("F00L2200", oper.thermalPressure(c, item, pass_));
-        p.num(kRat, x.deltaL(1)).dash().dash().dash();
-        for (const long c : kLaterCases) p.num(kRat, x.deltaL(c));
+        p.value("F00L2200", oper.thermalPressure(1, item, pass_)).dash().dash().dash();
+        for (const long c : kLaterCases) p.value("F00L2200", oper.thermalPressure(c, item, pass_));
+        p.value(kRat, x.deltaL(1)).dash().dash().dash();
+        for (const long c : kLaterCases) p.value(kRat, x.deltaL(c));
     }
 
     void plateConstants() {
@@ -321,14 +321,14 @@ class JointPages {
         row(p, kFine, fw::PlateConstantC(1));
         row(p, "F00L0000", fw::PlateConstantD(1));
         for (long s = 1; s <= 3; ++s) row(p, "F00L8100", fw::FlangeRadius(s, 1));
-        p.num(kLen, w(fw::MeanRadius(1)), uLength)
-            .num(kLen, w(fw::MeanRadius(2)), uLength)
-            .num(kLen, w(fw::CylinderLength(1)), uLength)
-            .num(kLen, w(fw::KnuckleSideLength(1)), uLength)
-            .num(kLen, w(fw::CylinderLength(2)), uLength)
-            .num(kLen, w(fw::KnuckleSideLength(2)), uLength)
-            .num(kLen, w(fw::LengthCap(1)), uLength)
-            .num(kLen, w(fw::LengthCap(2)), uLength);
+        p.value(kLen, w(fw::MeanRadius(1)), uLength)
+            .value(kLen, w(fw::MeanRadius(2)), uLength)
+            .value(kLen, w(fw::CylinderLength(1)), uLength)
+            .value(kLen, w(fw::KnuckleSideLength(1)), uLength)
+            .value(kLen, w(fw::CylinderLength(2)), uLength)
+            .value(kLen, w(fw::KnuckleSideLength(2)), uLength)
+            .value(kLen, w(fw::LengthCap(1)), uLength)
+            .value(kLen, w(fw::LengthCap(2)), uLength);
         show(p, "V_MA0039");
     }
 
@@ -339,28 +339,28 @@ class JointPages {
             row(p, "F00L0200", fw::FlangeBendingStress(s, 1));
             row(p, "F00L0200", fw::FlangeStressAllowable(s, 1));
         }
-        p.numOrDash("F00L2200", w(fw::RcTypeHigh)).numOrDash("F00L2200", w(fw::RcTypeLow));
+        p.positiveOrDash("F00L2200", w(fw::RcTypeHigh)).positiveOrDash("F00L2200", w(fw::RcTypeLow));
         show(p, "V_MA0096");
     }
 
     void straightFlanges() {
-        PageLine p(e_);
+        auto p = PageLine::opened(e_);
         p.unit(uStress);
         row(p, "F00L0200", fw::InnerFlangeStress(1));
         row(p, "F00L0200", fw::OuterFlangeStress(1));
         p.unit(uStress)
-            .num("F00L0200", w(fw::LargestFlangeStress))
-            .num("F00L0200", w(fw::LargestInnerStress))
-            .num("F00L0200", w(fw::LargestOuterStress))
+            .value("F00L0200", w(fw::LargestFlangeStress))
+            .value("F00L0200", w(fw::LargestInnerStress))
+            .value("F00L0200", w(fw::LargestOuterStress))
             .unit(uStress)
-            .num("F00L0000", w(fw::JointModulus))
-            .num("F00L0000", w(fw::ShellModulus))
-            .num("F00L0000", w(fw::OuterModulus));
-        for (int i = 0; i < 3; ++i) p.num("F00L1100", w(fw::FatigueReduction));
-        p.num("F00L0000", w(fw::FlangeCycles))
-            .num("F00L0000", w(fw::InnerFlangeCycles))
-            .numOrDash("F00L0000", w(fw::OuterFlangeCycles));
-        for (int i = 0; i < 3; ++i) p.num("F00L0000", w(fw::RequiredCycles));
+            .value("F00L0000", w(fw::JointModulus))
+            .value("F00L0000", w(fw::ShellModulus))
+            .value("F00L0000", w(fw::OuterModulus));
+        for (int i = 0; i < 3; ++i) p.value("F00L1100", w(fw::FatigueReduction));
+        p.value("F00L0000", w(fw::FlangeCycles))
+            .value("F00L0000", w(fw::InnerFlangeCycles))
+            .positiveOrDash("F00L0000", w(fw::OuterFlangeCycles));
+        for (int i = 0; i < 3; ++i) p.value("F00L0000", w(fw::RequiredCycles));
         const bool us = e_.run.rc(rc::UnitSystemCopy) <= kUsCustomary;
         show(p, us ? "V_MA0007" : "V_MA0006");
     }

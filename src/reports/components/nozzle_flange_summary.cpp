@@ -13,6 +13,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
+#include "report/pagegateway.h"
 #include "reports/components/page_line.h"
 #include "reports/components/reports.h"
 #include "run/compstore.h"
@@ -62,7 +63,7 @@ int typeText(const Engine& e, long n) {
     return static_cast<int>(t);
 }
 
-void summaryRow(Engine& e, pageline::ValueLine& line, long n) {
+void summaryRow(Engine& e, pageline::NozzlePage& line, long n) {
     const int t = typeText(e, n);
     if (t == 0) {
         for (int i = 0; i < kRowFields; ++i) line.token("B01");
@@ -84,7 +85,7 @@ void summaryRow(Engine& e, pageline::ValueLine& line, long n) {
     line.value("F00L8200", m.M(nz::NozzleBoltCircle, bolting));
     line.value("F00L8200", m.M(col::OD, gasket));
     line.value("F00L8200", m.M(nz::NozzleGasketWidth, gasket));
-    line.count(static_cast<std::int32_t>(toInt(m.M(nz::NozzleBoltCount, bolting))));
+    line.integer("I00L", static_cast<std::int32_t>(toInt(m.M(nz::NozzleBoltCount, bolting))));
     line.value("F00L8200", m.M(col::OD, bolting));
 }
 
@@ -122,7 +123,7 @@ void RNZFLG(Engine& e, std::string_view pageCode) {
 void RNZFLG(Engine& e, std::string_view pageCode, const FlangePages& pages) {
     const std::string code = pageline::code3(pageCode);
     if (pageline::printsAll(code)) NEWPAG(e, 1, -2);
-    pageline::ValueLine line(e, code);
+    pageline::NozzlePage line(e, code);
     line.start();
     line.token("D00L01");
     for (long n = 1; n <= slot::kNozzles; ++n) summaryRow(e, line, n);

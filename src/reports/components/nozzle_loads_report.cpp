@@ -16,6 +16,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/reportfile.h"
+#include "report/pagegateway.h"
 #include "reports/components/page_line.h"
 #include "reports/components/reports.h"
 #include "run/compstore.h"
@@ -103,7 +104,7 @@ class LoadPages {
 
   private:
     Engine& e_;
-    pageline::ValueLine line_;
+    pageline::NozzlePage line_;
     std::string nozzle_;
 };
 

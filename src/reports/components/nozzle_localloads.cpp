@@ -15,8 +15,8 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
@@ -32,35 +32,22 @@ constexpr int kMarkSection = 1, kMarkText = 74;
 constexpr int kNameSection = 6;
 constexpr std::size_t kNameChars = 16;
 
-class LocalLoadPages {
+class LocalLoadPages : public BasicPageLine<LocalLoadPages> {
   public:
-    LocalLoadPages(Engine& e, std::string_view code) : e_(e), code_(code) {}
+    LocalLoadPages(Engine& e, std::string_view code)
+        : BasicPageLine(e, code, SecondLine::Held), e_(e) {}
 
     float w(long word) const { return e_.store.in(word); }
-    auto& line() { return e_.report.lines.valueLine; }
-    void start() { WRTOK2(e_, 99, "5", 0, line(), 0); }
-    void txt(std::string_view tok, std::string_view t) {
-        WRTOK4(e_, 99, "6", 0, line(), 0, tok, 0, t, 0);
-    }
-    void val(std::string_view tok, float v, std::string_view unit) {
-        WRTOK4(e_, 99, "6", 0, line(), 0, tok, v, unit, 0);
-    }
-    void stress(long word) { val("E00A0200", w(word), "D00L48"); }
+    void stress(long word) { value("E00A0200", w(word), "D00L48"); }
     // The overstress mark: the marker text when the value is strictly above its limit; a
     // blank otherwise, also when either is not a number (every comparison is then false).
     void mark(bool over) {
         if (over)
-            txt("W00L60", marker_);
+            text("W00L60", marker_);
         else
-            txt("W00L01", " ");
+            text("W00L01", " ");
     }
     bool above(long value, long limit) const { return w(value) > w(limit); }
-    void handOver(std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& lines = e_.report.lines;
-        PAGEIO(e_, code_, key, std::string_view(lines.valueLine.data(), lines.valueLine.size()),
-               std::string_view(lines.secondLine.data(), lines.secondLine.size()), reply);
-    }
     std::string material(float number) {
         float t = 0.f;
         PROP(e_, propcode::Name, number, t, 0.f, 0.f);
@@ -87,32 +74,32 @@ class LocalLoadPages {
         ReportPageBreak(e_);
 
         start();
-        txt("W00L16", name);
-        txt("W00L60", t1);
-        txt("W00L60", t2);
-        txt(hasPad ? "W00L60" : "W00L01", t3);
-        val("E00A2400", w(fr::Pressure), "D00L48");
-        val("E00A2200", w(fr::DesignTemp), "D00L11");
+        text("W00L16", name);
+        text("W00L60", t1);
+        text("W00L60", t2);
+        text(hasPad ? "W00L60" : "W00L01", t3);
+        value("E00A2400", w(fr::Pressure), "D00L48");
+        value("E00A2200", w(fr::DesignTemp), "D00L11");
         for (const long word : {fr::MeanDiameter, fr::NozzleMeanDiameter, fr::EffectiveThk,
                                 fr::NozzleThk})
-            val("E00A8200", w(word), "D00L01");
+            value("E00A8200", w(word), "D00L01");
         for (const long word : {fr::HostAllowable, fr::NozzleAllowable, fr::HostYieldRef,
                                 fr::NozzleYieldRef, fr::HostTensileRef, fr::NozzleTensileRef,
                                 fr::HostAllowable15, fr::NozzleAllowable15, fr::ShellLimit3,
                                 fr::NozzleLimit3})
-            val("E00A0200", w(word), "D00L28");
-        val("E00A0100", mc, "D00L39");
-        val("E00A0100", ml, "D00L39");
-        val("E00A0200", f, "D00L33");
-        val("E00A0100", mt, "D00L39");
-        handOver("V_MA0135");
+            value("E00A0200", w(word), "D00L28");
+        value("E00A0100", mc, "D00L39");
+        value("E00A0100", ml, "D00L39");
+        value("E00A0200", f, "D00L33");
+        value("E00A0100", mt, "D00L39");
+        show("V_MA0135");
 
         start();
         for (const long word : {fr::HostYieldRatio, fr::NozzleYieldRatio, fr::Lambda, fr::Gamma,
                                 fr::Lambda, fr::Tau, fr::Lambda, fr::Gamma, fr::Rho})
-            WRTOK3(e_, 99, "6", 0, line(), 0, "E00L3300", w(word));
+            value("E00L3300", w(word));
         for (long word = fr::PressureStress; word <= fr::RadialTerm; ++word) stress(word);
-        handOver("V_MA0136");
+        show("V_MA0136");
 
         const long s = fr::FirstStress;  // stress terms 39 to 58
         const long a3 = fr::ShellLimit3, n3 = fr::NozzleLimit3;
@@ -120,19 +107,19 @@ class LocalLoadPages {
         stress(s), mark(above(s, a3)), stress(a3), stress(s + 1), stress(s + 2);
         mark(above(s + 2, n3)), stress(n3), stress(s + 3), stress(s + 4);
         mark(above(s + 4, n3)), stress(n3);
-        handOver("V_MA0137");
+        show("V_MA0137");
 
         start();
         stress(s + 5), stress(s + 6), mark(above(s + 6, a3)), stress(a3), stress(s + 7);
         mark(above(s + 7, a3)), stress(a3), stress(s + 8), mark(above(s + 8, n3)), stress(n3);
         stress(s + 9);
-        handOver("V_MA0138");
+        show("V_MA0138");
 
         start();
         stress(s + 10), mark(above(s + 10, a3)), stress(a3), stress(s + 11), stress(s + 12);
         mark(above(s + 12, n3)), stress(n3), stress(s + 13), stress(s + 14);
         mark(above(s + 14, a3)), stress(a3);
-        handOver("V_MA0139");
+        show("V_MA0139");
 
         start();
         stress(s + 15), stress(s + 16), stress(a3);
@@ -140,20 +127,19 @@ class LocalLoadPages {
         stress(s + 18), stress(fr::NozzlePrimary), mark(above(fr::NozzlePrimary, n3));
         stress(n3), stress(fr::NozzleSecondary);
         mark(above(fr::NozzleSecondary, fr::NozzleLimit15)), stress(fr::NozzleLimit15);
-        handOver("V_MA0140");
+        show("V_MA0140");
 
         start();
         stress(fr::ShellPrimary), mark(above(fr::ShellPrimary, a3)), stress(a3);
         for (const long word : {fr::NozzleRadius, fr::DecayLength, fr::DecayFactor})
-            WRTOK3(e_, 99, "6", 0, line(), 0, "E00L3300", w(word));
+            value("E00L3300", w(word));
         stress(fr::ShellSecondary), mark(above(fr::ShellSecondary, fr::ShellLimit15));
         stress(fr::ShellLimit15);
-        handOver("V_MA0141");
+        show("V_MA0141");
     }
 
   private:
     Engine& e_;
-    std::string_view code_;
     std::string marker_;
 };
 

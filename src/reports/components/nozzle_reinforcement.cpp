@@ -14,8 +14,8 @@
 #include "core/records/nozzle.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/reportfile.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
@@ -44,16 +44,16 @@ int textIndex(float v, int offset, int n, int fallback) {
     return static_cast<int>(i);
 }
 
-class ReinforcementPages {
+class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
   public:
     ReinforcementPages(Engine& e, std::string_view name, std::string_view code)
-        : e_(e), name_(name), code_(code) {}
+        : BasicPageLine(e, code, SecondLine::Held), e_(e), name_(name) {}
 
     float host(long w) const { return e_.store.in(set::HostBase + w); }
     float neck(long w) const { return e_.store.in(set::NeckBase + w); }
     float pad(long w) const { return e_.store.in(set::PadBase + w); }
 
-    std::string text(int section, int index) const {
+    std::string vocab(int section, int index) const {
         if (index < 1) return " ";
         return std::string(VocabText("V_VVOS", e_.report.vocab.setS.c, section, index));
     }
@@ -62,22 +62,8 @@ class ReinforcementPages {
         PROP(e_, propcode::Text40, number, t, 0.f, 0.f);
         return std::string(e_.materials.matProp.text.view());
     }
-    std::array<char, 1> handOver(std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& lines = e_.report.lines;
-        PAGEIO(e_, code_, key, std::string_view(lines.valueLine.data(), lines.valueLine.size()),
-               std::string_view(lines.secondLine.data(), lines.secondLine.size()), reply);
-        return reply;
-    }
-    void start() { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
-    void word(std::string_view tok, float v, std::string_view unit) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, tok, v, unit, 0);
-    }
-    void value(std::string_view tok, float v) { WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, tok, v); }
-    void txt(std::string_view tok, std::string_view t) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, tok, 0, t, 0);
-    }
-    void position(int p) { WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, "I00L", p, "I00L", kPageCount); }
+    std::array<char, 1> handOver(std::string_view key) { return {show(key)}; }
+    void position(int p) { integer("I00L", p).integer("I00L", kPageCount); }
 
     float neckDiameter() const { return neck(part::CorrodedID) + 2.f * neck(part::Allowance); }
 
@@ -86,27 +72,27 @@ class ReinforcementPages {
         if (pad(pad::ReinforcementForm) == 1.f && pad(pad::PadDiameter) > 0.f)
             a = pad(pad::ZoneHalfWidth) - pad(pad::PadDiameter) / 2.f;
         start();
-        txt("W00L24", name_);
-        word("E00A0300", neck(part::NeckPressure), "D00L28");
-        word("E00A1100", neck(set::NeckTemperature), "D00L11");
-        word("E00A0300", host(set::HostWord58), "D00L28");
+        text("W00L24", name_);
+        value("E00A0300", neck(part::NeckPressure), "D00L28");
+        value("E00A1100", neck(set::NeckTemperature), "D00L11");
+        value("E00A0300", host(set::HostWord58), "D00L28");
         const int s = textIndex(host(set::HostTextWord), kHostTextOffset, kHostTexts, 0);
-        txt("W00L11", text(kHostSection, s));
+        text("W00L11", vocab(kHostSection, s));
         const std::string hostMaterial = material(host(part::Material));
-        txt("W00A01", " ");
+        text("W00A01", " ");
         shapeFields();
-        txt("W00L36", hostMaterial);
-        word("E00A8200", host(part::OD), "D00L01");
-        word("E00A8200", host(part::Thickness), "D00L01");
-        word("E00A0200", host(part::HotStress), "D00L28");
-        word("E00A8200", host(part::Corrosion), "D00L01");
+        text("W00L36", hostMaterial);
+        value("E00A8200", host(part::OD), "D00L01");
+        value("E00A8200", host(part::Thickness), "D00L01");
+        value("E00A0200", host(part::HotStress), "D00L28");
+        value("E00A8200", host(part::Corrosion), "D00L01");
         value("E00L2200", 1.f);
-        word("E00A8200", host(set::ThicknessWord48), "D00L01");
-        word("E00A8200", host(part::Allowance), "D00L01");
-        word("E00A8200", pad(pad::ShellMeanDiameter), "D00L01");
-        word("E00A8200", pad(pad::ShellAnalysisThk), "D00L01");
+        value("E00A8200", host(set::ThicknessWord48), "D00L01");
+        value("E00A8200", host(part::Allowance), "D00L01");
+        value("E00A8200", pad(pad::ShellMeanDiameter), "D00L01");
+        value("E00A8200", pad(pad::ShellAnalysisThk), "D00L01");
         value("E00L8400", pad(pad::OpeningRatio));
-        word("E00A8200", a, "D00L01");
+        value("E00A8200", a, "D00L01");
         value("E00L8400", pad(pad::LengthFactor));
         position(p);
         ReportTocBreak(e_);
@@ -116,88 +102,88 @@ class ReinforcementPages {
     void shapeFields() {
         const float shape = host(part::Shape);
         if (shape == 0.f) {
-            txt("W00L25", text(kShapeSection, 78));
+            text("W00L25", vocab(kShapeSection, 78));
         } else if (shape == 2.f) {
-            txt("W00A25", text(kShapeSection, 79));
-            txt("W00A01", "(");
+            text("W00A25", vocab(kShapeSection, 79));
+            text("W00A01", "(");
             value("E00A8100", host(part::EllipsoidRatio));
-            txt("W00L05", "/ 1 )");
+            text("W00L05", "/ 1 )");
         } else if (shape == 3.f) {
-            txt("W00A25", text(kShapeSection, 80));
+            text("W00A25", vocab(kShapeSection, 80));
             const float crown = e_.run.rc(rc::HeadCrownPercent);
             const float knuckle = e_.run.rc(rc::HeadKnucklePercent);
             if ((crown == 0.f || crown == 100.f) && knuckle == 10.f)
-                txt("W00L10", "( G.R.C. )");
+                text("W00L10", "( G.R.C. )");
             else
-                txt("W00L03", "   ");
+                text("W00L03", "   ");
         } else if (shape == 5.f) {
-            txt("W00L25", text(kShapeSection, 81));
+            text("W00L25", vocab(kShapeSection, 81));
         } else if (shape == 7.f) {
-            txt("W00L25", text(kShapeSection, 83));
+            text("W00L25", vocab(kShapeSection, 83));
         }
     }
 
     std::array<char, 1> neckAndPad(int p) {
         const bool hasPad = pad(pad::PadThickness) > 0.f;
         start();
-        txt("W00L24", name_);
-        txt("W00L36", material(neck(part::Material)));
-        word("E00A8200", pad(set::PadWord51), "D00L01");
-        word("E00A8200", neck(part::OD), "D00L01");
-        word("E00A8200", neck(part::Thickness), "D00L01");
-        word("E00A0200", neck(part::HotStress), "D00L28");
-        word("E00A8200", neck(part::Corrosion), "D00L01");
+        text("W00L24", name_);
+        text("W00L36", material(neck(part::Material)));
+        value("E00A8200", pad(set::PadWord51), "D00L01");
+        value("E00A8200", neck(part::OD), "D00L01");
+        value("E00A8200", neck(part::Thickness), "D00L01");
+        value("E00A0200", neck(part::HotStress), "D00L28");
+        value("E00A8200", neck(part::Corrosion), "D00L01");
         value("E00L2200", neck(part::Efficiency));
-        word("E00A8200", neck(set::ThicknessWord48), "D00L01");
-        word("E00A8200", neckDiameter(), "D00L01");
-        word("E00A8200", neck(part::Allowance), "D00L01");
-        word("E00A8200", pad(pad::InwardMeanDiameter), "D00L01");
-        word("E00A8200", pad(pad::NeckMeanDiameter), "D00L01");
-        word("E00A8200", pad(pad::InwardThk), "D00L01");
-        word("E00A8200", pad(pad::NeckAnalysisThk), "D00L01");
-        word("E00A8200", pad(pad::InwardLength), "D00L01");
-        word("E00A8200", pad(pad::NeckLengthCounted), "D00L01");
+        value("E00A8200", neck(set::ThicknessWord48), "D00L01");
+        value("E00A8200", neckDiameter(), "D00L01");
+        value("E00A8200", neck(part::Allowance), "D00L01");
+        value("E00A8200", pad(pad::InwardMeanDiameter), "D00L01");
+        value("E00A8200", pad(pad::NeckMeanDiameter), "D00L01");
+        value("E00A8200", pad(pad::InwardThk), "D00L01");
+        value("E00A8200", pad(pad::NeckAnalysisThk), "D00L01");
+        value("E00A8200", pad(pad::InwardLength), "D00L01");
+        value("E00A8200", pad(pad::NeckLengthCounted), "D00L01");
         const std::string padMaterial = material(pad(pad::PadMaterialUsed));
         if (hasPad)
-            txt("W00L36", padMaterial);
+            text("W00L36", padMaterial);
         else
-            txt("C00L01", "-");
-        word("E00A8200", pad(pad::PadDiameter), "D00L01");
+            text("C00L01", "-");
+        value("E00A8200", pad(pad::PadDiameter), "D00L01");
         const int r = textIndex(pad(pad::ReinforcementKind), 0, kKindTexts, kNoPadText);
-        txt("W00L11", text(kKindSection, r));
-        word("E00A8200", pad(pad::NeckSideDiameter), "D00L01");
-        word("E00A8200", pad(pad::PadThickness), "D00L01");
-        word("E00A8200", host(set::ThicknessWord48), "D00L01");
+        text("W00L11", vocab(kKindSection, r));
+        value("E00A8200", pad(pad::NeckSideDiameter), "D00L01");
+        value("E00A8200", pad(pad::PadThickness), "D00L01");
+        value("E00A8200", host(set::ThicknessWord48), "D00L01");
         if (hasPad)
-            word("E00A0200", pad(pad::PadStress), "D00L28");
+            value("E00A0200", pad(pad::PadStress), "D00L28");
         else
-            txt("C00L01", "-");
+            text("C00L01", "-");
         position(p);
         return handOver("V_CO0037");
     }
 
     std::array<char, 1> areas(int p) {
         start();
-        txt("W00L24", name_);
+        text("W00L24", name_);
         if (pad(pad::SmallOpening) > 0.f) {
-            word("E00A8200", neckDiameter(), "D00L01");
-            word("E00A8200", pad(pad::SmallOpeningLimit), "D00L01");
+            value("E00A8200", neckDiameter(), "D00L01");
+            value("E00A8200", pad(pad::SmallOpeningLimit), "D00L01");
             position(p);
             return handOver("V_CO0039");
         }
-        word("E00A8100", pad(pad::ShellArea), "D00L03");
-        word("E00A8100", pad(pad::NeckArea), "D00L03");
-        word("E00A8100", pad(pad::InwardArea), "D00L03");
-        word("E00A8100", pad(pad::WeldArea), "D00L03");
+        value("E00A8100", pad(pad::ShellArea), "D00L03");
+        value("E00A8100", pad(pad::NeckArea), "D00L03");
+        value("E00A8100", pad(pad::InwardArea), "D00L03");
+        value("E00A8100", pad(pad::WeldArea), "D00L03");
         const bool rich = e_.report.rtfFlag > 0;
         if (pad(pad::ReinforcementForm) == 0.f)
-            txt(rich ? "W00L14" : "W00L13", rich ? "EQUATION00464" : "(DR-DRi)*er/2");
+            text(rich ? "W00L14" : "W00L13", rich ? "EQUATION00464" : "(DR-DRi)*er/2");
         else
-            txt(rich ? "W00L14" : "W00L16", rich ? "EQUATION00465" : "(DR-De)*(er+e)/2");
-        word("E00A8100", pad(pad::PadArea), "D00L03");
-        word("E00A8000", pad(pad::HalfPressureArea), "D00L03");
-        word("E00A8000", pad(pad::Capacity), "D00L33");
-        word("E00A8000", pad(pad::PressureForce), "D00L33");
+            text(rich ? "W00L14" : "W00L16", rich ? "EQUATION00465" : "(DR-De)*(er+e)/2");
+        value("E00A8100", pad(pad::PadArea), "D00L03");
+        value("E00A8000", pad(pad::HalfPressureArea), "D00L03");
+        value("E00A8000", pad(pad::Capacity), "D00L33");
+        value("E00A8000", pad(pad::PressureForce), "D00L33");
         position(p);
         return handOver(pad(pad::AttachmentType) == 2.f ? "V_CO0040" : "V_CO0038");
     }
@@ -211,7 +197,6 @@ class ReinforcementPages {
   private:
     Engine& e_;
     std::string name_;
-    std::string_view code_;
 };
 
 }  // namespace

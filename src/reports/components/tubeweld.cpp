@@ -16,8 +16,8 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "reports/components/reports.h"
 
@@ -63,13 +63,6 @@ std::string materialName(Engine& e, float material) {
     return std::string(e.materials.matProp.text.view().substr(0, 60));
 }
 
-void handOver(Engine& e, std::string_view pageCode, std::string_view key) {
-    std::array<char, 1> reply{' '};
-    const auto& lines = e.report.lines;
-    PAGEIO(e, pageCode, key, std::string_view(lines.valueLine.data(), lines.valueLine.size()),
-           std::string_view(lines.secondLine.data(), lines.secondLine.size()), reply);
-}
-
 }  // namespace
 
 void RTJWLD(Engine& e, std::string_view pageCode) {
@@ -95,13 +88,14 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
     const std::string weldClass(
         VocabText("V_VVOS", e.report.vocab.setS.c, kClassSection, entry).substr(0, kClassChars));
     const bool rich = e.report.rtfFlag == 1;
-    auto& line = e.report.lines.valueLine;
+    PageLine page(e, pageCode, SecondLine::Held);
+    const auto heading = [&] {
+        return page.start().text("W00L01", letter).text("W00L24", weldClass);
+    };
 
     if (rich) {
-        WRTOK6(e, 99, "5", 0, line, 0, "W00L01", 0, letter, 0, "W00L24", 0, weldClass, 0);
-        handOver(e, pageCode, "V_IM0069");
-        WRTOK2(e, 99, "5", 0, line, 0);
-        handOver(e, pageCode, kSketchPages[static_cast<std::size_t>(mode - 1)]);
+        heading().show("V_IM0069");
+        page.start().show(kSketchPages[static_cast<std::size_t>(mode - 1)]);
     }
 
     const std::string tshName = materialName(e, m.M(col::Material, slot::FrontTubesheet));
@@ -111,52 +105,60 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
     const std::string tubeName = materialName(e, m.M(cells::bundle::TubeMaterial));
     const float defaultSize = m.M(cells::bundle::DefaultWeldSize);
     const std::string_view nameField = strength ? "W00L50" : "W00L40";
+    constexpr std::string_view kLength = "D00L01", kStress = "D00L28", kForce = "D00L55",
+                               kTemperature = "D00L11";
 
-    WRTOK6(e, 99, "5", 0, line, 0, "W00L01", 0, letter, 0, "W00L24", 0, weldClass, 0);
-    WRTOK4(e, 99, "6", 0, line, 0, nameField, 0, tshName, 0);
-    if (hasCladding)
-        WRTOK4(e, 99, "6", 0, line, 0, "W00L50", 0, cladName, 0);
-    else
-        WRTOK4(e, 99, "6", 0, line, 0, "W00L01", 0, cladName, 0);
-    WRTOK4(e, 99, "6", 0, line, 0, nameField, 0, tubeName, 0);
+    heading()
+        .text(nameField, tshName)
+        .text(hasCladding ? "W00L50" : "W00L01", cladName)
+        .text(nameField, tubeName);
     const std::string_view stressToken = strength ? "E00A0300" : "E00A0200";
-    WRTOK8(e, 99, "6", 0, line, 0, stressToken, r(TshStress), "D00L28", 0, stressToken,
-           r(TubeStress), "D00L28", 0, stressToken, r(WeldStress), "D00L28", 0);
+    page.value(stressToken, r(TshStress), kStress)
+        .value(stressToken, r(TubeStress), kStress)
+        .value(stressToken, r(WeldStress), kStress);
 
+    // The temperatures and the weld sizes: the default, the fillet leg and the groove depth.
+    const auto temperaturesAndSizes = [&]() -> PageLine& {
+        return page.value("E00A1100", r(TshTemperature), kTemperature)
+            .value("E00A1100", r(TubeTemperature), kTemperature)
+            .value("E00A8200", defaultSize, kLength)
+            .value("E00A8200", r(FilletLeg), kLength)
+            .value("E00A8200", r(GrooveDepth), kLength);
+    };
     if (!strength) {
-        WRTOK6(e, 99, "6", 0, line, 0, "E00A8200", r(TubeOD), "D00L01", 0, "E00A8200",
-               r(TubeWall), "D00L01", 0);
-        WRTOK6(e, 99, "6", 0, line, 0, "E00A1100", r(TshTemperature), "D00L11", 0, "E00A1100",
-               r(TubeTemperature), "D00L11", 0);
-        WRTOK12(e, 99, "6", 0, line, 0, "E00A8200", defaultSize, "D00L01", 0, "E00A8200",
-                r(FilletLeg), "D00L01", 0, "E00A8200", r(GrooveDepth), "D00L01", 0, "E00A8200",
-                r(SizeSum), "D00L01", 0, "E00A8200", r(TotalSize), "D00L01", 0);
-        WRTOK4(e, 99, "6", 0, line, 0, "E00A0000", r(ThroatShear), "D00L55", 0);
-        handOver(e, pageCode, "V_MB0089");
+        page.value("E00A8200", r(TubeOD), kLength).value("E00A8200", r(TubeWall), kLength);
+        temperaturesAndSizes()
+            .value("E00A8200", r(SizeSum), kLength)
+            .value("E00A8200", r(TotalSize), kLength)
+            .value("E00A0000", r(ThroatShear), kForce)
+            .show("V_MB0089");
         return;
     }
 
-    WRTOK8(e, 99, "6", 0, line, 0, "E00A8200", r(TubeOD), "D00L01", 0, "E00A0300",
-           r(TubeProperty6), "D00L28", 0, "E00A8200", r(TubeWall), "D00L01", 0);
-    WRTOK6(e, 99, "6", 0, line, 0, "E00A1100", r(TshTemperature), "D00L11", 0, "E00A1100",
-           r(TubeTemperature), "D00L11", 0);
-    WRTOK12(e, 99, "6", 0, line, 0, "E00A8200", defaultSize, "D00L01", 0, "E00A8200",
-            r(FilletLeg), "D00L01", 0, "E00A8200", r(GrooveDepth), "D00L01", 0, "E00A8200",
-            r(GoverningRequired), "D00L01", 0, "E00A8200", r(SizeSum), "D00L01", 0);
-    WRTOK10(e, 99, "6", 0, line, 0, "E00A0000", r(FilletStrength), "D00L55", 0, "E00A0000",
-            r(GrooveStrength), "D00L55", 0, "E00A0000", r(TubeStrength), "D00L55", 0,
-            "E00A0000", r(DesignStrength), "D00L55", 0);
-    handOver(e, pageCode, "V_MB0064");
+    page.value("E00A8200", r(TubeOD), kLength)
+        .value("E00A0300", r(TubeProperty6), kStress)
+        .value("E00A8200", r(TubeWall), kLength);
+    temperaturesAndSizes()
+        .value("E00A8200", r(GoverningRequired), kLength)
+        .value("E00A8200", r(SizeSum), kLength)
+        .value("E00A0000", r(FilletStrength), kForce)
+        .value("E00A0000", r(GrooveStrength), kForce)
+        .value("E00A0000", r(TubeStrength), kForce)
+        .value("E00A0000", r(DesignStrength), kForce)
+        .show("V_MB0064");
 
-    WRTOK6(e, 99, "5", 0, line, 0, "E00A0000", r(FilletLoad), "D00L55", 0, "E00A0000",
-           r(GrooveLoad), "D00L55", 0);
-    WRTOK5(e, 99, "6", 0, line, 0, "E00L2200", r(StressRatio), "E00L2200", r(DesignRatio),
-           "E00L3300", r(GrooveFactor));
     const auto at = static_cast<std::size_t>(mode - 1);
     const std::string_view formula = rich ? kFormulaKeys[at] : kFormulas[at];
-    WRTOK8(e, 99, "6", 0, line, 0, "W00L53", 0, formula, 0, "E00A8200", r(FilletLoad + mode),
-           "D00L01", 0, "E00A8200", r(TotalSize), "D00L01", 0);
-    WRTOK4(e, 99, "6", 0, line, 0, "E00A0000", r(ThroatShear), "D00L55", 0);
+    page.start()
+        .value("E00A0000", r(FilletLoad), kForce)
+        .value("E00A0000", r(GrooveLoad), kForce)
+        .value("E00L2200", r(StressRatio))
+        .value("E00L2200", r(DesignRatio))
+        .value("E00L3300", r(GrooveFactor))
+        .text("W00L53", formula)
+        .value("E00A8200", r(FilletLoad + mode), kLength)
+        .value("E00A8200", r(TotalSize), kLength)
+        .value("E00A0000", r(ThroatShear), kForce);
     std::string_view first, second;
     if (full || partial) {
         const auto k = static_cast<std::size_t>(full ? 0 : 1);
@@ -165,12 +167,12 @@ void RTJWLD(Engine& e, std::string_view pageCode) {
         second = r(JointFactor) == 1.f ? labels[1] : labels[2];
     }
     const long valueKind = kind == 0 ? 1 : kind;
-    WRTOK6(e, 99, "6", 0, line, 0, "W00L20", 0, first, 0, "E00A0000",
-           r(GrooveFactor + valueKind), "D00L55", 0);
-    WRTOK6(e, 99, "6", 0, line, 0, "W00L20", 0, second, 0, "E00A0000",
-           r(GrooveThroat + valueKind), "D00L55", 0);
-    WRTOK4(e, 99, "6", 0, line, 0, "E00A8200", r(TotalThroat), "D00L01", 0);
-    handOver(e, pageCode, "V_MB0065");
+    page.text("W00L20", first)
+        .value("E00A0000", r(GrooveFactor + valueKind), kForce)
+        .text("W00L20", second)
+        .value("E00A0000", r(GrooveThroat + valueKind), kForce)
+        .value("E00A8200", r(TotalThroat), kLength)
+        .show("V_MB0065");
 }
 
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
+#include "report/pagegateway.h"
 #include "report/reportfile.h"
 #include "reports/components/page_line.h"
 #include "reports/components/reports.h"
@@ -288,7 +289,7 @@ class WrcPages {
     }
 
     Engine& e_;
-    pageline::ValueLine line_;
+    pageline::NozzlePage line_;
     std::string title_, material_, betaLabel_, dimLabel_, gammaLabel_, uLabel_;
     float dimension_ = 0.f;
     bool outOfRange_ = false, over_ = false;

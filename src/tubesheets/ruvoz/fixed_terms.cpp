@@ -110,7 +110,8 @@ void Terms::chartMissing(float number, float c) {
     t_.edgeLoadAvailable = false;
     if (reported_) return;
     reported_ = true;
-    hostStatusLine(e_, kStatusLevel,
+    // Every evaluation of every pass meets the same missing chart value: once per run.
+    hostStatusLineOnce(e_, kStatusLevel,
                    "RUVOZ fixed tubesheet: chart " + std::to_string(static_cast<int>(number)) +
                        ", curve " + std::to_string(c) +
                        ", has no value here; the edge-load values of this evaluation are not "

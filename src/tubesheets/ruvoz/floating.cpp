@@ -118,9 +118,11 @@ float Floating::chart(float number, float x, float c) {
     const auto& hook = e_.ruvoz.floating.chart;
     const float v = hook ? hook(e_, number, x, c) : TSCHRT(e_, number, x, c);
     if (flag.missing) {
+        // Each design of the floating tubesheet meets it again: once per run.
         if (!chartReported_)
-            status("chart " + std::to_string(static_cast<int>(number)) +
-                   " has no data: the chart method is left out");
+            hostStatusLineOnce(e_, kStatusLevel,
+                               " TSCFLT - chart " + std::to_string(static_cast<int>(number)) +
+                                   " has no data: the chart method is left out");
         chartReported_ = true;
         return 0.f;
     }

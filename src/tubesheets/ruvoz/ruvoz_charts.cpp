@@ -156,8 +156,9 @@ float TSCHRT(Engine& e, float chart, float x, float c) {
         return 0.f;
     const auto k = static_cast<std::int64_t>(chart);
     const CurveLookup r = CRVFAM(ruvozChart(k), ruvozChartMode(k), c, x);
+    // Both lines come on every lookup of the chart: each text once per run, with its count.
     if (r.linearStart)
-        hostStatusLine(e, kStatusLevel,
+        hostStatusLineOnce(e, kStatusLevel,
                        format("TSCHRT: chart %lld read with a linear abscissa between its "
                               "first point at 0 and its second point",
                               static_cast<long long>(k)));
@@ -165,7 +166,7 @@ float TSCHRT(Engine& e, float chart, float x, float c) {
         flag.missing = true;
         flag.chart = chart;
         flag.curve = r.missingParameter;
-        hostStatusLine(e, kStatusLevel,
+        hostStatusLineOnce(e, kStatusLevel,
                        format("TSCHRT: chart data missing: chart %lld, curve %g",
                               static_cast<long long>(k), static_cast<double>(r.missingParameter)));
         return 0.f;

@@ -589,8 +589,9 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
 // TSMAWP: the maximum allowable pressures of tubesheet `component` (11 or 12) from its
 // stored TEMA record, eta S (3 t / (F G))^2 at the design and the ambient condition, and
 // from the governing case of the floating-tubesheet analysis, P1 = S_k / (B (2 R / h)^2)
-// and P2 = 1.5 T / (B (2 R / (h + X + C))^2) with B = 1.5 F_k / E_k. A divisor of 0 or less
-// enters nothing of its rule.
+// and P2 = 1.5 T / (B (2 R / (h + X + C))^2) with B = 1.5 F_k / E_k; under the TEMA rules
+// the TEMA pressures stand in for P1 and P2. A divisor of 0 or less enters nothing of its
+// rule.
 void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAllow,
             float component) {
     const long comp = toInt(component);
@@ -635,12 +636,24 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
         }
     }
 
+    // Under the TEMA rules (TSCO 2) the tubesheet's own entries carry the TEMA pressures
+    // in any case, also when no floating-tubesheet analysis ran (the driver runs none
+    // under them): there is nothing to divide.
+    const auto enterOwn = [&](float p1, float p2) {
+        enter(comp, p1, p2);
+        enter(comp == slot::FrontTubesheet ? slot::ShellSide : slot::TubeSide, p1, p2);
+    };
+    if (tsco == 2.f) {
+        enterOwn(r(rec::MawpDesign), r(rec::MawpAmbient));
+        return;
+    }
+
     // The governing case of the floating-tubesheet analysis.
     const auto& g = e.uhx.floating.gov;
     const long k = comp - slot::FrontTubesheet;  // 0 tubesheet 1, 1 tubesheet 2
     const float ek = g(gov::Stiffness + k), fk = g(gov::BendingFactor + k);
     const float sk = g(gov::BendingAllowable + k), radius = g(gov::Radius);
-    const float h = tsco == 2.f ? total : g(gov::TshThickness + k);
+    const float h = g(gov::TshThickness + k);
     if (!(ek > 0.f && fk > 0.f && sk > 0.f && radius > 0.f && h > 0.f)) return;
     const float b = 1.5f * fk / ek;
     const float p1Formula = sk / (b * sq(2.f * radius / h));
@@ -663,12 +676,7 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
             *p = std::fabs(formula / den);
         }
     }
-    if (tsco == 2.f) {
-        p1 = r(rec::MawpDesign);
-        p2 = r(rec::MawpAmbient);
-    }
-    enter(comp, p1, p2);
-    enter(comp == slot::FrontTubesheet ? slot::ShellSide : slot::TubeSide, p1, p2);
+    enterOwn(p1, p2);
 }
 
 RemovableCalls removableCalls() {

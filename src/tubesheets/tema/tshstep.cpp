@@ -30,6 +30,7 @@
 #include "engine.h"
 #include "materials/matdefaults.h"
 #include "run/hostcalls.h"
+#include "run/kmain.h"
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "tubesheets/tema/steps.h"
@@ -47,7 +48,6 @@ namespace ct = code::tsh;
 namespace {
 
 constexpr float kUp = 1.f;
-constexpr float kGivenAsZero = -1.f;
 // Repeats of one call before the step gives up (status-log line).
 constexpr int kMaxRepeats = 20;
 constexpr std::string_view kRepeatsCapped =

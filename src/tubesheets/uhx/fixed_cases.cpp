@@ -330,7 +330,7 @@ void Pass::conicalChannel() {
     const float cc = cond() == 2 ? 0.f : m_.M(cv::ConeCorrosion, cone);
     float alpha = 0.f;
     if (front()) {
-        alpha = given(in::FrontConeAngleGiven, m_.M(cv::FrontConeAngle));
+        alpha = given(in::FrontConeAngleGiven, m_.M(cv::FrontConeAngleOrWeight));
     } else {
         // The rear takes the angle the cone step settled on, whatever input 311 holds.
         alpha = m_.M(cv::RearConeAngleUsed);

@@ -472,7 +472,7 @@ void SetUp::geometry(float& thickness) {
     s_.coneFactor = 1.f;
     if (stationary() && s_.configIndex == 1 && !present(slot::FrontCylinder) &&
         m_.M(cyl::FrontHeadType) == kConeHeadType) {
-        float theta = m_.M(cv::FrontConeAngle);
+        float theta = m_.M(cv::FrontConeAngleOrWeight);
         if (in(in::FrontConeAngleGiven) > 0.f) theta = in(in::FrontConeAngleGiven);
         if (theta > 0.f && theta < 90.f) {
             const long cone = cv::FrontConeData;

@@ -284,7 +284,7 @@ void UTube::shellAndChannel() {
                     m_.M(cells::cylinder::FrontHeadType) == code::uhx::kConicalHead;
     s_.headAngle = 0.f;
     if (s_.headOption) {
-        s_.headAngle = given(in::FrontConeAngleGiven, m_.M(cov::FrontConeAngle));
+        s_.headAngle = given(in::FrontConeAngleGiven, m_.M(cov::FrontConeAngleOrWeight));
         const float d2 = m_.M(cov::ConeSmallEndDiameter, cov::FrontConeData);
         const float c2 = m_.M(cov::ConeCorrosion, cov::FrontConeData);
         W(ut::pairWord(ut::HcD2, 1)) = d2 + 2.f * c2;

@@ -1,7 +1,7 @@
 #pragma once
 // A property source of a few made-up materials, put in place of the material dispatcher:
-// the general data words (property code 1), the name (code 3) and a fixed answer word 1 of
-// any other property code of each; every request is recorded.
+// the general data words (property code 1), the name (code 3), the UNS number (code 17) and
+// a fixed answer word 1 of any other property code of each; every request is recorded.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +22,7 @@ struct FakeMaterialLibrary final : PropertySource {
     struct Material {
         std::map<long, float> generalData;  // word number (1 to 30) -> value
         std::string name;
+        std::string uns{};  // the UNS number, first in the text of property code 17
         std::map<std::int64_t, float> values{};  // property code -> word 1 (any temperature)
         std::map<long, float> secondData{};      // property 2: word number -> value
         // Further answer words 2 to 30 of a property code other than 1 to 3 (word 1 comes
@@ -44,6 +45,11 @@ struct FakeMaterialLibrary final : PropertySource {
     std::vector<Call> calls;
     const TraceCtl* trace = nullptr;
 
+    static void putText(std::span<char, 80> text, const std::string& s) {
+        std::fill(text.begin(), text.end(), ' ');
+        std::copy_n(s.begin(), std::min(s.size(), text.size()), text.begin());
+    }
+
     void prop(std::int64_t code, float materialNumber, float& temperature, float, float,
               std::span<float, 30> words, std::span<char, 80> text) override {
         calls.push_back({code, materialNumber,
@@ -58,9 +64,9 @@ struct FakeMaterialLibrary final : PropertySource {
             for (const auto& [word, value] : it->second.generalData)
                 if (word >= 1 && word <= 30) words[static_cast<std::size_t>(word - 1)] = value;
         } else if (code == 3) {
-            const std::string& n = it->second.name;
-            std::fill(text.begin(), text.end(), ' ');
-            std::copy_n(n.begin(), std::min(n.size(), text.size()), text.begin());
+            putText(text, it->second.name);
+        } else if (code == 17 && !it->second.uns.empty()) {
+            putText(text, it->second.uns);
         } else if (code == 2 && !it->second.secondData.empty()) {
             for (const auto& [word, value] : it->second.secondData)
                 if (word >= 1 && word <= 30) words[static_cast<std::size_t>(word - 1)] = value;

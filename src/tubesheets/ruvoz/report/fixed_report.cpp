@@ -12,8 +12,8 @@
 #include "core/records/ruvozfix.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "run/compstore.h"
 #include "run/textutil.h"
@@ -50,54 +50,29 @@ struct Texts {
     std::array<std::string_view, kCases> markers{};
 };
 
-// The value line of one page: items appended one by one, then the page handed to the page
-// layer with an empty second line; the page layer's reply is not examined.
-class Line {
+// One page on the page kit, opened when made, with the load-case rows of this report.
+class Line : public BasicPageLine<Line> {
   public:
-    explicit Line(Engine& e) : e_(e) { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
-    Line& v(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Line& unit(std::string_view token) { return v(token, 0.f); }
-    Line& vu(std::string_view token, float value, std::string_view unitToken) {
-        return v(token, value).unit(unitToken);
-    }
-    Line& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
+    explicit Line(Engine& e) : BasicPageLine(e) { start(); }
     // The seven load-case values of per-case table m.
     Line& cases(std::string_view token, long m) {
-        for (long c = 1; c <= kCases; ++c) v(token, e_.store.in(caseTable(m, c)));
+        for (long c = 1; c <= kCases; ++c) value(token, engine().store.in(caseTable(m, c)));
         return *this;
     }
     // The seven load-case values of tube table n (CompRecIn 500 + 7 n + c).
     Line& tubeCases(std::string_view token, long n) {
         for (long c = 1; c <= kCases; ++c)
-            v(token, e_.store.in(tb::TubeTableFirst + kCases * n + c));
+            value(token, engine().store.in(tb::TubeTableFirst + kCases * n + c));
         return *this;
     }
     // A limit row: `pressure` for cases 1 to 3, `thermal` for cases 4 to 7.
     Line& limits(std::string_view token, float pressure, float thermal) {
-        for (long c = 1; c <= kCases; ++c) v(token, c <= kPressureCases ? pressure : thermal);
+        for (long c = 1; c <= kCases; ++c)
+            value(token, c <= kPressureCases ? pressure : thermal);
         return *this;
     }
     // A diameter with its length label when above 0, else the single text "-".
-    Line& diameterOrDash(float value) {
-        return value > 0.f ? vu("E00A2200", value, kLength) : dash();
-    }
-    Line& valueOrDash(float value) { return value > 0.f ? v("E00L2200", value) : dash(); }
-    Line& dash() { return t("W00L01", "-"); }
-    void show(std::string_view pageCode, std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        PAGEIO(e_, pageCode, key, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
-    }
-
-  private:
-    Engine& e_;
+    Line& diameterOrDash(float v) { return positiveOrDash("E00A2200", v, kLength); }
 };
 
 std::string materialName(Engine& e, float material) {
@@ -150,54 +125,54 @@ void designPages(Engine& e, std::string_view code, const Texts& x) {
     const CompRecord& A = e.store.out;
     const CompRecord& B = e.store.in;
     Line p1(e);
-    p1.t("C00L75", x.title).t("C00L24", x.name).t("W00L40", x.pass).t("W00L40", x.governing);
+    p1.text("C00L75", x.title).text("C00L24", x.name).text("W00L40", x.pass).text("W00L40", x.governing);
     for (const long m : {a::TshMaterial, a::ShellMaterial, a::ChannelMaterial, a::TubeMaterial})
-        p1.t("C00L46", materialName(e, A(m)));
-    p1.unit(kStress).v("E00L2200", A(a::ThirdShellPressure)).v("E00L2200", A(a::ThirdTubePressure));
+        p1.text("C00L46", materialName(e, A(m)));
+    p1.unit(kStress).value("E00L2200", A(a::ThirdShellPressure)).value("E00L2200", A(a::ThirdTubePressure));
     const auto pair = [&](std::string_view unit, long first, long second) {
-        p1.unit(unit).v("E00L2200", A(first)).v("E00L2200", A(second));
+        p1.unit(unit).value("E00L2200", A(first)).value("E00L2200", A(second));
     };
     pair(kStress, a::SecondShellPressure, a::SecondTubePressure);
     p1.unit(kTemperature);
     for (const long w : {a::ShellDesignTemp, a::ChannelDesignTemp, a::TshDesignTemp})
-        p1.v("E00L2200", A(w));
+        p1.value("E00L2200", A(w));
     pair(kTemperature, a::ShellMetalTemp, a::TubeMetalTemp);
     pair(kLength, a::ShellCorrosion, a::TubeCorrosion);
     pair(kLength, a::TshShellSideAllowance, a::TshTubeSideAllowance);
     pair(kLength, a::ShellTolerance, a::ChannelTolerance);
-    p1.unit(kLength).v("E00L2200", A(a::GrooveDepth));
+    p1.unit(kLength).value("E00L2200", A(a::GrooveDepth));
     p1.show(code, "V_CO0101");
 
     Line p2(e);
-    p2.v("E00L2200", A(a::ShellExpansion)).v("E00L2200", A(a::TubeExpansion));
+    p2.value("E00L2200", A(a::ShellExpansion)).value("E00L2200", A(a::TubeExpansion));
     // Yield strengths and look-up words 4 (odd words) with two decimals, words 3 and 2 with three.
     for (const long w : {b::TshYieldRef, b::RefLookup3, b::TshYield, b::DesignLookup3,
                          b::RefLookup4, b::RefLookup2, b::DesignLookup4, b::DesignLookup2})
-        p2.v(w % 2 == 1 ? "E00L2200" : "E00L3300", B(w));
-    p2.unit(kStress).v("E00L2200", A(a::TshAllowableRef)).v("E00L2200", A(a::TshAllowable));
-    p2.v("E00L2200", B(b::TubeYield)).v("E00L3300", B(b::TubeLookup3));
-    p2.v("E00L2200", B(b::TubeLookup4)).v("E00L3300", B(b::TubeLookup2));
+        p2.value(w % 2 == 1 ? "E00L2200" : "E00L3300", B(w));
+    p2.unit(kStress).value("E00L2200", A(a::TshAllowableRef)).value("E00L2200", A(a::TshAllowable));
+    p2.value("E00L2200", B(b::TubeYield)).value("E00L3300", B(b::TubeLookup3));
+    p2.value("E00L2200", B(b::TubeLookup4)).value("E00L3300", B(b::TubeLookup2));
     for (const long w : {a::TubeAllowable, a::ShellAllowable, a::ChannelAllowable})
-        p2.unit(kStress).v("E00L2200", A(w));
+        p2.unit(kStress).value("E00L2200", A(w));
     p2.unit(kStress);
     for (const long w : {a::TshModulus, a::ShellModulus, a::ChannelModulus, a::TubeModulus})
-        p2.v("E00L0000", A(w));
+        p2.value("E00L0000", A(w));
     for (const long w : {a::TshPoisson, a::ShellPoisson, a::ChannelPoisson, a::TubePoisson})
-        p2.v("E00L4400", A(w));
-    p2.vu("E00A8200", B(b::RequiredBending), kLength).vu("E00A8200", B(b::ExtensionT1), kLength);
-    p2.vu("E00A8200", B(b::RequiredShear), kLength).vu("E00A8200", B(b::ExtensionT2), kLength);
+        p2.value("E00L4400", A(w));
+    p2.value("E00A8200", B(b::RequiredBending), kLength).value("E00A8200", B(b::ExtensionT1), kLength);
+    p2.value("E00A8200", B(b::RequiredShear), kLength).value("E00A8200", B(b::ExtensionT2), kLength);
     for (const long w : {b::Thickness, b::ShellSideAllowance, b::TubeSideAllowance})
-        p2.v("E00L8200", B(w));
-    p2.vu("E00A8200", B(b::RoundedTotal), kLength);
+        p2.value("E00L8200", B(w));
+    p2.value("E00A8200", B(b::RoundedTotal), kLength);
     p2.show(code, "V_CO0102");
 
     // The four quantities of rows 4, 6, 11 and 12 are filled by no calculation: "-".
     Line p3(e);
-    p3.t("W00L02", x.configuration);
-    p3.vu("E00A2200", B(b::OuterTubeLimit), kLength).vu("E00A2200", B(b::EquivalentDiameter), kLength);
+    p3.text("W00L02", x.configuration);
+    p3.value("E00A2200", B(b::OuterTubeLimit), kLength).value("E00A2200", B(b::EquivalentDiameter), kLength);
     p3.dash().diameterOrDash(B(b::GasketDiameter)).dash().diameterOrDash(B(b::ChannelCorrodedID));
-    p3.unit(kLength).v("E00L2200", B(b::OuterTubeLimit)).v("E00L2200", B(b::EquivalentShare));
-    p3.dash().dash().valueOrDash(B(b::ShellBelow)).valueOrDash(B(b::ShellAbove));
+    p3.unit(kLength).value("E00L2200", B(b::OuterTubeLimit)).value("E00L2200", B(b::EquivalentShare));
+    p3.dash().dash().positiveOrDash("E00L2200", B(b::ShellBelow)).positiveOrDash("E00L2200", B(b::ShellAbove));
     p3.show(code, "V_CO0103");
 }
 
@@ -208,8 +183,8 @@ void casePages(Engine& e, std::string_view code, const Texts& x) {
     constexpr std::string_view S = "E00L0200";
     NEWPAG(e, 1, -2);
     Line p4(e);
-    p4.vu("E00A8200", B(b::Thickness), kLength);
-    for (const auto m : x.markers) p4.t("C00L03", m);
+    p4.value("E00A8200", B(b::Thickness), kLength);
+    for (const auto m : x.markers) p4.text("C00L03", m);
     p4.unit(kStress).cases("E00L0400", tb::TubePressure).unit(kStress).cases("E00L0400", tb::ShellPressure);
     p4.unit(kLength).cases("E00L4400", tb::GammaCase).unit(kStress).cases("E00L1400", tb::EquivalentPressure);
     p4.show(code, "V_CO0104");
@@ -247,17 +222,17 @@ void casePages(Engine& e, std::string_view code, const Texts& x) {
 
     if (B(b::BandWall) > kBandedShell) {
         Line band(e);
-        band.t("C00L46", materialName(e, B(b::BandMaterial)))
-            .t("C00L46", materialName(e, A(a::ShellMaterial)));
-        band.vu("E00A0000", B(b::BandModulus), kStress).vu("E00A0000", B(b::ShellModulus), kStress);
-        band.vu("E00A8200", B(b::BandWall), kLength).vu("E00A8200", B(b::ShellWall), kLength);
-        band.vu("E00A0200", B(b::BandAllowable), kStress)
-            .vu("E00A0200", B(b::ShellAllowable322), kStress);
-        band.v("F00L3300", B(b::BandExpansion)).v("F00L3300", A(a::ShellExpansion));
-        band.vu("E00A8200", B(b::BandLength), kLength)
-            .vu("E00A8200", A(a::TubeLengthInner), kLength);
-        band.vu("F00A0000", B(b::BandShellStiffness), kLineForce)
-            .vu("F00A4400", B(b::BandGamma), kLength);
+        band.text("C00L46", materialName(e, B(b::BandMaterial)))
+            .text("C00L46", materialName(e, A(a::ShellMaterial)));
+        band.value("E00A0000", B(b::BandModulus), kStress).value("E00A0000", B(b::ShellModulus), kStress);
+        band.value("E00A8200", B(b::BandWall), kLength).value("E00A8200", B(b::ShellWall), kLength);
+        band.value("E00A0200", B(b::BandAllowable), kStress)
+            .value("E00A0200", B(b::ShellAllowable322), kStress);
+        band.value("F00L3300", B(b::BandExpansion)).value("F00L3300", A(a::ShellExpansion));
+        band.value("E00A8200", B(b::BandLength), kLength)
+            .value("E00A8200", A(a::TubeLengthInner), kLength);
+        band.value("F00A0000", B(b::BandShellStiffness), kLineForce)
+            .value("F00A4400", B(b::BandGamma), kLength);
         band.show(code, "V_CO0062");
     }
 }
@@ -266,55 +241,55 @@ void casePages(Engine& e, std::string_view code, const Texts& x) {
 void calculationPages(Engine& e, std::string_view code, const Texts& x) {
     const CompRecord& A = e.store.out;
     const CompRecord& B = e.store.in;
-    const auto len = [&](Line& p, long w) { p.vu("E00A8200", B(w), kLength); };
-    const auto mod = [&](Line& p, long w, std::string_view unit) { p.vu("E00A0000", B(w), unit); };
+    const auto len = [&](Line& p, long w) { p.value("E00A8200", B(w), kLength); };
+    const auto mod = [&](Line& p, long w, std::string_view unit) { p.value("E00A0000", B(w), unit); };
     NEWPAG(e, 1, -2);
     Line p9(e);
-    p9.t("C00L24", x.name).t("C00L75", x.title).t("W00L40", x.pass).t("W00L40", x.governing);
-    p9.t("C00L02", x.configuration);
+    p9.text("C00L24", x.name).text("C00L75", x.title).text("W00L40", x.pass).text("W00L40", x.governing);
+    p9.text("C00L02", x.configuration);
     for (const long w : {b::Thickness, b::ShellCorrodedID, b::ChannelCorrodedID}) len(p9, w);
     mod(p9, b::ShellModulus, kStress);
     mod(p9, b::ChannelModulus, kStress);
     len(p9, b::ShellWall);
     len(p9, b::ChannelWall);
-    p9.v("E00L2200", B(b::ShellPoisson)).v("E00L2200", B(b::ChannelPoisson));
+    p9.value("E00L2200", B(b::ShellPoisson)).value("E00L2200", B(b::ChannelPoisson));
     len(p9, b::GasketDiameter);
     mod(p9, b::JointStiffness, kLineForce);
-    p9.v("E00L0000", B(b::TubeCount));
+    p9.value("E00L0000", B(b::TubeCount));
     len(p9, b::TubeLength);
     mod(p9, b::TubeModulus, kStress);
     len(p9, b::TubeWall);
     len(p9, b::TubeOD);
     // Configuration "a" puts the equivalent diameter before the dash, the others after it.
     if (x.configuration == "a ")
-        p9.vu("E00A8200", B(b::EquivalentDiameter), kLength).t("C00L01", "-");
+        p9.value("E00A8200", B(b::EquivalentDiameter), kLength).text("C00L01", "-");
     else
-        p9.t("C00L01", "-").vu("E00A8200", B(b::EquivalentDiameter), kLength);
+        p9.text("C00L01", "-").value("E00A8200", B(b::EquivalentDiameter), kLength);
     len(p9, b::GrooveBelowAllowance);
-    p9.v("E00L4400", B(b::JointFactor));
+    p9.value("E00L4400", B(b::JointFactor));
     p9.show(code, "V_CO0109");
 
     Line p10(e);
     mod(p10, b::ShellStiffness, kLineForce);
-    p10.v("E00L4400", B(b::StiffnessRatio));
+    p10.value("E00L4400", B(b::StiffnessRatio));
     mod(p10, b::TubeStiffness, kLineForce);
-    p10.v("E00L4400", B(b::Foundation));
-    p10.v("E00L0000", B(b::ChannelRotation)).v("E00L0000", B(b::ShellRotation));
+    p10.value("E00L4400", B(b::Foundation));
+    p10.value("E00L0000", B(b::ChannelRotation)).value("E00L0000", B(b::ShellRotation));
     len(p10, b::TubeLengthInner);
     for (const long w : {b::Xa, b::AreaRatioS, b::AreaRatioT, b::RotationRatio})
-        p10.v("E00L4400", B(w));
+        p10.value("E00L4400", B(w));
     p10.show(code, "V_CO0110");
 
     NEWPAG(e, 1, -2);
     Line p11(e);
     p11.unit(kLength).unit(kLength).unit(kTemperature);
-    p11.v("F00L3300", A(a::TubeExpansion)).v("F00L3300", A(a::ShellExpansion));
-    p11.unit(kTemperature).v("F00L2200", A(a::TubeMetalTemp)).v("F00L2200", A(a::ShellMetalTemp));
+    p11.value("F00L3300", A(a::TubeExpansion)).value("F00L3300", A(a::ShellExpansion));
+    p11.unit(kTemperature).value("F00L2200", A(a::TubeMetalTemp)).value("F00L2200", A(a::ShellMetalTemp));
     len(p11, b::TubeLengthInner);
-    p11.vu("E00A4400", B(b::GammaNoBand), kLength).v("E00L4400", B(b::Zp));
-    p11.vu("E00A4400", B(b::JointID), kLength).v("E00L4400", B(b::Ys));
-    p11.vu("E00A4400", B(b::JointHeight), kLength).v("E00L4400", B(b::Yt));
-    p11.vu("E00A4400", B(b::GoverningPressure), kStress);
+    p11.value("E00A4400", B(b::GammaNoBand), kLength).value("E00L4400", B(b::Zp));
+    p11.value("E00A4400", B(b::JointID), kLength).value("E00L4400", B(b::Ys));
+    p11.value("E00A4400", B(b::JointHeight), kLength).value("E00L4400", B(b::Yt));
+    p11.value("E00A4400", B(b::GoverningPressure), kStress);
     p11.show(code, "V_CO0111");
     p11.show(code, "V_CO0112");
 }
@@ -324,11 +299,11 @@ void calculationPages(Engine& e, std::string_view code, const Texts& x) {
 void platePages(Engine& e, std::string_view code, const Texts& x) {
     const CompRecord& A = e.store.out;
     const CompRecord& B = e.store.in;
-    const auto len = [&](Line& p, long w) { p.vu("E00A8200", B(w), kLength); };
-    const auto ratio = [&](Line& p, long w) { p.v("E00L4400", B(w)); };
+    const auto len = [&](Line& p, long w) { p.value("E00A8200", B(w), kLength); };
+    const auto ratio = [&](Line& p, long w) { p.value("E00L4400", B(w)); };
     NEWPAG(e, 1, -2);
     Line p72(e);
-    p72.vu("E00A0000", B(b::TshModulus), kStress).vu("E00A0000", B(b::TubeModulus), kStress);
+    p72.value("E00A0000", B(b::TshModulus), kStress).value("E00A0000", B(b::TubeModulus), kStress);
     for (const long w : {b::Thickness, b::TubeOD, b::LaneWidth, b::TubeWall, b::JointLength,
                          b::TubePitch})
         len(p72, w);
@@ -337,22 +312,22 @@ void platePages(Engine& e, std::string_view code, const Texts& x) {
     for (const long w : {b::ExpansionRatio, b::Ligament, b::EffectiveLigament, b::HoleDiameter,
                          b::EffectivePitch, b::ModulusRatio})
         ratio(p72, w);
-    p72.t("C00L09", x.clause).vu("E00A0000", B(b::EffectiveModulus), kStress);
+    p72.text("C00L09", x.clause).value("E00A0000", B(b::EffectiveModulus), kStress);
     ratio(p72, b::EffectivePoisson);
-    p72.t("C00L09", x.clause);
+    p72.text("C00L09", x.clause);
     ratio(p72, b::PlateRigidity);
     p72.show(code, "V_CO0072");
 
     // Row 2 holds a length that no calculation fills: it prints 0.
     constexpr std::string_view S = "E00L0200";
     Line p73(e);
-    p73.unit(kStress).vu("E00A0000", 0.f, kLength).v(S, A(a::TshAllowable));
+    p73.unit(kStress).value("E00A0000", 0.f, kLength).value(S, A(a::TshAllowable));
     len(p73, b::TubeOD);
-    p73.v(S, A(a::TubeAllowable));
+    p73.value(S, A(a::TubeAllowable));
     len(p73, b::TubeWall);
-    p73.v(S, B(b::MeanAllowable));
+    p73.value(S, B(b::MeanAllowable));
     len(p73, b::JointLength);
-    p73.v(S, A(a::TubeYield));
+    p73.value(S, A(a::TubeYield));
     len(p73, b::TubeSpan);
     p73.unit(kStress).tubeCases(S, tb::JointAllowable);
     p73.unit(kStress).cases(S, tb::TubeBuckling).tubeCases("E00L4400", tb::BucklingFactor);
@@ -363,18 +338,18 @@ void platePages(Engine& e, std::string_view code, const Texts& x) {
     NEWPAG(e, 1, -2);
     if (A(a::ConfigurationCopy) >= kFlangedExtension && A(a::ConfigurationCopy) < 3.f) {
         Line p74(e);
-        const auto lenA = [&](long w) { p74.vu("E00A8200", A(w), kLength); };
+        const auto lenA = [&](long w) { p74.value("E00A8200", A(w), kLength); };
         lenA(a::ExtensionOuterRadius);
-        p74.v("E00L2200", A(a::TshPoisson));
+        p74.value("E00L2200", A(a::TshPoisson));
         lenA(a::ExtensionChannelDiameter);
-        p74.vu("E00A0000", B(b::ExtensionEdgeForce), kForce);
+        p74.value("E00A0000", B(b::ExtensionEdgeForce), kForce);
         lenA(a::ExtensionLoadRadius);
-        p74.vu("E00A0000", A(a::ExtensionLineLoad), kForce);
+        p74.value("E00A0000", A(a::ExtensionLineLoad), kForce);
         lenA(a::ExtensionGasketDiameter);
-        p74.vu("E00A8200", B(b::ExtensionPressure), kStress);
-        p74.vu("E00A0000", B(b::ExtensionM1), kMoment).vu("E00A8200", A(a::TshAllowableRef), kStress);
+        p74.value("E00A8200", B(b::ExtensionPressure), kStress);
+        p74.value("E00A0000", B(b::ExtensionM1), kMoment).value("E00A8200", A(a::TshAllowableRef), kStress);
         len(p74, b::ExtensionT1);
-        p74.vu("E00A0000", B(b::ExtensionM2), kMoment).vu("E00A8200", A(a::TshAllowable), kStress);
+        p74.value("E00A0000", B(b::ExtensionM2), kMoment).value("E00A8200", A(a::TshAllowable), kStress);
         len(p74, b::ExtensionT2);
         p74.show(code, "V_CO0074");
     }

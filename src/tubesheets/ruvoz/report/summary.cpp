@@ -25,8 +25,8 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 #include "run/messages.h"
 
@@ -41,35 +41,15 @@ struct Field {
     float value = 0.f;
 };
 
-// The page value line in composition: started empty, filled field by field, handed over.
-class ValueLine {
+// A page on the page kit, opened when made, whose second line goes as the report holds
+// it; it also takes a row of fields of their own tokens.
+class ValueLine : public BasicPageLine<ValueLine> {
   public:
-    explicit ValueLine(Engine& e) : e_(e) { WRTOK2(e_, 99, "5", 0, line(), 0); }
-    void text(std::string_view token, std::string_view s) {
-        WRTOK4(e_, 99, "6", 0, line(), 0, token, 0, s, 0);
+    explicit ValueLine(Engine& e) : BasicPageLine(e, {}, SecondLine::Held) { start(); }
+    ValueLine& fields(std::initializer_list<Field> fs) {
+        for (const Field& f : fs) value(f.token, f.value);
+        return *this;
     }
-    void put(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, line(), 0, token, value);
-    }
-    void put(std::initializer_list<Field> fields) {
-        for (const Field& f : fields) put(f.token, f.value);
-    }
-    // The same token for each value.
-    void each(std::string_view token, std::initializer_list<float> values) {
-        for (const float v : values) put(token, v);
-    }
-    // Hands the page to the page layer; the paging reply is not examined.
-    void show(std::string_view pageCode, std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& lines = e_.report.lines;
-        PAGEIO(e_, pageCode, key,
-               std::string_view(lines.valueLine.data(), lines.valueLine.size()),
-               std::string_view(lines.secondLine.data(), lines.secondLine.size()), reply);
-    }
-
-  private:
-    std::span<char> line() { return e_.report.lines.valueLine; }
-    Engine& e_;
 };
 
 // The name of a material number (property code 3), cut to `width` characters.
@@ -108,14 +88,14 @@ struct PressureSide {
 
 void pressureSide(ValueLine& v, const PressureSide& s) {
     v.text("C00L08", s.label);
-    v.each("E00L1300", {s.l1, s.l2});
+    v.values("E00L1300", {s.l1, s.l2});
     if (s.text.empty()) {
         v.text("C00L13", "             ");
         v.text("C00L01", " ");
         v.text("C00L01", " ");
     } else {
         v.text("C00L18", s.text);
-        v.each("E00L1300", {s.t1, s.t2});
+        v.values("E00L1300", {s.t1, s.t2});
     }
 }
 
@@ -143,15 +123,15 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
         v.text("W00L24", component);
         v.text("W00L65", name1);
         if (secondPlate > 0.f) v.text("W00L60", name2);
-        v.put("D00L28", 0.f);
-        v.each("E00L2300", {r(ShellDesignPressure), r(TubeDesignPressure)});
-        v.put("D00L01", 0.f);
-        v.each("E00L4100", {r(TshShellCorrosion), r(TshTubeCorrosion)});
-        v.put("D00L01", 0.f);
-        v.each("E00L4100", {r(ShellOD), r(ChannelOD)});
-        v.put("D00L01", 0.f);
-        v.each("E00L4100", {r(ShellThk), r(ChannelThk)});
-        v.put({{"D00L11"}, {"E00L1100", r(DesignTemp)}, {"D00L28"}, {"E00L0200", r(Allowable)},
+        v.unit("D00L28");
+        v.values("E00L2300", {r(ShellDesignPressure), r(TubeDesignPressure)});
+        v.unit("D00L01");
+        v.values("E00L4100", {r(TshShellCorrosion), r(TshTubeCorrosion)});
+        v.unit("D00L01");
+        v.values("E00L4100", {r(ShellOD), r(ChannelOD)});
+        v.unit("D00L01");
+        v.values("E00L4100", {r(ShellThk), r(ChannelThk)});
+        v.fields({{"D00L11"}, {"E00L1100", r(DesignTemp)}, {"D00L28"}, {"E00L0200", r(Allowable)},
                {"D00L01"}, {"E00L4100", r(TshOD)}, {"D00L01"},
                {"E00L4100", r(ShearDiameter)}});
         v.show(pageCode, secondPlate > 0.f ? "V_MB0087" : "V_MB0043");
@@ -164,7 +144,7 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
         const float ratio = diameter > 0.f ? r(TshOD) / diameter : 0.f;
         ValueLine v(e);
         v.text("W00L24", component);
-        v.put({{"E00A1100", r(DesignTemp)}, {"D00L11"}, {"E00A0200", r(Allowable)}, {"D00L28"},
+        v.fields({{"E00A1100", r(DesignTemp)}, {"D00L11"}, {"E00A0200", r(Allowable)}, {"D00L28"},
                {"E00A4100", r(TshOD)}, {"D00L01"}, {"E00A4100", diameter}, {"D00L01"},
                {"E00L8800", ratio}, {"E00A4100", r(BoltedAddition)}, {"D00L01"},
                {"E00A0000", r(Moment1) / scale}, {"D00L32"},
@@ -172,7 +152,7 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
                {"E00A8100", r(ShearDiameter)}, {"D00L01"},
                {"E00A0000", r(LargerMoment) / scale}, {"D00L32"},
                {"E00A4200", extension}, {"D00L01"}, {"D00L28"}});
-        v.each("E00L1300", {r(BoltPressureM1), r(BoltPressureM1 + 1), r(BoltPressureM2),
+        v.values("E00L1300", {r(BoltPressureM1), r(BoltPressureM1 + 1), r(BoltPressureM2),
                             r(BoltPressureM2 + 1)});
         v.show(pageCode, "V_MB0047");
         if (print) NEWPAG(e, 1, -2);
@@ -184,8 +164,8 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
         const float thickness = m.M(col::Thickness, slot);
         const bool enough = thickness >= r(Required) && thickness >= r(Required + 1);
         ValueLine v(e);
-        v.put({{"E00L4400", r(LigamentEfficiency)}, {"D00L01"}});
-        v.each("E00L4100", {r(Required), r(Required + 1)});
+        v.fields({{"E00L4400", r(LigamentEfficiency)}, {"D00L01"}});
+        v.values("E00L4100", {r(Required), r(Required + 1)});
         if (enough) {
             v.text("W00L01", " ");
         } else {
@@ -201,7 +181,7 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
                 current = before;
             }
         }
-        v.each("E00L4100",
+        v.values("E00L4100",
                {governing(r(ShellBending), r(ExtShellBending)),
                 governing(r(ShellBending + 1), r(ExtShellBending + 1)),
                 governing(r(ChannelBending), r(ExtChannelBending)),
@@ -218,33 +198,33 @@ void RTSSUM(Engine& e, std::string_view pageCode, std::int64_t key) {
     ValueLine v(e);
     v.text("W00L24", component);
     if (r(PackingArea) > 0.f) {
-        v.put({{"E00A1300", r(ShellDesignPressure)}, {"D00L28"},
+        v.fields({{"E00A1300", r(ShellDesignPressure)}, {"D00L28"},
                {"E00A1300", r(TubeDesignPressure)}, {"D00L28"}, {"E00A4000", r(TshOD)},
                {"D00L01"}, {"E00A2200", r(PackingArea)}, {"D00L03"},
                {"E00A4100", r(PackingDiameter)}, {"D00L01"}, {"E00L0000", r(PackingFactor)}});
-        v.each("E00L4100", {r(ShellG), r(ShellG + 1)});
-        v.put("D00L01", 0.f);
-        v.each("E00L4100", {r(ChannelG), r(ChannelG + 1)});
-        v.put("D00L01", 0.f);
+        v.values("E00L4100", {r(ShellG), r(ShellG + 1)});
+        v.unit("D00L01");
+        v.values("E00L4100", {r(ChannelG), r(ChannelG + 1)});
+        v.unit("D00L01");
         for (const long pair : {ShellBendPressure, TubeBendPressure, TubeSidePressure}) {
-            v.each("E00L2200", {r(pair), r(pair + 1)});
-            v.put("D00L28", 0.f);
+            v.values("E00L2200", {r(pair), r(pair + 1)});
+            v.unit("D00L28");
         }
         v.show(pageCode, "V_MB0058");
         return;
     }
-    v.put("D00L01", 0.f);
-    v.each("E00L4400", {r(ShellF), r(ShellF + 1), r(ChannelF), r(ChannelF + 1)});
-    v.each("E00L4100", {r(ShellG), r(ShellG + 1), r(ChannelG), r(ChannelG + 1)});
+    v.unit("D00L01");
+    v.values("E00L4400", {r(ShellF), r(ShellF + 1), r(ChannelF), r(ChannelF + 1)});
+    v.values("E00L4100", {r(ShellG), r(ShellG + 1), r(ChannelG), r(ChannelG + 1)});
     if (r(ExtensionG) > 0.f && slot == slot::RearTubesheet) {
-        v.each("E00L8100", {r(ExtensionG), r(ExtensionG)});
+        v.values("E00L8100", {r(ExtensionG), r(ExtensionG)});
     } else {
         v.text("C00L01", "-");
         v.text("C00L01", "-");
     }
-    v.put("D00L28", 0.f);
+    v.unit("D00L28");
     if (r(DifferentialUsed) > 0.f) {
-        v.each("E00L1300", {r(DifferentialUsed), r(DifferentialUsed)});
+        v.values("E00L1300", {r(DifferentialUsed), r(DifferentialUsed)});
     } else {
         v.text("C00L01", "-");
         v.text("C00L01", "-");
@@ -296,57 +276,57 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
     };
     // The unit labels of an expansion coefficient (length per length and degree).
     const auto perDegree = [](ValueLine& v) {
-        v.put({{"D00L01"}, {"D00L01"}, {"D00L11"}});
+        v.fields({{"D00L01"}, {"D00L01"}, {"D00L11"}});
     };
     // Gap, tube design temperature, outer tube limit, tube diameter, tube yield (printed
     // with its own token), tube modulus and the plate temperatures and rises.
     const auto plateData = [&](ValueLine& v, std::string_view yieldToken) {
-        v.put({{"E00A8100", d(GapWidth)}, {"D00L01"}, {"E00A2200", d(TubeTemp)}, {"D00L11"},
+        v.fields({{"E00A8100", d(GapWidth)}, {"D00L01"}, {"E00A2200", d(TubeTemp)}, {"D00L11"},
                {"E00A8100", d(OuterTubeLimit)}, {"D00L01"}, {"E00A8100", d(TubeOD)},
                {"D00L01"}, {yieldToken, d(TubeYield)}, {"D00L48"},
                {"E00A0000", d(TubeModulusTm)}, {"D00L28"}});
         for (const long w : {InnerTemp, OuterTemp, InnerRise, OuterRise})
-            v.put({{"E00A2200", d(w)}, {"D00L11"}});
+            v.fields({{"E00A2200", d(w)}, {"D00L11"}});
     };
     const auto stress = [](ValueLine& v, std::initializer_list<float> values) {
-        for (const float s : values) v.put({{"E00A0200", s}, {"D00L48"}});
+        for (const float s : values) v.fields({{"E00A0200", s}, {"D00L48"}});
     };
 
     if (ring) {
         ValueLine v(e);
         names(v);
-        v.put("D00L11", 0.f);
-        v.each("E00L2200", {aux(tshaux::DblTubeSideTemp), aux(tshaux::DblShellSideTemp),
+        v.unit("D00L11");
+        v.values("E00L2200", {aux(tshaux::DblTubeSideTemp), aux(tshaux::DblShellSideTemp),
                             d(MaxTemp), d(TubeTemp)});
-        v.put("D00L48", 0.f);
-        v.each("E00L0200", {aux(tshaux::DblTshAllowable),
+        v.unit("D00L48");
+        v.values("E00L0200", {aux(tshaux::DblTshAllowable),
                             aux(tshaux::DblSecondPlateAllowable), d(JoinAllowable),
                             d(TubeAllowable)});
-        v.put("D00L11", 0.f);
-        v.each("E00L1100",
+        v.unit("D00L11");
+        v.values("E00L1100",
                {d(InnerTemp), d(OuterTemp), d(JoinTemp), aux(tshaux::TubeMetalTemp)});
-        v.put("D00L48", 0.f);
-        v.each("E00L0000",
+        v.unit("D00L48");
+        v.values("E00L0000",
                {d(InnerModulus), d(OuterModulus), d(JoinModulus), d(TubeModulusTm)});
         perDegree(v);
-        v.each("F00L7700",
+        v.values("F00L7700",
                {d(InnerExpansion), d(OuterExpansion), d(JoinExpansion), d(TubeExpansion)});
-        v.put("D00L11", 0.f);
-        v.each("E00L2200", {d(InnerRise), d(OuterRise), d(JoinRise), d(TubeMetalRise)});
-        v.put("D00L01", 0.f);
-        v.each("E00L8100", {d(InnerNet), d(OuterNet), d(JoinThickness), tubeWall});
-        v.put("D00L01", 0.f);
-        v.each("E00L8100", {m.M(cells::tubesheet::FrontTshOD),
+        v.unit("D00L11");
+        v.values("E00L2200", {d(InnerRise), d(OuterRise), d(JoinRise), d(TubeMetalRise)});
+        v.unit("D00L01");
+        v.values("E00L8100", {d(InnerNet), d(OuterNet), d(JoinThickness), tubeWall});
+        v.unit("D00L01");
+        v.values("E00L8100", {m.M(cells::tubesheet::FrontTshOD),
                             m.M(col::OD, slot::FrontSecondPlate), d(JoinOD), tubeOD});
-        v.put({{"E00A8100", d(GapWidth)}, {"D00L01"}, {"E00L0000", tubeCount},
+        v.fields({{"E00A8100", d(GapWidth)}, {"D00L01"}, {"E00L0000", tubeCount},
                {"E00A2300", d(Pressure)}, {"D00L28"}, {"E00A8100", d(BundleDiameter)},
                {"D00L01"}, {"E00A2100", d(TubeArea)}, {"D00L03"}, {"E00A2100", d(JoinArea)},
                {"D00L03"}, {"E00A8100", d(JoinThickness)}, {"D00L01"}});
         v.show(pageCode, "V_MB0068");
 
         ValueLine w(e);
-        w.put({{"E00L0200", d(RadialForce)}, {"D00L55"}, {"D00L01"}});
-        w.put({{"E00A0200", d(ShearStress)}, {"D00L48"}, {"E00A0200", d(ShearLimit)},
+        w.fields({{"E00L0200", d(RadialForce)}, {"D00L55"}, {"D00L01"}});
+        w.fields({{"E00A0200", d(ShearStress)}, {"D00L48"}, {"E00A0200", d(ShearLimit)},
                {"D00L48"}, {"E00A0200", d(AxialForce)}, {"D00L33"},
                {"E00A0200", d(AxialStress)}, {"D00L48"}, {"E00L2200", d(RingMoment)},
                {"D00L39"}, {"D00L01"}});
@@ -365,31 +345,31 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
         names(v);
         plateData(v, "E00A0200");
         perDegree(v);
-        v.put("E00L7700", d(InnerExpansion));
+        v.value("E00L7700", d(InnerExpansion));
         perDegree(v);
-        v.put({{"E00L7700", d(OuterExpansion)}, {"E00A6600", d(RadialGrowth)}, {"D00L01"}});
+        v.fields({{"E00L7700", d(OuterExpansion)}, {"E00A6600", d(RadialGrowth)}, {"D00L01"}});
         v.show(pageCode, "V_MB0083");
 
         ValueLine w(e);
-        w.put({{"E00A4400", d(MinimumGap)}, {"D00L01"}, {"E00A8100", d(JoinThickness)},
+        w.fields({{"E00A4400", d(MinimumGap)}, {"D00L01"}, {"E00A8100", d(JoinThickness)},
                {"D00L01"}, {"E00A8100", tubeOD}, {"D00L01"}, {"E00L0000", tubeCount},
                {"E00A8100", tubeWall}, {"D00L01"},
                {"E00A2200", m.M(cells::side::TubeSideMeanMetalTemp)}, {"D00L11"}});
         for (const long word : {JoinTemp, TubeMetalRise, JoinRise})
-            w.put({{"E00A2200", d(word)}, {"D00L11"}});
-        w.put({{"E00A0000", d(TubeModulusTm)}, {"D00L28"}, {"E00A0000", d(JoinModulus)},
+            w.fields({{"E00A2200", d(word)}, {"D00L11"}});
+        w.fields({{"E00A0000", d(TubeModulusTm)}, {"D00L28"}, {"E00A0000", d(JoinModulus)},
                {"D00L28"}});
         perDegree(w);
-        w.put("E00L7700", d(TubeExpansion));
+        w.value("E00L7700", d(TubeExpansion));
         perDegree(w);
-        w.put({{"E00L7700", d(JoinExpansion)}, {"E00A2100", d(TubeArea)}, {"D00L03"},
+        w.fields({{"E00L7700", d(JoinExpansion)}, {"E00A2100", d(TubeArea)}, {"D00L03"},
                {"E00A2100", d(JoinArea)}, {"D00L03"}, {"E00A0200", d(AxialForce)}, {"D00L33"},
                {"E00A2200", d(MaxTemp)}, {"D00L11"}});
         stress(w, {d(JoinAllowable), d(AxialStress), d(AxialStress), d(JoinAllowable)});
         w.show(pageCode, "V_MB0084");
 
         ValueLine s(e);
-        s.put({{"E00A2300", d(Pressure)}, {"D00L28"}, {"E00A8100", d(BundleDiameter)},
+        s.fields({{"E00A2300", d(Pressure)}, {"D00L28"}, {"E00A8100", d(BundleDiameter)},
                {"D00L01"}});
         stress(s, {d(TubeAllowable), d(TubePressureStress), d(TubeThermalStress),
                    d(TubeStress), d(TubeAllowable)});
@@ -400,8 +380,8 @@ void RTSDBL(Engine& e, std::string_view pageCode) {
     ValueLine v(e);
     names(v);
     plateData(v, "E00A0100");
-    v.each("E00L7700", {d(InnerExpansion), d(OuterExpansion)});
-    v.put({{"E00A6600", d(RadialGrowth)}, {"D00L01"}, {"E00A4400", d(MinimumGap)}, {"D00L01"}});
+    v.values("E00L7700", {d(InnerExpansion), d(OuterExpansion)});
+    v.fields({{"E00A6600", d(RadialGrowth)}, {"D00L01"}, {"E00A4400", d(MinimumGap)}, {"D00L01"}});
     v.show(pageCode, "V_MB0086");
 }
 

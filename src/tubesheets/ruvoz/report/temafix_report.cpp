@@ -23,8 +23,8 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 
 namespace kalvo {
@@ -44,49 +44,22 @@ constexpr int kCommonHeadingSection = 2, kCommonHeadingEntry = 13;
 constexpr int kJointNoteSection = 1, kJointNoteEntry = 34;
 constexpr std::size_t kHeadingChars = 24, kNoteChars = 65;
 
-// One page: a value line built item by item, then handed to the page layer.
-class Page {
+// One page on the page kit, opened when made, with the load-case rows of this report.
+class Page : public BasicPageLine<Page> {
   public:
-    explicit Page(Engine& e) : e_(e) { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
-    Page& v(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Page& u(std::string_view unitToken) { return v(unitToken, 0.f); }
-    // A value and its unit label.
-    Page& vu(std::string_view token, float value, std::string_view unitToken) {
-        return v(token, value).u(unitToken);
-    }
-    Page& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
+    explicit Page(Engine& e) : BasicPageLine(e) { start(); }
     // Four case values, word(c) for the cases 1, 3, 2, 4.
     template <typename F>
     Page& cases(std::string_view token, F word) {
-        for (const long c : kCaseOrder) v(token, e_.store.in(word(c)));
+        for (const long c : kCaseOrder) value(token, engine().store.in(word(c)));
         return *this;
     }
     // A condition pair (uncorroded, corroded) spread over the four cases: k1, k2, k1, k2.
     template <typename F>
     Page& conditions(std::string_view token, F word) {
-        const CompRecord& r = e_.store.in;
-        return v(token, r(word(1))).v(token, r(word(2))).v(token, r(word(1))).v(token, r(word(2)));
+        const CompRecord& r = engine().store.in;
+        return values(token, {r(word(1)), r(word(2)), r(word(1)), r(word(2))});
     }
-    Page& repeat(std::string_view token, float value, int n) {
-        for (int i = 0; i < n; ++i) v(token, value);
-        return *this;
-    }
-    // The page goes out with an empty second line; its reply is not examined.
-    void show(std::string_view pageCode, std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        PAGEIO(e_, pageCode, key, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
-    }
-
-  private:
-    Engine& e_;
 };
 
 // The heading of the pages of one tubesheet: its component name when the tubesheets are
@@ -141,7 +114,7 @@ template <typename F>
 void markedCases(Engine& e, Page& p, std::string_view token, F word,
                  const std::array<std::string_view, 4>& marks) {
     for (const long c : kCaseOrder)
-        p.v(token, e.store.in(word(c))).t("C00L01", marks[static_cast<std::size_t>(c - 1)]);
+        p.value(token, e.store.in(word(c))).text("C00L01", marks[static_cast<std::size_t>(c - 1)]);
 }
 
 float momentForPrint(const Engine& e, float moment) {
@@ -160,31 +133,31 @@ void pairStep(Engine& e) {
 // The leading items of both interface-pressure pages, all of the joint block.
 void interfaceHead(Page& p, const TshJointCom& jc) {
     const auto j = [&](long word) { return jc.words(word); };
-    p.vu("E00A4200", j(jw::TubeArea), "D00L03")
-        .vu("E00A0100", j(jw::TubeAllowable), "D00L34")
-        .vu("E00A0000", j(jw::FullLoad), "D00L34")
-        .vu("E00A0200", j(jw::TshYield), "D00L48")
-        .vu("E00A0200", j(jw::TubeYield), "D00L48")
-        .v("E00L3300", j(jw::FeUsed))
-        .vu("E00A0200", j(jw::YieldMin), "D00L48")
-        .v("E00L2200", j(jw::PressureRatio))
-        .v("E00L2200", j(uhxfix::joint::YieldRatio))
-        .v("E00L2200", j(jw::ThermalFactor))
-        .v("E00L2200", j(uhxfix::joint::YieldRatioLimited))
-        .vu("E00A8200", j(jw::TubeOD), "D00L01");
+    p.value("E00A4200", j(jw::TubeArea), "D00L03")
+        .value("E00A0100", j(jw::TubeAllowable), "D00L34")
+        .value("E00A0000", j(jw::FullLoad), "D00L34")
+        .value("E00A0200", j(jw::TshYield), "D00L48")
+        .value("E00A0200", j(jw::TubeYield), "D00L48")
+        .value("E00L3300", j(jw::FeUsed))
+        .value("E00A0200", j(jw::YieldMin), "D00L48")
+        .value("E00L2200", j(jw::PressureRatio))
+        .value("E00L2200", j(uhxfix::joint::YieldRatio))
+        .value("E00L2200", j(jw::ThermalFactor))
+        .value("E00L2200", j(uhxfix::joint::YieldRatioLimited))
+        .value("E00A8200", j(jw::TubeOD), "D00L01");
 }
 
 // The shear limit (joint types 1 to 3) and the note that close the last joint page.
 void interfaceTail(Engine& e, Page& p, const TshJointCom& jc) {
     const float type = e.master.M(cells::bundle::TubeJointType);
     if (type >= 1.f && type <= 3.f)
-        p.vu("E00A0200", jc.words(jw::InterfaceLimit), "D00L48");
+        p.value("E00A0200", jc.words(jw::InterfaceLimit), "D00L48");
     else
-        p.t("W00L01", "-");
+        p.text("W00L01", "-");
     if (jc.words(jw::ThermalFactor) > 0.f || type == 4.f || type == 5.f)
-        p.t("W00L01", " ");
+        p.text("W00L01", " ");
     else
-        p.t("W00L65", VocabText("V_VVOD", e.report.vocab.setD.c, kJointNoteSection,
+        p.text("W00L65", VocabText("V_VVOD", e.report.vocab.setD.c, kJointNoteSection,
                                 kJointNoteEntry)
                           .substr(0, kNoteChars));
 }
@@ -204,47 +177,47 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     pairStep(e);
 
     Page p27(e);
-    p27.t("W00L24", caption).u("D00L28").u("D00L28").repeat("E00L0200", r(w::ShellAllowable), 4);
+    p27.text("W00L24", caption).unit("D00L28").unit("D00L28").repeat("E00L0200", r(w::ShellAllowable), 4);
     markedCases(e, p27, "E00L0200", w::ShellGovStress, m.shell);
-    p27.u("D00L28")
-        .v("E00L0200", r(w::ShellCompAllowable))
-        .v("E00L0200", r(w::ShellCompAllowableCorr))
-        .v("E00L0200", r(w::ShellCompAllowable))
-        .v("E00L0200", r(w::ShellCompAllowableCorr));
+    p27.unit("D00L28")
+        .value("E00L0200", r(w::ShellCompAllowable))
+        .value("E00L0200", r(w::ShellCompAllowableCorr))
+        .value("E00L0200", r(w::ShellCompAllowable))
+        .value("E00L0200", r(w::ShellCompAllowableCorr));
     markedCases(e, p27, "E00L0200", w::ShellCompStress, m.shellComp);
-    p27.u("D00L28");
+    p27.unit("D00L28");
     for (long k = 1; k <= 7; ++k)
         p27.cases("E00L1300", [k](long c) { return w::ShellLoadList(c, k); });
     p27.show(pageCode, "V_MB0027");
     pairStep(e);
 
     Page p28(e);
-    p28.t("W00L24", caption).u("D00L28").u("D00L01").conditions("E00L8100", w::ShellID);
-    p28.cases("E00L2200", w::TubeFs).u("D00L28").repeat("E00L0200", r(w::TubeAllowable), 4);
+    p28.text("W00L24", caption).unit("D00L28").unit("D00L01").conditions("E00L8100", w::ShellID);
+    p28.cases("E00L2200", w::TubeFs).unit("D00L28").repeat("E00L0200", r(w::TubeAllowable), 4);
     markedCases(e, p28, "E00L1200", w::TubeTensStress, m.tube);
-    p28.u("D00L28");
-    for (const long c : kCaseOrder) p28.v("E00L0200", aux.words(tshaux::TubeCompAllowable(c)));
+    p28.unit("D00L28");
+    for (const long c : kCaseOrder) p28.value("E00L0200", aux.words(tshaux::TubeCompAllowable(c)));
     markedCases(e, p28, "E00L1200", w::TubeCompStress, m.tubeComp);
-    p28.u("D00L28").cases("E00L1300", w::Qt).cases("E00L1300", w::Qs);
+    p28.unit("D00L28").cases("E00L1300", w::Qt).cases("E00L1300", w::Qs);
     p28.show(pageCode, "V_MB0028");
     pairStep(e);
 
     Page p29(e);
-    p29.t("W00L24", caption).u("D00L28").u("D00L28");
+    p29.text("W00L24", caption).unit("D00L28").unit("D00L28");
     for (long k = 1; k <= 7; ++k)
         p29.cases("E00L1300", [k](long c) { return w::TubeLoadList(c, k); });
-    p29.u("D00L28")
-        .v("F00L2200", aux.words(tshaux::TubeLengthFactor(1)))
-        .vu("E00A8200", r(w::TubeSpan), "D00L01")
-        .v("E00L1100", r(w::Cc))
-        .v("E00L2200", r(w::Slenderness))
-        .vu("E00A8200", r(w::Gyration), "D00L01");
+    p29.unit("D00L28")
+        .value("F00L2200", aux.words(tshaux::TubeLengthFactor(1)))
+        .value("E00A8200", r(w::TubeSpan), "D00L01")
+        .value("E00L1100", r(w::Cc))
+        .value("E00L2200", r(w::Slenderness))
+        .value("E00A8200", r(w::Gyration), "D00L01");
     p29.show(pageCode, "V_MB0029");
     pairStep(e);
 
     Page p30(e);
-    p30.t("W00L24", caption).u("D00L33").u("D00L01").conditions("E00L8100", w::ShellID);
-    p30.cases("E00L1100", w::JointLoad).u("D00L28");
+    p30.text("W00L24", caption).unit("D00L33").unit("D00L01").conditions("E00L8100", w::ShellID);
+    p30.cases("E00L1100", w::JointLoad).unit("D00L28");
     for (long k = 1; k <= 3; ++k)
         p30.cases("E00L1300", [k](long c) { return w::JointLoadList(c, k); });
     p30.show(pageCode, "V_MB0030");
@@ -260,14 +233,14 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         return load > std::fabs(allowable) ? "*" : " ";
     };
     Page p31(e);
-    p31.t("W00L24", caption).u("D00L33");
+    p31.text("W00L24", caption).unit("D00L33");
     for (long n = 1; n <= jw::kEntries; ++n) {
-        p31.v("E00L2200", r(w::FrUntested(n)))
-            .v("E00L0000", r(w::LoadUntested(n)))
-            .t("C00L01", mark(r(w::LoadUntested(n))))
-            .v("E00L2200", jc.words(jw::FrTested(n)))
-            .v("E00L0000", r(w::LoadTested(n)))
-            .t("C00L01", mark(r(w::LoadTested(n))));
+        p31.value("E00L2200", r(w::FrUntested(n)))
+            .value("E00L0000", r(w::LoadUntested(n)))
+            .text("C00L01", mark(r(w::LoadUntested(n))))
+            .value("E00L2200", jc.words(jw::FrTested(n)))
+            .value("E00L0000", r(w::LoadTested(n)))
+            .text("C00L01", mark(r(w::LoadTested(n))));
     }
     p31.show(pageCode, "V_MB0031");
     pairStep(e);
@@ -276,40 +249,40 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     if (jc.method() == kFrictionMethod) {
         Page p(e);
         interfaceHead(p, jc);
-        p.vu("E00A8200", j(jw::ExpandedLength), "D00L01")
-            .vu("E00A3200", j(jw::TubeWall), "D00L01")
-            .vu("E00A1100", j(jw::Temperature), "D00L11")
-            .vu("E00A0000", j(jw::TubeModulus), "D00L48")
-            .vu("E00A0000", j(jw::TshModulus), "D00L48")
-            .v("E00L5500", j(jw::TubeExpansion) * kMillion)
-            .v("E00L5500", j(jw::TshExpansion) * kMillion)
-            .v("E00L3300", j(jw::Friction))
-            .u("D00L01").u("D00L01").u("D00L11")
-            .vu("E00A0200", j(jw::InterfaceP1), "D00L48")
-            .vu("E00A0200", j(jw::InterfaceP2), "D00L48")
-            .vu("E00A0200", j(jw::InterfaceTotal), "D00L48");
+        p.value("E00A8200", j(jw::ExpandedLength), "D00L01")
+            .value("E00A3200", j(jw::TubeWall), "D00L01")
+            .value("E00A1100", j(jw::Temperature), "D00L11")
+            .value("E00A0000", j(jw::TubeModulus), "D00L48")
+            .value("E00A0000", j(jw::TshModulus), "D00L48")
+            .value("E00L5500", j(jw::TubeExpansion) * kMillion)
+            .value("E00L5500", j(jw::TshExpansion) * kMillion)
+            .value("E00L3300", j(jw::Friction))
+            .unit("D00L01").unit("D00L01").unit("D00L11")
+            .value("E00A0200", j(jw::InterfaceP1), "D00L48")
+            .value("E00A0200", j(jw::InterfaceP2), "D00L48")
+            .value("E00A0200", j(jw::InterfaceTotal), "D00L48");
         interfaceTail(e, p, jc);
         p.show(pageCode, "V_MB0121");
         return;
     }
     Page p156(e);
     interfaceHead(p156, jc);
-    p156.vu("E00A8200", j(jw::TubeID), "D00L01")
-        .vu("E00A3200", j(jw::TubeWall), "D00L01")
-        .vu("E00A3200", j(jw::MeanRadius), "D00L01")
-        .vu("E00A1100", j(jw::Temperature), "D00L11")
-        .vu("E00A1100", j(jw::AmbientTemp), "D00L11")
-        .vu("E00A0000", j(jw::TubeModulus), "D00L48")
-        .vu("E00A0000", j(jw::TshModulus), "D00L48")
-        .v("E00L5500", j(jw::TubeExpansion) * kMillion)
-        .v("E00L5500", j(jw::TshExpansion) * kMillion)
-        .u("D00L01").u("D00L01").u("D00L11")
-        .vu("E00A0200", j(jw::ExpansionPressure), "D00L48")
-        .vu("E00A0200", j(jw::InterfaceP1), "D00L48");
+    p156.value("E00A8200", j(jw::TubeID), "D00L01")
+        .value("E00A3200", j(jw::TubeWall), "D00L01")
+        .value("E00A3200", j(jw::MeanRadius), "D00L01")
+        .value("E00A1100", j(jw::Temperature), "D00L11")
+        .value("E00A1100", j(jw::AmbientTemp), "D00L11")
+        .value("E00A0000", j(jw::TubeModulus), "D00L48")
+        .value("E00A0000", j(jw::TshModulus), "D00L48")
+        .value("E00L5500", j(jw::TubeExpansion) * kMillion)
+        .value("E00L5500", j(jw::TshExpansion) * kMillion)
+        .unit("D00L01").unit("D00L01").unit("D00L11")
+        .value("E00A0200", j(jw::ExpansionPressure), "D00L48")
+        .value("E00A0200", j(jw::InterfaceP1), "D00L48");
     p156.show(pageCode, "V_MB0156");
     pairStep(e);
     Page p157(e);
-    p157.vu("E00A0200", j(jw::InterfaceP2), "D00L48").vu("E00A0200", j(jw::InterfaceTotal), "D00L48");
+    p157.value("E00A0200", j(jw::InterfaceP2), "D00L48").value("E00A0200", j(jw::InterfaceTotal), "D00L48");
     interfaceTail(e, p157, jc);
     p157.show(pageCode, "V_MB0157");
 }
@@ -323,12 +296,12 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     const std::string head = heading(e, record, differ);
 
     Page first(e);
-    first.t("W00L24", head).u("D00L28");
+    first.text("W00L24", head).unit("D00L28");
     markedCases(e, first, "E00L0200", w::ShellGovStress, m.shell);
     markedCases(e, first, "E00L0200", w::ShellCompStress, m.shellComp);
     markedCases(e, first, "E00L0200", w::TubeTensStress, m.tube);
     markedCases(e, first, "E00L0200", w::TubeCompStress, m.tubeComp);
-    first.u("D00L33").cases("E00L0100", w::JointLoad).u("D00L28");
+    first.unit("D00L33").cases("E00L0100", w::JointLoad).unit("D00L28");
     if (alternative || std::isnan(option)) {
         first.cases("E00L1300", w::DiffBendP).cases("E00L1300", w::DiffShearP);
         first.show(pageCode, "V_MB0055");
@@ -343,37 +316,37 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
 
     const auto& mc = e.master;
     Page p21(e);
-    p21.t("W00L24", head)
-        .u("D00L28")
-        .vu("E00A8200", mc.M(cells::bundle::TubeOD), "D00L01")
-        .vu("E00A8200", mc.M(cells::bundle::TubeWall), "D00L01")
-        .v("E00L0000", mc.M(cells::bundle::TubeCount))
-        .vu("E00A8200", mc.M(cells::bundle::TubePitch), "D00L01")
-        .vu("E00A8200", mc.M(cells::bundle::TubeLength), "D00L01")
-        .vu("E00A0000", r(w::TshModulus) * kMillion, "D00L28")
-        .vu("E00A0000", r(w::ShellModulus) * kMillion, "D00L28")
-        .vu("E00A0000", r(w::TubeModulus) * kMillion, "D00L28");
+    p21.text("W00L24", head)
+        .unit("D00L28")
+        .value("E00A8200", mc.M(cells::bundle::TubeOD), "D00L01")
+        .value("E00A8200", mc.M(cells::bundle::TubeWall), "D00L01")
+        .value("E00L0000", mc.M(cells::bundle::TubeCount))
+        .value("E00A8200", mc.M(cells::bundle::TubePitch), "D00L01")
+        .value("E00A8200", mc.M(cells::bundle::TubeLength), "D00L01")
+        .value("E00A0000", r(w::TshModulus) * kMillion, "D00L28")
+        .value("E00A0000", r(w::ShellModulus) * kMillion, "D00L28")
+        .value("E00A0000", r(w::TubeModulus) * kMillion, "D00L28");
     p21.show(pageCode, "V_MB0021");
 
     Page p22(e);
-    p22.t("W00L24", head)
-        .u("D00L28")
-        .u("D00L01")
+    p22.text("W00L24", head)
+        .unit("D00L28")
+        .unit("D00L01")
         .conditions("E00L8800", w::ShellF)
         .conditions("E00L8800", w::ChannelF)
         .conditions("E00L8200", w::ShellG)
         .conditions("E00L8200", w::TubeG)
         .repeat("E00L8900", r(w::ShellOD), 4)
         .conditions("E00L8800", w::ShellThk)
-        .u("D00L37")
-        .t("C00L01", "-")
-        .t("C00L01", "-")
-        .v("E00L0000", r(w::JointSpring(1)))
-        .v("E00L0000", r(w::JointSpring(2)))
-        .t("C00L01", "-")
-        .t("C00L01", "-")
-        .v("E00L4400", mc.M(cells::expjoint::FluedNewStiffness))
-        .v("E00L4400", mc.M(cells::expjoint::FluedCorrodedStiffness))
+        .unit("D00L37")
+        .text("C00L01", "-")
+        .text("C00L01", "-")
+        .value("E00L0000", r(w::JointSpring(1)))
+        .value("E00L0000", r(w::JointSpring(2)))
+        .text("C00L01", "-")
+        .text("C00L01", "-")
+        .value("E00L4400", mc.M(cells::expjoint::FluedNewStiffness))
+        .value("E00L4400", mc.M(cells::expjoint::FluedCorrodedStiffness))
         .cases("E00L1100", w::Length)
         .cases("E00L8800", w::J)
         .cases("E00L0000", w::JointStiffness)
@@ -384,34 +357,34 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     NEWPAG(e, 1, -2);
 
     Page p23(e);
-    p23.t("W00L24", head)
-        .u("D00L28")
+    p23.text("W00L24", head)
+        .unit("D00L28")
         .conditions("E00L1300", w::PBb)
         .conditions("E00L1300", w::PBa)
-        .vu("E00A0000", momentForPrint(e, r(w::MomentB)), "D00L32")
-        .vu("E00A0000", momentForPrint(e, r(w::MomentA)), "D00L32");
+        .value("E00A0000", momentForPrint(e, r(w::MomentB)), "D00L32")
+        .value("E00A0000", momentForPrint(e, r(w::MomentA)), "D00L32");
     p23.show(pageCode, "V_MB0023");
 
     Page p24(e);
-    p24.t("W00L24", head).u("D00L28");
+    p24.text("W00L24", head).unit("D00L28");
     for (long h = 1; h <= 6; ++h)
         p24.cases("E00L1300", [h](long c) { return w::ShellBendList(c, h); });
-    p24.u("D00L01").conditions("E00L8100", w::ShellID).conditions("E00L8800", w::ShellFs);
-    p24.u("D00L01")
-        .v("E00L8100", r(w::ShellID(1)))
-        .v("E00L8100", r(w::ShellID(2)))
-        .v("E00L8100", r(w::JointID(1)))
-        .v("E00L8100", r(w::JointID(2)))
+    p24.unit("D00L01").conditions("E00L8100", w::ShellID).conditions("E00L8800", w::ShellFs);
+    p24.unit("D00L01")
+        .value("E00L8100", r(w::ShellID(1)))
+        .value("E00L8100", r(w::ShellID(2)))
+        .value("E00L8100", r(w::JointID(1)))
+        .value("E00L8100", r(w::JointID(2)))
         .cases("E00L1300", w::PsEff);
     p24.show(pageCode, "V_MB0024");
     NEWPAG(e, 1, -2);
 
     Page p25(e);
-    p25.t("W00L24", head).u("D00L28");
+    p25.text("W00L24", head).unit("D00L28");
     for (long h = 1; h <= 4; ++h)
         p25.cases("E00L1300", [h](long c) { return w::TubeBendList(c, h); });
     p25.cases("E00L1300", w::TubePressureJ0)
-        .u("D00L01")
+        .unit("D00L01")
         .conditions("E00L8100", w::ShellID)
         .conditions("E00L8800", w::TubeFt)
         .cases("E00L1300", w::PtEff);
@@ -419,7 +392,7 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
 
     if (alternative) {
         Page p26(e);
-        p26.t("W00L24", head).u("D00L28");
+        p26.text("W00L24", head).unit("D00L28");
         for (long h = 1; h <= 7; ++h)
             p26.cases("E00L1300", [h](long c) { return w::DiffBendList(c, h); });
         p26.show(pageCode, "V_MB0026");
@@ -449,70 +422,70 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
 
     NEWPAG(e, 1, -2);
     Page design(e);
-    design.t("W00L24", head);
+    design.text("W00L24", head);
     if (dblType >= 2.f && dblType <= 4.f) {
-        design.t("W00L60", shellName)
-            .t("W00L60", channelName)
-            .t("W00L60", tshName)
-            .t("W00L60", secondName)
-            .t("W00L60", tubeName)
-            .u("D00L28")
-            .v("E00L2300", r(w::ShellPressure))
-            .v("E00L2300", r(w::TubePressure))
-            .u("D00L11")
-            .v("E00L1100", r(w::ShellTemperature))
-            .v("E00L1100", r(w::TubeTemperature))
-            .u("D00L28")
-            .v("E00L0200", r(w::ShellAllowable))
-            .v("E00L0200", r(w::TubeAllowable))
-            .u("D00L11")
-            .v("E00L0200", plate(2))
-            .v("E00L0200", plate(3))
-            .u("D00L28")
-            .v("E00L0200", plate(4))
-            .v("E00L0200", plate(5))
-            .u("D00L11")
-            .v("E00L1100", r(w::ShellMetalTemp))
-            .v("E00L1100", plate(1))
-            .u("D00L28")
-            .v("E00L0000", r(w::ShellModulus) * kMillion)
-            .v("E00L0000", r(w::TubeModulus) * kMillion);
+        design.text("W00L60", shellName)
+            .text("W00L60", channelName)
+            .text("W00L60", tshName)
+            .text("W00L60", secondName)
+            .text("W00L60", tubeName)
+            .unit("D00L28")
+            .value("E00L2300", r(w::ShellPressure))
+            .value("E00L2300", r(w::TubePressure))
+            .unit("D00L11")
+            .value("E00L1100", r(w::ShellTemperature))
+            .value("E00L1100", r(w::TubeTemperature))
+            .unit("D00L28")
+            .value("E00L0200", r(w::ShellAllowable))
+            .value("E00L0200", r(w::TubeAllowable))
+            .unit("D00L11")
+            .value("E00L0200", plate(2))
+            .value("E00L0200", plate(3))
+            .unit("D00L28")
+            .value("E00L0200", plate(4))
+            .value("E00L0200", plate(5))
+            .unit("D00L11")
+            .value("E00L1100", r(w::ShellMetalTemp))
+            .value("E00L1100", plate(1))
+            .unit("D00L28")
+            .value("E00L0000", r(w::ShellModulus) * kMillion)
+            .value("E00L0000", r(w::TubeModulus) * kMillion);
     } else {
-        design.t("W00L60", shellName)
-            .t("W00L60", channelName)
-            .t("W00L65", tshName)
-            .t("W00L60", tubeName)
-            .u("D00L28")
-            .v("E00L2300", r(w::ShellPressure))
-            .v("E00L2300", r(w::TubePressure))
-            .u("D00L11")
-            .v("E00L1100", r(w::ShellTemperature))
-            .v("E00L1100", r(w::TubeTemperature))
-            .v("E00L1100", r(w::TshDesignTemp))
-            .v("E00L1100", r(w::TubeDesignTemp))
-            .u("D00L28")
-            .v("E00L0200", r(w::ShellAllowable))
-            .v("E00L0200", r(w::TshAllowable))
-            .v("E00L0200", r(w::TubeAllowable))
-            .u("D00L11")
-            .v("E00L1100", r(w::ShellMetalTemp))
-            .v("E00L1100", r(w::TshMetalTemp))
-            .v("E00L1100", plate(1))
-            .u("D00L28")
-            .v("E00L0000", r(w::ShellModulus) * kMillion)
-            .v("E00L0000", r(w::TshModulus) * kMillion)
-            .v("E00L0000", r(w::TubeModulus) * kMillion);
+        design.text("W00L60", shellName)
+            .text("W00L60", channelName)
+            .text("W00L65", tshName)
+            .text("W00L60", tubeName)
+            .unit("D00L28")
+            .value("E00L2300", r(w::ShellPressure))
+            .value("E00L2300", r(w::TubePressure))
+            .unit("D00L11")
+            .value("E00L1100", r(w::ShellTemperature))
+            .value("E00L1100", r(w::TubeTemperature))
+            .value("E00L1100", r(w::TshDesignTemp))
+            .value("E00L1100", r(w::TubeDesignTemp))
+            .unit("D00L28")
+            .value("E00L0200", r(w::ShellAllowable))
+            .value("E00L0200", r(w::TshAllowable))
+            .value("E00L0200", r(w::TubeAllowable))
+            .unit("D00L11")
+            .value("E00L1100", r(w::ShellMetalTemp))
+            .value("E00L1100", r(w::TshMetalTemp))
+            .value("E00L1100", plate(1))
+            .unit("D00L28")
+            .value("E00L0000", r(w::ShellModulus) * kMillion)
+            .value("E00L0000", r(w::TshModulus) * kMillion)
+            .value("E00L0000", r(w::TubeModulus) * kMillion);
     }
-    design.u("D00L01")
-        .u("D00L01")
-        .u("D00L11")
-        .v("E00L7700", r(w::ShellExpansion) / kMillion)
-        .v("E00L7700", r(w::TubeExpansion) / kMillion)
-        .u("D00L01")
-        .v("E00L8100", r(w::ShellCorrosion))
-        .v("E00L8100", r(w::TubeCorrosion))
-        .u("D00L28")
-        .v("E00L0200", r(w::TubeYield));
+    design.unit("D00L01")
+        .unit("D00L01")
+        .unit("D00L11")
+        .value("E00L7700", r(w::ShellExpansion) / kMillion)
+        .value("E00L7700", r(w::TubeExpansion) / kMillion)
+        .unit("D00L01")
+        .value("E00L8100", r(w::ShellCorrosion))
+        .value("E00L8100", r(w::TubeCorrosion))
+        .unit("D00L28")
+        .value("E00L0200", r(w::TubeYield));
     design.show(pageCode, dblType >= 2.f && dblType <= 4.f ? "V_MB0080" : "V_MB0017");
 
     // The kettle shell's effective modulus, only when the front or rear element holds one.
@@ -520,39 +493,39 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         aux.words(tshaux::KettleModulusData(1, index)) > 0.f) {
         const auto k = [&](long i) { return aux.words(tshaux::KettleModulusData(i, index)); };
         Page kettle(e);
-        kettle.vu("E00A0000", k(2), "D00L28")
-            .vu("E00A1100", r(w::ShellMetalTemp), "D00L11")
-            .vu("E00A8100", k(11), "D00L01");
-        for (long i = 3; i <= 10; ++i) kettle.vu("E00A8100", k(i), "D00L01");
-        kettle.vu("E00A0000", k(1), "D00L28");
+        kettle.value("E00A0000", k(2), "D00L28")
+            .value("E00A1100", r(w::ShellMetalTemp), "D00L11")
+            .value("E00A8100", k(11), "D00L01");
+        for (long i = 3; i <= 10; ++i) kettle.value("E00A8100", k(i), "D00L01");
+        kettle.value("E00A0000", k(1), "D00L28");
         kettle.show(pageCode, "V_MB0088");
     }
 
     const float allowable = dblType == 2.f || dblType == 3.f ? plate(5) : r(w::TshAllowable);
     Page ext(e);
-    ext.t("W00L24", head)
-        .vu("E00A1100", r(w::TshDesignTemp), "D00L11")
-        .vu("E00A0200", allowable, "D00L28")
-        .vu("E00A8000", r(w::TshOD), "D00L01")
-        .vu("E00A8000", gasket, "D00L01")
-        .v("E00L8800", ratio)
-        .vu("E00A8100", r(w::ShearDiameter), "D00L01")
-        .vu("E00A0000", momentForPrint(e, r(w::ExtMoment)), "D00L32")
-        .vu("E00A8100", r(w::ExtThickness), "D00L01")
-        .vu("E00A1100", r(w::DeltaTs), "D00L11")
-        .vu("E00A1100", r(w::DeltaTt), "D00L11")
-        .vu("E00A8000", r(w::TubeLengthBetween), "D00L01")
-        .vu("E00A8200", -r(w::DeltaL), "D00L01");
+    ext.text("W00L24", head)
+        .value("E00A1100", r(w::TshDesignTemp), "D00L11")
+        .value("E00A0200", allowable, "D00L28")
+        .value("E00A8000", r(w::TshOD), "D00L01")
+        .value("E00A8000", gasket, "D00L01")
+        .value("E00L8800", ratio)
+        .value("E00A8100", r(w::ShearDiameter), "D00L01")
+        .value("E00A0000", momentForPrint(e, r(w::ExtMoment)), "D00L32")
+        .value("E00A8100", r(w::ExtThickness), "D00L01")
+        .value("E00A1100", r(w::DeltaTs), "D00L11")
+        .value("E00A1100", r(w::DeltaTt), "D00L11")
+        .value("E00A8000", r(w::TubeLengthBetween), "D00L01")
+        .value("E00A8200", -r(w::DeltaL), "D00L01");
     ext.show(pageCode, "V_MB0018");
     NEWPAG(e, 1, -2);
 
     Page thk(e);
-    thk.t("W00L24", head).u("D00L01").v("E00L8800", r(w::Eta));
+    thk.text("W00L24", head).unit("D00L01").value("E00L8800", r(w::Eta));
     const float given = r(w::GivenThickness);
     if (given > 0.f)
         thk.repeat("E00L8100", given, 4);
     else
-        for (int i = 0; i < 4; ++i) thk.t("W00L01", "-");
+        for (int i = 0; i < 4; ++i) thk.text("W00L01", "-");
     thk.cases("E00L8100", w::Required)
         .cases("E00L8100", w::ShellBendThk)
         .cases("E00L8100", w::TubeBendThk)

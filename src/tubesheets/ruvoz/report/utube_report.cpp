@@ -21,8 +21,8 @@
 #include "core/slots.h"
 #include "engine.h"
 #include "materials/prop.h"
-#include "report/linewriters.h"
 #include "report/pagegateway.h"
+#include "report/pageline.h"
 #include "report/vocab.h"
 
 namespace kalvo {
@@ -63,19 +63,14 @@ constexpr Verdict kCylinderVerdict{"EQUATION00460", "EQUATION00461", "Sieq OK", 
 constexpr Verdict kJointVerdict{"EQUATION00462", "EQUATION00463", "St OK", "W00L05",
                                 "St Not OK", "W00L09"};
 
-// The value line of one page, built item by item and handed to the page layer.
-class Page {
+// One page on the page kit, opened when made, with the record-word fields of this report.
+class Page : public BasicPageLine<Page> {
   public:
-    explicit Page(Engine& e) : e_(e) { WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0); }
-    float w(long word) const { return e_.store.in(word); }
-    Page& v(std::string_view token, float value) {
-        WRTOK3(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, value);
-        return *this;
-    }
-    Page& unit(std::string_view token) { return v(token, 0.f); }
+    explicit Page(Engine& e) : BasicPageLine(e) { start(); }
+    float w(long word) const { return engine().store.in(word); }
     // Record words, each with the same token.
     Page& words(std::string_view token, std::span<const long> list) {
-        for (const long n : list) v(token, w(n));
+        for (const long n : list) value(token, w(n));
         return *this;
     }
     Page& words(std::string_view token, std::initializer_list<long> list) {
@@ -84,49 +79,33 @@ class Page {
     // Record words with two tokens by turns, the first token first.
     Page& alternating(std::string_view first, std::string_view second,
                       std::span<const long> list) {
-        for (std::size_t i = 0; i < list.size(); ++i) v(i % 2 == 0 ? first : second, w(list[i]));
+        for (std::size_t i = 0; i < list.size(); ++i)
+            value(i % 2 == 0 ? first : second, w(list[i]));
         return *this;
     }
     // The three case words base+1 .. base+3.
     Page& cases(std::string_view token, long base) {
-        for (long k = 1; k <= kCases; ++k) v(token, w(base + k));
+        for (long k = 1; k <= kCases; ++k) value(token, w(base + k));
         return *this;
     }
-    Page& thrice(std::string_view token, long word) {
-        for (long k = 1; k <= kCases; ++k) v(token, w(word));
-        return *this;
-    }
+    Page& thrice(std::string_view token, long word) { return repeat(token, w(word), kCases); }
     // Record words, each joined with the unit token.
     Page& joined(std::string_view token, std::span<const long> list, std::string_view u) {
-        for (const long n : list) v(token, w(n)).unit(u);
+        for (const long n : list) value(token, w(n), u);
         return *this;
     }
     Page& joined(std::string_view token, std::initializer_list<long> list, std::string_view u) {
         return joined(token, std::span<const long>(list.begin(), list.size()), u);
     }
-    Page& t(std::string_view token, std::string_view text) {
-        WRTOK4(e_, 99, "6", 0, e_.report.lines.valueLine, 0, token, 0, text, 0);
-        return *this;
-    }
-    Page& dash() { return t("W00L01", "-"); }
     // A word above 0 in its own form, else the text "-".
     Page& orDash(long word, bool withLength) {
-        if (!(w(word) > 0.f)) return dash();  // also a value that is not a number
-        return withLength ? v("E00A2200", w(word)).unit(kLength) : v("E00L2200", w(word));
+        return withLength ? positiveOrDash("E00A2200", w(word), kLength)
+                          : positiveOrDash("E00L2200", w(word));
     }
     Page& verdict(const Verdict& d, bool fails) {
-        if (e_.report.rtfFlag > 0) return t("W00L14", fails ? d.failKey : d.passKey);
-        return fails ? t(d.failToken, d.failText) : t(d.passToken, d.passText);
+        if (engine().report.rtfFlag > 0) return text("W00L14", fails ? d.failKey : d.passKey);
+        return fails ? text(d.failToken, d.failText) : text(d.passToken, d.passText);
     }
-    void show(std::string_view pageCode, std::string_view key) {
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        PAGEIO(e_, pageCode, key, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
-    }
-
-  private:
-    Engine& e_;
 };
 
 // Any of the three case words base+1..base+3 above the limit word.
@@ -175,7 +154,7 @@ struct DataWords {
 };
 
 void dataRows(Engine& e, Page& p, const DataWords& d) {
-    for (const long n : d.materials) p.t("W00L40", materialName(e, p.w(n)));
+    for (const long n : d.materials) p.text("W00L40", materialName(e, p.w(n)));
     p.unit(kStress).words("E00L2200", d.pressures).unit(kStress).words("E00L2200", d.vacua);
     p.unit(kTemperature).words("E00L2200", d.temperatures);
     p.unit(kLength).words("E00L4400", d.corrosion).unit(kLength).words("E00L4400", d.allowances);
@@ -288,7 +267,7 @@ constexpr RingWords kFloatingRing{f::RingOuter,      f::PoissonCopy,      f::Rin
 void diameters(Page& p) {
     constexpr std::array<std::string_view, kConfigurations> labels{" a", "b1", "e1", " c",
                                                                    " f", "d2", "d1"};
-    p.t("W00L02", codeLabel(p.w(r::Configuration), labels));
+    p.text("W00L02", codeLabel(p.w(r::Configuration), labels));
     p.joined("E00A2200", {r::OuterTubeLimit, r::DesignDiameter}, kLength);
     for (const long n : {r::GasketShell, r::GasketChannel, r::IntegralShellD,
                          r::IntegralChannelD})
@@ -350,12 +329,12 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         p.show(pageCode, key);
     };
     page(true, "V_CO0121", [&](Page& p) {
-        p.t("W00L24", CompName(e, static_cast<int>(tubesheet)));
+        p.text("W00L24", CompName(e, static_cast<int>(tubesheet)));
         dataRows(e, p, kFloatingData);
     });
     page(false, "V_CO0122", [&](Page& p) { strengthRows(p, kFloatingStrengths); });
     page(false, "V_CO0123", [&](Page& p) {
-        p.t("W00L02", label).joined("E00A2200", {f::OuterLimit, f::Diameter}, kLength);
+        p.text("W00L02", label).joined("E00A2200", {f::OuterLimit, f::Diameter}, kLength);
         for (const long n :
              {f::ShellGasketUsed, f::ChannelGasketUsed, f::ShellID, f::ChannelID})
             p.orDash(n, true);
@@ -408,7 +387,7 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         });
     }
     page(true, "V_CO0130", [&](Page& p) {
-        p.joined("E00A8200", {res::Thickness}, kLength).t("W00L02", label);
+        p.joined("E00A8200", {res::Thickness}, kLength).text("W00L02", label);
         p.joined("E00A8200", {f::ShellID, f::ChannelID}, kLength);
         p.words("E00L0000", {f::ShellModulus, f::ChannelModulus});
         p.joined("E00A8200", {f::ShellWall, f::ChannelWall}, kLength);
@@ -427,13 +406,13 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
             if (i == place)
                 p.joined("E00A8200", {f::Diameter}, kLength);
             else
-                p.t("C00L01", "-");
+                p.text("C00L01", "-");
         }
         p.joined("E00A8200", {f::GrooveBelow}, kLength);
     });
     page(false, "V_CO0131", [&](Page& p) {
         p.joined("E00A0000", {f::Kt}, kLineForce).words("E00L4400", {f::Kw});
-        p.v("E00L0000", 0.f).words("E00L0000", {f::Ks});
+        p.value("E00L0000", 0.f).words("E00L0000", {f::Ks});
         p.joined("E00A8200", {f::TubeLengthBetween}, kLength);
         p.words("E00L4400", {f::Xa, f::AreaShell, f::AreaBore, f::Q});
     });
@@ -446,16 +425,16 @@ void RTSCFL(Engine& e, std::string_view pageCode, std::int64_t tubesheet) {
         p.words("E00L4400", {f::HOverP});
         p.joined("E00A8200", {f::OuterLimit}, kLength);
         p.words("E00L4400", {f::Rho, f::Mu0, f::MuStar, f::DStar, f::PStar, f::ERatio});
-        p.t("C00L09", clause).joined("E00A0000", {f::EStar}, kStress);
+        p.text("C00L09", clause).joined("E00A0000", {f::EStar}, kStress);
         p.words("E00L4400", {f::NuStar});
-        p.t("C00L09", clause).words("E00L4400", {f::Rigidity});
+        p.text("C00L09", clause).words("E00L4400", {f::Rigidity});
     });
     page(false, "V_CO0073", [&](Page& p) {
         auto sevenColumns = [&](std::string_view token, long base) {
             p.cases(token, base);
             for (int i = 0; i < kDashesAfterCases; ++i) p.dash();
         };
-        p.unit(kStress).v("E00A0000", 0.f).unit(kLength).words("E00L0200", {f::AllowableCopy});
+        p.unit(kStress).value("E00A0000", 0.f).unit(kLength).words("E00L0200", {f::AllowableCopy});
         p.joined("E00A8200", {f::TubeOD}, kLength).words("E00L0200", {f::TubeAllowable});
         p.joined("E00A8200", {f::TubeWall}, kLength).words("E00L0200", {f::MinAllowable});
         p.joined("E00A8200", {f::ExpansionLength}, kLength);
@@ -595,9 +574,9 @@ void RTSCUT(Engine& e, std::string_view pageCode, std::int64_t /*component*/) {
         p.joined("E00A8200", {r::OuterTubeLimit}, kLength);
         p.words("E00L4400", {r::ExpansionRatio, r::Ligament, r::LigamentStar, r::HoleDiameter,
                              r::PitchStar, r::ModulusRatio});
-        p.t("C00L09", clause).joined("E00A0000", {r::ModulusStar}, kStress);
+        p.text("C00L09", clause).joined("E00A0000", {r::ModulusStar}, kStress);
         p.words("E00L4400", {r::PoissonStar});
-        p.t("C00L09", clause).words("E00L4400", {r::Rigidity});
+        p.text("C00L09", clause).words("E00L4400", {r::Rigidity});
     });
     if (flanged) {
         block("V_CO0074", [&](Page& p) { ringRows(p, kUtubeRing); });

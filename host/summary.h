@@ -1,0 +1,45 @@
+#pragma once
+// The message summary that `kalvo run` prints at the end of a run: the message lines of the
+// run's results file (left as the engine wrote them), counted by kind, and each Error and
+// Warning with the name of its component (the installation's vocabulary) and the text of its
+// number (the installation's message catalogue) with its two values.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kalvo::host {
+
+struct RunMessage {
+    std::string kind;  // Warning, Limit, Error, Suggestion or Note
+    long number = 0;
+    long component = 0;
+    double value1 = 0, value2 = 0;
+};
+
+// The message lines of a results file ("Message,KIND;NUMBER;COMPONENT;V1;I1;V2;I2,0"), in their
+// order; lines of another form are passed over.
+std::vector<RunMessage> readRunMessages(const std::filesystem::path& results);
+
+struct MessageTexts {
+    std::map<long, std::string> texts;       // message number -> text ("{1}", "{2}" the values)
+    std::map<long, std::string> components;  // component slot -> name
+    bool catalogue = false;                  // a catalogue was found
+};
+
+// The texts of the installation in the language of its settings file (VMORSCRN.INI,
+// [Setting] Language), or in English where that language has none: DAT/LAN/MESSAGES.<LANG>
+// and the component names of DAT/LAN/V_VVOS.<LANG>.
+MessageTexts loadMessageTexts(const std::filesystem::path& install);
+
+// A message as the summary shows it: "Error 108, lifting lug: material 1103 has no data in the
+// installation".
+std::string messageLine(const RunMessage& m, const MessageTexts& t);
+
+// The summary: a line of counts, then each Error and Warning; with errorsOnly the Errors alone,
+// without the counts.
+std::string summaryText(const std::vector<RunMessage>& messages, const MessageTexts& t,
+                        bool errorsOnly);
+
+}  // namespace kalvo::host

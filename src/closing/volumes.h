@@ -1,0 +1,14 @@
+#pragma once
+// Volumes, surface areas and insulation: the step that completes the weights.
+
+namespace kalvo {
+
+struct Engine;
+
+// VOLINS: the inside volumes of the shell and tube side, the liquid fraction of a kettle
+// shell, the outer and tube areas, the insulation of both sides and the full and operating
+// weights; writes the volume, area and insulation result keys. Called by the weights step
+// after it has stored the empty and the bundle weight, which it reads.
+void VOLINS(Engine& e);
+
+}  // namespace kalvo

@@ -1,0 +1,52 @@
+#pragma once
+// The constants by which the unit is weighed: the weight density of steel that stands in
+// where the material data give none, the gravity that turns a mass density into a weight
+// density in SI jobs, and the fin heights of low-fin tubes. The weights step and the skirt's
+// own weighing read the same values.
+
+#include "core/codes.h"
+
+namespace kalvo::weighing {
+
+// Default weight density of steel by unit system: lb/in3 (US customary), N/mm3 (SI),
+// kg/mm3 (metric, where weights are in kilograms).
+inline constexpr float kSteelUs = 0.283f;
+inline constexpr float kSteelSi = 7.698495e-5f;
+inline constexpr float kSteelMetric = 7.85e-6f;
+constexpr float defaultSteelDensity(long unitSystem) {
+    if (unitSystem == code::value(code::UnitSystem::SI)) return kSteelSi;
+    if (unitSystem == code::value(code::UnitSystem::Metric)) return kSteelMetric;
+    return kSteelUs;
+}
+
+// Standard gravity, m/s2: a mass density of the material data (kg) times it is a weight
+// density in newtons.
+inline constexpr float kGravity = 9.807f;
+
+// Low-fin tubes: the fin height by the number of fins per unit length. Up to one fin per
+// unit length the tube is plain (no fin); more fins take 0.0625 in, from 28 fins per inch
+// 0.037 in, from 30 fins per inch 0.032 in. In millimetre jobs the heights are times 25.4
+// and the counts times 39 (fins per metre).
+inline constexpr float kPlainTubeFins = 1.f;
+inline constexpr float kFinHeightCoarse = 0.0625f;  // in
+inline constexpr float kFinsFine = 28.f;            // per inch
+inline constexpr float kFinHeightFine = 0.037f;     // in
+inline constexpr float kFinsFiner = 30.f;           // per inch
+inline constexpr float kFinHeightFiner = 0.032f;    // in
+inline constexpr float kFinLengthFactorMm = 25.4f;  // fin height, in -> mm
+inline constexpr float kFinCountFactorMm = 39.f;    // fins per inch -> per metre
+
+// The fin height of a tube with `fins` fins per unit length, in the job's length unit
+// (`unitSystem` above 1: millimetres and fins per metre).
+constexpr float finHeight(float fins, long unitSystem) {
+    const bool mm = unitSystem > code::value(code::UnitSystem::UsCustomary);
+    const float length = mm ? kFinLengthFactorMm : 1.f;
+    const float count = mm ? kFinCountFactorMm : 1.f;
+    float h = 0.f;
+    if (fins > kPlainTubeFins) h = kFinHeightCoarse;
+    if (fins >= kFinsFine * count) h = kFinHeightFine;
+    if (fins >= kFinsFiner * count) h = kFinHeightFiner;
+    return h * length;
+}
+
+}  // namespace kalvo::weighing

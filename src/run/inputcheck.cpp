@@ -1,0 +1,46 @@
+#include "run/inputcheck.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kalvo {
+
+namespace {
+
+std::string shown(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+}  // namespace
+
+const DocumentedInput* documentedInput(long id) {
+    const DocumentedInput* found = nullptr;
+    for (const DocumentedInput& d : documentedInputs()) {
+        if (d.first > id) break;
+        if (id > d.last) continue;
+        if (d.check) return &d;
+        if (!found) found = &d;
+    }
+    return found;
+}
+
+std::optional<std::string> inputRecordNote(long id, float value) {
+    const DocumentedInput* d = documentedInput(id);
+    if (!d)
+        return "Input " + std::to_string(id) + " (value " + shown(value) +
+               ") is not read by this engine: it is left alone";
+    if (!d->check || d->table < 0 || value == 0.f) return std::nullopt;
+    const InputCodeTable& t = inputCodeTables()[static_cast<std::size_t>(d->table)];
+    const auto codes = inputCodeValues().subspan(t.first, t.count);
+    std::string allowed;
+    for (const InputCodeValue& c : codes) {
+        if (static_cast<float>(c.value) == value) return std::nullopt;
+        allowed += (allowed.empty() ? "" : ", ") + std::to_string(c.value) + " " + c.word;
+    }
+    return "Input " + std::to_string(id) + " is " + shown(value) + ", not a code of its table \"" +
+           t.title + "\" (" + allowed + "); the run goes on with the value as given";
+}
+
+}  // namespace kalvo

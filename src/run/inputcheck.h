@@ -1,0 +1,46 @@
+#pragma once
+// The inputs the engine reads, as the job-input reference documents them (the table is made
+// by the build from data/input/job-input.txt), and the checks of a job's scalar records
+// against it: an id that no part of the engine reads, and a coded value outside its table.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kalvo {
+
+struct Engine;
+
+// Ids first to last (one line of the reference): the code table of a coded input (-1: none),
+// whether a value outside it is named in the status log, and what the input is.
+struct DocumentedInput {
+    long first, last;
+    int table;
+    bool check;
+    const char* meaning;
+};
+struct InputCodeValue {
+    long value;
+    const char* word;
+};
+struct InputCodeTable {
+    const char* title;
+    std::size_t first, count;  // its values in inputCodeValues()
+};
+
+// The tables, in rising order of their first id.
+std::span<const DocumentedInput> documentedInputs();
+std::span<const InputCodeTable> inputCodeTables();
+std::span<const InputCodeValue> inputCodeValues();
+
+// The documented line of an id: the checked one when there is one, else the first; none for an
+// id no part of the engine reads.
+const DocumentedInput* documentedInput(long id);
+
+// The status-log line for a scalar record of the job: an id that no part of the engine reads,
+// or a value of a checked coded input that is not one of its codes (0, "not given", is always
+// taken). Nothing for a record the engine takes as it is.
+std::optional<std::string> inputRecordNote(long id, float value);
+
+}  // namespace kalvo
