@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -1121,6 +1122,7 @@ const CleanCase kBlocks[] = {
          f.gov(6) = 35000.f;
          f.caseLists(160) = 2.f;
          f.caseSave(16000) = 1.5f;
+         f.load(FltTshLoadCom::size()) = 2.5f;
          f.iteration.bandRaises = 100;
          f.iteration.optionSwitched = true;
      },
@@ -1129,8 +1131,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.gov(6), 0.f) << "the other tubesheet's entries start from zero each run";
          EXPECT_EQ(f.caseLists(160), 0.f);
          EXPECT_EQ(f.caseSave(16000), 0.f);
+         EXPECT_EQ(f.load(FltTshLoadCom::size()), 0.f);
          EXPECT_EQ(f.iteration.bandRaises, 0);
          EXPECT_FALSE(f.iteration.optionSwitched);
+     }},
+    {"WRC 107 curve data of the cylinder figures",
+     [](Bench& r) {
+         LocalLoadsState& l = r.e.localLoads;
+         l.wrcFiguresLoaded = true;
+         l.wrcFigures[0].rows[0] = {true, {0.5f}};
+         l.wrcFigures[kWrcCylinderFigures - 1].fits[11].coef[9] = 2.0;
+     },
+     [](Bench& r) {
+         const LocalLoadsState& l = r.e.localLoads;
+         EXPECT_FALSE(l.wrcFiguresLoaded) << "each run takes the installed data afresh";
+         EXPECT_FALSE(l.wrcFigures[0].rows[0].held);
+         EXPECT_EQ(l.wrcFigures[0].rows[0].y[0], 0.f);
+         EXPECT_EQ(l.wrcFigures[kWrcCylinderFigures - 1].fits[11].coef[9], 0.0);
      }},
     {"platform stand-ins stay",
      [](Bench& r) {
@@ -1216,6 +1233,10 @@ TEST(NewRun, BlocksInZeroPagesAreAllZeroAtLoad) {
     EXPECT_TRUE(zeroAtLoad<FixTshCaseCom>());
     EXPECT_TRUE(zeroAtLoad<FixTshLoadSave>());
     EXPECT_TRUE(zeroAtLoad<KelvinTables>());
+    EXPECT_TRUE(zeroAtLoad<FltTshLoadCom>());
+    EXPECT_TRUE(zeroAtLoad<FltTshCaseSave>());
+    EXPECT_TRUE(zeroAtLoad<CurveStore>());
+    EXPECT_TRUE((zeroAtLoad<std::array<WrcFigureData, kWrcCylinderFigures>>()));
 }
 
 TEST(NewRun, StartsClean) {

@@ -47,6 +47,9 @@ class ZeroPaged {
     // itself.
     decltype(auto) operator()(long i) { return get()(i); }
     decltype(auto) operator()(long i) const { return get()(i); }
+    // An array kept so is read and written by its indexes, as the array itself.
+    decltype(auto) operator[](std::size_t i) { return get()[i]; }
+    decltype(auto) operator[](std::size_t i) const { return get()[i]; }
     auto data() { return get().data(); }
     auto data() const { return get().data(); }
     static constexpr std::size_t size() { return T::size(); }
