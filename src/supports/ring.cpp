@@ -18,8 +18,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/cells/cylinder.h"
 #include "core/cells/design_code.h"
@@ -49,25 +51,28 @@ namespace {
 namespace rw = suprec::ring;
 namespace sup = cells::supports;
 
-constexpr float kPi = 3.1415925f;           // the ring analysis's own value of pi
-constexpr float kInchPerMm = 0.03937008f;   // built-in dimensions are in millimetres
-constexpr float kWidthAddMm = 100.f;        // the wider default ring of label word 223 = 2
+constexpr float kPi = 3.1415925f;          // the ring analysis's own value of pi
+constexpr float kInchPerMm = 0.03937008f;  // built-in dimensions are in millimetres
+constexpr float kWidthAddMm = 100.f;       // the wider default ring of label word 223 = 2
 constexpr float kWidthOptionOn = 2.f;
-constexpr float kRingComponent = 125.f;     // the component every ring message is posted for
+constexpr float kRingComponent = 125.f;  // the component every ring message is posted for
 constexpr long kStatusLevel = 1;
 constexpr int kPasses = 20;
-constexpr float kNotGivenSupports = 99.f;   // m not given; means a continuous bearing
+constexpr float kNotGivenSupports = 99.f;  // m not given; means a continuous bearing
 constexpr float kDefaultGussets = 4.f;
 constexpr float kMostGussets = 8.f;
-constexpr float kSlenderGusset = 10.f;      // w'/g above which a free gusset thickens
-constexpr float kPlateRaise = 8.f;          // B and A at least 8 times a thickened plate
+constexpr float kSlenderGusset = 10.f;  // w'/g above which a free gusset thickens
+constexpr float kPlateRaise = 8.f;      // B and A at least 8 times a thickened plate
 constexpr float kEccentricityLimit = 0.2f;
-constexpr float kProportion = 5.f;          // min(h', w') above 5 times the thickest plate
-constexpr long kScanDegrees = 180;          // bound of the one-degree scan
+constexpr float kProportion = 5.f;  // min(h', w') above 5 times the thickest plate
+constexpr long kScanDegrees = 180;  // bound of the one-degree scan
 constexpr float kDegreeTolerance = 1e-4f;
-constexpr float kModulusUnit = 1.0e6f;      // PROP code 8 answers in millions
+constexpr float kModulusUnit = 1.0e6f;  // PROP code 8 answers in millions
 constexpr std::size_t kNameChars = 60;
 constexpr int kTypes = 4;
+// The Warning of each check flag 1 to 9, in the order they are posted.
+constexpr std::int64_t kFlagMessages[] = {472, 473, 474, 475, 476, 477, 478, 479, 480};
+static_assert(std::size(kFlagMessages) == std::tuple_size_v<RingFlags>);
 
 // Built-in dimensions in millimetres by cross-section type 1 to 4.
 struct RingDefaults {
@@ -89,7 +94,9 @@ float interactionK1(long m) {
     return 3.5f;
 }
 
-void logOnce(Engine& e, const std::string& text) { hostStatusLineOnce(e, kStatusLevel, text); }
+void logOnce(Engine& e, const std::string& text) {
+    hostStatusLineOnce(e, kStatusLevel, text);
+}
 
 class RingAnalysis {
   public:
@@ -105,8 +112,7 @@ class RingAnalysis {
         alongTheRing();
         if (type_ >= 2 && type_ <= kTypes) gussetsAndPlate();
         store();
-        if (std::min(h_, w_) <=
-            kProportion * std::max({a_.t1, a_.t2, a_.t3, a_.g}))
+        if (std::min(h_, w_) <= kProportion * std::max({a_.t1, a_.t2, a_.t3, a_.g}))
             fail(ringflag::Proportion);
     }
 
@@ -119,8 +125,9 @@ class RingAnalysis {
     float quotient(float n, float d, int flag, std::string_view divisor) {
         if (d != 0.f) return n / d;
         fail(flag);
-        logOnce(e_, " RNGANA - " + std::string(divisor) + " is 0: its term is taken as 0 and check " +
-                        std::to_string(flag) + " fails");
+        logOnce(e_, " RNGANA - " + std::string(divisor) +
+                        " is 0: its term is taken as 0 and check " + std::to_string(flag) +
+                        " fails");
         return 0.f;
     }
 
@@ -164,8 +171,9 @@ class RingAnalysis {
             } else {
                 sigma_ = 0.f;
                 fail(ringflag::Load);
-                logOnce(e_, " RNGANA - ring section area or allowable stress is 0: the ring "
-                            "carries no load");
+                logOnce(e_,
+                        " RNGANA - ring section area or allowable stress is 0: the ring "
+                        "carries no load");
             }
         }
         c1_ = sec(1);
@@ -189,8 +197,9 @@ class RingAnalysis {
             // A negative eccentricity bends the ring the other way: its magnitude counts.
             const float d = std::fabs(epsL_ - epsS_) * dr_;
             if (d == 0.f) {
-                logOnce(e_, " RNGANA - continuous bearing without eccentricity: no bending, the "
-                            "allowable load is not limiting");
+                logOnce(e_,
+                        " RNGANA - continuous bearing without eccentricity: no bending, the "
+                        "allowable load is not limiting");
                 qa_ = 0.f;
                 return;
             }
@@ -198,8 +207,9 @@ class RingAnalysis {
         } else {
             if (mtA_ == 0.f) {
                 fail(ringflag::Load);
-                logOnce(e_, " RNGANA - allowable torsional moment is 0: the allowable load "
-                            "from bending and torsion is taken as 0");
+                logOnce(e_,
+                        " RNGANA - allowable torsional moment is 0: the allowable load "
+                        "from bending and torsion is taken as 0");
                 qa1_ = 0.f;
             } else {
                 const float ratio = mbA_ / mtA_;
@@ -238,8 +248,10 @@ class RingAnalysis {
         for (long j = 0; j <= kScanDegrees; ++j) {
             const float theta = static_cast<float>(j) * kPi / 180.f;
             const float cm = std::cos(m_ * theta), sm = std::sin(m_ * theta);
-            const float ma = std::fabs(lever * std::cos(theta) - (1.f + epsS_) * (1.f + cm / d)) * k;
-            const float mb = std::fabs(lever * std::cos(theta) - (1.f + epsS_) * (1.f - cm / d)) * k;
+            const float ma =
+                std::fabs(lever * std::cos(theta) - (1.f + epsS_) * (1.f + cm / d)) * k;
+            const float mb =
+                std::fabs(lever * std::cos(theta) - (1.f + epsS_) * (1.f - cm / d)) * k;
             const float mc = std::fabs(theta + (m2 * epsS_ + 1.f) * sm / (m_ * d) - lever) * k;
             const float md = std::fabs(theta + (1.f - m2 * epsS_) * sm / (m_ * d) - lever) * k;
             const float ve = std::fabs(theta + sm / m_) * shear;
@@ -267,8 +279,9 @@ class RingAnalysis {
         } else {
             fail(ringflag::Gusset);
             fail(ringflag::PlateRatio);
-            logOnce(e_, " RNGANA - modulus of elasticity is 0: r is taken as 0 and checks 5 "
-                        "and 6 fail");
+            logOnce(e_,
+                    " RNGANA - modulus of elasticity is 0: r is taken as 0 and checks 5 "
+                    "and 6 fail");
         }
         y_ = quotient(a_.c, a_.b, ringflag::Gusset, "gusset width b");
         const char* aspect = "gusset aspect ratio c/b";
@@ -287,8 +300,8 @@ class RingAnalysis {
         }
         qg_ = quotient(a_.Q, a_.ng, ringflag::Gusset, "number of gussets");
         const float lambda = quotient(a_.b, 10.f * a_.g, ringflag::Gusset, "gusset thickness g");
-        const float x = quotient(r_, k_, ringflag::Gusset, "gusset buckling coefficient k") *
-                        lambda * lambda;
+        const float x =
+            quotient(r_, k_, ringflag::Gusset, "gusset buckling coefficient k") * lambda * lambda;
         red_ = 1.f / std::sqrt(x * x + 1.f);
         gA_ = sigmaG_ * a_.b * a_.g * red_;
         if (qg_ > gA_) fail(ringflag::Gusset);
@@ -376,12 +389,12 @@ class RingAnalysis {
     std::array<float, rw::Words> record_{};
     long type_ = 0, mWhole_ = 0;
     bool continuous_ = true;
-    float m_ = 0.f, d0_ = 0.f, dr_ = 0.f, h_ = 0.f, w_ = 0.f, area_ = 0.f, fT_ = 0.f,
-          sigma_ = 0.f, c1_ = 0.f, c2_ = 0.f, c3_ = 0.f, c4_ = 0.f, mtA_ = 0.f, mbA_ = 0.f,
-          vA_ = 0.f, k1_ = 0.f, k2_ = 0.f, qa1_ = 0.f, qv_ = 0.f, qa_ = 0.f, dc_ = 0.f,
-          epsL_ = 0.f, epsS_ = 0.f, beta_ = 0.f, mMax_ = 0.f, mtMax_ = 0.f, vMax_ = 0.f,
-          thetaM_ = 0.f, thetaT_ = 0.f, thetaV_ = 0.f, sigmaG_ = 0.f, r_ = 0.f, y_ = 0.f,
-          k_ = 0.f, qg_ = 0.f, red_ = 0.f, gA_ = 0.f, k0_ = 0.f, bt_ = 0.f, lim_ = 0.f;
+    float m_ = 0.f, d0_ = 0.f, dr_ = 0.f, h_ = 0.f, w_ = 0.f, area_ = 0.f, fT_ = 0.f, sigma_ = 0.f,
+          c1_ = 0.f, c2_ = 0.f, c3_ = 0.f, c4_ = 0.f, mtA_ = 0.f, mbA_ = 0.f, vA_ = 0.f, k1_ = 0.f,
+          k2_ = 0.f, qa1_ = 0.f, qv_ = 0.f, qa_ = 0.f, dc_ = 0.f, epsL_ = 0.f, epsS_ = 0.f,
+          beta_ = 0.f, mMax_ = 0.f, mtMax_ = 0.f, vMax_ = 0.f, thetaM_ = 0.f, thetaT_ = 0.f,
+          thetaV_ = 0.f, sigmaG_ = 0.f, r_ = 0.f, y_ = 0.f, k_ = 0.f, qg_ = 0.f, red_ = 0.f,
+          gA_ = 0.f, k0_ = 0.f, bt_ = 0.f, lim_ = 0.f;
 };
 
 // A ring dimension of the input: given when positive; a given one never changes.
@@ -406,9 +419,8 @@ class RingDesign {
             flags = analyse();
             if (pass == kPasses || !enlarge(flags)) break;
         }
-        for (int n = 1; n <= static_cast<int>(flags.size()); ++n)
-            if (flags[static_cast<std::size_t>(n - 1)] != 0)
-                PUTMSG(e_, ringflag::kFirstMessage + n - 1, msg::Warning);
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            if (flags[i] != 0) PUTMSG(e_, kFlagMessages[i], msg::Warning);
         rc(rc::CurrentComponent) = savedComponent;
         m_.M(sup::BasePlate, slot::FirstSupport) = t1_.v;
         m_.M(sup::SaddleBaseWidth) = B_.v;
@@ -432,7 +444,8 @@ class RingDesign {
         std::int64_t status = compstore::Done;
         DSKIO(e_, compstore::Read, 0, 0, slot::Shell, status);  // the shell record (not used)
         material();
-        const float tc = m_.M(cells::cylinder::ShellThickness) - m_.M(cells::side::ShellSideCorrosion);
+        const float tc =
+            m_.M(cells::cylinder::ShellThickness) - m_.M(cells::side::ShellSideCorrosion);
         tc_ = tc;
         od_ = m_.M(cells::cylinder::ShellOD);
         idc_ = od_ - 2.f * tc;
@@ -441,8 +454,8 @@ class RingDesign {
         p_ = rc(rc::ShellSideDesignPressure);
         distance_ = m_.M(sup::SupportADistance);
         const float divisor = input(in::RingStressDivisor);
-        fDivisor_ = divisor > 0.f ? divisor
-                                  : (m_.M(cells::general::DesignCodeSpec) <= 1.f ? 1.f : 2.f);
+        fDivisor_ =
+            divisor > 0.f ? divisor : (m_.M(cells::general::DesignCodeSpec) <= 1.f ? 1.f : 2.f);
         c0_ = rc(rc::RingWidthOption) == kWidthOptionOn ? kWidthAddMm * f_ : 0.f;
         st_ = rc(rc::LengthStep);
         ringType();
@@ -518,25 +531,40 @@ class RingDesign {
         if (dLoad_ != 0.f) {
             added = 4.f * m0_ / dLoad_;
         } else if (m0_ != 0.f) {
-            status(" VDVSRING - load-line diameter is 0: the added moment is left out");
+            logOnce(e_, " VDVSRING - load-line diameter is 0: the added moment is left out");
         }
         q_ = w_ + added;
         if ((type_ == 2 || type_ == 3) && !t2_.given && tc_ > 0.f) t2_.v = tc_;
         if (!b_.given) {
-            b_.v = type_ == 2   ? B_.v - t3_.v
-                   : type_ == 3 ? B_.v
-                   : type_ == 4 ? B_.v - t2_.v
-                                : 0.f;
+            b_.v = type_ == 2 ? B_.v - t3_.v : type_ == 3 ? B_.v : type_ == 4 ? B_.v - t2_.v : 0.f;
         }
         if (!c_.given) {
-            c_.v = type_ == 2 || type_ == 3 ? A_.v - 2.f * t1_.v
-                   : type_ == 4             ? A_.v - t1_.v
-                                            : 0.f;
+            c_.v = type_ == 2 || type_ == 3 ? A_.v - 2.f * t1_.v : type_ == 4 ? A_.v - t1_.v : 0.f;
         }
         centre_ = ringCentreline(type_, A_.v, B_.v, t1_.v, t2_.v, t3_.v);
-        const RingAnalysisArgs a{static_cast<float>(type_), q_, s_, modulus_, t_, p_, fDivisor_,
-                                 A_.v, B_.v, b_.v, c_.v, t1_.v, t2_.v, t3_.v, g_.v, idc_, od_,
-                                 dLoad_, supports_, ng_.v, w_, distance_, m0_};
+        const RingAnalysisArgs a{static_cast<float>(type_),
+                                 q_,
+                                 s_,
+                                 modulus_,
+                                 t_,
+                                 p_,
+                                 fDivisor_,
+                                 A_.v,
+                                 B_.v,
+                                 b_.v,
+                                 c_.v,
+                                 t1_.v,
+                                 t2_.v,
+                                 t3_.v,
+                                 g_.v,
+                                 idc_,
+                                 od_,
+                                 dLoad_,
+                                 supports_,
+                                 ng_.v,
+                                 w_,
+                                 distance_,
+                                 m0_};
         RingFlags flags{};
         RNGANA(e_, a, flags);
         return flags;
@@ -608,16 +636,20 @@ class RingDesign {
 
 RingCentreline ringCentreline(long type, float A, float B, float t1, float t2, float t3) {
     switch (type) {
-        case 1: return {A, B};
-        case 2: return {A - t1, B + t2 / 2.f - t3 / 2.f};
-        case 3: return {A - t1, B + t2 / 2.f};
-        case 4: return {A - t1 / 2.f, B - t2 / 2.f};
-        default: return {};
+        case 1:
+            return {A, B};
+        case 2:
+            return {A - t1, B + t2 / 2.f - t3 / 2.f};
+        case 3:
+            return {A - t1, B + t2 / 2.f};
+        case 4:
+            return {A - t1 / 2.f, B - t2 / 2.f};
+        default:
+            return {};
     }
 }
 
-float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, float t2,
-             float t3) {
+float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, float t2, float t3) {
     if (type < 1 || type > kTypes) return 0.f;
     switch (code) {
         case 1:  // torsion value c1
@@ -626,15 +658,21 @@ float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, f
                     const float a = std::max(w, h), b = std::min(w, h);
                     return a * b * b / 4.f - b * b * b / 12.f;
                 }
-                case 2: return h * w * std::min({t1, t2, t3});
-                case 3: return t1 * t1 * h / 2.f + t2 * t2 * w / 4.f;
-                default: return t1 * t1 * h / 4.f + t2 * t2 * w / 4.f;
+                case 2:
+                    return h * w * std::min({t1, t2, t3});
+                case 3:
+                    return t1 * t1 * h / 2.f + t2 * t2 * w / 4.f;
+                default:
+                    return t1 * t1 * h / 4.f + t2 * t2 * w / 4.f;
             }
         case 2:  // bending value c2
             switch (type) {
-                case 1: return h * w * w / 4.f;
-                case 2: return t1 * h * w + (t2 + t3) * w * w / 4.f;
-                case 3: return t1 * h * w + t2 * w * w / 4.f;
+                case 1:
+                    return h * w * w / 4.f;
+                case 2:
+                    return t1 * h * w + (t2 + t3) * w * w / 4.f;
+                case 3:
+                    return t1 * h * w + t2 * w * w / 4.f;
                 default: {
                     const float n = t1 * h + t2 * w;
                     if (n == 0.f) return 0.f;
@@ -644,24 +682,35 @@ float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, f
         case 3:  // shear value c3: half the area of the plates along w' (the whole bar for
                  // the solid section)
             switch (type) {
-                case 1: return h * w / 2.f;
-                case 2: return (t2 + t3) * w / 2.f;
-                default: return t2 * w / 2.f;
+                case 1:
+                    return h * w / 2.f;
+                case 2:
+                    return (t2 + t3) * w / 2.f;
+                default:
+                    return t2 * w / 2.f;
             }
         case 4:  // centroid offset c4
             switch (type) {
-                case 1: return h / 2.f;
-                case 2: return t2 + t3 == 0.f ? 0.f : h * t3 / (t2 + t3);
-                default: return 0.f;
+                case 1:
+                    return h / 2.f;
+                case 2:
+                    return t2 + t3 == 0.f ? 0.f : h * t3 / (t2 + t3);
+                default:
+                    return 0.f;
             }
         case 5:  // area AT
             switch (type) {
-                case 1: return h * w;
-                case 2: return (t2 + t3) * w + 2.f * t1 * (h - t2 / 2.f - t3 / 2.f);
-                case 3: return t2 * w + 2.f * t1 * (h - t2 / 2.f);
-                default: return t2 * w + t1 * (h - t2 / 2.f);
+                case 1:
+                    return h * w;
+                case 2:
+                    return (t2 + t3) * w + 2.f * t1 * (h - t2 / 2.f - t3 / 2.f);
+                case 3:
+                    return t2 * w + 2.f * t1 * (h - t2 / 2.f);
+                default:
+                    return t2 * w + t1 * (h - t2 / 2.f);
             }
-        default: return 0.f;
+        default:
+            return 0.f;
     }
 }
 
@@ -669,6 +718,8 @@ void RNGANA(Engine& e, const RingAnalysisArgs& a, RingFlags& flags) {
     RingAnalysis(e, a, flags).run();
 }
 
-void VDVSRING(Engine& e) { RingDesign(e).run(); }
+void VDVSRING(Engine& e) {
+    RingDesign(e).run();
+}
 
 }  // namespace kalvo

@@ -20,16 +20,15 @@ struct Engine;
 // the caller clears them). Each posts Warning 471 + n for the ring after the last pass.
 using RingFlags = std::array<std::int64_t, 9>;
 namespace ringflag {
-inline constexpr int Load = 1;          // Q above the allowable load QA
-inline constexpr int Bending = 2;       // largest bending moment above the allowable
-inline constexpr int Torsion = 3;       // largest torsional moment above the allowable
-inline constexpr int Shear = 4;         // largest shear force above the allowable
-inline constexpr int Gusset = 5;        // load per gusset above the allowable gusset load
-inline constexpr int PlateRatio = 6;    // b / t1 above its limit
-inline constexpr int Proportion = 7;    // min(h', w') not above 5 times the thickest plate
-inline constexpr int LoadLine = 8;      // load-line eccentricity ratio above 0.2
-inline constexpr int ShellLine = 9;     // shell eccentricity ratio above 0.2
-inline constexpr std::int64_t kFirstMessage = 472;  // message of flag 1; flag n: 471 + n
+inline constexpr int Load = 1;        // Q above the allowable load QA
+inline constexpr int Bending = 2;     // largest bending moment above the allowable
+inline constexpr int Torsion = 3;     // largest torsional moment above the allowable
+inline constexpr int Shear = 4;       // largest shear force above the allowable
+inline constexpr int Gusset = 5;      // load per gusset above the allowable gusset load
+inline constexpr int PlateRatio = 6;  // b / t1 above its limit
+inline constexpr int Proportion = 7;  // min(h', w') not above 5 times the thickest plate
+inline constexpr int LoadLine = 8;    // load-line eccentricity ratio above 0.2
+inline constexpr int ShellLine = 9;   // shell eccentricity ratio above 0.2
 }  // namespace ringflag
 
 // The arguments of one ring analysis, in the order of its argument list. `type` and `m`
@@ -75,7 +74,6 @@ void RNGANA(Engine& e, const RingAnalysisArgs& a, RingFlags& flags);
 // RNGSEC: section value `code` of a section of `type` with centreline width w and height h
 // (width first): 1 torsion value c1, 2 bending value c2, 3 shear value c3 (an area), 4
 // centroid offset c4, 5 area AT. 0 for a code outside 1 to 5 or a type outside 1 to 4.
-float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, float t2,
-             float t3);
+float RNGSEC(std::int64_t code, std::int64_t type, float w, float h, float t1, float t2, float t3);
 
 }  // namespace kalvo

@@ -51,7 +51,9 @@ constexpr std::string_view kDashFill = "S00L01-", kBlankFill = "S00L01 ";
 class RingPages : public BasicPageLine<RingPages> {
   public:
     RingPages(Engine& e, std::string_view code, long type, int pages)
-        : BasicPageLine(e, code), type_(type), pages_(pages),
+        : BasicPageLine(e, code),
+          type_(type),
+          pages_(pages),
           psiUnits_(e.master.M(cells::general::DesignCodeSpec) <= 1.f) {
         label_ = std::string(VocabText("V_VVOD", e.report.vocab.setD.c, kLabelSection,
                                        kLabelBase + static_cast<int>(type))
@@ -63,11 +65,21 @@ class RingPages : public BasicPageLine<RingPages> {
     char print(int p) {
         start();
         switch (p) {
-            case 1: inputs(); break;
-            case 2: section(); break;
-            case 3: allowableLoad(); break;
-            case 4: alongTheRing(); break;
-            default: gussets(); break;
+            case 1:
+                inputs();
+                break;
+            case 2:
+                section();
+                break;
+            case 3:
+                allowableLoad();
+                break;
+            case 4:
+                alongTheRing();
+                break;
+            default:
+                gussets();
+                break;
         }
         if (p > 1) integer("I00L01", p).integer("I00L01", pages_);
         return show("V_DN00" + std::to_string(kFirstPage - 1 + p));

@@ -71,7 +71,8 @@ struct Word {
 
 // Relative tolerance of single-precision results worked to six figures by hand.
 void expectWord(float got, const Word& w) {
-    EXPECT_NEAR(got, w.value, 2e-5f * std::fabs(w.value) + 1e-6f) << "word " << w.n << ": " << w.why;
+    EXPECT_NEAR(got, w.value, 2e-5f * std::fabs(w.value) + 1e-6f)
+        << "word " << w.n << ": " << w.why;
 }
 
 class SupportRing : public ::testing::Test {
@@ -353,7 +354,9 @@ TEST_F(SupportRing, FreeDimensionsGrowUntilTheRingHolds) {
     };
     const Case cases[] = {
         {420000.f, 2.625f, {}, "five passes, the ring holds"},
-        {1.0e7f, 2.375f + 19.f / 16.f, {472, 473},
+        {1.0e7f,
+         2.375f + 19.f / 16.f,
+         {472, 473},
          "twenty passes: the dimensions analysed last are kept"},
     };
     in(in::RingType) = 1.f;
@@ -486,12 +489,37 @@ TEST_F(SupportRing, OneSupportIsAnalysedOnTwo) {
 // The analysis on its own: a divisor the input leaves at 0 gives its term 0 and fails the
 // check the term belongs to; nothing turns into NaN.
 TEST_F(SupportRing, ZeroDivisorsFailTheirCheckWithoutNaN) {
-    const RingAnalysisArgs bar{1.f,  100000.f, 20000.f, 29.0e6f, 100.f, 100.f, 1.f, 3.f,
-                               3.f,  0.f,      0.f,     0.f,     0.f,   0.f,   0.f, 59.f,
-                               60.f, 63.f,     0.f,     0.f,     0.f,   0.f,   0.f};
-    const RingAnalysisArgs angle{4.f,  1000.f,   20000.f, 29.0e6f, 100.f, 100.f, 1.f, 4.f,
-                                 4.f,  3.5f,     3.5f,    0.5f,    0.5f,  0.f,   0.5f, 59.f,
-                                 60.f, 64.f,     4.f,     4.f,     0.f,   0.f,   0.f};
+    const RingAnalysisArgs bar{.type = 1.f,
+                               .Q = 100000.f,
+                               .S = 20000.f,
+                               .E = 29.0e6f,
+                               .T = 100.f,
+                               .P = 100.f,
+                               .F = 1.f,
+                               .A = 3.f,
+                               .B = 3.f,
+                               .IDc = 59.f,
+                               .OD = 60.f,
+                               .Dload = 63.f};
+    const RingAnalysisArgs angle{.type = 4.f,
+                                 .Q = 1000.f,
+                                 .S = 20000.f,
+                                 .E = 29.0e6f,
+                                 .T = 100.f,
+                                 .P = 100.f,
+                                 .F = 1.f,
+                                 .A = 4.f,
+                                 .B = 4.f,
+                                 .b = 3.5f,
+                                 .c = 3.5f,
+                                 .t1 = 0.5f,
+                                 .t2 = 0.5f,
+                                 .g = 0.5f,
+                                 .IDc = 59.f,
+                                 .OD = 60.f,
+                                 .Dload = 64.f,
+                                 .m = 4.f,
+                                 .ng = 4.f};
     struct Case {
         RingAnalysisArgs a;
         std::vector<int> failed;  // among the checks 1, 5, 6
@@ -504,19 +532,49 @@ TEST_F(SupportRing, ZeroDivisorsFailTheirCheckWithoutNaN) {
         return a;
     };
     const Case cases[] = {
-        {with(bar, [](auto& a) { a.Dload = 60.f; }), {}, rw::AllowableLoad, 0.f,
+        {with(bar, [](auto& a) { a.Dload = 60.f; }),
+         {},
+         rw::AllowableLoad,
+         0.f,
          "eL = eS on a continuous bearing: no moment, QA not limiting"},
-        {with(bar, [](auto& a) { a.Dload = 57.f; }), {}, rw::AllowableLoad, 565486.7f,
+        {with(bar, [](auto& a) { a.Dload = 57.f; }),
+         {},
+         rw::AllowableLoad,
+         565486.7f,
          "eL - eS = -3/66: its magnitude, as for Dload 63"},
-        {with(angle, [](auto& a) { a.t1 = 0.f; a.t2 = 0.f; }), {1, 6},
-         rw::LoadBendingTorsion, 0.f, "no plates: MtA = 0, QA1 taken as 0"},
-        {with(angle, [](auto& a) { a.type = 3.f; a.t1 = 0.f; a.t2 = 0.f; }), {1, 6},
-         rw::RingAllowable, 0.f, "channel of no area: no allowable stress"},
-        {with(angle, [](auto& a) { a.b = 0.f; }), {5}, rw::Buckling, 0.f,
+        {with(angle,
+              [](auto& a) {
+                  a.t1 = 0.f;
+                  a.t2 = 0.f;
+              }),
+         {1, 6},
+         rw::LoadBendingTorsion,
+         0.f,
+         "no plates: MtA = 0, QA1 taken as 0"},
+        {with(angle,
+              [](auto& a) {
+                  a.type = 3.f;
+                  a.t1 = 0.f;
+                  a.t2 = 0.f;
+              }),
+         {1, 6},
+         rw::RingAllowable,
+         0.f,
+         "channel of no area: no allowable stress"},
+        {with(angle, [](auto& a) { a.b = 0.f; }),
+         {5},
+         rw::Buckling,
+         0.f,
          "b = 0: y = 0, no buckling coefficient"},
-        {with(angle, [](auto& a) { a.g = 0.f; }), {5}, rw::GussetLoadAllowable, 0.f,
+        {with(angle, [](auto& a) { a.g = 0.f; }),
+         {5},
+         rw::GussetLoadAllowable,
+         0.f,
          "g = 0: the gussets carry nothing"},
-        {with(angle, [](auto& a) { a.E = 0.f; }), {5, 6}, rw::WidthRatioLimit, 0.f,
+        {with(angle, [](auto& a) { a.E = 0.f; }),
+         {5, 6},
+         rw::WidthRatioLimit,
+         0.f,
          "E = 0: r = 0, no plate limit"},
     };
     for (const Case& c : cases) {
@@ -526,8 +584,7 @@ TEST_F(SupportRing, ZeroDivisorsFailTheirCheckWithoutNaN) {
         readSupportRecord(e());
         for (long n = 1; n <= rw::Words; ++n) EXPECT_TRUE(std::isfinite(word(n))) << n;
         for (const int f : {1, 5, 6}) {
-            const bool expected =
-                std::find(c.failed.begin(), c.failed.end(), f) != c.failed.end();
+            const bool expected = std::find(c.failed.begin(), c.failed.end(), f) != c.failed.end();
             EXPECT_EQ(flags[static_cast<std::size_t>(f - 1)] != 0, expected) << "check " << f;
         }
         expectWord(word(c.word), {c.word, c.value, c.why});
