@@ -1197,6 +1197,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.closing.testSideClass(17), 0) << "the sides are the run's own";
          EXPECT_EQ(r.e.closing.testSideClass(200), 0);
      }},
+    {"support ring: the material name and the reserved support record key",
+     [](Bench& r) {
+         r.e.supports.ring.assign("SA-516 70");
+         r.e.supports.ringKeyReserved = true;
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.supports.ring.isBlank());
+         EXPECT_FALSE(r.e.supports.ringKeyReserved) << "the next run reserves the key again";
+     }},
     {"page shown last and text screen",
      [](Bench& r) {
          ShownPage& p = r.e.report.pageLayer.shown;

@@ -136,6 +136,8 @@ const std::vector<Group> kGroups = {
       "V_NP0008|V_NP0009|V_NP0010", "V_NP0011", "V_NP0012", "V_NP0016", "V_NP0017|V_NP0018|V_NP0019+V_NP0020",
       "V_NP0021", "V_NP0013", "V_NP0014", "V_NP0015"},
      false},
+    {"support ring: data and section values", {"V_DN0079", "V_DN0080"}, true},
+    {"support ring: allowable load, moments, gussets", {"V_DN0081", "V_DN0082", "V_DN0083"}, true},
     {"lifting lug", {"V_MA0104", "V_MA0105"}, true},
     // External pressure.
     {"stiffening rings", {"V_AC0067"}, true},

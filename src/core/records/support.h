@@ -325,3 +325,74 @@ inline constexpr long BaseAllowable = At(1, 85);          // 0.9 x yield
 inline constexpr long PressureThickness = At(2, 1);       // P R / (1.25 S)
 inline constexpr long LoadFactor = At(2, 3);
 }  // namespace kalvo::suprec::legs
+
+// ---- Vertical unit on a support ring (1 record; the ring analysis writes words 1 to 63,
+// words 64 to 100 stay 0) ----
+// Lengths, forces, moments and stresses are in the job's units; angles in radians.
+namespace kalvo::suprec::ring {
+inline constexpr long Words = 63;                // words the ring analysis writes
+inline constexpr long Type = 1;                  // cross-section type 1 to 4
+inline constexpr long Load = 2;                  // equivalent vertical load Q = W + 4 M0 / Dload
+inline constexpr long MaterialAllowable = 3;     // allowable stress S of the ring material
+inline constexpr long Modulus = 4;               // modulus of elasticity E
+inline constexpr long Pressure = 5;              // shell-side design pressure P
+inline constexpr long StressDivisor = 6;         // F
+inline constexpr long Height = 7;                // overall ring height A
+inline constexpr long Width = 8;                 // ring width B beyond the shell
+inline constexpr long GussetWidth = 9;           // b
+inline constexpr long GussetHeight = 10;         // c
+inline constexpr long PlateThickness = 11;       // t1, the horizontal plate(s)
+inline constexpr long SecondWall = 12;           // t2: the shell wall (types 2, 3), the
+                                                 //   vertical plate (type 4)
+inline constexpr long OuterPlate = 13;           // t3, outer vertical plate of the box
+inline constexpr long GussetThickness = 14;      // g
+inline constexpr long CorrodedID = 15;           // corroded inside diameter of the shell
+inline constexpr long ShellOD = 16;              // shell outside diameter
+inline constexpr long LoadLineDiameter = 17;     // Dload
+inline constexpr long Supports = 18;             // m (0: continuous bearing)
+inline constexpr long Gussets = 19;              // ng
+inline constexpr long Temperature = 20;          // shell-side design temperature
+inline constexpr long ReferenceDiameter = 21;    // D0: OD (types 1, 4), corroded ID (2, 3)
+inline constexpr long OuterDiameter = 22;        // Dr = D0 + 2 B
+inline constexpr long ShellODCopy = 23;          // shell outside diameter again
+inline constexpr long CentreHeight = 24;         // h'
+inline constexpr long CentreWidth = 25;          // w'
+inline constexpr long Area = 26;                 // section area AT
+inline constexpr long RingAllowable = 27;        // allowable stress of the ring
+inline constexpr long TorsionValue = 28;         // c1
+inline constexpr long BendingValue = 29;         // c2
+inline constexpr long ShearValue = 30;           // c3
+inline constexpr long AllowableTorsion = 31;     // MtA
+inline constexpr long AllowableBending = 32;     // MbA
+inline constexpr long AllowableShear = 33;       // VA
+inline constexpr long K1 = 34;                   // interaction coefficients
+inline constexpr long K2 = 35;
+inline constexpr long LoadBendingTorsion = 36;   // QA1 (0 on a continuous bearing)
+inline constexpr long LoadShear = 37;            // QV = 2 VA (0 on a continuous bearing)
+inline constexpr long AllowableLoad = 38;        // QA (0: not limiting)
+inline constexpr long CentroidOffset = 39;       // c4
+inline constexpr long CentroidDiameter = 40;     // Dc
+inline constexpr long LoadEccentricity = 41;     // (Dload - Dc) / Dr
+inline constexpr long ShellEccentricity = 42;    // (OD - Dc) / Dr
+inline constexpr long HalfSpacing = 43;          // beta = pi / m
+inline constexpr long Spacing = 44;              // 2 pi / m
+inline constexpr long MaxBending = 45;           // largest bending moment
+inline constexpr long MaxTorsion = 46;           // largest torsional moment
+inline constexpr long MaxShear = 47;             // largest shear force
+inline constexpr long BendingAngle = 48;         // angles of words 45 to 47 from midway
+inline constexpr long TorsionAngle = 49;         //   between two supports
+inline constexpr long ShearAngle = 50;
+inline constexpr long GussetAllowable = 51;      // S / F (types 2 to 4; 0 for type 1)
+inline constexpr long StressRatio = 52;          // r = 1000 S / (F E)
+inline constexpr long AspectRatio = 53;          // y = c / b
+inline constexpr long Buckling = 54;             // gusset buckling coefficient k
+inline constexpr long LoadPerGusset = 55;        // Q / ng
+inline constexpr long Reduction = 56;            // buckling reduction factor
+inline constexpr long GussetLoadAllowable = 57;  // allowable gusset load
+inline constexpr long PlateCoefficient = 58;     // k0
+inline constexpr long WidthRatio = 59;           // b / t1
+inline constexpr long WidthRatioLimit = 60;      // 10 sqrt(k0 / r)
+inline constexpr long Weight = 61;               // flooded weight W
+inline constexpr long SupportDistance = 62;      // support distance from the tubesheet face
+inline constexpr long AddedMoment = 63;          // M0
+}  // namespace kalvo::suprec::ring
