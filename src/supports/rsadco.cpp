@@ -79,11 +79,8 @@ class Pages : public BasicPageLine<Pages> {
 
     // The page that stands for the report when the stress analysis did not run.
     void notCalculated() {
-        WRTOK2(e_, 99, "5", 0, e_.report.lines.valueLine, 0);
-        std::array<char, 1> reply{' '};
-        const auto& line = e_.report.lines.valueLine;
-        PAGEIO(e_, code_, kNotCalculatedPage, std::string_view(line.data(), line.size()), std::string_view(),
-               reply);
+        start();
+        BasicPageLine::show(kNotCalculatedPage);
     }
 
     // Shows the composed page `n`; returns the first character of the reply.
