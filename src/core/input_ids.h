@@ -1391,3 +1391,10 @@ inline constexpr long NeckTypeSource = 2360;  // 1: the neck's type by the flang
                                               //   NeckTypeCode + n, 2 by the neck form
                                               //   NeckTypeCode2 + n
 }  // namespace kalvo::in::nozblock
+
+// ---- Legs and brackets of a vertical unit: the bracket check and its base plate ----
+namespace kalvo::in {
+inline constexpr long AddedOverturningMoment = 1609;  // (moment) added to the lateral moment
+inline constexpr long BracketLoadFactor = 1637;       // above 0: the load factor f of the check
+inline constexpr long LegBasePlateWidthGiven = 1640;  // (length) above 0: the base plate width
+}  // namespace kalvo::in

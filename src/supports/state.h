@@ -56,6 +56,9 @@ struct SupportsState {
     float saddleWebAngle = 0.f;
     float saddleWearPlate = 0.f;
     LegCheckResults legCheck{};
+    // The bracket check of legs or brackets: a pad declined (-1) in a pass of this run stays
+    // declined, so that a later pass does not default the cleared pad cell.
+    bool padDeclined = false;
 };
 
 }  // namespace kalvo
