@@ -25,9 +25,8 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
             float, float, float, float&, float&, float, float&, float, float, float, float,
             float, std::span<const std::int64_t, 2>) {}
 
-// The ring, EN leg check and skirt reports: no pages yet.
+// The ring and skirt reports: no pages yet.
 void RSPRNG(Engine&, std::string_view, std::int32_t) {}
-void RSPLEG(Engine&, std::string_view, std::int32_t) {}
 void RSKIRT(Engine&, std::string_view, std::int32_t) {}
 
 }  // namespace kalvo
