@@ -32,10 +32,13 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "engine.h"
+#include "materials/prop.h"
 #include "support/case_trace.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
+#include "supports/steps.h"
 #include "supports/versup.h"
 
 namespace kalvo {
@@ -495,6 +498,50 @@ TEST_F(EnBrackets, MissingShellDataSkipsTheCheck) {
     check();
     for (long k = 1; k <= 36; ++k) EXPECT_TRUE(std::isfinite(B(k))) << k;
     EXPECT_TRUE(tree_.host.logged(" ENBRCK - the number of supports is 0"));
+}
+
+// The vertical supports drive the three steps: a US unit of OD 48 in, shell 0.5 in with
+// 0.125 in corrosion (ts 0.375), W 20000 lbf on four legs of the first standard size (b 6,
+// least height 6, plate 0.375, lever 4, e 2.875), P 100 psi, S = SL = 20000 psi, EN rules.
+// The pad left open takes ts = 0.375 (case 4); beta = 0.125, K4 = 0.00810246;
+// h^2 = 6 x 48 x 20000 x 2.875 x K4 / ((25000 - 6400) x 0.140625) = 51.2981, h = 7.16227,
+// 7.25 on the 1/8 step; thicknesses 0.0215517, 0.0273484, 0.0208333 and 6 / 16 = 0.375.
+// The check then takes b3 = 7.25, the pad 0.375 with b2 = 7.25 + 2 and a = the lever 4.
+TEST_F(Legs, TheVerticalSupportsDriveTheChecks) {
+    constexpr long kShellSteel = 401, kSupportSteel = 402;
+    test::FakeMaterialLibrary lib;
+    lib.values[{kShellSteel, propcode::Allowable}] = 20000.f;
+    lib.values[{kSupportSteel, propcode::Allowable}] = 20000.f;
+    lib.values[{kSupportSteel, propcode::Yield}] = 30000.f;
+    e().platform.setPropertySource(&lib);
+    const std::pair<MasterCell, float> cells[] = {
+        {{3, 1}, 48.f},           {{4, 1}, 0.5f},      {{6, 124}, 0.125f}, {{2, 1}, kShellSteel},
+        {{2, 47}, kSupportSteel}, {{6, 123}, 20000.f}, {{12, 123}, 4.f},   {kPad, 0.f}};
+    for (const auto& [cell, v] : cells) M(cell) = v;
+    in(kSelection) = 2.f;
+    float found = 0.f;
+    const auto posted = parse(test::messagesOf(tree_, [&] { V_VERSUP(e(), 4.f, found); }));
+    e().platform.setPropertySource(nullptr);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FLOAT_EQ(M(kPad), 0.375f);
+    expectWords(e(),
+                {{19, 0.125f, 0.f},
+                 {20, 0.00810246f, 1e-8f},
+                 {25, 7.16227f, 2e-5f},
+                 {11, 7.25f, 0.f},
+                 {30, 0.0215517f, 1e-7f},
+                 {31, 0.0273484f, 1e-7f},
+                 {32, 0.0208333f, 1e-7f},
+                 {33, 0.375f, 0.f},
+                 {14, 0.375f, 0.f}},
+                "the first standard leg");
+    EXPECT_FLOAT_EQ(M(kEnteredHeight), 7.25f) << "the height written back";
+    const LegCheckResults& b = e().supports.legCheck;
+    EXPECT_FLOAT_EQ(b(14), 7.25f);
+    EXPECT_FLOAT_EQ(b(5), 7.25f);
+    EXPECT_FLOAT_EQ(b(7), 0.375f);
+    EXPECT_FLOAT_EQ(b(10), 9.25f);
+    EXPECT_FLOAT_EQ(b(24), 4.f);
 }
 
 }  // namespace legs_test
