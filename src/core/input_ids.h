@@ -1424,3 +1424,9 @@ inline constexpr long RingLoadLineOffset = 1369;   // e, load line inward from t
 inline constexpr long RingSupportCount = 1370;     // m; 0 or 99: a continuous bearing
 inline constexpr long AddedOverturningMoment = 1609;  // M0, moment added to the vertical load
 }  // namespace kalvo::in
+
+// ---- Legs and brackets of a vertical unit: the bracket check and its base plate ----
+namespace kalvo::in {
+inline constexpr long BracketLoadFactor = 1637;       // above 0: the load factor f of the check
+inline constexpr long LegBasePlateWidthGiven = 1640;  // (length) above 0: the base plate width
+}  // namespace kalvo::in

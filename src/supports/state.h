@@ -64,6 +64,9 @@ struct SupportsState {
     // support record's key in this run.
     RingSupportResults ring{};
     bool ringKeyReserved = false;
+    // The bracket check of legs or brackets: a pad declined (-1) in a pass of this run stays
+    // declined, so that a later pass does not default the cleared pad cell.
+    bool padDeclined = false;
 };
 
 }  // namespace kalvo

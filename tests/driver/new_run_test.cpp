@@ -856,6 +856,16 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.tubeLayout.rowCount, 0);
          EXPECT_EQ(r.e.tubeLayout.shellInletOrient, 0);
      }},
+    // Legs and brackets: the declined pad and the EN bracket check.
+    {"leg and bracket check: the declined pad and the bracket check block",
+     [](Bench& r) {
+         r.e.supports.padDeclined = true;
+         r.e.supports.legCheck(34) = 26902.2f;
+     },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.supports.padDeclined);
+         EXPECT_EQ(r.e.supports.legCheck(34), 0.f);
+     }},
     // The internal tube layout: its block (part B) and its work data.
     {"tube layout result and work data",
      [](Bench& r) {

@@ -131,6 +131,8 @@ const std::vector<Group> kGroups = {
     {"saddles: not calculated", {"V_CO0046"}, true},
     {"legs or brackets: shell and required dimensions", {"V_MB0036", "V_MB0037"}, true},
     {"legs or brackets: anchor bolts and base plate", {"V_MB0038", "V_MB0039"}, true},
+    {"EN brackets: geometry and loads", {"V_EN0051", "V_EN0121"}, true},
+    {"EN brackets: the check and the load limit", {"V_EN0122|V_EN0124", "V_EN0123|V_EN0125"}, true},
     {"Division 2 saddles: the whole check",
      {"V_NP0001", "V_NP0002", "V_NP0003", "V_NP0004|V_NP0005|V_NP0006", "V_NP0007",
       "V_NP0008|V_NP0009|V_NP0010", "V_NP0011", "V_NP0012", "V_NP0016", "V_NP0017|V_NP0018|V_NP0019+V_NP0020",
