@@ -36,6 +36,7 @@
 #include "core/slots.h"
 #include "core/words.h"
 #include "driver/phases.h"
+#include "driver/seams.h"
 #include "driver/steps.h"
 #include "engine.h"
 #include "materials/prop.h"
@@ -645,6 +646,7 @@ void runCalculationSection(Engine& e, const CalcSteps& steps) {
 }
 
 void V_vmain1(Engine& e) {
+    connectRunSeams(e);
     runCalculationSection(e, defaultSteps());
 }
 

@@ -12,7 +12,10 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
+#include "materials/prop.h"
+#include "materials/state.h"
 #include "run/hostcalls.h"
 #include "supports/liftge.h"
 #include "supports/steps.h"
@@ -63,7 +66,25 @@ void LUGMAT(Engine& e, std::int64_t slot) {
         std::size_t i = 0;
         for (std::size_t k = 0; k < kDefaultLugMaterial.size(); ++k)
             if (dc == static_cast<float>(k + 1)) i = k;
-        m.M(col::Material, s) = kDefaultLugMaterial[i];
+        const float material = kDefaultLugMaterial[i];
+        m.M(col::Material, s) = material;
+        if (!lugsOff(e)) {
+            // The default of the design code: when the installation holds no data for it, the
+            // material look-up posts its error for the lug, and the log says what the number
+            // is and how a job names another.
+            float& current = e.run.rc(rc::CurrentComponent);
+            const float saved = current;
+            current = static_cast<float>(s);
+            float t = 0.f;
+            PROP(e, propcode::GeneralData, material, t, 0.f, 0.f);
+            current = saved;
+            if (!(e.materials.matProp(matprop::MaterialNumber) > 0.f))
+                hostStatusLine(e, kLiftgeStatusLevel,
+                               format(" LUGMAT - lifting lug %ld: the default lug material %.0f "
+                                      "of design code %zu has no data in the installation; input "
+                                      "%ld names the lug material",
+                                      s, static_cast<double>(material), i + 1, in::LugMaterial));
+        }
     }
     if (lugsOff(e)) m.M(col::Material, s) = 0.f;
 }
@@ -96,11 +117,19 @@ void V_LIFTGE(Engine& e, const LiftingLugRoutines& calls) {
             present = rear;
             if (present) c = headSide(m, slot::RearHeadCylinder, slot::RearCover);
         }
+        // A lug with no weight to lift (the weights not yet known) is not designed and
+        // takes no material.
+        const float weight = m.M(sup::LugWeight, s);
+        if (present && !(weight > 0.f)) {
+            hostStatusLine(e, kLiftgeStatusLevel,
+                           format(" V_LIFTGE - lifting lug %ld: no weight to lift; not designed",
+                                  s));
+            continue;
+        }
         if (present) {
             LUGMAT(e, s);
             if (m.M(col::Material, s) > 0.f) lug = m.M(col::Material, s);
         }
-        const float weight = m.M(sup::LugWeight, s);
         if (c.material > 0.f && !lugsOff(e)) {
             e.run.rc(rc::CurrentComponent) = static_cast<float>(s);
             calls.lugDesign(e, c.material, c.temperature, weight, c.diameter, c.thickness, s,

@@ -225,6 +225,7 @@ TEST(NozzleSummary, DesignatorsPadsAndInsideDiameters) {
     b.store(65, {{5, 6.625f}});
     b.M(3, 91) = 16.f, b.M(3, 92) = -1.f, b.M(3, 95) = 12.f;
     b.M(11, 62) = 5.f;  // on the tube side
+    b.M(11, 65) = 3.f;  // the rear head cylinder of a fixed unit: the tube side too
     RESNOZ(b.e);
     EXPECT_EQ(b.list("ArNozDesignator"),
               (Lines{quoted("N1 "), quoted("B  "), quoted("   "), quoted("   "), quoted("N5 ")}));
@@ -233,7 +234,7 @@ TEST(NozzleSummary, DesignatorsPadsAndInsideDiameters) {
         << "10.75 - 0.25; 8.625 - 1.0; 6.625 - 0";
     EXPECT_EQ(b.list("ArNozRPOD"), (Lines{real(16), kEmpty, kEmpty, kEmpty, real(12)}));
     EXPECT_EQ(b.M(3, 92), 0.f);
-    EXPECT_EQ(b.list("ArNozShellTubes"), (Lines{integer(1), integer(2), " , ", " , ", integer(1)}));
+    EXPECT_EQ(b.list("ArNozShellTubes"), (Lines{integer(1), integer(2), " , ", " , ", integer(2)}));
 }
 
 // Design code 3: the minimum thickness is the calculated one (word 3), else word 23.

@@ -402,6 +402,32 @@ TEST_F(LiftingLugs, SwitchedOffDesignsNone) {
     EXPECT_FLOAT_EQ(M({2, 9}), 0.f);
 }
 
+// A lug with no weight to lift (the weights not yet worked out) is not designed and takes
+// no material, so nothing is looked up or posted for it.
+TEST_F(LiftingLugs, NoWeightToLiftDesignsNoLug) {
+    in(1528) = 1.f;
+    M({7, 9}) = 0.f;
+    run();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].slot, 8);
+    EXPECT_FLOAT_EQ(M({2, 9}), 0.f);
+    EXPECT_TRUE(tree_.host.logged(" V_LIFTGE - lifting lug 9: no weight to lift; not designed"));
+}
+
+// The design code's default lug material without data in the installation (an empty one
+// here): the look-up's error names the lug and the number, and the log line says what the
+// number is and which input names another.
+TEST_F(LiftingLugs, ADefaultMaterialWithoutDataIsNamed) {
+    LUGMAT(e(), 9);
+    EXPECT_FLOAT_EQ(M({2, 9}), 1103.f);
+    EXPECT_TRUE(tree_.host.logged(" LUGMAT - lifting lug 9: the default lug material 1103 of design "
+                                  "code 1 has no data in the installation; input 1592 names the lug "
+                                  "material"));
+    EXPECT_EQ(e().messages.used, 1u);
+    EXPECT_EQ(e().messages.component[0], 9);
+    EXPECT_EQ(e().messages.number[0], 108);
+}
+
 }  // namespace versup_test
 }  // namespace
 }  // namespace kalvo

@@ -241,11 +241,14 @@ TEST_F(RuvozFixed, NoOuterTubeLimitKeepsThePitch) {
 
 // An expansion joint whose stiffness is neither given nor designed stops the design of the
 // tubesheet with an Error; a given stiffness serves and adds the pass with the joint.
+// A joint present runs the bellows design of the joint; one with no material data here gives
+// no stiffness, and without a given one the tubesheet is not designed.
 TEST_F(RuvozFixed, ExpansionJointNeedsItsStiffness) {
     W(wk::JointPresent) = 1.f;
     EXPECT_FALSE(tscfixSetUp(e(), 1.f));
     EXPECT_TRUE(e().ruvoz.fixed.stopped);
-    EXPECT_TRUE(host_.logged("bellows data"));
+    EXPECT_TRUE(host_.logged("TSCDAT: the bellows"));
+    EXPECT_TRUE(host_.logged("the expansion joint has no axial stiffness"));
     const auto& m = e().messages;
     EXPECT_TRUE(std::find(m.number.begin(), m.number.begin() + static_cast<long>(m.used),
                           code::msgno::BellowsDataMissing) != m.number.begin() + static_cast<long>(m.used));

@@ -15,6 +15,8 @@
 #include "core/records/fxtsma.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/tsfix.h"
+#include "core/records/tshreport.h"
+#include "core/records/uhxfix.h"
 #include "platform/propsource/propsource.h"
 #include "run/compstore.h"
 #include "tsh_run.h"
@@ -287,6 +289,51 @@ TEST_F(FxDriver, NoAnalysisNoEntriesAndNoStaleThickness) {
     EXPECT_FLOAT_EQ(o.uhxF, 0.f);
     EXPECT_FLOAT_EQ(o.uhxR, 0.f);
     for (long entry : {11L, 12L, 124L, 125L}) EXPECT_FLOAT_EQ(mawp(3, entry), 0.f) << entry;
+}
+
+// The shell stresses, case allowables and required thicknesses the analyses leave reach the
+// tubesheet step's load-case tables, entry by entry (condition s, load case n, tubesheet i,
+// variant k), with the shell allowable of the operating cases as the limit; a call that runs
+// no analysis leaves the tables empty.
+struct TableEntry {
+    long s, n, i, k;
+    float sigma, allow, bending, shear;
+};
+constexpr TableEntry kTableEntries[] = {
+    {1, 5, 1, 1, 90428.f, 67849.8f, 1.13f, 0.79f},  // corroded, case 5, front
+    {2, 1, 2, 2, 38360.f, 30000.f, 0.81f, 0.52f},   // new, case 1, rear, variant 2
+    {1, 13, 2, 4, 1.f, 2.f, 3.f, 4.f},              // the last entry of condition 1
+};
+
+TEST_F(FxDriver, AnalysisResultsReachTheLoadCaseTables) {
+    namespace us = uhxfix::stress;
+    namespace ld = uhxfix::load;
+    e().tubesheets.fx.calls.TSUFIX = [this](Engine& en, std::array<float, 50>& a) {
+        fakeUhx(en, a);
+        FixTshBlocks& fx = en.uhx.fixed;
+        for (const TableEntry& x : kTableEntries) {
+            fx.caseStress(us::element(us::ShellArray, x.s, x.n, x.i, x.k)) = x.sigma;
+            fx.caseAllow(us::element(us::ShellArray, x.s, x.n, x.i, x.k)) = x.allow;
+            fx.load(ld::element(ld::RequiredBending, x.s, x.n, x.i, x.k)) = x.bending;
+            fx.load(ld::element(ld::RequiredShear, x.s, x.n, x.i, x.k)) = x.shear;
+        }
+        fx.caseStress(us::ShellAllowableOperating) = 67849.8f;
+    };
+    fixed();
+    const TshLoadCases& lc = e().tubesheets.loadCases;
+    EXPECT_FLOAT_EQ(lc.limit, 67849.8f);
+    for (const TableEntry& x : kTableEntries) {
+        const long k = tshcases::entry(x.k, x.i, x.n, x.s);
+        EXPECT_FLOAT_EQ(lc.values(k), x.sigma) << x.s << " " << x.n << " " << x.i << " " << x.k;
+        EXPECT_FLOAT_EQ(lc.reference(k), x.allow);
+        EXPECT_FLOAT_EQ(lc.thickness1(k), x.bending);
+        EXPECT_FLOAT_EQ(lc.thickness2(k), x.shear);
+    }
+    // A later pass of the same run that runs no analysis (design code 2).
+    rc(rc::DesignCodeCopy) = 2.f;
+    fixed();
+    EXPECT_FLOAT_EQ(lc.limit, 0.f);
+    EXPECT_FLOAT_EQ(lc.values(tshcases::entry(1, 1, 5, 1)), 0.f);
 }
 
 // The analysis stand-in that gives no thickness: no pressure loop, no entries.

@@ -96,6 +96,44 @@ TEST_F(TshRun, NoStaleTemaThicknessForTheRuvozDriver) {
     EXPECT_FLOAT_EQ(calls.crRear, 0.f);
 }
 
+// A fixed unit: the fixed-tubesheet driver returns TEMA 1.2 and code 2.0, the RUVOZ-rule
+// driver 0.5. Under ASME and EN 13445 the code thickness is the UHX one; under the RUVOZ
+// rules the RUVOZ-rule one. Base unit: tube-side allowance a = max(0.125, groove 0.1875),
+// shell side s = 0.125, no excess groove.
+struct CodeThicknessCase {
+    float code;
+    float codeThickness, actual;
+    const char* why;
+};
+constexpr CodeThicknessCase kCodeThickness[] = {
+    // B = 2.0 + 0.125 + 0.125 = 2.25 > A = 1.2 + 0.1875 + 0.125: the code governs, a stays
+    // 0.1875; t = 0.1875 + 0.125 + max(1.2, 2.0) = 2.3125.
+    {1.f, 2.0f, 2.3125f, "ASME: the UHX thickness 2.0 stands"},
+    {4.f, 2.0f, 2.3125f, "EN 13445: the code thickness of the analysis stands"},
+    // C = 0.5: N = max(1.2, 0.5) = 1.2; a = g = 0.1875; t = 1.5125 -> 1.5625.
+    {2.f, 0.5f, 1.5625f, "RUVOZ rules: the RUVOZ-rule thickness 0.5"},
+};
+
+TEST_F(TshRun, RuvozThicknessIsTheCodeThicknessOfTheRuvozCodesAlone) {
+    for (const auto& c : kCodeThickness) {
+        SCOPED_TRACE(c.why);
+        baseUnit();
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        TshDrivers d = fakes(1.2f, 2.0f);
+        d.V_CFTSMA = [this](Engine&, float, float, float, float, float, float, float& f,
+                            float& r, float& f1, float& r1) {
+            ++calls.cf;
+            f = r = f1 = r1 = 0.5f;
+        };
+        step(d);
+        EXPECT_EQ(calls.cf, 1);
+        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), c.codeThickness);
+        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::RearTshValues), c.codeThickness);
+        EXPECT_FLOAT_EQ(M(4, 11), c.actual);
+        calls = {};
+    }
+}
+
 TEST_F(TshRun, ShellSideAllowanceOfInputGivenAsZero) {
     baseUnit();
     e().master.M(cells::side::ShellSideTshCorrosion) = 0.f;

@@ -8,8 +8,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/cells/cylinder.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/general.h"
+#include "core/cells/kettle.h"
 #include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -369,15 +372,21 @@ TEST_F(FixedMembers, KettleParts) {
     m(cells::general::ExchangerKind) = 1.f;
     m(cells::cylinder::ShellType) = 60.f;
     auto& sh = e().uhx.kettle.shell;
-    sh(ksh::HalfApexAngle) = 30.f;
-    sh(ksh::ReducerThickness) = 0.5f;
-    sh(ksh::LargeEndID) = 60.f;
-    sh(ksh::SmallEndID) = 42.f;
-    sh(ksh::CylinderID) = 64.f;
-    sh(ksh::CylinderThickness) = 0.5f;
-    sh(ksh::ShellID) = 42.f;
-    sh(ksh::ShellThickness) = 0.5625f;
+    // The kettle model forms the geometry from the cells of the reducer, the kettle cylinder
+    // and the shell (no allowance at the small end); with no lengths it gives no spring rate,
+    // so Ks is the plain shell's.
+    m(cells::general::DefaultConeAngle) = 30.f;
+    m({col::Thickness, slot::KettleReducer}) = 0.5f;
+    m({col::OD, slot::KettleReducer}) = 61.f;  // DL = 61 - 2 x 0.5
+    m({cells::kettle::ReducerSmallEndID, slot::KettleReducer}) = 42.f;
+    m({col::Thickness, slot::KettleCylinder}) = 0.5f;
+    m({cells::cylinder::KettleID, slot::KettleCylinder}) = 64.f;
+    m({col::Thickness, slot::Shell}) = 0.5625f;
+    m({col::OD, slot::Shell}) = 43.125f;  // e = 43.125 - 2 x 0.5625
     ASSERT_EQ(runFull(1), FixTshCase::Ready);
+    EXPECT_EQ(sh(ksh::HalfApexAngle), 30.f);
+    EXPECT_EQ(sh(ksh::LargeEndID), 60.f);
+    EXPECT_EQ(sh(ksh::ShellID), 42.f);
     const Expect words[] = {
         {rec::Pe, -71.7793f, "Pe as without the kettle model's values"},
         {rec::KettleShellStress, 1389.82f, "shell at the small end"},

@@ -13,6 +13,7 @@
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_type.h"
 #include "core/input_ids.h"
+#include "core/records/kettleshell.h"
 #include "core/records/uhxfix.h"
 #include "core/records/utube.h"
 #include "engine.h"
@@ -240,8 +241,8 @@ TEST_F(FixedPlate, FlangeLoadAndItsPressure) {
         SetUp();
         a(fixarg::Configuration) = c.config;
         a(fixarg::BoltCircle) = 45.f;
-        e().uhx.fixed.flangeLoads(uhxfix::flgload::operating(1)) = 100000.f;
-        e().uhx.fixed.flangeLoads(uhxfix::flgload::seating(1)) = 120000.f;
+        e().flanges.flgLoad(uhxfix::flgload::operating(1)) = 100000.f;
+        e().flanges.flgLoad(uhxfix::flgload::seating(1)) = 120000.f;
         ASSERT_EQ(runPlate(c.n), FixTshCase::Ready) << c.why;
         EXPECT_EQ(e().uhx.caseArrays(uhxcase::flangeLoadWord(c.n, 1)), c.W) << c.why;
         EXPECT_NEAR(R(rec::GammaB), c.gammaB, 1e-6f) << c.why;
@@ -251,19 +252,22 @@ TEST_F(FixedPlate, FlangeLoadAndItsPressure) {
     }
 }
 
-// A kettle shell takes the effective Poisson ratio of its model in Ps': with nu's = 0.5 in
+// A kettle shell takes the effective Poisson ratio of its model's latest call in Ps': with nu's = 0.5 in
 // place of 0.3, Ps' of load case 2 grows by (2/Ks,t)(Ds/Do)^2 x 0.2 x 150 =
 // 3.717612 x 1.036694 x 30 = 115.621, to 279.524 + 115.621.
 TEST_F(FixedPlate, KettleShellPoissonRatio) {
-    e().uhx.fixed.calls.kettlePoisson = [](Engine&) { return 0.5f; };
     ASSERT_EQ(runPlate(2), FixTshCase::Ready);
     EXPECT_NEAR(R(rec::ShellSidePressureEff), 279.524f, 279.524f * 1e-3f);  // no kettle
     tree_.e->beginRun();
     SetUp();
-    e().uhx.fixed.calls.kettlePoisson = [](Engine&) { return 0.5f; };
     m(cells::general::ExchangerKind) = 1.f;
     m(cells::cylinder::ShellType) = 60.f;
-    ASSERT_EQ(runPlate(2), FixTshCase::Ready);
+    // The case runs the kettle model (no kettle geometry here: nu's = nu s); the plate then
+    // takes the model's latest nu's, set here as a model with geometry would leave it.
+    ASSERT_EQ(runCase(2), FixTshCase::Ready);
+    EXPECT_NEAR(e().uhx.kettle.shell(kettleshell::EffectivePoisson), 0.3f, 1e-6f);
+    e().uhx.kettle.shell(kettleshell::EffectivePoisson) = 0.5f;
+    ASSERT_EQ(fixedCasePlate(e(), args), FixTshCase::Ready);
     EXPECT_NEAR(R(rec::ShellSidePressureEff), 395.145f, 395.145f * 1e-3f);
 }
 

@@ -20,10 +20,13 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/rc_words.h"
+#include "core/records/extjoint.h"
+#include "core/records/flangejoint.h"
 #include "core/records/tshpairs.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "flanges/bodyflanges.h"
 #include "materials/prop.h"
 #include "platform/propsource/propsource.h"
 #include "support/result_messages.h"
@@ -452,32 +455,34 @@ TEST_F(FixedSetUp, TubesheetCorrosionAllowancesBySide) {
     EXPECT_EQ(R(rec::TshTubeSideCorrosion), 0.1875f);
 }
 
-TEST_F(FixedSetUp, HooksGiveTheSpanAndTheJointSpringRates) {
+TEST_F(FixedSetUp, SpanHookAndTheJointSpringRates) {
     e().store.work(uhxfix::work::TubeSpan) = 40.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(R(rec::UnsupportedSpan), 40.f);  // no hook: the driver's span
-    int runs = 0;
     e().uhx.fixed.calls.unsupportedSpan = [](Engine&, float span, float h) {
         return span * 1.2f + h;
     };
-    e().uhx.fixed.calls.jointSpringRate = [&](Engine&, long set) {
-        ++runs;
-        return set == 1 ? 1000.0 : 2000.0;
-    };
-    in(in::ShellSideOption586) = 2.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_FLOAT_EQ(R(rec::UnsupportedSpan), 48.5f);  // 40 x 1.2 + 0.5
     EXPECT_NEAR(R(rec::Slenderness), 48.5f / 0.336675f, 1e-2f);
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 1000.f);
-    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 2000.f);
+
+    // The front tubesheet's call runs the external joint analysis for both conditions (no
+    // analysis server here: the given rates stand) and hands the rates to the joint summary.
+    in(in::ShellSideOption586) = 2.f;
     in(in::ExpJointRateCorrodedGiven) = 5.f;
+    in(in::ExpJointRateNewGiven) = 7.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
     EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 5.f);
-    EXPECT_EQ(runs, 4);
-    a(fixarg::Component) = 12.f;  // the rear tubesheet does not run the joint analysis
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 7.f);
+    EXPECT_EQ(e().expjoints.jointSummary(extjoint::SummarySpringCorroded), 5.f);
+    EXPECT_EQ(e().expjoints.jointSummary(extjoint::SummarySpringNew), 7.f);
+    // The rear tubesheet does not run it.
+    m(cells::expjoint::JointSpringRateCorroded) = 0.f;
+    m(cells::expjoint::JointSpringRateNew) = 0.f;
+    a(fixarg::Component) = 12.f;
     ASSERT_EQ(call(), FixTshSetUp::Ready);
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateCorroded), 0.f);
+    EXPECT_EQ(m(cells::expjoint::JointSpringRateNew), 0.f);
 }
 
 // ---- flange loads and the shell band ----
@@ -496,7 +501,7 @@ TEST_F(FixedSetUp, FlangeLoadsOfTheReport) {
         {11, 0, 900, 800, 900, 800, "input 96, then 244 for Wg"},
         {12, 0, 0, 0, 550, 750, "rear: words 2 and 6"},
     };
-    FlgLoadCom& f = e().uhx.fixed.flangeLoads;
+    auto& f = e().flanges.flgLoad;
     f(1) = 500.f, f(2) = 550.f, f(5) = 700.f, f(6) = 750.f;
     a(fixarg::BoltLoad) = 1000.f;
     for (const Case& c : cases) {
@@ -507,6 +512,31 @@ TEST_F(FixedSetUp, FlangeLoadsOfTheReport) {
         ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
         EXPECT_EQ(e().uhx.fixed.s.operatingLoad, c.wo) << c.why;
         EXPECT_EQ(e().uhx.fixed.s.seatingLoad, c.wg) << c.why;
+    }
+}
+
+// The bolt loads the body-flange calculation stores for flange 17 (record words 88 and 112)
+// are the operating and gasket-seating loads of the front tubesheet, and those of flange 18
+// of the rear: the analysis reads the block the flanges fill.
+TEST_F(FixedSetUp, FlangeLoadsOfTheStoredBodyFlanges) {
+    struct Case {
+        long flange;
+        float component;
+        const char* why;
+    };
+    const Case cases[] = {{17, 11, "flange 17 at the front tubesheet"},
+                          {18, 12, "flange 18 at the rear tubesheet"}};
+    a(fixarg::BoltLoad) = 1000.f;
+    for (const Case& c : cases) {
+        auto& out = e().store.out;
+        for (long w = 1; w <= 500; ++w) out(w) = 0.f;
+        out(flangejoint::rec::OperatingLoad1) = 123000.f;
+        out(flangejoint::rec::DesignBoltLoad) = 178000.f;
+        storeJointDesign(e(), c.flange);
+        a(fixarg::Component) = c.component;
+        ASSERT_EQ(call(), FixTshSetUp::Ready) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.operatingLoad, 123000.f) << c.why;
+        EXPECT_EQ(e().uhx.fixed.s.seatingLoad, 178000.f) << c.why;
     }
 }
 

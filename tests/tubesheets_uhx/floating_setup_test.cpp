@@ -161,7 +161,7 @@ TEST_F(FloatingSetUp, HingeOptionsWithCaseControl2AndTheRadialOption) {
 }
 
 TEST_F(FloatingSetUp, FlangeLoadsOfEachCase) {
-    FlgLoadCom& f = e().uhx.fixed.flangeLoads;
+    auto& f = e().flanges.flgLoad;
     // Floating 'A': W = 0 in every case of tubesheet 2 and no result line.
     e().uhx.caseArrays(uhxcase::flangeLoadWord(13, 2)) = 77.f;
     const std::string res = resultsOf(12);

@@ -21,6 +21,9 @@
 #include "core/records/kettleshell.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "materials/prop.h"
+#include "materials/state.h"
+#include "support/fakes/fake_material_library.h"
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
@@ -120,6 +123,28 @@ TEST_F(Kettle, WorkedUnitCorroded) {
     EXPECT_FLOAT_EQ(e().uhx.kettle.byCondition(ks::Ks, 1), 10012681.f);
     EXPECT_FLOAT_EQ(e().uhx.kettle.byCondition(ks::Ks, 2), 0.f) << "condition 2 untouched";
     EXPECT_NEAR(e().uhx.kettle.byCondition(ks::NuS2, 1), 0.500214f, 0.500214 * 1e-4);
+}
+
+// A code edition or division without the material records: the kettle cylinder and the
+// reducer take their material's modulus, allowable and Poisson ratio at the shell-side
+// design temperature, so the unit worked by hand above gives the same spring rate.
+TEST_F(Kettle, PartsWithoutMaterialRecordsTakeTheirMaterialData) {
+    test::FakeMaterialLibrary lib;
+    lib.materials[7] = {{{matprop::MaterialNumber, 7.f}, {matprop::Poisson, 0.3f}}, "Plate"};
+    lib.values[{7, propcode::Modulus}] = 29.f;  // 10^6 psi
+    lib.values[{7, propcode::Allowable}] = 17500.f;
+    e().platform.setPropertySource(&lib);
+    e().div2.recA(5) = {};
+    e().div2.kettle = {};
+    M(col::Material, slot::KettleCylinder) = 7.f;
+    M(col::Material, slot::KettleReducer) = 7.f;
+    KettleModelArgs a = args();
+    FFEJKR(e(), a);
+    EXPECT_EQ(a.springRate, 10012681);
+    EXPECT_NEAR(a.effectivePoisson, 0.500214f, 0.500214 * 1e-4);
+    EXPECT_FLOAT_EQ(word(ks::CylinderAllowable), 17500.f);
+    EXPECT_FLOAT_EQ(word(ks::ReducerAllowable), 17500.f);
+    e().platform.setPropertySource(nullptr);
 }
 
 // The new condition clears the tubesheet allowances and the kettle allowance: with c = 0.1

@@ -105,8 +105,8 @@ TEST_F(UTubeSetUpTest, FlangeLoadOfEachCaseByConfiguration) {
         // The body-flange loads (words 1 and 3) replace Wc and Ws; Wmax keeps the passed pair.
         {0.f, 0.f, {4000, 6000, 6000, 0, 7000, 7000, 7000, 7000}},
     };
-    e().uhx.fixed.flangeLoads(1) = 4000.f;
-    e().uhx.fixed.flangeLoads(uhxfix::flgload::FrontSecondGasket) = 6000.f;
+    e().flanges.flgLoad(1) = 4000.f;
+    e().flanges.flgLoad(uhxfix::flgload::FrontSecondGasket) = 6000.f;
     for (const auto& c : cases) {
         a(utarg::Configuration) = c.code;
         in(in::UntubedBothLoads) = c.input296;

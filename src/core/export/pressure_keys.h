@@ -86,8 +86,12 @@ inline constexpr long FirstLengthSlot = 115, LastLengthSlot = 116;
 
 // ---- side code of a nozzle (RESNOZ, RESDOM, RESFIT)
 namespace side {
-// The neck's host (cells::nozzle::Host), truncated: 2, 5 or 6 put the nozzle on the tube side.
-inline constexpr std::array<long, 3> kTubeSideHosts = {2, 5, 6};
+// The neck's host (cells::nozzle::Host), truncated: the front head cylinder (2), the rear head
+// cylinder (3) and the covers (5, 6) put the nozzle on the tube side. Host 3 stays only on
+// units whose rear head holds tube-side fluid (the set-up moves a U-tube's and a floating
+// head's rear-end nozzle to the shell or the shell cover cylinder), as the test-pressure side
+// rule takes it.
+inline constexpr std::array<long, 4> kTubeSideHosts = {2, 3, 5, 6};
 inline constexpr std::int64_t kShellSide = 23, kTubeSide = 24, kListBase = 22;
 // RESNOZ: an axial nozzle (location 9 and angle 360: cells::nozzle::NozzleLocation and
 // NozzleAngle) on a one-pass removable unit whose slot 29 type is 2 is on the tube side too.

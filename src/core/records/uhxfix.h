@@ -564,8 +564,9 @@ constexpr long element(long j, long s, long n, long i, long k) {
 }
 }  // namespace stress
 
-// FlgLoadCom: the bolt loads the body-flange calculation leaves: word i the operating load
-// and word 4 + i the gasket-seating load of the flange at tubesheet index i.
+// FlgLoadCom (the body flanges' block, flangejoint.h flgload): the bolt loads the body-flange
+// calculation leaves, word i the operating load and word 4 + i the gasket-seating load of the
+// flange at tubesheet index i.
 namespace flgload {
 inline constexpr long kWords = 7;
 constexpr long operating(long i) { return i; }

@@ -32,6 +32,7 @@
 #include "core/export/summary_keys.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -94,9 +95,15 @@ namespace {
 constexpr std::size_t kCompWidth = 24, kMatWidth = 60, kMainWidth = 80;
 constexpr float kPi = 3.1415927f;  // single precision, as the tube areas are worked
 
-std::string materialName(Engine& e, float m) {
+// The name of material `m` of component `slot`: a material without data is posted for the
+// component that lists it.
+std::string materialName(Engine& e, float m, long slot) {
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float saved = current;
+    current = static_cast<float>(slot);
     float temperature = 0.f;
     PROP(e, propcode::Name, m, temperature, 0.f, 0.f);
+    current = saved;
     return std::string(e.materials.matProp.text.view());
 }
 
@@ -131,13 +138,13 @@ void RESMAT(Engine& e) {
     for (long s = 1; s <= slot::kCount; ++s) {
         const float m = e.master.M(col::Material, s);
         if (notListed(s) || m < kLowestListedMaterial || m > kHighestListedMaterial) continue;
-        std::string name = materialName(e, m);
+        std::string name = materialName(e, m, s);
         float clad = 0.f;
         if (s <= slot::LastCylinderOrCover) clad = e.master.M(cells::cylinder::CladdingMaterial, s);
         if (s >= slot::FrontTubesheet && s <= slot::RearTubesheet)
             clad = e.master.M(col::Material, slot::TubesheetValues(s));
         if (clad > 0.f) {
-            const std::string second = materialName(e, clad);
+            const std::string second = materialName(e, clad, s);
             name = fit(std::string(trimRight(name)) + " / " + std::string(trimRight(second)),
                        kMainWidth);
         }
@@ -154,7 +161,7 @@ void RESMAT(Engine& e) {
             pad = e.master.M(cells::supports::SupportPadMaterial, s);
         if (pad > 0.f) {
             const std::string comp = std::string(trimRight(list.lastComp)) + " Pad";
-            list.add(comp, materialName(e, pad));
+            list.add(comp, materialName(e, pad, s));
         }
     }
     if (list.dropped > 0)

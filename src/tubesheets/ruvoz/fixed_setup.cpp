@@ -21,6 +21,7 @@
 #include "run/messages.h"
 #include "run/textutil.h"
 #include "tubesheets/ruvoz/fixed.h"
+#include "tubesheets/uhx/bellows.h"
 
 namespace kalvo {
 namespace {
@@ -229,16 +230,36 @@ void SetUp::testData() {
 
 bool SetUp::expansionJoint() {
     if (!(W(wk::JointPresent) >= 1.f)) return true;
-    // The bellows design data are not held by this engine: the joint's stiffness must be
-    // given, its radial height and wall are taken as 0 (the wall then defaults to the
-    // shell's where it is used).
+    // The U-shaped bellows of the joint, designed (or checked) from the joint inputs the
+    // driver passed on: material, shell outside diameter, the given spring rates, height,
+    // ply thickness and allowable; the joint's inside diameter in and out.
+    RuvozBellowsArgs a;
+    a.material = W(wk::JointInputFirst);
+    a.shellOD = W(wk::JointInputFirst + 1);
+    a.givenSpringRate1 = W(wk::JointInputFirst + 2);
+    a.givenSpringRate2 = W(wk::JointInputFirst + 3);
+    a.givenHeight = W(wk::JointInputFirst + 4);
+    a.givenThickness = W(wk::JointInputFirst + 5);
+    a.givenAllowable = W(wk::JointInputFirst + 6);
+    a.insideDiameter = B(rb::JointID);
+    const RuvozBellowsEnd end = TSCDAT(e_, a);
+    W(wk::JointInputFirst) = a.material;
+    const bool designed = end == RuvozBellowsEnd::Designed || end == RuvozBellowsEnd::LifeShort;
+    if (designed) {
+        B(rb::JointHeight) = std::isfinite(a.height) ? a.height : 0.f;
+        B(rb::JointID) = std::isfinite(a.insideDiameter) ? a.insideDiameter : 0.f;
+        s_.jointWall = std::isfinite(a.ply) ? a.ply : 0.f;
+        if (!(W(wk::JointStiffness) > 0.f) && std::isfinite(a.springRate1))
+            W(wk::JointStiffness) = a.springRate1;
+    }
     if (W(wk::JointStiffness) > 0.f) {
         B(rb::JointStiffness) = W(wk::JointStiffness);
         return true;
     }
+    // Neither a given stiffness nor a bellows design: the tubesheet cannot be designed.
     statusLine(std::string("RUVOZ fixed tubesheet, ") + side() +
-               ": the bellows data of the expansion joint are missing (its axial stiffness is "
-               "neither given nor designed); the tubesheet is not designed");
+               ": the expansion joint has no axial stiffness (none given and the bellows "
+               "design gave none); the tubesheet is not designed");
     PUTMSG(e_, code::msgno::BellowsDataMissing, msg::Error);
     s_.stopped = true;
     return false;

@@ -31,6 +31,8 @@
 #include "core/records/material.h"
 #include "core/records/tsfix.h"
 #include "core/records/tshpairs.h"
+#include "core/records/tshreport.h"
+#include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -89,6 +91,7 @@ class FixedDriver {
         *tema_[1] = st_.temaThk[1];
         e_.store.work(fw::RearTema) = *tema_[1];
         tubesheet(1);
+        loadCaseTables();
     }
 
   private:
@@ -484,6 +487,7 @@ class FixedDriver {
     bool analyse(Args& a) {
         const long dbl = toInt(m_.M(cells::general::DoubleTubesheetType));
         if (!((st_.family < 2 || st_.family == fx::kFamilyEn) && dbl <= 1)) return false;
+        analysed_ = true;
         if (st_.calls.TSUFIX) {
             st_.calls.TSUFIX(e_, a);
         } else {
@@ -495,6 +499,36 @@ class FixedDriver {
                    v[45], v[46], v[47], v[48], v[49]);
         }
         return true;
+    }
+
+    // The load-case tables the tubesheet step checks, from the analyses of this call: the
+    // shell stress of every condition, load case, tubesheet and variant against the shell
+    // allowable of the operating cases (the primary-plus-secondary limit), the shell
+    // allowable of each case, and the thicknesses each case needs for bending and for shear.
+    // A call that ran no analysis leaves them empty, so that no earlier pass is checked.
+    void loadCaseTables() {
+        const FixTshBlocks& fx = e_.uhx.fixed;
+        TshLoadCases& lc = e_.tubesheets.loadCases;
+        if (!analysed_) {
+            const float exceeded = lc.limitExceeded;
+            lc = TshLoadCases{};
+            lc.limitExceeded = exceeded;
+            return;
+        }
+        namespace cs = tshcases;
+        namespace us = uhxfix::stress;
+        namespace ld = uhxfix::load;
+        for (long k = 1; k <= cs::kQuantities; ++k)
+            for (long i = 1; i <= cs::kTubesheets; ++i)
+                for (long n = 1; n <= cs::kCases; ++n)
+                    for (long s = 1; s <= cs::kSets; ++s) {
+                        const long to = cs::entry(k, i, n, s);
+                        lc.values(to) = fx.caseStress(us::element(us::ShellArray, s, n, i, k));
+                        lc.reference(to) = fx.caseAllow(us::element(us::ShellArray, s, n, i, k));
+                        lc.thickness1(to) = fx.load(ld::element(ld::RequiredBending, s, n, i, k));
+                        lc.thickness2(to) = fx.load(ld::element(ld::RequiredShear, s, n, i, k));
+                    }
+        lc.limit = fx.caseStress(us::ShellAllowableOperating);
     }
 
     // Tubesheet i (0 front, 1 rear); false when the analysis stopped the design.
@@ -780,6 +814,7 @@ class FixedDriver {
     std::array<float, 2> rec5_{};
     std::array<PressureCase, 2> front_{};
     bool frontEntered_ = false;
+    bool analysed_ = false;  // a UHX analysis ran in this call
 
   public:
     void allowances(float shell, float tube) {

@@ -4,6 +4,7 @@
 // thicknesses, recesses and stubs, faces and lands, backing and kettle data, TSADJD).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -673,10 +674,17 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
                        st.tema[0], st.tema[1], st.code[0], st.code[1], feedback);
         if (m.M(cells::expjoint::ExpJointRequest) == 1.f) return Methods::ReturnNow;
         grooveDropped();
-        if (!(s.code == ruvoz && s.sel == 2.f))
+        if (!(s.code == ruvoz && s.sel == 2.f)) {
+            // The RUVOZ-rule thicknesses are the code thicknesses of the RUVOZ-rule codes
+            // only: under ASME and EN 13445 the code thickness is that of the UHX analysis.
+            const bool ruvozCode =
+                s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond);
+            std::array<float, 2> code = st.code;
             d.V_CFTSMA(e, st.givenNet[0], st.shellAllow[0], st.tubeCorr[0], st.givenNet[1],
-                       st.shellAllow[1], st.tubeCorr[1], st.code[0], st.code[1], st.ruvoz[0],
+                       st.shellAllow[1], st.tubeCorr[1], code[0], code[1], st.ruvoz[0],
                        st.ruvoz[1]);
+            if (ruvozCode) st.code = code;
+        }
     } else if (s.kind >= 2 && s.kind <= 4) {
         const bool skipTema =
             s.cls == 4.f &&

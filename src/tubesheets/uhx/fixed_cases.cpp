@@ -26,6 +26,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
+#include "core/records/tsfix.h"
 #include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -34,6 +35,8 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "tubesheets/uhx/fixed.h"
+#include "tubesheets/uhx/kettle.h"
+#include "tubesheets/uhx/kettle_junction.h"
 #include "tubesheets/uhx/uhx.h"
 
 namespace kalvo {
@@ -185,7 +188,7 @@ bool Pass::start() {
     }
     for (auto& f : fx_.failures.w) f = 0;
     R(rec::LargestDiffExpansion) = 0.f;
-    if (kettle() && fx_.calls.kettleJunctionSwap) fx_.calls.kettleJunctionSwap(e_);
+    if (kettle()) JNCSWP(e_);
 
     // Divisors of the case terms that come from the input: stop in an orderly way.
     float lessEnds = 0.f;
@@ -362,10 +365,8 @@ void Pass::differentialExpansion(long n, float L) {
         gamma = (Ttm == Ta && Tsm == Ta) ? (at - as) * L
                                          : (at * (Ttm - Ta) - as * (Tsm - Ta)) * L;
         if (gamma == 0.f) gamma = kZeroGamma;
-        if (kettle() && fx_.calls.kettleShell) {
-            std::int64_t ks = 0;
-            float g = gamma;
-            fx_.calls.kettleShell(e_, 2, ks, g);
+        if (kettle()) {
+            const float g = fixedKettleShell(e_).gamma;
             if (std::isfinite(g)) gamma = g;
         }
     } else {
@@ -416,12 +417,12 @@ bool Pass::elasticPlastic(long n) {
     const float ts0 = a_(fixarg::ShellThickness);
     float Ks = static_cast<float>(kPi * ts * (Ds + ts) * Es / L);
     if (kettle()) {
-        std::int64_t rate = 0;
-        float g = 0.f;
-        if (fx_.calls.kettleShell) fx_.calls.kettleShell(e_, 1, rate, g);
+        const std::int64_t rate = fixedKettleShell(e_).springRate;
+        bool& reported = fx_.s.kettleNoRateReported[s_.index == 2 ? 1 : 0];
         if (rate != 0) {
             Ks = static_cast<float>(rate);
-        } else {
+        } else if (!reported) {
+            reported = true;
             statusLine(format("TSUFIX: component %ld (%s tubesheet): the kettle shell model gives "
                               "no spring rate; Ks of the plain shell",
                               s_.component, sideName(s_.component)));
@@ -636,11 +637,15 @@ FixTshCase Pass::caseTerms(long k, long n) {
         if (R(rec::TubeSideTemp) == 0.f) R(rec::TubeSideTemp) = Ttm;
         if (R(rec::ShellMetalTemp) == 0.f) R(rec::ShellMetalTemp) = Tsm;
         if (R(rec::ShellSideTemp) == 0.f) R(rec::ShellSideTemp) = Tsm;
-        float shell = 0.f, tube = 0.f;
-        if (fx_.calls.caseExpansion &&
-            fx_.calls.caseExpansion(e_, n - s_.designCases, shell, tube)) {
-            if (std::isfinite(shell)) R(rec::ShellMeanExpansion) = shell / kPerMillion;
-            if (std::isfinite(tube)) R(rec::TubeMeanExpansion) = tube / kPerMillion;
+        // The coefficients the TEMA differential-expansion step kept for this operating
+        // case (10^-6 per degree); a case it kept none for (0) leaves the set-up's values.
+        const long entry = n - s_.designCases;
+        const ExpJointCaseCom& kept = e_.expjoints.expJointCases;
+        if (entry >= 1 && entry <= tsfix::kCases) {
+            const float shell = kept.shellExpansion(entry), tube = kept.tubeExpansion(entry);
+            if (std::isfinite(shell) && shell != 0.f)
+                R(rec::ShellMeanExpansion) = shell / kPerMillion;
+            if (std::isfinite(tube) && tube != 0.f) R(rec::TubeMeanExpansion) = tube / kPerMillion;
         }
         if (in(in::ShellExpansionGiven) > 0.f)
             R(rec::ShellMeanExpansion) = in(in::ShellExpansionGiven) / kPerMillion;

@@ -194,11 +194,7 @@ Next Design::scan() {
 // One thickness step of the tubesheet; the load cases run again.
 Next Design::tubesheetStep(long n) {
     s_.h += step();
-    if (kettle() && fx_.calls.kettleShell) {
-        std::int64_t ks = 0;
-        float gamma = 0.f;
-        fx_.calls.kettleShell(e_, 1, ks, gamma);
-    }
+    if (kettle()) fixedKettleShell(e_);
     const float span = e_.store.work(uhxfix::work::TubeSpan);
     float lt = fx_.calls.unsupportedSpan ? fx_.calls.unsupportedSpan(e_, span, s_.h) : span;
     if (!std::isfinite(lt)) lt = 0.f;

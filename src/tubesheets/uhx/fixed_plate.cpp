@@ -18,6 +18,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/records/div2material.h"
+#include "core/records/kettleshell.h"
 #include "core/records/material.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxrpt.h"
@@ -458,10 +459,9 @@ FixTshCase Plate::run() {
             static_cast<float>(code::ExchangerKind::FixedTubesheets) &&
         m_.M(col::TypeCode, slot::Shell) == static_cast<float>(code::kKettleShellCode60);
     if (kettle) {
-        if (fx_.calls.kettlePoisson) {
-            const float v = fx_.calls.kettlePoisson(e_);
-            if (std::isfinite(v)) nusEff = v;
-        }
+        // nu's of the kettle shell model's latest call (nu s when it could not form one).
+        const float v = e_.uhx.kettle.shell(kettleshell::EffectivePoisson);
+        if (std::isfinite(v) && v > 0.f) nusEff = v;
         if (in(in::ShellPoissonGiven) > 0.f) nusEff = in(in::ShellPoissonGiven);
     }
     const float Ds = R(rec::ShellDiameter), DJ = R(rec::BellowsDiameter);

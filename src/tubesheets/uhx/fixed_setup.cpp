@@ -38,6 +38,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "tubesheets/uhx/fixed.h"
+#include "tubesheets/uhx/kettle.h"
 #include "tubesheets/uhx/uhx.h"
 #include "tubesheets/uhx/uhxprop.h"
 
@@ -149,17 +150,9 @@ void SetUp::entry() {
     }
     s_.condition = 1;
     s_.index = s_.component - 10;
-    // The spring rates of the external expansion-joint analysis, corroded and new.
-    if (in(in::ShellSideOption586) == kOn && s_.index == 1) {
-        auto rate = [&](long set) {
-            const double r = fx.calls.jointSpringRate ? fx.calls.jointSpringRate(e_, set) : 0.0;
-            return std::isfinite(r) ? static_cast<float>(r) : 0.f;
-        };
-        float& corroded = m_.M(cells::expjoint::JointSpringRateCorroded);
-        corroded = given(in::ExpJointRateCorrodedGiven, rate(1));
-        float& fresh = m_.M(cells::expjoint::JointSpringRateNew);
-        fresh = given(in::ExpJointRateNewGiven, rate(2));
-    }
+    // The spring rates of the external expansion-joint analysis, corroded and new, at the
+    // start of the front tubesheet's call.
+    if (s_.index == 1) jointSpringRuns(e_);
     // Design mode: the differential expansion search needs a fixed thickness.
     s_.designMode = 0;
     if (!s_.secondPass) {
@@ -230,8 +223,10 @@ void SetUp::entry() {
     s_.seatingLoad = given(in::FlangeSeatingLoadGiven, W);
     s_.operatingLoad = given(in::UntubedLoadGiven, W);
     if (in(in::UntubedBothLoads) != kOnlyLarger) {
-        s_.operatingLoad = fx.flangeLoads(uhxfix::flgload::operating(s_.index));
-        s_.seatingLoad = fx.flangeLoads(uhxfix::flgload::seating(s_.index));
+        // The bolt loads the body-flange calculation left for this tubesheet.
+        const auto& loads = e_.flanges.flgLoad;
+        s_.operatingLoad = loads(uhxfix::flgload::operating(s_.index));
+        s_.seatingLoad = loads(uhxfix::flgload::seating(s_.index));
         if (in(in::UntubedLoadGiven) > 0.f) {
             s_.operatingLoad = s_.seatingLoad = in(in::UntubedLoadGiven);
             s_.seatingLoad = given(in::FlangeSeatingLoadGiven, s_.seatingLoad);
@@ -425,9 +420,13 @@ FixTshSetUp SetUp::materials() {
     // The kettle shell's applicability check of the reducer and cylinder.
     if (m_.M(cells::general::ExchangerKind) ==
             static_cast<float>(code::ExchangerKind::FixedTubesheets) &&
-        m_.M(cells::cylinder::ShellType) == static_cast<float>(code::kKettleShellCode60) &&
-        e_.uhx.fixed.calls.kettleCheck)
-        e_.uhx.fixed.calls.kettleCheck(e_, s_.kettleApplicable);
+        m_.M(cells::cylinder::ShellType) == static_cast<float>(code::kKettleShellCode60)) {
+        // The check names the reducer in its warning; the tubesheet's own messages after it
+        // name the tubesheet again.
+        const float current = rcw(rc::CurrentComponent);
+        s_.kettleApplicable = FFEJLM(e_);
+        rcw(rc::CurrentComponent) = current;
+    }
 
     // Poisson's ratios and type indices.
     R(rec::ShellPoisson) = given(in::ShellPoissonGiven, general(shell, Ts));

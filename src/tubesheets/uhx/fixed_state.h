@@ -14,12 +14,6 @@ namespace kalvo {
 
 struct Engine;
 
-// FlgLoadCom: bolt loads of the body flanges bolted to the tubesheets (core/records/uhxfix.h,
-// flgload): words 1, 2 the operating load of the first gasket of flanges 17 and 18, 3 and 4
-// that of the second gasket, 5 and 6 the gasket-seating load of flanges 17 and 18, 7 that of
-// flange 21; zero until the body-flange calculation fills them.
-using FlgLoadCom = Block<float, uhxfix::flgload::kWords, "FlgLoadCom">;
-
 // FixTshLoadCom: the case arrays of the analysis, 103 arrays of 208 words (uhxfix::load).
 using FixTshLoadCom =
     Block<float, uhxfix::load::kArraySize * uhxfix::load::kArrays, "FixTshLoadCom">;
@@ -73,32 +67,16 @@ struct FixTshProps {
     float channelDoubledYield = 0.f;  // Y2c
 };
 
-// The routines the set-up reaches that live above this area or are not built: the
-// calculation takes what they give, and a test puts its own in place. Left empty, the
-// unsupported tube span is the driver's span, the expansion joint gives no spring rate and
-// the kettle check leaves its flag alone.
+// The routine the analysis reaches that lives above this area, which the calculation
+// section puts in place for a run, and a test's stage after the load cases. Left empty, the
+// unsupported tube span is the driver's span.
 struct FixTshCalls {
     // Unsupported tube span l_t for the driver's governing baffle spacing and the
     // tubesheet thickness h (the baffle spacing fit of the bundle).
     std::function<float(Engine&, float span, float h)> unsupportedSpan;
-    // Spring rate of the external expansion-joint analysis for run set 1 (corroded) or 2
-    // (new), each with the joint's corrosion allowance of that condition.
-    std::function<double(Engine&, long set)> jointSpringRate;
-    // Applicability check of the kettle reducer and cylinder; sets its flag.
-    std::function<void(Engine&, std::int64_t& applicable)> kettleCheck;
-    // Shell and tube mean expansion coefficients (10^-6 per degree) that the TEMA
-    // differential-expansion step keeps for operating case `entry` (1 to 9); false when it
-    // keeps none.
-    std::function<bool(Engine&, long entry, float& shell, float& tube)> caseExpansion;
-    // The kettle reducer and cylinder model: call 1 gives the shell spring rate Ks (a whole
-    // number), call 2 the differential expansion gamma of the load case.
-    std::function<void(Engine&, long call, std::int64_t& ks, float& gamma)> kettleShell;
-    // The kettle junction values are set aside at the start of a pass.
-    std::function<void(Engine&)> kettleJunctionSwap;
-    // The effective shell Poisson ratio nu's of the kettle shell model; left empty, nu_s.
-    std::function<float(Engine&)> kettlePoisson;
     // Called after the load cases of every pass, before the design iteration reads the
-    // failure table and the case arrays (a test puts its own failures in place).
+    // failure table and the case arrays (a test puts its own failures in place; a run leaves
+    // it empty).
     std::function<void(Engine&)> afterPass;
 };
 
@@ -216,6 +194,9 @@ struct FixTshState {
     float shellGasketDiameter = 0.f;  // configuration d: as x 2
     // The kettle applicability flag (FixTshShellCom words 41 and 42).
     std::int64_t kettleApplicable = 0;
+    // Set, per tubesheet (front, rear), once the log has said that the kettle shell model
+    // gives no spring rate (the line is not repeated for every load case and pass).
+    std::array<bool, 2> kettleNoRateReported{};
     // Set when a check fails on the design call with a given thickness; cleared per case.
     float givenThicknessFailed = 0.f;
     FixTshPlate plate;
@@ -257,7 +238,6 @@ struct FixTshBlocks {
     FixTshCaseStress caseStress{};
     FixTshCaseAllow caseAllow{};
     ZeroPaged<FixTshLoadSave> loadSave;
-    FlgLoadCom flangeLoads{};
     // Element i - 1: the carried values of tubesheet index i.
     std::array<FixTshCarried, 2> carried{};
 };

@@ -304,7 +304,7 @@ void SetUp::flangeLoads() {
     if (letters) w = p.pair(tshpair::OperatingBoltLoad, i);
     for (long n = 1; n <= kCases; ++n) W(n, i) = w;
     if (letters) {
-        const FlgLoadCom& f = e_.uhx.fixed.flangeLoads;
+        const auto& f = e_.flanges.flgLoad;
         const float wo17 = f(1), wo18 = f(2), wb = f(3), wg17 = f(5), wg18 = f(6), wg21 = f(7);
         auto fill = [&](long side, float c1, float c2, float c3, float c4, float c58) {
             W(1, side) = c1, W(2, side) = c2, W(3, side) = c3, W(4, side) = c4;

@@ -11,6 +11,7 @@
 #include "core/cells/cylinder_lengths.h"
 #include "core/cells/general.h"
 #include "core/cells/kettle.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubes.h"
 #include "core/codes.h"
 #include "core/headrec.h"
@@ -19,10 +20,12 @@
 #include "core/rc_words.h"
 #include "core/records/div2material.h"
 #include "core/records/kettleshell.h"
+#include "core/records/uhxfix.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
 #include "materials/prop.h"
+#include "materials/state.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "tubesheets/uhx/kettle.h"
@@ -60,6 +63,29 @@ float expansion(Engine& e, float material, float temperature, long given) {
 }
 
 float poisson(float v) { return v > 0.f ? v : kDefaultPoisson; }
+
+// Modulus (of the pressure unit), Poisson ratio and allowable of a kettle part.
+struct PartData {
+    float modulus = 0.f, poisson = 0.f, allowable = 0.f;
+};
+
+// The part's values of its material record; where the record holds no modulus, those of its
+// material at `temperature`.
+PartData partData(Engine& e, float modulus, float nu, float allowable, float material,
+                  float temperature) {
+    if (modulus > 0.f || !(material > 0.f)) return {modulus, nu, allowable};
+    PartData d;
+    float t = temperature;
+    PROP(e, propcode::Modulus, material, t, 0.f, 0.f);
+    d.modulus = finite(e.materials.matProp(1)) * kMega;
+    t = temperature;
+    PROP(e, propcode::Allowable, material, t, 0.f, 0.f);
+    d.allowable = finite(e.materials.matProp(1));
+    t = temperature;
+    PROP(e, propcode::GeneralData, material, t, 0.f, 0.f);
+    d.poisson = finite(e.materials.matProp(matprop::Poisson));
+    return d;
+}
 
 void warn(Engine& e, std::int64_t number, float v1, float v2) {
     e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::KettleReducer);
@@ -132,9 +158,20 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
 
     const Div2MatRecA& cylRec = e.div2.recA(5);
     const Div2MatRecKettle& redRec = e.div2.kettle;
-    const float e127 = cylRec(div2w::Modulus), e126 = redRec(div2w::Modulus);
-    const float nu127 = poisson(cylRec(div2w::Poisson)), nu126 = poisson(redRec(div2w::Poisson));
-    const float s127 = cylRec(div2w::Allowable), s126 = redRec(div2w::Allowable);
+    // The kettle cylinder's and the reducer's modulus, Poisson ratio and allowable from their
+    // material records; the records are filled only for the code editions and divisions
+    // that use them, so a part without one takes its material data at the shell-side design
+    // temperature instead (a model without moduli would give no spring rate at all).
+    const float designTemp = m.M(cells::side::ShellSideDesignTemp);
+    const PartData c127 = partData(e, cylRec(div2w::Modulus), cylRec(div2w::Poisson),
+                                   cylRec(div2w::Allowable),
+                                   m.M(col::Material, slot::KettleCylinder), designTemp);
+    const PartData c126 = partData(e, redRec(div2w::Modulus), redRec(div2w::Poisson),
+                                   redRec(div2w::Allowable),
+                                   m.M(col::Material, slot::KettleReducer), designTemp);
+    const float e127 = c127.modulus, e126 = c126.modulus;
+    const float nu127 = poisson(c127.poisson), nu126 = poisson(c126.poisson);
+    const float s127 = c127.allowable, s126 = c126.allowable;
     w(ks::CylinderModulus) = finite(e127);
     w(ks::ReducerModulus) = finite(e126);
     w(ks::CylinderAllowable) = finite(s127);
@@ -235,7 +272,8 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
         if (!std::isfinite(nuEff)) nuEff = a.shellPoisson;
     } else {
         gamma = a.tubeExpansion * dTt * l - a.shellExpansion * dTs * l;
-        hostStatusLine(e, kStatusLevel,
+        if (!st.noRateReported)
+            hostStatusLine(e, kStatusLevel,
                        format("FFEJKR: component %ld, the kettle reducer and cylinder with the "
                               "shell courses, has a length, thickness or modulus of 0 or less "
                               "(L1 %g, L2 %g, u %g, t1 %g, t2 %g, f %g): Ks = 0 and the plain "
@@ -244,6 +282,7 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
                               static_cast<double>(l2), static_cast<double>(u),
                               static_cast<double>(t1), static_cast<double>(t2),
                               static_cast<double>(f)));
+        st.noRateReported = true;
     }
     gamma = finite(gamma);
     if (gamma == 0.f) gamma = kGammaFloor;
@@ -285,6 +324,29 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
         {ks::Nu126, ks::ReducerPoisson}, {ks::S127, ks::CylinderAllowable},
         {ks::S126, ks::ReducerAllowable}};
     for (const auto& [array, word] : copies) st.byCondition(array, s) = w(word);
+}
+
+KettleModelArgs fixedKettleShell(Engine& e) {
+    namespace rec = uhxfix::rec;
+    const FixTshState& s = e.uhx.fixed.s;
+    auto R = [&e](long w) -> float& { return e.store.out(w); };
+    KettleModelArgs a;
+    a.shellExpansion = R(rec::ShellMeanExpansion);
+    a.tubeExpansion = R(rec::TubeMeanExpansion);
+    a.shellPoisson = R(rec::ShellPoisson);
+    a.shellModulus = R(rec::ShellModulus);
+    a.thickness = s.h;
+    a.condition = static_cast<float>(s.condition);
+    a.tubeMeanTemp = s.caseTtm;
+    a.referenceTemp = s.ambient;
+    a.shellMeanTemp = s.caseTsm;
+    a.shellLength = R(rec::TubeLengthBetween);
+    a.shellSideTshCorrosion = R(rec::TshShellSideCorrosion);
+    a.tubeSideTshCorrosion = R(rec::TshTubeSideCorrosion);
+    FFEJKR(e, a);
+    R(rec::TshShellSideCorrosion) = a.shellSideTshCorrosion;
+    R(rec::TshTubeSideCorrosion) = a.tubeSideTshCorrosion;
+    return a;
 }
 
 }  // namespace kalvo

@@ -59,6 +59,14 @@ struct KettleModelArgs {
 // component 126.
 void FFEJKR(Engine& e, KettleModelArgs& a);
 
+// The kettle shell model for the load case in hand of the fixed-tubesheet analysis
+// (e.uhx.fixed): FFEJKR with the tubesheet record in CompRecOut (alpha s,m word 51, alpha t,m
+// 49, nu s 40, Es 33, L 158), the working thickness h, the condition, Ta and the case's mean
+// metal temperatures. The tubesheet allowances (record words 161 and 217) go in and come
+// back as the model leaves them (0 in the new condition). Returns the model's arguments:
+// Ks, gamma and nu's among them.
+KettleModelArgs fixedKettleShell(Engine& e);
+
 // The step that runs the external joint analysis (EJXRUN); a test replaces it.
 struct ExtJointSteps {
     std::function<void(Engine&, long set, long rowsFlag)> EJXRUN;

@@ -40,6 +40,9 @@ struct KettleModelState {
     float rememberedCylinderLength = 0.f;
     // The allowable of the last joint row of type 1 to 7 that the evaluation met.
     float previousAllowable = 0.f;
+    // Set once the log has said that the kettle parts give the model no spring rate: the
+    // model runs in every load case and thickness step, the line once a run.
+    bool noRateReported = false;
     // The junction recheck of the fixed analysis.
     KettleJunctionState junction{};
 

@@ -187,7 +187,7 @@ void UTube::flangeLoads() {
     s_.Wc = a_(utarg::ChannelBoltLoad);
     s_.Ws = a_(utarg::ShellBoltLoad);
     if (in(in::UntubedBothLoads) != kOnlyGiven) {
-        const FlgLoadCom& f = e_.uhx.fixed.flangeLoads;
+        const auto& f = e_.flanges.flgLoad;
         s_.Wc = f(uhxfix::flgload::operating(1));
         s_.Ws = f(uhxfix::flgload::FrontSecondGasket);
     }
