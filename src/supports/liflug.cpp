@@ -228,14 +228,14 @@ class OneLug {
 
     void capacity(int& steps) {
         const float sa = w(lr::LugAllowable);
-        const float big = w(lr::OuterRadius), hole = w(lr::HoleRadius), l = w(lr::Length);
-        const float arm = w(lr::HoleToEdge), ligament = big - hole;
+        const float radius = w(lr::OuterRadius), hole = w(lr::HoleRadius), l = w(lr::Length);
+        const float arm = w(lr::HoleToEdge), ligament = radius - hole;
         for (;;) {
             const float t = w(lr::Thickness);
             // An eye whose radius is not above the hole's has no metal to carry the load.
             w(lr::Capacity1) =
                 ligament > 0.f
-                    ? sa * t / (0.33f / ligament + 0.76f * (big + hole) / (ligament * ligament))
+                    ? sa * t / (0.33f / ligament + 0.76f * (radius + hole) / (ligament * ligament))
                     : 0.f;
             w(lr::Capacity2) = 1.5f * sa * t * l / (10.4f * (arm + 0.5f) / l + 1.f);
             w(lr::Capacity) = std::fmin(w(lr::Capacity1), w(lr::Capacity2));
