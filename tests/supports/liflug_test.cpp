@@ -162,18 +162,34 @@ TEST_F(LiftingLugDesign, BaseLugWorkedByHand) {
     for (const auto& call : lib_.calls) EXPECT_FLOAT_EQ(call.temperature, 70.f);
 }
 
-// An SI job: 22241.1 N = 5000 lbf, 1219.2 mm = 48 in, 12.7 mm = 0.5 in, 137.9 N/mm2 =
-// 20000 psi, 262.01 N/mm2 = 38000 psi (/ 0.006895); the record and outputs stay in inches.
-TEST_F(LiftingLugDesign, SiJobKeepsInches) {
-    si();
-    const Outputs o = design(kShell, 22241.1f, 1219.2f, 12.7f);
-    EXPECT_NEAR(o.thickness, 0.5f, 5e-5f);
-    EXPECT_NEAR(o.width, 4.5f, 5e-4f);
-    EXPECT_FLOAT_EQ(o.count, 2.f);
-    ASSERT_TRUE(stored(kShell));
-    for (const Word& w : kBaseRecord)
-        EXPECT_NEAR(word(w.n), w.value, 1e-4f * std::fabs(w.value) + 1e-6f) << "word " << w.n;
-    for (const auto& call : lib_.calls) EXPECT_FLOAT_EQ(call.temperature, 20.f);
+// The same lug in SI and metric jobs keeps the record and outputs in inches, lbf and psi,
+// with the material values at 20 C:
+//   SI:     5000 lbf x 4.44822 = 22241.1 N; 48 in = 1219.2 mm, 0.5 in = 12.7 mm;
+//           20000 psi x 0.006895 = 137.9 N/mm2, 38000 x 0.006895 = 262.01 N/mm2.
+//   metric: 5000 lbf x 0.4536 = 2268 kgf; 20000 psi x 0.00070307 = 14.0614 kgf/mm2,
+//           38000 x 0.00070307 = 26.71666 kgf/mm2.
+TEST_F(LiftingLugDesign, SiAndMetricJobsKeepInches) {
+    struct Case {
+        int units;
+        float weight, allowable, yield;
+    };
+    for (const Case c : {Case{2, 22241.1f, 137.9f, 262.01f},
+                         Case{3, 2268.f, 14.0614f, 26.71666f}}) {
+        test::setUnits(e(), c.units);
+        lib_.values[{kLug, propcode::Allowable}] = c.allowable;
+        lib_.values[{kHost, propcode::Yield}] = c.yield;
+        lib_.calls.clear();
+        const Outputs o = design(kShell, c.weight, 1219.2f, 12.7f);
+        EXPECT_NEAR(o.thickness, 0.5f, 5e-5f) << c.units;
+        EXPECT_NEAR(o.width, 4.5f, 5e-4f) << c.units;
+        EXPECT_FLOAT_EQ(o.count, 2.f) << c.units;
+        ASSERT_TRUE(stored(kShell));
+        for (const Word& w : kBaseRecord)
+            EXPECT_NEAR(word(w.n), w.value, 1e-4f * std::fabs(w.value) + 1e-6f)
+                << c.units << " word " << w.n;
+        ASSERT_FALSE(lib_.calls.empty());
+        for (const auto& call : lib_.calls) EXPECT_FLOAT_EQ(call.temperature, 20.f) << c.units;
+    }
 }
 
 // The first row rated strictly above P: 2 x 2770 / 2 = 2770 is not above row 1's 2770.

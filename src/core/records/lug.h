@@ -12,7 +12,7 @@ inline constexpr long ClearedWords = 500;  // words of CompRecOut the design cle
 
 inline constexpr long LugMaterial = 1;
 inline constexpr long DesignTemperature = 2;  // of the carrier's side, as handed over
-inline constexpr long LugAllowable = 3;       // psi: lug material at 70 F
+inline constexpr long LugAllowable = 3;       // psi: lug material at 70 F (20 C)
 inline constexpr long CarrierYield = 4;       // psi: yield strength of the carrier
 inline constexpr long TableWeldSize = 5;      // in: weld size of the standard lug chosen
 inline constexpr long TwiceWeight = 6;        // lbf: twice the weight the lugs lift
