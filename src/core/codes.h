@@ -1392,3 +1392,15 @@ inline constexpr std::int64_t PwhtTubeNoCredit = 974;
 inline constexpr std::int64_t PwhtRequiredAnyway = 871;
 inline constexpr std::int64_t NormalizedMaterials = 964;
 }  // namespace kalvo::code::msgno
+
+// ---- Lifting lugs (all Warnings, for the lug component in hand) ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t LugWeldSmall = 224;      // the weld size in use is below the
+                                                       //   size the lug needs
+inline constexpr std::int64_t LugPadThin = 227;        // the given pad thickness is below the
+                                                       //   thickness needed (needed, given)
+inline constexpr std::int64_t LugCapacityShort = 245;  // the lug capacity is below the load of
+                                                       //   one lug (capacity, load)
+inline constexpr std::int64_t LugPadShort = 867;       // the given pad length is below 1.5 L
+inline constexpr std::int64_t LugPadLow = 868;         // the given pad height is below 0.75 L
+}  // namespace kalvo::code::msgno

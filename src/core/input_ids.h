@@ -308,9 +308,18 @@ inline constexpr long ToroidalRingWidth = 247;      // b of a toroidal bellows r
 inline constexpr long BellowsCollarArea = 1718;     // Ac, collar cross-section (area)
 inline constexpr long BellowsRingArea = 1720;       // Ar, reinforcing-member cross-section
 
-// Lifting lugs.
+// Lifting lugs (the lengths replace those of the standard lug when positive).
+inline constexpr long ShellLugCount = 1586;    // number of lugs on the shell (2 when not given)
 inline constexpr long LugThickness = 1587;     // lug thickness (length); -1: no lifting lugs
+inline constexpr long LugLength = 1588;        // lug length along the carrier (length)
+inline constexpr long LugHoleDistance = 1589;  // carrier to the hole centre (length)
+inline constexpr long LugRadius = 1590;        // outer radius of the lug eye (length)
+inline constexpr long LugHoleRadius = 1591;    // hole radius (length)
+inline constexpr long LugPadMaterialGiven = 1593;  // reinforcing pad material
 inline constexpr long LugPadThickness = 1594;  // reinforcing pad thickness (length)
+inline constexpr long LugPadLength = 1595;     // reinforcing pad length (length)
+inline constexpr long LugPadHeight = 1596;     // reinforcing pad height (length)
+inline constexpr long LugWeldSize = 1598;      // lug fillet weld size (length)
 
 // Nozzles: side defaults, then runs over the nozzle number n (1 to 10 are nozzles A to J).
 inline constexpr long ShellNozzleNeckMaterial = 1801;    // neck material, shell side

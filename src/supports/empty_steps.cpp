@@ -2,7 +2,6 @@
 // its line here.
 
 #include "supports/steps.h"
-#include "supports/liftge.h"
 #include "supports/rvsup.h"
 #include "supports/supdim.h"
 #include "supports/versup.h"
@@ -15,10 +14,8 @@ namespace kalvo {
 StandardSaddle SADSTD(Engine&, float) { return {}; }
 // The standard support offsets: no standard size yet (both outputs stay as they were).
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
-// The skirt and the lifting-lug design: nothing yet.
+// The skirt: nothing yet.
 void SKIRTD(Engine&) {}
-void LIFLUG(Engine&, float, float, float, float, float, std::int64_t, float&, float&, float&,
-            float) {}
 // The Zick stress analysis: fills nothing yet.
 void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,
             float, float, float, float&, float&, float, float&, float, float, float, float,

@@ -112,10 +112,10 @@ class LugPages {
 
     char second() {
         page_.start();
-        for (const long n : {lr::BendingSize, lr::Dimension19, lr::Dimension21, lr::Dimension34,
-                             lr::Dimension35, lr::Dimension23, lr::Dimension38,
-                             lr::PadLength, lr::Dimension36, lr::PadHeight,
-                             lr::Dimension37})
+        for (const long n : {lr::BendingSize, lr::AttachmentSize, lr::CarrierRequired,
+                             lr::CarrierShortfall, lr::PadLeast, lr::PadNeeded,
+                             lr::PadThicknessUsed, lr::PadLength, lr::PadLengthUsed,
+                             lr::PadHeight, lr::PadHeightUsed})
             page_.value("F00A8201", w(n), kLength);
         return page_.show("V_MA0105");
     }
