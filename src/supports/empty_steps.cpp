@@ -15,10 +15,9 @@ namespace kalvo {
 StandardSaddle SADSTD(Engine&, float) { return {}; }
 // The standard support offsets: no standard size yet (both outputs stay as they were).
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
-// The support ring, the skirt, the leg or bracket check, its base plate, the EN check of
-// legs or brackets and the lifting-lug design: nothing yet.
+// The support ring, the leg or bracket check, its base plate, the EN check of legs or
+// brackets and the lifting-lug design: nothing yet.
 void VDVSRING(Engine&) {}
-void SKIRTD(Engine&) {}
 void LUGSIZ(Engine&, float&, float, float, float, float) {}
 void LUGPLT(Engine&) {}
 void ENBRCK(Engine&) {}
