@@ -6,6 +6,7 @@
 // own weighing read the same values.
 
 #include "core/codes.h"
+#include "core/slots.h"
 
 namespace kalvo::weighing {
 
@@ -33,8 +34,36 @@ inline constexpr float kSphericalBlank = 0.918f;      // type 5, spherically dis
 inline constexpr float kHemisphericalBlank = 1.571f;  // type 7
 inline constexpr float kFlatBlank = 0.7854f;          // any other type: pi/4
 inline constexpr float kCoverBlankAllowanceIn = 4.f;  // in
-// Body flanges: the ring weighs 10 % more for its bolt bosses and facing.
+constexpr float coverBlankFactor(long typeCode) {
+    switch (typeCode) {
+        case code::value(code::Shape::Ellipsoidal):
+            return kEllipsoidalBlank;
+        case code::value(code::Shape::Torispherical):
+            return kTorisphericalBlank;
+        case code::value(code::Shape::SphericallyDished):
+            return kSphericalBlank;
+        case code::value(code::Shape::Hemispherical):
+            return kHemisphericalBlank;
+        default:
+            return kFlatBlank;
+    }
+}
+// Whether the blank of a cover of this type code carries the allowance a.
+constexpr bool coverBlankAllowance(long typeCode) {
+    return typeCode > code::value(code::Shape::Cylinder) &&
+           typeCode != code::value(code::Shape::SphericallyDished) &&
+           typeCode != code::value(code::Shape::Hemispherical);
+}
+
+// Body flanges 17 to 23: the ring weighs 10 % more for its bolt bosses and facing; its hub
+// is the wall of the cylinder it is welded to.
 inline constexpr float kBodyFlangeFactor = 1.1f;
+constexpr long bodyFlangeHubCylinder(long flangeSlot) {
+    constexpr long kHub[] = {slot::FrontCylinder,     slot::RearCylinder, slot::FrontCylinder,
+                             slot::RearCylinder,      slot::Shell,        slot::Shell,
+                             slot::ShellCoverCylinder};
+    return kHub[flangeSlot - slot::FirstBodyFlange];
+}
 
 // Low-fin tubes: the fin height by the number of fins per unit length. Up to one fin per
 // unit length the tube is plain (no fin); more fins take 0.0625 in, from 28 fins per inch

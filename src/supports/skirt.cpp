@@ -107,6 +107,8 @@ constexpr std::array<float, 4> kConcrete{5.9f, 7.4f, 8.9f, 10.4f};
 constexpr float kConcretePsi = 145.0326f, kConcreteKgf = 0.101971f;
 constexpr float kStressStepUs = 100.f, kStressStepSi = 10.f, kStressStepKgf = 1.f;
 constexpr float kFirstBolts = 4.f, kMoreBolts = 4.f;
+// Base arrangements: 1 the ring alone, 2 with gussets, 3 anchor chairs, 4 a top ring.
+constexpr long kArrangements = 4;
 // The bolt strengths: allowable = min(Rp0.2 / 1.65, Rm / 2.0625).
 constexpr float kYieldDivisor = 1.65f, kTensileDivisor = 2.0625f;
 constexpr float kPreload = 0.5f, kTorque = 0.2f;
@@ -157,11 +159,6 @@ constexpr std::array<Thread, 24> kThreads{
 constexpr float kThreadFactor = 0.9743f;
 // A diameter that is a table size up to the rounding of its conversion to inches.
 constexpr float kSizeTolerance = 1e-6f;
-
-// Weighing (CMPWGT): the cylinder that carries the hub of body flanges 17 to 23.
-constexpr std::array<long, 7> kHubCylinder{
-    slot::FrontCylinder, slot::RearCylinder, slot::FrontCylinder,     slot::RearCylinder,
-    slot::Shell,         slot::Shell,        slot::ShellCoverCylinder};
 
 // a / b, or 0 when b is 0 or the quotient is no finite number.
 float quotient(float a, float b) {
@@ -699,17 +696,22 @@ class SkirtDesign {
         return 0;
     }
 
-    // The concrete grade 1 to 4 (0 taken as 1; any other value as 1, with a status line).
+    // A choice 1 to `count` of the input: not given (0 or less) is 1; any other value is 1
+    // too, with a status line naming it.
+    float choice(long id, long count, const std::string& what) {
+        const float value = input(id);
+        if (!(value > 0.f)) return 1.f;
+        for (long k = 1; k <= count; ++k)
+            if (value == static_cast<float>(k)) return value;
+        status(what + " " + number(value) + " is not one of 1 to " + std::to_string(count) + ": " +
+               what + " 1 taken");
+        return 1.f;
+    }
+
+    // The concrete grade 1 to 4 and its allowable bearing pressure in the stress unit.
     void concreteGrade() {
-        float grade = input(in::SkirtConcreteGrade);
-        if (grade == 0.f) grade = 1.f;
-        bool known = false;
-        for (float g = 1.f; g <= static_cast<float>(kConcrete.size()); g += 1.f)
-            known = known || grade == g;
-        if (!known) {
-            status("concrete grade " + number(grade) + " is not one of 1 to 4: grade 1 taken");
-            grade = 1.f;
-        }
+        const float grade =
+            choice(in::SkirtConcreteGrade, static_cast<long>(kConcrete.size()), "concrete grade");
         grade_ = grade;
         const float f = us_ ? kConcretePsi : units_ == kSi ? 1.f : kConcreteKgf;
         concrete_ = kConcrete[static_cast<std::size_t>(toInt(grade) - 1)] * f;
@@ -725,8 +727,7 @@ class SkirtDesign {
             return false;
         }
         concreteGrade();
-        arrangement_ = input(in::SkirtBaseArrangement);
-        if (arrangement_ <= 1.f) arrangement_ = 1.f;
+        arrangement_ = choice(in::SkirtBaseArrangement, kArrangements, "base arrangement");
         const float growth = us_ ? kGrowthUs : kGrowthMm;
         long r = usableFrom(e_.supports.skirtBoltRow);
         if (r == 0) r = usableFrom(1);
@@ -1115,17 +1116,12 @@ void CMPWGT(Engine& e, std::int64_t slotNumber, float& sum) {
         if (code::is(type, code::Shape::Conical)) {
             weight = kPi * 0.5f * (d + m.M(cov::ConeSmallEndID, s)) * t * m.M(cov::Depth, s) * rho;
         } else {
-            float k = weighing::kFlatBlank;
-            if (code::is(type, code::Shape::Ellipsoidal)) k = weighing::kEllipsoidalBlank;
-            if (code::is(type, code::Shape::Torispherical)) k = weighing::kTorisphericalBlank;
-            if (code::is(type, code::Shape::SphericallyDished)) k = weighing::kSphericalBlank;
-            if (code::is(type, code::Shape::Hemispherical)) k = weighing::kHemisphericalBlank;
-            const bool allowance = type > code::real(code::Shape::Cylinder) &&
-                                   !code::is(type, code::Shape::SphericallyDished) &&
-                                   !code::is(type, code::Shape::Hemispherical);
+            const long typeCode = toInt(type);
+            const float k = weighing::coverBlankFactor(typeCode);
             const float a =
-                allowance ? weighing::kCoverBlankAllowanceIn * e.run.rc(rc::LengthUnitsPerInch)
-                          : 0.f;
+                weighing::coverBlankAllowance(typeCode)
+                    ? weighing::kCoverBlankAllowanceIn * e.run.rc(rc::LengthUnitsPerInch)
+                    : 0.f;
             weight = k * square(d + a) * t * rho;
         }
     } else if (s >= slot::FrontTubesheet && s <= slot::RearTshValues) {
@@ -1133,8 +1129,7 @@ void CMPWGT(Engine& e, std::int64_t slotNumber, float& sum) {
         weight = (kPi * square(d / 2.f) * t - holes) * rho;
     } else if (s >= slot::FirstBodyFlange && s <= slot::LastBodyFlange) {
         const float bore = m.M(flg::Value6, s), hub = m.M(flg::Value8, s);
-        const float wall =
-            m.M(col::Thickness, kHubCylinder[static_cast<std::size_t>(s - slot::FirstBodyFlange)]);
+        const float wall = m.M(col::Thickness, weighing::bodyFlangeHubCylinder(s));
         weight =
             kPi * (square(d / 2.f) - square(bore / 2.f)) * t * weighing::kBodyFlangeFactor * rho +
             (bore + wall) * kPi * wall * hub * rho;

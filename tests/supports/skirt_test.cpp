@@ -229,22 +229,23 @@ TEST_F(Skirt, OpeningAndBucklingWorkedByHand) {
 TEST_F(Skirt, BucklingBranches) {
     struct Case {
         float skirtOD, modulus, group;
-        float reference, alpha, reduction;
+        float reference, alpha, reduction, allowable;
         const char* why;
     };
     const Case cases[] = {
         // K = 2420000 / (188 x 1000) = 12.87234, alpha K = 8.72351, (1 - 0.4123 / 8.72351^0.6)
-        // / 1.5 = (1 - 0.4123 / 3.66777) / 1.5 = 0.591728.
-        {0.f, 0.2f, 3.f, 188.f, 0.677692f, 0.591728f, "group 3: 235 / 1.25"},
+        // / 1.5 = (1 - 0.4123 / 3.66777) / 1.5 = 0.591728; 188 x 0.591728 = 111.245.
+        {0.f, 0.2f, 3.f, 188.f, 0.677692f, 0.591728f, 111.245f, "group 3: 235 / 1.25"},
         // DZ/eZ = 4240 / 10 = 424: 0.83 / sqrt(3.12) = 0.469895; K = 2420000 / (235 x 4240)
-        // = 2.428743, alpha K = 1.141256, (1 - 0.4123 / 1.082506) / 1.5 = 0.412749.
-        {4250.f, 0.2f, 1.f, 235.f, 0.469895f, 0.412749f, "DZ/eZ = 424: the 0.83 branch"},
+        // = 2.428743, alpha K = 1.141256, (1 - 0.4123 / 1.082506) / 1.5 = 0.412749;
+        // 235 x 0.412749 = 96.996.
+        {4250.f, 0.2f, 1.f, 235.f, 0.469895f, 0.412749f, 96.996f, "DZ/eZ = 424: the 0.83 branch"},
         // 4250 / 10 = 425: 0.7 / sqrt(3.125) = 0.395980; K = 2.423029, alpha K = 0.959471,
-        // (1 - 0.4123 / 0.975492) / 1.5 = 0.384891.
-        {4260.f, 0.2f, 1.f, 235.f, 0.395980f, 0.384891f, "DZ/eZ = 425: the 0.7 branch"},
+        // (1 - 0.4123 / 0.975492) / 1.5 = 0.384891; 235 x 0.384891 = 90.449.
+        {4260.f, 0.2f, 1.f, 235.f, 0.395980f, 0.384891f, 90.449f, "DZ/eZ = 425: the 0.7 branch"},
         // E = 1e4: K = 121000 / 235000 = 0.514894, alpha K = 0.348940 < 0.5:
-        // 0.75 x 0.348940 / 1.5 = 0.174470.
-        {0.f, 0.01f, 1.f, 235.f, 0.677692f, 0.174470f, "alpha K below 0.5"},
+        // 0.75 x 0.348940 / 1.5 = 0.174470; 235 x 0.174470 = 41.000.
+        {0.f, 0.01f, 1.f, 235.f, 0.677692f, 0.174470f, 41.000f, "alpha K below 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
@@ -255,6 +256,7 @@ TEST_F(Skirt, BucklingBranches) {
         EXPECT_NEAR(w(sk::ReferenceStress), c.reference, rel(c.reference, 1e-6f));
         EXPECT_NEAR(w(sk::Alpha), c.alpha, rel(c.alpha, 1e-5f));
         EXPECT_NEAR(w(sk::Reduction), c.reduction, rel(c.reduction, 2e-5f));
+        EXPECT_NEAR(w(sk::CompressiveAllowable), c.allowable, rel(c.allowable, 5e-5f));
         EXPECT_EQ(w(sk::Yield), 235.f);
     }
 }
@@ -735,6 +737,32 @@ TEST_F(Skirt, ConcreteGradeOutsideItsTableTakesGradeOne) {
     us();
     design();
     EXPECT_NEAR(w(sk::ConcreteAllowable), 10.4f * 145.0326f, 0.01f) << "psi";
+}
+
+// A base arrangement that is none of 1 to 4 is the ring alone, and the status log says so;
+// not given (0) is the ring alone without a word.
+TEST_F(Skirt, BaseArrangementOutsideItsRangeTakesTheRingAlone) {
+    struct Case {
+        float arrangement;
+        bool logged;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.f, false, "not given"},
+        {5.f, true, "past the last arrangement"},
+        {2.5f, true, "between two arrangements"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        tree_.host.logs.clear();
+        in(kArrangement) = c.arrangement;
+        design();
+        // Arrangement 1 without uplift, as in the worked base unit: 11.5409 up to 12.
+        EXPECT_NEAR(w(sk::PlateRequired), 11.5409f, rel(11.5409f, 1e-5f));
+        EXPECT_EQ(w(sk::PlateThickness), 12.f);
+        EXPECT_EQ(w(sk::GussetThickness), 0.f);
+        EXPECT_EQ(tree_.host.logged("base arrangement"), c.logged);
+    }
 }
 
 TEST_F(Skirt, BoltRowsWithoutDataEndTheDesignAfterTheBuckling) {
