@@ -705,6 +705,52 @@ TEST_F(Skirt, TypeBKnuckleCoefficients) {
     expectAllFinite();
 }
 
+// The overturning moment by the load selection of input 97, cut to a whole number of
+// N m (ft lbf) and then times 1000 (12): wind 50000.75 N m, seismic 60000.5 N m.
+TEST_F(Skirt, MomentByTheLoadSelection) {
+    M(kWind) = 50000.75f;
+    M(kSeismic) = 60000.5f;
+    struct Case {
+        int units;
+        float selection, moment;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, 2.f, 0.f, "2: no moment"},
+        {2, 3.f, 5e7f, "3: the wind, 50000 x 1000"},
+        {2, 4.f, 6e7f, "4: the seismic moment, 60000 x 1000"},
+        {2, 0.f, 6e7f, "any other value: the larger"},
+        {2, 7.f, 6e7f, "any other value: the larger"},
+        {1, 3.f, 600000.f, "US: 50000 ft lbf x 12 in lbf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::setUnits(e(), c.units);
+        in(kLoads) = c.selection;
+        design();
+        EXPECT_EQ(w(sk::Moment), c.moment);
+    }
+    // No moment: both axial forces are the weights alone, -(100000 + 100000 + 150000).
+    test::setUnits(e(), 2);
+    in(kLoads) = 2.f;
+    design();
+    EXPECT_EQ(w(sk::AxialForceP), -350000.f);
+    EXPECT_EQ(w(sk::AxialForceQ), -350000.f);
+}
+
+// The junction letter: 2 B, 3 C, any other value A.
+TEST_F(Skirt, JunctionLetterByTheInput) {
+    const std::pair<float, char> cases[] = {{0.f, 'A'}, {1.f, 'A'}, {2.f, 'B'},
+                                            {3.f, 'C'}, {4.f, 'A'}, {-2.f, 'A'}};
+    for (const auto& [type, letter] : cases) {
+        SCOPED_TRACE(type);
+        in(kJunction) = type;
+        design();
+        EXPECT_EQ(e().supports.skirt.junction, letter);
+        expectAllFinite();
+    }
+}
+
 TEST_F(Skirt, PressureInTheStressUnitOfEachUnitSystem) {
     struct Case {
         int units;
