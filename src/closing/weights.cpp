@@ -64,20 +64,10 @@ constexpr long kStatusLevel = 1;
 constexpr std::size_t kStatusWidth = 80;
 constexpr std::int64_t kDumpUnit = 15;
 
-// Covers (step 3): the blank factor by type code, and the allowance a of the blank, 4 in,
-// for the dished covers other than types 5 and 7.
-constexpr long kCoverEllipsoidal = 2, kCoverTorispherical = 3, kCoverSpherical = 5,
-               kCoverConical = 6, kCoverHemispherical = 7;
+// Covers (step 3): the conical cover, and the flat cover type whose weight is kept; the
+// others are weighed from their blank (core/weighing.h).
+constexpr long kCoverConical = code::value(code::Shape::Conical);
 constexpr long kCoverFlat = code::kFlatCover1;
-constexpr float kEllipsoidalBlank = 1.09f, kTorisphericalBlank = 1.082f, kSphericalBlank = 0.918f,
-                kHemisphericalBlank = 1.571f, kFlatBlank = 0.7854f;
-constexpr float kCoverBlankAllowanceIn = 4.f;
-// Body flanges: 10 % for the bolt holes' bosses and facing; the cylinder whose wall is each
-// flange's hub (17 to 23).
-constexpr float kBodyFlangeFactor = 1.1f;
-constexpr std::array<long, 7> kHubCylinder = {
-    slot::FrontCylinder, slot::RearCylinder, slot::FrontCylinder,     slot::RearCylinder,
-    slot::Shell,         slot::Shell,        slot::ShellCoverCylinder};
 // Tubes: rear head codes of a U-tube bundle; a minimum wall weighs 8 % more than nominal;
 // the fin profile's share of the fin height off the outside and onto the wall.
 constexpr float kUTubeFirst = 70.f, kUTubeLast = 79.f;
@@ -268,14 +258,9 @@ class Weighing {
         if (k == kCoverConical) {
             w = 0.5f * kPi * (D(s) + cell(cov::ConeSmallEndID, s)) * t(s) * depth * dens_;
         } else {
-            float f = kFlatBlank;
-            if (k == kCoverEllipsoidal) f = kEllipsoidalBlank;
-            if (k == kCoverTorispherical) f = kTorisphericalBlank;
-            if (k == kCoverSpherical) f = kSphericalBlank;
-            if (k == kCoverHemispherical) f = kHemisphericalBlank;
-            const bool allowance =
-                k > kCoverFlat && k != kCoverSpherical && k != kCoverHemispherical;
-            const float a = allowance ? inches(kCoverBlankAllowanceIn) : 0.f;
+            const float f = weighing::coverBlankFactor(k);
+            const float a =
+                weighing::coverBlankAllowance(k) ? inches(weighing::kCoverBlankAllowanceIn) : 0.f;
             w = f * (D(s) + a) * (D(s) + a) * t(s) * dens_;
         }
         if (k == kCoverFlat) m_.M(flatCoverWeight(s)) = w;
@@ -312,9 +297,9 @@ class Weighing {
     Part bodyFlange(long s) {
         if (!(t(s) > 0.f)) return {0.f, flangePosition(s)};
         const float bore = cell(flg::Value6, s);
-        float w = kBodyFlangeFactor * annulus(D(s), bore) * t(s) * dens_;
+        float w = weighing::kBodyFlangeFactor * annulus(D(s), bore) * t(s) * dens_;
         if (s <= slot::LastBodyFlange) {
-            const float th = t(kHubCylinder[static_cast<std::size_t>(s - slot::FirstBodyFlange)]);
+            const float th = t(weighing::bodyFlangeHubCylinder(s));
             w += (bore + th) * kPi * th * hub(s) * dens_;
         }
         return {w, flangePosition(s)};

@@ -1404,3 +1404,22 @@ inline constexpr std::int64_t LugCapacityShort = 245;  // the lug capacity is be
 inline constexpr std::int64_t LugPadShort = 867;       // the given pad length is below 1.5 L
 inline constexpr std::int64_t LugPadLow = 868;         // the given pad height is below 0.75 L
 }  // namespace kalvo::code::msgno
+
+// ---- Skirt of a vertical unit (component 47) ----
+namespace kalvo::code {
+// Junction of the skirt to the vessel (input 1541): A butt-welded to a cylinder, B on the
+// knuckle of the dished end, C lapped on the shell; any other input value is A.
+enum class SkirtJunction : long { A = 1, B = 2, C = 3 };
+inline constexpr long kSkirtAtFrontEnd = 2;  // input 1636: the skirt carries the front end
+inline constexpr long kSkirtNoOpening = 2;   // input 1545: no access opening
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t SkirtOverLimit = 910;     // Warning: a skirt stress above its
+                                                        //   limit (value 1 the stress, 2 the
+                                                        //   limit)
+inline constexpr std::int64_t SkirtBoltStress = 916;    // Note: anchor bolt stress above the
+                                                        //   allowable (value 1 the stress,
+                                                        //   rounded up), or no size settled
+inline constexpr std::int64_t SkirtBaseGeometry = 917;  // Warning: base ring or chair geometry
+                                                        //   outside its limits
+}  // namespace kalvo::code::msgno

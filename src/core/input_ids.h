@@ -1439,3 +1439,19 @@ namespace kalvo::in {
 inline constexpr long BracketLoadFactor = 1637;       // above 0: the load factor f of the check
 inline constexpr long LegBasePlateWidthGiven = 1640;  // (length) above 0: the base plate width
 }  // namespace kalvo::in
+
+// ---- Skirt of a vertical unit ----
+namespace kalvo::in {
+inline constexpr long SkirtOpeningWidth = 1535;       // access opening: width (length)
+inline constexpr long SkirtFrameThickness = 1536;     // its frame thickness (length)
+inline constexpr long SkirtFrameLength = 1537;        // its frame length (length)
+inline constexpr long SkirtJunctionType = 1541;       // junction to the vessel: 2 B, 3 C, else A
+inline constexpr long SkirtThicknessGiven = 1542;     // skirt thickness eZ (length)
+inline constexpr long SkirtODGiven = 1543;            // skirt outside diameter (length)
+inline constexpr long SkirtHeightGiven = 1544;        // skirt height term d (length)
+inline constexpr long SkirtOpeningSwitch = 1545;      // 2: the skirt has no access opening
+inline constexpr long SkirtBaseArrangement = 1571;    // base arrangement 1 to 4 (0 taken as 1)
+inline constexpr long SkirtConcreteGrade = 1572;      // concrete grade 1 to 4 (0 taken as 1)
+inline constexpr long SkirtBoltAllowableGiven = 1573;  // anchor bolt allowable stress (stress)
+inline constexpr long SkirtEnd = 1636;                // 2: the skirt is at the front end
+}  // namespace kalvo::in

@@ -1,10 +1,12 @@
 #pragma once
 // The constants by which the unit is weighed: the weight density of steel that stands in
 // where the material data give none, the gravity that turns a mass density into a weight
-// density in SI jobs, and the fin heights of low-fin tubes. The weights step and the skirt's
+// density in SI jobs, the blank factors of formed covers, the bolt bosses of body flanges and
+// the fin heights of low-fin tubes. The weights step and the skirt's
 // own weighing read the same values.
 
 #include "core/codes.h"
+#include "core/slots.h"
 
 namespace kalvo::weighing {
 
@@ -22,6 +24,46 @@ constexpr float defaultSteelDensity(long unitSystem) {
 // Standard gravity, m/s2: a mass density of the material data (kg) times it is a weight
 // density in newtons.
 inline constexpr float kGravity = 9.807f;
+
+// Formed covers weighed from the blank they are pressed from: the blank is a disc of
+// diameter D + a (a = 4 in for the dished covers other than the spherically dished and the
+// hemispherical one, 0 otherwise) and weighs k (D + a)^2 t rho, k by the cover's type code.
+inline constexpr float kEllipsoidalBlank = 1.09f;     // type 2
+inline constexpr float kTorisphericalBlank = 1.082f;  // type 3
+inline constexpr float kSphericalBlank = 0.918f;      // type 5, spherically dished
+inline constexpr float kHemisphericalBlank = 1.571f;  // type 7
+inline constexpr float kFlatBlank = 0.7854f;          // any other type: pi/4
+inline constexpr float kCoverBlankAllowanceIn = 4.f;  // in
+constexpr float coverBlankFactor(long typeCode) {
+    switch (typeCode) {
+        case code::value(code::Shape::Ellipsoidal):
+            return kEllipsoidalBlank;
+        case code::value(code::Shape::Torispherical):
+            return kTorisphericalBlank;
+        case code::value(code::Shape::SphericallyDished):
+            return kSphericalBlank;
+        case code::value(code::Shape::Hemispherical):
+            return kHemisphericalBlank;
+        default:
+            return kFlatBlank;
+    }
+}
+// Whether the blank of a cover of this type code carries the allowance a.
+constexpr bool coverBlankAllowance(long typeCode) {
+    return typeCode > code::value(code::Shape::Cylinder) &&
+           typeCode != code::value(code::Shape::SphericallyDished) &&
+           typeCode != code::value(code::Shape::Hemispherical);
+}
+
+// Body flanges 17 to 23: the ring weighs 10 % more for its bolt bosses and facing; its hub
+// is the wall of the cylinder it is welded to.
+inline constexpr float kBodyFlangeFactor = 1.1f;
+constexpr long bodyFlangeHubCylinder(long flangeSlot) {
+    constexpr long kHub[] = {slot::FrontCylinder,     slot::RearCylinder, slot::FrontCylinder,
+                             slot::RearCylinder,      slot::Shell,        slot::Shell,
+                             slot::ShellCoverCylinder};
+    return kHub[flangeSlot - slot::FirstBodyFlange];
+}
 
 // Low-fin tubes: the fin height by the number of fins per unit length. Up to one fin per
 // unit length the tube is plain (no fin); more fins take 0.0625 in, from 28 fins per inch

@@ -14,8 +14,6 @@ namespace kalvo {
 StandardSaddle SADSTD(Engine&, float) { return {}; }
 // The standard support offsets: no standard size yet (both outputs stay as they were).
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
-// The skirt: nothing yet.
-void SKIRTD(Engine&) {}
 // The Zick stress analysis: fills nothing yet.
 void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,
             float, float, float, float&, float&, float, float&, float, float, float, float,

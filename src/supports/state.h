@@ -2,6 +2,8 @@
 // Supports, wind and seismic loads: the values the support steps leave for the summary
 // results.
 
+#include <cstdint>
+
 #include "core/block.h"
 #include "core/records/saddle_div2.h"
 #include "core/records/support.h"
@@ -37,6 +39,19 @@ struct SadCheckCells {
     bool basePlateOver = false;
 };
 
+// SkirtResults: the skirt design as its report prints it: words 1 to 192 (suprec::skirt),
+// of which words 59 and 105 begin 8-byte integers, held here as the two integer fields, and
+// the letter of the junction type ("A", "B" or "C") after them. Kept for the run.
+struct SkirtResults {
+    Block<float, suprec::skirt::Size, "SkirtResults"> w{};
+    std::int64_t endType = 0;        // word 59: type code of the dished end (type B)
+    std::int64_t materialGroup = 0;  // word 105: material group of the skirt material
+    char junction = ' ';
+
+    float& operator()(long n) { return w(n); }
+    float operator()(long n) const { return w(n); }
+};
+
 struct SupportsState {
     SaddleDiv2Results saddleDiv2{};
     SaddleDiv2Inputs saddleDiv2Inputs{};
@@ -67,6 +82,11 @@ struct SupportsState {
     // The bracket check of legs or brackets: a pad declined (-1) in a pass of this run stays
     // declined, so that a later pass does not default the cleared pad cell.
     bool padDeclined = false;
+    // The skirt: its results, the first positive yield strength of the skirt material in the
+    // run (0 none yet), and the bolt row on which the last design ended (0: row 1).
+    SkirtResults skirt{};
+    float skirtYield = 0.f;
+    long skirtBoltRow = 0;
 };
 
 }  // namespace kalvo

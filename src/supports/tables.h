@@ -1,10 +1,26 @@
 #pragma once
-// Tables of the saddle sizing: the friction coefficient of a saddle on its foundation and
-// the allowable compressive stress of a steel column.
+// Tables of the supports: the default anchor bolt materials of a vertical unit, the friction
+// coefficient of a saddle on its foundation and the allowable compressive stress of a steel
+// column.
 
 #include <array>
 
+#include "core/codes.h"
+#include "materials/prop.h"
+
 namespace kalvo {
+
+// Anchor bolt material of the supports of a vertical unit (legs, brackets and skirts) when
+// none is given, by the working design-code copy: the own boltings of design codes 2 and 3,
+// the ASME L7 bolting otherwise.
+inline constexpr float kBoltAsme = static_cast<float>(matno::BoltingL7);
+inline constexpr float kBoltCode2 = 2600.f;
+inline constexpr float kBoltCode3 = 3703.f;
+constexpr float defaultAnchorBoltMaterial(float designCodeCopy) {
+    if (code::is(designCodeCopy, code::DesignCode::Ruvoz)) return kBoltCode2;
+    if (code::is(designCodeCopy, code::DesignCode::RuvozSecond)) return kBoltCode3;
+    return kBoltAsme;
+}
 
 // SaddleFriction: friction coefficient by index 1 to 4 (steel on steel and the three
 // others of the friction choice).

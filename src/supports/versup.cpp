@@ -34,6 +34,7 @@
 #include "run/numeric.h"
 #include "supports/records.h"
 #include "supports/steps.h"
+#include "supports/tables.h"
 #include "supports/versup.h"
 
 namespace kalvo {
@@ -60,10 +61,6 @@ constexpr float kGravity = 9.81f;            // N per kgf
 constexpr float kNewtonsPerKilonewton = 1000.f;
 constexpr float kMetricEdge = 40.f;          // mm
 constexpr float kMetricBoltHole = 30.f;      // mm
-// Anchor bolt material when none is given, by design code 1, 2, 3.
-constexpr float kBoltAsme = static_cast<float>(matno::BoltingL7);
-constexpr float kBoltCode2 = 2600.f;
-constexpr float kBoltCode3 = 3703.f;
 
 // Standard brackets, inches and pounds-force.
 struct Bracket {

@@ -1198,6 +1198,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.tree.host.logs, std::vector<std::string>{"still the host's"})
              << "the host table stays";
      }},
+    {"skirt: its results, the remembered yield strength and the bolt row",
+     [](Bench& r) {
+         r.e.supports.skirt(116) = 0.9f;
+         r.e.supports.skirt.endType = 3;
+         r.e.supports.skirt.materialGroup = 3;
+         r.e.supports.skirt.junction = 'B';
+         r.e.supports.skirtYield = 235.f;
+         r.e.supports.skirtBoltRow = 7;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.supports.skirt(116), 0.f);
+         EXPECT_EQ(r.e.supports.skirt.endType, 0);
+         EXPECT_EQ(r.e.supports.skirt.materialGroup, 0);
+         EXPECT_EQ(r.e.supports.skirt.junction, ' ');
+         EXPECT_EQ(r.e.supports.skirtYield, 0.f);
+         EXPECT_EQ(r.e.supports.skirtBoltRow, 0);
+     }},
     {"closing steps: the side class of every slot the test pressures resolved",
      [](Bench& r) {
          r.e.closing.testSideClass(17) = 2;

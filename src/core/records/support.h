@@ -460,3 +460,177 @@ inline constexpr long Weight = 61;               // flooded weight W
 inline constexpr long SupportDistance = 62;      // support distance from the tubesheet face
 inline constexpr long AddedMoment = 63;          // M0
 }  // namespace kalvo::suprec::ring
+
+// ---- Vertical unit on a skirt: SkirtResults, the words the skirt design leaves for its
+// report (192 words numbered from 1 and the junction letter after them). Lengths, forces,
+// moments and stresses in the job's units; angles in radians. Case p is the axial force with
+// the overturning moment added, case q with it subtracted. ----
+namespace kalvo::suprec::skirt {
+inline constexpr long Size = 192;              // word 192 is never written
+inline constexpr long JunctionMaterial = 1;    // material of the part the skirt is joined to
+inline constexpr long SkirtMaterial = 2;       // M(2, 47)
+inline constexpr long SkirtMaterialAgain = 3;  // junction types A and B
+inline constexpr long Pressure = 4;            // P, design pressure in the stress unit
+inline constexpr long TestPressure = 5;        // tube-side test pressure (type B)
+inline constexpr long SkirtOD = 6;
+inline constexpr long JunctionOD = 7;
+inline constexpr long SkirtThickness = 8;      // eZ
+inline constexpr long JunctionThickness = 9;   // eB
+inline constexpr long SkirtMeanDiameter = 10;  // DZ = word 6 - word 8
+inline constexpr long ShellMeanDiameter = 11;  // DB
+inline constexpr long JunctionAllowable = 12;  // f
+inline constexpr long SkirtAllowable = 13;
+inline constexpr long SkirtAllowableTube = 14;  // fT, at the tube-side temperature (A, B)
+inline constexpr long HeightTerm = 15;          // d (types A and C)
+inline constexpr long KnuckleRadius = 16;       // of the dished end (type B)
+inline constexpr long CrownRadius = 17;         // of the dished end (type B)
+inline constexpr long EmptyWeight = 18;
+inline constexpr long ContentsWeight = 19;      // flooded less empty weight
+inline constexpr long LowerWeight = 20;         // parts below the junction
+inline constexpr long UpperWeight = 21;         // word 18 - word 20
+inline constexpr long Moment = 22;              // overturning moment M
+inline constexpr long AxialForceP = 23;
+inline constexpr long AxialForceQ = 24;
+inline constexpr long JunctionStressP = 25;     // axial membrane stress of the junction part
+inline constexpr long JunctionStressQ = 26;
+inline constexpr long JunctionRequiredP = 27;   // em_1p
+inline constexpr long JunctionRequiredQ = 28;   // em_1q
+inline constexpr long ContentsStress = 29;      // contents and lower parts alone
+inline constexpr long ContentsRequired = 30;    // em_2
+inline constexpr long SkirtStressP = 31;
+inline constexpr long SkirtStressQ = 32;
+inline constexpr long SkirtRequiredP = 33;      // em_3p
+inline constexpr long SkirtRequiredQ = 34;      // em_3q
+inline constexpr long JunctionMomentP = 35;
+inline constexpr long JunctionMomentQ = 36;
+// Type A capacity terms (section moduli) of case p, words 37 to 40, and of case q, 41 to 44:
+// the ring term, the junction part's term, the skirt's term and their sum times pi/4.
+inline constexpr long CapacityFirstP = 37;
+inline constexpr long CapacityFirstQ = 41;
+inline constexpr long CapacityRing = 0, CapacityJunction = 1, CapacitySkirt = 2,
+                      CapacitySum = 3;  // offsets from the first word of a case
+inline constexpr long LeverArm = 45;            // type B
+inline constexpr long KnuckleCosine = 46;       // type B: cosine of the junction angle
+inline constexpr long TypeBFactor = 47;
+inline constexpr long JunctionBendingP = 48;
+inline constexpr long JunctionBendingQ = 49;
+inline constexpr long JunctionBendingCopyP = 50;
+inline constexpr long JunctionBendingCopyQ = 51;
+inline constexpr long SkirtBendingP = 52;
+inline constexpr long SkirtBendingQ = 53;
+inline constexpr long ThicknessRatio = 54;      // y = 125 eB / DB
+inline constexpr long KnuckleCoefficient = 55;
+inline constexpr long ReferenceAngle = 56;      // 40 or 45 degrees, in radians
+inline constexpr long JunctionAngle = 57;
+inline constexpr long KnuckleStress = 58;       // additional membrane stress; 0 for type C
+inline constexpr long EndType = 59;             // dished end type code: an 8-byte integer
+                                                //   (words 59, 60), held beside the block
+// Combined stresses (types B and C) k = 1 to 12, words 61 to 72, and their limits, 73 to 84.
+constexpr long Combined(long k) { return 60 + k; }
+constexpr long CombinedLimit(long k) { return 72 + k; }
+inline constexpr long Combinations = 12;
+inline constexpr long OpeningWidth = 85;
+inline constexpr long FrameThickness = 86;
+inline constexpr long FrameLength = 87;
+inline constexpr long HalfFrameLength = 88;
+inline constexpr long OpeningThickness = 89;    // skirt thickness used at the opening
+inline constexpr long OpeningHalfAngle = 90;
+inline constexpr long FrameArea = 91;
+inline constexpr long CutShellArea = 92;
+inline constexpr long OpeningArea = 93;
+inline constexpr long FrameLever = 94;
+inline constexpr long AxisShift = 95;           // shift of the neutral axis
+inline constexpr long FibreFrame = 96;          // distances to the two extreme fibres
+inline constexpr long FibreShell = 97;
+inline constexpr long FibreLarger = 98;
+inline constexpr long CutInertia = 99;          // second moment of the cut shell
+inline constexpr long OpeningModulus = 100;
+inline constexpr long OpeningWeight = 101;      // flooded weight
+inline constexpr long OpeningMoment = 102;      // word 22
+inline constexpr long Yield = 103;              // Rp02T
+inline constexpr long ReferenceStress = 104;
+inline constexpr long MaterialGroup = 105;      // an 8-byte integer (words 105, 106), held
+                                                //   beside the block
+inline constexpr long Modulus = 107;
+inline constexpr long BucklingK = 108;
+inline constexpr long Alpha = 109;              // imperfection factor
+inline constexpr long Reduction = 110;
+inline constexpr long CompressiveAllowable = 111;
+inline constexpr long AllowableForce = 112;
+inline constexpr long AllowableMoment = 113;
+inline constexpr long ForceFactor = 114;        // opening factors
+inline constexpr long MomentFactor = 115;
+inline constexpr long Interaction = 116;        // interaction ratio at the opening
+inline constexpr long BoltWeight = 117;         // flooded weight
+inline constexpr long BoltMoment = 118;         // word 22
+inline constexpr long UpliftPerBolt = 119;
+inline constexpr long PlateRequiredUplift = 120;  // base plate, with uplift
+inline constexpr long PlateRequired = 121;        // base plate, without uplift
+inline constexpr long PlateThickness = 122;       // rounded
+inline constexpr long PlateStressUplift = 123;    // arrangement 1
+inline constexpr long PlateStress = 124;          // arrangement 1
+inline constexpr long PlateBearingTerm = 125;     // the two terms of word 123
+inline constexpr long PlateUpliftTerm = 126;
+inline constexpr long PlateAllowable = 127;
+inline constexpr long Bolts = 128;
+inline constexpr long BoltCircle = 129;
+inline constexpr long RingMeanDiameter = 130;
+inline constexpr long RingLoad = 131;
+inline constexpr long BoltDiameter = 132;
+inline constexpr long BoltAllowable = 133;
+inline constexpr long ThreadAllowance = 134;
+inline constexpr long BoltRequired = 135;
+inline constexpr long PreloadFactor = 136;        // 0.5
+inline constexpr long TorqueFactor = 137;         // 0.2
+inline constexpr long BoltMaterialAllowable = 138;
+inline constexpr long StressDiameter = 139;
+inline constexpr long StressArea = 140;
+inline constexpr long Preload = 141;
+inline constexpr long Torque = 142;
+inline constexpr long BoltDesignLoad = 143;
+inline constexpr long RingDesignLoad = 144;
+inline constexpr long RingWidthRequired = 145;
+inline constexpr long RingWidth = 146;
+inline constexpr long RingProjection = 147;       // outside the skirt
+inline constexpr long BoltProjection = 148;       // bolt circle outside the skirt
+inline constexpr long ChairWidth = 149;
+inline constexpr long BoltPitch = 150;
+inline constexpr long ConcreteAllowable = 151;
+inline constexpr long BoltStress = 152;
+inline constexpr long BearingPressure = 153;
+inline constexpr long ConcreteGrade = 154;
+inline constexpr long BoltField = 155;            // 1: bolt field "A"
+inline constexpr long PlateStress2Uplift = 156;   // arrangement 2
+inline constexpr long PlateStress2 = 157;
+inline constexpr long PlateFactor1 = 158;
+inline constexpr long PlateFactor2 = 159;
+// Lengths of the plate field: two spans, the projection and the washer or hole size.
+inline constexpr long FieldSpan1 = 160;
+inline constexpr long FieldSpan2 = 161;
+inline constexpr long FieldProjection = 162;
+inline constexpr long FieldHole = 163;
+inline constexpr long GussetRequired = 164;       // or the top plate (arrangements 3, 4)
+inline constexpr long GussetThickness = 165;
+inline constexpr long GussetStress = 166;
+inline constexpr long GussetAllowable = 167;
+inline constexpr long FieldFactor = 168;          // 2 / (1 + 2 b2 / b8)
+inline constexpr long GussetFactor1 = 169;
+inline constexpr long GussetFactor2 = 170;
+inline constexpr long ChairLength1 = 171;
+inline constexpr long ChairLength2 = 172;
+inline constexpr long ChairPitch = 173;
+inline constexpr long GussetHeight = 174;         // h
+// Factors of the local bending of the skirt, k = 1 to 6: words 175 to 180.
+constexpr long LocalFactor(long k) { return 174 + k; }
+inline constexpr long LocalStress = 181;
+inline constexpr long LocalAllowable = 182;
+inline constexpr long ChairPlateRequired = 183;   // arrangements 3 and 4
+inline constexpr long ChairPlateStress = 184;
+inline constexpr long TopPlateRequired = 185;
+inline constexpr long TopPlateThickness = 186;
+inline constexpr long TopPlateStress = 187;
+inline constexpr long TopPlateAllowable = 188;
+inline constexpr long ChairFactor = 189;
+inline constexpr long LocalLoadFactor = 190;
+inline constexpr long PlateDivisor = 191;         // arrangement 4: 1
+}  // namespace kalvo::suprec::skirt
