@@ -19,7 +19,4 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
             float, float, float, float&, float&, float, float&, float, float, float, float,
             float, std::span<const std::int64_t, 2>) {}
 
-// The skirt report: no pages yet.
-void RSKIRT(Engine&, std::string_view, std::int32_t) {}
-
 }  // namespace kalvo
