@@ -11,10 +11,6 @@
 
 namespace kalvo {
 
-// The standard saddle table: no saddle yet (every value 0).
-StandardSaddle SADSTD(Engine&, float) { return {}; }
-// The standard support offsets: no standard size yet (both outputs stay as they were).
-void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
 // The support ring, the skirt, the leg or bracket check, its base plate, the EN check of
 // legs or brackets and the lifting-lug design: nothing yet.
 void VDVSRING(Engine&) {}
@@ -24,10 +20,6 @@ void LUGPLT(Engine&) {}
 void ENBRCK(Engine&) {}
 void LIFLUG(Engine&, float, float, float, float, float, std::int64_t, float&, float&, float&,
             float) {}
-// The Zick stress analysis: fills nothing yet.
-void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, float, float,
-            float, float, float, float&, float&, float, float&, float, float, float, float,
-            float, std::span<const std::int64_t, 2>) {}
 
 // The ring, EN leg check and skirt reports: no pages yet.
 void RSPRNG(Engine&, std::string_view, std::int32_t) {}
