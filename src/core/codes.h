@@ -846,6 +846,9 @@ inline constexpr long kTwoSplitRings = 2;
 // End type codes of the Zick analysis: 1 ellipsoidal, 2 torispherical, 3 hemispherical;
 // the codes of a U-tube bundle's front end (98) and of a kettle's front end (99) give no
 // head stress.
+inline constexpr float kZickEndEllipsoidal = 1.f;
+inline constexpr float kZickEndTorispherical = 2.f;
+inline constexpr float kZickEndHemispherical = 3.f;
 inline constexpr float kZickEndUTube = 98.f;
 inline constexpr float kZickEndKettle = 99.f;
 }  // namespace kalvo::code
@@ -936,6 +939,13 @@ inline constexpr std::int64_t GivenSaddleNarrow = 725;  // Warning: the given sa
                                                         //   the web bending width
 inline constexpr std::int64_t GivenWearPlateNarrow = 726;  // Warning: the given wear plate width
                                                            //   below the required one
+}  // namespace kalvo::code::msgno
+
+// ---- Standard saddles (component 47) ----
+namespace kalvo::code::msgno {
+inline constexpr std::int64_t SaddleBeyondStandard = 125;  // Suggestion: the vessel is larger
+                                                           //   than the standard saddle table;
+                                                           //   its largest saddle is taken
 }  // namespace kalvo::code::msgno
 
 // ---- ASME Division 2 saddle analysis (component 47 saddle 1, 48 saddle 2) ----

@@ -235,6 +235,12 @@ inline constexpr long AddedLoadModeDefault = StdLab(157);  // word 257: 2 the sa
                                                            //   unless the input asks
 }  // namespace kalvo::rc
 
+// ---- The Zick analysis of a horizontal unit on two saddles ----
+namespace kalvo::rc {
+inline constexpr long WearPlateAsShell = StdLab(116);  // word 216: 1 the saddles have a wear
+                                                       //   plate as thick as the shell
+}  // namespace kalvo::rc
+
 // ---- Vertical supports (V_VERSUP) ----
 namespace kalvo::rc {
 inline constexpr long MetricBracketForm = StdLab(113);    // word 213: 1 or 2 the bracket form of

@@ -329,6 +329,10 @@ private:
                         m_.M(sup::WeighedTotal), e_.supports.zickYield, 0.f,
                         e_.supports.zickFrontEndDepth, depthB_, e_.supports.zickFrontEndType,
                         typeB_, flags);
+        // The saddle loads (a load given in the input included) for the saddle sizing and
+        // the Division 2 saddle analysis, which read them from the master cells.
+        m_.M(sup::SaddleLoad1) = q1;
+        m_.M(sup::SaddleLoad2) = q2;
         storeSupportRecord(e_, compstore::FromOut, suprec::HorizontalRecords);
     }
 

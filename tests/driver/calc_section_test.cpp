@@ -893,11 +893,11 @@ TEST(CalcSection, ConditionalSteps) {
         {"horizontal with supports: support dimensions",
          [](Section& s) { s.assign(horizontalAsmeWithSaddles); },
          {{"V_SUPDIM", 1}, {"SADSIZ", 1}}},
-        // The standard support offsets are still empty: the wind step's offset never meets
-        // the one the supports find, so the pair runs its six passes.
+        // The standard support offsets give the wind step the bolt circle the supports
+        // find: the two agree at once and the pair runs one pass.
         {"vertical with supports: no saddles",
          [](Section& s) { s.assign(vertical); },
-         {{"V_SUPDIM", 0}, {"V_ZICANA", 0}, {"V_VERSUP", 6}}},
+         {{"V_SUPDIM", 0}, {"V_ZICANA", 0}, {"V_VERSUP", 1}}},
         {"a unit-conversion request: the input converted",
          [](Section& s) {
              s.steps.V_CHANGE = [](Engine&, std::int64_t, std::int64_t& change, std::int64_t,

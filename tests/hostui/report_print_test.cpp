@@ -27,14 +27,18 @@ namespace report_print_test {
 
 namespace fs = std::filesystem;
 
-// A line as compared: its characters without blanks, a run of dashes as one (printing draws
-// a run of '-' as a rule and keeps its last one), no vertical bars (drawn as lines).
+// A line as compared: its characters without blanks and vertical bars (drawn as lines), and
+// then without runs of two or more dashes (printing draws such a run as a rule, as it does
+// the "---" of a value that is not computed); a single '-' (a minus) stays.
 std::string comparable(const std::string& line) {
+    std::string kept;
+    for (const char c : line)
+        if (c != ' ' && c != '|' && c != '\r') kept += c;
     std::string out;
-    for (const char c : line) {
-        if (c == ' ' || c == '|' || c == '\r') continue;
-        if (c == '-' && !out.empty() && out.back() == '-') continue;
-        out += c;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const bool inRun = kept[i] == '-' && ((i > 0 && kept[i - 1] == '-') ||
+                                              (i + 1 < kept.size() && kept[i + 1] == '-'));
+        if (!inRun) out += kept[i];
     }
     return out;
 }

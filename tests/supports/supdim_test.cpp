@@ -19,6 +19,7 @@
 #include "core/rc_words.h"
 #include "engine.h"
 #include "support/case_trace.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "supports/steps.h"
 
@@ -397,16 +398,26 @@ TEST_F(SupportDimensions, StandardTablePath) {
     EXPECT_NEAR(M(kWidth), 606.6f, 1e-3f);
 }
 
-// The table of the installation holds no saddle yet: every table cell stays 0 and nothing
-// comes out as Inf or NaN.
-TEST_F(SupportDimensions, EmptyStandardTable) {
+// The standard saddle table itself: a 609.6 mm vessel is above the 600 row (600 + 1 < 609.6)
+// and takes the 700 row: 600 / 450 / 120 / 60 mm, 2 gussets of 8 mm, 24 mm holes;
+// 2 asin(600 / 609.6) = 159.637 degrees; no message (the table covers the vessel).
+TEST_F(SupportDimensions, StandardTable) {
     si(609.6f);
     rc(rc::DesignCodeCopy) = 3.f;
     rc(rc::StandardSaddleTable) = 1.f;
     V_SUPDIM(e());
-    for (const MasterCell c : {kWidth, kSpacing, kLength, kEdge, kRibs, kWeb, kHole, kAngle})
-        EXPECT_EQ(M(c), 0.f) << c.column;
-    EXPECT_NEAR(M(kHeight), 454.8f, 1e-3f);
+    struct Case { MasterCell cell; float value; const char* why; };
+    const Case cases[] = {
+        {kWidth, 600.f, "w"}, {kSpacing, 450.f, "s"}, {kLength, 120.f, "b"},
+        {kEdge, 60.f, "c = b / 2"}, {kRibs, 2.f, "n"}, {kWeb, 8.f, "tg"}, {kHole, 24.f, "dh"},
+        {Plate(47), 8.f, "t"}, {kAngle, 159.637f, "2 asin(600 / 609.6)"},
+        {kHeight, 454.8f, "unrounded: 304.8 + 150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "worked by hand"));
+        EXPECT_NEAR(M(c.cell), c.value, 2e-3f);
+    }
+    EXPECT_FALSE(test::posted(e(), 125, 47));
 }
 
 }  // namespace supdim_test

@@ -118,7 +118,8 @@ inline constexpr MasterCell SaddleSeismicForceCopy{21, 129};  // cell 4129: the 
                                                               //   as cell 3929
 inline constexpr MasterCell HalfBoltCircle{22, 47};         // cell 4247: half the anchor bolt
                                                             //   circle of legs or brackets
-inline constexpr MasterCell SaddleLoad1{22, 129};        // cell 4329: load on saddle 1
+inline constexpr MasterCell SaddleLoad1{22, 129};        // cell 4329: load on saddle 1 (the
+                                                         //   Zick analysis driver's)
 inline constexpr MasterCell SaddleEnd1{23, 47};          // cell 4447: distance of saddle 1 from
                                                          //   the adjacent head tangent line
 inline constexpr MasterCell SaddleEnd2{23, 48};          // cell 4448: the same of saddle 2
