@@ -260,6 +260,21 @@ class OneLug {
         w(lr::AttachmentSize) = c;
         w(lr::CarrierHalfOD) = diameter / perInch_ / 2.f;
         const float load = 1.734f * p * (w(lr::HoleToEdge) + 0.5f) / (c * c) + 0.75f * p / c;
+        // A carrier material without a yield strength gives no wall to check against: the
+        // wall needed is left 0 (no lengthening, no pad for it) and the log says so once,
+        // rather than an infinite wall and pad.
+        if (!(w(lr::CarrierYield) > 0.f)) {
+            w(lr::CarrierRequired) = 0.f;
+            if (!noYieldSaid_) {
+                noYieldSaid_ = true;
+                std::ostringstream line;
+                line << " LIFLUG - lifting lug " << k_
+                     << ": the carrier material has no yield strength; the wall the lug needs "
+                        "is not checked";
+                hostStatusLine(e_, kLiftgeStatusLevel, line.str());
+            }
+            return;
+        }
         const float inner = 0.415f * std::sqrt(w(lr::CarrierHalfOD)) / w(lr::CarrierYield) * load;
         w(lr::CarrierRequired) = std::pow(inner, 2.f / 3.f);
     }
@@ -301,7 +316,7 @@ class OneLug {
     long k_;
     float perInch_ = 1.f, force_ = 1.f, stress_ = 1.f, room_ = kRoomF;
     const Family* family_ = &kFamilies[0];
-    bool lengthGiven_ = false, thicknessGiven_ = false;
+    bool lengthGiven_ = false, thicknessGiven_ = false, noYieldSaid_ = false;
 };
 
 }  // namespace

@@ -406,6 +406,22 @@ TEST_F(LiftingLugDesign, RadiusNotAboveHoleTakesTheStandardRadius) {
     EXPECT_TRUE(tree_.host.logged("the standard radius 2.25 is taken"));
 }
 
+// A carrier material without a yield strength: the wall the lug needs cannot be formed, so
+// it is 0 with one status line, the lug is not lengthened for it and no word of the record
+// is infinite; the pad keeps its least thickness, 0.75 x 0.5 = 0.375 in, rounded to 1/16.
+TEST_F(LiftingLugDesign, CarrierWithoutYieldIsNotChecked) {
+    lib_.values[{kHost, propcode::Yield}] = 0.f;
+    const Outputs o = design(kShell, 5000.f);
+    EXPECT_FLOAT_EQ(o.thickness, 0.5f);
+    ASSERT_TRUE(stored(kShell));
+    expectRecord({{21, 0.f}, {30, 0.375f}});
+    for (long n = 1; n <= 39; ++n) EXPECT_TRUE(std::isfinite(word(n))) << "word " << n;
+    int lines = 0;
+    for (const std::string& l : tree_.host.logs)
+        if (l.find("no yield strength") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+}
+
 // A hole radius entered equal to the standard lug radius (2.25) leaves an eye of no
 // capacity: the thickness grows 200 steps of 1/16 in, 0.5 + 12.5 = 13, and stops with
 // message 245 (capacity 0, P 5000); c = 0.644 (13 x 20.25)^(1/3) = 4.127388, t_h = 0.257015
