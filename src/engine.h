@@ -103,7 +103,11 @@ static_assert(std::is_nothrow_constructible_v<Engine, std::unique_ptr<PlatformSt
 
 // Every member of Engine is rebuilt, so a block added later is cleared without anyone
 // remembering to list it here. Engine is always a complete object of its own (made with
-// std::make_unique), so the new object takes the old one's place transparently.
+// std::make_unique), so the new object takes the old one's place transparently. The large
+// blocks kept in zero pages (platform/memory/zero_paged.h: the tube grid, the case blocks of
+// the UHX analyses, the Kelvin tables, the curve sets, the WRC 107 curve data) give their
+// pages back and get fresh ones, which read as zero and take memory only where the new run
+// writes: the rebuild writes no word of them.
 inline void Engine::beginRun() {
     std::unique_ptr<PlatformState> keep = std::move(platformOwner_);
     Engine* self = this;

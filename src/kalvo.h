@@ -167,7 +167,10 @@ int kalvo_read_host_setting(const char* section, const char* value_name, char* b
  * client size (the window's canvas), with a terminal view of the same screen.
  * kalvo_screen_set_metrics: the client size in pixels (at least 80 x 25) and the face names
  * of the text font and of the field font (NULL: "Arial"; the field font is bold), both one
- * cell high; a white image of that size is made. KALVO_UTIL_REFUSED for a smaller size.
+ * cell high; a white image of that size is made. KALVO_UTIL_REFUSED for a smaller size,
+ * KALVO_UTIL_FAILED when the image cannot be made (the status log says why: the drawing
+ * library, libkalvo_drawing.so in the folder of this library, which is opened the first
+ * time a drawing is asked for, may be missing).
  * kalvo_screen_show_page: the report page KEY ("V_RL0001") of the installation of the last
  * path set-up, in the report language or else in English, filled from VALUE_LINE (fields
  * ended by byte 3, the line by byte 25; NULL or "" for none) and shown on the screen with

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/block.h"
+#include "platform/memory/zero_paged.h"
 
 namespace kalvo {
 
@@ -85,14 +86,16 @@ struct LayoutWork {
 };
 
 // The finished layout expanded to one position and one code per tube, with its counts.
-// Rows and tubes are numbered from 1; the tubes of a row from the most negative x on.
+// Rows and tubes are numbered from 1; the tubes of a row from the most negative x on. The
+// two tables of every position (1.9 MB together) are kept in zero pages: a layout costs the
+// rows it fills.
 struct TubeGrid {
     static constexpr long kRows = 400;
     static constexpr long kTubes = 400;       // positions of one row
     static constexpr long kXPositions = 400;  // tube columns
 
-    Block<Block<float, kTubes>, kRows> tubeX{};            // TubeX(k, r): x of tube k of row r
-    Block<Block<std::int64_t, kTubes>, kRows> tubeCode{};  // 1 empty position, 0 2 3 a tube
+    ZeroPaged<Block<Block<float, kTubes>, kRows>> tubeX;            // TubeX(k, r): x of tube k of row r
+    ZeroPaged<Block<Block<std::int64_t, kTubes>, kRows>> tubeCode;  // 1 empty position, 0 2 3 a tube
     Block<std::int64_t, kRows> rowTubeCnt{};               // tubes of row r (code not 1)
     std::int64_t gridTubeCnt = 0;                          // tubes of the grid (code not 1)
     std::int64_t colNum = 0;                               // distinct tube x positions

@@ -419,6 +419,18 @@ void internalPressure(Cyl& k) {
     }
 }
 
+// The shell as the EN check of legs or brackets takes it from the shell's material record
+// (beside the corrosion allowance, word 8): the new inside diameter, the thickness less the
+// corrosion allowance, the shell-side design pressure in the stress unit and the shell
+// cylinder length.
+void shellForBrackets(Cyl& k) {
+    Div2MatRecA& rec = k.e.div2.recA(1);
+    rec(div2w::InsideDiameter) = k.w(cylrec::OD) - 2.f * k.w(cylrec::Thickness);
+    rec(div2w::NetThickness) = k.w(cylrec::Thickness) - k.w(cylrec::Corrosion);
+    rec(div2w::DesignPressure) = k.e.run.rc(rc::ShellSideDesignPressure);
+    rec(div2w::Length) = k.m.M(cells::cylinder::AxialLength, slot::Shell);
+}
+
 // Step 10: the band length of a shell with a band (fixed tubesheets with a conical shell or
 // a kettle, or a tubesheet extended as a flange on kind 4).
 void bandLength(Cyl& k) {
@@ -773,6 +785,7 @@ void V_CYLNDR(Engine& e, std::int64_t component, std::int64_t side, float tb) {
     }
     // 16 to 22.
     finalCells(k);
+    if (s == slot::Shell) shellForBrackets(k);
     storeRecords(k);
     // The RUVOZ joint efficiency used becomes the side's when none was given.
     if (toInt(k.dcSel) == 2 && !(tb > 0.f)) {

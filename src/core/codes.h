@@ -969,6 +969,15 @@ inline constexpr std::int64_t AnchorBoltsEnlarged = 879;  // Warning: anchor bol
                                                           //   (value 1 the new diameter)
 inline constexpr std::int64_t UpliftNotCarried = 822;     // Warning: uplift above the weight and
                                                           //   bolts short of the net uplift
+// The bracket check (Warnings). Component 124: the bracket dimensions.
+inline constexpr std::int64_t BracketTooLow = 106;     // height in use below the required one
+inline constexpr std::int64_t BracketTooThin = 98;     // thickness in use below the required one
+inline constexpr std::int64_t SupportPlateThin = 748;  // entered plate of support 47 below the
+                                                       //   required bracket thickness
+// Component 47.
+inline constexpr std::int64_t BracketShellOverstressed = 722;  // combined shell stress / 1.25 above S
+inline constexpr std::int64_t LegBasePlateOverstressed = 721;  // entered base plate above 0.9 S6
+inline constexpr std::int64_t BracketOverLimit = 823;   // EN bracket load F above F_max
 }  // namespace kalvo::code::msgno
 
 // ---- Removable-bundle tubesheet drivers ----

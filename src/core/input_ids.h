@@ -1405,3 +1405,31 @@ inline constexpr long UnitPwhtDone = 1700;       // 1: PWHT performed on the who
 inline constexpr long ShellSidePwhtDone = 1740;  // 1: PWHT performed on the shell side
 inline constexpr long TubeSidePwhtDone = 1741;   // 1: PWHT performed on the tube side
 }  // namespace kalvo::in
+
+// ---- Support ring of a vertical unit (a dimension counts as given when positive) ----
+namespace kalvo::in {
+inline constexpr long RingStressDivisor = 55;  // F, divisor of the ring's allowable stress
+                                               //   (the cell of FirstSidePair); not given: 1
+                                               //   under design code 1 or less, else 2
+inline constexpr long RingType = 1359;         // cross-section type: 1 solid bar, 2 closed
+                                               //   box, 3 channel, 4 angle; below 1: 4
+inline constexpr long RingWidth = 1360;        // B, beyond the shell's outside surface
+inline constexpr long RingHeight = 1361;       // A, overall height
+inline constexpr long RingPlateThickness = 1362;  // t1, the horizontal plate(s)
+inline constexpr long RingSecondWall = 1363;      // t2: shell wall (types 2, 3) or vertical
+                                                  //   plate (type 4)
+inline constexpr long RingOuterPlate = 1364;      // t3, outer vertical plate of the box
+inline constexpr long RingGussetCount = 1365;     // ng
+inline constexpr long RingGussetWidth = 1366;     // b
+inline constexpr long RingGussetHeight = 1367;    // c
+inline constexpr long RingGussetThickness = 1368;  // g
+inline constexpr long RingLoadLineOffset = 1369;   // e, load line inward from the outer edge
+inline constexpr long RingSupportCount = 1370;     // m; 0 or 99: a continuous bearing
+inline constexpr long AddedOverturningMoment = 1609;  // M0, moment added to the vertical load
+}  // namespace kalvo::in
+
+// ---- Legs and brackets of a vertical unit: the bracket check and its base plate ----
+namespace kalvo::in {
+inline constexpr long BracketLoadFactor = 1637;       // above 0: the load factor f of the check
+inline constexpr long LegBasePlateWidthGiven = 1640;  // (length) above 0: the base plate width
+}  // namespace kalvo::in

@@ -98,6 +98,8 @@ inline constexpr long DefaultRigidityOption = StdLab(141);  // word 241: the sho
                                                            //   rigidity option (1 or 2)
 inline constexpr long DefaultLoadMethod = StdLab(142);        // word 242: the shop's nozzle
                                                               //   load method
+inline constexpr long RingWidthOption = StdLab(123);  // word 223: 2 widens the default support
+                                                      //   ring (and its load line) by 100 mm
 inline constexpr long StdMtlFirst = 301;  // fifteen 20-word groups of N_STDMTL, 301-600
 inline constexpr long StdMtlLast = 600;
 inline constexpr long StdMtlGroupWords = 20;

@@ -119,6 +119,7 @@ void cylinders(Engine& e, const Common& c) {
         const float stress = lookup(e, propcode::Allowable, m, t);
         rec.setMaterial(toInt(m));
         rec(div2w::Allowable) = given(e, ov.stress) > 0.f ? given(e, ov.stress) : stress;
+        rec(div2w::AllowableTemperature) = t;
         const float modulus = lookup(e, propcode::Modulus, m, t);
         rec(div2w::Modulus) =
             given(e, ov.modulus) > 0.f ? given(e, ov.modulus) * c.ef : modulus * kMega;

@@ -8,7 +8,7 @@
 #include "engine.h"
 #include "hostui/pagereader.h"
 #include "hostui/preview.h"
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "report/reportfile.h"
 
 namespace kalvo {
@@ -112,7 +112,7 @@ void FinishPrinting(Engine& e, std::string_view destinationBase, std::string_vie
 int CopySelectionToClipboard(Engine& e, bool asBitmap) {
     PictureSelection& sel = e.hostui.preview.selection;
     sel.tracking = sel.dragging = false;
-    auto* image = dynamic_cast<CairoCanvas*>(sel.image.get());
+    auto* image = dynamic_cast<DrawingCanvas*>(sel.image.get());
     if (!image) return 1;
     const std::string path = ClipboardFile(e, asBitmap ? "png" : "svg");
     const bool written = image->writeArea(path, sel.area, !asBitmap);

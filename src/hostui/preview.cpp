@@ -9,7 +9,7 @@
 #include "hostui/pagereader.h"
 #include "hostui/print.h"
 #include "hostui/print_layout.h"
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "report/pictures.h"
 
 namespace kalvo {
@@ -153,10 +153,10 @@ bool DrawSheet(Engine& e, DeviceContext& dc, int sheet) {
 int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, int height) {
     Engine* engine = &e;
     e.hostui.preview.window.reset();
-    auto window = std::make_unique<CairoCanvas>(
-        CairoTarget::Png, width, height, png, 96.0,
+    auto window = openDrawingCanvas(
+        DrawingTarget::Png, width, height, png, 96.0,
         [engine](std::string_view l) { engine->platform.host.log(1, std::string(l)); });
-    if (!window->ok()) {
+    if (!window || !window->ok()) {
         statusLine(e, "a window of " + std::to_string(width) + " x " + std::to_string(height) + " cannot be made");
         return -1;
     }
@@ -173,7 +173,7 @@ int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, i
 
 int SelectWindowArea(Engine& e, const GfxRect& area) {
     PreviewState& st = e.hostui.preview;
-    const auto* window = dynamic_cast<CairoCanvas*>(st.window.get());
+    const auto* window = dynamic_cast<DrawingCanvas*>(st.window.get());
     if (!window) return 1;
     const GfxRect client = st.window->clientRect();
     if (area.left < client.left || area.top < client.top || area.right > client.right ||
@@ -198,21 +198,23 @@ int CopySheetToClipboard(Engine& e, int sheet) {
     Engine* engine = &e;
     const auto log = [engine](std::string_view l) { engine->platform.host.log(1, std::string(l)); };
     // The screen stands for the measuring context: 920 x 1140 pixels for the sheet's units.
-    CairoCanvas screen(CairoTarget::Png, preview::kReferenceWidth, preview::kReferenceHeight, std::string(), 96.0, log);
-    screen.setAnisotropicMapping();
-    screen.setViewportOrigin(0, 0);
-    screen.setViewportExtent(preview::kReferenceWidth, preview::kReferenceHeight);
-    screen.setWindowOrigin(0, 0);
-    screen.setWindowExtent(preview::kSheetWidth, preview::kSheetHeight);
-    s.referenceDc = &screen;
+    const auto screen = openDrawingCanvas(DrawingTarget::Png, preview::kReferenceWidth,
+                                          preview::kReferenceHeight, std::string(), 96.0, log);
+    if (!screen) return -1;
+    screen->setAnisotropicMapping();
+    screen->setViewportOrigin(0, 0);
+    screen->setViewportExtent(preview::kReferenceWidth, preview::kReferenceHeight);
+    screen->setWindowOrigin(0, 0);
+    screen->setWindowExtent(preview::kSheetWidth, preview::kSheetHeight);
+    s.referenceDc = screen.get();
     int result = -1;
     {
         // One unit a point: the SVG's view box is the sheet's units.
-        CairoCanvas picture(CairoTarget::Svg, preview::kSheetWidth, preview::kSheetHeight, ClipboardFile(e, "svg"),
-                            72.0, log);
-        if (picture.ok()) {
-            DrawSheet(e, picture, sheet);
-            if (picture.finish()) result = 0;
+        const auto picture = openDrawingCanvas(DrawingTarget::Svg, preview::kSheetWidth,
+                                               preview::kSheetHeight, ClipboardFile(e, "svg"), 72.0, log);
+        if (picture && picture->ok()) {
+            DrawSheet(e, *picture, sheet);
+            if (picture->finish()) result = 0;
         }
         if (result != 0) statusLine(e, "the clipboard file " + ClipboardFile(e, "svg") + " cannot be written");
     }

@@ -11,7 +11,7 @@
 #include "engine.h"
 #include "hostui/pagereader.h"
 #include "hostui/print_layout.h"
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "platform/settings/settings.h"
 #include "report/pictures.h"
 #include "run/language.h"
@@ -60,7 +60,7 @@ void closeJob(Engine& e) {
     PrintState& s = e.hostui.print;
     if (!s.printer) return;
     bool complete = true;
-    if (auto* pdf = dynamic_cast<CairoCanvas*>(s.printer.get())) complete = pdf->finish();
+    if (auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get())) complete = pdf->finish();
     s.printer.reset();
     if (s.pagesDrawn == 0 && !s.makeTarget) {
         std::error_code ec;
@@ -129,7 +129,7 @@ void CancelPrint(Engine& e) { e.hostui.print.cancel.store(true); }
 int StartPrintPage(Engine& e) {
     PrintState& s = e.hostui.print;
     if (!s.printer) return 0;
-    auto* pdf = dynamic_cast<CairoCanvas*>(s.printer.get());
+    auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get());
     if (s.sheetUsed && pdf) pdf->showPage();
     s.sheetUsed = false;
     if (pdf && !pdf->ok()) {
@@ -143,7 +143,7 @@ int EndPrintPage(Engine& e) {
     PrintState& s = e.hostui.print;
     if (!s.printer) return 0;
     s.sheetUsed = true;
-    auto* pdf = dynamic_cast<CairoCanvas*>(s.printer.get());
+    auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get());
     if (pdf && !pdf->ok()) {
         abortPrinting(e, "Cann't finish current page");
         return 0;
@@ -170,10 +170,10 @@ int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningP
             s.printer = s.makeTarget(sheet);
         } else {
             Engine* engine = &e;
-            auto pdf = std::make_unique<CairoCanvas>(
-                CairoTarget::Pdf, sheet.cx, sheet.cy, s.pdfPath, print::kUnitsPerInch,
+            auto pdf = openDrawingCanvas(
+                DrawingTarget::Pdf, sheet.cx, sheet.cy, s.pdfPath, print::kUnitsPerInch,
                 [engine](std::string_view l) { engine->platform.host.log(1, std::string(l)); });
-            if (pdf->ok()) {
+            if (pdf && pdf->ok()) {
                 pdf->setTitle(std::string(print::kDocumentTitle));
                 s.printer = std::move(pdf);
             }

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine.h"
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "report/pagelayer.h"
 #include "report/pagetext.h"
 #include "report/pictures.h"
@@ -334,10 +334,10 @@ bool OpenScreenImage(Engine& e) {
     ScreenState& s = e.hostui.screen;
     if (s.cw <= 0) return false;
     Engine* engine = &e;
-    auto canvas = std::make_unique<CairoCanvas>(
-        CairoTarget::Png, s.metrics.width, s.metrics.height, std::string(), 600.0,
+    auto canvas = openDrawingCanvas(
+        DrawingTarget::Png, s.metrics.width, s.metrics.height, std::string(), 600.0,
         [engine](std::string_view line) { engine->platform.host.log(1, std::string(line)); });
-    if (!canvas->ok()) return false;
+    if (!canvas || !canvas->ok()) return false;
     SetScreenCanvas(e, std::move(canvas));
     return true;
 }
@@ -350,13 +350,13 @@ void SetScreenCanvas(Engine& e, std::unique_ptr<DeviceContext> canvas) {
 }
 
 bool WriteScreenPng(Engine& e, const std::string& path) {
-    auto* image = dynamic_cast<CairoCanvas*>(e.hostui.screen.canvas.get());
+    auto* image = dynamic_cast<DrawingCanvas*>(e.hostui.screen.canvas.get());
     return image && image->writePng(path);
 }
 
 void CloseScreenImage(Engine& e) {
     e.hostui.screen.canvas.reset();
-    releaseCanvasCaches();
+    releaseDrawingCaches();
 }
 
 GfxPoint CellToPoint(const ScreenState& s, int p) {

@@ -48,8 +48,9 @@ CellColours AttributeColours(const ScreenState& s, int attribute);
 // current-font indicator back to 0. A client under 80 x 25 pixels (no cells) or over 32767
 // pixels across or down is refused, with a status-log line, and nothing changes.
 bool SetScreenMetrics(Engine& e, const ScreenMetrics& m);
-// The canvas of the window: a cairo image of W x H (white) made for the metrics in force
-// (false when there are none or the image cannot be made), or one given (tests).
+// The canvas of the window: an image of W x H (white) of the drawing library, made for the
+// metrics in force (false when there are none or the image cannot be made, the drawing
+// library not loaded among the reasons), or one given (tests).
 bool OpenScreenImage(Engine& e);
 void SetScreenCanvas(Engine& e, std::unique_ptr<DeviceContext> canvas);
 // The image of the screen canvas written as a PNG file; false when there is no image or it

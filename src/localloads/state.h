@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/memory/zero_paged.h"
+
 namespace kalvo {
 
 // One digitised curve of a WRC 107 figure (the factor at the eleven points of the beta grid)
@@ -40,9 +42,10 @@ inline constexpr int kWrcNozzleIndexes = 10;
 
 struct LocalLoadsState {
     // The sixteen cylinder figures in the order 1A, 2A, 3A, 4A, 1B, 1B-1, 2B, 2B-1, 3B, 4B,
-    // 1C, 1C-1, 2C, 2C-1, 3C, 4C; taken from the installed data on first use in a run.
+    // 1C, 1C-1, 2C, 2C-1, 3C, 4C; taken from the installed data on first use in a run. In
+    // zero pages (26 kB): a run without a local-load calculation costs nothing of them.
     bool wrcFiguresLoaded = false;
-    std::array<WrcFigureData, kWrcCylinderFigures> wrcFigures{};
+    ZeroPaged<std::array<WrcFigureData, kWrcCylinderFigures>> wrcFigures;
 
     // The fitted values of the sixteen figures per nozzle index 1..10, and whether they
     // were used because the parameters or curves gave no reading. Kept for the run.

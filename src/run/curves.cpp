@@ -252,7 +252,7 @@ void CRVFIX(Engine& e) {
 }
 
 float CRVINT(const Engine& e, float x, float x1, float y1, float x2, float y2, long code) {
-    return interpolate(x, x1, y1, x2, y2, e.input.curves.derivedLookup != 0 ? 1 : code);
+    return interpolate(x, x1, y1, x2, y2, e.input.curves->derivedLookup != 0 ? 1 : code);
 }
 
 CurveBracket CRVBRK(float x, std::span<const float> values, std::span<const std::int64_t> order,

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/block.h"
+#include "platform/memory/zero_paged.h"
 
 namespace kalvo {
 
@@ -210,7 +211,7 @@ struct InputState {
     CodeText4 codeText4;
     OutputTexts outputTexts;
     ExportTexts exportTexts;
-    CurveStore curves;
+    ZeroPaged<CurveStore> curves;  // in zero pages (64 kB): most jobs give no curves
     ReaderState reader;
 
     // Input cell of interface id 1..25000.

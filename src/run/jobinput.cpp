@@ -299,12 +299,12 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
                         slot = &in_.cell(t.cellId + kk - 1);
                         break;
                     case ArrayTarget::Curve:
-                        slot = &in_.curves.quantity((kk - 1) % CurveStore::kPoints + 1,
-                                                    (kk - 1) / CurveStore::kPoints + 1, t.set,
-                                                    t.quantity);
+                        slot = &in_.curves->quantity((kk - 1) % CurveStore::kPoints + 1,
+                                                     (kk - 1) / CurveStore::kPoints + 1, t.set,
+                                                     t.quantity);
                         break;
                     case ArrayTarget::CurveParam:
-                        slot = &in_.curves.parameter(kk, t.set);
+                        slot = &in_.curves->parameter(kk, t.set);
                         break;
                     case ArrayTarget::Reals:
                         slot = &(*t.list)(kk);

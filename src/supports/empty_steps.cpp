@@ -15,13 +15,8 @@ namespace kalvo {
 StandardSaddle SADSTD(Engine&, float) { return {}; }
 // The standard support offsets: no standard size yet (both outputs stay as they were).
 void SUPLOD(Engine&, std::int64_t, float, std::int64_t, float&, float&) {}
-// The support ring, the skirt, the leg or bracket check, its base plate, the EN check of
-// legs or brackets and the lifting-lug design: nothing yet.
-void VDVSRING(Engine&) {}
+// The skirt and the lifting-lug design: nothing yet.
 void SKIRTD(Engine&) {}
-void LUGSIZ(Engine&, float&, float, float, float, float) {}
-void LUGPLT(Engine&) {}
-void ENBRCK(Engine&) {}
 void LIFLUG(Engine&, float, float, float, float, float, std::int64_t, float&, float&, float&,
             float) {}
 // The Zick stress analysis: fills nothing yet.
@@ -29,9 +24,7 @@ void ZICSTR(Engine&, ZickRecord, ZickRecord, ZickRecord, float, float, float, fl
             float, float, float, float&, float&, float, float&, float, float, float, float,
             float, std::span<const std::int64_t, 2>) {}
 
-// The ring, EN leg check and skirt reports: no pages yet.
-void RSPRNG(Engine&, std::string_view, std::int32_t) {}
-void RSPLEG(Engine&, std::string_view, std::int32_t) {}
+// The skirt report: no pages yet.
 void RSKIRT(Engine&, std::string_view, std::int32_t) {}
 
 }  // namespace kalvo

@@ -18,6 +18,10 @@ using SaddleDiv2Inputs = Block<float, sdv2::InputSize, "SaddleDiv2Inputs">;
 // to 17 (suprec::legcheck) before the check, which fills the others. Kept for the run.
 using LegCheckResults = Block<float, suprec::legcheck::Size, "LegCheckResults">;
 
+// RingSupportResults: the name of the support ring's material (its first 60 characters),
+// written by the ring design and printed by the ring report.
+using RingSupportResults = FixedText<60>;
+
 // SadCheckCells: the checks of the saddle sizing for the summary results: the tension
 // stress of the splitting force with its allowable 0.6 Fy, the web bending stress with its
 // allowable 2/3 Fy, the two base plate stresses (allowable 2/3 Fy) and the three flags.
@@ -56,6 +60,13 @@ struct SupportsState {
     float saddleWebAngle = 0.f;
     float saddleWearPlate = 0.f;
     LegCheckResults legCheck{};
+    // The support ring: its material name, and whether the ring analysis has reserved the
+    // support record's key in this run.
+    RingSupportResults ring{};
+    bool ringKeyReserved = false;
+    // The bracket check of legs or brackets: a pad declined (-1) in a pass of this run stays
+    // declined, so that a later pass does not default the cleared pad cell.
+    bool padDeclined = false;
 };
 
 }  // namespace kalvo

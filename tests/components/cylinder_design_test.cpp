@@ -138,6 +138,22 @@ class CylinderComponent : public ::testing::Test {
     test::FakeMaterialLibrary lib_;
 };
 
+// The shell leaves in its material record what the EN check of legs or brackets takes:
+// the new inside diameter 30 - 2 x 0.25 = 29.5 (with the allowance 0.0625 of word 8 the
+// corroded 29.625), the thickness less corrosion 0.25 - 0.0625 = 0.1875, the shell-side
+// design pressure 250 and the shell cylinder length 120.
+TEST_F(CylinderComponent, ShellLeavesWhatTheBracketCheckTakes) {
+    usShell();
+    M(cells::cylinder::AxialLength, slot::Shell) = 120.f;
+    V_CYLNDR(e(), 1, 0, 0.f);
+    const Div2MatRecA& r = e().div2.recA(1);
+    EXPECT_EQ(r(div2w::InsideDiameter), 29.5f);
+    EXPECT_EQ(r(div2w::CorrosionAllowance), 0.0625f);
+    EXPECT_EQ(r(div2w::NetThickness), 0.1875f);
+    EXPECT_EQ(r(div2w::DesignPressure), 250.f);
+    EXPECT_EQ(r(div2w::Length), 120.f);
+}
+
 // t_req + c = 250 x 15 / (20000 + 0.5 x 250) + 0.0625 = 0.248835 (outside radius 15);
 // 0.25 after rounding to 1/16. ID = 30 - 2 x 0.25 = 29.5.
 TEST_F(CylinderComponent, ShellUnderInternalPressure) {

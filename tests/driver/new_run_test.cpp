@@ -6,7 +6,10 @@
 
 #include <type_traits>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/cells/nozzle.h"
@@ -853,6 +856,16 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.tubeLayout.rowCount, 0);
          EXPECT_EQ(r.e.tubeLayout.shellInletOrient, 0);
      }},
+    // Legs and brackets: the declined pad and the EN bracket check.
+    {"leg and bracket check: the declined pad and the bracket check block",
+     [](Bench& r) {
+         r.e.supports.padDeclined = true;
+         r.e.supports.legCheck(34) = 26902.2f;
+     },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.supports.padDeclined);
+         EXPECT_EQ(r.e.supports.legCheck(34), 0.f);
+     }},
     // The internal tube layout: its block (part B) and its work data.
     {"tube layout result and work data",
      [](Bench& r) {
@@ -889,6 +902,29 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(w.tieRodCandY(12), 0.f);
          EXPECT_EQ(w.fieldArea, 0.f);
          EXPECT_EQ(w.passes, 0);
+     }},
+    // The layout expanded tube by tube: its two tables of every position lie in zero pages
+    // of their own, made afresh for the run.
+    {"tube grid",
+     [](Bench& r) {
+         TubeGrid& g = r.e.bundle.tubeGrid;
+         g.tubeX(1)(1) = -10.5f;
+         g.tubeX(TubeGrid::kRows)(TubeGrid::kTubes) = 10.5f;
+         g.tubeCode(1)(1) = 2;
+         g.tubeCode(TubeGrid::kRows)(TubeGrid::kTubes) = 3;
+         g.rowTubeCnt(1) = 20;
+         g.gridTubeCnt = 300;
+         g.colX(1) = -10.5f;
+     },
+     [](Bench& r) {
+         const TubeGrid& g = r.e.bundle.tubeGrid;
+         EXPECT_EQ(g.tubeX(1)(1), 0.f);
+         EXPECT_EQ(g.tubeX(TubeGrid::kRows)(TubeGrid::kTubes), 0.f);
+         EXPECT_EQ(g.tubeCode(1)(1), 0);
+         EXPECT_EQ(g.tubeCode(TubeGrid::kRows)(TubeGrid::kTubes), 0);
+         EXPECT_EQ(g.rowTubeCnt(1), 0);
+         EXPECT_EQ(g.gridTubeCnt, 0);
+         EXPECT_EQ(g.colX(1), 0.f);
      }},
     // The bundle step's values kept for the loop-backs and its hand-over record.
     {"bundle step kept values and layout component record",
@@ -960,6 +996,10 @@ const CleanCase kBlocks[] = {
          r.e.uhx.fixed.s.checkFlags[1] = true;
          r.e.uhx.fixed.loadSave(1) = 150.f;
          r.e.uhx.fixed.caseAllow(1) = 30000.f;
+         // The last words of the three blocks kept in zero pages.
+         r.e.uhx.fixed.cases(FixTshCaseCom::size()) = 1.f;
+         r.e.uhx.fixed.load(FixTshLoadCom::size()) = 2.f;
+         r.e.uhx.fixed.loadSave(FixTshLoadSave::size()) = 3.f;
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.uhx.fixed.cases(uhxfix::env::EnvBendingDesign), 0.f)
@@ -969,6 +1009,25 @@ const CleanCase kBlocks[] = {
          EXPECT_FALSE(r.e.uhx.fixed.s.checkFlags[1]);
          EXPECT_EQ(r.e.uhx.fixed.loadSave(1), 0.f);
          EXPECT_EQ(r.e.uhx.fixed.caseAllow(1), 0.f);
+         EXPECT_EQ(r.e.uhx.fixed.cases(FixTshCaseCom::size()), 0.f);
+         EXPECT_EQ(r.e.uhx.fixed.load(FixTshLoadCom::size()), 0.f);
+         EXPECT_EQ(r.e.uhx.fixed.loadSave(FixTshLoadSave::size()), 0.f);
+     }},
+    {"Kelvin coefficient tables",
+     [](Bench& r) {
+         KelvinTables& k = r.e.uhx.kelvin;
+         k.za[0] = 1.5f;
+         k.gByQ[16][19][49] = -0.25f;
+         k.passes[1][16][19].fq = 0.75f;
+         k.gSummary[19].stationMax = 50;
+     },
+     [](Bench& r) {
+         const KelvinTables& k = r.e.uhx.kelvin;
+         EXPECT_EQ(k.za[0], 0.f);
+         EXPECT_EQ(k.gByQ[16][19][49], 0.f);
+         EXPECT_EQ(k.passes[1][16][19].fq, 0.f);
+         EXPECT_EQ(k.gSummary[19].stationMax, 0);
+         EXPECT_TRUE(k == KelvinTables{}) << "every table as at load";
      }},
     {"U-tube tubesheet blocks and the flange loads of the load cases",
      [](Bench& r) {
@@ -1088,6 +1147,7 @@ const CleanCase kBlocks[] = {
          f.gov(6) = 35000.f;
          f.caseLists(160) = 2.f;
          f.caseSave(16000) = 1.5f;
+         f.load(FltTshLoadCom::size()) = 2.5f;
          f.iteration.bandRaises = 100;
          f.iteration.optionSwitched = true;
      },
@@ -1096,8 +1156,23 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.gov(6), 0.f) << "the other tubesheet's entries start from zero each run";
          EXPECT_EQ(f.caseLists(160), 0.f);
          EXPECT_EQ(f.caseSave(16000), 0.f);
+         EXPECT_EQ(f.load(FltTshLoadCom::size()), 0.f);
          EXPECT_EQ(f.iteration.bandRaises, 0);
          EXPECT_FALSE(f.iteration.optionSwitched);
+     }},
+    {"WRC 107 curve data of the cylinder figures",
+     [](Bench& r) {
+         LocalLoadsState& l = r.e.localLoads;
+         l.wrcFiguresLoaded = true;
+         l.wrcFigures[0].rows[0] = {true, {0.5f}};
+         l.wrcFigures[kWrcCylinderFigures - 1].fits[11].coef[9] = 2.0;
+     },
+     [](Bench& r) {
+         const LocalLoadsState& l = r.e.localLoads;
+         EXPECT_FALSE(l.wrcFiguresLoaded) << "each run takes the installed data afresh";
+         EXPECT_FALSE(l.wrcFigures[0].rows[0].held);
+         EXPECT_EQ(l.wrcFigures[0].rows[0].y[0], 0.f);
+         EXPECT_EQ(l.wrcFigures[kWrcCylinderFigures - 1].fits[11].coef[9], 0.0);
      }},
     {"platform stand-ins stay",
      [](Bench& r) {
@@ -1131,6 +1206,15 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          EXPECT_EQ(r.e.closing.testSideClass(17), 0) << "the sides are the run's own";
          EXPECT_EQ(r.e.closing.testSideClass(200), 0);
+     }},
+    {"support ring: the material name and the reserved support record key",
+     [](Bench& r) {
+         r.e.supports.ring.assign("SA-516 70");
+         r.e.supports.ringKeyReserved = true;
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.supports.ring.isBlank());
+         EXPECT_FALSE(r.e.supports.ringKeyReserved) << "the next run reserves the key again";
      }},
     {"page shown last and text screen",
      [](Bench& r) {
@@ -1187,6 +1271,28 @@ static_assert(allNothrow<RunState, MasterArray, FileState, InputState, StoreStat
                          BundleState, LayoutWork, SupportsState, FlangeState, LocalLoadsState,
                          ExtPressState, Div2Records, ClosingState>);
 
+// The blocks kept in zero pages are never constructed: the zero pages are their state at
+// load, which must be what their constructors would make, byte for byte.
+template <typename Kept>
+bool zeroAtLoad() {
+    const auto made = std::make_unique<Kept>();  // value-initialised, as a member is
+    const auto* bytes = reinterpret_cast<const unsigned char*>(made.get());
+    return std::all_of(bytes, bytes + sizeof(Kept), [](unsigned char b) { return b == 0; });
+}
+
+TEST(NewRun, BlocksInZeroPagesAreAllZeroAtLoad) {
+    EXPECT_TRUE((zeroAtLoad<Block<Block<float, TubeGrid::kTubes>, TubeGrid::kRows>>()));
+    EXPECT_TRUE((zeroAtLoad<Block<Block<std::int64_t, TubeGrid::kTubes>, TubeGrid::kRows>>()));
+    EXPECT_TRUE(zeroAtLoad<FixTshLoadCom>());
+    EXPECT_TRUE(zeroAtLoad<FixTshCaseCom>());
+    EXPECT_TRUE(zeroAtLoad<FixTshLoadSave>());
+    EXPECT_TRUE(zeroAtLoad<KelvinTables>());
+    EXPECT_TRUE(zeroAtLoad<FltTshLoadCom>());
+    EXPECT_TRUE(zeroAtLoad<FltTshCaseSave>());
+    EXPECT_TRUE(zeroAtLoad<CurveStore>());
+    EXPECT_TRUE((zeroAtLoad<std::array<WrcFigureData, kWrcCylinderFigures>>()));
+}
+
 TEST(NewRun, StartsClean) {
     for (const auto& c : kBlocks) {
         SCOPED_TRACE(c.block);
@@ -1205,12 +1311,16 @@ TEST(NewRun, TheEntryPointBeginsEveryRunClean) {
     r.e.master.M(cells::nozzle::PadOption1) = 2.f;
     r.e.input.cell(1) = 1.f;
     r.e.run.trace.setWord(1, "TRAC");
+    r.e.bundle.tubeGrid.tubeX(TubeGrid::kRows)(TubeGrid::kTubes) = 1.f;  // in zero pages
+    r.e.uhx.fixed.cases(1) = 2.f;
     const std::string job = r.tree.job + std::string(300, 'j') + ".VMT";
     runEntry(r.e, 0, r.tree.inst.c_str(), job.c_str(), "batch", "E101",
              (r.tree.job + "E101.RES").c_str(), nullptr);
     EXPECT_EQ(r.e.master.M(cells::nozzle::PadOption1), 0.f);
     EXPECT_EQ(r.e.input.cell(1), 0.f);
     EXPECT_FALSE(r.e.run.trace.tracing());
+    EXPECT_EQ(r.e.bundle.tubeGrid.tubeX(TubeGrid::kRows)(TubeGrid::kTubes), 0.f);
+    EXPECT_EQ(r.e.uhx.fixed.cases(1), 0.f);
     EXPECT_EQ(r.tree.host.runEnds, std::vector<int>{KALVO_RUN_INPUT_REFUSED});
 }
 

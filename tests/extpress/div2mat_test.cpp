@@ -74,6 +74,7 @@ TEST_F(Div2Material, ShellRecord) {
     EXPECT_EQ(r(div2w::Yield), 38000.f);
     EXPECT_EQ(r(div2w::Modulus), 29.0e6f);  // 29 (10^6 psi) x 10^6
     EXPECT_EQ(r(div2w::Poisson), 0.3f);
+    EXPECT_EQ(r(div2w::AllowableTemperature), 500.f) << "the temperature of the allowable";
     EXPECT_EQ(r.material(), kPlate);
     EXPECT_EQ(r.typeCode(), 1);
     EXPECT_EQ(e().materials.bucklingYield(slot::Shell), 30000.f);  // 1.5 x 20000

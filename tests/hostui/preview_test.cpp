@@ -19,7 +19,6 @@
 #include "engine.h"
 #include "hostui/copies.h"
 #include "hostui/preview.h"
-#include "platform/graphics/cairo_canvas.h"
 #include "support/case_trace.h"
 #include "support/fakes/recording_device.h"
 #include "support/files.h"

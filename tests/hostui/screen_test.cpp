@@ -14,7 +14,7 @@
 #include "engine.h"
 #include "hostui/screen.h"
 #include "hostui/terminal.h"
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "support/case_trace.h"
 #include "support/fakes/recording_device.h"
 #include "support/files.h"
@@ -26,7 +26,7 @@ namespace screen_test {
 
 // cairo and fontconfig keep static caches: released before the program ends.
 struct CanvasCaches : ::testing::Environment {
-    void TearDown() override { releaseCanvasCaches(); }
+    void TearDown() override { releaseDrawingCaches(); }
 };
 [[maybe_unused]] ::testing::Environment* const kCaches =
     ::testing::AddGlobalTestEnvironment(new CanvasCaches);
@@ -377,7 +377,7 @@ TEST(ScreenImage, InputFieldBackgroundOnThePng) {
     const std::string blanks(10, ' ');
     const std::vector<std::uint8_t> field(10, 5);
     DrawScreenText(e, blanks, field, 10, 170);  // row 2, columns 10-19
-    auto* image = dynamic_cast<CairoCanvas*>(e.hostui.screen.canvas.get());
+    auto* image = dynamic_cast<DrawingCanvas*>(e.hostui.screen.canvas.get());
     ASSERT_NE(image, nullptr);
     // Inside the first cell: x(170) = 126 + 3, y = 48 + 12 (clear of the field's edges).
     EXPECT_EQ(image->pixel(129, 60), (Colour{0, 255, 255}));

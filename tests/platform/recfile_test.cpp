@@ -83,6 +83,15 @@ TEST(RecordFiles, DirectRecordsSitAtTheirByteOffsets) {
     EXPECT_EQ(f.writeDirect(53, 0, bytes("x")), recstat::BadArgument);
     EXPECT_EQ(f.readDirect(53, -1, rec), recstat::BadArgument);
     EXPECT_EQ(readFile(path).size(), 32u);  // refused writes changed nothing
+
+    // A short record written over a whole one: its tail is zeros again, and an empty one
+    // is all zeros.
+    EXPECT_EQ(f.writeDirect(53, 3, bytes("E")), 0);
+    EXPECT_EQ(f.readDirect(53, 3, rec), 0);
+    EXPECT_EQ(text(rec), "E" + std::string(7, '\0'));
+    EXPECT_EQ(f.writeDirect(53, 1, {}), 0);
+    EXPECT_EQ(f.readDirect(53, 1, rec), 0);
+    EXPECT_EQ(text(rec), std::string(8, '\0'));
 }
 
 TEST(RecordFiles, DirectAccessNeedsARecordLength) {

@@ -49,7 +49,7 @@ TEST(CurveInterpolation, TwoPointRule) {
     auto e = test::makeEngine();
     for (const auto& c : kInt) {
         SCOPED_TRACE(c.why);
-        e->input.curves.derivedLookup = c.derived ? 1 : 0;
+        e->input.curves->derivedLookup = c.derived ? 1 : 0;
         EXPECT_NEAR(CRVINT(*e, c.x, c.x1, c.y1, c.x2, c.y2, c.code), c.expected, 1e-5f);
     }
 }

@@ -48,7 +48,7 @@ inline void expectReadTwiceAlike(const std::string& text) {
                 sameBytes(x.codeText4, y.codeText4))
         << "text lists";
     EXPECT_TRUE(sameBytes(first->tubeLayout, second->tubeLayout)) << "stored layout";
-    EXPECT_TRUE(sameBytes(x.curves, y.curves)) << "curve sets";
+    EXPECT_TRUE(sameBytes(*x.curves, *y.curves)) << "curve sets";
     EXPECT_EQ(x.reader.failedLine, y.reader.failedLine);
     EXPECT_EQ(x.reader.failedText, y.reader.failedText);
 

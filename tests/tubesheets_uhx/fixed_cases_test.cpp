@@ -220,7 +220,7 @@ TEST_F(FixedCases, TubesheetsFillingTheTubeLengthStopTheCall) {
     a(fixarg::TubeLength) = 2.5f;  // L = 2.5 - 2 x 1.375 < 0
     ASSERT_EQ(fixedSetUp(e(), args), FixTshSetUp::Ready);
     EXPECT_EQ(fixedPass(e(), args), FixTshCase::Stopped);
-    for (float w : e().uhx.fixed.load.w) ASSERT_EQ(w, 0.f);
+    for (float w : e().uhx.fixed.load->w) ASSERT_EQ(w, 0.f);
     EXPECT_EQ(logsWith("tube length between the tubesheets L"), 1);
     EXPECT_EQ(a(fixarg::Result), 0.f);
 }
@@ -246,7 +246,7 @@ TEST_F(FixedCases, OtherDivisorsFromTheInputStopTheCall) {
         if (fixedSetUp(e(), args) != FixTshSetUp::Ready) continue;
         EXPECT_EQ(fixedPass(e(), args), FixTshCase::Stopped) << c.quantity;
         EXPECT_EQ(logsWith(c.quantity), 1) << c.quantity;
-        for (float w : e().uhx.fixed.load.w) ASSERT_EQ(w, 0.f) << c.quantity;
+        for (float w : e().uhx.fixed.load->w) ASSERT_EQ(w, 0.f) << c.quantity;
     }
 }
 

@@ -7,6 +7,13 @@ namespace kalvo {
 // Words of a material record.
 namespace div2w {
 inline constexpr long CorrosionAllowance = 8;  // of cylinders 1 to 4 (the cylinder design)
+// The shell's record (record A 1), as the shell design leaves it for the EN bracket check.
+inline constexpr long InsideDiameter = 2;      // inside diameter, new
+inline constexpr long Length = 3;              // the shell cylinder length
+inline constexpr long NetThickness = 5;        // thickness less the corrosion allowance
+inline constexpr long DesignPressure = 40;     // shell-side design pressure, stress unit
+inline constexpr long AllowableTemperature = 47;  // temperature word 11 was looked up at (the
+                                                  //   material step, cylinders 1 to 5)
 inline constexpr long Allowable = 11;          // allowable stress at the design temperature
 inline constexpr long Yield = 18;              // yield strength at the design temperature
 inline constexpr long Modulus = 21;            // modulus at the design temperature

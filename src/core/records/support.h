@@ -230,7 +230,8 @@ inline constexpr long Supports = At(1, 3);         // number of supports
 inline constexpr long ShellNetThickness = At(1, 4);  // shell thickness less corrosion
 inline constexpr long ShellAllowable = At(1, 5);
 inline constexpr long SupportAllowable = At(1, 6);
-inline constexpr long LeverLess = At(1, 7);        // word 34 - 1.125 in
+inline constexpr long LeverLess = At(1, 7);        // word 34 - 1.125 in: the eccentricity e of
+                                                   //   the support load in the bracket check
 inline constexpr long LoadRadius = At(1, 8);       // radius to the load line
 inline constexpr long PlateWidth = At(1, 9);
 inline constexpr long HalfPlateWidth = At(1, 10);
@@ -242,7 +243,8 @@ inline constexpr long BoltHole = At(1, 15);
 inline constexpr long SupportMaterial = At(1, 16);
 inline constexpr long PadSetting = At(1, 17);        // -1 no pad
 inline constexpr long Projection = At(1, 18);
-inline constexpr long HeightRatio = At(1, 19);       // or the bracket size (metric brackets)
+inline constexpr long HeightRatio = At(1, 19);       // beta = b / OD, at most 0.35, or the
+                                                     //   bracket size (metric brackets)
 inline constexpr long CheckFirst = At(1, 20);        // words 20 to 33: leg or bracket check
 inline constexpr long CheckLast = At(1, 33);
 inline constexpr long LeverArm = At(1, 34);          // word 18 - word 12
@@ -288,17 +290,65 @@ inline constexpr long BracketDimension = 14;  // legs::BracketDimension
 inline constexpr long Projection = 15;        // legs::Projection
 inline constexpr long PlateThickness = 16;    // legs::PlateThickness
 inline constexpr long TableDimensionC = 17;   // legs::TableDimensionC
+// The check (EN 13445 brackets); lengths, forces, moments and stresses in the job's units.
+inline constexpr long ShellDiameter = 1;     // D, copy of word 23
+inline constexpr long ShellLength = 2;       // e2, the shell length of the shell's material record
+inline constexpr long LengthRatio = 3;       // e2 / D
+inline constexpr long BracketWidth = 4;      // b + tL
+inline constexpr long BracketHeight = 5;     // b3 = h
+inline constexpr long WidthRatio = 6;        // (b + tL) / b3
+inline constexpr long PadThickness = 7;      // ep, the reinforcing pad (0: none)
+inline constexpr long WidthWithPlates = 8;   // b + 4 tL
+inline constexpr long PadWidth = 9;          // 1.5 b + 2 tL, rounded up to the thickness step
+inline constexpr long PadHeight = 10;        // b2 = b3 + the pad margin
+inline constexpr long PlateUsed = 11;        // tL, copy of word 16
+inline constexpr long LoadCopy = 18;         // W, copy of word 12
+inline constexpr long BracketLoad = 19;      // F, the design load of one bracket
+inline constexpr long Moment = 20;           // M, the overturning moment
+inline constexpr long SupportsCopy = 21;     // n, copy of word 13
+inline constexpr long ShellThickness = 22;   // e
+inline constexpr long Diameter = 23;         // D, inside diameter plus twice the corrosion
+inline constexpr long LoadDistance = 24;     // a, from the shell to the load
+inline constexpr long HorizontalForce = 25;  // H on all brackets: no step sets it (0)
+inline constexpr long HorizontalShare = 26;  // H / n
+inline constexpr long K13 = 27;              // of the branch taken (with or without a pad)
+inline constexpr long Lambda = 28;
+inline constexpr long Nu1 = 29;
+inline constexpr long Nu2 = 30;
+inline constexpr long MembraneStress = 31;   // sigma_m = P D / (2 e)
+inline constexpr long K1 = 32;
+inline constexpr long AllowableBending = 33;  // sigma_b,all = K1 K2 f
+inline constexpr long LoadLimit = 34;         // F_max of one bracket
+inline constexpr long NominalStress = 35;     // f of the shell material
+inline constexpr long StressTemperature = 36;  // T at which f was taken
+// Words 27 to 34: the values of the check proper.
+inline constexpr long CheckFirst = 27;
+inline constexpr long CheckLast = 34;
 }  // namespace legcheck
 
 }  // namespace kalvo::suprec
 
 // ---- Vertical unit on legs or brackets: the further words the report prints ----
 namespace kalvo::suprec::legs {
-inline constexpr long FirstCurveFactor = At(1, 20);  // first curve factor of the bracket check
-// Words 25 to 29: required bracket dimensions of curves 1 to 4 and the last (k = 1 to 5).
+inline constexpr long FirstCurveFactor = At(1, 20);  // curve factor K of the case in use
+// Words 21 to 24: curve factor K of cases 1 to 4 (k = 1 to 4): without a pad on two supports,
+// with a pad on two, without a pad on more than two, with a pad on more than two.
+constexpr long CurveFactor(long k) { return At(1, 20 + k); }
+// Words 25 to 29: required bracket dimension (height) of the case in use (k = 1) and of
+// cases 1 to 4 (k = 2 to 5); 0 when the hoop stress leaves the shell nothing to carry.
 constexpr long RequiredDimension(long k) { return At(1, 24 + k); }
-// Words 30 to 33: required plate thicknesses (k = 1 to 4).
+// Words 30 to 33: required plate thicknesses (k = 1 to 4): for the direct load
+// 0.625 f W / (h SL n), for bending 2 f W e / (n SL h^2), for the load on the projection
+// 0.5 f W / (l SL n) and for slenderness l / 16.
 constexpr long RequiredPlate(long k) { return At(1, 29 + k); }
+// Words 45 to 49: the bracket height, shell outside diameter, total vertical load,
+// eccentricity and shell thickness less corrosion as the combined shell stress took them
+// (the vertical supports reuse words 46 and 48 afterwards).
+inline constexpr long CheckHeight = At(1, 45);
+inline constexpr long CheckDiameter = At(1, 46);
+inline constexpr long CheckLoad = At(1, 47);
+inline constexpr long CheckLever = At(1, 48);
+inline constexpr long CheckShellThickness = At(1, 49);
 inline constexpr long RoundedPlateWidth = At(1, 39);      // support plate width as rounded
 inline constexpr long RoundedBracket = At(1, 40);         // bracket dimension as rounded
 inline constexpr long RoundedPlateThickness = At(1, 42);  // plate thickness as rounded
@@ -314,7 +364,18 @@ inline constexpr long CompressionCopy = At(1, 61);
 inline constexpr long TableCCopy = At(1, 62);
 inline constexpr long BearingMoment = At(1, 63);
 inline constexpr long UpliftMoment = At(1, 64);
+inline constexpr long GussetLever = At(1, 65);            // l less one inch
 inline constexpr long BracketCopy = At(1, 66);
+inline constexpr long HalfProjection = At(1, 67);         // l / 2
+inline constexpr long BaseThicknessCopy = At(1, 68);      // base plate thickness
+inline constexpr long UpliftGussetLoad = At(1, 69);       // Fu (l - 1 in) / h
+inline constexpr long CompressionGussetLoad = At(1, 70);  // Fc (l - 1 in) / h
+inline constexpr long TopPlateLoad = At(1, 71);           // word 70 / (2 tL + b), per length
+inline constexpr long TopPlateMoment = At(1, 72);         // whole number, truncated
+inline constexpr long TopPlateStress = At(1, 73);
+inline constexpr long GussetAngle = At(1, 74);            // theta, degrees
+inline constexpr long GussetOffset = At(1, 75);           // word 65 - l / 2
+inline constexpr long GussetStress = At(1, 76);
 inline constexpr long BearingPerLength = At(1, 78);       // bearing load per unit length
 inline constexpr long BaseMoment = At(1, 79);             // governing base plate moment
 inline constexpr long BaseStress = At(1, 80);             // base plate bending stress
@@ -323,5 +384,79 @@ inline constexpr long BasePlateWidth = At(1, 82);
 inline constexpr long ProjectionCopy = At(1, 84);
 inline constexpr long BaseAllowable = At(1, 85);          // 0.9 x yield
 inline constexpr long PressureThickness = At(2, 1);       // P R / (1.25 S)
+inline constexpr long HoopLimit = At(2, 2);               // P R / word 101 = 1.25 S, written
+                                                          //   only when the hoop stress is
+                                                          //   above it
 inline constexpr long LoadFactor = At(2, 3);
 }  // namespace kalvo::suprec::legs
+
+// ---- Vertical unit on a support ring (1 record; the ring analysis writes words 1 to 63,
+// words 64 to 100 stay 0) ----
+// Lengths, forces, moments and stresses are in the job's units; angles in radians.
+namespace kalvo::suprec::ring {
+inline constexpr long Words = 63;                // words the ring analysis writes
+inline constexpr long Type = 1;                  // cross-section type 1 to 4
+inline constexpr long Load = 2;                  // equivalent vertical load Q = W + 4 M0 / Dload
+inline constexpr long MaterialAllowable = 3;     // allowable stress S of the ring material
+inline constexpr long Modulus = 4;               // modulus of elasticity E
+inline constexpr long Pressure = 5;              // shell-side design pressure P
+inline constexpr long StressDivisor = 6;         // F
+inline constexpr long Height = 7;                // overall ring height A
+inline constexpr long Width = 8;                 // ring width B beyond the shell
+inline constexpr long GussetWidth = 9;           // b
+inline constexpr long GussetHeight = 10;         // c
+inline constexpr long PlateThickness = 11;       // t1, the horizontal plate(s)
+inline constexpr long SecondWall = 12;           // t2: the shell wall (types 2, 3), the
+                                                 //   vertical plate (type 4)
+inline constexpr long OuterPlate = 13;           // t3, outer vertical plate of the box
+inline constexpr long GussetThickness = 14;      // g
+inline constexpr long CorrodedID = 15;           // corroded inside diameter of the shell
+inline constexpr long ShellOD = 16;              // shell outside diameter
+inline constexpr long LoadLineDiameter = 17;     // Dload
+inline constexpr long Supports = 18;             // m (0: continuous bearing)
+inline constexpr long Gussets = 19;              // ng
+inline constexpr long Temperature = 20;          // shell-side design temperature
+inline constexpr long ReferenceDiameter = 21;    // D0: OD (types 1, 4), corroded ID (2, 3)
+inline constexpr long OuterDiameter = 22;        // Dr = D0 + 2 B
+inline constexpr long ShellODCopy = 23;          // shell outside diameter again
+inline constexpr long CentreHeight = 24;         // h'
+inline constexpr long CentreWidth = 25;          // w'
+inline constexpr long Area = 26;                 // section area AT
+inline constexpr long RingAllowable = 27;        // allowable stress of the ring
+inline constexpr long TorsionValue = 28;         // c1
+inline constexpr long BendingValue = 29;         // c2
+inline constexpr long ShearValue = 30;           // c3
+inline constexpr long AllowableTorsion = 31;     // MtA
+inline constexpr long AllowableBending = 32;     // MbA
+inline constexpr long AllowableShear = 33;       // VA
+inline constexpr long K1 = 34;                   // interaction coefficients
+inline constexpr long K2 = 35;
+inline constexpr long LoadBendingTorsion = 36;   // QA1 (0 on a continuous bearing)
+inline constexpr long LoadShear = 37;            // QV = 2 VA (0 on a continuous bearing)
+inline constexpr long AllowableLoad = 38;        // QA (0: not limiting)
+inline constexpr long CentroidOffset = 39;       // c4
+inline constexpr long CentroidDiameter = 40;     // Dc
+inline constexpr long LoadEccentricity = 41;     // (Dload - Dc) / Dr
+inline constexpr long ShellEccentricity = 42;    // (OD - Dc) / Dr
+inline constexpr long HalfSpacing = 43;          // beta = pi / m
+inline constexpr long Spacing = 44;              // 2 pi / m
+inline constexpr long MaxBending = 45;           // largest bending moment
+inline constexpr long MaxTorsion = 46;           // largest torsional moment
+inline constexpr long MaxShear = 47;             // largest shear force
+inline constexpr long BendingAngle = 48;         // angles of words 45 to 47 from midway
+inline constexpr long TorsionAngle = 49;         //   between two supports
+inline constexpr long ShearAngle = 50;
+inline constexpr long GussetAllowable = 51;      // S / F (types 2 to 4; 0 for type 1)
+inline constexpr long StressRatio = 52;          // r = 1000 S / (F E)
+inline constexpr long AspectRatio = 53;          // y = c / b
+inline constexpr long Buckling = 54;             // gusset buckling coefficient k
+inline constexpr long LoadPerGusset = 55;        // Q / ng
+inline constexpr long Reduction = 56;            // buckling reduction factor
+inline constexpr long GussetLoadAllowable = 57;  // allowable gusset load
+inline constexpr long PlateCoefficient = 58;     // k0
+inline constexpr long WidthRatio = 59;           // b / t1
+inline constexpr long WidthRatioLimit = 60;      // 10 sqrt(k0 / r)
+inline constexpr long Weight = 61;               // flooded weight W
+inline constexpr long SupportDistance = 62;      // support distance from the tubesheet face
+inline constexpr long AddedMoment = 63;          // M0
+}  // namespace kalvo::suprec::ring

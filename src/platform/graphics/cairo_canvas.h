@@ -1,9 +1,11 @@
 #pragma once
 // The canvas over a cairo surface: an image written as a PNG file, the pages of a PDF file
-// or an SVG file. Device units are the surface's own: pixels of the image; for PDF and SVG
-// units of a resolution the caller chooses (e.g. 600 to the inch), scaled to the surface's
-// points by 72 / resolution. The mapping of logical onto device units is the cairo matrix;
-// lines are drawn without anti-aliasing, as a device context draws them.
+// or an SVG file, as the drawing library (libkalvo_drawing.so) that the engine opens on first
+// use hands it out (drawing_canvas.h). Device units are the surface's own: pixels of the
+// image; for PDF and SVG units of a resolution the caller chooses (e.g. 600 to the inch),
+// scaled to the surface's points by 72 / resolution. The mapping of logical onto device
+// units is the cairo matrix; lines are drawn without anti-aliasing, as a device context
+// draws them.
 //
 // Fonts come from fontconfig by face name ("Arial" is Liberation Sans where that family is
 // installed), sized so that ascent and descent together make the character cell height.
@@ -19,16 +21,15 @@
 #include <string_view>
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/drawing_canvas.h"
 #include "platform/graphics/graphics.h"
 
 namespace kalvo {
 
-enum class CairoTarget { Png, Pdf, Svg };
+using CairoTarget = DrawingTarget;
 
-class CairoCanvas final : public DeviceContext {
+class CairoCanvas final : public DrawingCanvas {
   public:
-    using StatusLog = std::function<void(std::string_view)>;
-
     // A target of width x height device units (each 1 to 32767; other sizes give a canvas
     // that draws nothing and does not finish), written to `path`: a PDF or SVG file is made
     // at once, a PNG image by finish(). The image starts white.
@@ -38,25 +39,14 @@ class CairoCanvas final : public DeviceContext {
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-    // True while the surface and its drawing context are sound.
-    bool ok() const;
-    // PDF: the document's title (no effect on other targets).
-    void setTitle(const std::string& title);
-    // PDF: ends the page in hand and starts the next (no effect on other targets).
-    void showPage();
-    // Writes the PNG image or closes the PDF or SVG file; true when the file is complete.
-    // Drawing after it does nothing.
-    bool finish();
-    // PNG: the image as drawn so far written to `path`, drawing going on afterwards; false
-    // for another target or when the file cannot be written.
-    bool writePng(const std::string& path);
-    // PNG: the area (in pixels) of the image as drawn so far written to `path`, as a PNG
-    // image of its size or as an SVG picture of its size holding it; false for another
-    // target, an empty area or a file that cannot be written.
-    bool writeArea(const std::string& path, const GfxRect& area, bool asSvg);
-    // PNG: the colour of the image's pixel (x, y) as drawn so far; black outside the image
-    // or for another target.
-    Colour pixel(std::int32_t x, std::int32_t y);
+    // The drawing canvas's own (drawing_canvas.h).
+    bool ok() const override;
+    void setTitle(const std::string& title) override;
+    void showPage() override;
+    bool finish() override;
+    bool writePng(const std::string& path) override;
+    bool writeArea(const std::string& path, const GfxRect& area, bool asSvg) override;
+    Colour pixel(std::int32_t x, std::int32_t y) override;
 
     void setTransparentBackground() override;
     void setOpaqueBackground() override;

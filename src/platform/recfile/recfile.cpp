@@ -443,10 +443,16 @@ int RecordFiles::writeDirect(std::int64_t unit, std::int64_t record,
     if (record < 1 || record > std::numeric_limits<std::int64_t>::max() / recl)
         return recstat::BadArgument;
     if (static_cast<std::int64_t>(data.size()) > recl) return recstat::TooLong;
-    std::vector<std::byte> rec(static_cast<std::size_t>(recl), std::byte{0});
-    if (!data.empty()) std::memcpy(rec.data(), data.data(), data.size());
     cache_.forget(u->info.path);
-    return writeAt(u->fd, rec.data(), rec.size(), (record - 1) * recl);
+    // The data as it lies, then zeros to the record's length: a record of 180 kB is not
+    // copied into a second buffer first.
+    const std::int64_t at = (record - 1) * recl;
+    if (!data.empty()) {
+        if (const int s = writeAt(u->fd, data.data(), data.size(), at); s != 0) return s;
+    }
+    const std::vector<std::byte> tail(static_cast<std::size_t>(recl) - data.size(), std::byte{0});
+    if (tail.empty()) return recstat::Ok;
+    return writeAt(u->fd, tail.data(), tail.size(), at + static_cast<std::int64_t>(data.size()));
 }
 
 // ---- unformatted sequential ----

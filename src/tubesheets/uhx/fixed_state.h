@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/block.h"
+#include "platform/memory/zero_paged.h"
 #include "core/records/uhxfix.h"
 
 namespace kalvo {
@@ -242,17 +243,20 @@ struct FixTshState {
 };
 
 // Everything of the fixed analysis in the Engine.
+// The three large blocks (the case arrays, the per-case results and the saved case arrays,
+// 0.6 MB together) are kept in zero pages: a run without a fixed tubesheet costs nothing of
+// them, and one with costs the words its load cases write.
 struct FixTshBlocks {
     FixTshState s;
     FixTshCalls calls;
-    FixTshLoadCom load{};
-    FixTshCaseCom cases{};
+    ZeroPaged<FixTshLoadCom> load;
+    ZeroPaged<FixTshCaseCom> cases;
     FixTshFlags flags{};
     UhxAuxCom aux{};
     FixTshFailures failures{};
     FixTshCaseStress caseStress{};
     FixTshCaseAllow caseAllow{};
-    FixTshLoadSave loadSave{};
+    ZeroPaged<FixTshLoadSave> loadSave;
     FlgLoadCom flangeLoads{};
     // Element i - 1: the carried values of tubesheet index i.
     std::array<FixTshCarried, 2> carried{};

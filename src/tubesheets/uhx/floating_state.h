@@ -6,6 +6,7 @@
 
 #include "core/block.h"
 #include "core/records/uhxflt.h"
+#include "platform/memory/zero_paged.h"
 
 namespace kalvo {
 
@@ -155,18 +156,19 @@ struct FltTshState {
     long caseRuns = 0;   // runs of the load case: the first and its elastic-plastic restarts
 };
 
-// Everything of the floating analysis in the Engine.
+// Everything of the floating analysis in the Engine. The case arrays and the saved cases
+// (80 kB) are kept in zero pages: a run without a floating tubesheet costs nothing of them.
 struct FltTshBlocks {
     FltTshState s;
     FltTshCalls calls;
-    FltTshLoadCom load{};
+    ZeroPaged<FltTshLoadCom> load;
     FltTshGovCom gov{};
     FltTshFailures failures{};
     FltTshScanFt scanFt{};
     FltTshScanTube scanTube{};
     FltTshDesign iteration;
     FltTshCaseLists caseLists{};
-    FltTshCaseSave caseSave{};
+    ZeroPaged<FltTshCaseSave> caseSave;
 };
 
 }  // namespace kalvo

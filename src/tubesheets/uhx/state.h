@@ -7,6 +7,7 @@
 
 #include "core/block.h"
 #include "core/tuberecord.h"
+#include "platform/memory/zero_paged.h"
 #include "tubesheets/uhx/fixed_state.h"
 #include "tubesheets/uhx/floating_state.h"
 #include "core/records/tshpairs.h"
@@ -131,8 +132,9 @@ struct UhxState {
     // UhxRptCom: the report block shared by the analyses (core/records/uhxrpt.h), with the
     // tubesheet metal temperatures of each load case.
     Block<float, uhxrpt::kWords, "UhxRptCom"> rpt{};
-    // The Kelvin coefficient tables, filled by KELTAB.
-    KelvinTables kelvin{};
+    // The Kelvin coefficient tables, filled by KELTAB; in zero pages (0.2 MB), which only
+    // a run that fills them makes use of.
+    ZeroPaged<KelvinTables> kelvin;
     // Whether the RUVOZ-rule chart lookups found their chart data.
     RuvozChartFlag ruvozChart{};
     // The expansion coefficients the RUVOZ-rule bellows design holds within the run.
