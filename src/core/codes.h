@@ -1457,6 +1457,10 @@ inline constexpr std::int64_t CaseGroupsTubePressure = 791;
 inline constexpr std::int64_t CaseGroupsTubeMetal = 792;
 inline constexpr std::int64_t SaddleSizingStress = 692;  // Warning: a saddle stress of the
                                                          //   saddle sizing above its allowable
+inline constexpr std::int64_t SaddleThirdStress = 694;   // Warning: a third saddle quantity
+                                                         //   against the second allowable
+inline constexpr std::int64_t LooseRingRigidity = 824;   // Warning: the floating-head loose
+                                                         //   ring's rigidity index above 1
 inline constexpr std::int64_t JointRatioNegative = 798;  // Warning: the tube joint's thermal
                                                          //   ratio negative
 inline constexpr std::int64_t TubePitchBelowWalls = 914;  // Warning: pitch below OD + 2 t
@@ -1475,7 +1479,13 @@ inline constexpr std::int64_t FloatTshClearance = 904;      // Warning: floating
 inline constexpr std::int64_t PassPartitionFlange = 968;    // Warning: flange types 51-54
 inline constexpr std::int64_t GravityOutsideSaddles = 972;  // Warning
 // EN 13445 end checks.
-inline constexpr std::int64_t EnFlangeType11Hot = 928;  // Warning: type-11 flange above 370 °C
+inline constexpr std::int64_t EnFlangeType11Hot = 928;
+// The cases of the EN tubesheet block above their limits: tubesheet bending and shear, tube
+// axial stress, tube buckling.
+inline constexpr std::int64_t EnTshBending = 151;
+inline constexpr std::int64_t EnTshShear = 361;
+inline constexpr std::int64_t EnTubeAxial = 362;
+inline constexpr std::int64_t EnTubeBuckling = 363;  // Warning: type-11 flange above 370 °C
 }  // namespace kalvo::code::msgno
 namespace kalvo::code::endchk {
 // Expansion-joint type codes (column 1 of slot 117) whose bellows record the bellows limits
@@ -1496,6 +1506,8 @@ inline constexpr long kShellSideLast = 7;
 // Orientation classes: 1 to 4 for the angles 0, 90, 180, 270 degrees, 0 for any other.
 inline constexpr std::array<long, 4> kOrientationAngles = {0, 90, 180, 270};
 inline constexpr long kOrientationEntries = 3;  // nozzles kept per side
+// Shell type code of a kettle shell (K) whose junction notes are repeated.
+inline constexpr float kKettleShellCode = 60.f;
 }  // namespace kalvo::code::endchk
 namespace kalvo::code::sumchk {
 inline constexpr float kDiffDesignOn = 2.f;    // input GeneralValue101 ("DIFF"): on
@@ -1517,4 +1529,6 @@ inline constexpr long kHubFirstA = 18, kHubLastA = 20, kHubFirstB = 25, kHubLast
 inline constexpr long kPartitionFirst = 51, kPartitionLast = 54;
 inline constexpr float kEnType11 = 11.f;
 inline constexpr float kTwoPasses = 2.f;
+inline constexpr long kNoTemaInput = 9;       // TEMA class input 9: no class
+inline constexpr float kRingChecked = 4.f;    // backing-ring code from which the ring is checked
 }  // namespace kalvo::code::sumchk
