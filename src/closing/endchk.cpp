@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "closing/steps.h"
 #include "core/cells/cylinder.h"
@@ -131,19 +130,16 @@ void boltUpWarnings(Engine& e) {
     const bool on = sw == ec::kBoltUpOn ||
                     (e.input.cell(in::Api660) == ec::kApi660 && sw != ec::kBoltUpOff);
     if (!on) return;
-    constexpr std::array<std::pair<long, std::int64_t>, 4> kChecks = {{
-        {boltup::SeatingFlag, mn::BoltUpSeating},
-        {boltup::OperatingFlag, mn::BoltUpOperating},
-        {boltup::MaxGasketFlag, mn::BoltUpMaxGasket},
-        {boltup::FlangeFlag, mn::BoltUpFlange},
-    }};
     const BoltUpResults& r = e.flanges.boltUp;
     for (long k = 1; k <= boltup::kEntries; ++k) {
         // A flange the bolt-up calculation reached has a bolt diameter.
         if (!(r.value(boltup::BoltDiameter)(k) > 0.f)) continue;
-        for (const auto& [flag, number] : kChecks)
-            if (r.value(flag)(k) == boltup::kNotMet)
-                post(e, slot::FirstBodyFlange - 1 + k, number, msg::Warning);
+        const long p = slot::FirstBodyFlange - 1 + k;
+        auto notMet = [&](long flag) { return r.value(flag)(k) == boltup::kNotMet; };
+        if (notMet(boltup::SeatingFlag)) post(e, p, mn::BoltUpSeating, msg::Warning);
+        if (notMet(boltup::OperatingFlag)) post(e, p, mn::BoltUpOperating, msg::Warning);
+        if (notMet(boltup::MaxGasketFlag)) post(e, p, mn::BoltUpMaxGasket, msg::Warning);
+        if (notMet(boltup::FlangeFlag)) post(e, p, mn::BoltUpFlange, msg::Warning);
     }
 }
 

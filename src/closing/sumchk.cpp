@@ -49,8 +49,8 @@ constexpr std::array<float, 3> kMinBoltDiameter = {0.625f, 0.5f, 0.75f};
 // The welded-pipe limits of a cylinder, in: outside diameter and wall.
 constexpr float kPipeMaxOD = 24.f;
 constexpr float kPipeMaxWall = 0.5f;
-constexpr std::string_view kPipeWord = "pipe";
-constexpr std::string_view kWeldedWord = "Wld";
+constexpr std::string_view kPipeMark = "pipe";
+constexpr std::string_view kWeldedMark = "Wld";
 // The diameter ratio OD / ID of a tube that the joint rules expect.
 constexpr float kTubeRatioLow = 1.05f;
 constexpr float kTubeRatioHigh = 1.41f;
@@ -279,6 +279,7 @@ class Summary {
             !within(type, sc::kJointFirstB, sc::kJointLastB))
             return;
         const float od = m_.M(col::OD, slot::Tubes), wall = m_.M(col::Thickness, slot::Tubes);
+        if (!(od > 0.f)) return;  // no tube diameter: nothing to hold the pitch or wall against
         const float pitch = m_.M(cells::bundle::TubePitch);
         if (pitch < od + 2.f * wall)
             post(e_, slot::Tubes, mn::TubePitchBelowWalls, msg::Warning, pitch, od + 2.f * wall);
@@ -334,8 +335,8 @@ class Summary {
             const std::size_t at = text.find(letter);
             return at == std::string_view::npos ? std::string_view{} : text.substr(at, n);
         };
-        if (from('p', kPipeWord.size()) != kPipeWord ||
-            from('W', kWeldedWord.size()) != kWeldedWord)
+        if (from('p', kPipeMark.size()) != kPipeMark ||
+            from('W', kWeldedMark.size()) != kWeldedMark)
             return;
         const float perInch = rcw(e_, rc::LengthUnitsPerInch);
         if (m_.M(col::OD, s) > kPipeMaxOD * perInch || m_.M(col::Thickness, s) > kPipeMaxWall * perInch)

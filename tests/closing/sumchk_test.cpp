@@ -139,6 +139,14 @@ TEST(StressSummary, TubeGeometry) {
     }
 }
 
+TEST(StressSummary, NoTubeDiameterNoTubeGeometryCheck) {
+    // A wall without a diameter (the tubes not worked out): nothing to hold them against.
+    test::ClosingBench b;
+    b.M(col::Thickness, slot::Tubes) = 0.3f;
+    b.M(cells::bundle::TubeJointType) = 2.f;
+    EXPECT_TRUE(summary(b).empty());
+}
+
 TEST(StressSummary, CentreOfGravityOutsideTheSaddles) {
     struct Case {
         float cg;
