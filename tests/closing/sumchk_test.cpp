@@ -12,6 +12,8 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/supports.h"
 #include "core/cells/tubes.h"
+#include "core/cells/tubesheet.h"
+#include "core/rc_words.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/records/uhxfix.h"
@@ -145,6 +147,59 @@ TEST(StressSummary, NoTubeDiameterNoTubeGeometryCheck) {
     b.M(col::Thickness, slot::Tubes) = 0.3f;
     b.M(cells::bundle::TubeJointType) = 2.f;
     EXPECT_TRUE(summary(b).empty());
+}
+
+TEST(StressSummary, DesignCasesAgainstOperatingCases) {
+    // Shell-side pressures of the design cases 1-4 up to 100 against 150 of the operating
+    // cases 5-8: 789 (100, 150). Shell metal 300.00005 against 300.0001 differ by less than
+    // 0.0001: no 790. Tube-side pressures 200 against 180: no 791. Tube metal 400 against
+    // 450: 792 (400, 450).
+    test::ClosingBench b;
+    b.in(in::GoverningCasePick) = 2.f;
+    auto& j = b.e.uhx.joint.words;
+    namespace jw = uhxfix::joint;
+    j(jw::ShellPressureBase + 2) = 100.f;
+    j(jw::ShellPressureBase + 7) = 150.f;
+    j(jw::ShellMetalBase + 1) = 300.f;
+    j(jw::ShellMetalBase + 5) = 300.00005f;
+    j(jw::TubePressureBase + 4) = 200.f;
+    j(jw::TubePressureBase + 8) = 180.f;
+    j(jw::TubeMetalBase + 1) = 400.f;
+    j(jw::TubeMetalBase + 6) = 450.f;
+    expectWarnings(summary(b), {{mn::CaseGroupsShellPressure, 0, 100.f, 150.f},
+                                {mn::CaseGroupsTubeMetal, 0, 400.f, 450.f}});
+    test::ClosingBench raised;  // at the raised allowables the groups are not compared
+    raised.in(in::GoverningCasePick) = 2.f;
+    raised.in(in::RaisedAllowableOption) = 2.f;
+    raised.e.uhx.joint.words(jw::ShellPressureBase + 7) = 150.f;
+    EXPECT_TRUE(summary(raised).empty());
+}
+
+TEST(StressSummary, FloatingTubesheetAgainstTheOuterTubeLimit) {
+    struct Case {
+        float diameter;
+        bool warned;
+        const char* why;
+    };
+    // Outer tube limit 20, clearance step 0.125: a diameter within 2 x 0.125 = 0.25 of it,
+    // or below it, is warned.
+    const Case cases[] = {
+        {20.2f, true, "0.2 apart"},
+        {20.5f, false, "0.5 apart"},
+        {19.f, true, "below the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.rc(rc::StandardClearance) = 0.125f;
+        b.in(in::RearHeadType) = 5.f;
+        b.M(cells::tubesheet::GrooveID, slot::RearTubesheet) = c.diameter;
+        b.M(cells::bundle::OuterTubeLimit) = 20.f;
+        if (c.warned)
+            expectWarnings(summary(b), {{mn::FloatTshClearance, slot::RearTubesheet, 20.f, c.diameter}});
+        else
+            EXPECT_TRUE(summary(b).empty());
+    }
 }
 
 TEST(StressSummary, CentreOfGravityOutsideTheSaddles) {
