@@ -5,11 +5,6 @@
 
 namespace kalvo {
 
-void ENDCHK(Engine&) {}
-void USRCHK(Engine&) {}
-void SUMCHK(Engine&) {}
-void ENCHK(Engine&) {}
-
 void RMAWP(Engine&, std::string_view, std::int32_t) {}
 void EXMAWP(Engine&, std::string_view, std::int32_t) {}
 void RMDMT(Engine&, std::string_view, std::int32_t) {}

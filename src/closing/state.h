@@ -2,6 +2,7 @@
 // Weights, MDMT, PWHT and pressure tests: what the closing steps keep within a run and
 // leave for the report section of the run.
 
+#include <array>
 #include <cstdint>
 
 #include "core/block.h"
@@ -37,6 +38,56 @@ inline constexpr int Corrosion = 7;      // c, the corrosion allowance
 inline constexpr int StressRatio = 8;    // tr E* / (tn - c)
 }  // namespace mdmtratio
 
+// The end-of-design checks: the orientation class of the first three nozzles of each side
+// (1 to 4 for the angles 0, 90, 180 and 270 degrees, 0 for any other), exported as the
+// result lists "NozOrientationSS" and "NozOrientationTS"; an entry not filled stays 0.
+struct NozzleOrientations {
+    std::array<std::int64_t, 3> shellSide{};
+    std::array<std::int64_t, 3> tubeSide{};
+};
+
+// One kind of failure of the stress summary: the component and message it is reported
+// with, the worst value and the largest allowable met among its failing cases (0 until a
+// case fails).
+struct SummaryKind {
+    long component = 0;
+    std::int64_t message = 0;
+    float worst = 0.f;
+    float allowable = 0.f;
+};
+
+// The stress summary of an ASME job: its fifteen kinds of failure (kind 15 is never
+// filled), the body flanges 17 to 23 (entry 1 to 7) flagged as pass-partition flanges, and
+// values two of its checks compare that no step of the system sets, so that they stay 0
+// and those checks stay quiet: a third saddle quantity held against the second saddle
+// allowable, and the flag and second value of the floating-head ring check.
+struct StressSummary {
+    Block<SummaryKind, 15, "SummaryKinds"> kinds{};
+    Block<bool, 7, "PartitionFlanges"> partitionFlange{};
+    float saddleThird = 0.f;
+    std::int64_t ringFlag = 0;
+    float ringSecond = 0.f;
+};
+
+// EnTubesheetCases: the seven tubesheet and tube cases of the EN end checks, eight tables
+// of two columns by case (the first column, entries 1 to 7, is read): the values P, Q, R and
+// S and their limits P', Q', R' and T (T the compression limit shared by R and S). No step of
+// the system fills the block: it stays 0 and the case scan posts nothing. at(table, entry),
+// the tables numbered as encase:: names them.
+struct EnTubesheetCases : BlockArrays<float, 14, 8, "EnTubesheetCases"> {};
+
+namespace encase {
+inline constexpr long kCases = 7;
+inline constexpr int P = 1;
+inline constexpr int Q = 2;
+inline constexpr int R = 3;
+inline constexpr int S = 4;
+inline constexpr int PLimit = 5;  // P'
+inline constexpr int QLimit = 6;  // Q'
+inline constexpr int RLimit = 7;  // R'
+inline constexpr int T = 8;       // compression limit of R and S
+}  // namespace encase
+
 struct ClosingState {
     TestSideClass testSideClass{};
     WeightsState weights;
@@ -44,6 +95,10 @@ struct ClosingState {
     // The exemption-curve lookup has written its one status-log line of the run about a
     // thickness between rows of the curve table that are not in the data.
     bool curveGapReported = false;
+    // The end-of-design checks, the stress summary and the EN end checks.
+    NozzleOrientations orientations{};
+    StressSummary summary{};
+    EnTubesheetCases enCases{};
 };
 
 }  // namespace kalvo

@@ -1433,3 +1433,143 @@ inline constexpr std::int64_t SkirtBoltStress = 916;    // Note: anchor bolt str
 inline constexpr std::int64_t SkirtBaseGeometry = 917;  // Warning: base ring or chair geometry
                                                         //   outside its limits
 }  // namespace kalvo::code::msgno
+
+// ---- End-of-design checks ----
+namespace kalvo::code::msgno {
+// The entered wall of a cylinder, with the column-27 value of its slot, below the TEMA
+// minimum wall (Warnings; shell, front head, rear head, shell cover cylinder).
+inline constexpr std::int64_t ShellBelowTemaWall = 698;
+inline constexpr std::int64_t FrontCylBelowTemaWall = 699;
+inline constexpr std::int64_t RearCylBelowTemaWall = 700;
+inline constexpr std::int64_t ShellCoverCylBelowTemaWall = 701;
+inline constexpr std::int64_t FloatHeadRingMisfit = 703;  // Warning: the floating-head flange
+                                                          //   and the backing ring differ in
+                                                          //   diameter by more than a step
+inline constexpr std::int64_t RearTshOverShellID = 705;   // Warning: the rear (floating)
+                                                          //   tubesheet is wider than the shell
+inline constexpr std::int64_t KettleJunctionNote = 487;   // Note: a kettle reducer junction
+                                                          //   flagged by the cone step
+// Bolt-up checks of a body flange not met (Warnings): seating, operating, maximum gasket
+// stress, flange.
+inline constexpr std::int64_t BoltUpSeating = 937;
+inline constexpr std::int64_t BoltUpOperating = 938;
+inline constexpr std::int64_t BoltUpMaxGasket = 939;
+inline constexpr std::int64_t BoltUpFlange = 940;
+// Bellows limits of the expansion joint (Warnings, component 117). The stress and life
+// numbers 182, 183, 184, 329 and 190 are those of the RUVOZ-rule bellows, which say the same.
+inline constexpr std::int64_t BellowsColumnInstability = 684;
+inline constexpr std::int64_t BellowsInPlaneInstability = 685;
+inline constexpr std::int64_t BellowsPlyTotalForm3 = 686;  // unreinforced bellows
+inline constexpr std::int64_t BellowsPlyTotal = 154;       // the other forms
+inline constexpr std::int64_t BellowsLengthOverDiameters = 687;
+inline constexpr std::int64_t BellowsTooManyPlies = 688;
+inline constexpr std::int64_t BellowsHeightOverDiameter = 689;
+inline constexpr std::int64_t BellowsRadiusBelowPlies = 690;
+inline constexpr std::int64_t BellowsHoopStress = 182;        // S1, S1' or S2 above its limit
+inline constexpr std::int64_t BellowsMeridionalStress = 183;  // S3 above S
+inline constexpr std::int64_t BellowsMeridionalSum = 184;     // S3 + S4 above Km S
+inline constexpr std::int64_t BellowsMemberStress = 329;      // reinforcing member above Sr
+inline constexpr std::int64_t BellowsCycleLife = 190;         // allowable below specified cycles
+// Notes of the bellows: a check failed (unreinforced, reinforced); the joint type was not
+// entered (reinforced, toroidal).
+inline constexpr std::int64_t BellowsFailedForm3 = 945;
+inline constexpr std::int64_t BellowsFailedForm4 = 946;
+inline constexpr std::int64_t BellowsTypeChosenForm4 = 947;
+inline constexpr std::int64_t BellowsTypeChosenForm6 = 944;
+inline constexpr std::int64_t MaterialReplaced = 643;  // Note: the material the calculation
+                                                       //   used replaces the entered one
+// The stress summary of the fixed-tubesheet load cases (Warnings; worst value, largest
+// allowable).
+inline constexpr std::int64_t SummaryShellMembrane = 776;
+inline constexpr std::int64_t SummaryShellCompression = 777;
+inline constexpr std::int64_t SummaryChannelTotal = 780;
+inline constexpr std::int64_t SummaryShellTotal = 793;
+inline constexpr std::int64_t SummaryTubeTension = 781;
+inline constexpr std::int64_t SummaryTubeCompression = 782;
+inline constexpr std::int64_t SummaryTubeCompressionSecond = 876;  // the second variant
+inline constexpr std::int64_t SummaryTshBending = 783;
+inline constexpr std::int64_t SummaryTshShear = 784;
+inline constexpr std::int64_t SummaryJointUntested = 787;
+inline constexpr std::int64_t SummaryJointTested = 788;
+// The load-case groups compared (Warnings, component 0; the two group maxima).
+inline constexpr std::int64_t CaseGroupsShellPressure = 789;
+inline constexpr std::int64_t CaseGroupsShellMetal = 790;
+inline constexpr std::int64_t CaseGroupsTubePressure = 791;
+inline constexpr std::int64_t CaseGroupsTubeMetal = 792;
+inline constexpr std::int64_t SaddleSizingStress = 692;  // Warning: a saddle stress of the
+                                                         //   saddle sizing above its allowable
+inline constexpr std::int64_t SaddleThirdStress = 694;   // Warning: a third saddle quantity
+                                                         //   against the second allowable
+inline constexpr std::int64_t LooseRingRigidity = 824;   // Warning: the floating-head loose
+                                                         //   ring's rigidity index above 1
+inline constexpr std::int64_t JointRatioNegative = 798;  // Warning: the tube joint's thermal
+                                                         //   ratio negative
+inline constexpr std::int64_t TubePitchBelowWalls = 914;  // Warning: pitch below OD + 2 t
+inline constexpr std::int64_t TubeDiameterRatio = 975;    // Warning: OD / ID outside 1.05-1.41
+inline constexpr std::int64_t DiffPressures = 728;        // Note: the two side pressures
+inline constexpr std::int64_t DiffDesignPressure = 820;   // Note: the differential pressure
+inline constexpr std::int64_t TshBelowTemaThickness = 129;  // Warning
+inline constexpr std::int64_t WeldedPipeLimits = 851;       // Warning
+inline constexpr std::int64_t BoltBelowTemaMinimum = 875;   // Warning: bolt, TEMA minimum
+inline constexpr std::int64_t HubbedBodyFlange = 877;       // Warning: flange types 18-20, 25-27
+inline constexpr std::int64_t ExtendedTshFlange = 942;      // Warning: flange 17 or 18 against a
+                                                            //   tubesheet extended as a flange
+inline constexpr std::int64_t JointType10 = 878;            // Warning: tube joint type 10
+inline constexpr std::int64_t FloatTshClearance = 904;      // Warning: floating tubesheet and
+                                                            //   the outer tube limit
+inline constexpr std::int64_t PassPartitionFlange = 968;    // Warning: flange types 51-54
+inline constexpr std::int64_t GravityOutsideSaddles = 972;  // Warning
+// EN 13445 end checks.
+inline constexpr std::int64_t EnFlangeType11Hot = 928;  // Warning: type-11 flange above 370 °C
+// The cases of the EN tubesheet block above their limits: tubesheet bending and shear, tube
+// axial stress, tube buckling.
+inline constexpr std::int64_t EnTshBending = 151;
+inline constexpr std::int64_t EnTshShear = 361;
+inline constexpr std::int64_t EnTubeAxial = 362;
+inline constexpr std::int64_t EnTubeBuckling = 363;
+}  // namespace kalvo::code::msgno
+namespace kalvo::code::endchk {
+// Expansion-joint type codes (column 1 of slot 117) whose bellows record the bellows limits
+// read (key 118): the given and the chosen bellows, and the two joint codes 96 and 97.
+inline constexpr std::array<float, 4> kBellowsJointTypes = {93.f, 193.f, 96.f, 97.f};
+// Bellows form codes of the bellows record.
+inline constexpr long kFormUnreinforced = 3;
+inline constexpr long kFormReinforced = 4;
+inline constexpr long kFormToroidal = 6;
+inline constexpr float kMaxPlies = 5.f;
+// Bolt-up warning switch (input BoltUpWarnings): on, off; another value follows API 660.
+inline constexpr float kBoltUpOn = 2.f;
+inline constexpr float kBoltUpOff = 1.f;
+inline constexpr float kApi660 = 2.f;  // input Api660: the unit follows API 660
+// Nozzle location codes along the shell (shell side): 3 to 7.
+inline constexpr long kShellSideFirst = 3;
+inline constexpr long kShellSideLast = 7;
+// Orientation classes: 1 to 4 for the angles 0, 90, 180, 270 degrees, 0 for any other.
+inline constexpr std::array<long, 4> kOrientationAngles = {0, 90, 180, 270};
+inline constexpr long kOrientationEntries = 3;  // nozzles kept per side
+// Shell type code of a kettle shell (K) whose junction notes are repeated.
+inline constexpr float kKettleShellCode = 60.f;
+}  // namespace kalvo::code::endchk
+namespace kalvo::code::sumchk {
+inline constexpr float kDiffDesignOn = 2.f;    // input GeneralValue101 ("DIFF"): on
+inline constexpr float kCaseGroupsOn = 2.f;    // input GoverningCasePick: the groups compared
+inline constexpr float kRaisedAllowable = 2.f;  // input RaisedAllowableOption: leaves them out
+inline constexpr float kExtendedTsh = 1.f;     // input TubesheetExtension: the note is on
+// Tubesheet code selector (cells::general::TubesheetCodeSel) of the thickness check: the
+// TEMA thickness is compared (2), or with the given-thickness conditions (3).
+inline constexpr long kTshTema = 2;
+inline constexpr long kTshTemaGiven = 3;
+// Tube-to-tubesheet joint types (cells::bundle::TubeJointType) of the tube geometry checks,
+// and the joint type of message 878.
+inline constexpr long kJointFirstA = 1, kJointLastA = 3;
+inline constexpr long kJointFirstB = 6, kJointLastB = 8;
+inline constexpr float kJointType10 = 10.f;
+// Body flange type codes (column 1 of slots 17 to 23): hubbed types, the pass-partition
+// types and the EN type 11.
+inline constexpr long kHubFirstA = 18, kHubLastA = 20, kHubFirstB = 25, kHubLastB = 27;
+inline constexpr long kPartitionFirst = 51, kPartitionLast = 54;
+inline constexpr float kEnType11 = 11.f;
+inline constexpr float kTwoPasses = 2.f;
+inline constexpr long kNoTemaInput = 9;       // TEMA class input 9: no class
+inline constexpr float kRingChecked = 4.f;    // backing-ring code from which the ring is checked
+}  // namespace kalvo::code::sumchk

@@ -427,6 +427,8 @@ inline constexpr long ReportLanguage = 24;    // 1, 6, 7 English, 2 German, 3 Sp
                                               //   5 Italian; 0 leaves the language as it is
 inline constexpr long PromptsOff = 121;       // 1: no interactive prompts in the output section
 inline constexpr long Api660 = 333;           // 2: the unit is designed to API 660
+inline constexpr long BoltUpWarnings = 354;   // bolt-up warnings of the body flanges: 2 on,
+                                              //   1 off, other values follow Api660
 // The geometry inputs whose change the output section hands back to the host, in order:
 // shell outside and inside diameter, ids 5 to 8, front head, rear head and shell types.
 inline constexpr std::array<long, 9> kHandbackGeometry = {454, 455, 5, 6, 7, 8, 201, 202, 203};
@@ -519,6 +521,7 @@ inline constexpr long ShellCoverBase = 351;
 inline constexpr long KettleReducerBase = 401;
 inline constexpr long CylinderEfficiencyOffset = 8;  // base + 8: a cylinder's joint efficiency
 inline constexpr long CoverEfficiencyOffset = 26;    // base + 26: a cover's joint efficiency
+inline constexpr long CylinderThicknessOffset = 5;  // base + 5: a cylinder's entered wall
 inline constexpr long FrontCoverKind = 251;   // cover kinds (1 to 8, 10 to 14)
 inline constexpr long RearCoverKind = 301;    //   8: a floating-head cover
 inline constexpr long ShellCoverKind = 351;

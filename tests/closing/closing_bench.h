@@ -103,4 +103,27 @@ inline std::vector<std::string> messageLines(const std::string& results) {
     return out;
 }
 
+// A message line of a results file read back: kind word, number, component and the two
+// values.
+struct PostedMessage {
+    std::string kind;
+    long number = 0;
+    long component = 0;
+    float value1 = 0.f, value2 = 0.f;
+};
+
+// The message lines of a results file's text, read into their fields
+// ("Message,kind;number;component;value1;int;value2;int,0").
+inline std::vector<PostedMessage> postedMessages(const std::string& results) {
+    std::vector<PostedMessage> out;
+    for (const std::string& line : messageLines(results)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line.substr(line.find(',') + 1));
+        for (std::string field; std::getline(fields, field, ';');) f.push_back(field);
+        if (f.size() < 6) continue;
+        out.push_back({f[0], std::stol(f[1]), std::stol(f[2]), std::stof(f[3]), std::stof(f[5])});
+    }
+    return out;
+}
+
 }  // namespace kalvo::test

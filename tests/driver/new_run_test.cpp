@@ -1275,6 +1275,24 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::Map, 200), 0.f);
          EXPECT_FALSE(r.e.closing.curveGapReported);
      }},
+    {"closing steps: nozzle orientation lists, stress summary kinds and flags, EN cases",
+     [](Bench& r) {
+         r.e.closing.orientations.shellSide[2] = 4;
+         r.e.closing.orientations.tubeSide[0] = 2;
+         r.e.closing.summary.kinds(6) = {38, 876, 30000.f, 20000.f};
+         r.e.closing.summary.partitionFlange(7) = true;
+         r.e.closing.summary.ringFlag = 1;
+         r.e.closing.enCases.at(encase::T, 7) = 90.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.closing.orientations.shellSide[2], 0) << "the lists are the run's own";
+         EXPECT_EQ(r.e.closing.orientations.tubeSide[0], 0);
+         EXPECT_EQ(r.e.closing.summary.kinds(6).message, 0);
+         EXPECT_EQ(r.e.closing.summary.kinds(6).worst, 0.f);
+         EXPECT_FALSE(r.e.closing.summary.partitionFlange(7));
+         EXPECT_EQ(r.e.closing.summary.ringFlag, 0);
+         EXPECT_EQ(r.e.closing.enCases.at(encase::T, 7), 0.f);
+     }},
 };
 
 // beginRun() rebuilds the engine in place under a noexcept constructor: a block whose

@@ -135,6 +135,8 @@ inline constexpr MasterCell FloatFlangeFacingWidth{13, 18};  // cell 2418: nubbi
                                                              //   width w
 inline constexpr MasterCell FloatFlangeRequiredThk{14, 18};  // cell 2618: designed thickness
                                                              //   plus the flange allowance
+inline constexpr MasterCell BackingRingCode{5, 25};         // cell 825: 4 or above, the loose ring
+                                                            //   is checked for its rigidity
 inline constexpr MasterCell BackingRingBore{6, 25};         // cell 1025: ring inside diameter
 inline constexpr MasterCell BackingRingLip{7, 25};          // cell 1225: added to the ring
                                                             //   thickness (groove or lip)

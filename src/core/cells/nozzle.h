@@ -33,6 +33,8 @@ inline constexpr long NozzleBoltCount = 5;       // of slot 130 + n: number of b
 inline constexpr long AxialLocation = 6;         // of a nozzle neck and of slot 50 + n: axial
                                                  //   location along the unit (on a cover: the
                                                  //   offset from the cover's centre)
+inline constexpr long OrientationAngle = 6;      // of a nozzle neck, as the end-of-design checks
+                                                 //   read it: the orientation angle in degrees
 inline constexpr long FlangeValue6 = 6;           // of slot 80 + n
 inline constexpr long BoltingValue6 = 6;          // of slot 130 + n
 inline constexpr long GasketValue6 = 6;           // of slot 170 + n

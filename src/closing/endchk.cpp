@@ -1,0 +1,229 @@
+// End-of-design checks: the closing warnings that compare finished results of several
+// components with each other and with what the user entered, the orientation classes of the
+// nozzles, the bellows limits of an expansion joint, and the reconciliation of every slot's
+// material with the one its calculation used.
+
+#include "closing/endchk.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "closing/steps.h"
+#include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/kettle.h"
+#include "core/cells/nozzle.h"
+#include "core/cells/unit_type.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/kettle.h"
+#include "core/master.h"
+#include "core/rc_words.h"
+#include "core/records/boltup.h"
+#include "core/records/expjoint.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "run/compstore.h"
+#include "run/messages.h"
+#include "run/results.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace ec = code::endchk;
+namespace mn = code::msgno;
+namespace bw = expjrec::BellowsRecord;
+
+void post(Engine& e, long component, std::int64_t number, std::int64_t kind, float v1 = 0.f,
+          float v2 = 0.f) {
+    e.run.rc(rc::CurrentComponent) = static_cast<float>(component);
+    PUTMSG(e, number, kind, 0, 0, 0, v1, v2);
+}
+
+bool present(const MasterArray& m, long s) {
+    return m.M(col::Material, s) > 0.f;
+}
+
+// The entered wall of each cylinder below its TEMA minimum less the column-27 value of its
+// slot.
+void cylinderWalls(Engine& e) {
+    constexpr std::array<long, 4> kBases = {in::ShellBase, in::FrontCylinderBase,
+                                            in::RearCylinderBase, in::ShellCoverCylinderBase};
+    constexpr std::array<std::int64_t, 4> kMessages = {
+        mn::ShellBelowTemaWall, mn::FrontCylBelowTemaWall, mn::RearCylBelowTemaWall,
+        mn::ShellCoverCylBelowTemaWall};
+    const MasterArray& m = e.master;
+    const float temaClass = e.input.cell(in::TshMethod);
+    if (!(temaClass <= static_cast<float>(code::value(code::TemaClass::R)))) return;
+    for (long s = slot::Shell; s <= slot::ShellCoverCylinder; ++s) {
+        const auto i = static_cast<std::size_t>(s - slot::Shell);
+        const float entered = e.input.cell(kBases[i] + in::CylinderThicknessOffset);
+        if (!present(m, s) || !(entered > 0.f)) continue;
+        if (m.M(cells::cylinder::TemaMinimumWall, s) >
+            entered + m.M(cells::cylinder::CladdingThickness, s))
+            post(e, s, kMessages[i], msg::Warning);
+    }
+}
+
+// Rear head S: the floating-head flange against its backing ring, and the floating
+// tubesheet against the shell bore.
+void floatingHeadFit(Engine& e) {
+    const MasterArray& m = e.master;
+    if (toInt(e.input.cell(in::RearHeadType)) != code::value(code::RearHead::S)) return;
+    if (present(m, slot::RearCoverFlange) && present(m, slot::FloatHeadBackingRing) &&
+        std::fabs(m.M(col::OD, slot::RearCoverFlange) - m.M(col::OD, slot::FloatHeadBackingRing)) >
+            e.run.rc(rc::StandardClearance))
+        post(e, slot::FloatHeadBackingRing, mn::FloatHeadRingMisfit, msg::Warning);
+    if (present(m, slot::RearTubesheet) &&
+        m.M(col::OD, slot::RearTubesheet) > m.M(col::ID, slot::Shell))
+        post(e, slot::RearTubesheet, mn::RearTshOverShellID, msg::Warning);
+}
+
+long orientationClass(float angle) {
+    const long a = toInt(angle, -1);
+    for (std::size_t i = 0; i < ec::kOrientationAngles.size(); ++i)
+        if (a == ec::kOrientationAngles[i]) return static_cast<long>(i) + 1;
+    return 0;
+}
+
+// The orientation classes of the first three nozzles of each side, exported as two lists.
+void nozzleOrientations(Engine& e) {
+    MasterArray& m = e.master;
+    NozzleOrientations& o = e.closing.orientations;
+    long shellCount = 0, tubeCount = 0;
+    for (long n = 1; n <= slot::kNozzles; ++n) {
+        const long s = slot::NozzleNeck(n);
+        if (!present(m, s)) continue;
+        const long cls = orientationClass(m.M(cells::nozzle::OrientationAngle, s));
+        float& location = m.M(cells::nozzle::NozzleLocation, s);
+        if (!(location > 0.f)) location = 0.f;
+        const long where = toInt(location);
+        const bool shellSide = where >= ec::kShellSideFirst && where <= ec::kShellSideLast;
+        long& count = shellSide ? shellCount : tubeCount;
+        auto& list = shellSide ? o.shellSide : o.tubeSide;
+        if (count < ec::kOrientationEntries) list[static_cast<std::size_t>(count)] = cls;
+        ++count;
+    }
+    WriteResultIntList(e, "NozOrientationSS", o.shellSide);
+    WriteResultIntList(e, "NozOrientationTS", o.tubeSide);
+}
+
+// The junction values of a kettle shell that the cone step flags.
+void kettleJunctions(Engine& e) {
+    const MasterArray& m = e.master;
+    if (toInt(m.M(cells::general::ExchangerKind)) != code::value(code::ExchangerKind::FixedTubesheets) ||
+        m.M(cells::cylinder::ShellType) != ec::kKettleShellCode)
+        return;
+    for (const long s : {kettle::LargeEndJunction, kettle::SmallEndJunction})
+        if (m.M(kettle::ColJunctionZero7, s) > 0.f) post(e, s, mn::KettleJunctionNote, msg::Note);
+}
+
+// The bolt-up checks of the body flanges that are not met.
+void boltUpWarnings(Engine& e) {
+    const float sw = e.input.cell(in::BoltUpWarnings);
+    const bool on = sw == ec::kBoltUpOn ||
+                    (e.input.cell(in::Api660) == ec::kApi660 && sw != ec::kBoltUpOff);
+    if (!on) return;
+    const BoltUpResults& r = e.flanges.boltUp;
+    for (long k = 1; k <= boltup::kEntries; ++k) {
+        // A flange the bolt-up calculation reached has a bolt diameter.
+        if (!(r.value(boltup::BoltDiameter)(k) > 0.f)) continue;
+        const long p = slot::FirstBodyFlange - 1 + k;
+        auto notMet = [&](long flag) { return r.value(flag)(k) == boltup::kNotMet; };
+        if (notMet(boltup::SeatingFlag)) post(e, p, mn::BoltUpSeating, msg::Warning);
+        if (notMet(boltup::OperatingFlag)) post(e, p, mn::BoltUpOperating, msg::Warning);
+        if (notMet(boltup::MaxGasketFlag)) post(e, p, mn::BoltUpMaxGasket, msg::Warning);
+        if (notMet(boltup::FlangeFlag)) post(e, p, mn::BoltUpFlange, msg::Warning);
+    }
+}
+
+bool isBellowsJoint(float type) {
+    return std::find(ec::kBellowsJointTypes.begin(), ec::kBellowsJointTypes.end(), type) !=
+           ec::kBellowsJointTypes.end();
+}
+
+}  // namespace
+
+void BELCHK(Engine& e) {
+    const long s = slot::ExpansionJoint;
+    std::int64_t status = 0;
+    DSKIO(e, compstore::Read, 0, 0, expjrec::JointKey, status);  // never written: all zeros
+    const CompRecord& r = e.store.in;
+    const long form = toInt(r(bw::FormCode));
+    const bool form3 = form == ec::kFormUnreinforced;
+    const bool reinforcedOrToroidal = form == ec::kFormReinforced || form == ec::kFormToroidal;
+    bool failed = false;
+    auto warn = [&](bool holds, std::int64_t number, bool counts, float v1 = 0.f, float v2 = 0.f) {
+        if (!holds) return;
+        post(e, s, number, msg::Warning, v1, v2);
+        failed = failed || counts;
+    };
+    const float S = r(bw::AllowableStress);
+    warn(r(bw::ConvolutionsTimesPitch) > r(bw::ThreeDiameters), mn::BellowsLengthOverDiameters,
+         false);
+    warn(r(bw::TotalThickness) > r(bw::MaxPlyThickness),
+         form3 ? mn::BellowsPlyTotalForm3 : mn::BellowsPlyTotal, false);
+    warn(r(bw::Plies) > ec::kMaxPlies, mn::BellowsTooManyPlies, false);
+    warn(r(bw::MeanRadius) < r(bw::ThreePlyThickness), mn::BellowsRadiusBelowPlies, false);
+    warn(r(bw::ConvolutionHeight) > r(bw::ThirdDiameter), mn::BellowsHeightOverDiameter, false);
+    warn(r(bw::DesignPressure) > r(bw::ColumnInstabilityPressure), mn::BellowsColumnInstability,
+         false);
+    const bool hoopTangentOrCollar =
+        std::fabs(r(bw::TangentHoopStress)) > S ||
+        std::fabs(r(bw::CollarHoopStress)) > r(bw::CollarFactor) * r(bw::CollarAllowable);
+    if (form3) {
+        warn(r(bw::DesignPressure) > r(bw::InPlaneInstabilityPressure),
+             mn::BellowsInPlaneInstability, false);
+        warn(hoopTangentOrCollar || std::fabs(r(bw::EndHoopStress)) > S ||
+                 std::fabs(r(bw::IntermediateHoopStress)) > S,
+             mn::BellowsHoopStress, true);
+        warn(r(bw::MeridionalSum) > r(bw::MeridionalLimit), mn::BellowsMeridionalSum, true);
+    } else if (reinforcedOrToroidal) {
+        warn(hoopTangentOrCollar || std::fabs(r(bw::RingHoopStress)) > S, mn::BellowsHoopStress,
+             true);
+        warn(r(bw::MeridionalMembraneStress) > S, mn::BellowsMeridionalStress, true);
+        const float member = form == ec::kFormReinforced ? r(bw::RingMemberStress)
+                                                         : r(bw::ToroidalCollarStress);
+        warn(r(bw::RingAllowableCopy) > 0.f &&
+                 std::fabs(member) > r(bw::RingFactor) * r(bw::RingAllowableCopy),
+             mn::BellowsMemberStress, true);
+    }
+    warn(r(bw::AllowableCycles) < r(bw::RequiredCycles), mn::BellowsCycleLife, true,
+         r(bw::AllowableCycles), r(bw::RequiredCycles));
+    if (failed && form3) post(e, s, mn::BellowsFailedForm3, msg::Note);
+    if (failed && form == ec::kFormReinforced) post(e, s, mn::BellowsFailedForm4, msg::Note);
+    if (reinforcedOrToroidal && e.input.given(in::ExpJointType) == 0.f)
+        post(e, s, form == ec::kFormReinforced ? mn::BellowsTypeChosenForm4 : mn::BellowsTypeChosenForm6,
+             msg::Note);
+}
+
+void ENDCHK(Engine& e) {
+    cylinderWalls(e);
+    floatingHeadFit(e);
+    nozzleOrientations(e);
+    kettleJunctions(e);
+    boltUpWarnings(e);
+    const MasterArray& m = e.master;
+    if (isBellowsJoint(m.M(cells::expjoint::ExpJointType)) &&
+        toInt(m.M(cells::general::DesignCodeSpec)) != code::value(code::DesignCode::RuvozSecond))
+        BELCHK(e);
+}
+
+void USRCHK(Engine& e) {
+    MasterArray& m = e.master;
+    for (long s = 1; s <= MasterArray::kSlots; ++s) {
+        const float used = e.compMatList(s);
+        float& material = m.M(col::Material, s);
+        if (!(used > 0.f) || !(material > 0.f) || used == material) continue;
+        post(e, s, mn::MaterialReplaced, msg::Note, material, used);
+        material = used;
+    }
+}
+
+}  // namespace kalvo

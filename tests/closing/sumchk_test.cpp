@@ -1,0 +1,290 @@
+// The stress summary of an ASME job: the load cases of the fixed-tubesheet analysis reduced
+// to one warning per kind, the tube geometry checks and the centre of gravity against the
+// saddles.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "closing/steps.h"
+#include "closing_bench.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/supports.h"
+#include "core/cells/tubes.h"
+#include "core/cells/tubesheet.h"
+#include "core/rc_words.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/records/uhxfix.h"
+#include "core/slots.h"
+#include "core/tuberecord.h"
+#include "support/case_trace.h"
+
+namespace kalvo {
+namespace {
+namespace sumchk_test {
+
+using test::PostedMessage;
+namespace ld = uhxfix::load;
+namespace mn = code::msgno;
+
+struct Want {
+    long number, component;
+    float value1, value2;
+};
+
+void expectWarnings(const std::vector<PostedMessage>& got, const std::vector<Want>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE("message " + std::to_string(i + 1));
+        EXPECT_EQ(got[i].kind, "Warning");
+        EXPECT_EQ(got[i].number, want[i].number);
+        EXPECT_EQ(got[i].component, want[i].component);
+        EXPECT_NEAR(got[i].value1, want[i].value1, 1e-3f);
+        EXPECT_NEAR(got[i].value2, want[i].value2, 1e-3f);
+    }
+}
+
+std::vector<PostedMessage> summary(test::ClosingBench& b) {
+    return test::postedMessages(b.results([&] { SUMCHK(b.e); }));
+}
+
+// The tube compressive stress 2 and the compressive allowable of one case (group k,
+// tubesheet t, load case c, condition s).
+void tubeCase(test::ClosingBench& b, long k, long t, long c, long s, float stress, float allow) {
+    b.e.uhx.fixed.load(ld::element(ld::TubeStress2, s, c, t, k)) = stress;
+    b.e.uhx.fixed.load(ld::element(ld::BucklingAllowable, s, c, t, k)) = allow;
+}
+
+TEST(StressSummary, TubeCompressionKeepsWorstValueAndLargestAllowable) {
+    struct Case {
+        float laterStress;
+        Want want;
+        const char* why;
+    };
+    // First failing case (k 1, t 1, c 3, s 2): |-30000| > 20000, the second condition, 876.
+    // Later case (k 1, t 1, c 4, s 1) against 26000: 25000 holds and changes nothing;
+    // 27000 fails and turns the kind to 782 with max(30000, 27000) = 30000 and
+    // max(20000, 26000) = 26000.
+    const Case cases[] = {
+        {-25000.f, {mn::SummaryTubeCompressionSecond, slot::Tubes, 30000.f, 20000.f},
+         "the later case holds"},
+        {-27000.f, {mn::SummaryTubeCompression, slot::Tubes, 30000.f, 26000.f},
+         "the later case fails in the first condition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        tubeCase(b, 1, 1, 3, 2, -30000.f, 20000.f);
+        tubeCase(b, 1, 1, 4, 1, c.laterStress, 26000.f);
+        expectWarnings(summary(b), {c.want});
+    }
+}
+
+TEST(StressSummary, ShellTotalSuppressedAfterTheTubesheetLimit) {
+    // Shell total 30000 against 25000 on the rear tubesheet (t 2), load case 5: 793.
+    for (const float flag : {0.f, 1.f}) {
+        test::ClosingBench b;
+        const long w = uhxfix::stress::element(uhxfix::stress::ShellArray, 1, 5, 2, 1);
+        b.e.uhx.fixed.caseStress(w) = 30000.f;
+        b.e.uhx.fixed.caseAllow(w) = 25000.f;
+        b.e.tubesheets.loadCases.limitExceeded = flag;
+        if (flag == 1.f)
+            EXPECT_TRUE(summary(b).empty());
+        else
+            expectWarnings(summary(b), {{mn::SummaryShellTotal, slot::Shell, 30000.f, 25000.f}});
+    }
+}
+
+TEST(StressSummary, JointLoadAgainstItsColumn) {
+    // Joint type 2 sits at entry 2 of the order list 10, 9, 8, ...: column 9. Load 5000 of
+    // case 3 against the untested 4000 (posts) and the tested 6000 (holds).
+    test::ClosingBench b;
+    auto& j = b.e.uhx.joint.words;
+    j(tshjoint::JointType) = 2.f;
+    j(uhxfix::joint::caseTubeLoad(1, 3, 1, 1)) = 5000.f;
+    j(tshjoint::CaseLoadUntested(9, 3)) = 4000.f;
+    j(tshjoint::CaseLoadTested(9, 3)) = 6000.f;
+    j(tshjoint::CaseLoadUntested(2, 3)) = 1000.f;  // another column: not read
+    expectWarnings(summary(b), {{mn::SummaryJointUntested, slot::Tubes, 5000.f, 4000.f}});
+}
+
+TEST(StressSummary, TubeGeometry) {
+    struct Case {
+        float wall, pitch, jointType;
+        std::vector<Want> want;
+        const char* why;
+    };
+    // Tube OD 1: OD / (OD - 2 t) = 1 / 0.4 = 2.5 with t = 0.3; 1 / 0.8 = 1.25 with t = 0.1;
+    // 1 / 0.96 = 1.0417 with t = 0.02. OD + 2 t = 1.6 with t = 0.3.
+    const Case cases[] = {
+        {0.3f, 2.f, 2.f, {{mn::TubeDiameterRatio, slot::Tubes, 2.5f, 0.f}}, "ratio 2.5"},
+        {0.1f, 2.f, 2.f, {}, "ratio 1.25"},
+        {0.02f, 2.f, 7.f, {{mn::TubeDiameterRatio, slot::Tubes, 1.0417f, 0.f}}, "ratio 1.04"},
+        {0.3f, 1.25f, 2.f,
+         {{mn::TubePitchBelowWalls, slot::Tubes, 1.25f, 1.6f},
+          {mn::TubeDiameterRatio, slot::Tubes, 2.5f, 0.f}},
+         "pitch 1.25 below 1.6"},
+        {0.3f, 1.25f, 4.f, {}, "joint type 4 is not checked"},
+        {0.5f, 2.f, 2.f, {{mn::TubeDiameterRatio, slot::Tubes, 0.f, 0.f}},
+         "a wall of half the diameter leaves no bore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.M(col::OD, slot::Tubes) = 1.f;
+        b.M(col::Thickness, slot::Tubes) = c.wall;
+        b.M(cells::bundle::TubePitch) = c.pitch;
+        b.M(cells::bundle::TubeJointType) = c.jointType;
+        expectWarnings(summary(b), c.want);
+    }
+}
+
+TEST(StressSummary, NoTubeDiameterNoTubeGeometryCheck) {
+    // A wall without a diameter (the tubes not worked out): nothing to hold them against.
+    test::ClosingBench b;
+    b.M(col::Thickness, slot::Tubes) = 0.3f;
+    b.M(cells::bundle::TubeJointType) = 2.f;
+    EXPECT_TRUE(summary(b).empty());
+}
+
+TEST(StressSummary, DesignCasesAgainstOperatingCases) {
+    // Shell-side pressures of the design cases 1-4 up to 100 against 150 of the operating
+    // cases 5-8: 789 (100, 150). Shell metal 300.00005 against 300.0001 differ by less than
+    // 0.0001: no 790. Tube-side pressures 200 against 180: no 791. Tube metal 400 against
+    // 450: 792 (400, 450).
+    test::ClosingBench b;
+    b.in(in::GoverningCasePick) = 2.f;
+    auto& j = b.e.uhx.joint.words;
+    namespace jw = uhxfix::joint;
+    j(jw::ShellPressureBase + 2) = 100.f;
+    j(jw::ShellPressureBase + 7) = 150.f;
+    j(jw::ShellMetalBase + 1) = 300.f;
+    j(jw::ShellMetalBase + 5) = 300.00005f;
+    j(jw::TubePressureBase + 4) = 200.f;
+    j(jw::TubePressureBase + 8) = 180.f;
+    j(jw::TubeMetalBase + 1) = 400.f;
+    j(jw::TubeMetalBase + 6) = 450.f;
+    expectWarnings(summary(b), {{mn::CaseGroupsShellPressure, 0, 100.f, 150.f},
+                                {mn::CaseGroupsTubeMetal, 0, 400.f, 450.f}});
+    test::ClosingBench raised;  // at the raised allowables the groups are not compared
+    raised.in(in::GoverningCasePick) = 2.f;
+    raised.in(in::RaisedAllowableOption) = 2.f;
+    raised.e.uhx.joint.words(jw::ShellPressureBase + 7) = 150.f;
+    EXPECT_TRUE(summary(raised).empty());
+}
+
+TEST(StressSummary, FloatingTubesheetAgainstTheOuterTubeLimit) {
+    struct Case {
+        float diameter;
+        bool warned;
+        const char* why;
+    };
+    // Outer tube limit 20, clearance step 0.125: a diameter within 2 x 0.125 = 0.25 of it,
+    // or below it, is warned.
+    const Case cases[] = {
+        {20.2f, true, "0.2 apart"},
+        {20.5f, false, "0.5 apart"},
+        {19.f, true, "below the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.rc(rc::StandardClearance) = 0.125f;
+        b.in(in::RearHeadType) = 5.f;
+        b.M(cells::tubesheet::GrooveID, slot::RearTubesheet) = c.diameter;
+        b.M(cells::bundle::OuterTubeLimit) = 20.f;
+        if (c.warned)
+            expectWarnings(summary(b), {{mn::FloatTshClearance, slot::RearTubesheet, 20.f, c.diameter}});
+        else
+            EXPECT_TRUE(summary(b).empty());
+    }
+}
+
+TEST(StressSummary, CentreOfGravityOutsideTheSaddles) {
+    struct Case {
+        float cg;
+        std::vector<Want> want;
+        const char* why;
+    };
+    // Saddles at 60 and 540.
+    const Case cases[] = {
+        {30.f, {{mn::GravityOutsideSaddles, slot::FirstSupport, 30.f, 60.f}}, "before saddle 1"},
+        {600.f, {{mn::GravityOutsideSaddles, slot::FirstSupport + 1, 600.f, 540.f}},
+         "beyond saddle 2"},
+        {300.f, {}, "between the saddles"},
+        {0.f, {}, "not computed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.M(cells::general::Orientation) = 1.f;
+        b.M(cells::supports::GravityElevation) = c.cg;
+        b.M(cells::supports::SupportADistance) = 60.f;
+        b.M(cells::supports::SupportBDistance) = 540.f;
+        expectWarnings(summary(b), c.want);
+    }
+}
+
+TEST(StressSummary, PassPartitionFlanges) {
+    struct Case {
+        float passes;
+        std::vector<Want> want;
+        const char* why;
+    };
+    // Flanges 17, 19, 20 and 21 of type 52.
+    const Case cases[] = {
+        {2.f,
+         {{mn::PassPartitionFlange, 17, 0.f, 0.f}, {mn::PassPartitionFlange, 19, 0.f, 0.f}},
+         "two passes: 17 and 19 only"},
+        {4.f,
+         {{mn::PassPartitionFlange, 17, 0.f, 0.f},
+          {mn::PassPartitionFlange, 19, 0.f, 0.f},
+          {mn::PassPartitionFlange, 20, 0.f, 0.f}},
+         "four passes: all but 21"},
+        {1.f, {}, "one pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.M(cells::side::TubeSidePasses) = c.passes;
+        for (const long p : {17L, 19L, 20L, 21L}) {
+            b.M(col::Material, p) = 1107.f;
+            b.M(col::TypeCode, p) = 52.f;
+        }
+        expectWarnings(summary(b), c.want);
+    }
+}
+
+TEST(StressSummary, BoltDiameterByTemaClass) {
+    struct Case {
+        float cls, kind;
+        std::vector<Want> want;
+        const char* why;
+    };
+    // Bolting 101 and 102 of 0.5625 in: below 0.625 (class B) and 0.75 (class R).
+    const Case cases[] = {
+        {1.f, 2.f, {{mn::BoltBelowTemaMinimum, 101, 0.5625f, 0.625f},
+                    {mn::BoltBelowTemaMinimum, 102, 0.5625f, 0.625f}}, "class B"},
+        {2.f, 2.f, {}, "class C: 0.5"},
+        {3.f, 3.f, {{mn::BoltBelowTemaMinimum, 101, 0.5625f, 0.75f}},
+         "class R, floating head bolting of kind 3 exempt"},
+        {4.f, 2.f, {}, "no TEMA class"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::ClosingBench b;
+        b.M(cells::general::TshMethodSel) = c.cls;
+        b.M(cells::general::ExchangerKind) = c.kind;
+        for (const long p : {101L, 102L}) {
+            b.M(col::Material, p) = 1107.f;
+            b.M(col::OD, p) = 0.5625f;
+        }
+        expectWarnings(summary(b), c.want);
+    }
+}
+
+}  // namespace sumchk_test
+}  // namespace
+}  // namespace kalvo
