@@ -10,8 +10,6 @@ void USRCHK(Engine&) {}
 void SUMCHK(Engine&) {}
 void ENCHK(Engine&) {}
 
-void RMAWP(Engine&, std::string_view, std::int32_t) {}
-void EXMAWP(Engine&, std::string_view, std::int32_t) {}
 void RMDMT(Engine&, std::string_view, std::int32_t) {}
 void RHYDT(Engine&, std::string_view, std::int32_t) {}
 void RFSTRN(Engine&, std::string_view, std::int32_t) {}

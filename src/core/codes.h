@@ -1392,3 +1392,14 @@ inline constexpr std::int64_t PwhtTubeNoCredit = 974;
 inline constexpr std::int64_t PwhtRequiredAnyway = 871;
 inline constexpr std::int64_t NormalizedMaterials = 964;
 }  // namespace kalvo::code::msgno
+
+// ---- The MAWP table and the MAWP summary ----
+namespace kalvo::code {
+// Rear cover type codes (column 1 of slot 6) whose MAWP rows carry the name of slot 122.
+inline constexpr float kRearCoverNamedApartFirst = 96.f;
+inline constexpr float kRearCoverNamedApartLast = 97.f;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+// Warning: the lowest MAWP or MAP of a side is below the side's design pressure.
+inline constexpr std::int64_t SideMawpBelowDesign = 717;
+}  // namespace kalvo::code::msgno
