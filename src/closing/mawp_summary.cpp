@@ -31,8 +31,8 @@ using code::SideClass;
 
 constexpr std::size_t kMostGoverning = 25;  // a later governing row takes the place of the last
 constexpr std::size_t kNameWidth = 24;
-// Columns of the summary line that the governing rows read (from 1).
-constexpr std::size_t kSideColumn = 28, kDesignMarkColumn = 54, kAmbientMarkColumn = 79;
+// Places on the summary line (from 1) that the governing rows read.
+constexpr std::size_t kSideAt = 28, kDesignMarkAt = 54, kAmbientMarkAt = 79;
 constexpr float kDesignPressureMargin = 0.1f;  // closer to the design pressure is no warning
 
 // The governing rows as the result lists carry them.
@@ -77,15 +77,15 @@ class Summary {
         if (designMark == ' ' && ambientMark == ' ') return;
         if (g_.count < kMostGoverning) ++g_.count;
         const std::size_t k = g_.count - 1;
-        const auto column = [&line](std::size_t c) { return line[c - 1]; };
+        const auto charAt = [&line](std::size_t c) { return line[c - 1]; };
         g_.names.resize(k * kNameWidth);
         g_.names.append(line.data(), kNameWidth);
         g_.sides.resize(k);
-        g_.sides.push_back(column(kSideColumn));
+        g_.sides.push_back(charAt(kSideAt));
         g_.designMarks.resize(k);
-        g_.designMarks.push_back(column(kDesignMarkColumn));
+        g_.designMarks.push_back(charAt(kDesignMarkAt));
         g_.ambientMarks.resize(k);
-        g_.ambientMarks.push_back(column(kAmbientMarkColumn));
+        g_.ambientMarks.push_back(charAt(kAmbientMarkAt));
         g_.designTemp[k] = at(mawp::DesignTemp, r.slot);
         g_.designStress[k] = at(mawp::DesignStress, r.slot);
         g_.mawp[k] = at(mawp::Design, r.slot) * t_.factor;

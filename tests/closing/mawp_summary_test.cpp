@@ -78,8 +78,8 @@ TEST_F(MawpSummary, TheWorkedUnit) {
 }
 
 // Message 717 once when a side's lowest MAWP or MAP is below its design pressure by more
-// than 0.1.
-TEST_F(MawpSummary, AGoverningPressureBelowTheDesignPressure) {
+// than 0.1. Each case is a run of its own (a message is posted once per run).
+TEST(MawpSummaryWarning, AGoverningPressureBelowTheDesignPressure) {
     struct Case {
         float shell, tube;
         long posted;
@@ -94,9 +94,10 @@ TEST_F(MawpSummary, AGoverningPressureBelowTheDesignPressure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        test::MawpBench b;
         b.M(cells::side::DesignPressure, slot::ShellSide) = c.shell;
         b.M(cells::side::DesignPressure, slot::TubeSide) = c.tube;
-        EXPECT_EQ(warnings(run()), c.posted);
+        EXPECT_EQ(warnings(b.results([&] { EXMAWP(b.e); })), c.posted);
     }
 }
 
@@ -109,16 +110,18 @@ TEST_F(MawpSummary, ATubesheetThatGovernsTheShellSide) {
     EXPECT_EQ(listOf(res, "ArMAWPCompName"), (Texts{padded(b.name(slot::Shell)), front, front}));
     EXPECT_EQ(listOf(res, "ArMAWPSide"), (Texts{"S", "S", "T"}));
     EXPECT_EQ(listOf(res, "ArMAWPDesign"),
-              (Texts{"160.000000, ", "100.000000,*", "110.000000,+"}));
+              (Texts{"160.000000", "100.000000,*", "110.000000,+"}))
+        << "a blank mark reads as no mark";
     EXPECT_EQ(listOf(res, "ArMAWPAmbient"),
-              (Texts{"190.000000,*", "250.000000, ", "140.000000,+"}));
+              (Texts{"190.000000,*", "250.000000", "140.000000,+"}));
     EXPECT_EQ(listOf(res, "MAWPSumShl"), (Texts{"150.000000", "100.000000", "190.000000"}));
     EXPECT_EQ(cell(cells::tubesheet::ShellSideGoverningMawp), 100.f);
     EXPECT_EQ(warnings(res), 1);
 }
 
 // Without a tube bundle both sides share the minima 110 and 140 (the 124 row); the one
-// governing row is marked "*" and has no side letter, so the side list is not written.
+// governing row is marked "*" and has no side letter, so the side list is not written. The
+// shared MAWP 110 is below the shell side's design pressure 150.
 TEST_F(MawpSummary, WithoutATubeBundleBothSidesAlike) {
     b.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
     const std::string res = run();
@@ -130,7 +133,7 @@ TEST_F(MawpSummary, WithoutATubeBundleBothSidesAlike) {
     EXPECT_EQ(listOf(res, "MAWPSumTube"), (Texts{"100.000000", "110.000000", "140.000000"}));
     EXPECT_EQ(cell(cells::tubesheet::ShellSideGoverningMawp), 110.f);
     EXPECT_EQ(cell(cells::tubesheet::TubeSideGoverningMawp), 110.f);
-    EXPECT_EQ(warnings(res), 0);
+    EXPECT_EQ(warnings(res), 1);
 }
 
 // A side without any component: its minima stay unset and are reported as 0 (the list is
