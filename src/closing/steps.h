@@ -31,15 +31,20 @@ void ENCHK(Engine& e);
 
 // Report writers of the detailed report; each takes the page code ("DO ": print every page
 // without a paging reply) and its length.
-// RMAWP: maximum allowable working pressures.
+// RMAWP: the MAWP table, one row per pressure-bearing component with its design and
+// ambient pressures and the marks of the rows that govern a side, fourteen rows a page.
 void RMAWP(Engine& e, std::string_view pageCode, std::int32_t length);
-// EXMAWP: maximum allowable external pressures.
-void EXMAWP(Engine& e, std::string_view pageCode, std::int32_t length);
 // RMDMT: minimum design metal temperatures.
 void RMDMT(Engine& e, std::string_view pageCode, std::int32_t length);
 // RHYDT: test pressures.
 void RHYDT(Engine& e, std::string_view pageCode, std::int32_t length);
 // RFSTRN: forming strains.
 void RFSTRN(Engine& e, std::string_view pageCode, std::int32_t length);
+
+// EXMAWP: the MAWP summary results (the governing rows of the MAWP table, the MAWP of every
+// slot, the design pressure with the governing MAWP and MAP of each side); keeps the
+// governing MAWP of each side for the fixed-tubesheet report and warns when a governing
+// pressure is below its side's design pressure.
+void EXMAWP(Engine& e);
 
 }  // namespace kalvo

@@ -1573,3 +1573,14 @@ inline constexpr float kTwoPasses = 2.f;
 inline constexpr long kNoTemaInput = 9;       // TEMA class input 9: no class
 inline constexpr float kRingChecked = 4.f;    // backing-ring code from which the ring is checked
 }  // namespace kalvo::code::sumchk
+
+// ---- The MAWP table and the MAWP summary ----
+namespace kalvo::code {
+// Rear cover type codes (column 1 of slot 6) whose MAWP rows carry the name of slot 122.
+inline constexpr float kRearCoverNamedApartFirst = 96.f;
+inline constexpr float kRearCoverNamedApartLast = 97.f;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+// Warning: the lowest MAWP or MAP of a side is below the side's design pressure.
+inline constexpr std::int64_t SideMawpBelowDesign = 717;
+}  // namespace kalvo::code::msgno

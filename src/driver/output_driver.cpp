@@ -202,7 +202,7 @@ class OutputSection {
         if (family_ != kFamilyNoMawpSection) {
             section("DetMAWP-MDMT-HY");
             write(s_.RMAWP);
-            write(s_.EXMAWP);
+            s_.EXMAWP(e_);
             if (family_ != kFamilyNoMdmt) {
                 ReportComponentBreak(e_);
                 write(s_.RMDMT);

@@ -60,9 +60,11 @@ struct OutputSteps {
     // Summary exporters.
     Step NZTAGS, RESMAT, RESDES, RESCYL, RESKET, RESNOZ, RESNZF, RESDOM, RESBFL;
     Step RESTSH, RESEXJ, RESSAD, RESSAC, RESLUG, RESFIT, RESLEN;
+    // The MAWP summary results, after the MAWP table of the detailed report.
+    Step EXMAWP;
 
     // Report writers of the detailed report.
-    Writer RMAWP, EXMAWP, RMDMT, RHYDT, RFSTRN;
+    Writer RMAWP, RMDMT, RHYDT, RFSTRN;
     Writer RMAIN, FLDE, TSDE;
     std::function<void(Engine&, std::string_view pageCode, std::int32_t length,
                        std::int64_t flag)>

@@ -61,7 +61,8 @@ struct Output {
         step("RESTSH", s.RESTSH), step("RESEXJ", s.RESEXJ), step("RESSAD", s.RESSAD);
         step("RESSAC", s.RESSAC), step("RESLUG", s.RESLUG), step("RESFIT", s.RESFIT);
         step("RESLEN", s.RESLEN);
-        writer("RMAWP", s.RMAWP), writer("EXMAWP", s.EXMAWP), writer("RMDMT", s.RMDMT);
+        step("EXMAWP", s.EXMAWP);
+        writer("RMAWP", s.RMAWP), writer("RMDMT", s.RMDMT);
         writer("RHYDT", s.RHYDT), writer("RFSTRN", s.RFSTRN), writer("RMAIN", s.RMAIN);
         writer("FLDE", s.FLDE), writer("TSDE", s.TSDE), writer("RVSUP", s.RVSUP);
         writer("RSADV2", s.RSADV2), writer("RSADCO", s.RSADCO), writer("RWIND", s.RWIND);

@@ -118,6 +118,12 @@ inline constexpr MasterCell TubeShellValueA1{27, 128};  // cell 5328: filled out
 inline constexpr MasterCell TubeShellValueA2{27, 129};  // cell 5329:   meaning not given
 inline constexpr MasterCell TubeShellValueB1{28, 128};  // cell 5528
 inline constexpr MasterCell TubeShellValueB2{28, 129};  // cell 5529
+inline constexpr MasterCell ShellSideGoverningMawp{29, 128};  // cell 5728: the lowest shell-side
+                                                             //   MAWP of the unit (pressure
+                                                             //   unit), for the fixed-tubesheet
+                                                             //   report
+inline constexpr MasterCell TubeSideGoverningMawp{29, 129};   // cell 5729: the same of the tube
+                                                             //   side
 inline constexpr MasterCell RearTshOtherDiameter{28, 12};  // cell 5412: a rear type-2 diameter
                                                            //   of removable bundles; meaning
                                                            //   not given further

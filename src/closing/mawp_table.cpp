@@ -1,0 +1,270 @@
+// The MAWP table: the lowest MAWP and MAP of each side, the rows of the pressure-bearing
+// components with their marks, and the report pages that show them, fourteen rows a page.
+//
+// The minima take every component of a side, the tube-side entries of the tubesheets
+// (124, 125) included, and the tubesheets' own entries (11 to 14) on the shell side: a
+// tubesheet's shell-side MAWP never lowers the tube-side minimum, so that every minimum
+// belongs to a row that shows it. The report pages and the summary results use the same
+// minima and mark the same rows.
+
+#include "closing/mawp_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "closing/steps.h"
+#include "closing/testpressures.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
+#include "core/master.h"
+#include "core/slots.h"
+#include "engine.h"
+#include "report/pagegateway.h"
+#include "report/pageline.h"
+#include "report/vocab.h"
+
+namespace kalvo {
+
+namespace {
+
+using code::SideClass;
+
+// The texts of the table in the summary vocabulary set (4-character section).
+constexpr int kShortTextSection = 5;
+constexpr int kShellLetterText = 31, kTubeLetterText = 32, kMissingPressureText = 33;
+
+// The second pressure entries and the slot each follows in the table.
+struct SecondEntry {
+    long follows, entry;
+};
+constexpr SecondEntry kSecondEntries[] = {
+    {slot::FrontJointBolting, slot::BoltingSecondEntry},
+    {slot::RearCover, slot::RearCoverSecondEntry},
+    {slot::RearCoverFlange, slot::RearCoverFlangeSecondEntry},
+    {slot::FrontTubesheet, slot::FrontTshTubeEntry},
+    {slot::RearTubesheet, slot::RearTshTubeEntry},
+};
+
+bool isSecondEntry(long s) {
+    return s >= slot::BoltingSecondEntry && s <= slot::RearTshTubeEntry;
+}
+
+class TableBuilder {
+  public:
+    explicit TableBuilder(const Engine& e)
+        : e_(e), m_(e.master), sides_(SlotSideTable(SideTableUser::MawpSummary)) {
+        const float kind = m_.M(cells::general::ExchangerKind);
+        t_.merged = code::is(kind, code::ExchangerKind::NoBundle);
+        floatingHead_ = code::is(kind, code::ExchangerKind::FloatingHead) ||
+                        code::is(kind, code::ExchangerKind::FloatingHeadOther);
+        t_.factor = PressureUnitFactor(m_.M(cells::general::UnitSystem));
+    }
+
+    MawpTable build() {
+        for (long s = 1; s <= slot::kCount; ++s) visit(s);
+        if (t_.merged) {
+            MawpMinima& n = t_.minima;
+            n.shellMawp = n.tubeMawp = std::min(n.shellMawp, n.tubeMawp);
+            n.shellMap = n.tubeMap = std::min(n.shellMap, n.tubeMap);
+        }
+        // The classes of the marks: the tubesheets' own entries on the shell side, their
+        // tube-side entries on the tube side.
+        for (long s = slot::FrontTubesheet; s <= slot::RearSecondPlate; ++s)
+            sides_(s) = code::value(SideClass::Shell);
+        for (long s : {slot::FrontTshTubeEntry, slot::RearTshTubeEntry})
+            sides_(s) = code::value(SideClass::Tube);
+        rows();
+        return t_;
+    }
+
+  private:
+    float mawp(int array, long s) const { return e_.mawp.at(array, s); }
+    SideClass side(long s) const { return static_cast<SideClass>(sides_(s)); }
+
+    void visit(long s) {
+        const bool entry = isSecondEntry(s);
+        if (!entry && (sides_(s) == code::value(SideClass::None) || !SlotHasPressurePart(m_, s)))
+            return;
+        SideClass c = ResolveSlotSide(m_, sides_, s);
+        if ((s == slot::RearCoverSecondEntry || s == slot::RearCoverFlangeSecondEntry) &&
+            floatingHead_) {
+            c = SideClass::Shell;
+            sides_(s) = code::value(c);
+        }
+        if (mawp(mawp::Design, s) == 0.f) return;
+        MawpMinima& n = t_.minima;
+        if (c == SideClass::Shell || c == SideClass::Both) lower(n.shellMawp, n.shellMap, s);
+        if (c == SideClass::Tube || c == SideClass::Both) lower(n.tubeMawp, n.tubeMap, s);
+    }
+
+    void lower(float& mawpMinimum, float& mapMinimum, long s) const {
+        const float design = mawp(mawp::Design, s), ambient = mawp(mawp::Ambient, s);
+        if (design > 0.f && design < mawpMinimum) mawpMinimum = design;
+        if (ambient > 0.f && ambient < mapMinimum) mapMinimum = ambient;
+    }
+
+    void rows() {
+        for (long s = 1; s <= slot::kCount; ++s) {
+            if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f) ||
+                !(sides_(s) > code::value(SideClass::None)))
+                continue;
+            const float type = m_.M(col::TypeCode, s);
+            const bool namedApart = s == slot::RearCover &&
+                                    type >= code::kRearCoverNamedApartFirst &&
+                                    type <= code::kRearCoverNamedApartLast;
+            const long name = namedApart ? slot::RearCoverSecondEntry : s;
+            t_.rows.push_back({s, name, side(s)});
+            for (const SecondEntry& x : kSecondEntries)
+                if (x.follows == s && mawp(mawp::Design, x.entry) > 0.f)
+                    t_.rows.push_back({x.entry, name, side(x.entry)});
+        }
+    }
+
+    const Engine& e_;
+    const MasterArray& m_;
+    SlotSides sides_;
+    MawpTable t_;
+    bool floatingHead_ = false;
+};
+
+}  // namespace
+
+MawpTable BuildMawpTable(const Engine& e) {
+    return TableBuilder(e).build();
+}
+
+char MawpMark(const MawpTable& t, SideClass side, float pressure, float shellMinimum,
+              float tubeMinimum) {
+    char mark = ' ';
+    if ((side == SideClass::Shell || side == SideClass::Both) && pressure == shellMinimum)
+        mark = '*';
+    if ((side == SideClass::Tube || side == SideClass::Both) && pressure == tubeMinimum)
+        mark = t.merged ? '*' : '+';
+    return mark;
+}
+
+char SideLetter(const Engine& e, SideClass side) {
+    const int text = side == SideClass::Shell  ? kShellLetterText
+                     : side == SideClass::Tube ? kTubeLetterText
+                                               : 0;
+    if (text == 0) return ' ';
+    const std::string_view t = VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, text);
+    return t.empty() ? ' ' : t.front();
+}
+
+std::string_view MissingPressureText(const Engine& e) {
+    return VocabText("V_VVOS", e.report.vocab.setS.c, kShortTextSection, kMissingPressureText);
+}
+
+std::string_view MawpRowName(const Engine& e, const MawpRow& row) {
+    return CompName(e, static_cast<int>(row.nameSlot));
+}
+
+// ---- the report pages ---------------------------------------------------------------------
+
+namespace {
+
+constexpr long kRowsPerPage = 14;
+constexpr int kPagesPerReportPage = 3;  // pages shown before a new report page
+constexpr std::string_view kFirstPage = "V_MA0080", kNextPage = "V_MA0081";
+constexpr float kNoPressureAbove = 1e25f;  // a pressure above it prints as missing
+constexpr int kBlankRowFields = 9;
+
+class MawpPage : public BasicPageLine<MawpPage> {
+  public:
+    MawpPage(Engine& e, std::string_view code, const MawpTable& t)
+        : BasicPageLine(e, code), t_(t) {}
+
+    // The line start and the unit labels of the design and of the ambient columns.
+    MawpPage& head() {
+        start();
+        for (int k = 0; k < 2; ++k) unit("D00L11").unit("D00L48").unit("D00L43");
+        return *this;
+    }
+
+    MawpPage& row(const MawpRow& r) {
+        const Engine& e = engine();
+        text("W00L24", MawpRowName(e, r));
+        const bool lettered = (r.side == SideClass::Shell || r.side == SideClass::Tube) &&
+                              !t_.merged;
+        if (lettered)
+            text("C00L01", std::string(1, SideLetter(e, r.side)));
+        else
+            token("S00L01 ");
+        const auto& n = t_.minima;
+        pressure(r.slot, mawp::DesignTemp, mawp::DesignStress, mawp::Design);
+        if (r.side != SideClass::None)
+            mark(MawpMark(t_, r.side, at(mawp::Design, r.slot), n.shellMawp, n.tubeMawp));
+        pressure(r.slot, mawp::AmbientTemp, mawp::AmbientStress, mawp::Ambient);
+        if (r.side != SideClass::None)
+            mark(MawpMark(t_, r.side, at(mawp::Ambient, r.slot), n.shellMap, n.tubeMap));
+        return *this;
+    }
+
+    MawpPage& blankRow() {
+        for (int k = 0; k < kBlankRowFields; ++k) token("B01");
+        return *this;
+    }
+
+  private:
+    float at(int array, long s) const { return engine().mawp.at(array, s); }
+
+    // Temperature, allowable stress and pressure (times F), or dash, dash and the
+    // missing-pressure text.
+    void pressure(long s, int temp, int stress, int p) {
+        const float printed = at(p, s) * t_.factor;
+        if (!(at(p, s) > 0.f) || printed > kNoPressureAbove) {
+            token("S00L01-").token("S00L01-").text("W00L04", MissingPressureText(engine()));
+            return;
+        }
+        value("E00L1100", at(temp, s));
+        if (at(stress, s) > 0.f)
+            value("E00L0200", at(stress, s));
+        else
+            token("S00L01-");
+        value("E00L1200", printed);
+    }
+
+    void mark(char m) {
+        token(m == '*' ? "S00L01*" : m == '+' ? "S00L01+" : "S00L01 ");
+    }
+
+    const MawpTable& t_;
+};
+
+}  // namespace
+
+void RMAWP(Engine& e, std::string_view pageCode, std::int32_t length) {
+    const std::string_view code =
+        pageCode.substr(0, static_cast<std::size_t>(std::clamp<std::int32_t>(
+                               length, 0, static_cast<std::int32_t>(pageCode.size()))));
+    const MawpTable t = BuildMawpTable(e);
+    const long count = static_cast<long>(t.rows.size());
+    MawpPage page(e, code, t);
+    std::string_view key = kFirstPage;
+    int shown = 0;
+    for (long first = 1;; first += kRowsPerPage) {
+        const long last = first + kRowsPerPage - 1;
+        page.head();
+        for (long r = first; r <= std::min(count, last); ++r)
+            page.row(t.rows[static_cast<std::size_t>(r - 1)]);
+        const bool done = count <= last;
+        // A page that ends short is filled with blank rows from its last row on (all of
+        // its rows when the table has none).
+        if (done && count < last)
+            for (long r = std::max(count, first); r <= last; ++r) page.blankRow();
+        page.show(key);
+        ++shown;
+        key = kNextPage;
+        if (done) break;
+        if (shown == kPagesPerReportPage) {
+            NEWPAG(e, 0, 0);
+            key = kFirstPage;
+            shown = 0;
+        }
+    }
+}
+
+}  // namespace kalvo

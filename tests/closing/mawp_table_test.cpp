@@ -1,0 +1,193 @@
+// The MAWP table pages: rows, side letters, the marks of the lowest pressure of each side,
+// the missing-pressure columns, blank rows and the paging by fourteen rows. The unit is the
+// worked one of mawp_bench.h. Its minima, worked by hand:
+//   shell side: slots 1 and 11 (the tubesheet's own entry): MAWP min(160, 200) = 160,
+//               MAP min(190, 250) = 190;
+//   tube side:  slots 2, 3 and 124: MAWP min(120, 130, 110) = 110, MAP min(160, 150, 140)
+//               = 140.
+// So slot 1 is marked "*" in both columns and the tube-side row of slot 124 (named after the
+// front tubesheet it follows) "+" in both; slots 2, 3 and 11 carry no mark. (Minima that
+// left slot 124 out and took slot 11 on both sides would be 120 and 150 on the tube side
+// and mark slot 2 and slot 3's MAP with "+" while the lower tubesheet entry stayed bare.)
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "closing/steps.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/unit_system.h"
+#include "core/codes.h"
+#include "core/slots.h"
+#include "mawp_bench.h"
+#include "report/tokens.h"
+#include "report/vocab.h"
+#include "support/page_markers.h"
+
+namespace kalvo {
+namespace {
+namespace mawp_table_test {
+
+using test::Row;
+
+constexpr int kUnitFields = 6;
+constexpr int kRowFields = 10;
+constexpr int kBlankFields = 9;
+
+// A unit label of the US system as a page field shows it (without its padding).
+std::string usLabel(int code) {
+    std::string l(UnitLabel(code, kUnitsUS));
+    return l.substr(0, l.find_last_not_of(' ') + 1);
+}
+
+class MawpTablePages : public ::testing::Test {
+  protected:
+    void print() { RMAWP(b.e, "DO ", 3); }
+    // Row k (from 0) of page n: the fields after the unit labels.
+    Row row(std::size_t n, std::size_t k) const {
+        const auto f = b.fieldsOf(n);
+        const auto at = static_cast<std::ptrdiff_t>(kUnitFields + k * kRowFields);
+        return Row(f.begin() + at, f.begin() + at + kRowFields);
+    }
+    test::MawpBench b;
+};
+
+TEST_F(MawpTablePages, TheWorkedUnitOnOnePageWithItsMarks) {
+    print();
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
+    const auto f = b.fieldsOf(0);
+    // Six unit labels, five rows of ten fields, then blank rows for row numbers 5 to 14.
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(kUnitFields + 5 * kRowFields + 10 * kBlankFields));
+    EXPECT_EQ(f[0], usLabel(11)) << "temperature";
+    EXPECT_EQ(f[1], usLabel(48)) << "stress";
+    EXPECT_EQ(f[2], usLabel(43)) << "pressure";
+    const std::string shell = b.name(slot::Shell), front = b.name(slot::FrontTubesheet);
+    EXPECT_EQ(row(0, 0), (Row{shell, "S", "300", "17100", "160", "*", "70", "20000", "190", "*"}));
+    EXPECT_EQ(row(0, 1), (Row{b.name(slot::FrontCylinder), "T", "300", "15000", "120", "", "70",
+                              "20000", "160", ""}));
+    EXPECT_EQ(row(0, 2), (Row{b.name(slot::RearCylinder), "T", "300", "15000", "130", "", "70",
+                              "20000", "150", ""}));
+    EXPECT_EQ(row(0, 3), (Row{front, "S", "300", "17100", "200", "", "70", "20000", "250", ""}));
+    EXPECT_EQ(row(0, 4), (Row{front, "T", "300", "17100", "110", "+", "70", "20000", "140", "+"}));
+    for (std::size_t k = kUnitFields + 5 * kRowFields; k < f.size(); ++k) EXPECT_EQ(f[k], "") << k;
+    test::expectMarkersMatchFields(b.e, b.pages.seq, b.pages.lines);
+}
+
+// Slot 11's MAWP 100 is now the lowest of the shell side (min(160, 100)); its MAP 250 is
+// not, and slot 1 keeps the MAP mark (190). The tube side is unchanged: a tubesheet's own
+// entry never counts on the tube side.
+TEST_F(MawpTablePages, ATubesheetThatGovernsTheShellSideOnly) {
+    b.setMawp(slot::FrontTubesheet, 100.f);
+    print();
+    EXPECT_EQ(row(0, 0)[5], "") << "slot 1's MAWP 160 no longer the lowest";
+    EXPECT_EQ(row(0, 0)[9], "*");
+    EXPECT_EQ(row(0, 3)[4], "100");
+    EXPECT_EQ(row(0, 3)[5], "*");
+    EXPECT_EQ(row(0, 3)[9], "");
+    EXPECT_EQ(row(0, 4)[5], "+");
+    EXPECT_EQ(row(0, 4)[9], "+");
+    EXPECT_EQ(row(0, 1)[5], "") << "slot 2's 120 is not the tube-side lowest (110)";
+}
+
+// Without a tube bundle every slot is on the shell side: MAWP min(160, 120, 130, 200, 110)
+// = 110, MAP min(190, 160, 150, 250, 140) = 140, both from the 124 row, which is marked "*";
+// no row has a side letter.
+TEST_F(MawpTablePages, WithoutATubeBundleOneSideAndStarMarks) {
+    b.M(cells::general::ExchangerKind) = code::real(code::ExchangerKind::NoBundle);
+    print();
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Row r = row(0, k);
+        EXPECT_EQ(r[1], "") << k;
+        EXPECT_EQ(r[5], "") << k;
+        EXPECT_EQ(r[9], "") << k;
+    }
+    EXPECT_EQ(row(0, 4), (Row{b.name(slot::FrontTubesheet), "", "300", "17100", "110", "*", "70",
+                              "20000", "140", "*"}));
+}
+
+// SI units: F = 10. Slot 3's MAWP 2e24 N/mm2 prints as 2e25 bar, above 1e25: dash, dash and
+// the missing-pressure text; a slot without MAP (slot 2) prints the same in the ambient
+// columns and is not marked there (0 against the MAP minimum 1400 bar / 10 = 140).
+TEST_F(MawpTablePages, PressuresNotFormedPrintAsMissing) {
+    b.M(cells::general::UnitSystem) = code::real(code::UnitSystem::SI);
+    b.setMawp(slot::RearCylinder, 2e24f);
+    b.e.mawp.at(mawp::Ambient, slot::FrontCylinder) = 0.f;
+    print();
+    const std::string missing = "N/A";  // the installed text
+    const Row front = row(0, 1), rear = row(0, 2);
+    EXPECT_EQ(Row(rear.begin() + 2, rear.begin() + 6), (Row{"-", "-", missing, ""}));
+    EXPECT_EQ(Row(front.begin() + 2, front.begin() + 5), (Row{"300", "15000", "1200"}))
+        << "120 N/mm2 x 10";
+    EXPECT_EQ(Row(front.begin() + 6, front.end()), (Row{"-", "-", missing, ""}));
+    EXPECT_EQ(row(0, 4)[8], "1400") << "the tube-side MAP 140 x 10";
+}
+
+// Twenty rows: slots 1 to 7, 11 to 14 and 17 to 25. Page one takes rows 1 to 14 (the 14th
+// is slot 19), the next page rows 15 to 20 (slots 20 to 25) and blank rows for the row
+// numbers 20 to 28.
+TEST_F(MawpTablePages, TwentyRowsOnTwoPages) {
+    for (long s : {4L, 5L, 6L, 7L, 12L, 13L, 14L, 17L, 18L, 19L, 20L, 21L, 22L, 23L, 24L, 25L})
+        b.material(s);
+    b.e.mawp.at(mawp::Design, slot::FrontTshTubeEntry) = 0.f;  // no continuation row
+    print();
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080", "V_MA0081"}));
+    EXPECT_EQ(b.fieldsOf(0).size(), static_cast<std::size_t>(kUnitFields + 14 * kRowFields));
+    EXPECT_EQ(row(0, 13)[0], b.name(19));
+    EXPECT_EQ(b.fieldsOf(1).size(),
+              static_cast<std::size_t>(kUnitFields + 6 * kRowFields + 9 * kBlankFields));
+    EXPECT_EQ(row(1, 0)[0], b.name(20));
+    EXPECT_EQ(row(1, 5)[0], b.name(25));
+    EXPECT_EQ(row(1, 5)[1], "T") << "the split backing ring is on the tube side";
+}
+
+// Forty-four rows: the 20 above and the nozzle parts 61 to 84 (24 slots). Pages of 14 rows:
+// 1-14, 15-28, 29-42 under "V_MA0080", "V_MA0081", "V_MA0081"; then a new report page and
+// rows 43, 44 under "V_MA0080" again, with blank rows for the row numbers 44 to 56.
+TEST_F(MawpTablePages, ThreePagesToAReportPage) {
+    for (long s : {4L, 5L, 6L, 7L, 12L, 13L, 14L, 17L, 18L, 19L, 20L, 21L, 22L, 23L, 24L, 25L})
+        b.material(s);
+    for (long s = 61; s <= 84; ++s) b.material(s);
+    b.e.mawp.at(mawp::Design, slot::FrontTshTubeEntry) = 0.f;
+    print();
+    ASSERT_EQ(b.pages.seq,
+              (std::vector<std::string>{"V_MA0080", "V_MA0081", "V_MA0081", "|", "V_MA0080"}));
+    EXPECT_EQ(row(3, 0)[0], b.name(83));
+    EXPECT_EQ(row(3, 1)[0], b.name(84));
+    EXPECT_EQ(b.fieldsOf(3).size(),
+              static_cast<std::size_t>(kUnitFields + 2 * kRowFields + 13 * kBlankFields));
+}
+
+// A rear cover of type code 96 or 97 is printed under the name of slot 122, and so is its
+// second pressure entry (122) that follows it; an entry of 122 whose side stayed open (a
+// U-tube unit) has no side letter and no mark fields.
+TEST_F(MawpTablePages, TheRearCoverAndItsSecondEntry) {
+    SetCompName(b.e, 122, "FLOATING HEAD COVER");
+    b.material(slot::RearCover);
+    b.M(col::TypeCode, slot::RearCover) = 96.f;
+    b.entry(slot::RearCover, 300.f, 15000.f, 140.f, 70.f, 20000.f, 170.f);
+    b.entry(slot::RearCoverSecondEntry, 300.f, 15000.f, 145.f, 70.f, 20000.f, 175.f);
+    print();
+    const auto f = b.fieldsOf(0);
+    // Rows: 1, 2, 3, 6, its entry 122 (8 fields), 11, the 124 entry.
+    const auto at = static_cast<std::ptrdiff_t>(kUnitFields + 3 * kRowFields);
+    EXPECT_EQ(Row(f.begin() + at, f.begin() + at + kRowFields),
+              (Row{b.name(122), "T", "300", "15000", "140", "", "70", "20000", "170", ""}));
+    EXPECT_EQ(Row(f.begin() + at + kRowFields, f.begin() + at + kRowFields + 8),
+              (Row{b.name(122), "", "300", "15000", "145", "70", "20000", "175"}));
+    EXPECT_EQ(f[static_cast<std::size_t>(at + kRowFields + 8)], b.name(slot::FrontTubesheet));
+}
+
+// No row at all: the page still opens with the unit labels and shows fourteen blank rows.
+TEST_F(MawpTablePages, NoRowGivesABlankPage) {
+    for (long s : {slot::Shell, slot::FrontCylinder, slot::RearCylinder, slot::FrontTubesheet})
+        b.M(col::Material, s) = 0.f;
+    print();
+    ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
+    EXPECT_EQ(b.fieldsOf(0).size(), static_cast<std::size_t>(kUnitFields + 14 * kBlankFields));
+    EXPECT_EQ(b.fieldsOf(0)[0], usLabel(11));
+}
+
+}  // namespace mawp_table_test
+}  // namespace
+}  // namespace kalvo
