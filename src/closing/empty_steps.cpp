@@ -12,8 +12,5 @@ void ENCHK(Engine&) {}
 
 void RMAWP(Engine&, std::string_view, std::int32_t) {}
 void EXMAWP(Engine&, std::string_view, std::int32_t) {}
-void RMDMT(Engine&, std::string_view, std::int32_t) {}
-void RHYDT(Engine&, std::string_view, std::int32_t) {}
-void RFSTRN(Engine&, std::string_view, std::int32_t) {}
 
 }  // namespace kalvo
