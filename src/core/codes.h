@@ -1584,3 +1584,20 @@ namespace kalvo::code::msgno {
 // Warning: the lowest MAWP or MAP of a side is below the side's design pressure.
 inline constexpr std::int64_t SideMawpBelowDesign = 717;
 }  // namespace kalvo::code::msgno
+
+namespace kalvo::code {
+// The rear cover type formed to its crown radius (the forming strain report takes that
+// radius for it, the knuckle radius for every other formed cover).
+inline constexpr float kCrownFormedRearCover = 5.f;
+}  // namespace kalvo::code
+namespace kalvo::code::msgno {
+// Warnings of the MDMT report: an operating temperature of a side colder than the side's MDMT
+// below 0; a specified MDMT colder than the computed one.
+inline constexpr std::int64_t OperatingBelowMdmt = 950;
+inline constexpr std::int64_t SpecifiedBelowMdmt = 873;
+// Warning of the hydrotest report: the tubes' maximum allowable pressure is below the
+// shell-side test pressure.
+inline constexpr std::int64_t TubesBelowShellTest = 930;
+// Note of the forming-strain report: the forming strain of a P-No. 1 part exceeds its limit.
+inline constexpr std::int64_t FormingStrainOverLimit = 909;
+}  // namespace kalvo::code::msgno

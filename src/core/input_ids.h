@@ -1413,6 +1413,8 @@ inline constexpr long NormalizedOption = 79;     // 1: the carbon steels are nor
 inline constexpr long UnitPwhtDone = 1700;       // 1: PWHT performed on the whole unit
 inline constexpr long ShellSidePwhtDone = 1740;  // 1: PWHT performed on the shell side
 inline constexpr long TubeSidePwhtDone = 1741;   // 1: PWHT performed on the tube side
+inline constexpr long ShellSideSpecifiedMdmt = 1716;  // MDMT specified for the shell side (0: not given)
+inline constexpr long TubeSideSpecifiedMdmt = 1717;   // MDMT specified for the tube side (0: not given)
 }  // namespace kalvo::in
 
 // ---- Support ring of a vertical unit (a dimension counts as given when positive) ----

@@ -28,11 +28,12 @@
 namespace kalvo::test {
 
 struct ClosingBench {
-    RunTree tree{RunTree::Install::Empty};
+    RunTree tree;
     FakeMaterialLibrary lib;
     Engine& e = *tree.e;
 
-    ClosingBench() {
+    // An empty installation unless a test needs the built one (page texts, vocabulary).
+    explicit ClosingBench(RunTree::Install install = RunTree::Install::Empty) : tree(install) {
         tree.setPaths();
         e.platform.setPropertySource(&lib);
         setUsAsmeRun(e);

@@ -174,13 +174,15 @@ TEST(OutputSection, SectionsByFamilyKindAndSupports) {
          },
          "", {"RSADCO"}, {"RSADV2"}},
     };
+    // The MDMT report puts its ratio table on a page of its own (cp), the test pages follow a
+    // component and a page break (cp), the forming strains too (cp).
     const std::string expectedSections[] = {
-        "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccp)" + kTail,
+        "DetMAWP-MDMT-HY(cpcpcp)" + kTail, "DetMAWP-MDMT-HY(cpcp)" + kTail,
         "DetMAWP-MDMT-HY(cp)" + kTail,    kTail,
-        "DetMAWP-MDMT-HY(ccpcp)DetMainComp()DetFlanges()DetNozzles()DetSupports()"
+        "DetMAWP-MDMT-HY(cpcpcp)DetMainComp()DetFlanges()DetNozzles()DetSupports()"
         "DetWindSeismic(cc)DetLiftLugs()",
-        "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccpcp)" + kTail,
-        "DetMAWP-MDMT-HY(ccpcp)" + kTail, "DetMAWP-MDMT-HY(ccpcp)" + kTail,
+        "DetMAWP-MDMT-HY(cpcpcp)" + kTail, "DetMAWP-MDMT-HY(cpcpcp)" + kTail,
+        "DetMAWP-MDMT-HY(cpcpcp)" + kTail, "DetMAWP-MDMT-HY(cpcpcp)" + kTail,
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

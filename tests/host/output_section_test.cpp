@@ -31,8 +31,10 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
 
     const std::string cb = std::string(25, '-') + " Component Break " + std::string(26, '-');
     const std::string pb = std::string(30, '-') + " Page Break " + std::string(30, '-');
-    std::vector<std::string> lines = {"[Section Start] DetMAWP-MDMT-HY", cb, cb, pb, cb, pb,
-                                      "[Section End]"};
+    // The pressure results section: the MDMT pages and their ratio table each on a new page,
+    // the test pages and the forming strains after a component and a page break each.
+    std::vector<std::string> lines = {"[Section Start] DetMAWP-MDMT-HY", cb, pb, pb, cb, pb, cb,
+                                      pb, "[Section End]"};
     for (const char* s : {"DetMainComp", "DetFlanges", "DetTubesheets", "DetNozzles",
                           "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
         lines.push_back(std::string("[Section Start] ") + s);
@@ -41,7 +43,7 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
         if (std::string(s) == "DetWindSeismic") lines.insert(lines.end(), {pb, cb, cb});
         lines.push_back("[Section End]");
     }
-    ASSERT_EQ(lines.size(), 24u);
+    ASSERT_EQ(lines.size(), 26u);
     // The markers of the report file, in order (the page texts between them left out).
     const std::string text = test::readFile(dir.path() / "E101.VMO");
     std::vector<std::string> markers;

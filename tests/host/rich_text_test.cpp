@@ -51,16 +51,21 @@ TEST(RichTextRun, SampleJobWritesTheDocument) {
     for (const char* s : {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges", "DetTubesheets",
                           "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
         expected.push_back(std::string("start:") + s);
-        // The wind and seismic section: its contents break after the wind page.
-        if (std::string(s) == "DetWindSeismic")
+        // The MDMT ratio table opens a contents entry on its first page; the wind and
+        // seismic section's contents break after the wind page.
+        if (std::string(s) == "DetMAWP-MDMT-HY")
             expected.insert(expected.end(), {"start:Toc1", "end:Toc1"});
+        if (std::string(s) == "DetWindSeismic")
+            expected.insert(expected.end(), {"start:Toc2", "end:Toc2"});
         expected.push_back(std::string("end:") + s);
     }
     EXPECT_EQ(sections, expected);
     // The wind and seismic section adds two component breaks and one page break.
     EXPECT_EQ(components, 3 + 2);
-    EXPECT_EQ(d.pageBreaks, 2 + 1);
-    EXPECT_EQ(d.count("page"), 2 + 1);
+    // The pressure results section: the MDMT pages and their ratio table each begin a page,
+    // as do the test and forming-strain pages.
+    EXPECT_EQ(d.pageBreaks, 4 + 1);
+    EXPECT_EQ(d.count("page"), 4 + 1);
 }
 
 // Without --rtf the plain report is written and no document.
@@ -98,7 +103,7 @@ TEST(RichTextRun, SwitchLastsAcrossRunsUntilTurnedOff) {
         run();
         const auto d = test::readRtf(test::readFile(doc));
         EXPECT_TRUE(d.wellFormed) << d.fault;
-        EXPECT_EQ(d.pageBreaks, 2 + 1) << "run " << i + 1 << ": a document of its own";
+        EXPECT_EQ(d.pageBreaks, 4 + 1) << "run " << i + 1 << ": a document of its own";
     }
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO"));
     setRich(nullptr);

@@ -141,6 +141,12 @@ const std::vector<Group> kGroups = {
     {"support ring: data and section values", {"V_DN0079", "V_DN0080"}, true},
     {"support ring: allowable load, moments, gussets", {"V_DN0081", "V_DN0082", "V_DN0083"}, true},
     {"lifting lug", {"V_MA0104", "V_MA0105"}, true},
+    // MDMT, pressure test and forming strains.
+    {"MDMT of the components", {"V_MA0101", "V_MA0102"}, true},
+    {"coincident ratios of the components", {"V_MA0070", "V_MA0071"}, true},
+    {"pressure test: stress ratios, bolting, static head",
+     {"V_MA0113", "V_MA0115", "V_MA0114", "V_MA0004"}, true},
+    {"forming strains", {"V_TE0009"}, true},
     // External pressure.
     {"stiffening rings", {"V_AC0067"}, true},
     {"cone-to-cylinder junction: both ends, both pressure cases",

@@ -63,4 +63,6 @@ inline constexpr MasterCell SecondRingValue6{6, JointSecondRing};     // cell 10
 
 namespace kalvo::cells::rearjoint {
 inline constexpr MasterCell TubeMaxPressCopy{22, 30};  // (30, 22)
+// The shell-side test pressure as the hydrotest report leaves it (pressure unit).
+inline constexpr MasterCell ShellTestPressCopy{22, 29};  // (29, 22)
 }  // namespace kalvo::cells::rearjoint

@@ -1,0 +1,338 @@
+// The MDMT part of the report section of the pressure results: the governing (warmest)
+// minimum design metal temperature of the unit and of each side, read back from the MDMT
+// record, exported as result keys; the table of every component's MDMT with its exemption
+// curve and its coincident-ratio reduction ("V_MA0101", "V_MA0102"); the table of the ratio
+// details ("V_MA0070", "V_MA0071"); and the warnings for a specified or operating temperature
+// colder than the MDMT a side allows.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "closing/state.h"
+#include "closing/steps.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/cells/nozzle.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/rc_words.h"
+#include "core/records/mdmt.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "report/pagegateway.h"
+#include "report/pageline.h"
+#include "report/reportfile.h"
+#include "report/vocab.h"
+#include "run/compstore.h"
+#include "run/messages.h"
+#include "run/results.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr float kNoMdmt = -9999.f;  // a maximum before any component
+constexpr int kRowsPerPage = 15;
+constexpr std::size_t kMaxGoverning = 30;
+constexpr std::size_t kNameWidth = 24;
+constexpr std::string_view kCurveLetters = " ABCD-";  // by curve code 1 to 6
+constexpr long kNoCurveLetter = 6;
+// The curve letter of the report vocabulary's normalized note and the PWHT note: report
+// vocabulary (V_VVOD) section 1, texts 60 and 61.
+constexpr int kNoteSection = 1, kNormalizedNote = 60, kPwhtNote = 61;
+constexpr float kOptionOn = 1.f;
+// Nozzle parts whose side follows their nozzle's location (codes 3 to 7 on the shell side):
+// necks 61-70, dome parts 71-80, flanges 81-90, pads 91-100 and boltings 131-140.
+constexpr long kShellLocationLow = 3, kShellLocationHigh = 7;
+
+// An entry of the MDMT record.
+struct Entry {
+    float mdmt = 0.f;       // word 1
+    long curve = 0;         // word 2
+    bool exempt = false;    // word 3 negative
+    long slot = 0;          // |word 3|
+    float ratio = 0.f;      // word 4
+    float reduction = 0.f;  // word 5
+    float final() const { return mdmt - reduction; }
+    char curveLetter() const {
+        const long c = curve < 1 || curve > kNoCurveLetter - 1 ? kNoCurveLetter : curve;
+        return kCurveLetters[static_cast<std::size_t>(c - 1)];
+    }
+};
+
+// The side lists by the rear head type: with the S and T heads the rear cover counts for
+// both sides and the backing flanges for neither.
+struct SideLists {
+    std::span<const long> shell, tube, both;
+};
+constexpr long kShellST[] = {1, 4, 7, 21, 22, 23, 105, 126, 127};
+constexpr long kTubeST[] = {2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104};
+constexpr long kBothST[] = {6, 11, 12, 18, 25, 38};
+constexpr long kShell[] = {1, 4, 7, 21, 22, 23, 24, 25, 105, 126, 127};
+constexpr long kTube[] = {2, 3, 5, 6, 17, 19, 20, 44, 45, 101, 102, 103, 104};
+constexpr long kBoth[] = {11, 12, 38};
+
+bool holds(std::span<const long> list, long s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// A side's (or both sides') warmest MDMT and its governing slot.
+struct Governing {
+    float mdmt = kNoMdmt;
+    long slot = 0;
+    void take(float f, long s) {
+        if (f >= mdmt) {
+            mdmt = f;
+            slot = s;
+        }
+    }
+};
+
+// The neck slot of a nozzle part, 0 for a slot that is no nozzle part.
+long nozzleNeckOf(long s) {
+    if (s >= slot::NozzleNeck(1) && s <= slot::NozzlePad(slot::kNozzles))
+        return slot::NozzleNeck(1) + (s - slot::NozzleNeck(1)) % slot::kNozzles;
+    if (s >= slot::NozzleBolting(1) && s <= slot::NozzleBolting(slot::kNozzles))
+        return s - slot::NozzleBolting(0) + slot::NozzleNeck(0);
+    return 0;
+}
+
+class MdmtReport {
+  public:
+    MdmtReport(Engine& e, std::string_view pageCode) : e_(e), code_(pageCode) {
+        const float head = in(in::RearHeadType);
+        lists_ = head == static_cast<float>(code::value(code::RearHead::S)) ||
+                         head == static_cast<float>(code::value(code::RearHead::T))
+                     ? SideLists{kShellST, kTubeST, kBothST}
+                     : SideLists{kShell, kTube, kBoth};
+    }
+
+    void run() {
+        read();
+        for (const Entry& k : entries_) {
+            const float f = k.final();
+            if (f >= unit_) unit_ = f;
+            MDMTGR(k.slot, f);
+            if (both_.mdmt >= shell_.mdmt) shell_ = both_;
+            if (both_.mdmt >= tube_.mdmt) tube_ = both_;
+        }
+        std::vector<const Entry*> governing;
+        for (const Entry& k : entries_)
+            if (k.final() == unit_ && governing.size() < kMaxGoverning) governing.push_back(&k);
+        const float unitMdmt = governing.empty() ? 0.f : unit_;
+
+        NEWPAG(e_, 0, 0);
+        writeGoverning(governing);
+        const int pages = pageCount();
+        if (code_.starts_with("DO") || e_.report.nav.reply.c[0] == '4') componentTable(pages);
+        ratioTable(pages);
+        writeSideMdmt("MDMTSS", in::ShellSideSpecifiedMdmt, unitMdmt);
+        if (!code::is(e_.master.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle))
+            writeSideMdmt("MDMTTS", in::TubeSideSpecifiedMdmt, unitMdmt);
+        warn(shell_, in::ShellSideSpecifiedMdmt, in::ShellSideFluidTemp1, in::ShellSideFluidTemp2);
+        warn(tube_, in::TubeSideSpecifiedMdmt, in::TubeSideFluidTemp1, in::TubeSideFluidTemp2);
+    }
+
+  private:
+    float in(long id) const { return e_.input.cell(id); }
+
+    // Key 130: the entries up to the first whose slot word is 0.
+    void read() {
+        std::int64_t status = 0;
+        DSKIO(e_, compstore::Read, 0, mdmtrec::kRecords, mdmtrec::Key, status);
+        for (long k = 1; k <= mdmtrec::kEntries; ++k) {
+            const auto w = [&](long word) { return e_.store.in(mdmtrec::word(k, word)); };
+            if (w(mdmtrec::Slot) == 0.f) break;
+            Entry x;
+            x.mdmt = w(mdmtrec::Mdmt);
+            x.curve = toInt(w(mdmtrec::Curve));
+            x.exempt = w(mdmtrec::Slot) < 0.f;
+            x.slot = std::labs(toInt(w(mdmtrec::Slot)));
+            x.ratio = w(mdmtrec::Ratio);
+            x.reduction = w(mdmtrec::Reduction);
+            entries_.push_back(x);
+        }
+    }
+
+    // MDMTGR: the entry counts for each side list that holds its slot; a nozzle part for the
+    // side its nozzle sits on.
+    void MDMTGR(long s, float f) {
+        if (const long neck = nozzleNeckOf(s); neck > 0) {
+            const float location = e_.master.M(cells::nozzle::NozzleLocation, neck);
+            const bool shellSide = location >= static_cast<float>(kShellLocationLow) &&
+                                   location <= static_cast<float>(kShellLocationHigh);
+            (shellSide ? shell_ : tube_).take(f, s);
+            return;
+        }
+        if (holds(lists_.shell, s)) shell_.take(f, s);
+        if (holds(lists_.tube, s)) tube_.take(f, s);
+        if (holds(lists_.both, s)) both_.take(f, s);
+    }
+
+    int pageCount() const {
+        const int n = static_cast<int>(static_cast<float>(entries_.size()) / kRowsPerPage + 0.99f);
+        return std::max(n, 1);
+    }
+    const Entry* entry(int page, int row) const {
+        const std::size_t k = static_cast<std::size_t>(kRowsPerPage * (page - 1) + row);
+        return k <= entries_.size() ? &entries_[k - 1] : nullptr;
+    }
+    std::string_view name(long s) const { return CompName(e_, static_cast<int>(s)); }
+    std::string_view note(int number) const {
+        return VocabText("V_VVOD", e_.report.vocab.setD.c, kNoteSection, number);
+    }
+    static std::string letter(char c) { return std::string(1, c); }
+
+    void writeGoverning(const std::vector<const Entry*>& governing) {
+        std::string names, curves;
+        std::vector<float> temps;
+        for (const Entry* k : governing) {
+            std::string n(name(k->slot).substr(0, kNameWidth));
+            n.resize(kNameWidth, ' ');
+            names += n;
+            curves += k->curveLetter();
+            temps.push_back(k->final());
+        }
+        const auto count = static_cast<std::int32_t>(governing.size());
+        WriteResultTextList(e_, "ArMDMTCompName", names, kNameWidth, count);
+        // Every element, so that a governing MDMT of exactly 0 is not lost.
+        WriteResultRealArray(e_, "ArMDMTemp", temps);
+        WriteResultTextList(e_, "ArMDMTCurve", curves, 1, count);
+    }
+
+    void show(PageLine& page, int p, std::string_view first, std::string_view other) {
+        const std::string_view key = p == 1 || p == 4 ? first : other;
+        page.handOver(key, e_.report.nav.reply.c);
+    }
+
+    // The MDMT of every component, 15 rows a page.
+    void componentTable(int pages) {
+        const bool normalized = in(in::NormalizedOption) == kOptionOn ||
+                                e_.run.rc(rc::NormalizedLabel) == kOptionOn;
+        const bool unitPwht = in(in::UnitPwhtDone) == kOptionOn;
+        int missing = 0;
+        PageLine page(e_, code_);
+        for (int p = 1; p <= pages; ++p) {
+            page.start();
+            if (normalized)
+                page.text("W00L70", note(kNormalizedNote));
+            else
+                page.text("W00L01", " ");
+            page.text("W00L08", "UCS-66.1").unit("D00L11");
+            for (int j = 1; j <= kRowsPerPage; ++j) {
+                const Entry* k = entry(p, j);
+                if (!k) {
+                    int blanks = 8;
+                    if (++missing == 2 && unitPwht) {
+                        page.text("W00L26", note(kPwhtNote));
+                        blanks = 7;
+                    }
+                    for (int b = 0; b < blanks; ++b) page.token("B00");
+                    continue;
+                }
+                page.text("W00L24", name(k->slot))
+                    .text("W00L01", letter(k->curveLetter()))
+                    .value("F00L0000", k->mdmt)
+                    .text("W00L01", k->exempt ? "+" : " ");
+                if (k->reduction > 0.f)
+                    page.value("F00L2200", k->ratio)
+                        .value("F00L0000", k->reduction)
+                        .value("F00L0000", k->final());
+                else
+                    page.token("S00L01-").token("S00L01-").token("S00L01-");
+                page.text("W00L01", k->final() == unit_ ? "*" : " ");
+            }
+            page.integer("I00L", p).integer("I00L", pages);
+            show(page, p, "V_MA0101", "V_MA0102");
+        }
+    }
+
+    float ratioValue(int array, long s) const {
+        return s >= 1 && s <= MasterArray::kSlots ? e_.closing.mdmtRatios.at(array, s) : 0.f;
+    }
+
+    // The quantities of the coincident ratio of every component, 15 rows a page.
+    void ratioTable(int pages) {
+        ReportPageBreak(e_);
+        PageLine page(e_, code_);
+        for (int p = 1; p <= pages; ++p) {
+            page.start();
+            for (int j = 1; j <= kRowsPerPage; ++j) {
+                const Entry* k = entry(p, j);
+                if (!k) {
+                    for (int b = 0; b < 9; ++b) page.token("B00");
+                    continue;
+                }
+                const long s = k->slot;
+                page.text("W00L24", name(s));
+                const float stress = ratioValue(mdmtratio::StressRatio, s);
+                if (stress < 1.f)
+                    page.value("F00L2200", stress)
+                        .value("E00L4200", ratioValue(mdmtratio::Required, s))
+                        .value("E00L2200", ratioValue(mdmtratio::Efficiency, s))
+                        .value("E00L8200", ratioValue(mdmtratio::Nominal, s))
+                        .value("E00L8300", ratioValue(mdmtratio::Corrosion, s));
+                else
+                    for (int d = 0; d < 5; ++d) page.token("S00L01-");
+                const float pressure = ratioValue(mdmtratio::PressureRatio, s);
+                if (pressure < 1.f)
+                    page.value("F00L2200", pressure)
+                        .value("E00L1200", ratioValue(mdmtratio::Pressure, s))
+                        .value("E00L1200", ratioValue(mdmtratio::Map, s));
+                else
+                    page.token("S00L01-").token("S00L01-").token("S00L01-");
+            }
+            if (p == 1 || p == 4) ReportTocBreak(e_);
+            show(page, p, "V_MA0070", "V_MA0071");
+        }
+    }
+
+    // The side's MDMT: the one specified, else the unit's. Written also when it is 0, as
+    // long as the unit has MDMT entries or the side's MDMT is given.
+    void writeSideMdmt(std::string_view key, long specifiedId, float unitMdmt) {
+        const float specified = in(specifiedId);
+        if (entries_.empty() && specified == 0.f) return;
+        WriteResultRealAlways(e_, key, specified != 0.f ? specified : unitMdmt);
+    }
+
+    void warn(const Governing& side, long specifiedId, long temp1, long temp2) {
+        if (side.mdmt < 0.f) {
+            float colder = side.mdmt;
+            bool found = false;
+            for (const long id : {temp1, temp2})
+                if (in(id) < side.mdmt) {
+                    colder = in(id);
+                    found = true;
+                }
+            if (found) PUTMSG(e_, code::msgno::OperatingBelowMdmt, msg::Warning, 0, 0, 0,
+                              side.mdmt, colder);
+        }
+        const float specified = in(specifiedId);
+        if (specified != 0.f && side.mdmt != 0.f && specified < side.mdmt) {
+            e_.run.rc(rc::CurrentComponent) = static_cast<float>(side.slot);
+            PUTMSG(e_, code::msgno::SpecifiedBelowMdmt, msg::Warning, 0, 0, 0, specified,
+                   side.mdmt);
+        }
+    }
+
+    Engine& e_;
+    std::string code_;
+    SideLists lists_;
+    std::vector<Entry> entries_;
+    float unit_ = kNoMdmt;
+    Governing shell_, tube_, both_;
+};
+
+}  // namespace
+
+void RMDMT(Engine& e, std::string_view pageCode, std::int32_t) {
+    MdmtReport(e, pageCode).run();
+}
+
+}  // namespace kalvo
