@@ -195,11 +195,11 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
     // nothing weighed), the wind and seismic step's line with its two lines of a unit on
     // saddles not placed yet (no spacing, no base width), the saddle sizing's line of saddles
     // without loads, the MDMT step's line, the test pressures' lines of the two sides without
-    // a component, the lifting lugs' line (80 characters), exiting; nothing else. The nozzle
-    // step's line (80 characters) comes after the overall dimension step's, the fittings
-    // step's line (80 characters) after it.
+    // a component, the lifting lugs' line (80 characters) and its line of the shell's lug with
+    // no weight to lift, exiting; nothing else. The nozzle step's line (80 characters) comes
+    // after the overall dimension step's, the fittings step's line (80 characters) after it.
     const auto& logs = s.tree.host.logs;
-    ASSERT_EQ(logs.size(), 24u) << ::testing::PrintToString(logs);
+    ASSERT_EQ(logs.size(), 25u) << ::testing::PrintToString(logs);
     EXPECT_EQ(logs[0], " V_CHANGE - Processing change codes");
     EXPECT_EQ(logs[1], " V_ASSIGN - Assigning input variables");
     EXPECT_TRUE(
@@ -242,7 +242,8 @@ TEST(CalcSection, EmptyStepsPassEachLabelOnceInOrder) {
               " TESTPR - no tube-side component qualifies for the stress ratio; the ratio is "
               "taken as 1");
     EXPECT_EQ(logs[22], lugs);
-    EXPECT_EQ(logs[23], kExiting);
+    EXPECT_EQ(logs[23], " V_LIFTGE - lifting lug 9: no weight to lift; not designed");
+    EXPECT_EQ(logs[24], kExiting);
     // The wind and seismic step stored its record: the section opened the store.
     EXPECT_EQ(s.e.store.sectionMarker, 1.f);
     EXPECT_EQ(s.e.store.index.count(windrec::Key), windrec::Records);
