@@ -43,6 +43,8 @@
 //                            lines, an empty element " , " reading as 0) of exactly the
 //                            values V..., each within TOL
 //   results-element KEY K V TOL  element K (from 1) of the list KEY is V within TOL
+//   errors-only [N...]       every Error message of the results file ("Message,Error; N;...")
+//                            has one of the numbers N... (none named: no Error message)
 //   master COL SLOT V TOL    master cell (SLOT, COL) of the unit 63 hand-over file is V
 //                            within TOL
 //   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
@@ -208,6 +210,21 @@ void checkResults(const Check& c, const std::vector<std::string>& resultLines,
         }
     }
     EXPECT_EQ(found, c.verb == "results-real") << results;
+}
+
+// Every Error message line of the results file ("Message,Error; N;...") names one of the
+// numbers of the check.
+void checkErrorsOnly(const Check& c, const std::vector<std::string>& resultLines) {
+    std::istringstream a(c.arg);
+    std::vector<long> allowed;
+    for (long n = 0; a >> n;) allowed.push_back(n);
+    const std::string head = "Message,Error;";
+    for (const auto& rl : resultLines) {
+        if (rl.rfind(head, 0) != 0) continue;
+        const long n = std::stol(rl.substr(head.size()));
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), n), allowed.end())
+            << "Error message not named by the case: " << rl;
+    }
 }
 
 // The elements of the list `key` of the results file: its header "KEY,0,N", then N element
@@ -405,6 +422,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             checkHandover(c, temp);
         } else if (c.verb == "results-list" || c.verb == "results-element") {
             checkResultList(c, resultLines, results);
+        } else if (c.verb == "errors-only") {
+            checkErrorsOnly(c, resultLines);
         } else if (c.verb == "results-real" || c.verb == "no-results-key") {
             checkResults(c, resultLines, results);
         } else {
