@@ -134,6 +134,32 @@ TEST_F(TshRun, RuvozThicknessIsTheCodeThicknessOfTheRuvozCodesAlone) {
     }
 }
 
+// A removable bundle (U-tube, kind 2): the removable-bundle driver returns TEMA 1.2 and
+// code 2.0, the RUVOZ-rule driver 0.5. Under ASME the code thickness is the analysis's 2.0
+// (B = 2.0 + 0.125 + 0.125 = 2.25 governs: t = 0.1875 + 0.125 + 2.0 = 2.3125); under the
+// RUVOZ rules it is the RUVOZ-rule 0.5 (t = 0.1875 + 0.125 + 1.2 = 1.5125 -> 1.5625).
+TEST_F(TshRun, RemovableBundleKeepsTheAnalysisThicknessUnderAsme) {
+    for (const auto& c : kCodeThickness) {
+        if (c.code == 4.f) continue;
+        SCOPED_TRACE(c.why);
+        baseUnit();
+        e().master.M(cells::general::ExchangerKind) = 2.f;
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        TshDrivers d = fakes(1.2f, 2.0f);
+        d.V_CRTSMA = [this](Engine&, float, float, float, float, float, float, float& f,
+                            float& r, float& f1, float& r1) {
+            ++calls.cr;
+            f = r = f1 = r1 = 0.5f;
+        };
+        step(d);
+        EXPECT_EQ(calls.cr, 1);
+        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), c.codeThickness);
+        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::RearTshValues), c.codeThickness);
+        EXPECT_FLOAT_EQ(M(4, 11), c.actual);
+        calls = {};
+    }
+}
+
 TEST_F(TshRun, ShellSideAllowanceOfInputGivenAsZero) {
     baseUnit();
     e().master.M(cells::side::ShellSideTshCorrosion) = 0.f;

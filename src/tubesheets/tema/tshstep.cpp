@@ -705,8 +705,15 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
         for (int i = 0; i < 2; ++i)
             if (m.M(col::Thickness, slot::FrontTubesheet + i) > 0.f)
                 thk[i] = m.M(col::Thickness, slot::FrontTubesheet + i);
+        // As for a fixed unit: the RUVOZ-rule driver's thickness is the code thickness of
+        // the RUVOZ-rule codes only; under ASME and EN 13445 the removable-bundle analysis
+        // (UHX-12 or UHX-14) gives it.
+        const bool ruvozCode =
+            s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond);
+        std::array<float, 2> code = st.code;
         d.V_CRTSMA(e, thk[0], st.shellAllow[0], st.tubeCorr[0], thk[1], st.shellAllow[1],
-                   st.tubeCorr[1], st.code[0], st.code[1], st.ruvoz[0], st.ruvoz[1]);
+                   st.tubeCorr[1], code[0], code[1], st.ruvoz[0], st.ruvoz[1]);
+        if (ruvozCode || skipTema) st.code = code;
     } else {
         return Methods::NoBundle;
     }
