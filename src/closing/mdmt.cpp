@@ -3,7 +3,7 @@
 // A carbon or low-alloy steel takes its exemption curve A to D at its governing thickness,
 // with the thin-section exemption of P-No. 1, the 30 °F credit of a PWHT the code does not
 // require and the reduction by its coincident ratio; standard flanges, listed bolting and
-// impact-tested specifications have fixed temperatures; high-alloy steels and nickel alloys
+// impact-tested material grades have fixed temperatures; high-alloy steels and nickel alloys
 // are exempt by UNS number. One entry per component goes to the MDMT record (key 130).
 
 #include "closing/mdmt.h"
@@ -148,12 +148,12 @@ constexpr float kLowRatio = 0.35f;
 constexpr float kLimitF = 55.f, kLimitC = 48.f;
 constexpr float kLowLimitF = 155.f, kLowLimitC = 104.f;
 
-// ---- Impact-tested specifications (MDMIMP) ----
-struct SpecTemperature {
+// ---- Impact-tested material grades (MDMIMP) ----
+struct ImpactTestedGrades {
     float temperature;  // °F
     std::initializer_list<long> materials;
 };
-const SpecTemperature kImpactTestedSpecs[] = {
+const ImpactTestedGrades kImpactTestedGrades[] = {
     {-50.f,
      {1264, 1265, 1266, 1441, 1567, 1588, 4038, 4039, 4040, 4068, 4069, 4070, 4073, 4074, 4097}},
     {-75.f, {4344, 4345}},
@@ -185,10 +185,10 @@ void MDMCVD(long material, long& curve) {
 }
 
 void MDMIMP(long material, float& mdmt, long& curve) {
-    for (const SpecTemperature& spec : kImpactTestedSpecs)
-        if (listed(spec.materials, material)) {
-            if (spec.temperature < mdmt) {
-                mdmt = spec.temperature;
+    for (const ImpactTestedGrades& grades : kImpactTestedGrades)
+        if (listed(grades.materials, material)) {
+            if (grades.temperature < mdmt) {
+                mdmt = grades.temperature;
                 curve = cv::FixedRule;
             }
             return;
@@ -495,7 +495,7 @@ void MdmtPass::component(long s) {
         if (x <= limit && mdmt > kThinWarmerThan) sign = -1;
     }
 
-    // Step 14: impact-tested specifications, then the credit of a PWHT the code does not
+    // Step 14: impact-tested material grades, then the credit of a PWHT the code does not
     // require.
     MDMIMP(material, mdmt, curve);
     float pwht = pwhtAll_ ? 1.f : 0.f;

@@ -20,7 +20,7 @@ void MDMUNS(Engine& e, std::string_view uns, float& mdmt, float thickness);
 // MDMCVD: materials on exemption curve D whatever the other rules say.
 void MDMCVD(long material, long& curve);
 
-// MDMIMP: a material of an impact-tested specification: its specification temperature
+// MDMIMP: a material of an impact-tested grade: the temperature its grade is tested at
 // (°F) when that is colder than `mdmt`, with curve code 0 (a fixed rule).
 void MDMIMP(long material, float& mdmt, long& curve);
 

@@ -467,7 +467,7 @@ TEST(MdmtRules, ImpactTestedSpecificationsAndCurveD) {
         {1109, 20.f, 20.f, cv::CurveB, "not listed"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, "the specification lists", {show("material", c.material)}));
+        SCOPED_TRACE(caseTrace(c.why, "the impact-tested grade lists", {show("material", c.material)}));
         float t = c.mdmt;
         long curve = cv::CurveB;
         MDMIMP(c.material, t, curve);
