@@ -1,6 +1,8 @@
 // The tubesheet step's method choice and defaults: which drivers run, driver values that
 // must not carry over, corrosion allowances, grooves, cladding, stubs and TSADJD.
 
+#include <string>
+
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/side.h"
@@ -96,10 +98,11 @@ TEST_F(TshRun, NoStaleTemaThicknessForTheRuvozDriver) {
     EXPECT_FLOAT_EQ(calls.crRear, 0.f);
 }
 
-// A fixed unit: the fixed-tubesheet driver returns TEMA 1.2 and code 2.0, the RUVOZ-rule
-// driver 0.5. Under ASME and EN 13445 the code thickness is the UHX one; under the RUVOZ
-// rules the RUVOZ-rule one. Base unit: tube-side allowance a = max(0.125, groove 0.1875),
-// shell side s = 0.125, no excess groove.
+// A fixed unit (kind 1) and a removable bundle (U-tube, kind 2): the fixed-tubesheet or
+// removable-bundle driver returns TEMA 1.2 and code 2.0, the RUVOZ-rule driver (the fixed
+// or the removable one) 0.5. Under ASME and EN 13445 the code thickness is the analysis's
+// (UHX) one; under the RUVOZ rules the RUVOZ-rule one. Base unit: tube-side allowance
+// a = max(0.125, groove 0.1875), shell side s = 0.125, no excess groove.
 struct CodeThicknessCase {
     float code;
     float codeThickness, actual;
@@ -115,49 +118,32 @@ constexpr CodeThicknessCase kCodeThickness[] = {
 };
 
 TEST_F(TshRun, RuvozThicknessIsTheCodeThicknessOfTheRuvozCodesAlone) {
-    for (const auto& c : kCodeThickness) {
-        SCOPED_TRACE(c.why);
-        baseUnit();
-        e().master.M(cells::general::DesignCodeSpec) = c.code;
-        TshDrivers d = fakes(1.2f, 2.0f);
-        d.V_CFTSMA = [this](Engine&, float, float, float, float, float, float, float& f,
-                            float& r, float& f1, float& r1) {
-            ++calls.cf;
-            f = r = f1 = r1 = 0.5f;
-        };
-        step(d);
-        EXPECT_EQ(calls.cf, 1);
-        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), c.codeThickness);
-        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::RearTshValues), c.codeThickness);
-        EXPECT_FLOAT_EQ(M(4, 11), c.actual);
-        calls = {};
-    }
-}
-
-// A removable bundle (U-tube, kind 2): the removable-bundle driver returns TEMA 1.2 and
-// code 2.0, the RUVOZ-rule driver 0.5. Under ASME the code thickness is the analysis's 2.0
-// (B = 2.0 + 0.125 + 0.125 = 2.25 governs: t = 0.1875 + 0.125 + 2.0 = 2.3125); under the
-// RUVOZ rules it is the RUVOZ-rule 0.5 (t = 0.1875 + 0.125 + 1.2 = 1.5125 -> 1.5625).
-TEST_F(TshRun, RemovableBundleKeepsTheAnalysisThicknessUnderAsme) {
-    for (const auto& c : kCodeThickness) {
-        if (c.code == 4.f) continue;
-        SCOPED_TRACE(c.why);
-        baseUnit();
-        e().master.M(cells::general::ExchangerKind) = 2.f;
-        e().master.M(cells::general::DesignCodeSpec) = c.code;
-        TshDrivers d = fakes(1.2f, 2.0f);
-        d.V_CRTSMA = [this](Engine&, float, float, float, float, float, float, float& f,
-                            float& r, float& f1, float& r1) {
-            ++calls.cr;
-            f = r = f1 = r1 = 0.5f;
-        };
-        step(d);
-        EXPECT_EQ(calls.cr, 1);
-        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), c.codeThickness);
-        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::RearTshValues), c.codeThickness);
-        EXPECT_FLOAT_EQ(M(4, 11), c.actual);
-        calls = {};
-    }
+    for (const float kind : {1.f, 2.f})
+        for (const auto& c : kCodeThickness) {
+            if (kind == 2.f && c.code == 4.f) continue;
+            SCOPED_TRACE(std::string(c.why) + (kind == 1.f ? ", fixed unit" : ", U-tube unit"));
+            baseUnit();
+            e().master.M(cells::general::ExchangerKind) = kind;
+            e().master.M(cells::general::DesignCodeSpec) = c.code;
+            TshDrivers d = fakes(1.2f, 2.0f);
+            int ruvozCalls = 0;
+            const auto ruvozDriver = [&ruvozCalls](Engine&, float, float, float, float, float,
+                                                   float, float& f, float& r, float& f1,
+                                                   float& r1) {
+                ++ruvozCalls;
+                f = r = f1 = r1 = 0.5f;
+            };
+            if (kind == 1.f)
+                d.V_CFTSMA = ruvozDriver;
+            else
+                d.V_CRTSMA = ruvozDriver;
+            step(d);
+            EXPECT_EQ(ruvozCalls, 1);
+            EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), c.codeThickness);
+            EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::RearTshValues), c.codeThickness);
+            EXPECT_FLOAT_EQ(M(4, 11), c.actual);
+            calls = {};
+        }
 }
 
 TEST_F(TshRun, ShellSideAllowanceOfInputGivenAsZero) {

@@ -658,6 +658,11 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
     namespace ts = cells::tubesheet;
     const long ruvoz = static_cast<long>(code::DesignCode::Ruvoz);
     const long en = static_cast<long>(code::DesignCode::En13445);
+    // The RUVOZ-rule thicknesses are the code thicknesses of the RUVOZ-rule codes only: under
+    // ASME and EN 13445 the code thickness is that of the UHX analysis, for a fixed unit as
+    // for a removable bundle.
+    const bool ruvozCode =
+        s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond);
     // A code thickness that no driver fills stays 0.
     st.code = {0.f, 0.f};
     auto grooveDropped = [&] {
@@ -675,10 +680,6 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
         if (m.M(cells::expjoint::ExpJointRequest) == 1.f) return Methods::ReturnNow;
         grooveDropped();
         if (!(s.code == ruvoz && s.sel == 2.f)) {
-            // The RUVOZ-rule thicknesses are the code thicknesses of the RUVOZ-rule codes
-            // only: under ASME and EN 13445 the code thickness is that of the UHX analysis.
-            const bool ruvozCode =
-                s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond);
             std::array<float, 2> code = st.code;
             d.V_CFTSMA(e, st.givenNet[0], st.shellAllow[0], st.tubeCorr[0], st.givenNet[1],
                        st.shellAllow[1], st.tubeCorr[1], code[0], code[1], st.ruvoz[0],
@@ -686,9 +687,7 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
             if (ruvozCode) st.code = code;
         }
     } else if (s.kind >= 2 && s.kind <= 4) {
-        const bool skipTema =
-            s.cls == 4.f &&
-            (s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond));
+        const bool skipTema = s.cls == 4.f && ruvozCode;
         if (!skipTema) {
             d.V_STSTMA(e, st.givenNet[0], st.shellAllow[0], st.tubeCorr[0], st.givenNet[1],
                        st.shellAllow[1], st.tubeCorr[1], st.tema[0], st.tema[1], st.code[0],
@@ -705,15 +704,10 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
         for (int i = 0; i < 2; ++i)
             if (m.M(col::Thickness, slot::FrontTubesheet + i) > 0.f)
                 thk[i] = m.M(col::Thickness, slot::FrontTubesheet + i);
-        // As for a fixed unit: the RUVOZ-rule driver's thickness is the code thickness of
-        // the RUVOZ-rule codes only; under ASME and EN 13445 the removable-bundle analysis
-        // (UHX-12 or UHX-14) gives it.
-        const bool ruvozCode =
-            s.code == ruvoz || s.code == static_cast<long>(code::DesignCode::RuvozSecond);
         std::array<float, 2> code = st.code;
         d.V_CRTSMA(e, thk[0], st.shellAllow[0], st.tubeCorr[0], thk[1], st.shellAllow[1],
                    st.tubeCorr[1], code[0], code[1], st.ruvoz[0], st.ruvoz[1]);
-        if (ruvozCode || skipTema) st.code = code;
+        if (ruvozCode) st.code = code;
     } else {
         return Methods::NoBundle;
     }
