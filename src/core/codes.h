@@ -1601,3 +1601,28 @@ inline constexpr std::int64_t TubesBelowShellTest = 930;
 // Note of the forming-strain report: the forming strain of a P-No. 1 part exceeds its limit.
 inline constexpr std::int64_t FormingStrainOverLimit = 909;
 }  // namespace kalvo::code::msgno
+
+// The component part of the detailed report: which components its section drivers print.
+namespace kalvo::code::detreport {
+// Cover type code 1 (column 1 of slots 5 to 7): a cover the main-component section leaves
+// out, except under EN 13445.
+inline constexpr float kCoverType1 = 1.f;
+// Expansion-joint type index 6 (input ExpJointType) under EN 13445: the joint is selected and
+// prints nothing in the main-component section.
+inline constexpr float kSilentJointIndex = 6.f;
+// Expansion-joint type codes 93 and 96 (column 1 of slot 117): bellows kinds the
+// main-component section leaves out.
+inline constexpr float kBellowsKind93 = 93.f, kBellowsKind96 = 96.f;
+// Flag of a cover whose cylindrical part was designed and stored on its own.
+inline constexpr float kCoverWithCylinder = 1.f;
+// Tube-to-tubesheet joint types 4 and above are welded: the tubes get the weld pages.
+inline constexpr float kFirstWeldedJoint = 4.f;
+// Rear head codes (column 1 of slot 3): 41 to 43 (TEMA P) print no page for the rear shell
+// flange; 81 to 83 (TEMA W) print it as a part 2 flange.
+inline constexpr float kRearHeadPFirst = 41.f, kRearHeadPLast = 43.f;
+inline constexpr float kRearHeadWFirst = 81.f, kRearHeadWLast = 83.f;
+// Body flanges of type code 48 and above get no flange pages.
+inline constexpr float kFlangePagesBelow = 48.f;
+// The part of a body flange the flange pages print: the flange alone, or with its mate.
+inline constexpr float kFlangePart1 = 1.f, kFlangePart2 = 2.f;
+}  // namespace kalvo::code::detreport

@@ -46,6 +46,7 @@ inline constexpr long TieRods = 40;
 inline constexpr long Spacers = 41;  // the spacers on the tie rods (also FrontPlateResults)
 inline constexpr long ImpingementPlate = 43;
 inline constexpr long FirstPassPartition = 44;  // 44 and 45
+inline constexpr long SecondPassPartition = 45;
 inline constexpr long Weir = 46;               // the weir (type code -1: none)
 inline constexpr long FirstSupport = 47;        // 47 to 50
 inline constexpr long LastSupport = 50;
@@ -54,6 +55,8 @@ inline constexpr long FirstBolting = 101;       // 101 to 106: bolting of the bo
 inline constexpr long LastBolting = 106;
 inline constexpr long FloatHeadBolting = 102;  // bolting of the floating head joint
 inline constexpr long LongitudinalBaffle = 114;  // the longitudinal baffle of the shell
+inline constexpr long HighPressureClosure = 200;  // the D-type closure of a front head of
+                                                 //   type code 34
 inline constexpr long SupportData = 121;          // the support dimensions
 inline constexpr long FirstNoPressureSlot = 115;  // 115 to 117 get no pressures of their own
 inline constexpr long ExpansionJoint = 117;       // expansion joint or jacket type

@@ -1111,6 +1111,21 @@ const CleanCase kBlocks[] = {
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
+    {"component report sections: the body flange record in hand",
+     [](Bench& r) {
+         auto& b = r.e.compReport.flangeBlocks;
+         b.a[0] = 1.f;
+         b.b[159] = 2.f;
+         b.c[0] = 3.f;
+         b.d[139] = 4.f;
+     },
+     [](Bench& r) {
+         const auto& b = r.e.compReport.flangeBlocks;
+         EXPECT_EQ(b.a[0], 0.f) << "no flange of one run is handed to the pages of the next";
+         EXPECT_EQ(b.b[159], 0.f);
+         EXPECT_EQ(b.c[0], 0.f);
+         EXPECT_EQ(b.d[139], 0.f);
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;

@@ -449,6 +449,14 @@ inline constexpr long Code3First = 271;            // words 271 to 280: design c
 }  // namespace kalvo::flangejoint::cw
 
 namespace kalvo::flangejoint {
+// The flange record as the flange pages take it: four blocks of words 1-100 (A), 101-260
+// (B), 261-360 (C) and 361-500 (D).
+namespace pageblocks {
+inline constexpr long AFirst = 1, AWords = 100;
+inline constexpr long BFirst = 101, BWords = 160;
+inline constexpr long CFirst = 261, CWords = 100;
+inline constexpr long DFirst = 361, DWords = 140;
+}  // namespace pageblocks
 // MawpStore entry of the front joint's bolting against the shell-side pressure.
 inline constexpr long kShellSideBoltingEntry = 121;
 }  // namespace kalvo::flangejoint

@@ -4,6 +4,8 @@
 // junction record. Keys of the neck, dome part, flange, pads and dome cylinder are their
 // slots (core/slots.h).
 
+#include <array>
+
 #include "core/records/compstore.h"
 #include "core/slots.h"
 
@@ -204,4 +206,15 @@ inline constexpr long HostWord58 = 58;       // host: printed with the stress un
 inline constexpr long ThicknessWord48 = 48;  // host and neck: printed with the length unit
 inline constexpr long NeckTemperature = 18;  // neck: design temperature
 inline constexpr long PadWord51 = 51;        // pad: printed with the length unit
+// The assembly of the set: the host record as read, then the neck words 1-50 at NeckBase
+// and the pad's word ranges at their places, in this order (a later copy over an earlier
+// one); under EN 13445 the pad's words 401-500 go over their own places last.
+struct PadCopy {
+    long first, count, at;
+};
+inline constexpr long NeckWords = 50;
+inline constexpr std::array<PadCopy, 3> kPadCopies = {{{1, 30, PadBase + 1},  // 171-200
+                                                       {201, 50, 201},
+                                                       {251, 254, 301}}};  // to 554
+inline constexpr PadCopy kPadCopyEn13445 = {401, 100, 401};
 }  // namespace kalvo::nozrec::reportset

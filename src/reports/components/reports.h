@@ -14,13 +14,20 @@ namespace kalvo {
 
 struct Engine;
 
-// RMAIN: shell, heads, covers and tubes.
+// The section drivers: each reads back the records of the components present, gives each its
+// 24-character name as title and calls its page writers in a fixed order, a component break
+// after each component (reports/components/drivers.cpp; drivers.h has the forms that take
+// the page writers as a table of calls).
+// RMAIN: shell, heads, covers, expansion joint, kettle parts, jackets, tubes, plates and the
+// high-pressure closure.
 void RMAIN(Engine& e, std::string_view pageCode, std::int32_t length);
-// FLDE: body flanges.
+// FLDE: body flanges in the order 19, 17, 21, 22, 18, 20, 23; a code other than "DO " pages
+// by the replies.
 void FLDE(Engine& e, std::string_view pageCode, std::int32_t length);
 // TSDE: tubesheets.
 void TSDE(Engine& e, std::string_view pageCode, std::int32_t length);
-// RNOZZ: nozzles; `flag` 1 prints every nozzle.
+// RNOZZ: nozzles with their dome parts, reinforcement, loads and flanges; `flag` is not used
+// (the section sets its own copy to 0).
 void RNOZZ(Engine& e, std::string_view pageCode, std::int32_t length, std::int64_t flag);
 
 // RTJWLD: the tube-to-tubesheet weld pages of the tube record in CompRecIn (key 38): the

@@ -1,0 +1,26 @@
+#pragma once
+// The component part of the detailed report: what its section drivers and page writers keep
+// within a run.
+
+#include <array>
+#include <cstddef>
+
+#include "core/records/flangejoint.h"
+
+namespace kalvo {
+
+// A body flange's record words 1 to 500 in the four blocks the flange pages take.
+struct FlangeRecordBlocks {
+    std::array<float, static_cast<std::size_t>(flangejoint::pageblocks::AWords)> a{};
+    std::array<float, static_cast<std::size_t>(flangejoint::pageblocks::BWords)> b{};
+    std::array<float, static_cast<std::size_t>(flangejoint::pageblocks::CWords)> c{};
+    std::array<float, static_cast<std::size_t>(flangejoint::pageblocks::DWords)> d{};
+};
+
+struct ComponentReportState {
+    // The record of the body flange in hand, as the flange section copied it out of the
+    // read buffer for the flange pages.
+    FlangeRecordBlocks flangeBlocks;
+};
+
+}  // namespace kalvo
