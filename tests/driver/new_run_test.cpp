@@ -1108,6 +1108,15 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.ruvoz.utube.curveFlag, 0)
              << "every run's first evaluation reads the h/p = 2 curves";
      }},
+    {"component reports: the flange report block",
+     [](Bench& r) {
+         r.e.componentReport.flangeBlock(1) = 1109.f;
+         r.e.componentReport.flangeBlock(500) = 6.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.componentReport.flangeBlock(1), 0.f);
+         EXPECT_EQ(r.e.componentReport.flangeBlock(500), 0.f);
+     }},
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
