@@ -35,7 +35,7 @@
 #include "hostui/state.h"
 // Weights, MDMT, PWHT and pressure tests.
 #include "closing/state.h"
-// The component part of the detailed report.
+// The component report writers of the detailed report.
 #include "reports/components/state.h"
 
 namespace kalvo {
@@ -94,7 +94,7 @@ struct Engine {
     Div2Records div2;
     HostUiState hostui;  // the text screen of the host utilities
     ClosingState closing;  // what the closing steps keep within a run and leave for the report
-    ComponentReportState compReport;  // the component report sections: the flange blocks in hand
+    ComponentReportState componentReport;  // the component report: flange blocks and page state
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

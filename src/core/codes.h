@@ -250,6 +250,9 @@ inline constexpr long kFlangeType18 = 18, kFlangeType20 = 20, kFlangeType24 = 24
 inline constexpr long kFlangeType11 = 11, kFlangeType13 = 13, kFlangeType14 = 14,
                       kFlangeType15 = 15, kFlangeType19 = 19, kFlangeType25 = 25,
                       kFlangeType27 = 27;
+// Body flange type codes 21 to 23, which the flange report prints as hub flanges as it does
+// 11 to 14.
+inline constexpr long kFlangeType21 = 21, kFlangeType23 = 23;
 // Tubesheet type code 1 (column 1 of slot 11), whose corner joint takes weld type 10.
 inline constexpr long kTubesheetType1 = 1;
 

@@ -1108,19 +1108,28 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.ruvoz.utube.curveFlag, 0)
              << "every run's first evaluation reads the h/p = 2 curves";
      }},
+    {"component reports: the flange report block",
+     [](Bench& r) {
+         r.e.componentReport.flangeBlock(1) = 1109.f;
+         r.e.componentReport.flangeBlock(500) = 6.f;
+     },
+     [](Bench& r) {
+         EXPECT_EQ(r.e.componentReport.flangeBlock(1), 0.f);
+         EXPECT_EQ(r.e.componentReport.flangeBlock(500), 0.f);
+     }},
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
     {"component report sections: the body flange record in hand",
      [](Bench& r) {
-         auto& b = r.e.compReport.flangeBlocks;
+         auto& b = r.e.componentReport.flangeBlocks;
          b.a[0] = 1.f;
          b.b[159] = 2.f;
          b.c[0] = 3.f;
          b.d[139] = 4.f;
      },
      [](Bench& r) {
-         const auto& b = r.e.compReport.flangeBlocks;
+         const auto& b = r.e.componentReport.flangeBlocks;
          EXPECT_EQ(b.a[0], 0.f) << "no flange of one run is handed to the pages of the next";
          EXPECT_EQ(b.b[159], 0.f);
          EXPECT_EQ(b.c[0], 0.f);

@@ -496,7 +496,7 @@ TEST_F(BodyFlanges, UnprintedFlangeIsStillRead) {
     M(cells::cylinder::RearHeadType) = 41.f;
     EXPECT_TRUE(run("DO ").empty());
     EXPECT_TRUE(log_.seq.empty()) << "no page, no break";
-    EXPECT_EQ(e().compReport.flangeBlocks.c.front(), 22261.f) << "its record was read";
+    EXPECT_EQ(e().componentReport.flangeBlocks.c.front(), 22261.f) << "its record was read";
     EXPECT_EQ(e().run.rc(rc::CurrentComponent), 22.f);
 }
 

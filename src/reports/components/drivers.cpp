@@ -297,7 +297,7 @@ constexpr std::int64_t bytePosition(long w) {
 // The flange record just read, copied out of CompRecIn into the four blocks of the pages.
 void copyFlangeBlocks(Engine& e) {
     namespace pb = flangejoint::pageblocks;
-    FlangeRecordBlocks& b = e.compReport.flangeBlocks;
+    FlangeRecordBlocks& b = e.componentReport.flangeBlocks;
     const std::span<const float> in(e.store.in.w);
     MOVEW(4 * pb::AWords, in, bytePosition(pb::AFirst), b.a, 1);
     MOVEW(4 * pb::BWords, in, bytePosition(pb::BFirst), b.b, 1);
@@ -485,7 +485,7 @@ void FLDE(Engine& e, std::string_view pageCode, std::int32_t length, const Flang
         readRecord(e, f);
         copyFlangeBlocks(e);
         if (part.printed) {
-            const FlangeRecordBlocks& b = e.compReport.flangeBlocks;
+            const FlangeRecordBlocks& b = e.componentReport.flangeBlocks;
             pages(e, f, part.part, b.a, b.c, b.b, b.d, name, code);
             ReportComponentBreak(e);
         }

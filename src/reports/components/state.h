@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/records/flangejoint.h"
+#include "core/records/flangereport.h"
 
 namespace kalvo {
 
@@ -21,6 +22,10 @@ struct ComponentReportState {
     // The record of the body flange in hand, as the flange section copied it out of the
     // read buffer for the flange pages.
     FlangeRecordBlocks flangeBlocks;
+    // The flange report block of the flange being printed: filled from its record, then read
+    // by its page writer. A block of its own, so that no store write between the two can
+    // touch it and the calculation's write buffer is left alone.
+    flgrpt::Block flangeBlock;
 };
 
 }  // namespace kalvo

@@ -1,0 +1,190 @@
+#pragma once
+// The flange report block: 500 single-precision words that the report of one flange of a
+// bolted joint fills from the joint's flange record (five records of 100 words, words 1 to
+// 500) and the page writer prints. A pair a / b below gives the record word of side 1 (a)
+// and side 2 (b); a part word k is record word 100 + k for side 2 and 180 + k for side 1
+// (the two result parts of 80 words, side 2 in 101-180, side 1 in 181-260). A record word 0
+// in the tables is the constant 0, not a word of the record.
+
+#include <array>
+#include <span>
+
+#include "core/block.h"
+
+namespace kalvo::flgrpt {
+
+inline constexpr long kWords = 500;
+using Block = kalvo::Block<float, kWords, "FlangeReport">;
+
+// ---- The record as handed over, in four slices ----
+inline constexpr long kSlice1First = 1, kSlice1Last = 100;    // joint and side words
+inline constexpr long kSlice3First = 101, kSlice3Last = 260;  // the two result parts
+inline constexpr long kSlice2First = 261, kSlice2Last = 360;  // side and material words
+inline constexpr long kSlice4First = 361, kSlice4Last = 500;
+// Part word k of a side: record word kPartBase + k + the side's offset.
+inline constexpr long kPartBase = 100;
+inline constexpr long kPartOffset1 = 80;  // side 1: words 181-260
+inline constexpr long kPartOffset2 = 0;   // side 2: words 101-180
+
+// ---- Record words the steps test or copy one by one ----
+namespace rec {
+inline constexpr long Type1 = 64;  // flange type code, side 1 / 2
+inline constexpr long Type2 = 65;
+inline constexpr long SecondThickness1 = 4;  // above 0: a hub flange prints as variant 6
+inline constexpr long SecondThickness2 = 2;
+inline constexpr long PlateReaction = 100;      // G passed to the plate step (side 1 only)
+inline constexpr long AdditionalMaterial = 286;  // material of an additional part, 0 none
+inline constexpr long AdditionalAmbient = 302;   // its material word 5 at ambient temperature
+inline constexpr long AdditionalThickness = 78;  // thickness of the additional part
+inline constexpr long RingDimension = 5;        // 0 when the joint has no ring part
+inline constexpr long Corrosion2 = 274;         // corrosion allowance of side 2 (also the
+                                                //   floating cover flange's side 1)
+inline constexpr long BoltSpacing1 = 46;  // bolt spacing correction factor, side 1 / 2
+inline constexpr long BoltSpacing2 = 47;
+}  // namespace rec
+
+// ---- Part words ----
+namespace part {
+inline constexpr long Reaction1 = 70;         // G of side 1's gasket
+inline constexpr long Reaction2 = 69;         // G of side 2's gasket
+inline constexpr long LooseFirst = 53;        // 53-61: HD, HT, hD, hT, MD, MT, Mo, design
+inline constexpr long LooseLast = 61;         //   moment, design moment per diameter
+inline constexpr long LooseInsideDiameter = 73;  // B of the loose-flange thickness check
+}  // namespace part
+
+// ---- Block words ----
+inline constexpr long DesignTemperature = 6;
+inline constexpr long OutsideDiameter = 12;  // A used in K = A/B
+inline constexpr long HubBack = 15;          // g1
+inline constexpr long HubSmallEnd = 17;      // g0
+inline constexpr long GasketReaction = 18;   // G
+inline constexpr long HubLengthWord = 19;    // length of part word 74
+inline constexpr long HubLever = 20;         // R
+inline constexpr long Category = 22;         // 2 loose, 5 and 6 split-ring flanges
+inline constexpr long Corrosion = 8;
+inline constexpr long PlateReactionCopy = 147;  // record word 100, side 1, when above 0
+inline constexpr long LoosePageFirst = 340;     // 340-348: part words 53-61
+inline constexpr long LoosePageSpacing = 349;   // bolt spacing correction factor
+inline constexpr long LooseInsideDiameter = 351;
+inline constexpr long AmbientData5 = 358;       // material word 5 at ambient temperature
+inline constexpr long AdditionalThicknessCopy = 370;
+inline constexpr long Variant = 500;            // report variant 1 to 6, as a real
+
+// Flange categories and type codes that steer the report.
+inline constexpr float kLooseCategory = 2.f;
+inline constexpr float kRingCategory6 = 6.f;  // split ring, report variant 4
+inline constexpr float kRingCategory5 = 5.f;  // split ring, report variant 5
+// The design-code selector under which hub types 11-13 print as loose flanges.
+inline constexpr float kLooseHubCode = 2.f;
+
+// Report variants.
+enum Variant : long { Hub = 1, Loose = 2, Lapped = 3, Ring6 = 4, Ring5 = 5, HubAndLoose = 6 };
+
+// ---- Copy tables ----
+// A block word from a part word of the printed side.
+struct PartCopy {
+    long block, part;
+};
+// Filled for either side.
+inline constexpr std::array<PartCopy, 46> kPartCopies{{
+    {12, 80}, {14, 72},  {15, 65},  {17, 64},  {19, 74},  {61, 8},   {62, 9},   {64, 13},
+    {66, 7},  {67, 10},  {68, 11},  {83, 16},  {85, 12},  {87, 19},  {89, 19},  {92, 22},
+    {95, 25}, {96, 27},  {99, 29},  {101, 30}, {102, 37}, {103, 31}, {104, 38}, {105, 32},
+    {106, 39}, {107, 33}, {108, 40}, {109, 34}, {110, 41}, {111, 35}, {112, 42}, {113, 36},
+    {114, 43}, {115, 44}, {116, 45}, {117, 46}, {118, 47}, {119, 48}, {120, 76}, {121, 49},
+    {123, 50}, {125, 51}, {141, 63}, {142, 62}, {143, 71}, {145, 78},
+}};
+
+// A block word from a record word, the same for either side (a joint word).
+struct JointCopy {
+    long block, source;
+};
+inline constexpr std::array<JointCopy, 10> kJointCopies{{
+    {13, 294}, {16, 7}, {21, 275}, {41, 34}, {44, 280},
+    {45, 10},  {46, 9}, {47, 50},  {48, 17}, {49, 18},
+}};
+
+// A block word from the record word of the printed side: side 1 / side 2 (0: none).
+struct SideCopy {
+    long block, side1, side2;
+};
+inline constexpr std::array<SideCopy, 40> kSideCopies{{
+    {4, 261, 262},   {5, 265, 266},   {6, 269, 270},   {7, 267, 268},   {8, 271, 272},
+    {9, 273, 274},   {10, 13, 12},    {11, 15, 14},    {20, 276, 277},  {22, 38, 39},
+    {32, 278, 279},  {33, 8, 82},     {34, 11, 83},    {35, 48, 84},    {36, 94, 95},
+    {37, 96, 97},    {38, 92, 93},    {39, 32, 0},     {40, 49, 86},    {42, 52, 75},
+    {43, 53, 87},    {63, 88, 89},    {65, 90, 91},    {70, 98, 99},    {122, 13, 12},
+    {124, 13, 12},   {126, 13, 12},   {146, 13, 12},   {127, 3, 1},     {144, 31, 43},
+    {352, 60, 303},  {353, 61, 304},  {354, 301, 307}, {355, 63, 306},  {358, 302, 308},
+    {362, 343, 343}, {363, 344, 344}, {364, 345, 345}, {366, 341, 341}, {367, 342, 342},
+}};
+
+// Forces, lever arms and moments: the part word of a hub flange, or of the loose handling.
+struct HubLooseCopy {
+    long block, hub, loose;
+};
+inline constexpr std::array<HubLooseCopy, 9> kHubLooseCopies{{
+    {82, 15, 53}, {84, 17, 54}, {86, 18, 55}, {88, 20, 56}, {91, 21, 57},
+    {93, 23, 58}, {94, 24, 59}, {97, 26, 60}, {98, 28, 61},
+}};
+// Hub words a loose flange leaves at 0.
+inline constexpr std::array<long, 4> kLooseZeros = {HubBack, HubSmallEnd, HubLengthWord,
+                                                    HubLever};
+
+// The additional part (record word 286 above 0): joint words.
+inline constexpr std::array<JointCopy, 17> kAdditionalCopies{{
+    {320, 286}, {321, 23}, {322, 33}, {323, 22}, {325, 19}, {326, 20},
+    {327, 72},  {328, 73}, {329, 21}, {330, 24}, {368, 76}, {369, 78},
+    {370, 78},  {371, 349}, {372, 348}, {373, 347}, {374, 346},
+}};
+
+// The ring of a flange that is not a split ring (record word 5 above 0).
+inline constexpr std::array<JointCopy, 14> kRingCopies{{
+    {286, 5},   {304, 5},   {285, 81},  {280, 288}, {281, 292}, {282, 293}, {283, 291},
+    {284, 289}, {298, 298}, {299, 299}, {300, 273}, {301, 16},  {302, 284}, {303, 290},
+}};
+
+// Split-ring flanges (report variants 4 and 5): block words from fixed record words, whatever
+// the side. The forces and lever arms (the side-1 HD, HG, HT in 163-165 and hD, hG, hT in
+// 181-183, the side-2 H, HD, HT in 168-170) ...
+inline constexpr std::array<JointCopy, 14> kSplitForcesAndLevers{{
+    {162, 162}, {163, 195}, {164, 196}, {165, 197}, {166, 139}, {168, 109}, {169, 115},
+    {170, 117}, {171, 147}, {181, 198}, {182, 199}, {183, 200}, {184, 140}, {186, 102},
+}};
+// ... and runs of consecutive block words from a first block word on.
+struct Run {
+    long firstBlock;
+    std::span<const long> sources;
+};
+inline constexpr std::array<long, 10> kSplitMoments = {201, 202, 203, 143, 204,
+                                                       205, 141, 142, 148, 124};
+inline constexpr std::array<long, 15> kSplitStresses = {204, 136, 134, 3,   205, 138, 0, 1,
+                                                        124, 137, 135, 2,   158, 160, 0};
+// The same words under design-code selector 2, from block word 209 on.
+inline constexpr std::array<long, 17> kSplitStressesCode2 = {1,  173, 205, 75,  15,  204,
+                                                             76, 13,  251, 77,  13,  79,
+                                                             78, 316, 317, 318, 319};
+inline constexpr std::array<long, 9> kSplitRing241 = {152, 131, 101, 107, 113, 192, 116, 121, 122};
+inline constexpr std::array<long, 11> kSplitRing261 = {130, 133, 146, 111, 112, 105,
+                                                       106, 119, 120, 150, 151};
+inline constexpr std::array<long, 7> kSplitRing280 = {175, 243, 242, 259, 256, 81, 5};
+// With a ring dimension (record word 5 above 0) only.
+inline constexpr std::array<long, 10> kSplitRing287 = {123, 127, 129, 0, 111, 105, 132, 149, 0, 119};
+inline constexpr std::array<long, 8> kSplitRing298 = {298, 299, 273, 16, 179, 144, 5, 108};
+
+inline constexpr std::array<Run, 4> kSplitRuns{{
+    {191, kSplitMoments},  // the side-1 MD, MG, MT, Mo, W hG in 191-193, 195, 196
+    {241, kSplitRing241},
+    {261, kSplitRing261},
+    {280, kSplitRing280},
+}};
+inline constexpr Run kSplitStressRun{211, kSplitStresses};
+inline constexpr Run kSplitStressRunCode2{209, kSplitStressesCode2};
+inline constexpr std::array<Run, 2> kSplitRingRuns{{{287, kSplitRing287}, {298, kSplitRing298}}};
+// The design values a split ring takes from its own words.
+inline constexpr std::array<JointCopy, 7> kSplitOwnCopies{{
+    {DesignTemperature, 300}, {OutsideDiameter, 6}, {362, 309}, {363, 310}, {364, 311},
+    {366, 313}, {367, 314},
+}};
+
+}  // namespace kalvo::flgrpt
