@@ -22,7 +22,8 @@ using test::TempDir;
 const std::string kExample = std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT";
 
 // The sample job leaves the code family 0 (not 3, not 4, at most 1) and the exchanger kind
-// 0 (not 5): the MAWP section with every break, then the seven other sections.
+// 0 (not 5): the MAWP section with every break, then the seven other sections (the job has
+// no main component, body flange or nozzle with a material).
 TEST(OutputSection, SampleJobWritesTheReportSections) {
     TempDir dir;
     fs::copy_file(kExample, dir.path() / "E101.VMT");
@@ -41,9 +42,12 @@ TEST(OutputSection, SampleJobWritesTheReportSections) {
         // The wind and seismic pages: a page break after the seismic forces, a component
         // break after the (absent) support loads and one after the surface areas.
         if (std::string(s) == "DetWindSeismic") lines.insert(lines.end(), {pb, cb, cb});
+        // The nozzle section: the nozzle flange summary on a page of its own, even without
+        // nozzles.
+        if (std::string(s) == "DetNozzles") lines.push_back(pb);
         lines.push_back("[Section End]");
     }
-    ASSERT_EQ(lines.size(), 26u);
+    ASSERT_EQ(lines.size(), 27u);
     // The markers of the report file, in order (the page texts between them left out).
     const std::string text = test::readFile(dir.path() / "E101.VMO");
     std::vector<std::string> markers;

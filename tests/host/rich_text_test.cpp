@@ -63,9 +63,9 @@ TEST(RichTextRun, SampleJobWritesTheDocument) {
     // The wind and seismic section adds two component breaks and one page break.
     EXPECT_EQ(components, 3 + 2);
     // The pressure results section: the MDMT pages and their ratio table each begin a page,
-    // as do the test and forming-strain pages.
-    EXPECT_EQ(d.pageBreaks, 4 + 1);
-    EXPECT_EQ(d.count("page"), 4 + 1);
+    // as do the test and forming-strain pages; the nozzle section's flange summary begins one.
+    EXPECT_EQ(d.pageBreaks, 4 + 1 + 1);
+    EXPECT_EQ(d.count("page"), 4 + 1 + 1);
 }
 
 // Without --rtf the plain report is written and no document.
@@ -103,7 +103,7 @@ TEST(RichTextRun, SwitchLastsAcrossRunsUntilTurnedOff) {
         run();
         const auto d = test::readRtf(test::readFile(doc));
         EXPECT_TRUE(d.wellFormed) << d.fault;
-        EXPECT_EQ(d.pageBreaks, 4 + 1) << "run " << i + 1 << ": a document of its own";
+        EXPECT_EQ(d.pageBreaks, 4 + 1 + 1) << "run " << i + 1 << ": a document of its own";
     }
     EXPECT_FALSE(fs::exists(dir.path() / "E101.VMO"));
     setRich(nullptr);
