@@ -35,6 +35,8 @@
 #include "hostui/state.h"
 // Weights, MDMT, PWHT and pressure tests.
 #include "closing/state.h"
+// The report writers of the main components, flanges and nozzles.
+#include "reports/components/state.h"
 
 namespace kalvo {
 
@@ -92,6 +94,7 @@ struct Engine {
     Div2Records div2;
     HostUiState hostui;  // the text screen of the host utilities
     ClosingState closing;  // what the closing steps keep within a run and leave for the report
+    ComponentReportState componentReport;  // the component report writers: their formula texts
 
     // Brings every block back to its state at load, so that no run sees anything of the
     // run before it. The platform stand-ins are the process's and stay.

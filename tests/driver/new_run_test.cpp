@@ -1111,6 +1111,12 @@ const CleanCase kBlocks[] = {
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
+    {"component report: the internal-pressure formulas are plain texts again",
+     [](Bench& r) { r.e.componentReport.pressureFormulaKeys = true; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.componentReport.pressureFormulaKeys)
+             << "a run without the rich-text report prints the formulas, not their keys";
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;
