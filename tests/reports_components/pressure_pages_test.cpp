@@ -90,7 +90,8 @@ TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
          "C2.1.4.1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, "the diameter basis of the cylinder page", {show("word 47", c.basis)}));
+        SCOPED_TRACE(caseTrace(c.why, "the diameter basis of the cylinder page",
+                               {show("word 47", c.basis)}));
         log_.clear();
         cylinder();
         rec(w::Basis) = c.basis;
@@ -135,7 +136,8 @@ TEST_F(PressurePages, OddPagesOfThePrintAllCodeOpenAReportPage) {
         {"shape 6.9: case int(7.9) = 7, the cone", "DO ", 2, 6.9f, {"V_CO0026"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(caseTrace(c.why, "the page opening and the shape case", {show("page", c.page)}));
+        SCOPED_TRACE(
+            caseTrace(c.why, "the page opening and the shape case", {show("page", c.page)}));
         log_.clear();
         cylinder();
         rec(w::Shape) = c.shape;
@@ -206,8 +208,8 @@ TEST_F(PressurePages, EllipsoidalHeadRatioLabelAndRadiusTexts) {
         {"1.9:1", 1.9f, 0.f, "(1.9/1)", "-", "0.183*Di", "0.856*Di"},
         {"1.95 after 1.9: blank, not the last label", 1.95f, 0.f, "", "-",
          "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
-        {"2:1 with its height", 2.0f, 12.125f, "(2/1)", "12.125 in",
-         "Di*(1/(2*(Di/(2*hi)))-0.08)", "Di*(0.44*(Di/(2*hi)) + 0.02)"},
+        {"2:1 with its height", 2.0f, 12.125f, "(2/1)", "12.125 in", "Di*(1/(2*(Di/(2*hi)))-0.08)",
+         "Di*(0.44*(Di/(2*hi)) + 0.02)"},
         {"a negative height is none", 2.0f, -1.f, "(2/1)", "-", "Di*(1/(2*(Di/(2*hi)))-0.08)",
          "Di*(0.44*(Di/(2*hi)) + 0.02)"},
     };
@@ -258,8 +260,8 @@ TEST_F(PressurePages, RadiographyTextByCode) {
 }
 
 // Flat end welded to its cylinder, fields: 12 B, 16 shell stress, 17 C, 18 min(shell stress,
-// f), 19 effective cylinder thickness, 20 A, 21 D, 22 the required thickness, 23 en. The front cover (5)
-// takes the values the end calculation kept for it; its cylinder is slot 2:
+// f), 19 effective cylinder thickness, 20 A, 21 D, 22 the required thickness, 23 en. The front
+// cover (5) takes the values the end calculation kept for it; its cylinder is slot 2:
 //   es = 0.75 - 0.125 - 0.125 = 0.5; min(17500, 20000) = 17500.
 // Another component has no kept values: a dash in those four fields.
 TEST_F(PressurePages, FlatEndWeldedToItsShell) {

@@ -42,15 +42,15 @@ struct Formula {
     std::string_view text, key;
 };
 enum FormulaId {
-    CylinderDi,     // cylinder on the inside diameter
-    CylinderDe,     // cylinder on the outside diameter
-    ConeDi,         // cone on the inside diameter
-    ConeDe,         // cone on the outside diameter
-    JunctionDi,     // large-end junction by the fm formula, inside diameter
-    JunctionDe,     // large-end junction by the fm formula, outside diameter
-    JunctionE1,     // large-end junction thickness E1
-    SphereRadius,   // sphere on the inside radius
-    SphereDe,       // sphere on the outside diameter
+    CylinderDi,    // cylinder on the inside diameter
+    CylinderDe,    // cylinder on the outside diameter
+    ConeDi,        // cone on the inside diameter
+    ConeDe,        // cone on the outside diameter
+    JunctionDi,    // large-end junction by the fm formula, inside diameter
+    JunctionDe,    // large-end junction by the fm formula, outside diameter
+    JunctionE1,    // large-end junction thickness E1
+    SphereRadius,  // sphere on the inside radius
+    SphereDe,      // sphere on the outside diameter
 };
 constexpr std::array<Formula, 9> kFormulas = {{
     {"P*Di / (2*f*z-P) + CAI+CAO+Tol", "EQUATION00426"},
@@ -182,16 +182,19 @@ class PressurePages {
     std::string radiography() const {
         const float n = word(w::Radiography) + static_cast<float>(kRadiographyOffset);
         if (!(n >= 1.f && n < static_cast<float>(kRadiographyTexts + 1))) return " ";
-        return std::string(VocabText("V_VVOS", e_.report.vocab.setS.c, kRadiographySection,
-                                     static_cast<int>(n)));
+        return std::string(
+            VocabText("V_VVOS", e_.report.vocab.setS.c, kRadiographySection, static_cast<int>(n)));
     }
 
-    PressurePage& head(PressurePage::DesignGroup design) {
-        return page_.start().text("W00L24", title_).text("W00L40", material_).design(design,
-                                                                                    radiography());
+    // The head of a page: the title, the material name and the design group.
+    PressurePage& pageHead(PressurePage::DesignGroup design) {
+        return page_.start()
+            .text("W00L24", title_)
+            .text("W00L40", material_)
+            .design(design, radiography());
     }
-    PressurePage& headMarked(std::string_view token, std::string_view mark,
-                             PressurePage::DesignGroup design) {
+    PressurePage& pageHeadMarked(std::string_view token, std::string_view mark,
+                                 PressurePage::DesignGroup design) {
         return page_.start()
             .text("W00L24", title_)
             .text(token, mark)
@@ -201,7 +204,7 @@ class PressurePages {
 
     void cylinder(std::int64_t page, std::int64_t count) {
         const bool onDe = word(w::Basis) == 1.0f;
-        head(kCylinderDesign)
+        pageHead(kCylinderDesign)
             .length(w::TemaMinimum)
             .length(w::InsideCorrosion)
             .length(w::De, kDia)
@@ -223,7 +226,7 @@ class PressurePages {
         const float ratio = word(w::RatioOrAngle);
         const bool r19 = ratio == 1.9f;
         const std::string_view label = ratio == 2.0f ? "(2/1)" : r19 ? "(1.9/1)" : "";
-        headMarked("W00L07", label, kHeadDesign)
+        pageHeadMarked("W00L07", label, kHeadDesign)
             .length(w::TemaMinimum)
             .value("E00L8800", ratio)
             .length(w::InsideCorrosion)
@@ -256,8 +259,8 @@ class PressurePages {
             std::fabs(word(w::KnuckleRadius) / D - kStandardKnuckle) < kStandardTolerance;
         const float pf = word(w::Stress) != 0.f ? word(w::HeadPressure) / word(w::Stress) : 0.f;
         const bool pfFormed = word(w::Stress) != 0.f && std::isfinite(pf);
-        (standard ? headMarked("W00L08", "(G.R.C.)", kHeadDesign)
-                  : headMarked("W00L03", "   ", kHeadDesign))
+        (standard ? pageHeadMarked("W00L08", "(G.R.C.)", kHeadDesign)
+                  : pageHeadMarked("W00L03", "   ", kHeadDesign))
             .length(w::TemaMinimum)
             .valueOrDash(pfFormed, "F00L5500", pf)
             .length(w::InsideCorrosion)
@@ -275,24 +278,25 @@ class PressurePages {
             .send("V_CO0024");
     }
 
-    // The flat end welded to its cylinder (slot key - 3). The values of the welded-end
-    // formulas are kept for the front (5) and rear (6) covers alone, as the end calculation
-    // leaves them: B the ratio e_a / (D sqrt(P/f_min)), C the diameter of the opening in the
-    // end, A the coefficient C1, D the thickness e_b = C1 D sqrt(P/f), as calculated (the
-    // allowances are in the required thickness). Any other component has none of them, nor
-    // has a key without a cylinder slot an adjoining cylinder: a dash stands in their fields.
+    // The flat end welded to its cylinder, the slot three below the end's (covers 5 to 7
+    // close the cylinders of slots 2 to 4). The values of the welded-end formulas are kept
+    // for the front (5) and rear (6) covers alone, as the end calculation leaves them: B the
+    // ratio e_a / (D sqrt(P/f_min)), C the diameter of the opening in the end, A the
+    // coefficient C1, D the thickness e_b = C1 D sqrt(P/f), as calculated (the allowances are
+    // in the required thickness). Any other component has none of them, nor has a key
+    // without a cylinder slot an adjoining cylinder: a dash stands in their fields.
     void flatWelded() {
         const FlatEndValues* v = nullptr;
         if (key_ == slot::FrontCover || key_ == slot::RearCover)
             v = &e_.walls.heads.flatEnd[static_cast<std::size_t>(key_ - slot::FrontCover)];
         const long adjoining = static_cast<long>(key_ - 3);
         const bool hasCylinder = adjoining >= 1 && adjoining <= MasterArray::kSlots;
-        const float es =
-            hasCylinder ? e_.master.M(col::Thickness, adjoining) -
-                              e_.master.M(cells::cylinder::CylinderAllowance, adjoining) -
-                              word(w::Tolerance)
-                        : 0.f;
-        head(kHeadDesign)
+        const float es = hasCylinder
+                             ? e_.master.M(col::Thickness, adjoining) -
+                                   e_.master.M(cells::cylinder::CylinderAllowance, adjoining) -
+                                   word(w::Tolerance)
+                             : 0.f;
+        pageHead(kHeadDesign)
             .length(w::InsideCorrosion)
             .valueOrDash(v != nullptr, "E00L4400", v ? v->ratio : 0.f)
             .length(w::OutsideCorrosion)
@@ -310,7 +314,7 @@ class PressurePages {
     }
 
     void flat(std::int64_t page, std::int64_t count) {
-        head(kHeadDesign)
+        pageHead(kHeadDesign)
             .length(w::TemaMinimum)
             .length(w::De, kDia)
             .length(w::InsideCorrosion)
@@ -375,7 +379,7 @@ class PressurePages {
 
     void sphere(std::int64_t page, std::int64_t count) {
         const bool onDe = word(w::Basis) == 1.0f;
-        head(kHeadDesign)
+        pageHead(kHeadDesign)
             .length(w::TemaMinimum)
             .length(w::InsideCorrosion)
             .length(w::De, kDia)
