@@ -1134,6 +1134,12 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(b.b[159], 0.f);
          EXPECT_EQ(b.c[0], 0.f);
          EXPECT_EQ(b.d[139], 0.f);
+      }},
+    {"component report: the internal-pressure formulas are plain texts again",
+     [](Bench& r) { r.e.componentReport.pressureFormulaKeys = true; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.componentReport.pressureFormulaKeys)
+             << "a run without the rich-text report prints the formulas, not their keys";
      }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {

@@ -147,6 +147,8 @@ const std::vector<Group> kGroups = {
     {"pressure test: stress ratios, bolting, static head",
      {"V_MA0113", "V_MA0115", "V_MA0114", "V_MA0004"}, true},
     {"forming strains", {"V_TE0009"}, true},
+    // Internal pressure of the main components: the two pages of an ellipsoidal head.
+    {"ellipsoidal head under internal pressure", {"V_CO0022", "V_CO0055"}, true},
     // External pressure.
     {"stiffening rings", {"V_AC0067"}, true},
     {"cone-to-cylinder junction: both ends, both pressure cases",

@@ -8,7 +8,6 @@
 namespace kalvo {
 
 void TSDE(Engine&, std::string_view, std::int32_t) {}
-void RPRSIN(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
 void RPRSEX(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
 void RBKLV2(Engine&, std::string_view, std::string_view) {}
 void RCONJN(Engine&, long, std::string_view, std::string_view) {}

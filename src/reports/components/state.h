@@ -26,6 +26,9 @@ struct ComponentReportState {
     // by its page writer. A block of its own, so that no store write between the two can
     // touch it and the calculation's write buffer is left alone.
     flgrpt::Block flangeBlock;
+    // The formula texts of the internal-pressure pages: once a page was written with the
+    // rich-text report on, they are the formulas' equation keys for the rest of the run.
+    bool pressureFormulaKeys = false;
 };
 
 }  // namespace kalvo
