@@ -1111,6 +1111,12 @@ const CleanCase kBlocks[] = {
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
+    {"component pages: the external-pressure formulas start as plain texts",
+     [](Bench& r) { r.e.componentReport.externalFormulaKeys = true; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.componentReport.externalFormulaKeys)
+             << "equation keys only in a run with rich-text output";
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;
