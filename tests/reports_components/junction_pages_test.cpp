@@ -143,6 +143,28 @@ TEST_F(JunctionPages, OtherCodesPageByTheReplies) {
     }
 }
 
+// The radiography text: entry int(word 40 + 19) of the 24-character texts on both pages
+// that print it; an entry outside the section's 50 texts prints blank.
+TEST_F(JunctionPages, RadiographyTextOfTheJunctionRecord) {
+    struct Case {
+        float code;
+        const char *text, *why;
+    };
+    const Case cases[] = {
+        {1.f, "Full", "code 1: entry 20"},
+        {32.f, "", "entry 51: outside the section"},
+        {-19.f, "", "entry 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseTrace(c.why, "the vocabulary's third section", {show("code", c.code)}));
+        log_.clear();
+        word(w::Radiography) = c.code;
+        RCONJN(e(), 187, "DO ", "CONE");
+        EXPECT_EQ(log_.page("V_CO0027").at(5), c.text);
+        EXPECT_EQ(log_.page("V_CO0028").at(5), c.text);
+    }
+}
+
 // A reader that pages forward and back for ever is stopped after a bounded number of pages.
 TEST_F(JunctionPages, EndlessPagingIsCapped) {
     bool forward = true;

@@ -16,6 +16,7 @@
 #include "report/pagegateway.h"
 #include "reports/components/page_line.h"
 #include "reports/components/pages.h"
+#include "run/hostcalls.h"
 
 namespace kalvo {
 
@@ -133,8 +134,12 @@ void RCONJN(Engine& e, std::int64_t /*key: the caller has read the record*/,
     const bool forward = pageline::pagesForward(c);
     JunctionPage page(e, c, title);
     std::int64_t n = 1;
-    // A reader paging back and forth is stopped after a bounded number of pages.
-    for (int shown = 0; shown < pageline::kMaxPagesPerCall; ++shown) {
+    for (int shown = 0;; ++shown) {
+        // A reader paging back and forth is stopped after a bounded number of pages.
+        if (shown == pageline::kMaxPagesPerCall) {
+            hostStatusLine(e, 1, "Junction pages: paging stopped after 1000 pages");
+            return;
+        }
         if (forward) {
             e.report.nav.reply.assign(" ");
             if (n == 1) NEWPAG(e, 1, -2);
