@@ -1140,6 +1140,12 @@ const CleanCase kBlocks[] = {
      [](Bench& r) {
          EXPECT_FALSE(r.e.componentReport.pressureFormulaKeys)
              << "a run without the rich-text report prints the formulas, not their keys";
+      }},
+    {"component pages: the external-pressure formulas start as plain texts",
+     [](Bench& r) { r.e.componentReport.externalFormulaKeys = true; },
+     [](Bench& r) {
+         EXPECT_FALSE(r.e.componentReport.externalFormulaKeys)
+             << "equation keys only in a run with rich-text output";
      }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {

@@ -158,6 +158,8 @@ const std::vector<Group> kGroups = {
      false},
     {"knuckled large end of the cone", {"V_NP0069", "V_NP0070", "V_NP0071"}, true},
     // Nozzles.
+    // Pressure components.
+    {"cone-to-cylinder junction, RUVOZ form", {"V_CO0027", "V_CO0028", "V_CO0029"}, true},
     {"nozzle reinforcement", {"V_CO0036", "V_CO0037", "V_CO0038|V_CO0039|V_CO0040"}, true},
     {"allowable external loads of a nozzle", {"V_AC0033", "V_AC0034", "V_AC0035"}, true},
     {"nozzle external loads by the flexibility method",

@@ -8,9 +8,7 @@
 namespace kalvo {
 
 void TSDE(Engine&, std::string_view, std::int32_t) {}
-void RPRSEX(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
 void RBKLV2(Engine&, std::string_view, std::string_view) {}
-void RCONJN(Engine&, long, std::string_view, std::string_view) {}
 void RCMP27(Engine&, std::string_view) {}
 void RCM200(Engine&, std::string_view) {}
 void RFLTPL(Engine&, std::string_view, long) {}

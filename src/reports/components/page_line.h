@@ -51,4 +51,16 @@ class NozzlePage : public BasicPageLine<NozzlePage> {
 // paging back and forth is capped.
 inline constexpr int kMaxPagesPerCall = 1000;
 
+// The radiography text of a component page: the 24-character entry int(code + 19) of the
+// third section of the report vocabulary (codes 1 to 3 give entries 20 to 22); a code whose
+// entry lies outside the section's 50 texts gives blanks.
+inline std::string radiographyText(const Engine& e, float code) {
+    constexpr int kSection = 3, kOffset = 19, kTexts = 50;
+    const float entry = code + static_cast<float>(kOffset);
+    if (!(entry >= 1.f && entry < static_cast<float>(kTexts + 1))) return std::string(24, ' ');
+    std::string text(VocabText("V_VVOS", e.report.vocab.setS.c, kSection, static_cast<int>(entry)));
+    text.resize(24, ' ');
+    return text;
+}
+
 }  // namespace kalvo::pageline

@@ -29,6 +29,9 @@ struct ComponentReportState {
     // The formula texts of the internal-pressure pages: once a page was written with the
     // rich-text report on, they are the formulas' equation keys for the rest of the run.
     bool pressureFormulaKeys = false;
+    // The external-pressure page's formula texts have been switched to their equation keys
+    // (a run with rich-text output): they stay keys for the rest of the run.
+    bool externalFormulaKeys = false;
 };
 
 }  // namespace kalvo
