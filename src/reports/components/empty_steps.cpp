@@ -7,7 +7,6 @@ namespace kalvo {
 
 void RMAIN(Engine&, std::string_view, std::int32_t) {}
 void FLDE(Engine&, std::string_view, std::int32_t) {}
-void TSDE(Engine&, std::string_view, std::int32_t) {}
 void RNOZZ(Engine&, std::string_view, std::int32_t, std::int64_t) {}
 void RFLG(Engine&, long, float, std::span<const float>, std::span<const float>,
           std::span<const float>, std::span<const float>, std::string_view, std::string_view) {}
