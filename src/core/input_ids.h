@@ -474,6 +474,8 @@ inline constexpr long TubeSideOption597 = 597;
 inline constexpr long ShellSideTemp587 = 587;          // temperatures of the two sides ("SFDT",
 inline constexpr long TubeSideTemp599 = 599;           //   "TFDT")
 inline constexpr long DoubleTubesheetType = 1001;      // 2 or more: a double tubesheet
+inline constexpr long LoadSetOption = 331;             // 2: the tubesheet and joint reports
+                                                       //   for load sets 1 and 2
 inline constexpr long TubesheetCode = 1023;            // tubesheet code selector ("TSCO")
 inline constexpr long ShellSideVacuumTemp = 1102;      // vacuum design temperature, shell side
 inline constexpr long TubeSideVacuumTemp = 1103;       // vacuum design temperature, tube side

@@ -102,7 +102,7 @@ OutputSteps defaultOutputSteps() {
     s.RFSTRN = RFSTRN;
     s.RMAIN = RMAIN;
     s.FLDE = FLDE;
-    s.TSDE = TSDE;
+    s.TSDE = static_cast<void (*)(Engine&, std::string_view, std::int32_t)>(TSDE);
     s.RNOZZ = RNOZZ;
     s.RVSUP = RVSUP;
     s.RSADV2 = RSADV2;

@@ -306,6 +306,11 @@ inline constexpr long GoverningCase = 159;       // the load case of the largest
 inline constexpr long GoverningVariant = 263;    // its variant
 inline constexpr long ShellThicknessNew = 251;   // ts + shell allowance (new condition)
 inline constexpr long ChannelThicknessNew = 252;  // tc + channel allowance
+inline constexpr long kStoredWords = 500;  // the words the analysis stores (five records)
+// Words 430 to 440 are left out when the records of the two tubesheets are compared to decide
+// whether both are reported (meaning not given further).
+inline constexpr long ComparisonSkipFirst = 430;
+inline constexpr long ComparisonSkipLast = 440;
 }  // namespace rec
 
 // Words of the driver's work record CompWork.

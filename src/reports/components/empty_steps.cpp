@@ -7,7 +7,6 @@
 
 namespace kalvo {
 
-void TSDE(Engine&, std::string_view, std::int32_t) {}
 void RBKLV2(Engine&, std::string_view, std::string_view) {}
 void RCMP27(Engine&, std::string_view) {}
 void RCM200(Engine&, std::string_view) {}

@@ -24,8 +24,29 @@ void RMAIN(Engine& e, std::string_view pageCode, std::int32_t length);
 // FLDE: body flanges in the order 19, 17, 21, 22, 18, 20, 23; a code other than "DO " pages
 // by the replies.
 void FLDE(Engine& e, std::string_view pageCode, std::int32_t length);
-// TSDE: tubesheets.
+// TSDE: the tubesheet section: the general tubesheet pages, the tubesheet report in the form
+// the exchanger kind, design code and ASME division call for, the expansion-joint reports, the
+// summaries of removable bundles and the double-tubesheet pages, separated by component and
+// page breaks. At its end the thicknesses the tubesheet step kept become those of tubesheets
+// 11 and 12 where they are positive (reports/components/tubesheet_section.cpp).
 void TSDE(Engine& e, std::string_view pageCode, std::int32_t length);
+// The report routines TSDE calls, one member each; the first form of TSDE calls the engine's
+// own. The both-reported flag of RTSCOD comes back set.
+struct TubesheetReports {
+    using Tubesheet = std::function<void(Engine&, std::string_view, std::int64_t, std::int64_t)>;
+    using Numbered = std::function<void(Engine&, std::string_view, std::int64_t)>;
+    using Plain = std::function<void(Engine&, std::string_view)>;
+    Tubesheet RTSGEN;
+    std::function<void(Engine&, std::string_view, std::int64_t, std::int64_t&)> RTSCOD;
+    Tubesheet RTSFX2, RTSFX1, RTSFL2, RTSFL1;
+    Numbered RTSCSL, RTSUT2, RTSUT1, RTSSUM;
+    Plain RTSDBL, RBELL, RBELDN;
+    std::function<std::int64_t(Engine&, std::string_view)> REXJT;
+    Plain REJXSM;
+    Numbered REJXLC;
+};
+void TSDE(Engine& e, std::string_view pageCode, std::int32_t length,
+          const TubesheetReports& reports);
 // RNOZZ: nozzles with their dome parts, reinforcement, loads and flanges; `flag` is not used
 // (the section sets its own copy to 0).
 void RNOZZ(Engine& e, std::string_view pageCode, std::int32_t length, std::int64_t flag);
