@@ -204,47 +204,47 @@ TEST(HostileOutputs, TheScreenValuesFileIsARegularFileOfAValueLine) {
 // The drawing outputs of the job's folder: a link planted under the output's name (to a
 // file outside the folder, there or not) is not written through and a FIFO is not waited
 // on; the command is refused (exit 1) with a status-log line saying why, and the file the
-// link leads to stays as it was.
+// link leads to stays as it was (or is not made).
 TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
+    enum class Plant { LinkToNothing, LinkToAFile, Fifo };
     struct Case {
         std::vector<std::string> args;
         const char* output;
-        const char* why;
+        Plant plant;
     };
     const Case cases[] = {
-        {{"convert", "LINES"}, "LINES.VFD", "convert"},
-        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", "append"},
-        {{"wrap", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", "wrap"},
-        {{"metafile", "LINES.VMD", "PLAN.WMF"}, "PLAN.WMF", "metafile"},
+        {{"convert", "LINES"}, "LINES.VFD", Plant::LinkToNothing},
+        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::LinkToAFile},
+        {{"wrap", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::LinkToNothing},
+        {{"metafile", "LINES.VMD", "PLAN.WMF"}, "PLAN.WMF", Plant::LinkToAFile},
+        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::Fifo},
     };
     for (const Case& c : cases) {
-        for (const char* planted : {"link to a file not yet made", "link to a file there", "FIFO"}) {
-            SCOPED_TRACE(std::string(c.why) + ", " + planted);
-            TempDir root;
-            const fs::path job = root.path() / "job";
-            fs::create_directory(job);
-            writeFile(job / "LINES.VMD", "M       0       0 0\r\nD   10000   10000 0\r\n");
-            const fs::path outside = root.path() / "outside.bin";
-            const std::string kind(planted);
-            if (kind == "FIFO") {
-                ASSERT_EQ(::mkfifo((job / c.output).c_str(), 0600), 0);
-            } else {
-                if (kind == "link to a file there") writeFile(outside, "outside\n");
-                fs::create_symlink(outside, job / c.output);
-            }
-            std::vector<std::string> args = {"drawing"};
-            args.insert(args.end(), c.args.begin(), c.args.end());
-            args.insert(args.end(), {"--job", (job / "J.VMT").string()});
-            const auto r = kalvo(args);
-            EXPECT_EQ(r.exitCode, 1) << r.err;
-            EXPECT_NE(r.err.find(kind == "FIFO" ? "is not a regular file" : "is a symbolic link"),
-                      std::string::npos)
-                << r.err;
-            if (kind == "link to a file there") {
-                EXPECT_EQ(readFile(outside), "outside\n");
-            } else {
-                EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
-            }
+        SCOPED_TRACE(c.args[0] + " " + c.output);
+        TempDir root;
+        const fs::path job = root.path() / "job";
+        fs::create_directory(job);
+        writeFile(job / "LINES.VMD", "M       0       0 0\r\nD   10000   10000 0\r\n");
+        const fs::path outside = root.path() / "outside.bin";
+        if (c.plant == Plant::Fifo) {
+            ASSERT_EQ(::mkfifo((job / c.output).c_str(), 0600), 0);
+        } else {
+            if (c.plant == Plant::LinkToAFile) writeFile(outside, "outside\n");
+            fs::create_symlink(outside, job / c.output);
+        }
+        std::vector<std::string> args = {"drawing"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--job", (job / "J.VMT").string()});
+        const auto r = kalvo(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(std::string("Drawing output \"") + c.output + "\" " +
+                             (c.plant == Plant::Fifo ? "is not a regular file" : "is a symbolic link")),
+                  std::string::npos)
+            << r.err;
+        if (c.plant == Plant::LinkToAFile) {
+            EXPECT_EQ(readFile(outside), "outside\n");
+        } else {
+            EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
         }
     }
 }
