@@ -26,6 +26,7 @@
 
 #include "kalvo.h"
 #include "summary.h"
+#include "values.h"
 
 namespace fs = std::filesystem;
 
@@ -167,17 +168,15 @@ class HeldFile {
     HeldFile& operator=(const HeldFile&) = delete;
     ~HeldFile() { release(); }
 
-    // 0 held; EWOULDBLOCK another run holds it; else the errno of the open. A file held
-    // in a folder that others may write to (a lock in a --temp folder) is opened only as
-    // itself: a symbolic link planted under its name is refused (ELOOP), and so is anything
-    // but a regular file (a FIFO, a device: EINVAL), which is never written to.
-    int hold(const fs::path& p, bool ownFileOnly = false) {
-        int flags = O_RDWR | O_CREAT | O_CLOEXEC;
-        if (ownFileOnly) flags |= O_NOFOLLOW | O_NONBLOCK;
-        fd_ = ::open(p.c_str(), flags, 0644);
+    // 0 held; EWOULDBLOCK another run holds it; else the errno of the open. A held file is
+    // opened only as itself: a symbolic link planted under its name is refused (ELOOP),
+    // and so is anything but a regular file (a FIFO, a device: EINVAL), which is never
+    // written to.
+    int hold(const fs::path& p) {
+        fd_ = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd_ < 0) return errno;
         struct stat st {};
-        if (ownFileOnly && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
             fd_ = -1;
             return EINVAL;
@@ -192,6 +191,14 @@ class HeldFile {
         return 0;
     }
     bool empty() const { return fd_ >= 0 && ::ftruncate(fd_, 0) == 0; }
+    // A stream of its own on the held file, for writing from its start.
+    std::FILE* stream() const {
+        const int fd = fd_ < 0 ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return nullptr;
+        std::FILE* f = ::fdopen(fd, "w");
+        if (f == nullptr) ::close(fd);
+        return f;
+    }
     void release(bool remove = false) {
         if (fd_ < 0) return;
         if (remove) ::unlink(path_.c_str());
@@ -277,15 +284,20 @@ int runJob(const Options& o) {
 
     // Every check passed: from here on files are made. The results file and the log are
     // held for the run, and emptied only once held: the engine appends to the results file,
-    // which then holds this run's results alone.
+    // which then holds this run's results alone. Each is written only as a regular file of
+    // its own name, never through a symbolic link planted under it (which would lead the
+    // run's output elsewhere) and never into a device or a FIFO.
     HeldFile resultsHeld, logHeld, tempHeld;
     for (auto [held, path] : {std::pair{&resultsHeld, results}, std::pair{&logHeld, logPath}}) {
         const int err = held->hold(path);
         if (err == EWOULDBLOCK)
             return refuse(kNotRun, jobName + ": " + path.string() + " is in use by another run");
-        if (err != 0)
-            return refuse(kFileFailed,
-                          jobName + ": cannot open " + path.string() + ": " + std::strerror(err));
+        if (err != 0) {
+            const std::string why = err == ELOOP    ? "it is a symbolic link"
+                                    : err == EINVAL ? "it is not a regular file"
+                                                    : std::strerror(err);
+            return refuse(kFileFailed, jobName + ": cannot open " + path.string() + ": " + why);
+        }
     }
 
     // Scratch files of the run go to a folder of its own, so two runs never share them; in
@@ -301,7 +313,7 @@ int runJob(const Options& o) {
                                            ": " + std::strerror(errno));
         temp = buf.data();
     } else {
-        const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"), true);
+        const int err = tempHeld.hold(temp / (".kalvo-" + runId + ".lock"));
         if (err == EWOULDBLOCK)
             return refuse(kNotRun, jobName + ": another run with run identifier " + runId +
                                        " is using the temporary folder " + temp.string());
@@ -326,7 +338,7 @@ int runJob(const Options& o) {
     fs::remove(job.parent_path() / (runId + ".VFD"), ec);
 
     HostRecord rec;
-    rec.log = std::fopen(logPath.c_str(), "w");
+    rec.log = logHeld.stream();
     ::setenv("TMPDIR", temp.c_str(), 1);
 
     kalvo_host host{};
@@ -490,40 +502,17 @@ struct ScreenOptions {
     int width = 960, height = 600;  // the client size of the screen image, pixels
 };
 
-// The value line of a values file: the file as it is when it holds the line's end byte (25),
-// else each of its lines one field (ended by byte 3), the whole ended by byte 25.
-std::optional<std::string> readValueLine(const std::string& path) {
-    std::FILE* f = std::fopen(nativePath(path).c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::string bytes;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    const bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) return std::nullopt;
-    if (bytes.find('\x19') != std::string::npos) return bytes;
-    std::string line;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos) end = bytes.size();
-        std::string field = bytes.substr(pos, end - pos);
-        if (!field.empty() && field.back() == '\r') field.pop_back();
-        line += field + '\x03';
-        pos = end + 1;
-    }
-    return line + '\x19';
-}
-
 // The page shown on the screen, then written as a PNG image of the screen canvas or printed
 // in the terminal; the status log goes to standard error.
 int runScreen(const ScreenOptions& o) {
     if (o.png.empty() == !o.ansi) return refuse(kUsage, "screen: give either --png OUT.png or --ansi");
     std::string valueLine = "\x19";
     if (!o.values.empty()) {
-        const auto line = readValueLine(o.values);
-        if (!line) return refuse(kFileFailed, "screen: the values file could not be read: " + o.values);
-        valueLine = *line;
+        std::string bytes;
+        const std::string why = kalvo::host::readValuesFile(nativePath(o.values), bytes);
+        if (!why.empty())
+            return refuse(kFileFailed, "screen: the values file could not be read: " + o.values + ": " + why);
+        valueLine = kalvo::host::valueLineOf(bytes);
     }
     std::error_code ec;
     const fs::path install =
@@ -563,7 +552,68 @@ int runScreen(const ScreenOptions& o) {
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
 
+// ---- Outputs of print and plain: made whole beside the target, then put in its place ----
+
+// Why an output made from the report may not go to `target`, or nothing when it may: it
+// makes or replaces only a regular file other than the report itself; a symbolic link, a
+// folder, a device or a FIFO under the name is left as it is.
+std::optional<std::string> outputRefusal(const fs::path& target, const fs::path& report) {
+    if (target.filename().empty()) return "names no file";
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    struct stat r {};
+    if (::stat(report.c_str(), &r) == 0 && r.st_dev == st.st_dev && r.st_ino == st.st_ino)
+        return "is the report itself";
+    return std::nullopt;
+}
+
+// An output the engine writes into a folder of this process's own, made beside the target
+// (so no other user can plant anything there, and a rename puts the file in place); the
+// target is replaced only once the output is whole, and never deleted first. The folder
+// and what is left in it go when the output goes out of scope.
+class StagedOutput {
+  public:
+    explicit StagedOutput(const fs::path& target) : target_(target) {
+        std::string pattern = (target.parent_path() / ".kalvo-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (::mkdtemp(buf.data()) != nullptr) folder_ = buf.data();
+        else error_ = std::strerror(errno);
+    }
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
+    ~StagedOutput() {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+    // Why no folder could be made, or empty.
+    const std::string& error() const { return error_; }
+    // Where the engine writes the output.
+    fs::path path() const { return folder_ / target_.filename(); }
+    bool written() const {
+        std::error_code ec;
+        return fs::is_regular_file(fs::symlink_status(path(), ec));
+    }
+    // The output renamed over the target, checked once more; why not, or nothing.
+    std::optional<std::string> keep(const fs::path& report) {
+        if (auto why = outputRefusal(target_, report)) return why;
+        if (::rename(path().c_str(), target_.c_str()) != 0) return std::string(std::strerror(errno));
+        return std::nullopt;
+    }
+
+  private:
+    fs::path target_, folder_;
+    std::string error_;
+};
+
 // ---- kalvo print: the report file printed to a PDF document ----
+
+// The most copies a print makes.
+constexpr int kMostCopies = 999;
 
 struct PrintCommand {
     std::string report, out, pages, paper = "a4", install;
@@ -607,14 +657,18 @@ int runPrint(const PrintCommand& c) {
             return refuse(kUsage, "print: --pages is A-B or A, e.g. 2-5", true);
     }
     if (c.copiesGiven) {
+        if (c.copies < 1 || c.copies > kMostCopies)
+            return refuse(kUsage, "print: --copies is 1 to " + std::to_string(kMostCopies), true);
         options.use_default = 0;
         options.copies = c.copies;
     }
     std::error_code ec;
     const fs::path report = fs::absolute(nativePath(c.report), ec);
     if (ec || !fs::is_regular_file(report, ec)) return refuse(kFileFailed, "print: the report file is not found: " + c.report);
-    std::string out = c.out.empty() ? fs::path(report).replace_extension(".pdf").string()
-                                    : fs::absolute(nativePath(c.out), ec).string();
+    const fs::path out = c.out.empty() ? fs::path(report).replace_extension(".pdf")
+                                       : fs::absolute(nativePath(c.out), ec);
+    if (const auto why = outputRefusal(out, report))
+        return refuse(kFileFailed, "print: " + out.string() + " " + *why + "; nothing written");
     const fs::path install =
         c.install.empty() ? defaultInstall() : fs::absolute(nativePath(c.install), ec);
     kalvo_host host{};
@@ -627,17 +681,24 @@ int runPrint(const PrintCommand& c) {
         kalvo_set_host(nullptr);
         return refuse(kUsage, "print: the installation or report folder was refused");
     }
-    fs::remove(out, ec);  // what is there afterwards is this print's
+    // The PDF is made beside the target and put in its place once the print is over.
+    StagedOutput staged(out);
+    if (!staged.error().empty()) {
+        kalvo_set_host(nullptr);
+        return refuse(kFileFailed, "print: cannot write beside " + out.string() + ": " + staged.error());
+    }
     struct sigaction action {};
     struct sigaction previous {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous);
-    kalvo_print_report(report.c_str(), out.c_str(), &options);
+    kalvo_print_report(report.c_str(), staged.path().c_str(), &options);
     sigaction(SIGINT, &previous, nullptr);
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
-    if (!fs::exists(out, ec)) return refuse(kNotRun, "print: no PDF written");
+    if (!staged.written()) return refuse(kNotRun, "print: no PDF written");
+    if (const auto why = staged.keep(report))
+        return refuse(kFileFailed, "print: " + out.string() + " " + *why + "; nothing written");
     std::printf("%s\n", out.c_str());
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
@@ -679,17 +740,28 @@ int runPreview(const PreviewCommand& c) {
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
 
-int runPlain(const std::string& report, const std::string& copy) {
+// The plain copy is made beside its target and put in its place once it is whole.
+int runPlain(const std::string& reportName, const std::string& copy) {
     std::error_code ec;
-    if (!fs::is_regular_file(nativePath(report), ec))
-        return refuse(kFileFailed, "plain: the report file is not found: " + report);
+    const fs::path report = fs::absolute(nativePath(reportName), ec);
+    if (ec || !fs::is_regular_file(report, ec))
+        return refuse(kFileFailed, "plain: the report file is not found: " + reportName);
+    const fs::path out = fs::absolute(nativePath(copy), ec);
+    if (ec) return refuse(kFileFailed, "plain: the copy could not be written: " + copy);
+    if (const auto why = outputRefusal(out, report))
+        return refuse(kFileFailed, "plain: " + out.string() + " " + *why + "; nothing written");
+    StagedOutput staged(out);
+    if (!staged.error().empty())
+        return refuse(kFileFailed, "plain: the copy could not be written: " + copy + ": " + staged.error());
     kalvo_host host{};
     host.abi_version = KALVO_HOST_ABI;
     host.status_log = onDrawingStatusLog;
     kalvo_set_host(&host);
-    const int code = kalvo_plain_report(nativePath(report).c_str(), nativePath(copy).c_str());
+    const int code = kalvo_plain_report(report.c_str(), staged.path().c_str());
     kalvo_set_host(nullptr);
     if (code != 0) return refuse(kFileFailed, "plain: the copy could not be written: " + copy);
+    if (const auto why = staged.keep(report))
+        return refuse(kFileFailed, "plain: " + out.string() + " " + *why + "; nothing written");
     return kDone;
 }
 

@@ -366,7 +366,16 @@ Loop Head::gasketAndLoads() {
                 if (stopped()) return Loop::Stopped;
                 break;
             }
-            n += 4.f;
+            // A count beyond any joint that can be built, or one too large for four more
+            // bolts to count (a diameter far beyond any vessel): this size cannot close.
+            const float more = n + 4.f;
+            if (countSteps >= kBoltCountSteps || !(more > n)) {
+                status("bolt count search of bolt size " + number(db) + " stopped at " +
+                       number(n) + " bolts: the bolt area stays short");
+                return Loop::NextSize;
+            }
+            ++countSteps;
+            n = more;
             const float spacing = kPi * C / n;
             if (n > nmax || (pull && spacing < Bmin)) return Loop::NextSize;
             if (spacing < Bmin) return Loop::Regeometry;
@@ -526,6 +535,7 @@ Outcome Head::bolting() {
             n = std::max(n, 4.f);
             if (e.run.rc(rc::BoltCountMinimum) > 0.f) n = e.run.rc(rc::BoltCountMinimum);
             nmax = std::max(4.f, 4.f * std::trunc(kPi * C / (4.f * Bmin)));
+            countSteps = 0;
             Loop l = Loop::Regeometry;
             while (l == Loop::Regeometry) {
                 geometry();

@@ -40,6 +40,9 @@ inline constexpr int kFloatHeadPasses = 10;
 inline constexpr int kBoltBandLookups = 10;
 // Widenings of the gasket against crushing at most.
 inline constexpr int kGasketWidenings = 100;
+// Steps of four bolts added to one trial's count at most: 2500 steps are 10000 bolts, far
+// beyond any joint that can be built.
+inline constexpr int kBoltCountSteps = 2500;
 // Thickness steps of a dish-only cover's flange ring at most.
 inline constexpr int kDishFlangeSteps = 400;
 

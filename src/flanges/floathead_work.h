@@ -56,6 +56,7 @@ struct Head {
     long count = 0, idx = 0;
     float db = 0.f, edge = 0.f, Bmin = 0.f, root = 0.f;
     float n = 0.f, nmax = 0.f;
+    int countSteps = 0;  // steps of four bolts added in the trial in hand
     float C = 0.f, A = 0.f, Aprime = 0.f, Go = 0.f, N = 0.f, Gi = 0.f, Bu = 0.f, B = 0.f;
     float m = 0.f, y = 0.f, gasketThickness = 0.f, gasketType = 0.f;
     float b0 = 0.f, b = 0.f, G = 0.f, Gr = 0.f, hrp = 0.f, hG = 0.f;

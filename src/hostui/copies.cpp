@@ -49,6 +49,13 @@ bool isCopied(std::string_view piece) {
 }  // namespace
 
 int WritePlainReport(Engine& e, std::string_view source, std::string_view destination) {
+    // The copy made over its own report (the same file under any name) would empty it
+    // before it is read.
+    std::error_code ec;
+    if (exists(destination) && fs::equivalent(fs::path(std::string(source)), fs::path(std::string(destination)), ec)) {
+        statusLine(e, std::string(destination) + " is the report itself; no plain copy made");
+        return -1;
+    }
     std::FILE* out = std::fopen(std::string(destination).c_str(), "wb");
     if (!out) {
         statusLine(e, "cannot open " + std::string(destination) + " for writing; no plain copy made");

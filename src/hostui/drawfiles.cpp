@@ -114,8 +114,29 @@ bool notAFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+// Why a file of the work folder may not be written, or nothing when it may: an output is
+// made or replaced only as a regular file of the folder, never through a symbolic link
+// planted under its name (which would lead out of the folder) and never over a device, a
+// FIFO or a folder.
+std::optional<std::string> outputRefusal(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    return std::nullopt;
+}
+
+// An output refused with a status-log line naming it and why.
+bool refusedOutput(Engine& e, const std::string& path) {
+    const auto why = outputRefusal(path);
+    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+    if (why) statusLine(e, "Drawing output \"" + shown(name) + "\" " + *why + "; nothing written");
+    return why.has_value();
+}
+
 // The drawing file being written: opened without waiting (a FIFO with no reader fails to
-// open), written in whole pieces, with the bytes written counted.
+// open), never through a symbolic link, and kept only when it is a regular file; written in
+// whole pieces, with the bytes written counted.
 class DrawingTarget {
   public:
     DrawingTarget() = default;
@@ -125,9 +146,17 @@ class DrawingTarget {
 
     // append: added at the end (made when missing); else made afresh.
     bool open(const std::string& path, bool append) {
-        const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC);
+        // The file is emptied only once it is known to be a regular file.
+        const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (append ? O_APPEND : 0);
         fd_ = ::open(path.c_str(), mode, 0666);
-        return fd_ >= 0;
+        if (fd_ < 0) return false;
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || (!append && ::ftruncate(fd_, 0) != 0)) {
+            ::close(fd_);
+            fd_ = -1;
+            return false;
+        }
+        return true;
     }
     bool write(const void* bytes, std::size_t n) {
         const auto* p = static_cast<const char*>(bytes);
@@ -183,6 +212,7 @@ std::string partialNote(const DrawingTarget& out, const std::string& target) {
 DrawingOutcome transferDrawing(Engine& e, const std::string& source, const std::string& target,
                                bool append, std::string_view title, std::string_view dataCaption) {
     if (notAFile(source)) return DrawingOutcome::NothingToWrite;
+    if (refusedOutput(e, target)) return DrawingOutcome::Refused;
     const auto size = SizeDrawingFile(e, source, 1);
     if (!size || size->count < 1 || size->dataSize < 0) return DrawingOutcome::NothingToWrite;
 
@@ -345,6 +375,7 @@ DrawingOutcome WrapFileAsDrawing(Engine& e, std::string_view source, std::string
     DrawingRecord move;
     move.letter = 'M';  // at (0, 0), values 3 to 6 zero
     const std::string to = *folder + std::string(target);
+    if (refusedOutput(e, to)) return DrawingOutcome::Refused;
     DrawingTarget out;
     if (!out.open(to, true)) return DrawingOutcome::Failed;
     bool ok = writeDrawing(out, t, {move}, 1, file.bytes.data(),
@@ -366,6 +397,8 @@ DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::strin
     constexpr std::int32_t kMaxFrameHeight = std::numeric_limits<std::int16_t>::max();
     const auto folder = workFolder(e, {drawing, metafile});
     if (!folder) return DrawingOutcome::Refused;
+    const std::string to = *folder + std::string(metafile);
+    if (refusedOutput(e, to)) return DrawingOutcome::Refused;
     DrawingDescriptor d;
     if (LoadDrawing(e, d, *folder + std::string(drawing), 1) != 1 || d.records.empty()) {
         FreeDrawing(d);
@@ -395,7 +428,7 @@ DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::strin
     mf.setWindowExtent(windowWidth, windowHeight);
     DrawRecords(r, mf, d.records, d.count, d.data, H, kFrameOriginX, static_cast<std::int32_t>(S), S);
     FreeDrawing(d);
-    if (SavePlaceableMetafile(mf.close(), *folder + std::string(metafile), GfxRect{0, 0, kFrameWidth, H}) != 1) {
+    if (SavePlaceableMetafile(mf.close(), to, GfxRect{0, 0, kFrameWidth, H}) != 1) {
         notice(e, kCaption, kCannotWrite, " " + shown(metafile));
         return DrawingOutcome::Failed;
     }

@@ -240,6 +240,13 @@ int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, co
     s.targetKind = 0;
     s.pagesPerSheet = ReadPagesPerSheet(e);
     s.pdfPath = pdf.empty() ? pdfPathOf(report) : std::string(pdf);
+    // A document made over the report it prints (the same file under any name) would empty
+    // the report before it is read.
+    std::error_code ec;
+    if (std::filesystem::equivalent(std::filesystem::path(std::string(report)), std::filesystem::path(s.pdfPath), ec)) {
+        e.platform.host.log(1, "Print: " + s.pdfPath + " is the report itself; nothing printed");
+        return 0;
+    }
     if (PrintJobStep(e, "INITIALIZATION", 0, 0, 0) == 0 || StartPrintPage(e) == 0) return 0;
     for (int copy = 0; copy < s.copies; ++copy) {
         if (copy > 0 && StartPrintPage(e) == 0) return 0;

@@ -114,29 +114,38 @@ std::vector<DrawingField> ParseFields(std::string_view line, std::string_view tm
 bool DrawingLineReader::next(std::string& line, const std::string& path, bool close) {
     if (close) {
         path_.clear();
+        atEnd_ = false;
         if (file_.is_open()) file_.close();
         return false;
     }
+    // The end of the file: closed, and remembered until the close request.
+    auto ended = [&]() {
+        if (file_.is_open()) file_.close();
+        atEnd_ = true;
+        return false;
+    };
     auto readOne = [&]() {
         if (!std::getline(file_, line)) return false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > 255) line.resize(255);
         return true;
     };
+    if (atEnd_ && path == path_) return false;
     if (path != path_ || !file_.is_open()) {
         if (file_.is_open()) file_.close();
         file_.clear();
+        atEnd_ = false;
         file_.open(path, std::ios::binary);
         if (!file_) {
             path_.clear();
             return false;
         }
         path_ = path;
-        if (!readOne()) return next(line, path, true);
+        if (!readOne()) return ended();
         if (line.rfind("VER", 0) != 0) return true;
     }
     if (readOne()) return true;
-    return next(line, path, true);
+    return ended();
 }
 
 // ---- Arcs ----

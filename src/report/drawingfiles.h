@@ -38,12 +38,15 @@ class DrawingLineReader {
   public:
     // The next line (without its line end) into `line`: true when one was read; false at
     // the end of the file, when the file cannot be opened, or on the close request (which
-    // closes the file).
+    // closes the file). A file read to its end stays at its end (each further request for
+    // it gives false) until the close request: a record whose continuation line is missing
+    // at the end never starts the file over.
     bool next(std::string& line, const std::string& path, bool close = false);
 
   private:
     std::ifstream file_;
     std::string path_;
+    bool atEnd_ = false;  // path_ was read to its end
 };
 
 // ArcExtent: the largest x and y of the arc of a "C" or "E" record, visiting its whole

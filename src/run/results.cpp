@@ -1,6 +1,11 @@
 #include "run/results.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 
@@ -116,7 +121,28 @@ void OpenResultsFile(Engine& e, const char* path) {
     e.results.file.reset();
     e.results.path = path ? path : "";
     if (e.results.path.empty()) return;
-    e.results.file.reset(std::fopen(e.results.path.c_str(), "a"));
+    // Appended to, made when missing; never through a symbolic link planted under its name
+    // and never anything but a regular file (a FIFO is not waited on).
+    const int fd = ::open(e.results.path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int err = errno;  // ENXIO: a FIFO that nobody reads
+        if (err == ELOOP || err == ENXIO)
+            e.platform.host.log(1, "KALVO - Results file " + e.results.path +
+                                       (err == ELOOP ? " is a symbolic link" : " is not a regular file") +
+                                       "; no results written");
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        e.platform.host.log(1, "KALVO - Results file " + e.results.path +
+                                   " is not a regular file; no results written");
+        return;
+    }
+    std::FILE* f = ::fdopen(fd, "a");
+    if (f == nullptr) ::close(fd);
+    e.results.file.reset(f);
 }
 
 void CloseResultsFile(Engine& e) {

@@ -25,7 +25,9 @@ struct Engine;
 
 
 // Opens the results file for appending (what it holds stays, new lines go to its end); a
-// file that cannot be opened leaves the writers silent for the run.
+// file that cannot be opened leaves the writers silent for the run. A symbolic link under
+// the name is not followed and anything but a regular file is not written: either leaves
+// the writers silent, with a status-log line.
 void OpenResultsFile(Engine& e, const char* path);
 void CloseResultsFile(Engine& e);
 

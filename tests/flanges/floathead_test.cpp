@@ -485,6 +485,37 @@ TEST_F(FloatingHead, EndOfTheBoltTable) {
     expectFiniteRecord();
 }
 
+// A shell of 1e8 in: the bolt area the gasket needs (Am near 1.8e7 in^2 at y = 7600 psi)
+// wants some 1.4e8 bolts of 3/4 in, beyond the count at which four more bolts no longer
+// change a single-precision count (2^26). Each size's count search stops with a status-log
+// line, the sizes 3/4, 7/8 and 1 in from the estimate to the end of the table are tried,
+// message 210 names the largest (1 in) and message 244 reports Am above Ab; the step ends,
+// for a split-ring and a pull-through head alike.
+TEST_F(FloatingHead, BoltCountOfAHugeShellIsBounded) {
+    struct Case {
+        float form;
+        const char* why;
+    };
+    const Case cases[] = {{fhin::kSplitRing, "split-ring head"},
+                          {fhin::kPullThrough, "pull-through head"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::caseTrace(c.why, "the search's bound"));
+        fresh(false);
+        input_(fhin::HeadForm) = c.form;
+        input_(fhin::ShellOD) = 1e8f;
+        const auto posted = runPosts();
+        EXPECT_EQ(statusLines("bolt count search of bolt size"), 3);
+        bool table = false, shortArea = false;
+        for (const auto& p : posted) {
+            table |= p.number == code::msgno::FloatBoltLarge && p.v1 == 1.f;
+            shortArea |= p.number == code::msgno::NoFeasibleBolting && p.v1 > p.v2;
+        }
+        EXPECT_TRUE(table);
+        EXPECT_TRUE(shortArea);
+        EXPECT_EQ(rec(fhrec::BoltSize), 1.f);
+    }
+}
+
 // A dish-only cover whose dish radius L = 10 is too small for B = 23.125 (4 L^2 = 400 below
 // B^2 = 534.8): message 142 with Tmin (none: 0) and the seating thickness, and no NaN.
 // T = sqrt(Y W hG/(Sfa B)), hG = (25.125 - 23.5)/2 = 0.8125: sqrt(13.3927 x 128102.1 x

@@ -76,3 +76,56 @@ record = struct.pack('<60f', *blocks) + text + struct.pack('<185f', *tables)
 assert len(record) == 1220
 for c in (0, 4, 31):
     put('databank', 'priv%d' % c, bytes([c]) + idx + record)
+
+# Drawings: a command file (M, D and T records) and a binary drawing of two records, each
+# asked for its first drawing (control 0 and 1) and the command file for its second too.
+commands = 'M       0       0 0\r\nD   10000   10000 0\r\nT       0       0 0\r\nA   5000   5000 0\r\n'
+put('drawing', 'commands', '\x00' + commands)
+put('drawing', 'second', '\x02' + commands)
+
+
+def drawing_record(letter, *values):
+    values = list(values) + [0.0] * (6 - len(values))
+    return letter.encode() + struct.pack('<6f', *values)
+
+
+binary = (b'VFD2.0'.ljust(8, b'\0') + b'PLAN'.ljust(80, b'\0') + struct.pack('<iiff', 2, 0, 1.0, 1.0)
+          + drawing_record('M', 0.0, 0.0) + drawing_record('D', 1.0, 1.0))
+put('drawing', 'binary', b'\x01' + binary)
+
+
+# Report files: pages begun by '1' lines, a ruled line, a section break, picture lines that
+# name the drawing and the metafile beside the report, and the report's marker lines.
+def report_line(text, control=' ', tmpl=''):
+    return text.ljust(79)[:79] + ' \t' + control + tmpl.ljust(80)[:80] + '\r\n'
+
+
+pages = (report_line('PAGE 1', '1') + report_line('ruled', 'u') + '$$$D.VMD 1 10 80 40\r\n'
+         + '$$$P.WMF 1 1 9 3\r\n' + report_line('value 12.5', ' ', '      {{{{') + '[Page break]\r\n'
+         + report_line('PAGE 2', '1') + report_line('line') * 70 + report_line('PAGE 3', '1'))
+put('reportfile', 'pages', '\x00' + pages)
+put('reportfile', 'two-per-sheet', '\x05' + pages)
+put('reportfile', 'four-per-sheet', '\x02' + pages)
+
+
+# Metafiles: a plain metafile of a move and a line, and the same records with a placeable
+# header (control 1).
+def wmf_record(function, *params):
+    return struct.pack('<IH', 3 + len(params), function) + b''.join(struct.pack('<h', p) for p in params)
+
+
+records = wmf_record(0x0214, 10, 10) + wmf_record(0x0213, 400, 900) + wmf_record(0x0000)
+header = struct.pack('<HHHIHIH', 1, 9, 0x0300, (18 + len(records)) // 2, 0, 5, 0)
+put('metafile', 'plain', b'\x00' + header + records)
+put('metafile', 'placeable', b'\x01' + header + records)
+
+# Screen values files: one field per line, a value line with its end byte, none.
+put('values', 'lines', '2\n12.5\r\nSA-516 70\n')
+put('values', 'line', '12.5\x03SA-516 70\x03\x03\x19')
+put('values', 'empty', '')
+
+# Vocabularies: the whole common set (395 records), a short summary set, and a load into a
+# buffer of 100 characters.
+put('vocabulary', 'common', '\x00' + ''.join('TEXT %d\r\n' % i for i in range(1, 396)))
+put('vocabulary', 'short', '\x02' + 'SHELL\nTUBES\n')
+put('vocabulary', 'small-buffer', '\x80' + 'A' * 90 + '\n' + 'B' * 90 + '\n')

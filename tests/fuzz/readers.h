@@ -1,5 +1,6 @@
 #pragma once
-// The readers of outside text besides the job input file, each run on one fuzz input: shared
+// The readers of outside text besides the job input file, each run on one fuzz input (those
+// of the host tools in host_readers.h): shared
 // by the libFuzzer targets (reader_fuzz.cc) and the test that replays the inputs kept in
 // tests/fuzz/regressions. Every input starts from a fresh engine and empty folders of the
 // process's private tree (scratch.h); the work per input is bounded by the input's length
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "fuzz/host_readers.h"
 #include "fuzz/scratch.h"
 #include "input/changecodes.h"
 #include "input/keywords.h"
@@ -224,12 +226,17 @@ struct Reader {
     std::string_view name;
     void (*replay)(const std::uint8_t*, std::size_t);
 };
-inline constexpr std::array<Reader, 5> kReaders{{
+inline constexpr std::array<Reader, 10> kReaders{{
     {"changecodes", replayChangeCodes},
     {"rdfree", replayRdfree},
     {"settings", replaySettings},
     {"pages", replayPages},
     {"databank", replayDatabank},
+    {"drawing", replayDrawing},
+    {"reportfile", replayReportFile},
+    {"metafile", replayMetafile},
+    {"values", replayValues},
+    {"vocabulary", replayVocabulary},
 }};
 
 }  // namespace kalvo::fuzz

@@ -2,7 +2,8 @@
 # Configures and builds the fuzz targets with clang (-DKALVO_FUZZ=ON) and runs one.
 #   tests/fuzz/run_fuzz.sh BUILD_DIR [SECONDS] [TARGET] [libFuzzer option...]
 # TARGET is jobinput_fuzz (the default), changecodes_fuzz, rdfree_fuzz, settings_fuzz,
-# pages_fuzz, databank_fuzz or databuild_fuzz (the data builder's parsers). BUILD_DIR/fuzz
+# pages_fuzz, databank_fuzz, databuild_fuzz (the data builder's parsers), drawing_fuzz,
+# reportfile_fuzz, metafile_fuzz, values_fuzz or vocabulary_fuzz. BUILD_DIR/fuzz
 # receives the binaries, a working corpus per
 # target (BUILD_DIR/fuzz/corpus-NAME, seeded from tests/fuzz/corpus/NAME) and any crashing
 # or hanging inputs (crash-*, timeout-*). Every such input goes into tests/fuzz/regressions/

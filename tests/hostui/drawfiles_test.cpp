@@ -323,33 +323,33 @@ TEST_F(DrawingUtilities, NoWorkFolderSetUp) {
     EXPECT_FALSE(fs::exists(file("B.VFD")));
 }
 
-TEST_F(DrawingUtilities, TargetsThatCannotBeMadeOrWritten) {
+// Targets that are no regular file of the folder: a folder, and a link (here to a full
+// device, which would refuse the header) that would lead the drawing out of the folder.
+// Neither is opened: the append and the wrap are refused with a status-log line naming the
+// target and why, nothing on the host's text line, and the link stays a link.
+TEST_F(DrawingUtilities, TargetsThatAreNoRegularFileAreRefused) {
     writeLines(file("SKETCH.VMD"), kSketch);
     fs::create_directory(file("DIR.VFD"));
-    // A full device: the header is refused, nothing of the drawing is left.
     fs::create_symlink("/dev/full", file("FULL.VFD"));
     struct Case {
         const char* target;
-        const char* text;
-    } cases[] = {{"DIR.VFD", "Can not create file"}, {"FULL.VFD", "Can not write to file"}};
+        const char* why;
+    } cases[] = {{"DIR.VFD", "is not a regular file"}, {"FULL.VFD", "is a symbolic link"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        tree_.host.logs.clear();
-        tree_.host.texts.clear();
-        EXPECT_EQ(AppendDrawing(e(), "SKETCH.VMD", c.target, "t"), DrawingOutcome::Failed);
-        ASSERT_EQ(texts().size(), 1u);
-        EXPECT_EQ(texts()[0], c.text);
-        ASSERT_EQ(logs().size(), 1u);
-        EXPECT_EQ(logs()[0].rfind(std::string("V-MOR: ") + c.text, 0), 0u) << logs()[0];
-        EXPECT_EQ(logs()[0].find("unfinished"), std::string::npos) << logs()[0];
+        const std::string line = std::string("Drawing output \"") + c.target + "\" " + c.why + "; nothing written";
+        for (const bool wrap : {false, true}) {
+            tree_.host.logs.clear();
+            tree_.host.texts.clear();
+            EXPECT_EQ(wrap ? WrapFileAsDrawing(e(), "SKETCH.VMD", c.target, "t")
+                           : AppendDrawing(e(), "SKETCH.VMD", c.target, "t"),
+                      DrawingOutcome::Refused);
+            EXPECT_TRUE(texts().empty());
+            ASSERT_EQ(logs().size(), 1u);
+            EXPECT_EQ(logs()[0], line);
+        }
     }
-    // The wrap tells neither the text line nor, with nothing left behind, the status log.
-    tree_.host.logs.clear();
-    tree_.host.texts.clear();
-    EXPECT_EQ(WrapFileAsDrawing(e(), "SKETCH.VMD", "FULL.VFD", "t"), DrawingOutcome::Failed);
-    EXPECT_EQ(WrapFileAsDrawing(e(), "SKETCH.VMD", "DIR.VFD", "t"), DrawingOutcome::Failed);
-    EXPECT_TRUE(texts().empty());
-    EXPECT_TRUE(logs().empty());
+    EXPECT_TRUE(fs::is_symlink(file("FULL.VFD")));
 }
 
 // A file size limit of 150 bytes: the 104-byte header goes out, the records stop after 46 of

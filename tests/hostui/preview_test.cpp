@@ -231,6 +231,20 @@ TEST_F(Preview, SheetAsWindowAndClipboardPicture) {
     EXPECT_EQ(ClipboardFile(e, "png"), tree_.job + "CLIPBOARD.png");
 }
 
+// A plain copy asked to go over its own report (by the same name or by a hard link) makes
+// nothing: the report keeps its bytes and the status log says why.
+TEST_F(Preview, APlainCopyNeverReplacesItsReport) {
+    const std::string content = "HEAD LINE\t1" + std::string(80, '}') + "\r\n";
+    const std::string source = file("R1.VMO", content);
+    fs::create_hard_link(source, tree_.job + "SAME.VMX");
+    for (const std::string& copy : {source, tree_.job + "SAME.VMX"}) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(WritePlainReport(e, source, copy), -1);
+        EXPECT_EQ(slurp(source), content);
+    }
+    EXPECT_EQ(logsWith("is the report itself; no plain copy made"), 2);
+}
+
 TEST_F(Preview, PlainCopyOfTheReport) {
     // The structure markers (section start and end, component break) and the report's
     // page-break marker are not page text: they stay out of the copy.

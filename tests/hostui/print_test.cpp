@@ -135,6 +135,16 @@ PdfPages pdfPages(const std::string& path) {
     return p;
 }
 
+// A document asked to go over the report it prints is not made: the report keeps its
+// bytes and the status log says why.
+TEST_F(Printing, TheDocumentNeverReplacesItsReport) {
+    const std::string content = pagesReport(1);
+    const std::string path = report("R1.VMO", content);
+    PrintReportFile(e, path, path, {});
+    EXPECT_EQ(test::readFile(path), content);
+    EXPECT_EQ(logged("Print: " + path + " is the report itself; nothing printed"), 1);
+}
+
 TEST_F(Printing, CellSizeOfThePrintFonts) {
     struct Case {
         int perSheet, face, cw, ch;

@@ -155,6 +155,21 @@ TEST_F(Drawings, HugeSweepEndsAndAnAngleBeyondAnIntDoesNotLoad) {
     EXPECT_FALSE(ArcExtent(r).has_value());
 }
 
+// A command file without its end record "T" whose last record wants a line after it (an
+// arrow, an arc, an ellipse or a text) ends there: the file is read once, never started
+// over. The records before it and the last one are loaded; the missing line reads as
+// zeros. (0, 0) to (5, 3) with the last record at (2, 1): extent 5 by 3 in thousandths.
+TEST_F(Drawings, AFileEndingInsideARecordEnds) {
+    for (const char letter : {'A', 'C', 'E', 'S'}) {
+        SCOPED_TRACE(std::string(1, letter));
+        const DrawingDescriptor d = load({cmd('M', 0, 0), cmd('D', 5, 3), cmd(letter, 2, 1)});
+        ASSERT_EQ(d.count, 3);
+        EXPECT_EQ(d.records[2].letter, letter);
+        EXPECT_EQ(d.extentX, 5000);
+        EXPECT_EQ(d.extentY, 3000);
+    }
+}
+
 TEST_F(Drawings, TextRecordsAndDataBlock) {
     // Height 0.25 x 1.45 x scale 1 = 0.3625; the text "ABCDEF" at offset 0, the second text
     // at offset 6; the data block 6 + 3 bytes and a NUL of room.

@@ -3,9 +3,11 @@
 #include "run/results.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -268,6 +270,44 @@ TEST(ResultsFileHandling, NoFileOpenEveryWriterIsSilent) {
         CloseResultsFile(*e);
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A results name that is a symbolic link (to a file not yet made, or to one that is there)
+// or a FIFO is not written: nothing is made or changed at the link's target, no FIFO is
+// waited on, the writers stay silent and the status log says why.
+TEST(ResultsFileHandling, ALinkOrAFifoIsNotWritten) {
+    struct Case {
+        const char* why;
+        bool link, targetThere;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to a file not yet made", true, false, "is a symbolic link"},
+        {"a link to a file that is there", true, true, "is a symbolic link"},
+        {"a FIFO", false, false, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::RunTree tree(test::RunTree::Install::Empty);
+        const std::string path = tree.job + "E101.RES";
+        const std::string target = tree.job + "elsewhere.txt";
+        if (c.targetThere) test::writeFile(target, "kept\n");
+        if (c.link)
+            std::filesystem::create_symlink(target, path);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        OpenResultsFile(*tree.e, path.c_str());
+        EXPECT_EQ(tree.e->results.file, nullptr);
+        WriteResultInt(*tree.e, "K", 1);
+        CloseResultsFile(*tree.e);
+        if (c.targetThere)
+            EXPECT_EQ(test::readFile(target), "kept\n");
+        else
+            EXPECT_FALSE(std::filesystem::exists(target));
+        bool said = false;
+        for (const auto& l : tree.host.logs) said |= l.find(c.says) != std::string::npos;
+        EXPECT_TRUE(said);
+    }
 }
 
 TEST(ResultsTextHelpers, ReplaceQuoteByInch) {

@@ -1,0 +1,282 @@
+// The outputs of the host tools on hostile names, through the kalvo binary: print and plain
+// never delete or empty the report nor replace anything but a regular file; the screen's
+// values file is read only as a regular file of at most a value line; drawing outputs and a
+// run's results file and log are never written through a symbolic link; print's copies are
+// bounded. Every command that could hang runs under timeout(1), so a hang fails (exit 124)
+// instead of stopping the suite.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/run_binary.h"
+
+namespace kalvo {
+namespace {
+namespace hostile_outputs_test {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::runProgram;
+using test::TempDir;
+using test::writeFile;
+
+constexpr const char* kTimeout = "/usr/bin/timeout";
+constexpr const char* kLimit = "20";  // seconds; every command here takes well under one
+
+test::ProcessResult kalvo(std::vector<std::string> args) {
+    args.insert(args.begin(), {kLimit, KALVO_BIN});
+    return runProgram(kTimeout, args);
+}
+
+// A one-page report as a run writes it: the page line, a TAB, its control character and its
+// template line.
+std::string onePageReport() {
+    std::string text = "PAGE 1";
+    text.resize(79, ' ');
+    return text + " \t1" + std::string(80, '}') + "\r\n";
+}
+
+// The files a refused output leaves behind beside the report: none made by the tool.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(folder)) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What stands under the output's name before the command, and how it must be afterwards.
+struct OutputCase {
+    const char* why;
+    std::function<fs::path(const fs::path& dir, const fs::path& report)> plant;  // the output
+    const char* says;  // empty: the output is written
+};
+
+std::vector<OutputCase> outputCases() {
+    return {
+        {"the report itself", [](const fs::path&, const fs::path& r) { return r; },
+         "is the report itself"},
+        {"the report under another name (a hard link)",
+         [](const fs::path& d, const fs::path& r) {
+             fs::create_hard_link(r, d / "SAME.OUT");
+             return d / "SAME.OUT";
+         },
+         "is the report itself"},
+        {"an empty folder",
+         [](const fs::path& d, const fs::path&) {
+             fs::create_directory(d / "FOLDER.OUT");
+             return d / "FOLDER.OUT";
+         },
+         "is a folder"},
+        {"a FIFO",
+         [](const fs::path& d, const fs::path&) {
+             EXPECT_EQ(::mkfifo((d / "FIFO.OUT").c_str(), 0600), 0);
+             return d / "FIFO.OUT";
+         },
+         "is not a regular file"},
+        {"a link to a file outside the folder",
+         [](const fs::path& d, const fs::path&) {
+             writeFile(d.parent_path() / "outside.txt", "outside\n");
+             fs::create_symlink(d.parent_path() / "outside.txt", d / "LINK.OUT");
+             return d / "LINK.OUT";
+         },
+         "is a symbolic link"},
+        {"a regular file of an earlier output",
+         [](const fs::path& d, const fs::path&) {
+             writeFile(d / "OLD.OUT", "old\n");
+             return d / "OLD.OUT";
+         },
+         ""},
+    };
+}
+
+// For print --out and plain: a refused output leaves the report, what stands under the
+// output's name and the folder as they were (exit 3, the reason on standard error); a
+// regular file is replaced by the whole new output.
+void checkOutputs(const char* tool,
+                  const std::function<std::vector<std::string>(const fs::path&, const fs::path&)>& args,
+                  const std::function<bool(const std::string&)>& isOutput) {
+    for (const OutputCase& c : outputCases()) {
+        SCOPED_TRACE(std::string(tool) + ": " + c.why);
+        TempDir root;
+        const fs::path dir = root.path() / "job";
+        fs::create_directory(dir);
+        const fs::path report = dir / "R.VMO";
+        writeFile(report, onePageReport());
+        const fs::path out = c.plant(dir, report);
+        const auto before = namesIn(dir);
+        const auto r = kalvo(args(report, out));
+        EXPECT_EQ(readFile(report), onePageReport()) << "the report is kept";
+        if (*c.says != '\0') {
+            EXPECT_EQ(r.exitCode, 3) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(namesIn(dir), before) << "nothing made or removed";
+            const auto kind = fs::symlink_status(out).type();
+            EXPECT_NE(kind, fs::file_type::not_found) << "what stood there stays";
+            if (fs::is_symlink(fs::symlink_status(out))) {
+                EXPECT_EQ(readFile(root.path() / "outside.txt"), "outside\n");
+            }
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_TRUE(isOutput(readFile(out)));
+            EXPECT_EQ(namesIn(dir), before) << "no folder or file of the work left beside it";
+        }
+    }
+}
+
+TEST(HostileOutputs, PrintNeverReplacesTheReportOrAnythingButARegularFile) {
+    checkOutputs(
+        "print",
+        [](const fs::path& report, const fs::path& out) {
+            return std::vector<std::string>{"print", report.string(), "--out", out.string()};
+        },
+        [](const std::string& text) { return text.rfind("%PDF", 0) == 0; });
+}
+
+TEST(HostileOutputs, PlainNeverReplacesTheReportOrAnythingButARegularFile) {
+    checkOutputs(
+        "plain",
+        [](const fs::path& report, const fs::path& out) {
+            return std::vector<std::string>{"plain", report.string(), out.string()};
+        },
+        [](const std::string& text) { return text == "PAGE 1" + std::string(73, ' ') + " \n"; });
+}
+
+// The copies stand for the print dialog's: 1 to 999; any other count is a usage error
+// (exit 1) that writes nothing.
+TEST(HostileOutputs, PrintCopiesAreBounded) {
+    TempDir dir;
+    const fs::path report = dir.path() / "R.VMO";
+    writeFile(report, onePageReport());
+    for (const char* copies : {"0", "1000", "100000", "-3"}) {
+        SCOPED_TRACE(copies);
+        const auto r = kalvo({"print", report.string(), "--copies", copies});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("print: --copies is 1 to 999"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "R.pdf"));
+    }
+    const auto r = kalvo({"print", report.string(), "--copies", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir.path() / "R.pdf"));
+}
+
+// The values file of the screen is a regular file of at most a value line (2000 bytes): a
+// link to a device that never ends, a FIFO nobody writes to and a file one byte too large
+// are refused (exit 3, the reason on standard error); a file of 2000 bytes is shown.
+TEST(HostileOutputs, TheScreenValuesFileIsARegularFileOfAValueLine) {
+    TempDir dir;
+    const fs::path values = dir.path() / "values";
+    struct Case {
+        const char* why;
+        std::function<void()> plant;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to a device that never ends", [&] { fs::create_symlink("/dev/zero", values); }, 3,
+         "it is not a regular file"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(values.c_str(), 0600), 0); }, 3,
+         "it is not a regular file"},
+        {"2001 bytes", [&] { writeFile(values, std::string(2000, 'x') + "\n"); }, 3,
+         "larger than a value line (2000 bytes)"},
+        {"2000 bytes: the line's end byte last", [&] {
+             writeFile(values, "12.5\x03" + std::string(1994, 'x') + "\x19");
+         },
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(values);
+        c.plant();
+        const auto r = kalvo({"screen", "--page", "V_MA0016", "--values", values.string(), "--ansi"});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+// The drawing outputs of the job's folder: a link planted under the output's name (to a
+// file outside the folder, there or not) is not written through and a FIFO is not waited
+// on; the command is refused (exit 1) with a status-log line saying why, and the file the
+// link leads to stays as it was (or is not made).
+TEST(HostileOutputs, DrawingOutputsAreNeverWrittenThroughALink) {
+    enum class Plant { LinkToNothing, LinkToAFile, Fifo };
+    struct Case {
+        std::vector<std::string> args;
+        const char* output;
+        Plant plant;
+    };
+    const Case cases[] = {
+        {{"convert", "LINES"}, "LINES.VFD", Plant::LinkToNothing},
+        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::LinkToAFile},
+        {{"wrap", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::LinkToNothing},
+        {{"metafile", "LINES.VMD", "PLAN.WMF"}, "PLAN.WMF", Plant::LinkToAFile},
+        {{"append", "LINES.VMD", "BOOK.VFD"}, "BOOK.VFD", Plant::Fifo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.output);
+        TempDir root;
+        const fs::path job = root.path() / "job";
+        fs::create_directory(job);
+        writeFile(job / "LINES.VMD", "M       0       0 0\r\nD   10000   10000 0\r\n");
+        const fs::path outside = root.path() / "outside.bin";
+        if (c.plant == Plant::Fifo) {
+            ASSERT_EQ(::mkfifo((job / c.output).c_str(), 0600), 0);
+        } else {
+            if (c.plant == Plant::LinkToAFile) writeFile(outside, "outside\n");
+            fs::create_symlink(outside, job / c.output);
+        }
+        std::vector<std::string> args = {"drawing"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--job", (job / "J.VMT").string()});
+        const auto r = kalvo(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(std::string("Drawing output \"") + c.output + "\" " +
+                             (c.plant == Plant::Fifo ? "is not a regular file" : "is a symbolic link")),
+                  std::string::npos)
+            << r.err;
+        if (c.plant == Plant::LinkToAFile) {
+            EXPECT_EQ(readFile(outside), "outside\n");
+        } else {
+            EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
+        }
+    }
+}
+
+// A run's results file and status log named by a link (planted in the job's folder, leading
+// out of it) or by a FIFO: the run is refused (exit 3) and says why; nothing is made or
+// changed where the link leads.
+TEST(HostileOutputs, ARunNeverWritesItsResultsOrLogThroughALink) {
+    for (const char* which : {"--results", "--log"}) {
+        for (bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(which) + (fifo ? ", a FIFO" : ", a link"));
+            TempDir root;
+            const fs::path job = root.path() / "job";
+            fs::create_directories(job / "tmp");
+            fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E101.VMT", job / "E101.VMT");
+            const fs::path named = job / "OUT.TXT";
+            const fs::path outside = root.path() / "outside.txt";
+            if (fifo)
+                ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
+            else
+                fs::create_symlink(outside, named);
+            const auto r = kalvo({"run", (job / "E101.VMT").string(), "--temp", (job / "tmp").string(),
+                                  which, named.string()});
+            EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+            EXPECT_NE(r.err.find(fifo ? "it is not a regular file" : "it is a symbolic link"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_FALSE(fs::exists(outside)) << "nothing made through the link";
+        }
+    }
+}
+
+}  // namespace hostile_outputs_test
+}  // namespace
+}  // namespace kalvo
