@@ -196,7 +196,11 @@ void trimTrial(Engine& e, LayoutWork& w, const TubeLayout& b, const TubLayArgs& 
     if (required > 0.f && required < static_cast<float>(total))
         e.store.out(rec39::TubesBeforeTrim) = static_cast<float>(total);
     if (required > 0.f) {
-        t.excess = static_cast<std::int64_t>(static_cast<float>(total) - required);
+        // Only a count below the trial's has tubes to take away; a larger one (however
+        // large) leaves nothing to trim and no difference to turn into a count.
+        t.excess = required < static_cast<float>(total)
+                       ? static_cast<std::int64_t>(static_cast<float>(total) - required)
+                       : 0;
         if (t.excess > 0) {
             std::int64_t level = maxTubes;
             for (; level > 0; --level) {

@@ -464,6 +464,7 @@ void V_ASSIGN(Engine& e) {
                                 line.substr(static_cast<std::size_t>(4 * (k - 1)), 4));
     }
     screenGivenValues(e);
+    screenInputRanges(e);
     ASGGEN(e);
     ASGKD5(e);
     float front = a.in(in::FrontHeadType);

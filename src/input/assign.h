@@ -11,6 +11,9 @@ struct Engine;
 void ASGGEN(Engine& e);
 // ASGKD5: a front head D forces a U-tube arrangement (message 941 when the input differs).
 void ASGKD5(Engine& e);
+// Input values outside the range any exchanger can have are not taken: a status-log line
+// and a warning (message InputOutOfRange) name each, and the default stands.
+void screenInputRanges(Engine& e);
 
 // Steps of the assignment built elsewhere (body flanges, backing flanges, tubesheets,
 // bundle, supports, expansion joint, nozzles, test data, component presence, and the

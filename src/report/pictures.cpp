@@ -132,7 +132,10 @@ int LoadPicture(Engine& e, PictureEntry& entry, std::string_view reference, std:
     if (e.run.paths.installDir.isBlank() && path == name) return 0;  // no folder to look in
     if (!fileExists(path) || LoadPictureFile(e, entry, path, drawingNumber) != 1) return 0;
     const auto cell = [&](std::int32_t r, std::int32_t c) {
-        const std::int64_t v = static_cast<std::int64_t>(r - 1) * kPictureWidth + (c - 1) + offset;
+        // In 64 bits from the start: a row or column at the end of the 32-bit range must
+        // not wrap before the clamp.
+        const std::int64_t v = (static_cast<std::int64_t>(r) - 1) * kPictureWidth +
+                               (static_cast<std::int64_t>(c) - 1) + offset;
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(
             v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     };

@@ -43,4 +43,16 @@ std::optional<std::string> inputRecordNote(long id, float value) {
            t.title + "\" (" + allowed + "); the run goes on with the value as given";
 }
 
+std::string inputRangeNote(long id, float value, float low, float high) {
+    std::string range;
+    if (std::isinf(low))
+        range = "at most " + shown(high);
+    else if (std::isinf(high))
+        range = "at least " + shown(low);
+    else
+        range = shown(low) + " to " + shown(high);
+    return "Input " + std::to_string(id) + " is " + shown(value) + ", outside its allowed range (" +
+           range + "); the value is not taken and the default stands";
+}
+
 }  // namespace kalvo

@@ -43,4 +43,9 @@ const DocumentedInput* documentedInput(long id);
 // taken). Nothing for a record the engine takes as it is.
 std::optional<std::string> inputRecordNote(long id, float value);
 
+// The status-log line for a value of input `id` outside its allowed range, from `low` to
+// `high` (an end at minus or plus infinity is open): it names the input, the value and the
+// range, and says that the value is not taken.
+std::string inputRangeNote(long id, float value, float low, float high);
+
 }  // namespace kalvo

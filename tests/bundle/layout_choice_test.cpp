@@ -189,6 +189,23 @@ TEST(LayoutChoice, ARequiredCountIsReachedByTheLevelRule) {
     EXPECT_EQ(h.r.b.rowTubeNum(2), 20);
 }
 
+TEST(LayoutChoice, ARequiredCountBeyondTheTrialTrimsNothing) {
+    // The two bands of 260 of the test above (520 fit, dev 0, below 0.051) with a count of
+    // 600 and of 1e30 required: the count is above the trial's, so there is no excess to
+    // remove (no difference is turned into an integer) and the whole trial of 520 is kept,
+    // with no count before trimming recorded.
+    for (const float required : {600.f, 1e30f}) {
+        SCOPED_TRACE(required);
+        Hand h({rowsOf(13, 10, 0.5f), rowsOf(13, 10, 0.5f)}, 3, 2);
+        h.a.requiredTubes = required;
+        EXPECT_EQ(h.run(), TrialOutcome::Kept);
+        EXPECT_EQ(h.r.b.tubeNumBest, 520);
+        EXPECT_EQ(h.r.b.bandTubeNum(1), 260);
+        EXPECT_EQ(h.r.b.bandTubeNum(2), 260);
+        EXPECT_EQ(h.r.word(rec39::TubesBeforeTrim), 0.f);
+    }
+}
+
 TEST(LayoutChoice, OnePassIsTrimmedFromTopAndBottom) {
     // Five rows of 9 (half 5 on the centre line): 45; 40 required: excess 5, level 40, exact.
     struct Case {

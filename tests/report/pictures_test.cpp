@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,25 @@ TEST_F(Pictures, ReferenceFromTheJobFolderThenTheInstallFolder) {
     LoadPictures(e(), "{PLAN 1 3 40 12}");
     ASSERT_EQ(table().count, 1);
     EXPECT_FLOAT_EQ(table().entries[0].drawing.records[0].f[0], 7.f) << "the job's own";
+}
+
+// Rows and columns at the ends of the 32-bit range are worked in 64 bits and then held to
+// the 32-bit cells, never wrapped: row -2147483648 gives (-2147483648 - 1) 80 + (1 - 1),
+// about -1.7e11, held at -2147483648; row 2147483647, column 2147483647 gives
+// 2147483646 x 80 + 2147483646, held at 2147483647. A small offset (here 0) cannot bring
+// either back into range.
+TEST_F(Pictures, CellsAtTheEndsOfTheIntegerRangeAreHeldNotWrapped) {
+    plan(tree_.job, 1);
+    LoadPictures(e(), "<PLAN 1 -2147483648 2147483647 2147483647>");
+    ASSERT_EQ(table().count, 1);
+    EXPECT_EQ(table().entries[0].firstCell, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(table().entries[0].lastCell, std::numeric_limits<std::int32_t>::max());
+    // Column -2147483648 of row 1: (1 - 1) 80 + (-2147483648 - 1) = -2147483649, held.
+    ClearPictures(e());
+    LoadPictures(e(), "<PLAN -2147483648 1 1 1>");
+    ASSERT_EQ(table().count, 1);
+    EXPECT_EQ(table().entries[0].firstCell, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(table().entries[0].lastCell, 0);
 }
 
 TEST_F(Pictures, NamesWithFoldersAreNotLoaded) {
