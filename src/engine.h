@@ -22,8 +22,6 @@
 #include "tubesheets/uhx/state.h"
 #include "tubesheets/ruvoz/state.h"
 #include "tubesheets/ruvoz/report/state.h"
-// The component pages of the detailed report.
-#include "reports/components/state.h"
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
@@ -84,7 +82,6 @@ struct Engine {
     UhxState uhx;              // what the UHX tubesheet analyses keep within a run
     RuvozState ruvoz;          // what a RUVOZ-rule tubesheet design keeps while it runs
     TshReportState tshReport;  // the tubesheet report blocks: the joint pages' pairing
-    ComponentReportState componentReport;  // the component pages: formula texts of the run
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave
