@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/block.h"
+#include "core/records/uhxreport.h"
 #include "core/records/kettleshell.h"
 #include "core/records/utube.h"
 #include "tubesheets/uhx/fixed_state.h"
@@ -24,24 +25,6 @@ struct Engine;
 using FixTshShellCom = Block<float, kettleshell::kSize, "FixTshShellCom">;
 
 namespace uhxreport {
-
-// The array number of a report field that no array of the analysis holds: it reads 0.
-inline constexpr long kNoArray = 0;
-
-// A case array of FixTshLoadCom (uhxfix::load) under the name the reports give it.
-struct FixLoadArray {
-    long j;
-    std::string_view name;
-};
-
-// A case array of FixTshCaseCom: one of the final-pass arrays (uhxfix::env::FinalPt ...) or
-// one of the four shear arrays (uhxfix::env::ShearDiameterArray ...).
-struct FixResultArray {
-    enum class Kind { Final, Shear };
-    Kind kind;
-    long j;
-    std::string_view name;
-};
 
 // Element (pass k 1..4, tubesheet side 1..2, load case 1..13, load set 1..2) of a case array
 // of the fixed analysis.

@@ -19,6 +19,9 @@ struct PageBlockCounter {
 struct UhxFixedReportState {
     PageBlockCounter pages;    // set afresh at every call, stepped by the counted pages
     std::int64_t loadSet = 0;  // the load set reported last (kept for a call that picks none)
+    // The second page of the expanded-joint data has a counter of its own, which runs on
+    // from call to call: its second print in a run comes after a page header.
+    PageBlockCounter jointPages;
 };
 
 // The U-tube tubesheet report in its two forms.

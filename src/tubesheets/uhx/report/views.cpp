@@ -15,7 +15,6 @@ namespace {
 constexpr long kSides = 2, kSets = 2, kLoadCases = 13;
 constexpr long kHemiValues = 5;
 constexpr long kPairs = TshPairs::kPairs;
-constexpr long kJointColumns = tshjoint::kEntries;
 constexpr long kUserEntries = 10;  // entry 10 is never written and reads 0
 constexpr long kGapComponents = 3, kGapClasses = 4;
 constexpr long kDiv2Records = 2;
@@ -69,7 +68,7 @@ std::int64_t readFixedRecord(Engine& e, long component, long set) {
 }
 
 float fixedRecordWord(Engine& e, long n) {
-    if (!indexInRange(e, "UhxFixedRecord", "word", n, 1, fixrec::kWords)) return 0.f;
+    if (!indexInRange(e, "UhxFixedRecord", "word", n, 1, compstore::kBufferWords)) return 0.f;
     return e.store.in(n);
 }
 
@@ -135,7 +134,7 @@ float untubedSideValue(Engine& e, long first, long side) {
 // ---- TshJointCom ----
 
 float jointColumnValue(Engine& e, JointColumnTable table, long column) {
-    if (!indexInRange(e, "TshJointCom", "joint column", column, 1, kJointColumns)) return 0.f;
+    if (!indexInRange(e, "TshJointCom", "joint column", column, 1, tshjoint::kEntries)) return 0.f;
     const auto& w = e.uhx.joint.words;
     switch (table) {
         case JointColumnTable::TypeOrder: return w(tshjoint::FirstJointTypeEntry - 1 + column);
@@ -147,7 +146,7 @@ float jointColumnValue(Engine& e, JointColumnTable table, long column) {
 
 float jointCaseValue(Engine& e, JointCaseTable table, long column, long loadCase) {
     constexpr std::string_view view = "TshJointCom";
-    const bool columnOk = indexInRange(e, view, "joint column", column, 1, kJointColumns);
+    const bool columnOk = indexInRange(e, view, "joint column", column, 1, tshjoint::kEntries);
     if (!caseOk(e, view, loadCase) || !columnOk) return 0.f;
     const auto& w = e.uhx.joint.words;
     switch (table) {
