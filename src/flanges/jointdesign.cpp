@@ -1367,7 +1367,13 @@ class JointDesign {
 
     // The gasket loads of both gaskets at the current diameters and widths, with the
     // equivalent pressure of the external loads; then the required bolt area Am.
+    // Every evaluation works on the gaskets as they now stand: a slid or widened gasket has
+    // a new inside diameter, so its pass-partition ribs, G and loads are formed again, and
+    // the gasket words of the record follow, so that the copy made after the side-1 flange
+    // load carries the G of the design in hand.
     void evaluateGaskets() {
+        ribs();
+        ribs2();
         const bool div2 = in(in::DivisionFlag) == 2.f;
         const float moment = out(rw::ExternalMoment), force = out(rw::ExternalForce);
         const auto one = [&](Gasket& g, const Side& s, long givenG, float pressure, long peqWord,
@@ -1406,6 +1412,7 @@ class JointDesign {
         am1_ = area(wm1, xfl().seatingLoad1);
         am2_ = hasGasket2() ? area(xfl().operatingLoad2, xfl().seatingLoad2) : 0.f;
         am_ = std::max({am1_, am2_, w_(cw::MinimumBoltArea)});
+        record();
     }
 
     // A gasket covering the flange face out to the flange OD (input FullFaceGasket = 1, design

@@ -55,6 +55,14 @@ class BoltingRun : public FlangeRun {
         return lib;
     }
 
+    // The call with the materials above in the property source.
+    void runWithMaterials() {
+        FakeMaterialLibrary lib = materials();
+        e().platform.setPropertySource(&lib);
+        V_SPCFL(e());
+        e().platform.setPropertySource(nullptr);
+    }
+
     // One bolt row of the inch table: 3/4 in, root area 0.302 in^2, E 13/16 in, R 1 1/8 in,
     // minimum spacing 1 3/4 in.
     void oneBoltRow() {
@@ -366,6 +374,38 @@ TEST_F(BoltingRun, CrushingWideningWarnsOnce) {
     EXPECT_GT(out(11), 0.375f);
 }
 
+// A gasket widened for crushing hands its final G on. The ring flange on a 10.75 in
+// cylinder at P 150 with two tube passes, bolts at Sb = Sa = 10000, y 1200 and the gasket
+// OD given as 11.75. The count estimate gives 12 bolts of 3/4 in: Ab Sa = 12 x 0.302 x
+// 10000 = 36240.
+// First trial: N 0.375, b0 = N / 2 = 0.1875 <= 1/4, G = 11.75 - 0.375 = 11.375;
+// Nmin = 36240 / (6.283 x 1200 x 11.375) = 0.42256 > N: the gasket widens to 0.4375.
+// Final: b0 = 0.21875 <= 1/4, G = 11.75 - 0.4375 = 11.3125 (Nmin = 36240 / (6.283 x 1200 x
+// 11.3125) = 0.42490 < 0.4375: no further widening). The rib of the front head (factor
+// (2 + 2) / 4 = 1) is as long as the widened gasket's inside diameter 11.75 - 2 x 0.4375 =
+// 10.875 (not the first trial's 11.0), 1/4 in wide, 0.125 effective; bolt-up stress =
+// 36240 / (pi x 11.3125 x 0.4375 + 10.875 x 0.125) = 36240 / (15.548428 + 1.359375)
+// = 2143.38. Am = (0.7854 x 11.3125^2 x 150 + 2 pi 0.21875 x 11.3125 x 2.75 x 150 +
+// 2 x 10.875 x 0.125 x 2.75 x 150) / 10000 = 2.26 < Ab = 3.624: the 12 bolts stay.
+// The copy of the record words made after the flange load (word 250, which becomes the
+// gasket's reaction diameter for the tubesheets) holds the same G as word 170.
+TEST_F(BoltingRun, WidenedGasketHandsOnItsFinalReactionDiameter) {
+    ringFlange(10.75f, 150.f, 10000.f);
+    oneBoltRow();
+    w(cw::TubePasses) = 2.f;
+    w(cw::SeatingStress1) = 1200.f;
+    w(cw::GasketOD1) = 11.75f;
+    runWithMaterials();
+    EXPECT_FLOAT_EQ(out(9), 12.f);
+    EXPECT_FLOAT_EQ(out(8), 11.75f);
+    EXPECT_FLOAT_EQ(out(11), 0.4375f);
+    EXPECT_FLOAT_EQ(out(rw::Reaction1), 11.3125f);
+    EXPECT_FLOAT_EQ(out(rw::GasketColumn9), 11.3125f);
+    EXPECT_FLOAT_EQ(out(32), 10.875f);  // rib length
+    EXPECT_FLOAT_EQ(out(34), 0.125f);   // rib effective width
+    EXPECT_NEAR(out(rw::BoltUpStress1), 2143.38f, 0.05f);
+}
+
 // The bolt circle from the gasket: max(cylinder OD + 2 N + 1/2 in + d, W1 + 3/8 in + d) =
 // max(10.75 + 2 + 0.5 + 0.75, 11.5 + 0.375 + 0.75) = 14.0 for a given gasket width of 1.0
 // and a clearance of 0.1. The gasket (ID 10.875, OD 12.875) fits below 14.0 - 0.75 - 0.1 =
@@ -591,10 +631,7 @@ TEST_F(BoltingRun, GivenOutsideDiameterSkipsTheSearch) {
     w(cw::BoltCircle1) = 13.125f;
     w(cw::BoltSize) = 0.75f;
     w(cw::BoltCount) = 20.f;
-    FakeMaterialLibrary lib = materials();
-    e().platform.setPropertySource(&lib);
-    V_SPCFL(e());
-    e().platform.setPropertySource(nullptr);
+    runWithMaterials();
     for (const long p : e().flanges.searchTrace.passes) EXPECT_EQ(p, 0);
     EXPECT_FLOAT_EQ(out(6), 15.f);
     EXPECT_FLOAT_EQ(out(7), 13.125f);
