@@ -1,7 +1,6 @@
 // Writers that are not built yet: each does nothing. The change that builds one removes
 // its line here.
 
-#include "reports/components/flange_report.h"
 #include "reports/components/reports.h"
 
 namespace kalvo {
@@ -10,6 +9,5 @@ void RMAIN(Engine&, std::string_view, std::int32_t) {}
 void FLDE(Engine&, std::string_view, std::int32_t) {}
 void TSDE(Engine&, std::string_view, std::int32_t) {}
 void RNOZZ(Engine&, std::string_view, std::int32_t, std::int64_t) {}
-void RFLGPG(Engine&, std::string_view, std::string_view, std::int64_t, std::int64_t) {}
 
 }  // namespace kalvo
