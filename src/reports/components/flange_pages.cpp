@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, 5> kLeverKeys = {"EQUATION00449", "EQUATI
 // Facing labels of the gasket: the sketch by its number 1 to 9 and the column 1 to 3.
 constexpr std::array<std::string_view, 9> kFacingSketches = {"b1", "b1", "b4", "b4", "b5",
                                                              "b6", "b2", "b3", "c1"};
-constexpr std::array<std::string_view, 3> kFacingColumns = {"I", "II", " *"};
+constexpr std::array<std::string_view, 3> kFacingTableParts = {"I", "II", " *"};
 
 // Texts of the report vocabulary: the lever-arm lines, the page titles and the ring heading.
 constexpr int kLeverLineSection = 1;
@@ -233,7 +233,7 @@ class FlangePages {
                     .materialName("W00L40", GasketMaterial)
                     .fields(kGasket)
                     .text("W00L05", tableLabel(kFacingSketches, b_(FacingSketch)))
-                    .text("W00L02", tableLabel(kFacingColumns, b_(FacingColumn)))
+                    .text("W00L02", tableLabel(kFacingTableParts, b_(FacingColumn)))
                     .materialName("W00L40", BoltMaterial)
                     .fields(kBolting);
                 break;
