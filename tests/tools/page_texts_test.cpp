@@ -174,6 +174,18 @@ const std::vector<Group> kGroups = {
     {"WRC 107, rectangular attachment: totals and stresses", {"V_AC0055", "V_AC0054"}, true},
     {"WRC 107, rectangular attachment: totals and intensities", {"V_AC0055", "V_AC0056"}, true},
     {"nozzle flange summary", {"V_AC0041"}, true},
+    // Body flanges: three pages of a flange to a report page, the ring part and the
+    // additional part on report pages of their own.
+    {"flange: general data, gasket and bolting, bolt loads",
+     {"V_AC0069", "V_AC0070", "V_AC0071+V_AC0099"}, true},
+    {"flange: lever arms, moments, stresses or thickness",
+     {"V_AC0072", "V_AC0073", "V_AC0074|V_AC0075"}, true},
+    {"split ring: forces, lever arms, moments", {"V_AC0076", "V_AC0077", "V_AC0078"}, true},
+    {"split ring: stresses", {"V_AC0074|V_AC0079"}, true},
+    {"ring part: material, forces, lever arms",
+     {"V_AC0083", "V_AC0080|V_AC0082", "V_AC0077"}, true},
+    {"ring part: moments", {"V_AC0078", "V_AC0081"}, true},
+    {"additional part", {"V_AC0084", "V_AC0085"}, true},
     {"tube-to-tubesheet strength weld", {"V_MB0064", "V_MB0065"}, true},
     {"tube-to-tubesheet seal weld", {"V_MB0089"}, true},
     // Expansion joints.

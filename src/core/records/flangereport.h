@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "core/block.h"
 
@@ -186,5 +187,183 @@ inline constexpr std::array<JointCopy, 7> kSplitOwnCopies{{
     {DesignTemperature, 300}, {OutsideDiameter, 6}, {362, 309}, {363, 310}, {364, 311},
     {366, 313}, {367, 314},
 }};
+
+// ---- The pages of the flange report ----
+// Each page prints block words in a fixed order; a field is the word, the token it prints
+// with and the unit label that follows it.
+namespace page {
+
+enum class Unit { None, Length, Area, Temperature, Stress, Force, Moment };
+enum Form : unsigned {
+    Plain = 0,
+    OrDash = 1,    // a value exactly 0 prints as a dash in place of the value and its unit
+    PerMoment = 2,  // divided by the moment factor (moments carry it with their unit)
+};
+struct Field {
+    long word;
+    std::string_view token;
+    Unit unit = Unit::None;
+    unsigned form = Plain;
+};
+
+// Page numbers of the page list.
+enum Number : long {
+    General = 19, Gasket = 20, BoltLoads = 21, Levers = 22, Moments = 23, Stresses = 24,
+    LooseThickness = 25, RingForces = 26, RingLevers = 27, RingMoments = 28, RingStresses = 29,
+    RingPartForces = 30, RingPartMoments = 31, RingPartData = 32, RingPartRingMoments = 33,
+    RingMaterial = 34, AdditionalMaterial = 35, AdditionalDimensions = 36,
+    LooseLevers = 37, LooseMoments = 38,
+};
+
+// Block words the page writer tests or prints on its own.
+inline constexpr long FlangeMaterial = 4;
+inline constexpr long GasketMaterial = 32;
+inline constexpr long BoltMaterial = 44;
+inline constexpr long FacingSketch = 42;
+inline constexpr long FacingColumn = 43;
+inline constexpr long RingMaterialNo = 299;
+inline constexpr long RingSwitch = 286;          // above 0: the joint has a ring part
+inline constexpr long AdditionalSwitch = 320;    // above 0: an additional part (its material)
+inline constexpr long RingSecondMoments = 197;   // above 0: the second moment set of page 28
+inline constexpr long RingPartMomentCheck = 268; // page 31 prints its last four when at
+                                                 //   least kRingPartMomentLeast after scaling
+inline constexpr float kRingPartMomentLeast = 0.9f;
+inline constexpr long RingPartSecondMoments = 293;  // above 0: the second set of page 33
+
+constexpr Field Len(long w, std::string_view t = "E00A8200", unsigned f = Plain) {
+    return {w, t, Unit::Length, f};
+}
+constexpr Field Str(long w, std::string_view t = "E00A0200") { return {w, t, Unit::Stress}; }
+constexpr Field Frc(long w) { return {w, "E00A0000", Unit::Force}; }
+constexpr Field Mom(long w, std::string_view t = "E00A0000") {
+    return {w, t, Unit::Moment, PerMoment};
+}
+constexpr Field Num(long w, std::string_view t) { return {w, t}; }
+
+// Page 19 after its header, title and material name: design values, then the dimensions.
+inline constexpr Field kGeneral[] = {
+    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature}, Str(7, "E00A0300"), Len(8),
+    Str(358, "E00A8200"), Len(9), Str(355, "E00A8200"), Str(354, "E00A8200"), Num(353, "E00L8200"),
+    Num(352, "E00L8200"), Str(10), Str(11),
+    Len(12), Len(13, "E00A8200", OrDash), Len(14), Len(15, "E00A8200", OrDash), Len(16),
+    Len(17, "E00A8200", OrDash), Len(18), Len(19, "E00A8200", OrDash), Len(20, "E00A8200", OrDash),
+    Len(21), Len(144), Len(210, "E00A8200", OrDash),
+};
+// Page 20: the gasket (after its material name), then the bolting (after theirs).
+inline constexpr Field kGasket[] = {
+    Len(33), Len(34), Len(35), Num(36, "F00L8300"), Str(37), Len(38), Len(39), Len(40), Len(41),
+};
+inline constexpr Field kBolting[] = {
+    Len(45), Num(46, "F00L0000"), Str(362, "E00A8200"), {47, "E00A8200", Unit::Area},
+    Str(363, "E00A8200"), Str(364, "E00A8200"), Num(367, "E00L8200"), Num(366, "E00L8200"),
+    Str(48), Str(49),
+};
+// Page 21 and the summary of three loads after it.
+inline constexpr Field kBoltLoads[] = {
+    Frc(61), Frc(62), Frc(63), Frc(64), Frc(65), Frc(66), {67, "E00A2100", Unit::Area},
+    {68, "E00A2100", Unit::Area}, Frc(85), Len(70),
+};
+inline constexpr Field kLoadSummary[] = {Frc(66), Frc(63), Frc(61)};
+// Pages 22 and 37: forces, then hD and hG after the hD text, hT and hG after the hT text.
+inline constexpr Field kForces[] = {Frc(82), Frc(83), Frc(84), Frc(85)};
+inline constexpr Field kHdArms[] = {Len(86), Len(87)};
+inline constexpr Field kHtArms[] = {Len(88), Len(89)};
+inline constexpr Field kLooseForces[] = {Frc(340), Frc(83), Frc(341), Frc(85)};
+inline constexpr Field kLooseHdArms[] = {Len(342), Len(87)};
+inline constexpr Field kLooseHtArms[] = {Len(343), Len(89)};
+// Pages 23 and 38.
+inline constexpr Field kMoments[] = {
+    Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97), Mom(98, "E00A3300"), Num(99, "E00L3300"),
+};
+inline constexpr Field kLooseMoments[] = {
+    Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347), Mom(348), Num(349, "E00L3300"),
+};
+// Page 24.
+inline constexpr Field kStresses[] = {
+    Num(101, "F00L8800"), Num(102, "F00L8800"), Num(103, "F00L8800"), Num(104, "F00L8800"),
+    Num(105, "F00L8800"), Num(106, "F00L8800"), Num(107, "F00L8800"), Num(108, "F00L8800"),
+    Num(109, "F00L8800"), Num(110, "F00L8800"), Num(111, "F00L8800"), Num(112, "F00L8800"),
+    Len(127), Num(113, "F00L8000"),
+    Num(114, "F00L8800"), Num(115, "F00L8800"), Num(116, "F00L8800"), Num(117, "F00L8800"),
+    Num(118, "F00L8800"),
+    Str(119), Str(120), Str(121), Str(122), Str(123), Str(124), Str(125), Str(126),
+};
+// Page 25.
+inline constexpr Field kLooseThickness[] = {
+    Len(12), Num(141, "F00L8800"), Len(351), Num(142, "F00L8800"), Len(143), Len(144), Str(145), Str(146),
+};
+// Page 26.
+inline constexpr Field kRingForces[] = {
+    Num(162, "E00L8800"), Frc(163), Frc(164), Frc(165), Frc(166), Frc(85), Frc(168), Frc(169), Frc(170), Frc(171),
+    Frc(85),
+};
+// Page 27: hD, hG after the hD text; hT, the ring arm and hG after the hT text; at list
+// position 10 the ring part's words, the ring arm 0.
+inline constexpr Field kRingHdArms[] = {Len(181), Len(182)};
+inline constexpr Field kRingHtArms[] = {Len(183), Len(184), Len(182)};
+inline constexpr Field kRingPartHdArms[] = {Len(186), Len(305)};
+inline constexpr long RingPartArm = 305;
+// Pages 28 and 33: the factor and the first moment set; the second set when present.
+inline constexpr Field kRingMoments[] = {
+    Num(99, "E00L8800"), Mom(191), Mom(192), Mom(193), Mom(194), Mom(195), Mom(196),
+};
+inline constexpr Field kRingSecondMoments[] = {Mom(197), Mom(198), Mom(199), Mom(200), Mom(196)};
+inline constexpr Field kRingPartRingMoments[] = {
+    Num(99, "E00L8800"), Mom(287), Mom(288), Mom(289), Mom(290), Mom(291), Mom(292),
+};
+inline constexpr Field kRingPartSecondMoments[] = {Mom(293), Mom(294), Mom(295), Mom(296), Mom(292)};
+// Page 29: dimensions, the unit labels of the table, then its rows.
+inline constexpr Field kRingStressDimensions[] = {
+    Len(12, "E00A0200"), Num(220, "E00L4400"), Len(14, "E00A0200"), Num(221, "E00L4400"),
+    Len(210, "E00A0200"), Len(209, "E00A0200"),
+};
+inline constexpr std::string_view kRingStressLabels[] = {"D00L32", "D00L28", "D00L28", "D00L28",
+                                                         "D00L28"};
+inline constexpr Field kRingStressRows[] = {
+    {211, "E00L0000", Unit::None, PerMoment}, Num(212, "E00L8200"), Num(212, "E00L8200"),
+    Num(213, "E00L8200"),
+    {214, "E00L0000", Unit::None, PerMoment}, Num(222, "E00L8200"), Num(224, "E00L8200"),
+    Num(215, "E00L8200"), Num(216, "E00L8200"),
+    {217, "E00L0000", Unit::None, PerMoment}, Num(223, "E00L8200"), Num(225, "E00L8200"),
+    Num(218, "E00L8200"), Num(219, "E00L8200"),
+};
+// Page 30.
+inline constexpr Field kRingPartForces[] = {
+    Frc(241), Frc(242), Frc(243), Frc(244), Frc(245), Frc(246), Frc(247), Frc(248), Frc(249), Frc(246),
+};
+// Page 31: the ring part's moments and lengths; the last four when the check holds.
+inline constexpr Field kRingPartMoments[] = {
+    Num(261, "E00L4400"), Num(262, "F00L8400"), Num(263, "E00L8200"), Mom(264), Len(265), Mom(266), Len(267),
+};
+inline constexpr Field kRingPartLastMoments[] = {Mom(268), Len(269), Mom(270), Len(271)};
+// Page 32 (after its heading).
+inline constexpr Field kRingPartData[] = {
+    Len(280, "F00A8200"), Len(12, "F00A8200"), Num(281, "F00L8800"), Len(351, "F00A8200"),
+    Num(282, "F00L8800"), Mom(283), Mom(284), Len(285), Len(286),
+};
+// Page 34 (after the ring material's name; the backing ring's type code follows).
+inline constexpr Field kRingMaterial[] = {
+    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature}, Str(7, "E00A1400"), Str(358, "E00A8200"),
+    Len(300), Str(355, "E00A8200"), Str(354, "E00A8200"), Num(353, "E00L8200"), Num(352, "E00L8200"),
+    Str(301), Str(298), Len(12), Len(302), Len(16), Len(303), Len(304),
+};
+// Page 35 (after the material's name): up to the gasket diameter, then the rest.
+inline constexpr Field kAdditionalMaterial[] = {
+    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature}, Str(358), Len(8), Str(371), Str(372),
+    Num(373, "E00L0200"), Num(374, "E00L0200"), Str(321), Str(330), Len(12, "E00A0200"),
+    Len(38, "E00A0200"), Len(16), Num(36, "E00L8300"),
+};
+inline constexpr long AdditionalDiameter = PlateReactionCopy;  // printed when above 0, else G
+inline constexpr Field kAdditionalLoads[] = {
+    Str(322, "E00A0000"), Len(323), Num(368, "E00L8200"), Len(89, "E00A0200"), Str(49), Frc(85),
+    Str(48, "E00A8200"), {68, "E00A8100", Unit::Area}, Len(45),
+};
+// Page 36.
+inline constexpr Field kAdditionalDimensions[] = {
+    Len(325), Len(326), Len(369, "E00A8200", OrDash), Len(327, "E00A8200", OrDash),
+    Len(328, "E00A8200", OrDash), Len(329, "E00A8200", OrDash), Len(370),
+};
+
+}  // namespace page
 
 }  // namespace kalvo::flgrpt

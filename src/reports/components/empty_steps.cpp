@@ -1,7 +1,6 @@
 // Writers that are not built yet: each does nothing. The change that builds one removes
 // its line here.
 
-#include "reports/components/flange_report.h"
 #include "reports/components/pages.h"
 #include "reports/components/reports.h"
 
@@ -13,6 +12,5 @@ void RCM200(Engine&, std::string_view) {}
 void RFLTPL(Engine&, std::string_view, long) {}
 void RJKTCL(Engine&, std::string_view, long) {}
 void RNZTAB(Engine&) {}
-void RFLGPG(Engine&, std::string_view, std::string_view, std::int64_t, std::int64_t) {}
 
 }  // namespace kalvo
