@@ -11,7 +11,6 @@ void RFLG(Engine&, long, float, std::span<const float>, std::span<const float>,
           std::span<const float>, std::span<const float>, std::string_view, std::string_view) {}
 void RPRSIN(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
 void RPRSEX(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
-void RBKLV2(Engine&, std::string_view, std::string_view) {}
 void RCONJN(Engine&, long, std::string_view, std::string_view) {}
 void RCMP27(Engine&, std::string_view) {}
 void RCM200(Engine&, std::string_view) {}
