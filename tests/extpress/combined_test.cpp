@@ -51,6 +51,12 @@ class CombinedLoads : public ::testing::Test {
         e.master.M(20, 3) = 1888.7f;
         for (long k = 0; k < 10; ++k) e.input.cell(in::DesignLoadForce1 + k) = 1000.f * (k + 1);
     }
+    // An external pressure of 15 with the moment and shear of load case 4.
+    void externalPressureAndLoads() {
+        b.e.input.cell(in::ShellSideVacuumPressure) = 15.f;
+        b.e.input.cell(in::DesignLoadMoment1 + 3) = 1.0e6f;
+        b.e.input.cell(in::DesignLoadShear1 + 3) = 5000.f;
+    }
     std::string results() {
         CloseResultsFile(b.e);
         return test::readFile(results_);
@@ -94,9 +100,7 @@ TEST_F(CombinedLoads, WithoutTheHoopCheckNoInfinity) {
     Engine& e = b.e;
     e.master.M(20, 26) = 0.f;
     e.master.M(20, 3) = 0.f;
-    e.input.cell(in::ShellSideVacuumPressure) = 15.f;
-    e.input.cell(in::DesignLoadMoment1 + 3) = 1.0e6f;
-    e.input.cell(in::DesignLoadShear1 + 3) = 5000.f;
+    externalPressureAndLoads();
     V_CMBLOD(e);
     const CombinedLoadResults& r = e.extpress.combinedLoads;
     ASSERT_TRUE(r.computed);
@@ -143,12 +147,9 @@ TEST_F(CombinedLoads, MarksEveryCombinationOfTheLargestEquivalentStress) {
 }
 
 TEST_F(CombinedLoads, KeepsEachRatioUnderItsForm) {
-    Engine& e = b.e;
-    e.input.cell(in::ShellSideVacuumPressure) = 15.f;
-    e.input.cell(in::DesignLoadMoment1 + 3) = 1.0e6f;
-    e.input.cell(in::DesignLoadShear1 + 3) = 5000.f;
-    V_CMBLOD(e);
-    const CombinedLoadResults& r = e.extpress.combinedLoads;
+    externalPressureAndLoads();
+    V_CMBLOD(b.e);
+    const CombinedLoadResults& r = b.e.extpress.combinedLoads;
     ASSERT_TRUE(r.computed);
     // lambdac = 15.00473/pi x sqrt(19000 x 2/29e6) = 0.172891: the slender forms; fx = fa,
     // combination 2: 3000/74.6128 = 40.207.
