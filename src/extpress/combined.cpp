@@ -91,6 +91,11 @@ void V_CMBLOD(Engine& e) {
         r.FS = kDefaultFS;
     }
     const float FS = r.FS, Fha = r.Fha, Ew = r.Ew;
+    r.P = P;
+    r.Ps = Ps;
+    r.Pe = Pe;
+    r.S = S;
+    r.Ey = E;
 
     // Load cases.
     std::array<float, kCases> forces{}, moments{}, torsions{}, shears{};
@@ -113,6 +118,8 @@ void V_CMBLOD(Engine& e) {
         if (selection == 3.f) M3 = 0.f;
         if (selection == 4.f) M4 = 0.f;
     }
+    r.axialLoads = {F1, F2, F5, F6};
+    r.designMoments = {M3, M4};
 
     // Combinations.
     const int cases = Pe != 0.f ? 2 : 1;
@@ -162,9 +169,12 @@ void V_CMBLOD(Engine& e) {
     r.fh = std::fabs(Pe) * Do / (2.f * tc);
     r.fxp = r.A > 0.f ? std::fabs(Pe) * kPi * Dc * Dc / (4.f * r.A) : 0.f;
     r.rg = 0.25f * std::sqrt(Do * Do + Dc * Dc);
+    r.RiOverT = Ri / t;
     r.Mx = Lu / std::sqrt(r.R * tc);
     r.K = 2.1f;
-    const float doT = Do / tc, Mx = r.Mx;
+    r.DoT = Do / tc;
+    r.MxLimit = 4.347f * r.DoT;
+    const float doT = r.DoT, Mx = r.Mx;
 
     // Shape tolerance.
     const float rmT = r.Rm / tc;
@@ -190,11 +200,13 @@ void V_CMBLOD(Engine& e) {
     else if (doT <= 2000.f)
         r.Cxe = 0.25f * r.Cx;
     r.Fxe = r.Cxe * E * tc / Do;
-    const float fxeFs = r.Fxe / FS;
+    r.FxeOverFS = r.Fxe / FS;
+    const float fxeFs = r.FxeOverFS;
     r.Fxa = (r.Fxa1 != 0.f && fxeFs != 0.f) ? std::min(r.Fxa1, fxeFs)
                                             : (r.Fxa1 != 0.f ? r.Fxa1 : fxeFs);
     // Column buckling.
-    const float slender = r.K * Lu / r.rg;
+    r.slenderness = r.K * Lu / r.rg;
+    const float slender = r.slenderness;
     r.lambdaC = slender / kPi * std::sqrt(r.Fxa * FS / E);
     if (r.lambdaC > 0.15f && slender < 200.f)
         r.Fca = r.lambdaC >= 1.147f ? 0.88f * r.Fxa / (r.lambdaC * r.lambdaC)
@@ -212,13 +224,14 @@ void V_CMBLOD(Engine& e) {
         r.Cv = 4.454f;
     else if (Mx < 26.f)
         r.Cv = 9.64f / (Mx * Mx) * std::sqrt(1.f + 0.0239f * Mx * Mx * Mx);
-    else if (Mx < 4.347f * doT)
+    else if (Mx < r.MxLimit)
         r.Cv = 1.492f / std::sqrt(Mx);
     else
         r.Cv = 0.716f * std::sqrt(tc / Do);
     r.alphaV = doT <= 500.f ? 0.8f : 1.389f - 0.218f * std::log10(doT);
     r.Fve = r.alphaV * r.Cv * E * tc / Do;
-    const float fveSy = r.Fve / Sy;
+    r.FveOverSy = r.Fve / Sy;
+    const float fveSy = r.FveOverSy;
     r.etaV = fveSy <= 0.48f ? 1.f : fveSy < 1.7f ? 0.43f / fveSy + 0.1f : 0.6f / fveSy;
     r.Fva = r.etaV * r.Fve / FS;
 
@@ -263,6 +276,7 @@ void V_CMBLOD(Engine& e) {
         for (std::size_t k = 0; k < 8; ++k) {
             const float fa = r.fa[k][1], fb = r.fb[k][1], fv = r.fv[k][1];
             auto fxha = [&](float fx) {
+                r.fx[k] = fx;
                 r.C1[k] = r.fh != 0.f ? fx / r.fh : 0.f;
                 const float C1 = r.C1[k];
                 if (C1 == 0.f || r.Fxa == 0.f || Fha == 0.f) return;
@@ -297,20 +311,36 @@ void V_CMBLOD(Engine& e) {
             r.Ks[k] = r.Fva > 0.f ? 1.f - (fv / r.Fva) * (fv / r.Fva) : 1.f;
             const float denom = 1.f - fa * FS / r.Fe;
             r.delta[k] = denom > 0.f ? 1.f / denom : 0.f;
-            auto ratio = [&](float fah, float fbha, bool slenderForm) {
+            // The ratio, kept also under its form, with fa/(Ks fah) beside it.
+            auto ratio = [&](float fah, float fbha, bool slenderForm,
+                             std::array<CombinedLoadResults::PerComb, 3>& forms,
+                             CombinedLoadResults::PerComb& axialRatio) {
                 const float ks = r.Ks[k];
                 if (!(ks > 0.f) || !(fah > 0.f) || !(fbha > 0.f)) return 0.f;
-                if (!slenderForm) return std::pow(fa / (ks * fah), 1.7f) + fb / (ks * fbha);
-                if (fa / (ks * fah) >= 0.2f)
-                    return fa / (ks * fah) + 8.f * r.delta[k] * fb / (9.f * ks * fbha);
-                return fa / (2.f * ks * fah) + r.delta[k] * fb / (ks * fbha);
+                const float q = fa / (ks * fah);
+                axialRatio[k] = q;
+                std::size_t form = 0;
+                float v = 0.f;
+                if (!slenderForm) {
+                    v = std::pow(q, 1.7f) + fb / (ks * fbha);
+                } else if (q >= 0.2f) {
+                    form = 1;
+                    v = q + 8.f * r.delta[k] * fb / (9.f * ks * fbha);
+                } else {
+                    form = 2;
+                    v = fa / (2.f * ks * fah) + r.delta[k] * fb / (ks * fbha);
+                }
+                forms[form][k] = v;
+                return v;
             };
             if (r.lambdaC <= 0.15f) {
-                r.ratio[k] = ratio(r.Fah[k], r.Fbha[k], false);
-                r.ratioNoPressure[k] = ratio(r.Fxa, r.Fba, false);
+                r.ratio[k] = ratio(r.Fah[k], r.Fbha[k], false, r.ratioForm, r.axialRatio);
+                r.ratioNoPressure[k] = ratio(r.Fxa, r.Fba, false, r.ratioFormNoPressure,
+                                             r.axialRatioNoPressure);
             } else if (r.lambdaC <= 1.2f) {
-                r.ratio[k] = ratio(r.Fah[k], r.Fbha[k], true);
-                r.ratioNoPressure[k] = ratio(r.Fca, r.Fba, true);
+                r.ratio[k] = ratio(r.Fah[k], r.Fbha[k], true, r.ratioForm, r.axialRatio);
+                r.ratioNoPressure[k] = ratio(r.Fca, r.Fba, true, r.ratioFormNoPressure,
+                                             r.axialRatioNoPressure);
             }
         }
     }
@@ -332,6 +362,10 @@ void V_CMBLOD(Engine& e) {
                 if (r.equivalent[k][j][s] >= r.equivalent[static_cast<std::size_t>(best - 1)][j][s])
                     best = static_cast<int>(k) + 1;
             r.equivalentCombination[j][s] = best;
+            const float largest = r.equivalent[static_cast<std::size_t>(best - 1)][j][s];
+            for (std::size_t k = 0; k < 8; ++k)
+                r.equivalentMarks[j][s][k] =
+                    r.equivalent[k][j][s] == largest ? static_cast<int>(k) + 1 : 0;
         }
     // 3 (end). The shape-tolerance value with external pressure.
     if (cases == 2 && r.e0 > 0.f && r.e > 0.f) {

@@ -43,6 +43,15 @@ struct CombinedLoadResults {
     using PerComb = std::array<float, 8>;  // [c]: the external-pressure case
 
     bool computed = false;
+    // Design pressures (stress units) and loads as the combinations take them: the
+    // internal design pressure, its static head, the external pressure (negative; 0: no
+    // external-pressure case); the axial loads 1, 2, 5 and 6 (load 1 the dead load) and
+    // the moments 3 and 4.
+    float P = 0.f, Ps = 0.f, Pe = 0.f;
+    std::array<float, 4> axialLoads{};
+    std::array<float, 2> designMoments{};
+    float S = 0.f;      // allowable stress of the equivalent-stress check
+    float theta = 0.f;  // angle of the point checked (degrees)
     // Combination loads.
     PerCase<float> pressure{}, force{}, moment{}, torsion{}, shear{};
     // Stresses.
@@ -56,6 +65,12 @@ struct CombinedLoadResults {
     float C2 = 0.f, Fe = 0.f;
     PerComb C1{}, C3{}, C4{}, C5{}, Fxha{}, Fhxa{}, Fah{}, Fbha{}, Fhba{}, Fvha{}, Fhva{};
     PerComb Ks{}, delta{}, ratio{}, ratioNoPressure{};
+    PerComb fx{};  // axial compressive stress that enters Fxha
+    // The interaction ratio by the form it was taken from (0: lambdaC <= 0.15; 1 and 2:
+    // 0.15 < lambdaC <= 1.2 with fa/(Ks Fah) at or above 0.2, and below; 0 where the form
+    // does not apply) and fa/(Ks Fah); the same with Fxa or Fca and Fba.
+    std::array<PerComb, 3> ratioForm{}, ratioFormNoPressure{};
+    PerComb axialRatio{}, axialRatioNoPressure{};
     // Governing values: per family (Fah, Fbha, Fhba, Fvha, Fhva) and pressure case the
     // maximum and the combinations that reach it; per sign and pressure case the
     // combination with the largest equivalent stress.
@@ -65,10 +80,17 @@ struct CombinedLoadResults {
     };
     std::array<Governing, 5> governing{};
     std::array<std::array<int, 2>, 2> equivalentCombination{};  // [j][s]: 1..8
+    // [j][s][c]: c + 1 where combination c's equivalent stress is the largest, else 0.
+    std::array<std::array<std::array<int, 8>, 2>, 2> equivalentMarks{};
     // Geometry.
     float Do = 0.f, t = 0.f, c = 0.f, D = 0.f, Dc = 0.f, tc = 0.f, R = 0.f, Rm = 0.f;
     float reinforcement1 = 0.f, reinforcement2 = 0.f, A = 0.f, Z = 0.f, fh = 0.f, fxp = 0.f;
     float rg = 0.f, Mx = 0.f, K = 0.f, Lu = 0.f, Ew = 0.f;
+    float RiOverT = 0.f;      // inside radius of the component data over t
+    float DoT = 0.f;          // Do / tc
+    float MxLimit = 0.f;      // 4.347 Do/tc, the bound of Mx for Cv
+    float slenderness = 0.f;  // K Lu / rg
+    float FxeOverFS = 0.f, FveOverSy = 0.f, Ey = 0.f;
     // Shape tolerance (for the report only).
     float c1 = 0.f, d1 = 0.f, n = 0.f, Lec = 0.f, ec = 0.f, e = 0.f, e0 = 0.f, Le = 0.f, Fq = 0.f,
           FqValue = 0.f;

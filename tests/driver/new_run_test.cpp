@@ -687,6 +687,8 @@ const CleanCase kBlocks[] = {
          r.e.div2.tube.setMaterial(1109);
          r.e.extpress.combinedLoads.computed = true;
          r.e.extpress.combinedLoads.Fxa = 19000.f;
+         r.e.extpress.combinedLoads.MxLimit = 417.3f;
+         r.e.extpress.combinedLoads.equivalentMarks[0][0][2] = 3;
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.extpress.charts.recordNumber, 0);
@@ -696,6 +698,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.div2.tube.material(), 0);
          EXPECT_FALSE(r.e.extpress.combinedLoads.computed);
          EXPECT_EQ(r.e.extpress.combinedLoads.Fxa, 0.f);
+         EXPECT_EQ(r.e.extpress.combinedLoads.MxLimit, 0.f);
+         EXPECT_EQ(r.e.extpress.combinedLoads.equivalentMarks[0][0][2], 0);
      }},
     // Heads and covers, and the page pictures.
     {"shell head work, head tables, flat-end values and the WEFC dump mark",
@@ -1165,6 +1169,17 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.utube.pages.count, 0);
          EXPECT_EQ(u.utube.setupDone, 0);
          EXPECT_EQ(u.utube.div2Calls.count, 0) << "the second header of every second call";
+     }},
+    {"component report sections: the formulas of the buckling report under design loads",
+     [](Bench& r) {
+         r.e.componentReport.buckling.Fxa1 = {"Sy/FS", "(4.4.62)"};
+         r.e.componentReport.buckling.etaV = {"1.0", "(4.4.87)"};
+     },
+     [](Bench& r) {
+         EXPECT_TRUE(r.e.componentReport.buckling.Fxa1.text.empty())
+             << "no formula of one run is printed in the next";
+         EXPECT_TRUE(r.e.componentReport.buckling.Fxa1.number.empty());
+         EXPECT_TRUE(r.e.componentReport.buckling.etaV.text.empty());
      }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,12 @@ class CombinedLoads : public ::testing::Test {
         e.master.M(20, 26) = 2.f;
         e.master.M(20, 3) = 1888.7f;
         for (long k = 0; k < 10; ++k) e.input.cell(in::DesignLoadForce1 + k) = 1000.f * (k + 1);
+    }
+    // An external pressure of 15 with the moment and shear of load case 4.
+    void externalPressureAndLoads() {
+        b.e.input.cell(in::ShellSideVacuumPressure) = 15.f;
+        b.e.input.cell(in::DesignLoadMoment1 + 3) = 1.0e6f;
+        b.e.input.cell(in::DesignLoadShear1 + 3) = 5000.f;
     }
     std::string results() {
         CloseResultsFile(b.e);
@@ -93,9 +100,7 @@ TEST_F(CombinedLoads, WithoutTheHoopCheckNoInfinity) {
     Engine& e = b.e;
     e.master.M(20, 26) = 0.f;
     e.master.M(20, 3) = 0.f;
-    e.input.cell(in::ShellSideVacuumPressure) = 15.f;
-    e.input.cell(in::DesignLoadMoment1 + 3) = 1.0e6f;
-    e.input.cell(in::DesignLoadShear1 + 3) = 5000.f;
+    externalPressureAndLoads();
     V_CMBLOD(e);
     const CombinedLoadResults& r = e.extpress.combinedLoads;
     ASSERT_TRUE(r.computed);
@@ -103,6 +108,60 @@ TEST_F(CombinedLoads, WithoutTheHoopCheckNoInfinity) {
     const float* first = reinterpret_cast<const float*>(&r.pressure);
     const float* last = reinterpret_cast<const float*>(&r.FqValue) + 1;
     for (const float* p = first; p < last; ++p) ASSERT_TRUE(std::isfinite(*p)) << (p - first);
+}
+
+TEST_F(CombinedLoads, KeepsWhatTheReportPrints) {
+    Engine& e = b.e;
+    e.input.cell(in::DesignLoadMoment1 + 2) = 3.0e5f;
+    e.input.cell(in::DesignLoadMoment1 + 3) = 4.0e5f;
+    V_CMBLOD(e);
+    const CombinedLoadResults& r = e.extpress.combinedLoads;
+    ASSERT_TRUE(r.computed);
+    // Do/tc = 48/0.5 = 96; the bound of Mx 4.347 x 96 = 417.312.
+    EXPECT_NEAR(r.DoT, 96.f, 1e-4f);
+    EXPECT_NEAR(r.MxLimit, 417.312f, 1e-3f);
+    // rg = 0.25 sqrt(48^2 + 47^2) = 16.79471; K Lu/rg = 2.1 x 120/16.79471 = 15.00473.
+    EXPECT_NEAR(r.slenderness, 15.00473f, 1e-4f);
+    // Fxe/FS = 254746.6/2; Fve/Sy = 61261.9/38000.
+    EXPECT_NEAR(r.FxeOverFS, 127373.3f, 2.f);
+    EXPECT_NEAR(r.FveOverSy, 1.61215f, 1e-4f);
+    EXPECT_EQ(r.Ey, 29.0e6f);
+    // The loads as given: forces 1, 2, 5 and 6; moments 3 and 4.
+    EXPECT_EQ(r.axialLoads, (std::array<float, 4>{1000.f, 2000.f, 5000.f, 6000.f}));
+    EXPECT_EQ(r.designMoments, (std::array<float, 2>{3.0e5f, 4.0e5f}));
+    EXPECT_EQ(r.Pe, 0.f);
+}
+
+TEST_F(CombinedLoads, MarksEveryCombinationOfTheLargestEquivalentStress) {
+    // No pressure, no moment: sigma_e = |F|/A. F6 = 5250 makes F1 + F6 = 6250, the force of
+    // combinations 4 and 6 (1000 + 0.75 x 2000 + 0.75 x 5000), the largest of the eight.
+    b.e.input.cell(in::DesignLoadForce1 + 5) = 5250.f;
+    V_CMBLOD(b.e);
+    const CombinedLoadResults& r = b.e.extpress.combinedLoads;
+    const std::array<int, 8> marks = {0, 0, 0, 4, 0, 6, 0, 8};
+    EXPECT_EQ(r.equivalentMarks[0][0], marks);
+    EXPECT_EQ(r.equivalentMarks[0][1], marks);
+    EXPECT_EQ(r.equivalentCombination[0][0], 8);
+    // 6250/74.6128 = 83.7658.
+    EXPECT_NEAR(r.equivalent[3][0][0], 83.7658f, 1e-3f);
+}
+
+TEST_F(CombinedLoads, KeepsEachRatioUnderItsForm) {
+    externalPressureAndLoads();
+    V_CMBLOD(b.e);
+    const CombinedLoadResults& r = b.e.extpress.combinedLoads;
+    ASSERT_TRUE(r.computed);
+    // lambdac = 15.00473/pi x sqrt(19000 x 2/29e6) = 0.172891: the slender forms; fx = fa,
+    // combination 2: 3000/74.6128 = 40.207.
+    EXPECT_NEAR(r.lambdaC, 0.172891f, 1e-5f);
+    EXPECT_NEAR(r.fx[1], 40.207f, 1e-3f);
+    EXPECT_EQ(r.Pe, -15.f);
+    for (std::size_t k = 0; k < 8; ++k) {
+        const std::size_t form = r.axialRatio[k] >= 0.2f ? 1 : 2;
+        EXPECT_EQ(r.ratioForm[0][k], 0.f) << k;
+        EXPECT_EQ(r.ratioForm[form][k], r.ratio[k]) << k;
+        EXPECT_EQ(r.ratioForm[3 - form][k], 0.f) << k;
+    }
 }
 
 }  // namespace combined_test

@@ -6,7 +6,6 @@
 
 namespace kalvo {
 
-void RBKLV2(Engine&, std::string_view, std::string_view) {}
 void RCMP27(Engine&, std::string_view) {}
 void RCM200(Engine&, std::string_view) {}
 void RFLTPL(Engine&, std::string_view, long) {}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "core/records/flangejoint.h"
 #include "core/records/flangereport.h"
@@ -18,7 +19,21 @@ struct FlangeRecordBlocks {
     std::array<float, static_cast<std::size_t>(flangejoint::pageblocks::DWords)> d{};
 };
 
+// A formula text of the buckling report and the number of its equation, both blank until a
+// range of the quantity applies.
+struct FormulaSlot {
+    std::string_view text;
+    std::string_view number;
+};
+
+// The formulas the buckling report under design loads took its allowable stresses from.
+struct BucklingFormulas {
+    FormulaSlot Fxa1, Cx, c, Fca, Fba, Cv, alphaV, etaV;
+};
+
 struct ComponentReportState {
+    // The formulas of the latest buckling report under design loads.
+    BucklingFormulas buckling;
     // The record of the body flange in hand, as the flange section copied it out of the
     // read buffer for the flange pages.
     FlangeRecordBlocks flangeBlocks;
