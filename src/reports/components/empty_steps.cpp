@@ -13,10 +13,5 @@ void RPRSIN(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::st
 void RPRSEX(Engine&, std::string_view, long, std::int64_t, std::int64_t, std::string_view) {}
 void RBKLV2(Engine&, std::string_view, std::string_view) {}
 void RCONJN(Engine&, long, std::string_view, std::string_view) {}
-void RCMP27(Engine&, std::string_view) {}
-void RCM200(Engine&, std::string_view) {}
-void RFLTPL(Engine&, std::string_view, long) {}
-void RJKTCL(Engine&, std::string_view, long) {}
-void RNZTAB(Engine&) {}
 
 }  // namespace kalvo
