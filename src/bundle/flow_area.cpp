@@ -12,6 +12,7 @@
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/master.h"
+#include "core/records/flowarea.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/trace.h"
@@ -25,6 +26,7 @@ namespace kalvo {
 namespace {
 
 namespace cov = cells::cover;
+namespace fa = flowarea;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr float kClassRFactor = 1.3f;
@@ -94,6 +96,28 @@ void V_FLAREA(Engine& e, float tubeOd, float tubeWall, float tubeCount, float co
     }
     m.M(cov::PassFlowArea) = onePass;
     m.M(cov::CrossOverArea) = dish;
+    // The block of the report: every quantity of this check, or zeros where the cover
+    // geometry gives no area.
+    FlowAreaBlock& b = e.bundle.flowArea;
+    b.fill(0.f);
+    if (defined) {
+        b(fa::Di) = di;
+        b(fa::Radius) = r;
+        b(fa::Depth) = h;
+        b(fa::Segment) = segment;
+        b(fa::Passes) = np;
+        b(fa::FlangeArea) = flange;
+        b(fa::Turnaround) = dish;
+        b(fa::TubeOd) = tubeOd;
+        b(fa::TubeWall) = tubeWall;
+        b(fa::Tubes) = tubeCount;
+        b(fa::TubeRadius) = turad;
+        b(fa::PassArea) = onePass;
+        b(fa::DishShare) = 2.f * segment / np;
+        b(fa::Required) = k * onePass;
+        b(fa::TubeArea) = kPi * turad * turad;
+        b(fa::Straight) = w;
+    }
     if (e.run.trace.traced("FLAR")) {
         consoleLine(e, " --- Exit V_FLAREA ---");
         const struct {

@@ -145,6 +145,10 @@ struct LayoutCompData {
     float cut1 = 0.f, cut2 = 0.f;  // baffle cuts, percent
 };
 
+// The turnaround flow area of the floating-head cover as the cross-over check worked it
+// (words in core/records/flowarea.h; all 0 where the cover geometry gives no area).
+using FlowAreaBlock = Block<float, 17, "FlowAreaBlock">;
+
 struct BundleState {
     LayoutWork layoutWork;  // the run's internal tube layout
     TubeGrid tubeGrid;      // the run's layout expanded tube by tube
@@ -154,6 +158,7 @@ struct BundleState {
     // layout and the last positive outer tube limit found at entry of the bundle step.
     float keptUBendDiam = 0.f;
     float keptOuterLimit = 0.f;
+    FlowAreaBlock flowArea;  // the last cross-over check of the floating-head cover
 };
 
 }  // namespace kalvo

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/flowarea.h"
 #include "core/rc_words.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -273,6 +275,36 @@ TEST_F(FlowArea, DishCover) {
     EXPECT_NEAR(M(cov::CrossOverArea), 76.2344f, 2e-3f);
     EXPECT_NEAR(M(cov::PassFlowArea), 15.0954f, 1e-3f);
     EXPECT_TRUE(lines.empty()) << lines;
+}
+
+// The report's block of the same cover: Di 20 and straight 2 give 2 x 20 = 40; the dish's
+// share 2 x 36.2344 / 2 = 36.2344 and the turnaround 40 + 36.2344 = 76.2344; the tube inside
+// radius (0.75 - 0.13) / 2 = 0.31, its area 3.1416 x 0.0961 = 0.301908, one pass
+// 100 x 0.301908 / 2 = 15.0954, required (class B, factor 1) the same.
+TEST_F(FlowArea, ReportBlockOfDishCover) {
+    cover(5.f, 2.f);
+    M(cov::FloatCoverStraight) = 2.f;
+    float r = 20.f;
+    V_FLAREA(e(), 0.75f, 0.065f, 100.f, 0.5f, 20.f, r);
+    const FlowAreaBlock& b = e().bundle.flowArea;
+    const struct {
+        long word;
+        float expected;
+    } rows[] = {{flowarea::Di, 20.f},          {flowarea::Radius, 20.f},
+                {flowarea::Depth, 2.67949f},    {flowarea::Segment, 36.2344f},
+                {flowarea::Passes, 2.f},        {flowarea::FlangeArea, 40.f},
+                {flowarea::Turnaround, 76.2344f}, {flowarea::TubeOd, 0.75f},
+                {flowarea::TubeWall, 0.065f},   {flowarea::Tubes, 100.f},
+                {flowarea::TubeRadius, 0.31f},  {flowarea::PassArea, 15.0954f},
+                {flowarea::DishShare, 36.2344f}, {flowarea::Required, 15.0954f},
+                {flowarea::TubeArea, 0.301908f}, {flowarea::Straight, 2.f}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(b(row.word), row.expected, 2e-3f * std::max(1.f, row.expected))
+            << "word " << row.word;
+    // A cover that gives no area leaves the whole block at 0, also after a good one.
+    r = 8.f;
+    V_FLAREA(e(), 0.75f, 0.065f, 100.f, 0.5f, 20.f, r);
+    for (long w = 1; w <= flowarea::Words; ++w) EXPECT_EQ(b(w), 0.f) << "word " << w;
 }
 
 TEST_F(FlowArea, Type2Radius) {

@@ -937,12 +937,14 @@ const CleanCase kBlocks[] = {
          r.e.bundle.keptOuterLimit = 7.5f;
          r.e.bundle.layoutComp.nozzleBore[2] = 6.f;
          r.e.bundle.layoutComp.holeClearance = 0.03f;
+         r.e.bundle.flowArea(8) = 76.2f;
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.bundle.keptUBendDiam, 0.f);
          EXPECT_EQ(r.e.bundle.keptOuterLimit, 0.f) << "message 177 compares with this run only";
          EXPECT_EQ(r.e.bundle.layoutComp.nozzleBore[2], 0.f);
          EXPECT_EQ(r.e.bundle.layoutComp.holeClearance, 0.f);
+         EXPECT_EQ(r.e.bundle.flowArea(8), 0.f) << "the flow-area page shows this run's cover only";
      }},
     // The baffle window counts, their list of distinct values and the impingement plate.
     {"baffle window counts and the impingement plate",

@@ -14,7 +14,11 @@ inline constexpr long TwoTrj = 36;       // 2 trj
 inline constexpr long Trc = 37;          // required closure thickness
 inline constexpr long Tc = 38;           // closure thickness
 inline constexpr long Space = 39;        // jacket space j
-// Record 2 (word numbers within the record).
+// Record 2 (word numbers within the record; RecordTwo(w) is its word in the whole record).
+inline constexpr long kRecordWords = 100;
+inline constexpr long RecordTwo(long w) {
+    return kRecordWords + w;
+}
 inline constexpr long Dimension = 26;
 inline constexpr long Weld = 27;
 inline constexpr long Trc1Copy = 28;
