@@ -68,6 +68,11 @@ bool isCode(float value, long code) {
     return value == static_cast<float>(code);
 }
 
+// The EN 13445 rules take the cone junctions and their component breaks their own way.
+bool underEn13445(const MasterArray& m) {
+    return code::is(m.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
+}
+
 std::string title(Engine& e, long slot) {
     return pageline::componentName(e, slot, kTitleChars);
 }
@@ -146,8 +151,7 @@ class MainSection {
           m_(e.master),
           code_(std::move(code)),
           pages_(pages),
-          en13445_(isCode(m_.M(cells::general::DesignCodeSpec),
-                          static_cast<long>(code::DesignCode::En13445))) {}
+          en13445_(underEn13445(e.master)) {}
 
     void run() {
         std::array<long, kMainComponents.size()> kept{};
@@ -326,8 +330,7 @@ class NozzleSection {
           m_(e.master),
           code_(std::move(code)),
           pages_(pages),
-          en13445_(isCode(m_.M(cells::general::DesignCodeSpec),
-                          static_cast<long>(code::DesignCode::En13445))) {}
+          en13445_(underEn13445(e.master)) {}
 
     void run() {
         for (long n = 1; n <= slot::kNozzles; ++n) {
