@@ -22,6 +22,7 @@
 #include "tubesheets/uhx/state.h"
 #include "tubesheets/ruvoz/state.h"
 #include "tubesheets/ruvoz/report/state.h"
+#include "tubesheets/uhx/report/state.h"
 // The bundle steps and the saddle results the end-of-run and support summaries read.
 #include "bundle/state.h"
 #include "supports/state.h"
@@ -80,6 +81,7 @@ struct Engine {
     UhxState uhx;              // what the UHX tubesheet analyses keep within a run
     RuvozState ruvoz;          // what a RUVOZ-rule tubesheet design keeps while it runs
     TshReportState tshReport;  // the tubesheet report blocks: the joint pages' pairing
+    UhxReportState uhxReport;  // the UHX tubesheet reports: page counters, the load set
     TubeLayout tubeLayout;     // the tube layout block: stored layout, layout results
     BundleState bundle;        // the bundle steps
     SupportsState supports;    // values the support steps leave

@@ -1111,6 +1111,25 @@ const CleanCase kBlocks[] = {
     {"tubesheet report: the pairing of the joint pages starts again at 0",
      [](Bench& r) { r.e.tshReport.jointPagePairing = 1; },
      [](Bench& r) { EXPECT_EQ(r.e.tshReport.jointPagePairing, 0); }},
+    {"UHX tubesheet reports: the page counters, the load set and the call count start at 0",
+     [](Bench& r) {
+         auto& u = r.e.uhxReport;
+         u.fixed.pages.count = 2;
+         u.fixed.loadSet = 2;
+         u.fixed.jointPages.count = 1;
+         u.utube.pages.count = 1;
+         u.utube.setupDone = 1;
+         u.utube.div2Calls.count = 1;
+     },
+     [](Bench& r) {
+         const auto& u = r.e.uhxReport;
+         EXPECT_EQ(u.fixed.pages.count, 0);
+         EXPECT_EQ(u.fixed.loadSet, 0) << "a later job's first call picks its load set anew";
+         EXPECT_EQ(u.fixed.jointPages.count, 0) << "no page header before a job's first print";
+         EXPECT_EQ(u.utube.pages.count, 0);
+         EXPECT_EQ(u.utube.setupDone, 0);
+         EXPECT_EQ(u.utube.div2Calls.count, 0) << "the second header of every second call";
+     }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
          auto& j = r.e.uhx.kettle.junction;
