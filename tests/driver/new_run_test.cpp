@@ -1120,6 +1120,7 @@ const CleanCase kBlocks[] = {
          u.utube.pages.count = 1;
          u.utube.setupDone = 1;
          u.utube.div2Calls.count = 1;
+         u.fixedDiv2.secondTick.count = 1;
      },
      [](Bench& r) {
          const auto& u = r.e.uhxReport;
@@ -1129,6 +1130,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.utube.pages.count, 0);
          EXPECT_EQ(u.utube.setupDone, 0);
          EXPECT_EQ(u.utube.div2Calls.count, 0) << "the second header of every second call";
+         EXPECT_EQ(u.fixedDiv2.secondTick.count, 0)
+             << "the Division 2 fixed report's expanded-joint pages start unpaired in each run";
      }},
     {"kettle junction recheck: the kept junction cells and the result record",
      [](Bench& r) {
