@@ -97,7 +97,6 @@ TEST_F(FixedDiv2Report, GoverningCaseIsTheEarliestLargestThickness) {
     EXPECT_TRUE(has(log_.keys(), "V_RL0027"));
     EXPECT_FALSE(has(log_.keys(), "V_RL0028"));
     newRun();
-    SetUp();
     load(ld::RequiredBending, 1, 1, 7, 1) = 1.2f;
     report();
     EXPECT_EQ(e().store.in(rec::GoverningCase), 7.f);
@@ -146,7 +145,6 @@ TEST_F(FixedDiv2Report, LigamentEfficiencyWarning) {
     EXPECT_NE(lines.find("886"), std::string::npos) << lines;
     EXPECT_NE(lines.find("0.65"), std::string::npos) << "mu* is the first value: " << lines;
     newRun();
-    SetUp();
     word(rec::EffLigament) = 0.6f;
     report();
     EXPECT_FALSE(test::posted(e(), code::msgno::LigamentEfficiencyOutside));
