@@ -380,6 +380,13 @@ inline constexpr std::int64_t LooseMethodWouldPass = 745;  // Note: the optional
                                                            //   as loose
 inline constexpr std::int64_t NegativeHubThickness = 746;  // Warning: g0 below 0
 }  // namespace msgno
+// ---- Tubesheet reports ----
+namespace msgno {
+inline constexpr std::int64_t LigamentEfficiencyOutside = 886;  // Warning: the effective
+                                                                //   ligament efficiency mu* is
+                                                                //   outside 0.1 to 0.6 (value 1
+                                                                //   mu*)
+}  // namespace msgno
 // ---- Values that cannot be taken, and components that cannot be designed ----
 // This engine's own numbers, from 3001 on, apart from the numbered design messages above.
 // The component is the one the value or the design belongs to.

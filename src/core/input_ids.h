@@ -1110,6 +1110,8 @@ inline constexpr long AmbientTempGiven = 1686;    // ambient temperature, non-ze
 inline constexpr long ShearDiameterChoice = 89;   // 2: the shear check always takes DL
 inline constexpr long RadialScanPoints = 1030;    // points of the radial moment scan (0: 50)
 inline constexpr long ScanTubeStressOff = 1108;   // 2: no tube stress in the radial scan
+inline constexpr long ReportOption1719 = 1719;   // 2: the fixed tubesheet report of the
+                                                 //   Division 2 form adds the page V_MB0142
 inline constexpr long BasicShearFormula = 1667;   // 1: the shear stress by the basic formula
 }  // namespace kalvo::in
 

@@ -1162,6 +1162,7 @@ const CleanCase kBlocks[] = {
          u.utube.pages.count = 1;
          u.utube.setupDone = 1;
          u.utube.div2Calls.count = 1;
+         u.fixedDiv2.secondTick.count = 1;
      },
      [](Bench& r) {
          const auto& u = r.e.uhxReport;
@@ -1171,6 +1172,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.utube.pages.count, 0);
          EXPECT_EQ(u.utube.setupDone, 0);
          EXPECT_EQ(u.utube.div2Calls.count, 0) << "the second header of every second call";
+         EXPECT_EQ(u.fixedDiv2.secondTick.count, 0)
+             << "the Division 2 fixed report's expanded-joint pages start unpaired in each run";
      }},
     {"component report sections: the formulas of the buckling report under design loads",
      [](Bench& r) {

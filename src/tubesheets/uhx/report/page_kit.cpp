@@ -15,8 +15,14 @@ constexpr std::int64_t kAlwaysCount = -2;  // the page header always advances th
 void countPage(Engine& e, PageBlockCounter& counter, std::int64_t limit) {
     ++counter.count;
     if (counter.count < limit) return;
-    NEWPAG(e, kHeaderItem, kAlwaysCount);
+    newPage(e);
     counter.count = 0;
 }
+
+void countPageQuietly(PageBlockCounter& counter, std::int64_t limit) {
+    if (++counter.count >= limit) counter.count = 0;
+}
+
+void newPage(Engine& e) { NEWPAG(e, kHeaderItem, kAlwaysCount); }
 
 }  // namespace kalvo::uhxreport

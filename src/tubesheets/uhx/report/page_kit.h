@@ -79,6 +79,11 @@ class ValueLine : public BasicPageLine<ValueLine> {
 // A counted page: the counter steps by one, and when it reaches `limit` a page header
 // follows (NEWPAG with item 1 and option -2) and the count starts again at 0.
 void countPage(Engine& e, PageBlockCounter& counter, std::int64_t limit);
+// A page counted without a header: the counter steps by one and starts again at 0 when it
+// reaches `limit`.
+void countPageQuietly(PageBlockCounter& counter, std::int64_t limit);
+// A page header now (NEWPAG with item 1 and option -2), outside the counters.
+void newPage(Engine& e);
 
 }  // namespace uhxreport
 }  // namespace kalvo

@@ -33,8 +33,15 @@ struct UhxUtubeReportState {
     PageBlockCounter div2Calls;
 };
 
+// The fixed-tubesheet report in the Division 2 form: the counter of the pages between the two
+// expanded-joint pages runs on from call to call within a run.
+struct UhxFixedDiv2ReportState {
+    PageBlockCounter secondTick;
+};
+
 struct UhxReportState {
     UhxFixedReportState fixed;
+    UhxFixedDiv2ReportState fixedDiv2;
     UhxUtubeReportState utube;
 };
 
