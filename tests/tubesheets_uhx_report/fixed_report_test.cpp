@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"

@@ -43,7 +43,6 @@ constexpr std::string_view kTemp = "E00A1100", kStressValue = "E00A0200",
                            kPressureValue = "E00A13000";
 constexpr float kPerMillion = 1.0e6f;  // expansion coefficients are held divided by 1e6
 constexpr float kNoJoint = 1.0e20f;    // Kj from this up: no expansion joint
-constexpr float kFixedUnit = 1.f, kKettleShell = 60.f;
 constexpr float kOneSet = 1.f, kOn = 2.f;
 constexpr float kLastDesignTempCase = 4.f;  // governing cases with the design temperatures
 constexpr float kLastDesignCase = 3.f;
@@ -95,10 +94,7 @@ class DataPages {
     float in(long id) const { return e_.input.cells(id); }
     std::int64_t set() const { return e_.uhxReport.fixed.loadSet; }
     bool front() const { return p_.tubesheet() == slot::FrontTubesheet; }
-    bool kettle() const {
-        return m_.M(cells::general::ExchangerKind) == kFixedUnit &&
-               m_.M(cells::cylinder::ShellType) == kKettleShell;
-    }
+    bool kettle() const { return v_.kettleUnit == 1; }
     bool clad() const {
         return m_.M(col::Material, v_.cladSlot) != 0.f && v_.cladThickness > 0.f;
     }

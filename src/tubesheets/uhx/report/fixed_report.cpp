@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/cells/bundle.h"
 #include "core/cells/design_code.h"
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/flange.h"
