@@ -60,7 +60,7 @@ std::string trimmed(std::string_view s) {
     return last == std::string_view::npos ? "" : std::string(s.substr(0, last + 1));
 }
 
-class FixedReport : public ::testing::Test {
+class UhxFixedReport : public ::testing::Test {
   protected:
     void SetUp() override {
         tree_.setPaths();
@@ -94,7 +94,7 @@ class FixedReport : public ::testing::Test {
 // read keys 15, 120, 16 and 121 (h, word 61, first field of the two-set dimension page,
 // holds each record's key). One load set: the set the analysis stored last, 2 for
 // tubesheet 12, reads key 121.
-TEST_F(FixedReport, EachCallReadsTheRecordOfItsTubesheetAndLoadSet) {
+TEST_F(UhxFixedReport, EachCallReadsTheRecordOfItsTubesheetAndLoadSet) {
     for (const long key : {15L, 16L, 120L, 121L}) store(key, {{61, static_cast<float>(key)}});
     in(in::LoadSetOption) = 2.f;
     e().master.M(ts::LoadSetToggle) = 0.f;
@@ -124,7 +124,7 @@ TEST_F(FixedReport, EachCallReadsTheRecordOfItsTubesheetAndLoadSet) {
 // on (selector 0) the counter starts at 1: a break before the material page (2) and before
 // the dimensions (0 -> 1 -> 2); with selector 1 it starts at -1: the first break comes
 // before the dimensions (-1 -> 0, then 1, 2).
-TEST_F(FixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
+TEST_F(UhxFixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
     store(15, {{rec::ConfigurationStored, 2.f}, {rec::Configuration, 2.f}});
     in(in::LoadSetOption) = 1.f;
     struct Case {
@@ -149,7 +149,7 @@ TEST_F(FixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
 
 // The temperatures of V_MB0048 (items 5, 14, 23, 33 are fields 4, 13, 22, 32; the note item
 // 12 is field 11) by the governing case that the analysis kept.
-TEST_F(FixedReport, TemperaturesAndNoteOfTheGoverningCase) {
+TEST_F(UhxFixedReport, TemperaturesAndNoteOfTheGoverningCase) {
     store(15, {{rec::TshDesignTemp, 400.f}, {rec::ShellDesignTemp, 410.f},
                {rec::ChannelDesignTemp, 420.f}, {rec::TubeDesignTemp, 430.f},
                {rec::OperatingTshTemp, 350.f}, {rec::ShellMetalTemp, 300.f},
@@ -190,7 +190,7 @@ TEST_F(FixedReport, TemperaturesAndNoteOfTheGoverningCase) {
 
 // The allowable of the governing case: 1.5 S (word 202) for cases 1 to 3, else word 203
 // with 3 S, or 2 Sy when word 205 is 2.
-TEST_F(FixedReport, AllowableTextAndWordOfTheGoverningCase) {
+TEST_F(UhxFixedReport, AllowableTextAndWordOfTheGoverningCase) {
     in(in::LoadSetOption) = 1.f;
     struct Case {
         float governing, word205;
@@ -211,7 +211,7 @@ TEST_F(FixedReport, AllowableTextAndWordOfTheGoverningCase) {
 // The shell stress of cases 1 to 13 (pass 1, front, set 1): 0, 5, 9, 9, 0, ... gives "***"
 // at case 3 alone (the first of the equal largest); all 0 or below: no mark. A second call
 // with configuration code 7 prints a blank letter, not the first call's "b".
-TEST_F(FixedReport, GoverningMarksAndLabelsOutsideTheirList) {
+TEST_F(UhxFixedReport, GoverningMarksAndLabelsOutsideTheirList) {
     in(in::LoadSetOption) = 1.f;
     store(15, {{rec::ConfigurationStored, 2.f}});
     auto& load = e().uhx.fixed.load;
@@ -233,7 +233,7 @@ TEST_F(FixedReport, GoverningMarksAndLabelsOutsideTheirList) {
 }
 
 // A tubesheet other than 11 or 12 writes nothing.
-TEST_F(FixedReport, UnknownTubesheetWritesNothing) {
+TEST_F(UhxFixedReport, UnknownTubesheetWritesNothing) {
     report(13);
     EXPECT_TRUE(pages_.seq.empty());
 }
