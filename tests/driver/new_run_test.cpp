@@ -1159,6 +1159,10 @@ const CleanCase kBlocks[] = {
          u.fixed.pages.count = 2;
          u.fixed.loadSet = 2;
          u.fixed.jointPages.count = 1;
+         u.fixed.vars.configLetter = "b";
+         u.fixed.vars.matClad = "clad";
+         u.fixed.vars.shellFlag[2] = "***";
+         u.fixed.vars.tshTempGov = 400.f;
          u.utube.pages.count = 1;
          u.utube.setupDone = 1;
          u.utube.div2Calls.count = 1;
@@ -1169,6 +1173,10 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.fixed.pages.count, 0);
          EXPECT_EQ(u.fixed.loadSet, 0) << "a later job's first call picks its load set anew";
          EXPECT_EQ(u.fixed.jointPages.count, 0) << "no page header before a job's first print";
+         EXPECT_EQ(u.fixed.vars.configLetter, "") << "no configuration of an earlier job";
+         EXPECT_EQ(u.fixed.vars.matClad, "");
+         EXPECT_EQ(u.fixed.vars.shellFlag[2], "");
+         EXPECT_EQ(u.fixed.vars.tshTempGov, 0.f);
          EXPECT_EQ(u.utube.pages.count, 0);
          EXPECT_EQ(u.utube.setupDone, 0);
          EXPECT_EQ(u.utube.div2Calls.count, 0) << "the second header of every second call";

@@ -117,7 +117,7 @@ TEST_F(FixedDiv2Report, NoPositiveThicknessGivesCaseZero) {
 // the next tubesheet starts again at set 1 (2 -> 0 -> 1) and reads key 16.
 TEST_F(FixedDiv2Report, TwoLoadSetsStepTheToggle) {
     e().input.cells(in::LoadSetOption) = 2.f;
-    float& toggle = e().master.M(cells::general::ReportLoadSetToggle);
+    float& toggle = e().master.M(cells::tubesheet::LoadSetToggle);
     toggle = 0.f;
     const struct {
         std::int64_t tubesheet;

@@ -223,3 +223,23 @@ inline constexpr MasterCell RearTshPosition{6, 12};  // (12, 6)
 inline constexpr MasterCell OverallA{6, 14};  // (14, 6)
 inline constexpr MasterCell OverallStored{5, 15};  // (15, 5)
 }  // namespace kalvo::cells::tubesheet
+
+// Cells the detailed report of a fixed tubesheet (both ASME forms) reads.
+namespace kalvo::cells::tubesheet {
+// Cell 3624: which load set the next fixed-tubesheet report prints when two load sets are
+// reported (0 or 2: set 1, 1: set 2); both report forms step it on every such call.
+inline constexpr MasterCell LoadSetToggle{19, 24};
+inline constexpr MasterCell RearTshOD{3, 12};  // cell 412
+// Columns of the clad-layer slots 15 and 16 printed with the cladding (meanings not given
+// beyond "a cladding length").
+inline constexpr long CladLengthA = 25;  // cells 4815, 4816
+inline constexpr long CladLengthB = 26;  // cells 5015, 5016
+inline constexpr long CladLengthC = 27;  // cells 5215, 5216
+// Cells of the tube bundle (slot 38) printed on the tubesheet geometry page; meaning not given.
+inline constexpr MasterCell TubeReportValueA{25, 38};  // cell 4838
+inline constexpr MasterCell TubeReportValueB{31, 38};  // cell 6038
+inline constexpr MasterCell TubeReportValueC{26, 38};  // cell 5038
+// The area enclosed by the outline of the tube layout and the outline's length.
+inline constexpr MasterCell TubeLayoutArea{29, 38};     // cell 5638
+inline constexpr MasterCell TubeLayoutOutline{30, 38};  // cell 5838
+}  // namespace kalvo::cells::tubesheet

@@ -12,9 +12,6 @@ inline constexpr MasterCell TshMethodSel{2, 123};  // (123, 2): the tubesheet me
                                                    //   the TEMA class code (code::TemaClass:
                                                    //   1 B, 2 C, 3 R, 4 none)
 inline constexpr MasterCell TubesheetCodeSel{14, 123};     // (123, 14): the tubesheet code
-inline constexpr MasterCell ReportLoadSetToggle{19, 24};  // cell 3624: the load set (1 or 2) of
-                                                           //   the fixed tubesheet report printed
-                                                           //   last when both sets are reported
 inline constexpr MasterCell DoubleTubesheetType{14, 126};  // (126, 14): the double tubesheet
                                                            //   type (0: none)
 inline constexpr MasterCell TubesheetDesignTemp{1, 129};   // cell 129: tubesheet design

@@ -131,4 +131,23 @@ inline constexpr long NuS = 17, Ks2 = 18, L = 19, L1 = 20, L2b = 21, U = 22, Gam
 inline constexpr long E2 = 24, F2 = 25, Es = 26, A2 = 27, B2 = 28, Cd2 = 29, NuS2 = 30;
 inline constexpr long Nu127 = 31, Nu126 = 32, S127 = 33, S126 = 34;
 
+// The word of FixTshShellCom that each array holds the copy of (the kettle model fills the
+// array from the word; the report puts a condition's value back into the word).
+struct ConditionCopy {
+    long array, word;
+};
+inline constexpr ConditionCopy kConditionCopies[] = {
+    {T1, ReducerThickness},   {F, ShellThickness},       {DL, LargeEndID},
+    {DS, SmallEndID},         {D2, CylinderID},          {T2, CylinderThickness},
+    {E, ShellID},             {L2, CylinderLengthCopy},  {K1, ReducerSpring},
+    {K2, CylinderSpring},     {K3, CourseSpring},        {Ks, ShellSpring},
+    {Gamma1, Gamma},          {A, AreaA},                {B, AreaB},
+    {Cd, DiameterStep},       {NuS, EffectivePoisson},   {Ks2, ShellSpring},
+    {L, ShellLength},         {L1, ReducerLengthCopy},   {L2b, CylinderLengthCopy},
+    {U, CourseLengthCopy},    {Gamma2, Gamma},           {E2, ShellID},
+    {F2, ShellThickness},     {Es, ShellModulus},        {A2, AreaA},
+    {B2, AreaB},              {Cd2, DiameterStep},       {NuS2, EffectivePoisson},
+    {Nu127, CylinderPoisson}, {Nu126, ReducerPoisson},   {S127, CylinderAllowable},
+    {S126, ReducerAllowable}};
+
 }  // namespace kalvo::kettleshell

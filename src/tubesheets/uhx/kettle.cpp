@@ -309,21 +309,7 @@ void FFEJKR(Engine& e, KettleModelArgs& a) {
     w(ks::EffectivePoisson) = a.effectivePoisson;
 
     // The report's copy per condition.
-    const std::pair<long, long> copies[] = {
-        {ks::T1, ks::ReducerThickness}, {ks::F, ks::ShellThickness}, {ks::DL, ks::LargeEndID},
-        {ks::DS, ks::SmallEndID},       {ks::D2, ks::CylinderID},    {ks::T2, ks::CylinderThickness},
-        {ks::E, ks::ShellID},           {ks::L2, ks::CylinderLengthCopy},
-        {ks::K1, ks::ReducerSpring},    {ks::K2, ks::CylinderSpring}, {ks::K3, ks::CourseSpring},
-        {ks::Ks, ks::ShellSpring},      {ks::Gamma1, ks::Gamma},     {ks::A, ks::AreaA},
-        {ks::B, ks::AreaB},             {ks::Cd, ks::DiameterStep},  {ks::NuS, ks::EffectivePoisson},
-        {ks::Ks2, ks::ShellSpring},     {ks::L, ks::ShellLength},    {ks::L1, ks::ReducerLengthCopy},
-        {ks::L2b, ks::CylinderLengthCopy}, {ks::U, ks::CourseLengthCopy}, {ks::Gamma2, ks::Gamma},
-        {ks::E2, ks::ShellID},          {ks::F2, ks::ShellThickness}, {ks::Es, ks::ShellModulus},
-        {ks::A2, ks::AreaA},            {ks::B2, ks::AreaB},         {ks::Cd2, ks::DiameterStep},
-        {ks::NuS2, ks::EffectivePoisson}, {ks::Nu127, ks::CylinderPoisson},
-        {ks::Nu126, ks::ReducerPoisson}, {ks::S127, ks::CylinderAllowable},
-        {ks::S126, ks::ReducerAllowable}};
-    for (const auto& [array, word] : copies) st.byCondition(array, s) = w(word);
+    for (const auto& [array, word] : ks::kConditionCopies) st.byCondition(array, s) = w(word);
 }
 
 KettleModelArgs fixedKettleShell(Engine& e) {

@@ -5,7 +5,6 @@
 
 namespace kalvo {
 
-void RTSFX1(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 void RTSUT2(Engine&, std::string_view, std::int64_t) {}
 void RTSUT1(Engine&, std::string_view, std::int64_t) {}
 void RTSFL2(Engine&, std::string_view, std::int64_t, std::int64_t) {}

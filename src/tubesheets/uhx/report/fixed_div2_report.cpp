@@ -134,7 +134,7 @@ class Frame {
 
     long pickLoadSet() {
         if (in(in::LoadSetOption) == kTwoSets) {
-            float& toggle = e_.master.M(cells::general::ReportLoadSetToggle);
+            float& toggle = e_.master.M(cells::tubesheet::LoadSetToggle);
             // Three tests in this order: a toggle at 2 ends at 1.
             if (toggle == 2.f) toggle = 0.f;
             if (toggle == 1.f) toggle = 2.f;

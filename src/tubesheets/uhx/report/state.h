@@ -4,7 +4,9 @@
 // member starts at its value at load in each run (the Engine is rebuilt at the start of a
 // run), so nothing of one job reaches the next in a host that runs several.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace kalvo {
 
@@ -15,8 +17,44 @@ struct PageBlockCounter {
     std::int64_t count = 0;
 };
 
+// What the set-up of the fixed-tubesheet report (UHX-13 form) chooses for its pages, kept
+// from call to call within a run; each call sets every member afresh, the texts chosen by a
+// code blank when the code is outside its list.
+struct UhxFixedReportVars {
+    static constexpr std::size_t kCases = 13;
+    using CaseFlags = std::array<std::string, kCases>;  // "***" at the governing case, else blank
+
+    std::int64_t side = 0;         // 1 front (tubesheet 11), 2 rear (12)
+    std::int64_t calcLoadSet = 0;  // the load set the analysis stored last for the tubesheet
+    std::int64_t caseColumn = 0;   // pass k of the per-case arrays, 1 to 4
+    std::int64_t kettleUnit = 0;   // 1: a kettle shell on a fixed-tubesheet unit
+    std::int64_t hemiFront = 0, hemiRear = 0;  // 1: an integral head without a cylinder
+    std::int64_t radialOption = 0;             // input 1610 (2: the radial expansion term)
+    std::int64_t configNotA = 0;               // 1 for configurations b, c and d
+    std::int64_t word143Item = 0;              // 27 or 28: the pitch-pattern caption
+    std::int64_t ejTypeIndex = 0;              // the expansion-joint type as entered
+    std::int64_t cladSlot = 0;                 // 15 or 16: the tubesheet's clad layer
+    float unitFactor = 0.f;                    // stress units to pressure units: 1, 10, 100
+    float refA = 0.f, refB = 0.f;              // 3 and 13.7 for a fixed unit, else 4 and 14.8
+    float casePickOption = 0.f;                // input 1661
+    float cladThickness = 0.f;
+    float layoutArea = 0.f, layoutOutline = 0.f;  // of the tube layout outline
+    float shearDL = 0.f;                       // DL of the shear check
+    float shearDiameter = 0.f;                 // Do, or DL when the shear check takes DL
+    std::string configLetter;                  // "a" to "d"
+    std::string gammaBText, hgPrimeText, deltaCText, deltaSText, shellPressText, allowText,
+        trText;                                // formula texts or their equation keys
+    std::string jointLabel;                    // the corner-joint configuration label
+    std::string matTsh, matTube, matShell, matChannel, matBand, matClad;  // material names
+    CaseFlags tubeFlag, shellFlag, channelFlag, flagA;
+    // The temperatures of the material page, read by later pages.
+    float tshTempGov = 0.f, shellTempGov = 0.f, tubeTempGov = 0.f, channelTempGov = 0.f,
+          tubeMetalTemp = 0.f;
+};
+
 // The fixed-tubesheet report in the UHX-13 form.
 struct UhxFixedReportState {
+    UhxFixedReportVars vars;
     PageBlockCounter pages;    // set afresh at every call, stepped by the counted pages
     std::int64_t loadSet = 0;  // the load set reported last (kept for a call that picks none)
     // The second page of the expanded-joint data has a counter of its own, which runs on

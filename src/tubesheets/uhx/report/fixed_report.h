@@ -1,0 +1,50 @@
+#pragma once
+// The fixed-tubesheet report in the UHX-13 form (RTSFX1, declared in report_forms.h): what
+// its steps share. The frame (fixed_report.cpp) loads the tubesheet's record for the load
+// set, makes the set-up choices (e.uhxReport.fixed.vars) and runs the page steps in order;
+// each page step writes its pages through a FixedPages.
+
+#include <cstdint>
+#include <string_view>
+
+#include "tubesheets/uhx/report/page_kit.h"
+
+namespace kalvo {
+
+struct Engine;
+struct UhxFixedReportVars;
+
+namespace uhxreport {
+
+// One call of the report: the page code and the title of its pages.
+class FixedPages {
+  public:
+    FixedPages(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
+               std::int64_t bothReported)
+        : e_(e), code_(pageCode), tubesheet_(tubesheet), both_(bothReported) {}
+
+    Engine& engine() const { return e_; }
+    UhxFixedReportVars& vars() const;
+    std::int64_t tubesheet() const { return tubesheet_; }
+    // Word n of the tubesheet's record as the set-up left it.
+    float w(long n) const;
+
+    // A page counted with limit 2 or 3: the counter steps (a page header at the limit).
+    void count(std::int64_t limit = 2) const;
+    // A new value line; title() appends the three title items (the tubesheet's name or the
+    // common title, the configuration letter, the governing case).
+    ValueLine line() const;
+    ValueLine& title(ValueLine& l) const;
+    void show(ValueLine& l, std::string_view key) const { l.show(code_, key); }
+
+  private:
+    Engine& e_;
+    std::string_view code_;
+    std::int64_t tubesheet_, both_;
+};
+
+// The page steps, in the order the frame runs them.
+void fixedDataPages(const FixedPages& p);  // figure, materials, dimensions, geometry, head
+
+}  // namespace uhxreport
+}  // namespace kalvo
