@@ -200,6 +200,10 @@ TEST_F(UtubeReport, BothIntegralBreaksBeforeTheSketchPage) {
     ASSERT_EQ(sketch.size(), 5u);
     EXPECT_EQ(sketch[0], "e-1)");
     EXPECT_EQ(sketch[3], "-") << "no weld throat c";
+    // A sketch index outside 0 to 13 prints no label, not the last call's "e-1)".
+    m(cells::flange::CornerWeldType) = 20.f;
+    print();
+    EXPECT_EQ(fields(pages_.line("V_MB0145")).front(), "");
     for (const auto& key : {"V_MB0145", "V_MB0123"})
         EXPECT_EQ(markerCount(e(), key), static_cast<int>(fields(pages_.line(key)).size()))
             << key;

@@ -92,6 +92,7 @@ void designDataPage(Engine& e, std::string_view code) {
 void sketchPage(Engine& e, std::string_view code) {
     auto& s = e.uhxReport.utube;
     s.sketchIndex = static_cast<std::int64_t>(e.master.M(cells::flange::CornerWeldType));
+    s.sketchLabel = "    ";  // an index without a sketch prints no label of an earlier call
     RTSCFG(s.sketchIndex, s.sketchLabel);
     count(e);
     ValueLine(e).start()

@@ -4,8 +4,10 @@
 
 #include "tubesheets/uhx/report/utube_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <string_view>
 
 #include "core/cells/bundle.h"
@@ -123,7 +125,8 @@ void setUpUtubeReport(Engine& e, UtubeForm form, std::int64_t value) {
 
     s.simplySupported = whole(in(in::UhxCaseControl));
     if (form == UtubeForm::Div1) {
-        s.headChannel = (config == ChannelIntegral || config == BothIntegral) &&
+        s.headChannel = (config == static_cast<float>(ChannelIntegral) ||
+                         config == static_cast<float>(BothIntegral)) &&
                                 e.master.M(cells::cylinder::FrontHeadCylMaterial) == 0.f &&
                                 frontHead == kHeadWithoutCylinder
                             ? 1 : 0;
