@@ -90,7 +90,7 @@ class UtubeReport : public ::testing::Test {
         RTSUT1(e(), "DO ", value);
     }
 
-    test::RunTree tree_{test::RunTree::Install::Empty};
+    test::RunTree tree_;
     PageLog pages_;
 };
 
