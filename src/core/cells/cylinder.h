@@ -69,6 +69,7 @@ inline constexpr long ExtPressureWall = 31;  // of a cylinder slot: wall for the
 
 // Cells.
 inline constexpr MasterCell KettleCylMaterial{2, slot::KettleCylinder};  // cell 327
+inline constexpr MasterCell FrontHeadCylMaterial{2, slot::FrontHeadCylinder};  // cell 202
 inline constexpr MasterCell ClosureChannelMaterial{2, 200};  // cell 400: channel material of the
                                                              //   D-type closure
 inline constexpr MasterCell ShellThickness{4, 1};                        // cell 601

@@ -5,8 +5,6 @@
 
 namespace kalvo {
 
-void RTSUT2(Engine&, std::string_view, std::int64_t) {}
-void RTSUT1(Engine&, std::string_view, std::int64_t) {}
 void RTSFL2(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 void RTSFL1(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 

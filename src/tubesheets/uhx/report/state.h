@@ -69,6 +69,22 @@ struct UhxUtubeReportState {
     // Calls of the Division 2 form in the run: every second one starts with one more page
     // header.
     PageBlockCounter div2Calls;
+
+    // What the set-up of both forms prepares for the pages (texts blank-filled as printed).
+    std::int64_t simplySupported = 0;  // input 1654: 2 also analyses the simply supported joints
+    std::int64_t headChannel = 0;      // 1: the channel is a head without a cylinder (Division 1)
+    std::int64_t differential = 0;     // input 101: 2 is differential-pressure design
+    std::int64_t govPressureSet = 1;   // pressure set and condition reported
+    std::int64_t govCondition = 1;
+    std::int64_t sketchIndex = 0;      // the configuration sketch of an integral tubesheet
+    std::array<std::string, 2> boltLoadLabels;  // shell side, channel side
+    std::array<std::string, 4> caseMarks;       // beside Ps, Pt, the two vacuums
+    std::string grooveText, channelDeflText, configLetter, configText, figureRef;
+    std::string rhoSText, rhoCText, fText, mStarText, sketchLabel;
+    std::string tsMaterial, tubeMaterial, shellMaterial, channelMaterial;
+    float cladding = 0.f, shearDiameter = 0.f, thicknessWithCladding = 0.f;
+    float eStar = 0.f, channelHemi = 0.f, channelDeflDivisor = 1.f;
+    std::int64_t patternText = 0;
 };
 
 // The fixed-tubesheet report in the Division 2 form: the counter of the pages between the two

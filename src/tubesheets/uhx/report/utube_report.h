@@ -1,0 +1,29 @@
+#pragma once
+// The U-tube tubesheet report (UHX-12 in the Division 1 form, 4.18 in the Division 2 form):
+// the frame both forms share and the pages of the Division 1 form that follow its figure.
+
+#include <cstdint>
+#include <string>
+
+namespace kalvo {
+
+struct Engine;
+
+// RTSCFG: the label of configuration sketch `index` (0 to 13, blank-filled to 4
+// characters); any other index leaves `label` as it is.
+void RTSCFG(std::int64_t index, std::string& label);
+
+namespace uhxreport {
+
+enum class UtubeForm { Div1, Div2 };
+
+// The set-up of both forms for the condition `value` (input 331 = 2) into
+// e.uhxReport.utube; it writes 2S and Do into the U-tube block.
+void setUpUtubeReport(Engine& e, UtubeForm form, std::int64_t value);
+// The heading and the figure of the configuration, in rich text only (uncounted).
+void utubeHeadingPages(Engine& e, std::string_view pageCode, UtubeForm form);
+// The data, configuration and dimension pages of the Division 1 form.
+void utubeDiv1DataPages(Engine& e, std::string_view pageCode, std::int64_t value);
+
+}  // namespace uhxreport
+}  // namespace kalvo
