@@ -10,7 +10,5 @@ void RTSFX2(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 void RTSFX1(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 void RTSUT2(Engine&, std::string_view, std::int64_t) {}
 void RTSUT1(Engine&, std::string_view, std::int64_t) {}
-void RTSFL2(Engine&, std::string_view, std::int64_t, std::int64_t) {}
-void RTSFL1(Engine&, std::string_view, std::int64_t, std::int64_t) {}
 
 }  // namespace kalvo
