@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/master.h"
 #include "core/input_ids.h"
 #include "core/records/uhxflt.h"
