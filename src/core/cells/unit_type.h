@@ -10,5 +10,6 @@ namespace kalvo::cells::cylinder {
 inline constexpr MasterCell ShellType{1, 1};      // cell 1: shell type code
 inline constexpr MasterCell FrontHeadType{1, 2};  // cell 2: front head type code
 inline constexpr MasterCell RearHeadType{1, 3};   // cell 3: rear head type code
+inline constexpr MasterCell FrontHeadMaterial{2, 2};  // cell 202: material of the front head
 
 }  // namespace kalvo::cells::cylinder

@@ -1,6 +1,7 @@
 #pragma once
 // ASME UHX-14 floating-head tubesheets: what the analysis keeps within a run.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -169,6 +170,9 @@ struct FltTshBlocks {
     FltTshDesign iteration;
     FltTshCaseLists caseLists{};
     ZeroPaged<FltTshCaseSave> caseSave;
+    // The ten values of the type-25 channel head of configuration a: no step forms them yet,
+    // so they read 0.
+    std::array<float, 10> head25Data{};
 };
 
 }  // namespace kalvo

@@ -93,10 +93,37 @@ struct UhxFixedDiv2ReportState {
     PageBlockCounter secondTick;
 };
 
+// The floating tubesheet report, one set per form: what the head of a call prepares for its
+// pages. The head sets every item at each call.
+struct FloatRptState {
+    long side = 0;          // 1 the stationary tubesheet, 2 the floating one
+    long govCase = 0;       // the governing load case (0: no record)
+    long govK = 0;          // the variant of the governing case
+    long govCombo = 0;      // the highest variant whose channel stress passed its allowable
+    long caseCount = 8;     // 4 for the configurations with the design cases only
+    long opt1610 = 0;       // the radial-expansion option of the input
+    long head25 = 0;        // 1: Division 1, configuration a, type-25 channel without material
+    long layoutTextIdx = 27;  // detail-vocabulary item naming the layout pattern (27 or 28)
+    float refNumA = 0.f, refNumB = 0.f;
+    float tubeVal29 = 0.f, tubeVal30 = 0.f, tubeVal11 = 0.f;
+    float shearDiam = 0.f;  // the diameter of the shear check
+    float hemiFlag = 0.f, hemiNum = 1.f;
+    float govPs = 0.f, govPt = 0.f;  // the pressures of the governing case (Division 2 form)
+    char configLetter = ' ';
+    std::string limitText, hgText, figText, pressText, tempText;
+    std::array<std::string, 3> pressTextSet;
+    std::string radiusTextC, radiusTextS, ratioText;
+    std::array<std::string, 8> caseMarks;
+    // Material names of the first page: tubesheet, tubes, shell, channel, shell band.
+    std::array<std::string, 5> materials;
+    PageBlockCounter pages;  // pages since the last page break (PageCount)
+};
+
 struct UhxReportState {
     UhxFixedReportState fixed;
     UhxFixedDiv2ReportState fixedDiv2;
     UhxUtubeReportState utube;
+    FloatRptState floatDiv2, floatDiv1;  // the Division 2 and the Division 1 form
 };
 
 }  // namespace kalvo

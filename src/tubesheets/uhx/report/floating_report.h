@@ -1,0 +1,39 @@
+#pragma once
+// The floating tubesheet report (ASME UHX-14 analysis) inside its area: the two forms share
+// one head and one first page, which differ in a few items.
+
+#include <cstdint>
+#include <string_view>
+
+namespace kalvo {
+
+struct Engine;
+struct FloatRptState;
+
+namespace uhxreport {
+
+enum class FloatForm { Div1, Div2 };
+
+// The arguments of one call, as the tubesheet section passes them.
+struct FloatCall {
+    FloatForm form = FloatForm::Div2;
+    std::string_view pageCode;
+    long tubesheet = 11;  // 11 the stationary, 12 the floating tubesheet
+    std::int64_t nameFlag = 1;
+};
+
+// The heading name of the tubesheet: its component name, or the fixed text of the summary
+// vocabulary when the caller does not ask for the name.
+std::string_view floatHeadingName(Engine& e, const FloatCall& call);
+
+// The first data page (design data and materials), followed by its page-end step.
+void floatFirstPage(Engine& e, FloatRptState& st, const FloatCall& call);
+
+// The page-end steps of the report: a counted page that opens a report page at every
+// second one, a counted page that only resets, and a page break.
+void floatPageEndPair(Engine& e, FloatRptState& st);
+void floatPageEndCount(FloatRptState& st);
+void floatPageEndBreak(Engine& e, FloatRptState& st);
+
+}  // namespace uhxreport
+}  // namespace kalvo
