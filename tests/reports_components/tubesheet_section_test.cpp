@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -558,16 +559,21 @@ TEST_F(TubesheetSection, RecordsItsTraceTagAndKeepsTheCurrentComponent) {
 }
 
 // The first form calls the engine's own reports: a U-tube unit with its tubesheet record
-// gets the (still empty) U-tube report, its break, then the summary pages of RTSSUM.
+// gets the U-tube report (its first data page V_MB0122), its break, then the summary pages
+// of RTSSUM.
 TEST_F(TubesheetSection, FirstFormCallsTheEngineReports) {
     newRun();
     M(gen::ExchangerKind) = 2.f;
     store(slot::FrontTubesheet);
     log_.clear();
     TSDE(e(), "DO ", 3);
-    ASSERT_GE(log_.seq.size(), 2u);
-    EXPECT_EQ(log_.seq.front(), "C");
-    EXPECT_FALSE(log_.keys().empty());
+    const auto keys = log_.keys();
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), "V_MB0122");
+    const auto brk = std::find(log_.seq.begin(), log_.seq.end(), "C");
+    ASSERT_NE(brk, log_.seq.end());
+    EXPECT_LT(std::find(log_.seq.begin(), log_.seq.end(), "V_MB0122"), brk);
+    EXPECT_NE(std::find(brk, log_.seq.end(), "V_MB0043"), log_.seq.end());
     EXPECT_EQ(log_.seq.back(), "C");
 }
 

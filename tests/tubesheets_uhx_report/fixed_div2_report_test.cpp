@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
 #include "core/input_ids.h"

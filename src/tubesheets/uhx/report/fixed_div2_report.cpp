@@ -47,16 +47,16 @@ namespace fc = uhxreport::fixcase;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr long kVariants = 4, kSets = 2, kSides = 2;
-constexpr long kLastDesignCase = 4;     // cases 1 to 4: the paragraph of 4.18.7
-constexpr long kModulusCases = 3;       // cases whose modulus factors add the factor pages
-constexpr float kNoJoint = 1e20f;       // KJ of a unit without joint stiffness
+constexpr long kLastDesignCase = 4;  // cases 1 to 4: the paragraph of 4.18.7
+constexpr long kModulusCases = 3;    // cases whose modulus factors add the factor pages
+constexpr float kNoJoint = 1e20f;    // KJ of a unit without joint stiffness
 constexpr float kMuStarHigh = 0.6f, kMuStarLow = 0.1f;
 constexpr float kSegmentRatio = 0.15f;  // untubed segment height over the shell ID
 constexpr float kTwoSets = 2.f, kOption2 = 2.f, kOption1 = 1.f;
 constexpr std::int64_t kTubeToTubesheetExpansion = 3;  // the interface-pressure method of V_MB0121
-constexpr float kFrontHemiHead = 33.f;            // front head type code
-constexpr float kKettleShell = 60.f;              // shell type code
-constexpr float kTableBaffle = 5.f;               // baffle type code
+constexpr float kFrontHemiHead = 33.f;                 // front head type code
+constexpr float kKettleShell = 60.f;                   // shell type code
+constexpr float kTableBaffle = 5.f;                    // baffle type code
 constexpr std::size_t kMaterialChars = 60, kTitleChars = 24;
 constexpr int kTitleSection = 2, kGeneralTitle = 13;  // V_VVOS: the general tubesheet title
 constexpr long kFirstUserEntry = 5, kLastUserEntry = 10;
@@ -68,26 +68,26 @@ struct Export {
     long array;  // uhxfix::load
 };
 constexpr std::array<Export, 20> kExports{{
-    {"Ar_Sigma_To", ld::TubeStressFq},                // sigma_t,o
-    {"ArSigmaTubshOrig", ld::BendingStressElastic},   // sigma, elastic pass
-    {"ArTauOrigOld", ld::ShearStressBasicCopy},       // tau by the basic formula
-    {"ArTauOrigNew", ld::ShearStressForceCopy},       // tau with FQ
-    {"ArFQOrig", ld::FqMaxCopy},                      // FQ
-    {"Arphiorig", ld::PhiElastic},                    // Phi, elastic pass
-    {"ArPeOrig", ld::PeElastic},                      // Pe, elastic pass
-    {"ArPwOrig", ld::FlangePressureElastic},          // PW, elastic pass
-    {"ArQ3Orig", ld::Q3Elastic},                      // Q3, elastic pass
-    {"Ar_SigmaFtMin", ld::TubeStress1},               // sigma_t,1
-    {"Ar_SigmaFtMax", ld::TubeStress2},               // sigma_t,2
-    {"Ar_FtMin", ld::TubeFactorMin},                  // Ft,min
-    {"Ar_FtMax", ld::TubeFactorMax},                  // Ft,max
-    {"Ar_xFtMin", ld::TubeFactorMinX},                // x at Ft,min
-    {"Ar_xFtMax", ld::TubeFactorMaxX},                // x at Ft,max
-    {"ArPressCasesSS", ld::ShellPressure},            // Ps
-    {"ArPressCasesTS", ld::TubePressure},             // Pt
-    {"ArPressCasesTS", ld::TubePressure},             // Pt again
-    {"Arsigma_sOut", ld::ShellStress},                // sigma_s
-    {"Arsigma_cOut", ld::ChannelStress},              // sigma_c
+    {"Ar_Sigma_To", ld::TubeStressFq},               // sigma_t,o
+    {"ArSigmaTubshOrig", ld::BendingStressElastic},  // sigma, elastic pass
+    {"ArTauOrigOld", ld::ShearStressBasicCopy},      // tau by the basic formula
+    {"ArTauOrigNew", ld::ShearStressForceCopy},      // tau with FQ
+    {"ArFQOrig", ld::FqMaxCopy},                     // FQ
+    {"Arphiorig", ld::PhiElastic},                   // Phi, elastic pass
+    {"ArPeOrig", ld::PeElastic},                     // Pe, elastic pass
+    {"ArPwOrig", ld::FlangePressureElastic},         // PW, elastic pass
+    {"ArQ3Orig", ld::Q3Elastic},                     // Q3, elastic pass
+    {"Ar_SigmaFtMin", ld::TubeStress1},              // sigma_t,1
+    {"Ar_SigmaFtMax", ld::TubeStress2},              // sigma_t,2
+    {"Ar_FtMin", ld::TubeFactorMin},                 // Ft,min
+    {"Ar_FtMax", ld::TubeFactorMax},                 // Ft,max
+    {"Ar_xFtMin", ld::TubeFactorMinX},               // x at Ft,min
+    {"Ar_xFtMax", ld::TubeFactorMaxX},               // x at Ft,max
+    {"ArPressCasesSS", ld::ShellPressure},           // Ps
+    {"ArPressCasesTS", ld::TubePressure},            // Pt
+    {"ArPressCasesTS", ld::TubePressure},            // Pt again
+    {"Arsigma_sOut", ld::ShellStress},               // sigma_s
+    {"Arsigma_cOut", ld::ChannelStress},             // sigma_c
 }};
 
 // The whole 208-value block of case array j.
@@ -98,8 +98,7 @@ std::span<const float> caseArray(const Engine& e, long j) {
 
 class Frame {
   public:
-    Frame(Engine& e, std::string_view code, std::int64_t tubesheet, std::int64_t both)
-        : e_(e) {
+    Frame(Engine& e, std::string_view code, std::int64_t tubesheet, std::int64_t both) : e_(e) {
         r_.pageCode = code;
         r_.tubesheet = tubesheet;
         r_.bothReported = both;
@@ -112,7 +111,6 @@ class Frame {
 
   private:
     float in(long id) const { return e_.input.cells(id); }
-    float M(MasterCell c) const { return e_.master.M(c); }
     float word(long n) const { return uhxreport::fixedRecordWord(e_, n); }
     float kept(long w) const { return e_.uhx.fixed.cases(w); }
     float caseOf(uhxreport::FixLoadArray a, long loadCase) const {
@@ -145,35 +143,37 @@ class Frame {
     }
 
     void setUp() {
-        const float designCode = M(cells::general::DesignCodeSpec);
+        const float designCode = e_.master.M(cells::general::DesignCodeSpec);
         const float units = in(in::UnitSystem);
         r_.unitFactor = 1.f;
         if (!code::is(designCode, code::DesignCode::RuvozSecond)) {
             if (units == 2.f) r_.unitFactor = 10.f;
             if (units == 3.f) r_.unitFactor = 100.f;
         }
-        r_.paraRef = code::is(M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets)
+        r_.paraRef = code::is(e_.master.M(cells::general::ExchangerKind),
+                              code::ExchangerKind::FixedTubesheets)
                          ? 13.7f
                          : 14.8f;
         r_.side = static_cast<long>(r_.tubesheet) - (slot::FrontTubesheet - 1);
-        const MasterCell clad = r_.side == 1 ? cells::tubesheet::FrontTshCladThickness
-                                             : cells::tubesheet::RearTshCladThickness;
-        r_.hgText = M(clad) > 0.f ? "MAX[(hg-clad),(0)]" : "MAX[(hg-ct),(0)]  ";
+        const float clad = r_.side == 1 ? e_.master.M(cells::tubesheet::FrontTshCladThickness)
+                                        : e_.master.M(cells::tubesheet::RearTshCladThickness);
+        r_.hgText = clad > 0.f ? "MAX[(hg-clad),(0)]" : "MAX[(hg-ct),(0)]  ";
         r_.loadSet = pickLoadSet();
         uhxreport::readFixedRecord(e_, static_cast<long>(r_.tubesheet), r_.loadSet);
         r_.variant = inRangeOr1(kept(uhxfix::env::ReportedVariant), kVariants, "variant");
         e_.store.in(rec::GoverningCase) = kept(uhxfix::env::ReportedCase);
-        r_.AL = M(cells::bundle::BundleArea);
-        r_.CL = M(cells::bundle::BundlePerimeter);
-        r_.DL = in(in::ShearReferenceDiameter) > 0.f ? in(in::ShearReferenceDiameter)
-                                                     : M(cells::bundle::ShearReferenceDiameter);
+        r_.AL = e_.master.M(cells::bundle::BundleArea);
+        r_.CL = e_.master.M(cells::bundle::BundlePerimeter);
+        r_.DL = in(in::ShearReferenceDiameter) > 0.f
+                    ? in(in::ShearReferenceDiameter)
+                    : e_.master.M(cells::bundle::ShearReferenceDiameter);
         r_.D = in(in::ShearDiameterChoice) == kOption2 ? r_.DL : word(rec::LimitDiameter);
         governingCase();
         e_.store.in(rec::GoverningCase) = static_cast<float>(r_.govCase);
         markCases();
         texts();
         r_.pageTick.count = -1;
-        if (M(cells::general::TubesheetCodeSel) != 1.f ||
+        if (e_.master.M(cells::general::TubesheetCodeSel) != 1.f ||
             in(in::LoadSetOption) == kTwoSets)
             r_.pageTick.count = 1;
         r_.paragraph = r_.govCase <= kLastDesignCase ? "4.18.7" : "4.18.8";
@@ -193,9 +193,8 @@ class Frame {
     }
 
     void governingCase() {
-        r_.govCase = largestCase([&](long c) {
-            return std::max(caseOf(fc::CaseHBend, c), caseOf(fc::CaseHShear, c));
-        });
+        r_.govCase = largestCase(
+            [&](long c) { return std::max(caseOf(fc::CaseHBend, c), caseOf(fc::CaseHShear, c)); });
     }
 
     void markCases() {
@@ -227,9 +226,8 @@ class Frame {
             r_.tempText = rich ? "EQUATION00152" : "T'";
             r_.tempFlag = 1;
         }
-        const std::array<long, 5> materials{rec::TshMaterial, rec::TubeMaterial,
-                                            rec::ShellMaterial, rec::ChannelMaterial,
-                                            rec::BandMaterial};
+        const std::array<long, 5> materials{rec::TshMaterial, rec::TubeMaterial, rec::ShellMaterial,
+                                            rec::ChannelMaterial, rec::BandMaterial};
         for (std::size_t i = 0; i < materials.size(); ++i) {
             float t = 0.f;
             PROP(e_, propcode::Name, word(materials[i]), t, 0.f, 0.f);
@@ -254,18 +252,18 @@ class Frame {
             r_.acText = rich ? c.acKey : c.ac;
             r_.asText = rich ? c.asKey : c.as;
         }
-        if (r_.side == 1 && M(cells::cylinder::FrontHeadType) == kFrontHemiHead) r_.frontHemiFlag = {1.f, 2.f};
+        if (r_.side == 1 && e_.master.M(cells::cylinder::FrontHeadType) == kFrontHemiHead)
+            r_.frontHemiFlag = {1.f, 2.f};
         static constexpr std::array<std::string_view, 14> kJointLetters{
             "c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)", "h)", "i)", "j)", "k)", "l)"};
         const float joint = in(in::CornerWeldType);
         for (std::size_t i = 0; i < kJointLetters.size(); ++i)
             if (joint == static_cast<float>(i)) r_.jointLetter = kJointLetters[i];
         r_.layoutItem = word(rec::PitchPattern) > 2.f ? 28 : 27;
-        r_.title = r_.bothReported == 1
-                       ? std::string(CompName(e_, static_cast<int>(r_.tubesheet)))
-                       : std::string(VocabText("V_VVOS", e_.report.vocab.setS.c, kTitleSection,
-                                               kGeneralTitle)
-                                         .substr(0, kTitleChars));
+        r_.title = r_.bothReported == 1 ? std::string(CompName(e_, static_cast<int>(r_.tubesheet)))
+                                        : std::string(VocabText("V_VVOS", e_.report.vocab.setS.c,
+                                                                kTitleSection, kGeneralTitle)
+                                                          .substr(0, kTitleChars));
     }
 
     // ---- The page sequence ----
@@ -331,8 +329,9 @@ class Frame {
             P();
             page(first, "V_MB0145");
         }
-        if (code::is(M(cells::general::ExchangerKind), code::ExchangerKind::FixedTubesheets) &&
-            M(cells::cylinder::ShellType) == kKettleShell) {
+        if (code::is(e_.master.M(cells::general::ExchangerKind),
+                     code::ExchangerKind::FixedTubesheets) &&
+            e_.master.M(cells::cylinder::ShellType) == kKettleShell) {
             P();
             page(first, "V_MA0153");
         }
@@ -469,17 +468,17 @@ class Frame {
             {cells::tubesheet::CodeThickness, slot::RearTshValues}};
         const auto& rpt = e_.tubesheets.report.words;
         const float shellID = e_.master.M(col::ID, slot::Shell);
-        return M(cells::bundle::BaffleType) == kTableBaffle ||
-               M(cells::tubesheet::TshCheckMode) == 1.f ||
-               rpt(tshrpt::ThkShortSpan) > M(thickness[0]) ||
-               rpt(tshrpt::ThkShortSpan + 1) > M(thickness[1]) ||
+        return e_.master.M(cells::bundle::BaffleType) == kTableBaffle ||
+               e_.master.M(cells::tubesheet::TshCheckMode) == 1.f ||
+               rpt(tshrpt::ThkShortSpan) > e_.master.M(thickness[0]) ||
+               rpt(tshrpt::ThkShortSpan + 1) > e_.master.M(thickness[1]) ||
                (shellID != 0.f && rpt(tshrpt::SegmentHeight) / shellID > kSegmentRatio);
     }
 
     bool userJointCases() const {
-        for (const auto t : {uhxreport::JointLoadTable::TubeTemp, uhxreport::JointLoadTable::ShellTemp,
-                             uhxreport::JointLoadTable::TubePress,
-                             uhxreport::JointLoadTable::ShellPress})
+        for (const auto t :
+             {uhxreport::JointLoadTable::TubeTemp, uhxreport::JointLoadTable::ShellTemp,
+              uhxreport::JointLoadTable::TubePress, uhxreport::JointLoadTable::ShellPress})
             for (long n = kFirstUserEntry; n <= kLastUserEntry; ++n)
                 if (uhxreport::jointUserCase(e_, t, n) != 0.f) return true;
         return false;
