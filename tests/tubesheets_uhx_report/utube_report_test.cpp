@@ -180,7 +180,11 @@ TEST_F(UtubeReport, GasketedBothSidesPrintsTheDataAndTheFourDimensions) {
     w(utube::ConfigCode) = 0.f;
     w(utube::ShellDs) = 15.25f, w(utube::ChanDc) = 15.5f;
     print();
-    EXPECT_EQ(pages_.seq, (std::vector<std::string>{"|", "V_MB0122", "V_MB0015", "|"}));
+    // Configuration d: no shell or channel coefficient page, no reduced shell diameter.
+    EXPECT_EQ(pages_.seq, (std::vector<std::string>{"|", "V_MB0122", "V_MB0015", "|",
+                                                    "V_MB0124", "V_MB0125", "|", "V_MB0126",
+                                                    "V_MB0127", "|", "V_MB0128", "V_MB0129",
+                                                    "|"}));
     EXPECT_EQ(fields(pages_.line("V_MB0122")).size(), 37u);
     for (const auto& key : {"V_MB0122", "V_MB0015"})
         EXPECT_EQ(markerCount(e(), key), static_cast<int>(fields(pages_.line(key)).size()))
@@ -195,7 +199,10 @@ TEST_F(UtubeReport, BothIntegralBreaksBeforeTheSketchPage) {
     m(cells::flange::CornerWeldA) = 0.5f, m(cells::flange::CornerWeldB) = 0.25f;
     print();
     EXPECT_EQ(pages_.seq,
-              (std::vector<std::string>{"|", "V_MB0122", "|", "V_MB0145", "V_MB0123"}));
+              (std::vector<std::string>{"|", "V_MB0122", "|", "V_MB0145", "V_MB0123",
+                                        "V_MB0124", "|", "V_MB0125", "V_MB0130", "|",
+                                        "V_MB0131", "V_MB0126", "|", "V_MB0127", "V_MB0128",
+                                        "|", "V_MB0129"}));
     const auto sketch = fields(pages_.line("V_MB0145"));
     ASSERT_EQ(sketch.size(), 5u);
     EXPECT_EQ(sketch[0], "e-1)");

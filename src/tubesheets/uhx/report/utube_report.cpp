@@ -248,6 +248,7 @@ void RTSUT1(Engine& e, std::string_view pageCode, std::int64_t set) {
     NEWPAG(e, kHeaderItem, kAlwaysCount);
     uhxreport::utubeHeadingPages(e, pageCode, uhxreport::UtubeForm::Div1);
     uhxreport::utubeDiv1DataPages(e, pageCode, set);
+    uhxreport::utubeDiv1StepPages(e, pageCode);
 }
 
 void RTSUT2(Engine& e, std::string_view pageCode, std::int64_t set) {

@@ -24,6 +24,10 @@ void setUpUtubeReport(Engine& e, UtubeForm form, std::int64_t value);
 void utubeHeadingPages(Engine& e, std::string_view pageCode, UtubeForm form);
 // The data, configuration and dimension pages of the Division 1 form.
 void utubeDiv1DataPages(Engine& e, std::string_view pageCode, std::int64_t value);
+// The UHX-12 step pages of the Division 1 form, for the condition and pressure set of the
+// set-up: tube and layout data, ligament efficiency, coefficients, moments, bending and
+// shear, and the reduced shell diameter; warning 886 on mu* outside 0.1 to 0.6.
+void utubeDiv1StepPages(Engine& e, std::string_view pageCode);
 
 }  // namespace uhxreport
 }  // namespace kalvo
