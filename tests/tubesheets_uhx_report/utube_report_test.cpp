@@ -19,13 +19,12 @@
 #include "core/records/uhxreport.h"
 #include "core/records/utube.h"
 #include "engine.h"
-#include "platform/pagelayer/pagelayer.h"
-#include "report/pagetext.h"
 #include "support/case_trace.h"
 #include "support/run_tree.h"
 #include "support/value_fields.h"
 #include "tubesheets/uhx/report/report_forms.h"
 #include "tubesheets/uhx/report/utube_report.h"
+#include "tubesheets_uhx_report/utube_pages.h"
 
 namespace kalvo {
 namespace {
@@ -33,39 +32,9 @@ namespace utube_report_test {
 
 using test::fields;
 
-// Pages in order, "|" for a page break.
-struct PageLog final : PageLayer {
-    std::vector<std::string> seq, lines;
-    void showPage(std::span<const char, 4>, std::span<char, 9> key, std::string_view valueLine,
-                  std::string_view, std::span<char, 6>) override {
-        seq.emplace_back(key.data(), 8);
-        lines.emplace_back(valueLine);
-    }
-    void reportPageBreak() override { seq.emplace_back("|"); }
-    void pageHook() override {}
-    std::int32_t rtfEnabled() override { return 0; }
-    std::string line(const std::string& key) const {
-        std::size_t n = 0;
-        for (const auto& s : seq) {
-            if (s == key) return lines[n];
-            if (s != "|") ++n;
-        }
-        return {};
-    }
-};
+using PageLog = test::UtubePageLog;
 
-int markerCount(Engine& e, const std::string& key) {
-    std::array<char, page::kWorkBytes> work;
-    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
-        page::Read)
-        return -1;
-    std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
-    int n = 0;
-    for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
-    return n;
-}
+int markerCount(Engine& e, const std::string& key) { return test::utubeMarkerCount(e, key); }
 
 class UtubeReport : public ::testing::Test {
   protected:
