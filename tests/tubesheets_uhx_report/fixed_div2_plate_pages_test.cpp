@@ -49,37 +49,53 @@ class FixedDiv2PlatePages : public test::FixedDiv2Fixture {
 };
 
 // Every page of the group carries as many fields as its page text has markers, in each
-// alternative: configurations a to d, Pe zero and not, shear check required and not,
-// governing case 2 and 6. Fifteen pages in each run (V_RL0013 to V_RL0031 less V_RL0018,
-// V_RL0020 and one page of each of three pairs), and V_RL0020 in configuration a, whose
-// V_RL0021 fills only its first marker (gamma_b).
+// alternative, and the pages come in their order: configurations a to d, Pe zero or not,
+// abs(Pe) above the shear limit 0.5 or not, governing case 2 or 6. Configuration a adds the
+// empty V_RL0020, and its V_RL0021 fills only its first marker (gamma_b).
 TEST_F(FixedDiv2PlatePages, EveryPageFillsTheMarkersOfItsText) {
     const struct {
         float config, pe;
         long gov;
-    } rows[] = {{4.f, 1.f, 2}, {1.f, 0.f, 6}, {2.f, 0.2f, 2}, {3.f, -3.f, 6}};
+        std::vector<std::string> pages;  // after V_RL0013 to V_RL0017 and V_RL0019
+    } rows[] = {
+        {4.f, 1.f, 2,
+         {"V_RL0021", "V_RL0022", "V_RL0023", "V_RL0024", "V_RL0025", "V_RL0027", "V_RL0029",
+          "V_RL0031"}},
+        {1.f, 0.f, 6,
+         {"V_RL0020", "V_RL0022", "V_RL0023", "V_RL0024", "V_RL0026", "V_RL0028", "V_RL0030",
+          "V_RL0031"}},
+        {2.f, 0.2f, 2,
+         {"V_RL0021", "V_RL0022", "V_RL0023", "V_RL0024", "V_RL0025", "V_RL0027", "V_RL0030",
+          "V_RL0031"}},
+        {3.f, -3.f, 6,
+         {"V_RL0021", "V_RL0022", "V_RL0023", "V_RL0024", "V_RL0025", "V_RL0028", "V_RL0029",
+          "V_RL0031"}},
+    };
     for (const auto& row : rows) {
         newRun();
         word(rec::ConfigurationStored) = row.config;
         word(rec::Pe) = row.pe;
         governing(row.gov);
         report();
+        SCOPED_TRACE("configuration " + std::to_string(row.config) + ", Pe " +
+                     std::to_string(row.pe));
         std::vector<std::string> seq, lines;
         std::size_t n = 0;
         for (const auto& key : log_.seq) {
             if (key.size() != 8) continue;
             const std::string line = log_.lines[n++];
-            if (key < "V_RL0013" || key > "V_RL0031") continue;
+            if (key < "V_RL0013" || key > "V_RL0031" || key == "V_RL0018") continue;
             if (key == "V_RL0021" && row.config == 1.f) {
-                EXPECT_EQ(test::fields(line).size(), 1u);
+                EXPECT_EQ(test::fields(line).size(), 1u) << "gamma_b alone";
                 continue;
             }
             seq.push_back(key);
             lines.push_back(line);
         }
-        SCOPED_TRACE("configuration " + std::to_string(row.config) + ", Pe " +
-                     std::to_string(row.pe));
-        EXPECT_EQ(seq.size(), 15u);
+        std::vector<std::string> expected{"V_RL0013", "V_RL0014", "V_RL0015",
+                                          "V_RL0016", "V_RL0017", "V_RL0019"};
+        expected.insert(expected.end(), row.pages.begin(), row.pages.end());
+        EXPECT_EQ(seq, expected);
         test::expectMarkersMatchFields(e(), seq, lines);
     }
 }
