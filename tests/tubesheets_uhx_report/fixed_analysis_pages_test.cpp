@@ -27,8 +27,8 @@
 #include "core/slots.h"
 #include "core/tuberecord.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
 #include "report/vocab.h"
+#include "reports_components/page_log.h"
 #include "run/compstore.h"
 #include "support/page_markers.h"
 #include "support/result_messages.h"
@@ -54,6 +54,7 @@ class UhxFixedAnalysisPages : public test::PageWriterTest {
     // fixed-tubesheet unit.
     void freshRun() {
         newRun();
+        tree_.host.logs.clear();
         unit();
     }
     void unit() {
@@ -84,7 +85,9 @@ class UhxFixedAnalysisPages : public test::PageWriterTest {
         EXPECT_FALSE(f.empty()) << key << " not shown";
         return f;
     }
-    std::string vocabS(int n) { return test::trimmed(VocabLine("V_VVOS", e().report.vocab.setS.c, n)); }
+    std::string vocabS(int n) {
+        return test::trimmed(VocabLine("V_VVOS", e().report.vocab.setS.c, n));
+    }
     static float number(const std::string& field) { return std::stof(field); }
     // The pages after `from`, up to the next page of the report's end.
     std::vector<std::string> after(const std::string& from) const {
@@ -180,15 +183,40 @@ TEST_F(UhxFixedAnalysisPages, GoverningAllowableJointLoad) {
         float type, governingCase, option;
         std::vector<std::string> printed;  // fields 4 to 7 as text ("-") or number
         float least;
+        const char* logged;  // the status-log line of an index taken as 1, or ""
         const char* why;
     };
     const Case cases[] = {
-        {2.f, 2.f, 1.f, {"-", "5000", "4200", "6100"}, 4200.f,
+        {2.f,
+         2.f,
+         1.f,
+         {"-", "5000", "4200", "6100"},
+         4200.f,
+         "",
          "min(1e6, 5000, 4200, 6100) = 4200"},
-        {0.f, 2.f, 1.f, {"-", "5000", "3000", "0"}, 3000.f, "column 10: min(1e6, 5000, 3000, 1e6)"},
-        {12.f, 2.f, 1.f, {"-", "5000", "3000", "0"}, 3000.f, "type 12 taken as 1: column 10"},
-        {2.f, 5.f, 2.f, {"-", "7000", "-", "0"}, 7000.f, "case 5, option 2: word 902"},
-        {2.f, 2.f, 0.f, {"-", "-", "4200", "6100"}, 4200.f, "no option: no second candidate"},
+        {0.f,
+         2.f,
+         1.f,
+         {"-", "5000", "3000", "0"},
+         3000.f,
+         "",
+         "column 10: min(1e6, 5000, 3000, 1e6)"},
+        {12.f,
+         2.f,
+         1.f,
+         {"-", "5000", "3000", "0"},
+         3000.f,
+         "joint type 12 outside 1 to 10, 1 taken",
+         "type 12 taken as 1: column 10"},
+        {2.f, 5.f, 2.f, {"-", "7000", "-", "0"}, 7000.f, "", "case 5, option 2: word 902"},
+        {2.f, 2.f, 0.f, {"-", "-", "4200", "6100"}, 4200.f, "", "no option: no second candidate"},
+        {2.f,
+         20.f,
+         1.f,
+         {"-", "5000", "-", "0"},
+         5000.f,
+         "joint load case 20 outside 1 to 13, 1 taken",
+         "case 20 taken as 1: column 9 of case 1 holds 0; case 1 <= 3: word 899"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -213,6 +241,16 @@ TEST_F(UhxFixedAnalysisPages, GoverningAllowableJointLoad) {
                 EXPECT_FLOAT_EQ(number(f[4 + i]), std::stof(c.printed[i])) << "field " << 4 + i;
         }
         EXPECT_FLOAT_EQ(number(f[8]), c.least);
+        const auto& logs = tree_.host.logs;
+        const bool logged = std::any_of(logs.begin(), logs.end(), [&](const std::string& l) {
+            return l.find("outside") != std::string::npos;
+        });
+        EXPECT_EQ(logged, *c.logged != '\0');
+        if (*c.logged) {
+            EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [&](const std::string& l) {
+                return l.find(c.logged) != std::string::npos;
+            }));
+        }
     }
     // All four 0: the least is 1,000,000.
     freshRun();
@@ -242,8 +280,8 @@ TEST_F(UhxFixedAnalysisPages, ShellAllowableTextAndFlag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.governingCase) + " " + std::to_string(c.sigma));
-        store({{195, c.factor195}, {237, c.word237}, {130, 30000.f}, {199, 60000.f},
-               {129, c.sigma}});
+        store(
+            {{195, c.factor195}, {237, c.word237}, {130, 30000.f}, {199, 60000.f}, {129, c.sigma}});
         governing(c.governingCase);
         report();
         const auto f = page("V_MA0150");
@@ -285,6 +323,32 @@ TEST_F(UhxFixedAnalysisPages, ShellMembraneFlag) {
     }
 }
 
+// The rich-text report carries the equation keys of the texts it chooses: the failed kettle
+// verdict, the kettle's two gamma lines, the effective-pressure sum with the radial term and
+// the shell allowable of a design case (word 195 = 1).
+TEST_F(UhxFixedAnalysisPages, RichTextCarriesTheEquationKeys) {
+    e().report.rtfFlag = 1;
+    m(cyl::ShellType) = 60.f;
+    in(in::RadialExpansionOption) = 2.f;
+    store({{195, 1.f}});
+    governing(2.f);
+    report();
+    const auto verdict = page("V_MA0152");
+    ASSERT_EQ(verdict.size(), 6u);
+    EXPECT_EQ(verdict[4], "EQUATION00562");
+    EXPECT_EQ(verdict[5], "EQUATION00563");
+    const auto gamma = page("V_MA0026");
+    ASSERT_EQ(gamma.size(), 5u);
+    EXPECT_EQ(gamma[0], "EQUATION00560");
+    EXPECT_EQ(gamma[2], "EQUATION00561");
+    const auto pe = page("V_MA0029");
+    ASSERT_EQ(pe.size(), 9u);
+    EXPECT_EQ(pe[7], "EQUATION00156");
+    const auto shell = page("V_MA0150");
+    ASSERT_EQ(shell.size(), 10u);
+    EXPECT_EQ(shell[6], "EQUATION00160");
+}
+
 // Configuration a, front tubesheet, front head of type 25 without a cylinder: a
 // hemispherical channel. Its coefficient pages V_MA0155 and V_MA0160 (zeta-c of the stored
 // load set first), then after the shell pages V_MA0157 and the channel page in one block,
@@ -312,8 +376,12 @@ TEST_F(UhxFixedAnalysisPages, HemisphericalChannelPagesAndChannelAllowable) {
         m(cyl::FrontHeadType) = 25.f;
         in(in::RadialExpansionOption) = c.radial;
         e().uhx.fixed.aux(uhxfix::aux::group(uhxfix::aux::ConeDeltaTerm, 1, 1)) = 0.25f;
-        store({{rec::ConfigurationStored, 1.f}, {rec::Configuration, 1.f}, {196, 1.f},
-               {134, 20000.f}, {200, 50000.f}, {133, c.sigma}});
+        store({{rec::ConfigurationStored, 1.f},
+               {rec::Configuration, 1.f},
+               {196, 1.f},
+               {134, 20000.f},
+               {200, 50000.f},
+               {133, c.sigma}});
         governing(c.governingCase);
         report();
         EXPECT_TRUE(log_.page("V_MA0154").empty());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,12 @@ namespace aux = uhxfix::aux;
 
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::string_view kLength = "D00L01", kArea = "D00L03", kStress = "D00L48",
-                           kPressure = "D00L28", kLineStiffness = "D00L37",
-                           kBetaUnit = "D00L08", kForce = "D00L33", kDeltaUnit = "D00L53",
-                           kTemperature = "D00L11";
-constexpr std::string_view kDim = "E00A8200", kCoefficient = "E00L8800",
-                           kStressValue = "E00A0200", kStiffness = "E00A0100",
-                           kPressureValue = "E00A2300", kRotation = "F00A2200",
-                           kRef = "E00L1100", kFlagWide = "W00L79", kFlagWider = "W00L80";
+                           kPressure = "D00L28", kLineStiffness = "D00L37", kBetaUnit = "D00L08",
+                           kForce = "D00L33", kDeltaUnit = "D00L53", kTemperature = "D00L11";
+constexpr std::string_view kDim = "E00A8200", kCoefficient = "E00L8800", kStressValue = "E00A0200",
+                           kStiffness = "E00A0100", kPressureValue = "E00A2300",
+                           kRotation = "F00A2200", kRef = "E00L1100", kFlagWide = "W00L79",
+                           kFlagWider = "W00L80";
 constexpr float kFixedUnit = 1.f, kKettleShell = 60.f, kOn = 2.f;
 constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
 constexpr float kKettleDiameterLimit = 2.17f;  // DL at most 2.17 DS
@@ -74,8 +74,7 @@ constexpr Formula kCanBeUsed{"can be used", "EQUATION00565"};
 constexpr Formula kFails{"does not meet the conditions of applicability", "EQUATION00562"};
 constexpr Formula kCannotBeUsed{"can not be used", "EQUATION00563"};
 constexpr Formula kGammaKettle1{"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "EQUATION00560"};
-constexpr Formula kGammaKettle2{"2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls",
-                                "EQUATION00561"};
+constexpr Formula kGammaKettle2{"2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "EQUATION00561"};
 constexpr Formula kGamma1{"(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "EQUATION00558"};
 constexpr Formula kGamma2{" ", "EQUATION00559"};
 constexpr Formula kPeSum{"(Ps'-Pt'+Pgamma+PW+Prim)", "EQUATION00157"};
@@ -87,6 +86,13 @@ constexpr Formula kChannelYield{"2*Sy", "EQUATION00161"};
 constexpr Formula kChannelOperating{"3*S", "EQUATION00162"};
 constexpr Formula kChannelDesign{"1.5*S", "EQUATION00163"};
 constexpr float kYieldGoverns = 2.f;  // record word 237: 2 Sy governs SPS
+
+// A code as the log shows it: 12, not 12.000000.
+std::string shown(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
 
 class AnalysisPages {
   public:
@@ -140,8 +146,7 @@ class AnalysisPages {
     // Shell and, for configuration a, channel stresses.
     void shell() {
         const bool design = governing() <= kLastDesignCase;
-        const Formula& shellText =
-            w(237) == kYieldGoverns ? kShellYield : kShellOperating;
+        const Formula& shellText = w(237) == kYieldGoverns ? kShellYield : kShellOperating;
         float shellAllow = w(199);
         std::string shellAllowText = formula(shellText);
         if (design && w(195) == 1.f) {
@@ -162,8 +167,7 @@ class AnalysisPages {
         const bool hemi = hemispherical();
         if (hemi) hemiCoefficientPage();
         // The channel text follows the shell's record word 237.
-        const Formula& channelText =
-            w(237) == kYieldGoverns ? kChannelYield : kChannelOperating;
+        const Formula& channelText = w(237) == kYieldGoverns ? kChannelYield : kChannelOperating;
         float channelAllow = w(200);
         std::string channelAllowText = formula(channelText);
         if (design && w(196) == 1.f) {
@@ -171,9 +175,9 @@ class AnalysisPages {
             channelAllowText = formula(kChannelDesign);
         }
         const bool radial = v_.radialOption == 2;
-        channelStressPage(channelAllow, channelAllowText,
-                          hemi ? (radial ? "V_MA0162" : "V_MA0158")
-                               : (radial ? "V_MA0161" : "V_MA0041"));
+        channelStressPage(
+            channelAllow, channelAllowText,
+            hemi ? (radial ? "V_MA0162" : "V_MA0158") : (radial ? "V_MA0161" : "V_MA0041"));
     }
 
   private:
@@ -191,9 +195,7 @@ class AnalysisPages {
     std::string_view vocabS(int n) const { return VocabLine("V_VVOS", e_.report.vocab.setS.c, n); }
     std::string_view vocabD(int n) const { return VocabLine("V_VVOD", e_.report.vocab.setD.c, n); }
     float kettleValue(long word) const { return e_.uhx.kettle.shell(word); }
-    float hemiTerm(long first) const {
-        return hemiChannelTerm(e_, first, v_.side, v_.calcLoadSet);
-    }
+    float hemiTerm(long first) const { return hemiChannelTerm(e_, first, v_.side, v_.calcLoadSet); }
     ValueLine& dims(ValueLine& l, std::initializer_list<long> words) const {
         for (const long n : words) l.value(kDim, w(n), kLength);
         return l;
@@ -251,8 +253,8 @@ class AnalysisPages {
 
     void kettleRigidityPage() {
         auto l = p_.line();
-        for (const long word : {ks::ReducerSpring, ks::CylinderSpring, ks::CourseSpring,
-                                ks::ShellSpring})
+        for (const long word :
+             {ks::ReducerSpring, ks::CylinderSpring, ks::CourseSpring, ks::ShellSpring})
             l.value(kStiffness, kettleValue(word), kLineStiffness);
         l.value("E00A4400", w(rec::StiffnessRatio), kLineStiffness);
         p_.show(l, "V_TE0010");
@@ -301,8 +303,8 @@ class AnalysisPages {
 
     void kelvinPage() {
         auto l = p_.line();
-        coefficients(l, {rec::Psi1AtXa, rec::Psi2AtXa, 76, 82, 83, 266, 84, 81, 85, 104, 105,
-                         rec::UFactor});
+        coefficients(
+            l, {rec::Psi1AtXa, rec::Psi2AtXa, 76, 82, 83, 266, 84, 81, 85, 104, 105, rec::UFactor});
         p_.show(l, "V_MA0021");
     }
 
@@ -434,8 +436,8 @@ class AnalysisPages {
         long type = 1;
         if (typeCode > static_cast<float>(tshjoint::JointTypeEntries))
             hostStatusLineOnce(e_, kStatusLevel,
-                               " UHX report - fixed tubesheet: joint type " +
-                                   std::to_string(typeCode) + " outside 1 to 10, 1 taken");
+                               " UHX report - fixed tubesheet: joint type " + shown(typeCode) +
+                                   " outside 1 to 10, 1 taken");
         else if (typeCode >= 1.f)
             type = static_cast<long>(typeCode);
         const auto column =
@@ -444,8 +446,8 @@ class AnalysisPages {
         long loadCase = 1;
         if (caseCode >= static_cast<float>(kJointCases + 1) || caseCode <= -1.f)
             hostStatusLineOnce(e_, kStatusLevel,
-                               " UHX report - fixed tubesheet: joint load case " +
-                                   std::to_string(caseCode) + " outside 1 to 13, 1 taken");
+                               " UHX report - fixed tubesheet: joint load case " + shown(caseCode) +
+                                   " outside 1 to 13, 1 taken");
         else if (caseCode >= 1.f)
             loadCase = static_cast<long>(caseCode);
         const float option = in(in::TubeWeldKind);
@@ -453,8 +455,10 @@ class AnalysisPages {
         if (option > 0.f) {
             const bool design = loadCase <= static_cast<long>(kLastDesignCase);
             const auto& jw = e_.uhx.joint.words;
-            if (option == 1.f) weldKind = jw(design ? tshjoint::TubeStrength : tshjoint::TubeStrengthK);
-            if (option == 2.f) weldKind = jw(design ? tshjoint::WeldStrength : tshjoint::WeldStrengthK);
+            if (option == 1.f)
+                weldKind = jw(design ? tshjoint::TubeStrength : tshjoint::TubeStrengthK);
+            if (option == 2.f)
+                weldKind = jw(design ? tshjoint::WeldStrength : tshjoint::WeldStrengthK);
         }
         const float candidates[] = {
             m_.M(cells::bundle::TubeThroatShear), weldKind,
@@ -540,8 +544,8 @@ class AnalysisPages {
         } else {
             l.dash().dash();
         }
-        const bool over = std::fabs(membrane) > allowable ||
-                          (beyond < 0.f && std::fabs(beyond) > compressive);
+        const bool over =
+            std::fabs(membrane) > allowable || (beyond < 0.f && std::fabs(beyond) > compressive);
         flag(l, over, kStressOver, kFlagWide);
         p_.show(l, "V_MA0033");
     }
@@ -594,8 +598,14 @@ class AnalysisPages {
 
 }  // namespace
 
-void fixedCoefficientPages(const FixedPages& p) { AnalysisPages(p).coefficients(); }
-void fixedTubesheetPages(const FixedPages& p) { AnalysisPages(p).tubesheet(); }
-void fixedShellPages(const FixedPages& p) { AnalysisPages(p).shell(); }
+void fixedCoefficientPages(const FixedPages& p) {
+    AnalysisPages(p).coefficients();
+}
+void fixedTubesheetPages(const FixedPages& p) {
+    AnalysisPages(p).tubesheet();
+}
+void fixedShellPages(const FixedPages& p) {
+    AnalysisPages(p).shell();
+}
 
 }  // namespace kalvo::uhxreport
