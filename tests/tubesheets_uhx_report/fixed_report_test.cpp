@@ -123,7 +123,10 @@ TEST_F(UhxFixedReport, EachCallReadsTheRecordOfItsTubesheetAndLoadSet) {
 // material page, the channel page, the dimensions and the geometry. With the general pages
 // on (selector 0) the counter starts at 1: a break before the material page (2) and before
 // the dimensions (0 -> 1 -> 2); with selector 1 it starts at -1: the first break comes
-// before the dimensions (-1 -> 0, then 1, 2).
+// before the dimensions (-1 -> 0, then 1, 2). Either way the count is 1 after V_MB0050, so
+// the analysis pages break alike: before V_MA0008 (2), V_MA0020, V_MA0026, V_MA0030,
+// V_MA0032, V_MA0144, V_MA0143 and V_MA0150; the channel pages V_MA0154 and V_MA0159 and the
+// shell membrane page V_MA0033 share the block of the page before them.
 TEST_F(UhxFixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
     store(15, {{rec::ConfigurationStored, 2.f}, {rec::Configuration, 2.f}});
     in(in::LoadSetOption) = 1.f;
@@ -131,6 +134,10 @@ TEST_F(UhxFixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
         float selector;
         std::vector<std::string> seq;
     };
+    const std::vector<std::string> analysis = {
+        "|", "V_MA0008", "V_MA0016", "V_MA0154", "|", "V_MA0020", "V_MA0021", "|", "V_MA0026",
+        "V_MA0159", "V_MA0029", "|", "V_MA0030", "V_MA0031", "|", "V_MA0032", "V_MA0134", "|",
+        "V_MA0144", "V_MA0142", "|", "V_MA0143", "V_MA0033", "|", "V_MA0150"};
     const Case cases[] = {
         {0.f, {"|", "V_MB0048", "V_MB0049", "|", "V_MB0104", "V_MB0050"}},
         {1.f, {"V_MB0048", "V_MB0049", "|", "V_MB0104", "V_MB0050"}},
@@ -138,7 +145,9 @@ TEST_F(UhxFixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
     for (const auto& c : cases) {
         e().master.M(cells::general::TubesheetCodeSel) = c.selector;
         report(11);
-        EXPECT_EQ(pages_.seq, c.seq) << "selector " << c.selector;
+        auto seq = c.seq;
+        seq.insert(seq.end(), analysis.begin(), analysis.end());
+        EXPECT_EQ(pages_.seq, seq) << "selector " << c.selector;
     }
     const auto& v = e().uhxReport.fixed.vars;
     EXPECT_EQ(v.gammaBText, "(Gc-C)/Do");

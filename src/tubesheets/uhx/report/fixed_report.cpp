@@ -346,6 +346,9 @@ void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
     p.count();
 
     uhxreport::fixedDataPages(p);
+    uhxreport::fixedCoefficientPages(p);
+    uhxreport::fixedTubesheetPages(p);
+    uhxreport::fixedShellPages(p);
 }
 
 }  // namespace kalvo

@@ -45,6 +45,13 @@ class FixedPages {
 
 // The page steps, in the order the frame runs them.
 void fixedDataPages(const FixedPages& p);  // figure, materials, dimensions, geometry, head
+// Kettle applicability, ligament efficiencies, rigidities, shell and channel coefficients,
+// effective constants, Kelvin terms, differential expansion (posts the ligament warning).
+void fixedCoefficientPages(const FixedPages& p);
+// Effective pressure, tubesheet bending and shear, tube stresses, joint load, buckling.
+void fixedTubesheetPages(const FixedPages& p);
+// Shell membrane and total stresses; the channel's for configuration a.
+void fixedShellPages(const FixedPages& p);
 
 }  // namespace uhxreport
 }  // namespace kalvo
