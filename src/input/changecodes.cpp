@@ -443,11 +443,11 @@ class ChangeRun {
     Reply errorPage(long k) {
         st_.page = (k - 1) / kLinesPerPage + 1;
         valueLine(st_.page, true);
-        return showPage("V_MA0065");
+        return showPage("G_MA0065");
     }
     Reply editingPage() {
         valueLine(st_.page, false);
-        return showPage("V_MA0016");
+        return showPage("G_MA0016");
     }
 
     // Shows a page and takes its reply: "3" ends the call, "7" and "8" turn the page, edited
@@ -470,7 +470,7 @@ class ChangeRun {
                 ++rounds_;
                 st_.page = st_.page == 1 ? 2 : 1;  // two pages: back and forward alike
                 valueLine(st_.page, false);
-                key = "V_MA0016";
+                key = "G_MA0016";
                 continue;
             }
             if (!edited) return Reply::Unanswered;

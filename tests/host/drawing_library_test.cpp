@@ -40,7 +40,7 @@ TEST(DrawingLibrary, ADesignRunLoadsNoneAndTheFirstDrawingLoadsIt) {
                              "libpixman", "libpng", "libX11", "libxcb"})
         EXPECT_FALSE(mentions(r.err, name)) << name << " mapped by a design run";
 
-    r = runProgram(KALVO_BIN, {"screen", "--page", "V_MA0016", "--png", dir.str() + "s.png"},
+    r = runProgram(KALVO_BIN, {"screen", "--page", "G_MA0016", "--png", dir.str() + "s.png"},
                    kLoaderTrace);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(test::readFile(dir.path() / "s.png").substr(1, 3), "PNG");
@@ -68,14 +68,14 @@ TEST(DrawingLibrary, NotBesideTheEngineNoDrawingAndRunsGoOn) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir.path() / "E101.RES"));
 
-    r = runProgram(program, {"screen", "--page", "V_MA0016", "--png", dir.str() + "s.png",
+    r = runProgram(program, {"screen", "--page", "G_MA0016", "--png", dir.str() + "s.png",
                              "--install", kInstall}, searchPath);
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_TRUE(mentions(r.err, ("Drawing library not loaded: " + bare.str() + "libkalvo_drawing.so").c_str()))
         << r.err;
     EXPECT_FALSE(fs::exists(dir.path() / "s.png"));
     // The terminal view draws nothing and needs no drawing library.
-    r = runProgram(program, {"screen", "--page", "V_MA0016", "--ansi", "--install", kInstall}, searchPath);
+    r = runProgram(program, {"screen", "--page", "G_MA0016", "--ansi", "--install", kInstall}, searchPath);
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

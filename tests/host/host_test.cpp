@@ -193,7 +193,7 @@ TEST(Host, CleanDeletesTheRunsTemporaryFiles) {
 
 TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
     TempDir dir;
-    auto r = runProgram(KALVO_BIN, {"screen", "--page", "V_MA0016", "--ansi"});
+    auto r = runProgram(KALVO_BIN, {"screen", "--page", "G_MA0016", "--ansi"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 25);
     EXPECT_NE(r.out.find(" CHANGE CODES "), std::string::npos);
@@ -206,7 +206,7 @@ TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
     EXPECT_NE(r.out.find("configuration (2)"), std::string::npos);
     EXPECT_NE(r.out.find("SA-516 70"), std::string::npos);
 
-    r = runProgram(KALVO_BIN, {"screen", "--page", "V_MA0016", "--png", dir.str() + "s.png"});
+    r = runProgram(KALVO_BIN, {"screen", "--page", "G_MA0016", "--png", dir.str() + "s.png"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(test::readFile(dir.path() / "s.png").substr(1, 3), "PNG");
 
@@ -216,11 +216,11 @@ TEST(Host, ScreenShowsAPageAsAnImageOrInTheTerminal) {
         const char* why;
     } cases[] = {
         {{"screen", "--page", "V_MA9999", "--ansi"}, 2, "a page no language has"},
-        {{"screen", "--page", "V_MA0016"}, 1, "neither --png nor --ansi"},
-        {{"screen", "--page", "V_MA0016", "--ansi", "--png", dir.str() + "t.png"}, 1, "both"},
-        {{"screen", "--page", "V_MA0016", "--ansi", "--values", dir.str() + "none"}, 3,
+        {{"screen", "--page", "G_MA0016"}, 1, "neither --png nor --ansi"},
+        {{"screen", "--page", "G_MA0016", "--ansi", "--png", dir.str() + "t.png"}, 1, "both"},
+        {{"screen", "--page", "G_MA0016", "--ansi", "--values", dir.str() + "none"}, 3,
          "a values file that cannot be read"},
-        {{"screen", "--page", "V_MA0016", "--png", dir.str() + "no/t.png"}, 3,
+        {{"screen", "--page", "G_MA0016", "--png", dir.str() + "no/t.png"}, 3,
          "an image that cannot be written"},
     };
     for (const auto& c : cases) {

@@ -195,7 +195,7 @@ TEST(HostileOutputs, TheScreenValuesFileIsARegularFileOfAValueLine) {
         SCOPED_TRACE(c.why);
         fs::remove(values);
         c.plant();
-        const auto r = kalvo({"screen", "--page", "V_MA0016", "--values", values.string(), "--ansi"});
+        const auto r = kalvo({"screen", "--page", "G_MA0016", "--values", values.string(), "--ansi"});
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }

@@ -297,13 +297,13 @@ TEST_F(ChangeCodes, FaultPages) {
     EXPECT_EQ(pages.pages[0].key.substr(0, 8), "G_MA0058");
     EXPECT_EQ(pages.pages[0].code.substr(0, 3), "PPU");
     EXPECT_NE(pages.pages[0].valueLine.find("NOPE"), std::string::npos);
-    EXPECT_EQ(pages.pages[1].key.substr(0, 8), "V_MA0065");
+    EXPECT_EQ(pages.pages[1].key.substr(0, 8), "G_MA0065");
     EXPECT_NE(pages.pages[1].valueLine.find("SSTP=1,FILE=NOPE"), std::string::npos)
         << "line 12 is on page 2";
     EXPECT_NE(pages.pages[1].valueLine.find("FILE"), std::string::npos);
     EXPECT_EQ(pages.pages[2].key.substr(0, 8), "G_MA0067");
     EXPECT_EQ(pages.pages[2].code.substr(0, 3), "PFU");
-    EXPECT_EQ(pages.pages[3].key.substr(0, 8), "V_MA0065");
+    EXPECT_EQ(pages.pages[3].key.substr(0, 8), "G_MA0065");
     EXPECT_EQ(cell(e, 324), 1.f);
 }
 
@@ -321,7 +321,7 @@ TEST_F(ChangeCodes, PageReplies) {
     pages.reply = "8";
     run();
     EXPECT_LE(pages.pages.size(), 110u);
-    EXPECT_EQ(pages.pages.back().key.substr(0, 8), "V_MA0016");
+    EXPECT_EQ(pages.pages.back().key.substr(0, 8), "G_MA0016");
     EXPECT_EQ(cell(e, 324), 2.f);
     EXPECT_EQ(logsWith("change-code line 1 not applied").size(), 1u);
 }
@@ -332,7 +332,7 @@ TEST_F(ChangeCodes, EditingPageFirstInModeZero) {
     lines({"SSTP=6"});
     V_CHANGE(e, 0, unitChange, chg::AllGroups, unitValue);
     ASSERT_EQ(pages.pages.size(), 1u);
-    EXPECT_EQ(pages.pages[0].key.substr(0, 8), "V_MA0016");
+    EXPECT_EQ(pages.pages[0].key.substr(0, 8), "G_MA0016");
     EXPECT_EQ(cell(e, 324), 6.f) << "an unanswered editing page leaves the lines to run";
 }
 

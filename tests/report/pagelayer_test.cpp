@@ -267,7 +267,7 @@ class AuthoredPages : public ::testing::Test, protected test::PageTree {
 // number, in the order of the value line.
 TEST_F(AuthoredPages, ChangeCodePagesHaveTheirInputRunsInValueLineOrder) {
     const std::vector<int> expected = {79, 79, 79, 79, 79, 79, 79, 79, 79, 4, 1};
-    for (const char* key : {"V_MA0016", "V_MA0065"}) {
+    for (const char* key : {"G_MA0016", "G_MA0065"}) {
         SCOPED_TRACE(key);
         const PageCells b = body(key);
         EXPECT_EQ(inputRuns(b), expected);
@@ -275,7 +275,7 @@ TEST_F(AuthoredPages, ChangeCodePagesHaveTheirInputRunsInValueLineOrder) {
         for (const char* label : {"F3=Done", "F7=Previous page", "F8=Next page", "of 2"})
             EXPECT_NE(text.find(label), std::string::npos) << label;
     }
-    const std::string error(body("V_MA0065").data(), page::kScreenSize);
+    const std::string error(body("G_MA0065").data(), page::kScreenSize);
     const std::size_t says = error.find("could not be processed");
     ASSERT_NE(says, std::string::npos);
     EXPECT_EQ(error.find(" #### ") / 80, says / 80 + 1) << "the keyword under the line saying so";
