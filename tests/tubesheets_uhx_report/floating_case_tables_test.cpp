@@ -105,10 +105,10 @@ TEST_F(FloatingCaseTables, EightCaseTableMarksTheLargestBendingThicknessAndScale
 // Floating tubesheet, four cases (word 349 = 1), configuration B: page 1 only, 52 fields
 // (2 units + header 3, the marks and 11 rows of 4 = 48, the overstress field 1), no shear
 // rows, W* unscaled and the header empty; all bending thicknesses 0 mark case 1. The overstress text when |word 110| > word 108:
-// |-30000| = 30000 > 25000 writes it, 25000 = 25000 does not.
+// |-30000| = 30000 > 25000 writes it, 25000 = 25000 does not, nor a sigma that is no number.
 TEST_F(FloatingCaseTables, FourCaseFloatingTableHasNoShearRows) {
     struct Case { float sigma, allowable; bool over; };
-    const Case kCases[] = {{-30000.f, 25000.f, true}, {25000.f, 25000.f, false}};
+    const Case kCases[] = {{-30000.f, 25000.f, true}, {25000.f, 25000.f, false}, {kNaN, 25000.f, false}};
     e().uhx.floating.s.floatingLetter = 'B';
     word(rec::FourCases, 1.f);
     flangeLoad(1, 2) = 12000.f;
@@ -226,6 +226,7 @@ TEST_F(FloatingCaseTables, MemberTableReadsTheChannelAtTheFailingVariant) {
     cases(ld::ShellPlasticFactor, 1, {1.f, 0.9f, 1.f, 1.f, 0.5f});
     word(rec::ShellPlasticFactor, 1.f);
     word(rec::ChannelPlasticFactor, 1.f);
+    word(rec::GoverningVariant, 3.f);  // the head's k; the marked tables leave k = 1
     storeOf(11);
     RTSFL1(e(), "DO ", 11, 1);
     ASSERT_EQ(keys(), (Fields{"V_MA0046", "V_MB0116", "V_MA0065"}));
