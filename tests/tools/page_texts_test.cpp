@@ -241,6 +241,9 @@ const std::vector<Group> kGroups = {
      {"V_CO0081|V_CO0082|V_CO0083|V_CO0086|V_CO0087|V_CO0088|V_CO0089|V_CO0091|V_CO0092|V_CO0093|V_CO0084|V_CO0079",
       "V_CO0081|V_CO0082|V_CO0083|V_CO0086|V_CO0087|V_CO0088|V_CO0089|V_CO0091|V_CO0092|V_CO0093|V_CO0084|V_CO0079"},
      true},
+    // Floating tubesheet report.
+    {"floating tubesheet: the load cases, then the tube or the tube, shell and channel stresses",
+     {"V_MB0116|V_MB0117|V_MB0002|V_MA0064", "V_MB0003|V_MA0065|V_MA0067"}, true},
 };
 
 // The lines of the longest alternative of a slot.

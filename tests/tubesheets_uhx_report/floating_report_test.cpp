@@ -19,6 +19,7 @@
 #include "support/fakes/fake_material_library.h"
 #include "support/files.h"
 #include "support/fakes/page_recorder.h"
+#include "support/floating_report_fixture.h"
 #include "support/page_markers.h"
 #include "support/run_tree.h"
 #include "support/value_fields.h"
@@ -38,50 +39,21 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-class FloatingReport : public ::testing::Test {
+class FloatingReport : public test::FloatingReportRun {
   protected:
     void SetUp() override {
-        tree_.setPaths();
-        e().platform.setPages(&pages_);
-        e().platform.setPropertySource(&lib_);
-        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
-        VOCLOD(e(), "V_VVOD", "LAN", e().report.vocab.setD.span());
+        FloatingReportRun::SetUp();
         e().uhx.floating.s.stationaryLetter = 'd';
         e().uhx.floating.s.floatingLetter = 'B';
     }
-    Engine& e() { return *tree_.e; }
-    // Stores the record of tubesheet 11 (key 15) or 12 (key 16) from the words set.
-    void store(long key) {
-        std::int64_t status = -1;
-        DSKIO(e(), compstore::Write, compstore::FromOut, 5, key, status);
-        ASSERT_EQ(status, compstore::Done);
-    }
-    void word(long n, float v) { e().store.out(n) = v; }
-    float& slice(long m, long side, long c) {
-        return e().uhx.floating.load(ld::element(m, 1, side, c));
-    }
-    std::vector<std::string> keys() const {
-        std::vector<std::string> k;
-        for (const auto& p : pages_.pages) k.push_back(p.key.substr(0, 8));
-        return k;
-    }
     std::vector<std::string> fieldsOf(std::size_t page) const {
         return fields(pages_.pages.at(page).valueLine);
-    }
-    void expectMarkers() {
-        std::vector<std::string> lines;
-        for (const auto& p : pages_.pages) lines.push_back(p.valueLine);
-        test::expectMarkersMatchFields(e(), keys(), lines);
     }
     int logged(std::string_view part) const {
         int n = 0;
         for (const auto& l : tree_.host.logs) n += l.find(part) != std::string::npos;
         return n;
     }
-
-    test::RunTree tree_{test::RunTree::Install::Built};
-    test::PageRecorder pages_;
-    test::FakeMaterialLibrary lib_;
 };
 
 // Exports: slice 46 at k 1, side 1, cases 1-8 = 1.20, 1.35, 0, 1.10, 1.40, 0, 0, 0; side 2
@@ -104,12 +76,15 @@ TEST_F(FloatingReport, BothCallsExportTheGoverningBendingThicknesses) {
     const std::string once =
         "TubShthkminbend123Fr,1.350000,0\nTubShthkminbend1232SFr,1.050000,0\n"
         "TubShthkminbend4567Fr,1.400000,0\nTubShthkminbend123Re,0.950000,0\n";
-    ASSERT_EQ(keys(), std::vector<std::string>{"V_RL0056"}) << "no picture without rich text";
+    ASSERT_EQ(keys().front(), "V_RL0056") << "no picture without rich text";
     const auto f = fieldsOf(0);
     ASSERT_EQ(f.size(), 39u);
     EXPECT_EQ(f[3], "2") << "field 4: the governing case";
-    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 1);
-    EXPECT_EQ(pages_.breaks, 0);
+    // The first page counts 1 without a page break; the load-case table of the Division 2
+    // form (configuration d, eight cases: that table only) then opens a report page.
+    EXPECT_EQ(keys(), (std::vector<std::string>{"V_RL0056", "V_MB0116"}));
+    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 0);
+    EXPECT_EQ(pages_.breaks, 1);
     RTSFL2(e(), "DO ", 12, 1);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(path), once + once);
@@ -174,7 +149,11 @@ TEST_F(FloatingReport, RichTextWritesTheHeadingPictures) {
         e().uhx.floating.s.stationaryLetter = c.letter;
         e().uhx.floating.s.floatingLetter = c.letter;
         (c.div2 ? RTSFL2 : RTSFL1)(e(), "DO ", c.tubesheet, 1);
-        ASSERT_EQ(keys(), c.keys);
+        const auto written = keys();
+        ASSERT_GE(written.size(), c.keys.size());
+        EXPECT_EQ(std::vector<std::string>(written.begin(),
+                                           written.begin() + static_cast<long>(c.keys.size())),
+                  c.keys) << "the pictures, then the first page";
         const std::string name = trimmed(CompName(e(), static_cast<int>(c.tubesheet)));
         for (std::size_t p = 0; p < 2; ++p)
             EXPECT_EQ(fieldsOf(p), (std::vector<std::string>{name, c.label, "3"}));

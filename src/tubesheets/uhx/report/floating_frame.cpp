@@ -266,7 +266,9 @@ void head(Engine& e, FloatRptState& st, const FloatCall& call) {
 
 // The report sections after the first page; until they are built a call ends there.
 void calculationPages(Engine&, FloatRptState&, const FloatCall&) {}
-void closingPages(Engine&, FloatRptState&, const FloatCall&) {}
+void closingPages(Engine& e, FloatRptState& st, const FloatCall& call) {
+    floatCaseTables(e, st, call);
+}
 
 void floatingReport(Engine& e, FloatRptState& st, const FloatCall& call) {
     const bool div2 = call.form == FloatForm::Div2;

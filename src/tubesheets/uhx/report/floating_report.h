@@ -29,6 +29,11 @@ std::string_view floatHeadingName(Engine& e, const FloatCall& call);
 // The first data page (design data and materials), followed by its page-end step.
 void floatFirstPage(Engine& e, FloatRptState& st, const FloatCall& call);
 
+// The load-case tables of both forms: the tubesheet check of every load case, the tube
+// stresses, the tube, shell and channel stresses and the elastic-plastic page, each where
+// the configuration has it.
+void floatCaseTables(Engine& e, FloatRptState& st, const FloatCall& call);
+
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
 void floatPageEndPair(Engine& e, FloatRptState& st);
