@@ -994,12 +994,14 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::T4), 0.f) << "a skipped fin model keeps this run's words only";
          EXPECT_EQ(r.e.uhx.rpt(uhxrpt::caseWord(uhxrpt::CaseT2, 13)), 0.f);
      }},
-    {"fixed UHX design iteration: envelopes, search state, save area, stage flags",
+    {"fixed UHX design iteration: envelopes, search state, scan values, save area, stage flags",
      [](Bench& r) {
          r.e.uhx.fixed.cases(uhxfix::env::EnvBendingDesign) = 21000.f;
          r.e.uhx.fixed.s.searchState = 3;
          r.e.uhx.fixed.s.finalPassStarted = true;
          r.e.uhx.fixed.s.checkFlags[1] = true;
+         r.e.uhx.fixed.s.scanKelvin.points = 50;
+         r.e.uhx.fixed.s.scanKelvin.values[49][3] = 2.5f;
          r.e.uhx.fixed.loadSave(1) = 150.f;
          r.e.uhx.fixed.caseAllow(1) = 30000.f;
          // The last words of the three blocks kept in zero pages.
@@ -1013,6 +1015,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(r.e.uhx.fixed.s.searchState, 0);
          EXPECT_FALSE(r.e.uhx.fixed.s.finalPassStarted);
          EXPECT_FALSE(r.e.uhx.fixed.s.checkFlags[1]);
+         EXPECT_EQ(r.e.uhx.fixed.s.scanKelvin.points, 0) << "no scan's Kelvin values are reused";
+         EXPECT_EQ(r.e.uhx.fixed.s.scanKelvin.values[49][3], 0.f);
          EXPECT_EQ(r.e.uhx.fixed.loadSave(1), 0.f);
          EXPECT_EQ(r.e.uhx.fixed.caseAllow(1), 0.f);
          EXPECT_EQ(r.e.uhx.fixed.cases(FixTshCaseCom::size()), 0.f);

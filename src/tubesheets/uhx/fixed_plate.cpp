@@ -6,6 +6,8 @@
 // thicknesses they require.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -43,7 +45,7 @@ constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr float kPerMillion = 1e6f;
 constexpr long kDefaultPoints = 50;
-constexpr long kMostPoints = 1000;
+constexpr long kMostPoints = FixTshScanKelvin::kMostPoints;
 constexpr float kShearLimitFactor = 3.2f;
 constexpr float kShearFraction = 0.8f;
 constexpr float kShearYieldFraction = 0.533f;
@@ -61,6 +63,8 @@ const char* sideName(long c) { return c == slot::RearTubesheet ? "rear" : "front
 struct Kelvin {
     float ber, bei, berp, beip;
     explicit Kelvin(float x) : ber(BER(x)), bei(BEI(x)), berp(BERP(x)), beip(BEIP(x)) {}
+    explicit Kelvin(const std::array<float, 4>& v)
+        : ber(v[0]), bei(v[1]), berp(v[2]), beip(v[3]) {}
     // psi1 = bei + (1 - nu*)/x ber', psi2 = ber - (1 - nu*)/x bei'.
     float psi1(float x, float nu) const { return bei + (1.f - nu) / x * berp; }
     float psi2(float x, float nu) const { return ber - (1.f - nu) / x * beip; }
@@ -271,11 +275,20 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
     const float rim = Xa4 / 2.f * (R(rec::ZwShell) * Q3 + R(rec::ZdShell));
     const bool noTubeStress = in(in::ScanTubeStressOff) == kOn || xt == xs;
     const float step = Xa / static_cast<float>(N);
+    FixTshScanKelvin& kept = s_.scanKelvin;
+    const auto stepBits = std::bit_cast<std::uint32_t>(step);
+    const bool reuse = kept.points == N && kept.stepBits == stepBits;
+    if (!reuse) {
+        kept.points = 0;
+        kept.stepBits = stepBits;
+    }
     float x = 0.f;
     FixTshPlate& p = s_.plate;
     for (long j = 1; j <= N; ++j) {
         x += step;
-        const Kelvin k(x);
+        auto& values = kept.values[static_cast<std::size_t>(j - 1)];
+        if (!reuse) values = {BER(x), BEI(x), BERP(x), BEIP(x)};
+        const Kelvin k(values);
         const float psi1 = k.psi1(x, nu), psi2 = k.psi2(x, nu);
         const float Qm = (ka.beip * psi2 - ka.berp * psi1) / Za;
         const float Qv = (psi1a * psi2 - psi2a * psi1) / (Xa * Za);
@@ -311,6 +324,7 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
             R(rec::ShearX) = x;
         }
     }
+    kept.points = N;
 }
 
 FixTshCase Plate::run() {
