@@ -26,6 +26,7 @@
 #include "run/results.h"
 #include "support/files.h"
 #include "support/result_messages.h"
+#include "tubesheets_uhx_report/fixed_div2_fixture.h"
 #include "tubesheets/uhx/report/fixed_div2_report.h"
 
 namespace kalvo {
@@ -36,16 +37,10 @@ namespace rec = uhxfix::rec;
 namespace ld = uhxfix::load;
 using Keys = std::vector<std::string>;
 
-constexpr long kRecords = 5;
-
-class FixedDiv2Report : public test::PageWriterTest {
+class FixedDiv2Report : public test::FixedDiv2Fixture {
   protected:
     void SetUp() override {
-        PageWriterTest::SetUp();
-        e().master.M(cells::general::ExchangerKind) = 1.f;
-        e().input.cells(in::LoadSetOption) = 1.f;
-        e().uhx.fixed.cases(uhxfix::env::ReportedCondition) = 1.f;
-        e().uhx.fixed.cases(uhxfix::env::ReportedVariant) = 1.f;
+        FixedDiv2Fixture::SetUp();
         // Configuration d, no joint stiffness, Pe 1 above the shear limit 0.5.
         word(rec::ConfigurationStored) = 4.f;
         word(rec::Configuration) = 4.f;
@@ -58,22 +53,6 @@ class FixedDiv2Report : public test::PageWriterTest {
         for (long c = 1; c <= 5; ++c) load(ld::RequiredBending, 1, 1, c, 1) = bend[c - 1];
         for (long c = 1; c <= 13; ++c) load(ld::RequiredShear, 1, 1, c, 1) = 0.5f;
     }
-    // Record words as the report reads them (stored under keys 15, 16, 120 and 121).
-    float& word(long n) { return words_[static_cast<std::size_t>(n - 1)]; }
-    float& load(long j, long k, long side, long c, long set) {
-        return e().uhx.fixed.load(ld::element(j, set, c, side, k));
-    }
-    void store(long key, float first) {
-        for (long w = 1; w <= kRecords * compstore::kRecordWords; ++w)
-            e().store.out(w) = w == 1 ? first : word(w);
-        std::int64_t status = -1;
-        DSKIO(e(), compstore::Write, compstore::FromOut, kRecords, key, status);
-        ASSERT_EQ(status, compstore::Done);
-    }
-    void report(std::int64_t tubesheet = 11, std::int64_t both = 0) {
-        for (const long key : {15L, 16L, 120L, 121L}) store(key, static_cast<float>(key));
-        RTSFX2(e(), "DO ", tubesheet, both);
-    }
     // The results-file lines of `run`, each ended by "\n".
     std::string results(const std::function<void()>& run) {
         const std::string path = tree_.job + "job.RES";
@@ -83,7 +62,6 @@ class FixedDiv2Report : public test::PageWriterTest {
         CloseResultsFile(e());
         return test::readFile(path);
     }
-    std::vector<float> words_ = std::vector<float>(kRecords * compstore::kRecordWords, 0.f);
 };
 
 bool has(const Keys& k, const std::string& key) {
