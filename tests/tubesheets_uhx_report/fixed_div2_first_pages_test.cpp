@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/flange.h"
+#include "core/cells/tubesheet.h"
 #include "core/cells/unit_type.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -34,10 +36,10 @@ constexpr std::size_t kTshTemp = 6, kTshExpansion = 9, kTshNote = 13;
 // V_RL0003: four gasket fields, nine of the tubes, five lengths, six tube-layout fields; KJ.
 constexpr std::size_t kGeometryKj = 24;
 
-const std::vector<std::string> kMyPages{
-    "V_IM0004", "V_IM0010", "V_IM0011", "V_IM0012", "V_IM0013", "V_RL0001", "V_RL0002",
-    "V_MB0053", "V_RL0003", "V_MA0153", "V_RL0004", "V_RL0006", "V_RL0007", "V_RL0008",
-    "V_RL0018", "V_RL0009", "V_RL0010", "V_RL0011", "V_RL0012"};
+const std::vector<std::string> kMyPages{"V_IM0004", "V_IM0010", "V_IM0011", "V_IM0012", "V_IM0013",
+                                        "V_RL0001", "V_RL0002", "V_MB0053", "V_RL0003", "V_MA0153",
+                                        "V_RL0004", "V_RL0006", "V_RL0007", "V_RL0008", "V_RL0018",
+                                        "V_RL0009", "V_RL0010", "V_RL0011", "V_RL0012", "V_MB0145"};
 
 class FixedDiv2FirstPages : public test::FixedDiv2Fixture {
   protected:
@@ -61,17 +63,17 @@ class FixedDiv2FirstPages : public test::FixedDiv2Fixture {
     void expectMyPagesFit() {
         for (const auto& key : kMyPages) {
             if (!shown(key)) continue;
-            EXPECT_EQ(test::markerCount(e(), key), static_cast<int>(log_.page(key).size()))
-                << key;
+            EXPECT_EQ(test::markerCount(e(), key), static_cast<int>(log_.page(key).size())) << key;
         }
     }
     std::string note() {
-        return test::trimmed(
-            VocabLine("V_VVOD", e().report.vocab.setD.c, 33).substr(0, 46));
+        return test::trimmed(VocabLine("V_VVOD", e().report.vocab.setD.c, 33).substr(0, 46));
     }
 };
 
-float number(const std::string& field) { return std::stof(field); }
+float number(const std::string& field) {
+    return std::stof(field);
+}
 
 // Governing case g, option 156, T' (word 207) 240 and T (word 139) 300: g above 3 takes T'
 // with the note (T' < T), unless option 156 = 2 (every case on design temperatures); g 3 or
@@ -268,6 +270,42 @@ TEST_F(FixedDiv2FirstPages, RichTextHeadingAndFigure) {
     ASSERT_EQ(fig.size(), 3u);
     EXPECT_EQ(fig[1], "c");
     EXPECT_EQ(number(fig[2]), 2.f);
+    expectMyPagesFit();
+}
+
+// The division title of the heading is V_VVOS record 120 + the rounded division and class
+// (1.6 -> 2: record 122); a class without a text (7) prints "-".
+TEST_F(FixedDiv2FirstPages, DivisionTitleOfTheHeading) {
+    const struct {
+        float given;
+        std::string title;
+    } rows[] = {{1.6f, test::trimmed(VocabLine("V_VVOS", e().report.vocab.setS.c, 122))},
+                {7.f, "-"}};
+    for (const auto& row : rows) {
+        log_.clear();
+        e().input.cells(in::AsmeDivClass) = row.given;
+        report();
+        const Fields f = log_.page("V_RL0001");
+        ASSERT_EQ(f.size(), 36u);
+        EXPECT_EQ(f[1], row.title) << row.given;
+    }
+    EXPECT_FALSE(rows[0].title.empty());
+}
+
+// The corner joint: a flanged extension (option 1003 = 1) with the shell joint option 1016 = 1
+// prints the joint's letter and the dimensions a, b, c and the weld leg (cells 3008, 3009,
+// 3010 and 2609).
+TEST_F(FixedDiv2FirstPages, CornerJointPage) {
+    e().input.cells(in::TubesheetExtension) = 1.f;
+    e().input.cells(in::ShellJointType) = 1.f;
+    const float dims[] = {0.75f, 0.5f, 0.25f, 0.375f};
+    const MasterCell cellsOfJoint[] = {cells::flange::CornerWeldA, cells::flange::CornerWeldB,
+                                       cells::flange::CornerWeldC, cells::tubesheet::WeldLegSize};
+    for (std::size_t i = 0; i < 4; ++i) e().master.M(cellsOfJoint[i]) = dims[i];
+    report();
+    const Fields f = log_.page("V_MB0145");
+    ASSERT_EQ(f.size(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(number(f[i + 1]), dims[i]) << i;
     expectMyPagesFit();
 }
 

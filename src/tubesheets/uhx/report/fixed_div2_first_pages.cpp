@@ -42,13 +42,13 @@ constexpr std::string_view kTemp = "E00A1100", kStressValue = "E00A0200", kModul
                            kStiff = "E00L0100", kStiffUnit = "E00A0100", kDelta = "E00L7700",
                            kAllowable = "E00L0200", kPressureValue = "E00A13000",
                            kStiffnessRatio = "E00L44000", kKettleDim = "E00A8100";
-constexpr float kPerMillion = 1.0e6f;  // expansion coefficients are held divided by 1e6
-constexpr float kNoJoint = 1.0e20f;    // KJ of a unit without an expansion joint
+constexpr float kPerMillion = 1.0e6f;       // expansion coefficients are held divided by 1e6
+constexpr float kNoJoint = 1.0e20f;         // KJ of a unit without an expansion joint
 constexpr float kLastDesignTempCase = 3.f;  // cases up to this print the design temperature
 constexpr float kAllCasesDesign = 2.f;
-constexpr int kTemperatureNote = 33;      // V_VVOD: the operating tubesheet temperature used
-constexpr int kSetTitles[] = {61, 62};    // V_VVOS: load set 1, 2
-constexpr int kDivisionTitleBase = 120;   // V_VVOS record 120 + n: ASME division and class n
+constexpr int kTemperatureNote = 33;     // V_VVOD: the operating tubesheet temperature used
+constexpr int kSetTitles[] = {61, 62};   // V_VVOS: load set 1, 2
+constexpr int kDivisionTitleBase = 120;  // V_VVOS record 120 + n: ASME division and class n
 constexpr long kDivisionClasses = 4;
 constexpr float kReducerDiameterLimit = 2.17f;  // DL at most 2.17 DS
 constexpr std::int64_t kKettlePasses = 1;       // the kettle block's flag when the limits hold
@@ -59,7 +59,9 @@ constexpr std::string_view kMeets = "meets the conditions of applicability",
 constexpr std::string_view kMeetsKey = "EQUATION00562", kUsableKey = "EQUATION00563",
                            kFailsKey = "EQUATION00564", kNotUsableKey = "EQUATION00565";
 
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool blank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 class FirstPages {
   public:
@@ -102,9 +104,7 @@ class FirstPages {
     ValueLine& material(const std::string& name) {
         return l_.text("W00L60", std::string_view(name));
     }
-    std::string_view vocabS(int n) const {
-        return VocabLine("V_VVOS", e_.report.vocab.setS.c, n);
-    }
+    std::string_view vocabS(int n) const { return VocabLine("V_VVOS", e_.report.vocab.setS.c, n); }
 
     // Title, configuration letter, paragraph and governing case.
     ValueLine& headingFields(bool withDivision) {
@@ -137,8 +137,8 @@ class FirstPages {
     // The tubesheet temperature of the heading: the operating T' when a case above 3 governs,
     // unless every case takes the design temperatures.
     void materials(std::string_view key) {
-        const bool operating =
-            w(rec::GoverningCase) > kLastDesignTempCase && in(in::AllCasesDesignSet) != kAllCasesDesign;
+        const bool operating = w(rec::GoverningCase) > kLastDesignTempCase &&
+                               in(in::AllCasesDesignSet) != kAllCasesDesign;
         r_.tshTemperature = operating ? w(rec::OperatingTshTemp) : w(rec::TshDesignTemp);
         headingFields(true);
         material(r_.materialNames[0]);
@@ -218,8 +218,7 @@ class FirstPages {
         dims({180, 37, 242});
         l_.value("E00L3300", w(6));
         const auto& m = e_.master;
-        l_.value(kRatio, m.M(ts::TubeReportValueA))
-            .value(kDim, m.M(ts::TubeReportValueB), kLength);
+        l_.value(kRatio, m.M(ts::TubeReportValueA)).value(kDim, m.M(ts::TubeReportValueB), kLength);
         dims({10});
         l_.value(kDim, m.M(ts::TubeReportValueC), kLength);
         dims({19, 20});
@@ -229,7 +228,8 @@ class FirstPages {
         const auto& kept = e_.uhx.fixed.cases;
         l_.value(kPressureValue, kept(fixkept::DesignPs), kPressure)
             .value(kPressureValue, kept(fixkept::DesignPt), kPressure);
-        for (const long n : {264, 265}) l_.valueOrDash(w(n) != 0.f, kPressureValue, w(n), kPressure);
+        for (const long n : {264, 265})
+            l_.valueOrDash(w(n) != 0.f, kPressureValue, w(n), kPressure);
         l_.value(kPressureValue, kept(fixkept::GoverningPs), kPressure)
             .value(kPressureValue, kept(fixkept::GoverningPt), kPressure)
             .show(r_.pageCode, key);
@@ -250,7 +250,8 @@ class FirstPages {
         const float ds = shell(ks::SmallEndID);
         l_.start().value(kCoefficient, shell(ks::HalfApexAngle));
         // No small-end diameter: the kettle values were never formed.
-        l_.valueOrDash(ds != 0.f, kCoefficient, ds != 0.f ? shell(ks::ReducerLengthCopy) / ds : 0.f);
+        l_.valueOrDash(ds != 0.f, kCoefficient,
+                       ds != 0.f ? shell(ks::ReducerLengthCopy) / ds : 0.f);
         l_.value(kKettleDim, shell(ks::LargeEndID), kLength)
             .value(kKettleDim, kReducerDiameterLimit * ds, kLength);
         const bool meets = e_.uhx.kettle.limitsFlag() == kKettlePasses;
@@ -372,8 +373,9 @@ class FirstPages {
     }
 
     void shellCoefficients(std::string_view key) {
-        const Cylinder s{rec::ShellPoisson, 247, 253, rec::BetaShell, 190, rec::ShellBending,
-                         rec::LambdaShell, rec::DeltaShell};
+        const Cylinder s{
+            rec::ShellPoisson, 247, 253, rec::BetaShell, 190, rec::ShellBending, rec::LambdaShell,
+            rec::DeltaShell};
         cylinderStart(s);
         l_.value(kLen, w(s.D))
             .value(kWhole, w(s.E))
@@ -385,8 +387,14 @@ class FirstPages {
 
     // A hemispherical front head on tubesheet 11 doubles the channel's delta (eq. 75).
     void channelCoefficients(std::string_view key) {
-        const Cylinder c{rec::ChannelPoisson, 248, 254, rec::BetaChannel, rec::ChannelModulus,
-                         rec::ChannelBending, rec::LambdaChannel, rec::DeltaChannel};
+        const Cylinder c{rec::ChannelPoisson,
+                         248,
+                         254,
+                         rec::BetaChannel,
+                         rec::ChannelModulus,
+                         rec::ChannelBending,
+                         rec::LambdaChannel,
+                         rec::DeltaChannel};
         const float factor = r_.frontHemiFlag[1];
         cylinderStart(c);
         l_.value(kLen, factor)
