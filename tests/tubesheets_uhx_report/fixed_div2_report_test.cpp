@@ -26,8 +26,8 @@
 #include "run/results.h"
 #include "support/files.h"
 #include "support/result_messages.h"
-#include "tubesheets/uhx/report/fixed_div2_report.h"
 #include "tubesheets_uhx_report/fixed_div2_fixture.h"
+#include "tubesheets/uhx/report/fixed_div2_report.h"
 
 namespace kalvo {
 namespace {

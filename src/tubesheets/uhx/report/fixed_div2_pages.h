@@ -15,8 +15,8 @@ namespace uhxreport {
 
 // The heading, the pictures and the geometry, material and effective-constant pages (the
 // heading line and V_IM0004, V_IM0010 to V_IM0013, V_RL0001 to V_RL0012, V_MB0053, V_MB0145,
-// V_MA0153).
-void fixedFirstPages(Engine& e, const FixedDiv2Report& r, std::string_view key);
+// V_MA0153). V_RL0001 keeps the tubesheet temperature it prints in the report state.
+void fixedFirstPages(Engine& e, FixedDiv2Report& r, std::string_view key);
 // The tubesheet calculation pages (V_RL0013 to V_RL0031).
 void fixedPlatePages(Engine& e, const FixedDiv2Report& r, std::string_view key);
 // The tube, joint, shell and channel pages (V_RL0032 to V_RL0051).

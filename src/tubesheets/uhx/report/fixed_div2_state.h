@@ -48,6 +48,7 @@ struct FixedDiv2Report {
     float AL = 0.f, CL = 0.f, DL = 0.f, D = 0.f;  // bundle area and perimeter, shear diameters
     std::string title;         // heading: the tubesheet's title
     std::string_view paragraph;  // heading: "4.18.7" or "4.18.8"
+    float tshTemperature = 0.f;  // the tubesheet temperature the heading page printed
 
     // The governing case as the per-case reads take it: case 1 when none governs.
     long govCaseForReads() const { return govCase > 0 ? govCase : 1; }
