@@ -1187,6 +1187,9 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(u.fixedDiv2.secondTick.count, 0)
              << "the Division 2 fixed report's expanded-joint pages start unpaired in each run";
      }},
+    {"floating tubesheet report: no equation number of an earlier job's pages",
+     [](Bench& r) { r.e.uhxReport.floatDiv2.eqNumText = "153"; },
+     [](Bench& r) { EXPECT_EQ(r.e.uhxReport.floatDiv2.eqNumText, ""); }},
     {"component report sections: the formulas of the buckling report under design loads",
      [](Bench& r) {
          r.e.componentReport.buckling.Fxa1 = {"Sy/FS", "(4.4.62)"};

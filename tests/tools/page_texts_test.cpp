@@ -208,6 +208,13 @@ const std::vector<Group> kGroups = {
     {"flanged-and-flued joint: flange stresses, straight flanges", {"V_MA0096", "V_MA0007|V_MA0006"}, true},
     {"flanged-and-flued joint: the two cylinders", {"V_MA0040", "V_MA0040"}, true},
     {"flanged-and-flued joint analysed outside: summary", {"V_TE0006", "V_TE0007"}, true},
+    // Floating tubesheet report, Division 2 form: the pages between the page breaks of its
+    // first calculation steps.
+    {"floating tubesheet: design data and the rest of the tubesheet data", {"V_RL0056", "V_RL0057"}, true},
+    {"floating tubesheet: effective diameter, radii and area ratios",
+     {"V_RL0058", "V_RL0059", "V_RL0060"}, true},
+    {"floating tubesheet: shell and channel coefficients", {"V_RL0062", "V_RL0063|V_RL0064"}, true},
+    {"floating tubesheet: effective elastic constants and Kelvin functions", {"V_RL0065", "V_RL0066"}, true},
     // Tubesheets by the RUVOZ rules.
     {"tubesheet summary with a flanged extension", {"V_MB0043|V_MB0087", "V_MB0047"}, true},
     {"tubesheet summary: thicknesses, packing area, pressures", {"V_MB0045", "V_MB0058", "V_MB0046"}, true},

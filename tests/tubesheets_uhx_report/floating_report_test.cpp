@@ -49,6 +49,17 @@ class FloatingReport : public test::FloatingReportRun {
     std::vector<std::string> fieldsOf(std::size_t page) const {
         return fields(pages_.pages.at(page).valueLine);
     }
+    // The pages of the head and the first data page match their page texts (the calculation
+    // pages after them have tests of their own; some go out with the letter alone).
+    void expectMarkers() {
+        std::vector<std::string> lines, heading;
+        for (const auto& p : pages_.pages) {
+            lines.push_back(p.valueLine);
+            heading.push_back(p.key.substr(0, 8));
+            if (heading.back() == "V_RL0056" || heading.back() == "V_MA0046") break;
+        }
+        test::expectMarkersMatchFields(e(), heading, lines);
+    }
     int logged(std::string_view part) const {
         int n = 0;
         for (const auto& l : tree_.host.logs) n += l.find(part) != std::string::npos;
@@ -80,11 +91,13 @@ TEST_F(FloatingReport, BothCallsExportTheGoverningBendingThicknesses) {
     const auto f = fieldsOf(0);
     ASSERT_EQ(f.size(), 39u);
     EXPECT_EQ(f[3], "2") << "field 4: the governing case";
-    // The first page counts 1 without a page break; the load-case table of the Division 2
-    // form (configuration d, eight cases: that table only) then opens a report page.
-    EXPECT_EQ(keys(), (std::vector<std::string>{"V_RL0056", "V_MB0116"}));
+    // The first page counts 1; the calculation pages of the Division 2 form then break four
+    // times, and the load-case table (configuration d, eight cases: that table only) opens a
+    // report page of its own.
+    EXPECT_EQ(keys().front(), "V_RL0056");
+    EXPECT_EQ(keys().back(), "V_MB0116");
     EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 0);
-    EXPECT_EQ(pages_.breaks, 1);
+    EXPECT_EQ(pages_.breaks, 5);
     RTSFL2(e(), "DO ", 12, 1);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(path), once + once);

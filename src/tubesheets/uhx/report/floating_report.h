@@ -34,6 +34,10 @@ void floatFirstPage(Engine& e, FloatRptState& st, const FloatCall& call);
 // the configuration has it.
 void floatCaseTables(Engine& e, FloatRptState& st, const FloatCall& call);
 
+// The Division 2 form's first calculation pages: the rest of the tubesheet data and the
+// steps from the effective diameter to the effective pressure Pe.
+void floatDiv2FirstSteps(Engine& e, FloatRptState& st, const FloatCall& call);
+
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
 void floatPageEndPair(Engine& e, FloatRptState& st);

@@ -113,6 +113,7 @@ struct FloatRptState {
     std::string limitText, hgText, figText, pressText, tempText;
     std::array<std::string, 3> pressTextSet;
     std::string radiusTextC, radiusTextS, ratioText;
+    std::string eqNumText;  // the equation number a calculation page prints last
     std::array<std::string, 8> caseMarks;
     // Material names of the first page: tubesheet, tubes, shell, channel, shell band.
     std::array<std::string, 5> materials;
