@@ -40,6 +40,14 @@ class FloatingCaseTables : public test::FloatingReportRun {
         e().uhx.floating.s.stationaryLetter = 'a';
         e().uhx.floating.s.floatingLetter = 'A';
     }
+    // The pages written, less the Division 2 calculation pages between the first data page
+    // (V_RL0056) and these tables.
+    Fields tableKeys() const {
+        Fields out;
+        for (const auto& k : keys())
+            if (k.rfind("V_RL", 0) != 0 || k == "V_RL0056") out.push_back(k);
+        return out;
+    }
     // Stores the record of tubesheet 11 or 12.
     void storeOf(long tubesheet) {
         store(tubesheet == 11 ? slot::FrontTshValues : slot::RearTshValues);
@@ -90,7 +98,7 @@ TEST_F(FloatingCaseTables, EightCaseTableMarksTheLargestBendingThicknessAndScale
         pages_.pages.clear();
         e().input.cells(in::RaisedAllowableOption) = c.option1105;
         (c.div2 ? RTSFL2 : RTSFL1)(e(), "DO ", 11, 1);
-        ASSERT_EQ(keys(), (Fields{c.first, "V_MB0116", "V_MA0065"}));
+        ASSERT_EQ(tableKeys(), (Fields{c.first, "V_MB0116", "V_MA0065"}));
         const Fields f = page("V_MB0116");
         ASSERT_EQ(f.size(), 124u);
         EXPECT_EQ(f[2], "W* x 10-3");
@@ -166,7 +174,7 @@ TEST_F(FloatingCaseTables, TubeStressTableTakesTheVariantOfTheFailingTube) {
         slice(ld::TubeStressO, 1, 4, c.kTension) = 2000.f + c.margin;
         slice(ld::TubeCaseAllowable, 1, 4, c.kTension) = 2000.f;
         RTSFL2(e(), "DO ", 11, 1);
-        ASSERT_EQ(keys(), (Fields{"V_RL0056", "V_MB0002", "V_MB0003"}));
+        ASSERT_EQ(tableKeys(), (Fields{"V_RL0056", "V_MB0002", "V_MB0003"}));
         EXPECT_EQ(e().uhxReport.floatDiv2.govK, c.govK);
         const Fields f = page("V_MB0003");
         ASSERT_EQ(f.size(), 32u);
@@ -201,7 +209,7 @@ TEST_F(FloatingCaseTables, ConfigurationAChannelTableMarksTheLargestTubeStress) 
         pages_.pages.clear();
         cases(ld::TubeStress1, 2, {c.first, -9000.f, 3000.f, 8000.f});
         RTSFL2(e(), "DO ", 12, 1);
-        ASSERT_EQ(keys(), (Fields{"V_RL0056", "V_MB0117", "V_MA0067", "V_MB0092"}));
+        ASSERT_EQ(tableKeys(), (Fields{"V_RL0056", "V_MB0117", "V_MA0067", "V_MB0092"}));
         const Fields f = page("V_MA0067");
         ASSERT_EQ(f.size(), 34u);
         EXPECT_EQ(f[1], "Fig. 4.18.12(A)");

@@ -17,6 +17,7 @@ struct PageRecorder final : PageLayer {
     struct Page {
         std::string code, key;  // the areas as handed over, NUL included
         std::string valueLine, secondLine;
+        int breaksBefore = 0;  // report page breaks asked for before this page
     };
     std::vector<Page> pages;
     int breaks = 0;
@@ -28,7 +29,7 @@ struct PageRecorder final : PageLayer {
     void showPage(std::span<const char, 4> code, std::span<char, 9> key, std::string_view valueLine,
                   std::string_view secondLine, std::span<char, 6> replyArea) override {
         pages.push_back({std::string(code.data(), code.size()), std::string(key.data(), key.size()),
-                         std::string(valueLine), std::string(secondLine)});
+                         std::string(valueLine), std::string(secondLine), breaks});
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::copy_n(reply.begin(), std::min<std::size_t>(reply.size(), replyArea.size()),
                     replyArea.begin());
