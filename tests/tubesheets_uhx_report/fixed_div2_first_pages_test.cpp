@@ -54,11 +54,6 @@ class FixedDiv2FirstPages : public test::FixedDiv2Fixture {
     using FixedDiv2Fixture::load;
     float& load(long j, long c) { return load(j, 1, 1, c, 1); }
     void configuration(float c) { word(rec::ConfigurationStored) = word(rec::Configuration) = c; }
-    bool shown(const std::string& key) const {
-        for (const auto& k : log_.keys())
-            if (k == key) return true;
-        return false;
-    }
     // Every page of this group that was sent has as many field markers as fields.
     void expectMyPagesFit() {
         for (const auto& key : kMyPages) {

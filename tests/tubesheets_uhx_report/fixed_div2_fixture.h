@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/cells/exchanger_kind.h"
@@ -19,6 +21,7 @@
 #include "reports_components/page_log.h"
 #include "run/compstore.h"
 #include "tubesheets/uhx/report/fixed_div2_report.h"
+#include "tubesheets/uhx/report/fixed_div2_state.h"
 
 namespace kalvo::test {
 
@@ -51,6 +54,17 @@ class FixedDiv2Fixture : public PageWriterTest {
         DSKIO(e(), compstore::Write, compstore::FromOut, kRecords, key, status);
         ASSERT_EQ(status, compstore::Done);
     }
+    // Load case c alone needs a positive thickness (bending 1), so it governs.
+    void governing(long c) {
+        for (long n = 1; n <= uhxreport::kFixedCases; ++n)
+            load(uhxfix::load::RequiredBending, 1, 1, n, 1) = n == c ? 1.f : 0.f;
+    }
+    bool shown(const std::string& key) const {
+        const auto k = log_.keys();
+        return std::find(k.begin(), k.end(), key) != k.end();
+    }
+    // The fields of the first page with this key.
+    std::vector<std::string> page(const std::string& key) const { return log_.page(key); }
     void report(std::int64_t tubesheet = 11, std::int64_t both = 0) {
         for (const long key : {15L, 16L, 120L, 121L}) store(key, static_cast<float>(key));
         RTSFX2(e(), "DO ", tubesheet, both);

@@ -36,16 +36,6 @@ class FixedDiv2PlatePages : public test::FixedDiv2Fixture {
         FixedDiv2Fixture::SetUp();
         governing(2);
     }
-    // Case c alone needs a positive thickness (bending 1), so it governs.
-    void governing(long c) {
-        for (long n = 1; n <= uhxreport::kFixedCases; ++n)
-            load(ld::RequiredBending, 1, 1, n, 1) = n == c ? 1.f : 0.f;
-    }
-    bool has(const std::string& key) const {
-        const auto k = log_.keys();
-        return std::find(k.begin(), k.end(), key) != k.end();
-    }
-    Fields page(const std::string& key) const { return log_.page(key); }
 };
 
 // Every page of the group carries as many fields as its page text has markers, in each
@@ -111,7 +101,7 @@ TEST_F(FixedDiv2PlatePages, ZeroPePrintsTheBendingStressOfQ2) {
     word(rec::GrooveDepthNet) = 0.25f;
     word(rec::BendingStress) = 38.4f;
     report();
-    EXPECT_FALSE(has("V_RL0025"));
+    EXPECT_FALSE(shown("V_RL0025"));
     const Fields f = page("V_RL0026");
     ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(f[0], "2.5");
@@ -140,7 +130,7 @@ TEST_F(FixedDiv2PlatePages, ShearCheckRequiredOnlyAboveTheLimit) {
         word(rec::ShearStressBasic) = 3000.f;
         report();
         SCOPED_TRACE(row.key);
-        EXPECT_FALSE(has(row.other));
+        EXPECT_FALSE(shown(row.other));
         const Fields f = page(row.key);
         ASSERT_EQ(f.size(), 13u);
         EXPECT_EQ(f[6], row.pe < 0.f ? "12.5" : "12.6") << "abs(Pe)";
@@ -191,8 +181,8 @@ TEST_F(FixedDiv2PlatePages, BendingCheckPageOfTheGoverningCase) {
         governing(row.gov);
         report();
         SCOPED_TRACE(row.key);
-        EXPECT_TRUE(has(row.key));
-        EXPECT_FALSE(has(row.other));
+        EXPECT_TRUE(shown(row.key));
+        EXPECT_FALSE(shown(row.other));
         EXPECT_EQ(page(row.key).size(), 3u);
     }
 }
@@ -303,7 +293,7 @@ TEST_F(FixedDiv2PlatePages, FlangeCoefficientOfEachConfiguration) {
         report();
         SCOPED_TRACE(row.expected[0]);
         EXPECT_EQ(page("V_RL0021"), row.expected);
-        EXPECT_EQ(has("V_RL0020"), row.emptyPage);
+        EXPECT_EQ(shown("V_RL0020"), row.emptyPage);
         if (row.emptyPage) {
             EXPECT_TRUE(page("V_RL0020").empty());
         }
