@@ -38,6 +38,18 @@ void floatCaseTables(Engine& e, FloatRptState& st, const FloatCall& call);
 // steps from the effective diameter to the effective pressure Pe.
 void floatDiv2FirstSteps(Engine& e, FloatRptState& st, const FloatCall& call);
 
+// The tubesheet data that the first page leaves out, the same page in both forms under the
+// form's key.
+void floatTubesheetData(Engine& e, const FloatCall& call, std::string_view key);
+
+// The warning on an effective ligament efficiency outside the range the procedure holds for,
+// posted for the tubesheet reported.
+void floatLigamentCheck(Engine& e, const FloatCall& call);
+
+// The Division 1 form's calculation steps: the rest of the tubesheet data, the channel of a
+// type-25 front head, and the steps from the effective dimensions to Q2 and Q3.
+void floatDiv1Steps(Engine& e, FloatRptState& st, const FloatCall& call);
+
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
 void floatPageEndPair(Engine& e, FloatRptState& st);
