@@ -268,8 +268,10 @@ void head(Engine& e, FloatRptState& st, const FloatCall& call) {
 void calculationPages(Engine& e, FloatRptState& st, const FloatCall& call) {
     if (call.form == FloatForm::Div2)
         floatDiv2FirstSteps(e, st, call);
-    else
+    else {
         floatDiv1Steps(e, st, call);
+        floatDiv1Checks(e, st, call);
+    }
 }
 void closingPages(Engine& e, FloatRptState& st, const FloatCall& call) {
     floatCaseTables(e, st, call);
