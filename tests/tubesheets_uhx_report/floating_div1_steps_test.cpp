@@ -77,17 +77,6 @@ class FloatingDiv1Steps : public test::FloatingReportRun {
         for (const auto& s : steps()) k.push_back(s.key);
         return k;
     }
-    Fields page(std::string_view key) const {
-        for (auto p = pages_.pages.rbegin(); p != pages_.pages.rend(); ++p)
-            if (p->key.substr(0, 8) == key) return fields(p->valueLine);
-        ADD_FAILURE() << "no page " << key;
-        return {};
-    }
-    int logged(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : tree_.host.logs) n += l.find(part) != std::string::npos;
-        return n;
-    }
     void type25Channel() {
         word(rec::ConfigurationIndex, 1.f);
         e().master.M(cells::cylinder::FrontHeadMaterial) = 0.f;

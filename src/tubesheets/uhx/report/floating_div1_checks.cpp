@@ -215,7 +215,8 @@ class Checks {
             show("V_MA0061");
             return;
         }
-        // The governing case's allowable; a case outside 1 to 8 reads 0 (no mark).
+        // The governing case's allowable; a case outside 1 to 8 reads 0 and marks nothing.
+        const bool caseOk = st_.govCase >= 1 && st_.govCase <= ld::kCases;
         const float allowable = caseValue(e_, e_.uhx.floating.load, ld::ChannelCaseAllowable,
                                           st_.govK, st_.side, st_.govCase);
         line_.text("W00L14",
@@ -224,7 +225,7 @@ class Checks {
                                 "EQUATION00221"}));
         stress(sigma);
         stress(allowable);
-        mark(std::fabs(sigma) > allowable, "W00L79", kChannelOver);
+        mark(caseOk && std::fabs(sigma) > allowable, "W00L79", kChannelOver);
         show(st_.head25 == 1 ? "V_MA0158" : "V_MA0060");
     }
 
