@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records/uhxflt.h"
@@ -17,6 +18,7 @@
 #include "support/fakes/page_recorder.h"
 #include "support/page_markers.h"
 #include "support/run_tree.h"
+#include "support/value_fields.h"
 
 namespace kalvo::test {
 
@@ -46,6 +48,19 @@ class FloatingReportRun : public ::testing::Test {
         std::vector<std::string> k;
         for (const auto& p : pages_.pages) k.push_back(p.key.substr(0, 8));
         return k;
+    }
+    // The fields of the page `key` written last.
+    std::vector<std::string> page(std::string_view key) const {
+        for (auto p = pages_.pages.rbegin(); p != pages_.pages.rend(); ++p)
+            if (p->key.substr(0, 8) == key) return fields(p->valueLine);
+        ADD_FAILURE() << "no page " << key;
+        return {};
+    }
+    // The status-log lines that hold `part`.
+    int logged(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : tree_.host.logs) n += l.find(part) != std::string::npos;
+        return n;
     }
     // The pages written match their page texts; the Division 2 calculation pages after the
     // first data page are left to their own tests (some go out with the letter alone).

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,18 @@ class FloatingCaseTables : public test::FloatingReportRun {
         e().uhx.floating.s.stationaryLetter = 'a';
         e().uhx.floating.s.floatingLetter = 'A';
     }
-    // The pages written, less the Division 2 calculation pages between the first data page
-    // (V_RL0056) and these tables.
+    // The pages written, less the calculation pages of either form between the first data
+    // page (V_RL0056 or V_MA0046) and these tables.
     Fields tableKeys() const {
+        static const std::set<std::string> kDiv1Steps{
+            "V_MA0073", "V_MA0156", "V_MA0047", "V_MA0163", "V_MA0155", "V_MA0157",
+            "V_MA0164", "V_MA0049", "V_MA0050", "V_MA0165", "V_MA0051", "V_MA0052",
+            "V_MA0053", "V_MA0057", "V_MA0062", "V_MA0134", "V_MA0144", "V_MA0058",
+            "V_MA0143", "V_MA0059", "V_MA0060", "V_MA0061", "V_MA0158"};
         Fields out;
         for (const auto& k : keys())
-            if (k.rfind("V_RL", 0) != 0 || k == "V_RL0056") out.push_back(k);
+            if ((k.rfind("V_RL", 0) != 0 || k == "V_RL0056") && kDiv1Steps.count(k) == 0)
+                out.push_back(k);
         return out;
     }
     // Stores the record of tubesheet 11 or 12.
@@ -130,7 +137,7 @@ TEST_F(FloatingCaseTables, FourCaseFloatingTableHasNoShearRows) {
         word(rec::BendingAllowable, c.allowable);
         storeOf(12);
         RTSFL1(e(), "DO ", 12, 1);
-        ASSERT_EQ(keys(), (Fields{"V_MA0046", "V_MA0064"}));
+        ASSERT_EQ(tableKeys(), (Fields{"V_MA0046", "V_MA0064"}));
         const Fields f = page("V_MA0064");
         ASSERT_EQ(f.size(), 52u);
         EXPECT_EQ(f[2], "") << "no scale note with four cases";
@@ -237,7 +244,7 @@ TEST_F(FloatingCaseTables, MemberTableReadsTheChannelAtTheFailingVariant) {
     word(rec::GoverningVariant, 3.f);  // the head's k; the marked tables leave k = 1
     storeOf(11);
     RTSFL1(e(), "DO ", 11, 1);
-    ASSERT_EQ(keys(), (Fields{"V_MA0046", "V_MB0116", "V_MA0065"}));
+    ASSERT_EQ(tableKeys(), (Fields{"V_MA0046", "V_MB0116", "V_MA0065"}));
     EXPECT_EQ(e().uhxReport.floatDiv1.govCombo, 2);
     const Fields f = page("V_MA0065");
     ASSERT_EQ(f.size(), 90u);

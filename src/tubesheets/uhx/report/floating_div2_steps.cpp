@@ -55,9 +55,9 @@ class Steps {
     Steps(Engine& e, FloatRptState& st, const FloatCall& call) : e_(e), st_(st), call_(call) {}
 
     void run() {
-        tubesheetData();
+        floatTubesheetData(e_, call_, "V_RL0057");
         floatPageEndBreak(e_, st_);
-        ligamentCheck();
+        floatLigamentCheck(e_, call_);
         effectiveDiameters();
         floatPageEndCount(st_);
         radii();
@@ -91,73 +91,6 @@ class Steps {
     ValueLine& dims(std::initializer_list<long> words) {
         for (const long n : words) line_.value(kLen, w(n));
         return line_;
-    }
-
-    // The tubesheet data that the first page leaves out.
-    void tubesheetData() {
-        const auto& m = e_.master;
-        const float tubeCorrosion = e_.input.cells(in::TubeWallReduction);
-        const float thickness = m.M(call_.tubesheet == slot::FrontTubesheet
-                                        ? cells::tubesheet::FrontTshThickness
-                                        : cells::tubesheet::RearTshThickness);
-        ValueLine& v = open();
-        v.value(kDimension, w(rec::TubeProjection), kLength)
-            .positiveOrDash(kDimension, tubeCorrosion, kLength)
-            .value(kDimension, w(rec::OuterHoleRadius), kLength)
-            .value(kDimension, w(rec::TubeWall), kLength)
-            .value(kStressValue, w(rec::ShellAllowableOperating), kStress)
-            .value(kStressValue, w(rec::ChannelAllowable), kStress)
-            .positiveOrDash(kStressValue, w(rec::BandAllowable), kStress);
-        for (const long n : {rec::ContactDiameter, rec::ShellGasketDiameter,
-                             rec::ChannelGasketDiameter})
-            v.positiveOrDash(kDimension, w(n), kLength);
-        for (const long n : {rec::ShellRadius, rec::ChannelRadius, rec::ShellNetThickness,
-                             rec::ChannelThickness})
-            v.value(kDimension, w(n), kLength);
-        v.positiveOrDash(kDimension, w(rec::BandThickness), kLength)
-            .positiveOrDash(kDimension, w(rec::ChannelDiameter), kLength)
-            .value(kDimension, w(rec::ShellDiameter), kLength)
-            .value(kDimension, w(rec::TubeLengthL), kLength)
-            .value(kWhole, w(rec::TubeCount))
-            .value(kDimension, w(rec::TubeLengthLessEnds), kLength)
-            .positiveOrDash(kDimension, w(rec::BoltCircle), kLength)
-            .positiveOrDash("E00A0000", w(rec::CaseFlangeLoad), kForce)
-            .value(kDimension, w(rec::CaseThickness), kLength)
-            .value(kDimension, thickness, kLength);
-        if (std::fabs(w(rec::BendingStress)) > w(rec::BendingAllowable))
-            v.text("W00L80", VocabLine("V_VVOS", e_.report.vocab.setS.c, kOverstressRecord));
-        else
-            v.blank();
-        v.value("E00A13000", w(rec::ShellDesignPressure), kPressure)
-            .value("E00A13000", w(rec::TubeDesignPressure), kPressure)
-            .value("E00A13000", e_.uhx.rpt(uhxrpt::FltShellExtPressure), kPressure)
-            .value("E00A13000", e_.uhx.rpt(uhxrpt::FltTubeExtPressure), kPressure);
-        // The expansion coefficients per million degrees; none where the analysis left the
-        // metal temperature at exactly 0.
-        const struct { long alpha, temperature; } kExpansions[] = {
-            {rec::ShellExpansion, rec::ShellTempAtTsh},
-            {rec::ChannelExpansion, rec::ChannelTempAtTsh},
-            {rec::TshExpansion, rec::TshMetalTemp},
-        };
-        for (const auto& x : kExpansions)
-            v.valueOrDash(w(x.temperature) != 0.f, kRatio, w(x.alpha) * kPerMillion);
-        v.unit(kLength).unit(kLength).unit(kTemperature);
-        for (const long n : {rec::ShellPoisson, rec::TubePoisson, rec::ChannelPoisson,
-                             rec::TshPoisson})
-            v.value(kPoisson, w(n));
-        show("V_RL0057");
-    }
-
-    // The procedure holds for an effective ligament efficiency from 0.1 to 0.6. The warning
-    // names the tubesheet reported, whatever component the run last worked on.
-    void ligamentCheck() {
-        const float muStar = w(rec::EffLigament);
-        if (!(muStar > 0.f && (muStar > kMuStarHigh || muStar < kMuStarLow))) return;
-        float& current = e_.run.rc(rc::CurrentComponent);
-        const float saved = current;
-        current = static_cast<float>(call_.tubesheet);
-        PUTMSG(e_, code::msgno::LigamentEfficiencyOutside, msg::Warning, 0, 0, 0, muStar, 0.f);
-        current = saved;
     }
 
     // Do, mu, d*, p* and mu*.
@@ -403,6 +336,75 @@ class Steps {
 };
 
 }  // namespace
+
+// The tubesheet data that the first page leaves out.
+void floatTubesheetData(Engine& e, const FloatCall& call, std::string_view key) {
+    const auto w = [&](long n) { return e.store.in(n); };
+    const auto& m = e.master;
+    const float tubeCorrosion = e.input.cells(in::TubeWallReduction);
+    const float thickness = m.M(call.tubesheet == slot::FrontTubesheet
+                                    ? cells::tubesheet::FrontTshThickness
+                                    : cells::tubesheet::RearTshThickness);
+    ValueLine line(e);
+    ValueLine& v = line.start();
+    v.value(kDimension, w(rec::TubeProjection), kLength)
+        .positiveOrDash(kDimension, tubeCorrosion, kLength)
+        .value(kDimension, w(rec::OuterHoleRadius), kLength)
+        .value(kDimension, w(rec::TubeWall), kLength)
+        .value(kStressValue, w(rec::ShellAllowableOperating), kStress)
+        .value(kStressValue, w(rec::ChannelAllowable), kStress)
+        .positiveOrDash(kStressValue, w(rec::BandAllowable), kStress);
+    for (const long n : {rec::ContactDiameter, rec::ShellGasketDiameter,
+                         rec::ChannelGasketDiameter})
+        v.positiveOrDash(kDimension, w(n), kLength);
+    for (const long n : {rec::ShellRadius, rec::ChannelRadius, rec::ShellNetThickness,
+                         rec::ChannelThickness})
+        v.value(kDimension, w(n), kLength);
+    v.positiveOrDash(kDimension, w(rec::BandThickness), kLength)
+        .positiveOrDash(kDimension, w(rec::ChannelDiameter), kLength)
+        .value(kDimension, w(rec::ShellDiameter), kLength)
+        .value(kDimension, w(rec::TubeLengthL), kLength)
+        .value(kWhole, w(rec::TubeCount))
+        .value(kDimension, w(rec::TubeLengthLessEnds), kLength)
+        .positiveOrDash(kDimension, w(rec::BoltCircle), kLength)
+        .positiveOrDash("E00A0000", w(rec::CaseFlangeLoad), kForce)
+        .value(kDimension, w(rec::CaseThickness), kLength)
+        .value(kDimension, thickness, kLength);
+    if (std::fabs(w(rec::BendingStress)) > w(rec::BendingAllowable))
+        v.text("W00L80", VocabLine("V_VVOS", e.report.vocab.setS.c, kOverstressRecord));
+    else
+        v.blank();
+    v.value("E00A13000", w(rec::ShellDesignPressure), kPressure)
+        .value("E00A13000", w(rec::TubeDesignPressure), kPressure)
+        .value("E00A13000", e.uhx.rpt(uhxrpt::FltShellExtPressure), kPressure)
+        .value("E00A13000", e.uhx.rpt(uhxrpt::FltTubeExtPressure), kPressure);
+    // The expansion coefficients per million degrees; none where the analysis left the
+    // metal temperature at exactly 0.
+    const struct { long alpha, temperature; } kExpansions[] = {
+        {rec::ShellExpansion, rec::ShellTempAtTsh},
+        {rec::ChannelExpansion, rec::ChannelTempAtTsh},
+        {rec::TshExpansion, rec::TshMetalTemp},
+    };
+    for (const auto& x : kExpansions)
+        v.valueOrDash(w(x.temperature) != 0.f, kRatio, w(x.alpha) * kPerMillion);
+    v.unit(kLength).unit(kLength).unit(kTemperature);
+    for (const long n : {rec::ShellPoisson, rec::TubePoisson, rec::ChannelPoisson,
+                         rec::TshPoisson})
+        v.value(kPoisson, w(n));
+    v.show(call.pageCode, key);
+}
+
+// The procedure holds for an effective ligament efficiency from 0.1 to 0.6. The warning
+// names the tubesheet reported, whatever component the run last worked on.
+void floatLigamentCheck(Engine& e, const FloatCall& call) {
+    const float muStar = e.store.in(rec::EffLigament);
+    if (!(muStar > 0.f && (muStar > kMuStarHigh || muStar < kMuStarLow))) return;
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float saved = current;
+    current = static_cast<float>(call.tubesheet);
+    PUTMSG(e, code::msgno::LigamentEfficiencyOutside, msg::Warning, 0, 0, 0, muStar, 0.f);
+    current = saved;
+}
 
 void floatDiv2FirstSteps(Engine& e, FloatRptState& st, const FloatCall& call) {
     Steps(e, st, call).run();

@@ -266,7 +266,12 @@ void head(Engine& e, FloatRptState& st, const FloatCall& call) {
 
 // The report sections after the first page; until they are built a call ends there.
 void calculationPages(Engine& e, FloatRptState& st, const FloatCall& call) {
-    if (call.form == FloatForm::Div2) floatDiv2FirstSteps(e, st, call);
+    if (call.form == FloatForm::Div2)
+        floatDiv2FirstSteps(e, st, call);
+    else {
+        floatDiv1Steps(e, st, call);
+        floatDiv1Checks(e, st, call);
+    }
 }
 void closingPages(Engine& e, FloatRptState& st, const FloatCall& call) {
     floatCaseTables(e, st, call);

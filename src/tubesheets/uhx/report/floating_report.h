@@ -38,6 +38,34 @@ void floatCaseTables(Engine& e, FloatRptState& st, const FloatCall& call);
 // steps from the effective diameter to the effective pressure Pe.
 void floatDiv2FirstSteps(Engine& e, FloatRptState& st, const FloatCall& call);
 
+// The tubesheet data that the first page leaves out, the same page in both forms under the
+// form's key.
+void floatTubesheetData(Engine& e, const FloatCall& call, std::string_view key);
+
+// The warning on an effective ligament efficiency outside the range the procedure holds for,
+// posted for the tubesheet reported.
+void floatLigamentCheck(Engine& e, const FloatCall& call);
+
+// The Division 1 form's calculation steps: the rest of the tubesheet data, the channel of a
+// type-25 front head, and the steps from the effective dimensions to Q2 and Q3.
+void floatDiv1Steps(Engine& e, FloatRptState& st, const FloatCall& call);
+
+// The Division 1 form's checks: the moment coefficient, the bending and shear checks, the
+// tube stresses, joint load and buckling of the stationary tubesheet, and the shell and
+// channel stresses.
+void floatDiv1Checks(Engine& e, FloatRptState& st, const FloatCall& call);
+
+// The allowable loads of the tube-to-tubesheet joint in the governing case: the joint
+// calculation's load of the weld kind the run chose (0 when none), the loads of the joint
+// type's table row with the efficiency without and with test, and the governing one. A joint
+// type whose table row is outside 1 to 10 has no table loads (logged); the case is taken
+// within 1 to 8.
+struct FloatJointValues {
+    bool rowOk = false;
+    float userMax = 0.f, allowNoTest = 0.f, allowTest = 0.f, allowGov = 0.f;
+};
+FloatJointValues floatJointValues(Engine& e, float governingCase);
+
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
 void floatPageEndPair(Engine& e, FloatRptState& st);
