@@ -275,8 +275,8 @@ TEST_F(Closing, UntubedSegmentPage) {
 TEST_F(Closing, ChannelLengthWarning) {
     w(utube::ConfigCode) = 2.f;
     m(cells::cylinder::FrontHeadCylMaterial) = 1.f;
-    const MasterCell length{cells::cylinder::AxialLength, slot::FrontHeadCylinder};
-    m(length) = 300.f;
+    float& length = e().master.M(cells::cylinder::AxialLength, slot::FrontHeadCylinder);
+    length = 300.f;
     w(utube::pairWord(uhxreport::ut::ChanBandLenC, 1)) = 280.f;
     w(utube::pairWord(uhxreport::ut::ChanBandLenC, 2)) = 320.f;
     std::string lines = print();
@@ -288,10 +288,10 @@ TEST_F(Closing, ChannelLengthWarning) {
     // Division 2 form: no length check.
     lines = print(false);
     EXPECT_TRUE(linesOf(lines, kChannelShort).empty()) << lines;
-    m(length) = 0.f;
+    length = 0.f;
     lines = print();
     EXPECT_TRUE(linesOf(lines, kChannelShort).empty()) << lines;
-    m(length) = 300.f;
+    length = 300.f;
     in(in::UhxCaseControl) = 2.f;
     lines = print();
     EXPECT_TRUE(linesOf(lines, kChannelShort).empty()) << lines;

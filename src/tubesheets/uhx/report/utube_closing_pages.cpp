@@ -51,7 +51,6 @@ constexpr long kFront = 1, kRear = 2;
 constexpr MasterCell kDriverThickness[2] = {
     {cells::tubesheet::CodeThickness, slot::FrontTshValues},
     {cells::tubesheet::CodeThickness, slot::RearTshValues}};
-constexpr MasterCell kChannelLength{cells::cylinder::AxialLength, slot::FrontHeadCylinder};
 
 std::string_view vvos(Engine& e, int line) {
     return VocabLine("V_VVOS", std::span<const char>(e.report.vocab.setS.c), line);
@@ -221,7 +220,7 @@ void channelLengthCheck(Engine& e) {
         (config != kChannelIntegral && config != kBothIntegral) ||
         e.master.M(cells::cylinder::FrontHeadCylMaterial) <= 0.f)
         return;
-    const float length = e.master.M(kChannelLength);
+    const float length = e.master.M(cells::cylinder::AxialLength, slot::FrontHeadCylinder);
     e.run.rc(rc::CurrentComponent) = static_cast<float>(slot::FrontHeadCylinder);
     for (long c = 1; c <= kConditions; ++c) {
         const float minimum = utubePair(e, ut::ChanBandLenC, c);
