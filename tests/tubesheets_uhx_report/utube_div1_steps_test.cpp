@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -287,9 +288,10 @@ TEST_F(Steps, ShellPageAndReducedShellDiameter) {
     ASSERT_EQ(fields(log_.line("V_MB0130")).size(), 22u);
     EXPECT_EQ(field("V_MB0130", 15), "0.0025");
     EXPECT_FLOAT_EQ(number(field("V_MB0130", 8)), 123.f);
-    ASSERT_GE(log_.seq.size(), 2u);
-    EXPECT_EQ(log_.seq[log_.seq.size() - 2], "V_MB0129");
-    EXPECT_EQ(log_.seq.back(), "V_MB0141");
+    const auto reduced = std::find(log_.seq.begin(), log_.seq.end(), "V_MB0141");
+    ASSERT_NE(reduced, log_.seq.end());
+    ASSERT_NE(reduced, log_.seq.begin());
+    EXPECT_EQ(*(reduced - 1), "V_MB0129");
     EXPECT_EQ(numberOf(field("V_MB0141", 1)), "33.33");
     EXPECT_EQ(numberOf(field("V_MB0141", 2)), "10.1667");
     // Integral with the channel only: no reduced shell diameter.

@@ -29,5 +29,25 @@ void utubeDiv1DataPages(Engine& e, std::string_view pageCode, std::int64_t value
 // shear, and the reduced shell diameter; warning 886 on mu* outside 0.1 to 0.6.
 void utubeDiv1StepPages(Engine& e, std::string_view pageCode);
 
+// The failure flags (0 or 1) of one junction check: a stress of the 1.5 S row, of the SPS
+// row, above its allowable.
+struct JunctionFlags {
+    int fifteen = 0, sps = 0;
+};
+struct JunctionChecks {
+    JunctionFlags shell, channel;
+};
+// The shell and the channel stresses at the tubesheet of the reported condition and
+// pressure set against 1.5 S or SPS, case by case, with warnings 793 and 780; nothing is
+// printed (the Division 2 form).
+JunctionChecks utubeJunctionChecks(Engine& e);
+// The same checks on their own pages in the Division 1 form: the shell page when the
+// tubesheet is integral with the shell, the channel page when integral with the channel.
+void utubeDiv1JunctionPages(Engine& e, std::string_view pageCode);
+// The closing pages of both forms (flanged extension and untubed segment of the front
+// tubesheet) and, in the Division 1 form, warning 971 on a channel cylinder shorter than
+// its minimum length.
+void utubeClosingPages(Engine& e, std::string_view pageCode, UtubeForm form);
+
 }  // namespace uhxreport
 }  // namespace kalvo
