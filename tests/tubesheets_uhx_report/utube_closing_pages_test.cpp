@@ -10,6 +10,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/cylinder.h"
 #include "core/cells/cylinder_lengths.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
