@@ -25,6 +25,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/value_fields.h"
+#include "tubesheets/uhx/report/report_forms.h"
 #include "tubesheets/uhx/report/utube_report.h"
 #include "tubesheets_uhx/utube_fixture.h"
 #include "tubesheets_uhx_report/utube_pages.h"

@@ -349,6 +349,7 @@ void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
     uhxreport::fixedCoefficientPages(p);
     uhxreport::fixedTubesheetPages(p);
     uhxreport::fixedShellPages(p);
+    uhxreport::fixedCaseListPages(p);
 }
 
 }  // namespace kalvo
