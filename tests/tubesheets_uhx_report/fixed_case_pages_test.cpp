@@ -96,6 +96,19 @@ class UhxFixedCasePages : public test::PageWriterTest {
         e().uhx.fixed.cases(
             uhxfix::env::caseArrayElement(uhxfix::env::FinalGamma, 1, c, sideOf, 1)) = g;
     }
+    void result(long array, long c, float v) {
+        e().uhx.fixed.cases(uhxfix::env::caseArrayElement(array, 1, c, 1, 1)) = v;
+    }
+    void loadArray(const uhxreport::FixLoadArray& a, long c, float v) {
+        e().uhx.fixed.load(uhxfix::load::element(a.j, 1, c, 1, 1)) = v;
+    }
+    // The elastic-plastic factors of design cases 1 to 3 all exactly 1.
+    void noReduction() {
+        for (long c = 1; c <= 3; ++c) {
+            loadArray(uhxreport::fixcase::CaseFactS, c, 1.f);
+            loadArray(uhxreport::fixcase::CaseFactC, c, 1.f);
+        }
+    }
     void tshTemp(long c, float t) {
         e().uhx.rpt(uhxrpt::caseWord(uhxreport::rpt::CaseTshTemp, c)) = t;
     }
@@ -310,6 +323,95 @@ TEST_F(UhxFixedCasePages, TubeForceFactorsPageAndBreak) {
             ASSERT_EQ(f.size(), 13u);
             EXPECT_FLOAT_EQ(number(f[2]), 0.25f);
             EXPECT_FLOAT_EQ(number(f[12]), 0.5f);
+            test::expectMarkersMatchFields(e(), log_);
+        }
+    }
+}
+
+// The main table's governing case: h required for bending 1.2, 1.5, 1.5, 0.9 in cases 1 to
+// 4 (0 after), for shear 0.4 throughout; max(1.5, 0.4) = 1.5 first in case 2, and case 3's
+// equal 1.5 is not strictly larger: "***" at case 2 only. With 2.0 in case 10 the mark goes
+// to case 10, which no column of the table shows. The pressures print x 1 (US) and the
+// standard table (V_MB0012) has 93 fields, the marks from field 5.
+TEST_F(UhxFixedCasePages, MainTableMarksTheLargestRequiredThickness) {
+    namespace env = uhxfix::env;
+    for (const float case10 : {0.f, 2.f}) {
+        SCOPED_TRACE(case10);
+        const float bend[] = {1.2f, 1.5f, 1.5f, 0.9f};
+        for (long c = 1; c <= 13; ++c) {
+            result(env::FinalRequiredBending, c, c <= 4 ? bend[c - 1] : 0.f);
+            result(env::FinalRequiredShear, c, 0.4f);
+        }
+        result(env::FinalRequiredBending, 10, case10);
+        result(env::FinalPt, 1, 55.f);
+        noReduction();
+        store({});
+        report();
+        EXPECT_FALSE(shown("V_MB0042"));
+        const auto f = page("V_MB0012");
+        ASSERT_EQ(f.size(), 93u);
+        for (std::size_t c = 1; c <= 8; ++c)
+            EXPECT_EQ(f[4 + c] == "***", case10 == 0.f && c == 2) << "case " << c;
+        EXPECT_FLOAT_EQ(number(f[13]), 55.f);
+        const auto& flags = e().uhxReport.fixed.vars.flagA;
+        EXPECT_EQ(flags[9], case10 == 2.f ? "***" : "   ");
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
+// The table of the cases as given (1661 = 2, 1105 not 2) has the case temperatures after
+// the pressures: 109 fields; Pt of case 1 in SI, 5.5 x 10 = 55; tube temperature of case 1,
+// 210, at field 5 + 8 + 16 = 29. With 1105 = 2 the standard table instead.
+TEST_F(UhxFixedCasePages, MainTableOfTheCasesAsGiven) {
+    for (const float raised : {0.f, 2.f}) {
+        SCOPED_TRACE(raised);
+        newRun();
+        unit();
+        in(in::UnitSystem) = 2.f;
+        in(in::GoverningCasePick) = 2.f;
+        in(in::RaisedAllowableOption) = raised;
+        result(uhxfix::env::FinalPt, 1, 5.5f);
+        operating(1, 0.f, 0.f, 0.f, 210.f);
+        noReduction();
+        store({});
+        report();
+        if (raised == 2.f) {
+            EXPECT_FALSE(shown("V_MB0042"));
+            EXPECT_EQ(page("V_MB0012").size(), 93u);
+            continue;
+        }
+        const auto f = page("V_MB0042");
+        ASSERT_EQ(f.size(), 109u);
+        EXPECT_FLOAT_EQ(number(f[13]), 55.f);
+        EXPECT_FLOAT_EQ(number(f[29]), 210.f);
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
+// facts = 0.9 in case 2 (the other factors of cases 1 to 3 exactly 1) brings V_MB0013 with
+// the stresses of cases 1 to 4; with input 1656 = 2 it does not. A factor other than 1 in
+// case 4 only brings no page.
+TEST_F(UhxFixedCasePages, ElasticPlasticDesignCasesPage) {
+    struct Case {
+        long factorCase;
+        float creep;
+        bool page;
+    };
+    for (const auto& c : {Case{2, 1.f, true}, Case{2, 2.f, false}, Case{4, 1.f, false}}) {
+        SCOPED_TRACE(c.factorCase * 10 + static_cast<long>(c.creep));
+        newRun();
+        unit();
+        in(in::CreepOption) = c.creep;
+        noReduction();
+        loadArray(uhxreport::fixcase::CaseFactS, c.factorCase, 0.9f);
+        loadArray(uhxreport::fixcase::CaseSigma, 2, 180.f);
+        store({});
+        report();
+        EXPECT_EQ(shown("V_MB0013"), c.page);
+        if (c.page) {
+            const auto f = page("V_MB0013");
+            ASSERT_EQ(f.size(), 8u);
+            EXPECT_FLOAT_EQ(number(f[1]), 180.f);
             test::expectMarkersMatchFields(e(), log_);
         }
     }

@@ -2,11 +2,14 @@
 // factors of the governing case, the list of the operating load cases, the values given with
 // the load-case option of the input, and the design and operating conditions side by side.
 // The conditions page warns when a design temperature lies below the operating temperature
-// it has to cover. The extremes of the operating cases are found afresh at every call, so
-// that neither the other tubesheet nor the other load set shows through.
+// it has to cover. Then the main load-case table with its governing case marked, and the
+// design cases again when elastic-plastic factors reduced them. The extremes of the operating cases
+// are found afresh at every call, so that neither the other tubesheet nor the other load set shows
+// through.
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/cells/bundle.h"
@@ -51,6 +54,7 @@ constexpr long kNamedStandardCases = 4;  // "Operating 1" to "Operating 4" of th
 constexpr long kEmptyRowFields = 7;
 constexpr float kNoMaximum = -9999.f;        // the running maxima start below any case value
 constexpr std::int64_t kGivenLoadCases = 2;  // the load-case option of the input (its 2)
+constexpr std::string_view kCaseMark = "***", kNoMark = "   ";
 
 class CasePages {
   public:
@@ -272,6 +276,96 @@ class CasePages {
         p_.show(l, "V_MB0150");
     }
 
+  public:
+    // The main load-case table: the governing case of the table (the largest required
+    // thickness, for bending or shear) marked among the first eight cases.
+    void mainTable() {
+        markRequiredThickness();
+        const bool given = v_.casePickOption == kOn && in(in::RaisedAllowableOption) != kOn;
+        p_.count();
+        auto l = p_.line();
+        l.text("W00L01", v_.configLetter)
+            .unit(kPressureUnit)
+            .unit(kTemperature)
+            .unit("D00L48")
+            .unit(kLength);
+        for (long c = 1; c <= kTableCases; ++c)
+            l.text("W00L03", v_.flagA[static_cast<std::size_t>(c - 1)]);
+        const auto row = [&](const FixResultArray& a, std::string_view token, float factor) {
+            l.caseRow(
+                token, [&](long c) { return result(a, c) * factor; }, kTableCases);
+        };
+        row(fixresult::Pt, "E00L1200", v_.unitFactor);
+        row(fixresult::Ps, "E00L1200", v_.unitFactor);
+        if (given) {
+            l.caseRow(
+                kTempValue, [&](long c) { return load(JointLoadTable::TubeTemp, c); }, kTableCases);
+            l.caseRow(
+                kTempValue, [&](long c) { return load(JointLoadTable::ShellTemp, c); },
+                kTableCases);
+        }
+        row(fixresult::Gamma, "E00L8300", 1.f);
+        row(fixresult::Sigma, "E00L0100", 1.f);
+        row(fixresult::SigmaAllow, "E00L0100", 1.f);
+        row(fixresult::HReqBend, "E00L3200", 1.f);
+        row(fixresult::Tau, "E00L0100", 1.f);
+        row(fixresult::TauAllow, "E00L0100", 1.f);
+        row(fixresult::HReqShear, "E00L3200", 1.f);
+        row(fixresult::H, given ? "E00L8200" : "E00L3200", 1.f);
+        p_.show(l, given ? "V_MB0042" : "V_MB0012");
+        designElasticPlastic();
+    }
+
+  private:
+    static constexpr long kTableCases = 8;
+    static constexpr long kDesignCasesOfFactors = 3;
+
+    float result(const FixResultArray& a, long c) const {
+        return caseValue(e_, e_.uhx.fixed.cases, a, v_.caseColumn, v_.side, c,
+                         e_.uhxReport.fixed.loadSet);
+    }
+    float loadArray(const FixLoadArray& a, long c) const {
+        return caseValue(e_, e_.uhx.fixed.load, a, v_.caseColumn, v_.side, c,
+                         e_.uhxReport.fixed.loadSet);
+    }
+
+    // "***" at the first case of the strictly largest max(h bending, h shear), from 0.
+    void markRequiredThickness() {
+        v_.flagA.fill(std::string(kNoMark));
+        float largest = 0.f;
+        long at = 0;
+        for (long c = 1; c <= kLastCase; ++c) {
+            const float h =
+                std::max(result(fixresult::HReqBend, c), result(fixresult::HReqShear, c));
+            if (h > largest) {
+                largest = h;
+                at = c;
+            }
+        }
+        if (at > 0) v_.flagA[static_cast<std::size_t>(at - 1)] = kCaseMark;
+    }
+
+    // The tubesheet stresses of the design cases once more when the elastic-plastic factors
+    // of the shell or the channel reduced them in a design case 1 to 3 (not with creep).
+    void designElasticPlastic() {
+        bool reduced = false;
+        for (long c = 1; c <= kDesignCasesOfFactors; ++c)
+            if (loadArray(fixcase::CaseFactS, c) != 1.f || loadArray(fixcase::CaseFactC, c) != 1.f)
+                reduced = true;
+        if (in(in::CreepOption) == kOn) reduced = false;
+        if (!reduced) return;
+        p_.count();
+        auto l = p_.line();
+        l.caseRow(
+             "E00L0200", [&](long c) { return loadArray(fixcase::CaseSigma, c); },
+             kDesignFactorCases)
+            .caseRow(
+                "E00L0200", [&](long c) { return loadArray(fixcase::CaseSigmaAllow, c); },
+                kDesignFactorCases);
+        p_.show(l, "V_MB0013");
+    }
+    static constexpr long kDesignFactorCases = 4;
+
     const FixedPages& p_;
     Engine& e_;
     UhxFixedReportVars& v_;
@@ -282,7 +376,9 @@ class CasePages {
 }  // namespace
 
 void fixedCaseListPages(const FixedPages& p) {
-    CasePages(p).run();
+    CasePages pages(p);
+    pages.run();
+    pages.mainTable();
 }
 
 }  // namespace kalvo::uhxreport

@@ -53,7 +53,8 @@ void fixedTubesheetPages(const FixedPages& p);
 // Shell membrane and total stresses; the channel's for configuration a.
 void fixedShellPages(const FixedPages& p);
 // The tube force factors of the governing case, the operating load cases, and the design and
-// operating conditions (posts the warnings of a design temperature below the operating one).
+// operating conditions (posts the warnings of a design temperature below the operating one);
+// the main load-case table and the elastic-plastic design cases.
 void fixedCaseListPages(const FixedPages& p);
 
 }  // namespace uhxreport
