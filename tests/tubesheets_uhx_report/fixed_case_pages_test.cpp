@@ -15,6 +15,7 @@
 #include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -414,6 +415,106 @@ TEST_F(UhxFixedCasePages, ElasticPlasticDesignCasesPage) {
             EXPECT_FLOAT_EQ(number(f[1]), 180.f);
             test::expectMarkersMatchFields(e(), log_);
         }
+    }
+}
+
+// V_MB0076 (107 fields): the shell limit row (fields 67 to 70) prints SPS,s = 150 where the
+// case has a shell allowable and 0 in case 2, whose allowable is 0; the channel limit row
+// (95 to 98) the same with SPS,c = 160, in configuration a. In configuration b the channel
+// block (71 to 98) is 28 "-".
+TEST_F(UhxFixedCasePages, StressTableLimitsAndChannelBlock) {
+    for (const float config : {1.f, 2.f}) {
+        SCOPED_TRACE(config);
+        newRun();
+        unit();
+        noReduction();
+        for (long c = 1; c <= 4; ++c)
+            loadArray(uhxreport::fixcase::CaseShellAllow, c, c == 2 ? 0.f : 300.f);
+        store({{rec::ConfigurationStored, config},
+               {rec::Configuration, config},
+               {rec::ShellSps, 150.f},
+               {rec::ChannelSps, 160.f}});
+        report();
+        const auto f = page("V_MB0076");
+        ASSERT_EQ(f.size(), 107u);
+        const float shell[] = {150.f, 0.f, 150.f, 150.f};
+        for (std::size_t c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(number(f[67 + c]), shell[c]);
+        if (config == 1.f) {
+            const float channel[] = {160.f, 0.f, 160.f, 160.f};
+            for (std::size_t c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(number(f[95 + c]), channel[c]);
+        } else {
+            for (std::size_t k = 71; k <= 98; ++k) EXPECT_EQ(f[k], "-") << k;
+        }
+        EXPECT_EQ(page("V_MB0138").size(), 64u);
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
+// V_MB0139: case 1 compressive (-50, compressive allowable 80: printed -50 and -80), case 2
+// tensile (30: "-" in both rows, 30 in the |stress| row). V_MB0142 only with 1719 = 2.
+TEST_F(UhxFixedCasePages, ShellMembraneAndTubeDisplacementPages) {
+    namespace fc = uhxreport::fixcase;
+    noReduction();
+    in(in::ReportOption1719) = 2.f;
+    loadArray(fc::CaseWord292, 1, -50.f);
+    loadArray(fc::CaseWord293, 1, 80.f);
+    loadArray(fc::CaseWord292, 2, 30.f);
+    loadArray(fc::CaseWord293, 2, 70.f);
+    store({});
+    report();
+    const auto f = page("V_MB0139");
+    ASSERT_EQ(f.size(), 34u);
+    EXPECT_FLOAT_EQ(number(f[1]), 50.f);
+    EXPECT_FLOAT_EQ(number(f[2]), 30.f);
+    EXPECT_FLOAT_EQ(number(f[18]), -50.f);
+    EXPECT_EQ(f[19], "-");
+    EXPECT_FLOAT_EQ(number(f[26]), -80.f);
+    EXPECT_EQ(f[27], "-");
+    EXPECT_EQ(page("V_MB0142").size(), 51u);
+    test::expectMarkersMatchFields(e(), log_);
+    in(in::ReportOption1719) = 0.f;
+    report();
+    EXPECT_FALSE(shown("V_MB0142"));
+}
+
+// The expansion-joint page by the joint type as entered: 8 -> V_TE0008, 7 -> V_TE0005; cell
+// 2717 = 0 with type 5 prints type 1; Kj 1e20 prints "-", 9.9e19 its value; a kettle shell
+// (type 60) has neither page.
+TEST_F(UhxFixedCasePages, ExpansionJointPage) {
+    struct Case {
+        float index, cell2717, kj, shellType;
+        const char* key;
+        const char* type;
+    };
+    const Case cases[] = {{8.f, 3.f, 1.0e20f, 0.f, "V_TE0008", "3"},
+                          {7.f, 0.f, 9.9e19f, 0.f, "V_TE0005", "1"},
+                          {5.f, 0.f, 1.0e20f, 0.f, "V_TE0005", "1"},
+                          {0.f, 0.f, 1.0e20f, 0.f, "V_TE0008", "-"},
+                          {7.f, 0.f, 1.0e20f, 60.f, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        newRun();
+        unit();
+        noReduction();
+        in(in::ExpJointType) = c.index;
+        m(ts::JointValue14) = c.cell2717;
+        m(cells::cylinder::ShellType) = c.shellType;
+        store({{rec::JointStiffness, c.kj}});
+        report();
+        if (std::string(c.key).empty()) {
+            EXPECT_FALSE(shown("V_TE0005"));
+            EXPECT_FALSE(shown("V_TE0008"));
+            continue;
+        }
+        EXPECT_FALSE(shown(std::string(c.key) == "V_TE0005" ? "V_TE0008" : "V_TE0005"));
+        const auto f = page(c.key);
+        ASSERT_EQ(f.size(), 41u);
+        EXPECT_EQ(f[0], c.type);
+        if (c.kj >= 1.0e20f)
+            EXPECT_EQ(f[2], "-");
+        else
+            EXPECT_NE(f[2], "-");
+        test::expectMarkersMatchFields(e(), log_);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_type.h"
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -316,7 +317,136 @@ class CasePages {
         designElasticPlastic();
     }
 
+    // The tube, shell and channel stresses of the first eight cases with their allowables;
+    // the channel's only for configuration a.
+    void stressTable() {
+        namespace fc = fixcase;
+        p_.count();
+        auto l = p_.line();
+        l.text("W00L24", p_.titleText()).text("W00L01", v_.configLetter).unit(kStress);
+        marks(l, v_.tubeFlag);
+        loadRow(l, fc::CaseSigmaFtMin).loadRow(l, fc::CaseSigmaFtMax);
+        loadRow(l, fc::CaseStAllow).loadRow(l, fc::CaseStbAllow);
+        marks(l, v_.shellFlag);
+        loadRow(l, fc::CaseSigmaS).loadRow(l, fc::CaseShellAllow);
+        limitRow(l, rec::ShellSps);
+        if (v_.configNotA == 0) {
+            marks(l, v_.channelFlag);
+            loadRow(l, fc::CaseSigmaC).loadRow(l, fc::CaseChannelAllow);
+            limitRow(l, rec::ChannelSps);
+        } else {
+            for (long k = 0; k < kChannelBlockFields; ++k) l.dash();
+        }
+        l.caseRow(
+             kFactor, [&](long c) { return result(fixresult::FactS, c); }, kDesignFactorCases)
+            .caseRow(
+                kFactor, [&](long c) { return result(fixresult::FactC, c); }, kDesignFactorCases);
+        p_.show(l, "V_MB0076");
+    }
+
+    // The tube force factors and the tube stresses of the first eight cases; the tube-end
+    // displacements on request.
+    void tubeFactors() {
+        namespace fc = fixcase;
+        p_.count();
+        auto l = p_.line();
+        loadRow(l, fc::CaseFtMin, "E00L2200").loadRow(l, fc::CaseFtMax, "E00L2200");
+        loadRow(l, fc::CaseSigmaFtMin).loadRow(l, fc::CaseXFtMin, "E00L2200");
+        loadRow(l, fc::CaseSigmaFtMax).loadRow(l, fc::CaseXFtMax, "E00L2200");
+        loadRow(l, fc::CaseStAllow).loadRow(l, fc::CaseStbAllow);
+        p_.show(l, "V_MB0138");
+        if (in(in::ReportOption1719) != kOn) return;
+        auto d = p_.line();
+        d.unit(kLength);
+        loadRow(d, fc::CaseWord287, kRatio).loadRow(d, fc::CaseXFtMin, "E00L3300");
+        d.unit(kLength);
+        loadRow(d, fc::CaseWord288, kRatio).loadRow(d, fc::CaseXFtMax, "E00L3300");
+        d.unit(kLength);
+        loadRow(d, fc::CaseWord288First, kRatio).loadRow(d, fc::CaseWord289, kRatio);
+        p_.show(d, "V_MB0142");
+    }
+
+    // The axial membrane stress of the shell beyond its band against its allowables; the
+    // compressive rows only where the stress is compressive.
+    void shellMembrane() {
+        namespace fc = fixcase;
+        p_.count();
+        auto l = p_.line();
+        l.unit(kPressure);
+        l.caseRow(
+            kStressRow, [&](long c) { return std::fabs(loadArray(fc::CaseWord292, c)); },
+            kTableCases);
+        loadRow(l, fc::CaseWord291);
+        l.value("E00L3300", m(cells::tubesheet::BandJointFactor));
+        for (long c = 1; c <= kTableCases; ++c) {
+            const float s = loadArray(fc::CaseWord292, c);
+            if (s < 0.f)
+                l.value(kStressRow, s);
+            else
+                l.dash();
+        }
+        for (long c = 1; c <= kTableCases; ++c) {
+            if (loadArray(fc::CaseWord292, c) < 0.f)
+                l.value(kStressRow, 0.f - loadArray(fc::CaseWord293, c));
+            else
+                l.dash();
+        }
+        p_.show(l, "V_MB0139");
+    }
+
+    // The expansion joint: its type, the areas and stiffness, and the pressures and shell
+    // stress of the first eight cases. None for a kettle shell.
+    void expansionJoint() {
+        if (m(cells::cylinder::ShellType) == kKettleShell) return;
+        float type = m(cells::tubesheet::JointValue14);
+        if (type == 0.f && v_.ejTypeIndex != 0) type = 1.f;
+        auto l = p_.line();
+        if (type > 0.f)
+            l.value("E00L0000", type);
+        else
+            l.dash();
+        l.value("E00A4200", p_.w(rec::ShellMetalArea), "D00L03");
+        const float kj = p_.w(rec::JointStiffness);
+        if (kj >= kNoJointStiffness)
+            l.dash();
+        else
+            l.value("E00A0000", kj, "D00L37");
+        l.value("E00A8200", p_.w(rec::ShellThicknessCopy), kLength);
+        l.positiveOrDash("E00A8200", p_.w(rec::BandThickness), kLength);
+        l.unit(kPressure).unit(kPressure).unit(kPressure).unit(kLength);
+        for (long c = 1; c <= kTableCases; ++c) {
+            l.value("E00L1200", loadArray(fixcase::CasePs, c))
+                .value("E00L1200", loadArray(fixcase::CasePt, c))
+                .value(kStressRow, loadArray(fixcase::CaseWord292, c))
+                .value("E00L6600", loadArray(fixcase::CaseEjValue, c));
+        }
+        const auto t = v_.ejTypeIndex;
+        const bool second = t <= 2 || t == 8 || t == 9;
+        p_.show(l, second ? "V_TE0008" : "V_TE0005");
+    }
+
   private:
+    static constexpr long kChannelBlockFields = 28;
+    static constexpr float kKettleShell = 60.f;
+    static constexpr float kNoJointStiffness = 1.0e20f;
+    static constexpr std::string_view kStress = "D00L48", kStressRow = "E00L0200";
+
+    static void marks(ValueLine& l, const UhxFixedReportVars::CaseFlags& f) {
+        for (long c = 1; c <= kTableCases; ++c)
+            l.text("W00L03", f[static_cast<std::size_t>(c - 1)]);
+    }
+    const CasePages& loadRow(ValueLine& l, const FixLoadArray& a,
+                             std::string_view token = kStressRow) const {
+        l.caseRow(
+            token, [&](long c) { return loadArray(a, c); }, kTableCases);
+        return *this;
+    }
+    // SPS of cases 1 to 4 where the case has a shell allowable, else 0.
+    void limitRow(ValueLine& l, long spsWord) const {
+        for (long c = 1; c <= kDesignFactorCases; ++c)
+            l.value(kStressRow, loadArray(fixcase::CaseShellAllow, c) > 0.f ? p_.w(spsWord) : 0.f);
+    }
+
     static constexpr long kTableCases = 8;
     static constexpr long kDesignCasesOfFactors = 3;
 
@@ -379,6 +509,10 @@ void fixedCaseListPages(const FixedPages& p) {
     CasePages pages(p);
     pages.run();
     pages.mainTable();
+    pages.stressTable();
+    pages.tubeFactors();
+    pages.shellMembrane();
+    pages.expansionJoint();
 }
 
 }  // namespace kalvo::uhxreport
