@@ -68,6 +68,11 @@ class CasePages {
         if (option != kGivenLoadCases && in(in::RaisedAllowableOption) != kOn) operatingCases();
         if (option == kGivenLoadCases) givenLoadCaseValues();
         conditions();
+        mainTable();
+        stressTable();
+        tubeFactors();
+        shellMembrane();
+        expansionJoint();
     }
 
   private:
@@ -277,7 +282,6 @@ class CasePages {
         p_.show(l, "V_MB0150");
     }
 
-  public:
     // The main load-case table: the governing case of the table (the largest required
     // thickness, for bending or shear) marked among the first eight cases.
     void mainTable() {
@@ -288,7 +292,7 @@ class CasePages {
         l.text("W00L01", v_.configLetter)
             .unit(kPressureUnit)
             .unit(kTemperature)
-            .unit("D00L48")
+            .unit(kStress)
             .unit(kLength);
         for (long c = 1; c <= kTableCases; ++c)
             l.text("W00L03", v_.flagA[static_cast<std::size_t>(c - 1)]);
@@ -425,7 +429,6 @@ class CasePages {
         p_.show(l, second ? "V_TE0008" : "V_TE0005");
     }
 
-  private:
     static constexpr long kChannelBlockFields = 28;
     static constexpr float kKettleShell = 60.f;
     static constexpr float kNoJointStiffness = 1.0e20f;
@@ -506,13 +509,7 @@ class CasePages {
 }  // namespace
 
 void fixedCaseListPages(const FixedPages& p) {
-    CasePages pages(p);
-    pages.run();
-    pages.mainTable();
-    pages.stressTable();
-    pages.tubeFactors();
-    pages.shellMembrane();
-    pages.expansionJoint();
+    CasePages(p).run();
 }
 
 }  // namespace kalvo::uhxreport
