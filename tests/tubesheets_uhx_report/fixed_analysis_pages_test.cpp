@@ -389,7 +389,12 @@ TEST_F(UhxFixedAnalysisPages, HemisphericalChannelPagesAndChannelAllowable) {
         const auto zeta = page("V_MA0160");
         ASSERT_EQ(zeta.size(), 5u);
         EXPECT_FLOAT_EQ(number(zeta[0]), 0.25f);
-        EXPECT_EQ(after("V_MA0150"), c.channelBlock);
+        // The channel block; the load-case pages follow it.
+        const auto next = after("V_MA0150");
+        ASSERT_GE(next.size(), c.channelBlock.size());
+        EXPECT_EQ(std::vector<std::string>(
+                      next.begin(), next.begin() + static_cast<std::ptrdiff_t>(c.channelBlock.size())),
+                  c.channelBlock);
         const auto f = page(c.key);
         ASSERT_EQ(f.size(), 7u);
         EXPECT_EQ(f[3], c.text);

@@ -147,7 +147,13 @@ TEST_F(UhxFixedReport, PageOrderAndBreaksByTheTubesheetCodeSelector) {
         report(11);
         auto seq = c.seq;
         seq.insert(seq.end(), analysis.begin(), analysis.end());
-        EXPECT_EQ(pages_.seq, seq) << "selector " << c.selector;
+        // The pages up to the analysis pages; the load-case pages follow them.
+        ASSERT_GE(pages_.seq.size(), seq.size());
+        EXPECT_EQ(
+            std::vector<std::string>(pages_.seq.begin(),
+                                     pages_.seq.begin() + static_cast<std::ptrdiff_t>(seq.size())),
+            seq)
+            << "selector " << c.selector;
     }
     const auto& v = e().uhxReport.fixed.vars;
     EXPECT_EQ(v.gammaBText, "(Gc-C)/Do");

@@ -314,13 +314,16 @@ ValueLine FixedPages::line() const {
     return l;
 }
 
-ValueLine& FixedPages::title(ValueLine& l) const {
+std::string FixedPages::titleText() const {
     constexpr int kCommonTitle = 178;
-    if (both_ == 1)
-        l.text("W00L24", CompName(e_, static_cast<int>(tubesheet_)));
-    else
-        l.text("W00L24", VocabLine("V_VVOS", e_.report.vocab.setS.c, kCommonTitle));
-    return l.text("W00L01", vars().configLetter).value("E00L0000", w(rec::GoverningCase));
+    if (both_ == 1) return std::string(CompName(e_, static_cast<int>(tubesheet_)));
+    return std::string(VocabLine("V_VVOS", e_.report.vocab.setS.c, kCommonTitle));
+}
+
+ValueLine& FixedPages::title(ValueLine& l) const {
+    return l.text("W00L24", titleText())
+        .text("W00L01", vars().configLetter)
+        .value("E00L0000", w(rec::GoverningCase));
 }
 
 }  // namespace uhxreport
@@ -349,6 +352,7 @@ void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
     uhxreport::fixedCoefficientPages(p);
     uhxreport::fixedTubesheetPages(p);
     uhxreport::fixedShellPages(p);
+    uhxreport::fixedCaseListPages(p);
 }
 
 }  // namespace kalvo

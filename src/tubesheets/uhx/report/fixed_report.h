@@ -5,6 +5,7 @@
 // each page step writes its pages through a FixedPages.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tubesheets/uhx/report/page_kit.h"
@@ -35,6 +36,9 @@ class FixedPages {
     // common title, the configuration letter, the governing case).
     ValueLine line() const;
     ValueLine& title(ValueLine& l) const;
+    // The first title item: the tubesheet's name, or the common title when the report
+    // covers one tubesheet for both.
+    std::string titleText() const;
     void show(ValueLine& l, std::string_view key) const { l.show(code_, key); }
 
   private:
@@ -52,6 +56,10 @@ void fixedCoefficientPages(const FixedPages& p);
 void fixedTubesheetPages(const FixedPages& p);
 // Shell membrane and total stresses; the channel's for configuration a.
 void fixedShellPages(const FixedPages& p);
+// The tube force factors of the governing case, the operating load cases, and the design and
+// operating conditions (posts the warnings of a design temperature below the operating one);
+// the main load-case table and the elastic-plastic design cases.
+void fixedCaseListPages(const FixedPages& p);
 
 }  // namespace uhxreport
 }  // namespace kalvo
