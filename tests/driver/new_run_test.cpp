@@ -1214,7 +1214,7 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(j.cells[0][0], 0.f);
          EXPECT_EQ(j.record(17), 0.f);
      }},
-    {"floating tubesheet analysis: the radial scan tables and the kept values of a case",
+    {"floating tubesheet analysis: the radial scan tables, its Kelvin values and the kept values of a case",
      [](Bench& r) {
          auto& f = r.e.uhx.floating;
          f.scanFt(50) = 6.f;
@@ -1222,6 +1222,8 @@ const CleanCase kBlocks[] = {
          f.s.twoS = 40000.f;
          f.s.bucklingThickness = 1.375f;
          f.s.caseRuns = 3;
+         f.s.scanKelvin.points = 50;
+         f.s.scanKelvin.values[49][0] = -1.5f;
      },
      [](Bench& r) {
          const auto& f = r.e.uhx.floating;
@@ -1230,6 +1232,8 @@ const CleanCase kBlocks[] = {
          EXPECT_EQ(f.s.twoS, 0.f) << "2 S of the design cases belongs to its run";
          EXPECT_EQ(f.s.bucklingThickness, 0.f);
          EXPECT_EQ(f.s.caseRuns, 0);
+         EXPECT_EQ(f.s.scanKelvin.points, 0) << "no scan's Kelvin values are reused";
+         EXPECT_EQ(f.s.scanKelvin.values[49][0], 0.f);
      }},
     {"floating tubesheet design iteration: governing values, case lists, saved cases, raises",
      [](Bench& r) {

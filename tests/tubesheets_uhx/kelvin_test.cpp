@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "support/case_trace.h"
 #include "support/files.h"
 #include "support/run_tree.h"
+#include "tubesheets/uhx/kelvin_scan.h"
 #include "tubesheets/uhx/uhx.h"
 
 namespace kalvo {
@@ -109,6 +112,35 @@ TEST(Kelvin, NeverInfiniteOrNaN) {
     // The highest term decides the sign: ber's last term is +y^40, bei's -y^38.
     EXPECT_EQ(BER(1e30f), std::numeric_limits<float>::max());
     EXPECT_EQ(BEI(1e30f), -std::numeric_limits<float>::max());
+}
+
+// The values of a radial scan: x = step, 2 step, ... summed in single precision, each point
+// the four functions at that x; a second scan with the same step and count keeps them (a
+// value planted between the two survives), another step or count computes them again.
+TEST(Kelvin, ScanValuesAreReusedOnlyForTheSameStepAndCount) {
+    auto scan = std::make_unique<KelvinScanValues>();
+    const float step = 2.5f / 50.f;
+    scan->prepare(step, 50);
+    float x = 0.f;
+    for (long i = 1; i <= 50; ++i) {
+        x += step;
+        const std::array<float, 4> expected{BER(x), BEI(x), BERP(x), BEIP(x)};
+        ASSERT_EQ(scan->at(i), expected) << "point " << i;
+    }
+    scan->values[49][0] = 123.f;
+    scan->prepare(step, 50);
+    EXPECT_EQ(scan->at(50)[0], 123.f) << "the same scan is not computed again";
+    scan->values[39][0] = 123.f;
+    scan->prepare(step, 40);
+    float x40 = 0.f;
+    for (int i = 0; i < 40; ++i) x40 += step;
+    EXPECT_EQ(scan->at(40)[0], BER(x40)) << "another point count computes again";
+    scan->values[0][1] = 123.f;
+    scan->prepare(std::nextafter(step, 1.f), 40);
+    EXPECT_NE(scan->at(1)[1], 123.f) << "a step one bit apart computes again";
+    EXPECT_EQ(scan->at(1)[1], BEI(std::nextafter(step, 1.f)));
+    scan->prepare(step, KelvinScanValues::kMostPoints + 5);
+    EXPECT_EQ(scan->points, KelvinScanValues::kMostPoints) << "never past the kept points";
 }
 
 class Effelc : public ::testing::Test {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -45,7 +44,7 @@ constexpr std::int64_t kStatusLevel = 1;
 constexpr float kPi = 3.1415927f;
 constexpr float kPerMillion = 1e6f;
 constexpr long kDefaultPoints = 50;
-constexpr long kMostPoints = FixTshScanKelvin::kMostPoints;
+constexpr long kMostPoints = KelvinScanValues::kMostPoints;
 constexpr float kShearLimitFactor = 3.2f;
 constexpr float kShearFraction = 0.8f;
 constexpr float kShearYieldFraction = 0.533f;
@@ -275,20 +274,12 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
     const float rim = Xa4 / 2.f * (R(rec::ZwShell) * Q3 + R(rec::ZdShell));
     const bool noTubeStress = in(in::ScanTubeStressOff) == kOn || xt == xs;
     const float step = Xa / static_cast<float>(N);
-    FixTshScanKelvin& kept = s_.scanKelvin;
-    const auto stepBits = std::bit_cast<std::uint32_t>(step);
-    const bool reuse = kept.points == N && kept.stepBits == stepBits;
-    if (!reuse) {
-        kept.points = 0;
-        kept.stepBits = stepBits;
-    }
+    s_.scanKelvin.prepare(step, N);
     float x = 0.f;
     FixTshPlate& p = s_.plate;
     for (long j = 1; j <= N; ++j) {
         x += step;
-        auto& values = kept.values[static_cast<std::size_t>(j - 1)];
-        if (!reuse) values = {BER(x), BEI(x), BERP(x), BEIP(x)};
-        const Kelvin k(values);
+        const Kelvin k(s_.scanKelvin.at(j));
         const float psi1 = k.psi1(x, nu), psi2 = k.psi2(x, nu);
         const float Qm = (ka.beip * psi2 - ka.berp * psi1) / Za;
         const float Qv = (psi1a * psi2 - psi2a * psi1) / (Xa * Za);
@@ -324,7 +315,6 @@ void Plate::scan(const Kelvin& ka, float psi1a, float psi2a) {
             R(rec::ShearX) = x;
         }
     }
-    kept.points = N;
 }
 
 FixTshCase Plate::run() {

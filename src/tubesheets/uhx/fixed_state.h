@@ -9,6 +9,7 @@
 #include "core/block.h"
 #include "platform/memory/zero_paged.h"
 #include "core/records/uhxfix.h"
+#include "tubesheets/uhx/kelvin_scan.h"
 
 namespace kalvo {
 
@@ -90,17 +91,6 @@ struct FixTshPlate {
     float xFtMin = 0.f, xFtMax = 0.f;  // where they occur
     float w1 = 0.f;                    // tube-end displacement at the first scan point
     long points = 0;                   // points of the scan (0: no scan)
-};
-
-// The Kelvin functions ber, bei, ber' and bei' at the points of the latest radial scan. A
-// scan's points follow from its step and point count alone (x = step, 2 step, ... summed the
-// same way), so a scan with the same step and count reuses them exactly: the load cases and
-// passes of one thickness repeat the scan of the same plate many times.
-struct FixTshScanKelvin {
-    static constexpr long kMostPoints = 1000;
-    std::uint32_t stepBits = 0;  // the step's bit pattern (exact match, NaN included)
-    long points = 0;             // 0: nothing kept
-    std::array<std::array<float, 4>, kMostPoints> values{};
 };
 
 // Values of the elastic pass of the design call that the later passes and the
@@ -211,7 +201,7 @@ struct FixTshState {
     // Set when a check fails on the design call with a given thickness; cleared per case.
     float givenThicknessFailed = 0.f;
     FixTshPlate plate;
-    FixTshScanKelvin scanKelvin;
+    KelvinScanValues scanKelvin;  // the Kelvin functions of the latest radial scan
     // The tubes, the shell and the channel of the case.
     float jointStiffness = 0.f;  // KJ of the case (1e20 with no joint)
     float bandDoubledYield = 0.f;     // Y2b of the property set

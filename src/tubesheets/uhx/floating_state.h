@@ -7,6 +7,7 @@
 
 #include "core/block.h"
 #include "core/records/uhxflt.h"
+#include "tubesheets/uhx/kelvin_scan.h"
 #include "platform/memory/zero_paged.h"
 
 namespace kalvo {
@@ -155,6 +156,7 @@ struct FltTshState {
     // The moments and stresses of the case.
     float twoS = 0.f;    // 2 S of the design cases, kept for the operating cases
     long caseRuns = 0;   // runs of the load case: the first and its elastic-plastic restarts
+    KelvinScanValues scanKelvin;  // the Kelvin functions of the latest radial scan
 };
 
 // Everything of the floating analysis in the Engine. The case arrays and the saved cases

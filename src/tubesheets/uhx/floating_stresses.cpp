@@ -133,10 +133,11 @@ bool Stresses::scan() {
     const float Q3 = R(rec::Q3), Pe = R(rec::Pe), Ps = s_.casePs, Pt = s_.casePt;
     const bool tubeStress = in(in::ScanTubeStressOff) != kOn;
     const float step = Xa / static_cast<float>(sc::kPoints);
+    s_.scanKelvin.prepare(step, sc::kPoints);
     float x = 0.f;
     for (long i = 1; i <= sc::kPoints; ++i) {
         x += step;
-        const float ber = BER(x), bei = BEI(x), berp = BERP(x), beip = BEIP(x);
+        const auto& [ber, bei, berp, beip] = s_.scanKelvin.at(i);
         const float psi1 = bei + (1.f - nuS) / x * berp;
         const float psi2 = ber - (1.f - nuS) / x * beip;
         const float Qm = (beipA * psi2 - berpA * psi1) / Za;

@@ -1,13 +1,16 @@
 // Kelvin functions by their power series and the effective elastic constants of the
 // perforated tubesheet (UHX-11.5.2 curves).
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "run/hostcalls.h"
 #include "run/results.h"
+#include "tubesheets/uhx/kelvin_scan.h"
 #include "tubesheets/uhx/uhx.h"
 
 namespace kalvo {
@@ -187,6 +190,19 @@ double FACTRL(long n) {
     if (n < 0) n = 0;
     if (n > 30) n = 30;
     return kFactorials[static_cast<std::size_t>(n)];
+}
+
+void KelvinScanValues::prepare(float step, long n) {
+    n = std::clamp(n, 0L, kMostPoints);
+    const auto bits = std::bit_cast<std::uint32_t>(step);
+    if (points == n && stepBits == bits) return;
+    stepBits = bits;
+    float x = 0.f;
+    for (long j = 0; j < n; ++j) {
+        x += step;
+        values[static_cast<std::size_t>(j)] = {BER(x), BEI(x), BERP(x), BEIP(x)};
+    }
+    points = n;
 }
 
 float BER(float x) { return kelvinSeries(x, kBer); }
