@@ -268,6 +268,50 @@ TEST_F(TshRun, ReducedEdgeCheckIsRunState) {
     EXPECT_TRUE(e().tubesheets.step.repeat);
 }
 
+// A U-tube unit (rear head U) whose channel flange 17 is bolted to the tubesheet, selector 1,
+// groove 3/16 in above the tube-side corrosion 1/8 in. Selector 1 takes the groove out of the
+// tube-side allowance, and the removable-bundle analysis, which governs, asks for the same.
+// Under ASME its code thickness (2.0, the groove below the corrosion inside it) stands:
+// a = c = 0.125, t = 2.0 + 0.125 + 0.125 = 2.25. Under the RUVOZ rules the code thickness is
+// the RUVOZ-rule one, which comes back net of the whole groove (rounded thickness less c1 less
+// max(groove, c2)): a = max(0.125, 0.1875) = 0.1875, t = 2.0 + 0.1875 + 0.125 = 2.3125, the
+// rule's own rounded thickness, not 1/16 in below it.
+struct GrooveCase {
+    float code;
+    float tubeAllowance, actual;
+    const char* why;
+};
+constexpr GrooveCase kGrooveOfTheCodeThickness[] = {
+    {1.f, 0.125f, 2.25f, "ASME: the analysis thickness holds the groove"},
+    {2.f, 0.1875f, 2.3125f, "RUVOZ rules: the RUVOZ-rule thickness is net of the groove"},
+};
+
+TEST_F(TshRun, GrooveStaysInTheAllowanceOfARuvozUTubeThickness) {
+    for (const auto& c : kGrooveOfTheCodeThickness) {
+        SCOPED_TRACE(c.why);
+        baseUnit();
+        e().master.M(cells::general::ExchangerKind) = 2.f;
+        e().master.M(cells::general::DesignCodeSpec) = c.code;
+        e().master.M(cells::general::TubesheetCodeSel) = 1.f;
+        in(in::RearHeadType) = code::tsh::kRearIndexU;
+        M(col::Material, slot::FrontCoverFlange) = 1211.f;
+        TshDrivers d = fakes(1.2f, 2.0f);
+        d.V_STSTMA = [](Engine& en, float, float, float, float, float, float, float& t1,
+                        float& t2, float& c1, float& c2, std::int64_t&) {
+            t1 = t2 = 1.2f;
+            c1 = c2 = 2.0f;
+            en.master.M(tsc::GrooveDropped, slot::FrontTshValues) = 1.f;
+            en.master.M(tsc::GrooveDropped, slot::RearTshValues) = 1.f;
+        };
+        d.V_CRTSMA = [](Engine&, float, float, float, float, float, float, float& f, float& r,
+                        float& f1, float& r1) { f = r = f1 = r1 = 2.0f; };
+        step(d);
+        EXPECT_FLOAT_EQ(M(tsc::CodeThickness, slot::FrontTshValues), 2.0f);
+        EXPECT_FLOAT_EQ(M(22, 11), c.tubeAllowance);
+        EXPECT_FLOAT_EQ(M(4, 11), c.actual);
+    }
+}
+
 }  // namespace tshstep_test
 }  // namespace
 }  // namespace kalvo::test

@@ -708,6 +708,17 @@ Methods runMethods(Engine& e, const tsh::Selectors& s, std::int64_t& feedback,
         d.V_CRTSMA(e, thk[0], st.shellAllow[0], st.tubeCorr[0], thk[1], st.shellAllow[1],
                    st.tubeCorr[1], code[0], code[1], st.ruvoz[0], st.ruvoz[1]);
         if (ruvozCode) st.code = code;
+        // The RUVOZ-rule U-tube thickness comes back net of the shell-side allowance and of
+        // the larger of the pass-partition groove (when the channel flange is bolted to the
+        // tubesheet) and the tube-side corrosion. Under the RUVOZ-rule codes that thickness is
+        // the code thickness, so the same larger value is its tube-side allowance: with the
+        // corrosion alone the plate would come out thinner than the rule that designed it.
+        if (ruvozCode && e.input.cell(in::RearHeadType) == code::tsh::kRearIndexU) {
+            const float groove = tsh::hasMaterial(e, slot::FrontCoverFlange)
+                                     ? m.M(ts::TubeSideRecess, slot::FrontTubesheet)
+                                     : 0.f;
+            st.tubeAllow[0] = std::max(st.tubeCorr[0], groove);
+        }
     } else {
         return Methods::NoBundle;
     }
