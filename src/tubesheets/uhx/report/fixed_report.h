@@ -60,6 +60,11 @@ void fixedShellPages(const FixedPages& p);
 // operating conditions (posts the warnings of a design temperature below the operating one);
 // the main load-case table and the elastic-plastic design cases.
 void fixedCaseListPages(const FixedPages& p);
+// The shell band and elastic-plastic limits, the tables of load cases 1 to 8 (pressures,
+// effective pressures, tubesheet, tube, kettle, shell and channel stresses), the recalculated
+// design cases, and the design cases of the expansion-joint pass (which switches the rest of
+// the call to that pass).
+void fixedPerCasePages(const FixedPages& p);
 
 }  // namespace uhxreport
 }  // namespace kalvo
