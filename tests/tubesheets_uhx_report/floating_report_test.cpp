@@ -92,12 +92,13 @@ TEST_F(FloatingReport, BothCallsExportTheGoverningBendingThicknesses) {
     ASSERT_EQ(f.size(), 39u);
     EXPECT_EQ(f[3], "2") << "field 4: the governing case";
     // The first page counts 1; the calculation pages of the Division 2 form then break four
-    // times, and the load-case table (configuration d, eight cases: that table only) opens a
-    // report page of its own.
+    // times up to Pe and four times after it (configuration d: the moment terms, the shear
+    // page, the tube pages and the shell and channel step, which has no page for d), and the
+    // load-case table (eight cases: that table only) opens a report page of its own.
     EXPECT_EQ(keys().front(), "V_RL0056");
     EXPECT_EQ(keys().back(), "V_MB0116");
     EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 0);
-    EXPECT_EQ(pages_.breaks, 5);
+    EXPECT_EQ(pages_.breaks, 9);
     RTSFL2(e(), "DO ", 12, 1);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(path), once + once);

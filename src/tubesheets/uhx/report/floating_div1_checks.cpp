@@ -237,7 +237,7 @@ class Checks {
 
 }  // namespace
 
-FloatJointValues floatJointValues(Engine& e, float governingCase) {
+FloatJointValues floatJointValues(Engine& e, float governingCase, std::string_view form) {
     constexpr long kLastCase = 8, kLastDesignCase = 4;
     const auto& jw = e.uhx.joint.words;
     FloatJointValues j;
@@ -248,7 +248,7 @@ FloatJointValues floatJointValues(Engine& e, float governingCase) {
     j.rowOk = row >= 1 && row <= tshjoint::kEntries;
     if (!j.rowOk)
         hostStatusLine(e, kStatusLevel,
-                       " RTSFL1 - joint type " + std::to_string(code) + " (table row " +
+                       " " + std::string(form) + " - joint type " + std::to_string(code) + " (table row " +
                            std::to_string(row) + ") outside 1 to 10: no joint table loads");
     const long loadCase = std::clamp(static_cast<long>(governingCase), 1L, kLastCase);
     const float option = e.input.cells(in::TubeWeldKind);

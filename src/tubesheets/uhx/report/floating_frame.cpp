@@ -266,9 +266,10 @@ void head(Engine& e, FloatRptState& st, const FloatCall& call) {
 
 // The report sections after the first page; until they are built a call ends there.
 void calculationPages(Engine& e, FloatRptState& st, const FloatCall& call) {
-    if (call.form == FloatForm::Div2)
+    if (call.form == FloatForm::Div2) {
         floatDiv2FirstSteps(e, st, call);
-    else {
+        floatDiv2Stresses(e, st, call);
+    } else {
         floatDiv1Steps(e, st, call);
         floatDiv1Checks(e, st, call);
     }

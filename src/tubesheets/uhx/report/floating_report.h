@@ -38,6 +38,11 @@ void floatCaseTables(Engine& e, FloatRptState& st, const FloatCall& call);
 // steps from the effective diameter to the effective pressure Pe.
 void floatDiv2FirstSteps(Engine& e, FloatRptState& st, const FloatCall& call);
 
+// The Division 2 form's steps after Pe: the radial differential thermal expansion, the
+// moment terms and Q2, the bending and shear stresses, then (by the configuration) the tube
+// stresses, the joint load, the tube buckling and the shell and channel stresses.
+void floatDiv2Stresses(Engine& e, FloatRptState& st, const FloatCall& call);
+
 // The tubesheet data that the first page leaves out, the same page in both forms under the
 // form's key.
 void floatTubesheetData(Engine& e, const FloatCall& call, std::string_view key);
@@ -64,7 +69,9 @@ struct FloatJointValues {
     bool rowOk = false;
     float userMax = 0.f, allowNoTest = 0.f, allowTest = 0.f, allowGov = 0.f;
 };
-FloatJointValues floatJointValues(Engine& e, float governingCase);
+// `form` names the report in the status line.
+FloatJointValues floatJointValues(Engine& e, float governingCase,
+                                  std::string_view form = "RTSFL1");
 
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
