@@ -162,10 +162,12 @@ class Div2Pages {
     void designDataPage() {
         ValueLine line(e_);
         line.start().text("W00L24", CompName(e_, static_cast<int>(slot::FrontTubesheet)));
-        // A division and class outside the four titles prints no title.
+        // A division and class outside the four titles prints no title. The title is
+        // printed whole: cut to 24 characters the two classes of Division 2 would read
+        // alike.
         const float division = std::trunc(e_.input.cell(in::AsmeDivClass));
         if (division >= kDivisionFirst && division <= kDivisionLast)
-            line.text("W00L24", vvos(e_, kDivisionLines + static_cast<int>(division)));
+            line.text("W00L33", vvos(e_, kDivisionLines + static_cast<int>(division)));
         else
             line.blank();
         line.text("W00L01", s_.configLetter)
