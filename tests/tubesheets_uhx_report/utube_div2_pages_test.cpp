@@ -33,7 +33,7 @@ using Seq = std::vector<std::string>;
 
 float number(const std::string& field) { return std::stof(field); }
 
-class Div2 : public ::testing::Test {
+class UtubeDiv2 : public ::testing::Test {
   protected:
     void SetUp() override {
         tree_.setPaths();
@@ -87,7 +87,7 @@ class Div2 : public ::testing::Test {
 // 0119 0120 |, the table 0127 uncounted; the closing entry step then leaves the count at 1.
 // Configuration b (code 1): slots 8, 9, 15 and 16 count; slot 16 sends no page, so the
 // break after 0121 stands alone.
-TEST_F(Div2, PageOrderAndBreaksByConfiguration) {
+TEST_F(UtubeDiv2, PageOrderAndBreaksByConfiguration) {
     struct Case { float config; Seq seq; const char* why; };
     const Case kCases[] = {
         {0.f,
@@ -143,7 +143,7 @@ TEST_F(Div2, PageOrderAndBreaksByConfiguration) {
 // The equation numbers: rho_s by Eq. 4 (Ds) for a and b, 5 (Gs) for d and e; rho_c by 6 (Dc)
 // for a and e, 7 (Gc) for b and d; F by 31 to 34 for a, b, d, e. The ratio pages print the
 // diameter of condition 1 (Ds 40, Dc 41) also where condition 2 is reported.
-TEST_F(Div2, EquationNumbersAndDiametersOfTheRatios) {
+TEST_F(UtubeDiv2, EquationNumbersAndDiametersOfTheRatios) {
     struct Case { float config; const char *s, *c, *f; float sDia, cDia; };
     const Case kCases[] = {{0.f, "5", "7", "33", 42.f, 43.f}, {1.f, "4", "7", "32", 40.f, 43.f},
                            {2.f, "5", "6", "34", 42.f, 41.f}, {3.f, "4", "6", "31", 40.f, 41.f}};
@@ -170,7 +170,7 @@ TEST_F(Div2, EquationNumbersAndDiametersOfTheRatios) {
 // The layout text and its equation number: triangular (27) prints V_VVOD 682 and "1"; a
 // language whose text begins "Dre" still "1"; square (28) "2". E* = 28.3e6 x 0.468067 =
 // 13 246 296.1.
-TEST_F(Div2, ElasticConstantsPage) {
+TEST_F(UtubeDiv2, ElasticConstantsPage) {
     w(utube::TsE) = 28.3e6f, w(utube::EStarRatio) = 0.468067f;
     w(utube::LayoutCode) = 1.f;
     print();
@@ -193,7 +193,7 @@ TEST_F(Div2, ElasticConstantsPage) {
 
 // The channel deflection of configuration a: a hemispherical front head (33) divides by 2
 // with Eq. 28), any other by 1 with Eq. 27) (V_RL0109 fields 19 and 20, and 24).
-TEST_F(Div2, ChannelDeflectionDivisor) {
+TEST_F(UtubeDiv2, ChannelDeflectionDivisor) {
     w(utube::ConfigCode) = 3.f;
     for (const float head : {33.f, 1.f}) {
         e().master.M(cells::cylinder::FrontHeadType) = head;
@@ -207,7 +207,7 @@ TEST_F(Div2, ChannelDeflectionDivisor) {
 
 // The data page: the division title (input 1998: 3 is V_VVOS 123, 7 none), the letter, the
 // marks of pressure set 4 beside both vacuums, and "-" for a vacuum not given.
-TEST_F(Div2, DesignDataPage) {
+TEST_F(UtubeDiv2, DesignDataPage) {
     w(uhxreport::ut::GovPCaseCalc) = 4.f;
     w(utube::PsVac) = -15.f;
     w(utube::ConfigCode) = 3.f;
@@ -230,7 +230,7 @@ TEST_F(Div2, DesignDataPage) {
 // pressure set over both conditions, or in differential-pressure design that of case 3,
 // condition 2; V_RL0119 takes the printed condition only, or case 3 alone.
 // HReqBend (c 1): 1.9, 2.1, 1.8, 1.7; (c 2): 1.95, 1.5, 2.0, 1.6.
-TEST_F(Div2, ThicknessChecks) {
+TEST_F(UtubeDiv2, ThicknessChecks) {
     const std::string thin = "Tubesheet thickness is less than the required thickness";
     e().master.M(cells::tubesheet::FrontTshThickness) = 2.f;
     const float req[2][4] = {{1.9f, 2.1f, 1.8f, 1.7f}, {1.95f, 1.5f, 2.0f, 1.6f}};
@@ -248,7 +248,7 @@ TEST_F(Div2, ThicknessChecks) {
 }
 
 // The bending check: |sigma| against 2S, equal passes, a negative stress by its size.
-TEST_F(Div2, BendingCheck) {
+TEST_F(UtubeDiv2, BendingCheck) {
     const std::string over = "Tubesheet bending stress exceeds the allowable stress";
     w(utube::TsBendAllow) = 40000.f;  // the set-up writes 2S over it
     struct Case { float sigma; bool flagged; };
@@ -267,7 +267,7 @@ TEST_F(Div2, BendingCheck) {
 // 50000 <= 60000, no flag; the summary prints a blank and, for governing case 3, 1.5 Ss =
 // 30000 beside 50000; governing case 2: SPS,s = 60000. The channel allowable of case 2 is
 // SPS,c without its unit, of case 3 1.5 Sc with it.
-TEST_F(Div2, SummaryOfTheJunctionStresses) {
+TEST_F(UtubeDiv2, SummaryOfTheJunctionStresses) {
     w(utube::ConfigCode) = 3.f;
     in(in::UhxCaseControl) = 1.f;
     w(utube::Es) = 28.3e6f;
@@ -297,7 +297,7 @@ TEST_F(Div2, SummaryOfTheJunctionStresses) {
 
 // No governing case found (GovLCase, GovCondLc, GovPCaseLc 0): every array is read at case 1
 // (M* of case k = 100 k, F of (1, 1, 1) 0.25, of (2, 1, 1) 0.75), with no out-of-range read.
-TEST_F(Div2, NoGoverningCaseReadsCaseOne) {
+TEST_F(UtubeDiv2, NoGoverningCaseReadsCaseOne) {
     w(utube::GovLCase) = 0.f, w(utube::GovCondLc) = 0.f, w(utube::GovPCaseLc) = 0.f;
     for (long k = 1; k <= 7; ++k) at(utube::MStar, k) = 100.f * static_cast<float>(k);
     at(utube::FCoef, 1, 1) = 0.25f, at(utube::FCoef, 1, 2) = 0.75f;
@@ -319,7 +319,7 @@ TEST_F(Div2, NoGoverningCaseReadsCaseOne) {
 // all four, and of T4 and T5 only the 1.5 Ss of case 3 (it kept Es). Shell modulus reduced
 // in cases 1 and 2: T4 (V_RL0132 fields 17-20) "-", "-",
 // 30000, 30000; T5 (21-24) 60000, 60000, "-", "-". SimplySuppOpt 2: T4 all "-", T5 all SPS.
-TEST_F(Div2, LoadingCaseTables) {
+TEST_F(UtubeDiv2, LoadingCaseTables) {
     w(utube::ConfigCode) = 3.f;
     w(utube::Es) = 28.3e6f;
     for (long k = 1; k <= 4; ++k) {
