@@ -259,10 +259,7 @@ void RTSUT2(Engine& e, std::string_view pageCode, std::int64_t set) {
     // Every second call of the run starts with one more page header.
     uhxreport::countPage(e, e.uhxReport.utube.div2Calls, 2);
     uhxreport::utubeHeadingPages(e, pageCode, uhxreport::UtubeForm::Div2);
-    // The junction checks of an integral side; the verdict page reads their flags.
-    const float config = uhxreport::utubeWord(e, utube::ConfigCode);
-    if (config >= static_cast<float>(ShellIntegral) && config <= static_cast<float>(BothIntegral))
-        uhxreport::utubeJunctionChecks(e);
+    uhxreport::utubeDiv2Pages(e, pageCode);
     uhxreport::utubeClosingPages(e, pageCode, uhxreport::UtubeForm::Div2);
 }
 

@@ -29,6 +29,11 @@ void utubeDiv1DataPages(Engine& e, std::string_view pageCode, std::int64_t value
 // shear, and the reduced shell diameter; warning 886 on mu* outside 0.1 to 0.6.
 void utubeDiv1StepPages(Engine& e, std::string_view pageCode);
 
+// The pages of the Division 2 form between its figure and its closing pages: the data
+// pages, the calculation steps of the governing case with the junction checks and their
+// summary, and the tables of the four loading cases.
+void utubeDiv2Pages(Engine& e, std::string_view pageCode);
+
 // The failure flags (0 or 1) of one junction check: a stress of the 1.5 S row, of the SPS
 // row, above its allowable.
 struct JunctionFlags {
