@@ -93,11 +93,16 @@ TEST_F(FloatingReport, BothCallsExportTheGoverningBendingThicknesses) {
     EXPECT_EQ(f[3], "2") << "field 4: the governing case";
     // The first page counts 1; the calculation pages of the Division 2 form then break four
     // times, and the load-case table (configuration d, eight cases: that table only) opens a
-    // report page of its own.
+    // report page of its own. The joint pages of the stationary tubesheet close the report:
+    // the joint table counts 1, the joint data page opens a report page at 2 and the second
+    // joint data page leaves 1.
     EXPECT_EQ(keys().front(), "V_RL0056");
-    EXPECT_EQ(keys().back(), "V_MB0116");
-    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 0);
-    EXPECT_EQ(pages_.breaks, 5);
+    const std::vector<std::string> written = keys();
+    ASSERT_GE(written.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(written.end() - 4, written.end()),
+              (std::vector<std::string>{"V_MB0116", "V_MB0016", "V_MB0156", "V_MB0157"}));
+    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 1);
+    EXPECT_EQ(pages_.breaks, 6);
     RTSFL2(e(), "DO ", 12, 1);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(path), once + once);
