@@ -152,7 +152,8 @@ TEST_F(FloatingClosingPages, EightCasesAndJointTypesWithoutARow) {
         SCOPED_TRACE(c.type);
         joint(jw::JointType) = c.type;
         slice(ld::TubeLoad, 1, 2) = c.wt2;
-        const int before = logged("no row of the joint table");
+        const std::string_view line = "RTSFL1 - joint type 12 has no row of the joint table";
+        const int before = logged(line);
         run(FloatForm::Div1, slot::FrontTubesheet);
         const Fields f = page("V_MB0016");
         ASSERT_EQ(f.size(), 104u);
@@ -166,7 +167,7 @@ TEST_F(FloatingClosingPages, EightCasesAndJointTypesWithoutARow) {
             EXPECT_EQ(f[at + 2], "");
             EXPECT_EQ(f[at + 5], "");
         }
-        EXPECT_EQ(logged("no row of the joint table") - before, c.logged);
+        EXPECT_EQ(logged(line) - before, c.logged);
         expectMarkersOfAll();
     }
 }

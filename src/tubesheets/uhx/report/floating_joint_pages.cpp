@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -116,11 +117,13 @@ class JointPages {
     void loadTable() {
         countPage(e_, st_.pages, kTableLimit);
         const JointRow j = jointRow(e_);
-        if (j.row == 0)
-            hostStatusLine(e_, kStatusLevel,
-                           " RTSFL - joint type " + std::to_string(jword(e_, jw::JointType)) +
-                               " has no row of the joint table: no allowable loads by case"
-                               " and no marks");
+        if (j.row == 0) {
+            std::ostringstream text;
+            text << (call_.form == FloatForm::Div2 ? " RTSFL2" : " RTSFL1") << " - joint type "
+                 << jword(e_, jw::JointType)
+                 << " has no row of the joint table: no allowable loads by case and no marks";
+            hostStatusLine(e_, kStatusLevel, text.str());
+        }
         const float typeRecord = jword(e_, jw::JointType) + static_cast<float>(kJointTypeText);
         line_.start();
         label("W00L40", typeRecord >= static_cast<float>(kJointTypeText + 1) &&
