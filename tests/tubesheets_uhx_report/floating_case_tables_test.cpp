@@ -42,13 +42,15 @@ class FloatingCaseTables : public test::FloatingReportRun {
         e().uhx.floating.s.floatingLetter = 'A';
     }
     // The pages written, less the calculation pages of either form between the first data
-    // page (V_RL0056 or V_MA0046) and these tables.
+    // page (V_RL0056 or V_MA0046) and these tables and the closing pages after them.
     Fields tableKeys() const {
         static const std::set<std::string> kDiv1Steps{
             "V_MA0073", "V_MA0156", "V_MA0047", "V_MA0163", "V_MA0155", "V_MA0157",
             "V_MA0164", "V_MA0049", "V_MA0050", "V_MA0165", "V_MA0051", "V_MA0052",
             "V_MA0053", "V_MA0057", "V_MA0062", "V_MA0134", "V_MA0144", "V_MA0058",
-            "V_MA0143", "V_MA0059", "V_MA0060", "V_MA0061", "V_MA0158"};
+            "V_MA0143", "V_MA0059", "V_MA0060", "V_MA0061", "V_MA0158",
+            "V_MA0001", "V_MA0002", "V_MB0001", "V_MB0016", "V_MB0091", "V_MB0121",
+            "V_MB0156", "V_MB0157", "V_MB0054"};
         Fields out;
         for (const auto& k : keys())
             if ((k.rfind("V_RL", 0) != 0 || k == "V_RL0056") && kDiv1Steps.count(k) == 0)
@@ -280,7 +282,7 @@ TEST_F(FloatingCaseTables, ElasticPlasticPageCapsTheFactors) {
         word(rec::BandAllowable, c.band);
         storeOf(11);
         RTSFL2(e(), "DO ", 11, 1);
-        ASSERT_EQ(keys().back() == "V_MB0092", c.written);
+        ASSERT_EQ(tableKeys().back() == "V_MB0092", c.written);
         if (!c.written) continue;
         const Fields f = page("V_MB0092");
         ASSERT_EQ(f.size(), 15u);

@@ -94,11 +94,16 @@ TEST_F(FloatingReport, BothCallsExportTheGoverningBendingThicknesses) {
     // The first page counts 1; the calculation pages of the Division 2 form then break four
     // times up to Pe and four times after it (configuration d: the moment terms, the shear
     // page, the tube pages and the shell and channel step, which has no page for d), and the
-    // load-case table (eight cases: that table only) opens a report page of its own.
+    // load-case table (eight cases: that table only) opens a report page of its own. The joint
+    // pages of the stationary tubesheet close the report: the joint table counts 1, the joint
+    // data page opens a report page at 2 and the second joint data page leaves 1.
     EXPECT_EQ(keys().front(), "V_RL0056");
-    EXPECT_EQ(keys().back(), "V_MB0116");
-    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 0);
-    EXPECT_EQ(pages_.breaks, 9);
+    const std::vector<std::string> written = keys();
+    ASSERT_GE(written.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(written.end() - 4, written.end()),
+              (std::vector<std::string>{"V_MB0116", "V_MB0016", "V_MB0156", "V_MB0157"}));
+    EXPECT_EQ(e().uhxReport.floatDiv2.pages.count, 1);
+    EXPECT_EQ(pages_.breaks, 10);
     RTSFL2(e(), "DO ", 12, 1);
     CloseResultsFile(e());
     EXPECT_EQ(test::readFile(path), once + once);

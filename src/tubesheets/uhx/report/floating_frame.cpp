@@ -276,6 +276,7 @@ void calculationPages(Engine& e, FloatRptState& st, const FloatCall& call) {
 }
 void closingPages(Engine& e, FloatRptState& st, const FloatCall& call) {
     floatCaseTables(e, st, call);
+    floatClosingPages(e, st, call);
 }
 
 void floatingReport(Engine& e, FloatRptState& st, const FloatCall& call) {

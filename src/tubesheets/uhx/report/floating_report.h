@@ -73,6 +73,15 @@ struct FloatJointValues {
 FloatJointValues floatJointValues(Engine& e, float governingCase,
                                   std::string_view form = "RTSFL1");
 
+// The closing pages of both forms: the tubesheet metal temperatures, the flanged
+// extension, the tube-to-tubesheet joint pages of the stationary tubesheet and the untubed
+// region, each where its data or the check calls for it.
+void floatClosingPages(Engine& e, FloatRptState& st, const FloatCall& call);
+
+// The tube-to-tubesheet joint pages of the stationary tubesheet: the joint load table over
+// the load cases with the allowable loads of the ten joint types, and the joint data.
+void floatJointPages(Engine& e, FloatRptState& st, const FloatCall& call);
+
 // The page-end steps of the report: a counted page that opens a report page at every
 // second one, a counted page that only resets, and a page break.
 void floatPageEndPair(Engine& e, FloatRptState& st);
