@@ -46,8 +46,6 @@ constexpr long kDesignCases = 4;
 constexpr long kUserRowFields = 7;       // a user case: name, T', Ps, Ts,m, Pt, Tt,m, gamma
 constexpr long kChannelFields = 28;      // the channel part of the stress summary
 constexpr long kNotGivenFields = 2;      // shell and band thickness of the joint page
-// The governing-case marks of the tables: the first row of marks the frame leaves free.
-constexpr CaseMarkRow kGoverningMarks = CaseMarkRow::Fourth;
 
 // Value forms.
 constexpr std::string_view kCasePressure = "E00L1200", kUserPressure = "E00L1300",

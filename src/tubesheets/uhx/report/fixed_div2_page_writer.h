@@ -16,6 +16,11 @@
 
 namespace kalvo::uhxreport {
 
+// The row of governing-case marks: set for cases 1 to 13 by the load-case tables, which find
+// the governing case again, and printed there for cases 1 to 8 (the first row of marks the
+// frame leaves free).
+inline constexpr CaseMarkRow kGoverningMarks = CaseMarkRow::Fourth;
+
 // `Pages` derives from this writer; `Report` is `const FixedDiv2Report` for groups that only
 // read the report state and `FixedDiv2Report` for those that set marks in it.
 template <class Pages, class Report = const FixedDiv2Report>
