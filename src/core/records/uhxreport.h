@@ -144,6 +144,8 @@ inline constexpr FixLoadArray CaseWord293{ld::BandCompressiveAllowable, "CaseWor
 // A per-case value of the expansion-joint page: the analysis keeps no array of it; it
 // reads 0.
 inline constexpr FixLoadArray CaseEjValue{kNoArray, "CaseEjValue"};
+// The axial displacement of the expansion joint in the case (delta_J).
+inline constexpr FixLoadArray CaseJointDisp{ld::JointDisplacement, "CaseJointDisp"};  // 108
 }  // namespace fixcase
 
 // ======== FixCaseResults: the final-pass arrays of FixTshCaseCom ========

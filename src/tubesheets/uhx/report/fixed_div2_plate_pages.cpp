@@ -17,6 +17,7 @@
 #include "core/records/uhxreport.h"
 #include "engine.h"
 #include "report/vocab.h"
+#include "tubesheets/uhx/report/fixed_div2_page_writer.h"
 #include "tubesheets/uhx/report/fixed_div2_pages.h"
 #include "tubesheets/uhx/report/page_kit.h"
 #include "tubesheets/uhx/report/views.h"
@@ -53,15 +54,11 @@ constexpr long kTriangularItem = 27;
 constexpr int kFlagSection = 1;         // V_VVOS: the overstress flags
 constexpr int kBendingFlag = 65, kShearFlag = 69;
 
-class PlatePages {
+class PlatePages : public Div2PageWriter<PlatePages> {
   public:
-    PlatePages(Engine& e, const FixedDiv2Report& r) : e_(e), r_(r), l_(e) {}
+    using Div2PageWriter::Div2PageWriter;
 
     void write(std::string_view key) {
-        struct Page {
-            std::string_view key;
-            void (PlatePages::*fields)();
-        };
         static constexpr Page kPages[] = {
             {"V_RL0013", &PlatePages::effectiveConstants}, {"V_RL0014", &PlatePages::kelvin},
             {"V_RL0015", &PlatePages::plateCoefficients},      {"V_RL0016", &PlatePages::qz2AndU},
@@ -73,16 +70,10 @@ class PlatePages {
             {"V_RL0028", &PlatePages::bendingCheck},       {"V_RL0029", &PlatePages::shearNeeded},
             {"V_RL0030", &PlatePages::shearNotNeeded},     {"V_RL0031", &PlatePages::shear},
         };
-        l_.start();
-        for (const Page& p : kPages)
-            if (p.key == key) (this->*p.fields)();
-        l_.show(r_.pageCode, key);
+        writePage(kPages, key);
     }
 
   private:
-    float w(long n) const { return fixedRecordWord(e_, n); }
-    float ps() const { return e_.uhx.fixed.cases(fixkept::GoverningPs); }
-    float pt() const { return e_.uhx.fixed.cases(fixkept::GoverningPt); }
     float gamma() const { return e_.master.M(cells::side::LargestDiffExpansion); }
 
     ValueLine& coefficients(std::initializer_list<long> words) {
@@ -364,10 +355,6 @@ class PlatePages {
         shearFormula(r_.D, w(rec::ShearStress));
         check(rec::ShearStress, rec::ShearAllowable, kShearFlag);
     }
-
-    Engine& e_;
-    const FixedDiv2Report& r_;
-    ValueLine l_;
 };
 
 }  // namespace

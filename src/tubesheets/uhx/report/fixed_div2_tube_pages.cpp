@@ -20,6 +20,7 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "report/vocab.h"
+#include "tubesheets/uhx/report/fixed_div2_page_writer.h"
 #include "tubesheets/uhx/report/fixed_div2_pages.h"
 #include "tubesheets/uhx/report/page_kit.h"
 #include "tubesheets/uhx/report/views.h"
@@ -94,15 +95,11 @@ JointAllowables jointAllowables(const Engine& e, long c) {
     return a;
 }
 
-class TubePages {
+class TubePages : public Div2PageWriter<TubePages> {
   public:
-    TubePages(Engine& e, const FixedDiv2Report& r) : e_(e), r_(r), l_(e) {}
+    using Div2PageWriter::Div2PageWriter;
 
     void write(std::string_view key) {
-        struct Page {
-            std::string_view key;
-            void (TubePages::*fields)();
-        };
         static constexpr Page kPages[] = {
             {"V_RL0032", &TubePages::tubeFactors},   {"V_RL0033", &TubePages::tubeStresses},
             {"V_RL0034", &TubePages::tubeStressesWithoutPe},
@@ -117,16 +114,10 @@ class TubePages {
             {"V_RL0049", &TubePages::shellAndChannelCheck},
             {"V_RL0050", &TubePages::shellCheck},    {"V_RL0051", &TubePages::shellCheck},
         };
-        l_.start();
-        for (const Page& p : kPages)
-            if (p.key == key) (this->*p.fields)();
-        l_.show(r_.pageCode, key);
+        writePage(kPages, key);
     }
 
   private:
-    float w(long n) const { return fixedRecordWord(e_, n); }
-    float ps() const { return e_.uhx.fixed.cases(fixkept::GoverningPs); }
-    float pt() const { return e_.uhx.fixed.cases(fixkept::GoverningPt); }
 
     void coefficients(std::initializer_list<long> words) {
         for (const long n : words) l_.value(kCoefficient, w(n));
@@ -334,10 +325,6 @@ class TubePages {
         stress(w(rec::ChannelStress));
         stress(allowable(rec::ChannelPlasticFactor, rec::ChannelCaseAllowable, rec::ChannelSps));
     }
-
-    Engine& e_;
-    const FixedDiv2Report& r_;
-    ValueLine l_;
 };
 
 }  // namespace
