@@ -407,6 +407,34 @@ TEST_F(FixedDiv2Closing, ChannelStressesOnlyForAnIntegralChannel) {
     }
 }
 
+// V_MA0045 goes out when a modulus factor of cases 1 to 3 is not 1, unless creep (input 1656
+// = 2) rules the reduction out. Its fields: two units, then cases 1 to 4 of seven fields
+// three times with four units before the third: facts of case 2 at 2 + 7 = 9, lambda c of
+// case 3 at 30 + 7 (3 - 1) = 44, sigma of case 4 at 62 + 7 (4 - 1) + 6 = 89.
+TEST_F(FixedDiv2Closing, ReducedModuliPage) {
+    for (const float creep : {1.f, 2.f}) {
+        newRun();
+        for (long c = 1; c <= 4; ++c) {
+            load(ld::ShellPlasticFactor, 1, 1, c, 1) = c == 2 ? 0.8f : 1.f;
+            load(ld::ChannelPlasticFactor, 1, 1, c, 1) = 1.f;
+        }
+        load(ld::LambdaChannel, 1, 1, 3, 1) = 25.f;
+        load(ld::BendingStress, 1, 1, 4, 1) = 18000.f;
+        e().input.cells(in::CreepOption) = creep;
+        report();
+        SCOPED_TRACE(std::to_string(creep));
+        const Fields f = page("V_MA0045");
+        if (creep == 2.f) {
+            EXPECT_TRUE(f.empty());
+            continue;
+        }
+        ASSERT_EQ(f.size(), 90u);
+        EXPECT_FLOAT_EQ(number(f[9]), 0.8f);
+        EXPECT_FLOAT_EQ(number(f[44]), 25.f);
+        EXPECT_FLOAT_EQ(number(f[89]), 18000.f);
+    }
+}
+
 // V_RL0055: the division title of input 1998 taken to the nearest whole number (2.5 -> 3,
 // V_VVOS item 123, "ASME VIII Division 2, Class 1"); Fs and Stb print "-" when not above 0. Case 1: Fs 1.25, Stb 0; case 2:
 // Fs 0, Stb 9000.
