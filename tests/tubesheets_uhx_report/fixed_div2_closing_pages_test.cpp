@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/cells/bundle.h"
+#include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/master.h"
@@ -241,6 +242,32 @@ TEST_F(FixedDiv2Closing, ExpandedJointPagesAndTheirCounter) {
         ASSERT_EQ(f.size(), 26u);
         EXPECT_FLOAT_EQ(number(f[15]), 400.f);
         EXPECT_EQ(page("V_MB0157").size(), 4u);
+    }
+}
+
+// The close of the expanded-joint page (V_MB0121 fields 27 and 28): tube joint type codes 1
+// to 3 print the shear limit 0.58 Sy,min (word 19, 17400); code 4 "-" and no note; code 2
+// without thermal factor (word 6 = 0) the note, with fT 0.9 a blank.
+TEST_F(FixedDiv2Closing, ShearLimitAndNoteCloseTheJointPage) {
+    const struct {
+        float type, thermal;
+        bool limit, note;
+    } rows[] = {{2.f, 0.f, true, true}, {2.f, 0.9f, true, false}, {4.f, 0.f, false, false}};
+    for (const auto& row : rows) {
+        newRun();
+        method(3);
+        e().master.M(cells::bundle::TubeJointType) = row.type;
+        joint(tshjoint::InterfaceLimit) = 17400.f;
+        joint(tshjoint::ThermalFactor) = row.thermal;
+        report();
+        SCOPED_TRACE(std::to_string(row.type) + " " + std::to_string(row.thermal));
+        const Fields f = page("V_MB0121");
+        ASSERT_EQ(f.size(), 28u);
+        if (row.limit)
+            EXPECT_FLOAT_EQ(number(f[26]), 17400.f);
+        else
+            EXPECT_EQ(f[26], "-");
+        EXPECT_EQ(test::trimmed(f[27]).empty(), !row.note);
     }
 }
 

@@ -8,10 +8,8 @@
 
 #include <cmath>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "core/cells/bundle.h"
 #include "core/cells/tubesheet.h"
 #include "core/input_ids.h"
 #include "core/master.h"
