@@ -467,12 +467,26 @@ class Frame {
             {cells::tubesheet::CodeThickness, slot::FrontTshValues},
             {cells::tubesheet::CodeThickness, slot::RearTshValues}};
         const auto& rpt = e_.tubesheets.report.words;
-        const float shellID = e_.master.M(col::ID, slot::Shell);
+        const bool segmentHigh = segmentRatioOver();
         return e_.master.M(cells::bundle::BaffleType) == kTableBaffle ||
                e_.master.M(cells::tubesheet::TshCheckMode) == 1.f ||
                rpt(tshrpt::ThkShortSpan) > e_.master.M(thickness[0]) ||
-               rpt(tshrpt::ThkShortSpan + 1) > e_.master.M(thickness[1]) ||
-               (shellID != 0.f && rpt(tshrpt::SegmentHeight) / shellID > kSegmentRatio);
+               rpt(tshrpt::ThkShortSpan + 1) > e_.master.M(thickness[1]) || segmentHigh;
+    }
+
+    // The untubed segment height over the shell inside diameter above its limit. A diameter
+    // not above 0 gives no ratio: the test fails, with a status line naming the tubesheet.
+    bool segmentRatioOver() const {
+        const float shellID = e_.master.M(col::ID, slot::Shell);
+        if (!(shellID > 0.f)) {
+            hostStatusLineOnce(e_, kStatusLevel,
+                               " Fixed tubesheet report: tubesheet " +
+                                   std::to_string(r_.tubesheet) + ": shell inside diameter " +
+                                   std::to_string(shellID) +
+                                   " not above 0, untubed segment height not compared");
+            return false;
+        }
+        return e_.tubesheets.report.words(tshrpt::SegmentHeight) / shellID > kSegmentRatio;
     }
 
     bool userJointCases() const {
