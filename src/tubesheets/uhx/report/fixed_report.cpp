@@ -353,6 +353,8 @@ void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
     uhxreport::fixedTubesheetPages(p);
     uhxreport::fixedShellPages(p);
     uhxreport::fixedCaseListPages(p);
+    uhxreport::fixedCheckPages(p);
+    uhxreport::fixedUserCasePages(p);
 }
 
 }  // namespace kalvo
