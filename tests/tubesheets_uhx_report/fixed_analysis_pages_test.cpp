@@ -34,6 +34,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "tubesheets/uhx/report/report_forms.h"
+#include "tubesheets_uhx_report/fixed_fixture.h"
 
 namespace kalvo {
 namespace {
@@ -44,51 +45,11 @@ namespace ts = cells::tubesheet;
 namespace ks = kettleshell;
 namespace cyl = cells::cylinder;
 
-class UhxFixedAnalysisPages : public test::PageWriterTest {
+class UhxFixedAnalysisPages : public test::UhxFixedReportPages {
   protected:
-    void SetUp() override {
-        PageWriterTest::SetUp();
-        unit();
-    }
-    // A new run: the engine rebuilt, one load set stored last for both tubesheets, a
-    // fixed-tubesheet unit.
-    void freshRun() {
-        newRun();
-        tree_.host.logs.clear();
-        unit();
-    }
-    void unit() {
-        m(cells::general::ExchangerKind) = 1.f;
-        in(in::LoadSetOption) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::FrontTshValues) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::RearTshValues) = 1.f;
-    }
-    float& in(long id) { return e().input.cells(id); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    void governing(float c) { e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c; }
-    // Stores the record of tubesheet 11 (key 15) or 12 (key 16), load set 1, with the words
-    // given (configuration b unless given), every other word 0.
-    void store(std::initializer_list<std::pair<long, float>> words, long key = 15) {
-        e().store.out = {};
-        e().store.out(rec::ConfigurationStored) = 2.f;
-        e().store.out(rec::Configuration) = 2.f;
-        for (const auto& [n, v] : words) e().store.out(n) = v;
-        std::int64_t status = 0;
-        DSKIO(e(), compstore::Write, compstore::FromOut, compstore::kMaxRecords, key, status);
-    }
-    void report(long tubesheet = 11) {
-        log_.clear();
-        RTSFX1(e(), "DO ", tubesheet, 1);
-    }
-    std::vector<std::string> page(const std::string& key) {
-        auto f = log_.page(key);
-        EXPECT_FALSE(f.empty()) << key << " not shown";
-        return f;
-    }
     std::string vocabS(int n) {
         return test::trimmed(VocabLine("V_VVOS", e().report.vocab.setS.c, n));
     }
-    static float number(const std::string& field) { return std::stof(field); }
     // The pages after `from`, up to the next page of the report's end.
     std::vector<std::string> after(const std::string& from) const {
         auto it = std::find(log_.seq.begin(), log_.seq.end(), from);

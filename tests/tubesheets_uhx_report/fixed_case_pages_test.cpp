@@ -30,6 +30,7 @@
 #include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "tubesheets/uhx/report/report_forms.h"
+#include "tubesheets_uhx_report/fixed_fixture.h"
 
 namespace kalvo {
 namespace {
@@ -48,42 +49,8 @@ constexpr std::size_t kDesign = 7, kOperating = 21;
 constexpr std::size_t kPsMin = 1, kPsMax = 3, kPtMin = 4, kPtMax = 6, kTs = 7, kTt = 8, kTube = 9,
                       kTsh = 10, kGammaNeg = 11, kGammaPos = 13;
 
-class UhxFixedCasePages : public test::PageWriterTest {
+class UhxFixedCasePages : public test::UhxFixedReportPages {
   protected:
-    void SetUp() override {
-        PageWriterTest::SetUp();
-        unit();
-    }
-    void unit() {
-        m(gen::ExchangerKind) = 1.f;
-        in(in::LoadSetOption) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::FrontTshValues) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::RearTshValues) = 1.f;
-    }
-    float& in(long id) { return e().input.cells(id); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    void store(std::initializer_list<std::pair<long, float>> words, long key = 15) {
-        e().store.out = {};
-        e().store.out(rec::ConfigurationStored) = 2.f;
-        e().store.out(rec::Configuration) = 2.f;
-        for (const auto& [n, v] : words) e().store.out(n) = v;
-        std::int64_t status = 0;
-        DSKIO(e(), compstore::Write, compstore::FromOut, compstore::kMaxRecords, key, status);
-    }
-    void report(long tubesheet = 11) {
-        log_.clear();
-        RTSFX1(e(), "DO ", tubesheet, 1);
-    }
-    std::vector<std::string> page(const std::string& key) {
-        auto f = log_.page(key);
-        EXPECT_FALSE(f.empty()) << key << " not shown";
-        return f;
-    }
-    bool shown(const std::string& key) const {
-        return std::find(log_.seq.begin(), log_.seq.end(), key) != log_.seq.end();
-    }
-    static float number(const std::string& field) { return std::stof(field); }
-
     // Operating case c (5 to 13): shell pressure and temperature, tube pressure and
     // temperature, as the joint block keeps them.
     void operating(long c, float ps, float tsT, float pt, float tt) {

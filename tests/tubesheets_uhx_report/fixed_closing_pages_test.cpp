@@ -33,6 +33,7 @@
 #include "support/page_markers.h"
 #include "support/run_tree.h"
 #include "tubesheets/uhx/report/report_forms.h"
+#include "tubesheets_uhx_report/fixed_fixture.h"
 
 namespace kalvo {
 namespace {
@@ -48,44 +49,9 @@ namespace fc = uhxreport::fixcase;
 constexpr std::size_t kMarks = 1, kDesignRow = 18, kTable = 50;
 std::size_t tableField(long j, std::size_t item) { return kTable + 6 * (j - 1) + item; }
 
-class UhxFixedClosingPages : public test::PageWriterTest {
+class UhxFixedClosingPages : public test::UhxFixedReportPages {
   protected:
-    void SetUp() override {
-        PageWriterTest::SetUp();
-        unit();
-    }
-    void unit() {
-        m(cells::general::ExchangerKind) = 1.f;
-        in(in::LoadSetOption) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::FrontTshValues) = 1.f;
-        e().master.M(ts::UhxStoredCondition, slot::RearTshValues) = 1.f;
-    }
-    float& in(long id) { return e().input.cells(id); }
-    float& m(MasterCell c) { return e().master.M(c); }
     float& joint(long word) { return e().uhx.joint.words(word); }
-    void store(std::initializer_list<std::pair<long, float>> words, long key = 15) {
-        e().store.out = {};
-        e().store.out(rec::ConfigurationStored) = 2.f;
-        e().store.out(rec::Configuration) = 2.f;
-        for (const auto& [n, v] : words) e().store.out(n) = v;
-        std::int64_t status = 0;
-        DSKIO(e(), compstore::Write, compstore::FromOut, compstore::kMaxRecords, key, status);
-    }
-    void governing(long c) {
-        e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = static_cast<float>(c);
-    }
-    void report(long tubesheet = 11, std::int64_t both = 0) {
-        log_.clear();
-        RTSFX1(e(), "DO ", tubesheet, both);
-    }
-    std::vector<std::string> page(const std::string& key, int nth = 0) {
-        auto f = log_.page(key, nth);
-        EXPECT_FALSE(f.empty()) << key << " not shown";
-        return f;
-    }
-    bool shown(const std::string& key) const {
-        return std::find(log_.seq.begin(), log_.seq.end(), key) != log_.seq.end();
-    }
     // What the report wrote to the results file.
     std::string results(long tubesheet, std::int64_t both = 0) {
         const std::string path = tree_.job + "closing.RES";
@@ -102,7 +68,6 @@ class UhxFixedClosingPages : public test::PageWriterTest {
     void result(long array, long c, float v) {
         e().uhx.fixed.cases(uhxfix::env::caseArrayElement(array, 1, c, 1, 1)) = v;
     }
-    static float number(const std::string& field) { return std::stof(field); }
     // Each of these pages has a field marker for every field of its line.
     void expectMarkers(std::initializer_list<const char*> keys) {
         for (const char* key : keys)
@@ -123,8 +88,7 @@ class UhxFixedClosingPages : public test::PageWriterTest {
 TEST_F(UhxFixedClosingPages, JointLoadsAgainstTheAllowablesOfTheJointType) {
     for (const float selector : {1.f, 3.f}) {
         SCOPED_TRACE(selector);
-        newRun();
-        unit();
+        freshRun();
         joint(jw::JointType) = 3.f;
         const float loads[8] = {900.f, 1200.f, 800.f, 1000.f, 1500.f, 0.f, 0.f, 0.f};
         for (long c = 1; c <= 8; ++c) {
@@ -172,9 +136,7 @@ TEST_F(UhxFixedClosingPages, JointTypeTextAndColumn) {
                           {3.f, "Type 3: expanded", 8, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        newRun();
-        unit();
-        tree_.host.logs.clear();
+        freshRun();
         joint(jw::JointType) = c.type;
         joint(jw::CaseLoadUntested(c.column, 1)) = 777.f;
         store({});
@@ -221,14 +183,13 @@ TEST_F(UhxFixedClosingPages, FrictionMethodPageWithShearLimitAndNote) {
     const Case cases[] = {{350.f, 350.f, 2.f, true}, {0.f, 400.f, 5.f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jointType);
-        newRun();
-        unit();
+        freshRun();
         e().uhx.joint.setMethod(3);
         joint(jw::InterfaceLimit) = 17400.f;
         joint(jw::ThermalFactor) = 0.f;
         m(cells::bundle::TubeJointType) = c.jointType;
         e().uhx.rpt(uhxrpt::caseWord(uhxreport::rpt::CaseTshTemp, 1)) = c.finTemp;
-        governing(1);
+        governing(1.f);
         store({{rec::TshDesignTemp, 400.f}});
         report();
         const auto f = page("V_MB0121");
@@ -297,15 +258,14 @@ TEST_F(UhxFixedClosingPages, TubesheetTemperaturePages) {
                           {1.f, 0, "0.433*p**2-Pi/8*d**2", "(Pi*d*L)/2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        newRun();
-        unit();
+        freshRun();
         auto& r = e().uhx.rpt;
         r(uhxrpt::ShellSideFilm) = 100.f;
         r(uhxrpt::TubeSideFilm) = 200.f;
         r(uhxrpt::PatternCode) = c.pattern;
         r(uhxrpt::caseWord(uhxreport::rpt::CaseTshTemp, 2)) = 310.f;
         e().report.rtfFlag = c.rtf;
-        governing(2);
+        governing(2.f);
         store({});
         report();
         const auto f = page("V_MA0001");
@@ -405,15 +365,14 @@ TEST_F(UhxFixedClosingPages, UserLoadCasePages) {
     };
     for (const Case c : {Case{0.f, 11}, Case{2.f, 10}}) {
         SCOPED_TRACE(c.given);
-        newRun();
-        unit();
+        freshRun();
         in(in::GoverningCasePick) = 2.f;
         in(in::RaisedAllowableOption) = 0.f;
         joint(uhxfix::joint::ShellPressureInputBase + 9) = 5.f;
         auto& names = e().input.exportTexts.caseNames;
         for (long r = 5; r <= 9; ++r) names(r).assign(r == 6 ? "" : "Startup");
         result(uhxfix::env::FinalGivenFailed, 10, 1.f);
-        governing(11);
+        governing(11.f);
         store({{rec::GivenThickness, c.given}});
         report();
         std::vector<std::string> keys;

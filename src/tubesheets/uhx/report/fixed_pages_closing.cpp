@@ -55,7 +55,6 @@ constexpr std::string_view kMark = "*", kNoMark = " ", kDash = "-", kCaseMark = 
 // ---- the tube-to-tubesheet joint ----
 constexpr long kJointCases = 8;         // the joint-load table: cases 1 to 8
 constexpr long kDesignJointCases = 4;   // cases 1 to 4 against the design allowable
-constexpr long kJointColumns = tshjoint::kEntries;
 constexpr float kNoJointMarks = 3.f;    // design-code selector whose joint table has no marks
 constexpr std::int64_t kFrictionMethod = 3;  // the interface-pressure method of V_MB0121
 constexpr float kMillion = 1.0e6f;      // the expansion coefficients are kept per 1e6
@@ -234,7 +233,7 @@ class CheckPages : Closing {
             if (noMarks) return kDash;
             return maxDesign > allow ? kMark : kNoMark;
         };
-        for (long j = 1; j <= kJointColumns; ++j) {
+        for (long j = 1; j <= tshjoint::kEntries; ++j) {
             l.value(kRatio, jointColumnValue(e_, JointColumnTable::EffDesign, j))
                 .value(kCount, allowDesign(j, 1))
                 .text("C00L01", mark(allowDesign(j, 1)))
@@ -583,18 +582,16 @@ class UserCasePages : Closing {
         row(l, kCaseStress, [&](long c) { return std::fabs(load(fc::CaseWord292, c)); });
         loadRow(l, fc::CaseWord291);
         l.value("E00L3300", m(cells::tubesheet::BandJointFactor));
-        for (long c = kFirstUserCase; c <= kLastCase; ++c) {
-            if (load(fc::CaseWord292, c) < 0.f)
-                l.value(kCaseStress, load(fc::CaseWord292, c));
-            else
-                l.dash();
-        }
-        for (long c = kFirstUserCase; c <= kLastCase; ++c) {
-            if (load(fc::CaseWord292, c) < 0.f)
-                l.value(kCaseStress, 0.f - load(fc::CaseWord293, c));
-            else
-                l.dash();
-        }
+        const auto compressiveRow = [&](auto valueOfCase) {
+            for (long c = kFirstUserCase; c <= kLastCase; ++c) {
+                if (load(fc::CaseWord292, c) < 0.f)
+                    l.value(kCaseStress, valueOfCase(c));
+                else
+                    l.dash();
+            }
+        };
+        compressiveRow([&](long c) { return load(fc::CaseWord292, c); });
+        compressiveRow([&](long c) { return 0.f - load(fc::CaseWord293, c); });
         p_.show(l, "V_MB0096");
     }
 
