@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/unit_type.h"
@@ -34,6 +35,12 @@ class UhxFixedReportTest : public PageWriterTest {
         PageWriterTest::SetUp();
         unit();
     }
+    // A new run: the engine rebuilt, the status log emptied, the unit set up again.
+    void freshRun() {
+        newRun();
+        tree_.host.logs.clear();
+        unit();
+    }
     void unit() {
         m(cells::general::ExchangerKind) = 1.f;
         in(in::LoadSetOption) = 1.f;
@@ -42,6 +49,7 @@ class UhxFixedReportTest : public PageWriterTest {
     }
     float& in(long id) { return e().input.cells(id); }
     float& m(MasterCell c) { return e().master.M(c); }
+    void governing(float c) { e().uhx.fixed.cases(uhxreport::fixkept::GoverningCase) = c; }
     // The record of store key `key` (15: tubesheet 11, load set 1) in configuration
     // `config`, without elastic-plastic reduction (both factors 1), then `words`.
     void store(std::initializer_list<std::pair<long, float>> words, long key = 15,
@@ -67,12 +75,13 @@ class UhxFixedReportTest : public PageWriterTest {
             loadArray(uhxreport::fixcase::CaseFactC, c, 1.f);
         }
     }
-    void report(long tubesheet = 11) {
+    void report(long tubesheet = 11, std::int64_t both = 1) {
         log_.clear();
-        RTSFX1(e(), "DO ", tubesheet, 1);
+        RTSFX1(e(), "DO ", tubesheet, both);
     }
-    std::vector<std::string> page(const std::string& key) {
-        auto f = log_.page(key);
+    // The fields of the nth page shown under `key`; a page not shown fails the test.
+    std::vector<std::string> page(const std::string& key, int nth = 0) {
+        auto f = log_.page(key, nth);
         EXPECT_FALSE(f.empty()) << key << " not shown";
         return f;
     }

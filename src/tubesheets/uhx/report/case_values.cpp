@@ -56,6 +56,12 @@ float caseValue(Engine& e, const FixTshLoadCom& block, FixLoadArray a, long k, l
     return block(uhxfix::load::element(a.j, set, loadCase, side, k));
 }
 
+std::span<const float> caseArray(const FixTshLoadCom& block, FixLoadArray a) {
+    if (a.j < 1 || a.j > uhxfix::load::kArrays) return {};
+    return {block.data() + uhxfix::load::element(a.j, 1, 1, 1, 1) - 1,
+            static_cast<std::size_t>(uhxfix::load::kArraySize)};
+}
+
 float caseValue(Engine& e, const FixTshCaseCom& block, FixResultArray a, long k, long side,
                 long loadCase, long set) {
     namespace env = uhxfix::env;

@@ -8,6 +8,7 @@
 // The fixed analysis's arrays are passed as named arrays (views.h: CasePs, CaseSigma, ...),
 // so that the log line names what the page wanted.
 
+#include <span>
 #include <string_view>
 
 #include "core/block.h"
@@ -32,6 +33,9 @@ float caseValue(Engine& e, const FixTshLoadCom& block, FixLoadArray a, long k, l
                 long loadCase, long set);
 float caseValue(Engine& e, const FixTshCaseCom& block, FixResultArray a, long k, long side,
                 long loadCase, long set);
+// The whole array (208 values, pass fastest, then side, load case and load set) of a case
+// array of the fixed analysis; empty for a report field that no array holds.
+std::span<const float> caseArray(const FixTshLoadCom& block, FixLoadArray a);
 // Kettle stress m (1..4: shell next to the reducer, cone small end, cone large end, kettle
 // cylinder) of (tubesheet side, load case, load set).
 float caseValue(Engine& e, const FixTshShellCom& block, long m, long side, long loadCase,

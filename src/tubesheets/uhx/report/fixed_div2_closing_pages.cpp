@@ -399,6 +399,9 @@ class ClosingPages {
     // V_MB0095: the tube, shell and channel stresses of the user cases with their marks.
     void userCaseStresses() {
         caseNames(false);
+        // The page text is shared with the UHX-13 form, which marks the governing tube case
+        // of each column: the largest tube stress of the report's tube marks goes there.
+        marks(CaseMarkRow::Tube);
         for (const FixLoadArray& a :
              {fc::CaseSigmaFtMin, fc::CaseSigmaFtMax, fc::CaseStAllow, fc::CaseStbAllow})
             userColumn(kStress, a);

@@ -354,6 +354,8 @@ void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
     uhxreport::fixedShellPages(p);
     uhxreport::fixedCaseListPages(p);
     uhxreport::fixedPerCasePages(p);
+    uhxreport::fixedCheckPages(p);
+    uhxreport::fixedUserCasePages(p);
 }
 
 }  // namespace kalvo

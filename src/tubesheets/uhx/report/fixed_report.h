@@ -27,6 +27,8 @@ class FixedPages {
     Engine& engine() const { return e_; }
     UhxFixedReportVars& vars() const;
     std::int64_t tubesheet() const { return tubesheet_; }
+    // 1 when the report covers both tubesheets, the rear one after this.
+    std::int64_t bothReported() const { return both_; }
     // Word n of the tubesheet's record as the set-up left it.
     float w(long n) const;
 
@@ -65,6 +67,13 @@ void fixedCaseListPages(const FixedPages& p);
 // design cases, and the design cases of the expansion-joint pass (which switches the rest of
 // the call to that pass).
 void fixedPerCasePages(const FixedPages& p);
+
+// The tube joint loads and joint data, the flanged extension, the nozzles too close to the
+// tubesheet, the tubesheet temperature and the untubed segment.
+void fixedCheckPages(const FixedPages& p);
+// The per-case arrays to the results file (front tubesheet), the user load-case pages and
+// the two largest required thicknesses as result keys.
+void fixedUserCasePages(const FixedPages& p);
 
 }  // namespace uhxreport
 }  // namespace kalvo
