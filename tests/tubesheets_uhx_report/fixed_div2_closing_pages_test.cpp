@@ -388,7 +388,8 @@ TEST_F(FixedDiv2Closing, UserLoadCases) {
         ASSERT_EQ(j.size(), 32u);
         EXPECT_EQ(s[2], "-");
         EXPECT_EQ(j[2], "-");
-        EXPECT_EQ(page("V_MB0095").size(), 55u);
+        // The names, the row of tube marks the shared page text holds, then ten rows of five.
+        EXPECT_EQ(page("V_MB0095").size(), 60u);
     }
 }
 
