@@ -36,10 +36,10 @@ constexpr std::string_view kDelta = "E00L5200";
 constexpr std::int64_t kPageLimit = 2;
 constexpr float kDifferential = 2.f;
 constexpr float kMuStarLow = 0.1f, kMuStarHigh = 0.6f;  // the range of mu* that passes
-constexpr float kDeltaScale = 1000.f;                    // the pages show 1000 delta
-constexpr int kDifferentialLine = 33;   // V_VVOS: the differential-pressure design
-constexpr int kStressFlagLine = 51;     // the bending stress over 2S
-constexpr int kThicknessFlagLine = 52;  // the tubesheet thinner than required
+constexpr float kDeltaScale = 1000.f;                   // the pages show 1000 delta
+constexpr int kDifferentialLine = 33;                   // V_VVOS: the differential-pressure design
+constexpr int kStressFlagLine = 51;                     // the bending stress over 2S
+constexpr int kThicknessFlagLine = 52;                  // the tubesheet thinner than required
 constexpr std::size_t kNoteChars = 70;
 constexpr float kShellIntegral = 1.f, kChannelIntegral = 2.f, kBothIntegral = 3.f;
 constexpr long kConditions = 2;
@@ -52,8 +52,11 @@ std::string_view vvos(Engine& e, int line) {
 class StepPages {
   public:
     StepPages(Engine& e, std::string_view code)
-        : e_(e), code_(code), s_(e.uhxReport.utube),
-          cond_(s_.govCondition), pset_(s_.govPressureSet),
+        : e_(e),
+          code_(code),
+          s_(e.uhxReport.utube),
+          cond_(s_.govCondition),
+          pset_(s_.govPressureSet),
           differential_(s_.differential == static_cast<std::int64_t>(kDifferential)) {}
 
     void run() {
@@ -67,8 +70,7 @@ class StepPages {
         momentPage();
         bendingPage();
         shearPage();
-        if ((config == kShellIntegral || config == kBothIntegral) &&
-            word(utube::JacketDs) > 0.f)
+        if ((config == kShellIntegral || config == kBothIntegral) && word(utube::JacketDs) > 0.f)
             reducedDiameterPage();
     }
 
@@ -85,9 +87,7 @@ class StepPages {
         return [this, first](long c) { return kDeltaScale * atCase(first, c); };
     }
     void count() { countPage(e_, s_.pages, kPageLimit); }
-    float tsThickness() const {
-        return e_.master.M(cells::tubesheet::FrontTshThickness);
-    }
+    float tsThickness() const { return e_.master.M(cells::tubesheet::FrontTshThickness); }
     // A flag line when the tubesheet is thinner than `required`, else one blank (also when
     // the two do not compare).
     void thicknessFlag(ValueLine& line, float required) {
@@ -117,29 +117,9 @@ class StepPages {
         const auto& m = e_.master;
         const bool uhx10 = m.M(cells::tubesheet::FrontTshJoinedDiameter) > 0.f;
         ValueLine line(e_);
-        line.start()
-            .value(kDimension, word(utube::TubeDt), kLength)
-            .value(kDimension, word(utube::TubeTt), kLength)
-            .value(kWhole, word(utube::TubeCount))
-            .value(kDimension, word(utube::Pitch), kLength)
-            .value(kDimension, word(utube::Do), kLength)
-            .value(kDimension, word(utube::R0), kLength)
-            .value("E00L3300", pair(utube::RhoExp))
-            .value(kDimension, pair(utube::ExpLen), kLength);
-        for (const long n : {utube::GasketGs, utube::GasketGc, utube::LanePitchUL,
-                             utube::GasketGMax, utube::CorrCt, utube::GrooveT, utube::CorrCs,
-                             utube::GrooveS})
-            line.value(kDimension, word(n), kLength);
-        line.positiveOrDash(kDimension, e_.input.cell(in::TubeWallReduction), kLength)
-            .text("W00L28", s_.grooveText)
-            .value(kDimension, word(utube::GrooveEff), kLength)
-            .positiveOrDash(kDimension, word(utube::BoltCircleC), kLength)
-            .positiveOrDash("E00A0000", word(utube::WStarMax), kForce)
-            .text("W00L14", s_.boltLoadLabels[0])
-            .positiveOrDash("E00A0000", word(utube::ShellFlgLoad), kForce)
-            .text("W00L14", s_.boltLoadLabels[1])
-            .positiveOrDash("E00A0000", word(utube::ChanFlgLoad), kForce)
-            .value(kDimension, uhx10 ? m.M(cells::tubesheet::FrontTshOD) : word(utube::TsOD),
+        line.start();
+        utubeTubeDataFields(e_, line, cond_);
+        line.value(kDimension, uhx10 ? m.M(cells::tubesheet::FrontTshOD) : word(utube::TsOD),
                    kLength)
             .value(kDimension, s_.shearDiameter, kLength)
             .value("E00A2200", m.M(cells::bundle::BundleArea), kArea)
@@ -178,7 +158,8 @@ class StepPages {
     }
 
     void ligamentPage() {
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value("E00A2200", word(utube::UntubedAL), kArea)
             .value(kDimension, word(utube::PStar), kLength)
             .value(kRatio, pair(utube::MuStar))
@@ -190,7 +171,8 @@ class StepPages {
             .ruleDRow("E00L2200", ofCase(utube::PsCase), differential_)
             .unit(kStress)
             .ruleDRow("E00L2200", ofCase(utube::PtCase), differential_)
-            .unit(kMomentPer).unit(kLength)
+            .unit(kMomentPer)
+            .unit(kLength)
             .ruleDRow(kWhole, ofCase(utube::Mts), differential_)
             .text("W00L08", s_.figureRef)
             .value(kRatio, word(utube::HOverP))
@@ -202,7 +184,8 @@ class StepPages {
 
     // The shell coefficients print all four cases, also in differential-pressure design.
     void shellPage() {
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value(kRatio, pair(utube::BetaS))
             .unit(kStress)
             .caseRow(kWhole, ofCase(utube::EsStar), kUtubeTableCases)
@@ -244,16 +227,19 @@ class StepPages {
     }
 
     void coefficientPage() {
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value(kRatio, word(utube::KRatio))
             .text("W00L37", s_.fText)
             .value(kRatio, governingF())
             .caseRow(kDelta, ofCase(utube::FCoef), kUtubeTableCases)
             .text("W00L48", s_.mStarText)
             .unit(kFlangeLoad)
-            .ruleDRow(kWhole, [this](long c) { return caseValue(e_, e_.uhx.caseArrays, c, 1); },
-                      differential_)
-            .unit(kMomentPer).unit(kLength)
+            .ruleDRow(
+                kWhole, [this](long c) { return caseValue(e_, e_.uhx.caseArrays, c, 1); },
+                differential_)
+            .unit(kMomentPer)
+            .unit(kLength)
             .ruleDRow(kWhole, ofCase(utube::MStar), differential_)
             .show(code_, "V_MB0126");
         count();
@@ -278,7 +264,8 @@ class StepPages {
             .unit(kStress)
             .ruleDRow("E00L0200", ofCase(utube::SigmaTs), differential_)
             .unit(kStress)
-            .ruleDRow("E00L0200", [twoS](long) { return twoS; }, differential_);
+            .ruleDRow(
+                "E00L0200", [twoS](long) { return twoS; }, differential_);
         if (twoS < sigmaMax)
             line.text("W00L80", vvos(e_, kStressFlagLine));
         else
@@ -295,7 +282,8 @@ class StepPages {
 
     void shearPage() {
         const float allow = word(utube::TsShearAllow);
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value("E00A0200", word(utube::TsS), kPressure)
             .value("E00A0200", div2TshYield(e_, 1), kPressure)
             .value("E00A0200", allow, kPressure)
@@ -307,7 +295,8 @@ class StepPages {
             .unit(kStress)
             .ruleDRow("E00L0200", ofCase(utube::TauCase), differential_)
             .unit(kStress)
-            .ruleDRow("E00L0200", [allow](long) { return allow; }, differential_)
+            .ruleDRow(
+                "E00L0200", [allow](long) { return allow; }, differential_)
             .unit(kLength)
             .ruleDRow("E00L8200", ofCase(utube::HReqShear), differential_)
             .show(code_, "V_MB0129");
@@ -316,7 +305,8 @@ class StepPages {
 
     // Not counted.
     void reducedDiameterPage() {
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value("E00L2200", word(utube::JacketPct))
             .value(kDimension, word(utube::JacketDs), kLength)
             .show(code_, "V_MB0141");
@@ -330,6 +320,31 @@ class StepPages {
 };
 
 }  // namespace
+
+void utubeTubeDataFields(Engine& e, ValueLine& line, long cond) {
+    const UhxUtubeReportState& s = e.uhxReport.utube;
+    const auto word = [&](long n) { return utubeWord(e, n); };
+    line.value(kDimension, word(utube::TubeDt), kLength)
+        .value(kDimension, word(utube::TubeTt), kLength)
+        .value(kWhole, word(utube::TubeCount))
+        .value(kDimension, word(utube::Pitch), kLength)
+        .value(kDimension, word(utube::Do), kLength)
+        .value(kDimension, word(utube::R0), kLength)
+        .value("E00L3300", utubePair(e, utube::RhoExp, cond))
+        .value(kDimension, utubePair(e, utube::ExpLen, cond), kLength);
+    for (const long n : {utube::GasketGs, utube::GasketGc, utube::LanePitchUL, utube::GasketGMax,
+                         utube::CorrCt, utube::GrooveT, utube::CorrCs, utube::GrooveS})
+        line.value(kDimension, word(n), kLength);
+    line.positiveOrDash(kDimension, e.input.cell(in::TubeWallReduction), kLength)
+        .text("W00L28", s.grooveText)
+        .value(kDimension, word(utube::GrooveEff), kLength)
+        .positiveOrDash(kDimension, word(utube::BoltCircleC), kLength)
+        .positiveOrDash("E00A0000", word(utube::WStarMax), kForce)
+        .text("W00L14", s.boltLoadLabels[0])
+        .positiveOrDash("E00A0000", word(utube::ShellFlgLoad), kForce)
+        .text("W00L14", s.boltLoadLabels[1])
+        .positiveOrDash("E00A0000", word(utube::ChanFlgLoad), kForce);
+}
 
 void utubeDiv1StepPages(Engine& e, std::string_view pageCode) {
     StepPages(e, pageCode).run();

@@ -43,14 +43,14 @@ constexpr std::int64_t kSimplySupportedToo = 2;
 constexpr float kPerCondition = 2.f;
 constexpr float kDeltaScale = 1000.f;  // the tables show 1000 delta
 constexpr long kConditions = 2;
-constexpr int kDifferentialLine = 33;  // V_VVOS: the differential-pressure design
-constexpr int kStressFlagLine = 51;    // the bending stress over 2S
+constexpr int kDifferentialLine = 33;   // V_VVOS: the differential-pressure design
+constexpr int kStressFlagLine = 51;     // the bending stress over 2S
 constexpr int kThicknessFlagLine = 52;  // the tubesheet thinner than required
 constexpr int kChannelFlagLine = 53, kShellFlagLine = 56;
-constexpr int kConditionLines = 60;    // V_VVOS 61, 62: the heading of condition 1, 2
-constexpr int kDivisionLines = 120;    // V_VVOS 121 to 124: the division and class titles
+constexpr int kConditionLines = 60;  // V_VVOS 61, 62: the heading of condition 1, 2
+constexpr int kDivisionLines = 120;  // V_VVOS 121 to 124: the division and class titles
 constexpr float kDivisionFirst = 1.f, kDivisionLast = 4.f;
-constexpr int kPatternLines = 655;     // V_VVOD 682, 683: the triangular and square layouts
+constexpr int kPatternLines = 655;  // V_VVOD 682, 683: the triangular and square layouts
 constexpr int kTriangularText = 27;
 constexpr std::size_t kNoteChars = 70;
 
@@ -68,66 +68,71 @@ long indexOf(float v, long last) {
 class Div2Pages {
   public:
     Div2Pages(Engine& e, std::string_view code)
-        : e_(e), code_(code), s_(e.uhxReport.utube), c_(s_.govCondition),
-          j_(s_.govPressureSet), kg_(indexOf(word(utube::GovLCase), utube::kLoadCases)),
+        : e_(e),
+          code_(code),
+          s_(e.uhxReport.utube),
+          c_(s_.govCondition),
+          j_(s_.govPressureSet),
+          kg_(indexOf(word(utube::GovLCase), utube::kLoadCases)),
           letter_(s_.configLetter.empty() ? ' ' : s_.configLetter[0]),
           differential_(s_.differential == kDifferential) {}
 
     void run() {
-        designDataPage();                                          // slot 1
+        designDataPage();  // slot 1
         count();
-        if (word(utube::ConfigCode) == 0.f)                        // slot 2
+        if (word(utube::ConfigCode) == 0.f)  // slot 2
             gasketedDimensionsPage();
         else
             dimensionsPage();
         count();
-        tubeDataPage();                                            // slot 3
+        tubeDataPage();  // slot 3
         count();
-        stepOnePage();                                             // slot 4
+        stepOnePage();  // slot 4
         count();
-        ValueLine(e_).start()                                      // slot 5
+        ValueLine(e_)
+            .start()  // slot 5
             .text("W00L28", s_.grooveText)
             .value(kDimension, word(utube::GrooveEff), kLength)
             .show(code_, "V_RL0104");
         count();
-        ratioPage();                                               // slot 6
+        ratioPage();  // slot 6
         count();
-        elasticConstantsPage();                                    // slot 7
+        elasticConstantsPage();  // slot 7
         count();
         if (letter_ != 'd') {
-            if (letter_ == 'a' || letter_ == 'b')                  // slot 8
+            if (letter_ == 'a' || letter_ == 'b')  // slot 8
                 shellCoefficientPage();
             else
                 ValueLine(e_).start().show(code_, "V_RL0108");
             count();
-            if (letter_ == 'a' || letter_ == 'e')                  // slot 9
+            if (letter_ == 'a' || letter_ == 'e')  // slot 9
                 channelCoefficientPage();
             else
                 ValueLine(e_).start().show(code_, "V_RL0110");
             count();
         }
-        coefficientFPage();                                        // slot 10
+        coefficientFPage();  // slot 10
         count();
-        mStarPage();                                               // slot 11
+        mStarPage();  // slot 11
         count();
-        momentPage();                                              // slot 12
+        momentPage();  // slot 12
         count();
-        bendingPage();                                             // slot 13
+        bendingPage();  // slot 13
         count();
-        shearPage();                                               // slot 14
+        shearPage();  // slot 14
         count();
         if (letter_ != 'd') {
-            if (letter_ == 'a' || letter_ == 'b') {                // slot 15
+            if (letter_ == 'a' || letter_ == 'b') {  // slot 15
                 shellStressPage();
                 count();
             }
-            if (letter_ == 'a') channelStressPage("V_RL0122");     // slot 16
+            if (letter_ == 'a') channelStressPage("V_RL0122");  // slot 16
             if (letter_ == 'e') channelStressPage("V_RL0123");
             count();
-            summaryPage();                                         // slot 17
+            summaryPage();  // slot 17
             count();
         }
-        tablePages();                                              // slots 18, 19
+        tablePages();  // slots 18, 19
     }
 
   private:
@@ -181,8 +186,10 @@ class Div2Pages {
         else
             line.blank();
         line.unit(kPressure)
-            .text(kBlankToken, s_.caseMarks[0]).value(kPoisson, word(utube::Ps))
-            .text(kBlankToken, s_.caseMarks[1]).value(kPoisson, word(utube::Pt))
+            .text(kBlankToken, s_.caseMarks[0])
+            .value(kPoisson, word(utube::Ps))
+            .text(kBlankToken, s_.caseMarks[1])
+            .value(kPoisson, word(utube::Pt))
             .blank()
             .unit(kPressure);
         vacuum(line, s_.caseMarks[2], word(utube::PsVac));
@@ -243,41 +250,19 @@ class Div2Pages {
     // differential-pressure design that of loading case 3, uncorroded.
     float requiredOverBothConditions() const {
         if (differential_)
-            return caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_,
-                             kDifferentialCase);
+            return caseValue(e_, e_.uhx.utube, utube::HReqBend, kConditions, j_, kDifferentialCase);
         float largest = 0.f;
         for (long c = 1; c <= kConditions; ++c)
             for (long k = 1; k <= kUtubeTableCases; ++k)
-                largest = std::max(largest,
-                                   caseValue(e_, e_.uhx.utube, utube::HReqBend, c, j_, k));
+                largest = std::max(largest, caseValue(e_, e_.uhx.utube, utube::HReqBend, c, j_, k));
         return largest;
     }
 
     void tubeDataPage() {
         ValueLine line(e_);
-        line.start()
-            .value(kDimension, word(utube::TubeDt), kLength)
-            .value(kDimension, word(utube::TubeTt), kLength)
-            .value(kWhole, word(utube::TubeCount))
-            .value(kDimension, word(utube::Pitch), kLength)
-            .value(kDimension, word(utube::Do), kLength)
-            .value(kDimension, word(utube::R0), kLength)
-            .value("E00L3300", pair(utube::RhoExp))
-            .value(kDimension, pair(utube::ExpLen), kLength);
-        for (const long n : {utube::GasketGs, utube::GasketGc, utube::LanePitchUL,
-                             utube::GasketGMax, utube::CorrCt, utube::GrooveT, utube::CorrCs,
-                             utube::GrooveS})
-            line.value(kDimension, word(n), kLength);
-        line.positiveOrDash(kDimension, e_.input.cell(in::TubeWallReduction), kLength)
-            .text("W00L28", s_.grooveText)
-            .value(kDimension, word(utube::GrooveEff), kLength)
-            .positiveOrDash(kDimension, word(utube::BoltCircleC), kLength)
-            .positiveOrDash("E00A0000", word(utube::WStarMax), kForce)
-            .text("W00L14", s_.boltLoadLabels[0])
-            .positiveOrDash("E00A0000", word(utube::ShellFlgLoad), kForce)
-            .text("W00L14", s_.boltLoadLabels[1])
-            .positiveOrDash("E00A0000", word(utube::ChanFlgLoad), kForce)
-            .value(kDimension, word(utube::TsOD), kLength)
+        line.start();
+        utubeTubeDataFields(e_, line, c_);
+        line.value(kDimension, word(utube::TsOD), kLength)
             .value(kDimension, s_.shearDiameter, kLength)
             .value(kDimension, pair(utube::TsThk), kLength)
             .value(kDimension, s_.thicknessWithCladding, kLength);
@@ -291,22 +276,34 @@ class Div2Pages {
     // Step 1: Do, mu, d*, p* and mu*.
     void stepOnePage() {
         const float dt = word(utube::TubeDt), p = word(utube::Pitch), pStar = word(utube::PStar);
-        ValueLine(e_).start()
-            .value(kLen, word(utube::R0)).value(kLen, dt)
+        ValueLine(e_)
+            .start()
+            .value(kLen, word(utube::R0))
+            .value(kLen, dt)
             .value(kDimension, word(utube::Do), kLength)
-            .value(kLen, p).value(kLen, dt).value(kLen, p)
+            .value(kLen, p)
+            .value(kLen, dt)
+            .value(kLen, p)
             .value(kRatio, word(utube::Mu))
-            .value(kLen, dt).value(kLen, word(utube::TubeTt))
-            .value(kWhole, word(utube::TubeEtT)).value(kWhole, word(utube::TsE))
-            .value("E00L0300", word(utube::TubeStT)).value("E00L0300", word(utube::TsS))
+            .value(kLen, dt)
+            .value(kLen, word(utube::TubeTt))
+            .value(kWhole, word(utube::TubeEtT))
+            .value(kWhole, word(utube::TsE))
+            .value("E00L0300", word(utube::TubeStT))
+            .value("E00L0300", word(utube::TsS))
             .value("E00L3300", pair(utube::RhoExp))
-            .value(kLen, dt).value(kLen, word(utube::TubeTt))
+            .value(kLen, dt)
+            .value(kLen, word(utube::TubeTt))
             .value(kDimension, pair(utube::DStar), kLength)
             .value("E00A2200", word(utube::UntubedAL), kArea)
-            .value(kLen, p).value(kLen, word(utube::Do))
-            .value(kLen, p).value(kLen, word(utube::Do))
+            .value(kLen, p)
+            .value(kLen, word(utube::Do))
+            .value(kLen, p)
+            .value(kLen, word(utube::Do))
             .value(kDimension, pStar, kLength)
-            .value(kLen, pStar).value(kLen, pair(utube::DStar)).value(kLen, pStar)
+            .value(kLen, pStar)
+            .value(kLen, pair(utube::DStar))
+            .value(kLen, pStar)
             .value(kRatio, pair(utube::MuStar))
             .show(code_, "V_RL0103");
     }
@@ -317,7 +314,8 @@ class Div2Pages {
         const float doValue = word(utube::Do);
         const bool shellIntegral = letter_ == 'a' || letter_ == 'b';
         const bool channelIntegral = letter_ == 'a' || letter_ == 'e';
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .text("W00L14", s_.rhoSText)
             .text("W00L03", shellIntegral ? "4" : "5")
             .value(kLen, shellIntegral ? input(utube::ShellDs) : word(utube::GasketGs))
@@ -328,13 +326,16 @@ class Div2Pages {
             .value(kLen, channelIntegral ? input(utube::ChanDc) : word(utube::GasketGc))
             .value(kLen, doValue)
             .value(kRatio, pair(utube::RhoC))
-            .value(kRatio, pair(utube::RhoS)).value(kRatio, pair(utube::RhoS))
+            .value(kRatio, pair(utube::RhoS))
+            .value(kRatio, pair(utube::RhoS))
             .value(kPress, govPs_)
-            .value(kRatio, pair(utube::RhoC)).value(kRatio, pair(utube::RhoC))
+            .value(kRatio, pair(utube::RhoC))
+            .value(kRatio, pair(utube::RhoC))
             .value(kPress, govPt_)
             .value(kLen, doValue)
             .value(kLen, gov(utube::Mts))
-            .unit(kMomentPer).unit(kLength)
+            .unit(kMomentPer)
+            .unit(kLength)
             .show(code_, "V_RL0105");
     }
 
@@ -342,7 +343,8 @@ class Div2Pages {
     // layout itself, not the first word of its name in the report's language.
     void elasticConstantsPage() {
         const bool triangular = s_.patternText == kTriangularText;
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .text("W00L24", VocabLine("V_VVOD", std::span<const char>(e_.report.vocab.setD.c),
                                       kPatternLines + static_cast<int>(s_.patternText)))
             .value(kDimension, pair(utube::TsThk), kLength)
@@ -368,12 +370,23 @@ class Div2Pages {
         const float h = pair(utube::TsThk), k = gov(x.k), delta = gov(x.delta);
         ValueLine line(e_);
         line.start()
-            .value(kPoisson, nu).value(kLen, d).value(kLen, t).value(kLen, t)
-            .value(kRatio, beta).value(kRatio, beta)
-            .value(kWhole, gov(x.modulus)).value(kLen, t).value(kPoisson, nu)
+            .value(kPoisson, nu)
+            .value(kLen, d)
+            .value(kLen, t)
+            .value(kLen, t)
+            .value(kRatio, beta)
+            .value(kRatio, beta)
+            .value(kWhole, gov(x.modulus))
+            .value(kLen, t)
+            .value(kPoisson, nu)
             .value(kWhole, k)
-            .value(kLen, d).value(kLen, h).value(kWhole, k).value(kLen, h).value(kRatio, beta)
-            .value(kLen, h).value(kRatio, beta)
+            .value(kLen, d)
+            .value(kLen, h)
+            .value(kWhole, k)
+            .value(kLen, h)
+            .value(kRatio, beta)
+            .value(kLen, h)
+            .value(kRatio, beta)
             .value(kWhole, gov(x.lambda));
         if (x.channel)
             line.value(kLen, s_.channelDeflDivisor)
@@ -382,20 +395,24 @@ class Div2Pages {
         if (x.channel) line.value(kLen, s_.channelDeflDivisor);
         line.value(kPoisson, nu)
             .value(kDelta, delta)
-            .value(kRatio, pair(x.rho)).value(kWhole, k).value(kRatio, beta)
-            .value(kDelta, delta).value(kLen, h).value(kRatio, beta)
+            .value(kRatio, pair(x.rho))
+            .value(kWhole, k)
+            .value(kRatio, beta)
+            .value(kDelta, delta)
+            .value(kLen, h)
+            .value(kRatio, beta)
             .value(kOmega, gov(x.omega))
             .show(code_, x.key);
     }
     void shellCoefficientPage() {
         sidePage({utube::ShellNu, utube::ShellDs, utube::ShellThk, utube::BetaS, utube::EsStar,
-                  utube::KsCoef, utube::LambdaS, ut::DeltaSRep, utube::RhoS, utube::OmegaS,
-                  false, "V_RL0107"});
+                  utube::KsCoef, utube::LambdaS, ut::DeltaSRep, utube::RhoS, utube::OmegaS, false,
+                  "V_RL0107"});
     }
     void channelCoefficientPage() {
         sidePage({utube::ChanNu, utube::ChanDc, utube::ChanThk, utube::BetaC, utube::EcStar,
-                  utube::KcCoef, utube::LambdaC, ut::DeltaCRep, utube::RhoC, utube::OmegaC,
-                  true, "V_RL0109"});
+                  utube::KcCoef, utube::LambdaC, ut::DeltaCRep, utube::RhoC, utube::OmegaC, true,
+                  "V_RL0109"});
     }
 
     // F as the calculation stored it for its governing case, which may be of the other
@@ -408,15 +425,20 @@ class Div2Pages {
 
     // Step 5: K and F.
     void coefficientFPage() {
-        const char* const eq = letter_ == 'a' ? "31" : letter_ == 'b' ? "32"
-                               : letter_ == 'd' ? "33" : "34";
-        ValueLine(e_).start()
-            .value(kLen, word(utube::TsOD)).value(kLen, word(utube::Do))
+        const char* const eq = letter_ == 'a'   ? "31"
+                               : letter_ == 'b' ? "32"
+                               : letter_ == 'd' ? "33"
+                                                : "34";
+        ValueLine(e_)
+            .start()
+            .value(kLen, word(utube::TsOD))
+            .value(kLen, word(utube::Do))
             .value(kRatio, word(utube::KRatio))
             .text("W00L03", eq)
             .value(kRatio, word(utube::NuStar))
             .value(kWhole, s_.eStar)
-            .value(kWhole, gov(utube::LambdaS)).value(kWhole, gov(utube::LambdaC))
+            .value(kWhole, gov(utube::LambdaS))
+            .value(kWhole, gov(utube::LambdaC))
             .value(kWhole, word(utube::TsE))
             .value(kRatio, word(utube::KRatio))
             .value(kRatio, governingF())
@@ -431,25 +453,35 @@ class Div2Pages {
         std::string_view key;
         switch (letter_) {
             case 'a':
-                line.value(kOmega, gov(utube::OmegaC)).value(kPress, govPt_)
-                    .value(kOmega, gov(utube::OmegaS)).value(kPress, govPs_);
+                line.value(kOmega, gov(utube::OmegaC))
+                    .value(kPress, govPt_)
+                    .value(kOmega, gov(utube::OmegaS))
+                    .value(kPress, govPs_);
                 key = "V_RL0112";
                 break;
             case 'b':
-                line.value(kOmega, gov(utube::OmegaS)).value(kPress, govPs_)
-                    .value(kLen, word(utube::BoltCircleC)).value(kLen, word(utube::GasketGc))
-                    .value(kLen, doValue).value(kWhole, wStar(kg_));
+                line.value(kOmega, gov(utube::OmegaS))
+                    .value(kPress, govPs_)
+                    .value(kLen, word(utube::BoltCircleC))
+                    .value(kLen, word(utube::GasketGc))
+                    .value(kLen, doValue)
+                    .value(kWhole, wStar(kg_));
                 key = "V_RL0113";
                 break;
             case 'd':
-                line.value(kLen, word(utube::GasketGc)).value(kLen, word(utube::GasketGs))
-                    .value(kLen, doValue).value(kWhole, wStar(kg_));
+                line.value(kLen, word(utube::GasketGc))
+                    .value(kLen, word(utube::GasketGs))
+                    .value(kLen, doValue)
+                    .value(kWhole, wStar(kg_));
                 key = "V_RL0115";
                 break;
             case 'e':
-                line.value(kOmega, gov(utube::OmegaC)).value(kPress, govPt_)
-                    .value(kLen, word(utube::BoltCircleC)).value(kLen, word(utube::GasketGs))
-                    .value(kLen, doValue).value(kWhole, wStar(kg_));
+                line.value(kOmega, gov(utube::OmegaC))
+                    .value(kPress, govPt_)
+                    .value(kLen, word(utube::BoltCircleC))
+                    .value(kLen, word(utube::GasketGs))
+                    .value(kLen, doValue)
+                    .value(kWhole, wStar(kg_));
                 key = "V_RL0116";
                 break;
             default:
@@ -462,15 +494,30 @@ class Div2Pages {
     void momentPage() {
         const float f = governingF(), doValue = word(utube::Do);
         const float mp = gov(utube::Mp), mo = gov(utube::Mo);
-        ValueLine(e_).start()
-            .value(kWhole, gov(utube::MStar)).value(kLen, doValue).value(kRatio, f)
-            .value(kPress, govPs_).value(kPress, govPt_).value(kRatio, f)
-            .value(kWhole, mp).unit(kMomentPer).unit(kLength)
-            .value(kWhole, mp).value(kLen, doValue).value(kRatio, word(utube::NuStar))
-            .value(kPress, govPs_).value(kPress, govPt_)
-            .value(kWhole, mo).unit(kMomentPer).unit(kLength)
-            .value(kWhole, mp).value(kWhole, mo)
-            .value(kWhole, gov(utube::MMax)).unit(kMomentPer).unit(kLength)
+        ValueLine(e_)
+            .start()
+            .value(kWhole, gov(utube::MStar))
+            .value(kLen, doValue)
+            .value(kRatio, f)
+            .value(kPress, govPs_)
+            .value(kPress, govPt_)
+            .value(kRatio, f)
+            .value(kWhole, mp)
+            .unit(kMomentPer)
+            .unit(kLength)
+            .value(kWhole, mp)
+            .value(kLen, doValue)
+            .value(kRatio, word(utube::NuStar))
+            .value(kPress, govPs_)
+            .value(kPress, govPt_)
+            .value(kWhole, mo)
+            .unit(kMomentPer)
+            .unit(kLength)
+            .value(kWhole, mp)
+            .value(kWhole, mo)
+            .value(kWhole, gov(utube::MMax))
+            .unit(kMomentPer)
+            .unit(kLength)
             .show(code_, "V_RL0118");
     }
 
@@ -483,15 +530,16 @@ class Div2Pages {
                 required = std::max(required, at(utube::HReqBend, k));
         ValueLine line(e_);
         line.start()
-            .value(kWhole, gov(utube::MMax)).value(kRatio, pair(utube::MuStar))
-            .value(kLen, pair(utube::TsThk)).value(kLen, word(utube::GrooveEff))
+            .value(kWhole, gov(utube::MMax))
+            .value(kRatio, pair(utube::MuStar))
+            .value(kLen, pair(utube::TsThk))
+            .value(kLen, word(utube::GrooveEff))
             .value(kStressValue, sigma, kStress);
         if (twoS >= std::fabs(sigma))
             line.blank();
         else
             line.text("W00L80", vvos(e_, kStressFlagLine));
-        line.value(kStressValue, std::fabs(sigma), kStress)
-            .value(kStressValue, twoS, kStress);
+        line.value(kStressValue, std::fabs(sigma), kStress).value(kStressValue, twoS, kStress);
         thicknessCheck(line, required);
         differentialNote(line);
         line.show(code_, "V_RL0119");
@@ -501,7 +549,8 @@ class Div2Pages {
     void shearPage() {
         const float mu = word(utube::Mu), dl = s_.shearDiameter;
         const float deltaP = gov(utube::DeltaPCase), tau = gov(utube::TauCase);
-        ValueLine(e_).start()
+        ValueLine(e_)
+            .start()
             .value("E00A2200", e_.master.M(cells::bundle::BundleArea), kArea)
             .value(kDimension, e_.master.M(cells::bundle::BundlePerimeter), kLength)
             .value(kDimension, dl, kLength)
@@ -510,7 +559,9 @@ class Div2Pages {
             .value(kRatio, mu)
             .value("E00A1200", deltaP, kPressure)
             .value("E00A1200", gov(utube::ShearLimP), kPressure)
-            .value(kRatio, mu).value(kLen, dl).value(kLen, pair(utube::TsThk))
+            .value(kRatio, mu)
+            .value(kLen, dl)
+            .value(kLen, pair(utube::TsThk))
             .value("E00L1200", deltaP)
             .value(kStressValue, tau, kStress)
             .value(kStressValue, std::fabs(tau), kStress)
@@ -529,13 +580,25 @@ class Div2Pages {
         const float membrane = gov(x.membrane), bending = gov(x.bending);
         ValueLine line(e_);
         line.start()
-            .value(kLen, d).value(kLen, t).value(kLen, d).value(kLen, t).value(kPress, p)
+            .value(kLen, d)
+            .value(kLen, t)
+            .value(kLen, d)
+            .value(kLen, t)
+            .value(kPress, p)
             .value(kStressValue, membrane, kStress)
-            .value(kWhole, gov(x.k)).value(kLen, t).value(kRatio, beta)
-            .value(kDelta, gov(x.delta)).value(kPress, p)
-            .value(kRatio, word(utube::NuStar)).value(kWhole, s_.eStar)
-            .value(kLen, word(utube::Do)).value(kLen, h).value(kLen, h).value(kRatio, beta)
-            .value(kWhole, gov(utube::Mp)).value(kLen, word(utube::Do))
+            .value(kWhole, gov(x.k))
+            .value(kLen, t)
+            .value(kRatio, beta)
+            .value(kDelta, gov(x.delta))
+            .value(kPress, p)
+            .value(kRatio, word(utube::NuStar))
+            .value(kWhole, s_.eStar)
+            .value(kLen, word(utube::Do))
+            .value(kLen, h)
+            .value(kLen, h)
+            .value(kRatio, beta)
+            .value(kWhole, gov(utube::Mp))
+            .value(kLen, word(utube::Do))
             .value("E00L1200", gov(utube::DeltaPCase))
             .value(kStressValue, bending, kStress);
         // The shell's |membrane| joins its |bending| in one field; the channel's stand apart.
@@ -583,10 +646,17 @@ class Div2Pages {
         ValueLine line(e_);
         line.start();
         switch (letter_) {
-            case 'a': shell(line), channel(line), line.show(code_, "V_RL0124"); break;
-            case 'b': shell(line), line.show(code_, "V_RL0125"); break;
-            case 'e': channel(line), line.show(code_, "V_RL0126"); break;
-            default: break;
+            case 'a':
+                shell(line), channel(line), line.show(code_, "V_RL0124");
+                break;
+            case 'b':
+                shell(line), line.show(code_, "V_RL0125");
+                break;
+            case 'e':
+                channel(line), line.show(code_, "V_RL0126");
+                break;
+            default:
+                break;
         }
     }
 
@@ -612,8 +682,7 @@ class Div2Pages {
     void allowableRows(ValueLine& line, long modulusStar, long modulus, long allow15,
                        long spsWord) {
         const auto ofFifteenRow = [&](long k) {
-            return at(modulusStar, k) == word(modulus) &&
-                   s_.simplySupported != kSimplySupportedToo;
+            return at(modulusStar, k) == word(modulus) && s_.simplySupported != kSimplySupportedToo;
         };
         const auto active = [&](long k) { return !differential_ || k == kDifferentialCase; };
         for (const bool fifteen : {true, false}) {
@@ -706,10 +775,12 @@ class Div2Pages {
         line.start();
         resultRows(line);
         line.show(code_, "V_RL0131");
-        if (shell) stressTable(utube::SigmaSm, utube::SigmaSb, utube::SigmaS, utube::EsStar,
-                               utube::Es, utube::ShellAllow15, utube::ShellSps, "V_RL0132");
-        if (channel) stressTable(utube::SigmaCm, utube::SigmaCb, utube::SigmaC, utube::EcStar,
-                                 utube::Ec, utube::ChanAllow15, utube::ChanSps, "V_RL0133");
+        if (shell)
+            stressTable(utube::SigmaSm, utube::SigmaSb, utube::SigmaS, utube::EsStar, utube::Es,
+                        utube::ShellAllow15, utube::ShellSps, "V_RL0132");
+        if (channel)
+            stressTable(utube::SigmaCm, utube::SigmaCb, utube::SigmaC, utube::EcStar, utube::Ec,
+                        utube::ChanAllow15, utube::ChanSps, "V_RL0133");
     }
     void stressTable(long membrane, long bending, long total, long modulusStar, long modulus,
                      long allow15, long sps, std::string_view key) {

@@ -8,6 +8,9 @@
 namespace kalvo {
 
 struct Engine;
+namespace uhxreport {
+class ValueLine;
+}
 
 // RTSCFG: the label of configuration sketch `index` (0 to 13, blank-filled to 4
 // characters); any other index leaves `label` as it is.
@@ -33,6 +36,10 @@ void utubeDiv1StepPages(Engine& e, std::string_view pageCode);
 // pages, the calculation steps of the governing case with the junction checks and their
 // summary, and the tables of the four loading cases.
 void utubeDiv2Pages(Engine& e, std::string_view pageCode);
+
+// The tube, layout, gasket, groove and bolt-load fields that open the tubesheet data page of
+// both forms (up to the channel flange load), for condition `cond`.
+void utubeTubeDataFields(Engine& e, ValueLine& line, long cond);
 
 // The failure flags (0 or 1) of one junction check: a stress of the 1.5 S row, of the SPS
 // row, above its allowable.
