@@ -195,6 +195,34 @@ TEST_F(FloatingCaseTables, TubeStressTableTakesTheVariantOfTheFailingTube) {
     }
 }
 
+// Page 3 of a stationary tubesheet with four cases (configuration a, word 349 = 1): the
+// page text has eight case columns, so each per-case row is closed with four blank cells
+// and the next row starts in its own place: 90 fields as with eight cases. sigma t,o of
+// cases 1-4 = 10, 20, 30, 40 at fields 10-13, blanks at 14-17, sigma t,1 from field 18;
+// Stb 42-45 and blanks 46-49; facs (cases 1-4 only) 66-69; sigma c from field 70.
+TEST_F(FloatingCaseTables, FourCaseMemberTableKeepsItsRowsInTheirColumns) {
+    word(rec::FourCases, 1.f);
+    cases(ld::TubeStressO, 1, {10.f, 20.f, 30.f, 40.f});
+    cases(ld::TubeStress1, 1, {11.f, 21.f, 31.f, 41.f});
+    cases(ld::BucklingAllowable, 1, {900.f, 800.f, 700.f, 600.f});
+    cases(ld::ShellPlasticFactor, 1, {1.f, 1.f, 1.f, 1.f});
+    cases(ld::ChannelStress, 1, {5.f, 6.f, 7.f, 8.f});
+    word(rec::ShellPlasticFactor, 1.f);
+    word(rec::ChannelPlasticFactor, 1.f);
+    storeOf(11);
+    RTSFL1(e(), "DO ", 11, 1);
+    const Fields f = page("V_MA0065");
+    ASSERT_EQ(f.size(), 90u);
+    EXPECT_EQ(range(f, 2, 8), (Fields{"", "", "", "***", "", "", "", ""}))
+        << "marks of cases 1-4 (the largest |sigma t,1| is case 4's 41), then blanks";
+    EXPECT_EQ(range(f, 10, 8), (Fields{"10", "20", "30", "40", "", "", "", ""}));
+    EXPECT_EQ(range(f, 18, 4), (Fields{"11", "21", "31", "41"}));
+    EXPECT_EQ(range(f, 42, 8), (Fields{"900", "800", "700", "600", "", "", "", ""}));
+    EXPECT_EQ(range(f, 66, 4), Fields(4, "1"));
+    EXPECT_EQ(range(f, 70, 8), (Fields{"5", "6", "7", "8", "", "", "", ""}));
+    expectMarkers();
+}
+
 // Page 3 marks the case of the largest |sigma t,1| or |sigma t,2| (slices 65, 66):
 // cases 1-4 = 5000, -9000, 3000, 8000 and 4000, 2000, -9500, 100: case 2 raises the
 // maximum to 9000, case 3 to 9500 (9500 > 9000), case 4's 8000 does not: case 3. A case

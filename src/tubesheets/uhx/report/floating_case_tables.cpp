@@ -4,6 +4,7 @@
 // the tube, shell and channel stresses with the case of the largest tube stress marked, and
 // the elastic-plastic page when the analysis reduced a shell or channel modulus.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,7 @@ namespace ld = uhxflt::load;
 
 constexpr long kFirstSide = 1, kSecondSide = 2;
 constexpr long kDesignCases = 4;    // cases 1 to 4: design; 5 to 8: operating
+constexpr long kTableColumns = 8;   // the case columns of the stress-table page texts
 constexpr long kFirstOperatingCase = 4;  // the channel allowable prints from case 4 on
 constexpr float kThousands = 0.001f;     // W* of the eight-case table, in thousands
 constexpr float kZeroAfterCase2 = 2.f;   // raised-allowable option: W* of cases 3 on is 0
@@ -83,6 +85,14 @@ ValueLine& caseRow(ValueLine& v, Engine& e, const FloatRptState& st, std::string
 ValueLine& bucklingRow(ValueLine& v, Engine& e, const FloatRptState& st, long k) {
     for (long c = 1; c <= st.caseCount; ++c)
         v.positiveOrDash("E00L0200", at(e, st, ld::BucklingAllowable, c, k));
+    return v;
+}
+
+// Blank cells for the columns past the last case: the stress-table texts have eight case
+// columns, so a table of the four design cases leaves the rest of each row empty instead of
+// running the next row into it.
+ValueLine& padColumns(ValueLine& v, const FloatRptState& st) {
+    for (long c = std::max(st.caseCount, 0L); c < kTableColumns; ++c) v.blank();
     return v;
 }
 
@@ -188,31 +198,32 @@ void memberStressTable(Engine& e, FloatRptState& st, const FloatCall& call) {
         return larger(std::fabs(at(e, st, ld::TubeStress1, c)),
                       std::fabs(at(e, st, ld::TubeStress2, c)));
     });
-    marksRow(v, st);
+    padColumns(marksRow(v, st), st);
     if (st.side == kSecondSide && e.uhx.floating.s.floatingLetter == 'A') {
-        caseRow(v, e, st, "E00L0200", ld::ChannelStress);
+        padColumns(caseRow(v, e, st, "E00L0200", ld::ChannelStress), st);
         for (long c = 1; c <= st.caseCount; ++c) {
             const bool shown = c >= kFirstOperatingCase ||
                                at(e, st, ld::ChannelPlasticFactor, c) == kFullFactor;
             v.valueOrDash(shown, "E00L0200", at(e, st, ld::ChannelCaseAllowable, c));
         }
+        padColumns(v, st);
         designRow(v, e, st, "E00L0200", ld::ChannelCaseAllowable);
         designRow(v, e, st, "E00L3300", ld::ChannelPlasticFactor);
         v.show(call.pageCode, "V_MA0067");
         return;
     }
-    caseRow(v, e, st, "E00L0200", ld::TubeStressO);
-    caseRow(v, e, st, "E00L0200", ld::TubeStress1);
-    caseRow(v, e, st, "E00L0200", ld::TubeStress2);
-    caseRow(v, e, st, "E00L0200", ld::TubeCaseAllowable);
-    bucklingRow(v, e, st, 1);
-    caseRow(v, e, st, "E00L0200", ld::ShellStress);
-    caseRow(v, e, st, "E00L0200", ld::ShellCaseAllowable);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::TubeStressO), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::TubeStress1), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::TubeStress2), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::TubeCaseAllowable), st);
+    padColumns(bucklingRow(v, e, st, 1), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::ShellStress), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::ShellCaseAllowable), st);
     designRow(v, e, st, "E00L3300", ld::ShellPlasticFactor);
     // The channel at the variant in which it passed its allowable, when one did.
     const long kc = st.govCombo >= 1 ? st.govCombo : 1;
-    caseRow(v, e, st, "E00L0200", ld::ChannelStress, kc);
-    caseRow(v, e, st, "E00L0200", ld::ChannelCaseAllowable, kc);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::ChannelStress, kc), st);
+    padColumns(caseRow(v, e, st, "E00L0200", ld::ChannelCaseAllowable, kc), st);
     designRow(v, e, st, "E00L3300", ld::ChannelPlasticFactor);
     v.show(call.pageCode, "V_MA0065");
 }
