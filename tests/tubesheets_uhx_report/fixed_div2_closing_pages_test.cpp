@@ -224,6 +224,9 @@ TEST_F(FixedDiv2Closing, ExpandedJointPagesAndTheirCounter) {
     EXPECT_EQ(std::count(log_.seq.begin(), log_.seq.end(), "V_MB0156"), 0);
     Fields f = page("V_MB0121");
     ASSERT_EQ(f.size(), 28u);
+    // St is a stress, At St (area times stress) a force: each with its own unit.
+    EXPECT_NE(f[1].find("psi"), std::string::npos) << f[1];
+    EXPECT_NE(f[2].find("lbf"), std::string::npos) << f[2];
     EXPECT_FLOAT_EQ(number(f[12]), 1.75f);
     EXPECT_FLOAT_EQ(number(f[14]), 150.f);
 

@@ -135,7 +135,8 @@ void interfaceHead(Page& p, const TshJointCom& jc) {
     const auto j = [&](long word) { return jc.words(word); };
     p.value("E00A4200", j(jw::TubeArea), "D00L03")
         .value("E00A0100", j(jw::TubeAllowable), "D00L34")
-        .value("E00A0000", j(jw::FullLoad), "D00L34")
+        // At St is a force (area times stress): the force unit.
+        .value("E00A0000", j(jw::FullLoad), "D00L33")
         .value("E00A0200", j(jw::TshYield), "D00L48")
         .value("E00A0200", j(jw::TubeYield), "D00L48")
         .value("E00L3300", j(jw::FeUsed))

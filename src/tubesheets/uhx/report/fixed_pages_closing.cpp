@@ -254,7 +254,8 @@ class CheckPages : Closing {
     void jointHead(ValueLine& l) const {
         l.value("E00A4200", joint(jw::TubeArea), "D00L03")
             .value(kPressureValue, joint(jw::TubeAllowable), "D00L34")
-            .value("E00A0000", joint(jw::FullLoad), "D00L34")
+            // At St is a force (area times stress): the force unit.
+            .value("E00A0000", joint(jw::FullLoad), "D00L33")
             .value(kPressureValue, joint(jw::TshYield), kPressure)
             .value(kPressureValue, joint(jw::TubeYield), kPressure)
             .value("E00L3300", joint(jw::FeUsed))

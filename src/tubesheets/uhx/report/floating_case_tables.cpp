@@ -26,7 +26,7 @@ namespace ld = uhxflt::load;
 
 constexpr long kFirstSide = 1, kSecondSide = 2;
 constexpr long kDesignCases = 4;    // cases 1 to 4: design; 5 to 8: operating
-constexpr long kTableColumns = 8;   // the case columns of the stress-table page texts
+constexpr long kCasesPerPageRow = 8;  // cases a row of the stress-table page texts holds
 constexpr long kFirstOperatingCase = 4;  // the channel allowable prints from case 4 on
 constexpr float kThousands = 0.001f;     // W* of the eight-case table, in thousands
 constexpr float kZeroAfterCase2 = 2.f;   // raised-allowable option: W* of cases 3 on is 0
@@ -92,7 +92,7 @@ ValueLine& bucklingRow(ValueLine& v, Engine& e, const FloatRptState& st, long k)
 // columns, so a table of the four design cases leaves the rest of each row empty instead of
 // running the next row into it.
 ValueLine& padColumns(ValueLine& v, const FloatRptState& st) {
-    for (long c = std::max(st.caseCount, 0L); c < kTableColumns; ++c) v.blank();
+    for (long c = std::max(st.caseCount, 0L); c < kCasesPerPageRow; ++c) v.blank();
     return v;
 }
 

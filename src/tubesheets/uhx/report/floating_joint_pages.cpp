@@ -181,7 +181,8 @@ class JointPages {
         const bool div2 = call_.form == FloatForm::Div2;
         line_.value("E00A4200", jword(e_, jw::TubeArea), "D00L03")
             .value("E00A0100", jword(e_, jw::TubeAllowable), "D00L34")
-            .value(div2 ? "E00A0200" : "E00A0000", jword(e_, jw::FullLoad), "D00L34")
+            // At St is a force (area times stress): the force unit.
+            .value(div2 ? "E00A0200" : "E00A0000", jword(e_, jw::FullLoad), "D00L33")
             .value(kPressure, jword(e_, jw::TshYield), kStress)
             .value(kPressure, jword(e_, jw::TubeYield), kStress)
             .value("E00L3300", jword(e_, jw::FeUsed))

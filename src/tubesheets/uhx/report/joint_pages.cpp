@@ -38,7 +38,8 @@ float word(const Engine& e, long n) { return e.uhx.joint.words(n); }
 ValueLine& jointHead(ValueLine& l, const Engine& e) {
     return l.value("E00A4200", word(e, jw::TubeArea), "D00L03")
         .value("E00A0200", word(e, jw::TubeAllowable), "D00L34")
-        .value("E00A0000", word(e, jw::FullLoad), "D00L34")
+        // At St is a force (area times stress): the force unit.
+        .value("E00A0000", word(e, jw::FullLoad), "D00L33")
         .value("E00A0200", word(e, jw::TshYield), kPressure)
         .value("E00A0200", word(e, jw::TubeYield), kPressure)
         .value("E00L3300", word(e, jw::FeUsed))
