@@ -685,9 +685,10 @@ TEST_F(NozzleSection, PadAbsentOrNoHost) {
 }
 
 TEST_F(NozzleSection, ReinforcementRecordSet) {
-    // Host record 1 of six blocks (word 7 = 7.5, word 251 = 0.25), neck record 61 (word 1 =
+    // Host record 1 of six blocks (word 7 = 7.5), neck record 61 (word 1 =
     // 8.625, word 50 = 3.5, word 58 = -15), pad 91 (word w = 10000 + w). The set: host words
-    // as read, neck 1-50 at 121-170, pad 1-30 at 171-200, pad 201-250 at 201-250, pad 251-504
+    // as read, neck 1-50 at 121-170, pad 1-80 at 171-250 (the page reads the area balance's
+    // results up to pad word 74 there), pad 201-250 at 251-300, pad 251-504
     // at 301-554 (pad w at w + 50, so word 401 = pad 351, 451 = pad 401, 554 = pad 504);
     // under EN 13445 pad 401-500 go back over 401-500 (word 401 = pad 401, 451 = pad 451).
     struct Case {
@@ -702,7 +703,7 @@ TEST_F(NozzleSection, ReinforcementRecordSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         M(cells::general::DesignCodeSpec) = c.code;
-        component(slot::Shell, {{7, 7.5f}, {251, 0.25f}}, 6);
+        component(slot::Shell, {{7, 7.5f}}, 6);
         neck(61, 1.f, {{1, 8.625f}, {50, 3.5f}, {58, -15.f}});
         pad(91);
         const Seq expected =
@@ -718,9 +719,11 @@ TEST_F(NozzleSection, ReinforcementRecordSet) {
         EXPECT_EQ(s(170), 3.5f) << "neck word 50";
         EXPECT_EQ(s(171), 10001.f) << "pad word 1";
         EXPECT_EQ(s(200), 10030.f) << "pad word 30";
-        EXPECT_EQ(s(201), 10201.f) << "pad word 201";
-        EXPECT_EQ(s(250), 10250.f);
-        EXPECT_EQ(s(251), 0.25f) << "host words 251-300 as read";
+        EXPECT_EQ(s(210), 10040.f) << "pad word 40, De - es";
+        EXPECT_EQ(s(244), 10074.f) << "pad word 74, the attachment type";
+        EXPECT_EQ(s(250), 10080.f) << "pad word 80";
+        EXPECT_EQ(s(251), 10201.f) << "pad word 201";
+        EXPECT_EQ(s(300), 10250.f) << "pad word 250";
         EXPECT_EQ(s(301), 10251.f) << "pad word 251";
         EXPECT_EQ(s(401), c.at401);
         EXPECT_EQ(s(451), c.at451);

@@ -208,13 +208,15 @@ inline constexpr long NeckTemperature = 18;  // neck: design temperature
 inline constexpr long PadWord51 = 51;        // pad: printed with the length unit
 // The assembly of the set: the host record as read, then the neck words 1-50 at NeckBase
 // and the pad's word ranges at their places, in this order (a later copy over an earlier
-// one); under EN 13445 the pad's words 401-500 go over their own places last.
+// one); under EN 13445 the pad's words 401-500 go over their own places last. The pages
+// read pad words 1-80 at PadBase + w (the results of the area balance reach word 74), so
+// all eighty are copied there, and pad words 201-250 follow at 251-300.
 struct PadCopy {
     long first, count, at;
 };
 inline constexpr long NeckWords = 50;
-inline constexpr std::array<PadCopy, 3> kPadCopies = {{{1, 30, PadBase + 1},  // 171-200
-                                                       {201, 50, 201},
-                                                       {251, 254, 301}}};  // to 554
+inline constexpr std::array<PadCopy, 3> kPadCopies = {{{1, 80, PadBase + 1},  // 171-250
+                                                       {201, 50, 251},        // 251-300
+                                                       {251, 254, 301}}};     // to 554
 inline constexpr PadCopy kPadCopyEn13445 = {401, 100, 401};
 }  // namespace kalvo::nozrec::reportset
