@@ -143,6 +143,17 @@ TEST_F(FixedDiv2CaseTables, GoverningMarkOfTheCaseTable) {
     }
 }
 
+// The title of V_RL0052 is the division and class text (V_VVOS record 120 + 3) up to the
+// 33 characters of its token: "ASME VIII Division 2, Class 1" (29) prints whole, not cut to
+// the length of the token's name.
+TEST_F(FixedDiv2CaseTables, CaseTableTitleWhole) {
+    e().input.cells(in::AsmeDivClass) = 3.f;
+    report();
+    const Fields t = page("V_RL0052");
+    ASSERT_EQ(t.size(), 94u);
+    EXPECT_EQ(t[0], "ASME VIII Division 2, Class 1");
+}
+
 // The values of V_RL0052 for case 2 (unit factor 10): Pt 1.2 -> 12, Ps 0.8 -> 8, gamma,
 // sigma of the first pass (not the final one), its allowable, hmin,b, tau, 0.8 S, hmin,s and
 // the thickness used.

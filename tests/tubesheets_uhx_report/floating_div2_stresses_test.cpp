@@ -319,6 +319,8 @@ TEST_F(FloatingDiv2Stresses, JointLoads) {
         {4.f, 6.f, 3.f, 9000.f, {"-", "12000", "14000", "12000", "12000"}},
         {0.f, 0.f, 3.f, 9000.f, {"-", "7300", "7400", "7300", "7300"}},
         {12.f, 6.f, 2.f, 9000.f, {"9000", "-", "-", "-", "-"}},
+        // A type and a case that no integer holds are taken as type 1 and case 1.
+        {std::nanf(""), 1e30f, 3.f, 9000.f, {"-", "7300", "7400", "7300", "7300"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.weldLimit);

@@ -328,8 +328,11 @@ TEST_F(UtubeDiv2, LoadingCaseTables) {
         e().uhx.caseArrays(uhxcase::flangeLoadWord(k, 1)) = 10.f * static_cast<float>(k);
     }
     pair(utube::BetaC, 1) = 0.5f;
+    pair(utube::BetaS, 1) = 0.1234f;  // 1/in: printed with its decimals, not as 0
     w(utube::ShellAllow15) = 30000.f, w(utube::ShellSps) = 60000.f;
     print();
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(number(field("V_RL0129", 6 + k)), 0.1234f) << "beta_s, case " << k + 1;
     const char* const t4[4] = {"-", "-", "30000", "30000"};
     const char* const t5[4] = {"60000", "60000", "-", "-"};
     for (std::size_t k = 0; k < 4; ++k) {

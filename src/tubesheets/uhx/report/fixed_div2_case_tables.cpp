@@ -75,6 +75,7 @@ constexpr std::size_t kShellMaterialName = 2, kBandMaterialName = 4;
 
 constexpr float kPerMillion = 1.0e6f;  // expansion coefficients are held divided by 1e6
 constexpr std::size_t kTitleChars = 24;
+constexpr std::size_t kDivisionChars = 33;  // the full width of the W00L33 title
 constexpr int kDivisionTitleBase = 120;  // V_VVOS record 120 + n: ASME division and class n
 constexpr long kDivisionClasses = 4;
 constexpr std::string_view kBandMark = "*";
@@ -238,7 +239,7 @@ class CaseTables : public Div2PageWriter<CaseTables, FixedDiv2Report> {
     }
 
     void caseTable() {
-        divisionTitle(kDivisionToken, kDivisionToken.size());
+        divisionTitle(kDivisionToken, kDivisionChars);
         tableHead();
         pressureRow(fc::CasePt);
         pressureRow(fc::CasePs);

@@ -15,6 +15,7 @@
 #include "core/input_ids.h"
 #include "core/records/uhxflt.h"
 #include "core/tuberecord.h"
+#include "core/words.h"
 #include "engine.h"
 #include "report/vocab.h"
 #include "run/hostcalls.h"
@@ -241,16 +242,18 @@ FloatJointValues floatJointValues(Engine& e, float governingCase, std::string_vi
     constexpr long kLastCase = 8, kLastDesignCase = 4;
     const auto& jw = e.uhx.joint.words;
     FloatJointValues j;
-    const long code = std::max(1L, static_cast<long>(jw(tshjoint::JointType)));
+    // Codes, rows and cases are reals of the record: one no integer holds (NaN, 1e30) is
+    // taken as outside its list, never converted as it stands.
+    const long code = std::max(1L, toInt(jw(tshjoint::JointType)));
     const long row = code <= tshjoint::JointTypeEntries
-                         ? static_cast<long>(jw(tshjoint::FirstJointTypeEntry - 1 + code))
+                         ? toInt(jw(tshjoint::FirstJointTypeEntry - 1 + code))
                          : 0;
     j.rowOk = row >= 1 && row <= tshjoint::kEntries;
     if (!j.rowOk)
         hostStatusLine(e, kStatusLevel,
                        " " + std::string(form) + " - joint type " + std::to_string(code) + " (table row " +
                            std::to_string(row) + ") outside 1 to 10: no joint table loads");
-    const long loadCase = std::clamp(static_cast<long>(governingCase), 1L, kLastCase);
+    const long loadCase = std::clamp(toInt(governingCase, 1), 1L, kLastCase);
     const float option = e.input.cells(in::TubeWeldKind);
     const bool design = loadCase <= kLastDesignCase;
     if (option == 1.f) j.userMax = jw(design ? tshjoint::TubeStrength : tshjoint::TubeStrengthK);

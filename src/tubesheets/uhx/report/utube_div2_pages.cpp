@@ -755,7 +755,9 @@ class Div2Pages {
         if (shell) {
             line.start().unit(kStress);
             row(line, kWhole, ofCase(utube::EsStar), false);
-            row(line, kWhole, constant(pair(utube::BetaS)), false);
+            // beta_s is a fraction of an inverse length (about 0.1 per inch): printed with no
+            // decimals it would read 0, so it takes the four decimals of beta_c.
+            row(line, kRatio, constant(pair(utube::BetaS)), false);
             row(line, kWhole, ofCase(utube::KsCoef), false);
             row(line, kWhole, ofCase(utube::LambdaS), false);
             row(line, kOmega, ofCaseScaled(ut::DeltaSRep), false);
