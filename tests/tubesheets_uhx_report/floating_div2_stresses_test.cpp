@@ -19,6 +19,7 @@
 #include "core/records/uhxflt.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
+#include "core/words.h"
 #include "engine.h"
 #include "report/vocab.h"
 #include "support/floating_report_fixture.h"
@@ -64,7 +65,7 @@ class FloatingDiv2Stresses : public test::FloatingReportRun {
         st_.opt1610 = opt1610;
         st_.limitText = "1.5*S";
         st_.tempText = "(T'+T's+T'c)/3";
-        st_.govCase = static_cast<long>(in(rec::GoverningCase));
+        st_.govCase = toInt(in(rec::GoverningCase));
         st_.tubeVal29 = 410.5f;
         st_.tubeVal30 = 75.25f;
         st_.govPs = 150.f;

@@ -14,6 +14,7 @@
 #include "core/master.h"
 #include "core/records/uhxflt.h"
 #include "core/slots.h"
+#include "core/words.h"
 #include "engine.h"
 #include "report/pagegateway.h"
 #include "report/vocab.h"
@@ -63,7 +64,9 @@ std::string trimmedRight(std::string_view s) {
 }
 
 float word(const Engine& e, long n) { return e.store.in(n); }
-long truncated(float v) { return static_cast<long>(v); }
+// A code or case of the record or the input as a whole number; one that no integer holds
+// (NaN, 1e30) is taken as 0, outside every list.
+long truncated(float v) { return toInt(v); }
 
 // The largest of the required thicknesses of array m over the cases first..first+3 of a
 // side, over the four variants.
