@@ -21,6 +21,7 @@
 #include "core/records/uhxrpt.h"
 #include "engine.h"
 #include "report/vocab.h"
+#include "tubesheets/uhx/report/closing_fields.h"
 #include "tubesheets/uhx/report/fixed_div2_pages.h"
 #include "tubesheets/uhx/report/joint_pages.h"
 #include "tubesheets/uhx/report/page_kit.h"
@@ -49,8 +50,7 @@ constexpr float kPlateJointEfficiency = 1.f;
 // Value forms.
 constexpr std::string_view kStress = "E00L0200", kTableStress = "E00L0100",
                            kWhole = "E00L0000", kFactor = "E00L3300", kRatio = "E00L2200",
-                           kTerm = "E00L4400", kDimension = "E00A8200",
-                           kTemperatureJoined = "E00A1100";
+                           kTerm = "E00L4400", kDimension = "E00A8200";
 constexpr std::string_view kLengthUnit = "D00L01", kTemperatureUnit = "D00L11",
                            kStressUnit = "D00L28", kLoadUnit = "D00L33", kPressureUnit = "D00L48",
                            kFlangeLoadUnit = "D00L55";
@@ -283,18 +283,7 @@ class ClosingPages {
 
     // V_MB0001: the required thickness of the flanged extension of this tubesheet.
     void flangedExtension() {
-        const auto p = [&](long j) { return extensionPair(e_, j, r_.side); };
-        l_.value(kDimension, p(tshpair::GasketDiameter), kLengthUnit)
-            .value(kDimension, p(tshpair::GasketArm), kLengthUnit)
-            .value("E00A0200", p(tshpair::AmbientAllowable), kPressureUnit)
-            .value("E00A0200", p(tshpair::DesignAllowable), kPressureUnit)
-            .value(kTemperatureJoined, p(tshpair::AmbientTemp), kTemperatureUnit)
-            .value(kTemperatureJoined, p(tshpair::DesignTemp), kTemperatureUnit)
-            .value("E00A0100", p(tshpair::OperatingBoltLoad), kFlangeLoadUnit)
-            .value("E00A0100", p(tshpair::SeatingBoltLoad), kFlangeLoadUnit)
-            .value(kDimension, p(tshpair::ExtensionOperating), kLengthUnit)
-            .value(kDimension, p(tshpair::ExtensionSeating), kLengthUnit)
-            .value(kDimension, p(tshpair::ExtensionRequired), kLengthUnit);
+        flangedExtensionFields(l_, e_, r_.side);
     }
 
     // V_MA0001: the fin model of the tubesheet metal temperature, with the formulas of the
@@ -308,29 +297,12 @@ class ClosingPages {
             area = wide ? "EQUATION00165" : "EQUATION00167";
             perimeter = wide ? "EQUATION00164" : "EQUATION00166";
         }
-        l_.value(kTemperatureJoined, u(uhxrpt::ShellSideFilm), "D00L22")
-            .value(kTemperatureJoined, u(uhxrpt::TubeSideFilm), "D00L22")
-            .value(kTemperatureJoined, u(uhxrpt::Conductivity), "D00L19")
-            .value("E00A8500", u(uhxrpt::ThicknessFtOrM), "D00L09")
-            .value(kDimension, u(uhxrpt::Thickness), kLengthUnit)
-            .value(kDimension, u(uhxrpt::Pitch), kLengthUnit)
-            .value(kDimension, u(uhxrpt::TubeInsideDiameter2), kLengthUnit)
-            .value(kTemperatureJoined, u(uhxrpt::ConductanceKt), "D00L22")
-            .text("W00L20", area)
-            .value("E00A3300", u(uhxrpt::LigamentArea), "D00L03")
-            .text("W00L14", perimeter)
-            .value("E00A3300", u(uhxrpt::HoleSurface), "D00L03")
-            .value(kFactor, u(uhxrpt::FinM))
-            .value(kFactor, u(uhxrpt::FinEta));
+        finModelFields(l_, e_, {area, perimeter, uhxrpt::TubeInsideDiameter2, uhxrpt::FinEta});
     }
 
     // V_MA0002: the fluid, face and metal temperatures of the governing case.
     void caseTemperatures() {
-        const long g = governingForTemperatures();
-        for (const long base : {uhxrpt::CaseShellTemp, uhxrpt::CaseTubeTemp, uhxrpt::CaseT1,
-                                uhxrpt::CaseT2, uhxrpt::CaseT3, uhxrpt::CaseMeanTemp,
-                                uhxrpt::CaseT5, uhxrpt::CaseT6, uhxrpt::CaseT7})
-            l_.value(kTemperatureJoined, rptCaseValue(e_, base, g), kTemperatureUnit);
+        caseTemperatureFields(l_, e_, governingForTemperatures(), uhxrpt::CaseMeanTemp);
     }
 
     // V_MB0054: the untubed region of this tubesheet as a flat plate; the plate has no

@@ -32,6 +32,7 @@
 #include "run/hostcalls.h"
 #include "run/results.h"
 #include "tubesheets/uhx/report/case_values.h"
+#include "tubesheets/uhx/report/closing_fields.h"
 #include "tubesheets/uhx/report/fixed_report.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
@@ -341,17 +342,7 @@ class CheckPages : Closing {
             return;
         p_.count();
         auto l = p_.line();
-        l.value(kDimension, pair(tshpair::GasketDiameter), kLength)
-            .value(kDimension, pair(tshpair::GasketArm), kLength)
-            .value(kPressureValue, pair(tshpair::AmbientAllowable), kPressure)
-            .value(kPressureValue, pair(tshpair::DesignAllowable), kPressure)
-            .value(kTempValue, pair(tshpair::AmbientTemp), kTemperature)
-            .value(kTempValue, pair(tshpair::DesignTemp), kTemperature)
-            .value("E00A0100", pair(tshpair::OperatingBoltLoad), kFlangeLoad)
-            .value("E00A0100", pair(tshpair::SeatingBoltLoad), kFlangeLoad)
-            .value(kDimension, pair(tshpair::ExtensionOperating), kLength)
-            .value(kDimension, pair(tshpair::ExtensionSeating), kLength)
-            .value(kDimension, pair(tshpair::ExtensionRequired), kLength);
+        flangedExtensionFields(l, e_, v_.side);
         p_.show(l, "V_MB0001");
     }
 
@@ -383,29 +374,12 @@ class CheckPages : Closing {
         const std::string metalArea = formula(square ? kMetalAreaSquare : kMetalAreaTriangle);
         p_.count();
         auto l = p_.line();
-        l.value(kTempValue, r(uhxrpt::ShellSideFilm), "D00L22")
-            .value(kTempValue, r(uhxrpt::TubeSideFilm), "D00L22")
-            .value(kTempValue, r(uhxrpt::Conductivity), "D00L19")
-            .value("E00A8500", r(uhxrpt::ThicknessFtOrM), "D00L09")
-            .value(kDimension, r(uhxrpt::Thickness), kLength)
-            .value(kDimension, r(uhxrpt::Pitch), kLength)
-            .value(kDimension, r(uhxrpt::TubeInsideDiameter), kLength)
-            .value(kTempValue, r(uhxrpt::ConductanceKt), "D00L22")
-            .text("W00L20", metalArea)
-            .value("E00A3300", r(uhxrpt::LigamentArea), "D00L03")
-            .text("W00L14", heatArea)
-            .value("E00A3300", r(uhxrpt::HoleSurface), "D00L03")
-            .value("E00L3300", r(uhxrpt::FinM))
-            .value("E00L3300", r(uhxrpt::FinBeta));
+        finModelFields(l, e_, {metalArea, heatArea, uhxrpt::TubeInsideDiameter, uhxrpt::FinBeta});
         p_.show(l, "V_MA0001");
 
-        const long g = governingCase();
         p_.count();
         auto t = p_.line();
-        for (const long base : {rpt::CaseFluidTempS, rpt::CaseFluidTempT, rpt::CaseTshTempA,
-                                rpt::CaseTshTempB, rpt::CaseTshTempAB, rpt::CaseTshTemp,
-                                rpt::CaseTshTempC, rpt::CaseTshTempD, rpt::CaseTshTempCD})
-            t.value(kTempValue, rptCaseValue(e_, base, g), kTemperature);
+        caseTemperatureFields(t, e_, governingCase(), rpt::CaseTshTemp);
         p_.show(t, "V_MA0002");
     }
 

@@ -16,6 +16,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
 #include "engine.h"
+#include "tubesheets/uhx/report/closing_fields.h"
 #include "tubesheets/uhx/report/floating_report.h"
 #include "tubesheets/uhx/report/page_kit.h"
 #include "tubesheets/uhx/report/state.h"
@@ -25,11 +26,8 @@ namespace kalvo::uhxreport {
 
 namespace {
 
-constexpr std::string_view kLength = "D00L01", kTemperature = "D00L11", kArea = "D00L03";
-constexpr std::string_view kFilm = "D00L22", kStress = "D00L28", kPressure = "D00L48";
-constexpr std::string_view kFlangeLoad = "D00L55";
-constexpr std::string_view kDimension = "E00A8200", kOneDecimal = "E00A1100";
-constexpr std::string_view kFactor = "E00L3300", kPlateFactor = "E00L33000";
+constexpr std::string_view kLength = "D00L01", kStress = "D00L28", kFlangeLoad = "D00L55";
+constexpr std::string_view kDimension = "E00A8200", kPlateFactor = "E00L33000";
 constexpr long kCaseTableEntries = uhxrpt::kLoadCases;
 constexpr float kTriangularUpTo = 2.f;   // layout codes up to 2 are triangular
 constexpr float kNoCodeExtension = 1.f;  // input: the flanged extension is not checked
@@ -65,30 +63,15 @@ void metalTemperaturePages(Engine& e, FloatRptState& st, const FloatCall& call) 
     const CellTexts texts = cellTexts(e);
     floatPageEndPair(e, st);
     ValueLine line(e);
-    line.start()
-        .value(kOneDecimal, rpt(e, w::ShellSideFilm), kFilm)
-        .value(kOneDecimal, rpt(e, w::TubeSideFilm), kFilm)
-        .value(kOneDecimal, rpt(e, w::Conductivity), "D00L19")
-        .value("E00A8500", rpt(e, w::ThicknessFtOrM), "D00L09")
-        .value(kDimension, rpt(e, w::Thickness), kLength)
-        .value(kDimension, rpt(e, w::Pitch), kLength)
-        .value(kDimension, rpt(e, w::TubeInsideDiameter2), kLength)
-        .value(kOneDecimal, rpt(e, w::ConductanceKt), kFilm)
-        .text("W00L20", texts.area)
-        .value("E00A3300", rpt(e, w::LigamentArea), kArea)
-        .text("W00L14", texts.surface)
-        .value("E00A3300", rpt(e, w::HoleSurface), kArea)
-        .value(kFactor, rpt(e, w::FinM))
-        .value(kFactor, rpt(e, w::FinEta))
-        .show(call.pageCode, "V_MA0001");
+    line.start();
+    finModelFields(line, e, {texts.area, texts.surface, w::TubeInsideDiameter2, w::FinEta});
+    line.show(call.pageCode, "V_MA0001");
 
     floatPageEndPair(e, st);
     // The analysis keeps cases 1 to 8; the tables hold 13.
     const long g = std::clamp(st.govCase, 1L, kCaseTableEntries);
     line.start();
-    for (const long base : {w::CaseShellTemp, w::CaseTubeTemp, w::CaseT1, w::CaseT2, w::CaseT3,
-                            w::CaseMeanTemp, w::CaseT5, w::CaseT6, w::CaseT7})
-        line.value(kOneDecimal, rptCaseValue(e, base, g), kTemperature);
+    caseTemperatureFields(line, e, g, w::CaseMeanTemp);
     line.show(call.pageCode, "V_MA0002");
 }
 
@@ -100,19 +83,10 @@ void flangedExtensionPage(Engine& e, FloatRptState& st, const FloatCall& call) {
         e.input.cell(in::NoCodeFlangedExtension) == kNoCodeExtension)
         return;
     floatPageEndPair(e, st);
-    ValueLine(e).start()
-        .value(kDimension, p(tshpair::GasketDiameter), kLength)
-        .value(kDimension, p(tshpair::GasketArm), kLength)
-        .value("E00A0200", p(tshpair::AmbientAllowable), kPressure)
-        .value("E00A0200", p(tshpair::DesignAllowable), kPressure)
-        .value(kOneDecimal, p(tshpair::AmbientTemp), kTemperature)
-        .value(kOneDecimal, p(tshpair::DesignTemp), kTemperature)
-        .value("E00A0100", p(tshpair::OperatingBoltLoad), kFlangeLoad)
-        .value("E00A0100", p(tshpair::SeatingBoltLoad), kFlangeLoad)
-        .value(kDimension, p(tshpair::ExtensionOperating), kLength)
-        .value(kDimension, p(tshpair::ExtensionSeating), kLength)
-        .value(kDimension, p(tshpair::ExtensionRequired), kLength)
-        .show(call.pageCode, "V_MB0001");
+    ValueLine line(e);
+    line.start();
+    flangedExtensionFields(line, e, st.side);
+    line.show(call.pageCode, "V_MB0001");
 }
 
 // Whether the untubed region is reported: a required thickness of the region above the one
