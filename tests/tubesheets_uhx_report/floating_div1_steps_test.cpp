@@ -18,6 +18,7 @@
 #include "run/results.h"
 #include "support/files.h"
 #include "support/floating_report_fixture.h"
+#include "support/result_messages.h"
 #include "support/value_fields.h"
 #include "tubesheets/uhx/report/floating_report.h"
 #include "tubesheets/uhx/report/report_forms.h"
@@ -213,12 +214,7 @@ TEST_F(FloatingDiv1Steps, LigamentWarning) {
         e().messages = MessageState{};
         e().run.rc(rc::CurrentComponent) = 5.f;
         word(rec::EffLigament, c.muStar);
-        const std::string path = tree_.job + "results.txt";
-        test::writeFile(path, "");
-        OpenResultsFile(e(), path.c_str());
-        report(slot::FrontTubesheet);
-        CloseResultsFile(e());
-        EXPECT_EQ(test::readFile(path), c.line);
+        EXPECT_EQ(test::messagesOf(tree_, [&] { report(slot::FrontTubesheet); }), c.line);
         EXPECT_EQ(e().run.rc(rc::CurrentComponent), 5.f);
     }
 }

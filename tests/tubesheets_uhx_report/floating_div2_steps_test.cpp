@@ -21,6 +21,7 @@
 #include "support/fakes/page_recorder.h"
 #include "support/files.h"
 #include "support/page_markers.h"
+#include "support/result_messages.h"
 #include "support/run_tree.h"
 #include "support/value_fields.h"
 #include "tubesheets/uhx/report/report_forms.h"
@@ -188,12 +189,7 @@ TEST_F(FloatingDiv2Steps, LigamentWarningNamesTheTubesheet) {
         e().messages = MessageState{};
         e().run.rc(rc::CurrentComponent) = 5.f;
         word(rec::EffLigament, c.muStar);
-        const std::string path = tree_.job + "results.txt";
-        test::writeFile(path, "");
-        OpenResultsFile(e(), path.c_str());
-        report(c.tubesheet);
-        CloseResultsFile(e());
-        EXPECT_EQ(test::readFile(path), c.line);
+        EXPECT_EQ(test::messagesOf(tree_, [&] { report(c.tubesheet); }), c.line);
         EXPECT_EQ(e().run.rc(rc::CurrentComponent), 5.f);
     }
 }

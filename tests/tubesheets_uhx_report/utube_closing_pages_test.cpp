@@ -57,18 +57,12 @@ std::vector<std::string> linesOf(const std::string& lines, std::int64_t n) {
     return out;
 }
 
-class Closing : public ::testing::Test {
+class Closing : public test::UtubeReportTest {
   protected:
     void SetUp() override {
-        tree_.setPaths();
-        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
-        w(utube::TsAllow2S) = 40000.f;
+        UtubeReportTest::SetUp();
         m(cells::bundle::OuterTubeLimit) = 14.1674f;
     }
-    Engine& e() { return *tree_.e; }
-    float& w(long word) { return e().uhx.utube(word); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    float& in(long id) { return e().input.cell(id); }
     float& at(long first, long k) { return w(utube::caseWord(first, 1, 1, k)); }
     // The report in one form; the message lines of the results file come back.
     std::string print(bool div1 = true) {
@@ -83,10 +77,6 @@ class Closing : public ::testing::Test {
             e().platform.setPages(nullptr);
         });
     }
-    std::string field(const std::string& key, std::size_t n) {
-        const auto f = fields(log_.line(key));
-        return n >= 1 && n <= f.size() ? f[n - 1] : std::string("<none>");
-    }
     // The shell of the worked example: Es 28.3e6, Es* of cases 1-4 28.3e6, 25e6, 28.3e6,
     // 28.3e6; sigma_s 20000, 31000, 32000, 29000; 1.5 Ss 30000, SPS,s 60000.
     void shellExample() {
@@ -100,8 +90,6 @@ class Closing : public ::testing::Test {
         w(utube::pairWord(uhxreport::ut::ShellBandLenC, 1)) = 5.5f;
         w(utube::pairWord(uhxreport::ut::ShellBandLenC, 2)) = 5.25f;
     }
-    test::RunTree tree_;
-    test::UtubePageLog log_;
 };
 
 // V_MB0132 fields: 1 length unit, 2-3 band lengths, 4 unit, 5-8 membrane, 9 unit, 10-13

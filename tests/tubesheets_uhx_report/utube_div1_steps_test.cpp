@@ -43,11 +43,6 @@ constexpr const char* kOverstressed = "Tubesheet bending stress exceeds the allo
 float number(const std::string& field) { return std::stof(field); }
 
 // Field `item` (numbered from 1) of the first page `key`.
-std::string item(const test::UtubePageLog& log, const std::string& key, std::size_t n) {
-    const auto f = fields(log.line(key));
-    return n >= 1 && n <= f.size() ? f[n - 1] : std::string("<none>");
-}
-
 // The published AEU bundle (dt 0.75, tt 0.083, p 1, Do 14.1674, AL 21.2045, rho
 // 0.93478741, E 28.3e6, Et 27e6, S 20000, St 17100, hgt 0.1969, ct 0.125), configuration d,
 // A 19.25, Ps 150, Pt 300, designed by the U-tube calculation (final h 1.3125); then the
@@ -104,7 +99,7 @@ TEST_F(PublishedBundle, TubeDataAndLigamentEfficiency) {
         {"V_MB0125", 3, "0.42", "mu*"},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(numberOf(item(log_, c.key, c.item)), c.expected)
+        EXPECT_EQ(numberOf(log_.field(c.key, c.item)), c.expected)
             << c.key << " item " << c.item << " " << c.what;
     EXPECT_EQ(fields(log_.line("V_MB0124")).size(), 41u);
     EXPECT_EQ(fields(log_.line("V_MB0125")).size(), 27u);
@@ -117,18 +112,12 @@ TEST_F(PublishedBundle, TubeDataAndLigamentEfficiency) {
 }
 
 // Block values set by hand, in an installed tree with the report vocabulary.
-class Steps : public ::testing::Test {
+class Steps : public test::UtubeReportTest {
   protected:
     void SetUp() override {
-        tree_.setPaths();
-        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
-        w(utube::TsAllow2S) = 40000.f;
+        UtubeReportTest::SetUp();
         m(cells::bundle::OuterTubeLimit) = 14.1674f;
     }
-    Engine& e() { return *tree_.e; }
-    float& w(long word) { return e().uhx.utube(word); }
-    float& m(MasterCell c) { return e().master.M(c); }
-    float& in(long id) { return e().input.cell(id); }
     float& at(long first, long cond, long pset, long loadCase) {
         return w(utube::caseWord(first, cond, pset, loadCase));
     }
@@ -138,10 +127,6 @@ class Steps : public ::testing::Test {
         RTSUT1(e(), "DO ", value);
         e().platform.setPages(nullptr);
     }
-    std::string field(const std::string& key, std::size_t n) { return item(log_, key, n); }
-
-    test::RunTree tree_;
-    test::UtubePageLog log_;
 };
 
 // HReqBend of pressure set 1: condition 1 cases 1-4 = 1.5, 1.2, 1.1, 1.0; condition 2 =

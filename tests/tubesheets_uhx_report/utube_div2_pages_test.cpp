@@ -33,18 +33,13 @@ using Seq = std::vector<std::string>;
 
 float number(const std::string& field) { return std::stof(field); }
 
-class UtubeDiv2 : public ::testing::Test {
+class UtubeDiv2 : public test::UtubeReportTest {
   protected:
     void SetUp() override {
-        tree_.setPaths();
-        VOCLOD(e(), "V_VVOS", "LAN", e().report.vocab.setS.span());
+        UtubeReportTest::SetUp();
         VOCLOD(e(), "V_VVOD", "LAN", e().report.vocab.setD.span());
-        w(utube::TsAllow2S) = 40000.f;
         w(utube::GovLCase) = 1.f;
     }
-    Engine& e() { return *tree_.e; }
-    float& w(long word) { return e().uhx.utube(word); }
-    float& in(long id) { return e().input.cell(id); }
     float& at(long first, long k, long c = 1, long j = 1) {
         return w(utube::caseWord(first, c, j, k));
     }
@@ -54,11 +49,6 @@ class UtubeDiv2 : public ::testing::Test {
         e().platform.setPages(&log_);
         RTSUT2(e(), "DO ", 11);
         e().platform.setPages(nullptr);
-    }
-    // Field n (from 1) of the first page `key`.
-    std::string field(const std::string& key, std::size_t n) const {
-        const auto f = fields(log_.line(key));
-        return n >= 1 && n <= f.size() ? f[n - 1] : std::string("<none>");
     }
     // The page sequence from the first page of this group to the last table page.
     Seq steps() const {
@@ -77,9 +67,6 @@ class UtubeDiv2 : public ::testing::Test {
         for (const auto& l : tree_.host.logs) n += l.find("UHX report -") != std::string::npos;
         return n;
     }
-
-    test::RunTree tree_;
-    test::UtubePageLog log_;
 };
 
 // Configuration d (code 0), first call of the run: a break after the set-up, then one after
