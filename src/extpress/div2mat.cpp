@@ -391,8 +391,11 @@ void BKTLIM(Engine& e, float temperature, float limit, float material) {
 
 void BKMATL(Engine& e) {
     const bool edition = e.master.M(cells::general::Edition) >= kFirstEdition;
+    // The buckling check under the design loads (design-load option 2) reads these records
+    // too: without them it would work with a zero yield strength, modulus and allowable.
     if (!edition && e.input.cell(in::DivisionFlag) != 2.f &&
-        e.input.cell(in::SaddleDivision2) != 2.f && e.input.cell(in::DivisionForm1736) != 2.f)
+        e.input.cell(in::SaddleDivision2) != 2.f && e.input.cell(in::DivisionForm1736) != 2.f &&
+        e.input.cell(in::DesignLoadOption) != 2.f)
         return;
     Common c;
     c.units = toInt(e.master.M(cells::general::UnitSystem));

@@ -37,6 +37,7 @@
 #include "run/messages.h"
 #include "run/numeric.h"
 #include "supports/versup.h"
+#include "supports/windqu.h"
 
 namespace kalvo {
 namespace {
@@ -54,8 +55,6 @@ constexpr float kProjectionLoad = 0.5f;  // thickness for the load on the projec
 constexpr float kSlenderness = 16.f;     // thickness at least l / 16
 constexpr float kBasePlateShare = 0.9f;  // allowable base plate stress 0.9 S6
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kFootInches = 12.f;          // moments of the wind step: ft lbf to in lbf
-constexpr float kMetreMillimetres = 1000.f;  // N m (kgf m) to N mm (kgf mm)
 constexpr long kMaxPlateSteps = 100000;      // thickness steps of the base plate in one call
 
 // Curves K(beta) = c0 + c1 beta + c2 beta^2 + c3 beta^3 + c4 beta^4 of the four cases.
@@ -106,19 +105,7 @@ class LegStep {
         PUTMSG(e_, number, msg::Warning, 0, 0, 0, v1, v2);
         if (restore) rc(rc::CurrentComponent) = current;
     }
-    // The lateral overturning moment of the wind or seismic step by the design load
-    // selection, in the job's moment unit: 2 none, 3 the wind, 4 the seismic moment, any
-    // other the larger of the two.
-    float lateralMoment() {
-        const float selection = std::trunc(input(in::DesignLoadSelection));
-        const float wind = m_.M(sup::WindMoment), seismic = m_.M(sup::SeismicMoment);
-        float moment = std::max(wind, seismic);
-        if (selection == 2.f) moment = 0.f;
-        if (selection == 3.f) moment = wind;
-        if (selection == 4.f) moment = seismic;
-        const float factor = m_.M(gen::UnitSystem) <= 1.f ? kFootInches : kMetreMillimetres;
-        return moment * factor;
-    }
+    float lateralMoment() const { return lateralSupportMoment(e_); }
 
     Engine& e_;
     MasterArray& m_;
@@ -370,9 +357,15 @@ class EnBracketCheck : LegStep {
         B_(lc::Moment) = input(in::AddedOverturningMoment) + lateralMoment();
         const Div2MatRecA& shell = e_.div2.recA(1);
         const float P = shell(div2w::DesignPressure);
-        const float f = shell(div2w::Allowable);
+        // The nominal design stress f and its temperature: the Division 2 material step
+        // gives them where it runs (code editions from 2011, Division 2 jobs); elsewhere, as
+        // under EN 13445, the shell's allowable stress at its design temperature that the
+        // support record holds, so that the check does not run on a stress of 0.
+        const bool recorded = shell(div2w::Allowable) > 0.f;
+        const float f = recorded ? shell(div2w::Allowable) : w(lw::ShellAllowable);
         B_(lc::NominalStress) = f;
-        B_(lc::StressTemperature) = shell(div2w::AllowableTemperature);
+        B_(lc::StressTemperature) =
+            recorded ? shell(div2w::AllowableTemperature) : w(lw::DesignTemperature);
         const float D = shell(div2w::InsideDiameter) + 2.f * shell(div2w::CorrosionAllowance);
         B_(lc::Diameter) = D;
         B_(lc::ShellDiameter) = D;

@@ -44,6 +44,7 @@
 #include "run/numeric.h"
 #include "supports/records.h"
 #include "supports/versup.h"
+#include "supports/windqu.h"
 
 namespace kalvo {
 namespace {
@@ -450,7 +451,10 @@ class RingDesign {
         od_ = m_.M(cells::cylinder::ShellOD);
         idc_ = od_ - 2.f * tc;
         w_ = m_.M(cells::general::FullWeight);
-        m0_ = input(in::AddedOverturningMoment);
+        // The moment on the ring: the moment given and the overturning moment of the wind
+        // and seismic step (input 97 chooses it), as the legs and the skirt take it; a
+        // ring that carried the weight alone would be designed short of its loads.
+        m0_ = input(in::AddedOverturningMoment) + lateralSupportMoment(e_);
         p_ = rc(rc::ShellSideDesignPressure);
         distance_ = m_.M(sup::SupportADistance);
         const float divisor = input(in::RingStressDivisor);

@@ -621,4 +621,17 @@ void V_WINDQU(Engine& e, float& offset, float& flag) {
     V_WINDQU(e, offset, flag, WindRoutines{});
 }
 
+float lateralSupportMoment(const Engine& e) {
+    constexpr float kFootInches = 12.f;          // ft lbf to in lbf
+    constexpr float kMetreMillimetres = 1000.f;  // N m (kgf m) to N mm (kgf mm)
+    const float selection = std::trunc(e.input.cell(in::DesignLoadSelection));
+    const float wind = e.master.M(sup::WindMoment), seismic = e.master.M(sup::SeismicMoment);
+    float moment = std::max(wind, seismic);
+    if (selection == 2.f) moment = 0.f;
+    if (selection == 3.f) moment = wind;
+    if (selection == 4.f) moment = seismic;
+    const float factor = e.master.M(gen::UnitSystem) <= 1.f ? kFootInches : kMetreMillimetres;
+    return moment * factor;
+}
+
 }  // namespace kalvo

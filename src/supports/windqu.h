@@ -26,6 +26,12 @@ struct WindRoutines {
     std::function<StandardOffsets> standardOffsets = SUPLOD;
 };
 
+// The overturning moment of the wind and seismic step at the supports of a vertical unit,
+// chosen by the design load selection (input 97): 2 none, 3 the wind moment, 4 the seismic
+// moment, any other value the larger of the two; turned from ft lbf (N m, kgf m) into the
+// job's moment unit (in lbf, N mm, kgf mm).
+float lateralSupportMoment(const Engine& e);
+
 // Status-log level of the lines of the wind and seismic step.
 inline constexpr long kWindStatusLevel = 1;
 

@@ -123,6 +123,8 @@ TEST_F(Div2Material, EditionAndDivisionDecide) {
         {2010.f, in::DivisionFlag, true, "Division 2 flag"},
         {2010.f, in::SaddleDivision2, true, "cell 243"},
         {2010.f, in::DivisionForm1736, true, "cell 1736"},
+        {2010.f, in::DesignLoadOption, true,
+         "design-load option 2: the buckling check under the design loads reads the records"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

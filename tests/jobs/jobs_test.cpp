@@ -49,6 +49,13 @@
 //                            within TOL
 //   runcontrol WORD V TOL    run control word WORD of the unit 69 hand-over file is V
 //   unit63-begins TEXT       the unit 63 record (trace control words first) begins with TEXT
+//   report-has TEXT          a line of the report (the page text of a line of the run's .VMO
+//                            file, before its TAB) contains TEXT
+//   report-lacks TEXT        no line of the report contains TEXT
+//   report-count N TEXT      exactly N lines of the report contain TEXT
+//   report-value V TOL LABEL the first report line that contains LABEL has, after LABEL, a
+//                            number within TOL of V (the tolerance takes in the decimals the
+//                            page prints)
 //
 // With KALVO_JOB_INSTALL set in the environment, the case runs with that installation
 // (--install) instead of the build folder's.
@@ -359,6 +366,41 @@ void checkTempReal(const Check& c, const fs::path& work) {
     EXPECT_LE(std::fabs(v - want), tol) << file << " byte " << byte << ": " << v;
 }
 
+// The page texts of the report of the run (the first .VMO file of the work folder): each
+// line before its TAB, without its line end.
+std::vector<std::string> reportLines(const fs::path& work) {
+    std::vector<std::string> out;
+    for (const auto& f : fs::directory_iterator(work)) {
+        if (f.path().extension() != ".VMO") continue;
+        for (std::string l : lines(test::readFile(f.path()))) out.push_back(l.substr(0, l.find('\t')));
+        return out;
+    }
+    ADD_FAILURE() << "no report (.VMO) in " << work;
+    return out;
+}
+
+// report-value V TOL LABEL: the first number after LABEL on the first line holding LABEL.
+void checkReportValue(const Check& c, const std::vector<std::string>& report) {
+    std::istringstream a(c.arg);
+    double want = 0, tol = 0;
+    a >> want >> tol;
+    std::string label;
+    std::getline(a >> std::ws, label);
+    for (const auto& l : report) {
+        const auto at = l.find(label);
+        if (at == std::string::npos) continue;
+        const std::string rest = l.substr(at + label.size());
+        const auto num = rest.find_first_of("-0123456789.");
+        ASSERT_NE(num, std::string::npos) << "no number after the label: " << l;
+        char* end = nullptr;
+        const double got = std::strtod(rest.c_str() + num, &end);
+        ASSERT_NE(end, rest.c_str() + num) << "no number after the label: " << l;
+        EXPECT_LE(std::fabs(got - want), tol) << l << " (expected " << want << " within " << tol << ")";
+        return;
+    }
+    ADD_FAILURE() << "no report line holds \"" << label << "\"";
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -385,6 +427,16 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     const std::string results = test::readFile(stem.string() + ".RES");
     const std::string log = test::readFile(stem.string() + ".LOG");
     const auto resultLines = lines(results);
+    const bool wantsReport = std::any_of(x.checks.begin(), x.checks.end(), [](const Check& c) {
+        return c.verb.rfind("report-", 0) == 0;
+    });
+    const std::vector<std::string> report =
+        wantsReport ? reportLines(work.path()) : std::vector<std::string>{};
+    const auto reportCount = [&](const std::string& text) {
+        return std::count_if(report.begin(), report.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        });
+    };
     for (const auto& c : x.checks) {
         SCOPED_TRACE(c.verb + " " + c.arg + " [source: " + c.source + "]");
         if (c.verb == "stdout-lacks") {
@@ -418,6 +470,15 @@ TEST(Job, ProducesWhatItsCaseExpects) {
                 << results;
         } else if (c.verb == "results-lacks") {
             EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
+        } else if (c.verb == "report-has") {
+            EXPECT_GT(reportCount(c.arg), 0) << "no report line holds it";
+        } else if (c.verb == "report-lacks") {
+            EXPECT_EQ(reportCount(c.arg), 0) << "a report line holds it";
+        } else if (c.verb == "report-count") {
+            const auto sp = c.arg.find(' ');
+            EXPECT_EQ(reportCount(c.arg.substr(sp + 1)), std::stol(c.arg.substr(0, sp)));
+        } else if (c.verb == "report-value") {
+            checkReportValue(c, report);
         } else if (handoverCheck(c.verb)) {
             checkHandover(c, temp);
         } else if (c.verb == "results-list" || c.verb == "results-element") {

@@ -458,6 +458,23 @@ TEST_F(EnBrackets, GeometryAndCopies) {
     for (const auto& [n, v] : words) EXPECT_FLOAT_EQ(B(n), v) << "word " << n;
 }
 
+// Where the Division 2 material step did not run (an EN 13445 job of an edition before
+// 2011), the material record holds no stress: the check takes the shell's allowable
+// stress of the support record (word 5) and its design temperature (word 37), here the
+// 138 at 150 C of the fixture, and gives the same factors as with the recorded stress.
+TEST_F(EnBrackets, WithoutTheMaterialRecordTheSupportRecordGivesTheStress) {
+    constexpr long kRecordShellStress = 5, kRecordTemperature = 37;
+    e().div2.recA(1)(11) = 0.f;
+    e().div2.recA(1)(47) = 0.f;
+    W(kRecordShellStress) = 138.f;
+    W(kRecordTemperature) = 150.f;
+    EXPECT_TRUE(check().empty());
+    EXPECT_FLOAT_EQ(B(35), 138.f);
+    EXPECT_FLOAT_EQ(B(36), 150.f);
+    EXPECT_NEAR(B(30), 0.362319f, 1e-6f);  // nu2 = 62.5 / (1.25 x 138)
+    EXPECT_NEAR(B(34), 26902.2f, 0.2f);    // F_max without a pad, as worked above
+}
+
 // A lateral moment (wind 50 N m = 50000 N mm): F = 10000 + 4 x 50000 / (4 x (1000 + 2 x
 // 108)) = 10041.118. A load of 1.2e6 N: F = 300000 > F_max posts 823 (300000, 26902.2).
 TEST_F(EnBrackets, BracketLoadAndItsMessage) {
@@ -478,14 +495,17 @@ TEST_F(EnBrackets, BracketLoadAndItsMessage) {
 }
 
 // Without the shell's diameter, thickness or nominal design stress the check is not made:
-// words 27 to 34 are 0, no message, a status-log line; the loads are still formed. No
-// supports: terms of 0, every word a number.
+// words 27 to 34 are 0, no message, a status-log line; the loads are still formed (the
+// stress is missing when neither the material record nor the support record, word 5, holds
+// it). No supports: terms of 0, every word a number.
 TEST_F(EnBrackets, MissingShellDataSkipsTheCheck) {
+    constexpr long kRecordShellStress = 5;
     for (const long word : {2L, 5L, 11L}) {
         SetUp();
         B(12) = 1.2e6f;
         e().div2.recA(1)(word) = 0.f;
         if (word == 2) e().div2.recA(1)(8) = 0.f;
+        W(kRecordShellStress) = 0.f;
         EXPECT_TRUE(check().empty()) << word;
         for (long k = 27; k <= 34; ++k) EXPECT_EQ(B(k), 0.f) << word << ": " << k;
         EXPECT_GT(B(19), 0.f) << word;

@@ -36,6 +36,7 @@ constexpr const char* kSmall =
     "codes rear | Rear head\n"
     "1 | L | fixed, flat cover\n"
     "2 | M | fixed, bonnet\n"
+    "-1 | none | no rear head\n"
     "group Shell\n"
     "text The shell block.\n"
     "id 454 | ShellOD | length | shell outside diameter\n"
@@ -61,7 +62,7 @@ TEST(JobInputReference, TheSourceBecomesTheReferenceAndTheEngineTable) {
              "| 202 | rear head | code: [Rear head](#rear-head) |\n",
              "| 1841-1843 | flow of nozzle A to C | material |\n",
              "### Rear head\n\nInputs 202 (checked).\n\n| code | | meaning |\n|---:|---|---|\n"
-             "| 1 | L | fixed, flat cover |\n| 2 | M | fixed, bonnet |\n",
+             "| 1 | L | fixed, flat cover |\n| 2 | M | fixed, bonnet |\n| -1 | none | no rear head |\n",
              "| 1109 | SA-516 Gr 70 plate | N_ASME |\n",
          }) {
         SCOPED_TRACE(part);
@@ -70,11 +71,11 @@ TEST(JobInputReference, TheSourceBecomesTheReferenceAndTheEngineTable) {
 
     const std::string cpp = databuild::jobInputCpp(b);
     for (const char* part : {
-             "static_assert((ShellOD) == 454, \"job-input.txt line 12: ShellOD names input 454\");",
+             "static_assert((ShellOD) == 454, \"job-input.txt line 13: ShellOD names input 454\");",
              "static_assert((NozzleFlow(0+1)) == 1841,",
              "static_assert((NozzleFlow(2+1)) == 1843,",
-             "    {1, \"L\"},\n    {2, \"M\"},\n",
-             "    {\"Rear head\", 0, 2},\n",
+             "    {1, \"L\"},\n    {2, \"M\"},\n    {-1, \"none\"},\n",
+             "    {\"Rear head\", 0, 3},\n",
              // In rising order of the first id; the code table of 202, checked.
              "    {202, 202, 0, true, \"rear head\"},\n    {454, 454, -1, false, \"shell outside diameter\"},\n"
              "    {1841, 1843, -1, false, \"flow of nozzle A to C\"},\n",
@@ -99,6 +100,8 @@ TEST(JobInputReference, RefusesFaultyLines) {
         {"unit a | - | - | - | x\ngroup G\nid 5 | A | a |   \n", 3, "id 5 has no meaning"},
         {"1 | L | lost\n", 1, "a code row outside a \"codes\" table"},
         {"codes t | T\n1 | L | a\n1 | M | b\n", 3, "code 1 given twice"},
+        {"codes t | T\n-1 | L | a\n-1 | M | b\n", 3, "code -1 given twice"},
+        {"codes t | T\n1 | L | a\n-x | L | a\n", 3, "unknown directive \"-x\""},
         {"codes t | T\ngroup G\n", 1, "code table \"t\" has no codes"},
         {"unit a | - | - | x\n", 1, "a unit line is"},
         {"frobnicate x\n", 1, "unknown directive \"frobnicate\""},

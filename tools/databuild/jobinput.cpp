@@ -44,6 +44,15 @@ std::optional<long> wholeNumber(std::string_view s) {
     return std::stol(std::string(s));
 }
 
+// A code value: a whole number, negative with a leading "-" (such as -1, "none").
+std::optional<long> codeValue(std::string_view s) {
+    if (!s.empty() && s.front() == '-') {
+        const auto v = wholeNumber(s.substr(1));
+        return v ? std::optional<long>(-*v) : std::nullopt;
+    }
+    return wholeNumber(s);
+}
+
 // The directive word of a line and the rest of it.
 std::pair<std::string_view, std::string_view> directive(std::string_view line) {
     const std::size_t sp = line.find_first_of(" \t");
@@ -112,10 +121,12 @@ JobInputBuild buildJobInput(std::string_view source) {
         if (line.empty() || line.front() == '#') return;
         auto fail = [&](std::string m) { b.errors.push_back({lineNo, std::move(m)}); };
         if (!printable(line)) return fail("a character that is not printable ASCII");
-        if (std::isdigit(static_cast<unsigned char>(line.front()))) {
+        const bool negative = line.size() > 1 && line.front() == '-' &&
+                              std::isdigit(static_cast<unsigned char>(line[1]));
+        if (negative || std::isdigit(static_cast<unsigned char>(line.front()))) {
             if (!table) return fail("a code row outside a \"codes\" table");
             const auto f = split(line, '|');
-            const auto v = f.empty() ? std::nullopt : wholeNumber(f[0]);
+            const auto v = f.empty() ? std::nullopt : codeValue(f[0]);
             if (f.size() != 3 || !v || f[2].empty())
                 return fail("a code row is \"value | word | meaning\"");
             for (const InputCodeRow& r : table->rows)
