@@ -53,9 +53,9 @@
 //                            file, before its TAB) contains TEXT
 //   report-lacks TEXT        no line of the report contains TEXT
 //   report-count N TEXT      exactly N lines of the report contain TEXT
-//   report-value V TOL LABEL the first report line that contains LABEL has, after LABEL, a
-//                            number within TOL of V (the tolerance takes in the decimals the
-//                            page prints)
+//   report-value V TOL LABEL the number that follows LABEL (after blanks) on the first report
+//                            line where a number follows it is within TOL of V (the
+//                            tolerance takes in the decimals the page prints)
 //
 // With KALVO_JOB_INSTALL set in the environment, the case runs with that installation
 // (--install) instead of the build folder's.
@@ -379,7 +379,8 @@ std::vector<std::string> reportLines(const fs::path& work) {
     return out;
 }
 
-// report-value V TOL LABEL: the first number after LABEL on the first line holding LABEL.
+// report-value V TOL LABEL: the number that follows LABEL (after blanks) on the first report
+// line where a number follows it.
 void checkReportValue(const Check& c, const std::vector<std::string>& report) {
     std::istringstream a(c.arg);
     double want = 0, tol = 0;
@@ -387,18 +388,18 @@ void checkReportValue(const Check& c, const std::vector<std::string>& report) {
     std::string label;
     std::getline(a >> std::ws, label);
     for (const auto& l : report) {
-        const auto at = l.find(label);
-        if (at == std::string::npos) continue;
-        const std::string rest = l.substr(at + label.size());
-        const auto num = rest.find_first_of("-0123456789.");
-        ASSERT_NE(num, std::string::npos) << "no number after the label: " << l;
-        char* end = nullptr;
-        const double got = std::strtod(rest.c_str() + num, &end);
-        ASSERT_NE(end, rest.c_str() + num) << "no number after the label: " << l;
-        EXPECT_LE(std::fabs(got - want), tol) << l << " (expected " << want << " within " << tol << ")";
-        return;
+        for (auto at = l.find(label); at != std::string::npos; at = l.find(label, at + 1)) {
+            const char* start = l.c_str() + at + label.size();
+            while (*start == ' ') ++start;
+            char* end = nullptr;
+            const double got = std::strtod(start, &end);
+            if (end == start) continue;
+            EXPECT_LE(std::fabs(got - want), tol)
+                << l << " (expected " << want << " within " << tol << ")";
+            return;
+        }
     }
-    ADD_FAILURE() << "no report line holds \"" << label << "\"";
+    ADD_FAILURE() << "no report line holds \"" << label << "\" followed by a number";
 }
 
 TEST(Job, ProducesWhatItsCaseExpects) {
