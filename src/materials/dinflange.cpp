@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,20 +139,35 @@ class DinLookup {
 
     // The first record of the stage whose pipe outside diameter, else whose nominal
     // diameter, lies within 5 % of d (mm); false when none does or the file cannot be read.
+    // When none does, the status log names the rows that were missing: the stage's records
+    // of the installation's file and whether the file gives any size of that stage at all.
     bool search(std::size_t stage, float d, long pipeWord, long nominalWord,
                 std::span<std::byte> rec) {
         StandardDataFile file(e_, file_.name, file_.recordBytes);
         const std::int64_t first = static_cast<std::int64_t>(stage) * file_.recordsPerStage + 1;
+        long sizes = 0;
         for (long word : {pipeWord, nominalWord}) {
             for (long n = 0; n < file_.recordsPerStage; ++n) {
                 if (!file.read(first + n, rec)) continue;
                 const float v = recordReal(rec, word);
                 // A record with no diameter is a size the data do not give.
+                if (v > 0.f) ++sizes;
                 if (v > 0.f && (1.f - kDiameterTolerance) * v <= d &&
                     d <= (1.f + kDiameterTolerance) * v)
                     return true;
             }
         }
+        const std::string rows = std::string(file_.name) + " records " + std::to_string(first) +
+                                 " to " + std::to_string(first + file_.recordsPerStage - 1) +
+                                 " (PN " + std::to_string(static_cast<long>(kStages[stage].pn)) +
+                                 ")";
+        char dia[32];
+        std::snprintf(dia, sizeof dia, "%.3f mm", static_cast<double>(d));
+        e_.platform.host.log(
+            1, " " + std::string(file_.routine) + " - " +
+                   (sizes == 0 ? rows + " hold no flange size in this installation: no row for "
+                               : rows + " hold no row within 5 % of the diameter ") +
+                   dia);
         return false;
     }
 
