@@ -30,6 +30,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
+#include "core/records/flangejoint.h"
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -509,7 +510,19 @@ class InsideHead {
                    required);
     }
 
+    // The bolt loads of the floating head joint for the tubesheet analyses, as the body
+    // flanges leave theirs for the flange bolted to the rear tubesheet: the operating load
+    // Wm1 of its gasket and the design bolt load W, as the flange ring left it (the backing
+    // ring's own words take its place in the record after the copy).
+    void handOverBoltLoads() {
+        auto& loads = e_.flanges.flgLoad;
+        loads(flangejoint::flgload::Operating18) = out_(fhrec::OperatingLoad);
+        loads(flangejoint::flgload::Seating18) =
+            out_(fhrec::DesignBoltLoad + fhrec::kCopyOffset);
+    }
+
     void store() {
+        handOverBoltLoads();
         const bool keep = designCode() != 4.f;
         std::int64_t st = 0;
         if (keep)

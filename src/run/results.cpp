@@ -149,6 +149,12 @@ void CloseResultsFile(Engine& e) {
     e.results.file.reset();
 }
 
+ResultsSetAside::ResultsSetAside(Engine& e) : e_(e), file_(e.results.file.release()) {}
+
+ResultsSetAside::~ResultsSetAside() {
+    e_.results.file.reset(file_);
+}
+
 void WriteResultRealAlways(Engine& e, std::string_view key, float value) {
     std::FILE* f = stream(e);
     if (!f) return;

@@ -31,6 +31,21 @@ struct Engine;
 void OpenResultsFile(Engine& e, const char* path);
 void CloseResultsFile(Engine& e);
 
+// The results file set aside while it lives: a stretch of work whose keys and messages are
+// not results of the run (an evaluation made only for a value it hands on) writes nothing;
+// the file is back when it ends.
+class ResultsSetAside {
+  public:
+    explicit ResultsSetAside(Engine& e);
+    ~ResultsSetAside();
+    ResultsSetAside(const ResultsSetAside&) = delete;
+    ResultsSetAside& operator=(const ResultsSetAside&) = delete;
+
+  private:
+    Engine& e_;
+    std::FILE* file_;
+};
+
 // Scalar writers. The plain forms leave out a zero value (0 and -0; a NaN is written); the
 // "Always" forms write every value. A key is taken up to its first NUL character.
 void WriteResultReal(Engine& e, std::string_view key, float value);

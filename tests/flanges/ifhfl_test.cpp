@@ -27,6 +27,7 @@
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/fhcover.h"
+#include "core/records/flangejoint.h"
 #include "core/records/floathead.h"
 #include "core/slots.h"
 #include "engine.h"
@@ -308,6 +309,22 @@ TEST_F(InsideFloatingHead, PressureRunsAndFlangeEstimate) {
     run();
     EXPECT_EQ(e().mawp.at(mawp::Design, slot::RearCoverFlange), 0.f);
     EXPECT_TRUE(logged("no estimated flange pressures"));
+}
+
+// The floating head's bolt loads reach the tubesheet analyses as the body flanges' do for
+// the flange bolted to the rear tubesheet (flange 18): the operating load Wm1 (record word
+// 88) and the design bolt load W as the flange ring left it (word 112 before the backing
+// ring's words, kept at 192), not the backing ring's word 112 (T2).
+TEST_F(InsideFloatingHead, BoltLoadsForTheFloatingTubesheet) {
+    fake_.record.push_back({fhrec::OperatingLoad, 150598.f});
+    fake_.record.push_back({fhrec::DesignBoltLoad + fhrec::kCopyOffset, 156099.f});
+    fake_.record.push_back({fhrec::DesignBoltLoad, 2.5f});
+    run();
+    const auto& loads = e().flanges.flgLoad;
+    EXPECT_FLOAT_EQ(loads(flangejoint::flgload::Operating18), 150598.f);
+    EXPECT_FLOAT_EQ(loads(flangejoint::flgload::Seating18), 156099.f);
+    EXPECT_EQ(loads(flangejoint::flgload::Operating17), 0.f) << "flange 17's words are not its";
+    EXPECT_EQ(loads(flangejoint::flgload::Second18), 0.f) << "one gasket: no second load";
 }
 
 // The shell cover cylinder over the floating head of OD 30 in with the clearance 0.5 in:

@@ -279,13 +279,20 @@ TEST_F(TemaFixReport, JointTailByType) {
     }
 }
 
+// Row 3 is the joint type that the table admits only with a test (efficiency 0 without
+// one): it has no untested factor or load to print and no mark, whatever the load.
 TEST_F(TemaFixReport, JointTableMarkers) {
+    for (long n = 1; n <= 10; ++n) {
+        r(w::FrUntested(n)) = n == 3 ? 0.f : 0.65f;
+        e().uhx.joint.words(tshjoint::FrTested(n)) = 0.85f;
+    }
     r(w::GoverningJointLoad) = 100.f;
     r(w::LoadUntested(1)) = -90.f;  // |-90| < 100: over
     r(w::LoadUntested(2)) = 100.f;  // equal: not over
     r(w::LoadTested(1)) = 150.f;
     r(w::LoadTested(2)) = 99.f;
     for (long n = 3; n <= 10; ++n) r(w::LoadUntested(n)) = r(w::LoadTested(n)) = 1000.f;
+    r(w::LoadUntested(3)) = 0.f;  // the routine's load of a factor 0
     RTJLOD(e(), "DO ", 11, 0);
     auto p = f("V_MB0031");
     ASSERT_EQ(p.size(), 2u + 60u);
@@ -294,6 +301,10 @@ TEST_F(TemaFixReport, JointTableMarkers) {
     EXPECT_EQ(p[7], "");
     EXPECT_EQ(p[10], "");
     EXPECT_EQ(p[13], "*");
+    EXPECT_EQ(p[14], "-") << "row 3: no untested factor";
+    EXPECT_EQ(p[15], "-") << "row 3: no untested load";
+    EXPECT_EQ(p[16], "") << "row 3: no mark against a load that does not exist";
+    EXPECT_EQ(std::stof(p[18]), 1000.f) << "row 3 with a test keeps its load";
 
     pages_.seq.clear();
     pages_.lines.clear();
@@ -307,7 +318,11 @@ TEST_F(TemaFixReport, JointTableMarkers) {
     EXPECT_EQ(marks(f("V_MB0027"), 8), kOverInCases2And4) << "case markers stay";
 }
 
+// A single tubesheet's design page prints no tube metal temperature (the value of the
+// double-tubesheet calculation does not belong to it, even when one is held) and the
+// expansion page no tube length that the record does not carry.
 TEST_F(TemaFixReport, GeneralPages) {
+    e().tubesheets.aux.words(tshaux::DblPlateValue(1)) = 225.f;
     e().tubesheets.aux.pair(tshaux::EffectiveModulus, 1) = 2.1e11f;
     r(w::GasketDiameter) = 0.f;
     r(w::GivenThickness) = 0.f;
@@ -321,6 +336,10 @@ TEST_F(TemaFixReport, GeneralPages) {
     ASSERT_EQ(p18.size(), 13u);
     EXPECT_EQ(std::stof(p18[5]), 0.f) << "no gasket diameter: ratio 0";
     EXPECT_FLOAT_EQ(std::stof(p18[7]), 5000.f) << "SI: 5.0e6 / 1000";
+    EXPECT_EQ(p18[11], "-") << "the record has no tube length: none printed as 0";
+    const auto p17 = f("V_MB0017");
+    ASSERT_EQ(p17.size(), 35u);
+    EXPECT_EQ(p17[20], "-") << "no tube metal temperature of a double tubesheet";
     const auto p19 = f("V_MB0019");
     ASSERT_EQ(p19.size(), 3u + 4u + 20u);
     for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(p19[i], "-");

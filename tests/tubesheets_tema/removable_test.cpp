@@ -136,7 +136,10 @@ void temaRecord(Engine& e, long key = slot::FrontTubesheet) {
 
 // t_net = 2 - 0.25 = 1.75: 0.41952 17500 (3 1.75/36)^2 = 156.136; t_tot 2:
 // 0.41952 20000 (6/36)^2 = 233.067. Analysis: B = 1.5 1/0.5 = 3, P1 = 20000/(3 (40/2)^2)
-// = 16.667, P2 = 1.5 16000/(3 (40/2.225)^2) = 24.753.
+// = 16.667; the MAP from the same case at the new condition (mu* 0.5, Fm 1.25, h - hg
+// 2.0625): Bn = 1.5 1.25/0.5 = 3.75, P2 = 1.5 16000/(3.75 (40/2.0625)^2) = 17.016. The
+// corrosion allowances of the governing block no longer enter: scaling the corroded case
+// by (h + X + C) would give 1.5 16000/(3 (40/2.225)^2) = 24.753.
 TEST_F(RemovableRun, TsmawpEntersTheBendingRuleTurnedRoundAndTheAnalysisPressures) {
     freshRun();
     temaRecord(e());
@@ -158,10 +161,13 @@ TEST_F(RemovableRun, TsmawpEntersTheBendingRuleTurnedRoundAndTheAnalysisPressure
     g(uhxflt::gov::AllowableAtRef) = 16000.f;
     g(uhxflt::gov::TubeSideCorrosion) = 0.1f;
     g(uhxflt::gov::ShellSideCorrosion) = 0.125f;
+    g(uhxflt::gov::NewStiffness) = 0.5f;
+    g(uhxflt::gov::NewBendingFactor) = 1.25f;
+    g(uhxflt::gov::NewTshThickness) = 2.0625f;
     TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, 11.f);
     for (long entry : {11L, 124L}) {
         EXPECT_NEAR(mawp(3, entry), 16.667f, kTol);
-        EXPECT_NEAR(mawp(6, entry), 24.753f, kTol);
+        EXPECT_NEAR(mawp(6, entry), 17.016f, kTol);
         EXPECT_EQ(mawp(1, entry), 300.f);
         EXPECT_EQ(mawp(5, entry), 20000.f);
     }
@@ -169,7 +175,8 @@ TEST_F(RemovableRun, TsmawpEntersTheBendingRuleTurnedRoundAndTheAnalysisPressure
 
 // Rear head W: a pressure below the case pressure Ps = 200 falls back on the TEMA value,
 // and one still below on |P / (1 - rho^2)|: P1 16.667 -> 156.136 -> 16.667/0.75 = 22.222;
-// P2 24.753 -> 233.067, which stands. With rho = 1 the analysis enters nothing.
+// P2 (new condition mu* 0.5, Fm 1, h - hg 2.225) 24.753 -> 233.067, which stands. With
+// rho = 1 the analysis enters nothing.
 TEST_F(RemovableRun, TsmawpRearHeadWRule) {
     struct Case {
         float rho, p1, p2;
@@ -190,6 +197,9 @@ TEST_F(RemovableRun, TsmawpRearHeadWRule) {
         g(uhxflt::gov::ShellSideCorrosion) = 0.125f;
         g(uhxflt::gov::ShellPressure) = 200.f;
         g(uhxflt::gov::DiameterRatio) = c.rho;
+        g(uhxflt::gov::NewStiffness) = 0.5f;
+        g(uhxflt::gov::NewBendingFactor) = 1.f;
+        g(uhxflt::gov::NewTshThickness) = 2.225f;
         TSMAWP(e(), 0.f, 2.f, 0.125f, 0.125f, 11.f);
         EXPECT_NEAR(mawp(3, 11), c.p1, kTol);
         EXPECT_NEAR(mawp(6, 11), c.p2, kTol);

@@ -180,6 +180,38 @@ TEST_F(FloatingDesign, StationaryUnitRaisesToRequiredThenSteps) {
     EXPECT_EQ(status, 0);
 }
 
+// The MAP evaluation: the governing case again at the new condition. Stationary unit with
+// two tube passes, a pass groove hg 0.1875 and ctt = cst = 0.125 (hg' = 0.0625); case 1
+// (Ps 0, Pt 150) governs and the design ends at h 1.6875. Worked by hand from UHX-14 (mu*
+// 0.247570 in both conditions: the expansion depth ratio is given, 0.909; rho s = rho c =
+// 21.25/20.625):
+// - corroded, h 1.6875, L = 240 - 3.375 - 0.25 = 236.375: h/p 1.35, E*/E 0.235340, nu*
+//   0.371047, Xa 6.187359, Q3 0.025963, 50-point scan max |Fm| 0.0483958; h - hg' = 1.625;
+// - new, h 1.9375, L = 240 - 3.875 = 236.125: h/p 1.55, E*/E 0.228632, nu* 0.379645, Xa
+//   5.609775, Q3 0.024866, max |Fm| 0.0521737; h - hg = 1.9375 - 0.1875 = 1.75.
+// What the evaluation writes is put back, and it writes no line of the results file.
+TEST_F(FloatingDesign, GoverningCaseAgainAtTheNewCondition) {
+    m(cells::tubesheet::FrontTshCorAllowTS) = 0.125f;
+    m(cells::tubesheet::FrontTshCorAllowSS) = 0.125f;
+    m(cells::side::TubeSidePasses) = 2.f;
+    m({cells::tubesheet::TubeSideRecess, slot::FrontTubesheet}) = 0.1875f;
+    const std::string results = call();
+    const auto& g = e().uhx.floating.gov;
+    EXPECT_FLOAT_EQ(thickness, 1.6875f);
+    EXPECT_NEAR(g(gv::BendingFactor), 0.0483958f, 2e-6f);
+    EXPECT_FLOAT_EQ(g(gv::TshThickness), 1.625f);
+    EXPECT_NEAR(g(gv::NewBendingFactor), 0.0521737f, 2e-6f);
+    EXPECT_FLOAT_EQ(g(gv::NewTshThickness), 1.75f) << "the full groove of the new plate";
+    EXPECT_NEAR(g(gv::NewStiffness), 0.247570f, 1e-6f);
+    EXPECT_FLOAT_EQ(R(rec::NetThickness), 1.625f) << "the governing record is back";
+    EXPECT_FLOAT_EQ(R(rec::GrooveDepthNet), 0.0625f);
+    EXPECT_FLOAT_EQ(s().h, 1.6875f);
+    EXPECT_FLOAT_EQ(slice(ld::FmMax, 1), g(gv::BendingFactor)) << "the case arrays are back";
+    const auto last = results.rfind("TubShConfig,");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(results.find('\n', last), results.size() - 1) << "nothing written after the close";
+}
+
 // A runaway with option 1: check 3 of case 1 fails every time, h_req 0.5. h grows by 1/16 a
 // re-run: evaluation m runs at 1.375 + (m - 1)/16; the raise to 5.0 = 10 h_req (after
 // evaluation 58) posts 749 and runs no more; the 93 later steps of that scan (checks 4-6 of

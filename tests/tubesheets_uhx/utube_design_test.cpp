@@ -111,15 +111,17 @@ TEST_F(UTubeDesignTest, LoadCaseOfThePublishedBundle) {
 // Check mode at 2.25 (h 2.125 corroded, 2.25 new): h/p above 2 in both states, so every
 // case has the same E*/E 0.439770 and nu* 0.306877. F = (1 - nu*)/(E*/E) ln(19.25/14.1674)
 // = 0.483181; case 1 (Ps' 0, Pt' 300) has the largest M: Mts = -2319.04, Mp = -950.551,
-// Mo = -4061.84, M = 4061.84. sigma_a = 6 M / (0.420022 x 2.125^2) = 12849.4;
-// MAWP = 300 x 40000 / 12849.4 = 933.894; sigma_n at 2.25: MAWP new = 1046.995.
+// Mo = -4061.84, M = 4061.84. The section under the groove, as the bending check takes it:
+// corroded 2.125 - hg' 0.0719 = 2.0531, sigma_a = 6 M / (0.420022 x 2.0531^2) = 13765.2,
+// MAWP = 300 x 40000 / 13765.2 = 871.765; new 2.25 - hg 0.1969 = 2.0531 as well (ct 0.125
+// is the groove's corrosion and cs 0), S(Ta) = S: MAP = 871.765.
 // The largest bending thickness: sqrt(6 M / (40000 x 0.420022)) + 0.0719 = 1.276300.
 TEST_F(UTubeDesignTest, AllowablePressuresFromTheLargestMoment) {
     checkThickness(2.25f);
     W(ut::MawpCorroded) = 1.f;
     call();
-    EXPECT_NEAR(W(ut::MawpCorroded), 933.894f, 0.9f);
-    EXPECT_NEAR(W(ut::MawpNewAmbient), 1046.995f, 1.f);
+    EXPECT_NEAR(W(ut::MawpCorroded), 871.765f, 0.9f);
+    EXPECT_NEAR(W(ut::MawpNewAmbient), 871.765f, 0.9f);
     EXPECT_EQ(W(ut::MaxPressure), 300.f);
     EXPECT_NEAR(m(ts::FloatingStartThickness), 1.276300f, 1.3e-3f) << "h_control";
 }
@@ -169,6 +171,44 @@ TEST_F(UTubeDesignTest, NoPressureGivesNoAllowablePressure) {
     EXPECT_EQ(W(ut::MawpCorroded), 0.f);
     EXPECT_EQ(W(ut::MawpNewAmbient), 0.f);
     EXPECT_TRUE(tree_.host.logged("no MAWP"));
+}
+
+// The allowable pressures take the groove out of the section as the bending check does:
+// MAWP = P 2S / (6 M / (mu* (ha - hg')^2)), MAP = P 2S(Ta) / (6 M / (mu* (ha + ct + cs -
+// hg)^2)). Rows from the BEU of the whole-exchanger case (M 8873.10, mu* 0.362978, ha 2.0,
+// ct = cs = 0.125, hg 0.1875, hg' 0.0625, P 300, 2S = 40000), worked by hand.
+TEST(UTubeAllowablePressures, GrooveComesOutOfBothSections) {
+    struct Row {
+        const char* source;
+        UTubePlateSection plate;
+        float mawp, map;
+        bool valid;
+    };
+    const Row rows[] = {
+        {"grooved: sigma_a = 53238.6 / (0.362978 x 1.9375^2) = 39071.8, 300 x 40000 / it = "
+         "307.127; sigma_n = 53238.6 / (0.362978 x 2.0625^2) = 34479.3, MAP 348.035",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f},
+         307.127f, 348.035f, true},
+        {"no groove: sections 2.0 and 2.25: 327.261 and 414.190",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.f, 0.25f, 0.f, 40000.f, 40000.f}, 327.261f,
+         414.190f, true},
+        {"cold allowable 2 x 23300: MAP 348.035 x 46600 / 40000 = 405.461",
+         {300.f, 8873.10f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 46600.f},
+         307.127f, 405.461f, true},
+        {"a corroded groove as deep as the plate leaves no section: no pressures",
+         {300.f, 8873.10f, 0.362978f, 0.0625f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f},
+         0.f, 0.f, false},
+        {"no moment: no pressures",
+         {300.f, 0.f, 0.362978f, 2.f, 0.0625f, 0.25f, 0.1875f, 40000.f, 40000.f}, 0.f, 0.f,
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.source);
+        const UTubeAllowablePressures p = utubeAllowablePressures(r.plate);
+        EXPECT_EQ(p.valid, r.valid);
+        EXPECT_NEAR(p.mawp, r.mawp, 0.02f);
+        EXPECT_NEAR(p.map, r.map, 0.02f);
+    }
 }
 
 // Raises of the shell band (method 2) and of the channel (method 3) against a side that

@@ -21,6 +21,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/div2material.h"
 #include "core/records/kettleshell.h"
 #include "core/records/uhxfix.h"
 #include "core/records/uhxreport.h"
@@ -227,6 +228,21 @@ TEST_F(UhxFixedAnalysisPages, GoverningAllowableJointLoad) {
     governing(1.f);
     report();
     EXPECT_FLOAT_EQ(number(page("V_MA0144")[8]), 1.0e6f);
+}
+
+// The shear page prints Sy of the tubesheet's Division 2 material record; under Division 1
+// there is none (the shear allowable is 0.8 S alone): "-" rather than 0.
+TEST_F(UhxFixedAnalysisPages, ShearPageYieldOnlyFromADivisionTwoRecord) {
+    for (const float sy : {32430.f, 0.f}) {
+        freshRun();
+        store({});
+        governing(1.f);
+        e().div2.recC(1)(div2w::Yield) = sy;
+        report();
+        const auto f = page("V_MA0032");
+        ASSERT_EQ(f.size(), 11u) << "the dash stands in the field of value and unit";
+        EXPECT_EQ(f[6], sy > 0.f ? "32430 psi" : "-");
+    }
 }
 
 // The shell allowable of V_MA0150 (field 6 the text, 8 the value, 9 the flag): cases up to

@@ -97,6 +97,9 @@ TEST_F(UhxFixedClosingPages, JointLoadsAgainstTheAllowablesOfTheJointType) {
             joint(jw::CaseLoadTested(8, c)) = 1400.f;
         }
         for (long j = 1; j <= 10; ++j) {
+            // Row 3 (type 10) is admitted only with a test: no efficiency without one.
+            joint(jw::FrUntested(j)) = j == 3 ? 0.f : 0.65f;
+            joint(jw::FrTested(j)) = 0.85f;
             if (j == 8) continue;
             joint(jw::CaseLoadUntested(j, 1)) = 1000.f + 50.f * static_cast<float>(j);
             joint(jw::CaseLoadTested(j, 1)) = 1100.f + 50.f * static_cast<float>(j);
@@ -111,10 +114,14 @@ TEST_F(UhxFixedClosingPages, JointLoadsAgainstTheAllowablesOfTheJointType) {
         for (std::size_t c = 0; c < 8; ++c) EXPECT_EQ(f[kMarks + c], marks[c]) << c + 1;
         EXPECT_FLOAT_EQ(number(f[kDesignRow]), 1000.f);  // column 8, case 1
         for (long j = 1; j <= 10; ++j) {
-            const bool design = j <= 3 || j == 8, test = j == 1;
+            const bool design = j <= 2 || j == 8, test = j == 1;
             EXPECT_EQ(f[tableField(j, 2)], selector == 3.f ? "-" : design ? "*" : "") << j;
             EXPECT_EQ(f[tableField(j, 5)], selector == 3.f ? "-" : test ? "*" : "") << j;
         }
+        // Row 3: no untested efficiency or load to print, and no mark against them.
+        EXPECT_EQ(f[tableField(3, 0)], "-");
+        EXPECT_EQ(f[tableField(3, 1)], "-");
+        EXPECT_FLOAT_EQ(number(f[tableField(3, 4)]), 1250.f) << "the load with a test stays";
         EXPECT_FLOAT_EQ(number(f[tableField(4, 1)]), 1200.f);
         expectMarkers({"V_MB0151"});
     }

@@ -197,6 +197,10 @@ TEST_F(FixedDiv2Closing, LargestTubeLoadMarksTheJointTable) {
         if (row.w4 == 0.f) load(ld::TubeLoad, 1, 1, 2, 1) = 0.f;
         joint(94) = 5000.f;
         joint(224) = 6000.f;
+        for (long n = 1; n <= tshjoint::kEntries; ++n) {
+            joint(tshjoint::FrUntested(n)) = 0.8f;
+            joint(tshjoint::FrTested(n)) = 1.f;
+        }
         e().run.rc(rc::DesignCodeCopy) = row.selector;
         report();
         SCOPED_TRACE(std::to_string(row.w4) + " " + std::to_string(row.selector));

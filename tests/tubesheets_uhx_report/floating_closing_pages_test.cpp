@@ -97,6 +97,9 @@ TEST_F(FloatingClosingPages, JointTableComparesTheLargestLoadAtItsFirstCase) {
     for (long c = 1; c <= 4; ++c) slice(ld::TubeLoad, 1, c) = wt[c - 1];
     joint(jw::JointType) = 2.f;
     for (long row = 1; row <= 10; ++row) {
+        // Row 3 is admitted only with a test: no efficiency without one.
+        joint(jw::FrUntested(row)) = row == 3 ? 0.f : 0.65f;
+        joint(jw::FrTested(row)) = 0.85f;
         joint(jw::CaseLoadUntested(row, 3)) = 500.f;
         joint(jw::CaseLoadTested(row, 3)) = 500.f;
         joint(jw::CaseLoadUntested(row, 4)) = 100.f;
@@ -123,7 +126,8 @@ TEST_F(FloatingClosingPages, JointTableComparesTheLargestLoadAtItsFirstCase) {
     for (long row = 1; row <= 10; ++row) {
         SCOPED_TRACE(row);
         const std::size_t at = 24 + 6 * static_cast<std::size_t>(row - 1);
-        EXPECT_EQ(f[at + 1], row == 9 ? "250" : "500");
+        EXPECT_EQ(f[at], row == 3 ? "-" : "0.65");
+        EXPECT_EQ(f[at + 1], row == 9 ? "250" : row == 3 ? "-" : "500");
         EXPECT_EQ(f[at + 2], row == 9 ? "*" : "");
         EXPECT_EQ(f[at + 4], row == 9 ? "400" : "500");
         EXPECT_EQ(f[at + 5], "");
@@ -144,6 +148,8 @@ TEST_F(FloatingClosingPages, EightCasesAndJointTypesWithoutARow) {
     };
     caseCount_ = 8;
     for (long row = 1; row <= 10; ++row) {
+        joint(jw::FrUntested(row)) = 0.65f;
+        joint(jw::FrTested(row)) = 0.85f;
         joint(jw::CaseLoadUntested(row, 1)) = 100.f;
         joint(jw::CaseLoadTested(row, 1)) = 50.f;
         joint(jw::CaseLoadUntested(row, 2)) = 60.f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/input_ids.h"
+#include "core/records/div2material.h"
 #include "core/records/uhxflt.h"
 #include "core/slots.h"
 #include "core/tuberecord.h"
@@ -231,6 +232,18 @@ TEST_F(FloatingDiv1Checks, ShearNoteAndBendingMark) {
     in(rec::BendingStress) = 25000.f;
     run(slot::RearTubesheet);
     EXPECT_EQ(page("V_MA0062").at(4), "");
+}
+
+// The shear page prints Sy of the tubesheet's Division 2 material record; under Division 1
+// there is none (the shear allowable is 0.8 S alone): "-" rather than 0.
+TEST_F(FloatingDiv1Checks, ShearPageYieldOnlyFromADivisionTwoRecord) {
+    e().div2.recC(1)(div2w::Yield) = 32430.f;
+    run(slot::FrontTubesheet);
+    EXPECT_EQ(page("V_MA0057").at(13), "32430 psi");
+    e().div2.recC(1)(div2w::Yield) = 0.f;
+    run(slot::FrontTubesheet);
+    EXPECT_EQ(page("V_MA0057").at(13), "-");
+    EXPECT_EQ(page("V_MA0057").size(), 19u) << "the dash stands in the field of value and unit";
 }
 
 }  // namespace floating_div1_checks_test

@@ -304,7 +304,7 @@ TEST_F(Steps, GoverningF) {
 
 // A UHX-10 diameter (cell 3449 above 0): A is the master-array diameter, the diameter
 // the calculation used follows the UHX-10 texts; the shear page prints Sy of the first
-// Division 2 record.
+// Division 2 record, and "-" where there is none.
 TEST_F(Steps, UhxTenDiameterAndYieldStrength) {
     m(cells::tubesheet::FrontTshJoinedDiameter) = 16.f;
     m(cells::tubesheet::FrontTshOD) = 17.5f;
@@ -317,9 +317,13 @@ TEST_F(Steps, UhxTenDiameterAndYieldStrength) {
     EXPECT_FLOAT_EQ(number(field("V_MB0124", 32)), 16.f);
     EXPECT_EQ(field("V_MB0129", 2).substr(0, 5), "38000");
     m(cells::tubesheet::FrontTshJoinedDiameter) = 0.f;
+    // Division 1 keeps no Division 2 material record: no Sy to print (the shear allowable is
+    // 0.8 S alone), "-" rather than 0.
+    e().div2.recC(1)(div2w::Yield) = 0.f;
     print();
     EXPECT_FLOAT_EQ(number(field("V_MB0124", 26)), 16.f);
     for (std::size_t n = 30; n <= 33; ++n) EXPECT_EQ(field("V_MB0124", n), "");
+    EXPECT_EQ(field("V_MB0129", 2), "-");
 }
 
 // Every page's value line fills the field markers of its installed text.

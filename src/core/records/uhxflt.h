@@ -221,7 +221,7 @@ inline constexpr long GoverningVariant = 351;     // the variant of the governin
 
 // FltTshGovCom: the governing values of the analysis that the tubesheet MAWP step reads.
 namespace gov {
-inline constexpr long kWords = 21;
+inline constexpr long kWords = 27;
 inline constexpr long Thickness = 1;           // h under iteration
 inline constexpr long TubeSideCorrosion = 2;   // ctt
 inline constexpr long ShellSideCorrosion = 3;  // cst
@@ -239,6 +239,11 @@ inline constexpr long DiameterRatio = 20;      // pair: rho s
 inline constexpr long BendingStress = 6;       // pair: sigma of the governing case
 inline constexpr long AllowableAtDesign = 17;  // S at the tubesheet design temperature
 inline constexpr long GrooveNet = 19;          // h'g of the governing case
+// The governing case evaluated again at the new, cold condition (the plate with both
+// allowances, walls and diameters without corrosion, the full groove), for the MAP.
+inline constexpr long NewStiffness = 22;      // pair: mu*
+inline constexpr long NewBendingFactor = 24;  // pair: the largest magnitude of Fm
+inline constexpr long NewTshThickness = 26;   // pair: h - hg of the new plate
 }  // namespace gov
 
 // FltTshLoadCom: 70 case arrays of 64 words, each indexed (variant 1..4, tubesheet index

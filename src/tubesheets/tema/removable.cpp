@@ -588,10 +588,13 @@ void RemovableDriver::run(float frontGiven, float frontShellAllow, float frontTu
 
 // TSMAWP: the maximum allowable pressures of tubesheet `component` (11 or 12) from its
 // stored TEMA record, eta S (3 t / (F G))^2 at the design and the ambient condition, and
-// from the governing case of the floating-tubesheet analysis, P1 = S_k / (B (2 R / h)^2)
-// and P2 = 1.5 T / (B (2 R / (h + X + C))^2) with B = 1.5 F_k / E_k; under the TEMA rules
-// the TEMA pressures stand in for P1 and P2. A divisor of 0 or less enters nothing of its
-// rule.
+// from the governing case of the floating-tubesheet analysis: the MAWP P1 = S_k / (B (2 R /
+// h)^2) with B = 1.5 F_k / E_k (corroded, hot), the MAP P2 = 1.5 T / (Bn (2 R / hn)^2) with
+// Bn = 1.5 Fn / En and hn = h - hg from the same case evaluated again at the new, cold
+// condition (new thickness, full groove, Fm of the new plate; scaling the hot corroded
+// MAWP by the thickness would keep the corroded groove and Fm, which overstates the MAP);
+// under the TEMA rules the TEMA pressures stand in for P1 and P2. A divisor of 0 or less
+// enters nothing of its rule.
 void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAllow,
             float component) {
     const long comp = toInt(component);
@@ -657,9 +660,12 @@ void TSMAWP(Engine& e, float given, float total, float tubeAllow, float shellAll
     if (!(ek > 0.f && fk > 0.f && sk > 0.f && radius > 0.f && h > 0.f)) return;
     const float b = 1.5f * fk / ek;
     const float p1Formula = sk / (b * sq(2.f * radius / h));
-    const float hx = h + g(gov::TubeSideCorrosion) + g(gov::ShellSideCorrosion);
-    const float p2Formula =
-        hx > 0.f ? 1.5f * g(gov::AllowableAtRef) / (b * sq(2.f * radius / hx)) : 0.f;
+    const float en = g(gov::NewStiffness + k), fn = g(gov::NewBendingFactor + k);
+    const float hn = g(gov::NewTshThickness + k);
+    const float p2Formula = en > 0.f && fn > 0.f && hn > 0.f
+                                ? 1.5f * g(gov::AllowableAtRef) /
+                                      (1.5f * fn / en * sq(2.f * radius / hn))
+                                : 0.f;
     float p1 = p1Formula, p2 = p2Formula;
     if (inputCell(e, in::RearHeadType) == code::tsh::kRearIndexW) {
         const float ps = g(gov::ShellPressure), pt = g(gov::TubePressure);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/cells/bundle.h"
@@ -62,6 +63,7 @@ constexpr long kOptionStep = 1, kOptionBand = 2, kOptionChannel = 3;
 constexpr long kWeldedChannel = 4, kChannelType3 = 3, kRearWelded = 4;
 constexpr float kOn = 2.f;
 constexpr float kFactor = 1.5f;  // "TubSh_Factor" = 1.5 max |Fm| / mu*
+constexpr float kNewCondition = 2.f;  // the tubesheet's condition cell: 1 corroded, 2 new
 
 // The lists of a finished case, in their order.
 enum List : long {
@@ -142,6 +144,7 @@ class Design {
     void bucklingNote();
     bool continuation();
     void finish();
+    void newCondition();
 
     Engine& e_;
     MasterArray& m_;
@@ -573,6 +576,76 @@ void Design::finish() {
     thickness_ = s_.h;
 }
 
+// The governing case evaluated again at the new, cold condition, for the MAP that the
+// tubesheet MAWP step forms as the U-tube MAP is formed: the plate with both allowances,
+// the shell and channel walls and diameters without their corrosion, the tube length
+// between the new faces, the new plate's tube expansion depth and its full pass-partition
+// groove (Fm, mu* and the section of the new plate, where scaling the corroded values by
+// the thickness would keep the corroded groove and Fm). Its mu*, largest |Fm| and h - hg
+// go to the governing block; everything else it writes is put back, and it writes no line
+// of the results file.
+void Design::newCondition() {
+    auto& gov = fl_.gov;
+    const long k2 = i() - 1;
+    gov(gv::NewStiffness + k2) = gov(gv::NewBendingFactor + k2) = 0.f;
+    gov(gv::NewTshThickness + k2) = 0.f;
+    const long g = d_.governingCase;
+    if (g < 1 || g > ld::kCases) return;
+
+    const CompRecord keptOut = e_.store.out;
+    const auto keptLoad = std::make_unique<FltTshLoadCom>(fl_.load.get());
+    const FltTshFailures keptFailures = fl_.failures;
+    const FltTshScanFt keptFt = fl_.scanFt;
+    const auto keptTube = std::make_unique<FltTshScanTube>(fl_.scanTube);
+    const auto keptState = std::make_unique<FltTshState>(s_);
+    const auto keptJoint = std::make_unique<TshJointCom>(e_.uhx.joint);
+    const auto keptRpt = e_.uhx.rpt;
+    const UhxAuxCom keptAux = e_.uhx.fixed.aux;
+    const float keptComponent = rcw(rc::CurrentComponent);
+    float& condition = m_.M(stationary() ? tsc::FrontTshCondition : tsc::RearTshCondition);
+    const float keptCondition = condition;
+
+    bool done = false;
+    float mu = 0.f, fm = 0.f, net = 0.f;
+    {
+        ResultsSetAside quiet(e_);
+        s_.h += s_.ctt + s_.cst;
+        s_.ctt = s_.cst = 0.f;
+        R(rec::ShellDiameter) -= 2.f * s_.cs;
+        R(rec::ChannelDiameter) -= 2.f * s_.ct;
+        R(rec::ShellThickness) += R(rec::BandThickness) > 0.f ? s_.bandCorrosion : s_.cs;
+        R(rec::ChannelThickness) += s_.ct;
+        condition = kNewCondition;
+        s_.newCondition = true;
+        done = floatingLoadCase(e_, g) && s_.caseRuns > 0;
+        mu = R(rec::EffLigament), fm = R(rec::FmMax), net = R(rec::NetThickness);
+    }
+
+    e_.store.out = keptOut;
+    fl_.load.get() = *keptLoad;
+    fl_.failures = keptFailures;
+    fl_.scanFt = keptFt;
+    fl_.scanTube = *keptTube;
+    s_ = *keptState;
+    e_.uhx.joint = *keptJoint;
+    e_.uhx.rpt = keptRpt;
+    e_.uhx.fixed.aux = keptAux;
+    rcw(rc::CurrentComponent) = keptComponent;
+    condition = keptCondition;
+
+    if (done && mu > 0.f && fm > 0.f && net > 0.f && std::isfinite(mu + fm + net)) {
+        gov(gv::NewStiffness + k2) = mu;
+        gov(gv::NewBendingFactor + k2) = fm;
+        gov(gv::NewTshThickness + k2) = net;
+    } else {
+        statusLine(format("TSUFLT: component %ld: load case %ld at the new condition gives no "
+                          "moment or section (mu* %g, Fm %g, h - hg %g); no MAP from the "
+                          "analysis",
+                          c(), g, static_cast<double>(mu), static_cast<double>(fm),
+                          static_cast<double>(net)));
+    }
+}
+
 void Design::run(float passed) {
     d_ = FltTshDesign{};
     s_.reruns = s_.steps = 0;
@@ -603,6 +676,7 @@ void Design::run(float passed) {
         if (next == Next::Finish || !continuation()) break;
     }
     finish();
+    newCondition();
 }
 
 }  // namespace

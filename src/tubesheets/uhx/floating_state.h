@@ -157,6 +157,9 @@ struct FltTshState {
     float twoS = 0.f;    // 2 S of the design cases, kept for the operating cases
     long caseRuns = 0;   // runs of the load case: the first and its elastic-plastic restarts
     KelvinScanValues scanKelvin;  // the Kelvin functions of the latest radial scan
+    // The governing case is being evaluated again at the new, cold condition (for the
+    // MAP): the groove counts at its full depth.
+    bool newCondition = false;
 };
 
 // Everything of the floating analysis in the Engine. The case arrays and the saved cases

@@ -172,14 +172,17 @@ bool Stresses::scan() {
 }
 
 // The pass-partition groove: hg, and h'g that counts in cases 1 to 3, less the groove
-// allowance when one is given, else less the tube-side corrosion allowance.
+// allowance when one is given, else less the tube-side corrosion allowance; the new plate
+// (the evaluation at the new condition) has its full groove.
 bool Stresses::groove() {
     const float passes = m_.M(cells::side::TubeSidePasses);
     float hg = m_.M(cells::tubesheet::TubeSideRecess, s_.component);
     if (passes <= 1.f || (!stationary() && passes <= 2.f)) hg = 0.f;
     R(rec::GrooveDepth) = hg;
     float net = 0.f;
-    if (n() <= kGrooveCases) {
+    if (n() <= kGrooveCases && s_.newCondition) {
+        net = hg;
+    } else if (n() <= kGrooveCases) {
         const float g = m_.M(stationary() ? cells::tubesheet::FrontTshCladThickness
                                           : cells::tubesheet::RearTshCladThickness);
         net = std::max(hg - (g > 0.f ? g : R(rec::TshTubeSideCorrosion)), 0.f);

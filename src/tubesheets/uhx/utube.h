@@ -86,6 +86,29 @@ void utubeStateGeometry(Engine& e, UTubeArgs& a, long s);
 // stresses and the check tables.
 void utubeLoadCase(Engine& e, UTubeArgs& a, long s, long n);
 
+// The allowable pressures of a U-tube tubesheet from the largest moment M of its cases,
+// each where the bending stress 6 M / (mu* (h - groove)^2) of the check reaches its
+// allowable: the MAWP (corroded, at T) at the reported thickness ha less the corroded groove
+// hg', the MAP (new, at Ta) at ha plus both allowances less the full groove hg of the new
+// plate. `valid` is false when there is no moment, ligament or section under a groove;
+// both pressures are then 0.
+struct UTubeAllowablePressures {
+    float mawp = 0.f, map = 0.f;
+    bool valid = false;
+};
+struct UTubePlateSection {
+    float pressure;        // the pressure the moment was found at (word 31)
+    float moment;          // the largest M of the cases
+    float muStar;          // mu* of the governing state
+    float ha;              // the reported thickness, without allowances
+    float grooveCorroded;  // hg'
+    float allowances;      // ct + cs
+    float grooveNew;       // hg = hgt + hgs
+    float allowHot;        // 2 S at T
+    float allowCold;       // 2 S at Ta
+};
+UTubeAllowablePressures utubeAllowablePressures(const UTubePlateSection& p);
+
 // How the analysis ended: results written, ended by the thickness limit (message 247: no
 // further keys, no record, argument 33 unchanged), or ended in its set-up.
 enum class UTubeEnd { Done, Limit, SetUpEnded };

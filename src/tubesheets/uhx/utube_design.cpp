@@ -540,21 +540,19 @@ Next Design::afterPass() {
 
 // ---- The result stage ----
 
-// Allowable pressures from the largest moment at the reported thickness ha.
+// Allowable pressures from the largest moment at the reported thickness ha, with the
+// groove taken out of the section as the bending check takes it.
 void Design::allowablePressures(float ha, long govState) {
-    const float muStar = W(ut::pairWord(ut::MuStar, govState));
-    const float hn = ha + s_.ct + s_.cs;
-    const float sa = muStar > 0.f && ha > 0.f ? 6.f * s_.maxM / (muStar * ha * ha) : 0.f;
-    const float sn = muStar > 0.f && hn > 0.f ? 6.f * s_.maxM / (muStar * hn * hn) : 0.f;
-    if (sa > 0.f && sn > 0.f) {
-        W(ut::MawpCorroded) = W(ut::MaxPressure) * W(ut::TsBendAllow) / sa;
-        W(ut::MawpNewAmbient) = W(ut::MaxPressure) * 2.f * W(ut::TsSAmbient) / sn;
-    } else {
-        W(ut::MawpCorroded) = W(ut::MawpNewAmbient) = 0.f;
+    const UTubeAllowablePressures p = utubeAllowablePressures(
+        {W(ut::MaxPressure), s_.maxM, W(ut::pairWord(ut::MuStar, govState)), ha,
+         W(ut::GrooveEff), s_.ct + s_.cs, W(ut::GrooveSum), W(ut::TsBendAllow),
+         2.f * W(ut::TsSAmbient)});
+    W(ut::MawpCorroded) = p.mawp;
+    W(ut::MawpNewAmbient) = p.map;
+    if (!p.valid)
         statusLine("V_UTSHT: no moment or section for the allowable pressures (M " +
-                   std::to_string(s_.maxM) + ", ha " + std::to_string(ha) +
-                   "); no MAWP from the tubesheet");
-    }
+                   std::to_string(s_.maxM) + ", ha " + std::to_string(ha) + ", hg' " +
+                   std::to_string(W(ut::GrooveEff)) + "); no MAWP from the tubesheet");
 }
 
 Next Design::resultStage() {
@@ -768,6 +766,22 @@ UTubeEnd Design::run() {
 }
 
 }  // namespace
+
+UTubeAllowablePressures utubeAllowablePressures(const UTubePlateSection& p) {
+    UTubeAllowablePressures r;
+    const float hot = p.ha - p.grooveCorroded;
+    const float cold = p.ha + p.allowances - p.grooveNew;
+    if (!(p.moment > 0.f) || !(p.muStar > 0.f) || !(hot > 0.f) || !(cold > 0.f)) return r;
+    const float sigmaHot = 6.f * p.moment / (p.muStar * hot * hot);
+    const float sigmaCold = 6.f * p.moment / (p.muStar * cold * cold);
+    if (!(sigmaHot > 0.f) || !(sigmaCold > 0.f) || !std::isfinite(sigmaHot) ||
+        !std::isfinite(sigmaCold))
+        return r;
+    r.mawp = p.pressure * p.allowHot / sigmaHot;
+    r.map = p.pressure * p.allowCold / sigmaCold;
+    r.valid = true;
+    return r;
+}
 
 void utubeLoadCase(Engine& e, UTubeArgs& a, long s, long n) {
     Design(e, a).loadCase(s, n);

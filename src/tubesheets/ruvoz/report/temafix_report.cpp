@@ -234,14 +234,18 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         return load > std::fabs(allowable) ? "*" : " ";
     };
     Page p31(e);
+    // A joint type that the table admits only with a test (no efficiency without one) has
+    // no allowable load there: "-" and no mark, not a load of 0 that every joint load
+    // exceeds.
+    const auto entry = [&](float fr, float allowable) {
+        p31.valueOrDash(fr > 0.f, "E00L2200", fr)
+            .valueOrDash(fr > 0.f, "E00L0000", allowable)
+            .text("C00L01", fr > 0.f || noMarkers ? mark(allowable) : " ");
+    };
     p31.text("W00L24", caption).unit("D00L33");
     for (long n = 1; n <= jw::kEntries; ++n) {
-        p31.value("E00L2200", r(w::FrUntested(n)))
-            .value("E00L0000", r(w::LoadUntested(n)))
-            .text("C00L01", mark(r(w::LoadUntested(n))))
-            .value("E00L2200", jc.words(jw::FrTested(n)))
-            .value("E00L0000", r(w::LoadTested(n)))
-            .text("C00L01", mark(r(w::LoadTested(n))));
+        entry(r(w::FrUntested(n)), r(w::LoadUntested(n)));
+        entry(jc.words(jw::FrTested(n)), r(w::LoadTested(n)));
     }
     p31.show(pageCode, "V_MB0031");
     pairStep(e);
@@ -471,7 +475,9 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
             .unit("D00L11")
             .value("E00L1100", r(w::ShellMetalTemp))
             .value("E00L1100", r(w::TshMetalTemp))
-            .value("E00L1100", plate(1))
+            // The tube metal temperature of the double-tubesheet values: a single
+            // tubesheet has none (its tube temperature rise is on the expansion page).
+            .dash()
             .unit("D00L28")
             .value("E00L0000", r(w::ShellModulus) * kMillion)
             .value("E00L0000", r(w::TshModulus) * kMillion)
@@ -515,7 +521,9 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         .value("E00A8100", r(w::ExtThickness), "D00L01")
         .value("E00A1100", r(w::DeltaTs), "D00L11")
         .value("E00A1100", r(w::DeltaTt), "D00L11")
-        .value("E00A8000", r(w::TubeLengthBetween), "D00L01")
+        // The record carries no tube length of its own (the expansion below is taken over
+        // the tube length less both tubesheets): "-" rather than a length of 0.
+        .positiveOrDash("E00A8000", r(w::TubeLengthBetween), "D00L01")
         .value("E00A8200", -r(w::DeltaL), "D00L01");
     ext.show(pageCode, "V_MB0018");
     NEWPAG(e, 1, -2);

@@ -269,15 +269,18 @@ class ClosingPages {
         l_.text("W00L33", vvos(e_, kDivisionTextItem + division, kDivisionTextChars))
             .text("W00L10", vvos(e_, kDivisionFlagItem + nearest(in(in::DivisionFlag)),
                                  kDivisionFlagChars));
+        // A joint type admitted only with a test has no efficiency without one: "-" and no
+        // mark, not an allowable load of 0 that every joint load exceeds.
+        const auto entry = [&](float fr, float allowable) {
+            l_.valueOrDash(fr > 0.f, kRatio, fr)
+                .valueOrDash(fr > 0.f, kWhole, allowable)
+                .text("C00L01", fr > 0.f || noMarks ? markOf(allowable) : " ");
+        };
         for (long n = 1; n <= tshjoint::kEntries; ++n) {
-            const float untested = jointCaseValue(e_, JointCaseTable::AllowDesign, n, shown);
-            const float tested = jointCaseValue(e_, JointCaseTable::AllowTest, n, shown);
-            l_.value(kRatio, jointColumnValue(e_, JointColumnTable::EffDesign, n))
-                .value(kWhole, untested)
-                .text("C00L01", markOf(untested))
-                .value(kRatio, jointColumnValue(e_, JointColumnTable::EffTest, n))
-                .value(kWhole, tested)
-                .text("C00L01", markOf(tested));
+            entry(jointColumnValue(e_, JointColumnTable::EffDesign, n),
+                  jointCaseValue(e_, JointCaseTable::AllowDesign, n, shown));
+            entry(jointColumnValue(e_, JointColumnTable::EffTest, n),
+                  jointCaseValue(e_, JointCaseTable::AllowTest, n, shown));
         }
     }
 

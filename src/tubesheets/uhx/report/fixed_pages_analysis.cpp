@@ -401,7 +401,8 @@ class AnalysisPages {
         stress(l, w(275));
         stress(l, tau);
         stress(l, w(rec::TshAllowable));
-        stress(l, div2TshYield(e_, v_.side));
+        // Sy of the Division 2 material record: none under Division 1 (0.8 S alone).
+        l.positiveOrDash(kStressValue, div2TshYield(e_, v_.side), kStress);
         stress(l, allowable);
         if (std::fabs(tau) > allowable)
             l.text(kFlagWide, vocabS(kShearOver));

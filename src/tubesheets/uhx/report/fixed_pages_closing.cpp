@@ -234,13 +234,16 @@ class CheckPages : Closing {
             if (noMarks) return kDash;
             return maxDesign > allow ? kMark : kNoMark;
         };
+        // A joint type admitted only with a test has no efficiency without one: "-" and no
+        // mark, not an allowable load of 0 that every joint load exceeds.
+        const auto entry = [&](float fr, float allow) {
+            l.valueOrDash(fr > 0.f, kRatio, fr)
+                .valueOrDash(fr > 0.f, kCount, allow)
+                .text("C00L01", fr > 0.f || noMarks ? mark(allow) : kNoMark);
+        };
         for (long j = 1; j <= tshjoint::kEntries; ++j) {
-            l.value(kRatio, jointColumnValue(e_, JointColumnTable::EffDesign, j))
-                .value(kCount, allowDesign(j, 1))
-                .text("C00L01", mark(allowDesign(j, 1)))
-                .value(kRatio, jointColumnValue(e_, JointColumnTable::EffTest, j))
-                .value(kCount, allowTest(j, 1))
-                .text("C00L01", mark(allowTest(j, 1)));
+            entry(jointColumnValue(e_, JointColumnTable::EffDesign, j), allowDesign(j, 1));
+            entry(jointColumnValue(e_, JointColumnTable::EffTest, j), allowTest(j, 1));
         }
         p_.show(l, "V_MB0151");
     }

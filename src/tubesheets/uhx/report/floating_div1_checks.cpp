@@ -114,7 +114,8 @@ class Checks {
             .value("E00L2300", w(rec::ShearLimitPressure))
             .value(kDimension, st_.shearDiam, kLength);
         stress(w(rec::TshAllowable));
-        stress(div2TshYield(e_, st_.side));
+        // Sy of the Division 2 material record: none under Division 1 (0.8 S alone).
+        line_.positiveOrDash(kStressValue, div2TshYield(e_, st_.side), kStress);
         stress(tauAllowable);
         stress(tau);
         if (in(in::ShearDiameterChoice) == kShearDiamChoice)

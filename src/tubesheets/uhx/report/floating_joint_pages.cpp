@@ -154,16 +154,19 @@ class JointPages {
         label("W00L10",
               choiceRecord(e_.input.cell(in::DivisionFlag), kDivisionText, kDivisionChoices));
         const long at = std::max(1L, mostCase);
+        // A joint type admitted only with a test has no efficiency without one: "-" and no
+        // mark, not an allowable load of 0 that every joint load exceeds.
+        const bool marks = j.row != 0;
+        const auto entry = [&](float fr, float allowable) {
+            line_.valueOrDash(fr > 0.f, kEfficiency, fr)
+                .valueOrDash(fr > 0.f, kLoad, allowable)
+                .text("C00L01", marks && fr > 0.f && most > allowable ? kMark : kNoMark);
+        };
         for (long row = 1; row <= kRows; ++row) {
-            const float noTest = jointCaseValue(e_, JointCaseTable::AllowDesign, row, at);
-            const float test = jointCaseValue(e_, JointCaseTable::AllowTest, row, at);
-            const bool marks = j.row != 0;
-            line_.value(kEfficiency, jointColumnValue(e_, JointColumnTable::EffDesign, row))
-                .value(kLoad, noTest)
-                .text("C00L01", marks && most > noTest ? kMark : kNoMark)
-                .value(kEfficiency, jointColumnValue(e_, JointColumnTable::EffTest, row))
-                .value(kLoad, test)
-                .text("C00L01", marks && most > test ? kMark : kNoMark);
+            entry(jointColumnValue(e_, JointColumnTable::EffDesign, row),
+                  jointCaseValue(e_, JointCaseTable::AllowDesign, row, at));
+            entry(jointColumnValue(e_, JointColumnTable::EffTest, row),
+                  jointCaseValue(e_, JointCaseTable::AllowTest, row, at));
         }
         line_.show(call_.pageCode, st_.caseCount == kFourCases ? "V_MB0091" : "V_MB0016");
     }

@@ -285,7 +285,9 @@ class StepPages {
         ValueLine(e_)
             .start()
             .value("E00A0200", word(utube::TsS), kPressure)
-            .value("E00A0200", div2TshYield(e_, 1), kPressure)
+            // Sy of the Division 2 material record: none under Division 1, whose shear
+            // allowable is 0.8 S alone.
+            .positiveOrDash("E00A0200", div2TshYield(e_, 1), kPressure)
             .value("E00A0200", allow, kPressure)
             .unit(kPressure)
             .ruleDRow("E00L1200", ofCase(utube::DeltaPCase), differential_)
