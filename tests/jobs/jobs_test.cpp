@@ -35,9 +35,6 @@
 //                            file FILE (found anywhere under the run's folder, so a temporary
 //                            folder kept with --keep-temp) is within TOL of V
 //   temp-text FILE BYTE TEXT  the bytes of work file FILE from byte offset BYTE are TEXT
-//   report-has TEXT          a line of the plain copy of the report ("kalvo plain") contains
-//                            TEXT (blanks within TEXT count)
-//   report-lacks TEXT        no line of the plain copy of the report contains TEXT
 //   results-line TEXT        the results file has this exact line
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
@@ -428,16 +425,6 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     EXPECT_EQ(r.exitCode, x.exit) << r.out << r.err;
 
     const fs::path stem = work.path() / fs::path(x.jobName).stem();
-    // The plain copy of the report, made once when a check reads it.
-    std::string report;
-    if (std::any_of(x.checks.begin(), x.checks.end(), [](const Check& c) {
-            return c.verb == "report-has" || c.verb == "report-lacks";
-        })) {
-        const std::string plain = stem.string() + ".TXT";
-        const auto p = test::runProgram(KALVO_BIN, {"plain", stem.string() + ".VMO", plain});
-        EXPECT_EQ(p.exitCode, 0) << p.out << p.err;
-        report = test::readFile(plain);
-    }
     const std::string results = test::readFile(stem.string() + ".RES");
     const std::string log = test::readFile(stem.string() + ".LOG");
     const auto resultLines = lines(results);
@@ -479,10 +466,6 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             checkTempText(c, work.path());
         } else if (c.verb == "temp-real") {
             checkTempReal(c, work.path());
-        } else if (c.verb == "report-has") {
-            EXPECT_NE(report.find(c.arg), std::string::npos) << "not in the report";
-        } else if (c.verb == "report-lacks") {
-            EXPECT_EQ(report.find(c.arg), std::string::npos) << "in the report";
         } else if (c.verb == "results-line") {
             EXPECT_NE(std::find(resultLines.begin(), resultLines.end(), c.arg), resultLines.end())
                 << results;
