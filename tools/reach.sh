@@ -66,26 +66,29 @@ src = os.path.join(root, "src") + os.sep
 reached, seen = {}, {}
 
 def short(n):
-    # The routine's name without the project namespace and without its argument list.
+    # The routine's name without the project namespace, template arguments and argument list.
     n = n.replace("kalvo::", "").replace("(anonymous namespace)::", "")
-    depth, cut = 0, len(n)
-    for i, ch in enumerate(n):
-        if ch in "<{":
-            depth += 1
-        elif ch in ">}":
-            depth -= 1
-        elif ch == "(" and depth == 0:
-            cut = i
+    n = re.sub(r"\{lambda\(.*?\)#(\d+)\}", r"{lambda#\1}", n)
+    n = n.replace("operator()", "operator@")
+    out, depth = [], 0
+    for ch in n:
+        if ch == "(" and depth == 0:
             break
-    n = n[:cut]
-    return re.sub(r"\{lambda\(.*?\)#(\d+)\}", r"{lambda#\1}", n)
+        if ch == "<" and not "".join(out).endswith("operator"):
+            depth += 1
+        elif ch == ">" and depth > 0:
+            depth -= 1
+        elif depth == 0:
+            out.append(ch)
+    return "".join(out).replace("operator@", "operator()")
 
 for path in glob.glob(os.path.join(folder, "*.gcov.json.gz")):
     with gzip.open(path, "rt") as f:
         data = json.load(f)
+    base = data.get("current_working_directory", root)
     for fil in data.get("files", []):
         name = fil["file"]
-        full = os.path.normpath(name if os.path.isabs(name) else os.path.join(root, name))
+        full = os.path.normpath(name if os.path.isabs(name) else os.path.join(base, name))
         if not full.startswith(src):
             continue
         rel = full[len(src):]
