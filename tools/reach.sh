@@ -66,19 +66,27 @@ src = os.path.join(root, "src") + os.sep
 reached, seen = {}, {}
 
 def short(n):
-    # The routine's name without the project namespace, template arguments and argument list.
+    # The routine's name without the project namespace, template arguments and argument
+    # lists; a lambda is named by the routine that holds it ("RTSDBL::{lambda#3}").
     n = n.replace("kalvo::", "").replace("(anonymous namespace)::", "")
     n = re.sub(r"\{lambda\(.*?\)#(\d+)\}", r"{lambda#\1}", n)
     n = n.replace("operator()", "operator@")
-    out, depth = [], 0
-    for ch in n:
-        if ch == "(" and depth == 0:
-            break
-        if ch == "<" and not "".join(out).endswith("operator"):
-            depth += 1
-        elif ch == ">" and depth > 0:
-            depth -= 1
-        elif depth == 0:
+    out, angle, paren = [], 0, 0
+    for i, ch in enumerate(n):
+        if ch == "(":
+            paren += 1
+        elif ch == ")":
+            paren -= 1
+            # An argument list not followed by "::" is the routine's own: the name ends.
+            if paren == 0 and angle == 0 and not n.startswith("::", i + 1):
+                break
+        elif paren > 0:
+            continue
+        elif ch == "<" and not "".join(out).endswith("operator"):
+            angle += 1
+        elif ch == ">" and angle > 0:
+            angle -= 1
+        elif angle == 0:
             out.append(ch)
     return "".join(out).replace("operator@", "operator()")
 
