@@ -285,7 +285,19 @@ inline constexpr long TubePoissonGiven = 1496;    // Poisson's ratio of the tube
 inline constexpr long LegWearPlateThk = 1417;     // wear plate thickness, vertical supports
 
 // Expansion joint.
+inline constexpr long BellowsCrestRadius = 192;     // ric, crest inside radius of a convolution
+inline constexpr long BellowsRootRadius = 193;      // rir, root inside radius of a convolution
+inline constexpr long BellowsPlies = 194;           // n, number of plies
 inline constexpr long BellowsEndTangent = 195;      // end tangent length of a bellows
+inline constexpr long BellowsCollarThickness = 196;  // tc, collar thickness
+inline constexpr long BellowsCollarLength = 197;    // Lc, collar length
+inline constexpr long BellowsMeanRadius = 206;      // rm, mean radius of a convolution
+inline constexpr long BellowsRingTangent = 245;     // replaces Lt + q/2 of the reinforced and
+                                                    //   toroidal forms
+inline constexpr long ToroidalRadius = 2901;        // r, torus radius of a toroidal bellows
+inline constexpr long ToroidalLength = 2902;        // Lg, toroidal length
+inline constexpr long BellowsMeanDiameter = 2903;   // Dm, given
+inline constexpr long BellowsInsideDiameter = 2907;  // Db, given
 inline constexpr long ExpJointAllowableGiven = 146;  // joint material allowable stress, given
 inline constexpr long ExpJointNoOuterCylinder = 150;  // 1: flanged-and-flued joint without an
                                                     //   outer cylinder
@@ -1218,11 +1230,6 @@ inline constexpr long AddedLongitudinalLoad = 1635;     // replaces 1.5 x the bu
 // (meaning not given where they are handed on unread).
 inline constexpr long FixedTshValue1405 = 1405;   // meaning not given
 inline constexpr long ExpJointLengthGiven = 1411;  // axial length of the expansion joint, given
-inline constexpr long FixedTshFirst192 = 192;     // 192 to 198: meaning not given
-inline constexpr long FixedTshValue2901 = 2901;   // 2901 to 2903: meaning not given
-inline constexpr long FixedTshValue2907 = 2907;   // meaning not given
-inline constexpr long FixedTshValue206 = 206;     // meaning not given
-inline constexpr long FixedTshValue245 = 245;     // meaning not given
 }  // namespace kalvo::in
 
 // The UHX-13 fixed-tubesheet design iteration.

@@ -148,6 +148,11 @@ class BellowsDesign {
     bool startPass() {
         badTerm_ = false;
         form_ = static_cast<long>(a_.form);
+        // The work set still holds what its last user left there: every word of the bellows
+        // record starts at 0, so that a word the form does not set (the collar area of the
+        // reinforced form, say, in an unreinforced design) is stored and reported as 0,
+        // not as a stale number.
+        for (long w = 1; w <= bw::kSize; ++w) r(w) = 0.f;
         r(bw::ToroidalCollarStress) = 0.f;
         tcAtStart_ = a_.collarThickness;
         r(bw::CollarThicknessStart) = a_.meanRadius;

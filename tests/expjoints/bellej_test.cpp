@@ -201,6 +201,19 @@ TEST_F(Bellows, DesignRaisesThePlyThicknessUntilEveryCheckHolds) {
     EXPECT_EQ(failureLines(), 0);
 }
 
+// The work set still holds what its last user left there: a word the unreinforced form
+// does not set (the collar area of the reinforced form, the word after the record's last
+// named word) is stored as 0, not as the stale value.
+TEST_F(Bellows, WordsTheFormDoesNotSetAreStoredAsZero) {
+    for (long w = 1; w <= bw::kSize; ++w) e.store.in(w) = 0.8125f;
+    BellowsArgs a = args();
+    EXPECT_TRUE(V_BELLEJ(e, a));
+    EXPECT_EQ(word(bw::CollarAreaCopy), 0.f);
+    EXPECT_EQ(word(bw::CollarArea), 0.f);
+    EXPECT_EQ(word(bw::kSize), 0.f);
+    EXPECT_NEAR(word(bw::PlyThickness), 0.09, 1e-6) << "the design itself is unchanged";
+}
+
 TEST_F(Bellows, AFormThatCannotWorkGivesWayUnlessTheFormIsGiven) {
     // S = 5000: S2,E is 9086.4 psi even at t = 0.2 in, so the unreinforced form fails.
     props.allowable = 5000.f;

@@ -188,12 +188,18 @@ TEST_F(BellowsReport, YsmTextsByMaterialTypeAndNoneCarriedOver) {
     EXPECT_EQ(number(y.at(2)), 0.);
 }
 
-TEST_F(BellowsReport, MissingRecordOrOtherFormGivesOnlyThePageBreak) {
+// No bellows design behind the report (key 118 never written, a record whose form is no
+// bellows form, or no form at all): nothing is printed, not even the page break that would
+// open an empty bellows section.
+TEST_F(BellowsReport, MissingRecordOrOtherFormPrintsNothing) {
     RBELL(e(), "DO ");
-    EXPECT_EQ(log_.seq, (std::vector<std::string>{"|"})) << "key 118 never written";
-    set(bw::FormCode, 5.f);
-    print();
-    EXPECT_EQ(log_.seq, (std::vector<std::string>{"|"}));
+    EXPECT_TRUE(log_.seq.empty()) << "key 118 never written";
+    for (const float form : {5.f, 0.f, 93.f}) {
+        SCOPED_TRACE(form);
+        set(bw::FormCode, form);
+        print();
+        EXPECT_TRUE(log_.seq.empty());
+    }
 }
 
 }  // namespace rbell_test

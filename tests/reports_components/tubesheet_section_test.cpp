@@ -21,6 +21,7 @@
 #include "core/input_ids.h"
 #include "core/master.h"
 #include "core/rc_words.h"
+#include "core/records/extjoint.h"
 #include "core/records/ruvozfix.h"
 #include "core/slots.h"
 #include "core/trace.h"
@@ -72,6 +73,8 @@ class TubesheetSection : public test::PageWriterTest {
     float& M(MasterCell c) { return e().master.M(c); }
     float& cell(long column, long slot) { return e().master.M(column, slot); }
     float& in(long id) { return e().input.cells(id); }
+    // The rows the outside joint analysis returned in its last run.
+    float& analysisRows() { return e().expjoints.extJointRes.header(extjoint::HeaderRows); }
     void codes(float c0, float family) {
         M(gen::DesignCodeSpec) = c0;
         e().run.rc(rc::DesignCodeCopy) = family;
@@ -352,9 +355,18 @@ TEST_F(TubesheetSection, FixedUnitExpansionJointReports) {
              t.cell(col::Material, slot::ExpansionJoint) = 7.f;
              t.in(in::ShellSideOption586) = 2.f;
              t.in(in::LoadSetOption) = 2.f;
+             t.analysisRows() = 3.f;
          },
          {gen11(0), "C", fx2(11, 0), "C", fx2(11, 0), "C", call("REJXSM", "DO "),
           call("REJXLC", "DO ", {1}), "C", call("REJXLC", "DO ", {2})}},
+        {"external joint analysis asked for, but it returned no rows (no analysis server): "
+         "the pages of the in-process flanged-and-flued design, not tables of zeros",
+         [](TubesheetSection& t) {
+             t.cell(col::TypeCode, slot::ExpansionJoint) = 1.f;
+             t.cell(col::Material, slot::ExpansionJoint) = 7.f;
+             t.in(in::ShellSideOption586) = 2.f;
+         },
+         {gen11(0), "C", fx2(11, 0), "C", call("REXJT", "DO "), "C"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -67,7 +67,10 @@ class TsFixPlate : public TshRun {
         fixedTubesheetUnit(e(), kMat);
         steps = tsFixSteps();
         steps.chartB = [](Engine&, float, float, float) { return 0.f; };
-        steps.EJXOPN = [this](Engine&) { ++opens; };
+        steps.EJXOPN = [this](Engine&) {
+            ++opens;
+            return serverHeld;
+        };
         steps.EJXCLS = [this](Engine&) { ++closes; };
         steps.EXJDES_New = [this](Engine&, FlangedJointArgs&) { ++jointDesigns; };
         opens = closes = jointDesigns = 0;
@@ -88,6 +91,7 @@ class TsFixPlate : public TshRun {
     PlateMaterials lib;
     TsFixSteps steps;
     int opens = 0, closes = 0, jointDesigns = 0;
+    bool serverHeld = true;  // what the opening of the analysis server gives
 };
 
 struct PlateCase {

@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <vector>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "core/cells/design_code.h"
+#include "core/cells/expjoint.h"
+#include "core/cells/side.h"
+#include "core/cells/tubesheet.h"
 #include "core/codes.h"
 #include "core/records/tsfix.h"
 #include "core/records/tshaux.h"
@@ -381,7 +385,10 @@ class TsFixJoint : public TsFix {
             ++chartCalls;
             return 0.f;
         };
-        steps.EJXOPN = [this](Engine&) { ++opens; };
+        steps.EJXOPN = [this](Engine&) {
+            ++opens;
+            return serverHeld;
+        };
         steps.EJXCLS = [this](Engine&) { ++closes; };
         // A joint design that returns nothing (spring rates and diameters 0, no flag), so
         // the values below hold J = 0 and Dj = 0.
@@ -400,6 +407,7 @@ class TsFixJoint : public TsFix {
 
     TsFixSteps steps;
     int chartCalls = 0, opens = 0, closes = 0;
+    bool serverHeld = true;  // what the opening of the analysis server gives
 };
 
 // Qt = 75.1754 - 0.747272 x 200 / 6.13485; Qs = 78.8410 - 0.630178 x 300 / 6.13485;
@@ -519,6 +527,36 @@ TEST_F(TsFixJoint, FailingJointResizingIsBounded) {
     EXPECT_EQ(logsWith("resized 200 times"), 0)
         << "thickness and element count alone end before the bound";
     EXPECT_TRUE(load(12));
+}
+
+// Under input 586 = 2 the analysis server analyses the joint: a failing joint design is
+// neither resized nor reported here. When no server could be made in the run nothing else
+// analyses the joint, so it is resized and Warning 41 is posted as without the option, and
+// the server is still released once.
+TEST_F(TsFixJoint, FailingJointUnderTheAnalysisOption) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "server held" : "no server");
+        base();
+        jointBase();
+        serverHeld = held;
+        opens = closes = 0;
+        rc(rc::PadMargin) = 2.f;  // s = 1 in: the diameter grows when the joint is resized
+        W(w::JointTypeCode) = 91.f;
+        in(in::ShellSideOption586) = 2.f;
+        std::vector<float> diameters;
+        steps.EXJDES_New = [&](Engine&, FlangedJointArgs& a) {
+            a.flags[0][1] = 1.f;
+            diameters.push_back(a.outsideDiameter);
+        };
+        tsFix(e(), steps);
+        ASSERT_FALSE(diameters.empty());
+        const bool resized = *std::max_element(diameters.begin(), diameters.end()) >
+                             diameters.front();
+        EXPECT_EQ(resized, !held);
+        EXPECT_EQ(test::posted(e(), code::msgno::JointFlag2, 117), !held);
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(closes, 1);
+    }
 }
 
 // Under input 586 = 2 the analysis component is opened once and released once, also when the
@@ -689,6 +727,84 @@ TEST_F(TsFixJoint, BellowsJoint) {
     EXPECT_NEAR(got(r::J(4)), 0.139010f, 2e-6f);
 }
 
+
+// The bellows design gets the bellows data of the input: each input or cell with its own
+// value, so that a value handed to the wrong argument shows; the shell's corrosion
+// allowance is the shell-side allowance of the unit (a -1 marker counts as 0).
+TEST_F(TsFixJoint, BellowsArgumentsFromTheInput) {
+    struct ArgCase {
+        float BellowsArgs::*field;
+        float expected;
+        const char* why;
+    };
+    const ArgCase kArgs[] = {
+        {&BellowsArgs::ringMaterial, 1240.f, "EJRM (120, 15)"},
+        {&BellowsArgs::pitch, 0.9f, "(120, 14), input 1400"},
+        {&BellowsArgs::plies, 2.f, "input 194"},
+        {&BellowsArgs::givenSpringNew, 5000.f, "input 1398"},
+        {&BellowsArgs::givenSpringCorroded, 4000.f, "input 1383"},
+        {&BellowsArgs::convolutions, 6.f, "CONV (118, 15)"},
+        {&BellowsArgs::allowable, 16000.f, "input 146"},
+        {&BellowsArgs::crestRadius, 0.21f, "input 192"},
+        {&BellowsArgs::rootRadius, 0.22f, "input 193"},
+        {&BellowsArgs::tangentLength, 0.8f, "input 195"},
+        {&BellowsArgs::collarThickness, 0.31f, "input 196"},
+        {&BellowsArgs::collarLength, 1.2f, "input 197"},
+        {&BellowsArgs::forming, 2.f, "input 198"},
+        {&BellowsArgs::collarMaterial, 1109.f, "(117, 31), input 199"},
+        {&BellowsArgs::toroidalRadius, 1.5f, "input 2901"},
+        {&BellowsArgs::toroidalLength, 7.f, "input 2902"},
+        {&BellowsArgs::meanDiameter, 41.5f, "input 2903"},
+        {&BellowsArgs::insideDiameter, 40.5f, "input 2907"},
+        {&BellowsArgs::meanRadius, 0.24f, "input 206"},
+        {&BellowsArgs::ringTangent, 1.1f, "input 245"},
+        {&BellowsArgs::corrosion, 0.125f, "(124, 6)"},
+    };
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointTypeIndex) = 3.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    e().master.M(cells::tubesheet::JointRingMaterial) = 1240.f;
+    e().master.M(cells::expjoint::ExpJointCell120) = 0.9f;
+    e().master.M(cells::tubesheet::JointConvolutions) = 6.f;
+    e().master.M(cells::tubesheet::JointSecondMaterial) = 1109.f;
+    e().master.M(cells::side::ShellSideCorrosion) = 0.125f;
+    const std::pair<long, float> inputs[] = {
+        {in::BellowsPlies, 2.f},           {in::ExpJointRateNewGiven, 5000.f},
+        {in::ExpJointRateCorrodedGiven, 4000.f}, {in::ExpJointAllowableGiven, 16000.f},
+        {in::BellowsCrestRadius, 0.21f},   {in::BellowsRootRadius, 0.22f},
+        {in::BellowsEndTangent, 0.8f},     {in::BellowsCollarThickness, 0.31f},
+        {in::BellowsCollarLength, 1.2f},   {in::BellowsHeatTreatment, 2.f},
+        {in::ToroidalRadius, 1.5f},        {in::ToroidalLength, 7.f},
+        {in::BellowsMeanDiameter, 41.5f},  {in::BellowsInsideDiameter, 40.5f},
+        {in::BellowsMeanRadius, 0.24f},    {in::BellowsRingTangent, 1.1f}};
+    for (const auto& [id, v] : inputs) in(id) = v;
+    std::vector<BellowsArgs> calls;
+    steps.V_BELLEJ = [&](Engine&, BellowsArgs& a) {
+        calls.push_back(a);
+        return true;
+    };
+    tsFix(e(), steps);
+    ASSERT_FALSE(calls.empty());
+    for (const ArgCase& c : kArgs) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FLOAT_EQ(calls.front().*c.field, c.expected);
+    }
+
+    base();
+    jointBase();
+    W(w::JointTypeCode) = 95.f;
+    W(w::JointTypeIndex) = 3.f;
+    W(w::FrontGivenThickness) = W(w::RearGivenThickness) = 1.5f;
+    e().master.M(cells::side::ShellSideCorrosion) = -1.f;
+    calls.clear();
+    steps.V_BELLEJ = [&](Engine&, BellowsArgs& a) {
+        calls.push_back(a);
+        return true;
+    };
+    tsFix(e(), steps);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_FLOAT_EQ(calls.front().corrosion, 0.f) << "the -1 marker of an allowance given as 0";
+}
 
 // St 2000 with given thicknesses 1.5 (L = 189, Fq = 5.57669): tube tension 2662 fails in
 // condition 1 (Note 537), joint type code 0 grants the joint. The empty joint design gives

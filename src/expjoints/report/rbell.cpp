@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/input_ids.h"
+#include "core/records/compstore.h"
 #include "core/records/expjoint.h"
 #include "core/slots.h"
 #include "core/words.h"
@@ -411,8 +412,13 @@ class BellowsPages {
 }  // namespace
 
 void RBELL(Engine& e, std::string_view pageCode) {
-    readJointRecord(e, expjrec::JointKey);
+    const std::int64_t status = readJointRecord(e, expjrec::JointKey);
     const long form = toInt(e.store.in(bw::FormCode));
+    // No bellows design stored (the key was never written, or it holds a record of another
+    // joint): no pages, rather than a page header over nothing or pages of zeros.
+    if (status != compstore::Done ||
+        (form != kUnreinforced && form != kReinforced && form != kToroidal))
+        return;
     // The unreinforced bellows has no reinforcing member: its material and Sr show "-".
     if (form == kUnreinforced) e.store.in(bw::RingAllowableCopy) = 0.f;
     Texts texts = buildTexts(e, form);

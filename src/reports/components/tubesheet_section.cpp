@@ -17,6 +17,7 @@
 #include "core/codes.h"
 #include "core/input_ids.h"
 #include "core/master.h"
+#include "core/records/extjoint.h"
 #include "core/records/ruvozfix.h"
 #include "core/records/uhxfix.h"
 #include "core/rc_words.h"
@@ -196,7 +197,13 @@ class Section {
             return;
         }
         if (!jointHasMaterial()) return;
-        if (in(in::ShellSideOption586) != kExternalJointAnalysis) {
+        // The outside analysis pages report the rows the analysis returned. When it returned
+        // none (no analysis server in this run, Warning 896) the joint is the in-process
+        // flanged-and-flued design, and that design's pages are printed instead of pages of
+        // zeros.
+        const bool analysed =
+            e_.expjoints.extJointRes.header(extjoint::HeaderRows) > 0.f;
+        if (in(in::ShellSideOption586) != kExternalJointAnalysis || !analysed) {
             if (r_.REXJT(e_, code_) == compstore::Done) componentBreak();
             return;
         }

@@ -327,11 +327,12 @@ class FixedDriver {
         cw(fw::Value120) = in(in::FixedTshValue1405);
         cw(w::EndFixity) = spanFactor_;
         cw(fw::Value122) = in(in::TshAllowableGiven);
-        for (long j = 0; j < 7; ++j) cw(fw::First123 + j) = in(in::FixedTshFirst192 + j);
+        // The bellows inputs 192 to 198 (ric, rir, n, Lt, tc, Lc, forming).
+        for (long j = 0; j < 7; ++j) cw(fw::First123 + j) = in(in::BellowsCrestRadius + j);
         cw(fw::JointValue130) = m_.M(tsc::JointSecondMaterial);
-        const long last[6] = {in::FixedTshValue2901,     in::FixedTshValue2901 + 1,
-                              in::FixedTshValue2901 + 2, in::FixedTshValue2907,
-                              in::FixedTshValue206,      in::FixedTshValue245};
+        const long last[6] = {in::ToroidalRadius,      in::ToroidalLength,
+                              in::BellowsMeanDiameter, in::BellowsInsideDiameter,
+                              in::BellowsMeanRadius,   in::BellowsRingTangent};
         for (long j = 0; j < 6; ++j) cw(fw::Value131 + j) = in(last[j]);
     }
 

@@ -12,6 +12,7 @@
 
 #include "core/cells/cylinder.h"
 #include "core/cells/expjoint.h"
+#include "core/cells/side.h"
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubes.h"
 #include "core/cells/tubesheet.h"
@@ -1036,8 +1037,34 @@ bool FixedTubesheets::designJoint(long c, float L) {
         const float ra = W(w::JointDimFirst), rb = W(w::JointDimFirst + 1);
         a.insideRadius = index == 6.f ? ra : std::max(ra, rb);
         a.movement = out(r::DeltaL);
+        // The bellows data of the input: the ring material EJRM, the pitch (input 1400), the
+        // plies, the given spring rates, the convolutions CONV, the allowable, the convolution
+        // radii, tangent and collar, the forming, the collar material, the toroidal data,
+        // the given diameters and mean radius, and the shell's corrosion allowance.
+        const auto input = [this](long id) { return finite(e_.input.cell(id)); };
+        a.ringMaterial = m_.M(tsc::JointRingMaterial);
+        a.pitch = m_.M(cells::expjoint::ExpJointCell120);
+        a.plies = input(in::BellowsPlies);
+        a.givenSpringNew = input(in::ExpJointRateNewGiven);
+        a.givenSpringCorroded = input(in::ExpJointRateCorrodedGiven);
+        a.convolutions = m_.M(tsc::JointConvolutions);
         a.form = index;
         a.outsideDiameter = m_.M(cells::expjoint::ExpJointOD);
+        a.allowable = input(in::ExpJointAllowableGiven);
+        a.crestRadius = input(in::BellowsCrestRadius);
+        a.rootRadius = input(in::BellowsRootRadius);
+        a.tangentLength = input(in::BellowsEndTangent);
+        a.collarThickness = input(in::BellowsCollarThickness);
+        a.collarLength = input(in::BellowsCollarLength);
+        a.forming = input(in::BellowsHeatTreatment);
+        a.collarMaterial = m_.M(tsc::JointSecondMaterial);
+        a.toroidalRadius = input(in::ToroidalRadius);
+        a.toroidalLength = input(in::ToroidalLength);
+        a.meanDiameter = input(in::BellowsMeanDiameter);
+        a.insideDiameter = input(in::BellowsInsideDiameter);
+        a.meanRadius = input(in::BellowsMeanRadius);
+        a.corrosion = std::max(0.f, m_.M(cells::side::ShellSideCorrosion));
+        a.ringTangent = input(in::BellowsRingTangent);
         steps_.V_BELLEJ(e_, a);
         const float id = finite(a.crestDiameter);
         put(r::JointID(1), id);
@@ -1363,11 +1390,13 @@ void FixedTubesheets::body() {
 // The analysis component, when it designs the joints, is released on every way out.
 void FixedTubesheets::run() {
     // The plate-by-plate design never hands the joint to the analysis component.
-    analysis_ = !perPlate() &&
-                finite(e_.input.cell(in::ShellSideOption586)) == kAnalysisComponent;
-    if (analysis_) steps_.EJXOPN(e_);
+    const bool asked = !perPlate() &&
+                       finite(e_.input.cell(in::ShellSideOption586)) == kAnalysisComponent;
+    // Without an analysis server (none could be made in this run) nothing else analyses the
+    // joint: it is resized and its failed checks are posted here as without the option.
+    analysis_ = asked && steps_.EJXOPN(e_);
     body();
-    if (analysis_) steps_.EJXCLS(e_);
+    if (asked) steps_.EJXCLS(e_);
 }
 
 }  // namespace
@@ -1383,7 +1412,10 @@ TsFixSteps tsFixSteps() {
     };
     s.V_BELLEJ = [](Engine& e, BellowsArgs& a) { return V_BELLEJ(e, a); };
     s.EXJDES_New = [](Engine& e, FlangedJointArgs& a) { EXJDES_New(e, a); };
-    s.EJXOPN = [](Engine& e) { EJXOPN(e); };
+    s.EJXOPN = [](Engine& e) {
+        EJXOPN(e);
+        return e.expjoints.client.useCount > 0;
+    };
     s.EJXCLS = [](Engine& e) { EJXCLS(e); };
     return s;
 }

@@ -20,7 +20,9 @@ struct TsFixSteps {
     std::function<float(Engine&, float material, float temperatureF, float a)> chartB;
     std::function<bool(Engine&, BellowsArgs&)> V_BELLEJ;
     std::function<void(Engine&, FlangedJointArgs&)> EXJDES_New;
-    std::function<void(Engine&)> EJXOPN, EJXCLS;
+    // EJXOPN opens the joint's analysis server; true when an instance is held.
+    std::function<bool(Engine&)> EJXOPN;
+    std::function<void(Engine&)> EJXCLS;
 };
 TsFixSteps tsFixSteps();
 
