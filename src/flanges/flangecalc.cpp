@@ -513,6 +513,11 @@ class JointCalc {
             }
             w_(cw::HubLength1) = m_.M(fl::Value8, k);
             w_(cw::HubSlope1) = m_.M(fl::Value12, k);
+            // A ring flange is rated with the fillet weld it is built with (the design's,
+            // on the corroded wall), not with one sized afresh on the new wall of the cold
+            // rating, which would credit it with a hub it does not have.
+            if (flangeClass(typeOf(e_, k)) == 1 && m_.M(fl::Value10, k) > 0.f)
+                w_(cw::BackWeld1) = m_.M(fl::Value10, k);
             if (j_.gasket1 > 0) {
                 w_(cw::GasketWidth1) = m_.M(gk::Value6, j_.gasket1);
                 w_(cw::GasketOD1) = lapType(typeOf(e_, k)) ? m_.M(col::OD, k + fj::kLapRingOffset)
@@ -530,6 +535,8 @@ class JointCalc {
                     m_.M(col::Thickness, t3) - m_.M(fl::Value7, t3) - m_.M(fl::Value11, t3);
                 w_(cw::HubLength2) = m_.M(fl::Value8, t3);
                 w_(cw::HubSlope2) = m_.M(fl::Value12, t3);
+                if (flangeClass(typeOf(e_, t3)) == 1 && m_.M(fl::Value10, t3) > 0.f)
+                    w_(cw::BackWeld2) = m_.M(fl::Value10, t3);
             }
             if (j_.backing > 0) {
                 const long r = j_.backing;

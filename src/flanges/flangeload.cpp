@@ -489,7 +489,14 @@ Outcome FlangeLoad::ringMethod() {
     boltSpacing(tr);
     if (!mawp_ && Bs_ > spacingLimit_) perBore *= word(flgrec::BoltSpacingFactor);
     t_ = tr;
-    if (mawp_) return Outcome::Analysed;
+    if (mawp_) {
+        // The ring's tangential stress at the given thickness, with the bolt-spacing
+        // correction the design applies.
+        const float scaled =
+            Bs_ > spacingLimit_ ? perBore * word(flgrec::BoltSpacingFactor) : perBore;
+        s_.ringFails = tr > 0.f && scaled * Yp_ / (tr * tr) > sfo;
+        return Outcome::Analysed;
+    }
     tr = std::sqrt(std::max(perBore * Yp_ / sfo, 0.f));
     word(flgrec::RingThicknessUnrounded) = tr;
     tr = RNDINC(tr, 1.f, rc(rc::LengthStep));
@@ -661,7 +668,10 @@ Outcome FlangeLoad::hubMethod() {
     for (int pass = 1; pass <= passes; ++pass) {
         bool fails = false;
         if (!hubPass(t, fails)) return Outcome::Aborted;
-        if (mawp_) break;
+        if (mawp_) {
+            s_.hubFails = fails;
+            break;
+        }
         if (given_) {
             if (fails) {
                 if (rc(rc::DesignCodeCopy) != static_cast<float>(kDesignCodeNoWarning))

@@ -48,7 +48,7 @@ struct FlangeLoadArgs {
     float SDTEMP = 0.f;   // design temperature of the other side
     float TKSF = 0.f;     // in/out: given thickness (above 0: check only); 0 at exit when
                           //   it was not positive at entry
-    float ARBRQ = 0.f;    // required bolt area of the caller (least Am2 of the MAWP search)
+    float ARBRQ = 0.f;    // required bolt area of the caller (least Am of the MAWP search)
     float THACT = 0.f;    // out: the final (reported) flange thickness
     float HUBLG = 0.f;    // out: 1 when B does not exceed 20 g1
     float TKGES = 0.f;    // in/out: starting thickness of the hub method when positive

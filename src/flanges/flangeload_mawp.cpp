@@ -1,7 +1,11 @@
 // Maximum allowable working pressure of a flange at its given thickness: the trial
 // pressure is bracketed and bisected; at each trial the flange is evaluated with the loads
 // of that pressure, its gasket-seating moment and its rigidity are checked, and the trial
-// is accepted or rejected.
+// is accepted when every check of the method holds (the stresses of the hub method, or the
+// ring's tangential stress, within their allowables, and a rigidity index of the method
+// not above 1). The MAWP is the highest accepted trial pressure: every stress and index
+// grows with the pressure, so the bisection closes on the pressure where the first check
+// reaches its limit.
 
 #include <algorithm>
 #include <cmath>
@@ -85,15 +89,15 @@ Loads FlangeLoad::trialLoads(float p, bool& ok) {
               sb > 0.f ? sa : sb);
         return {};
     }
-    const float am = std::max(wm1 / sb, wm2 / sa);
+    // The bolting of a joint also carries what the rest of the joint asks of it (ARBRQ: the
+    // other gasket's area at its own design pressure, and a least area).
+    const float am = std::max({wm1 / sb, wm2 / sa, a_.ARBRQ});
     word(flgrec::RequiredBoltArea) = am;
     word(flgrec::RequiredBoltAreaCopy) = am;
     const float ab = word(flgrec::BoltRootArea);
     float w = a_.WSOPT == kSeatingBoltLoad ? ab * sa : (am + ab) / 2.f * sa;
     if (am > ab) w = std::max(wm1, wm2);
     word(flgrec::DesignBoltLoad) = w;
-    s_.wChanged = w != s_.prevW;
-    s_.prevW = w;
     return {hp, h, wm1, wm2, a_.HGYXI};
 }
 
@@ -126,34 +130,12 @@ bool FlangeLoad::seatingCheck() {
     return !(cls_ == 1 && ma > s_.mr);
 }
 
-FlangeLoad::Decision FlangeLoad::decide() {
-    const float js = s_.js, jo = s_.jo;
-    if (ringOnly_) {
-        if (js > 1.f || jo > 1.f) return Decision::Below;
-        const float d = s_.mr - word(flgrec::RingMomentPerBore);
-        return d < 0.f ? Decision::Fail : d > 0.f ? Decision::Pass : Decision::Stop;
-    }
-    if (js > 1.f || jo > 1.f)
-        return (s_.jsChanged || s_.joChanged) ? Decision::Fail : Decision::Stop;
-    const float sfo = a_.XSTFOP;
-    if (word(flgrec::HubRadialMean) >= sfo || word(flgrec::HubTangentialMean) >= sfo)
-        return s_.wChanged ? Decision::Fail : Decision::Stop;
-    const float mb = word(flgrec::MomentPerBore);
-    if (s_.m2 < mb || s_.m1 < mb || s_.m3 < mb) return Decision::Below;
-    if (!s_.wChanged) {
-        ++s_.unchangedW;
-        if (s_.unchangedW == 1) return s_.failMoves == 0 ? Decision::Fail : Decision::Stop;
-        return Decision::Stop;
-    }
-    const float d = s_.m4 - mb;
-    return d < 0.f ? Decision::Fail : d > 0.f ? Decision::Pass : Decision::Stop;
-}
-
 FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
     bool ok = true;
     const Loads l = trialLoads(p, ok);
     if (!ok) return Decision::Aborted;
     P_ = p;
+    s_.hubFails = s_.ringFails = false;
     switch (evaluate(l, method)) {
     case Outcome::Aborted:
         return Decision::Aborted;
@@ -166,20 +148,27 @@ FlangeLoad::Decision FlangeLoad::evaluateAt(float p, long method, bool first) {
     }
     if ((first || s_.evalMethod == kMethodOpen) && !seatingCheck()) return Decision::NoMawp;
 
+    // The rigidity index of the method the trial was analysed by: the loose index of a
+    // flange taken as a ring (as for the ring-only group, with the ring's operating
+    // moment), the integral index of one taken with its hub.
+    const bool ring = !ranHub_;
     RigidityArgs r = rigidityArgs(a_.TKSF, p);
+    r.optionalPair = 0;
+    if (ring) {
+        r.typeCode = static_cast<float>(code::kFlangeType16);
+        r.mo = word(flgrec::RingOperatingMoment);
+    }
     FLRIGM(e_, r);
     a_.RIGOPT = r.option;
-    const bool reported = option_ == 1.f;
-    const float js = reported ? 0.f : r.looseSeating;
-    const float jo = reported ? 0.f : r.looseOperating;
     word(flgrec::HubRadialMean) = (word(flgrec::HubStress) + word(flgrec::RadialStress)) / 2.f;
     word(flgrec::HubTangentialMean) =
         (word(flgrec::HubStress) + word(flgrec::TangentialStress)) / 2.f;
-    s_.jsChanged = js != s_.prevJs;
-    s_.joChanged = jo != s_.prevJo;
-    s_.prevJs = s_.js = js;
-    s_.prevJo = s_.jo = jo;
-    return decide();
+    // The rigidity of Appendix 2-14 holds the flange under the ASME rules only, as in its
+    // design; with the rigidity option 1 the indices are reported only.
+    const bool rigid = option_ == 1.f || rc(rc::DesignCodeCopy) > 1.f ||
+                       !(r.looseSeating > 1.f || r.looseOperating > 1.f);
+    const bool stresses = ring ? !s_.ringFails : !s_.hubFails;
+    return rigid && stresses ? Decision::Pass : Decision::Fail;
 }
 
 bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
@@ -187,6 +176,7 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
     float phi = fixed ? p0 : 2.f * p0;
     float P = p;
     bool first = true;
+    float best = 0.f;  // the highest accepted trial pressure
     // The bracket doubles only while Phi <= 10 P0: a few times at most.
     for (;;) {
         float s = phi / 2.f;
@@ -195,38 +185,29 @@ bool FlangeLoad::runCase(long method, bool fixed, float& p, bool& aborted) {
             P = phi / 2.f;
             n = stepCount(phi, s_.tol);
         }
-        bool stopped = false;
-        float last = P;
         for (long k = 1; k <= n; ++k) {
             s /= 2.f;
-            Decision d = evaluateAt(P, method, first);
+            const Decision d = evaluateAt(P, method, first);
             first = false;
-            last = P;
             if (d == Decision::Aborted) {
                 aborted = true;
                 return false;
             }
             if (d == Decision::NoMawp) return false;
-            if (d == Decision::Below) d = P <= a_.DPRES ? Decision::Pass : Decision::Fail;
-            if (d == Decision::Stop) {
-                stopped = true;
-                break;
-            }
-            if (d == Decision::Fail) ++s_.failMoves;
+            if (d == Decision::Pass) best = std::max(best, P);
             if (k == n - 1)
                 P -= s_.tol;
             else if (k < n - 1)
                 P += d == Decision::Pass ? s : -s;
         }
-        P = last;
-        if (stopped || fixed) break;
-        if (phi <= kBracketLimit * p0 && P >= phi - kBracketMargin * s_.fp) {
+        if (fixed) break;
+        if (phi <= kBracketLimit * p0 && best >= phi - kBracketMargin * s_.fp) {
             phi *= 2.f;
             continue;
         }
         break;
     }
-    p = P;
+    p = best;
     return true;
 }
 

@@ -76,10 +76,9 @@ class FlangeLoad {
     // MAWP search (the flange's given thickness, its highest allowed pressure).
     void mawpSearch();
     Loads trialLoads(float p, bool& ok);
-    enum class Decision { Pass, Fail, Stop, Below, NoMawp, Aborted };
+    enum class Decision { Pass, Fail, NoMawp, Aborted };
     Decision evaluateAt(float p, long method, bool first);
     bool seatingCheck();
-    Decision decide();
     // One case of the search; false when the case has no MAWP. `fixed` runs the single
     // evaluation at `p` of the governing method.
     bool runCase(long method, bool fixed, float& p, bool& aborted);
@@ -129,13 +128,11 @@ class FlangeLoad {
     // MAWP search state, cleared at each call.
     struct Search {
         float P0 = 0.f, tol = 0.f, fp = 1.f;
-        float prevW = 0.f, prevJs = 0.f, prevJo = 0.f;
-        bool wChanged = false, jsChanged = false, joChanged = false;
-        float js = 0.f, jo = 0.f;
         long finalMethod = 0;
-        int failMoves = 0;
-        int unchangedW = 0;
         int restarts = 0;
+        // The checks of the latest evaluation at the trial pressure: a stress of the hub
+        // method, or the ring's tangential stress, above its allowable.
+        bool hubFails = false, ringFails = false;
         // Allowed moments per diameter of the latest seating check.
         float m1 = 0.f, m2 = 0.f, m3 = 0.f, m4 = 0.f, mr = 0.f;
         long evalMethod = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/codes.h"
@@ -209,12 +210,15 @@ Outcome Head::dishFlange() {
     r(fhrec::DishSeatingMoment) = Ms;
     r(fhrec::DishScaledSeating) = MsScaled;
 
+    // The flange ring of a spherically dished cover (Appendix 1-6(g), Fig. 1-6(d)): the
+    // moment term J = (M / (S B)) (A + B) / (A - B), so the factor of the moment is
+    // (A + B) / (A - B), not the factor Y of a ring flange.
     const float K = ratio(A, B);
-    const float Y = shapeY(K);
+    const float factor = ratio(A + B, A - B);
     r(fhrec::DishK) = K;
-    r(fhrec::DishY) = Y;
-    seatingT2 = ratio(Y * W * hG, Sfa * B);
-    Tflange = up(std::sqrt(std::max(0.f, ratio(Y * Ms, Sfa * B))));
+    r(fhrec::DishY) = factor;
+    seatingT2 = ratio(factor * W * hG, Sfa * B);
+    Tflange = up(std::sqrt(std::max(0.f, ratio(factor * Ms, Sfa * B))));
     const float givenT = in(fhin::FlangeThickness);
     if (givenT > 0.f) Tflange = givenT - cf;
 
@@ -253,7 +257,7 @@ Outcome Head::dishFlange() {
             Srs = defined ? Ps * B * root / (4.f * Tflange * (Aprime - B)) : 0.f;
             const float limit = 2.f * db + 6.f * Tflange / (m + kHalfInch);
             Cf = limit > 0.f ? std::max(1.f, std::sqrt(spacing / limit)) : 1.f;
-            const float k = Tflange > 0.f ? Y / (Tflange * Tflange * B) : 0.f;
+            const float k = Tflange > 0.f ? factor / (Tflange * Tflange * B) : 0.f;
             Ss = k * Ms * Cf;
             Mop = std::fabs(Mo - Hr * hr);
             Mps = std::fabs(Mprime - Hrs * hr);
@@ -287,6 +291,9 @@ Outcome Head::dishFlange() {
         Tflange += step;
     }
 
+    // A rating of the finished ring: its maximum allowable pressure at the thickness T.
+    if (mode != 0.f) r(fhrec::FlangeMawp) = dishFlangeMawp(factor, Cf, Mo);
+
     const float T31 = up(Tflange + cf);
     r(fhrec::DishFlangeRequired) = Tflange;
     r(fhrec::FlangeThickness) = T31;
@@ -304,6 +311,27 @@ Outcome Head::dishFlange() {
     r(fhrec::DishBending) = So - Sr;
     r(fhrec::DishBendingShell) = Sps - Srs;
     return Outcome::Done;
+}
+
+// The maximum allowable pressure of the flange ring of a dished cover at its thickness T
+// (Appendix 1-6(g)), with the lever arm hr and the bolting as they stand: every load but
+// the gasket seating load is proportional to the pressure, so the operating stress
+// Sr + (J factor / (T^2 B)) |Mo - Hr hr| Cf reaches Sfo at P Sfo / So; the seating stress
+// (J factor / (T^2 B)) W hG Cf stays within Sfa while the bolt load W = (Am + Ab) / 2 Sa,
+// Am = max(Wm1 / Sb, Wm2 / Sa), stays within Sfa T^2 B / (J factor hG Cf). The lower of
+// the two; 0 when the seating already fails with no pressure or the ring is undefined.
+float Head::dishFlangeMawp(float factor, float Cf, float Mo) const {
+    if (!(P > 0.f) || !(Tflange > 0.f) || !(Aprime > B) || !(B > 0.f) || !(Sb > 0.f) ||
+        !(Sa > 0.f) || !(Wm1 > 0.f) || !(hG > 0.f))
+        return 0.f;
+    const float k = factor / (Tflange * Tflange * B);
+    const float So = Sr + k * std::fabs(Mo - Hr * hr) * Cf;
+    float mawp = So > 0.f ? P * Sfo / So : std::numeric_limits<float>::max();
+    const float wAllowed = Sfa / (k * hG * Cf);
+    const float amAllowed = 2.f * wAllowed / Sa - Ab;
+    if (amAllowed < Wm2p / Sa) return 0.f;
+    mawp = std::min(mawp, P * amAllowed * Sb / Wm1);
+    return std::isfinite(mawp) ? mawp : 0.f;
 }
 
 // ---- Flange of a formed cover (or of no cover) ----

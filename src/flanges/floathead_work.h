@@ -106,6 +106,7 @@ struct Head {
     Outcome coverAndFlange();
     Outcome formedCover(float& e0, float B0);
     Outcome dishFlange();
+    float dishFlangeMawp(float factor, float Cf, float Mo) const;
     Outcome formedFlange();
     void backingRing();
     void finalStore();

@@ -32,6 +32,8 @@ constexpr std::int64_t kMsgFacingReset = 328;    // Warning: facing taken as ske
 constexpr float kMmPerIn = 25.4f;
 constexpr float kRootFormAboveMm = 6.3f;  // b0 above this (mm) takes b = 2.5 sqrt(b0)
 constexpr float kRootFactorMm = 2.5f;
+constexpr float kRootFormAboveIn = 0.25f;  // b0 above this (in) takes b = 0.5 sqrt(b0)
+constexpr float kRootFactorIn = 0.5f;
 constexpr float kRingJointType = 3.f;      // gasket type of a ring joint
 constexpr float kExtraClearanceSet = 1.f;  // the side's extra clearance flag
 
@@ -199,10 +201,15 @@ EffectiveGasketWidth EGWI(Engine& e, float N, std::int64_t& sketch, std::int64_t
         r.b0 = w / 8.f;
     }
 
-    // Effective width: b0 up to 6.3 mm, above it 2.5 sqrt(b0), b0 and b in millimetres.
+    // Effective width by the rule of the job's unit system (Table 2-5.2): in a US customary
+    // job b0 up to 1/4 in, above it 0.5 sqrt(b0), b0 and b in inches; in an SI or metric job
+    // b0 up to 6.3 mm, above it 2.5 sqrt(b0), b0 and b in millimetres.
     r.b = r.b0;
     const float u = lengthPerInch(e);
-    if (u > 0.f) {
+    if (u > 0.f && usCustomary(e)) {
+        const float b0in = r.b0 / u;
+        if (b0in > kRootFormAboveIn) r.b = kRootFactorIn * std::sqrt(b0in) * u;
+    } else if (u > 0.f) {
         const float b0mm = r.b0 * kMmPerIn / u;
         if (b0mm > kRootFormAboveMm) r.b = kRootFactorMm * std::sqrt(b0mm) * u / kMmPerIn;
     }

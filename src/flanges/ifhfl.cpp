@@ -75,7 +75,6 @@ constexpr float kDiameterSlack = 0.01f;
 constexpr float kDegree = 3.14159265f / 180.f;
 constexpr long kPlateGroupAbove = 50;  // material group codes above 50 are plates
 constexpr long kCarbonGroups = 2;      // type indexes 1 and 2 are one family
-constexpr float kRatingNew = 1.f, kRatingHot = 2.f;
 
 bool given(float v) {
     return v > 0.f;
@@ -568,7 +567,7 @@ class InsideHead {
         in(fhin::RatingRingThickness) = cell(fl::BackingRingThickness);
         if (ringArrangement() == static_cast<float>(code::kTwoSplitRings))
             in(fhin::RatingRingThickness) += cell(fl::SecondRingThickness);
-        designRun(kRatingNew);
+        designRun(fhin::kRatingNew);
         MAWP(e_, slot::FloatHeadBolting, 0.f, 0.f, 0.f, Tt, out_(fhrec::BoltDesignAllowable),
              out_(fhrec::BoltPressure));
         boltYield();
@@ -585,7 +584,7 @@ class InsideHead {
         in(fhin::CoverColdTemperature) = given(cell(gen::TubeSideRefTemperature))
                                              ? cell(gen::TubeSideRefTemperature)
                                              : cell(sd::TubeSideDesignTemp);
-        designRun(kRatingHot);
+        designRun(fhin::kRatingHot);
         const float T = out_(fhrec::DesignTemperature);
         MAWP(e_, slot::FloatHeadBolting, T, out_(fhrec::BoltDesignAllowable), out_(fhrec::BoltPressure),
              0.f, 0.f, 0.f);

@@ -1033,10 +1033,13 @@ class JointDesign {
         out(rw::RibEffWidth2) = g2_.ribWidth;
         // The gasket block a rating hands to the flange load analysis.
         // Cleared for the joint of the front cover flange 17 with the shell flange 21.
-        const bool frontPair = component() == 17 && w_(cw::Slot2) == 21.f;
-        if (!designMode() && !frontPair)
+        if (!designMode() && !gasketBlockCleared())
             e_.flanges.gasket = {g1_.b, g1_.m, g1_.ribLength, g1_.ribWidth, g1_.y};
     }
+
+    // The joint of the front cover flange 17 with the shell flange 21 hands no gasket block
+    // to the flange load analysis.
+    bool gasketBlockCleared() const { return component() == 17 && w_(cw::Slot2) == 21.f; }
 
     // The loose backing flange of the joint (component + 7): the ring designed, or rated
     // for its given thickness, on the side-2 cylinder by the loose-flange rule. A rated
@@ -1709,7 +1712,25 @@ class JointDesign {
             if (in(in::AltFlangeModulusAmbient) > 0.f)
                 a.EMODRMTEMP = in(in::AltFlangeModulusAmbient) * 1.0e6f;
         }
+        // A rating pass asks the analysis for the flange's maximum allowable pressure at its
+        // given thickness; the search re-evaluates the flange at most at the pressure the
+        // bolting carries.
+        if (ratingMode()) {
+            a.XMAWP = w_(cw::Mode);
+            a.BPSIG = flag == 0 ? xfl().boltPressure1 : xfl().boltPressure2;
+            // The bolts also carry the other gasket of the joint at its own pressure.
+            a.ARBRQ = std::max(flag == 0 ? am2_ : am1_, w_(cw::MinimumBoltArea));
+            // The side-2 flange is loaded by its own gasket, not by gasket 1's width and
+            // factors.
+            if (flag != 0 && !gasketBlockCleared())
+                e_.flanges.gasket = {g.b, g.m, g.ribLength, g.ribWidth, g.y};
+        }
         V_FLLOAD(e_, a);
+        // The thickness the analysis worked its stresses at: the flange thickness t the
+        // flange report prints.
+        const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+        (flag == 0 ? xfl().thickness1 : xfl().thickness2) = finite(a.TKAS);
+        if (ratingMode()) (flag == 0 ? xfl().mawp1 : xfl().mawp2) = finite(a.DMAWP);
         const float t = a.THACT > 0.f ? a.THACT : a.TKAS;
         return std::isfinite(t) ? t : 0.f;
     }
@@ -1762,6 +1783,12 @@ class JointDesign {
             ringMoments();
             return;
         }
+        // The bolt areas belong to the flange's loads: written before the side-1 words are
+        // copied for side 1.
+        out(rw::RequiredArea2) = am2_;
+        out(rw::RequiredArea1) = am1_;
+        out(rw::RequiredArea) = am_;
+        if (ratingMode()) boltLimitedPressures();
         t1_ = flangeLoad(s1_, g1_, out(rw::Pressure1), out(rw::Pressure2), w_(cw::TemperatureSide1),
                          w_(cw::TemperatureSide2), out(rw::WeldDiameter1), s1_.hubLength > 0.f ? s1_.hubLength : s1_.backWeld,
                          w_(cw::Thickness1), 0, contact1_, hydrostatic1_);
@@ -2263,15 +2290,18 @@ class JointDesign {
         settled_ = true;
         evaluation();
         finalSteps();
-        if (ratingMode() && !special()) {
-            const float s = sb_;  // the bolt stress S under input 1105 = 2
-            if (w_(cw::Thickness1) > 0.f)
-                xfl().boltPressure1 = boltLimitedPressure(
-                    ab_, s, g1_.b, g1_.G, g1_.m, 2.f * g1_.ribLength * g1_.ribWidth * g1_.ribM);
-            if (w_(cw::Thickness2) > 0.f && hasGasket2())
-                xfl().boltPressure2 = boltLimitedPressure(
-                    ab_, s, g2_.b, g2_.G, g2_.m, 2.f * g2_.ribLength * g2_.ribWidth * g2_.ribM);
-        }
+    }
+
+    // A rating of a flange of given thickness: the pressure at which the bolting carries the
+    // operating load of each gasket, Ab Sb / (2 pi b G m + rib term + 0.7854 G^2).
+    void boltLimitedPressures() {
+        const float s = sb_;  // the bolt stress S under input 1105 = 2
+        if (w_(cw::Thickness1) > 0.f)
+            xfl().boltPressure1 = boltLimitedPressure(
+                ab_, s, g1_.b, g1_.G, g1_.m, 2.f * g1_.ribLength * g1_.ribWidth * g1_.ribM);
+        if (w_(cw::Thickness2) > 0.f && hasGasket2())
+            xfl().boltPressure2 = boltLimitedPressure(
+                ab_, s, g2_.b, g2_.G, g2_.m, 2.f * g2_.ribLength * g2_.ribWidth * g2_.ribM);
     }
 
     // A design with a given flange OD: the joint is checked against the bolting table's

@@ -349,6 +349,12 @@ void ASGCMP(Engine& e) {
     if (code::is(r.in(in::ShellType), code::Shell::K) && r.rear(RearHead::S) &&
         r.in(in::UTubeShellCoverSwitch) == 2.f)
         r.removeFully({kFlange22, kFlange23});
+    // Fixed tubesheets: the bolting of the rear shell flanges goes with them (the rules above
+    // leave it when they remove flanges 22 and 23, and a unit without them would list a
+    // shell cover bolting that does not exist).
+    if (r.kind() == fixed && r.m.M(col::Material, kFlange22) <= 0.f &&
+        r.m.M(col::Material, kFlange23) <= 0.f)
+        r.remove({kBolting105});
     // Single copies.
     r.m.M(gasket::SealValue1605) = r.in(in::SealValue1605);
     r.m.M(gasket::SealValue1606) = r.in(in::SealValue1606);

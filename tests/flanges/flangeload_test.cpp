@@ -218,11 +218,15 @@ TEST_F(FlangeLoadTest, TheRigidityStepOfADesignStoresItsIndicesAndLimits) {
 
 // MAWP at the given thickness 2.0 with the gasket block b 0.25, m 3, y 200: Wm2 =
 // pi 0.25 x 13.5 x 200 = 2120.58, so W = (Wm1/25000 + 6.704)/2 x 25000 changes with every
-// trial. At P 300, M/B = 2 W / 12 = 19135.58 and SR1 = 0.305699 x 19135.58 = 5849.74, so
-// m4 = t^2 (Sfo + Z SR1) / Y = 4 (20000 + 2.125 x 5849.74) / 3.975223 = 32632.84. Mo(P) =
-// 453.053 P governs above 680 psi; M/B reaches m4 at 32632.84 x 12 / 453.053 = 864.345; the
-// bracket 600 is doubled once and the bisection ends 0.01 below, at 864.339.
-TEST_F(FlangeLoadTest, MawpIsThePressureAtWhichTheMomentReachesTheSeatingLimit) {
+// trial. The stresses at t = 2 per unit of M/B, from the check above (M/B 22802.40: SH
+// 14605.1, SR 6970.7, ST 7848.4): SH 0.640510, SR 0.305701, ST 0.344195. The limits on M/B:
+// SH <= 1.5 Sf = 30000 gives 46838, SR and ST <= 20000 give 65424 and 58107, (SH + SR)/2
+// <= 20000 gives 42274, (SH + ST)/2 <= 20000 gives 40000 / 0.984705 = 40621.3, the least.
+// Mo(P) = 453.053 P; at the limit M = 12 x 40621.3 = 487456, so P = 1075.94, where Wm1 =
+// 206.756 P = 222457 gives Am 8.898 above Ab and W = Wm1, Mg = 2 W = 444914 below Mo: the
+// operating moment governs. The bracket 600 is doubled once and the bisection closes on
+// the highest accepted trial within 0.01 of 1075.94.
+TEST_F(FlangeLoadTest, MawpIsThePressureAtWhichTheFirstStressCheckReachesItsLimit) {
     for (std::int64_t iflg : {std::int64_t{0}, std::int64_t{3}}) {
         SCOPED_TRACE(iflg);
         freshRun();
@@ -233,14 +237,16 @@ TEST_F(FlangeLoadTest, MawpIsThePressureAtWhichTheMomentReachesTheSeatingLimit) 
         e().flanges.gasket = iflg == 3 ? FlangeState::GasketBlock{0.5f, 6.5f, 0.f, 0.f, 26000.f}
                                        : FlangeState::GasketBlock{0.25f, 3.f, 0.f, 0.f, 200.f};
         V_FLLOAD(e(), a);
-        EXPECT_NEAR(a.DMAWP, 864.34f, 0.02f);
+        EXPECT_NEAR(a.DMAWP, 1075.94f, 0.02f);
         EXPECT_EQ(a.THACT, 2.f);
         EXPECT_EQ(a.TKAS, 2.f);
         EXPECT_EQ(a.OTKAS, 0.f);
-        // The words are those of the re-evaluation at 864.34: H = 0.7854 x 182.25 x P; Am =
-        // Wm1 / 25000 = 206.756 P / 25000 = 7.148 above Ab 6.704, so W = Wm1 = 178707.
-        EXPECT_NEAR(word(flgrec::EndForceUsed), 143.139f * 864.34f, 20.f);
-        EXPECT_NEAR(word(flgrec::DesignBoltLoad), 206.756f * 864.34f, 20.f);
+        // The words are those of the re-evaluation at 1075.94: H = 0.7854 x 182.25 x P; Am =
+        // Wm1 / 25000 = 206.756 P / 25000 = 8.898 above Ab 6.704, so W = Wm1 = 222457.
+        EXPECT_NEAR(word(flgrec::EndForceUsed), 143.139f * 1075.94f, 20.f);
+        EXPECT_NEAR(word(flgrec::DesignBoltLoad), 206.756f * 1075.94f, 20.f);
+        // (SH + ST)/2 stands at its allowable there.
+        EXPECT_NEAR(word(flgrec::HubTangentialMean), 20000.f, 2.f);
         EXPECT_EQ(word(flgrec::SeatingLoadUsed), 2120.58f);
     }
 }
@@ -251,8 +257,36 @@ TEST_F(FlangeLoadTest, MawpReEvaluatesAtTheCapButReportsTheUncappedValue) {
     a.BPSIG = 500.f;
     e().flanges.gasket = {0.25f, 3.f, 0.f, 0.f, 200.f};
     V_FLLOAD(e(), a);
-    EXPECT_NEAR(a.DMAWP, 864.34f, 0.02f);
+    EXPECT_NEAR(a.DMAWP, 1075.94f, 0.02f);
     EXPECT_NEAR(word(flgrec::EndForceUsed), 143.139f * 500.f, 5.f);  // 0.7854 x 182.25 x 500
+}
+
+// A seating load that governs the bolting over the whole range: y 22000 gives Wm2 = pi x
+// 0.25 x 13.5 x 22000 = 233263.3, Am = 9.330 above Ab 6.704, so W = Wm2 at every trial up
+// to Wm1 = Wm2 at 1128 psi. Mg = 2 W = 466527 (M/B 38877: SH at seating 24901, within
+// 30000). The operating moment Mo = 453.053 P passes Mg at 1029.7 psi and (SH + ST)/2
+// reaches 20000 at M = 487456, P = 1075.94, as in the case above: an unchanging bolt load
+// does not end the search, the stresses at each trial decide it.
+TEST_F(FlangeLoadTest, MawpUnderAnUnchangingSeatingBoltLoadIsSetByTheStresses) {
+    FlangeLoadArgs a = rated();
+    a.HGYXI = 233263.3f;
+    e().flanges.gasket = {0.25f, 3.f, 0.f, 0.f, 22000.f};
+    V_FLLOAD(e(), a);
+    EXPECT_NEAR(a.DMAWP, 1075.94f, 0.02f);
+    EXPECT_NEAR(word(flgrec::DesignBoltLoad), 233263.3f, 1.f);
+}
+
+// The area the rest of the joint asks of the bolts (ARBRQ 6.0) is the least Am of every
+// trial: re-evaluated at BPSIG 300, Wm1 / Sb = 206.756 x 300 / 25000 = 2.481 and Wm2 / Sa =
+// 0.085 stay below it, so W = (6.0 + 6.704)/2 x 25000 = 158800 (not 114813).
+TEST_F(FlangeLoadTest, MawpBoltLoadTakesTheAreaTheJointAsks) {
+    FlangeLoadArgs a = rated();
+    a.BPSIG = 300.f;
+    a.ARBRQ = 6.f;
+    e().flanges.gasket = {0.25f, 3.f, 0.f, 0.f, 200.f};
+    V_FLLOAD(e(), a);
+    EXPECT_NEAR(word(flgrec::DesignBoltLoad), 158800.f, 1.f);
+    EXPECT_NEAR(word(flgrec::RequiredBoltArea), 6.f, 1e-5f);
 }
 
 // No pressure on the flange's side: no search, DMAWP 0, one status line.
@@ -491,14 +525,14 @@ namespace flangeload_test {
 class FlangeMawpEdges : public FlangeLoadTest {};
 
 // Allowables of 1e7 psi: every trial passes. The bracket doubles from 600 to 1200, 2400
-// and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19,
-// the steps add 4800 (1/2 + ... + 1/2^18) = 4800 - 0.01831 and the last lowers by 0.01:
-// 4799.972.
+// and 4800, where Phi exceeds 10 P0 = 3000; N = int(ln(4800 / 0.01) / 0.69314 + 1) = 19;
+// the trial of step 18 is 4800 (1/2 + 1/4 + ... + 1/2^18) = 4800 - 0.01831 = 4799.9817,
+// the highest accepted (the last step tries 0.01 below it).
 TEST_F(FlangeMawpEdges, AFlangeThatAlwaysPassesStopsDoublingAboveTenTimesP0) {
     FlangeLoadArgs a = rated();
     a.XSTFOP = a.XSTFAT = a.VESSTO = a.VESSTA = 1.0e7f;
     V_FLLOAD(e(), a);
-    EXPECT_NEAR(a.DMAWP, 4799.972f, 0.005f);
+    EXPECT_NEAR(a.DMAWP, 4799.9817f, 0.003f);
 }
 
 // Exchanger kind 1 with the other side's pressure at or above the design pressure and no

@@ -518,13 +518,13 @@ TEST_F(FloatingHead, BoltCountOfAHugeShellIsBounded) {
 
 // A dish-only cover whose dish radius L = 10 is too small for B = 23.125 (4 L^2 = 400 below
 // B^2 = 534.8): message 142 with Tmin (none: 0) and the seating thickness, and no NaN.
-// T = sqrt(Y W hG/(Sfa B)), hG = (25.125 - 23.5)/2 = 0.8125: sqrt(13.3927 x 128102.1 x
-// 0.8125 / (17500 x 23.125)) = 1.85594 -> 1.875.
+// T = sqrt(((A + B)/(A - B)) W hG/(Sfa B)), hG = (25.125 - 23.5)/2 = 0.8125: sqrt(13.758621
+// x 128102.1 x 0.8125 / (17500 x 23.125)) = 1.88112 -> 1.9375.
 TEST_F(FloatingHead, DishTooSmallPostsMessage142) {
     input_(fhin::CoverForm) = 1.f;
     dishRadius_ = 10.f;
     const auto posted = runPosts();
-    test::expectMessages(posted, {{code::msgno::FlangeThinForDish, 0.f, 1.875f, "Error"}});
+    test::expectMessages(posted, {{code::msgno::FlangeThinForDish, 0.f, 1.9375f, "Error"}});
     expectFiniteRecord();
     EXPECT_EQ(rec(fhrec::DishRadius), 10.f);
 }
@@ -547,15 +547,17 @@ TEST_F(FloatingHead, GivenJointWithShortBoltArea) {
     EXPECT_NEAR(rec(fhrec::DesignBoltLoad + fhrec::kCopyOffset), 82802.1f, 1.f);
 }
 
-// A dish-only cover (t = 1/2, L = 24) whose flange ring passes at the first thickness:
-// T = sqrt(Y W hG/(Sfa B)) = 1.85594 -> 1.875. beta1 = arcsin(23.125/(48 + 0.5 - 0.25)) =
-// 28.638 deg, cos = 0.877669; h0 = 0.9375 - 0.5/(2 x 0.877669) - 0.0625 = 0.59015 ->
-// hr = 0.5625. HD = 0.7853982 x 23.125^2 x 150 = 63000.6, Hr = HD cot beta1 = 115369.0;
-// Mo = 63000.6 x 1 + 15573.0 x 0.8125 + 2059.8 x 0.90625 = 77520.4; Mop = |Mo - Hr hr| =
-// 12625.3. Sr = 150 x 23.125 x sqrt(2304 - 534.77)/(4 x 1.875 x 3.625) = 5366.6; spacing
-// 3.1416 x 25.125/20 = 3.9466 below 1.5 + 6 x 1.875/4.25 = 4.1471: Cf = 1. Y/(T^2 B) =
-// 0.164737: operating 5366.6 + 0.164737 x 12625.3 = 7446.4, seating 0.164737 x W hG
-// (104083.0) = 17146.0, both within 17500. Word 31 = 1.875 + 1/8 = 2.0; 72 = 1.0 + 0.5625.
+// A dish-only cover (t = 1/2, L = 24) whose flange ring passes at the first thickness. The
+// moment factor of Appendix 1-6(g) is (A + B)/(A - B) = 49.875/3.625 = 13.758621 (A =
+// 26.75, B = 23.125): T = sqrt(13.758621 W hG/(Sfa B)) = sqrt(13.758621 x 104083.0/(17500 x
+// 23.125)) = 1.88112 -> 1.9375. beta1 = arcsin(23.125/(48 + 0.5 - 0.25)) = 28.638 deg, cos =
+// 0.877669; h0 = 0.96875 - 0.5/(2 x 0.877669) - 0.0625 = 0.62140 -> hr = 0.5625. HD =
+// 0.7853982 x 23.125^2 x 150 = 63000.6, Hr = HD cot beta1 = 115369.0; Mo = 63000.6 x 1 +
+// 15573.0 x 0.8125 + 2059.8 x 0.90625 = 77520.4; Mop = |Mo - Hr hr| = 12625.3. Sr = 150 x
+// 23.125 x sqrt(2304 - 534.77)/(4 x 1.9375 x 3.625) = 5193.5; spacing 3.1416 x 25.125/20 =
+// 3.9466 below 1.5 + 6 x 1.9375/4.25 = 4.2353: Cf = 1. 13.758621/(T^2 B) = 0.158493:
+// operating 5193.5 + 0.158493 x 12625.3 = 7194.5, seating 0.158493 x W hG (104083.0) =
+// 16496.4, both within 17500. Word 31 = 1.9375 + 1/8 = 2.0625; 72 = 1.03125 + 0.5625.
 TEST_F(FloatingHead, DishOnlyCoverPassesAtFirstThickness) {
     input_(fhin::CoverForm) = 1.f;
     dishThickness_ = 0.5f;
@@ -569,16 +571,16 @@ TEST_F(FloatingHead, DishOnlyCoverPassesAtFirstThickness) {
         const char* why;
     };
     const Word words[] = {
-        {fhrec::DishFlangeRequired, 1.875f, kTol, "T, the seating thickness rounded up"},
-        {fhrec::FlangeThickness, 2.f, kTol, "T + cf rounded up"},
+        {fhrec::DishFlangeRequired, 1.9375f, kTol, "T, the seating thickness rounded up"},
+        {fhrec::FlangeThickness, 2.0625f, kTol, "T + cf rounded up"},
         {fhrec::DishLeverArm, 0.5625f, kTol, "hr = h0 rounded down"},
-        {fhrec::DishArmSum, 1.5625f, kTol, "T31/2 + hr"},
-        {fhrec::DishArmDiff, 0.4375f, kTol, "T31/2 - hr"},
+        {fhrec::DishArmSum, 1.59375f, kTol, "T31/2 + hr"},
+        {fhrec::DishArmDiff, 0.46875f, kTol, "T31/2 - hr"},
         {fhrec::DishAngle, 28.638f, 2e-3f, "beta1 in degrees"},
         {fhrec::RadialForce, 115369.f, 3.f, "Hr = HD cot beta1"},
-        {fhrec::ThrustStress, 5366.6f, 0.5f, "Sr"},
-        {fhrec::DishOperatingStress, 7446.4f, 1.f, "operating stress"},
-        {fhrec::DishSeatingStress, 17146.0f, 2.f, "seating stress"},
+        {fhrec::ThrustStress, 5193.5f, 0.5f, "Sr"},
+        {fhrec::DishOperatingStress, 7194.5f, 1.f, "operating stress"},
+        {fhrec::DishSeatingStress, 16496.4f, 2.f, "seating stress"},
         {fhrec::DishShellStress, 0.f, kTol, "no shell-side pressure"},
         {fhrec::DishDesignMoment, 104083.0f, 2.f, "max(Mop, W hG Sfo/Sfa)"},
         {fhrec::DishMop + fhrec::kCopyOffset, 12625.3f, 2.f, "Mop (copy)"},
@@ -586,12 +588,32 @@ TEST_F(FloatingHead, DishOnlyCoverPassesAtFirstThickness) {
         {fhrec::EdgeDistanceWeld, 1.f, kTol, "(C - B)/2"},
         {fhrec::EdgeDistanceArm, 1.f, kTol, "(C - B)/2"},
         {fhrec::DishK, 1.156757f, 5e-6f, "K = A/B"},
+        {fhrec::DishY, 13.758621f, 5e-5f, "the moment factor (A + B)/(A - B)"},
     };
     for (const Word& w : words) {
         SCOPED_TRACE(test::caseTrace(w.why, "worked by hand"));
         EXPECT_NEAR(rec(w.w), w.expected, w.tol) << "word " << w.w;
     }
     EXPECT_EQ(loadCalls_, 0);
+}
+
+// The dish-only cover above rated at the design temperature with its flange as built, 2.0625
+// less cf = 1.9375: the maximum allowable pressure of the ring by Appendix 1-6(g). Every load
+// but the seating load grows with P: the operating stress 7194.5 at 150 psi reaches Sfo =
+// 17500 at 150 x 17500/7194.5 = 364.86. Seating: 0.158493 W hG Cf <= 17500 with hG =
+// (25.125 - 23.5)/2 = 0.8125 holds while W <= 17500/(0.158493 x 0.8125) = 135895.5, so Am
+// <= 2 x 135895.5/25000 - 6.04 = 4.831637 (above Wm2/Sa = 4.208172): Wm1 = 80633.4 P/150 <=
+// 4.831637 x 25000 gives P = 224.70, the lower: the ring's MAWP.
+TEST_F(FloatingHead, DishFlangeRingRatedByAppendix16) {
+    input_(fhin::CoverForm) = 1.f;
+    input_(fhin::Mode) = fhin::kRatingHot;
+    input_(fhin::FlangeThickness) = 2.0625f;
+    dishThickness_ = 0.5f;
+    dishRadius_ = 24.f;
+    run();
+    EXPECT_NEAR(rec(fhrec::DishFlangeRequired), 1.9375f, kTol);
+    EXPECT_NEAR(rec(fhrec::DishOperatingStress), 7194.5f, 1.f);
+    EXPECT_NEAR(rec(fhrec::FlangeMawp), 224.70f, 0.05f);
 }
 
 // A flange allowable of 1 psi never lets the dish-only flange ring pass: the thickness

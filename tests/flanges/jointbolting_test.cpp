@@ -286,6 +286,49 @@ TEST_F(BoltingRun, RatingOfAGivenJoint) {
     EXPECT_EQ(e().flanges.gasket.y, 0.f);
 }
 
+// The given joint above rated at design conditions with its wall allowables (20000 psi) and
+// the rigidity reported only: the flange analysis searches its MAWP at t = 1.25 (word 67).
+// Type 11 taken as integral: B = 6.125, g0 = 0.25, weld 0.375 (g1 = 0.625, h = 0.375), K =
+// 11/6.125 = 1.795918: T 1.585947, Z 1.898746, Y 3.487102, U 3.831971; h0 = sqrt(6.125 x
+// 0.25) = 1.237437, g1/g0 2.5, h/h0 0.303046 give F 0.868440, V 0.266423, f 3.242345 (Table
+// 2-7.1), e = F/h0, d = (U/V) h0 g0^2, L = (t e + 1)/T + t^3/d = 2.939490; B < 20 g1, so SH takes
+// B1 = B + g0 = 6.375. Per unit of M the limits: SH <= 30000 at M = 67729, (SH + ST)/2 <=
+// 20000 at 60526.5 (governs), (SH + SR)/2 at 76913. Mo per psi: HD = 0.7854 x 6.125^2 =
+// 29.4646 at hD = (9.5 - 6.125 - 0.625)/2 = 1.375, HT = 0.7854 (7.625^2 - 6.125^2) = 16.1997
+// at hT = (19 - 6.125 - 7.625)/4 = 1.3125, Hp = 24.7032 at hG = 0.9375: Mo = 84.9344 P, P =
+// 60526.5/84.9344 = 712.63. There Wm1 = 70.3669 P = 50145 gives Am 2.0058 below Ab 2.416, W
+// = 55272, Mg = W hG = 51818 below 60526: the operating moment governs. The ring method is
+// held to 300 psi (loose limits), so the MAWP is the hub method's. The side-1 words keep
+// the flange thickness t (word 3) the analysis worked with.
+TEST_F(BoltingRun, RatingOfAGivenJointFindsItsMawp) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    oneBoltRow();
+    e().input.cell(in::RigidityOption) = 1.f;
+    w(cw::CylinderAllowable1) = 20000.f;
+    w(cw::WallAmbient1) = 20000.f;
+    givenJoint();
+    V_SPCFL(e());
+    EXPECT_NEAR(out(67), 712.63f, 0.1f);
+    EXPECT_EQ(out(66), 0.f);  // no side 2
+    EXPECT_FLOAT_EQ(out(3), 1.25f);
+}
+
+// A design pass of the same joint keeps the bolt areas in the flange's own words, written
+// before the side-1 words 101 to 180 are copied to 181 to 260: Am = Wm1 / Sb = 0.844402
+// (word 110, and 190 in the side-1 part the flange report prints), Am of gasket 1 (104,
+// 184); the flange thickness t = 1.25 in word 3.
+TEST_F(BoltingRun, DesignKeepsTheBoltAreasInTheSideOneWords) {
+    ringFlange(6.625f, 300.f, 25000.f);
+    givenJoint();
+    w(cw::Mode) = 0.f;
+    V_SPCFL(e());
+    const float am = 0.844402f;
+    EXPECT_NEAR(out(rw::RequiredArea), am, am * 1e-4f);
+    EXPECT_NEAR(out(rw::RequiredArea + rw::kCopyOffset), am, am * 1e-4f);
+    EXPECT_NEAR(out(rw::RequiredArea1 + rw::kCopyOffset), am, am * 1e-4f);
+    EXPECT_FLOAT_EQ(out(3), 1.25f);
+}
+
 // The findings on the gaskets of the given joint above (Ab Sa = 2.416 x 25000 = 60400):
 // with y 2000, Nmin = 60400 / (6.283 x 2000 x 7.625) = 0.630377 above N 0.375 (214,
 // unless a maximum gasket stress is given); the bolt-up stress 60400 / (pi x 7.625 x
@@ -1037,7 +1080,8 @@ TEST_F(BoltingRun, GivenNeckWidensTheHub) {
 // In the alternative run mode (run control word 4 = 2) inputs 530 and 531 give the flange
 // moduli in 10^6 stress units; the material's 27.9e6 stands otherwise. Twice the modulus
 // halves the operating rigidity index J = 52.14 V M0 / (lambda E g0^2 KI h0) of the
-// flange (column 24 of its slot).
+// flange (column 24 of its slot), which the check of the given joint stores (a rating pass
+// searches the flange's MAWP instead and stores no index).
 TEST_F(BoltingRun, ModuliOfTheAlternativeMode) {
     struct C {
         float mode, given, ratio;
@@ -1055,6 +1099,7 @@ TEST_F(BoltingRun, ModuliOfTheAlternativeMode) {
         ringFlange(6.625f, 300.f, 25000.f);
         e().platform.setPropertySource(&lib);
         givenJoint();
+        w(cw::Mode) = 0.f;
         w(cw::Type1) = 18.f;
         rc(rc::UnitsSetUp) = c.mode;
         e().input.cell(in::AltFlangeModulusDesign) = c.given;

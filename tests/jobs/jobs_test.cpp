@@ -56,6 +56,17 @@
 //   report-value V TOL LABEL the number that follows LABEL (after blanks) on the first report
 //                            line where a number follows it is within TOL of V (the
 //                            tolerance takes in the decimals the page prints)
+//   mawp-given NAME          the row NAME of the MAWP table is a component whose thickness
+//                            the job gives: the MAWP invariants below leave it out
+//   mawp-not-formed NAME     the row NAME is a component whose design rules form no MAWP
+//                            (the RUVOZ-rule tubesheets): the invariants leave it out too
+//   not-a-design             the case checks how a run handles its input (hostile, missing
+//                            or contradictory data), not a design: no MAWP invariants
+//
+// Every other case whose run designs its components (its results carry the MAWP summary of
+// the sides, MAWPSumShl and MAWPSumTube) is held to two invariants over the MAWP table of its
+// report: every row prints a MAWP (never the missing-pressure text "N/A"), and no MAWP lies
+// below the design pressure of the row's side (within the rounding of the printed value).
 //
 // With KALVO_JOB_INSTALL set in the environment, the case runs with that installation
 // (--install) instead of the build folder's.
@@ -106,6 +117,8 @@ struct Expectations {
     std::vector<std::string> extraArgs;
     int exit = 0;
     std::vector<Check> checks;
+    std::vector<std::string> mawpGiven;  // MAWP table rows the invariants leave out
+    bool design = true;                  // false: the MAWP invariants do not apply
 };
 
 // The value field (the third, between "|") of the line for position `pos` replaced.
@@ -194,6 +207,10 @@ Expectations readExpectations(const fs::path& dir, const fs::path& work) {
             x.exit = std::stoi(arg);
         } else if (verb == "source") {
             source = arg;
+        } else if (verb == "mawp-given" || verb == "mawp-not-formed") {
+            x.mawpGiven.push_back(arg);
+        } else if (verb == "not-a-design") {
+            x.design = false;
         } else {
             x.checks.push_back({verb, arg, source});
         }
@@ -402,6 +419,60 @@ void checkReportValue(const Check& c, const std::vector<std::string>& report) {
     ADD_FAILURE() << "no report line holds \"" << label << "\" followed by a number";
 }
 
+// The MAWP invariants of a run that designs its components (see the top of this file).
+void checkMawpInvariants(const Expectations& x, const fs::path& stem,
+                         const std::vector<std::string>& resultLines) {
+    std::vector<double> shell, tube;
+    if (!x.design || !resultList(resultLines, "MAWPSumShl", shell) ||
+        !resultList(resultLines, "MAWPSumTube", tube))
+        return;  // no design ran
+    const fs::path text = stem.string() + "-report.txt";
+    const auto r = test::runProgram(KALVO_BIN, {"plain", stem.string() + ".VMO", text.string()});
+    ASSERT_EQ(r.exitCode, 0) << "no readable report: " << r.out << r.err;
+    constexpr std::size_t kName = 25, kSide = 26;  // name field, side letter (from 0)
+    bool inTable = false;
+    long rows = 0;
+    for (const std::string& l : lines(test::readFile(text))) {
+        if (l.find("MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS") != std::string::npos) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable) continue;
+        if (l.find("MINIMUM DESIGN METAL TEMPERATURE") != std::string::npos) break;
+        if (l.size() <= kSide + 1) continue;
+        std::string name = l.substr(1, kName - 1);
+        name.erase(name.find_last_not_of(' ') + 1);
+        const char side = l[kSide];
+        if (name.empty() || name == "Component" || l[kName] != ' ' ||
+            (side != 'S' && side != 'T' && side != ' '))
+            continue;
+        std::istringstream in(l.substr(kSide));
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        const std::size_t at = side == ' ' ? 2 : 3;  // temperature, stress, then the MAWP
+        if (f.size() <= at) continue;
+        if (std::find(x.mawpGiven.begin(), x.mawpGiven.end(), name) != x.mawpGiven.end()) continue;
+        ++rows;
+        const std::string& mawp = f[at];
+        char* end = nullptr;
+        const double value = std::strtod(mawp.c_str(), &end);
+        if (end == mawp.c_str() || *end != '\0') {
+            ADD_FAILURE() << "the MAWP table prints " << mawp << " for " << name << " (" << side
+                          << ")";
+            continue;
+        }
+        const double design = side == 'T' ? tube.at(0) : shell.at(0);
+        // Half a unit of the last printed digit.
+        const auto dot = mawp.find('.');
+        const std::size_t decimals = dot == std::string::npos ? 0 : mawp.size() - dot - 1;
+        const double rounding = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+        EXPECT_GE(value + rounding + 1e-6, design)
+            << name << " (" << side << "): MAWP " << mawp << " below the design pressure "
+            << design;
+    }
+    EXPECT_GT(rows, 0) << "no MAWP table in the report of a run that designs its components";
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -491,6 +562,11 @@ TEST(Job, ProducesWhatItsCaseExpects) {
         } else {
             ADD_FAILURE() << "unknown directive " << c.verb;
         }
+    }
+
+    {
+        SCOPED_TRACE("MAWP invariants of a run that designs its components");
+        checkMawpInvariants(x, stem, resultLines);
     }
 
     // A failing case keeps what it made for reading; a passing one leaves nothing behind.

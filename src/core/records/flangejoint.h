@@ -209,8 +209,8 @@ inline constexpr long kSavedShellOD = 5;  // outside diameter
 
 // ---- The flange record: words 1 to 100 are the flange calculation array XFL ----
 struct FlangeCalcArray {
-    float loadSide2a, loadSide2b;           // 1, 2: flange load results of side 2
-    float loadSide1a, loadSide1b;           // 3, 4: flange load results of side 1
+    float thickness2, loadSide2b;           // 1, 2: flange thickness t, load result, side 2
+    float thickness1, loadSide1b;           // 3, 4: the same, side 1
     float backingRingThickness;             // 5
     float flangeOD;                         // 6
     float boltCircle;                       // 7

@@ -79,6 +79,7 @@ inline constexpr float kSplitRing = 5.f;     // head form code of a split-ring h
 inline constexpr float kPullThrough = 9.f;   // head form code of a pull-through head
 inline constexpr float kTwoRings = 2.f;      // ring arrangement of two split rings
 inline constexpr float kRatingNew = 1.f;     // mode: rating, every allowance taken as 0
+inline constexpr float kRatingHot = 2.f;     // mode: rating at the design temperatures
 
 }  // namespace kalvo::fhin
 
@@ -127,7 +128,7 @@ inline constexpr long DishArmSum = 72;          // T31 / 2 + hr (dish-only cover
 inline constexpr long DishSeatingStress = 75;   // dish-only flange stress at seating
 inline constexpr long DishOperatingStress = 76;  // under operating load
 inline constexpr long DishShellStress = 77;     // under shell-side pressure
-inline constexpr long DishY = 78;               // Y of the flange ring
+inline constexpr long DishY = 78;               // moment factor (A + B)/(A - B) of the ring
 inline constexpr long DishK = 79;               // K = A/B of the flange ring
 inline constexpr long RingAllowance = 80;       // allowance on the ring thickness
 inline constexpr long RingRequired = 81;        // Tr
