@@ -438,7 +438,12 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
             continue;
         }
         if (!inTable) continue;
-        if (l.find("MINIMUM DESIGN METAL TEMPERATURE") != std::string::npos) break;
+        // The table ends at the first blank line after its rows (the next section, the MDMT
+        // table or, where the design code has none, the test pressures, follows it).
+        if (l.find_first_not_of(' ') == std::string::npos) {
+            if (rows > 0) break;
+            continue;
+        }
         if (l.size() <= kSide + 1) continue;
         std::string name = l.substr(1, kName - 1);
         name.erase(name.find_last_not_of(' ') + 1);
