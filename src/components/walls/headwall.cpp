@@ -402,7 +402,10 @@ float ug32Thickness(Call& k, float E, float Dc = 0.f) {
     } else {
         return 0.f;
     }
-    return t + allowances;
+    // A wall beyond the no-wall value (a diameter or allowance far beyond any vessel) is
+    // reported as that value, as the end formulas report it.
+    const float wall = noWallThickness(k.e);
+    return std::isfinite(t + allowances) ? std::min(t + allowances, wall) : wall;
 }
 
 void designLoop(Call& k) {
