@@ -693,7 +693,9 @@ float hotMawp(Call& k, float t) {
 // maximum allowable pressure: while that is below P the thickness grows by the length step.
 void holdOwnMawp(Call& k) {
     CoverWork& w = k.w;
+    // No wall is possible (the no-wall value): nothing to grow.
     if (!k.asme() || k.givenT > 0.f || w.pipe || !(k.P > 0.f) || !(w.t > 0.f) ||
+        !(w.t < noWallThickness(k.e)) ||
         !(k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical)))
         return;
     for (int steps = 0; steps < kTrialStop; ++steps) {
