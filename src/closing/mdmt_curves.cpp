@@ -1,7 +1,8 @@
 // Impact-test exemption by ASME VIII-1 Part UCS: the curve temperatures of Fig. UCS-66 at a
 // governing thickness, the exemption temperatures of listed bolting, and the coincident
-// ratio of a component (required over nominal thickness, or MAWP over MAP, whichever is
-// smaller) with the temperature reduction that Fig. UCS-66.1 allows for it.
+// ratio of a component (required over nominal thickness, or the design pressure over the
+// corroded MAWP at the design temperature, whichever is smaller) with the temperature
+// reduction that Fig. UCS-66.1 allows for it.
 
 #include "closing/mdmt_curves.h"
 
@@ -12,10 +13,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "closing/slotside.h"
 #include "closing/ucs66_curvedata.h"
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
@@ -185,9 +188,10 @@ RatioTerms tubesheetTerms(const Engine& e, long s) {
     }
     if (!(tr > 0.f)) tr = std::max(t1, t2);
 
-    float c = front ? m.M(ts::FrontTshCorAllowSS) : m.M(ts::RearTshCorAllowSS);
-    if (!(m.M(ts::TubeSideRecess, s) > 0.f))
-        c += front ? m.M(ts::FrontTshCorAllowTS) : m.M(ts::RearTshCorAllowTS);
+    // The plate loses the allowances of both its faces, whether or not the tube side has a
+    // recess for its pass partitions (the recess holds the groove, not the corrosion).
+    float c = front ? m.M(ts::FrontTshCorAllowSS) + m.M(ts::FrontTshCorAllowTS)
+                    : m.M(ts::RearTshCorAllowSS) + m.M(ts::RearTshCorAllowTS);
     if (m.M(front ? ts::FrontTshCladThickness : ts::RearTshCladThickness) > 0.f) c = 0.f;
     return {tr, kFullEfficiency, m.M(col::Thickness, s), c};
 }
@@ -196,6 +200,53 @@ RatioTerms tubesheetTerms(const Engine& e, long s) {
 float flangeAllowance(const MasterArray& m, long s) {
     return s <= slot::LastBodyFlange ? m.M(cells::flange::Value7, s)
                                      : m.M(cells::flange::BackingValue7, s);
+}
+
+// A pressure entry of a component: the MAWP stored under `entry` and the design pressure of
+// the side it stands on.
+struct PressureEntry {
+    float mawp = 0.f;
+    float pressure = 0.f;
+    float ratio() const { return mawp > 0.f && pressure > 0.f ? pressure / mawp : 0.f; }
+};
+
+// The second pressure entries of the components with one on each side, and the side of it.
+struct SecondSideEntry {
+    long slot, entry;
+    code::SideClass side;
+};
+constexpr SecondSideEntry kSecondSideEntries[] = {
+    {slot::FrontTubesheet, slot::FrontTshTubeEntry, code::SideClass::Tube},
+    {slot::RearTubesheet, slot::RearTshTubeEntry, code::SideClass::Tube},
+    {slot::RearCover, slot::RearCoverSecondEntry, code::SideClass::Shell},
+    {slot::RearCoverFlange, slot::RearCoverFlangeSecondEntry, code::SideClass::Shell},
+};
+
+// The design pressure of a side class (both sides: the larger).
+float sidePressure(const MasterArray& m, code::SideClass side) {
+    const float shell = m.M(cells::side::DesignPressure, slot::ShellSide);
+    const float tube = m.M(cells::side::DesignPressure, slot::TubeSide);
+    switch (side) {
+        case code::SideClass::Shell:
+            return shell;
+        case code::SideClass::Tube:
+            return tube;
+        case code::SideClass::Both:
+            return std::max(shell, tube);
+        default:
+            return 0.f;
+    }
+}
+
+// The entry `entry` of component `s`: its MAWP and the pressure of its side (the side given,
+// or the slot's own by the slot side rule).
+PressureEntry pressureEntry(Engine& e, long s, long entry,
+                            code::SideClass side = code::SideClass::None) {
+    if (side == code::SideClass::None) {
+        SlotSides sides = SlotSideTable(SideTableUser::TestPressures);
+        side = ResolveSlotSide(e.master, sides, s);
+    }
+    return {e.mawp.at(mawp::Design, entry), sidePressure(e.master, side)};
 }
 
 RatioTerms ratioTerms(Engine& e, long s) {
@@ -309,26 +360,40 @@ MdmtRatio MDMRAT(Engine& e, long s) {
 
 float MDMPRR(Engine& e, long s) {
     const MasterArray& m = e.master;
-    const float mawp = e.mawp.at(mawp::Design, s), map = e.mawp.at(mawp::Ambient, s);
-    const float p = mawp > 0.f && map > 0.f ? std::min(mawp / map, 1.f) : 1.f;
-    float used = mawp;
+    // The pressure ratio of Fig. UCS-66.1: the design pressure of the component's side over
+    // its MAWP at the design temperature in the corroded condition. A component with an entry
+    // on each side (a tubesheet, the cover and flange of a floating head) takes the larger.
+    const PressureEntry first = pressureEntry(e, s, s);
+    PressureEntry used = first;
+    for (const SecondSideEntry& x : kSecondSideEntries) {
+        if (x.slot != s) continue;
+        const PressureEntry second = pressureEntry(e, x.entry, x.entry, x.side);
+        if (second.ratio() > used.ratio()) used = second;
+    }
     float result = 1.f;
+    bool taken = false;
     if (isCover(s)) {
         const long type = toInt(m.M(col::TypeCode, s));
-        if (type == code::kFlatCover1 || type == code::kShellCover4) result = p;
+        taken = type == code::kFlatCover1 || type == code::kShellCover4;
     } else if (isTubesheet(s) || isBodyFlangeOrRing(s)) {
-        result = p;
+        taken = true;
     } else if (isNozzleFlange(s)) {
-        result = p;
+        taken = true;
         const float side = m.M(cells::nozzle::FlangeSidePressure, s);
         if (side > 0.f) {
-            used = side;
-            result = map > 0.f ? side / map : kNoPressureRatio;
+            used.pressure = side;
+            used.mawp = first.mawp;
+            if (!(first.mawp > 0.f)) {
+                result = kNoPressureRatio;
+                taken = false;
+            }
         }
     }
+    const bool formed = taken && used.mawp > 0.f && used.pressure > 0.f;
+    if (formed) result = used.ratio();
     MdmtRatios& k = e.closing.mdmtRatios;
-    k.at(mdmtratio::Map, s) = map;
-    k.at(mdmtratio::Pressure, s) = used;
+    k.at(mdmtratio::Mawp, s) = formed ? used.mawp : 0.f;
+    k.at(mdmtratio::Pressure, s) = formed ? used.pressure : 0.f;
     k.at(mdmtratio::PressureRatio, s) = result;
     return result;
 }

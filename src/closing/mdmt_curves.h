@@ -41,10 +41,12 @@ struct MdmtRatio {
 // has the ratio 1.
 MdmtRatio MDMRAT(Engine& e, long slot);
 
-// MDMPRR: the pressure ratio of component `slot`, MAWP over MAP capped at 1, for the covers
-// of type code 1 or 4, the tubesheets, the body flanges and the nozzle flanges (a nozzle
-// flange with a side pressure: that pressure over the MAP, uncapped, 1e35 without a MAP);
-// 1 for every other component.
+// MDMPRR: the pressure ratio of component `slot` by Fig. UCS-66.1, the design pressure of its
+// side over its MAWP at the design temperature in the corroded condition (a component with
+// an entry on each side: the larger of the two), for the covers of type code 1 or 4, the
+// tubesheets, the body flanges and the nozzle flanges (a nozzle flange with a side pressure:
+// that pressure over its MAWP, 1e35 without one); 1 for every other component and for a
+// component without a MAWP. A ratio above 1 gives no reduction.
 float MDMPRR(Engine& e, long slot);
 
 }  // namespace kalvo

@@ -1,7 +1,8 @@
 // The MDMT part of the report section of the pressure results: the governing (warmest)
 // minimum design metal temperature of the unit and of each side, read back from the MDMT
 // record, exported as result keys; the table of every component's MDMT with its exemption
-// curve and its coincident-ratio reduction ("V_MA0101", "V_MA0102"); the table of the ratio
+// curve, its coincident-ratio reduction and its final MDMT ("V_MA0101", "V_MA0102"); the
+// table of the ratio
 // details ("V_MA0070", "V_MA0071"); and the warnings for a specified or operating temperature
 // colder than the MDMT a side allows.
 
@@ -240,12 +241,13 @@ class MdmtReport {
                     .text("W00L01", letter(k->curveLetter()))
                     .value("F00L0000", k->mdmt)
                     .text("W00L01", k->exempt ? "+" : " ");
-                if (k->reduction > 0.f)
-                    page.value("F00L2200", k->ratio)
-                        .value("F00L0000", k->reduction)
-                        .value("F00L0000", k->final());
+                // A ratio that was worked is shown with its reduction, also when the -55 F
+                // (-155 F) limit cut that to 0; the final MDMT is shown for every component.
+                if (k->ratio > 0.f)
+                    page.value("F00L2200", k->ratio).value("F00L0000", k->reduction);
                 else
-                    page.token("S00L01-").token("S00L01-").token("S00L01-");
+                    page.token("S00L01-").token("S00L01-");
+                page.value("F00L0000", k->final());
                 page.text("W00L01", k->final() == unit_ ? "*" : " ");
             }
             page.integer("I00L", p).integer("I00L", pages);
@@ -271,8 +273,10 @@ class MdmtReport {
                 }
                 const long s = k->slot;
                 page.text("W00L24", name(s));
+                // A ratio is shown whenever its terms were formed, 1 and above included.
                 const float stress = ratioValue(mdmtratio::StressRatio, s);
-                if (stress < 1.f)
+                if (ratioValue(mdmtratio::Required, s) > 0.f &&
+                    ratioValue(mdmtratio::Nominal, s) > 0.f)
                     page.value("F00L2200", stress)
                         .value("E00L4200", ratioValue(mdmtratio::Required, s))
                         .value("E00L2200", ratioValue(mdmtratio::Efficiency, s))
@@ -281,10 +285,10 @@ class MdmtReport {
                 else
                     for (int d = 0; d < 5; ++d) page.token("S00L01-");
                 const float pressure = ratioValue(mdmtratio::PressureRatio, s);
-                if (pressure < 1.f)
+                if (ratioValue(mdmtratio::Mawp, s) > 0.f)
                     page.value("F00L2200", pressure)
                         .value("E00L1200", ratioValue(mdmtratio::Pressure, s))
-                        .value("E00L1200", ratioValue(mdmtratio::Map, s));
+                        .value("E00L1200", ratioValue(mdmtratio::Mawp, s));
                 else
                     page.token("S00L01-").token("S00L01-").token("S00L01-");
             }

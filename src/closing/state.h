@@ -27,9 +27,10 @@ struct WeightsState {
 struct MdmtRatios : BlockArrays<float, MasterArray::kSlots, 8, "MdmtRatios"> {};
 
 namespace mdmtratio {
-inline constexpr int Map = 1;            // MAP of the component (ambient, new and cold)
-inline constexpr int Pressure = 2;       // the pressure compared with it (MAWP, or a nozzle
-                                         //   flange's side pressure)
+inline constexpr int Mawp = 1;           // MAWP of the component (design temperature,
+                                         //   corroded) that the pressure ratio is taken on
+inline constexpr int Pressure = 2;       // the design pressure of its side compared with it
+                                         //   (a nozzle flange's side pressure where given)
 inline constexpr int PressureRatio = 3;  // the pressure ratio
 inline constexpr int Required = 4;       // tr, the required thickness
 inline constexpr int Efficiency = 5;     // E*, the joint efficiency used (at least 0.8)

@@ -979,6 +979,9 @@ inline constexpr std::int64_t SaddleShellBottom = 839;  // Warning: |sigma6| abo
 inline constexpr std::int64_t SaddleHorn = 840;       // Warning: |sigma7| above 1.25 S
 inline constexpr std::int64_t SaddleRingShell = 841;  // Warning: a ring fibre above 1.25 S
 inline constexpr std::int64_t SaddleRingFibre = 842;  // Warning: a ring fibre above 1.25 Sring
+inline constexpr std::int64_t SaddleCheckNotRun = 3031;  // Warning: a saddle has no shell
+                                                         //   thickness, radius, length, saddle
+                                                         //   distance or allowable: not checked
 inline constexpr std::int64_t SaddleLoadsMissing = 3005;  // Warning: both saddle loads are 0
                                                           //   (no saddle reactions were
                                                           //   formed): no Division 2 saddle

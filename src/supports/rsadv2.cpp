@@ -71,6 +71,9 @@ class Div2SaddlePages : public BasicPageLine<Div2SaddlePages> {
     }
 
     void print() {
+        // Neither saddle was checked (no loads, or no shell data): the analysis posted its
+        // warning, and no page of zeros is printed.
+        if (r(sdv2::Load) == 0.f && r(sdv2::Load + 1) == 0.f) return;
         inputs();
         loads();
         shear();

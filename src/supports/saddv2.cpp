@@ -333,6 +333,9 @@ class SaddleDiv2 {
             status(" SADDV2 - component " + std::to_string(component) +
                    ": no shell thickness, radius, length, saddle distance or allowable;"
                    " no saddle stresses");
+            // A saddle that is not checked is reported, not passed with zero stresses.
+            e_.run.rc(rc::CurrentComponent) = static_cast<float>(component);
+            PUTMSG(e_, code::msgno::SaddleCheckNotRun, msg::Warning, 0, 0, 0, a, t_, 1.f, 1.f);
             return;
         }
         const float h2 = in_(sdv2::HeadDepth + n), rm = rm_, t = t_;

@@ -333,6 +333,10 @@ private:
         // the Division 2 saddle analysis, which read them from the master cells.
         m_.M(sup::SaddleLoad1) = q1;
         m_.M(sup::SaddleLoad2) = q2;
+        // The saddle distances from the ends of the shell length the analysis took, for the
+        // Division 2 saddle analysis.
+        m_.M(sup::SaddleEnd1) = a1_;
+        m_.M(sup::SaddleEnd2) = a2_;
         storeSupportRecord(e_, compstore::FromOut, suprec::HorizontalRecords);
     }
 

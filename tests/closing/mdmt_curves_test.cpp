@@ -21,6 +21,7 @@
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
 #include "core/cells/tubesheet_data.h"
 #include "core/codes.h"
@@ -165,6 +166,11 @@ class CoincidentRatio : public ::testing::Test {
         b.e.mawp.at(mawp::Design, s) = mawp;
         b.e.mawp.at(mawp::Ambient, s) = map;
     }
+    // The design pressures of the shell side and the tube side.
+    void sides(float shell, float tube) {
+        b.M(cells::side::DesignPressure, slot::ShellSide) = shell;
+        b.M(cells::side::DesignPressure, slot::TubeSide) = tube;
+    }
     // The shell's record: tr 0.6, E 1.0, tn 1.0, c 0.125 unless a test says otherwise.
     void shellRecord(float efficiency = 1.f, float corrosion = 0.125f) {
         b.storeRecord(slot::Shell, {{sp::Required, 0.6f},
@@ -184,16 +190,17 @@ class CoincidentRatio : public ::testing::Test {
 };
 
 // tr E / (tn - c) = 0.6 x 1 / (1 - 0.125) = 0.685714; the shell takes no pressure ratio
-// (MAWP / MAP would be 0.5).
+// (its side pressure over its MAWP would be 0.5), and none is kept for the report.
 TEST_F(CoincidentRatio, ShellFromItsRecord) {
     shellRecord();
+    sides(50.f, 0.f);
     pressures(slot::Shell, 100.f, 200.f);
     const MdmtRatio r = MDMRAT(b.e, slot::Shell);
     expectDetails(slot::Shell, 0.6f, 1.f, 1.f, 0.125f, 0.685714f);
     EXPECT_NEAR(r.ratio, 0.685714f, 1e-5f);
     EXPECT_NEAR(r.reduction, 31.2966f, 0.005f);
-    EXPECT_FLOAT_EQ(ratios(mdmtratio::Map, slot::Shell), 200.f);
-    EXPECT_FLOAT_EQ(ratios(mdmtratio::Pressure, slot::Shell), 100.f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Mawp, slot::Shell), 0.f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Pressure, slot::Shell), 0.f);
     EXPECT_FLOAT_EQ(ratios(mdmtratio::PressureRatio, slot::Shell), 1.f);
 
     test::setUnits(b.e, 2);
@@ -240,13 +247,15 @@ TEST_F(CoincidentRatio, WithoutARecordTheRatioIsOne) {
 }
 
 // A flat cover: tr = word 3 - word 13 = 0.9 - 0.125 = 0.775, tn its thickness 1.5; 0.775 /
-// 1.375 = 0.563636. Its pressure ratio 150 / 300 = 0.5 is smaller and governs.
+// 1.375 = 0.563636. Its pressure ratio, the tube-side design pressure over its corroded MAWP
+// (not its MAP 400), 150 / 300 = 0.5, is smaller and governs.
 TEST_F(CoincidentRatio, FlatCoverTakesTheSmallerRatio) {
     b.M(col::TypeCode, slot::FrontCover) = 1.f;
     b.M(col::Thickness, slot::FrontCover) = 1.5f;
     b.storeRecord(slot::FrontCover,
                   {{sp::RequiredCorroded, 0.9f}, {sp::Efficiency, 1.f}, {sp::Corrosion, 0.125f}});
-    pressures(slot::FrontCover, 150.f, 300.f);
+    sides(20.f, 150.f);
+    pressures(slot::FrontCover, 300.f, 400.f);
     MdmtRatio r = MDMRAT(b.e, slot::FrontCover);
     expectDetails(slot::FrontCover, 0.775f, 1.f, 1.5f, 0.125f, 0.563636f);
     EXPECT_FLOAT_EQ(r.ratio, 0.5f);
@@ -316,16 +325,28 @@ TEST_F(CoincidentRatio, TubesheetCorrosionAndPressureRatio) {
     b.M(col::Thickness, slot::RearTubesheet) = 2.f;
     b.M(ts::RearTshCorAllowSS) = 0.125f;
     b.M(ts::RearTshCorAllowTS) = 0.0625f;
+    // Shell side 75 over its MAWP 150 (MAP 300) = 0.5; tube side 80 over 200 (MAP 500) = 0.4:
+    // the larger of the two sides, 0.5.
+    sides(75.f, 80.f);
     pressures(slot::RearTubesheet, 150.f, 300.f);
+    pressures(slot::RearTshTubeEntry, 200.f, 500.f);
     MdmtRatio r = MDMRAT(b.e, slot::RearTubesheet);
     // c = 0.125 + 0.0625; 1.5 / (2 - 0.1875) = 0.827586; the pressure ratio 0.5 governs.
     expectDetails(slot::RearTubesheet, 1.5f, 1.f, 2.f, 0.1875f, 0.827586f);
     EXPECT_FLOAT_EQ(r.ratio, 0.5f);
     EXPECT_NEAR(r.reduction, 56.395f, 0.01f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Mawp, slot::RearTubesheet), 150.f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Pressure, slot::RearTubesheet), 75.f);
+    // Tube side 120 over 200 = 0.6 now governs the pressure ratio.
+    sides(75.f, 120.f);
+    EXPECT_FLOAT_EQ(MDMPRR(b.e, slot::RearTubesheet), 0.6f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Mawp, slot::RearTubesheet), 200.f);
 
-    b.M(ts::RearTshTubeSideRecess) = 0.25f;  // a tube-side recess: the shell side's alone
+    // A tube-side recess holds the pass-partition groove, not the corrosion: the plate still
+    // loses both allowances.
+    b.M(ts::RearTshTubeSideRecess) = 0.25f;
     MDMRAT(b.e, slot::RearTubesheet);
-    EXPECT_FLOAT_EQ(ratios(mdmtratio::Corrosion, slot::RearTubesheet), 0.125f);
+    EXPECT_FLOAT_EQ(ratios(mdmtratio::Corrosion, slot::RearTubesheet), 0.1875f);
     b.M(ts::RearTshCladThickness) = 0.1875f;  // clad: no allowance
     MDMRAT(b.e, slot::RearTubesheet);
     EXPECT_FLOAT_EQ(ratios(mdmtratio::Corrosion, slot::RearTubesheet), 0.f);
@@ -333,12 +354,14 @@ TEST_F(CoincidentRatio, TubesheetCorrosionAndPressureRatio) {
     EXPECT_FLOAT_EQ(ratios(mdmtratio::StressRatio, slot::RearTubesheet), 0.75f);
 }
 
-// Body flange: tr column 14 = 1.5, tn = 2 - 0.125 = 1.875: 0.8; MAWP / MAP 270 / 300 = 0.9.
+// Body flange 17 (tube side): tr column 14 = 1.5, tn = 2 - 0.125 = 1.875: 0.8; the tube-side
+// design pressure 243 over its MAWP 270 = 0.9 (its MAP 300 takes no part).
 TEST_F(CoincidentRatio, BodyFlangeAndPassPartition) {
     const long f = slot::FirstBodyFlange;
     b.M(cells::flange::RequiredThickness, f) = 1.5f;
     b.M(col::Thickness, f) = 2.f;
     b.M(cells::flange::Value7, f) = 0.125f;
+    sides(100.f, 243.f);
     pressures(f, 270.f, 300.f);
     MdmtRatio r = MDMRAT(b.e, f);
     expectDetails(f, 1.5f, 1.f, 1.875f, 0.f, 0.8f);
@@ -359,15 +382,19 @@ TEST_F(CoincidentRatio, NozzleFlangeSidePressure) {
     const long f = slot::NozzleFlange(3);
     b.M(cells::nozzle::FlangeSidePressure, f) = 50.f;
     pressures(f, 0.f, 0.f);
-    EXPECT_EQ(MDMPRR(b.e, f), 1e35f) << "no MAP: the stress ratio decides";
-    EXPECT_EQ(ratios(mdmtratio::Pressure, f), 50.f);
-    EXPECT_EQ(ratios(mdmtratio::Map, f), 0.f);
+    EXPECT_EQ(MDMPRR(b.e, f), 1e35f) << "no MAWP: the stress ratio decides";
+    EXPECT_EQ(ratios(mdmtratio::Mawp, f), 0.f);
 
-    pressures(f, 400.f, 40.f);
-    EXPECT_FLOAT_EQ(MDMPRR(b.e, f), 1.25f) << "50 / 40, not capped";
+    pressures(f, 40.f, 400.f);
+    EXPECT_FLOAT_EQ(MDMPRR(b.e, f), 1.25f) << "50 over the MAWP 40, not the MAP 400";
+    EXPECT_EQ(ratios(mdmtratio::Pressure, f), 50.f);
+    EXPECT_EQ(ratios(mdmtratio::Mawp, f), 40.f);
+    // Without a side pressure: the design pressure of the nozzle's side (nozzle 3 on no head
+    // cylinder or cover: the shell side), 30 / 40 = 0.75.
     b.M(cells::nozzle::FlangeSidePressure, f) = 0.f;
-    EXPECT_FLOAT_EQ(MDMPRR(b.e, f), 1.f) << "400 / 40 capped at 1";
-    EXPECT_EQ(ratios(mdmtratio::Pressure, f), 400.f);
+    sides(30.f, 90.f);
+    EXPECT_FLOAT_EQ(MDMPRR(b.e, f), 0.75f);
+    EXPECT_EQ(ratios(mdmtratio::Pressure, f), 30.f);
 }
 
 }  // namespace mdmt_curves_test

@@ -169,15 +169,28 @@ TEST_F(MdmtReport, ComponentTableRows) {
     EXPECT_EQ(p[1], "UCS-66.1");
     const std::vector<std::string> shell(p.begin() + 3, p.begin() + 11);
     EXPECT_EQ(shell, (std::vector<std::string>{name(1), "B", "31", "+", "0.69", "31", "0", ""}));
+    // Without a ratio worked the ratio and reduction are dashes, and the final MDMT is the
+    // MDMT itself (printed, not a dash).
     const std::vector<std::string> second(p.begin() + 11, p.begin() + 19);
-    EXPECT_EQ(second, (std::vector<std::string>{name(2), "-", "-20", "", "-", "-", "-", ""}));
+    EXPECT_EQ(second, (std::vector<std::string>{name(2), "-", "-20", "", "-", "-", "-20", ""}));
     const std::vector<std::string> tubesheet(p.begin() + 19, p.begin() + 27);
     EXPECT_EQ(tubesheet,
-              (std::vector<std::string>{name(11), "A", "10", "", "-", "-", "-", "*"}));
+              (std::vector<std::string>{name(11), "A", "10", "", "-", "-", "10", "*"}));
     EXPECT_EQ(p[27], "") << "a missing row is blank";
     EXPECT_EQ(p[p.size() - 2], "1");
     EXPECT_EQ(p[p.size() - 1], "1");
     b_.expectPagesFit();
+}
+
+// A curve-D plate at the -55 F floor with a ratio of 0.85: the reduction of 14 F would take it
+// below -55 F, so the limit cuts it to 0; the row shows the ratio, the reduction 0 and the
+// final -55 F instead of three dashes.
+TEST_F(MdmtReport, ReductionCutToZeroByTheLimitIsShown) {
+    store({{-55, 5, 12, 0.85f, 0}});
+    run();
+    const auto p = b_.page(0);
+    const std::vector<std::string> row(p.begin() + 3, p.begin() + 11);
+    EXPECT_EQ(row, (std::vector<std::string>{name(12), "D", "-55", "", "0.85", "0", "-55", "*"}));
 }
 
 TEST_F(MdmtReport, PwhtNoteOnTheSecondMissingRowAndTheNormalizedNote) {
@@ -217,7 +230,7 @@ TEST_F(MdmtReport, ComponentTableOnlyForPrintAllOrTheReplyToShowIt) {
     EXPECT_EQ(b_.keys(), (std::vector<std::string>{"|", "V_MA0101", "V_MA0070"}));
 }
 
-TEST_F(MdmtReport, RatioTableShowsTheRatiosBelowOne) {
+TEST_F(MdmtReport, RatioTableShowsTheRatiosThatWereFormed) {
     workedCase();
     auto& r = b_.e.closing.mdmtRatios;
     // Slot 1: stress ratio 0.685714 = tr E* / (tn - c) = 0.3 x 1 / (0.4375 + 0.0625 - 0.0625);
@@ -228,12 +241,19 @@ TEST_F(MdmtReport, RatioTableShowsTheRatiosBelowOne) {
     r.at(mdmtratio::Nominal, 1) = 0.5f;
     r.at(mdmtratio::Corrosion, 1) = 0.0625f;
     r.at(mdmtratio::PressureRatio, 1) = 1.f;
-    // Slot 2: stress ratio 1, pressure ratio 100 / 200 = 0.5.
+    // Slot 2: no stress-ratio terms (ratio 1 by default): dashes; pressure ratio, the side's
+    // design pressure 100 over the corroded MAWP 200 = 0.5.
     r.at(mdmtratio::StressRatio, 2) = 1.f;
     r.at(mdmtratio::PressureRatio, 2) = 0.5f;
     r.at(mdmtratio::Pressure, 2) = 100.f;
-    r.at(mdmtratio::Map, 2) = 200.f;
+    r.at(mdmtratio::Mawp, 2) = 200.f;
+    // Slot 11: a stress ratio of exactly 1 from its terms, 1.4375 / (1.6875 - 0.25), is shown;
+    // its pressure ratio was not formed (no MAWP): dashes.
     r.at(mdmtratio::StressRatio, 11) = 1.f;
+    r.at(mdmtratio::Required, 11) = 1.4375f;
+    r.at(mdmtratio::Efficiency, 11) = 1.f;
+    r.at(mdmtratio::Nominal, 11) = 1.6875f;
+    r.at(mdmtratio::Corrosion, 11) = 0.25f;
     r.at(mdmtratio::PressureRatio, 11) = 1.f;
     run();
     const auto p = b_.page(1);
@@ -244,6 +264,10 @@ TEST_F(MdmtReport, RatioTableShowsTheRatiosBelowOne) {
     EXPECT_EQ(p[9], name(2));
     for (int f = 10; f < 15; ++f) EXPECT_EQ(p[static_cast<std::size_t>(f)], "-");
     EXPECT_EQ(p[15], "0.50");
+    EXPECT_EQ(p[17], "200");
+    EXPECT_EQ(p[18], name(11));
+    EXPECT_EQ(p[19], "1.00");
+    EXPECT_EQ(p[24], "-");
     EXPECT_EQ(p[27], "") << "a missing row is blank";
 }
 

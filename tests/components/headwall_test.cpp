@@ -175,20 +175,25 @@ TEST_F(Heads, ClosedFormEnds) {
 
 // ---- ENTORI and ENBETA ----
 
-TEST_F(Heads, TorisphericalPartsAtAFixedTrial) {
+// beta of EN 13445-3 7.5.3.5 is that of the thickness being found, e = max(e_s, e_y(e), e_b)
+// with Y = e/R, whatever the trial thickness: worked by hand by bisection on that equation.
+TEST_F(Heads, TorisphericalPartsTakeBetaOfTheThicknessFound) {
     struct Row {
         float r, R, Di, et;
         float es, beta, ey, eb;
         const char* source;
     } rows[] = {
-        // Y = 0.375/43.425 = 0.0086356, Z = 2.06370, N = 1.006 - 1/(6.2 + 0.3651) = 0.853675;
-        // X = 0.17: beta = 10 (0.03 b(0.1) + 0.07 b(0.2)), b(0.1) = 0.531617, b(0.2) = 0.516240.
-        {8.2025f, 43.425f, 48.25f, 0.375f, 0.18651f, 0.60736f, 0.21979f, 0.20258f,
-         "e_s = 6513.75/34925; e_y = beta 150 (32.56875 + 9.65)/17500; "
+        // X = 0.17: beta = 10 (0.03 b(0.1) + 0.07 b(0.2)); e = e_y = 0.233196 at
+        // Y = 0.233196 / 43.425 = 0.0053701 (the trial 0.375 gave beta 0.60736, e_y 0.21979).
+        {8.2025f, 43.425f, 48.25f, 0.375f, 0.18651f, 0.64441f, 0.23320f, 0.20258f,
+         "e_s = 6513.75/34925; e_y = beta 150 (32.56875 + 9.65)/17500 = e; "
          "e_b = 0.0433 42.21875 (48.25/8.2025)^0.55 (150/17500)^0.667"},
-        // Y = 0.5/48.25 = 0.0103627, X = 0.06: beta = b(0.06).
-        {2.895f, 48.25f, 48.25f, 0.5f, 0.20723f, 1.05456f, 0.41433f, 0.39001f,
+        // X = 0.06: beta = b(0.06); e = e_y = 0.435175 at Y = 0.0090192 (the trial 0.5 gave
+        // beta 1.05456, e_y 0.41433). A smaller trial gives the same thickness.
+        {2.895f, 48.25f, 48.25f, 0.5f, 0.20723f, 1.10762f, 0.43517f, 0.39001f,
          "e_s = 7237.5/34925; X = 0.06: beta = N(-0.3635 Z^3 + 2.2124 Z^2 - 3.2937 Z + 1.8873)"},
+        {2.895f, 48.25f, 48.25f, 0.0625f, 0.20723f, 1.10762f, 0.43517f, 0.39001f,
+         "as the row above, from a trial of one step"},
     };
     for (const Row& c : rows) {
         SCOPED_TRACE(caseTrace("ENTORI", c.source));

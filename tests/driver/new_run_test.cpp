@@ -1361,12 +1361,12 @@ const CleanCase kBlocks[] = {
     {"closing steps: MDMT ratio details",
      [](Bench& r) {
          r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1) = 0.7f;
-         r.e.closing.mdmtRatios.at(mdmtratio::Map, 200) = 300.f;
+         r.e.closing.mdmtRatios.at(mdmtratio::Mawp, 200) = 300.f;
          r.e.closing.curveGapReported = true;
      },
      [](Bench& r) {
          EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::StressRatio, 1), 0.f);
-         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::Map, 200), 0.f);
+         EXPECT_EQ(r.e.closing.mdmtRatios.at(mdmtratio::Mawp, 200), 0.f);
          EXPECT_FALSE(r.e.closing.curveGapReported);
      }},
     {"closing steps: nozzle orientation lists, stress summary kinds and flags, EN cases",

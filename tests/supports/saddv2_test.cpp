@@ -234,10 +234,15 @@ TEST_F(SaddleDiv2Checks, ThickWearPlateTakesTheEdgeHornStress) {
     EXPECT_NEAR(k71, 0.0449215f, tol(0.0449215f));
 }
 
-TEST_F(SaddleDiv2Checks, NoShellThicknessGivesNoStressAndALogLineForEachSaddle) {
+TEST_F(SaddleDiv2Checks, NoShellThicknessGivesNoStressAndAWarningForEachSaddle) {
     e().div2.recA(1)(div2w::CorrosionAllowance) = 0.5f;  // t = tn - c = 0
     const auto messages = run();
-    EXPECT_TRUE(messages.empty());
+    // Each saddle that cannot be checked is reported, not passed with zero stresses.
+    ASSERT_EQ(messages.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(messages[k].number, 3031);
+        EXPECT_EQ(messages[k].component, 47 + static_cast<long>(k));
+    }
     for (long w : {sdv2::Sigma1, sdv2::Sigma2, sdv2::Sigma3, sdv2::Sigma7Governing,
                    sdv2::MomentSaddle, sdv2::Tau})
         for (long n = 0; n < 2; ++n) EXPECT_EQ(r(w + n), 0.f) << "word " << w + n;

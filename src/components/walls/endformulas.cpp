@@ -213,6 +213,12 @@ float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float a
 
 // ---- ENTORI, ENBETA ----
 
+// The search of the thickness whose own beta it carries: doublings of the upper bound, halvings
+// of the bracket, and the relative width at which the thickness has settled.
+constexpr int kBracketSteps = 40;
+constexpr int kBisectionSteps = 60;
+constexpr float kSettled = 1e-6f;
+
 TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, float z, float Di,
                         float et) {
     TorisphericalEnd t;
@@ -223,13 +229,39 @@ TorisphericalEnd ENTORI(const Engine& e, float r, float R, float P, float f, flo
         return t;
     }
     t.es = P * R / crown;
-    const float Y = R > 0.f ? std::min(et / R, 0.04f) : 0.04f;
-    const float Z = std::log10(1.f / Y);
-    const float N = 1.006f - 1.f / (6.2f + std::pow(90.f * Y, 4.f));
-    t.beta = ENBETA(r, Di, Y, Z, N);
     const float lever = 0.75f * R + 0.2f * Di;
-    t.ey = t.beta * P * lever / f;
     t.eb = r > 0.f ? 0.0433f * lever * std::pow(Di / r, 0.55f) * std::pow(P / f, 0.667f) : 0.f;
+    // beta and e_y at the thickness e: Y = min(e/R, 0.04), Z = log10(1/Y),
+    // N = 1.006 - 1/(6.2 + (90Y)^4).
+    const auto knuckle = [&](float x, float& beta) {
+        const float Y = R > 0.f ? std::min(x / R, 0.04f) : 0.04f;
+        const float Z = std::log10(1.f / Y);
+        const float N = 1.006f - 1.f / (6.2f + std::pow(90.f * Y, 4.f));
+        beta = ENBETA(r, Di, Y, Z, N);
+        return beta * P * lever / f;
+    };
+    // EN 13445-3 7.5.3.5 takes Y of the thickness being found, e = max(e_s, e_y(e), e_b): a
+    // trial thickness above it gives a smaller beta and a thin knuckle. The root of
+    // h(e) = max(e_s, e_y(e), e_b) - e lies at or above max(e_s, e_b), where h >= 0; it is
+    // bracketed and found by bisection. Without a bracket (no pressure) the trial stands.
+    const float lo0 = std::max(t.es, t.eb);
+    const auto h = [&](float x) {
+        float beta = 0.f;
+        return std::max(lo0, knuckle(x, beta)) - x;
+    };
+    float found = et > 0.f ? et : lo0;
+    if (lo0 > 0.f && R > 0.f) {
+        float lo = lo0, hi = std::max(lo0, lo0 + h(lo0));
+        for (int n = 0; n < kBracketSteps && h(hi) > 0.f; ++n) hi *= 2.f;
+        if (!(h(hi) > 0.f)) {
+            for (int n = 0; n < kBisectionSteps && hi - lo > kSettled * hi; ++n) {
+                const float mid = 0.5f * (lo + hi);
+                (h(mid) > 0.f ? lo : hi) = mid;
+            }
+            found = hi;
+        }
+    }
+    t.ey = knuckle(found, t.beta);
     t.e = std::max({t.es, t.ey, t.eb});
     return t;
 }

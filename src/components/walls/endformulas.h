@@ -56,7 +56,9 @@ struct EndThicknessArgs {
 };
 void ENDTHK(Engine& e, const EndThicknessArgs& a);
 
-// The partial thicknesses of a torispherical end at the trial thickness et.
+// The partial thicknesses of a torispherical end. beta is that of the thickness being found
+// (e_y at Y = min(e/R, 0.04) of the e it gives); the trial thickness et stands only when there
+// is no pressure to find a thickness for.
 struct TorisphericalEnd {
     float e = 0.f, es = 0.f, ey = 0.f, eb = 0.f, beta = 0.f;
     bool noWall = false;  // 2 f z <= 0.5 P: no crown holds the pressure

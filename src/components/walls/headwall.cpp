@@ -82,6 +82,7 @@ struct Call : HeadWallArgs {
     float step() { return rc(rc::LengthStep) > 0.f ? rc(rc::LengthStep) : 0.0625f * lf(); }
     long dc() const { return toInt(designCode); }
     bool ruvoz() const { return dc() == code::value(DesignCode::Ruvoz); }
+    bool asme() const { return dc() <= code::value(DesignCode::Asme); }
     bool divisionTwo() const {
         return code::is(in(in::DivisionFlag), code::DivisionFlag::Division2);
     }
@@ -361,6 +362,52 @@ void coneSmallEnd(Call& k) {
     e.walls.heads.headWork(headrec::kHeadWorkSmallEndThk) = t;
 }
 
+// The required thickness of a formed head by the ASME rules, allowances included (c, the
+// extra allowance and a_x, as the end formulas add them); 0 for other shapes and codes.
+//   ellipsoidal, UG-32(d) and Appendix 1-4(c): t = P D K / (2 S E - 0.2 P) on the corroded
+//     inside diameter D, t = P Do K / (2 S E + 2 P (K - 0.1)) on the outside diameter, with
+//     K = (2 + (D/2h)^2) / 6 of the head's own ratio;
+//   torispherical, UG-32(e) and Appendix 1-4(d): t = P L M / (2 S E - 0.2 P) with the
+//     corroded inside crown and knuckle radii L = R + c, r + c and M = (3 + sqrt(L/r)) / 4.
+// The equivalent torispherical end of the other codes' formulas comes out below these.
+// With Dc > 0 an ellipsoidal head takes the inside form on that corroded inside diameter.
+float ug32Thickness(Call& k, float E, float Dc = 0.f) {
+    CoverWork& w = k.w;
+    if (!k.asme() || !(k.P > 0.f)) return 0.f;
+    const float allowances = w.c + k.extra + w.ax;
+    const float SE2 = 2.f * w.S * E;
+    float t = 0.f;
+    if (k.is(Shape::Ellipsoidal)) {
+        const float ratio = w.shape > 0.f ? w.shape : 2.f;
+        const float K = (2.f + ratio * ratio) / 6.f;
+        const float D = Dc > 0.f ? Dc : w.Di;
+        if (D > 0.f) {
+            const float den = SE2 - 0.2f * k.P;
+            if (!(den > 0.f)) return noWallThickness(k.e);
+            t = k.P * D * K / den;
+        } else if (w.Do > 0.f) {
+            const float den = SE2 + 2.f * k.P * (K - 0.1f);
+            if (!(den > 0.f)) return noWallThickness(k.e);
+            t = k.P * w.Do * K / den;
+        } else {
+            return 0.f;
+        }
+    } else if (k.is(Shape::Torispherical)) {
+        const float L = w.R + w.c, r = w.r + w.c;
+        if (!(L > 0.f) || !(r > 0.f)) return 0.f;
+        const float M = (3.f + std::sqrt(L / r)) / 4.f;
+        const float den = SE2 - 0.2f * k.P;
+        if (!(den > 0.f)) return noWallThickness(k.e);
+        t = k.P * L * M / den;
+    } else {
+        return 0.f;
+    }
+    // A wall beyond the no-wall value (a diameter or allowance far beyond any vessel) is
+    // reported as that value, as the end formulas report it.
+    const float wall = noWallThickness(k.e);
+    return std::isfinite(t + allowances) ? std::min(t + allowances, wall) : wall;
+}
+
 void designLoop(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
@@ -377,7 +424,9 @@ void designLoop(Call& k) {
         }
         if (k.is(Shape::Conical)) coneSmallEnd(k);
         EndOutputs out;
-        w.treq = endThickness(k, w.E, k.type, w.Do, w.Di, out);
+        w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out);
+        w.treq = std::max(w.tEnd, ug32Thickness(k, w.E));
+        const float base = w.treq;
         keepRuvozOutputs(k, out);
         if (w.cls == code::kPlateClass51 || w.cls == code::kUnbandedGroup) {
             w.treq += k.claddingShare();
@@ -392,6 +441,7 @@ void designLoop(Call& k) {
             w.u = (k.givenT > 0.f ? k.givenT : w.tp) * (1.f - w.tol);
             w.treq += w.u;
         }
+        w.treqAdded = w.treq - base;
         if ((w.tp <= w.thicknessLimit && k.givenT <= w.thicknessLimit) || k.is(Shape::Flat) ||
             k.seamFlag == 1.f || w.L > 2.f)
             return;
@@ -405,7 +455,8 @@ void equivalentSphere(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     EndOutputs out;
-    w.tE1 = endThickness(k, 1.f, k.type, w.Do, w.Di, out);
+    w.tEndE1 = endThickness(k, 1.f, k.type, w.Do, w.Di, out);
+    w.tE1 = std::max(w.tEndE1, ug32Thickness(k, 1.f));
     const bool formed = k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical);
     if (k.ruvoz() && formed) w.tE1 = std::max({out.o16, out.o17, out.o18, out.o19});
     if (k.is(Shape::Flat) || k.is(Shape::Conical) || k.is(Shape::Hemispherical)) return;
@@ -539,9 +590,10 @@ void torisphericalPasses(Call& k) {
         }
         // The pass is accepted: the required thickness by the head's own formula.
         EndOutputs out;
-        w.treq = endThickness(k, E, k.type, w.Do, w.Di, out) + k.claddingShare();
+        w.treq = std::max(endThickness(k, E, k.type, w.Do, w.Di, out), ug32Thickness(k, E)) +
+                 k.claddingShare();
         keepRuvozOutputs(k, out);
-        if (k.dc() <= code::value(DesignCode::Asme) && (w.tcl > 0.f || out.o16 > 0.f))
+        if (k.asme() && (w.tcl > 0.f || out.o16 > 0.f))
             t = std::max(t, w.treq);
         const float ruvozT = std::max({out.o16, out.o17, out.o18, out.o19});
         if (pass == 1) w.tsp = k.ruvoz() ? ruvozT : w.treq;
@@ -616,33 +668,57 @@ Next actualThickness(Call& k) {
 
 // ---- Maximum allowable pressures ----
 
+// The maximum allowable pressure of the head at thickness t, hot and corroded; the radii
+// of a torispherical head (and M) are those of that thickness.
+float hotMawp(Call& k, float t) {
+    CoverWork& w = k.w;
+    if (k.is(Shape::Torispherical)) trialRadii(k, t);
+    float p = 0.f;
+    MAWPCO(k.e, {.shape = code::real(static_cast<Shape>(k.type)),
+                 .S = w.S,
+                 .E = w.E,
+                 .t = t - w.c,
+                 .Do = k.outsideD > 0.f ? w.Do : 0.f,
+                 .Di = k.insideD > 0.f ? w.Di : 0.f,
+                 .K = w.shape,
+                 .a9 = w.R + t,
+                 .R = w.R + w.c,
+                 .a11 = w.M,
+                 .r = w.r + w.c,
+                 .P = p});
+    return p;
+}
+
+// Under the ASME rules a designed formed head carries its design pressure by its own
+// maximum allowable pressure: while that is below P the thickness grows by the length step.
+void holdOwnMawp(Call& k) {
+    CoverWork& w = k.w;
+    // No wall is possible (the no-wall value): nothing to grow.
+    if (!k.asme() || k.givenT > 0.f || w.pipe || !(k.P > 0.f) || !(w.t > 0.f) ||
+        !(w.t < noWallThickness(k.e)) ||
+        !(k.is(Shape::Ellipsoidal) || k.is(Shape::Torispherical)))
+        return;
+    for (int steps = 0; steps < kTrialStop; ++steps) {
+        const float p = hotMawp(k, w.t);
+        // No wall of this head holds a pressure (no diameter): nothing to grow toward.
+        if (!(p > 0.f) || !(p < k.P)) return;
+        w.t += k.step();
+    }
+    status(k.e, k.comp, "the head's own MAWP stays below the design pressure");
+}
+
 void pressures(Call& k) {
     CoverWork& w = k.w;
     Engine& e = k.e;
     const bool noCredit = w.cladOption == code::kCladdingNoCredit && w.tcl > 0.f;
-    const float th = w.t - w.c;
     const float tn = noCredit ? w.t - w.tcl : w.t;
-    float M0 = 0.f;
-    if (k.is(Shape::Torispherical)) {
-        trialRadii(k, w.t);
-        M0 = w.r > 0.f ? (3.f + std::sqrt(w.R / w.r)) / 4.f : 0.f;
-    }
+    w.mawp = hotMawp(k, w.t);
+    const float M0 = k.is(Shape::Torispherical) && w.r > 0.f
+                         ? (3.f + std::sqrt(w.R / w.r)) / 4.f
+                         : 0.f;
     const float shape = code::real(static_cast<Shape>(k.type));
     const float DoM = k.outsideD > 0.f ? w.Do : 0.f;
-    const float DiM = k.insideD > 0.f ? w.Di : 0.f;
     const float DiNew = k.insideD > 0.f ? k.insideD : 0.f;
-    MAWPCO(e, {.shape = shape,
-               .S = w.S,
-               .E = w.E,
-               .t = th,
-               .Do = DoM,
-               .Di = DiM,
-               .K = w.shape,
-               .a9 = w.R + w.t,
-               .R = w.R + w.c,
-               .a11 = w.M,
-               .r = w.r + w.c,
-               .P = w.mawp});
     MAWPCO(e, {.shape = shape,
                .S = w.Sc,
                .E = w.E,
@@ -658,6 +734,14 @@ void pressures(Call& k) {
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
     if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
+    // An ellipsoidal head given by its outside diameter was designed by the outside form of
+    // Appendix 1-4(c); its required thickness is that of UG-32(d) on the corroded inside
+    // diameter of the head as built, which holds at the same thickness.
+    if (k.asme() && k.is(Shape::Ellipsoidal) && k.outsideD > 0.f && !(k.insideD > 0.f) &&
+        w.Di > 0.f) {
+        w.treq = std::max(w.tEnd, ug32Thickness(k, w.E, w.Di)) + w.treqAdded;
+        w.tE1 = std::max(w.tEndE1, ug32Thickness(k, 1.f, w.Di));
+    }
     if (k.ruvoz() && k.is(Shape::Ellipsoidal)) {
         k.e.master.M(cells::cover::HeadActualThk, k.comp) = w.t;
         EndOutputs out;
@@ -962,6 +1046,7 @@ void V_VCOVX(Engine& e, const HeadWallArgs& a) {
                 torisphericalPasses(k);
             else
                 rounding(k);
+            holdOwnMawp(k);
         }
         if (actualThickness(k) == Next::Restart) continue;
         break;

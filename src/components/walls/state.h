@@ -69,6 +69,9 @@ struct CoverWork {
     long cladOption = 0;
     float Do = 0.f, Di = 0.f;
     float treq = 0.f, tE1 = 0.f, tsp = 0.f, tmin = 0.f, tT = 0.f, tp = 0.f, t = 0.f, u = 0.f;
+    // The end formulas' required thickness (with E and with E = 1) before the ASME rules
+    // take the larger, and what the design adds to the required thickness after that.
+    float tEnd = 0.f, tEndE1 = 0.f, treqAdded = 0.f;
     float K = 0.f, K1 = 0.f, K2 = 0.f, R = 0.f, r = 0.f, M = 0.f, shape = 0.f;
     float es = 0.f, ey = 0.f, eb = 0.f, aux = 0.f, beta = 0.f;
     float mawp = 0.f, map = 0.f;
