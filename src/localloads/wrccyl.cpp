@@ -127,20 +127,22 @@ CurvePair bracketCurves(std::span<const float> gammas, float gamma) {
     return {gammas.size() - 1, gammas.size() - 1};
 }
 
-// What a factor's value rests on: nothing yet, a curve the installation holds, or one it
-// does not hold (whose figure and gamma curve are then named in the status log).
+// What a factor's value rests on: the gamma curves it needs that the installation does not
+// hold (digitised curves, or fitted curves), each named in the status log.
 struct Missing {
     bool missing = false;
-    float gamma = 0.0f;
+    bool fits = false;
+    std::array<bool, 12> curve{};  // by gamma curve of the figure
 };
 
-Missing missingOf(const WrcFigureData& fig, std::span<const float> gammas, CurvePair p,
-                  bool fits) {
-    for (std::size_t c : {p.upper, p.lower}) {
+Missing missingOf(const WrcFigureData& fig, CurvePair p, bool fits) {
+    Missing m;
+    m.fits = fits;
+    for (std::size_t c : {p.lower, p.upper}) {
         const bool held = fits ? fig.fits[c].held : fig.rows[c].held;
-        if (!held) return {true, gammas[c]};
+        if (!held) m.missing = m.curve[c] = true;
     }
-    return {};
+    return m;
 }
 
 // The reading of one figure at x = beta and the curve parameter gamma: linear in beta
@@ -153,7 +155,7 @@ float readFigure(Engine& e, int figure, float x, float gamma, std::int64_t& stat
     std::array<float, kBetaPoints * 12> y{};
     for (std::size_t c = 0; c < gammas.size(); ++c)
         for (std::size_t j = 0; j < kBetaPoints; ++j) y[c * kBetaPoints + j] = fig.rows[c].y[j];
-    missing = missingOf(fig, gammas, bracketCurves(gammas, gamma), false);
+    missing = missingOf(fig, bracketCurves(gammas, gamma), false);
     float r = 0.0f;
     std::int64_t s = 0;
     const auto curves = static_cast<std::int64_t>(gammas.size());
@@ -193,13 +195,11 @@ float fitFigure(const WrcFigureData& fig, std::span<const float> gammas, float b
     while (i < gammas.size() && !(gammas[i] >= gamma)) ++i;
     if (i == gammas.size()) return 0.0f;  // above the last curve
     if (i == 0) {
-        if (!fig.fits[0].held) {
-            missing = {true, gammas[0]};
-            return 0.0f;
-        }
+        missing = missingOf(fig, {0, 0}, true);
+        if (missing.missing) return 0.0f;
         return fitValue(fig.fits[0], beta);  // the first curve, whatever its sign
     }
-    missing = missingOf(fig, gammas, {i, i - 1}, true);
+    missing = missingOf(fig, {i, i - 1}, true);
     if (missing.missing) return 0.0f;
     float hi = fitValue(fig.fits[i], beta), lo = fitValue(fig.fits[i - 1], beta);
     if (hi < 0.0f) hi = 0.0f;
@@ -220,15 +220,38 @@ void fitAll(Engine& e, float beta, float gamma, std::array<float, 16>& fit,
     }
 }
 
-// Names the figure and gamma curve of missing curve data, once per figure in a run.
-void reportMissing(Engine& e, int figure, float gamma) {
-    auto& logged = e.localLoads.wrcMissingLogged[static_cast<std::size_t>(figure)];
-    if (logged) return;
-    logged = true;
-    hostStatusLine(e, 1,
-                   " WRCCYL - WRC 107 curve data missing: figure " +
-                       std::string(kWrcCylinderFigureNames[static_cast<std::size_t>(figure)]) +
-                       format(", gamma %g", static_cast<double>(gamma)));
+// The gamma curves of one kind (digitised or fitted) not logged yet, joined for the status
+// line and marked as logged: each curve is named once in a run, so that every nozzle that
+// needs another curve of the figure has it named.
+std::string unlogged(const Missing& m, std::span<const float> gammas, std::array<bool, 12>& logged) {
+    std::string curves;
+    for (std::size_t c = 0; c < gammas.size(); ++c) {
+        if (!m.curve[c] || logged[c]) continue;
+        logged[c] = true;
+        curves += (curves.empty() ? "" : " and ") + format("%g", static_cast<double>(gammas[c]));
+    }
+    return curves;
+}
+
+// Names the figure and its gamma curves of missing curve data, digitised and fitted, in one
+// status line.
+void reportMissing(Engine& e, int figure, const Missing& digitised, const Missing& fitted) {
+    const auto f = static_cast<std::size_t>(figure);
+    const std::span<const float> gammas = gammaCurves(figure);
+    const std::string curves = unlogged(digitised, gammas, e.localLoads.wrcCurveMissingLogged[f]);
+    const std::string fits = unlogged(fitted, gammas, e.localLoads.wrcFitMissingLogged[f]);
+    if (curves.empty() && fits.empty()) return;
+    std::string text = " WRCCYL - WRC 107 curve data missing: figure " +
+                       std::string(kWrcCylinderFigureNames[f]) + ":";
+    if (!curves.empty()) text += " digitised curve gamma " + curves;
+    if (!fits.empty()) text += std::string(curves.empty() ? "" : ";") + " fitted curve gamma " + fits;
+    hostStatusLine(e, 1, text);
+}
+
+// Adds the curves of `m` to those of `into`.
+void merge(Missing& into, const Missing& m) {
+    for (std::size_t c = 0; c < into.curve.size(); ++c)
+        if (m.curve[c]) into.missing = into.curve[c] = true;
 }
 
 bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
@@ -318,17 +341,23 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
     std::array<float, 16> fit{};
     std::array<Missing, 16> fitMissing{};
     fitAll(e, beta, gamma, fit, fitMissing);
+    // The curves each figure needed and the installation does not hold, by kind.
+    std::array<Missing, 16> digitisedMissing{}, fittedMissing{};
     std::int64_t nozzle = static_cast<std::int64_t>(e.run.rc(rc::CurrentComponent)) - 60;
     if (nozzle < 1) nozzle = 1;
     const bool storeNozzle = nozzle <= kWrcNozzleIndexes;
     const auto j = static_cast<std::size_t>(nozzle - 1);
     if (storeNozzle) ll.extFac[j] = fit;
-    const bool useFits =
-        outOfRange == 1 || e.master.M(cells::nozzle::WrcFittedCurves) == 1.0f;
+    const bool fitsAsked = e.master.M(cells::nozzle::WrcFittedCurves) == 1.0f;
+    const bool useFits = outOfRange == 1 || fitsAsked;
     if (useFits) {
         for (int k = 1; k <= kFactors; ++k) {
             const auto idx = static_cast<std::size_t>(k - 1);
             const auto fig = static_cast<std::size_t>(kFactorTable[idx].figure);
+            // A reading that failed for a digitised curve not held: the curve is named,
+            // whether or not a fitted curve stands in for it.
+            if (!fitsAsked && valueMissing[idx].missing)
+                merge(digitisedMissing[fig], valueMissing[idx]);
             value[idx] = fit[fig];
             valueMissing[idx] = fitMissing[fig];
         }
@@ -347,9 +376,14 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
         if (src.multiplier != kNoMultiplier) f[idx] *= multiplier[static_cast<std::size_t>(src.multiplier)];
         if (valueMissing[idx].missing) {
             ll.wrcCurveDataMissing = true;
-            reportMissing(e, src.figure, valueMissing[idx].gamma);
+            const auto fig = static_cast<std::size_t>(src.figure);
+            merge(valueMissing[idx].fits ? fittedMissing[fig] : digitisedMissing[fig],
+                  valueMissing[idx]);
         }
     }
+    for (int n = 0; n < kWrcCylinderFigures; ++n)
+        reportMissing(e, n, digitisedMissing[static_cast<std::size_t>(n)],
+                      fittedMissing[static_cast<std::size_t>(n)]);
 }
 
 }  // namespace kalvo
