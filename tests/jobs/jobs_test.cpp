@@ -35,6 +35,10 @@
 //                            file FILE (found anywhere under the run's folder, so a temporary
 //                            folder kept with --keep-temp) is within TOL of V
 //   temp-text FILE BYTE TEXT  the bytes of work file FILE from byte offset BYTE are TEXT
+//   report-has TEXT          the plain copy of the report (kalvo plain) has a line containing
+//                            TEXT
+//   report-lacks TEXT        no line of the plain copy of the report contains TEXT
+//   report-count N TEXT      exactly N lines of the plain copy of the report contain TEXT
 //   results-line TEXT        the results file has this exact line
 //   results-lacks TEXT       no line of the results file contains TEXT
 //   results-real KEY V TOL   the results file has "KEY,x,0" with |x - V| <= TOL
@@ -325,6 +329,30 @@ void checkHandover(const Check& c, const fs::path& temp) {
     EXPECT_LE(std::fabs(v - want), tol) << "found " << v << ", expected " << want;
 }
 
+bool reportCheck(const std::string& verb) {
+    return verb == "report-has" || verb == "report-lacks" || verb == "report-count";
+}
+
+// report-has, report-lacks and report-count on the lines of the plain copy of the report.
+void checkReport(const Check& c, const std::vector<std::string>& report) {
+    std::string text = c.arg;
+    long want = 1;
+    if (c.verb == "report-count") {
+        const auto sp = c.arg.find(' ');
+        want = std::stol(c.arg.substr(0, sp));
+        text = c.arg.substr(sp + 1);
+    }
+    const long n = std::count_if(report.begin(), report.end(), [&](const std::string& l) {
+        return l.find(text) != std::string::npos;
+    });
+    if (c.verb == "report-has") {
+        EXPECT_GT(n, 0) << "no report line holds \"" << text << "\"";
+    } else {
+        if (c.verb == "report-lacks") want = 0;
+        EXPECT_EQ(n, want) << "report lines holding \"" << text << "\"";
+    }
+}
+
 // The bytes of a work file somewhere under the run's folder (empty when there is none).
 std::string workFile(const fs::path& work, const std::string& file) {
     for (const auto& f : fs::recursive_directory_iterator(work))
@@ -385,6 +413,15 @@ TEST(Job, ProducesWhatItsCaseExpects) {
     const std::string results = test::readFile(stem.string() + ".RES");
     const std::string log = test::readFile(stem.string() + ".LOG");
     const auto resultLines = lines(results);
+    // The plain copy of the report, made only for a case that reads it.
+    std::vector<std::string> report;
+    if (std::any_of(x.checks.begin(), x.checks.end(),
+                    [](const Check& c) { return reportCheck(c.verb); })) {
+        const auto p = test::runProgram(
+            KALVO_BIN, {"plain", stem.string() + ".VMO", stem.string() + ".VMX"});
+        EXPECT_EQ(p.exitCode, 0) << p.out << p.err;
+        report = lines(test::readFile(stem.string() + ".VMX"));
+    }
     for (const auto& c : x.checks) {
         SCOPED_TRACE(c.verb + " " + c.arg + " [source: " + c.source + "]");
         if (c.verb == "stdout-lacks") {
@@ -420,6 +457,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             EXPECT_EQ(results.find(c.arg), std::string::npos) << results;
         } else if (handoverCheck(c.verb)) {
             checkHandover(c, temp);
+        } else if (reportCheck(c.verb)) {
+            checkReport(c, report);
         } else if (c.verb == "results-list" || c.verb == "results-element") {
             checkResultList(c, resultLines, results);
         } else if (c.verb == "errors-only") {
