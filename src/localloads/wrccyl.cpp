@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/cells/nozzle.h"
@@ -186,38 +187,41 @@ float fitValue(const WrcFitRow& row, float x) {
     return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
 }
 
-// The fitted value of one figure at beta and gamma, and whether it rests on a fit the
-// installation does not hold.
-float fitFigure(const WrcFigureData& fig, std::span<const float> gammas, float beta,
-                float gamma, Missing& missing) {
-    missing = {};
+// The fitted curves a fitted value at gamma rests on: the first curve at or above gamma and
+// the one before it (the first curve alone at or below its gamma); none above the last curve.
+std::optional<CurvePair> fitCurves(std::span<const float> gammas, float gamma) {
     std::size_t i = 0;
     while (i < gammas.size() && !(gammas[i] >= gamma)) ++i;
-    if (i == gammas.size()) return 0.0f;  // above the last curve
-    if (i == 0) {
-        missing = missingOf(fig, {0, 0}, true);
-        if (missing.missing) return 0.0f;
-        return fitValue(fig.fits[0], beta);  // the first curve, whatever its sign
-    }
-    missing = missingOf(fig, {i, i - 1}, true);
-    if (missing.missing) return 0.0f;
-    float hi = fitValue(fig.fits[i], beta), lo = fitValue(fig.fits[i - 1], beta);
+    if (i == gammas.size()) return std::nullopt;
+    return CurvePair{i, i > 0 ? i - 1 : 0};
+}
+
+// The fitted value of one figure at beta and gamma; 0 where it cannot be obtained (above the
+// last curve, a fit not held, a bracketing fit not above 0).
+float fitFigure(const WrcFigureData& fig, std::span<const float> gammas, float beta,
+                float gamma) {
+    const std::optional<CurvePair> p = fitCurves(gammas, gamma);
+    if (!p || missingOf(fig, *p, true).missing) return 0.0f;
+    if (p->upper == 0) return fitValue(fig.fits[0], beta);  // the first curve, whatever its sign
+    float hi = fitValue(fig.fits[p->upper], beta), lo = fitValue(fig.fits[p->lower], beta);
     if (hi < 0.0f) hi = 0.0f;
     if (lo < 0.0f) lo = 0.0f;
     if (hi == 0.0f || lo == 0.0f) return 0.0f;
     float g = gamma, v = 0.0f;
-    INTRP2(gammas[i], hi, gammas[i - 1], lo, g, v, 2, 1);
+    INTRP2(gammas[p->upper], hi, gammas[p->lower], lo, g, v, 2, 1);
     return std::isfinite(v) ? v : 0.0f;
 }
 
-void fitAll(Engine& e, float beta, float gamma, std::array<float, 16>& fit,
-            std::array<Missing, 16>& missing) {
+// The fits each figure's fitted value at gamma needs that the installation does not hold.
+std::array<Missing, 16> fitsMissing(Engine& e, float gamma) {
     loadWrcCylinderCurves(e);
+    std::array<Missing, 16> missing{};
     for (int n = 0; n < 16; ++n) {
         const auto idx = static_cast<std::size_t>(n);
-        fit[idx] = fitFigure(e.localLoads.wrcFigures[idx], gammaCurves(n), beta, gamma,
-                             missing[idx]);
+        if (const auto p = fitCurves(gammaCurves(n), gamma))
+            missing[idx] = missingOf(e.localLoads.wrcFigures[idx], *p, true);
     }
+    return missing;
 }
 
 // The gamma curves of one kind (digitised or fitted) not logged yet, joined for the status
@@ -259,8 +263,11 @@ bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 void WRCCFT(Engine& e, float beta, float gamma, std::array<float, 16>& fit) {
-    std::array<Missing, 16> missing{};
-    fitAll(e, beta, gamma, fit, missing);
+    loadWrcCylinderCurves(e);
+    for (int n = 0; n < 16; ++n) {
+        const auto idx = static_cast<std::size_t>(n);
+        fit[idx] = fitFigure(e.localLoads.wrcFigures[idx], gammaCurves(n), beta, gamma);
+    }
 }
 
 void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64_t& outOfRange,
@@ -339,8 +346,8 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
     // Fitted values: stored for the nozzle, and used in place of the readings when the
     // parameters or curves gave none or the load method asks for the fits.
     std::array<float, 16> fit{};
-    std::array<Missing, 16> fitMissing{};
-    fitAll(e, beta, gamma, fit, fitMissing);
+    WRCCFT(e, beta, gamma, fit);
+    const std::array<Missing, 16> fitMissing = fitsMissing(e, gamma);
     // The curves each figure needed and the installation does not hold, by kind.
     std::array<Missing, 16> digitisedMissing{}, fittedMissing{};
     std::int64_t nozzle = static_cast<std::int64_t>(e.run.rc(rc::CurrentComponent)) - 60;
