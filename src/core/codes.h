@@ -121,7 +121,7 @@ inline constexpr long kLoadWrc107 = 2;    // WRC 107 local stresses
 inline constexpr long kLoadCurveFit = 3;  // curve-fitted stress factors
 inline constexpr long kLoadTablesAndFit = 4;
 inline constexpr long kLoadWrcAndFit = 5;
-inline constexpr long kLoadWrcSpherical = 6;  // WRC 107 with the spherical-shell factors
+inline constexpr long kLoadWrcFitted = 6;  // WRC 107 from the fitted curves
 
 // Design-code edition of the Note that the 1998 edition is in use.
 inline constexpr std::int64_t kEdition1998 = 1998;

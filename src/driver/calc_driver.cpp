@@ -523,8 +523,8 @@ class CalcSection {
         long m = e_.input.given(in::LoadMethodOption) == 1.f ? toInt(in(in::LoadMethodOption)) : 0;
         if (m == 0) m = toInt(rc(rc::DefaultLoadMethod));
         if (m == kLoadTables || m == kLoadTablesAndFit) s_.V_NZLDET(e_);
-        if (m == kLoadWrc107 || m == kLoadWrcAndFit || m == kLoadWrcSpherical) {
-            if (m == kLoadWrcSpherical) e_.master.M(cells::nozzle::WrcFittedCurves) = 1.f;
+        if (m == kLoadWrc107 || m == kLoadWrcAndFit || m == kLoadWrcFitted) {
+            if (m == kLoadWrcFitted) e_.master.M(cells::nozzle::WrcFittedCurves) = 1.f;
             s_.V_WRCGEN(e_);
         }
         if (m == kLoadCurveFit || m == kLoadTablesAndFit || m == kLoadWrcAndFit) s_.NZLFIT(e_);

@@ -266,7 +266,14 @@ void nozzle(Engine& e, long n) {
     a.shell3 = limit(3.f * Sh, 2.f * Yh);
     a.nozzle3 = limit(3.f * Sn, 2.f * Yn);
 
-    const bool V = H > kLastCylinderHost || offset > 0.f || Rh > kRatioLimit || Rn > kRatioLimit;
+    // A tensile strength that the databank does not give leaves the ratio unknown: the fits
+    // are then not taken as valid for the material (as the ratio Y / 0 would say).
+    const bool ratioUnknown = !(UhRef > 0.f) || !(UnRef > 0.f);
+    if (ratioUnknown)
+        statusLine(e, n, "no tensile strength of the host or nozzle material at the reference "
+                         "temperature: the yield-to-tensile ratio is not known (Note 815)");
+    const bool V = H > kLastCylinderHost || offset > 0.f || Rh > kRatioLimit ||
+                   Rn > kRatioLimit || ratioUnknown;
     const bool W = read[kTorsion] > 0.f && (g.lambda < 0.125f || g.Gamma < 7.5f || g.Gamma > 99.f ||
                                             g.rho < 7.5f || g.rho > 198.f);
     const bool X =

@@ -55,15 +55,18 @@ struct LocalLoadsState {
     // Set by a factor call when a factor that is not given took its value from a curve the
     // installation does not hold; cleared at the start of every factor call.
     bool wrcCurveDataMissing = false;
-    // The figures already named in the status log for missing curve data in this run.
-    std::array<bool, kWrcCylinderFigures> wrcMissingLogged{};
+    // The gamma curves of each figure already named in the status log in this run for a
+    // missing digitised curve and for a missing fitted curve.
+    std::array<std::array<bool, 12>, kWrcCylinderFigures> wrcCurveMissingLogged{};
+    std::array<std::array<bool, 12>, kWrcCylinderFigures> wrcFitMissingLogged{};
 
     // The ten sphere curves SP-n / SM-n (curve n at index n - 1), taken from the installed
-    // data on first use in a run, and those already named in the status log for missing
-    // curve data in this run.
+    // data on first use in a run, and those already named in the status log in this run
+    // for a missing chart and for a missing fit.
     bool wrcSphereLoaded = false;
     std::array<WrcSphereCurve, kWrcSphereCurves> wrcSphere{};
     std::array<bool, kWrcSphereCurves> wrcSphereMissingLogged{};
+    std::array<bool, kWrcSphereCurves> wrcSphereFitMissingLogged{};
 };
 
 }  // namespace kalvo

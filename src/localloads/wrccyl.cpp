@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/cells/nozzle.h"
@@ -127,20 +128,22 @@ CurvePair bracketCurves(std::span<const float> gammas, float gamma) {
     return {gammas.size() - 1, gammas.size() - 1};
 }
 
-// What a factor's value rests on: nothing yet, a curve the installation holds, or one it
-// does not hold (whose figure and gamma curve are then named in the status log).
+// What a factor's value rests on: the gamma curves it needs that the installation does not
+// hold (digitised curves, or fitted curves), each named in the status log.
 struct Missing {
     bool missing = false;
-    float gamma = 0.0f;
+    bool fits = false;
+    std::array<bool, 12> curve{};  // by gamma curve of the figure
 };
 
-Missing missingOf(const WrcFigureData& fig, std::span<const float> gammas, CurvePair p,
-                  bool fits) {
-    for (std::size_t c : {p.upper, p.lower}) {
+Missing missingOf(const WrcFigureData& fig, CurvePair p, bool fits) {
+    Missing m;
+    m.fits = fits;
+    for (std::size_t c : {p.lower, p.upper}) {
         const bool held = fits ? fig.fits[c].held : fig.rows[c].held;
-        if (!held) return {true, gammas[c]};
+        if (!held) m.missing = m.curve[c] = true;
     }
-    return {};
+    return m;
 }
 
 // The reading of one figure at x = beta and the curve parameter gamma: linear in beta
@@ -153,7 +156,7 @@ float readFigure(Engine& e, int figure, float x, float gamma, std::int64_t& stat
     std::array<float, kBetaPoints * 12> y{};
     for (std::size_t c = 0; c < gammas.size(); ++c)
         for (std::size_t j = 0; j < kBetaPoints; ++j) y[c * kBetaPoints + j] = fig.rows[c].y[j];
-    missing = missingOf(fig, gammas, bracketCurves(gammas, gamma), false);
+    missing = missingOf(fig, bracketCurves(gammas, gamma), false);
     float r = 0.0f;
     std::int64_t s = 0;
     const auto curves = static_cast<std::int64_t>(gammas.size());
@@ -184,51 +187,75 @@ float fitValue(const WrcFitRow& row, float x) {
     return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
 }
 
-// The fitted value of one figure at beta and gamma, and whether it rests on a fit the
-// installation does not hold.
-float fitFigure(const WrcFigureData& fig, std::span<const float> gammas, float beta,
-                float gamma, Missing& missing) {
-    missing = {};
+// The fitted curves a fitted value at gamma rests on: the first curve at or above gamma and
+// the one before it (the first curve alone at or below its gamma); none above the last curve.
+std::optional<CurvePair> fitCurves(std::span<const float> gammas, float gamma) {
     std::size_t i = 0;
     while (i < gammas.size() && !(gammas[i] >= gamma)) ++i;
-    if (i == gammas.size()) return 0.0f;  // above the last curve
-    if (i == 0) {
-        if (!fig.fits[0].held) {
-            missing = {true, gammas[0]};
-            return 0.0f;
-        }
-        return fitValue(fig.fits[0], beta);  // the first curve, whatever its sign
-    }
-    missing = missingOf(fig, gammas, {i, i - 1}, true);
-    if (missing.missing) return 0.0f;
-    float hi = fitValue(fig.fits[i], beta), lo = fitValue(fig.fits[i - 1], beta);
+    if (i == gammas.size()) return std::nullopt;
+    return CurvePair{i, i > 0 ? i - 1 : 0};
+}
+
+// The fitted value of one figure at beta and gamma; 0 where it cannot be obtained (above the
+// last curve, a fit not held, a bracketing fit not above 0).
+float fitFigure(const WrcFigureData& fig, std::span<const float> gammas, float beta,
+                float gamma) {
+    const std::optional<CurvePair> p = fitCurves(gammas, gamma);
+    if (!p || missingOf(fig, *p, true).missing) return 0.0f;
+    if (p->upper == 0) return fitValue(fig.fits[0], beta);  // the first curve, whatever its sign
+    float hi = fitValue(fig.fits[p->upper], beta), lo = fitValue(fig.fits[p->lower], beta);
     if (hi < 0.0f) hi = 0.0f;
     if (lo < 0.0f) lo = 0.0f;
     if (hi == 0.0f || lo == 0.0f) return 0.0f;
     float g = gamma, v = 0.0f;
-    INTRP2(gammas[i], hi, gammas[i - 1], lo, g, v, 2, 1);
+    INTRP2(gammas[p->upper], hi, gammas[p->lower], lo, g, v, 2, 1);
     return std::isfinite(v) ? v : 0.0f;
 }
 
-void fitAll(Engine& e, float beta, float gamma, std::array<float, 16>& fit,
-            std::array<Missing, 16>& missing) {
+// The fits each figure's fitted value at gamma needs that the installation does not hold.
+std::array<Missing, 16> fitsMissing(Engine& e, float gamma) {
     loadWrcCylinderCurves(e);
+    std::array<Missing, 16> missing{};
     for (int n = 0; n < 16; ++n) {
         const auto idx = static_cast<std::size_t>(n);
-        fit[idx] = fitFigure(e.localLoads.wrcFigures[idx], gammaCurves(n), beta, gamma,
-                             missing[idx]);
+        if (const auto p = fitCurves(gammaCurves(n), gamma))
+            missing[idx] = missingOf(e.localLoads.wrcFigures[idx], *p, true);
     }
+    return missing;
 }
 
-// Names the figure and gamma curve of missing curve data, once per figure in a run.
-void reportMissing(Engine& e, int figure, float gamma) {
-    auto& logged = e.localLoads.wrcMissingLogged[static_cast<std::size_t>(figure)];
-    if (logged) return;
-    logged = true;
-    hostStatusLine(e, 1,
-                   " WRCCYL - WRC 107 curve data missing: figure " +
-                       std::string(kWrcCylinderFigureNames[static_cast<std::size_t>(figure)]) +
-                       format(", gamma %g", static_cast<double>(gamma)));
+// The gamma curves of one kind (digitised or fitted) not logged yet, joined for the status
+// line and marked as logged: each curve is named once in a run, so that every nozzle that
+// needs another curve of the figure has it named.
+std::string unlogged(const Missing& m, std::span<const float> gammas, std::array<bool, 12>& logged) {
+    std::string curves;
+    for (std::size_t c = 0; c < gammas.size(); ++c) {
+        if (!m.curve[c] || logged[c]) continue;
+        logged[c] = true;
+        curves += (curves.empty() ? "" : " and ") + format("%g", static_cast<double>(gammas[c]));
+    }
+    return curves;
+}
+
+// Names the figure and its gamma curves of missing curve data, digitised and fitted, in one
+// status line.
+void reportMissing(Engine& e, int figure, const Missing& digitised, const Missing& fitted) {
+    const auto f = static_cast<std::size_t>(figure);
+    const std::span<const float> gammas = gammaCurves(figure);
+    const std::string curves = unlogged(digitised, gammas, e.localLoads.wrcCurveMissingLogged[f]);
+    const std::string fits = unlogged(fitted, gammas, e.localLoads.wrcFitMissingLogged[f]);
+    if (curves.empty() && fits.empty()) return;
+    std::string text = " WRCCYL - WRC 107 curve data missing: figure " +
+                       std::string(kWrcCylinderFigureNames[f]) + ":";
+    if (!curves.empty()) text += " digitised curve gamma " + curves;
+    if (!fits.empty()) text += std::string(curves.empty() ? "" : ";") + " fitted curve gamma " + fits;
+    hostStatusLine(e, 1, text);
+}
+
+// Adds the curves of `m` to those of `into`.
+void merge(Missing& into, const Missing& m) {
+    for (std::size_t c = 0; c < into.curve.size(); ++c)
+        if (m.curve[c]) into.missing = into.curve[c] = true;
 }
 
 bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
@@ -236,8 +263,11 @@ bool inRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 void WRCCFT(Engine& e, float beta, float gamma, std::array<float, 16>& fit) {
-    std::array<Missing, 16> missing{};
-    fitAll(e, beta, gamma, fit, missing);
+    loadWrcCylinderCurves(e);
+    for (int n = 0; n < 16; ++n) {
+        const auto idx = static_cast<std::size_t>(n);
+        fit[idx] = fitFigure(e.localLoads.wrcFigures[idx], gammaCurves(n), beta, gamma);
+    }
 }
 
 void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64_t& outOfRange,
@@ -316,19 +346,25 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
     // Fitted values: stored for the nozzle, and used in place of the readings when the
     // parameters or curves gave none or the load method asks for the fits.
     std::array<float, 16> fit{};
-    std::array<Missing, 16> fitMissing{};
-    fitAll(e, beta, gamma, fit, fitMissing);
+    WRCCFT(e, beta, gamma, fit);
+    const std::array<Missing, 16> fitMissing = fitsMissing(e, gamma);
+    // The curves each figure needed and the installation does not hold, by kind.
+    std::array<Missing, 16> digitisedMissing{}, fittedMissing{};
     std::int64_t nozzle = static_cast<std::int64_t>(e.run.rc(rc::CurrentComponent)) - 60;
     if (nozzle < 1) nozzle = 1;
     const bool storeNozzle = nozzle <= kWrcNozzleIndexes;
     const auto j = static_cast<std::size_t>(nozzle - 1);
     if (storeNozzle) ll.extFac[j] = fit;
-    const bool useFits =
-        outOfRange == 1 || e.master.M(cells::nozzle::WrcFittedCurves) == 1.0f;
+    const bool fitsAsked = e.master.M(cells::nozzle::WrcFittedCurves) == 1.0f;
+    const bool useFits = outOfRange == 1 || fitsAsked;
     if (useFits) {
         for (int k = 1; k <= kFactors; ++k) {
             const auto idx = static_cast<std::size_t>(k - 1);
             const auto fig = static_cast<std::size_t>(kFactorTable[idx].figure);
+            // A reading that failed for a digitised curve not held: the curve is named,
+            // whether or not a fitted curve stands in for it.
+            if (!fitsAsked && valueMissing[idx].missing)
+                merge(digitisedMissing[fig], valueMissing[idx]);
             value[idx] = fit[fig];
             valueMissing[idx] = fitMissing[fig];
         }
@@ -347,9 +383,14 @@ void WRCCYL(Engine& e, float attachmentKind, float gamma, float beta, std::int64
         if (src.multiplier != kNoMultiplier) f[idx] *= multiplier[static_cast<std::size_t>(src.multiplier)];
         if (valueMissing[idx].missing) {
             ll.wrcCurveDataMissing = true;
-            reportMissing(e, src.figure, valueMissing[idx].gamma);
+            const auto fig = static_cast<std::size_t>(src.figure);
+            merge(valueMissing[idx].fits ? fittedMissing[fig] : digitisedMissing[fig],
+                  valueMissing[idx]);
         }
     }
+    for (int n = 0; n < kWrcCylinderFigures; ++n)
+        reportMissing(e, n, digitisedMissing[static_cast<std::size_t>(n)],
+                      fittedMissing[static_cast<std::size_t>(n)]);
 }
 
 }  // namespace kalvo

@@ -175,14 +175,17 @@ float linear(float x1, float y1, float x2, float y2, float x) {
     return y;
 }
 
-// Names a sphere curve whose data are missing, once per curve in a run.
-void reportMissing(Engine& e, int curve) {
-    auto& logged = e.localLoads.wrcSphereMissingLogged[static_cast<std::size_t>(curve - 1)];
+// Names a sphere curve whose chart or fit is missing, once per curve and kind in a run.
+void reportMissing(Engine& e, int curve, bool fit) {
+    LocalLoadsState& ll = e.localLoads;
+    auto& logged = (fit ? ll.wrcSphereFitMissingLogged
+                        : ll.wrcSphereMissingLogged)[static_cast<std::size_t>(curve - 1)];
     if (logged) return;
     logged = true;
     hostStatusLine(e, 1,
                    " WRCSPH - WRC 107 curve data missing: figures SP-" + std::to_string(curve) +
-                       " and SM-" + std::to_string(curve));
+                       " and SM-" + std::to_string(curve) +
+                       (fit ? " (fitted curves)" : " (charts)"));
 }
 
 }  // namespace
@@ -352,7 +355,8 @@ void WRCSPH(Engine& e, float gamma, float u, float rho, std::int64_t& outOfRange
             ll.wrcCurveDataMissing = true;
             for (int n : slotCurve) {
                 const WrcSphereCurve& data = ll.wrcSphere[static_cast<std::size_t>(n - 1)];
-                if (!data.chartHeld || (fits && !data.fitHeld)) reportMissing(e, n);
+                if (!data.chartHeld) reportMissing(e, n, false);
+                if (fits && !data.fitHeld) reportMissing(e, n, true);
             }
         }
     }

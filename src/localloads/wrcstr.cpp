@@ -121,7 +121,7 @@ class Driver {
   private:
     void entry();
     bool radii();
-    enum class Geometry { Ok, Undefined, OutOfRange };
+    enum class Geometry { Ok, Undefined, CurveDataMissing, OutOfRange };
     Geometry geometry();
     void magnitudes();
     void pointValues();
@@ -342,7 +342,7 @@ Driver::Geometry Driver::geometry() {
         else
             f_.sphereRigid(e_, u, out_, ufac_, fac_);
     }
-    if (e_.localLoads.wrcCurveDataMissing) return Geometry::Undefined;
+    if (e_.localLoads.wrcCurveDataMissing) return Geometry::CurveDataMissing;
     if (out_ == 1 && mode_ != kDesign) {
         const long j = slot_ - slot::NozzleNeck(0);
         const bool fitted = shell_ == 1 && j >= 1 && j <= kWrcNozzleIndexes &&
@@ -520,8 +520,13 @@ bool Driver::evaluate() {
     for (;;) {
         const Geometry g = geometry();
         if (g == Geometry::Undefined) {
-            status("the geometry leaves the WRC 107 parameters undefined or a factor has no "
-                   "curve data; no local stresses");
+            status("the geometry leaves the WRC 107 parameters undefined; no local stresses");
+            out_ = 1;
+            return false;
+        }
+        if (g == Geometry::CurveDataMissing) {
+            status("a stress factor needs WRC 107 curve data the installation does not hold "
+                   "(the curves named above); no local stresses");
             out_ = 1;
             return false;
         }

@@ -297,9 +297,9 @@ TEST(CurveFitLocalLoads, HostAndSide) {
     }
 }
 
-// Flags: V for a yield-to-tensile ratio above 0.7 or an offset nozzle; X for Gamma outside
-// 20-250 (a 2 in wall: Gamma = 38 / 2 = 19); W only with torsion (a 4 in neck: lambda =
-// 3.5 / 39.5 = 0.0886 < 0.125, which also sets X).
+// Flags: V for a yield-to-tensile ratio above 0.7 or not known (no tensile strength) or an
+// offset nozzle; X for Gamma outside 20-250 (a 2 in wall: Gamma = 38 / 2 = 19); W only with
+// torsion (a 4 in neck: lambda = 3.5 / 39.5 = 0.0886 < 0.125, which also sets X).
 TEST(CurveFitLocalLoads, RangeNotes) {
     struct Case {
         float U, offset, hostThk, neckOD, MT;
@@ -309,6 +309,7 @@ TEST(CurveFitLocalLoads, RangeNotes) {
     const Case kCases[] = {
         {40000.f, 0.f, 0.5f, 16.f, 2000.f, {815}, "ratio 0.75"},
         {60000.f, 3.f, 0.5f, 16.f, 2000.f, {815}, "offset nozzle"},
+        {0.f, 0.f, 0.5f, 16.f, 2000.f, {815}, "no tensile strength: the ratio Y / 0 is unknown"},
         {60000.f, 0.f, 2.f, 16.f, 2000.f, {817}, "Gamma 19"},
         {60000.f, 0.f, 0.5f, 4.f, 2000.f, {816, 817}, "lambda 0.0886 with torsion"},
         {60000.f, 0.f, 0.5f, 4.f, 0.f, {817}, "lambda 0.0886 without torsion"},

@@ -100,7 +100,10 @@ TEST_F(WrcCylinder, CurveDataTheInstallationLacksIsReportedNotRead) {
     EXPECT_EQ(outOfRange, 1);
     EXPECT_FLOAT_EQ(F(7), 0.f);
     EXPECT_TRUE(e().localLoads.wrcCurveDataMissing);
-    EXPECT_EQ(logsNaming("figure 3C"), 1);
+    // The reading needs the gamma 100 curve (not held); the fits that stand in for it need
+    // the gamma 100 and 300 fits (neither held): both are named.
+    EXPECT_EQ(logsNaming("figure 3C: digitised curve gamma 100; fitted curve gamma 100 and 300"),
+              1);
     EXPECT_EQ(host.logs.size(), 1u);
 
     // With the gamma 100 row supplied, the reading is the grid point of the gamma 300 row.
@@ -123,25 +126,32 @@ TEST_F(WrcCylinder, AboveTheLastCurveTheFitsGiveZeroWithoutMissingData) {
     EXPECT_TRUE(host.logs.empty());
 }
 
-TEST_F(WrcCylinder, APointWithoutCurveFailsTheReadingAndEachFigureIsNamedOncePerRun) {
+TEST_F(WrcCylinder, APointWithoutCurveFailsTheReadingAndEachCurveIsNamedOncePerRun) {
     call(50.f, 0.02f);  // 1A has no curve at beta 0.01; nothing of gamma 15-50 is held
     EXPECT_EQ(outOfRange, 1);
     EXPECT_TRUE(e().localLoads.wrcCurveDataMissing);
-    EXPECT_EQ(logsNaming("figure 1A,"), 1);
+    EXPECT_EQ(logsNaming("figure 1A: digitised curve gamma 15 and 50; fitted curve gamma 15 and 50"),
+              1);
+    EXPECT_EQ(logsNaming("figure 4C: digitised curve gamma 35 and 50;"), 1);
     const auto lines = host.logs.size();
     EXPECT_EQ(lines, 16u) << "every figure serves a factor that is not given";
     for (float v : f) EXPECT_FLOAT_EQ(v, 0.f);
 
     call(50.f, 0.02f);
     EXPECT_TRUE(e().localLoads.wrcCurveDataMissing);
-    EXPECT_EQ(host.logs.size(), lines) << "no figure is named twice in a run";
+    EXPECT_EQ(host.logs.size(), lines) << "no curve is named twice in a run";
+    // Another gamma needs other curves of the same figures: they are named in their turn.
+    call(20.f, 0.02f);
+    EXPECT_EQ(logsNaming("figure 4C: digitised curve gamma 15 and 25;"), 1);
+    EXPECT_EQ(logsNaming("figure 1A:"), 1) << "1A brackets gamma 20 with the same curves";
 
     // Nothing of it reaches the next run.
     e().beginRun();
     EXPECT_FALSE(e().localLoads.wrcCurveDataMissing);
     EXPECT_EQ(e().localLoads.extFlg[0], 0);
     EXPECT_FLOAT_EQ(e().localLoads.extFac[0][k3C], 0.f);
-    EXPECT_FALSE(e().localLoads.wrcMissingLogged[k1A]);
+    EXPECT_FALSE(e().localLoads.wrcCurveMissingLogged[k1A][1]);
+    EXPECT_FALSE(e().localLoads.wrcFitMissingLogged[k1A][2]);
     EXPECT_FALSE(e().localLoads.wrcFiguresLoaded);
 }
 

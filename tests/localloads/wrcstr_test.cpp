@@ -335,6 +335,16 @@ TEST(WrcStress, UndefinedGeometryOrMissingCurveDataStoresNoRecord) {
         b.stress();
         EXPECT_EQ(b.outOfRange, 1);
         EXPECT_FALSE(b.stored());
+        // The status line says which of the two ended the nozzle.
+        const auto& logs = b.tree.host.logs;
+        const auto says = [&](const char* text) {
+            return std::count_if(logs.begin(), logs.end(), [&](const std::string& l) {
+                return l.find(text) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(says("needs WRC 107 curve data the installation does not hold"),
+                  c.missing ? 1 : 0);
+        EXPECT_EQ(says("leaves the WRC 107 parameters undefined"), c.missing ? 0 : 1);
     }
 }
 
