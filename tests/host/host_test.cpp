@@ -426,6 +426,10 @@ TEST(Host, AFailedJobSaysWhyAndNotDone) {
     EXPECT_EQ(r.exitCode, 2);
     const std::string why = "kalvo: JOB2.VMT: the job could not run: its input was refused";
     EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+    // The inputs the sufficiency test looked for, in one line of standard error before it.
+    const std::string missing = "KALVO - Missing: input 4982 or 4983 = 1 (the job is ready to run)\n";
+    EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
+    EXPECT_LT(r.err.find(missing), r.err.find(why)) << r.err;
     const std::string log = test::readFile(dir.path() / "JOB2.LOG");
     EXPECT_NE(log.find(why), std::string::npos) << log;
     EXPECT_EQ(r.out.find("is done"), std::string::npos) << r.out;
