@@ -118,10 +118,10 @@ inline constexpr long HeadSideFlangeMaterial = 588;   // head-side group
 // ---- Body flanges, backing flanges and tubesheets (input assignment) ----
 // Body flange input blocks of 50 ids from the base b: b itself is the presence input (1: the
 // flange exists), b+1 to b+3 the flange, bolting and gasket materials.
-inline constexpr long FlangeBlock19 = 601;  // front head flange at the shell end
-inline constexpr long FlangeBlock17 = 651;  // front head flange at its cover
-inline constexpr long FlangeBlock18 = 701;  // rear head flange at its cover
-inline constexpr long FlangeBlock20 = 751;  // rear head flange at the shell end
+inline constexpr long FlangeBlock19 = 601;  // front cover flange (at the channel's flat cover)
+inline constexpr long FlangeBlock17 = 651;  // front head flange (at the tubesheet)
+inline constexpr long FlangeBlock18 = 701;  // rear head flange (at the tubesheet)
+inline constexpr long FlangeBlock20 = 751;  // rear cover flange
 inline constexpr long FlangeBlock21 = 801;  // shell flange at the front end
 inline constexpr long FlangeBlock22 = 851;  // shell flange at the rear end
 inline constexpr long FlangeBlock23 = 901;  // shell cover flange

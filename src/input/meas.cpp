@@ -58,7 +58,11 @@ constexpr std::array<float, unit::kTypes + 1> kUnitFactors = [] {
     return f;
 }();
 
-// Slot ranges of one unit type in one column.
+// Slot ranges of one unit type in one column. Two cells are typed by what they hold, not as
+// lengths: (38, 12), the tubes' design temperature (input 22), is a temperature, and
+// (128, 10), the rule selector of the nozzle distances (input 106, "NRTP"), takes no unit; a
+// conversion that scaled them by 25.4 would design the tubes at a wrong temperature and pick
+// a rule that does not exist.
 struct TypedRange {
     int column, type, first, last;
 };
@@ -107,12 +111,12 @@ constexpr TypedRange kTypedRanges[] = {
     {10, unit::Length, 11, 12},        {10, unit::Length, 17, 30},
     {10, unit::Length, 38, 39},        {10, unit::Length, 47, 50},
     {10, unit::Length, 81, 90},        {10, unit::Length, 118, 118},
-    {10, unit::Length, 121, 123},      {10, unit::Length, 127, 128},
+    {10, unit::Length, 121, 123},      {10, unit::Length, 127, 127},
     {10, unit::Length, 130, 130},      {10, unit::Length, 151, 160},
     {10, unit::LineLoad, 115, 117},    {11, unit::Length, 6, 6},
     {11, unit::Length, 17, 30},        {11, unit::Length, 38, 39},
     {11, unit::Length, 118, 118},      {11, unit::Length, 123, 123},
-    {11, unit::LineLoad, 115, 117},    {12, unit::Length, 38, 38},
+    {11, unit::LineLoad, 115, 117},    {12, unit::Temperature, 38, 38},
     {12, unit::Length, 44, 45},        {12, unit::Length, 61, 80},
     {12, unit::Length, 116, 118},      {12, unit::Length, 151, 160},
     {12, unit::Temperature, 129, 130}, {13, unit::Length, 17, 23},

@@ -16,6 +16,7 @@
 #include "materials/databank.h"
 #include "materials/hostprompt.h"
 #include "materials/matget.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
@@ -457,6 +458,8 @@ void ALWSTR(Engine& e, float unitSet, float currency, std::int64_t material, flo
             PUTMSG(e, kMsgPromptRefused, msg::Error, 0, 0, 0, static_cast<float>(material),
                    temperature);
         }
+        logValueNotGiven(e, propertyName(propcode::Allowable), static_cast<float>(material),
+                         temperature);
         std::array<float, 30> fallback{};
         request(kPosAllowable, matno::Fallback, temperature, fallback, text);
         answer = fallback[0];

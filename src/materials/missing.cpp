@@ -21,6 +21,7 @@
 #include "report/linewriters.h"
 #include "report/pagegateway.h"
 #include "report/vocab.h"
+#include "run/hostcalls.h"
 #include "run/messages.h"
 
 namespace kalvo {
@@ -164,6 +165,28 @@ void composeDialog(Engine& e, std::int64_t code, float material, float temperatu
 
 }  // namespace
 
+std::string_view propertyName(std::int64_t code) {
+    switch (code) {
+        case propcode::Allowable: return "allowable stress";
+        case propcode::Yield: return "yield strength";
+        case propcode::Expansion: return "mean coefficient of thermal expansion";
+        case propcode::Modulus: return "modulus of elasticity";
+        case propcode::Tensile: return "tensile strength";
+        default: return "property";
+    }
+}
+
+void logValueNotGiven(Engine& e, std::string_view property, float material, float temperature) {
+    const bool us = e.run.rc(rc::UnitSystemCopy) <= 1.f;
+    char t[32];
+    std::snprintf(t, sizeof t, "%g", static_cast<double>(temperature));
+    hostStatusLine(e, 1,
+                   " PROP - the " + std::string(property) + " of material " +
+                       std::to_string(toInt(material)) + " at " + t + (us ? " deg F" : " deg C") +
+                       " is not in the installation's data and was not given: the value of"
+                       " material 1107 is taken (Error 922 says so for the first of a run)");
+}
+
 void supplyMissingValue(Engine& e, std::int64_t code, float material, float& temperature,
                         float thickness, float secondDim) {
     MaterialsState& ms = e.materials;
@@ -214,6 +237,7 @@ void supplyMissingValue(Engine& e, std::int64_t code, float material, float& tem
             e.run.missingValuePromptFlag = 1.f;
             PUTMSG(e, kMsgPromptRefused, msg::Error, 0, 0, 0, material, temperature);
         }
+        logValueNotGiven(e, propertyName(code), material, temperature);
         const MatPropBlock saved = mp;
         float t = temperature;
         ms.fallbackInProgress = true;

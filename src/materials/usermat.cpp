@@ -12,6 +12,7 @@
 #include "materials/databank.h"
 #include "materials/hostprompt.h"
 #include "materials/matget.h"
+#include "materials/missing.h"
 #include "materials/prop.h"
 #include "report/linewriters.h"
 #include "report/vocab.h"
@@ -322,11 +323,12 @@ class UserMaterials {
     }
 
     // A refused dialog: message 922 the first time in the run.
-    void refused(float material, float t) {
+    void refused(std::string_view property, float material, float t) {
         if (e_.run.missingValuePromptFlag == 0.f) {
             e_.run.missingValuePromptFlag = 1.f;
             PUTMSG(e_, kMsgPromptRefused, msg::Error, 0, 0, 0, material, t);
         }
+        logValueNotGiven(e_, property, material, t);
     }
 
     void askTableValue(std::int64_t code, float material, float t, std::size_t k) {
@@ -334,7 +336,7 @@ class UserMaterials {
         if (!dialogRound(
                 2, 1, [&] { composeTableLines(code, t); },
                 [](const std::array<float, 6>&) { return true; }, v)) {
-            refused(material, t);
+            refused(propertyName(code), material, t);
             // Material 1107's value at the temperature, MatProp kept as it was.
             MaterialsState& ms = e_.materials;
             const MatPropBlock kept = ms.matProp;
@@ -364,7 +366,7 @@ class UserMaterials {
             v);
         if (!typed) {
             // Material 1107's second data block, taken as it is.
-            refused(material, t);
+            refused("gasket values (second data block)", material, t);
             std::array<float, 30> result{};
             std::array<char, 80> text{};
             text.fill(' ');

@@ -1,6 +1,7 @@
 #include "run/jobinput.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -217,6 +218,23 @@ class JobReader {
                      ListItem::integer(rec_.id), ListItem::real(rec_.value)});
     }
     void storeScalar();
+    // A record line that holds more fields than its record takes: the reading stands, and
+    // the status log names the line and the text that is not read (a decimal comma, as in
+    // "19,05", splits a value so). `what` names the record.
+    void noteUnread(const std::string& what) {
+        const std::string_view rest = lr_.unreadRest();
+        if (rest.empty()) return;
+        e_.platform.host.log(
+            1, " RDINTF - line " + std::to_string(lr_.linesRead()) + " (" + what +
+                   ") holds more fields than its record takes: \"" +
+                   std::string(rest.substr(0, kFailedTextRoom)) +
+                   "\" is not read (a decimal point, never a comma, marks the decimals)");
+    }
+    std::string recordName() const {
+        char v[32];
+        std::snprintf(v, sizeof v, "%g", static_cast<double>(rec_.value));
+        return "input " + std::to_string(rec_.id) + ", value read " + v;
+    }
     // Reads the elements of the array of the header in rec_; false when the read ends.
     bool readArray(std::int64_t id, std::int64_t count);
 
@@ -323,6 +341,7 @@ bool JobReader::readArray(std::int64_t id, std::int64_t count) {
             fail(ReadFailure::Unreadable);
             break;
         }
+        noteUnread("input array " + std::to_string(id) + ", element " + std::to_string(k));
     }
     const bool complete = k > count;
     if (dropped > 0)
@@ -358,6 +377,7 @@ std::int64_t JobReader::run() {
         }
         if (isMarker(rec_.tag, kBeginApplication) && rec_.text.at(1) == letter) break;
     }
+    noteUnread("the application record");
     in_.cell(letter == kProgramLetter ? in::UnitSystem : in::TubeSideDesignTemp) = rec_.value;
 
     ListStatus st = readRecord();
@@ -376,6 +396,7 @@ std::int64_t JobReader::run() {
                               (id >= jf::FirstPathText && id <= jf::LastPathText) ||
                               (id >= jf::FirstTagField && id <= jf::LastTagField) ||
                               id == jf::StoredLayoutSwitch;
+        noteUnread(recordName());
         if (!scalarId && isMarker(rec_.tag, kInputArray)) break;
         if (scalarId) storeScalar();
         // An id that no part of the engine reads, or a code outside its table: one line
@@ -391,6 +412,7 @@ std::int64_t JobReader::run() {
         if (st == ListStatus::End) return status_;
         if (st == ListStatus::Fail) return fail(ReadFailure::Unreadable);
         const std::int64_t count = truncated(rec_.value);
+        noteUnread("the header of input array " + std::to_string(rec_.id));
         if (isMarker(rec_.tag, kResultsScalar)) return status_;
         if (count < 1) continue;
         const std::int64_t id = rec_.id;

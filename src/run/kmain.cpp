@@ -198,7 +198,8 @@ void KMAIN(Engine& e) {
         (runMode == code::kRunModeMaster && cell(in::SufficientDataMode4) == 0.0f);
     if (insufficient) {
         fatal(e, kInsufficient);
-        // The inputs the test looked for, so that the user sees what the job lacks.
+        // The inputs the test looked for, so that the user sees what the job lacks: in the
+        // status log and on the host's text line.
         const bool master = runMode == code::kRunModeMaster;
         std::string missing = "KALVO - The sufficiency test found missing: ";
         const auto named = [](long id) {
@@ -211,6 +212,14 @@ void KMAIN(Engine& e) {
             missing += named(in::SufficientDataA) + " and " + named(in::SufficientDataB) +
                        "; one of them must be 1";
         e.platform.host.log(1, missing);
+        // The same on the host's text line (the terminal of the command-line host), which
+        // holds 80 characters: the ids alone.
+        const std::string shortLine =
+            master ? "KALVO - Missing: input " + std::to_string(in::SufficientDataMode4) +
+                         " = 1 (the job is ready to run)"
+                   : "KALVO - Missing: input " + std::to_string(in::SufficientDataA) + " or " +
+                         std::to_string(in::SufficientDataB) + " = 1 (the job is ready to run)";
+        ShowHostLine(e, shortLine.c_str());
         return;
     }
 

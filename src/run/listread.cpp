@@ -1,5 +1,6 @@
 #include "run/listread.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -264,6 +265,21 @@ bool ListReader::assign(const ListItem& item, const Token& t) const {
         }
     }
     return false;
+}
+
+std::string_view ListReader::unreadRest() const {
+    std::string_view rest = std::string_view(line_).substr(std::min(pos_, line_.size()));
+    auto trimFront = [&rest] {
+        while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+    };
+    trimFront();
+    if (!rest.empty() && rest.front() == ',') {
+        rest.remove_prefix(1);
+        trimFront();
+    }
+    if (!rest.empty() && rest.front() == '/') return {};
+    while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+    return rest;
 }
 
 ListStatus ListReader::read(std::span<const ListItem> items) {

@@ -92,6 +92,10 @@ class ListReader {
     std::int64_t linesRead() const { return lines_; }
     // The line the last read stopped on, as the source gave it.
     std::string_view currentLine() const { return line_; }
+    // What the last read left unread of its last line: the values beyond its items, which
+    // the next read drops; blanks, one separating comma and a slash with what follows it (a
+    // note the free form allows) do not count. Empty when the read used the line up.
+    std::string_view unreadRest() const;
     // The source could not give a line (the medium failed, a line too long): every read
     // from now on fails.
     bool sourceFailed() const { return atEnd_ && last_ == LineSource::Result::Error; }

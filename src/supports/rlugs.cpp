@@ -59,6 +59,9 @@ class LugPages {
         DSKIO(e_, compstore::Read, 0, 0, s, status);
         if (status != compstore::Done) return Next::Lug;
         if (breaks_) NEWPAG(e_, 1, -2);
+        // The material look-ups below post their messages (108 for a material without data)
+        // on the lug they name, not on the component the run worked on last.
+        e_.run.rc(rc::CurrentComponent) = static_cast<float>(s);
         const std::string lug = w(lr::LugMaterial) > 0.f ? materialName(e_, w(lr::LugMaterial))
                                                          : std::string(" ");
         const std::string pad = w(lr::PadMaterial) > 0.f ? materialName(e_, w(lr::PadMaterial))

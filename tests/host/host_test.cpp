@@ -426,6 +426,10 @@ TEST(Host, AFailedJobSaysWhyAndNotDone) {
     EXPECT_EQ(r.exitCode, 2);
     const std::string why = "kalvo: JOB2.VMT: the job could not run: its input was refused";
     EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+    // The inputs the sufficiency test looked for, in one line of standard error before it.
+    const std::string missing = "KALVO - Missing: input 4982 or 4983 = 1 (the job is ready to run)\n";
+    EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
+    EXPECT_LT(r.err.find(missing), r.err.find(why)) << r.err;
     const std::string log = test::readFile(dir.path() / "JOB2.LOG");
     EXPECT_NE(log.find(why), std::string::npos) << log;
     EXPECT_EQ(r.out.find("is done"), std::string::npos) << r.out;
@@ -487,6 +491,52 @@ TEST(Host, JobsInOneFolderGetDifferentRunIdentifiers) {
     EXPECT_EQ(a.size(), 6u);
     EXPECT_EQ(a.substr(0, 2), "PR");
     EXPECT_NE(a, b);
+}
+
+// A batch: several different jobs started at once in one folder, each a whole process with
+// its default temporary folder and run identifier (two of them sharing their first six
+// characters), all finish, and each writes the results file and report it writes alone.
+TEST(Host, JobsStartedAtOnceInOneFolderGiveTheResultsTheyGiveAlone) {
+    const fs::path examples = fs::path(KALVO_SOURCE_DIR) / "examples";
+    // Job name in the folder -> example it is a copy of.
+    const std::vector<std::pair<std::string, std::string>> jobs = {
+        {"E101", "E101"}, {"E102", "E102"}, {"E103", "E103"}, {"E104", "E104"},
+        {"E105", "E105"}, {"VARIANT_A", "E103"}, {"VARIANT_B", "E105"}};
+    TempDir alone, batch;
+    for (const auto& [name, example] : jobs)
+        for (const TempDir* d : {&alone, &batch})
+            fs::copy_file(examples / (example + ".VMT"), d->path() / (name + ".VMT"));
+
+    auto run = [](const TempDir& d, const std::string& name) {
+        return runProgram(KALVO_BIN, {"run", d.str() + name + ".VMT", "-q"});
+    };
+    for (const auto& job : jobs) ASSERT_EQ(run(alone, job.first).exitCode, 0) << job.first;
+
+    std::vector<test::ProcessResult> together(jobs.size());
+    {
+        std::vector<std::thread> started;
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            started.emplace_back([&, i] { together[i] = run(batch, jobs[i].first); });
+        for (std::thread& t : started) t.join();
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const std::string& name = jobs[i].first;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(together[i].exitCode, 0) << together[i].err;
+        const std::string results = test::readFile(batch.path() / (name + ".RES"));
+        EXPECT_FALSE(results.empty());
+        EXPECT_EQ(results, test::readFile(alone.path() / (name + ".RES"))) << "results file";
+    }
+    // The reports, named by the run identifiers: as many as there are jobs, each as alone.
+    std::set<std::string> reports;
+    for (const auto& f : fs::directory_iterator(batch.path()))
+        if (f.path().extension() == ".VMO") reports.insert(f.path().filename().string());
+    EXPECT_EQ(reports.size(), jobs.size());
+    for (const std::string& r : reports) {
+        SCOPED_TRACE(r);
+        ASSERT_TRUE(fs::exists(alone.path() / r));
+        EXPECT_EQ(test::readFile(batch.path() / r), test::readFile(alone.path() / r));
+    }
 }
 
 // Paths in the engine's own form ("\" separators) are read as the engine reads them, and a

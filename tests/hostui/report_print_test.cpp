@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "engine.h"
 #include "hostui/copies.h"
+#include "hostui/pagereader.h"
 #include "hostui/print.h"
 #include "support/fakes/recording_device.h"
 #include "support/files.h"
@@ -155,6 +157,51 @@ TEST_F(WholeReport, EveryLineOfThePlainCopyIsPrinted) {
         EXPECT_GT(fs::file_size(work_.str() + "R.pdf"), 1000u);
         EXPECT_EQ(r.err.find("not printed"), std::string::npos) << r.err;
         for (const auto& f : fs::directory_iterator(work_.path())) fs::remove_all(f.path());
+    }
+}
+
+// The README's map of the report, checked on the report of examples/E103.VMT: the sections in
+// the order the map gives them, and the sheets it names (one report page a sheet, counted
+// from 0, as print and the preview read the pages) showing what it says they show.
+TEST_F(WholeReport, TheReadmesMapHoldsForTheExample) {
+    const std::string report = runJob(fs::path(KALVO_SOURCE_DIR) / "examples" / "E103.VMT");
+    ASSERT_FALSE(report.empty());
+    std::vector<std::string> sections;
+    {
+        std::istringstream in(test::readFile(report));
+        const std::string start = "[Section Start] ";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(start, 0) == 0) {
+                std::string name = line.substr(start.size());
+                while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+                sections.push_back(name);
+            }
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges",
+                                                  "DetTubesheets", "DetNozzles", "DetSupports",
+                                                  "DetWindSeismic", "DetLiftLugs"}));
+
+    std::vector<std::string> firstLines;
+    {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(report.c_str(), "rb"), &std::fclose);
+        ASSERT_TRUE(f);
+        ReportPageReader reader(f.get(), report, false);
+        for (ReportPage p; reader.next(p);) firstLines.push_back(p.text.substr(0, 79));
+    }
+    struct Sheet {
+        std::size_t n;
+        std::vector<std::string> shows;
+    };
+    const Sheet sheets[] = {
+        {0, {"MAXIMUM ALLOWABLE PRESSURES OF THE COMPONENTS"}},
+        {5, {" Shell ", "Internal pressure, cylindrical shell"}},
+        {15, {"TEMA fixed tubesheet design data", "Front tubesheet"}},
+    };
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.n);
+        ASSERT_LT(s.n, firstLines.size());
+        for (const std::string& text : s.shows)
+            EXPECT_NE(firstLines[s.n].find(text), std::string::npos) << firstLines[s.n];
     }
 }
 

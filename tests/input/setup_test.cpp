@@ -75,6 +75,9 @@ TEST(Meas, CellTypesFollowTheColumnTable) {
         {200, 3, 1, "last slot of column 3"},
         {124, 13, 43, "column 13 pressure"},
         {38, 1, 0, "fin density: its own rule"},
+        {38, 12, 11, "the tubes' design temperature (input 22): a temperature, not a length"},
+        {127, 10, 1, "column 10 slot 127: length"},
+        {128, 10, 0, "the nozzle distance rule selector (input 106): no unit"},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -121,6 +124,12 @@ TEST(Meas, ConvertsTypedCellsAndKeepsTheMarkers) {
          {{124, 1, 142.23343f}, {115, 10, 111.9948f}, {1, 3, 10}, {124, 5, 212}, {124, 4, 1}},
          "metric to US: kgf/cm2 and kgf/mm",
          "10 x 14.223343 psi; 2 x 55.9974 lbf/in; 254 / 25.4"},
+        {1,
+         {{38, 12, 392}, {128, 10, 2}, {128, 6, 1}},
+         {{38, 12, 200}, {128, 10, 2}, {128, 6, 25.4f}},
+         "the tubes' design temperature is converted as a temperature, the nozzle distance "
+         "rule selector not at all; the clearance beside it as a length",
+         "(392 - 32) x 0.5555555 = 200; 2 stays 2; 1 in x 25.4"},
     };
     for (const MeasCase& c : cases) {
         SCOPED_TRACE(test::caseTrace(c.why, c.source, {}));

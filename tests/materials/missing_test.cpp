@@ -43,6 +43,35 @@ TEST(MissingValue, BatchRunTakesMaterial1107OnceAskedPerMaterial) {
     const auto lines = r.resultLines();
     EXPECT_EQ(linesWith(lines, "; 922;"), 1);
     EXPECT_EQ(linesWith(lines, "Message,Error; 922; 0;1005.000000; 0;300.000000; 0,0"), 1);
+    // Message 922 carries the material and the temperature only: the status log names the
+    // property and the temperature's unit, once for each value taken from material 1107.
+    const auto& log = r.tree.host.logs;
+    EXPECT_EQ(linesWith(log, " PROP - the allowable stress of material 1005 at 300 deg F is not in "
+                             "the installation's data and was not given"),
+              1);
+    EXPECT_EQ(linesWith(log, "of material 1006 at 300 deg F"), 1);
+}
+
+// In an SI job the temperature of the line is in deg C, and the property is the one asked.
+TEST(MissingValue, TheStatusLogNamesThePropertyAndTheTemperatureUnit) {
+    struct Case {
+        std::int64_t code;
+        const char* property;
+    };
+    constexpr Case kCases[] = {{propcode::Yield, "yield strength"},
+                               {propcode::Modulus, "modulus of elasticity"},
+                               {propcode::Expansion, "mean coefficient of thermal expansion"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.property);
+        PropRun r(2, 1);
+        r.korlind.materials[1005].name = "TUBE";
+        r.korlind.materials[1107].tables = {{181, 200.f}, {206, 12.f}, {231, 200.f}};
+        r.ask(c.code, 1005.f, 200.f);
+        EXPECT_EQ(linesWith(r.tree.host.logs, std::string(" PROP - the ") + c.property +
+                                                  " of material 1005 at 200 deg C is not in"),
+                  1);
+        EXPECT_EQ(linesWith(r.resultLines(), "Message,Error; 922; 0;1005.000000; 0;200.000000;"), 1);
+    }
 }
 
 TEST(MissingValue, TubeYieldGivenInTheInput) {

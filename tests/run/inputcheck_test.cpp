@@ -98,6 +98,47 @@ TEST(InputCheck, TheReaderNamesTheRecordsItLeavesOrDoubts) {
               "Input array 29000 is not read by this engine: its elements are left alone");
 }
 
+// A record line with more fields than the record takes: the value stands as read, and one
+// status-log line names the line and the text that is not read; blanks, a closing comma and a
+// note after a slash are no such text.
+TEST(InputCheck, TheReaderNamesTheTextARecordLeavesUnread) {
+    FakeHost host;
+    auto engine = test::makeEngine(&host);
+    Engine& e = *engine;
+    const std::string job =
+        "\"job\"\n\"Brelvanic/V-MOR job input file\"\n"
+        "\"[BeginApplication]\",\"KALVO\",\"\",\"\",0,2\n"
+        "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n"
+        "\"Tube OD, mm\",\"\",\"\",\"1\",1128,19,05\n"               // line 5
+        "\"Tube wall, mm\",\"\",\"\",\"1\",1129,2.11 ,  \n"          // a closing comma
+        "\"Tube pitch, mm\",\"\",\"\",\"1\",1154,23.81 / pitch\n"    // a note
+        "\"Shell OD, mm\",\"\",\"\",\"1\",454,610 2 3\n"             // line 8
+        "\"[Input-Array]\",\"\",\"\",\"\",0,0\n"
+        "\"\",\"\",\"\",\"\",15001,1\n"
+        "\"A\",\"\",0,7\n"                                                  // line 11
+        "\"[Results-Scalar]\",\"\",\"\",\"\",0,0\n";
+    TextLineSource src(job);
+    EXPECT_EQ(RDINTF(e, "KALVO", src), 0);
+    EXPECT_EQ(e.input.cell(1128), 19.f) << "the reading stands";
+    EXPECT_EQ(e.input.cell(1129), 2.11f);
+    EXPECT_EQ(e.input.cell(1154), 23.81f);
+    EXPECT_EQ(e.input.cell(454), 610.f);
+    ASSERT_EQ(host.logs.size(), 3u);
+    EXPECT_EQ(host.logs[0],
+              " RDINTF - line 5 (input 1128, value read 19) holds more fields than its record "
+              "takes: \"05\" is not read (a decimal point, never a comma, marks the decimals)");
+    EXPECT_EQ(host.logs[1].rfind(" RDINTF - line 8 (input 454, value read 610) holds more "
+                                 "fields than its record takes: \"2 3\" is not read",
+                                 0),
+              0u)
+        << host.logs[1];
+    EXPECT_EQ(host.logs[2].rfind(" RDINTF - line 11 (input array 15001, element 1) holds more "
+                                 "fields than its record takes: \"7\" is not read",
+                                 0),
+              0u)
+        << host.logs[2];
+}
+
 }  // namespace inputcheck_test
 }  // namespace
 }  // namespace kalvo

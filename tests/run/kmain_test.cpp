@@ -121,8 +121,11 @@ TEST_F(InputPhase, DivisionFlagAndBaffleCodes) {
 
 TEST_F(InputPhase, InsufficientInputStopsBeforeTheHandoverFiles) {
     run(jobFile({{4983, 0, "1"}, {2, 1, "1"}}));
-    ASSERT_EQ(host.texts.size(), 1u);
+    // The text line (standard error of the command-line host): the fatal line, then the
+    // inputs looked for in one line of at most 80 characters.
+    ASSERT_EQ(host.texts.size(), 2u);
     EXPECT_EQ(host.texts[0], "KALVO - Does not contain sufficient data to execute");
+    EXPECT_EQ(host.texts[1], "KALVO - Missing: input 4982 or 4983 = 1 (the job is ready to run)");
     EXPECT_EQ(host.count("input_fatal"), 1);
     EXPECT_FALSE(fs::exists(tempFile(69)));
     EXPECT_FALSE(fs::exists(tempFile(61)));
