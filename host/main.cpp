@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -49,7 +50,7 @@ constexpr const char* kDescription =
     "Runs the KALVO design and rating engine on a job input file.\n"
     "\n"
     "Exit codes: 0 run done, 1 usage error (or standard output could not be written),\n"
-    "2 the job could not run, 3 a file could not be opened.";
+    "2 the job could not run, 3 a file could not be opened or written whole.";
 
 struct Options {
     std::string job;
@@ -84,9 +85,11 @@ void onRunEnded(void* user, int reason) {
 
 void onFileOpenFailed(void* user, const char* path, size_t len) {
     auto* r = static_cast<HostRecord*>(user);
-    r->failedOpens.emplace_back(path, len);
+    const std::string file(path, len);
+    if (std::find(r->failedOpens.begin(), r->failedOpens.end(), file) != r->failedOpens.end()) return;
+    r->failedOpens.push_back(file);
     if (r->log)
-        std::fprintf(r->log, "File could not be opened: %.*s\n", static_cast<int>(len), path);
+        std::fprintf(r->log, "File could not be opened or written whole: %.*s\n", static_cast<int>(len), path);
 }
 
 void onWriteMessage(void* user, const char* text) {
@@ -216,6 +219,110 @@ bool stdoutWritten() {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
+// ---- The files of a command: no output is one of its inputs or another of its outputs ----
+
+// A file as the system knows it: its device and inode, after links; for a name under which
+// no file stands yet, the folder's device and inode with the name, which is what a file
+// made there would be known by until it is made.
+struct FileKey {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::string name;
+    bool operator==(const FileKey&) const = default;
+};
+
+std::optional<FileKey> fileKey(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) return FileKey{st.st_dev, st.st_ino, {}};
+    if (::stat(p.parent_path().c_str(), &st) == 0) return FileKey{st.st_dev, st.st_ino, p.filename().string()};
+    return std::nullopt;
+}
+
+// A file a command reads or writes, with what it is to the command ("the job file").
+struct RoleFile {
+    std::string role;
+    fs::path path;
+};
+
+// Why the command may not run, or nothing: an output that is the same file as one of the
+// command's inputs or as another of its outputs (under its own name, another name, a hard
+// link or a symbolic link) would be written over what the command reads, or two outputs
+// into one file. Checked before anything is made, emptied or removed.
+std::optional<std::string> sameFileRefusal(const std::vector<RoleFile>& inputs,
+                                           const std::vector<RoleFile>& outputs) {
+    std::vector<std::pair<FileKey, const RoleFile*>> seen;
+    for (const RoleFile& f : inputs)
+        if (const auto k = fileKey(f.path)) seen.emplace_back(*k, &f);
+    for (const RoleFile& f : outputs) {
+        const auto k = fileKey(f.path);
+        if (!k) continue;
+        for (const auto& [key, other] : seen)
+            if (key == *k)
+                return f.role + " " + f.path.string() + " is the same file as " + other->role + " " +
+                       other->path.string();
+        seen.emplace_back(*k, &f);
+    }
+    return std::nullopt;
+}
+
+// ---- Outputs of print and plain: made whole beside the target, then put in its place ----
+
+// Why an output made from the report may not go to `target`, or nothing when it may: it
+// makes or replaces only a regular file other than the report itself; a symbolic link, a
+// folder, a device or a FIFO under the name is left as it is.
+std::optional<std::string> outputRefusal(const fs::path& target, const fs::path& report) {
+    if (target.filename().empty()) return "names no file";
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    struct stat r {};
+    if (::stat(report.c_str(), &r) == 0 && r.st_dev == st.st_dev && r.st_ino == st.st_ino)
+        return "is the report itself";
+    return std::nullopt;
+}
+
+// An output the engine writes into a folder of this process's own, made beside the target
+// (so no other user can plant anything there, and a rename puts the file in place); the
+// target is replaced only once the output is whole, and never deleted first. The folder
+// and what is left in it go when the output goes out of scope.
+class StagedOutput {
+  public:
+    explicit StagedOutput(const fs::path& target) : target_(target) {
+        std::string pattern = (target.parent_path() / ".kalvo-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        if (::mkdtemp(buf.data()) != nullptr) folder_ = buf.data();
+        else error_ = std::strerror(errno);
+    }
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
+    ~StagedOutput() {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+    // Why no folder could be made, or empty.
+    const std::string& error() const { return error_; }
+    // Where the engine writes the output.
+    fs::path path() const { return folder_ / target_.filename(); }
+    bool written() const {
+        std::error_code ec;
+        return fs::is_regular_file(fs::symlink_status(path(), ec));
+    }
+    // The output renamed over the target, checked once more; why not, or nothing.
+    std::optional<std::string> keep(const fs::path& report) {
+        if (auto why = outputRefusal(target_, report)) return why;
+        if (::rename(path().c_str(), target_.c_str()) != 0) return std::string(std::strerror(errno));
+        return std::nullopt;
+    }
+
+  private:
+    fs::path target_, folder_;
+    std::string error_;
+};
+
 const char* endText(int reason) {
     switch (reason) {
         case KALVO_RUN_DONE:
@@ -226,6 +333,9 @@ const char* endText(int reason) {
             return "the job could not run: a file could not be opened";
         case KALVO_RUN_INTERNAL_ERROR:
             return "the run ended early on an internal error";
+        case KALVO_RUN_FILE_FAILED:
+            return "a file of the run could not be made or written whole; its results are not "
+                   "complete and no report is kept";
         default:
             return "the engine did not say how the run ended";
     }
@@ -236,10 +346,26 @@ int exitFor(int reason) {
         case KALVO_RUN_DONE:
             return kDone;
         case KALVO_RUN_FILE_NOT_OPENED:
+        case KALVO_RUN_FILE_FAILED:
             return kFileFailed;
         default:
             return kNotRun;
     }
+}
+
+// Whether `p` names a scratch file of the run in the temporary folder: the run identifier
+// padded with blanks to six characters, a unit of two digits and ".TMP".
+bool isScratchName(const fs::path& p, const fs::path& temp, const std::string& runId) {
+    const std::string name = p.filename().string();
+    std::string stem = runId;
+    stem.resize(6, ' ');
+    if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(stem.size() + 2, 4, ".TMP") != 0 ||
+        !std::isdigit(static_cast<unsigned char>(name[stem.size()])) ||
+        !std::isdigit(static_cast<unsigned char>(name[stem.size() + 1])))
+        return false;
+    const auto a = fileKey(p.parent_path() / "."), b = fileKey(temp / ".");
+    return a && b && *a == *b;
 }
 
 int runJob(const Options& o) {
@@ -271,8 +397,6 @@ int runJob(const Options& o) {
         if (fs::is_directory(p, ec))
             return refuse(kFileFailed, jobName + ": " + p.string() + " is a folder");
     }
-    if (results == logPath)
-        return refuse(kUsage, jobName + ": the results file and the log must differ");
 
     fs::path temp;
     const bool ownTemp = o.temp.empty();
@@ -281,6 +405,27 @@ int runJob(const Options& o) {
         if (!fs::is_directory(temp, ec))
             return refuse(kUsage, jobName + ": temporary folder not found: " + o.temp);
     }
+
+    // The report (plain, or rich text with --rtf) and the drawing collection go to the
+    // job's folder under the run identifier; an earlier run's are removed before the run.
+    const fs::path report = job.parent_path() / (runId + (o.rtf ? ".RTF" : ".VMO"));
+    const fs::path plainReport = job.parent_path() / (runId + ".VMO");
+    const fs::path drawings = job.parent_path() / (runId + ".VFD");
+    std::vector<RoleFile> outputs = {{"the results file", results},
+                                     {"the log", logPath},
+                                     {o.rtf ? "the rich-text report" : "the report", report},
+                                     {"the drawing collection", drawings}};
+    if (o.rtf) outputs.push_back({"the report", plainReport});
+    // In a folder given with --temp the scratch files have names of the run identifier:
+    // the engine makes each afresh.
+    if (!ownTemp)
+        for (const fs::path& p : {job, results, logPath})
+            if (isScratchName(p, temp, runId))
+                return refuse(kUsage, jobName + ": " + p.string() +
+                                          " is a scratch file name of the run in " + temp.string() +
+                                          "; nothing written");
+    if (const auto clash = sameFileRefusal({{"the job file", job}}, outputs))
+        return refuse(kUsage, jobName + ": " + *clash + "; nothing written");
 
     // Every check passed: from here on files are made. The results file and the log are
     // held for the run, and emptied only once held: the engine appends to the results file,
@@ -330,12 +475,11 @@ int runJob(const Options& o) {
         if (ownTemp) fs::remove_all(temp, ec);
         return refuse(kFileFailed, jobName + ": cannot empty the results file or the log");
     }
-    // The report (plain, or rich text with --rtf) and the drawing collection of an earlier
-    // run of this identifier would have this run's pages appended to them.
-    const fs::path report = job.parent_path() / (runId + (o.rtf ? ".RTF" : ".VMO"));
-    fs::remove(job.parent_path() / (runId + ".VMO"), ec);
+    // The report and the drawing collection of an earlier run of this identifier would
+    // have this run's pages appended to them.
+    fs::remove(plainReport, ec);
     if (o.rtf) fs::remove(report, ec);
-    fs::remove(job.parent_path() / (runId + ".VFD"), ec);
+    fs::remove(drawings, ec);
 
     HostRecord rec;
     rec.log = logHeld.stream();
@@ -373,11 +517,17 @@ int runJob(const Options& o) {
                    stdout);
     const std::string ending = std::string("kalvo: ") + jobName + ": " + endText(rec.reason);
     if (rec.log) std::fprintf(rec.log, "%s\n", ending.c_str());
-    if (rec.log) std::fclose(rec.log);
+    // The log is an output of the run as well: one that could not be written whole (a full
+    // disk) is said, and the run does not count as done.
+    bool logWritten = true;
+    if (rec.log) logWritten = (std::ferror(rec.log) == 0) & (std::fclose(rec.log) == 0);
     if (rec.reason != KALVO_RUN_DONE) std::fprintf(stderr, "%s\n", ending.c_str());
     for (const auto& p : rec.failedOpens)
-        std::fprintf(stderr, "kalvo: %s: file could not be opened: %s\n", jobName.c_str(),
-                     p.c_str());
+        std::fprintf(stderr, "kalvo: %s: file could not be %s: %s\n", jobName.c_str(),
+                     rec.reason == KALVO_RUN_FILE_FAILED ? "opened or written whole" : "opened", p.c_str());
+    if (!logWritten)
+        std::fprintf(stderr, "kalvo: %s: file could not be written whole: %s\n", jobName.c_str(),
+                     logPath.c_str());
 
     if (ownTemp && !o.keepTemp) fs::remove_all(temp, ec);
     tempHeld.release(true);
@@ -391,6 +541,7 @@ int runJob(const Options& o) {
         std::printf("Log:     %s\n", logPath.c_str());
     }
     int code = exitFor(rec.reason);
+    if (!logWritten) code = kFileFailed;
     if (!stdoutWritten()) {
         std::fprintf(stderr, "kalvo: %s: standard output could not be written\n", jobName.c_str());
         if (code == kDone) code = kUsage;
@@ -423,6 +574,9 @@ int runDrawing(const std::string& what, const DrawingOptions& o) {
     const std::string runId = o.runId.empty() ? runIdFromJob(job) : o.runId;
     if (!validRunId(runId))
         return refuse(kUsage, "drawing: run identifier must be 1 to 6 letters, digits, '_' or '-'");
+    // The window extent is a record of 16-bit values in the metafile.
+    if (what == "metafile" && (o.width < 1 || o.height < 1 || o.width > 32767 || o.height > 32767))
+        return refuse(kUsage, "drawing metafile: --width and --height are 1 to 32767 units", true);
 
     kalvo_host host{};
     host.abi_version = KALVO_HOST_ABI;
@@ -506,6 +660,19 @@ struct ScreenOptions {
 // in the terminal; the status log goes to standard error.
 int runScreen(const ScreenOptions& o) {
     if (o.png.empty() == !o.ansi) return refuse(kUsage, "screen: give either --png OUT.png or --ansi");
+    std::error_code ec;
+    std::optional<StagedOutput> staged;
+    fs::path png;
+    if (!o.png.empty()) {
+        png = fs::absolute(nativePath(o.png), ec);
+        if (ec) return refuse(kFileFailed, "screen: the image was not written: " + o.png);
+        const fs::path values = o.values.empty() ? fs::path() : fs::absolute(nativePath(o.values), ec);
+        if (!values.empty())
+            if (const auto clash = sameFileRefusal({{"the values file", values}}, {{"the image", png}}))
+                return refuse(kUsage, "screen: " + *clash + "; nothing written");
+        if (const auto why = outputRefusal(png, values))
+            return refuse(kFileFailed, "screen: " + png.string() + " " + *why + "; nothing written");
+    }
     std::string valueLine = "\x19";
     if (!o.values.empty()) {
         std::string bytes;
@@ -514,9 +681,14 @@ int runScreen(const ScreenOptions& o) {
             return refuse(kFileFailed, "screen: the values file could not be read: " + o.values + ": " + why);
         valueLine = kalvo::host::valueLineOf(bytes);
     }
-    std::error_code ec;
     const fs::path install =
         o.install.empty() ? defaultInstall() : fs::absolute(nativePath(o.install), ec);
+    // The image is made beside the target and put in its place once it is whole.
+    if (!png.empty()) {
+        staged.emplace(png);
+        if (!staged->error().empty())
+            return refuse(kFileFailed, "screen: cannot write beside " + png.string() + ": " + staged->error());
+    }
     // The current folder is the work folder, where drawings named by the page are looked
     // for first.
     const fs::path work = fs::current_path(ec) / "SCREEN";
@@ -535,9 +707,9 @@ int runScreen(const ScreenOptions& o) {
         kalvo_set_host(nullptr);
         return refuse(kNotRun, "screen: page " + o.page + " is in no language of the installation");
     }
-    if (code == KALVO_UTIL_DONE && !o.png.empty()) {
-        code = kalvo_screen_write_png(fs::absolute(nativePath(o.png), ec).c_str());
-        if (code != KALVO_UTIL_DONE) code = KALVO_UTIL_FAILED;
+    if (code == KALVO_UTIL_DONE && staged) {
+        code = kalvo_screen_write_png(staged->path().c_str());
+        if (code != KALVO_UTIL_DONE || !staged->written()) code = KALVO_UTIL_FAILED;
     } else if (code == KALVO_UTIL_DONE) {
         std::string view(kalvo_screen_ansi(nullptr, 0) + 1, '\0');
         view.resize(kalvo_screen_ansi(view.data(), view.size()));
@@ -546,69 +718,14 @@ int runScreen(const ScreenOptions& o) {
     const bool quit = kalvo_screen_quit_requested() != 0;
     kalvo_screen_close();
     kalvo_set_host(nullptr);
+    std::optional<std::string> notKept;
+    if (staged && code == KALVO_UTIL_DONE) notKept = staged->keep({});
     if (quit) return kDone;  // the screen asked its host to end
     if (code == KALVO_UTIL_REFUSED) return refuse(kUsage, "screen: refused");
     if (code != KALVO_UTIL_DONE) return refuse(kFileFailed, "screen: the image was not written: " + o.png);
+    if (notKept) return refuse(kFileFailed, "screen: " + png.string() + " " + *notKept + "; nothing written");
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
-
-// ---- Outputs of print and plain: made whole beside the target, then put in its place ----
-
-// Why an output made from the report may not go to `target`, or nothing when it may: it
-// makes or replaces only a regular file other than the report itself; a symbolic link, a
-// folder, a device or a FIFO under the name is left as it is.
-std::optional<std::string> outputRefusal(const fs::path& target, const fs::path& report) {
-    if (target.filename().empty()) return "names no file";
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
-    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
-    if (S_ISDIR(st.st_mode)) return "is a folder";
-    if (!S_ISREG(st.st_mode)) return "is not a regular file";
-    struct stat r {};
-    if (::stat(report.c_str(), &r) == 0 && r.st_dev == st.st_dev && r.st_ino == st.st_ino)
-        return "is the report itself";
-    return std::nullopt;
-}
-
-// An output the engine writes into a folder of this process's own, made beside the target
-// (so no other user can plant anything there, and a rename puts the file in place); the
-// target is replaced only once the output is whole, and never deleted first. The folder
-// and what is left in it go when the output goes out of scope.
-class StagedOutput {
-  public:
-    explicit StagedOutput(const fs::path& target) : target_(target) {
-        std::string pattern = (target.parent_path() / ".kalvo-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data()) != nullptr) folder_ = buf.data();
-        else error_ = std::strerror(errno);
-    }
-    StagedOutput(const StagedOutput&) = delete;
-    StagedOutput& operator=(const StagedOutput&) = delete;
-    ~StagedOutput() {
-        std::error_code ec;
-        if (!folder_.empty()) fs::remove_all(folder_, ec);
-    }
-    // Why no folder could be made, or empty.
-    const std::string& error() const { return error_; }
-    // Where the engine writes the output.
-    fs::path path() const { return folder_ / target_.filename(); }
-    bool written() const {
-        std::error_code ec;
-        return fs::is_regular_file(fs::symlink_status(path(), ec));
-    }
-    // The output renamed over the target, checked once more; why not, or nothing.
-    std::optional<std::string> keep(const fs::path& report) {
-        if (auto why = outputRefusal(target_, report)) return why;
-        if (::rename(path().c_str(), target_.c_str()) != 0) return std::string(std::strerror(errno));
-        return std::nullopt;
-    }
-
-  private:
-    fs::path target_, folder_;
-    std::string error_;
-};
 
 // ---- kalvo print: the report file printed to a PDF document ----
 
@@ -667,6 +784,8 @@ int runPrint(const PrintCommand& c) {
     if (ec || !fs::is_regular_file(report, ec)) return refuse(kFileFailed, "print: the report file is not found: " + c.report);
     const fs::path out = c.out.empty() ? fs::path(report).replace_extension(".pdf")
                                        : fs::absolute(nativePath(c.out), ec);
+    if (const auto clash = sameFileRefusal({{"the report", report}}, {{"the PDF", out}}))
+        return refuse(kUsage, "print: " + *clash + "; nothing written");
     if (const auto why = outputRefusal(out, report))
         return refuse(kFileFailed, "print: " + out.string() + " " + *why + "; nothing written");
     const fs::path install =
@@ -692,10 +811,12 @@ int runPrint(const PrintCommand& c) {
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous);
-    kalvo_print_report(report.c_str(), staged.path().c_str(), &options);
+    const int printed = kalvo_print_report(report.c_str(), staged.path().c_str(), &options);
     sigaction(SIGINT, &previous, nullptr);
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
+    if (printed != 0)
+        return refuse(kFileFailed, "print: the PDF could not be written whole: " + out.string() + "; nothing written");
     if (!staged.written()) return refuse(kNotRun, "print: no PDF written");
     if (const auto why = staged.keep(report))
         return refuse(kFileFailed, "print: " + out.string() + " " + *why + "; nothing written");
@@ -720,7 +841,16 @@ int runPreview(const PreviewCommand& c) {
     if (c.width < 1 || c.height < 1 || c.width > 32767 || c.height > 32767)
         return refuse(kUsage, "preview: --width and --height are 1 to 32767 pixels", true);
     const fs::path install = c.install.empty() ? defaultInstall() : fs::absolute(nativePath(c.install), ec);
-    const std::string png = fs::absolute(nativePath(c.png), ec).string();
+    const fs::path png = fs::absolute(nativePath(c.png), ec);
+    if (ec) return refuse(kFileFailed, "preview: the image could not be written: " + c.png);
+    if (const auto clash = sameFileRefusal({{"the report", report}}, {{"the image", png}}))
+        return refuse(kUsage, "preview: " + *clash + "; nothing written");
+    if (const auto why = outputRefusal(png, report))
+        return refuse(kFileFailed, "preview: " + png.string() + " " + *why + "; nothing written");
+    // The image is made beside the target and put in its place once it is whole.
+    StagedOutput staged(png);
+    if (!staged.error().empty())
+        return refuse(kFileFailed, "preview: cannot write beside " + png.string() + ": " + staged.error());
     kalvo_host host{};
     host.abi_version = KALVO_HOST_ABI;
     host.status_log = onDrawingStatusLog;
@@ -731,11 +861,17 @@ int runPreview(const PreviewCommand& c) {
         return refuse(kUsage, "preview: the installation or report folder was refused");
     }
     const int loaded = kalvo_preview_load(report.c_str());
-    const int drawn = loaded == 1 ? kalvo_preview_draw_sheet(c.sheet, png.c_str(), c.width, c.height) : -1;
+    const int drawn = loaded == 1 ? kalvo_preview_draw_sheet(c.sheet, staged.path().c_str(), c.width, c.height) : -1;
     kalvo_screen_close();  // the drawing libraries' caches are released before the host ends
     kalvo_set_host(nullptr);
     if (loaded != 1) return refuse(kNotRun, "preview: the report holds no page");
-    if (drawn != 0) return refuse(kFileFailed, "preview: the image could not be written: " + c.png);
+    // A sheet the report does not have gives a blank window, which is not kept.
+    if (drawn == 1)
+        return refuse(kNotRun, "preview: the report has no sheet " + std::to_string(c.sheet) + "; nothing written");
+    if (drawn != 0 || !staged.written())
+        return refuse(kFileFailed, "preview: the image could not be written: " + c.png);
+    if (const auto why = staged.keep(report))
+        return refuse(kFileFailed, "preview: " + png.string() + " " + *why + "; nothing written");
     std::printf("%s\n", png.c_str());
     return stdoutWritten() ? kDone : refuse(kUsage, "standard output could not be written");
 }
@@ -748,6 +884,8 @@ int runPlain(const std::string& reportName, const std::string& copy) {
         return refuse(kFileFailed, "plain: the report file is not found: " + reportName);
     const fs::path out = fs::absolute(nativePath(copy), ec);
     if (ec) return refuse(kFileFailed, "plain: the copy could not be written: " + copy);
+    if (const auto clash = sameFileRefusal({{"the report", report}}, {{"the plain copy", out}}))
+        return refuse(kUsage, "plain: " + *clash + "; nothing written");
     if (const auto why = outputRefusal(out, report))
         return refuse(kFileFailed, "plain: " + out.string() + " " + *why + "; nothing written");
     StagedOutput staged(out);
@@ -768,6 +906,9 @@ int runPlain(const std::string& reportName, const std::string& copy) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that grows beyond the process's file size limit fails its write (which every
+    // writer checks and reports) instead of ending the process with half its outputs.
+    ::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{kDescription, "kalvo"};
     app.set_help_flag("-h,--help", "Show this text and exit");
     app.set_version_flag("-V,--version", std::string("kalvo ") + KALVO_VERSION,
@@ -827,8 +968,10 @@ int main(int argc, char** argv) {
         "metafile", "Draw drawing 1 of DRAWING (VMD or VFD) into the placeable metafile METAFILE");
     metafile->add_option("drawing", d.source, "Drawing file in the job's folder")->required();
     metafile->add_option("metafile", d.target, "Metafile to write in the job's folder")->required();
-    metafile->add_option("--width", d.width, "Window extent across (default 9800)");
-    metafile->add_option("--height", d.height, "Window extent down (default 9800)");
+    metafile->add_option("--width", d.width,
+                         "Window extent across, 1 to 32767: the logical width the frame is "
+                         "mapped to (default 9800)");
+    metafile->add_option("--height", d.height, "Window extent down, 1 to 32767 (default 9800)");
     drawingCommon(metafile);
 
     CLI::App* clean = app.add_subcommand(

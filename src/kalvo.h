@@ -27,6 +27,9 @@ extern "C" {
 #define KALVO_RUN_INPUT_REFUSED 1   /* the job could not run: input refused or insufficient */
 #define KALVO_RUN_FILE_NOT_OPENED 2 /* the job could not run: a file could not be opened */
 #define KALVO_RUN_INTERNAL_ERROR 3  /* a fault inside the engine ended the run early */
+#define KALVO_RUN_FILE_FAILED 4     /* a file of the run (a work file, the results file, the
+                                       report) could not be made or written whole: the run's
+                                       results are not complete and its report is removed */
 
 typedef struct kalvo_host {
     /* KALVO_HOST_ABI (2). A table of version 1, or 0 (a zero-initialised table), is
@@ -45,7 +48,8 @@ typedef struct kalvo_host {
     void (*input_fatal)(void* user);
     /* Called once after the output section. */
     void (*output_done)(void* user);
-    /* A file could not be opened; path is its full path (NUL-terminated, len characters). */
+    /* A file could not be opened, or a file of the run could not be written whole; path is
+     * its full path (NUL-terminated, len characters). */
     void (*file_open_failed)(void* user, const char* path, size_t len);
     /* Writes the host's data folder into buf (at most size characters, no terminator
      * needed) and returns the number of characters written; 0 for none. */
@@ -205,7 +209,8 @@ void kalvo_screen_close(void);
  * (pages counted as printed) and the copies are those of the options; fewer than 1 copy or
  * a first page above the last is refused ("Incorrect setup for the printer."). Messages go
  * to the host's text line and the status log, titled "Print". A PDF with no report page is
- * not kept. Returns 0 always.
+ * not kept. Returns 0, or -1 when the PDF could not be written whole (a full disk): it is
+ * then not kept either.
  * kalvo_cancel_print: asks the print in hand to stop (any thread, a signal handler too):
  * the page being drawn is the last, "Print job has been canceled by user." is said once and
  * the PDF is closed. */
@@ -224,8 +229,8 @@ void kalvo_cancel_print(void);
  * kalvo_preview_load: 1 when a page was stored, else 0 (a missing report: "File not found"
  * in the status log). kalvo_preview_draw_sheet: sheet SHEET (from 0) drawn into a white,
  * outlined window of WIDTH x HEIGHT pixels saved as the PNG file PNG; 0, or -1 when the
- * image cannot be made. A sheet below 0 or beyond the pages read draws a white window and
- * says so in the status log. kalvo_preview_copy_sheet: the sheet as an SVG picture of
+ * image cannot be made. A sheet below 0 or beyond the pages read draws a white window,
+ * says so in the status log and returns 1. kalvo_preview_copy_sheet: the sheet as an SVG picture of
  * 14960 x 19964 units written to the clipboard file; 0, or -1 (nothing written) for a sheet
  * not in the store or a file that cannot be written. kalvo_set_clipboard_file: the file that
  * stands for the clipboard (NULL or "": the work folder's CLIPBOARD.svg or .png).

@@ -208,7 +208,12 @@ int RunEndReason(const Engine& e) {
     const RunState& r = e.run;
     if (r.internalError) return KALVO_RUN_INTERNAL_ERROR;
     if (r.inputFatal || r.notStarted)
-        return r.fileOpenFailed ? KALVO_RUN_FILE_NOT_OPENED : KALVO_RUN_INPUT_REFUSED;
+        return r.fileOpenFailed    ? KALVO_RUN_FILE_NOT_OPENED
+               : r.fileWriteFailed ? KALVO_RUN_FILE_FAILED
+                                   : KALVO_RUN_INPUT_REFUSED;
+    // A run that went through but lost a file (a work file, the results, the report) has
+    // results that are not complete: it is not reported as done.
+    if (r.fileOpenFailed || r.fileWriteFailed) return KALVO_RUN_FILE_FAILED;
     return KALVO_RUN_DONE;
 }
 
@@ -254,8 +259,10 @@ void runEntry(Engine& e, std::int32_t hwnd, const char* install, const char* job
         reportInternalError(e, nullptr);
     }
     try {
+        reportFilesNotWritten(e);
         CloseReportFile(e);
         CloseResultsFile(e);
+        DiscardIncompleteReport(e);
     } catch (...) {
         reportInternalError(e, nullptr);
     }

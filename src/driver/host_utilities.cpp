@@ -246,7 +246,7 @@ __attribute__((visibility("default"))) void kalvo_screen_close(void) {
 
 __attribute__((visibility("default"))) int kalvo_print_report(const char* report, const char* pdf,
                                                               const kalvo_print_options* options) {
-    guarded([&](kalvo::Engine& e) {
+    return guarded([&](kalvo::Engine& e) {
         if (orEmpty(report).empty()) return 0;
         kalvo::PrintOptions o;
         if (options != nullptr) {
@@ -258,7 +258,6 @@ __attribute__((visibility("default"))) int kalvo_print_report(const char* report
         }
         return kalvo::PrintReportFile(e, orEmpty(report), orEmpty(pdf), o);
     }, 0);
-    return 0;
 }
 
 // Not behind the entry lock: the print in hand holds it while the request is made.

@@ -126,11 +126,28 @@ std::optional<std::string> outputRefusal(const std::string& path) {
     return std::nullopt;
 }
 
-// An output refused with a status-log line naming it and why.
-bool refusedOutput(Engine& e, const std::string& path) {
-    const auto why = outputRefusal(path);
-    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
-    if (why) statusLine(e, "Drawing output \"" + shown(name) + "\" " + *why + "; nothing written");
+// Whether two paths name one file (device and inode, after links); false when either is
+// not there.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat x {}, y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+// An output refused with a status-log line naming it and why: one that may not be written
+// (above), and one that is the same file as the source it is made from or as the job file,
+// under any name or link, which the output would destroy.
+bool refusedOutput(Engine& e, const std::string& path, const std::string& source) {
+    const auto name = [](const std::string& p) { return shown(std::string_view(p).substr(p.find_last_of('/') + 1)); };
+    auto why = outputRefusal(path);
+    if (!why)
+        for (const std::string& input : {source, e.run.support.jobPath})
+            if (!input.empty() && sameFile(path, input)) {
+                why = "is the same file as " + std::string(input == source ? "the source" : "the job file") +
+                      " \"" + name(input) + "\"";
+                break;
+            }
+    if (why) statusLine(e, "Drawing output \"" + name(path) + "\" " + *why + "; nothing written");
     return why.has_value();
 }
 
@@ -212,7 +229,7 @@ std::string partialNote(const DrawingTarget& out, const std::string& target) {
 DrawingOutcome transferDrawing(Engine& e, const std::string& source, const std::string& target,
                                bool append, std::string_view title, std::string_view dataCaption) {
     if (notAFile(source)) return DrawingOutcome::NothingToWrite;
-    if (refusedOutput(e, target)) return DrawingOutcome::Refused;
+    if (refusedOutput(e, target, source)) return DrawingOutcome::Refused;
     const auto size = SizeDrawingFile(e, source, 1);
     if (!size || size->count < 1 || size->dataSize < 0) return DrawingOutcome::NothingToWrite;
 
@@ -375,7 +392,7 @@ DrawingOutcome WrapFileAsDrawing(Engine& e, std::string_view source, std::string
     DrawingRecord move;
     move.letter = 'M';  // at (0, 0), values 3 to 6 zero
     const std::string to = *folder + std::string(target);
-    if (refusedOutput(e, to)) return DrawingOutcome::Refused;
+    if (refusedOutput(e, to, *folder + std::string(source))) return DrawingOutcome::Refused;
     DrawingTarget out;
     if (!out.open(to, true)) return DrawingOutcome::Failed;
     bool ok = writeDrawing(out, t, {move}, 1, file.bytes.data(),
@@ -398,7 +415,7 @@ DrawingOutcome DrawingToMetafile(Engine& e, std::string_view drawing, std::strin
     const auto folder = workFolder(e, {drawing, metafile});
     if (!folder) return DrawingOutcome::Refused;
     const std::string to = *folder + std::string(metafile);
-    if (refusedOutput(e, to)) return DrawingOutcome::Refused;
+    if (refusedOutput(e, to, *folder + std::string(drawing))) return DrawingOutcome::Refused;
     DrawingDescriptor d;
     if (LoadDrawing(e, d, *folder + std::string(drawing), 1) != 1 || d.records.empty()) {
         FreeDrawing(d);

@@ -164,11 +164,11 @@ int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, i
     window->setClipRect(client);
     window->fillRect(client, Brush{});
     window->rectangle(client);
-    DrawSheet(e, *window, sheet);
+    const bool stored = DrawSheet(e, *window, sheet);
     window->clearClip();
     if (!window->writePng(png)) return -1;
     e.hostui.preview.window = std::move(window);  // the picture shown, for a selection
-    return 0;
+    return stored ? 0 : 1;
 }
 
 int SelectWindowArea(Engine& e, const GfxRect& area) {

@@ -35,7 +35,9 @@ bool DrawSheet(Engine& e, DeviceContext& dc, int sheet);
 // DrawStoredPage: the page in the page buffer as page N (from 1) of its sheet.
 void DrawStoredPage(Engine& e, DeviceContext& dc, int page, int lines);
 // DrawSheetToWindow: a white window of width x height pixels, outlined, with the sheet
-// drawn in it, saved as the PNG image `png`. 0, or -1 when the image cannot be made.
+// drawn in it, saved as the PNG image `png`. 0; 1 when the sheet is not in the page store
+// (the window is saved white, and a host that shows it knows it is no sheet of the
+// report); -1 when the image cannot be made.
 int DrawSheetToWindow(Engine& e, int sheet, const std::string& png, int width, int height);
 // SelectWindowArea: the area (pixels) of the window drawn last becomes the selection, the
 // window's image going with it. 0, or 1 (nothing selected) without a window or for an area

@@ -55,19 +55,24 @@ void clearPage(PrintState& s) {
 }
 
 // The document closed (the sheet in hand kept) and, when no report page went into it, the
-// file deleted.
+// file deleted. A document that could not be written whole (a full disk) is deleted too,
+// so that no cut document is left that looks like the printed report.
 void closeJob(Engine& e) {
     PrintState& s = e.hostui.print;
     if (!s.printer) return;
     bool complete = true;
     if (auto* pdf = dynamic_cast<DrawingCanvas*>(s.printer.get())) complete = pdf->finish();
     s.printer.reset();
-    if (s.pagesDrawn == 0 && !s.makeTarget) {
+    if (!complete || (s.pagesDrawn == 0 && !s.makeTarget)) {
         std::error_code ec;
         std::filesystem::remove(s.pdfPath, ec);
-        e.platform.host.log(1, "Print: no report page was printed; " + s.pdfPath + " not kept");
+        e.platform.host.log(1, complete ? "Print: no report page was printed; " + s.pdfPath + " not kept"
+                                        : "Print: " + s.pdfPath + " could not be written whole; not kept");
     }
-    if (!complete) message(e, "Printing error occured.");
+    if (!complete) {
+        s.pdfFailed = true;
+        message(e, "Printing error occured.");
+    }
 }
 
 void abortPrinting(Engine& e, std::string_view text) {
@@ -232,6 +237,7 @@ int PrintJobStep(Engine& e, std::string_view step, int sectionPage, int runningP
 int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, const PrintOptions& o) {
     PrintState& s = e.hostui.print;
     closeJob(e);  // nothing of an earlier job is carried on
+    s.pdfFailed = false;
     s.useDefault = o.useDefault;
     s.firstPage = o.firstPage;
     s.lastPage = o.lastPage;
@@ -247,20 +253,22 @@ int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, co
         e.platform.host.log(1, "Print: " + s.pdfPath + " is the report itself; nothing printed");
         return 0;
     }
-    if (PrintJobStep(e, "INITIALIZATION", 0, 0, 0) == 0 || StartPrintPage(e) == 0) return 0;
+    // 0, or -1 when the document could not be written whole (and was not kept).
+    const auto ended = [&s] { return s.pdfFailed ? -1 : 0; };
+    if (PrintJobStep(e, "INITIALIZATION", 0, 0, 0) == 0 || StartPrintPage(e) == 0) return ended();
     for (int copy = 0; copy < s.copies; ++copy) {
-        if (copy > 0 && StartPrintPage(e) == 0) return 0;
+        if (copy > 0 && StartPrintPage(e) == 0) return ended();
         --s.copiesLeft;
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(std::string(report).c_str(), "rb"), &std::fclose);
         if (!f) {
             e.platform.host.log(1, "Print: Can not open the report file " + std::string(report));
             closeJob(e);
-            return 0;
+            return ended();
         }
-        if (!printPass(e, f.get(), report)) return 0;
+        if (!printPass(e, f.get(), report)) return ended();
     }
     PrintJobStep(e, "END", 0, 0, 0);
-    return 0;
+    return ended();
 }
 
 }  // namespace kalvo

@@ -44,7 +44,8 @@ GfxSize SheetSize(Paper paper, bool landscape);
 int ReadPagesPerSheet(Engine& e);
 
 // PrintReportFile: prints the report into the PDF `pdf` (empty: the report's path with
-// ".pdf" in place of its extension). Always 0, as the host's call gives.
+// ".pdf" in place of its extension). 0, or -1 when the PDF could not be written whole (a
+// full disk): it is then deleted, so that no cut document stands for the report.
 int PrintReportFile(Engine& e, std::string_view report, std::string_view pdf, const PrintOptions& o);
 // CancelPrint: the cancel request (any thread); the next page step ends the job.
 void CancelPrint(Engine& e);

@@ -187,7 +187,11 @@ void CreatePrintFonts(Engine& e, DeviceContext& dc) {
 }
 
 GfxPoint PrintCellToPoint(const PrintState& s, int p) {
-    return {(p % kWidth) * s.cw + s.cw * s.columnOffset, s.ch * (s.rowOffset + p / kWidth)};
+    // In 64 bits, held to the 32-bit plane: a picture cell at the end of the integer range
+    // (a hostile picture line) lies far off the page but never wraps.
+    const std::int64_t x = std::int64_t{p % kWidth} * s.cw + std::int64_t{s.cw} * s.columnOffset;
+    const std::int64_t y = std::int64_t{s.ch} * (std::int64_t{s.rowOffset} + p / kWidth);
+    return {planeCoord(x), planeCoord(y)};
 }
 
 GfxSize GetTargetSize(const PrintState& s, DeviceContext& dc) {
@@ -350,10 +354,10 @@ void PrintPicture(Engine& e, PictureEntry& entry, DeviceContext& dc, int section
         if ((n - 1) % 4 / 2 == 1) oy = H / 2;
     }
     const auto fx = [&](std::int32_t v) {
-        return static_cast<std::int32_t>(std::floor(static_cast<double>(v * W) / static_cast<double>(dx)) + ox);
+        return planeCoord(std::floor(static_cast<double>(v * W) / static_cast<double>(dx)) + static_cast<double>(ox));
     };
     const auto fy = [&](std::int32_t v) {
-        return static_cast<std::int32_t>(std::floor(static_cast<double>(v * H) / static_cast<double>(dy)) + oy);
+        return planeCoord(std::floor(static_cast<double>(v * H) / static_cast<double>(dy)) + static_cast<double>(oy));
     };
     const GfxRect target{fx(a.x), fy(a.y), fx(b.x), fy(b.y)};
     DrawingRenderer& renderer = e.report.drawingRenderer;

@@ -360,7 +360,8 @@ void CloseScreenImage(Engine& e) {
 }
 
 GfxPoint CellToPoint(const ScreenState& s, int p) {
-    return {(p % kWidth) * s.cw + s.mx, (p / kWidth) * s.ch};
+    // In 64 bits, held to the plane: a picture cell at the end of the integer range.
+    return {planeCoord(std::int64_t{p % kWidth} * s.cw + s.mx), planeCoord(std::int64_t{p / kWidth} * s.ch)};
 }
 
 int PointToCell(const ScreenState& s, int x, int y) {

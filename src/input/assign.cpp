@@ -95,10 +95,6 @@ struct Screened {
     std::int64_t message;
 };
 
-bool isNotGivenKey(long id) {
-    return std::find(kNotGivenIds.begin(), kNotGivenIds.end(), id) != kNotGivenIds.end();
-}
-
 void screenGivenValues(Engine& e) {
     using code::msgno::CorrosionNotTaken, code::msgno::EfficiencyNotTaken,
         code::msgno::StressNotTaken;
@@ -132,19 +128,15 @@ void screenGivenValues(Engine& e) {
     add(in::ShellSideCorrosion, slot::Shell, CorrosionNotTaken);
     add(in::TubeSideCorrosion, slot::FrontCylinder, CorrosionNotTaken);
 
-    float& current = e.run.rc(rc::CurrentComponent);
-    const float kept = current;
     for (std::size_t i = 0; i < n; ++i) {
         const Screened& s = list[i];
         const float v = e.input.cell(s.id);
         if (!(v < 0.f)) continue;
-        if (v == kGivenAsZero && isNotGivenKey(s.id)) continue;
-        current = static_cast<float>(s.component);
-        PUTMSG(e, s.message, msg::Warning, 0, 0, 0, static_cast<float>(s.id), v);
+        if (heldAsGivenZero(e, s.id)) continue;
+        postNotTaken(e, s.message, s.component, s.id, v);
         e.input.cell(s.id) = 0.f;
         e.input.given(s.id) = 0.f;
     }
-    current = kept;
 }
 
 void copyDefault(float& cell, float value, float dflt) {

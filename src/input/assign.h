@@ -2,6 +2,8 @@
 // Input assignment: the input cells into the master array at the start of the calculation
 // section. V_ASSIGN (declared in input/steps.h) runs the steps below in their fixed order.
 
+#include <cstdint>
+
 namespace kalvo {
 
 struct Engine;
@@ -14,6 +16,11 @@ void ASGKD5(Engine& e);
 // Input values outside the range any exchanger can have are not taken: a status-log line
 // and a warning (message InputOutOfRange) name each, and the default stands.
 void screenInputRanges(Engine& e);
+// A given value not taken: a warning of number `message` on `component` that names the
+// input (value 1) and the value (value 2). Every such value gets its own warning line in the
+// results file, also where the component has one of that number already (the poster keeps
+// one message of a number per component).
+void postNotTaken(Engine& e, std::int64_t message, long component, long id, float value);
 
 // Steps of the assignment built elsewhere (body flanges, backing flanges, tubesheets,
 // bundle, supports, expansion joint, nozzles, test data, component presence, and the

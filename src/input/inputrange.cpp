@@ -1,19 +1,29 @@
 // Input values outside the range any exchanger can have: a negative count, pitch, wall,
-// size, pressure, speed or force (which the later steps would silently replace by their
-// default), a design temperature below absolute zero, more tube passes than a layout holds,
-// a flange class above the largest rating, and sizes, speeds and forces far beyond any
+// size, pressure, stress, speed or force (which the later steps would silently replace by
+// their default, or design on), a temperature below absolute zero, a joint efficiency above
+// 1, more tube passes than a layout holds, a flange class above the largest rating, and
+// sizes, pressures, temperatures, stresses, counts, speeds and forces far beyond any
 // exchanger. Such a value is not taken: one status-log line names the input, the value and
 // the allowed range, a warning on the component the value belongs to names the input
 // (value 1) and the value (value 2), and the input is cleared so that the default of the
 // later steps stands. A design is never built on the value.
 //
-// The upper bounds of lengths, wind speeds and forces are guards against values no
-// exchanger can have (10,000 in, 1,000 mph, 1e9 lbf, each in the unit of the job), not
-// design limits; the other bounds are the physical or tabulated ones named below.
+// Every input the job-input reference gives a unit kind of a size ("length"), a pressure,
+// a temperature, a stress, a count or a joint efficiency has the range of its kind; the
+// rules below name a component and a narrower range for some of them. An input that parts
+// of the engine read with different kinds has no range of a kind.
+//
+// The upper bounds of lengths, pressures, temperatures, stresses, counts, wind speeds and
+// forces are guards against values no exchanger can have (10,000 in, 1,000,000 psi,
+// 10,000 F, 1,000,000 psi, 10,000,000, 1,000 mph, 1e9 lbf, each in the unit of the job),
+// not design limits; the other bounds are the physical or tabulated ones named below.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "core/codes.h"
 #include "core/input_ids.h"
@@ -22,7 +32,9 @@
 #include "engine.h"
 #include "input/assign.h"
 #include "run/inputcheck.h"
+#include "run/kmain.h"
 #include "run/messages.h"
+#include "run/results.h"
 
 namespace kalvo {
 
@@ -32,12 +44,14 @@ constexpr float kOpen = std::numeric_limits<float>::infinity();
 
 // What an input is, for its bounds in the unit system of the job.
 enum class RangeKind {
-    Count,        // 0 and above
+    Count,        // 0 to the count guard
     Passes,       // 0 to 16: the tube layout makes at most 16 passes
     Length,       // 0 to the length guard
     Diameter,     // up to the length guard (a diameter below 0 has its own error)
-    Pressure,     // 0 and above
-    Temperature,  // absolute zero and above
+    Pressure,     // 0 to the pressure guard
+    Temperature,  // absolute zero to the temperature guard
+    Stress,       // 0 to the stress guard
+    Efficiency,   // 0 to 1
     WindSpeed,    // 0 to the speed guard
     Force,        // 0 to the force guard
     FlangeClass,  // 0 to 2500, the largest class of the rating table (or a rating index)
@@ -58,8 +72,16 @@ constexpr float kKgfPerLbf = 0.45359237f;
 constexpr float kAbsoluteZeroF = -459.67f;
 constexpr float kAbsoluteZeroC = -273.15f;
 
-// The guards, in US customary units.
+// The guards, in US customary units, and those of pressures, temperatures and stresses in
+// the other systems, rounded: 1,000,000 psi is 68,948 bar and 70,307 kgf/cm2 (69,000 and
+// 70,000 are taken; under the second RUVOZ rules the SI pressures are in N/mm2, where the
+// same number guards a tenth of the pressure: still beyond any exchanger), and as a stress
+// 6,895 N/mm2 and 703 kgf/mm2 (6,900 and 700); 10,000 F is 5,538 C (5,500).
 constexpr float kLengthGuardIn = 10000.f;
+constexpr float kPressureGuardPsi = 1e6f, kPressureGuardBar = 69000.f, kPressureGuardKgfCm2 = 70000.f;
+constexpr float kTemperatureGuardF = 10000.f, kTemperatureGuardC = 5500.f;
+constexpr float kStressGuardPsi = 1e6f, kStressGuardNmm2 = 6900.f, kStressGuardKgfMm2 = 700.f;
+constexpr float kCountGuard = 1e7f;
 constexpr float kWindGuardMph = 1000.f;
 constexpr float kForceGuardLbf = 1e9f;
 
@@ -72,19 +94,23 @@ struct Bounds {
 
 Bounds boundsOf(RangeKind kind, code::UnitSystem units) {
     const bool us = units == code::UnitSystem::UsCustomary;
+    const bool si = units == code::UnitSystem::SI;
     const float length = us ? kLengthGuardIn : kLengthGuardIn * kMmPerInch;
     switch (kind) {
-        case RangeKind::Count: return {0.f, kOpen};
+        case RangeKind::Count: return {0.f, kCountGuard};
         case RangeKind::Passes: return {0.f, static_cast<float>(kMaxTubePasses)};
         case RangeKind::Length: return {0.f, length};
         case RangeKind::Diameter: return {-kOpen, length};
-        case RangeKind::Pressure: return {0.f, kOpen};
-        case RangeKind::Temperature: return {us ? kAbsoluteZeroF : kAbsoluteZeroC, kOpen};
+        case RangeKind::Pressure:
+            return {0.f, us ? kPressureGuardPsi : si ? kPressureGuardBar : kPressureGuardKgfCm2};
+        case RangeKind::Temperature:
+            return us ? Bounds{kAbsoluteZeroF, kTemperatureGuardF} : Bounds{kAbsoluteZeroC, kTemperatureGuardC};
+        case RangeKind::Stress:
+            return {0.f, us ? kStressGuardPsi : si ? kStressGuardNmm2 : kStressGuardKgfMm2};
+        case RangeKind::Efficiency: return {0.f, 1.f};
         case RangeKind::WindSpeed: return {0.f, us ? kWindGuardMph : kWindGuardMph * kKmPerMile};
         case RangeKind::Force:
-            return {0.f, us ? kForceGuardLbf
-                            : kForceGuardLbf * (units == code::UnitSystem::SI ? kNewtonPerLbf
-                                                                              : kKgfPerLbf)};
+            return {0.f, us ? kForceGuardLbf : kForceGuardLbf * (si ? kNewtonPerLbf : kKgfPerLbf)};
         case RangeKind::FlangeClass: return {0.f, kLargestFlangeClass};
     }
     return {-kOpen, kOpen};
@@ -95,12 +121,18 @@ constexpr std::array<long, 7> kFlangesByIndex = {
     slot::FrontHeadFlange,  slot::FrontCoverFlange, slot::FrontShellFlange, slot::RearShellFlange,
     slot::ShellCoverFlange, slot::RearCoverFlange,  slot::RearHeadFlange};
 
+// The inputs with a component of their own or a range other than their kind's.
 template <typename Add>
 void rangeRules(Add add) {
     add({in::ShellSideDesignTemp, slot::Shell, RangeKind::Temperature});
     add({in::TubeSideDesignTemp, slot::FrontCylinder, RangeKind::Temperature});
     add({in::ShellSideDesignPressure, slot::Shell, RangeKind::Pressure});
     add({in::TubeSideDesignPressure, slot::FrontCylinder, RangeKind::Pressure});
+    add({in::ShellSideCorrosion, slot::Shell, RangeKind::Length});
+    add({in::TubeSideCorrosion, slot::FrontCylinder, RangeKind::Length});
+    add({in::ShellOD, slot::Shell, RangeKind::Length});
+    add({in::ShellID, slot::Shell, RangeKind::Length});
+    add({in::ShellCylinderLength, slot::Shell, RangeKind::Length});
     add({in::KettleOD, slot::KettleCylinder, RangeKind::Diameter});
     add({in::KettleID, slot::KettleCylinder, RangeKind::Diameter});
     add({in::TubeOD, slot::Tubes, RangeKind::Length});
@@ -108,7 +140,30 @@ void rangeRules(Add add) {
     add({in::TubeCount, slot::Tubes, RangeKind::Count});
     add({in::TubePasses, slot::Tubes, RangeKind::Passes});
     add({in::TubePitch, slot::Tubes, RangeKind::Length});
+    add({in::TubeLength, slot::Tubes, RangeKind::Length});
     add({in::BaffleCount, slot::Tubes, RangeKind::Count});
+    add({in::TubeSideMeanMetalTemp, slot::FrontTubesheet, RangeKind::Temperature});
+    add({in::ShellSideMeanMetalTemp, slot::FrontTubesheet, RangeKind::Temperature});
+    add({in::FrontCoverODGiven, slot::FrontCover, RangeKind::Length});
+    add({in::FrontCoverIDGiven, slot::FrontCover, RangeKind::Length});
+    add({in::RearCoverODGiven, slot::RearCover, RangeKind::Length});
+    add({in::RearCoverIDGiven, slot::RearCover, RangeKind::Length});
+    // The given allowable stresses and joint efficiencies of the cylinders and covers, on
+    // their components (as their values below 0 are).
+    constexpr std::array<long, 5> cylinders = {slot::Shell, slot::FrontCylinder, slot::RearCylinder,
+                                               slot::ShellCoverCylinder, slot::KettleCylinder};
+    constexpr std::array<long, 5> cylinderBases = {in::ShellBase, in::FrontCylinderBase, in::RearCylinderBase,
+                                                   in::ShellCoverCylinderBase, in::KettleCylinderBase};
+    for (std::size_t i = 0; i < cylinders.size(); ++i) {
+        add({in::div2::kCylinders[i].stress, cylinders[i], RangeKind::Stress});
+        add({cylinderBases[i] + in::CylinderEfficiencyOffset, cylinders[i], RangeKind::Efficiency});
+    }
+    constexpr std::array<long, 3> covers = {slot::FrontCover, slot::RearCover, slot::ShellCover};
+    constexpr std::array<long, 3> coverBases = {in::FrontCoverBase, in::RearCoverBase, in::ShellCoverBase};
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        add({in::div2::kCovers[i].stress, covers[i], RangeKind::Stress});
+        add({coverBases[i] + in::CoverEfficiencyOffset, covers[i], RangeKind::Efficiency});
+    }
     for (long k = 1; k <= static_cast<long>(kFlangesByIndex.size()); ++k) {
         const long flange = kFlangesByIndex[static_cast<std::size_t>(k - 1)];
         add({in::FlangeInput(in::FlangeClassArray, k), flange, RangeKind::FlangeClass});
@@ -124,31 +179,92 @@ void rangeRules(Add add) {
     add({in::SeismicForceGiven, 0, RangeKind::Force});
 }
 
+// The range of a unit kind of the reference; none for a kind without one.
+bool kindRange(std::string_view kind, RangeKind& out) {
+    constexpr std::pair<std::string_view, RangeKind> kKinds[] = {
+        {"length", RangeKind::Length},       {"pressure", RangeKind::Pressure},
+        {"temperature", RangeKind::Temperature}, {"stress", RangeKind::Stress},
+        {"count", RangeKind::Count},         {"efficiency", RangeKind::Efficiency},
+    };
+    for (const auto& [name, k] : kKinds)
+        if (name == kind) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+// The inputs that have the range of their kind alone (component 0): each documented id of
+// a kind with a range, unless a rule above names it or a part of the engine reads it with
+// another kind. Made once from the reference's table, in rising order of the id.
+const std::vector<RangeRule>& kindRules() {
+    static const std::vector<RangeRule> rules = [] {
+        std::vector<long> named;
+        rangeRules([&](const RangeRule& r) { named.push_back(r.id); });
+        std::sort(named.begin(), named.end());
+        std::vector<RangeRule> out;
+        const auto inputs = documentedInputs();
+        for (const DocumentedInput& d : inputs) {
+            RangeKind kind{};
+            if (!kindRange(d.kind, kind)) continue;
+            for (long id = d.first; id <= d.last; ++id) {
+                if (std::binary_search(named.begin(), named.end(), id)) continue;
+                const bool mixed = std::any_of(inputs.begin(), inputs.end(), [&](const DocumentedInput& o) {
+                    return o.first <= id && id <= o.last && std::string_view(o.kind) != d.kind;
+                });
+                const bool twice = std::any_of(out.begin(), out.end(), [id](const RangeRule& r) { return r.id == id; });
+                if (!mixed && !twice) out.push_back({id, 0, kind});
+            }
+        }
+        return out;
+    }();
+    return rules;
+}
+
 code::UnitSystem unitsOfTheJob(float unitSystem) {
     if (unitSystem == code::real(code::UnitSystem::SI)) return code::UnitSystem::SI;
     if (unitSystem == code::real(code::UnitSystem::Metric)) return code::UnitSystem::Metric;
     return code::UnitSystem::UsCustomary;
 }
 
+// Whether the poster holds a message of this number on this component already.
+bool postedBefore(const Engine& e, long component, std::int64_t number) {
+    const MessageState& m = e.messages;
+    for (std::size_t i = 0; i < m.used; ++i)
+        if (m.component[i] == component && m.number[i] == number) return true;
+    return false;
+}
+
 }  // namespace
+
+void postNotTaken(Engine& e, std::int64_t message, long component, long id, float value) {
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float kept = current;
+    current = static_cast<float>(component);
+    const bool again = postedBefore(e, component, message);
+    PUTMSG(e, message, msg::Warning, 0, 0, 0, static_cast<float>(id), value);
+    if (again)
+        WriteResultMessage(e, static_cast<std::int32_t>(message), static_cast<std::int32_t>(msg::Warning + 1),
+                           static_cast<float>(id), 0, value, 0, static_cast<std::int32_t>(component));
+    current = kept;
+}
 
 void screenInputRanges(Engine& e) {
     const code::UnitSystem units = unitsOfTheJob(e.input.cell(in::UnitSystem));
-    float& current = e.run.rc(rc::CurrentComponent);
-    const float kept = current;
-    rangeRules([&](const RangeRule& r) {
+    const auto screen = [&](const RangeRule& r) {
         float& cell = e.input.cell(r.id);
         const float v = cell;
         const Bounds b = boundsOf(r.kind, units);
-        // A cell that holds no number is left to the later steps, which take it as not given.
-        if (!(v < b.low || v > b.high)) return;
+        // A cell that holds no number is left to the later steps, which take it as not
+        // given; nor is the input phase's mark of a key given as zero a value.
+        if (!(v < b.low || v > b.high) || heldAsGivenZero(e, r.id)) return;
         e.platform.host.log(1, inputRangeNote(r.id, v, b.low, b.high));
-        current = static_cast<float>(r.component);
-        PUTMSG(e, code::msgno::InputOutOfRange, msg::Warning, 0, 0, 0, static_cast<float>(r.id), v);
+        postNotTaken(e, code::msgno::InputOutOfRange, r.component, r.id, v);
         cell = 0.f;
         e.input.given(r.id) = 0.f;
-    });
-    current = kept;
+    };
+    rangeRules(screen);
+    for (const RangeRule& r : kindRules()) screen(r);
 }
 
 }  // namespace kalvo

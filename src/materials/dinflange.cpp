@@ -124,7 +124,7 @@ class DinLookup {
         } else {
             e_.platform.host.log(1, " " + std::string(file_.routine) +
                                         " - no allowable stress of reference material " +
-                                        std::to_string(static_cast<long>(reference)) +
+                                        format("%g", static_cast<double>(reference)) +
                                         "; strength ratio taken as 1");
         }
         return p_ / ratio;

@@ -210,7 +210,7 @@ void placeNozzles(Engine& e) {
         if (!(m.M(col::Material, k) > 0.f) || !(c > 0.f)) continue;
         if (K == code::value(code::ExchangerKind::Kettle) && !(c <= 2.f || c == kNoPlaceCode))
             continue;
-        const long i = static_cast<long>(c);
+        const long i = toInt(c);  // a code beyond any integer is no location code (0)
         const bool fraction = (i == 3 && c != 3.f) || i == 6;
         const long si = i == 2 ? 1 : i == 3 ? 2 : i == 7 ? 3 : i == 8 ? 4 : 5;
         e.run.rc(rc::CurrentComponent) = static_cast<float>(k);
@@ -255,7 +255,7 @@ void placeNozzles(Engine& e) {
                 x = 0.f;
                 const float U = m.M(g::MiddleReference) - m.M(cells::bundle::TubeProjFront) -
                                 m.M(cells::tubesheet::TubeSideRecess, slot::FrontTubesheet);
-                const long opt = static_cast<long>(e.input.cell(in::ShellType));
+                const long opt = toInt(e.input.cell(in::ShellType));
                 if (opt == 3 || opt == 5 || opt == 9)
                     m.M(g::MiddleNozzlePlace5) = U + 0.5f * m.M(g::MiddleBaffleLength);
                 if (opt == 4) {

@@ -23,8 +23,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// Only a regular file of the installation is read: a FIFO among its page files would hold
+// the run for ever.
 File openForReading(const std::string& path) {
-    return File(std::fopen(path.c_str(), "rb"));
+    return File(openRegularFile(path));
 }
 
 // Reads at most out.size() bytes from offset; the number read, or -1.
@@ -53,11 +55,10 @@ int loadIndex(Engine& e, const std::string& path, PageIndexCache& into) {
     if (raw) {
         text = std::string_view(raw->data(), raw->size());
     } else {
-        std::ifstream in(path, std::ios::binary);
+        const File in = openForReading(path);
         if (!in) return page::NoIndexFile;
         head.resize(4 * PageIndexCache::kMaxEntries);
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<std::size_t>(in.gcount()));
+        head.resize(std::fread(head.data(), 1, head.size(), in.get()));
         text = head;
     }
     const auto size = static_cast<std::int64_t>(text.size());

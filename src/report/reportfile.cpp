@@ -1,5 +1,9 @@
 #include "report/reportfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,6 +17,7 @@
 #include "engine.h"
 #include "platform/recfile/recfile.h"
 #include "report/pictures.h"
+#include "run/filelayer.h"
 
 namespace kalvo {
 
@@ -47,23 +52,58 @@ std::optional<std::string> runId(const Engine& e) {
     return id;
 }
 
+// The report file opened for appending, made when missing: only a regular file of its own
+// name, never through a symbolic link planted under it, never a FIFO (not waited on).
+File openReport(const std::string& path) {
+    if (path.empty()) return File();
+    const int fd = ::open(nativePath(path).c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) return File();
+    struct stat st {};
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "ab") : nullptr;
+    if (f == nullptr) ::close(fd);
+    return File(f);
+}
+
 // The run's report file, opened for appending at the first write (and again when the run
-// identifier or the job folder has changed); none when it cannot be opened.
+// identifier or the job folder has changed); none when it cannot be opened, which the run
+// is told once: the report would lack its pages.
 std::FILE* reportFile(Engine& e) {
     ReportFileHandle& h = e.report.reportFile;
     std::string path = ReportFilePath(e);
     if (h.file && h.path == path) return h.file.get();
+    if (h.failed && h.path == path) return nullptr;
     h.file.reset();
     h.path = std::move(path);
-    h.file.reset(openFile(h.path, "ab").release());
+    h.failed = false;
+    if (h.path.empty()) return nullptr;
+    h.file.reset(openReport(h.path).release());
+    if (!h.file) {
+        h.failed = true;
+        e.run.fileOpenFailed = true;
+        e.platform.host.fileOpenFailed(nativePath(h.path));
+        e.platform.host.log(1, "KALVO - Report file " + nativePath(h.path) + " could not be opened; no report written");
+        return nullptr;
+    }
+    h.written = h.path;
     return h.file.get();
+}
+
+// Whatever was put into the report file is on disk; else the run is told once that the
+// report is not whole, and nothing more goes into it.
+void flushReport(Engine& e, std::FILE* f) {
+    ReportFileHandle& h = e.report.reportFile;
+    if (std::fflush(f) == 0 && !std::ferror(f)) return;
+    h.file.reset();
+    h.failed = true;
+    fileNotWritten(e, h.path);
 }
 
 // One marker line appended to the report file; nothing when it cannot be opened.
 void appendMarker(Engine& e, std::string_view line) {
     if (std::FILE* f = reportFile(e)) {
         putLine(f, line);
-        std::fflush(f);
+        flushReport(e, f);
     }
 }
 
@@ -162,7 +202,8 @@ void writePictureLines(Engine& e, std::FILE* f, const PageCells& text, const Pag
             // empty drawing keeps the collection in step with the references.
             const std::string source =
                 isBareFileName(ref->name) ? JoinPath(jobFolder(e), ref->name) : std::string();
-            AppendFile(e, source, DrawingCollectionPath(e), appendfile::Drawing);
+            if (AppendFile(e, source, DrawingCollectionPath(e), appendfile::Drawing) != 0)
+                fileNotWritten(e, DrawingCollectionPath(e));
             ref->name = std::string(e.run.paths.runId.trimmed()) + ".VFD";
         }
         std::fprintf(f, "$$$%s %2d %2d %2d %2d\r\n", ref->name.c_str(), ref->c1, ref->r1, ref->c2,
@@ -224,13 +265,34 @@ int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& marker
         putLine(f, line);
     }
     // The page is on disk when it has been appended, as the report's readers expect.
-    std::fflush(f);
+    flushReport(e, f);
     return 0;
 }
 
 void CloseReportFile(Engine& e) {
-    e.report.reportFile.file.reset();
-    e.report.reportFile.path.clear();
+    ReportFileHandle& h = e.report.reportFile;
+    if (h.file && std::fclose(h.file.release()) != 0) fileNotWritten(e, h.path);
+    h.file.reset();
+    h.path.clear();
+    h.failed = false;
+}
+
+void DiscardIncompleteReport(Engine& e) {
+    if (!e.run.fileOpenFailed && !e.run.fileWriteFailed) return;
+    std::vector<std::string> made;
+    if (!e.report.reportFile.written.empty()) {
+        made.push_back(nativePath(e.report.reportFile.written));
+        const std::string drawings = nativePath(DrawingCollectionPath(e));
+        if (!drawings.empty()) made.push_back(drawings);
+    }
+    if (e.report.richDocument.created && !e.report.richDocument.path.empty())
+        made.push_back(nativePath(e.report.richDocument.path));
+    for (const std::string& path : made)
+        if (::unlink(path.c_str()) == 0)
+            e.platform.host.log(1, "KALVO - " + path +
+                                       " removed: a file of the run could not be opened or written whole, so "
+                                       "it would not be the whole report");
+    e.report.reportFile.written.clear();
 }
 
 void ReportPageBreak(Engine& e) {

@@ -44,8 +44,14 @@ RowAction rowAction(const PageCells& text, const PageCells& markers, int row);
 int AppendPageToReport(Engine& e, const PageCells& text, const PageCells& markers,
                        std::string_view pictureList, std::span<const char> fieldLayout);
 
-// Closes the run's report file (a later write opens it again).
+// Closes the run's report file (a later write opens it again). A close that reports a
+// failed write is a file of the run not written whole.
 void CloseReportFile(Engine& e);
+
+// At the end of a run one of whose files could not be opened or written whole: the report
+// file, its drawing collection and the rich-text report this run wrote are removed (with a
+// status-log line each), since they would not be the whole report of the job.
+void DiscardIncompleteReport(Engine& e);
 
 // The marker lines of the report file: structure of the report, not page text. The
 // readers of the report (printing, preview, plain copy) know them by these texts.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "run/filelayer.h"
 #include "engine.h"
 #include "platform/richtext/rtfdoc.h"
 #include "platform/recfile/recfile.h"
@@ -21,14 +24,17 @@ constexpr std::string_view kEquationFile = "EQUATN.R";
 constexpr std::string_view kEnglish = "ENG";
 constexpr std::size_t kMaxSectionName = 255;
 
+// A regular file alone is read (a FIFO among the installation's files would hold the run).
 std::optional<std::string> readText(std::string_view path) {
     const auto found = findExistingFile(path);
     if (!found) return std::nullopt;
-    std::ifstream in(*found, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openRegularFile(*found), &std::fclose);
     if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    char buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in.get())) > 0;) text.append(buf, n);
+    if (std::ferror(in.get())) return std::nullopt;
+    return text;
 }
 
 // The lines of a text, without their line ends (LF or CR LF).
@@ -137,6 +143,7 @@ std::int32_t ReportRichText::isRTFEnabled() {
     RichDocumentState& st = e_.report.richDocument;
     if (!st.created) {
         st.created = true;
+        st.path = path_;
         if (!rtf::create(path_)) fault();
     }
     return 1;
@@ -148,6 +155,7 @@ void ReportRichText::fault() {
     st.faultLogged = true;
     e_.platform.host.log(1, " Rich-text report - the document " + path_ +
                                 " could not be written; its pages are lost");
+    fileNotWritten(e_, path_);
 }
 
 // Every piece goes before the document's closing brace. A document that cannot be written

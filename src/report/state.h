@@ -157,6 +157,7 @@ struct PageLayerState {
 // document could not be written.
 struct RichDocumentState {
     bool created = false;
+    std::string path;  // the document this run made
     bool faultLogged = false;
     int components = 0;
     int tocBreaks = 0;
@@ -189,6 +190,8 @@ struct ReportFileHandle {
     };
     std::string path;
     std::unique_ptr<std::FILE, Closer> file;
+    bool failed = false;          // the file could not be opened or written whole this run
+    std::string written;          // the report file this run wrote to (for its removal)
 };
 
 struct ReportState {

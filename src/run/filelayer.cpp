@@ -185,6 +185,11 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     // Work files of the temporary folder, which others may write to, are never reached
     // through a symbolic link.
     conn.noFollow = trimRight(extension) == "TMP";
+    // Nor is anything but a regular file taken for one: a FIFO planted under its name
+    // would take the run's records and give none back. The installation's vocabularies
+    // and data files are read only as regular files too: a FIFO among them would hold the
+    // run forever.
+    conn.regularOnly = conn.noFollow || conn.keepInMemory;
     // A file named from input is read from the job's folder alone, and only a regular file
     // (a device or a FIFO is never read as input).
     conn.ownFolderOnly = isIncludeExtension(extension);
@@ -193,6 +198,19 @@ int FILOPN(Engine& e, std::int64_t operation, std::int64_t unit, std::string_vie
     const int status = f.units.connect(unit, conn);
     if (status != recstat::Ok) return refuse(e, path, status);
     return recstat::Ok;
+}
+
+void fileNotWritten(Engine& e, std::string_view path) {
+    e.run.fileWriteFailed = true;
+    const std::string native = nativePath(path);
+    e.platform.host.log(1, "KALVO - File " + native + " could not be written whole; the run's results are not complete");
+    e.platform.host.fileOpenFailed(native);
+}
+
+void reportFilesNotWritten(Engine& e) {
+    const std::vector<std::string>& failed = e.files.units.filesNotWritten();
+    for (std::size_t k = e.files.notWrittenReported; k < failed.size(); ++k) fileNotWritten(e, failed[k]);
+    e.files.notWrittenReported = failed.size();
 }
 
 int connectJobFile(Engine& e, std::int64_t unit, std::string_view path) {

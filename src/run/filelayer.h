@@ -43,6 +43,16 @@ std::string WorkFileName(const Engine& e, std::int64_t unit);
 // it). Returns the status as FILOPN does, and reports a failure to the host the same way.
 int connectJobFile(Engine& e, std::int64_t unit, std::string_view path);
 
+// A file of the run (a work file, the results file, the report) that could not be made or
+// written whole: the run's results are not complete. A status-log line names the file, the
+// host is told its full path through the same service as a file that could not be opened,
+// and the run ends as one whose files failed (exit 3 of the command-line host).
+void fileNotWritten(Engine& e, std::string_view path);
+
+// Each file whose writes the record files could not put on disk, as fileNotWritten; once
+// each in a run.
+void reportFilesNotWritten(Engine& e);
+
 // A run identifier the work files may be named by: letters, digits, "_" and "-" only (no
 // folder separator, no "..", nothing a file system reads otherwise); empty is allowed.
 bool isWorkFileRunId(std::string_view runId);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -213,6 +214,9 @@ struct InputState {
     ExportTexts exportTexts;
     ZeroPaged<CurveStore> curves;  // in zero pages (64 kB): most jobs give no curves
     ReaderState reader;
+    // The not-given keys the job gave as -1 (a value below any range, not the input phase's
+    // mark of a key given as zero, which is -1 as well): the assignment refuses them.
+    std::vector<long> keysGivenMinusOne;
 
     // Input cell of interface id 1..25000.
     float& cell(long id) { return cells(id); }

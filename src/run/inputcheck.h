@@ -13,11 +13,13 @@ namespace kalvo {
 struct Engine;
 
 // Ids first to last (one line of the reference): the code table of a coded input (-1: none),
-// whether a value outside it is named in the status log, and what the input is.
+// whether a value outside it is named in the status log, the kind of its unit ("length",
+// "pressure", ...; "code" for a coded input) and what the input is.
 struct DocumentedInput {
     long first, last;
     int table;
     bool check;
+    const char* kind;
     const char* meaning;
 };
 struct InputCodeValue {

@@ -4,6 +4,7 @@
 
 #include "run/kmain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -104,8 +105,17 @@ void NOTGIV(Engine& e, std::int64_t mode) {
                 c(id) = 0.0f;  // the file did not give it
             else if (c(id) == 0.0f)
                 c(id) = kGivenAsZero;
+            else if (c(id) == kGivenAsZero)
+                e.input.keysGivenMinusOne.push_back(id);  // the job's own -1, not the mark
         }
     }
+}
+
+bool heldAsGivenZero(const Engine& e, long id) {
+    const auto& keys = e.input.keysGivenMinusOne;
+    return e.input.cell(id) == kGivenAsZero &&
+           std::find(kNotGivenIds.begin(), kNotGivenIds.end(), id) != kNotGivenIds.end() &&
+           std::find(keys.begin(), keys.end(), id) == keys.end();
 }
 
 bool writeInputHandover(Engine& e, std::int64_t unit, bool withOutputTexts) {

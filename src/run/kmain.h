@@ -68,9 +68,13 @@ inline constexpr std::array<long, 37> kNotGivenIds = {
 inline constexpr float kGivenAsZero = -1.0f;
 
 // NOTGIV: mode 0 marks the cells as not given (-32000) before the read; mode 1 resolves
-// them after it (still -32000: 0; given as 0: -1; other values stay). Other modes do
-// nothing.
+// them after it (still -32000: 0; given as 0: -1; other values stay, and a key the job
+// gave as -1 itself is remembered in e.input.keysGivenMinusOne). Other modes do nothing.
 void NOTGIV(Engine& e, std::int64_t mode);
+
+// Whether input `id` holds the input phase's mark of a key the job gave as zero (and not
+// a -1 of the job's own, which no range takes).
+bool heldAsGivenZero(const Engine& e, long id);
 
 // The input hand-over file on `unit` (61, or 63 in the other hand-over mode): records 1
 // to 3, and record 4 with the output texts when asked. False when a write failed.

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "core/words.h"
 #include "engine.h"
+#include "run/filelayer.h"
 
 namespace kalvo {
 
@@ -125,19 +127,24 @@ void OpenResultsFile(Engine& e, const char* path) {
     // and never anything but a regular file (a FIFO is not waited on).
     const int fd = ::open(e.results.path.c_str(),
                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    // A results file that cannot be opened loses every result of the run: the run is told,
+    // as of any file that could not be opened.
+    const auto notOpened = [&e](const std::string& why) {
+        e.platform.host.log(1, "KALVO - Results file " + e.results.path + why + "; no results written");
+        e.run.fileOpenFailed = true;
+        e.platform.host.fileOpenFailed(e.results.path);
+    };
     if (fd < 0) {
         const int err = errno;  // ENXIO: a FIFO that nobody reads
-        if (err == ELOOP || err == ENXIO)
-            e.platform.host.log(1, "KALVO - Results file " + e.results.path +
-                                       (err == ELOOP ? " is a symbolic link" : " is not a regular file") +
-                                       "; no results written");
+        notOpened(err == ELOOP   ? " is a symbolic link"
+                  : err == ENXIO ? " is not a regular file"
+                                 : std::string(": ") + std::strerror(err));
         return;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        e.platform.host.log(1, "KALVO - Results file " + e.results.path +
-                                   " is not a regular file; no results written");
+        notOpened(" is not a regular file");
         return;
     }
     std::FILE* f = ::fdopen(fd, "a");
@@ -146,7 +153,10 @@ void OpenResultsFile(Engine& e, const char* path) {
 }
 
 void CloseResultsFile(Engine& e) {
-    e.results.file.reset();
+    std::FILE* f = e.results.file.release();
+    if (f == nullptr) return;
+    const bool failed = std::ferror(f) != 0;
+    if (std::fclose(f) != 0 || failed) fileNotWritten(e, e.results.path);
 }
 
 ResultsSetAside::ResultsSetAside(Engine& e) : e_(e), file_(e.results.file.release()) {}

@@ -99,6 +99,7 @@ struct RunState {
     char inputReadFlag = 'R';        // "R" reading, "W" writing the hand-over files
     bool inputFatal = false;         // the input phase ended on a fatal message
     bool fileOpenFailed = false;     // a file could not be opened (the host was told)
+    bool fileWriteFailed = false;    // a file of the run could not be written whole (told)
     bool notStarted = false;         // the entry point refused its arguments
     bool internalError = false;      // a fault inside the engine ended the run early
     std::vector<RepeatedLine> repeatedLines;  // the lines written once and counted
@@ -127,6 +128,7 @@ struct FileState {
     UnitTable unitNos;                // UnitNos: entry k = unit 50 + k
     FixedText<3> reportLanguageCode;  // ReportLanguageCode: "ENG", "FRE", ... (blank at load)
     std::string lastPath;             // full path resolved by the last FILOPN connect
+    std::size_t notWrittenReported = 0;  // files of units.filesNotWritten() reported
 
     std::int64_t interactiveUnit() const { return unitNos(files::InteractiveUnitEntry); }
     std::int64_t consoleOutputUnit() const { return unitNos(files::ConsoleOutputEntry); }

@@ -310,7 +310,7 @@ private:
         fy_ = e_.materials.matProp(1);
         if (!std::isfinite(fy_)) fy_ = 0.f;
         if (!(fy_ > 0.f))
-            status(" SADSIZ - saddle material " + std::to_string(static_cast<long>(material)) +
+            status(" SADSIZ - saddle material " + format("%g", static_cast<double>(material)) +
                    " has no yield strength: no saddle dimension is raised");
         w(sw::Yield) = fy_;
         w(sw::Yield06) = kTensionRatio * fy_;

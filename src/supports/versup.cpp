@@ -251,7 +251,7 @@ private:
         w(lw::SupportAllowable) = allowable(propcode::Allowable, support, t);
         w(lw::SupportYield) = allowable(propcode::Yield, support, t);
         if (!(w(lw::SupportAllowable) > 0.f))
-            status(" V_VERSUP - support material " + std::to_string(static_cast<long>(support)) +
+            status(" V_VERSUP - support material " + format("%g", static_cast<double>(support)) +
                    " has no allowable stress: the support capacity is 0");
     }
 
@@ -289,7 +289,7 @@ private:
                                          rc(rc::UnitSystem) >= 2.f ? kRoomSi : kRoomUs);
         if (!(w(lw::BoltAllowable) > 0.f))
             status(" V_VERSUP - anchor bolt material " +
-                   std::to_string(static_cast<long>(material)) +
+                   format("%g", static_cast<double>(material)) +
                    " has no allowable stress: the bolt capacity is 0");
         w(lw::BoltHoleDiameter) = m_.M(sup::SaddleBoltHole);
         w(lw::BoltDiameter) = input(in::LegAnchorBoltDiameter);

@@ -263,21 +263,26 @@ TEST(RunDriver, OverlongJobPathEndsTheRunCleanly) {
 }
 
 // How a run ended, as the host learns it: an internal error above all, then a refusal
-// (a file that could not be opened, or the input), else done.
+// (a file that could not be opened or written, or the input), then a run that went through
+// but lost a file (its results are not complete), else done.
 TEST(RunDriver, EndReasonFromTheRunsFlags) {
     struct Case {
-        bool internalError, inputFatal, notStarted, fileOpenFailed;
+        bool internalError, inputFatal, notStarted, fileOpenFailed, fileWriteFailed;
         int reason;
         const char* why;
     };
     constexpr Case kCases[] = {
-        {false, false, false, false, KALVO_RUN_DONE, "nothing went wrong"},
-        {false, false, false, true, KALVO_RUN_DONE, "a failed open the run survived"},
-        {false, true, false, false, KALVO_RUN_INPUT_REFUSED, "input refused"},
-        {false, false, true, false, KALVO_RUN_INPUT_REFUSED, "arguments refused"},
-        {false, true, false, true, KALVO_RUN_FILE_NOT_OPENED, "the input phase lacked a file"},
-        {true, true, false, true, KALVO_RUN_INTERNAL_ERROR, "an internal error above all"},
-        {true, false, false, false, KALVO_RUN_INTERNAL_ERROR, "an internal error"},
+        {false, false, false, false, false, KALVO_RUN_DONE, "nothing went wrong"},
+        {false, false, false, true, false, KALVO_RUN_FILE_FAILED,
+         "a failed open the run went on from: its results are not complete"},
+        {false, false, false, false, true, KALVO_RUN_FILE_FAILED, "a file not written whole"},
+        {false, true, false, false, false, KALVO_RUN_INPUT_REFUSED, "input refused"},
+        {false, false, true, false, false, KALVO_RUN_INPUT_REFUSED, "arguments refused"},
+        {false, true, false, true, false, KALVO_RUN_FILE_NOT_OPENED, "the input phase lacked a file"},
+        {false, true, false, false, true, KALVO_RUN_FILE_FAILED,
+         "the input phase could not write a file: not its input refused"},
+        {true, true, false, true, true, KALVO_RUN_INTERNAL_ERROR, "an internal error above all"},
+        {true, false, false, false, false, KALVO_RUN_INTERNAL_ERROR, "an internal error"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
@@ -286,6 +291,7 @@ TEST(RunDriver, EndReasonFromTheRunsFlags) {
         e->run.inputFatal = c.inputFatal;
         e->run.notStarted = c.notStarted;
         e->run.fileOpenFailed = c.fileOpenFailed;
+        e->run.fileWriteFailed = c.fileWriteFailed;
         EXPECT_EQ(RunEndReason(*e), c.reason);
     }
 }

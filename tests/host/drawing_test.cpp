@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/files.h"
@@ -77,6 +78,29 @@ TEST(HostDrawing, Metafile) {
     ASSERT_GE(b.size(), 22u);
     EXPECT_EQ(b[0], 0xD7);
     EXPECT_EQ(b[12] | b[13] << 8, 3900) << "the frame's height in the placeable box";
+    // --width and --height are the window extent of the metafile's mapping (its record
+    // SetWindowExt, 5 words: size 5, function 0x020C, y, x), 9800 x 9800 by default; the
+    // frame of the placeable box stays the drawing's 9800 x 3900.
+    const auto windowExtent = [](const std::vector<unsigned char>& m) {
+        for (std::size_t i = 22; i + 10 <= m.size(); i += 2)
+            if (m[i] == 5 && m[i + 1] == 0 && m[i + 2] == 0 && m[i + 3] == 0 && m[i + 4] == 0x0C && m[i + 5] == 0x02)
+                return std::pair<int, int>{m[i + 8] | m[i + 9] << 8, m[i + 6] | m[i + 7] << 8};
+        return std::pair<int, int>{-1, -1};
+    };
+    EXPECT_EQ(windowExtent(b), (std::pair<int, int>{9800, 9800}));
+    r = runProgram(KALVO_BIN, {"drawing", "metafile", "PLAN.VMD", "WIDE.WMF", "--job", job, "--width", "19600",
+                               "--height", "7800"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream wide(dir.path() / "WIDE.WMF", std::ios::binary);
+    const std::vector<unsigned char> w((std::istreambuf_iterator<char>(wide)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(windowExtent(w), (std::pair<int, int>{19600, 7800}));
+    ASSERT_GE(w.size(), 22u);
+    EXPECT_EQ(w[10] | w[11] << 8, 9800) << "the placeable box is the drawing's frame";
+    EXPECT_EQ(w[12] | w[13] << 8, 3900);
+    // An extent no 16-bit record holds is a usage error: nothing written.
+    r = runProgram(KALVO_BIN, {"drawing", "metafile", "PLAN.VMD", "HUGE.WMF", "--job", job, "--width", "40000"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "HUGE.WMF"));
     // A drawing with no height is refused: exit 1, nothing written.
     r = runProgram(KALVO_BIN, {"drawing", "metafile", "FLAT.VMD", "FLAT.WMF", "--job", job});
     EXPECT_EQ(r.exitCode, 1) << r.err;

@@ -269,7 +269,7 @@ TEST(Host, PreviewASheetAndThePlainCopy) {
 TEST(Host, PreviewDrawsEverySheetOfAReportAsTheEngineWritesIt) {
     // Four pages as a run writes them: each after the report's page-break marker, inside a
     // section, a component break after each. One page to a sheet: four sheets, each drawn;
-    // sheet 4 lies past the end and says so.
+    // sheet 4 lies past the end: it is refused (exit 2) and no image is written.
     TempDir dir;
     const auto line = [](std::string text) {
         text.resize(79, ' ');
@@ -287,12 +287,18 @@ TEST(Host, PreviewDrawsEverySheetOfAReportAsTheEngineWritesIt) {
         const std::string png = dir.str() + "s" + std::to_string(sheet) + ".png";
         const auto r = runProgram(KALVO_BIN, {"preview", dir.str() + "R1.VMO", "--sheet", std::to_string(sheet),
                                               "--png", png, "--width", "300", "--height", "400"});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.exitCode, sheet < 4 ? 0 : 2) << r.err;
         EXPECT_EQ(r.err.find("not in the page store") == std::string::npos, sheet < 4) << r.err;
-        images.push_back(test::readFile(png));
+        if (sheet < 4) {
+            images.push_back(test::readFile(png));
+        } else {
+            EXPECT_NE(r.err.find("the report has no sheet 4; nothing written"), std::string::npos) << r.err;
+            EXPECT_FALSE(fs::exists(png));
+        }
     }
+    // Four different pictures: each sheet shows its own page (a white window would be the
+    // same for all).
     for (int sheet = 0; sheet < 4; ++sheet) {
-        EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[4]) << "sheet " << sheet << " is not left white";
         for (int other = sheet + 1; other < 4; ++other)
             EXPECT_NE(images[static_cast<std::size_t>(sheet)], images[static_cast<std::size_t>(other)])
                 << "sheets " << sheet << " and " << other << " show different pages";

@@ -316,6 +316,36 @@ TEST(HostileFiles, AReadOnlyInstallationRunsEveryJobCase) {
     EXPECT_GT(cases, 100) << "the job cases are missing";
 }
 
+// A FIFO planted among the installation's files (a report page file, a page index, a rich
+// page read for the rich-text report, the message catalogue the host's summary reads) is
+// never opened for reading, which would wait on it for ever: each is taken as a file that is
+// not there, and the run ends (exit 0) within the time limit instead of hanging (124).
+TEST(HostileFiles, AFifoAmongTheInstallationsFilesHoldsNoRun) {
+    struct Case {
+        const char* file;
+        bool rtf;
+    };
+    for (const Case c : {Case{"V_CO.ENG", false}, Case{"V_ACINDX.ENG", false}, Case{"MESSAGES.ENG", false},
+                         Case{"V_CO.RENG", true}}) {
+        SCOPED_TRACE(c.file);
+        TempDir root;
+        const fs::path install = root.path() / "install";
+        fs::create_directories(install);
+        for (const char* part : {"DAT", "XEQ"})
+            fs::copy(fs::path(KALVO_BUILD_DIR) / part, install / part, fs::copy_options::recursive);
+        const fs::path planted = install / "DAT" / "LAN" / c.file;
+        ASSERT_TRUE(fs::remove(planted));
+        ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+        const fs::path job = root.path() / "job";
+        fs::create_directories(job);
+        fs::copy_file(std::string(KALVO_SOURCE_DIR) + "/examples/E103.VMT", job / "JOB.VMT");
+        std::vector<std::string> more = {"--install", install.string()};
+        if (c.rtf) more.push_back("--rtf");
+        const auto r = runBounded(job, more);
+        EXPECT_EQ(r.exitCode, 0) << "124: the run did not end\n" << r.out << r.err;
+    }
+}
+
 }  // namespace hostile_files_test
 }  // namespace
 }  // namespace kalvo

@@ -57,18 +57,19 @@ struct OutputCase {
     const char* why;
     std::function<fs::path(const fs::path& dir, const fs::path& report)> plant;  // the output
     const char* says;  // empty: the output is written
+    int exitCode = 3;  // of a refusal: 1 for an output that is the command's own input
 };
 
 std::vector<OutputCase> outputCases() {
     return {
         {"the report itself", [](const fs::path&, const fs::path& r) { return r; },
-         "is the report itself"},
+         "is the same file as the report", 1},
         {"the report under another name (a hard link)",
          [](const fs::path& d, const fs::path& r) {
              fs::create_hard_link(r, d / "SAME.OUT");
              return d / "SAME.OUT";
          },
-         "is the report itself"},
+         "is the same file as the report", 1},
         {"an empty folder",
          [](const fs::path& d, const fs::path&) {
              fs::create_directory(d / "FOLDER.OUT");
@@ -97,9 +98,9 @@ std::vector<OutputCase> outputCases() {
     };
 }
 
-// For print --out and plain: a refused output leaves the report, what stands under the
-// output's name and the folder as they were (exit 3, the reason on standard error); a
-// regular file is replaced by the whole new output.
+// For print --out, plain and preview --png: a refused output leaves the report, what stands
+// under the output's name and the folder as they were (exit 3, or 1 for the report itself,
+// the reason on standard error); a regular file is replaced by the whole new output.
 void checkOutputs(const char* tool,
                   const std::function<std::vector<std::string>(const fs::path&, const fs::path&)>& args,
                   const std::function<bool(const std::string&)>& isOutput) {
@@ -115,7 +116,7 @@ void checkOutputs(const char* tool,
         const auto r = kalvo(args(report, out));
         EXPECT_EQ(readFile(report), onePageReport()) << "the report is kept";
         if (*c.says != '\0') {
-            EXPECT_EQ(r.exitCode, 3) << r.err;
+            EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
             EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
             EXPECT_EQ(namesIn(dir), before) << "nothing made or removed";
             const auto kind = fs::symlink_status(out).type();
@@ -147,6 +148,66 @@ TEST(HostileOutputs, PlainNeverReplacesTheReportOrAnythingButARegularFile) {
             return std::vector<std::string>{"plain", report.string(), out.string()};
         },
         [](const std::string& text) { return text == "PAGE 1" + std::string(73, ' ') + " \n"; });
+}
+
+TEST(HostileOutputs, PreviewNeverReplacesTheReportOrAnythingButARegularFile) {
+    checkOutputs(
+        "preview",
+        [](const fs::path& report, const fs::path& out) {
+            return std::vector<std::string>{"preview", report.string(), "--png", out.string(),
+                                            "--width", "40", "--height", "30"};
+        },
+        [](const std::string& text) { return text.rfind("\x89PNG", 0) == 0; });
+}
+
+// The screen's image: a link (to a file outside the folder, or to nothing), a FIFO and a
+// folder under its name are refused (exit 3) and left as they are, nothing is made where a
+// link leads and nothing waits on the FIFO; a regular file is replaced by the image.
+TEST(HostileOutputs, TheScreenImageIsWrittenOnlyAsARegularFile) {
+    struct Case {
+        const char* why;
+        std::function<void(const fs::path& out, const fs::path& outside)> plant;
+        const char* says;  // empty: written
+    };
+    const Case cases[] = {
+        {"a link to a file outside the folder",
+         [](const fs::path& out, const fs::path& outside) {
+             writeFile(outside, "outside\n");
+             fs::create_symlink(outside, out);
+         },
+         "is a symbolic link"},
+        {"a link to nothing", [](const fs::path& out, const fs::path& outside) { fs::create_symlink(outside, out); },
+         "is a symbolic link"},
+        {"a FIFO", [](const fs::path& out, const fs::path&) { ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a folder", [](const fs::path& out, const fs::path&) { fs::create_directory(out); }, "is a folder"},
+        {"an earlier image", [](const fs::path& out, const fs::path&) { writeFile(out, "old\n"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir root;
+        const fs::path dir = root.path() / "work";
+        fs::create_directory(dir);
+        const fs::path out = dir / "S.png", outside = root.path() / "outside.png";
+        c.plant(out, outside);
+        const auto before = namesIn(dir);
+        const auto r = kalvo({"screen", "--page", "G_MA0016", "--png", out.string(), "--width", "80", "--height", "50"});
+        if (*c.says != '\0') {
+            EXPECT_EQ(r.exitCode, 3) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_NE(fs::symlink_status(out).type(), fs::file_type::regular) << "what stood there stays";
+            if (fs::exists(outside)) {
+                EXPECT_EQ(readFile(outside), "outside\n");
+            }
+            if (std::string(c.why) == "a link to nothing") {
+                EXPECT_FALSE(fs::exists(outside)) << "nothing made through it";
+            }
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(readFile(out).rfind("\x89PNG", 0), 0u);
+        }
+        EXPECT_EQ(namesIn(dir), before) << "no folder or file of the work left beside it";
+    }
 }
 
 // The copies stand for the print dialog's: 1 to 999; any other count is a usage error

@@ -226,6 +226,13 @@ TEST_F(Preview, SheetAsWindowAndClipboardPicture) {
     EXPECT_EQ(DrawSheetToWindow(e, 0, png, 400, 300), 0);
     EXPECT_TRUE(fs::exists(png));
     EXPECT_EQ(DrawSheetToWindow(e, 0, png, 0, 300), -1) << "no window of width 0";
+    // A sheet the store does not hold: the white window is saved and the caller told so.
+    for (const int sheet : {9, -1}) {
+        SCOPED_TRACE(sheet);
+        const int before = logsWith("not in the page store");
+        EXPECT_EQ(DrawSheetToWindow(e, sheet, png, 40, 30), 1);
+        EXPECT_EQ(logsWith("not in the page store"), before + 1);
+    }
     st.clipboardPath.clear();
     e.run.support.jobDir = tree_.job;
     EXPECT_EQ(ClipboardFile(e, "png"), tree_.job + "CLIPBOARD.png");

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <string>
@@ -247,6 +249,27 @@ TEST_F(Printing, PictureRectangleOnTheSheet) {
     PrintPicture(e, entry, dc, 1);
     EXPECT_EQ(dc.calls.back(), "play 18 310,113,2480,1131");
     EXPECT_EQ(e.report.drawingRenderer.sheetPlacementFlag, 0) << "set only while the picture is drawn";
+}
+
+TEST_F(Printing, PictureCellsAtTheEndsOfTheIntegerRangeAreHeldToThePlane) {
+    // A picture line's cells held at -2147483648 and 2147483647 (as the picture table holds
+    // them), cell 55 x 110 on A4 portrait as above. First cell: column -2147483648 mod 80 =
+    // -48, x = -48 x 55 = -2640 -> floor(-2640 x 4960 / 4400) = -2976; row -26843545,
+    // y = 110 x -26843545 = -2952789950, held at -2147483648 and so is its scaled value.
+    // Last cell: column 47, x = 2585 -> 2585 x 4960 / 4400 = 2914; row 26843545, y held at
+    // 2147483647, scaled beyond the plane and held there. Nothing wraps.
+    s.cw = 55;
+    s.ch = 110;
+    test::RecordingDevice& dc = target({4960, 7015});
+    PictureEntry entry;
+    entry.kind = 3;
+    entry.metafile = Metafile{MetafileKind::Windows, std::vector<std::uint8_t>(18, 0), "P.WMF"};
+    entry.firstCell = std::numeric_limits<std::int32_t>::min();
+    entry.lastCell = std::numeric_limits<std::int32_t>::max();
+    PrintPicture(e, entry, dc, 1);
+    EXPECT_EQ(dc.calls.back(), "play 18 -2976,-2147483648,2914,2147483647");
+    EXPECT_EQ(PrintCellToPoint(s, entry.firstCell), (GfxPoint{-2640, std::numeric_limits<std::int32_t>::min()}));
+    EXPECT_EQ(PrintCellToPoint(s, entry.lastCell), (GfxPoint{2585, std::numeric_limits<std::int32_t>::max()}));
 }
 
 TEST_F(Printing, WordsValuesRulesAndBoxLinesOfAPage) {

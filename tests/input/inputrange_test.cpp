@@ -39,24 +39,93 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> c = {
         // Temperatures: absolute zero is -459.67 F and -273.15 C.
         {kUs, in::ShellSideDesignTemp, -1e30f, slot::Shell,
-         "Input 5 is -1e+30, outside its allowed range (at least -459.67); the value is not "
+         "Input 5 is -1e+30, outside its allowed range (-459.67 to 10000); the value is not "
          "taken and the default stands",
          "design temperature -1e30 F"},
         {kSi, in::TubeSideDesignTemp, -300.f, slot::FrontCylinder,
-         "Input 6 is -300, outside its allowed range (at least -273.15); the value is not "
+         "Input 6 is -300, outside its allowed range (-273.15 to 5500); the value is not "
          "taken and the default stands",
          "-300 C is below absolute zero"},
         {kSi, in::TubeSideDesignTemp, -273.f, -1, nullptr, "-273 C is just above it: taken"},
         {kUs, in::ShellSideDesignTemp, -400.f, -1, nullptr, "-400 F: taken"},
-        // Pressures are not below 0.
+        // Temperatures up to 10,000 F or 5,500 C, mean metal temperatures too (on the front
+        // tubesheet).
+        {kUs, in::ShellSideDesignTemp, 10001.f, slot::Shell,
+         "Input 5 is 10001, outside its allowed range (-459.67 to 10000); the value is not "
+         "taken and the default stands",
+         "10,001 F"},
+        {kUs, in::ShellSideDesignTemp, 10000.f, -1, nullptr, "10,000 F is the end of the range: taken"},
+        {kSi, in::TubeSideMeanMetalTemp, 1e5f, slot::FrontTubesheet,
+         "Input 1007 is 100000, outside its allowed range (-273.15 to 5500); the value is not "
+         "taken and the default stands",
+         "tube-side mean metal temperature 1e5 C"},
+        {kSi, in::ShellSideMeanMetalTemp, -1000.f, slot::FrontTubesheet,
+         "Input 1008 is -1000, outside its allowed range (-273.15 to 5500); the value is not "
+         "taken and the default stands",
+         "shell-side mean metal temperature below absolute zero"},
+        // Pressures: 0 to 1,000,000 psi, 69,000 bar, 70,000 kgf/cm2.
         {kUs, in::ShellSideDesignPressure, -150.f, slot::Shell,
-         "Input 7 is -150, outside its allowed range (at least 0); the value is not taken and "
+         "Input 7 is -150, outside its allowed range (0 to 1e+06); the value is not taken and "
          "the default stands",
          "design pressure -150 psi, shell side"},
         {kUs, in::TubeSideDesignPressure, -150.f, slot::FrontCylinder,
-         "Input 8 is -150, outside its allowed range (at least 0); the value is not taken and "
+         "Input 8 is -150, outside its allowed range (0 to 1e+06); the value is not taken and "
          "the default stands",
          "design pressure -150 psi, tube side (on the channel)"},
+        {kSi, in::TubeSideDesignPressure, 69001.f, slot::FrontCylinder,
+         "Input 8 is 69001, outside its allowed range (0 to 69000); the value is not taken and "
+         "the default stands",
+         "69,001 bar"},
+        {kMetric, in::ShellSideDesignPressure, 70000.f, -1, nullptr, "70,000 kgf/cm2: taken"},
+        // Sizes, allowances, efficiencies and stresses by the kind the reference gives them.
+        {kUs, in::ShellOD, -1.f, slot::Shell,
+         "Input 454 is -1, outside its allowed range (0 to 10000); the value is not taken and "
+         "the default stands",
+         "shell diameter -1 in"},
+        {kUs, in::ShellCylinderLength, 1e30f, slot::Shell,
+         "Input 457 is 1e+30, outside its allowed range (0 to 10000); the value is not taken "
+         "and the default stands",
+         "shell length 1e30 in"},
+        {kUs, in::TubeSideCorrosion, 20000.f, slot::FrontCylinder,
+         "Input 14 is 20000, outside its allowed range (0 to 10000); the value is not taken and "
+         "the default stands",
+         "tube-side corrosion allowance 20,000 in"},
+        {kUs, in::FrontCoverIDGiven, -5.f, slot::FrontCover,
+         "Input 256 is -5, outside its allowed range (0 to 10000); the value is not taken and "
+         "the default stands",
+         "front cover inside diameter -5 in"},
+        {kUs, in::FrontCoverBase + in::CoverEfficiencyOffset, 1e30f, slot::FrontCover,
+         "Input 277 is 1e+30, outside its allowed range (0 to 1); the value is not taken and "
+         "the default stands",
+         "front cover joint efficiency 1e30"},
+        {kUs, in::ShellJointEfficiency, 1.f, -1, nullptr, "an efficiency of 1: taken"},
+        {kUs, in::ShellJointEfficiency, 1.01f, slot::Shell,
+         "Input 459 is 1.01, outside its allowed range (0 to 1); the value is not taken and the "
+         "default stands",
+         "an efficiency of 1.01"},
+        {kUs, in::FloatCoverStress, 1e30f, slot::RearCover,
+         "Input 1321 is 1e+30, outside its allowed range (0 to 1e+06); the value is not taken "
+         "and the default stands",
+         "a given cover allowable stress of 1e30 psi"},
+        {kMetric, in::FloatCoverStress, 701.f, slot::RearCover,
+         "Input 1321 is 701, outside its allowed range (0 to 700); the value is not taken and "
+         "the default stands",
+         "701 kgf/mm2"},
+        {kSi, in::FloatCoverStress, 6900.f, -1, nullptr, "6,900 N/mm2: taken"},
+        // A size the reference gives as a length, with no component of its own: on
+        // component 0.
+        {kUs, in::ImpThickness, 1e30f, 0,
+         "Input 135 is 1e+30, outside its allowed range (0 to 10000); the value is not taken "
+         "and the default stands",
+         "impingement plate thickness 1e30 in"},
+        {kSi, in::BoltUpMaxBoltStress(0), -5.f, 0,
+         "Input 4179 is -5, outside its allowed range (0 to 6900); the value is not taken and "
+         "the default stands",
+         "a bolt-up bolt stress below 0"},
+        // No range: a signed offset, and an input read with two kinds (a shell-side mean metal
+        // temperature and a count of shells in series).
+        {kUs, 2181, -5.f, -1, nullptr, "a signed nozzle offset of -5 in: taken"},
+        {kUs, 3861, -1000.f, -1, nullptr, "an input of two kinds: no range"},
         // Tube passes: at most 16.
         {kUs, in::TubePasses, 17.f, slot::Tubes,
          "Input 1152 is 17, outside its allowed range (0 to 16); the value is not taken and the "
@@ -91,14 +160,18 @@ const std::vector<Case>& cases() {
          "and the default stands",
          "kettle OD 1e30 in"},
         {kUs, in::KettleOD, -36.f, -1, nullptr, "a negative kettle OD is left to its own error"},
-        // Counts are not below 0; a count has no upper end here.
+        // Counts: 0 to 10,000,000.
         {kUs, in::TubeCount, -5.f, slot::Tubes,
-         "Input 1134 is -5, outside its allowed range (at least 0); the value is not taken and "
+         "Input 1134 is -5, outside its allowed range (0 to 1e+07); the value is not taken and "
          "the default stands",
          "negative tube count"},
-        {kUs, in::TubeCount, 1e30f, -1, nullptr, "a huge tube count: as many as fit"},
+        {kUs, in::TubeCount, 1e30f, slot::Tubes,
+         "Input 1134 is 1e+30, outside its allowed range (0 to 1e+07); the value is not taken "
+         "and the default stands",
+         "a tube count of 1e30"},
+        {kUs, in::TubeCount, 1e7f, -1, nullptr, "10,000,000 tubes: taken (as many as fit)"},
         {kUs, in::BaffleCount, -3.f, slot::Tubes,
-         "Input 1228 is -3, outside its allowed range (at least 0); the value is not taken and "
+         "Input 1228 is -3, outside its allowed range (0 to 1e+07); the value is not taken and "
          "the default stands",
          "negative baffle count"},
         // Body flanges: flange index 1 is flange 19, index 6 flange 18.
@@ -182,6 +255,39 @@ TEST(InputRange, TheWarningNamesTheInputAndTheValue) {
     e.input.cell(in::ShellSideDesignPressure) = -150.f;
     const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
     EXPECT_EQ(lines, "Message,Warning;3013; 1;7.000000; 0;-150.000000; 0,0\n");
+}
+
+// Two values not taken on one component (the shell's length and allowance): each has its
+// warning line in the results file, though the poster keeps one message of a number per
+// component.
+TEST(InputRange, EveryValueNotTakenHasItsWarningLine) {
+    test::RunTree tree;
+    Engine& e = *tree.e;
+    e.beginRun();
+    e.input.cell(in::UnitSystem) = kUs;
+    e.input.cell(in::ShellSideCorrosion) = 20000.f;
+    e.input.cell(in::ShellCylinderLength) = 1e30f;
+    const std::string lines = test::messagesOf(tree, [&] { screenInputRanges(e); });
+    EXPECT_EQ(lines,
+              "Message,Warning;3013; 1;13.000000; 0;20000.000000; 0,0\n"
+              "Message,Warning;3013; 1;457.000000; 0;1000000015047466219876688855040.000000; 0,0\n");
+}
+
+// A key of the input phase that the job gave as zero holds its mark -1, which is kept; the
+// same key given as -1 by the job itself is a value below its range.
+TEST(InputRange, AKeyGivenAsMinusOneIsNotTakenForAZero) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "-1 given by the job" : "0 given by the job (the mark -1)");
+        test::RunTree tree;
+        Engine& e = *tree.e;
+        e.beginRun();
+        e.input.cell(in::UnitSystem) = kUs;
+        e.input.cell(in::TubeSideCorrosion) = -1.f;
+        if (own) e.input.keysGivenMinusOne.push_back(in::TubeSideCorrosion);
+        screenInputRanges(e);
+        EXPECT_EQ(e.input.cell(in::TubeSideCorrosion), own ? 0.f : -1.f);
+        EXPECT_EQ(test::posted(e, code::msgno::InputOutOfRange, slot::FrontCylinder), own);
+    }
 }
 
 // The line's three forms of a range.

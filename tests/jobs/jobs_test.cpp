@@ -31,6 +31,8 @@
 //   log-lacks TEXT           the status log does not contain TEXT
 //   log-count N TEXT         exactly N lines of the status log contain TEXT
 //   log-lines-below N        the status log has fewer than N lines
+//   report-finite            the run's report (<run id>.VMO) prints no NaN or infinite number:
+//                            no word of it reads "nan", "inf" or "infinity" (any case or sign)
 //   temp-real FILE BYTE V TOL  the little-endian 32-bit real at byte offset BYTE of the work
 //                            file FILE (found anywhere under the run's folder, so a temporary
 //                            folder kept with --keep-temp) is within TOL of V
@@ -78,6 +80,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -478,6 +481,20 @@ void checkMawpInvariants(const Expectations& x, const fs::path& stem,
     EXPECT_GT(rows, 0) << "no MAWP table in the report of a run that designs its components";
 }
 
+// report-finite: the report of the run is there and no word of it is a NaN or an infinity
+// as a number is printed ("NaN", "-nan", "Inf", "+Infinity", "(NaN)", ...): its letters
+// alone read one of them.
+void checkReportFinite(const fs::path& report) {
+    ASSERT_TRUE(fs::is_regular_file(report)) << report << " was not written";
+    std::istringstream words(test::readFile(report));
+    for (std::string w; words >> w;) {
+        std::string bare;
+        for (char ch : w)
+            if (std::isalpha(static_cast<unsigned char>(ch))) bare += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_FALSE(bare == "nan" || bare == "inf" || bare == "infinity") << "the report prints " << w;
+    }
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -564,6 +581,8 @@ TEST(Job, ProducesWhatItsCaseExpects) {
             checkErrorsOnly(c, resultLines);
         } else if (c.verb == "results-real" || c.verb == "no-results-key") {
             checkResults(c, resultLines, results);
+        } else if (c.verb == "report-finite") {
+            checkReportFinite(stem.string() + ".VMO");
         } else {
             ADD_FAILURE() << "unknown directive " << c.verb;
         }

@@ -160,9 +160,13 @@ TEST_F(RichTextTest, DocumentThatCannotBeWrittenIsToldOnce) {
     ReportComponentBreak(*e);
     ReportSectionStart(*e, "DetMainComp", 11);
     int told = 0;
-    for (const auto& l : host.logs) told += l.find(bad) != std::string::npos;
+    for (const auto& l : host.logs) told += l.find("Rich-text report - the document " + bad) != std::string::npos;
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(fs::exists(reportPath())) << "the pages are lost, not put elsewhere";
+    // The run is told once too: a file of the run not written whole, which the host hears of
+    // as of a file that could not be opened, and the run does not end as done.
+    EXPECT_TRUE(e->run.fileWriteFailed);
+    EXPECT_EQ(std::count(host.failedOpens.begin(), host.failedOpens.end(), bad), 1);
 }
 
 // ShowRichPage: the value line up to its end byte, NUL-terminated; the rich page file of

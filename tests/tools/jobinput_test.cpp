@@ -77,8 +77,9 @@ TEST(JobInputReference, TheSourceBecomesTheReferenceAndTheEngineTable) {
              "    {1, \"L\"},\n    {2, \"M\"},\n    {-1, \"none\"},\n",
              "    {\"Rear head\", 0, 3},\n",
              // In rising order of the first id; the code table of 202, checked.
-             "    {202, 202, 0, true, \"rear head\"},\n    {454, 454, -1, false, \"shell outside diameter\"},\n"
-             "    {1841, 1843, -1, false, \"flow of nozzle A to C\"},\n",
+             "    {202, 202, 0, true, \"code\", \"rear head\"},\n"
+             "    {454, 454, -1, false, \"length\", \"shell outside diameter\"},\n"
+             "    {1841, 1843, -1, false, \"material\", \"flow of nozzle A to C\"},\n",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(cpp.find(part), std::string::npos) << cpp;

@@ -380,7 +380,8 @@ std::string jobInputCpp(const JobInputBuild& b) {
     for (const InputRow* r : rows)
         cpp += "    {" + std::to_string(r->first) + ", " + std::to_string(r->last) + ", " +
                (r->kind == "code" ? std::to_string(tableIndex[r->table]) : std::string("-1")) +
-               ", " + (r->check ? "true" : "false") + ", " + literal(r->meaning) + "},\n";
+               ", " + (r->check ? "true" : "false") + ", " + literal(r->kind) + ", " +
+               literal(r->meaning) + "},\n";
     cpp += "}};\n\n}  // namespace\n\n"
            "std::span<const DocumentedInput> documentedInputs() { return kInputs; }\n"
            "std::span<const InputCodeTable> inputCodeTables() { return kTables; }\n"

@@ -1,6 +1,7 @@
 #include "platform/graphics/cairo_canvas.h"
 
 #include "platform/graphics/wmf_player.h"
+#include "platform/recfile/recfile.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -30,6 +31,19 @@ void source(cairo_t* cr, Colour c) {
 }
 
 bool usable(double v) { return std::isfinite(v) && v != 0.0; }
+
+// A PNG image written as every output of the engine is: made whole beside its file and
+// renamed over it, and only over a regular file (never through a symbolic link planted
+// under the name, never into a FIFO that nobody reads).
+bool writePngFile(cairo_surface_t* surface, const std::string& path) {
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS) return false;
+    return writeFileWhole(path, bytes, true);
+}
 
 }  // namespace
 
@@ -192,7 +206,7 @@ bool CairoCanvas::finish() {
     m.finished = true;
     if (m.target == CairoTarget::Png) {
         cairo_surface_flush(m.surface);
-        return cairo_surface_write_to_png(m.surface, m.path.c_str()) == CAIRO_STATUS_SUCCESS;
+        return writePngFile(m.surface, m.path);
     }
     cairo_surface_finish(m.surface);
     return cairo_surface_status(m.surface) == CAIRO_STATUS_SUCCESS;
@@ -202,7 +216,7 @@ bool CairoCanvas::writePng(const std::string& path) {
     Impl& m = *impl_;
     if (!m.live() || m.target != CairoTarget::Png) return false;
     cairo_surface_flush(m.surface);
-    return cairo_surface_write_to_png(m.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return writePngFile(m.surface, path);
 }
 
 bool CairoCanvas::writeArea(const std::string& path, const GfxRect& area, bool asSvg) {
@@ -222,7 +236,7 @@ bool CairoCanvas::writeArea(const std::string& path, const GfxRect& area, bool a
         cairo_surface_finish(out);
         done = done && cairo_surface_status(out) == CAIRO_STATUS_SUCCESS;
     } else {
-        done = done && cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        done = done && writePngFile(out, path);
     }
     cairo_surface_destroy(out);
     return done;

@@ -9,7 +9,10 @@
 // into UTF-8 by one table, unless the canvas is told to pass them through (the Chinese
 // report, whose bytes are not code page 437).
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,20 @@ struct GfxSize {
     std::int32_t cx = 0, cy = 0;
     bool operator==(const GfxSize&) const = default;
 };
+
+// A coordinate worked in a wider type, held to the 32-bit plane of the canvas (a real is
+// truncated toward zero; NaN gives 0): a value beyond the plane lies far off any page and
+// is never wrapped or converted out of range.
+inline std::int32_t planeCoord(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+inline std::int32_t planeCoord(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
 
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;

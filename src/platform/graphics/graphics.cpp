@@ -1,8 +1,12 @@
 #include "platform/graphics/graphics.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+
+#include "platform/recfile/recfile.h"
 
 namespace kalvo {
 
@@ -25,11 +29,13 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A regular file alone: a FIFO under a picture's name would hold the reader for ever.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openRegularFile(path), &std::fclose);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buf[65536];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in.get())) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+    if (std::ferror(in.get())) return std::nullopt;
     return bytes;
 }
 

@@ -22,19 +22,9 @@ constexpr double kWholeEllipse = 359.99;    // degrees
 constexpr double kTextLift = 1.2;           // character heights from the anchor to the cell top
 
 // A real truncated toward zero into the range of a device coordinate (NaN: 0).
-std::int32_t truncDevice(double v) {
-    if (std::isnan(v)) return 0;
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    if (v <= lo) return std::numeric_limits<std::int32_t>::min();
-    if (v >= hi) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v);
-}
+std::int32_t truncDevice(double v) { return planeCoord(v); }
 
-std::int32_t clampSum(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
+std::int32_t clampSum(std::int64_t v) { return planeCoord(v); }
 
 // X = trunc(x S) + OX and Y = H + OY - trunc(y S), the product in single precision.
 std::int32_t deviceX(const DrawingRenderer& r, float x) {

@@ -30,7 +30,8 @@ public:
     void outputDone() const;
     // How the run ended (a KALVO_RUN_ reason code), once at the end of every run.
     void runEnded(int reason) const;
-    // Ordinal 25: a file failed to open; its full path.
+    // Ordinal 25: a file failed to open (or a file of the run could not be written whole);
+    // its full path.
     void fileOpenFailed(std::string_view path) const;
     // Ordinal 33: the host's data folder written into buf; number of characters (0: none).
     std::int64_t dataPath(char* buf, std::int64_t size) const;

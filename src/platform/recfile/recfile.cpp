@@ -12,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <climits>
+#include <cstdlib>
 #include <limits>
 
 namespace kalvo {
@@ -236,6 +237,12 @@ RecordFiles::~RecordFiles() {
     releaseAll();
 }
 
+int RecordFiles::notWritten(const Unit& u, int status) {
+    if (status > 0 && std::find(notWritten_.begin(), notWritten_.end(), u.info.path) == notWritten_.end())
+        notWritten_.push_back(u.info.path);
+    return status;
+}
+
 RecordFiles::Unit* RecordFiles::find(std::int64_t unit) const {
     const auto it = units_.find(unit);
     return it == units_.end() ? nullptr : it->second.get();
@@ -347,7 +354,7 @@ int RecordFiles::connect(std::int64_t unit, const RecConnect& conn) {
     }
     // What was opened is what was looked at: a name swapped for a device in between is
     // refused too.
-    if (conn.ownFolderOnly && !S_ISREG(st.st_mode)) {
+    if ((conn.ownFolderOnly || conn.regularOnly) && !S_ISREG(st.st_mode)) {
         ::close(fd);
         return recstat::NotRegular;
     }
@@ -448,11 +455,11 @@ int RecordFiles::writeDirect(std::int64_t unit, std::int64_t record,
     // copied into a second buffer first.
     const std::int64_t at = (record - 1) * recl;
     if (!data.empty()) {
-        if (const int s = writeAt(u->fd, data.data(), data.size(), at); s != 0) return s;
+        if (const int s = writeAt(u->fd, data.data(), data.size(), at); s != 0) return notWritten(*u, s);
     }
     const std::vector<std::byte> tail(static_cast<std::size_t>(recl) - data.size(), std::byte{0});
     if (tail.empty()) return recstat::Ok;
-    return writeAt(u->fd, tail.data(), tail.size(), at + static_cast<std::int64_t>(data.size()));
+    return notWritten(*u, writeAt(u->fd, tail.data(), tail.size(), at + static_cast<std::int64_t>(data.size())));
 }
 
 // ---- unformatted sequential ----
@@ -479,7 +486,7 @@ int RecordFiles::writeRecord(std::int64_t unit,
         return recstat::TooLong;
     if (u->info.recordLength > 0 && static_cast<std::int64_t>(total) > u->info.recordLength)
         return recstat::TooLong;
-    if (const int s = u->prepareWrite(); s != 0) return s;
+    if (const int s = u->prepareWrite(); s != 0) return s == recstat::ReadOnly ? s : notWritten(*u, s);
 
     std::vector<unsigned char> rec(total + 8);
     putLe32(rec.data(), static_cast<std::uint32_t>(total));
@@ -490,7 +497,7 @@ int RecordFiles::writeRecord(std::int64_t unit,
     }
     putLe32(rec.data() + at, static_cast<std::uint32_t>(total));
     cache_.forget(u->info.path);
-    if (const int s = writeAt(u->fd, rec.data(), rec.size(), u->pos); s != 0) return s;
+    if (const int s = writeAt(u->fd, rec.data(), rec.size(), u->pos); s != 0) return notWritten(*u, s);
     u->pos += static_cast<std::int64_t>(rec.size());
     return recstat::Ok;
 }
@@ -615,11 +622,11 @@ int RecordFiles::writeLine(std::int64_t unit, std::string_view text) {
     if (!u->formattedSequential()) return recstat::WrongMode;
     if (u->info.recordLength > 0 && static_cast<std::int64_t>(text.size()) > u->info.recordLength)
         return recstat::TooLong;
-    if (const int s = u->prepareWrite(); s != 0) return s;
+    if (const int s = u->prepareWrite(); s != 0) return s == recstat::ReadOnly ? s : notWritten(*u, s);
     std::string line(text);
     line += '\n';
     cache_.forget(u->info.path);
-    if (const int s = writeAt(u->fd, line.data(), line.size(), u->pos); s != 0) return s;
+    if (const int s = writeAt(u->fd, line.data(), line.size(), u->pos); s != 0) return notWritten(*u, s);
     u->pos += static_cast<std::int64_t>(line.size());
     return recstat::Ok;
 }
@@ -632,6 +639,41 @@ int RecordFiles::rewind(std::int64_t unit) {
     u->linesEnded = false;
     u->linesRead = 0;
     return recstat::Ok;
+}
+
+std::FILE* openRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (f == nullptr) ::close(fd);
+    return f;
+}
+
+bool writeFileWhole(const std::string& path, std::string_view bytes, bool regularOnly) {
+    struct stat old {};
+    if (regularOnly && ::lstat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) return false;
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, mode) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    // Looked at once more: what stands under the name now is what is replaced.
+    if (ok && regularOnly && ::lstat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) ok = false;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 }  // namespace kalvo

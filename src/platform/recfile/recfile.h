@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -76,6 +77,9 @@ struct RecOptions {
     bool exactName = false;
     // A name that is a symbolic link is refused (ELOOP) instead of followed.
     bool noFollow = false;
+    // Only a regular file is connected: a device, a FIFO or a socket under the name is
+    // refused (recstat::NotRegular) and never read or written (a work file of the run).
+    bool regularOnly = false;
     // Only a regular file inside the folder the path names is connected (a file named
     // from input): a device, a FIFO or a socket is refused (recstat::NotRegular), and so
     // is a name whose links lead outside that folder (recstat::OutsideFolder).
@@ -219,6 +223,11 @@ class RecordFiles {
     FileCache::Bytes wholeFile(std::string_view path);
     const FileCache& cache() const { return cache_; }
 
+    // The files a write could not put on disk (a full disk, a file size limit, a FIFO
+    // that nobody reads), each once, in the order of the first failure: what they hold is
+    // not what was written to them.
+    const std::vector<std::string>& filesNotWritten() const { return notWritten_; }
+
     struct Unit;  // one connection (defined in recfile.cpp)
 
   private:
@@ -229,7 +238,10 @@ class RecordFiles {
     };
     static Frame readFrame(const Unit& u, std::int64_t pos);
     Unit* find(std::int64_t unit) const;
+    // A failed write of the unit's file remembered; the status, as it was.
+    int notWritten(const Unit& u, int status);
     std::map<std::int64_t, std::unique_ptr<Unit>> units_;
+    std::vector<std::string> notWritten_;
     FileCache cache_;
     std::set<std::string> missing_;  // native paths that name no file (exists)
 };
@@ -249,5 +261,17 @@ bool fileExists(std::string_view path);
 // the folder the path names it in (or a folder below that one): 0 when it does, else
 // recstat::NotRegular, recstat::OutsideFolder or the error of the look-up.
 int ownFolderFile(std::string_view path);
+
+// A regular file opened for reading ("rb"); none for a name where no regular file stands:
+// a FIFO, a device or a folder planted under it is not opened, since reading it would wait
+// for ever or never end.
+std::FILE* openRegularFile(const std::string& path);
+
+// Writes the whole file anew: a new file beside it, renamed over it once it is whole, with
+// the permissions of the file it replaces (0644 for a new one); a reader never finds it
+// cut. With `regularOnly` only a regular file (or nothing) under the name is replaced: a
+// symbolic link (which would lead the output elsewhere), a FIFO, a device or a folder is
+// left as it is. False when nothing was written.
+bool writeFileWhole(const std::string& path, std::string_view bytes, bool regularOnly);
 
 }  // namespace kalvo

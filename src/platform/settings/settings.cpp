@@ -83,31 +83,6 @@ std::optional<std::string_view> keyName(std::string_view line) {
     return trim(t.substr(0, eq));
 }
 
-// Writes the whole file anew (a new file beside it, renamed over it), with the permissions
-// of the file it replaces (a settings file kept private stays private), 0644 for a new one.
-bool writeWhole(const std::string& path, const std::string& text) {
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (::fchmod(fd, mode) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 std::string iniGet(std::string_view file, std::string_view section, std::string_view key,
@@ -179,7 +154,7 @@ bool iniSet(std::string_view file, std::string_view section, std::string_view ke
 
     std::string out;
     for (const auto& l : lines) out += l + eol;
-    return writeWhole(path, out);
+    return writeFileWhole(path, out, false);
 }
 
 }  // namespace kalvo

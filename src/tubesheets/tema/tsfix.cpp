@@ -112,6 +112,9 @@ constexpr float kGivenJointLow = 4.f, kGivenJointHigh = 5.f;
 constexpr int kResizeLimit = 200;
 constexpr int kExtraPasses = 1;  // the design runs again until the counter exceeds this
 constexpr int kFlags = 6;
+constexpr std::string_view kUnsettled =
+    " V_TSFIX - the thickness iteration did not settle in 50 passes (message 247); the design "
+    "stops with the last thicknesses";
 constexpr std::string_view kResizeStop =
     " V_TSFIX - expansion joint resized 200 times without success; the last joint stands";
 
@@ -257,6 +260,10 @@ class FixedTubesheets {
     bool joint_ = false;     // conditions 2 and 4
     bool failure_ = false;   // a flag of the joint design is above 0
     bool abandoned_ = false;  // flag 1: the pass is abandoned
+    // The thickness iteration of a condition ran out of passes (message 247): every search
+    // that would run it again (the pair runs, the joint decision, resizing, extra passes and
+    // material restarts) ends, and the design stands with the last thicknesses.
+    bool unsettled_ = false;
     float s_ = 0.f, Dej_ = 0.f, Dej0_ = 0.f, DejMax_ = 0.f, tj_ = 0.f, tjMax_ = 0.f;
     float tOuter_ = 0.f, n_ = 1.f;
     std::array<std::array<float, kFlags>, 2> flags_{};
@@ -651,6 +658,8 @@ bool FixedTubesheets::iterate(long idx, long c, long k, float& T, float& Treq) {
         put(r::Thickness(c), T);
         if (pass >= kPassLimit) {
             PUTMSG(e_, code::msgno::TshIterationLimit, msg::Limit);
+            if (!unsettled_) hostStatusLine(e_, 1, kUnsettled);
+            unsettled_ = true;
             T = std::max(Treq, lastReq);
             break;
         }
@@ -848,7 +857,7 @@ bool FixedTubesheets::designPair() {
             if (!designTubesheet(idx)) return false;
             if (abandoned_) return true;
         }
-        if (!different_) break;
+        if (!different_ || unsettled_) break;
         if (haveCarried_ && !changedBeyond(design_[0], carried_[0]) &&
             !changedBeyond(design_[1], carried_[1]))
             break;
@@ -1291,6 +1300,7 @@ void FixedTubesheets::body() {
             failure_ = false;
             abandoned_ = false;
             if (!designPair()) return;
+            if (unsettled_) break;
             if (!joint_) {
                 if (!abandoned_ && decide()) {
                     joint_ = true;
@@ -1330,6 +1340,7 @@ void FixedTubesheets::body() {
             }
         }
 
+        if (unsettled_) break;
         // The tubesheet material at its design thickness.
         bool changed = false;
         const std::array<float, 2> before = {W(w::FrontTshMaterial), W(w::RearTshMaterial)};
