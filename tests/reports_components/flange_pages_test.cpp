@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,27 @@ TEST_F(FlangePages, AZeroOptionalDimensionPrintsADashInItsOwnField) {
     EXPECT_FLOAT_EQ(printed(general[17]), 14.f);  // B before it
     EXPECT_FLOAT_EQ(printed(general[19]), 16.f);  // C after it
     test::expectMarkersMatchFields(e(), log_);
+}
+
+// The required thicknesses and the gasket width print beside labels that say what they are:
+// [144] the flange's required thickness, [143] the thickness of the loose-flange check, [70]
+// the least gasket width against crushing.
+TEST_F(FlangePages, ValuesPrintBesideTheirLabels) {
+    const auto labelled = [&](const std::string& key) {
+        std::size_t n = 0;
+        for (const auto& s : log_.seq) {
+            if (s == key) return test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (s.size() == 8) ++n;
+        }
+        return std::map<std::string, std::string>{};
+    };
+    variant(6.f);
+    print();
+    EXPECT_EQ(labelled("V_AC0069").at("Required thickness"), "144.0 in");
+    EXPECT_EQ(labelled("V_AC0071").at("Least gasket width against crushing"), "70.0 in");
+    const auto loose = labelled("V_AC0075");
+    EXPECT_EQ(loose.at("Required, this check"), "143.0 in");
+    EXPECT_EQ(loose.at("Required thickness"), "144.0 in");
 }
 
 TEST_F(FlangePages, TheTitleFollowsTheFlangeCategory) {
