@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/rc_words.h"
 #include "core/records/flangereport.h"
 #include "engine.h"
@@ -170,6 +172,52 @@ TEST_F(FlangePages, ValuesPrintBesideTheirLabels) {
     const auto loose = labelled("V_AC0075");
     EXPECT_EQ(loose.at("Required, this check"), "143.0 in");
     EXPECT_EQ(loose.at("Required thickness"), "144.0 in");
+}
+
+// Words 2 to 5 of the flange's and the bolting's allowable-stress answers are the RUVOZ
+// rules' strength values and factors (5 R1, 4 R2, 3 and 2 the safety factors on them), kept
+// under those rules alone; the second pressure of
+// the side is written by the split-ring floating head's step alone. Elsewhere each prints a
+// dash in its field.
+TEST_F(FlangePages, MaterialValuesAndTheCheckPressureOnlyWhereTheyAreWritten) {
+    struct Case {
+        const char* why;
+        float designCode, kind;
+        std::int64_t component;
+        const char *pressure, *ambient, *stress, *factor, *bolt;
+    };
+    const Case cases[] = {
+        {"ASME, a head flange", 1.f, 1.f, 17, "-", "-", "-", "-", "-"},
+        {"ASME, the floating head's flange", 1.f, 3.f, 18, "7 psi", "-", "-", "-", "-"},
+        {"EN 13445, the rear cover flange of a fixed unit", 4.f, 1.f, 18, "-", "-", "-", "-",
+         "-"},
+        {"RUVOZ rules, a head flange", 2.f, 1.f, 17, "-", "358.0 psi", "355.0 psi", "353.0",
+         "364.0 psi"},
+        {"RUVOZ rules, the floating head's flange", 2.f, 3.f, 18, "7 psi", "358.0 psi",
+         "355.0 psi", "353.0", "364.0 psi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        log_.clear();
+        e().master.M(cells::general::DesignCodeSpec) = c.designCode;
+        e().master.M(cells::general::ExchangerKind) = c.kind;
+        variant(1.f);
+        RFLGPG(e(), "DO ", "FLANGE OF TEST", 0, c.component);
+        std::size_t n = 0;
+        std::map<std::string, std::string> general, gasket;
+        for (const auto& key : log_.seq) {
+            if (key == "V_AC0069") general = test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (key == "V_AC0070") gasket = test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (key.size() == 8) ++n;
+        }
+        EXPECT_EQ(general.at("Pressure of this check"), c.pressure);
+        EXPECT_EQ(general.at("Strength R1, ambient"), c.ambient);
+        EXPECT_EQ(general.at("Strength R1, design"), c.stress);
+        EXPECT_EQ(general.at("Safety factor on R1"), c.factor);
+        EXPECT_EQ(general.at("Allowable stress Sf"), "10 psi") << "printed under every code";
+        EXPECT_EQ(gasket.at("Bolt R2, ambient"), c.bolt);
+        test::expectMarkersMatchFields(e(), log_);
+    }
 }
 
 TEST_F(FlangePages, TheTitleFollowsTheFlangeCategory) {
