@@ -141,7 +141,9 @@ class Section {
         page_.value("E00A4101", word(w::ShellOD), kLength)
             .value("E00A4100", word(w::WindLength), kLength)
             .value("E00A4101", word(w::EffectiveDiameter), kLength)
-            .value("E00A2000", word(w::ProjectedArea), kArea)
+            // The projected area with two decimals in every unit system (in square metres
+            // no decimal would print 3.373 m2 as 3).
+            .value("E00A2200", word(w::ProjectedArea), kArea)
             .value("E00L2200", word(w::ExposureKz))
             .value("E00L2200", word(w::TopographicKzt))
             .value("E00L2200", word(w::DirectionalityKd));

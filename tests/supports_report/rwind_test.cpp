@@ -169,6 +169,7 @@ TEST_F(WindReport, SiWeightsInKilogramsVolumesInCubicMetres) {
     M(kWater) = 1000.f;
     print();
     EXPECT_EQ(f("V_MB0056").at(8), "km/h");
+    EXPECT_EQ(f("V_MB0056").at(4), "219.2 m2") << "the projected area with its decimals";
     const auto m = f("V_MA0003");
     ASSERT_EQ(m.size(), 37u);
     EXPECT_EQ(m[0], "m3");
