@@ -357,6 +357,12 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
     }
     std::vector<std::string> placed;
     std::vector<bool> cut;
+    // Where each value went: its marker, its first and last cell, the cells of its row.
+    struct Reach {
+        char marker;
+        int first, last, rowFirst, rowLast;
+    };
+    std::vector<Reach> reach;
 
     // Each marker, in cell order, takes the next field.
     std::size_t pos = 0;
@@ -378,6 +384,7 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
         const auto field = static_cast<int>(placed.size());
         placed.emplace_back(line.data() + start, static_cast<std::size_t>(length));
         cut.push_back(false);
+        reach.push_back({t, first, first + length - 1, rowFirst, rowLast});
         for (int j = 0; j < length; ++j) {
             const int cell = first + j;
             const char c = line[start + static_cast<std::size_t>(j)];
@@ -394,6 +401,22 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
             if (c != ' ') o = field;
         }
         f.valueStart[static_cast<std::size_t>(k)] = static_cast<int>(start);
+    }
+    // A value also has no room when it runs into what stands after it on the side it grows
+    // from its marker (to the right from '{', to the left from '}'), with no blank between.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Reach& r = reach[i];
+        const std::string& v = placed[i];
+        const auto a = v.find_first_not_of(' '), b = v.find_last_not_of(' ');
+        if (cut[i] || a == std::string::npos) continue;
+        int next = -1;
+        if (r.marker == '{') next = r.first + static_cast<int>(b) + 1;
+        if (r.marker == '}') next = r.first + static_cast<int>(a) - 1;
+        if (next < r.rowFirst || next > r.rowLast) continue;
+        // A unit joined to another unit by the page's "/", "*" or "-" ("in/in/F") touches it.
+        const char t = body[static_cast<std::size_t>(next)];
+        if (t == '/' || t == '*' || t == '-') continue;
+        if (f.text[static_cast<std::size_t>(next)] != ' ') cut[i] = true;
     }
     for (std::size_t i = 0; i < placed.size(); ++i)
         if (cut[i]) f.cutValues.push_back(placed[i]);
