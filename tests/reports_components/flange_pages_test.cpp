@@ -132,12 +132,17 @@ TEST_F(FlangePages, MomentsPrintInThousandsOutsideUsUnits) {
         SCOPED_TRACE(c.units);
         log_.clear();
         e().run.rc(rc::UnitSystemCopy) = c.units;
+        e().report.tokens.unitSystem = static_cast<int>(c.units);
         variant(1.f);
         b(91) = 2.5e6f;
         print();
         const auto moments = log_.page("V_AC0073");
-        ASSERT_EQ(moments.size(), 12u);
+        ASSERT_EQ(moments.size(), 13u);
         EXPECT_EQ(number(moments[1]), c.md);
+        // The design moment per inside diameter, M/B: its moment unit per length unit.
+        EXPECT_EQ(moments[9], c.units == 1.f ? "in" : "mm");
+        EXPECT_NE(moments[8].find(c.units == 1.f ? "lbf*in" : c.units == 2.f ? "N*m" : "kgf*m"),
+                  std::string::npos);
     }
 }
 

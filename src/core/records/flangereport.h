@@ -205,6 +205,9 @@ enum Form : unsigned {
     // The second pressure of the side, which only the split-ring floating head's step
     // writes; a dash on any other flange.
     FloatingHeadOnly = 8,
+    // A moment per unit of the inside diameter (M / B): its moment unit and, joined to it,
+    // the length unit (lbf*in/in).
+    PerDiameter = 16,
 };
 struct Field {
     long word;
@@ -285,10 +288,12 @@ inline constexpr Field kLooseHdArms[] = {Len(342), Len(87)};
 inline constexpr Field kLooseHtArms[] = {Len(343), Len(89)};
 // Pages 23 and 38.
 inline constexpr Field kMoments[] = {
-    Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97), Mom(98, "E00A3300"), Num(99, "E00L3300"),
+    Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97),
+    {98, "E00A3300", Unit::Moment, PerMoment | PerDiameter}, Num(99, "E00L3300"),
 };
 inline constexpr Field kLooseMoments[] = {
-    Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347), Mom(348), Num(349, "E00L3300"),
+    Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347),
+    {348, "E00A0000", Unit::Moment, PerMoment | PerDiameter}, Num(349, "E00L3300"),
 };
 // Page 24.
 inline constexpr Field kStresses[] = {

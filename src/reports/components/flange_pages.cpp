@@ -127,6 +127,8 @@ class FlangePage : public BasicPageLine<FlangePage> {
         if ((f.form & pg::RuvozData) != 0 && !ruvoz_) return dash();
         if ((f.form & pg::FloatingHeadOnly) != 0 && !floatingHead_) return dash();
         if (f.unit == Unit::None) return value(f.token, v);
+        if ((f.form & pg::PerDiameter) != 0)
+            return value(f.token, v, unitLabel(f.unit)).unit(unitLabel(Unit::Length));
         return value(f.token, v, unitLabel(f.unit));
     }
     FlangePage& fields(std::span<const Field> fs) {
