@@ -341,8 +341,8 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
     f.markerCount = static_cast<int>(std::count_if(body.begin(), body.end(), isFieldMarker));
     // The fields: each ended by its delimiter, and what stands between the last delimiter
     // and the end byte.
-    f.fieldCount = static_cast<int>(
-        std::count(f.valueLine.begin(), f.valueLine.end(), page::FieldEnd));
+    f.fieldCount =
+        static_cast<int>(std::count(f.valueLine.begin(), f.valueLine.end(), page::FieldEnd));
     if (!f.valueLine.empty() && f.valueLine.back() != page::FieldEnd) ++f.fieldCount;
 
     // Who holds each cell, to find the values their fields cut: the page's text, a marker,
@@ -351,9 +351,10 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
     std::array<int, kScreenSize> owner;
     for (int k = 0; k < kScreenSize; ++k) {
         const char t = body[static_cast<std::size_t>(k)];
-        owner[static_cast<std::size_t>(k)] = isFieldMarker(t)                          ? kMarker
-                                             : t == ' ' || t == '\0' || t == '#' || t == '@' ? kFree
-                                                                                           : kText;
+        owner[static_cast<std::size_t>(k)] = isFieldMarker(t) ? kMarker
+                                             : t == ' ' || t == '\0' || t == '#' || t == '@'
+                                                 ? kFree
+                                                 : kText;
     }
     std::vector<std::string> placed;
     std::vector<bool> cut;

@@ -189,12 +189,16 @@ TEST_F(PageLayerTest, AValueLineThatDoesNotFitItsPageIsNamedInTheStatusLog) {
 
     // A value that fills its field up to the unit runs into it ("94lbf"): no room either.
     host.logs.clear();
-    show("DO ", "V_CO0041", "94\x03lbf\x03" "12\x03\x19");
+    show("DO ", "V_CO0041",
+         "94\x03lbf\x03"
+         "12\x03\x19");
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0], " ShowPage - Page V_CO0041: 1 value does not fit the field: \"94\"");
 
     host.logs.clear();
-    show("DO ", "V_CO0041", "9\x03lbf\x03" "12\x03\x19");
+    show("DO ", "V_CO0041",
+         "9\x03lbf\x03"
+         "12\x03\x19");
     EXPECT_TRUE(host.logs.empty()) << host.logs[0];
 }
 

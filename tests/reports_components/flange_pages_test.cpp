@@ -141,7 +141,9 @@ TEST_F(FlangePages, MomentsPrintInThousandsOutsideUsUnits) {
         EXPECT_EQ(number(moments[1]), c.md);
         // The design moment per inside diameter, M/B: its moment unit per length unit.
         EXPECT_EQ(moments[9], c.units == 1.f ? "in" : "mm");
-        EXPECT_NE(moments[8].find(c.units == 1.f ? "lbf*in" : c.units == 2.f ? "N*m" : "kgf*m"),
+        EXPECT_NE(moments[8].find(c.units == 1.f   ? "lbf*in"
+                                  : c.units == 2.f ? "N*m"
+                                                   : "kgf*m"),
                   std::string::npos);
     }
 }
@@ -194,12 +196,11 @@ TEST_F(FlangePages, MaterialValuesAndTheCheckPressureOnlyWhereTheyAreWritten) {
     const Case cases[] = {
         {"ASME, a head flange", 1.f, 1.f, 17, "-", "-", "-", "-", "-"},
         {"ASME, the floating head's flange", 1.f, 3.f, 18, "7 psi", "-", "-", "-", "-"},
-        {"EN 13445, the rear cover flange of a fixed unit", 4.f, 1.f, 18, "-", "-", "-", "-",
-         "-"},
+        {"EN 13445, the rear cover flange of a fixed unit", 4.f, 1.f, 18, "-", "-", "-", "-", "-"},
         {"RUVOZ rules, a head flange", 2.f, 1.f, 17, "-", "358.0 psi", "355.0 psi", "353.0",
          "364.0 psi"},
-        {"RUVOZ rules, the floating head's flange", 2.f, 3.f, 18, "7 psi", "358.0 psi",
-         "355.0 psi", "353.0", "364.0 psi"},
+        {"RUVOZ rules, the floating head's flange", 2.f, 3.f, 18, "7 psi", "358.0 psi", "355.0 psi",
+         "353.0", "364.0 psi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -70,8 +70,7 @@ class PressurePages : public test::PageWriterTest {
     // A run under the RUVOZ rules, the one design code whose wall calculations fill the end
     // thicknesses, beta, hi, the shell's stress and the strength values of the records.
     void ruvozRun() {
-        e().master.M(cells::general::DesignCodeSpec) =
-            static_cast<float>(code::DesignCode::Ruvoz);
+        e().master.M(cells::general::DesignCodeSpec) = static_cast<float>(code::DesignCode::Ruvoz);
     }
     static std::string e1Plain() {
         std::string t = "E1 = C2*P*De1/(2*fm+P) + CAI+CAO+Tol";

@@ -40,8 +40,7 @@ inline std::map<std::string, std::string> fieldsByLabel(Engine& e, const std::st
         page::Read)
         return out;
     std::string pictures;
-    const PageCells body =
-        AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    const PageCells body = AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
     const std::vector<std::string> values = fields(valueLine);
     const auto marker = [](char c) { return c == '{' || c == '}' || c == '`' || c == '~'; };
     std::size_t n = 0;

@@ -433,7 +433,8 @@ TEST_F(TemaFixReport, AUnitWithoutJointPrintsDashesInTheJointColumns) {
     EXPECT_EQ(thk[10], "-");
     for (std::size_t n = 0, i = 0; i < pages_.seq.size(); ++i) {
         if (pages_.seq[i] == "|") continue;
-        EXPECT_EQ(markerCount(e(), pages_.seq[i]), static_cast<int>(fields(pages_.lines[n++]).size()))
+        EXPECT_EQ(markerCount(e(), pages_.seq[i]),
+                  static_cast<int>(fields(pages_.lines[n++]).size()))
             << pages_.seq[i];
     }
 }

@@ -203,7 +203,9 @@ class MainSection {
             k == slot::Tubes &&
             m_.M(cells::bundle::TubeType) >= static_cast<float>(code::kFinnedTubeFrom) &&
             m_.M(cells::bundle::FinRootDiameter) > 0.f && m_.M(cells::bundle::FinRootWall) > 0.f;
-        const auto pagesOf = [](const Read& r) -> std::int64_t { return r.external != 0.f ? 2 : 1; };
+        const auto pagesOf = [](const Read& r) -> std::int64_t {
+            return r.external != 0.f ? 2 : 1;
+        };
         std::int64_t count = finned ? pagesOf(readRecord(e_, slot::FinRootKey)) : 0;
         Read last = readRecord(e_, k);
         count += pagesOf(last);

@@ -212,10 +212,14 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     pairStep(e);
 
     Page p27(e);
-    p27.text("W00L24", caption).unit("D00L28").unit("D00L28").everyCase("E00L0200", r(w::ShellAllowable));
+    p27.text("W00L24", caption)
+        .unit("D00L28")
+        .unit("D00L28")
+        .everyCase("E00L0200", r(w::ShellAllowable));
     markedCases(e, p27, "E00L0200", w::ShellGovStress, m.shell);
-    p27.unit("D00L28").columns("E00L0200", {r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr),
-                                            r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr)});
+    p27.unit("D00L28").columns("E00L0200",
+                               {r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr),
+                                r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr)});
     markedCases(e, p27, "E00L0200", w::ShellCompStress, m.shellComp);
     p27.unit("D00L28");
     for (long k = 1; k <= 7; ++k)
@@ -404,8 +408,8 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         p24.cases("E00L1300", [h](long c) { return w::ShellBendList(c, h); });
     p24.unit("D00L01").conditions("E00L8100", w::ShellID).conditions("E00L8800", w::ShellFs);
     p24.unit("D00L01")
-        .columns("E00L8100", {r(w::ShellID(1)), r(w::ShellID(2)), r(w::JointID(1)),
-                              r(w::JointID(2))})
+        .columns("E00L8100",
+                 {r(w::ShellID(1)), r(w::ShellID(2)), r(w::JointID(1)), r(w::JointID(2))})
         .cases("E00L1300", w::PsEff);
     p24.show(pageCode, "V_MB0024");
     NEWPAG(e, 1, -2);

@@ -69,7 +69,8 @@ std::string deltaUnitText(const Engine& e) {
 }
 std::string textToken(std::string_view text) {
     char token[8];
-    std::snprintf(token, sizeof token, "W00L%02d", static_cast<int>(std::min<std::size_t>(text.size(), 99)));
+    std::snprintf(token, sizeof token, "W00L%02d",
+                  static_cast<int>(std::min<std::size_t>(text.size(), 99)));
     return token;
 }
 constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
