@@ -44,6 +44,7 @@ namespace {
 using code::SideClass;
 
 constexpr int kRowsPerPage = 15;
+constexpr int kRowFields = 7;
 constexpr std::size_t kNameWidth = 24, kMaterialWidth = 40, kSideWidth = 12;
 constexpr float kOn = 2.f;                // inputs whose 2 switches the option on
 constexpr float kBoltPercentDefault = 90.f;
@@ -237,6 +238,11 @@ class HydrotestReport {
             page.value("E00L4400", std::max(a5 / a2, 1.f));
     }
 
+    // A row of blank fields: name, material, side, temperature, two stresses, ratio.
+    static void blankRow(PageLine& page) {
+        for (int k = 0; k < kRowFields; ++k) page.token("B01");
+    }
+
     // The table, 15 rows a page; shown again from its first page while the page layer asks.
     void table() {
         TestSideClass sides = e_.closing.testSideClass;
@@ -259,6 +265,9 @@ class HydrotestReport {
                 }
             }
             if (onPage == 0) return;
+            // A short last page is filled with blank rows, so that its text has a field for
+            // every marker.
+            for (; onPage < kRowsPerPage; ++onPage) blankRow(page);
             reply = page.show(shown == 0 ? "V_MA0113" : "V_MA0115");
             if (printAll || reply == '3') return;
             if (showing == kMaxTableShowings) {

@@ -170,7 +170,7 @@ constexpr long kRowsPerPage = 14;
 constexpr int kPagesPerReportPage = 3;  // pages shown before a new report page
 constexpr std::string_view kFirstPage = "V_MA0080", kNextPage = "V_MA0081";
 constexpr float kNoPressureAbove = 1e25f;  // a pressure above it prints as missing
-constexpr int kBlankRowFields = 9;
+constexpr int kRowFields = 10;  // name, side, three design and three ambient values, two marks
 
 class MawpPage : public BasicPageLine<MawpPage> {
   public:
@@ -194,17 +194,22 @@ class MawpPage : public BasicPageLine<MawpPage> {
         else
             token("S00L01 ");
         const auto& n = t_.minima;
+        // A row without a side has no mark, but keeps its mark fields blank: every row has
+        // its ten fields, so that the rows after it stay under their columns.
         pressure(r.slot, mawp::DesignTemp, mawp::DesignStress, mawp::Design);
-        if (r.side != SideClass::None)
-            mark(MawpMark(t_, r.side, at(mawp::Design, r.slot), n.shellMawp, n.tubeMawp));
+        mark(r.side == SideClass::None
+                 ? ' '
+                 : MawpMark(t_, r.side, at(mawp::Design, r.slot), n.shellMawp, n.tubeMawp));
         pressure(r.slot, mawp::AmbientTemp, mawp::AmbientStress, mawp::Ambient);
-        if (r.side != SideClass::None)
-            mark(MawpMark(t_, r.side, at(mawp::Ambient, r.slot), n.shellMap, n.tubeMap));
+        mark(r.side == SideClass::None
+                 ? ' '
+                 : MawpMark(t_, r.side, at(mawp::Ambient, r.slot), n.shellMap, n.tubeMap));
         return *this;
     }
 
+    // A blank row has the fields of a row, so that a short page fills its table whole.
     MawpPage& blankRow() {
-        for (int k = 0; k < kBlankRowFields; ++k) token("B01");
+        for (int k = 0; k < kRowFields; ++k) token("B01");
         return *this;
     }
 
@@ -251,10 +256,10 @@ void RMAWP(Engine& e, std::string_view pageCode, std::int32_t length) {
         for (long r = first; r <= std::min(count, last); ++r)
             page.row(t.rows[static_cast<std::size_t>(r - 1)]);
         const bool done = count <= last;
-        // A page that ends short is filled with blank rows from its last row on (all of
-        // its rows when the table has none).
+        // A page that ends short is filled with blank rows after its last row (all of its
+        // rows when the table has none), up to the page's last row.
         if (done && count < last)
-            for (long r = std::max(count, first); r <= last; ++r) page.blankRow();
+            for (long r = std::max(count + 1, first); r <= last; ++r) page.blankRow();
         page.show(key);
         ++shown;
         key = kNextPage;

@@ -67,6 +67,24 @@ bool readPageText(Engine& e, std::string_view key, const std::string& language,
     return true;
 }
 
+// A page whose value line does not fit its text, in the status log: a count of markers
+// and fields that differ (the values go to the wrong labels or labels stay empty), and the
+// values cut by their fields (the text quotes them as the value line gives them).
+void logFieldFaults(Engine& e, std::string_view key, const FilledPage& filled) {
+    const std::string head = " ShowPage - Page " + std::string(key);
+    if (filled.markerCount != filled.fieldCount)
+        e.platform.host.log(2, head + " has " + std::to_string(filled.markerCount) +
+                                   " field markers and " + std::to_string(filled.fieldCount) +
+                                   " fields");
+    if (filled.cutValues.empty()) return;
+    std::string values;
+    for (const std::string& v : filled.cutValues)
+        values += (values.empty() ? " \"" : ", \"") + v + "\"";
+    e.platform.host.log(2, head + ": " + std::to_string(filled.cutValues.size()) +
+                               (filled.cutValues.size() == 1 ? " value does" : " values do") +
+                               " not fit the field:" + values);
+}
+
 }  // namespace
 
 int setPageLanguage(Engine& e, std::string_view text) {
@@ -118,6 +136,7 @@ void ShowPage(Engine& e, std::span<const char, 4> code, std::span<char, 9> key,
     fieldLayout.fill(' ');
     std::copy_n(assembled.body.begin(), page::kLayoutRows * page::kWidth, fieldLayout.begin());
     FilledPage filled = FillPage(assembled.body, valueLine);
+    logFieldFaults(e, keyText, filled);
     if (kind == 'F')
         std::replace_if(
             filled.markers.begin(), filled.markers.end(),

@@ -339,6 +339,33 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
         if (t == '\0' || t == '#' || t == '@' || isFieldMarker(t)) f.text[i] = ' ';
     }
 
+    f.markerCount = static_cast<int>(std::count_if(body.begin(), body.end(), isFieldMarker));
+    // The fields: each ended by its delimiter, and what stands between the last delimiter
+    // and the end byte.
+    f.fieldCount =
+        static_cast<int>(std::count(f.valueLine.begin(), f.valueLine.end(), page::FieldEnd));
+    if (!f.valueLine.empty() && f.valueLine.back() != page::FieldEnd) ++f.fieldCount;
+
+    // Who holds each cell, to find the values their fields cut: the page's text, a marker,
+    // or the value of a field already placed (by its number).
+    constexpr int kFree = -1, kText = -2, kMarker = -3;
+    std::array<int, kScreenSize> owner;
+    for (int k = 0; k < kScreenSize; ++k) {
+        const char t = body[static_cast<std::size_t>(k)];
+        owner[static_cast<std::size_t>(k)] = isFieldMarker(t) ? kMarker
+                                             : t == ' ' || t == '\0' || t == '#' || t == '@'
+                                                 ? kFree
+                                                 : kText;
+    }
+    std::vector<std::string> placed;
+    std::vector<bool> cut;
+    // Where each value went: its marker, its first and last cell, the cells of its row.
+    struct Reach {
+        char marker;
+        int first, last, rowFirst, rowLast;
+    };
+    std::vector<Reach> reach;
+
     // Each marker, in cell order, takes the next field.
     std::size_t pos = 0;
     for (int k = 0; k < kScreenSize && !ended; ++k) {
@@ -354,13 +381,47 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
             pos = stop + 1;
         if (length == 0) continue;
         const int first = t == '{' ? k : t == '}' ? k - length + 1 : k - length / 2;
+        // A value has the cells of its marker's row up to column 79 (80 is the row flag).
+        const int rowFirst = kWidth * (k / kWidth), rowLast = rowFirst + page::kFlagPos - 2;
+        const auto field = static_cast<int>(placed.size());
+        placed.emplace_back(line.data() + start, static_cast<std::size_t>(length));
+        cut.push_back(false);
+        reach.push_back({t, first, first + length - 1, rowFirst, rowLast});
         for (int j = 0; j < length; ++j) {
             const int cell = first + j;
-            if (cell >= 0 && cell < kScreenSize)
-                f.text[static_cast<std::size_t>(cell)] = line[start + static_cast<std::size_t>(j)];
+            const char c = line[start + static_cast<std::size_t>(j)];
+            if (cell >= 0 && cell < kScreenSize) f.text[static_cast<std::size_t>(cell)] = c;
+            if (cell < rowFirst || cell > rowLast) {
+                if (c != ' ') cut.back() = true;
+                continue;
+            }
+            // A character covers, and a blank erases, the page's text or another value; a
+            // character on another field's marker stands where that field goes.
+            int& o = owner[static_cast<std::size_t>(cell)];
+            if (o == kText || (c != ' ' && o == kMarker && cell != k)) cut.back() = true;
+            if (o >= 0 && o != field) cut[static_cast<std::size_t>(o)] = true;
+            if (c != ' ') o = field;
         }
         f.valueStart[static_cast<std::size_t>(k)] = static_cast<int>(start);
     }
+    // A value also has no room when it runs into what stands after it on the side it grows
+    // from its marker (to the right from '{', to the left from '}'), with no blank between.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Reach& r = reach[i];
+        const std::string& v = placed[i];
+        const auto a = v.find_first_not_of(' '), b = v.find_last_not_of(' ');
+        if (cut[i] || a == std::string::npos) continue;
+        int next = -1;
+        if (r.marker == '{') next = r.first + static_cast<int>(b) + 1;
+        if (r.marker == '}') next = r.first + static_cast<int>(a) - 1;
+        if (next < r.rowFirst || next > r.rowLast) continue;
+        // A unit joined to another unit by the page's "/", "*" or "-" ("in/in/F") touches it.
+        const char t = body[static_cast<std::size_t>(next)];
+        if (t == '/' || t == '*' || t == '-') continue;
+        if (f.text[static_cast<std::size_t>(next)] != ' ') cut[i] = true;
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (cut[i]) f.cutValues.push_back(placed[i]);
 
     // Links of the interactive screen are blanked whole.
     for (int k = 0; k < kScreenSize; ++k) {

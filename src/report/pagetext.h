@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvo {
 
@@ -87,11 +88,18 @@ struct FilledPage {
     PageCells markers;  // marker layer; column 80 carries the row flags after the fill
     std::array<int, page::kScreenSize> valueStart;  // per marker cell the value's start, or -1
     std::string valueLine;                     // the value line up to its end byte
+    int markerCount = 0;  // field markers of the body
+    int fieldCount = 0;   // fields of the value line (each ended by its delimiter)
+    // The values that do not fit their field, as the value line gives them: a character of
+    // one lands on the page's text, on another field's marker or value, or beyond the end
+    // of its row (a blank that lands on the page's text erases it and counts as well).
+    std::vector<std::string> cutValues;
 };
 
 // FillPage: places the fields of the value line at the markers of the body, in cell
 // order. A value line without its end byte in the first 1999 bytes places nothing. Cells
-// of a value that fall outside the page are dropped; links "[[...]]" are blanked.
+// of a value that fall outside the page are dropped; links "[[...]]" are blanked. It counts
+// the markers and the fields and keeps the values that their fields cut.
 FilledPage FillPage(const PageCells& body, std::string_view valueLine);
 
 // A link of the interactive screen around a cell: "[[" letter target "]]" within a row.

@@ -124,8 +124,10 @@ class Section {
         else
             page_.unit(kLever).unit(kForce).value("E00L0000", value);
     }
+    // The wind speed unit: miles per hour in a US customary job ("mph"; "m/h" would read as
+    // metres per hour), kilometres per hour otherwise.
     std::string_view speedUnit() const {
-        return units_ >= static_cast<long>(code::UnitSystem::SI) ? "km/h" : "m/h";
+        return units_ >= static_cast<long>(code::UnitSystem::SI) ? "km/h" : "mph";
     }
     std::string_view switchText() const {
         const float option = e_.input.cell(in::DesignLoadSelection);
@@ -139,7 +141,9 @@ class Section {
         page_.value("E00A4101", word(w::ShellOD), kLength)
             .value("E00A4100", word(w::WindLength), kLength)
             .value("E00A4101", word(w::EffectiveDiameter), kLength)
-            .value("E00A2000", word(w::ProjectedArea), kArea)
+            // The projected area with two decimals in every unit system (in square metres
+            // no decimal would print 3.373 m2 as 3).
+            .value("E00A2200", word(w::ProjectedArea), kArea)
             .value("E00L2200", word(w::ExposureKz))
             .value("E00L2200", word(w::TopographicKzt))
             .value("E00L2200", word(w::DirectionalityKd));
@@ -280,7 +284,11 @@ class Section {
             .unit(kMass)
             .valueOrDash(positive(wt::AddedWeight181), "E00L2200", cell(wt::AddedWeight181) / g)
             .valueOrDash(positive(wt::AddedWeight182), "E00L2200", cell(wt::AddedWeight182) / g)
-            .value("E00A1200", cell(wt::TotalOuterSurface) / area_, kArea)
+            // The heat-transfer surface is the tubes' outer area over their effective length
+            // (the vessel's own outer surface is on the line of surface areas above); a unit
+            // without tubes has none.
+            .valueOrDash(positive(wt::EffectiveTubeArea), "E00A1200",
+                         cell(wt::EffectiveTubeArea) / area_, kArea)
             .valueOrDash(positive(wt::AddedWeight180), "E00A0000", cell(wt::AddedWeight180) / g, kMass)
             .valueOrDash(positive(cells::general::BundleWeight), "E00A0000",
                      cell(cells::general::BundleWeight) / g, kMass)

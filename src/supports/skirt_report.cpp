@@ -416,7 +416,11 @@ class SkirtPages : public BasicPageLine<SkirtPages> {
             .value(kFactor, w(sk::ForceFactor))
             .value(kFactor, w(sk::MomentFactor))
             .value(kFactor, w(sk::Interaction));
-        if (w(sk::Interaction) > 1.f) text("W00L57", kOpeningWarning);
+        // The warning line, or a blank field in its place: the page has a marker for it.
+        if (w(sk::Interaction) > 1.f)
+            text("W00L57", kOpeningWarning);
+        else
+            text("W00L01", " ");
         show("V_EN0151");
     }
 

@@ -175,7 +175,11 @@ TEST_F(HydrotestReport, TableRowsThenTheBoltingPage) {
     run();
     EXPECT_EQ(shown(), (std::vector<std::string>{"V_MA0113", "V_MA0114"}));
     const auto p = b_.page(0);
-    ASSERT_EQ(p.size(), 8u + 2u * 7u) << "a test pressure and its unit make one field";
+    // The head (a test pressure and its unit make one field), two rows and thirteen blank
+    // rows: fifteen rows of seven fields, a field for every marker of the page.
+    ASSERT_EQ(p.size(), 8u + 15u * 7u);
+    for (std::size_t f = 8 + 2 * 7; f < p.size(); ++f) EXPECT_EQ(p[f], "") << "blank row";
+    b_.expectPagesFit();
     EXPECT_EQ(p[0], vocabS(4, 45)) << "the hydrostatic title";
     EXPECT_EQ(p[2], "1.3");
     const std::vector<std::string> shell(p.begin() + 8, p.begin() + 15);
@@ -221,7 +225,7 @@ TEST_F(HydrotestReport, FifteenRowsAPage) {
         b_.pages.clear();
         run();
         EXPECT_EQ(shown(), c.keys);
-        if (c.rows == 30) b_.expectPagesFit();  // full pages: a field for every marker
+        b_.expectPagesFit();  // a field for every marker, the short last page's too
     }
 }
 
@@ -267,7 +271,7 @@ TEST_F(HydrotestReport, TubesheetEntryBoltingDashAndRatioRaisedToOne) {
     b_.M(cells::bolting::BoltStressLimit, slot::FirstBolting) = 94500.f;
     run();
     const auto p = b_.page(0);
-    ASSERT_EQ(p.size(), 8u + 5u * 7u);
+    ASSERT_EQ(p.size(), 8u + 15u * 7u) << "five rows and ten blank ones";
     const std::vector<std::string> tsh(p.begin() + 22, p.begin() + 29);
     // 18000 / 20000 = 0.9, raised to 1.
     EXPECT_EQ(tsh, (std::vector<std::string>{name(11), "SA-516 70", vocabS(5, 5).substr(0, 1),
@@ -276,7 +280,7 @@ TEST_F(HydrotestReport, TubesheetEntryBoltingDashAndRatioRaisedToOne) {
     // 20000 / 16000 = 1.25.
     EXPECT_EQ(entry, (std::vector<std::string>{name(11), "SA-516 70", vocabS(5, 6).substr(0, 1),
                                                "250", "16000", "20000", "1.25"}));
-    EXPECT_EQ(p[p.size() - 1], "-") << "the bolting left out";
+    EXPECT_EQ(p[8 + 5 * 7 - 1], "-") << "the bolting left out";
     const auto bolting = b_.page(1);
     const std::vector<std::string> body(bolting.begin() + 6, bolting.begin() + 10);
     EXPECT_EQ(body, (std::vector<std::string>{name(101), "SA-193 B7", "40000", "94500"}));

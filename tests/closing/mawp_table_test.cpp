@@ -33,7 +33,10 @@ using test::Row;
 
 constexpr int kUnitFields = 6;
 constexpr int kRowFields = 10;
-constexpr int kBlankFields = 9;
+// A page has the unit labels and fourteen rows of ten fields, blank rows included: as many
+// fields as its text has markers (an eight- or nine-field row would move every later value
+// under another column, and a page of more fields than markers loses its last).
+constexpr std::size_t kPageFields = kUnitFields + 14 * kRowFields;
 
 // A unit label of the US system as a page field shows it (without its padding).
 std::string usLabel(int code) {
@@ -57,8 +60,9 @@ TEST_F(MawpTablePages, TheWorkedUnitOnOnePageWithItsMarks) {
     print();
     ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
     const auto f = b.fieldsOf(0);
-    // Six unit labels, five rows of ten fields, then blank rows for row numbers 5 to 14.
-    ASSERT_EQ(f.size(), static_cast<std::size_t>(kUnitFields + 5 * kRowFields + 10 * kBlankFields));
+    // Six unit labels, five rows of ten fields, then blank rows 6 to 14.
+    ASSERT_EQ(f.size(), kPageFields);
+    EXPECT_EQ(row(0, 5), Row(kRowFields, "")) << "the first blank row";
     EXPECT_EQ(f[0], usLabel(11)) << "temperature";
     EXPECT_EQ(f[1], usLabel(48)) << "stress";
     EXPECT_EQ(f[2], usLabel(43)) << "pressure";
@@ -134,8 +138,7 @@ TEST_F(MawpTablePages, TwentyRowsOnTwoPages) {
     ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080", "V_MA0081"}));
     EXPECT_EQ(b.fieldsOf(0).size(), static_cast<std::size_t>(kUnitFields + 14 * kRowFields));
     EXPECT_EQ(row(0, 13)[0], b.name(19));
-    EXPECT_EQ(b.fieldsOf(1).size(),
-              static_cast<std::size_t>(kUnitFields + 6 * kRowFields + 9 * kBlankFields));
+    EXPECT_EQ(b.fieldsOf(1).size(), kPageFields) << "rows 15 to 20, blank rows 21 to 28";
     EXPECT_EQ(row(1, 0)[0], b.name(20));
     EXPECT_EQ(row(1, 5)[0], b.name(25));
     EXPECT_EQ(row(1, 5)[1], "T") << "the split backing ring is on the tube side";
@@ -154,13 +157,14 @@ TEST_F(MawpTablePages, ThreePagesToAReportPage) {
               (std::vector<std::string>{"V_MA0080", "V_MA0081", "V_MA0081", "|", "V_MA0080"}));
     EXPECT_EQ(row(3, 0)[0], b.name(83));
     EXPECT_EQ(row(3, 1)[0], b.name(84));
-    EXPECT_EQ(b.fieldsOf(3).size(),
-              static_cast<std::size_t>(kUnitFields + 2 * kRowFields + 13 * kBlankFields));
+    EXPECT_EQ(b.fieldsOf(3).size(), kPageFields) << "rows 43 and 44, blank rows 45 to 56";
+    test::expectMarkersMatchFields(b.e, b.pages.seq, b.pages.lines);
 }
 
 // A rear cover of type code 96 or 97 is printed under the name of slot 122, and so is its
 // second pressure entry (122) that follows it; an entry of 122 whose side stayed open (a
-// U-tube unit) has no side letter and no mark fields.
+// U-tube unit) has no side letter and blank mark fields, so the rows after it keep their
+// columns.
 TEST_F(MawpTablePages, TheRearCoverAndItsSecondEntry) {
     SetCompName(b.e, 122, "FLOATING HEAD COVER");
     b.material(slot::RearCover);
@@ -169,13 +173,14 @@ TEST_F(MawpTablePages, TheRearCoverAndItsSecondEntry) {
     b.entry(slot::RearCoverSecondEntry, 300.f, 15000.f, 145.f, 70.f, 20000.f, 175.f);
     print();
     const auto f = b.fieldsOf(0);
-    // Rows: 1, 2, 3, 6, its entry 122 (8 fields), 11, the 124 entry.
+    // Rows: 1, 2, 3, 6, its entry 122, 11, the 124 entry.
     const auto at = static_cast<std::ptrdiff_t>(kUnitFields + 3 * kRowFields);
     EXPECT_EQ(Row(f.begin() + at, f.begin() + at + kRowFields),
               (Row{b.name(122), "T", "300", "15000", "140", "", "70", "20000", "170", ""}));
-    EXPECT_EQ(Row(f.begin() + at + kRowFields, f.begin() + at + kRowFields + 8),
-              (Row{b.name(122), "", "300", "15000", "145", "70", "20000", "175"}));
-    EXPECT_EQ(f[static_cast<std::size_t>(at + kRowFields + 8)], b.name(slot::FrontTubesheet));
+    EXPECT_EQ(Row(f.begin() + at + kRowFields, f.begin() + at + 2 * kRowFields),
+              (Row{b.name(122), "", "300", "15000", "145", "", "70", "20000", "175", ""}));
+    EXPECT_EQ(f[static_cast<std::size_t>(at + 2 * kRowFields)], b.name(slot::FrontTubesheet));
+    test::expectMarkersMatchFields(b.e, b.pages.seq, b.pages.lines);
 }
 
 // No row at all: the page still opens with the unit labels and shows fourteen blank rows.
@@ -184,7 +189,7 @@ TEST_F(MawpTablePages, NoRowGivesABlankPage) {
         b.M(col::Material, s) = 0.f;
     print();
     ASSERT_EQ(b.pages.seq, (std::vector<std::string>{"V_MA0080"}));
-    EXPECT_EQ(b.fieldsOf(0).size(), static_cast<std::size_t>(kUnitFields + 14 * kBlankFields));
+    EXPECT_EQ(b.fieldsOf(0).size(), kPageFields);
     EXPECT_EQ(b.fieldsOf(0)[0], usLabel(11));
 }
 

@@ -495,6 +495,31 @@ void checkReportFinite(const fs::path& report) {
     }
 }
 
+// The report of every case, whatever the case checks: each page's field markers take the
+// fields of its value line one for one and no value is cut by its field (the page layer
+// writes either fault to the status log), and no value prints as NaN or Inf (read in the
+// plain copy of every report file of the run).
+void checkReport(const fs::path& work, const std::string& log) {
+    for (const std::string& l : lines(log))
+        EXPECT_FALSE(l.find(" ShowPage - Page ") != std::string::npos &&
+                     (l.find(" field markers and ") != std::string::npos ||
+                      l.find(" not fit the field") != std::string::npos))
+            << l;
+    for (const auto& f : fs::directory_iterator(work)) {
+        if (f.path().extension() != ".VMO") continue;
+        const fs::path plain = fs::path(f.path()).replace_extension(".VMX");
+        const auto r = test::runProgram(KALVO_BIN, {"plain", f.path().string(), plain.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)); };
+        for (const std::string& l : lines(test::readFile(plain)))
+            for (const std::string bad : {"NaN", "Inf"})
+                for (auto at = l.find(bad); at != std::string::npos; at = l.find(bad, at + 1))
+                    EXPECT_FALSE((at == 0 || !word(l[at - 1])) &&
+                                 (at + 3 == l.size() || !word(l[at + 3])))
+                        << f.path().filename() << ": " << l;
+    }
+}
+
 TEST(Job, ProducesWhatItsCaseExpects) {
     ASSERT_TRUE(fs::is_regular_file(gCase / "expect.txt")) << gCase;
     const std::string name = gCase.filename().string();
@@ -592,6 +617,7 @@ TEST(Job, ProducesWhatItsCaseExpects) {
         SCOPED_TRACE("MAWP invariants of a run that designs its components");
         checkMawpInvariants(x, stem, resultLines);
     }
+    checkReport(work.path(), log);
 
     // A failing case keeps what it made for reading; a passing one leaves nothing behind.
     const fs::path kept = fs::path(KALVO_BUILD_DIR) / "jobs-failed" / name;

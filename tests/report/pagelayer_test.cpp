@@ -177,6 +177,31 @@ TEST_F(PageLayerTest, APageMissingInEnglishTooIsLeftOutWithALogLine) {
     EXPECT_FALSE(fs::exists(reportPath()));
 }
 
+// A page whose value line does not fit it is written as it comes, and the status log says
+// what went wrong: markers and fields that differ in number, the values cut by their fields.
+TEST_F(PageLayerTest, AValueLineThatDoesNotFitItsPageIsNamedInTheStatusLog) {
+    pages("V_CO", "page 41\nr | Total load { {     Angle {\n");
+    show("DO ", "V_CO0041", "9480\x03lbf\x03\x19");
+    ASSERT_EQ(host.logs.size(), 2u);
+    EXPECT_EQ(host.logs[0], " ShowPage - Page V_CO0041 has 3 field markers and 2 fields");
+    EXPECT_EQ(host.logs[1], " ShowPage - Page V_CO0041: 1 value does not fit the field: \"9480\"");
+    EXPECT_EQ(lines()[0].substr(0, 79), placed({{1, " Total load 94lbf   Angle"}}));
+
+    // A value that fills its field up to the unit runs into it ("94lbf"): no room either.
+    host.logs.clear();
+    show("DO ", "V_CO0041",
+         "94\x03lbf\x03"
+         "12\x03\x19");
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_EQ(host.logs[0], " ShowPage - Page V_CO0041: 1 value does not fit the field: \"94\"");
+
+    host.logs.clear();
+    show("DO ", "V_CO0041",
+         "9\x03lbf\x03"
+         "12\x03\x19");
+    EXPECT_TRUE(host.logs.empty()) << host.logs[0];
+}
+
 // Rich text on: the page goes to the library with the rich page file of the report
 // language, or the English one when the language has none; the value line is its fields
 // up to the end byte.

@@ -312,6 +312,98 @@ TEST(FillPage, FieldsInMarkerOrder) {
     }
 }
 
+// The page's own check of its value line: markers and fields counted, and every value that
+// does not fit the room its marker gives it.
+TEST(FillPage, CountsMarkersFieldsAndTheValuesTheirFieldsCut) {
+    struct Case {
+        const char* why;
+        std::string row1, valueLine;
+        int markers, fields;
+        std::vector<std::string> cut;
+    };
+    const Case cases[] = {
+        {"a value up to the text after it fits", "a {  b", "12\x03\x19", 1, 1, {}},
+        {"a value over the text after it is cut", "a {  b", "1234\x03\x19", 1, 1, {"1234"}},
+        {"a value over the next marker is cut (the total saddle load)",
+         "Q1+Q2 { {",
+         "9480\x03lbf\x03\x19",
+         2,
+         2,
+         {"9480"}},
+        {"a right-aligned value over the label before it",
+         "ab   }",
+         "12345\x03\x19",
+         1,
+         1,
+         {"12345"}},
+        {"a value past column 79 is cut", at(77, "{"), "WXYZ\x03\x19", 1, 1, {"WXYZ"}},
+        {"a value up to column 79 fits", at(76, "{"), "WXYZ\x03\x19", 1, 1, {}},
+        {"the blanks of a value erase the text they land on",
+         "{  ab",
+         "x   \x03\x19",
+         1,
+         1,
+         {"x   "}},
+        {"two values that meet: the first is overwritten, the second runs into it",
+         "{    }",
+         "ABCD\x03WXYZ\x03\x19",
+         2,
+         2,
+         {"ABCD", "WXYZ"}},
+        {"a value that runs into the text after it", "{ab", "x\x03\x19", 1, 1, {"x"}},
+        {"a right-aligned value that runs into the label before it",
+         "ab}",
+         "12\x03\x19",
+         1,
+         1,
+         {"12"}},
+        {"a right-aligned unit joined to the unit after it",
+         "   }/{",
+         "lbf\x03"
+         "ft2\x03\x19",
+         2,
+         2,
+         {}},
+        {"a centred value between blanks", "a   ~   b", "ABCD\x03\x19", 1, 1, {}},
+        {"fewer fields than markers",
+         "{ { {",
+         "A\x03"
+         "B\x03\x19",
+         3,
+         2,
+         {}},
+        {"more fields than markers",
+         "{ {",
+         "A\x03"
+         "B\x03"
+         "C\x03\x19",
+         2,
+         3,
+         {}},
+        {"a last field ended by the end byte counts",
+         "{  {",
+         "A\x03"
+         "B\x19",
+         2,
+         2,
+         {}},
+        {"no end byte: no field",
+         "{ {",
+         "A\x03"
+         "B\x03",
+         2,
+         0,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const FilledPage f = FillPage(pageOf({{1, c.row1}}), c.valueLine);
+        EXPECT_EQ(f.markerCount, c.markers);
+        EXPECT_EQ(f.fieldCount, c.fields);
+        EXPECT_EQ(f.cutValues, c.cut);
+    }
+}
+
 TEST(FillPage, ValuesAtThePageEndsAreCut) {
     PageCells body;
     body.fill(' ');

@@ -153,10 +153,10 @@ TEST_F(SectionDrivers, ShellAloneGetsItsPressurePagesAndOneBreak) {
         const char* why;
     };
     const Case cases[] = {
-        {0.f, {"RPRSIN(DO ,1,1,0) r1", "C"}, "no external design pressure: one page"},
+        {0.f, {"RPRSIN(DO ,1,1,1) r1", "C"}, "no external design pressure: page 1 of 1"},
         {-15.f,
-         {"RPRSIN(DO ,1,1,0) r1", "RPRSEX(DO ,1,2,0) r1", "C"},
-         "word 58 = -15: the external-pressure page follows as page 2"},
+         {"RPRSIN(DO ,1,1,2) r1", "RPRSEX(DO ,1,2,2) r1", "C"},
+         "word 58 = -15: the external-pressure page follows as page 2 of 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -193,7 +193,7 @@ TEST_F(SectionDrivers, SelectionOfJointAndCovers) {
              t.M(cells::expjoint::ExpJointType) = 193.f;
              t.M(cells::expjoint::ExpJointOuterCylThk) = 0.5f;
          },
-         {"RPRSIN(DO ,117,1,0) r117", "C"},
+         {"RPRSIN(DO ,117,1,1) r117", "C"},
          "type 193 with a thickness: printed"},
         {[](SectionDrivers& t) {
              t.component(slot::ExpansionJoint);
@@ -228,15 +228,15 @@ TEST_F(SectionDrivers, SelectionOfJointAndCovers) {
              t.M(col::TypeCode, slot::RearCover) = 1.f;
              t.M(cells::general::DesignCodeSpec) = kEn13445;
          },
-         {"RPRSIN(DO ,6,1,0) r6", "C"},
+         {"RPRSIN(DO ,6,1,1) r6", "C"},
          "cover of type 1 under EN 13445: printed"},
         {[](SectionDrivers& t) {
              t.component(slot::FrontCover);
              t.M(cells::cover::CoverAsCylinder, slot::CoverCylinderFlag(slot::FrontCover)) = 1.f;
              t.store(225, 1);
          },
-         {"RPRSIN(DO ,5,1,0) r225", "RPRSIN(DO ,5,1,0) r5", "C"},
-         "cell 3648 = 1: the cylindrical part (key 225) first, each as page 1"},
+         {"RPRSIN(DO ,5,1,1) r225", "RPRSIN(DO ,5,1,1) r5", "C"},
+         "cell 3648 = 1: the cylindrical part (key 225) first, each as page 1 of 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -252,8 +252,9 @@ TEST_F(SectionDrivers, FinnedTubesAndTubeWelds) {
         Seq expected;
         const char* why;
     };
-    const Seq finned = {"RPRSIN(DO ,38,1,0) r38", "C", "RPRSIN(DO ,38,2,0) r211",
-                        "RPRSEX(DO ,38,3,0) r211", "C"};
+    // The tubes' page and the finned section's two pages: pages 1 to 3 of 3.
+    const Seq finned = {"RPRSIN(DO ,38,1,3) r38", "C", "RPRSIN(DO ,38,2,3) r211",
+                        "RPRSEX(DO ,38,3,3) r211", "C"};
     Seq welded = finned;
     welded.insert(welded.end(), {"RTJWLD(DO ) r38", "C"});
     const Case cases[] = {
@@ -290,7 +291,7 @@ TEST_F(SectionDrivers, PlainTubesHaveNoFinnedSection) {
         M(cells::bundle::FinRootDiameter) = c.diameter;
         M(cells::bundle::FinRootWall) = c.wall;
         store(slot::FinRootKey, 1, {{58, -15.f}});
-        EXPECT_EQ(runMain(), (Seq{"RPRSIN(DO ,38,1,0) r38", "C"}));
+        EXPECT_EQ(runMain(), (Seq{"RPRSIN(DO ,38,1,1) r38", "C"}));
         newRun();
     }
 }
@@ -301,9 +302,9 @@ TEST_F(SectionDrivers, MainComponentsInSectionOrder) {
          {slot::LongitudinalBaffle, slot::HighPressureClosure, slot::PackedRearCylinder,
           slot::SecondPassPartition, slot::FirstPassPartition, slot::FirstJacket, slot::Shell})
         component(k);
-    const Seq expected = {"RPRSIN(DO ,1,1,0) r1", "C",
+    const Seq expected = {"RPRSIN(DO ,1,1,1) r1", "C",
                           // the jacket closure page, then the jacket's pressure page
-                          "RJKTCL(DO ,115)", "RPRSIN(DO ,115,1,0) r115", "C",
+                          "RJKTCL(DO ,115)", "RPRSIN(DO ,115,1,1) r115", "C",
                           // the first flat plate starts a new report page, the others do not
                           "|", "RFLTPL(DO ,44)", "RFLTPL(DO ,45)", "RCMP27(DO )",
                           // the high-pressure closure after a break
@@ -314,7 +315,7 @@ TEST_F(SectionDrivers, MainComponentsInSectionOrder) {
 TEST_F(SectionDrivers, WritersOfEveryPageTakeDoWhateverTheCode) {
     for (const long k : {slot::FirstPassPartition, slot::FirstJacket, slot::Shell}) component(k);
     const Seq expected = {
-        "RPRSIN(SN ,1,1,0) r1", "C", "RJKTCL(DO ,115)", "RPRSIN(SN ,115,1,0) r115", "C", "|",
+        "RPRSIN(SN ,1,1,1) r1", "C", "RJKTCL(DO ,115)", "RPRSIN(SN ,115,1,1) r115", "C", "|",
         "RFLTPL(DO ,44)"};
     EXPECT_EQ(runMain("SN "), expected);
 }
@@ -330,27 +331,27 @@ TEST_F(SectionDrivers, ConeJunctions) {
         {slot::KettleReducer,
          1.f,
          1.f,
-         {"RPRSIN(DO ,126,1,0) r126", "C", "RCONJN(183,DO ) r183", "C"},
+         {"RPRSIN(DO ,126,1,1) r126", "C", "RCONJN(183,DO ) r183", "C"},
          "a cone: break, junction page of key 183, break"},
         {slot::FrontCover,
          1.f,
          1.f,
-         {"RPRSIN(DO ,5,1,0) r5", "C", "RCONJN(185,DO ) r185", "C"},
+         {"RPRSIN(DO ,5,1,1) r5", "C", "RCONJN(185,DO ) r185", "C"},
          "a conical front cover: key 185"},
         {slot::RearCover,
          1.f,
          1.f,
-         {"RPRSIN(DO ,6,1,0) r6", "C", "RCONJN(187,DO ) r187", "C"},
+         {"RPRSIN(DO ,6,1,1) r6", "C", "RCONJN(187,DO ) r187", "C"},
          "a conical rear cover: key 187"},
         {slot::KettleReducer,
          kEn13445,
          1.f,
-         {"RPRSIN(DO ,126,1,0) r126", "RCONJN(183,DO ) r183", "C"},
+         {"RPRSIN(DO ,126,1,1) r126", "RCONJN(183,DO ) r183", "C"},
          "EN 13445: no break between the pressure and junction pages"},
         {slot::KettleReducer,
          1.f,
          2.f,
-         {"RPRSIN(DO ,126,1,0) r126", "C", "CONJAN(DO ,2) r183", "C"},
+         {"RPRSIN(DO ,126,1,1) r126", "C", "CONJAN(DO ,2) r183", "C"},
          "Division 2: the junction analysis writes its report"},
     };
     for (const Case& c : cases) {
@@ -374,14 +375,14 @@ TEST_F(SectionDrivers, BucklingUnderDesignLoads) {
         const char* why;
     };
     const Case cases[] = {
-        {2.f, false, {"RPRSIN(DO ,1,1,0) r1", "RBKLV2(DO ) r1", "C"}, "the shell"},
+        {2.f, false, {"RPRSIN(DO ,1,1,1) r1", "RBKLV2(DO ) r1", "C"}, "the shell"},
         {2.f,
          true,
-         {"RPRSIN(DO ,1,1,0) r1", "C", "RPRSIN(DO ,127,1,0) r127", "RBKLV2(DO ) r127", "C"},
+         {"RPRSIN(DO ,1,1,1) r1", "C", "RPRSIN(DO ,127,1,1) r127", "RBKLV2(DO ) r127", "C"},
          "with a kettle shell cylinder: that cylinder, not the shell"},
         {1.f,
          true,
-         {"RPRSIN(DO ,1,1,0) r1", "C", "RPRSIN(DO ,127,1,0) r127", "C"},
+         {"RPRSIN(DO ,1,1,1) r1", "C", "RPRSIN(DO ,127,1,1) r127", "C"},
          "no design loads: no buckling report"},
     };
     for (const Case& c : cases) {

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
 #include "core/rc_words.h"
 #include "core/records/flangereport.h"
 #include "engine.h"
@@ -129,12 +132,19 @@ TEST_F(FlangePages, MomentsPrintInThousandsOutsideUsUnits) {
         SCOPED_TRACE(c.units);
         log_.clear();
         e().run.rc(rc::UnitSystemCopy) = c.units;
+        e().report.tokens.unitSystem = static_cast<int>(c.units);
         variant(1.f);
         b(91) = 2.5e6f;
         print();
         const auto moments = log_.page("V_AC0073");
-        ASSERT_EQ(moments.size(), 12u);
+        ASSERT_EQ(moments.size(), 13u);
         EXPECT_EQ(number(moments[1]), c.md);
+        // The design moment per inside diameter, M/B: its moment unit per length unit.
+        EXPECT_EQ(moments[9], c.units == 1.f ? "in" : "mm");
+        EXPECT_NE(moments[8].find(c.units == 1.f   ? "lbf*in"
+                                  : c.units == 2.f ? "N*m"
+                                                   : "kgf*m"),
+                  std::string::npos);
     }
 }
 
@@ -148,6 +158,72 @@ TEST_F(FlangePages, AZeroOptionalDimensionPrintsADashInItsOwnField) {
     EXPECT_FLOAT_EQ(printed(general[17]), 14.f);  // B before it
     EXPECT_FLOAT_EQ(printed(general[19]), 16.f);  // C after it
     test::expectMarkersMatchFields(e(), log_);
+}
+
+// The required thicknesses and the gasket width print beside labels that say what they are:
+// [144] the flange's required thickness, [143] the thickness of the loose-flange check, [70]
+// the least gasket width against crushing.
+TEST_F(FlangePages, ValuesPrintBesideTheirLabels) {
+    const auto labelled = [&](const std::string& key) {
+        std::size_t n = 0;
+        for (const auto& s : log_.seq) {
+            if (s == key) return test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (s.size() == 8) ++n;
+        }
+        return std::map<std::string, std::string>{};
+    };
+    variant(6.f);
+    print();
+    EXPECT_EQ(labelled("V_AC0069").at("Required thickness"), "144.0 in");
+    EXPECT_EQ(labelled("V_AC0071").at("Least gasket width against crushing"), "70.0 in");
+    const auto loose = labelled("V_AC0075");
+    EXPECT_EQ(loose.at("Required, this check"), "143.0 in");
+    EXPECT_EQ(loose.at("Required thickness"), "144.0 in");
+}
+
+// Words 2 to 5 of the flange's and the bolting's allowable-stress answers are the RUVOZ
+// rules' strength values and factors (5 R1, 4 R2, 3 and 2 the safety factors on them), kept
+// under those rules alone; the second pressure of
+// the side is written by the split-ring floating head's step alone. Elsewhere each prints a
+// dash in its field.
+TEST_F(FlangePages, MaterialValuesAndTheCheckPressureOnlyWhereTheyAreWritten) {
+    struct Case {
+        const char* why;
+        float designCode, kind;
+        std::int64_t component;
+        const char *pressure, *ambient, *stress, *factor, *bolt;
+    };
+    const Case cases[] = {
+        {"ASME, a head flange", 1.f, 1.f, 17, "-", "-", "-", "-", "-"},
+        {"ASME, the floating head's flange", 1.f, 3.f, 18, "7 psi", "-", "-", "-", "-"},
+        {"EN 13445, the rear cover flange of a fixed unit", 4.f, 1.f, 18, "-", "-", "-", "-", "-"},
+        {"RUVOZ rules, a head flange", 2.f, 1.f, 17, "-", "358.0 psi", "355.0 psi", "353.0",
+         "364.0 psi"},
+        {"RUVOZ rules, the floating head's flange", 2.f, 3.f, 18, "7 psi", "358.0 psi", "355.0 psi",
+         "353.0", "364.0 psi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        log_.clear();
+        e().master.M(cells::general::DesignCodeSpec) = c.designCode;
+        e().master.M(cells::general::ExchangerKind) = c.kind;
+        variant(1.f);
+        RFLGPG(e(), "DO ", "FLANGE OF TEST", 0, c.component);
+        std::size_t n = 0;
+        std::map<std::string, std::string> general, gasket;
+        for (const auto& key : log_.seq) {
+            if (key == "V_AC0069") general = test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (key == "V_AC0070") gasket = test::fieldsByLabel(e(), key, log_.lines[n]);
+            if (key.size() == 8) ++n;
+        }
+        EXPECT_EQ(general.at("Pressure of this check"), c.pressure);
+        EXPECT_EQ(general.at("Strength R1, ambient"), c.ambient);
+        EXPECT_EQ(general.at("Strength R1, design"), c.stress);
+        EXPECT_EQ(general.at("Safety factor on R1"), c.factor);
+        EXPECT_EQ(general.at("Allowable stress Sf"), "10 psi") << "printed under every code";
+        EXPECT_EQ(gasket.at("Bolt R2, ambient"), c.bolt);
+        test::expectMarkersMatchFields(e(), log_);
+    }
 }
 
 TEST_F(FlangePages, TheTitleFollowsTheFlangeCategory) {

@@ -18,6 +18,7 @@
 #include "report/vocab.h"
 #include "reports/components/reports.h"
 #include "reports_components/page_log.h"
+#include "support/page_markers.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"
 #include "support/value_fields.h"
@@ -222,6 +223,21 @@ TEST_F(NozzleReinforcement, InteractiveReplies) {
         RNZREF(e(), "N5", "SN ");
         EXPECT_EQ(pages_.seq, c.seq);
     }
+}
+
+// Each value prints beside the label of what it is: the host's word 58 is its external design
+// pressure, word 48 of the host and of the neck their outside corrosion allowance.
+TEST_F(NozzleReinforcement, ValuesPrintBesideTheirLabels) {
+    host(rs::HostExternalPressure) = 15.f;
+    host(rs::OutsideAllowance) = 0.0625f;
+    neck(rs::OutsideAllowance) = 0.125f;
+    RNZREF(e(), "N1", "DO ");
+    const auto carrier = test::fieldsByLabel(e(), "V_CO0036", pages_.lines[0]);
+    EXPECT_EQ(carrier.at("External design pressure"), "15 psi");
+    EXPECT_EQ(carrier.at("Outside allowance CAO"), "0.0625 in");
+    const auto neckPad = test::fieldsByLabel(e(), "V_CO0037", pages_.lines[1]);
+    EXPECT_EQ(neckPad.at("Outside allowance CAO"), "0.125 in");
+    EXPECT_EQ(neckPad.at("Shell outside allowance"), "0.0625 in");
 }
 
 TEST_F(NozzleReinforcement, InstalledPagesHoldEveryField) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/records/pressurerec.h"
 #include "engine.h"
@@ -64,6 +66,11 @@ class PressurePages : public test::PageWriterTest {
     std::string radiographyText(int entry) {
         const std::string t(VocabText("V_VVOS", e().report.vocab.setS.c, 3, entry));
         return test::trimmed(t.substr(0, 8));
+    }
+    // A run under the RUVOZ rules, the one design code whose wall calculations fill the end
+    // thicknesses, beta, hi, the shell's stress and the strength values of the records.
+    void ruvozRun() {
+        e().master.M(cells::general::DesignCodeSpec) = static_cast<float>(code::DesignCode::Ruvoz);
     }
     static std::string e1Plain() {
         std::string t = "E1 = C2*P*De1/(2*fm+P) + CAI+CAO+Tol";
@@ -182,6 +189,7 @@ TEST_F(PressurePages, TorisphericalHeadIsMarkedStandardWithinOnePercent) {
 // Torispherical fields: 13 P/f (five decimals), 15 beta. P/f = 150 / 20000 = 0.0075; with
 // no stress in the record there is no ratio.
 TEST_F(PressurePages, TorisphericalRatioOfPressureToStress) {
+    ruvozRun();
     head(3.f);
     rec(w::Beta) = 0.71234f;
     RPRSIN(e(), "DO ", 1, 1, 0, "FRONT HEAD");
@@ -213,6 +221,7 @@ TEST_F(PressurePages, EllipsoidalHeadRatioLabelAndRadiusTexts) {
         {"a negative height is none", 2.0f, -1.f, "(2/1)", "-", "Di*(1/(2*(Di/(2*hi)))-0.08)",
          "Di*(0.44*(Di/(2*hi)) + 0.02)"},
     };
+    ruvozRun();
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "the ellipse ratio of word 21", {show("ratio", c.ratio)}));
         log_.clear();
@@ -281,6 +290,7 @@ TEST_F(PressurePages, FlatEndWeldedToItsShell) {
         {"shell cover: no kept values", 7, "-", "-", "-", "-", "0.5 in"},
         {"a key without a cylinder slot", 2, "-", "-", "-", "-", "-"},
     };
+    ruvozRun();
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "worked by hand", {show("key", c.key)}));
         log_.clear();
@@ -363,6 +373,59 @@ TEST_F(PressurePages, SphereRadiusOrDiameter) {
     EXPECT_EQ(f[18], "P*De / (4*f*z+P) + CAI+CAO+Tol");
     EXPECT_EQ(f[20], "C3.1.6.1");
     test::expectMarkersMatchFields(e(), log_);
+}
+
+// The words the wall calculations fill under the RUVOZ rules alone print a dash in their
+// field under every other design code (where word 28 of a formed head is its depth and words
+// 30 to 33 hold material codes), one field each, so that the page keeps its field count. Head
+// pages: 7-10 the strength values and their factors; ellipsoidal 19 hi, 24 es, second page
+// 0 beta, 1-3 es, ey, eb; torispherical 15 beta, 22-24 es, ey, eb; flat end welded 16 the
+// shell's stress, 18 the smaller of it and f; flat end 19 and 21 the two formula
+// thicknesses. The cylinder's strength values and factors are fields 6-9.
+TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
+    struct Case {
+        const char* why;
+        float shape;
+        std::vector<std::pair<std::string, std::vector<std::size_t>>> fields;
+    };
+    const Case cases[] = {
+        {"cylinder", 0.f, {{"V_CO0020", {6, 7, 8, 9}}}},
+        {"ellipsoidal head",
+         2.f,
+         {{"V_CO0022", {7, 8, 9, 10, 19, 24}}, {"V_CO0055", {0, 1, 2, 3}}}},
+        {"torispherical head", 3.f, {{"V_CO0024", {7, 8, 9, 10, 15, 22, 23, 24}}}},
+        {"flat end welded to its shell", 4.f, {{"V_CO0031", {6, 7, 8, 9, 16, 18}}}},
+        {"flat end", 5.f, {{"V_CO0034", {6, 7, 8, 9, 19, 21}}}},
+        {"sphere", 7.f, {{"V_CO0032", {6, 7, 8, 9}}}},
+    };
+    for (const float code : {1.f, 4.f, 2.f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(caseTrace(c.why, "the words the RUVOZ rules alone fill",
+                                   {show("design code", code)}));
+            newRun();
+            e().master.M(cells::general::DesignCodeSpec) = code;
+            if (c.shape == 0.f)
+                cylinder();
+            else
+                head(c.shape);
+            // Every RUVOZ-only word holds a value (under another code: what it holds there).
+            for (long n = 26; n <= 37; ++n) rec(n) = 0.5f + static_cast<float>(n);
+            RPRSIN(e(), "DO ", 5, 1, 1, "COMPONENT");
+            const bool ruvoz = code == 2.f;
+            for (const auto& [key, at] : c.fields) {
+                const auto f = page(key);
+                ASSERT_FALSE(f.empty()) << key;
+                for (const std::size_t i : at) {
+                    ASSERT_LT(i, f.size()) << key;
+                    if (ruvoz)
+                        EXPECT_NE(f[i], "-") << key << " field " << i;
+                    else
+                        EXPECT_EQ(f[i], "-") << key << " field " << i;
+                }
+            }
+            test::expectMarkersMatchFields(e(), log_);
+        }
+    }
 }
 
 TEST_F(PressurePages, FlatEndPage) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,36 @@ inline int markerCount(Engine& e, const std::string& key) {
     int n = 0;
     for (const char c : body) n += c == '{' || c == '}' || c == '`' || c == '~';
     return n;
+}
+
+// The fields of a value line by the label they print after on installed page `key`: the
+// text of the row between the marker before (or the row's start) and the field's marker,
+// without the blanks around it. A label that stands before several fields keeps the first.
+inline std::map<std::string, std::string> fieldsByLabel(Engine& e, const std::string& key,
+                                                        const std::string& valueLine) {
+    std::map<std::string, std::string> out;
+    std::array<char, page::kWorkBytes> work;
+    if (ReadLanguagePage(e, key.substr(0, 4) + ".ENG", work, std::stoi(key.substr(4))) !=
+        page::Read)
+        return out;
+    std::string pictures;
+    const PageCells body = AssemblePage(e, "DO ", {work.data(), page::kRecordBytes}, pictures).body;
+    const std::vector<std::string> values = fields(valueLine);
+    const auto marker = [](char c) { return c == '{' || c == '}' || c == '`' || c == '~'; };
+    std::size_t n = 0;
+    std::string label;
+    for (int k = 0; k < page::kScreenSize && n < values.size(); ++k) {
+        if (k % page::kWidth == 0) label.clear();
+        const char c = body[static_cast<std::size_t>(k)];
+        if (!marker(c)) {
+            label += c == '\0' ? ' ' : c;
+            continue;
+        }
+        const auto a = label.find_first_not_of(' '), b = label.find_last_not_of(' ');
+        out.emplace(a == std::string::npos ? "" : label.substr(a, b + 1 - a), values[n++]);
+        label.clear();
+    }
+    return out;
 }
 
 // Pages given as their keys (8 characters; other entries are passed over) and the value line

@@ -31,7 +31,7 @@ namespace w = windrec;
 constexpr MasterCell kOrientation{8, 123}, kEmpty{5, 123}, kFull{6, 123}, kBundle{7, 123},
     kOperating{19, 124}, kShellVolume{16, 124}, kTubeVolume{16, 125}, kShellFill{29, 124},
     kTubeFill{29, 125}, kShellFluid{18, 124}, kShellDensity{16, 126}, kTubeDensity{16, 127},
-    kWater{30, 127}, kShellInsulation{26, 124};
+    kWater{30, 127}, kShellInsulation{26, 124}, kTubeArea{28, 130}, kOuterArea{19, 125};
 constexpr long kInsulationShell = 179, kInsulationTube = 1785, kLoadOption = 97;
 
 class WindReport : public ::testing::Test {
@@ -93,7 +93,7 @@ TEST_F(WindReport, VerticalUnitPagesAndWindValues) {
     EXPECT_EQ(p[2], "480 in");
     EXPECT_EQ(p[3], "65.76 in");
     EXPECT_EQ(p[4], "219.2 ft2");
-    EXPECT_EQ(p[8], "m/h") << "plain report: the speed unit first";
+    EXPECT_EQ(p[8], "mph") << "plain report: the speed unit first, miles per hour";
     EXPECT_EQ(p[9], "100");
     EXPECT_EQ(p[16], "3125 lbf");
     EXPECT_EQ(p[17], "-") << "no given wind force: one dash for the value and its unit";
@@ -113,7 +113,7 @@ TEST_F(WindReport, RichTextPutsValuesBeforeTheirUnits) {
     const auto p = f("V_MB0056");
     ASSERT_EQ(p.size(), 22u);
     EXPECT_EQ(p[8], "100");
-    EXPECT_EQ(p[9], "m/h");
+    EXPECT_EQ(p[9], "mph");
     EXPECT_EQ(std::vector<std::string>(p.begin() + 19, p.end()),
               (std::vector<std::string>{"15626", "ft", "lbf"}));
 }
@@ -169,6 +169,7 @@ TEST_F(WindReport, SiWeightsInKilogramsVolumesInCubicMetres) {
     M(kWater) = 1000.f;
     print();
     EXPECT_EQ(f("V_MB0056").at(8), "km/h");
+    EXPECT_EQ(f("V_MB0056").at(4), "219.2 m2") << "the projected area with its decimals";
     const auto m = f("V_MA0003");
     ASSERT_EQ(m.size(), 37u);
     EXPECT_EQ(m[0], "m3");
@@ -181,6 +182,7 @@ TEST_F(WindReport, SiWeightsInKilogramsVolumesInCubicMetres) {
     EXPECT_EQ(m[9], "kg");
     EXPECT_EQ(m[10], "2000");
     EXPECT_EQ(m[16], "-") << "no insulation";
+    EXPECT_EQ(m[31], "-") << "no tubes: no heat-transfer surface";
     EXPECT_EQ(m[18], "-") << "insulation type 0";
     EXPECT_EQ(m[33], "-") << "no bundle weight: one dash for value and unit";
     EXPECT_EQ(m[34], "10000 kg");
@@ -189,8 +191,12 @@ TEST_F(WindReport, SiWeightsInKilogramsVolumesInCubicMetres) {
 }
 
 TEST_F(WindReport, UsVolumesInCubicFeet) {
-    // 3456 in3 / 1728 = 2 ft3; insulation 2 in thick.
+    // 3456 in3 / 1728 = 2 ft3; insulation 2 in thick. The heat-transfer surface is the tubes'
+    // outer area over the effective length, 133156.8 in2 / 144 = 924.7 ft2, not the vessel's
+    // outer area (18936 in2 = 131.5 ft2).
     M(kShellVolume) = 3456.f;
+    M(kTubeArea) = 133156.8f;
+    M(kOuterArea) = 18936.f;
     M(kShellInsulation) = 2.f;
     M(kBundle) = 500.f;
     M(kOperating) = 21000.f;
@@ -201,6 +207,7 @@ TEST_F(WindReport, UsVolumesInCubicFeet) {
     EXPECT_EQ(m[1], "2");
     EXPECT_EQ(m[16], "2.0") << "one decimal kept at least";
     EXPECT_EQ(m[17], "-");
+    EXPECT_EQ(m[31], "924.7 ft2");
     EXPECT_EQ(m[33], "500 lb");
     EXPECT_EQ(m[36], "21000 lb");
 }

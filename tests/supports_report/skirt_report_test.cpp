@@ -137,11 +137,7 @@ TEST_F(SkirtReport, PagesFollowTheJunctionTypeAndTheBaseArrangement) {
         e().input.cell(in::SkirtBaseArrangement) = c.arrangement;
         print();
         EXPECT_EQ(pages(), c.expected) << c.junction << " " << c.arrangement;
-        // The interaction ratio of 0 leaves the warning field of V_EN0151 empty.
-        r()(sk::Interaction) = 1.5f;
-        print();
         test::expectPagesHoldEveryField(e(), log_);
-        r()(sk::Interaction) = 0.f;
     }
 }
 
@@ -363,10 +359,9 @@ TEST_F(SkirtReport, TheOpeningWarningOnlyAboveOne) {
         r()(sk::Interaction) = ratio;
         print();
         const auto p = f("V_EN0151");
-        ASSERT_EQ(p.size(), warned ? 4u : 3u) << ratio;
-        if (warned) {
-            EXPECT_EQ(p[3], "*** Warning *** The opening factor term has been exceeded");
-        }
+        ASSERT_EQ(p.size(), 4u) << ratio << ": the warning, or a blank field in its place";
+        EXPECT_EQ(p[3], warned ? "*** Warning *** The opening factor term has been exceeded" : "");
+        test::expectPagesHoldEveryField(e(), log_);
     }
 }
 

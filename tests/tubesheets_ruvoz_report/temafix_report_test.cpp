@@ -429,6 +429,35 @@ TEST_F(TemaFixReport, InstalledPagesHoldEveryField) {
     EXPECT_EQ(seen, 34u) << "17 pages each; all 20 keys among them";
 }
 
+// A unit without expansion joint: the method leaves J of cases 2 and 4 at 0 and the two
+// cases unworked (every value 0), so their columns ("with joint") print a dash, without a
+// marker; the cases without the joint print as before. Without the joint the stresses of
+// cases 2 and 4 (over their allowables above) are not stresses of the unit.
+TEST_F(TemaFixReport, AUnitWithoutJointPrintsDashesInTheJointColumns) {
+    cases(w::J, {1.f, 0.f, 1.f, 0.f});
+    r(w::JointSpring(1)) = 0.f;
+    r(w::JointSpring(2)) = 0.f;
+    RTSGEN(e(), "DO ", 11, 0);
+    const auto first = f("V_MB0020");
+    ASSERT_EQ(first.size(), 2u + 32u + 1u + 4u + 1u + 16u);
+    // Shell stress: case 1, its marker, case 3, its marker, then cases 2 and 4.
+    EXPECT_EQ(std::vector<std::string>(first.begin() + 2, first.begin() + 10),
+              (std::vector<std::string>{"100", "", "90", "", "-", "", "-", ""}));
+    const auto p22 = f("V_MB0022");
+    const auto pos = static_cast<std::ptrdiff_t>(p22.size()) - 20;  // J: the 5th row from the end
+    EXPECT_EQ(std::vector<std::string>(p22.begin() + pos, p22.begin() + pos + 4),
+              (std::vector<std::string>{"1.0", "1.0", "-", "-"}));
+    const auto thk = f("V_MB0019");
+    EXPECT_EQ(thk[9], "-") << "the required thickness of case 2";
+    EXPECT_EQ(thk[10], "-");
+    for (std::size_t n = 0, i = 0; i < pages_.seq.size(); ++i) {
+        if (pages_.seq[i] == "|") continue;
+        EXPECT_EQ(markerCount(e(), pages_.seq[i]),
+                  static_cast<int>(fields(pages_.lines[n++]).size()))
+            << pages_.seq[i];
+    }
+}
+
 }  // namespace temafix_report_test
 }  // namespace
 }  // namespace kalvo

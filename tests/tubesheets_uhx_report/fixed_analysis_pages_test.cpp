@@ -117,6 +117,23 @@ TEST_F(UhxFixedAnalysisPages, KettleApplicabilityVerdictAndRatio) {
     test::expectMarkersMatchFields(e(), log_);
 }
 
+// deltas and deltac, (Ds^2 / (4 Es ts)) (1 - nus/2), are a length cubed per force: in3/lbf in
+// a US job, mm3/N in an SI job (not a specific volume, ft3/lb or m3/kg).
+TEST_F(UhxFixedAnalysisPages, ShellAndChannelDeltasInLengthCubedPerForce) {
+    for (const auto& [system, unit] : {std::pair{1, "in3/lbf"}, std::pair{2, "mm3/N"}}) {
+        SCOPED_TRACE(unit);
+        freshRun();
+        e().report.tokens.unitSystem = system;
+        store({{rec::DeltaShell, 0.0566722f}, {rec::DeltaChannel, 0.25f}});
+        report(11);
+        const auto shell = page("V_MA0016");
+        ASSERT_FALSE(shell.empty());
+        EXPECT_EQ(shell.back(), std::string("0.0566722 ") + unit);
+        EXPECT_EQ(page("V_MA0154").back(), std::string("0.25 ") + unit);
+        test::expectMarkersMatchFields(e(), log_);
+    }
+}
+
 // Warning 886 for mu* (word 13) above 0 and outside 0.1 to 0.6, for the tubesheet reported,
 // with mu* as its value; the bounds themselves and 0 post nothing.
 TEST_F(UhxFixedAnalysisPages, LigamentWarningOutsideItsRange) {

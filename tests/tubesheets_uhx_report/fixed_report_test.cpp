@@ -104,6 +104,10 @@ TEST_F(UhxFixedReport, EachCallReadsTheRecordOfItsTubesheetAndLoadSet) {
         const auto f = pages_.line("V_MB0105");
         ASSERT_FALSE(f.empty()) << tubesheet;
         EXPECT_FLOAT_EQ(number(f[0]), key) << "tubesheet " << tubesheet;
+        // The channel and shell-band page of two load sets has a marker for each of its
+        // eight fields.
+        EXPECT_EQ(pages_.line("V_MB0049").size(), 8u);
+        test::expectMarkersMatchFields(e(), pages_.seq, pages_.lines);
     }
     EXPECT_EQ(e().master.M(ts::LoadSetToggle), 2.f);
 

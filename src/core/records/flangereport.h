@@ -198,6 +198,16 @@ enum Form : unsigned {
     Plain = 0,
     OrDash = 1,    // a value exactly 0 prints as a dash in place of the value and its unit
     PerMoment = 2,  // divided by the moment factor (moments carry it with their unit)
+    // Words 2 to 5 of a material's allowable-stress answer: the strength values and safety
+    // factors of the RUVOZ rules, which the flange calculation keeps under those rules alone;
+    // a dash under any other design code.
+    RuvozData = 4,
+    // The second pressure of the side, which only the split-ring floating head's step
+    // writes; a dash on any other flange.
+    FloatingHeadOnly = 8,
+    // A moment per unit of the inside diameter (M / B): its moment unit and, joined to it,
+    // the length unit (lbf*in/in).
+    PerDiameter = 16,
 };
 struct Field {
     long word;
@@ -241,10 +251,14 @@ constexpr Field Mom(long w, std::string_view t = "E00A0000") {
 constexpr Field Num(long w, std::string_view t) { return {w, t}; }
 
 // Page 19 after its header, title and material name: design values, then the dimensions.
+constexpr Field Ruv(long w, std::string_view t, Unit u = Unit::Stress) {
+    return {w, t, u, RuvozData};
+}
 inline constexpr Field kGeneral[] = {
-    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature}, Str(7, "E00A0300"), Len(8),
-    Str(358, "E00A8200"), Len(9), Str(355, "E00A8200"), Str(354, "E00A8200"), Num(353, "E00L8200"),
-    Num(352, "E00L8200"), Str(10), Str(11),
+    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature},
+    {7, "E00A0300", Unit::Stress, FloatingHeadOnly}, Len(8),
+    Ruv(358, "E00A8200"), Len(9), Ruv(355, "E00A8200"), Ruv(354, "E00A8200"),
+    Ruv(353, "E00L8200", Unit::None), Ruv(352, "E00L8200", Unit::None), Str(10), Str(11),
     Len(12), Len(13, "E00A8200", OrDash), Len(14), Len(15, "E00A8200", OrDash), Len(16),
     Len(17, "E00A8200", OrDash), Len(18), Len(19, "E00A8200", OrDash), Len(20, "E00A8200", OrDash),
     Len(21), Len(144), Len(210, "E00A8200", OrDash),
@@ -254,8 +268,9 @@ inline constexpr Field kGasket[] = {
     Len(33), Len(34), Len(35), Num(36, "F00L8300"), Str(37), Len(38), Len(39), Len(40), Len(41),
 };
 inline constexpr Field kBolting[] = {
-    Len(45), Num(46, "F00L0000"), Str(362, "E00A8200"), {47, "E00A8200", Unit::Area},
-    Str(363, "E00A8200"), Str(364, "E00A8200"), Num(367, "E00L8200"), Num(366, "E00L8200"),
+    Len(45), Num(46, "F00L0000"), Ruv(362, "E00A8200"), {47, "E00A8200", Unit::Area},
+    Ruv(363, "E00A8200"), Ruv(364, "E00A8200"), Ruv(367, "E00L8200", Unit::None),
+    Ruv(366, "E00L8200", Unit::None),
     Str(48), Str(49),
 };
 // Page 21 and the summary of three loads after it.
@@ -273,10 +288,12 @@ inline constexpr Field kLooseHdArms[] = {Len(342), Len(87)};
 inline constexpr Field kLooseHtArms[] = {Len(343), Len(89)};
 // Pages 23 and 38.
 inline constexpr Field kMoments[] = {
-    Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97), Mom(98, "E00A3300"), Num(99, "E00L3300"),
+    Mom(91), Mom(92), Mom(93), Mom(94), Mom(95), Mom(96), Mom(97),
+    {98, "E00A3300", Unit::Moment, PerMoment | PerDiameter}, Num(99, "E00L3300"),
 };
 inline constexpr Field kLooseMoments[] = {
-    Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347), Mom(348), Num(349, "E00L3300"),
+    Mom(344), Mom(92), Mom(345), Mom(346), Mom(95), Mom(96), Mom(347),
+    {348, "E00A0000", Unit::Moment, PerMoment | PerDiameter}, Num(349, "E00L3300"),
 };
 // Page 24.
 inline constexpr Field kStresses[] = {
@@ -343,13 +360,16 @@ inline constexpr Field kRingPartData[] = {
 };
 // Page 34 (after the ring material's name; the backing ring's type code follows).
 inline constexpr Field kRingMaterial[] = {
-    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature}, Str(7, "E00A1400"), Str(358, "E00A8200"),
-    Len(300), Str(355, "E00A8200"), Str(354, "E00A8200"), Num(353, "E00L8200"), Num(352, "E00L8200"),
+    Str(5, "E00A1400"), {6, "E00A1100", Unit::Temperature},
+    {7, "E00A1400", Unit::Stress, FloatingHeadOnly}, Ruv(358, "E00A8200"), Len(300),
+    Ruv(355, "E00A8200"), Ruv(354, "E00A8200"), Ruv(353, "E00L8200", Unit::None),
+    Ruv(352, "E00L8200", Unit::None),
     Str(301), Str(298), Len(12), Len(302), Len(16), Len(303), Len(304),
 };
 // Page 35 (after the material's name): up to the gasket diameter, then the rest.
 inline constexpr Field kAdditionalMaterial[] = {
-    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature}, Str(358), Len(8), Str(371), Str(372),
+    Str(5, "E00A0300"), {6, "E00A1100", Unit::Temperature}, Ruv(358, "E00A0200"), Len(8), Str(371),
+    Str(372),
     Num(373, "E00L0200"), Num(374, "E00L0200"), Str(321), Str(330), Len(12, "E00A0200"),
     Len(38, "E00A0200"), Len(16), Num(36, "E00L8300"),
 };

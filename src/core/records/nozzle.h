@@ -202,8 +202,9 @@ inline constexpr long NeckBase = 120;
 inline constexpr long PadBase = 170;
 // Record words the reinforcement pages print that have no other name.
 inline constexpr long HostTextWord = 12;     // host: its text on the page is text word + 19
-inline constexpr long HostWord58 = 58;       // host: printed with the stress unit
-inline constexpr long ThicknessWord48 = 48;  // host and neck: printed with the length unit
+inline constexpr long HostExternalPressure = 58;  // host: external design pressure
+inline constexpr long OutsideAllowance = 48;      // host and neck: outside corrosion
+                                                  //   allowance CAO
 inline constexpr long NeckTemperature = 18;  // neck: design temperature
 inline constexpr long PadWord51 = 51;        // pad: printed with the length unit
 // The assembly of the set: the host record as read, then the neck words 1-50 at NeckBase

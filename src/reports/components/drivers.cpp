@@ -190,17 +190,29 @@ class MainSection {
                                      det::kCoverWithCylinder) {
             // The cover's cylindrical part, stored under its own key, prints first.
             readRecord(e_, slot::CoverAsCylinderKey(k));
-            pages_.internalPressure(e_, code_, k, 1, kPageCount, title(e_, k));
+            pages_.internalPressure(e_, code_, k, 1, 1, title(e_, k));
         }
         mainPages(k);
     }
 
     void mainPages(long k) {
+        // The pages print their number and the count of the component's pressure pages:
+        // its internal-pressure page, its external-pressure page when it has an external
+        // design pressure, and the same two of the finned section of low-fin tubes.
+        const bool finned =
+            k == slot::Tubes &&
+            m_.M(cells::bundle::TubeType) >= static_cast<float>(code::kFinnedTubeFrom) &&
+            m_.M(cells::bundle::FinRootDiameter) > 0.f && m_.M(cells::bundle::FinRootWall) > 0.f;
+        const auto pagesOf = [](const Read& r) -> std::int64_t {
+            return r.external != 0.f ? 2 : 1;
+        };
+        std::int64_t count = finned ? pagesOf(readRecord(e_, slot::FinRootKey)) : 0;
         Read last = readRecord(e_, k);
+        count += pagesOf(last);
         const std::string name = title(e_, k);
         std::int64_t page = 1;
-        pages_.internalPressure(e_, code_, k, page++, kPageCount, name);
-        if (last.external != 0.f) pages_.externalPressure(e_, code_, k, page++, kPageCount, name);
+        pages_.internalPressure(e_, code_, k, page++, count, name);
+        if (last.external != 0.f) pages_.externalPressure(e_, code_, k, page++, count, name);
 
         // Buckling under the user's design loads: the shell of a unit without a kettle shell
         // cylinder, and the kettle shell cylinder.
@@ -210,14 +222,11 @@ class MainSection {
             pages_.buckling(e_, code_, name);
 
         // The finned section of low-fin tubes: its own record, numbered on from the tubes'.
-        if (k == slot::Tubes &&
-            m_.M(cells::bundle::TubeType) >= static_cast<float>(code::kFinnedTubeFrom) &&
-            m_.M(cells::bundle::FinRootDiameter) > 0.f && m_.M(cells::bundle::FinRootWall) > 0.f) {
+        if (finned) {
             last = readRecord(e_, slot::FinRootKey);
             ReportComponentBreak(e_);
-            pages_.internalPressure(e_, code_, k, page++, kPageCount, name);
-            if (last.external != 0.f)
-                pages_.externalPressure(e_, code_, k, page++, kPageCount, name);
+            pages_.internalPressure(e_, code_, k, page++, count, name);
+            if (last.external != 0.f) pages_.externalPressure(e_, code_, k, page++, count, name);
         }
 
         // Under EN 13445 a cone's junction page follows its pressure pages without a break.
@@ -240,9 +249,6 @@ class MainSection {
             ReportComponentBreak(e_);
         }
     }
-
-    // The page count the main-component pages print.
-    static constexpr std::int64_t kPageCount = 0;
 
     Engine& e_;
     const MasterArray& m_;

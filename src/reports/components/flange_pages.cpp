@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cells/design_code.h"
+#include "core/cells/exchanger_kind.h"
+#include "core/codes.h"
 #include "core/master.h"
 #include "core/rc_words.h"
 #include "core/records/flangereport.h"
@@ -108,10 +111,12 @@ std::vector<long> pageList(float variant, bool ring, bool additional) {
 // the block by the page tables, moments scaled to the run's moment unit.
 class FlangePage : public BasicPageLine<FlangePage> {
   public:
-    FlangePage(Engine& e, std::string_view code, float momentFactor)
+    FlangePage(Engine& e, std::string_view code, float momentFactor, bool floatingHead)
         : BasicPageLine(e, code, SecondLine::Held),
           b_(e.componentReport.flangeBlock),
-          factor_(momentFactor) {}
+          factor_(momentFactor),
+          ruvoz_(code::is(e.master.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz)),
+          floatingHead_(floatingHead) {}
 
     float word(long w) const { return b_(w); }
     float scaled(long w) const { return b_(w) / factor_; }
@@ -119,7 +124,11 @@ class FlangePage : public BasicPageLine<FlangePage> {
     FlangePage& field(const Field& f) {
         const float v = (f.form & pg::PerMoment) != 0 ? scaled(f.word) : b_(f.word);
         if ((f.form & pg::OrDash) != 0 && v == 0.f) return dash();
+        if ((f.form & pg::RuvozData) != 0 && !ruvoz_) return dash();
+        if ((f.form & pg::FloatingHeadOnly) != 0 && !floatingHead_) return dash();
         if (f.unit == Unit::None) return value(f.token, v);
+        if ((f.form & pg::PerDiameter) != 0)
+            return value(f.token, v, unitLabel(f.unit)).unit(unitLabel(Unit::Length));
         return value(f.token, v, unitLabel(f.unit));
     }
     FlangePage& fields(std::span<const Field> fs) {
@@ -147,17 +156,22 @@ class FlangePage : public BasicPageLine<FlangePage> {
   private:
     const flgrpt::Block& b_;
     float factor_;
+    bool ruvoz_;
+    bool floatingHead_;
 };
 
 class FlangePages {
   public:
-    FlangePages(Engine& e, std::string_view code, std::string_view header)
+    FlangePages(Engine& e, std::string_view code, std::string_view header, std::int64_t component)
         : e_(e),
           code_(pageline::code3(code)),
           header_(header.substr(0, std::min<std::size_t>(header.size(), 24))),
           b_(e.componentReport.flangeBlock),
-          page_(e, code_,
-                e.run.rc(rc::UnitSystemCopy) > 1.f ? kLargerMomentUnit : 1.f) {
+          page_(e, code_, e.run.rc(rc::UnitSystemCopy) > 1.f ? kLargerMomentUnit : 1.f,
+                // The floating head's flange: the rear cover flange of a floating-head unit.
+                component == slot::RearCoverFlange &&
+                    code::is(e.master.M(cells::general::ExchangerKind),
+                             code::ExchangerKind::FloatingHead)) {
         const bool rich = e.report.rtfFlag > 0;
         for (std::size_t i = 0; i < kLeverTexts.size(); ++i)
             levers_[i] = rich ? kLeverKeys[i] : kLeverTexts[i];
@@ -369,8 +383,8 @@ class FlangePages {
 }  // namespace
 
 void RFLGPG(Engine& e, std::string_view pageCode, std::string_view header, std::int64_t,
-            std::int64_t) {
-    FlangePages(e, pageCode, header).run();
+            std::int64_t component) {
+    FlangePages(e, pageCode, header, component).run();
 }
 
 }  // namespace kalvo

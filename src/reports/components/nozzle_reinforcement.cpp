@@ -75,7 +75,7 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
         text("W00L24", name_);
         value("E00A0300", neck(part::NeckPressure), "D00L28");
         value("E00A1100", neck(set::NeckTemperature), "D00L11");
-        value("E00A0300", host(set::HostWord58), "D00L28");
+        value("E00A0300", host(set::HostExternalPressure), "D00L28");
         const int s = textIndex(host(set::HostTextWord), kHostTextOffset, kHostTexts, 0);
         text("W00L11", vocab(kHostSection, s));
         const std::string hostMaterial = material(host(part::Material));
@@ -87,7 +87,7 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
         value("E00A0200", host(part::HotStress), "D00L28");
         value("E00A8200", host(part::Corrosion), "D00L01");
         value("E00L2200", 1.f);
-        value("E00A8200", host(set::ThicknessWord48), "D00L01");
+        value("E00A8200", host(set::OutsideAllowance), "D00L01");
         value("E00A8200", host(part::Allowance), "D00L01");
         value("E00A8200", pad(pad::ShellMeanDiameter), "D00L01");
         value("E00A8200", pad(pad::ShellAnalysisThk), "D00L01");
@@ -134,7 +134,7 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
         value("E00A0200", neck(part::HotStress), "D00L28");
         value("E00A8200", neck(part::Corrosion), "D00L01");
         value("E00L2200", neck(part::Efficiency));
-        value("E00A8200", neck(set::ThicknessWord48), "D00L01");
+        value("E00A8200", neck(set::OutsideAllowance), "D00L01");
         value("E00A8200", neckDiameter(), "D00L01");
         value("E00A8200", neck(part::Allowance), "D00L01");
         value("E00A8200", pad(pad::InwardMeanDiameter), "D00L01");
@@ -153,7 +153,7 @@ class ReinforcementPages : public BasicPageLine<ReinforcementPages> {
         text("W00L11", vocab(kKindSection, r));
         value("E00A8200", pad(pad::NeckSideDiameter), "D00L01");
         value("E00A8200", pad(pad::PadThickness), "D00L01");
-        value("E00A8200", host(set::ThicknessWord48), "D00L01");
+        value("E00A8200", host(set::OutsideAllowance), "D00L01");
         if (hasPad)
             value("E00A0200", pad(pad::PadStress), "D00L28");
         else

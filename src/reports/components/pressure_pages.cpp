@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/cells/cylinder.h"
+#include "core/cells/design_code.h"
 #include "core/codes.h"
 #include "core/master.h"
 #include "core/records/pressurerec.h"
@@ -90,7 +91,9 @@ constexpr int kRadiographySection = 3, kRadiographyOffset = 19, kRadiographyText
 // the page layer's reply in RptNav.
 class PressurePage : public BasicPageLine<PressurePage> {
   public:
-    PressurePage(Engine& e, std::string_view code) : BasicPageLine(e, code, SecondLine::Held) {}
+    PressurePage(Engine& e, std::string_view code)
+        : BasicPageLine(e, code, SecondLine::Held),
+          ruvoz_(code::is(e.master.M(cells::general::DesignCodeSpec), code::DesignCode::Ruvoz)) {}
 
     float word(long n) const { return engine().store.in(n); }
 
@@ -98,6 +101,16 @@ class PressurePage : public BasicPageLine<PressurePage> {
     PressurePage& length(long n, std::string_view token = kThk) {
         return value(token, word(n), kLength);
     }
+    // A record word that the wall calculation fills under the RUVOZ rules alone (the end
+    // thicknesses es, ey, eb, the factor beta, the height hi, the shell's stress, the
+    // strength values and their factors): a dash in its field under any other design code,
+    // where the word holds something else or nothing.
+    PressurePage& ruvozValue(std::string_view token, long n, std::string_view unitToken = {}) {
+        if (!ruvoz_) return dash();
+        return unitToken.empty() ? value(token, word(n)) : value(token, word(n), unitToken);
+    }
+    PressurePage& ruvozLength(long n) { return ruvozValue(kThk, n, kLength); }
+    bool ruvoz() const { return ruvoz_; }
     // The design data: P, the temperature, the radiography text, z, the two strength values
     // and their safety factors, and f.
     struct DesignGroup {
@@ -108,16 +121,19 @@ class PressurePage : public BasicPageLine<PressurePage> {
             .value("E00A1100", word(d.temperature), kTemperature)
             .text("W00L08", radiography)
             .value("E00L2200", word(w::Efficiency))
-            .value("E00A0200", word(d.strength1), kStress)
-            .value("E00A0200", word(d.strength2), kStress)
-            .value("E00L0200", word(d.factor1))
-            .value("E00L0200", word(d.factor2))
+            .ruvozValue("E00A0200", d.strength1, kStress)
+            .ruvozValue("E00A0200", d.strength2, kStress)
+            .ruvozValue("E00L0200", d.factor1)
+            .ruvozValue("E00L0200", d.factor2)
             .value("E00A0200", word(w::Stress), kStress);
     }
     PressurePage& pages(std::int64_t page, std::int64_t count) {
         return integer("I00L", page).integer("I00L", count);
     }
     void send(std::string_view key) { handOver(key, engine().report.nav.reply.c); }
+
+  private:
+    bool ruvoz_;
 };
 
 constexpr PressurePage::DesignGroup kCylinderDesign = {w::CylPressure,  w::CylTemperature,
@@ -234,18 +250,18 @@ class PressurePages {
             .length(w::OutsideCorrosion)
             .length(w::Di, kDia)
             .length(w::Tolerance)
-            .positiveOrDash(kRadius, word(w::InsideHeight), kLength)
+            .positiveOrDash(kRadius, page_.ruvoz() ? word(w::InsideHeight) : 0.f, kLength)
             .text("W00L28", text(r19 ? kKnuckle19 : kKnuckleGeneral))
             .length(w::KnuckleRadius, kRadius)
             .text("W00L28", text(r19 ? kCrown19 : kCrownGeneral))
             .length(w::CrownRadius, kRadius)
-            .length(w::CrownThk)
+            .ruvozLength(w::CrownThk)
             .send("V_CO0022");
         page_.start()
-            .value("F00L5500", word(w::Beta))
-            .length(w::CrownThk)
-            .length(w::KnuckleThk)
-            .length(w::BucklingThk)
+            .ruvozValue("F00L5500", w::Beta)
+            .ruvozLength(w::CrownThk)
+            .ruvozLength(w::KnuckleThk)
+            .ruvozLength(w::BucklingThk)
             .length(w::Nominal)
             .send("V_CO0055");
     }
@@ -264,16 +280,16 @@ class PressurePages {
             .length(w::TemaMinimum)
             .valueOrDash(pfFormed, "F00L5500", pf)
             .length(w::InsideCorrosion)
-            .value("F00L5500", word(w::Beta))
+            .ruvozValue("F00L5500", w::Beta)
             .length(w::OutsideCorrosion)
             .length(w::De, kDia)
             .length(w::Tolerance)
             .length(w::Di, kDia)
             .length(w::KnuckleRadius, kDia)
             .length(w::CrownRadius, kDia)
-            .length(w::CrownThk)
-            .length(w::KnuckleThk)
-            .length(w::BucklingThk)
+            .ruvozLength(w::CrownThk)
+            .ruvozLength(w::KnuckleThk)
+            .ruvozLength(w::BucklingThk)
             .length(w::Nominal)
             .send("V_CO0024");
     }
@@ -302,9 +318,10 @@ class PressurePages {
             .length(w::OutsideCorrosion)
             .length(w::Di, kDia)
             .value("E00L0200", word(w::Tolerance))
-            .value(kThk, word(w::ShellStress), kStress)
+            .ruvozValue(kThk, w::ShellStress, kStress)
             .valueOrDash(v != nullptr, kThk, v ? v->opening : 0.f, kLength)
-            .value(kThk, std::min(word(w::ShellStress), word(w::Stress)), kStress)
+            .valueOrDash(page_.ruvoz(), kThk, std::min(word(w::ShellStress), word(w::Stress)),
+                         kStress)
             .valueOrDash(hasCylinder, kThk, es, kLength)
             .valueOrDash(v != nullptr, "E00L5500", v ? v->c1 : 0.f)
             .valueOrDash(v != nullptr, kThk, v ? v->eb : 0.f, kLength)
@@ -323,9 +340,9 @@ class PressurePages {
             .length(w::FlatLength, kDia)
             .length(w::Tolerance)
             .length(w::FlatExtRequired)
-            .length(w::FlatFirstThk)
+            .ruvozLength(w::FlatFirstThk)
             .text("W00L09", "C3.4.4.1a")
-            .length(w::FlatSecondThk)
+            .ruvozLength(w::FlatSecondThk)
             .text("W00L09", "C3.4.4.1b")
             .length(w::Nominal)
             .pages(page, count)

@@ -44,22 +44,52 @@ constexpr int kCommonHeadingSection = 2, kCommonHeadingEntry = 13;
 constexpr int kJointNoteSection = 1, kJointNoteEntry = 34;
 constexpr std::size_t kHeadingChars = 24, kNoteChars = 65;
 
-// One page on the page kit, opened when made, with the load-case rows of this report.
+// Whether the record holds the load cases with the expansion joint (2 and 4): the method
+// works them with the joint's factor J, which it leaves at 0 in both when the unit has no
+// joint (no spring rate given), and then leaves every value of the two cases at 0.
+bool jointCasesWorked(const CompRecord& r) {
+    return r(w::J(2)) != 0.f || r(w::J(4)) != 0.f;
+}
+
+// One page on the page kit, opened when made, with the load-case rows of this report. The
+// columns of the cases with the expansion joint (the third and fourth, cases 2 and 4) print a
+// dash when the record holds no such cases.
 class Page : public BasicPageLine<Page> {
   public:
-    explicit Page(Engine& e) : BasicPageLine(e) { start(); }
+    explicit Page(Engine& e) : BasicPageLine(e), jointCases_(jointCasesWorked(e.store.in)) {
+        start();
+    }
+    // A value of a column of the cases with the expansion joint.
+    Page& withJoint(std::string_view token, float v) {
+        return jointCases_ ? value(token, v) : dash();
+    }
+    // The value of case c (1 to 4).
+    Page& caseValue(long c, std::string_view token, float v) {
+        return c == 2 || c == 4 ? withJoint(token, v) : value(token, v);
+    }
     // Four case values, word(c) for the cases 1, 3, 2, 4.
     template <typename F>
     Page& cases(std::string_view token, F word) {
-        for (const long c : kCaseOrder) value(token, engine().store.in(word(c)));
+        for (const long c : kCaseOrder) caseValue(c, token, engine().store.in(word(c)));
         return *this;
+    }
+    // Four columns in the order of the cases 1, 3, 2, 4.
+    Page& columns(std::string_view token, std::array<float, 4> v) {
+        value(token, v[0]).value(token, v[1]);
+        return withJoint(token, v[2]).withJoint(token, v[3]);
     }
     // A condition pair (uncorroded, corroded) spread over the four cases: k1, k2, k1, k2.
     template <typename F>
     Page& conditions(std::string_view token, F word) {
         const CompRecord& r = engine().store.in;
-        return values(token, {r(word(1)), r(word(2)), r(word(1)), r(word(2))});
+        return columns(token, {r(word(1)), r(word(2)), r(word(1)), r(word(2))});
     }
+    // One value in the four columns.
+    Page& everyCase(std::string_view token, float v) { return columns(token, {v, v, v, v}); }
+    bool jointCases() const { return jointCases_; }
+
+  private:
+    bool jointCases_;
 };
 
 // The heading of the pages of one tubesheet: its component name when the tubesheets are
@@ -109,12 +139,16 @@ CaseMarkers caseMarkers(const CompRecord& r, F tubeLimit) {
     return m;
 }
 
-// Four case values, each followed by its marker, in the order 1, 3, 2, 4.
+// Four case values, each followed by its marker, in the order 1, 3, 2, 4 (a case with the
+// expansion joint that was not worked: a dash and no marker).
 template <typename F>
 void markedCases(Engine& e, Page& p, std::string_view token, F word,
                  const std::array<std::string_view, 4>& marks) {
-    for (const long c : kCaseOrder)
-        p.value(token, e.store.in(word(c))).text("C00L01", marks[static_cast<std::size_t>(c - 1)]);
+    for (const long c : kCaseOrder) {
+        const bool worked = p.jointCases() || (c != 2 && c != 4);
+        p.caseValue(c, token, e.store.in(word(c)))
+            .text("C00L01", worked ? marks[static_cast<std::size_t>(c - 1)] : " ");
+    }
 }
 
 float momentForPrint(const Engine& e, float moment) {
@@ -178,13 +212,14 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     pairStep(e);
 
     Page p27(e);
-    p27.text("W00L24", caption).unit("D00L28").unit("D00L28").repeat("E00L0200", r(w::ShellAllowable), 4);
+    p27.text("W00L24", caption)
+        .unit("D00L28")
+        .unit("D00L28")
+        .everyCase("E00L0200", r(w::ShellAllowable));
     markedCases(e, p27, "E00L0200", w::ShellGovStress, m.shell);
-    p27.unit("D00L28")
-        .value("E00L0200", r(w::ShellCompAllowable))
-        .value("E00L0200", r(w::ShellCompAllowableCorr))
-        .value("E00L0200", r(w::ShellCompAllowable))
-        .value("E00L0200", r(w::ShellCompAllowableCorr));
+    p27.unit("D00L28").columns("E00L0200",
+                               {r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr),
+                                r(w::ShellCompAllowable), r(w::ShellCompAllowableCorr)});
     markedCases(e, p27, "E00L0200", w::ShellCompStress, m.shellComp);
     p27.unit("D00L28");
     for (long k = 1; k <= 7; ++k)
@@ -194,10 +229,11 @@ void RTJLOD(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
 
     Page p28(e);
     p28.text("W00L24", caption).unit("D00L28").unit("D00L01").conditions("E00L8100", w::ShellID);
-    p28.cases("E00L2200", w::TubeFs).unit("D00L28").repeat("E00L0200", r(w::TubeAllowable), 4);
+    p28.cases("E00L2200", w::TubeFs).unit("D00L28").everyCase("E00L0200", r(w::TubeAllowable));
     markedCases(e, p28, "E00L1200", w::TubeTensStress, m.tube);
     p28.unit("D00L28");
-    for (const long c : kCaseOrder) p28.value("E00L0200", aux.words(tshaux::TubeCompAllowable(c)));
+    for (const long c : kCaseOrder)
+        p28.caseValue(c, "E00L0200", aux.words(tshaux::TubeCompAllowable(c)));
     markedCases(e, p28, "E00L1200", w::TubeCompStress, m.tubeComp);
     p28.unit("D00L28").cases("E00L1300", w::Qt).cases("E00L1300", w::Qs);
     p28.show(pageCode, "V_MB0028");
@@ -341,17 +377,17 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         .conditions("E00L8800", w::ChannelF)
         .conditions("E00L8200", w::ShellG)
         .conditions("E00L8200", w::TubeG)
-        .repeat("E00L8900", r(w::ShellOD), 4)
+        .everyCase("E00L8900", r(w::ShellOD))
         .conditions("E00L8800", w::ShellThk)
         .unit("D00L37")
         .text("C00L01", "-")
         .text("C00L01", "-")
-        .value("E00L0000", r(w::JointSpring(1)))
-        .value("E00L0000", r(w::JointSpring(2)))
+        .withJoint("E00L0000", r(w::JointSpring(1)))
+        .withJoint("E00L0000", r(w::JointSpring(2)))
         .text("C00L01", "-")
         .text("C00L01", "-")
-        .value("E00L4400", mc.M(cells::expjoint::FluedNewStiffness))
-        .value("E00L4400", mc.M(cells::expjoint::FluedCorrodedStiffness))
+        .withJoint("E00L4400", mc.M(cells::expjoint::FluedNewStiffness))
+        .withJoint("E00L4400", mc.M(cells::expjoint::FluedCorrodedStiffness))
         .cases("E00L1100", w::Length)
         .cases("E00L8800", w::J)
         .cases("E00L0000", w::JointStiffness)
@@ -376,10 +412,8 @@ void RTSTUB(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
         p24.cases("E00L1300", [h](long c) { return w::ShellBendList(c, h); });
     p24.unit("D00L01").conditions("E00L8100", w::ShellID).conditions("E00L8800", w::ShellFs);
     p24.unit("D00L01")
-        .value("E00L8100", r(w::ShellID(1)))
-        .value("E00L8100", r(w::ShellID(2)))
-        .value("E00L8100", r(w::JointID(1)))
-        .value("E00L8100", r(w::JointID(2)))
+        .columns("E00L8100",
+                 {r(w::ShellID(1)), r(w::ShellID(2)), r(w::JointID(1)), r(w::JointID(2))})
         .cases("E00L1300", w::PsEff);
     p24.show(pageCode, "V_MB0024");
     NEWPAG(e, 1, -2);
@@ -532,7 +566,7 @@ void RTSGEN(Engine& e, std::string_view pageCode, std::int64_t record, std::int6
     thk.text("W00L24", head).unit("D00L01").value("E00L8800", r(w::Eta));
     const float given = r(w::GivenThickness);
     if (given > 0.f)
-        thk.repeat("E00L8100", given, 4);
+        thk.everyCase("E00L8100", given);
     else
         for (int i = 0; i < 4; ++i) thk.text("W00L01", "-");
     thk.cases("E00L8100", w::Required)

@@ -29,6 +29,7 @@
 #include "core/records/uhxfix.h"
 #include "core/tuberecord.h"
 #include "engine.h"
+#include "report/tokens.h"
 #include "report/vocab.h"
 #include "run/hostcalls.h"
 #include "run/messages.h"
@@ -48,12 +49,30 @@ namespace aux = uhxfix::aux;
 constexpr std::int64_t kStatusLevel = 1;
 constexpr std::string_view kLength = "D00L01", kArea = "D00L03", kStress = "D00L48",
                            kPressure = "D00L28", kLineStiffness = "D00L37", kBetaUnit = "D00L08",
-                           kForce = "D00L33", kDeltaUnit = "D00L53", kTemperature = "D00L11";
+                           kForce = "D00L33", kTemperature = "D00L11";
 constexpr std::string_view kDim = "E00A8200", kCoefficient = "E00L8800", kStressValue = "E00A0200",
                            kStiffness = "E00A0100", kPressureValue = "E00A2300",
                            kRotation = "F00A2200", kRef = "E00L1100", kFlagWide = "W00L79",
                            kFlagWider = "W00L80";
 constexpr float kFixedUnit = 1.f, kKettleShell = 60.f, kOn = 2.f;
+// deltas and deltac, (D^2 / (4 E t)) (1 - nu/2), are a length cubed per force as the record
+// holds them: in3/lbf, mm3/N, mm3/kgf. Their unit is the volume and the force label of the
+// report's unit system joined, in a text field of its own length.
+constexpr int kVolumeUnitCode = 6, kForceUnitCode = 55;
+std::string deltaUnitText(const Engine& e) {
+    const int system = e.report.tokens.unitSystem;
+    const auto label = [system](int code) {
+        const std::string_view l = UnitLabel(code, system);
+        return std::string(l.substr(0, l.find_last_not_of(' ') + 1));
+    };
+    return label(kVolumeUnitCode) + "/" + label(kForceUnitCode);
+}
+std::string textToken(std::string_view text) {
+    char token[8];
+    std::snprintf(token, sizeof token, "W00L%02d",
+                  static_cast<int>(std::min<std::size_t>(text.size(), 99)));
+    return token;
+}
 constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
 constexpr float kKettleDiameterLimit = 2.17f;  // DL at most 2.17 DS
 constexpr float kLastDesignCase = 3.f;
@@ -274,7 +293,8 @@ class AnalysisPages {
         l.value("E00A0000", w(rec::ShellBending), kForce);
         l.value("E00A0000", w(rec::LambdaShell), kPressure);
         l.text("W00L26", v_.deltaSText);
-        l.value("E00A7700", w(rec::DeltaShell), kDeltaUnit);
+        const std::string unit = deltaUnitText(e_);
+        l.value("E00A7700", w(rec::DeltaShell)).text(textToken(unit), unit);
         p_.show(l, "V_MA0016");
     }
 
@@ -286,7 +306,8 @@ class AnalysisPages {
         l.value("E00A0000", w(rec::ChannelBending), kForce);
         l.value("E00A0000", w(rec::LambdaChannel), kPressure);
         if (!hemi) l.text("W00L26", v_.deltaCText);
-        l.value("E00A7700", w(rec::DeltaChannel), kDeltaUnit);
+        const std::string unit = deltaUnitText(e_);
+        l.value("E00A7700", w(rec::DeltaChannel)).text(textToken(unit), unit);
         p_.show(l, hemi ? "V_MA0155" : "V_MA0154");
     }
 

@@ -79,7 +79,10 @@ class DataPages {
             }
         } else {
             if (clad()) claddingPage();
-            bandPage("V_MB0053", kTemp);
+            // The channel and shell-band values of two load sets are those of one set, with
+            // the two stresses under another token: they print on the one-set page text
+            // (V_MB0053 is the Division 2 form's page, which goes on with the dimensions).
+            bandPage("V_MB0049", kTemp);
             if (kettle()) kettleMaterials(true);
             twoSetDimensionsPage();
         }
