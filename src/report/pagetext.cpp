@@ -416,8 +416,10 @@ FilledPage FillPage(const PageCells& body, std::string_view valueLine) {
         if (r.marker == '}') next = r.first + static_cast<int>(a) - 1;
         if (next < r.rowFirst || next > r.rowLast) continue;
         // A unit joined to another unit by the page's "/", "*" or "-" ("in/in/F") touches it.
+        // A mark such as the "*" of a footnote may follow its value.
         const char t = body[static_cast<std::size_t>(next)];
-        if (t == '/' || t == '*' || t == '-') continue;
+        if (t == '/' || t == '*' || t == '-' || f.text[static_cast<std::size_t>(next)] == '*')
+            continue;
         if (f.text[static_cast<std::size_t>(next)] != ' ') cut[i] = true;
     }
     for (std::size_t i = 0; i < placed.size(); ++i)
