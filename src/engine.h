@@ -37,7 +37,7 @@
 // Weights, MDMT, PWHT and pressure tests.
 #include "closing/state.h"
 // The component report writers of the detailed report.
-#include "reports/components/state.h"
+#include "component_report/state.h"
 
 namespace kalvo {
 

@@ -11,7 +11,7 @@
 #include "materials/steps.h"
 #include "nozzles/steps.h"
 #include "report/summary/summary.h"
-#include "reports/components/reports.h"
+#include "component_report/reports.h"
 #include "shell/steps.h"
 #include "supports/steps.h"
 #include "engine.h"

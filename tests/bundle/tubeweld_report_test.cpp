@@ -11,7 +11,7 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "report/vocab.h"
-#include "reports/components/reports.h"
+#include "component_report/reports.h"
 #include "support/fakes/page_recorder.h"
 #include "support/run_tree.h"
 #include "support/shell_setup.h"

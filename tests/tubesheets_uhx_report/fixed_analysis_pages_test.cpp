@@ -29,7 +29,7 @@
 #include "core/tuberecord.h"
 #include "engine.h"
 #include "report/vocab.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "run/compstore.h"
 #include "support/page_markers.h"
 #include "support/result_messages.h"

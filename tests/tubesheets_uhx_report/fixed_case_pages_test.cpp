@@ -24,7 +24,7 @@
 #include "core/records/uhxrpt.h"
 #include "core/slots.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "run/compstore.h"
 #include "support/page_markers.h"
 #include "support/result_messages.h"

@@ -26,7 +26,7 @@
 #include "core/slots.h"
 #include "core/tuberecord.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "run/compstore.h"
 #include "run/results.h"
 #include "support/files.h"

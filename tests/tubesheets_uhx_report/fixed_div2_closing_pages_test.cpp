@@ -27,7 +27,7 @@
 #include "core/slots.h"
 #include "core/tuberecord.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "tubesheets_uhx_report/fixed_div2_fixture.h"
 
 namespace kalvo {

@@ -18,7 +18,7 @@
 #include "core/records/uhxfix.h"
 #include "core/tuberecord.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "tubesheets/uhx/report/fixed_div2_state.h"
 #include "tubesheets_uhx_report/fixed_div2_fixture.h"
 

@@ -19,10 +19,10 @@
 #include "core/records/uhxreport.h"
 #include "core/records/utube.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "support/page_markers.h"
 #include "support/run_tree.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/report_forms.h"
 #include "tubesheets_uhx_report/fixed_report_fixture.h"
 

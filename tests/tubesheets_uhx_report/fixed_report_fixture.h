@@ -23,7 +23,7 @@
 #include "core/records/uhxreport.h"
 #include "core/slots.h"
 #include "engine.h"
-#include "reports_components/page_log.h"
+#include "component_report/page_log.h"
 #include "run/compstore.h"
 #include "tubesheets/uhx/report/report_forms.h"
 

@@ -34,7 +34,7 @@
 #include "run/hostcalls.h"
 #include "run/messages.h"
 #include "run/state.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
 

@@ -31,7 +31,7 @@
 #include "run/messages.h"
 #include "run/state.h"
 #include "tubesheets/uhx/report/case_values.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
 

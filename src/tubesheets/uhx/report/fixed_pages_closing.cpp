@@ -33,7 +33,7 @@
 #include "run/results.h"
 #include "tubesheets/uhx/report/case_values.h"
 #include "tubesheets/uhx/report/closing_fields.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
 

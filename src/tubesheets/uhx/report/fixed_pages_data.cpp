@@ -23,7 +23,7 @@
 #include "engine.h"
 #include "materials/prop.h"
 #include "report/vocab.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
 

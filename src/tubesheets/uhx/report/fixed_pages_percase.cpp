@@ -20,7 +20,7 @@
 #include "core/records/uhxreport.h"
 #include "engine.h"
 #include "tubesheets/uhx/report/case_values.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
 

@@ -26,7 +26,7 @@
 #include "report/vocab.h"
 #include "run/hostcalls.h"
 #include "tubesheets/uhx/report/case_values.h"
-#include "tubesheets/uhx/report/fixed_report.h"
+#include "tubesheets/uhx/report/fixed_pages.h"
 #include "tubesheets/uhx/report/report_forms.h"
 #include "tubesheets/uhx/report/state.h"
 #include "tubesheets/uhx/report/views.h"
@@ -297,36 +297,6 @@ class Setup {
 };
 
 }  // namespace
-
-namespace uhxreport {
-
-UhxFixedReportVars& FixedPages::vars() const { return e_.uhxReport.fixed.vars; }
-
-float FixedPages::w(long n) const { return fixedRecordWord(e_, n); }
-
-void FixedPages::count(std::int64_t limit) const {
-    countPage(e_, e_.uhxReport.fixed.pages, limit);
-}
-
-ValueLine FixedPages::line() const {
-    ValueLine l(e_);
-    l.start();
-    return l;
-}
-
-std::string FixedPages::titleText() const {
-    constexpr int kCommonTitle = 178;
-    if (both_ == 1) return std::string(CompName(e_, static_cast<int>(tubesheet_)));
-    return std::string(VocabLine("V_VVOS", e_.report.vocab.setS.c, kCommonTitle));
-}
-
-ValueLine& FixedPages::title(ValueLine& l) const {
-    return l.text("W00L24", titleText())
-        .text("W00L01", vars().configLetter)
-        .value("E00L0000", w(rec::GoverningCase));
-}
-
-}  // namespace uhxreport
 
 void RTSFX1(Engine& e, std::string_view pageCode, std::int64_t tubesheet,
             std::int64_t bothReported) {

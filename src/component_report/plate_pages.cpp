@@ -1,0 +1,235 @@
+// The flat-plate pages of the main-component section: the pass-partition plates and the
+// longitudinal baffle with the governing plate case marked, the channel turnaround flow
+// area after the last pass-partition plate, and the jacket closure page.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cells/bundle.h"
+#include "core/cells/tubesheet_data.h"
+#include "core/cells/unit_system.h"
+#include "core/codes.h"
+#include "core/input_ids.h"
+#include "core/master.h"
+#include "core/records/flowarea.h"
+#include "core/records/jacket.h"
+#include "core/records/partplate.h"
+#include "core/slots.h"
+#include "core/words.h"
+#include "engine.h"
+#include "materials/prop.h"
+#include "report/pagegateway.h"
+#include "report/reportfile.h"
+#include "component_report/page_line.h"
+#include "component_report/pages.h"
+#include "run/compstore.h"
+
+namespace kalvo {
+
+namespace {
+
+namespace pp = partplate;
+namespace fa = flowarea;
+namespace jr = jacketrec;
+
+constexpr std::string_view kLength = "D00L01", kArea = "D00L03", kStress = "D00L28",
+                           kBarPressure = "D00L43";
+constexpr std::size_t kNameChars = 24;
+// The pass-partition plates take their names from V_VVOD section 2, entry key + 195.
+constexpr int kPlateNameSection = 2;
+constexpr long kPlateNameShift = 195;
+constexpr std::string_view kLongBaffleName = "Longitudinal Baffle";
+// The plate pressure is held in the stress unit; printed in bar (SI) or kg/cm2 (metric).
+constexpr float kBarPerSiStress = 10.f, kKgPerMetricStress = 100.f;
+// The tube-pass flow area a TEMA class R turnaround must reach is 1.3 times one pass.
+constexpr float kClassRAreaFactor = 1.3f;
+
+std::string readPlateName(Engine& e, long component) {
+    if (component == slot::LongitudinalBaffle) return std::string(kLongBaffleName);
+    return std::string(VocabText("V_VVOD", e.report.vocab.setD.c, kPlateNameSection,
+                                 static_cast<int>(component + kPlateNameShift)));
+}
+
+// The pressure scale of the plate page: the stress-unit pressure in bar or kg/cm2, unless
+// the input gives the plates' pressure itself.
+float pressureScale(const Engine& e) {
+    if (e.input.cells(in::FrontPartitionPressure) != 0.f) return 1.f;
+    const float units = e.master.M(cells::general::UnitSystem);
+    if (code::is(units, code::UnitSystem::SI)) return kBarPerSiStress;
+    if (code::is(units, code::UnitSystem::Metric)) return kKgPerMetricStress;
+    return 1.f;
+}
+
+// The governing case of the plate, from the master array or else from the record; 0 when
+// neither names one of the three cases.
+long governingCase(const Engine& e, long component) {
+    long k = toInt(e.master.M(cells::bundle::PlateEdgeCode, component));
+    if (k <= 0) k = toInt(e.store.in(pp::Governing));
+    return k >= 1 && k <= pp::Cases ? k : 0;
+}
+
+void platePage(Engine& e, std::string_view code, long component) {
+    const MasterArray& m = e.master;
+    const auto w = [&e](long n) { return e.store.in(n); };
+    const bool baffle = component == slot::LongitudinalBaffle;
+    float temperature = 0.f;
+    PROP(e, propcode::Name, m.M(col::Material, component), temperature,
+         m.M(col::Thickness, component), 0.f);
+    const std::string material(e.materials.matProp.text.view());
+    const long mark = governingCase(e, component);
+    PageLine page(e, code, SecondLine::Held);
+    page.start()
+        .text("W01L20", readPlateName(e, component))
+        .text("W00L56", material)
+        .value("E00A8100", m.M(col::Thickness, component), kLength)
+        .value("E00A1300", w(pp::Pressure) * pressureScale(e), kBarPressure)
+        .value("E00A8100", w(baffle ? pp::LongBaffleDefault : pp::SizeMinimum), kLength)
+        .value("E00A8100", w(pp::Corrosion), kLength)
+        .value("E00A0200", w(pp::Allowable), kStress)
+        .unit(kLength)
+        .unit(kLength)
+        .unit(kStress)
+        .unit(kLength);
+    for (long k = 1; k <= pp::Cases; ++k)
+        page.value("E00L8200", w(pp::SideA(k)))
+            .value("E00L8200", w(pp::SideB(k)))
+            .value("E00L3300", w(pp::Ratio(k)))
+            .value("E00L3300", w(pp::Coefficient(k)))
+            .value("E00L1400", w(pp::CarriedPressure(k)))
+            .value("E00L8100", w(pp::Required(k)))
+            .text("W00L01", k == mark ? "*" : " ");
+    page.integer("I00L", 1).integer("I00L", 1);
+    page.show(baffle ? "V_AC0143" : "V_AC0040");
+}
+
+// The turnaround flow-area page follows the last pass-partition plate of the unit.
+bool lastPartitionPlate(const Engine& e, long component) {
+    const bool first = e.master.M(col::Material, slot::FirstPassPartition) > 0.f;
+    const bool second = e.master.M(col::Material, slot::SecondPassPartition) > 0.f;
+    return (first && second && component == slot::SecondPassPartition) ||
+           (!second && first && component == slot::FirstPassPartition);
+}
+
+void flowAreaPage(Engine& e, std::string_view code) {
+    const FlowAreaBlock& b = e.bundle.flowArea;
+    const float factor =
+        code::is(e.master.M(cells::general::TshMethodSel), code::TemaClass::R) ? kClassRAreaFactor
+                                                                               : 1.f;
+    ReportComponentBreak(e);
+    PageLine page(e, code, SecondLine::Held);
+    page.start()
+        .value("E00A8200", b(fa::Di), kLength)
+        .value("E00A8200", b(fa::Radius), kLength)
+        .value("E00A8200", b(fa::Straight), kLength)
+        .value("E00L0000", b(fa::Passes))
+        .value("E00A8200", b(fa::TubeOd), kLength)
+        .value("E00A8200", b(fa::TubeWall), kLength)
+        .value("E00L0000", b(fa::Tubes))
+        .value("E00A8200", b(fa::Depth), kLength)
+        .value("E00A1000", b(fa::Segment), kArea)
+        .value("E00A1000", b(fa::FlangeArea), kArea)
+        .value("E00A1000", b(fa::DishShare), kArea)
+        .value("E00A1000", b(fa::Turnaround), kArea)
+        .value("E00A8200", b(fa::TubeArea), kArea)
+        .value("E00A1000", b(fa::PassArea), kArea)
+        .value("E00L1100", factor)
+        .value("E00A1000", b(fa::Turnaround), kArea)
+        .value("E00A1000", b(fa::Required), kArea);
+    page.show("V_AC0136");
+}
+
+// ---- Jacket closures ----
+
+struct ClosureFormula {
+    std::string_view text, key;
+};
+constexpr ClosureFormula kSpaceRule{"0.707 * J * SQRT(P/S) + c", "EQUATION00514"};
+constexpr ClosureFormula kWithinJacket{"<= trj", "EQUATION00515"};
+constexpr ClosureFormula kConeRule{"P*DBOD/(2*COS(30)*(S-0.6*P))", "EQUATION00516"};
+constexpr ClosureFormula kTwiceJacket{"2 * trj", "EQUATION00517"};
+
+// The closure types as the jacket closure rules number them: the sketch of each, and its
+// formula when the type has no thickness choice of its own (the others take rule G).
+struct ClosureType {
+    float type;
+    std::string_view sketch;
+    const ClosureFormula* formula;  // null: rule G
+};
+constexpr std::array<ClosureType, 6> kClosureTypes = {{
+    {2.f, "(b-1)", &kWithinJacket},
+    {3.f, "(b-2)", &kWithinJacket},
+    {4.f, "(b-3)", nullptr},
+    {5.f, "(c)", &kConeRule},
+    {6.f, "(d-1), (d-2), (e-1), (e-2)", nullptr},
+    {7.f, "(f-1), (f-2), (f-3)", nullptr},
+}};
+constexpr ClosureType kFlatBar{1.f, "(a)", &kWithinJacket};
+
+}  // namespace
+
+void RFLTPL(Engine& e, std::string_view pageCode, long component) {
+    const std::string code = pageline::code3(pageCode);
+    std::int64_t status = compstore::NotStored;
+    DSKIO(e, compstore::Read, 0, 0, component, status);
+    if (e.master.M(col::Material, component) > 0.f && e.store.in(pp::Length) > 0.f)
+        platePage(e, code, component);
+    const FlowAreaBlock& b = e.bundle.flowArea;
+    if (lastPartitionPlate(e, component) && b(fa::Di) > 0.f && b(fa::Turnaround) > 0.f)
+        flowAreaPage(e, code);
+}
+
+void RJKTCL(Engine& e, std::string_view pageCode, long component) {
+    const std::string code = pageline::code3(pageCode);
+    std::int64_t status = compstore::NotStored;
+    DSKIO(e, compstore::Read, 0, 0, component, status);
+    if (status != compstore::Done) return;
+    if (pageline::printsAll(code)) NEWPAG(e, 1, -2);
+
+    // The sketch, the governing formula and thickness of this closure alone: a type with
+    // no thickness choice, or none of the listed types, shows "-" where it has nothing.
+    const float type = e.store.in(jr::RecordTwo(jr::ClosureType));
+    const ClosureType* row = type <= kFlatBar.type ? &kFlatBar : nullptr;
+    for (const ClosureType& t : kClosureTypes)
+        if (type == t.type) row = &t;
+    const bool keys = e.report.rtfFlag % 2 != 0;
+    const auto formulaText = [keys](const ClosureFormula& f) { return keys ? f.key : f.text; };
+    std::string_view sketch = kDash, formula = kDash;
+    bool governed = false;
+    float thickness = 0.f;
+    if (row != nullptr) {
+        sketch = row->sketch;
+        if (row->formula != nullptr) {
+            formula = formulaText(*row->formula);
+        } else {
+            // Rule G: the jacket-space rule, or twice the jacket thickness when that is more.
+            const float spaceRule = e.store.in(jr::Required);
+            const float twice = e.store.in(jr::ExtRequired);
+            const bool twiceGoverns = spaceRule < twice;
+            formula = formulaText(twiceGoverns ? kTwiceJacket : kSpaceRule);
+            thickness = twiceGoverns ? twice : spaceRule;
+            governed = true;
+        }
+    }
+    const auto r2 = [&e](long w) { return e.store.in(jr::RecordTwo(w)); };
+    // The name is composed on a line of its own before the value line is opened.
+    const std::string name = pageline::componentName(e, component, kNameChars);
+    PageLine page(e, code, SecondLine::Held);
+    page.start()
+        .text("W00L24", name)
+        .value("E00A8100", r2(jr::OutsideD), kLength)
+        .value("E00A8100", r2(jr::InsideD), kLength)
+        .value("E00A8100", r2(jr::SpaceCopy), kLength)
+        .value("E00A2100", r2(jr::Weld), kLength)
+        .value("E00A8100", r2(jr::Corrosion), kLength)
+        .valueOrDash(governed, "E00A8100", thickness, kLength)
+        .text("W00L26", sketch)
+        .text("W00L28", formula)
+        .value("E00A8100", r2(jr::TrcCopy), kLength)
+        .value("E00A8100", r2(jr::ClosureUsed), kLength);
+    page.show("V_MB0063");
+}
+
+}  // namespace kalvo
