@@ -242,14 +242,15 @@ TEST_F(FxDriver, GivenThicknessNotAboveTemaGivesTrialPressure) {
     EXPECT_FLOAT_EQ(mawp(3, 124), 200.f);
 }
 
-// The margin under TSCO 2 (TEMA 1.375, allowances 1/8 in on both sides, c_sum = 0.25 new):
-// a given plate of 1.75 counts m = 1.75 + c - 1.375: design 300 (1 + 0.375 / 1.375) =
-// 381.818, new 300 (1 + 0.625 / 1.375) = 436.364. The same 1.75 written by the design in an
-// earlier pass (no column-31 mark) is no given thickness: m = c, design 300, new 300 (1 +
-// 0.25 / 1.375) = 354.545; read as given it would count the allowances as strength.
+// The margin under TSCO 2 (TEMA 1.375, allowances 1/8 in on both sides, c_sum = 0.25): a
+// plate of 1.75 the user gave is a whole plate, net 1.75 - 0.25 = 1.5 corroded: m = 1.5 + c
+// - 1.375, design 300 (1 + 0.125 / 1.375) = 327.273, new 300 (1 + 0.375 / 1.375) = 381.818
+// (counted as a net plate it gave 381.818 and 436.364). The same 1.75 written by the design
+// in an earlier pass (no column-31 mark) is no given thickness: m = c, design 300, new 300
+// (1 + 0.25 / 1.375) = 354.545.
 TEST_F(FxDriver, OnlyTheUsersThicknessCountsAsGiven) {
     struct Case { float mark, mawp, map; const char* why; };
-    constexpr Case kCases[] = {{1.f, 381.818f, 436.364f, "the user's plate"},
+    constexpr Case kCases[] = {{1.f, 327.273f, 381.818f, "the user's plate"},
                                {0.f, 300.f, 354.545f, "the design's own earlier plate"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);

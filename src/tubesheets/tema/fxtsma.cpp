@@ -775,8 +775,12 @@ class FixedDriver {
                                      values);
                 analyse(a);
                 float mgn = 0.f;
+                // The user's plate is a whole plate: its margin over the net TEMA thickness
+                // counts it less both corrosion allowances, which the new condition then adds
+                // back (as the designed plate's margin does); read as a net thickness it
+                // counted the allowances as strength of the corroded plate.
                 if (given > 0.f && temaSel)
-                    mgn = given > tT ? given + c - tT : 0.f;
+                    mgn = given - cSum > tT ? given - cSum + c - tT : 0.f;
                 else if (!(given > 0.f) && temaSel)
                     mgn = tS + c - tT;
                 else
