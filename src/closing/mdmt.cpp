@@ -453,8 +453,12 @@ void MdmtPass::component(long s) {
     const long group = toInt(mp(matprop::PGroup));
     const float own = m_.M(col::Thickness, s);
 
-    // High-alloy steels and nickel alloys: exempt by their UNS number.
+    // High-alloy steels and nickel alloys: exempt by their UNS number. A component without a
+    // governing thickness (one the run did not design, such as an expansion joint that was
+    // assigned but never sized) gets no entry on this path either: its exemption would
+    // otherwise print, and govern a side, for a part that has no metal yet.
     if (typeClass <= 0.f || typeClass >= kFirstAlloyClass) {
+        if (!(governingThickness(s, own) > 0.f)) return;
         temperature = 0.f;
         PROP(e_, propcode::Uns, number, temperature, 0.f, 0.f);
         const std::string_view uns = e_.materials.matProp.text.view().substr(0, kUnsLength);

@@ -227,7 +227,14 @@ class BellowsDesign {
         // Reinforcing member and collar.
         Er_ = Sr_ = Sc_ = Ec_ = 0.;
         if (form_ == code::kBellowsReinforced || form_ == code::kBellowsToroidal) {
-            if (a_.ringMaterial <= 0.f) a_.ringMaterial = kDefaultRingMaterial;
+            if (a_.ringMaterial <= 0.f) {
+                a_.ringMaterial = kDefaultRingMaterial;
+                hostStatusLineOnce(e_, kStatusLevel,
+                                   " V_BELLEJ - no reinforcing member material given (input "
+                                   "1380): the default material " +
+                                       std::to_string(std::lround(kDefaultRingMaterial)) +
+                                       " is taken");
+            }
             e_.run.rc(rc::CurrentComponent) = kRingLookupComponent;
             Er_ = prop(propcode::Modulus, a_.ringMaterial, T) * 1.e6;
             Sr_ = prop(propcode::Allowable, a_.ringMaterial, T);

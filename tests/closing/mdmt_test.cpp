@@ -206,6 +206,10 @@ TEST_F(MdmtPass, UnsExemptions) {
         // no record, so the ratio 1 (word 4 = 1, word 5 = 0).
         {"S31803", 0.5f, 0.f, false, {32.f, 2.f, 1.f, 1.f, 0.f}, "class 0: the curve rules"},
         {"S30400", 0.5f, 0.f, false, {-320.f, 0.f, 1.f, 0.f, 0.f}, "class 0, listed"},
+        // Sound behaviour: a component without a governing thickness (never designed) gets
+        // no entry on the UNS path either, as on the curve path.
+        {"S30400", 0.f, 3.f, false, {}, "class 3, no thickness: no entry"},
+        {"S30400", 0.f, 0.f, false, {}, "class 0, no thickness: no entry"},
     };
     b.storeRecord(slot::Shell, {});
     for (const Case& c : cases) {

@@ -230,14 +230,38 @@ TEST_F(FxDriver, MawpEntriesOfBothSides) {
     EXPECT_EQ(uhxCalls, 6);
 }
 
-// A given thickness under TSCO 2 not above the TEMA thickness: m = 0, P = P0.
+// A thickness the user gave (column 31 marks it) under TSCO 2, not above the TEMA thickness:
+// m = 0, P = P0.
 TEST_F(FxDriver, GivenThicknessNotAboveTemaGivesTrialPressure) {
     e().master.M(cells::general::TubesheetCodeSel) = 2.f;
     M(4, 11) = M(4, 12) = 1.f;
+    M(31, 11) = M(31, 12) = 1.f;
     fixed();
     EXPECT_FLOAT_EQ(mawp(3, 11), 300.f);
     EXPECT_FLOAT_EQ(mawp(6, 11), 300.f);
     EXPECT_FLOAT_EQ(mawp(3, 124), 200.f);
+}
+
+// The margin under TSCO 2 (TEMA 1.375, allowances 1/8 in on both sides, c_sum = 0.25): a
+// plate of 1.75 the user gave is a whole plate, net 1.75 - 0.25 = 1.5 corroded: m = 1.5 + c
+// - 1.375, design 300 (1 + 0.125 / 1.375) = 327.273, new 300 (1 + 0.375 / 1.375) = 381.818
+// (counted as a net plate it gave 381.818 and 436.364). The same 1.75 written by the design
+// in an earlier pass (no column-31 mark) is no given thickness: m = c, design 300, new 300
+// (1 + 0.25 / 1.375) = 354.545.
+TEST_F(FxDriver, OnlyTheUsersThicknessCountsAsGiven) {
+    struct Case { float mark, mawp, map; const char* why; };
+    constexpr Case kCases[] = {{1.f, 327.273f, 381.818f, "the user's plate"},
+                               {0.f, 300.f, 354.545f, "the design's own earlier plate"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        unit();
+        e().master.M(cells::general::TubesheetCodeSel) = 2.f;
+        M(4, 11) = M(4, 12) = 1.75f;
+        M(31, 11) = M(31, 12) = c.mark;
+        fixed();
+        EXPECT_NEAR(mawp(3, 11), c.mawp, 1e-2f);
+        EXPECT_NEAR(mawp(6, 11), c.map, 1e-2f);
+    }
 }
 
 // Channel thickening: the analysis raises tc - cc from 0.375 to 0.55, t_req = 0.675.
@@ -274,21 +298,38 @@ TEST_F(FxDriver, PipeChannelTakesTheScheduleWall) {
     }
 }
 
-// Design code 2 with TSCO 2: no analysis, no entries; an earlier pass's UHX results do not
-// carry over.
-TEST_F(FxDriver, NoAnalysisNoEntriesAndNoStaleThickness) {
-    fixed();
-    ASSERT_GT(uhxCalls, 0);
-    // A later pass of the same run under design code 2.
-    uhxCalls = 0;
-    for (long entry : {11L, 12L, 124L, 125L}) e().mawp.at(3, entry) = 0.f;
-    rc(rc::DesignCodeCopy) = 2.f;
-    e().master.M(cells::general::TubesheetCodeSel) = 2.f;
-    const Out o = fixed();
-    EXPECT_EQ(uhxCalls, 0);
-    EXPECT_FLOAT_EQ(o.uhxF, 0.f);
-    EXPECT_FLOAT_EQ(o.uhxR, 0.f);
-    for (long entry : {11L, 12L, 124L, 125L}) EXPECT_FLOAT_EQ(mawp(3, entry), 0.f) << entry;
+// Design code 2: no analysis, and an earlier pass's UHX results do not carry over. Under
+// TSCO 2 the margin needs only the TEMA thickness (1.375) and the allowances, so the entries
+// are made without stresses: shell 300 and 300 (1 + 0.25 / 1.375) = 354.545, tube 200 and
+// 236.364. Under TSCO 0 the estimate would lean on the analysis's thickness: no entries.
+TEST_F(FxDriver, NoAnalysisEntersOnlyTheTemaMargin) {
+    struct Case { float tsco; float shell, shellMap, tube, tubeMap; };
+    constexpr Case kCases[] = {{2.f, 300.f, 354.545f, 200.f, 236.364f},
+                               {0.f, 0.f, 0.f, 0.f, 0.f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.tsco);
+        unit();
+        fixed();
+        ASSERT_GT(uhxCalls, 0);
+        // A later pass of the same run under design code 2.
+        uhxCalls = 0;
+        for (long entry : {11L, 12L, 124L, 125L})
+            for (long a : {3L, 6L}) e().mawp.at(a, entry) = 0.f;
+        rc(rc::DesignCodeCopy) = 2.f;
+        e().master.M(cells::general::TubesheetCodeSel) = c.tsco;
+        const Out o = fixed();
+        EXPECT_EQ(uhxCalls, 0);
+        EXPECT_FLOAT_EQ(o.uhxF, 0.f);
+        EXPECT_FLOAT_EQ(o.uhxR, 0.f);
+        for (long entry : {11L, 12L}) {
+            EXPECT_NEAR(mawp(3, entry), c.shell, 1e-2f) << entry;
+            EXPECT_NEAR(mawp(6, entry), c.shellMap, 1e-2f) << entry;
+        }
+        for (long entry : {124L, 125L}) {
+            EXPECT_NEAR(mawp(3, entry), c.tube, 1e-2f) << entry;
+            EXPECT_NEAR(mawp(6, entry), c.tubeMap, 1e-2f) << entry;
+        }
+    }
 }
 
 // The shell stresses, case allowables and required thicknesses the analyses leave reach the

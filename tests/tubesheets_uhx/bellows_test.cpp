@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 #include <tuple>
 
 #include "core/cells/expjoint.h"
@@ -45,10 +47,12 @@ constexpr long kAnyTemp = -1;
 struct BellowsMaterials final : PropertySource {
     std::map<std::tuple<long, std::int64_t, long>, float> values;
     int expansionLookups = 0;
+    std::vector<long> asked;  // every material looked up, in order
     void prop(std::int64_t code, float material, float& temperature, float, float,
               std::span<float, 30> words, std::span<char, 80>) override {
         if (code == propcode::Expansion) ++expansionLookups;
         const long m = std::lround(material), t = std::lround(temperature);
+        asked.push_back(m);
         for (const long at : {t, kAnyTemp})
             if (const auto it = values.find({m, code, at}); it != values.end()) {
                 words[0] = it->second;
@@ -464,6 +468,36 @@ TEST_F(Bellows, StopsBeforeAnyResult) {
         DSKIO(e(), compstore::Read, 0, 0, rb::kStoreKey, status);
         EXPECT_EQ(status, compstore::NotStored) << "no key 118";
     }
+}
+
+// The plain U-shaped bellows (form 3) has no rings: without a ring material given, the
+// default ring material (1176) is named in the results but never looked up, so a databank
+// that does not hold it raises no error; Er, Sr, k and tr' stay 0. The reinforced form asks
+// the default and names it on the status log.
+TEST_F(Bellows, OnlyTheReinforcedFormLooksUpTheRingMaterial) {
+    M(cells::tubesheet::JointRingMaterial) = 0.f;
+    lib.asked.clear();
+    EXPECT_EQ(design(), RuvozBellowsEnd::Designed);
+    EXPECT_EQ(std::count(lib.asked.begin(), lib.asked.end(), 1176L), 0);
+    EXPECT_FLOAT_EQ(R(rb::RingModulus), 0.f);
+    EXPECT_FLOAT_EQ(R(rb::RingAllowable), 0.f);
+    EXPECT_FLOAT_EQ(R(rb::AreaStiffness), 0.f);
+    EXPECT_FLOAT_EQ(R(rb::RingRequiredPly), 0.f);
+    EXPECT_FLOAT_EQ(R(rb::RingMaterial), 1176.f);
+    EXPECT_FALSE(logged("default ring material"));
+    // The stresses of the worked example are those of a given ring material.
+    EXPECT_NEAR(R(rb::S2), 17730.3f, 0.1f);
+    EXPECT_NEAR(args.springRate1, 72745.5f, 0.5f);
+
+    e().beginRun();
+    SetUp();
+    tree_.host.logs.clear();
+    M(cells::tubesheet::JointRingMaterial) = 0.f;
+    M(ej::BellowsFormSelector) = 4.f;
+    lib.asked.clear();
+    design();
+    EXPECT_GT(std::count(lib.asked.begin(), lib.asked.end(), 1176L), 0);
+    EXPECT_TRUE(logged("the reinforced bellows takes the default ring material 1176"));
 }
 
 // ---- the design of the convolutions for the cycle life ----

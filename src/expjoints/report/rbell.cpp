@@ -8,6 +8,7 @@
 #include "core/input_ids.h"
 #include "core/records/compstore.h"
 #include "core/records/expjoint.h"
+#include "core/rc_words.h"
 #include "core/slots.h"
 #include "core/words.h"
 #include "engine.h"
@@ -73,10 +74,17 @@ Texts buildTexts(Engine& e, long form) {
         t.ysmSecond = "+9.73*(Kf*etaf)**3-6.43*(Kf*etaf)**4";
         t.ysm = r(bw::YsmNickel);
     }
+    // A name lookup that finds no data posts its message for the joint, not for whatever
+    // component the output section last left current; the unreinforced bellows has no
+    // reinforcing member to name.
     const float temperature = r(bw::DesignTemperature);
+    float& current = e.run.rc(rc::CurrentComponent);
+    const float saved = current;
+    current = static_cast<float>(slot::ExpansionJoint);
     t.bellowsName = materialName(e, r(bw::Material), temperature);
-    t.ringName = materialName(e, r(bw::RingMaterial), temperature);
+    if (form != kUnreinforced) t.ringName = materialName(e, r(bw::RingMaterial), temperature);
     t.collarName = materialName(e, r(bw::CollarMaterial), temperature);
+    current = saved;
     t.component = std::string(CompName(e, static_cast<int>(slot::ExpansionJoint)));
     return t;
 }

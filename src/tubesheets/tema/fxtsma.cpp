@@ -665,9 +665,14 @@ class FixedDriver {
                 }
                 break;
         }
-        // The pressure estimate leans on the reference thicknesses and stresses of this
-        // call's analysis: without a thickness from it, no entry is made.
-        if (!ran || tU <= 0.f) return true;
+        // The pressure estimate scales the trial pressure by the thickness margin. With the
+        // TEMA thickness selected (double tubesheets always select it) the margin needs only
+        // that thickness, the given one and the allowances, so a call that ran no analysis
+        // (double tubesheets, the RUVOZ-rule paths) still enters it, without an allowable
+        // stress. Every other selection leans on the thickness and the reference thicknesses
+        // of this call's analysis: without a thickness from it, no entry is made.
+        const bool temaMargin = tsco() == fx::kTscoTema && tT > 0.f;
+        if (!temaMargin && (!ran || tU <= 0.f)) return true;
         if (i == 1 && equalTubesheets()) {
             enter(1, front_[0], front_[1]);
             return true;
@@ -732,7 +737,13 @@ class FixedDriver {
                       float net, float cc, float tS, float tT) {
         const auto u = static_cast<std::size_t>(i);
         const long values = slot::FrontTshValues + i;
-        const float given = m_.M(i == 0 ? tsc::FrontTshThickness : tsc::RearTshThickness);
+        // The margin of a given plate counts only a thickness the user gave: the thickness
+        // cell also holds the plate this design made in an earlier pass (with its allowances,
+        // which the margin must not count as strength at the corroded condition).
+        const long plate = slot::FrontTubesheet + i;
+        const float given = m_.M(tsc::GivenThickness, plate) > 0.f
+                                ? m_.M(i == 0 ? tsc::FrontTshThickness : tsc::RearTshThickness)
+                                : 0.f;
         const float cSum =
             i == 0 ? m_.M(tsc::FrontTshCorAllowTS) + m_.M(tsc::FrontTshCorAllowSS)
                    : m_.M(tsc::RearTshCorAllowTS) + m_.M(tsc::RearTshCorAllowSS);
@@ -764,8 +775,12 @@ class FixedDriver {
                                      values);
                 analyse(a);
                 float mgn = 0.f;
+                // The user's plate is a whole plate: its margin over the net TEMA thickness
+                // counts it less both corrosion allowances, which the new condition then adds
+                // back (as the designed plate's margin does); read as a net thickness it
+                // counted the allowances as strength of the corroded plate.
                 if (given > 0.f && temaSel)
-                    mgn = given > tT ? given + c - tT : 0.f;
+                    mgn = given - cSum > tT ? given - cSum + c - tT : 0.f;
                 else if (!(given > 0.f) && temaSel)
                     mgn = tS + c - tT;
                 else

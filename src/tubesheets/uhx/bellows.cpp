@@ -191,7 +191,8 @@ class BellowsDesign {
             if (companion > 0.f) a_.material = companion;
         }
         a_.ringMaterial = m_.M(ts::JointRingMaterial);
-        if (a_.ringMaterial <= 0.f) a_.ringMaterial = code::ruvozbel::kDefaultRingMaterial;
+        const bool ringGiven = a_.ringMaterial > 0.f;
+        if (!ringGiven) a_.ringMaterial = code::ruvozbel::kDefaultRingMaterial;
         a_.shellOD = m_.M(col::OD, slot::Shell);
         a_.shellThickness = m_.M(col::Thickness, slot::Shell);
         a_.ply = a_.givenThickness > 0.f ? a_.givenThickness : m_.M(ej::BellowsPlyThickness);
@@ -233,8 +234,19 @@ class BellowsDesign {
         eb_ = uhxProp(e_, propcode::Modulus, a_.material, a_.designTemp) * 1.0e6f;
         e0Temp_ = metric() ? 20.f : 70.f;
         e0_ = uhxProp(e_, propcode::Modulus, a_.material, e0Temp_) * 1.0e6f;
-        er_ = uhxProp(e_, propcode::Modulus, a_.ringMaterial, a_.designTemp) * 1.0e6f;
-        sr_ = uhxProp(e_, propcode::Allowable, a_.ringMaterial, a_.designTemp);
+        // Only the reinforced form has rings: the plain U-shaped bellows asks nothing of a
+        // ring material (its k and tr' stay 0), so a default ring material that the
+        // installation does not hold raises no error on a bellows without rings.
+        er_ = sr_ = 0.f;
+        if (ringForm()) {
+            if (!ringGiven)
+                hostStatusLineOnce(e_, kStatusLevel,
+                                   format("TSCDAT: no ring material given (input 1380): the "
+                                          "reinforced bellows takes the default ring material %g",
+                                          static_cast<double>(a_.ringMaterial)));
+            er_ = uhxProp(e_, propcode::Modulus, a_.ringMaterial, a_.designTemp) * 1.0e6f;
+            sr_ = uhxProp(e_, propcode::Allowable, a_.ringMaterial, a_.designTemp);
+        }
 
         w_ = a_.givenHeight > 0.f ? a_.givenHeight : defaultHeight;
         t_ = a_.ply;
