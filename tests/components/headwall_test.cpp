@@ -371,6 +371,43 @@ TEST_F(Heads, EllipsoidalEndOfItsOwnRatio) {
     }
 }
 
+// An ellipsoidal end given by its outside diameter and designed (no thickness given): the
+// pass on the rounded thickness t_f takes the corroded inside diameter D_o - 2 (t_f - c), as
+// a given thickness does, never the uncorroded D_o - 2 t_f. Worked by hand (EN 13445-3 7.5.3
+// and 7.5.4, K = 2): the trials of 1/16 in end at e_t = 0.25 (e 0.21005 <= 0.25), e + c =
+// 0.33505 rounds up to t_f = 0.375; D_i = 24 - 2 (0.375 - 0.125) = 23.5, R = 0.9 D_i = 21.15,
+// r = 0.17 D_i = 3.995, e_s = 300 x 21.15 / (35000 - 150) = 0.182066; 0.75 R + 0.2 D_i =
+// 20.5625; beta at Y = e/R of the thickness found: 0.595898 (Y = 0.0099316, X = 0.17),
+// e_y = 0.595898 x 300 x 20.5625 / 17500 = 0.210054 governs: 0.210054 + 0.125 = 0.335054
+// (the uncorroded 23.25 gave 0.332819).
+TEST_F(Heads, DesignedEndByOutsideDiameterTakesTheCorrodedInsideDiameter) {
+    float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
+    EndOutputs out;
+    ENDTHK(e(), {.P = 300.f,
+                 .Do = 24.f,
+                 .Di = Di,
+                 .f = 17500.f,
+                 .z = 1.f,
+                 .c = 0.125f,
+                 .shape = 2.f,
+                 .type = 2,
+                 .extra = 0.f,
+                 .fs = 0.f,
+                 .R = R,
+                 .r = r,
+                 .result = result,
+                 .out = out,
+                 .ax = 0.f});
+    EXPECT_NEAR(R, 21.15f, 1e-4f);
+    EXPECT_NEAR(r, 3.995f, 1e-4f);
+    EXPECT_NEAR(out.beta, 0.595898f, 2e-5f);
+    EXPECT_NEAR(out.o16, 0.182066f + 0.125f, 1e-5f);
+    EXPECT_NEAR(out.o17, 0.335054f, 1e-5f);
+    EXPECT_NEAR(result, 0.335054f, 1e-5f);
+    // h + c: the uncorroded inside height D/(2K) on D = 24 - 2 x 0.375, plus c.
+    EXPECT_NEAR(out.o19, 23.25f / 4.f + 0.125f, 1e-5f);
+}
+
 TEST_F(Heads, PressureModeWithoutPressureMakesNoSteps) {
     // P = 0: no bisection step; the result is min(P_s, P_y = 0, P_b) = 0, and no logarithm
     // of a non-positive number is taken.

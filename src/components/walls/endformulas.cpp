@@ -129,11 +129,14 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
         }
         result = t.e + A + ax;
         if (fixed) break;
-        // Without a fixed thickness the result rounded up to the step becomes both the fixed
-        // thickness and the trial of one more pass.
+        // Without a fixed thickness the result rounded up to the step becomes the fixed
+        // thickness of one more pass, whose trial is that thickness less the allowances, as for
+        // a given thickness: the inside diameter of an end given by its outside diameter is
+        // then the corroded one, D_o - 2 t_f + 2 A (the whole thickness taken off would leave
+        // the uncorroded diameter, 2 A smaller, and an end too thin).
         tf = RNDINC(result, 1.f, step);
         fixed = true;
-        et = tf;
+        et = tf - A - ax;
         if (!(et > 0.f)) break;
     }
     out.o16 = t.es + A + ax;
