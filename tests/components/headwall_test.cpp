@@ -469,8 +469,8 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     e().master.M(col::Thickness, 2) = 11.f;
     float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
     EndOutputs out;
-    auto flatEnd = [&] {
-        ENDTHK(e(), {.P = 1.f,
+    auto flatEnd = [&](float P = 1.f) {
+        ENDTHK(e(), {.P = P,
                      .Do = 0.f,
                      .Di = Di,
                      .f = 150.f,
@@ -490,10 +490,30 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     EXPECT_FLOAT_EQ(Di, 1000.f);
     EXPECT_NEAR(result, 41.190f + 2.f, 0.01f) << "max(e_a, e_b) + c";
     EXPECT_NEAR(e().walls.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
-    // Without a cylinder wall the allowances alone, no division by zero.
+    // The pressure that thickness carries by the same rules: e_a(P = 1) = 41.190 on D = 1000,
+    // e_s = 10, so the end of 41.190 carries 1 (e_b 32.06 stays below).
+    EXPECT_NEAR(weldedFlatEndPressure(e(), slot::FrontCover, 41.190f, 150.f, 150.f, true), 1.f,
+                1e-3f);
+    // P = 5 (P/f = 0.033): A = 3 x 150/5 - 1000^2/(4 x 1010 x 10) - 1 = 64.25 is below
+    // 0.375 B D/e_s = 0.375 x 2.0614 x 100 = 77.30, so a3 > 0 and the real root is negative,
+    // e_a = -81.89: beyond about P = 4.3 (a3 = 0) the shell of 10 cannot hold the junction
+    // whatever the end: no wall, never e_b + c = 76.69 alone.
+    flatEnd(5.f);
+    EXPECT_FLOAT_EQ(result, 9999.f);
+    // P = 0.15: a3 < 0 and the root negative (e_a = -14.45): the junction does not govern and
+    // e_b = C1 D sqrt(P/f) = 9.6159 (C1 = 0.299 (1 + 1.7 x 0.01) = 0.30408) does: 9.6159 + c.
+    flatEnd(0.15f);
+    EXPECT_NEAR(result, 9.6159f + 2.f, 1e-3f);
+    // The pressure search never takes that negative root for a thickness that holds: an end
+    // of 150 carries 3.8001, where e_a of the rising branch reaches 150 (worked by bisection
+    // of the cubic in a short script), below the 4.3 where the junction gives out.
+    EXPECT_NEAR(weldedFlatEndPressure(e(), slot::FrontCover, 150.f, 150.f, 150.f, true), 3.8001f,
+                1e-3f);
+    // Without a cylinder wall the allowances alone, no division by zero; and no pressure.
     e().master.M(col::Thickness, 2) = 0.f;
     flatEnd();
     EXPECT_FLOAT_EQ(result, 2.f);
+    EXPECT_EQ(weldedFlatEndPressure(e(), slot::FrontCover, 41.190f, 150.f, 150.f, true), 0.f);
 }
 
 // ---- QQQ ----
