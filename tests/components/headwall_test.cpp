@@ -371,6 +371,43 @@ TEST_F(Heads, EllipsoidalEndOfItsOwnRatio) {
     }
 }
 
+// An ellipsoidal end given by its outside diameter and designed (no thickness given): the
+// pass on the rounded thickness t_f takes the corroded inside diameter D_o - 2 (t_f - c), as
+// a given thickness does, never the uncorroded D_o - 2 t_f. Worked by hand (EN 13445-3 7.5.3
+// and 7.5.4, K = 2): the trials of 1/16 in end at e_t = 0.25 (e 0.21005 <= 0.25), e + c =
+// 0.33505 rounds up to t_f = 0.375; D_i = 24 - 2 (0.375 - 0.125) = 23.5, R = 0.9 D_i = 21.15,
+// r = 0.17 D_i = 3.995, e_s = 300 x 21.15 / (35000 - 150) = 0.182066; 0.75 R + 0.2 D_i =
+// 20.5625; beta at Y = e/R of the thickness found: 0.595898 (Y = 0.0099316, X = 0.17),
+// e_y = 0.595898 x 300 x 20.5625 / 17500 = 0.210054 governs: 0.210054 + 0.125 = 0.335054
+// (the uncorroded 23.25 gave 0.332819).
+TEST_F(Heads, DesignedEndByOutsideDiameterTakesTheCorrodedInsideDiameter) {
+    float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
+    EndOutputs out;
+    ENDTHK(e(), {.P = 300.f,
+                 .Do = 24.f,
+                 .Di = Di,
+                 .f = 17500.f,
+                 .z = 1.f,
+                 .c = 0.125f,
+                 .shape = 2.f,
+                 .type = 2,
+                 .extra = 0.f,
+                 .fs = 0.f,
+                 .R = R,
+                 .r = r,
+                 .result = result,
+                 .out = out,
+                 .ax = 0.f});
+    EXPECT_NEAR(R, 21.15f, 1e-4f);
+    EXPECT_NEAR(r, 3.995f, 1e-4f);
+    EXPECT_NEAR(out.beta, 0.595898f, 2e-5f);
+    EXPECT_NEAR(out.o16, 0.182066f + 0.125f, 1e-5f);
+    EXPECT_NEAR(out.o17, 0.335054f, 1e-5f);
+    EXPECT_NEAR(result, 0.335054f, 1e-5f);
+    // h + c: the uncorroded inside height D/(2K) on D = 24 - 2 x 0.375, plus c.
+    EXPECT_NEAR(out.o19, 23.25f / 4.f + 0.125f, 1e-5f);
+}
+
 TEST_F(Heads, PressureModeWithoutPressureMakesNoSteps) {
     // P = 0: no bisection step; the result is min(P_s, P_y = 0, P_b) = 0, and no logarithm
     // of a non-positive number is taken.
@@ -432,8 +469,8 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     e().master.M(col::Thickness, 2) = 11.f;
     float Di = 0.f, R = 0.f, r = 0.f, result = 0.f;
     EndOutputs out;
-    auto flatEnd = [&] {
-        ENDTHK(e(), {.P = 1.f,
+    auto flatEnd = [&](float P = 1.f) {
+        ENDTHK(e(), {.P = P,
                      .Do = 0.f,
                      .Di = Di,
                      .f = 150.f,
@@ -453,10 +490,30 @@ TEST_F(Heads, FlatEndCoverTakesTheLargerThickness) {
     EXPECT_FLOAT_EQ(Di, 1000.f);
     EXPECT_NEAR(result, 41.190f + 2.f, 0.01f) << "max(e_a, e_b) + c";
     EXPECT_NEAR(e().walls.heads.flatEnd[0].c1, 0.39271f, 1e-4f);
-    // Without a cylinder wall the allowances alone, no division by zero.
+    // The pressure that thickness carries by the same rules: e_a(P = 1) = 41.190 on D = 1000,
+    // e_s = 10, so the end of 41.190 carries 1 (e_b 32.06 stays below).
+    EXPECT_NEAR(weldedFlatEndPressure(e(), slot::FrontCover, 41.190f, 150.f, 150.f, true), 1.f,
+                1e-3f);
+    // P = 5 (P/f = 0.033): A = 3 x 150/5 - 1000^2/(4 x 1010 x 10) - 1 = 64.25 is below
+    // 0.375 B D/e_s = 0.375 x 2.0614 x 100 = 77.30, so a3 > 0 and the real root is negative,
+    // e_a = -81.89: beyond about P = 4.3 (a3 = 0) the shell of 10 cannot hold the junction
+    // whatever the end: no wall, never e_b + c = 76.69 alone.
+    flatEnd(5.f);
+    EXPECT_FLOAT_EQ(result, 9999.f);
+    // P = 0.15: a3 < 0 and the root negative (e_a = -14.45): the junction does not govern and
+    // e_b = C1 D sqrt(P/f) = 9.6159 (C1 = 0.299 (1 + 1.7 x 0.01) = 0.30408) does: 9.6159 + c.
+    flatEnd(0.15f);
+    EXPECT_NEAR(result, 9.6159f + 2.f, 1e-3f);
+    // The pressure search never takes that negative root for a thickness that holds: an end
+    // of 150 carries 3.8001, where e_a of the rising branch reaches 150 (worked by bisection
+    // of the cubic in a short script), below the 4.3 where the junction gives out.
+    EXPECT_NEAR(weldedFlatEndPressure(e(), slot::FrontCover, 150.f, 150.f, 150.f, true), 3.8001f,
+                1e-3f);
+    // Without a cylinder wall the allowances alone, no division by zero; and no pressure.
     e().master.M(col::Thickness, 2) = 0.f;
     flatEnd();
     EXPECT_FLOAT_EQ(result, 2.f);
+    EXPECT_EQ(weldedFlatEndPressure(e(), slot::FrontCover, 41.190f, 150.f, 150.f, true), 0.f);
 }
 
 // ---- QQQ ----

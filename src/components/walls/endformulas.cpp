@@ -129,11 +129,14 @@ void torisphericalEnd(Engine& e, float P, float Do, float Di, float f, float z, 
         }
         result = t.e + A + ax;
         if (fixed) break;
-        // Without a fixed thickness the result rounded up to the step becomes both the fixed
-        // thickness and the trial of one more pass.
+        // Without a fixed thickness the result rounded up to the step becomes the fixed
+        // thickness of one more pass, whose trial is that thickness less the allowances, as for
+        // a given thickness: the inside diameter of an end given by its outside diameter is
+        // then the corroded one, D_o - 2 t_f + 2 A (the whole thickness taken off would leave
+        // the uncorroded diameter, 2 A smaller, and an end too thin).
         tf = RNDINC(result, 1.f, step);
         fixed = true;
-        et = tf;
+        et = tf - A - ax;
         if (!(et > 0.f)) break;
     }
     out.o16 = t.es + A + ax;
@@ -182,6 +185,14 @@ float torisphericalPressure(Engine& e, float t, float Do, float Di, float f, flo
     return std::min({Ps, Py, Pb});
 }
 
+// A welded flat end whose junction the shell can hold: the cubic's leading coefficient a3
+// is negative (2A > 0.75 B D/e_s) and its root real. At a3 = 0 e_a grows beyond any end, and
+// above it the root turns negative; a negative root below (low pressure) only says that the
+// junction does not govern.
+bool weldedJunctionHolds(const WeldedFlatEnd& w) {
+    return w.a3 < 0.f && std::isfinite(w.ea) && std::isfinite(w.eb);
+}
+
 // Type 4: the flat end welded to its cylinder (slot component - 3).
 float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float ax) {
     const long comp = toInt(e.run.rc(rc::CurrentComponent));
@@ -206,10 +217,54 @@ float flatEnd(Engine& e, float P, float& Di, float f, float fs, float A, float a
     if (comp == slot::FrontCover || comp == slot::RearCover)
         e.walls.heads.flatEnd[static_cast<std::size_t>(comp - slot::FrontCover)] = {
             w.opening, w.ratio, w.c1, w.eb};
+    // Beyond the pressure the shell can carry at the junction no end thickness holds it: no
+    // wall, never e_b alone.
+    if (!weldedJunctionHolds(w)) {
+        hostStatusLine(e, kStatusLevel,
+                       " ENDTHK - flat end: no thickness holds the junction with this shell; "
+                       "no wall");
+        return noWallThickness(e);
+    }
     return std::max(w.ea + A + ax, w.eb + A + ax);
 }
 
 }  // namespace
+
+// ---- The pressure of a welded flat end ----
+
+// Doublings of the bracket and halvings of the pressure search, and the relative width at
+// which the pressure has settled.
+constexpr float kSettledPressure = 1e-6f;
+constexpr int kPressureBracketSteps = 60;
+constexpr int kPressureBisectionSteps = 60;
+
+float weldedFlatEndPressure(Engine& e, long component, float t, float f, float fs,
+                            bool corroded) {
+    const long cyl = component - 3;
+    if (cyl < 1 || cyl > slot::kCount || !(t > 0.f) || !(f > 0.f)) return 0.f;
+    const float allowance =
+        corroded ? e.master.M(cells::cylinder::CylinderAllowance, cyl) : 0.f;
+    const float D = e.master.M(col::ID, cyl) + 2.f * allowance;
+    const float es = e.master.M(col::Thickness, cyl) - allowance;
+    if (!(D > 0.f) || !(es > 0.f)) return 0.f;
+    const float fm = fs > 0.f ? std::min(f, fs) : f;
+    // max(e_a, e_b) grows with P: the pressure is bracketed by doubling, then bisected.
+    const auto holds = [&](float P) {
+        const WeldedFlatEnd w = WEFC(e, D, es, f, fm, P);
+        return weldedJunctionHolds(w) && std::max(w.ea, w.eb) <= t;
+    };
+    float lo = 0.f, hi = f * 1e-3f;
+    for (int n = 0; n < kPressureBracketSteps && holds(hi); ++n) {
+        lo = hi;
+        hi *= 2.f;
+    }
+    if (holds(hi)) return hi;
+    for (int n = 0; n < kPressureBisectionSteps && hi - lo > kSettledPressure * hi; ++n) {
+        const float mid = 0.5f * (lo + hi);
+        (holds(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
 
 // ---- ENTORI, ENBETA ----
 
@@ -526,6 +581,7 @@ WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P) {
                     2.f * (1.f + nu) * (1.f - G) * X2 * std::log(X);
     const float sr = es / De;
     const float a3 = (0.75f * B * D / es - 2.f * A) * (1.f + nu) * (G + (1.f - nu) * sr);
+    w.a3 = a3;
     const float a2 = ((0.375f * B * D / es - A) * k * k - 1.5f * (2.f - nu * X) * X) * k;
     const float a1 = k * k * (0.375f * B * X + 0.1875f * H * De / es - 2.f * A * sr) -
                      3.f * (2.f - nu * X) * X * sr;

@@ -100,6 +100,7 @@ struct WeldedFlatEnd {
     float ratio = 0.f;    // e_a / (D sqrt(P / f_m))
     float c1 = 0.f;       // coefficient C1
     float eb = 0.f;       // C1 D sqrt(P / f)
+    float a3 = 0.f;       // leading coefficient of the cubic (negative: the shell holds)
 };
 // WEFC: flat end of a shell of corroded inside diameter D and thickness es (less its
 // allowance), f the end's allowable stress, fm the smaller of end and shell stresses, P the
@@ -107,5 +108,13 @@ struct WeldedFlatEnd {
 // With the trace tag "WEFC" requested, the first call of the run writes its working to a
 // work file of the temporary folder (unit 15).
 WeldedFlatEnd WEFC(Engine& e, float D, float es, float f, float fm, float P);
+
+// The pressure that a flat end of thickness t (less its allowances) welded to the cylinder of
+// slot component - 3 carries by the welded flat-end rules: the largest P whose thicknesses
+// max(e_a, e_b) of WEFC stay within t. D and the shell's thickness are those of the corroded
+// cylinder (corroded) or of the new one; f the end's stress, fs the shell's (0: f). 0 without
+// a cylinder, a wall or a stress.
+float weldedFlatEndPressure(Engine& e, long component, float t, float f, float fs,
+                            bool corroded);
 
 }  // namespace kalvo

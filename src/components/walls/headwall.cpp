@@ -83,6 +83,11 @@ struct Call : HeadWallArgs {
     long dc() const { return toInt(designCode); }
     bool ruvoz() const { return dc() == code::value(DesignCode::Ruvoz); }
     bool asme() const { return dc() <= code::value(DesignCode::Asme); }
+    bool en() const { return dc() == code::value(DesignCode::En13445); }
+    // A flat end designed by the welded flat-end rules, whose junction with the shell takes
+    // the shell's stress too.
+    bool weldedFlatEnd() const { return (ruvoz() || en()) && is(Shape::Flat); }
+    bool enFlatEnd() const { return en() && is(Shape::Flat); }
     bool divisionTwo() const {
         return code::is(in(in::DivisionFlag), code::DivisionFlag::Division2);
     }
@@ -175,8 +180,9 @@ bool materialAndStresses(Call& k) {
     }
     w.S0 = w.S;
     for (long i = 0; i < 4; ++i) k.r1(headrec::MatPropFirst + i) = matWords[i];
-    // RUVOZ flat end: the stress of the attached shell cylinder.
-    if (k.ruvoz() && k.is(Shape::Flat) && s - 3 >= 1 && k.e.master.M(col::Material, s - 3) > 0.f)
+    // Flat end welded to its shell (RUVOZ, and EN 13445-3 10.4.4, whose junction takes
+    // f_min = min(f, f_s)): the stress of the attached shell cylinder.
+    if (k.weldedFlatEnd() && s - 3 >= 1 && k.e.master.M(col::Material, s - 3) > 0.f)
         w.Ssh = propWord1(e, propcode::AllowableStress, k.e.master.M(col::Material, s - 3), k.T);
     // The Division 1 cap of formed heads: 20000 psi scaled by S / S(room); it only
     // ever lowers S.
@@ -280,7 +286,10 @@ void shapeValues(Call& k) {
 
 // ---- Design loop of the types other than torispherical ----
 
-float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& out) {
+// Di back (when asked for): the diameter the end formulas designed on, which a flat end takes
+// from its cylinder.
+float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& out,
+                   float* DiBack = nullptr) {
     CoverWork& w = k.w;
     float t = 0.f;
     ENDTHK(k.e, {.P = k.P,
@@ -298,6 +307,7 @@ float endThickness(Call& k, float E, long type, float Do, float Di, EndOutputs& 
                  .result = t,
                  .out = out,
                  .ax = w.ax});
+    if (DiBack != nullptr) *DiBack = Di;
     return t;
 }
 
@@ -424,7 +434,9 @@ void designLoop(Call& k) {
         }
         if (k.is(Shape::Conical)) coneSmallEnd(k);
         EndOutputs out;
-        w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out);
+        // An EN flat end is designed on the corroded inside diameter of its cylinder, which it
+        // keeps as its own (the record's and the page's D).
+        w.tEnd = endThickness(k, w.E, k.type, w.Do, w.Di, out, k.enFlatEnd() ? &w.Di : nullptr);
         w.treq = std::max(w.tEnd, ug32Thickness(k, w.E));
         const float base = w.treq;
         keepRuvozOutputs(k, out);
@@ -673,6 +685,10 @@ Next actualThickness(Call& k) {
 float hotMawp(Call& k, float t) {
     CoverWork& w = k.w;
     if (k.is(Shape::Torispherical)) trialRadii(k, t);
+    // An EN flat end carries the pressure of the welded flat-end rules it was designed by (on
+    // the corroded cylinder, its thickness less every allowance the design added).
+    if (k.enFlatEnd())
+        return weldedFlatEndPressure(k.e, k.comp, t - w.c - k.extra - w.ax, w.S, w.Ssh, true);
     float p = 0.f;
     MAWPCO(k.e, {.shape = code::real(static_cast<Shape>(k.type)),
                  .S = w.S,
@@ -731,9 +747,21 @@ void pressures(Call& k) {
                .a11 = M0,
                .r = w.r,
                .P = w.map});
+    if (k.enFlatEnd()) {
+        // New and cold: the new cylinder, the end's and the shell's cold stresses.
+        const long cyl = k.comp - 3;
+        const float shellMaterial =
+            cyl >= 1 && cyl <= slot::kCount ? e.master.M(col::Material, cyl) : 0.f;
+        const float shellCold =
+            w.Ssh > 0.f && shellMaterial > 0.f
+                ? propWord1(e, propcode::AllowableStress, shellMaterial, w.Tc)
+                : 0.f;
+        w.map = weldedFlatEndPressure(e, k.comp, tn, w.Sc, shellCold, false);
+    }
     MAWP(e, static_cast<float>(k.comp), k.T, w.S, w.mawp, w.Tc, w.Sc, w.map);
     if (k.insideD > 0.f) w.Do = k.insideD + 2.f * w.t;
-    if (!k.ruvoz() && k.outsideD > 0.f) w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
+    if (!k.ruvoz() && !k.enFlatEnd() && k.outsideD > 0.f)
+        w.Di = w.Do - 2.f * w.t + 2.f * (noCredit ? w.tcl : w.c);
     // An ellipsoidal head given by its outside diameter was designed by the outside form of
     // Appendix 1-4(c); its required thickness is that of UG-32(d) on the corroded inside
     // diameter of the head as built, which holds at the same thickness.
@@ -790,8 +818,8 @@ void record(Call& k) {
         k.r1(EndEb) = w.eb;
         k.r1(EndAux) = w.aux;
         k.r1(EndEs) = w.es;
-        if (k.is(Shape::Flat)) k.r1(ShellStress) = w.Ssh;
     }
+    if (k.weldedFlatEnd()) k.r1(ShellStress) = w.Ssh;
     // Radii for buckling.
     float Rb = w.R, rb = w.r;
     if (tori) {
