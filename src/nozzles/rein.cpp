@@ -478,9 +478,12 @@ void Reinforcement::results() {
     if (notReinforced_)
         statusLine(e_, "opening not reinforced (pad slot " +
                            std::to_string(toInt(e_.run.rc(rc::CurrentComponent))) + ")");
+    // An opening without a pad area is held by the shell and the neck alone: the pad's
+    // allowable stresses do not characterise it, so none is stored with its pressures.
+    const bool pad = Afp_ > 0.f;
     if (!small_ && std::isfinite(o(pw::OpeningMawp)) && std::isfinite(o(pw::OpeningMawpCold)))
-        MAWP(e_, e_.run.rc(rc::CurrentComponent), a_.designTemp, fp_, o(pw::OpeningMawp), ambient_,
-             fp0_, o(pw::OpeningMawpCold));
+        MAWP(e_, e_.run.rc(rc::CurrentComponent), a_.designTemp, pad ? fp_ : 0.f,
+             o(pw::OpeningMawp), ambient_, pad ? fp0_ : 0.f, o(pw::OpeningMawpCold));
 }
 
 void Reinforcement::run() {
