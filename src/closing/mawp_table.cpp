@@ -4,8 +4,9 @@
 // The minima take every component of a side, the tube-side entries of the tubesheets
 // (124, 125) included, and the tubesheets' own entries (11 to 14) on the shell side: a
 // tubesheet's shell-side MAWP never lowers the tube-side minimum, so that every minimum
-// belongs to a row that shows it. The report pages and the summary results use the same
-// minima and mark the same rows.
+// belongs to a row that shows it (the opening of a nozzle part without a pad included: its
+// allowable pressure by the area balance has a row of its own). The report pages and the
+// summary results use the same minima and mark the same rows.
 
 #include "closing/mawp_table.h"
 
@@ -105,17 +106,34 @@ class TableBuilder {
         if (ambient > 0.f && ambient < mapMinimum) mapMinimum = ambient;
     }
 
+    // The reinforcement of an opening without a pad: its pad slot holds no material but
+    // takes part in the minima with the allowable pressure of the opening's area balance
+    // (shell and neck alone), so it shows as a row of its own.
+    bool padlessOpening(long pad) const {
+        return slot::isNozzlePad(pad) && !(m_.M(col::Material, pad) > 0.f) &&
+               SlotHasPressurePart(m_, pad) && sides_(pad) > code::value(SideClass::None) &&
+               mawp(mawp::Design, pad) > 0.f;
+    }
+
     void rows() {
         for (long s = 1; s <= slot::kCount; ++s) {
             if (isSecondEntry(s) || !(m_.M(col::Material, s) > 0.f) ||
                 !(sides_(s) > code::value(SideClass::None)))
                 continue;
+            // The opening of a nozzle part without a pad follows the part and carries its
+            // name, as the second entries do.
+            const long pad = s >= slot::NozzleNeck(1) && s <= slot::NozzleNeck(slot::kNozzles)
+                                 ? slot::NozzlePad(s - slot::NozzleNeck(0))
+                             : s >= slot::NozzleDome(1) && s <= slot::NozzleDome(slot::kNozzles)
+                                 ? slot::NozzleDomePad(s - slot::NozzleDome(0))
+                                 : 0;
             const float type = m_.M(col::TypeCode, s);
             const bool namedApart = s == slot::RearCover &&
                                     type >= code::kRearCoverNamedApartFirst &&
                                     type <= code::kRearCoverNamedApartLast;
             const long name = namedApart ? slot::RearCoverSecondEntry : s;
             t_.rows.push_back({s, name, side(s)});
+            if (pad != 0 && padlessOpening(pad)) t_.rows.push_back({pad, s, side(pad)});
             for (const SecondEntry& x : kSecondEntries)
                 if (x.follows == s && mawp(mawp::Design, x.entry) > 0.f)
                     t_.rows.push_back({x.entry, name, side(x.entry)});

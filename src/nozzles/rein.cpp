@@ -413,9 +413,16 @@ bool Reinforcement::substitute() {
 void Reinforcement::results() {
     const bool thickened = form_ == kFormThickened;
     ReinforcementWords& o = a_.out;
-    if (Ap_ != 0.f) {
-        o(pw::OpeningMawp) = C_ / Ap_;
-        o(pw::OpeningMawpCold) = Camb_ / Ap_;
+    // The allowable pressure of the opening is the P at which the balance is exact. Every
+    // area carries its stress less P/2, so C(P) = K - P A/2 with A the sum of the areas and
+    // K = C + P0 A/2 at the design pressure P0: P Ap = K - P A/2 gives P = K / (Ap + A/2).
+    // (C / Ap with C taken at P0 overstates it whenever the opening holds with a margin.)
+    const float areas = Afs_ + Afb_ + Afi_ + Afp_;
+    const float halfP = a_.pressure / 2.f;
+    const float balanced = Ap_ + areas / 2.f;
+    if (Ap_ != 0.f && balanced != 0.f) {
+        o(pw::OpeningMawp) = (C_ + halfP * areas) / balanced;
+        o(pw::OpeningMawpCold) = (Camb_ + halfP * areas) / balanced;
     }
     const bool dished = shape_ == kShapeEllipsoidal || shape_ == kShapeTorispherical;
     const float meanDiameter = dished ? 2.f * ris_ + es_ : De_ - es_;
@@ -478,9 +485,12 @@ void Reinforcement::results() {
     if (notReinforced_)
         statusLine(e_, "opening not reinforced (pad slot " +
                            std::to_string(toInt(e_.run.rc(rc::CurrentComponent))) + ")");
+    // An opening without a pad area is held by the shell and the neck alone: the pad's
+    // allowable stresses do not characterise it, so none is stored with its pressures.
+    const bool pad = Afp_ > 0.f;
     if (!small_ && std::isfinite(o(pw::OpeningMawp)) && std::isfinite(o(pw::OpeningMawpCold)))
-        MAWP(e_, e_.run.rc(rc::CurrentComponent), a_.designTemp, fp_, o(pw::OpeningMawp), ambient_,
-             fp0_, o(pw::OpeningMawpCold));
+        MAWP(e_, e_.run.rc(rc::CurrentComponent), a_.designTemp, pad ? fp_ : 0.f,
+             o(pw::OpeningMawp), ambient_, pad ? fp0_ : 0.f, o(pw::OpeningMawpCold));
 }
 
 void Reinforcement::run() {

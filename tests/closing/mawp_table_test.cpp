@@ -17,6 +17,7 @@
 
 #include "closing/steps.h"
 #include "core/cells/exchanger_kind.h"
+#include "core/cells/nozzle.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
 #include "core/slots.h"
@@ -181,6 +182,29 @@ TEST_F(MawpTablePages, TheRearCoverAndItsSecondEntry) {
               (Row{b.name(122), "", "300", "15000", "145", "", "70", "20000", "175", ""}));
     EXPECT_EQ(f[static_cast<std::size_t>(at + 2 * kRowFields)], b.name(slot::FrontTubesheet));
     test::expectMarkersMatchFields(b.e, b.pages.seq, b.pages.lines);
+}
+
+// The opening of a nozzle without a pad: its pad slot holds no material, but its allowable
+// pressure by the area balance (entered for the pad slot, with no stress: the pad takes no
+// part) is a minimum of its side, so it shows as a row of its own, right after the neck and
+// under the neck's name. Nozzle A on the shell (host 1): neck 61 (209 / 421), opening 91
+// (140 / 180): shell-side MAWP min(160, 209, 140) = 140 and MAP min(190, 421, 180) = 180,
+// both on the opening's row. Nozzle B's opening (pad slot 92) was too small to need a
+// check and has no entry: no row. Rows: 1, 2, 3, 11, 124, 61, 91, 62.
+TEST_F(MawpTablePages, TheOpeningOfANozzleWithoutAPadHasARow) {
+    for (long n : {1L, 2L}) {
+        b.material(slot::NozzleNeck(n));
+        b.M(cells::nozzle::Host, slot::NozzleNeck(n)) = 1.f;
+        b.entry(slot::NozzleNeck(n), 300.f, 17100.f, 209.f, 70.f, 17100.f, 421.f);
+    }
+    b.entry(slot::NozzlePad(1), 300.f, 0.f, 140.f, 70.f, 0.f, 180.f);
+    print();
+    const std::string a = b.name(slot::NozzleNeck(1));
+    EXPECT_EQ(row(0, 0)[5], "") << "the shell's 160 no longer the lowest";
+    EXPECT_EQ(row(0, 5), (Row{a, "S", "300", "17100", "209", "", "70", "17100", "421", ""}));
+    EXPECT_EQ(row(0, 6), (Row{a, "S", "300", "-", "140", "*", "70", "-", "180", "*"}));
+    EXPECT_EQ(row(0, 7)[0], b.name(slot::NozzleNeck(2)));
+    EXPECT_EQ(row(0, 8)[0], "") << "no row for an opening without an entry";
 }
 
 // No row at all: the page still opens with the unit labels and shows fourteen blank rows.

@@ -112,6 +112,9 @@ struct Bench {
 // es = eb = 0.5; d = 7.625; lso = sqrt(39.5 x 0.5) = 4.444097; ls = 2 lso = 8.888194;
 // Afs = 4.444097; lb = sqrt(8.125 x 0.5) = 2.015564; Afb = 2 x 0.5 x 2.515564;
 // Ap = 7.625 x 2.515564 + 19.5 x (8.888194 + 1 + 7.625) = 360.68847; C = 6.959662 x 17375.
+// The opening's allowable pressure is where the balance is exact: every area loses P/2, so
+// P Ap = A f - P A/2 with A = 6.959662: P = 6.959662 x 17500 / (360.68847 + 3.479831) =
+// 334.444 (C / Ap at the design pressure, 335.259, overstated it). No pad: no stress stored.
 TEST(Rein, OpeningThatNeedsNoPad) {
     Bench b;
     b.run();
@@ -125,8 +128,8 @@ TEST(Rein, OpeningThatNeedsNoPad) {
         {pw::PadArea, 0.f, 0.f},
         {pw::PressureForce, 45086.1f, 0.2f},
         {pw::Capacity, 60462.1f, 0.2f},
-        {pw::OpeningMawp, 335.259f, 2e-3f},
-        {pw::OpeningMawpCold, 335.259f, 2e-3f},
+        {pw::OpeningMawp, 334.444f, 2e-3f},
+        {pw::OpeningMawpCold, 334.444f, 2e-3f},
         {pw::HalfPressureArea, 180.344f, 1e-3f},
         {pw::LengthFactor, 1.f, 0.f},
         {pw::OpeningRatio, 1.71576f, 1e-4f},
@@ -141,13 +144,18 @@ TEST(Rein, OpeningThatNeedsNoPad) {
     };
     for (const Word& c : kWords) EXPECT_NEAR(b.w(c.word), c.value, c.tol) << "word " << c.word;
     EXPECT_EQ(b.lines, "");
-    EXPECT_NEAR(b.e.mawp.at(3, 91), 335.259f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(3, 91), 334.444f, 2e-3f);
+    EXPECT_EQ(b.e.mawp.at(2, 91), 0.f) << "no pad, no pad stress";
+    EXPECT_EQ(b.e.mawp.at(5, 91), 0.f);
 }
 
 // P 400: E = 400 x 360.68847 = 144275.4; without a pad C = 6.959662 x 17300 = 120402.15.
 // The trial pad 0.25 takes Dp = 17.5625 (ls + Ro rounded up), holds, shrinks by 0.5 to
 // 14.0625 (Afp 1.359375: C = 143918 < E), goes back to RNDINC(14.5625, 0.5) = 15.0:
 // Afp = 0.25 x 6.375 = 1.59375, C = 147974.0, Cambient = 120402.15 + 1.59375 x 19800.
+// Allowable pressures with A = 6.959662 + 1.59375 = 8.553412 losing P/2: hot (6.959662 +
+// 1.59375) x 17500 / (360.68847 + 4.276706) = 410.134; cold, the pad at 20000:
+// (121794.09 + 31875) / 364.96518 = 421.051.
 TEST(Rein, PadSizedThenShrunk) {
     Bench b;
     b.a.pressure = 400.f;
@@ -159,15 +167,15 @@ TEST(Rein, PadSizedThenShrunk) {
     EXPECT_NEAR(b.w(pw::PadNeckWeld), 0.176803f, 1e-5f);  // 0.5 x 0.25 / 0.707
     EXPECT_NEAR(b.w(pw::PadShellWeld), 0.176803f, 1e-5f);
     EXPECT_EQ(b.w(pw::NeckShellWeld), 0.f);
-    EXPECT_NEAR(b.w(pw::OpeningMawp), 410.254f, 2e-3f);
-    EXPECT_NEAR(b.w(pw::OpeningMawpCold), 421.301f, 2e-3f);
+    EXPECT_NEAR(b.w(pw::OpeningMawp), 410.134f, 2e-3f);
+    EXPECT_NEAR(b.w(pw::OpeningMawpCold), 421.051f, 2e-3f);
     EXPECT_EQ(b.w(pw::ReinforcementKind), 16.f);
     EXPECT_EQ(b.e.mawp.at(1, 91), 100.f);
     EXPECT_EQ(b.e.mawp.at(2, 91), 17500.f);
-    EXPECT_NEAR(b.e.mawp.at(3, 91), 410.254f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(3, 91), 410.134f, 2e-3f);
     EXPECT_EQ(b.e.mawp.at(4, 91), 70.f);
     EXPECT_EQ(b.e.mawp.at(5, 91), 20000.f);
-    EXPECT_NEAR(b.e.mawp.at(6, 91), 421.301f, 2e-3f);
+    EXPECT_NEAR(b.e.mawp.at(6, 91), 421.051f, 2e-3f);
 }
 
 TEST(Rein, LengthFactor) {
@@ -201,7 +209,7 @@ TEST(Rein, FormsReportTheirKind) {
         b.run();
         EXPECT_EQ(b.w(pw::ReinforcementKind), form == 1.f ? 17.f : 18.f);
         EXPECT_EQ(b.w(pw::ReinforcementForm), form);
-        EXPECT_NEAR(b.w(pw::OpeningMawp), 335.259f, 2e-3f);
+        EXPECT_NEAR(b.w(pw::OpeningMawp), 334.444f, 2e-3f);
         EXPECT_EQ(b.w(pw::NeckSideDiameter), 0.f) << "neither pad nor thickened height";
     }
 }
@@ -229,13 +237,14 @@ TEST(Rein, SmallOpeningEntersNoPressure) {
 // Word 114 = 0: the trial pads 0, 0.0625, 0.125 fail, 0.1875 holds at 17.5625; the shrink
 // to 15.5625 fails (needed Afp 1.37995: ep Dp - Ro >= 7.36 at 0.1875), back to
 // RNDINC(16.0625, 0.5) = 16.5; C = 120402.15 + 0.1875 x 7.875 x 17300 = 145946.7.
+// Allowable pressure: (6.959662 + 1.476563) x 17500 / (360.68847 + 4.218112) = 404.580.
 TEST(Rein, PadGrowsFromNothingWithoutStandardThickness) {
     Bench b;
     b.a.pressure = 400.f;
     b.run();
     EXPECT_EQ(b.w(pw::PadThickness), 0.1875f);
     EXPECT_EQ(b.w(pw::PadDiameter), 16.5f);
-    EXPECT_NEAR(b.w(pw::OpeningMawp), 404.634f, 2e-3f);
+    EXPECT_NEAR(b.w(pw::OpeningMawp), 404.580f, 2e-3f);
 }
 
 // A given pad that fails asks for a thicker neck; with the pad option that flags a size

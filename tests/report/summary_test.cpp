@@ -124,7 +124,14 @@ TEST(DesignData, LettersAtTheEdgesOfTheTables) {
     }
 }
 
-// Tube areas: pi d N L + A and pi d N (L - t11 - t12) + A with pi = 3.1415927.
+// The real that a results text gives KEY ("KEY,x,..."); 0 and a failure when it has none.
+double resultValue(const std::string& t, std::string_view key) {
+    const auto at = t.find(std::string(key) + ",");
+    EXPECT_NE(at, std::string::npos) << key << "\n" << t;
+    return at == std::string::npos ? 0.0 : std::stod(t.substr(at + key.size() + 1));
+}
+
+// Tube areas: pi d N L + pi d A and pi d N (L - t11 - t12) + pi d A with pi = 3.1415927 (A = 0 here).
 // pi x 0.75 x 100 x 240 = 56548.67; x 237 / 240 = 55841.81 (worked by hand).
 TEST(MaterialSummary, TubeAreas) {
     Results r;
@@ -132,16 +139,28 @@ TEST(MaterialSummary, TubeAreas) {
     r.M(4, 11) = 1.5f, r.M(4, 12) = 1.5f;
     RESMAT(*r.e);
     const std::string t = r.text();
-    const auto value = [&](std::string_view key) {
-        const auto at = t.find(std::string(key) + ",");
-        EXPECT_NE(at, std::string::npos) << key << "\n" << t;
-        return at == std::string::npos ? 0.0 : std::stod(t.substr(at + key.size() + 1));
-    };
+    const auto value = [&t](std::string_view key) { return resultValue(t, key); };
     EXPECT_NEAR(value("AreaTubes"), 56548.7, 0.1);
     EXPECT_NEAR(value("AreaTubesEff"), 55841.8, 0.1);
     EXPECT_NE(t.find("ShellMtl,\"\",0\nChannelMtl,\"\",0\nTubesheetMtl,\"\",0\nTubesMtl,\"\",0\n"),
               std::string::npos)
         << t;
+}
+
+// U-tubes: the bundle step's summed U-bend arc length B (a length) adds its surface pi d B,
+// not B itself. 150 U-tubes (N = 300 holes) of 0.75 in on rows of bend radius 1.125 +
+// 0.811899 (i - 1) in holding 23, 24, 23, 22, 21, 20, 17 U-tubes: B = pi (1.125 x 150 +
+// 0.811899 x 422) = 1606.522; pi x 0.75 x 300 x 192 = 135716.8, pi x 0.75 x 1606.522 =
+// 3785.3: AreaTubes = 139502.1; with the 2.25 in tubesheet, 134126.4 + 3785.3 = 137911.7.
+TEST(MaterialSummary, UBendSurfaceIsAnArea) {
+    Results r;
+    r.M(3, 38) = 0.75f, r.M(5, 38) = 300.f, r.M(7, 38) = 192.f, r.M(10, 38) = 1606.522f;
+    r.M(4, 11) = 2.25f;
+    RESMAT(*r.e);
+    const std::string t = r.text();
+    const auto value = [&t](std::string_view key) { return resultValue(t, key); };
+    EXPECT_NEAR(value("AreaTubes"), 139502.1, 0.3);
+    EXPECT_NEAR(value("AreaTubesEff"), 137911.7, 0.3);
 }
 
 // More than 100 components with a material: the first 100 are kept and one status line

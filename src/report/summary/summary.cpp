@@ -168,10 +168,12 @@ void RESMAT(Engine& e) {
         e.platform.host.log(1, " RESMAT - material list full: " + std::to_string(list.dropped) +
                                    " entries left out");
 
-    // Tube areas, left to right in single precision.
+    // Tube areas, left to right in single precision. The U-bends add their outside surface:
+    // the bundle step keeps the summed arc length of the bends (a length, 0 for straight
+    // tubes), which takes pi d to become an area like the straight legs.
     const float d = e.master.M(cells::bundle::TubeOD), n = e.master.M(cells::bundle::TubeCount),
                 l = e.master.M(cells::bundle::TubeLength),
-                a = e.master.M(cells::bundle::TubeExtraArea);
+                a = kPi * d * e.master.M(cells::bundle::TubeExtraArea);
     const float areaTubes = kPi * d * n * l + a;
     const float areaTubesEff = kPi * d * n *
                                    (l - e.master.M(cells::tubesheet::FrontTshThickness) -
