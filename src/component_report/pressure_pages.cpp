@@ -312,15 +312,20 @@ class PressurePages {
                                    e_.master.M(cells::cylinder::CylinderAllowance, adjoining) -
                                    word(w::Tolerance)
                              : 0.f;
+        // The welded flat end takes the weaker of its own and its shell's stress under the
+        // RUVOZ rules and EN 13445 (10.4.4) alike.
+        const bool shellStress =
+            page_.ruvoz() ||
+            code::is(e_.master.M(cells::general::DesignCodeSpec), code::DesignCode::En13445);
         pageHead(kHeadDesign)
             .length(w::InsideCorrosion)
             .valueOrDash(v != nullptr, "E00L4400", v ? v->ratio : 0.f)
             .length(w::OutsideCorrosion)
             .length(w::Di, kDia)
             .value("E00L0200", word(w::Tolerance))
-            .ruvozValue(kThk, w::ShellStress, kStress)
+            .valueOrDash(shellStress, kThk, word(w::ShellStress), kStress)
             .valueOrDash(v != nullptr, kThk, v ? v->opening : 0.f, kLength)
-            .valueOrDash(page_.ruvoz(), kThk, std::min(word(w::ShellStress), word(w::Stress)),
+            .valueOrDash(shellStress, kThk, std::min(word(w::ShellStress), word(w::Stress)),
                          kStress)
             .valueOrDash(hasCylinder, kThk, es, kLength)
             .valueOrDash(v != nullptr, "E00L5500", v ? v->c1 : 0.f)

@@ -4,6 +4,7 @@
 // equation keys of the rich-text report for the rest of a run, the report page opened before
 // an odd page, and that every page sent has one field marker per field of its value line.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -387,6 +388,8 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
         const char* why;
         float shape;
         std::vector<std::pair<std::string, std::vector<std::size_t>>> fields;
+        // Fields EN 13445 fills as well: the shell's stress and f_min of a welded flat end.
+        std::vector<std::size_t> alsoEn = {};
     };
     const Case cases[] = {
         {"cylinder", 0.f, {{"V_CO0020", {6, 7, 8, 9}}}},
@@ -394,7 +397,7 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
          2.f,
          {{"V_CO0022", {7, 8, 9, 10, 19, 24}}, {"V_CO0055", {0, 1, 2, 3}}}},
         {"torispherical head", 3.f, {{"V_CO0024", {7, 8, 9, 10, 15, 22, 23, 24}}}},
-        {"flat end welded to its shell", 4.f, {{"V_CO0031", {6, 7, 8, 9, 16, 18}}}},
+        {"flat end welded to its shell", 4.f, {{"V_CO0031", {6, 7, 8, 9, 16, 18}}}, {16, 18}},
         {"flat end", 5.f, {{"V_CO0034", {6, 7, 8, 9, 19, 21}}}},
         {"sphere", 7.f, {{"V_CO0032", {6, 7, 8, 9}}}},
     };
@@ -417,7 +420,9 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
                 ASSERT_FALSE(f.empty()) << key;
                 for (const std::size_t i : at) {
                     ASSERT_LT(i, f.size()) << key;
-                    if (ruvoz)
+                    const bool en = code == 4.f && std::find(c.alsoEn.begin(), c.alsoEn.end(),
+                                                             i) != c.alsoEn.end();
+                    if (ruvoz || en)
                         EXPECT_NE(f[i], "-") << key << " field " << i;
                     else
                         EXPECT_EQ(f[i], "-") << key << " field " << i;
