@@ -4,9 +4,9 @@
 // equation keys of the rich-text report for the rest of a run, the report page opened before
 // an odd page, and that every page sent has one field marker per field of its value line.
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
