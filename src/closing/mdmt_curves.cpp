@@ -14,9 +14,11 @@
 #include <initializer_list>
 
 #include "closing/slotside.h"
+#include "closing/testpressures.h"
 #include "closing/ucs66_curvedata.h"
 #include "core/cells/bundle.h"
 #include "core/cells/flange.h"
+#include "core/cells/unit_system.h"
 #include "core/cells/nozzle.h"
 #include "core/cells/side_conditions.h"
 #include "core/cells/tubesheet.h"
@@ -223,9 +225,12 @@ constexpr SecondSideEntry kSecondSideEntries[] = {
 };
 
 // The design pressure of a side class (both sides: the larger).
+// The design pressure of a side in the stress unit of the MAWP store: the side cells hold it
+// in the pressure unit of the job (psi, bar or kg/cm2), ten times the N/mm2 value in SI.
 float sidePressure(const MasterArray& m, code::SideClass side) {
-    const float shell = m.M(cells::side::DesignPressure, slot::ShellSide);
-    const float tube = m.M(cells::side::DesignPressure, slot::TubeSide);
+    const float f = PressureUnitFactor(m.M(cells::general::UnitSystem));
+    const float shell = m.M(cells::side::DesignPressure, slot::ShellSide) / f;
+    const float tube = m.M(cells::side::DesignPressure, slot::TubeSide) / f;
     switch (side) {
         case code::SideClass::Shell:
             return shell;

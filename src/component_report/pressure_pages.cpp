@@ -110,6 +110,11 @@ class PressurePage : public BasicPageLine<PressurePage> {
         return unitToken.empty() ? value(token, word(n)) : value(token, word(n), unitToken);
     }
     PressurePage& ruvozLength(long n) { return ruvozValue(kThk, n, kLength); }
+    // A clause of the RUVOZ rules beside its formula: a dash under any other design code,
+    // whose wall calculation follows its own paragraphs (UG-27, 1-1 and the like).
+    PressurePage& clause(std::string_view token, std::string_view clauseText) {
+        return ruvoz_ ? text(token, clauseText) : dash();
+    }
     bool ruvoz() const { return ruvoz_; }
     // The design data: P, the temperature, the radiography text, z, the two strength values
     // and their safety factors, and f.
@@ -230,7 +235,7 @@ class PressurePages {
             .length(w::Tolerance)
             .text("W00L43", formula(onDe ? CylinderDe : CylinderDi))
             .length(w::CylFormulaThk)
-            .text("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1")
+            .clause("W00L10", onDe ? "C2.1.4.3" : "C2.1.4.1")
             .length(w::Nominal)
             .pages(page, count)
             .send("V_CO0020");
@@ -346,9 +351,9 @@ class PressurePages {
             .length(w::Tolerance)
             .length(w::FlatExtRequired)
             .ruvozLength(w::FlatFirstThk)
-            .text("W00L09", "C3.4.4.1a")
+            .clause("W00L09", "C3.4.4.1a")
             .ruvozLength(w::FlatSecondThk)
-            .text("W00L09", "C3.4.4.1b")
+            .clause("W00L09", "C3.4.4.1b")
             .length(w::Nominal)
             .pages(page, count)
             .send("V_CO0034");
@@ -380,18 +385,18 @@ class PressurePages {
                               .length(w::ConeJunctionLength, kDia)
                               .text("W00L43", formula(onDe ? ConeDe : ConeDi))
                               .length(w::FormulaThk)
-                              .text("W00L10", onDe ? "C2.3.4c" : "C2.3.4a");
+                              .clause("W00L10", onDe ? "C2.3.4c" : "C2.3.4a");
         if (alpha > word(w::LimitAngle)) {
             p.text("W00L43", formula(JunctionDe))
                 .length(w::JunctionFm)
-                .text("W00L09", kJunctionClause)
+                .clause("W00L09", kJunctionClause)
                 .text("W00L52", formula(JunctionE1))
                 .length(w::JunctionE1)
-                .text("W00L09", kJunctionClause);
+                .clause("W00L09", kJunctionClause);
         } else {
             p.text("W00L43", formula(onDe ? JunctionDe : JunctionDi))
                 .length(w::JunctionFm)
-                .text("W00L10", kJunctionClause)
+                .clause("W00L10", kJunctionClause)
                 .token("B01")
                 .token("B01")
                 .token("B01");
@@ -411,7 +416,7 @@ class PressurePages {
             .length(w::Tolerance)
             .text("W00L43", formula(onDe ? SphereDe : SphereRadius))
             .length(w::FormulaThk)
-            .text("W00L10", onDe ? "C3.1.6.1" : "C3.1.6.2")
+            .clause("W00L10", onDe ? "C3.1.6.1" : "C3.1.6.2")
             .length(w::Nominal)
             .pages(page, count)
             .send("V_CO0032");

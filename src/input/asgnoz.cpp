@@ -16,6 +16,7 @@
 #include "core/cells/exchanger_kind.h"
 #include "core/cells/general.h"
 #include "core/cells/nozzle.h"
+#include "core/cells/rearjoint.h"
 #include "core/cells/side.h"
 #include "core/cells/unit_system.h"
 #include "core/codes.h"
@@ -69,6 +70,9 @@ constexpr float kPartMaterialCarbon = 1211.f, kPartMaterialAlloy = 1216.f;
 constexpr long kDomeNozzles = 3;                              // nozzles A to C may carry dome parts
 constexpr long kJackets = 2;                                  // nozzles A and B may carry jackets
 constexpr float kShellFrontEnd = 2.5f, kShellRearEnd = 7.5f;  // location codes of the shell's ends
+constexpr float kRearEnd = 9.f;             // location code of the rear head's end (axial)
+constexpr float kRearJointBellows = 2.f;    // rear nozzle joint selector: the bellows
+constexpr float kRearCylinderOnShell = 26.f;  // rear head cylinder type whose nozzles sit on it
 
 namespace nz = cells::nozzle;
 namespace cyl = cells::cylinder;
@@ -262,6 +266,18 @@ void ASGNOZ(Engine& e) {
     const bool noBundle =
         code::is(m.M(cells::general::ExchangerKind), code::ExchangerKind::NoBundle);
     long count[3] = {0, 0, 0};  // present nozzles of each side so far
+    // The side a default mark names. A nozzle at the rear end of an S, T or U rear head is on
+    // the shell side by its location, and takes the shell side's materials; but with an odd
+    // number of tube passes the outlet through the shell cover belongs to the floating head
+    // cover (tube side) unless its joint is the bellows, and the pressure tables show it so.
+    // Its default mark then carries the tube side's letter, so that its name and its
+    // rows agree.
+    const float passes = m.M(cells::side::TubeSidePasses);
+    const bool rearOutletTubeSide =
+        rearSTU && !noBundle &&
+        (((passes == 1.f || passes == 3.f) &&
+          m.M(cells::rearjoint::Selector) != kRearJointBellows) ||
+         m.M(col::TypeCode, slot::RearHeadCylinder) == kRearCylinderOnShell);
 
     for (long n = 1; n <= slot::kNozzles; ++n) {
         const long neck = kNeck + n;
@@ -309,10 +325,11 @@ void ASGNOZ(Engine& e) {
             if (type == kNeck59) type = kNeck49;
             w = sideIn(side, ns::DomeValue);
             // Default mark from the side's count.
-            const long c = ++count[side];
+            const long markSide = loc == kRearEnd && rearOutletTubeSide ? kTube : side;
+            const long c = ++count[markSide];
             auto& text = e.input.texts.itemTexts(n);
             if (trimRight(text.view().substr(0, kMarkWidth)).empty()) {
-                const std::string_view marks = side == kShell ? kShellMarks : kTubeMarks;
+                const std::string_view marks = markSide == kShell ? kShellMarks : kTubeMarks;
                 const std::string_view mark =
                     marks.substr(static_cast<std::size_t>(2 * (c - 1)), 2);
                 for (std::size_t k = 0; k < kMarkWidth; ++k)

@@ -342,6 +342,24 @@ TEST_F(CoincidentRatio, TubesheetCorrosionAndPressureRatio) {
     EXPECT_FLOAT_EQ(MDMPRR(b.e, slot::RearTubesheet), 0.6f);
     EXPECT_FLOAT_EQ(ratios(mdmtratio::Mawp, slot::RearTubesheet), 200.f);
 
+    // SI: the side cells hold bar, the MAWP store N/mm2. Shell side 5.17 bar = 0.517 N/mm2
+    // over 1.034 N/mm2 = 0.5; tube side 12 bar = 1.2 N/mm2 over 2.0 N/mm2 = 0.6, the larger.
+    // A shell side of 10.34 bar alone over 1.034 N/mm2 (= 10.34 bar) is 1.0, not 10.
+    // Metric: 150 kg/cm2 = 1.5 kg/mm2 over 2.0 = 0.75.
+    test::setUnits(b.e, 2);
+    pressures(slot::RearTubesheet, 1.034f, 3.f);
+    pressures(slot::RearTshTubeEntry, 2.f, 5.f);
+    sides(5.17f, 12.f);
+    EXPECT_NEAR(MDMPRR(b.e, slot::RearTubesheet), 0.6f, 1e-6f);
+    EXPECT_NEAR(ratios(mdmtratio::Pressure, slot::RearTubesheet), 1.2f, 1e-6f)
+        << "the pressure kept for the report is in the MAWP's unit";
+    sides(10.34f, 0.f);
+    EXPECT_NEAR(MDMPRR(b.e, slot::RearTubesheet), 1.f, 1e-6f);
+    test::setUnits(b.e, 3);
+    sides(0.f, 150.f);
+    EXPECT_NEAR(MDMPRR(b.e, slot::RearTubesheet), 0.75f, 1e-6f);
+    test::setUnits(b.e, 1);
+
     // A tube-side recess holds the pass-partition groove, not the corrosion: the plate still
     // loses both allowances.
     b.M(ts::RearTshTubeSideRecess) = 0.25f;

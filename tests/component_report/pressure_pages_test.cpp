@@ -101,6 +101,7 @@ TEST_F(PressurePages, CylinderTakesItsDiameterBasisFromWord47) {
         SCOPED_TRACE(caseTrace(c.why, "the diameter basis of the cylinder page",
                                {show("word 47", c.basis)}));
         log_.clear();
+        ruvozRun();
         cylinder();
         rec(w::Basis) = c.basis;
         RPRSIN(e(), "DO ", 1, 1, 0, "SHELL");
@@ -336,6 +337,7 @@ TEST_F(PressurePages, ConeJunctionBlockByTheLimitAngle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(caseTrace(c.why, "the cone page", {show("alpha", c.alpha)}));
         log_.clear();
+        ruvozRun();
         head(6.f);
         rec(w::RatioOrAngle) = c.alpha;
         rec(w::LimitAngle) = c.limit;
@@ -356,6 +358,7 @@ TEST_F(PressurePages, ConeJunctionBlockByTheLimitAngle) {
 
 // Sphere: on Di the radius R = Di / 2 = 23.75; on De the outside diameter.
 TEST_F(PressurePages, SphereRadiusOrDiameter) {
+    ruvozRun();
     head(7.f);
     rec(w::Basis) = 2.f;
     RPRSIN(e(), "DO ", 1, 1, 0, "SPHERE");
@@ -434,6 +437,7 @@ TEST_F(PressurePages, WordsOfTheRuvozRulesAloneAreDashesUnderOtherCodes) {
 }
 
 TEST_F(PressurePages, FlatEndPage) {
+    ruvozRun();
     head(5.f);
     RPRSIN(e(), "DO ", 5, 1, 0, "FRONT COVER");
     const auto f = page("V_CO0034");
@@ -441,6 +445,51 @@ TEST_F(PressurePages, FlatEndPage) {
     EXPECT_EQ(f[20], "C3.4.4.1a");
     EXPECT_EQ(f[22], "C3.4.4.1b");
     test::expectMarkersMatchFields(e(), log_);
+}
+
+// The clause beside each thickness formula is a paragraph of the RUVOZ rules: under ASME
+// (UG-27, 1-1) and EN 13445 the record's thickness comes from that code's own paragraph, so
+// the clause field is a dash there (one field, the page keeps its count). Fields: cylinder
+// 20; flat end 20 and 22; sphere 20; cone 26 and 29, and 32 above the limit angle.
+TEST_F(PressurePages, ClausesOfTheRuvozRulesAreDashesUnderOtherCodes) {
+    struct Case {
+        const char* why;
+        float shape;
+        const char* key;
+        std::vector<std::pair<std::size_t, const char*>> clauses;
+    };
+    const Case cases[] = {
+        {"cylinder on De", 0.f, "V_CO0020", {{20, "C2.1.4.3"}}},
+        {"flat end", 5.f, "V_CO0034", {{20, "C3.4.4.1a"}, {22, "C3.4.4.1b"}}},
+        {"sphere on De", 7.f, "V_CO0032", {{20, "C3.1.6.1"}}},
+        {"cone above its limit angle on De",
+         6.f,
+         "V_CO0026",
+         {{26, "C2.3.4c"}, {29, "C2.3.6.2b"}, {32, "C2.3.6.2b"}}},
+    };
+    for (const float code : {1.f, 4.f, 2.f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(caseTrace(c.why, "the clause fields", {show("design code", code)}));
+            newRun();
+            e().master.M(cells::general::DesignCodeSpec) = code;
+            if (c.shape == 0.f)
+                cylinder();
+            else
+                head(c.shape);
+            rec(w::Basis) = 1.f;
+            if (c.shape == 6.f) {
+                rec(w::RatioOrAngle) = 45.f;
+                rec(w::LimitAngle) = 30.f;
+            }
+            RPRSIN(e(), "DO ", 1, 1, 1, "COMPONENT");
+            const auto f = page(c.key);
+            for (const auto& [i, clause] : c.clauses) {
+                ASSERT_LT(i, f.size());
+                EXPECT_EQ(f[i], code == 2.f ? clause : "-") << "field " << i;
+            }
+            test::expectMarkersMatchFields(e(), log_);
+        }
+    }
 }
 
 // With the rich-text report on, the formulas are their equation keys from then on in the

@@ -154,6 +154,20 @@ TEST_F(UtubeDiv2, EquationNumbersAndDiametersOfTheRatios) {
     EXPECT_EQ(field("V_RL0101", 1), "New condition") << "condition 2 reported";
 }
 
+// The thickness used is kept for the governing condition alone: the other condition's word
+// is 0 and prints as a dash (fields 14 and 15 of the dimension page, 1-based).
+TEST_F(UtubeDiv2, ThicknessUsedOfTheConditionThatDoesNotGovernIsADash) {
+    w(utube::ConfigCode) = 3.f;
+    w(utube::pairWord(utube::TsThk, 1)) = 0.f;
+    w(utube::pairWord(utube::TsThk, 2)) = 1.5625f;
+    log_ = {};
+    e().platform.setPages(&log_);
+    RTSUT2(e(), "DO ", 2);
+    e().platform.setPages(nullptr);
+    EXPECT_EQ(field("V_RL0101", 14), "-");
+    EXPECT_EQ(field("V_RL0101", 15), "1.5625 in");
+}
+
 // The layout text and its equation number: triangular (27) prints V_VVOD 682 and "1"; a
 // language whose text begins "Dre" still "1"; square (28) "2". E* = 28.3e6 x 0.468067 =
 // 13 246 296.1.

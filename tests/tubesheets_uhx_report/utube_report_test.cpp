@@ -202,6 +202,23 @@ TEST_F(UtubeReport, ChannelIntegralWithAShellFlangeHasNoShellBandLength) {
     EXPECT_NE(dims[16], "-") << "lc,min kept";
 }
 
+// The calculation keeps the tubesheet thickness used for the governing condition alone; the
+// other condition's word is 0 and its field a dash, not "0.0 in". Fields 13 and 14 of the
+// dimension page: h of conditions 1 and 2 (the required thicknesses 11 and 12 print as held).
+TEST_F(UtubeReport, ThicknessUsedOfTheConditionThatDoesNotGovernIsADash) {
+    w(utube::ConfigCode) = 3.f;
+    w(utube::pairWord(utube::TsReqThk, 1)) = 1.25f, w(utube::pairWord(utube::TsReqThk, 2)) = 1.2f;
+    w(utube::pairWord(utube::TsThk, 1)) = 1.5625f, w(utube::pairWord(utube::TsThk, 2)) = 0.f;
+    print();
+    const auto dims = fields(pages_.line("V_MB0123"));
+    ASSERT_EQ(dims.size(), 17u);
+    EXPECT_EQ(dims[11], "1.25 in");
+    EXPECT_EQ(dims[12], "1.2 in");
+    EXPECT_EQ(dims[13], "1.5625 in");
+    EXPECT_EQ(dims[14], "-");
+    EXPECT_EQ(markerCount(e(), "V_MB0123"), static_cast<int>(dims.size()));
+}
+
 // A second call with a code outside 0 to 3 prints blank configuration texts.
 TEST_F(UtubeReport, UnknownConfigurationLeavesNoTextOfTheCallBefore) {
     w(utube::ConfigCode) = 1.f;

@@ -240,7 +240,10 @@ class Div2Pages {
             line.dash().dash();
         both(line, utube::ChanThk);
         both(line, utube::TsReqThk);
-        both(line, utube::TsThk);
+        // The thickness used is kept for the governing condition alone: the other
+        // condition's word stays 0 and prints as a dash.
+        for (long c = 1; c <= kConditions; ++c)
+            line.positiveOrDash(kDimension, utubePair(e_, utube::TsThk, c), kLength);
         line.positiveOrDash(kDimension, word(utube::ShellBandLen), kLength)
             .positiveOrDash(kDimension, word(utube::ChanBandLen), kLength)
             .show(code_, "V_RL0101");
